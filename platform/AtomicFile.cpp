@@ -1,0 +1,195 @@
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace AtomicFile {
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+// The file that is really replaced: a symbolic link is followed, so the link
+// stays and its target gets the new content.
+QString resolveTarget(const QString& path)
+{
+    QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Creates an empty file with a unique name beside target; returns its path.
+QString createTemp(const QString& target, QString* error)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        setError(error, QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder)));
+        return {};
+    }
+    // New files get the usual permissions (0666 less the umask); a replaced
+    // file keeps its own.
+    mode_t mode = 0666;
+    struct stat st {};
+    const QByteArray targetBytes = QFile::encodeName(target);
+    const bool exists = ::stat(targetBytes.constData(), &st) == 0;
+    if (exists)
+        mode = st.st_mode & 07777;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = QStringLiteral("%1/.%2.%3.tmp")
+                                 .arg(folder, info.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QByteArray bytes = QFile::encodeName(name);
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            if (exists)
+                ::fchmod(fd, mode);  // the umask may have narrowed it
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) {
+            setError(error, QStringLiteral("Cannot create a file in \"%1\": %2.")
+                                .arg(QDir::toNativeSeparators(folder), errnoText(errno)));
+            return {};
+        }
+    }
+    setError(error, QStringLiteral("Cannot find a free temporary name in \"%1\".").arg(QDir::toNativeSeparators(folder)));
+    return {};
+}
+
+void removeTemp(const QString& temp)
+{
+    for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+        const QByteArray bytes = QFile::encodeName(temp + QLatin1String(companion));
+        ::unlink(bytes.constData());
+    }
+}
+
+bool syncPath(const QString& path, int flags, QString* error, const QString& what)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    const int fd = ::open(bytes.constData(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, QStringLiteral("Cannot open %1 \"%2\": %3.").arg(what, QDir::toNativeSeparators(path), errnoText(errno)));
+        return false;
+    }
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0) {
+        setError(error, QStringLiteral("Cannot flush %1 \"%2\" to disk: %3.").arg(what, QDir::toNativeSeparators(path), errnoText(err)));
+        return false;
+    }
+    return true;
+}
+
+// fsync the temporary file, rename it over target, fsync the folder.
+bool commit(const QString& temp, const QString& target, QString* error)
+{
+    if (!syncPath(temp, O_RDONLY, error, QStringLiteral("the file")))
+        return false;
+    const QByteArray from = QFile::encodeName(temp);
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        setError(error, QStringLiteral("Cannot replace \"%1\": %2.").arg(QDir::toNativeSeparators(target), errnoText(errno)));
+        return false;
+    }
+    // The rename is done; a folder that cannot be flushed does not undo it.
+    syncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY, nullptr, QStringLiteral("the folder"));
+    return true;
+}
+
+bool writeAll(const QString& temp, const QByteArray& data, QString* error)
+{
+    const QByteArray bytes = QFile::encodeName(temp);
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, QStringLiteral("Cannot open \"%1\": %2.").arg(QDir::toNativeSeparators(temp), errnoText(errno)));
+        return false;
+    }
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            setError(error, QStringLiteral("Cannot write \"%1\": %2.").arg(QDir::toNativeSeparators(temp), errnoText(err)));
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    if (::close(fd) != 0) {
+        setError(error, QStringLiteral("Cannot write \"%1\": %2.").arg(QDir::toNativeSeparators(temp), errnoText(errno)));
+        return false;
+    }
+    return true;
+}
+
+}
+
+bool Write(const QString& path, const QByteArray& data, QString* error)
+{
+    return Replace(
+        path, [&data](const QString& temp, QString* err) { return writeAll(temp, data, err); }, error);
+}
+
+bool Replace(const QString& path, const Writer& writer, QString* error)
+{
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("No file name given."));
+        return false;
+    }
+    const QString target = resolveTarget(path);
+    if (QFileInfo(target).isDir()) {
+        setError(error, QStringLiteral("\"%1\" is a folder.").arg(QDir::toNativeSeparators(target)));
+        return false;
+    }
+    const QString temp = createTemp(target, error);
+    if (temp.isEmpty())
+        return false;
+    bool written = false;
+    try {
+        QString writerError;
+        written = writer(temp, &writerError);
+        if (!written)
+            setError(error, writerError.isEmpty()
+                                ? QStringLiteral("Writing \"%1\" failed.").arg(QDir::toNativeSeparators(target))
+                                : writerError);
+    } catch (...) {
+        removeTemp(temp);
+        throw;
+    }
+    if (!written || !commit(temp, target, error)) {
+        removeTemp(temp);
+        return false;
+    }
+    // A writer may leave empty SQLite companions of the temporary name.
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        const QByteArray bytes = QFile::encodeName(temp + QLatin1String(companion));
+        ::unlink(bytes.constData());
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,161 @@
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace Folders {
+namespace {
+
+QString homeOverride()
+{
+    const QString home = qEnvironmentVariable("VELTRANE_HOME");
+    if (home.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(home).absolutePath());
+}
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists: /proc knows the executable.
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    const QString target = exe.symLinkTarget();
+    if (!target.isEmpty())
+        return QFileInfo(target).absolutePath();
+    return QDir::currentPath();
+}
+
+QString join(const QString& folder, const QString& name)
+{
+    if (name.isEmpty())
+        return folder;
+    return folder + QLatin1Char('/') + name;
+}
+
+struct TempState {
+    QMutex mutex;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+TempState& tempState()
+{
+    static TempState state;  // destroyed at exit, which removes the folder
+    return state;
+}
+
+}
+
+QString ProgramFolder()
+{
+    const QString home = homeOverride();
+    if (!home.isEmpty())
+        return home;
+    const QString exeDir = executableFolder();
+    const QString share = QDir::cleanPath(exeDir + QStringLiteral("/../share/veltrane"));
+    if (QFileInfo(share).isDir())
+        return share;
+    return QDir::cleanPath(exeDir);
+}
+
+QString DataFolder()
+{
+    QString folder = homeOverride();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+QString ProgramFile(const QString& name) { return join(ProgramFolder(), name); }
+
+QString DataFile(const QString& name) { return join(DataFolder(), name); }
+
+QString EnsureDataFile(const QString& name) { return EnsureDataFile(name, ProgramFolder(), DataFolder()); }
+
+QString EnsureDataFile(const QString& name, const QString& programFolder, const QString& dataFolder)
+{
+    const QString target = join(dataFolder, name);
+    if (QFileInfo::exists(target))
+        return target;
+    const QString shipped = join(programFolder, name);
+    if (shipped != target && QFileInfo(shipped).isFile()) {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        // Copy under a temporary name first, so a half-copied file never
+        // stands under the real name.
+        const QString part = target + QStringLiteral(".part");
+        QFile::remove(part);
+        if (QFile::copy(shipped, part)) {
+            QFile copied(part);
+            // The shipped file may be read-only; the data-folder copy is the user's.
+            copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+            if (!QFile::rename(part, target))
+                QFile::remove(part);
+        }
+    }
+    return target;
+}
+
+QString FromStoredPath(const QString& path)
+{
+    QString out = path;
+    out.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return out;
+}
+
+QString TempFolder()
+{
+    TempState& state = tempState();
+    QMutexLocker lock(&state.mutex);
+    if (!state.dir || !state.dir->isValid()) {
+        state.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/veltrane-XXXXXX"));
+        if (!state.dir->isValid())
+            return {};
+    }
+    return state.dir->path();
+}
+
+QString TempFileName(const QString& prefix, const QString& suffix)
+{
+    const QString folder = TempFolder();
+    if (folder.isEmpty())
+        return {};
+    // Names the caller can rely on: no folder parts in the prefix or suffix.
+    QString cleanPrefix = prefix;
+    QString cleanSuffix = suffix;
+    cleanPrefix.replace(QLatin1Char('/'), QLatin1Char('_'));
+    cleanSuffix.replace(QLatin1Char('/'), QLatin1Char('_'));
+    static QMutex mutex;
+    static quint32 counter = QRandomGenerator::global()->bounded(0x10000u);
+    QMutexLocker lock(&mutex);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        ++counter;
+        const QString unique = QString::number(counter, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        const QString path = folder + QLatin1Char('/') + cleanPrefix + unique + cleanSuffix;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+    }
+    return {};
+}
+
+bool IsInTempFolder(const QString& path)
+{
+    const QString folder = TempFolder();
+    if (folder.isEmpty() || path.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return clean.startsWith(folder + QLatin1Char('/'));
+}
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Where the program finds its shipped files and keeps its own.
+//
+// Program folder: read-only data (examples, stock library seed, pictures, help).
+// Data folder: everything the program writes (settings, logs, defaults, lists).
+// Both are VELTRANE_HOME when that variable is set.
+//
+// The private temporary folder is one QTemporaryDir per process, removed at
+// exit. Temporary names keep the caller's prefix; nothing outside that folder
+// is ever deleted by a name pattern.
+
+#include <QString>
+
+namespace Folders {
+
+// VELTRANE_HOME when set; else ../share/veltrane beside the executable when it
+// exists; else the executable's folder. No trailing slash.
+QString ProgramFolder();
+
+// VELTRANE_HOME when set; else the per-user application data folder. Created
+// on demand. No trailing slash.
+QString DataFolder();
+
+// Path of a file in the program folder / the data folder (no existence check).
+QString ProgramFile(const QString& name);
+QString DataFile(const QString& name);
+
+// Path in the data folder of a file the program writes but the install ships:
+// when the data folder lacks it and the program folder has it, it is copied
+// first. Returns the data-folder path whether or not the file exists now.
+// A name with a folder part ("sub/x.ini") keeps it under both folders.
+QString EnsureDataFile(const QString& name);
+// The same with the two folders given.
+QString EnsureDataFile(const QString& name, const QString& programFolder, const QString& dataFolder);
+
+// A path read from a stored file: "\" becomes "/". A drive letter is kept, so
+// such a path simply names a file that does not exist here.
+QString FromStoredPath(const QString& path);
+
+// The private temporary folder of this process (created on first use).
+QString TempFolder();
+
+// Creates an empty, uniquely named file in the private temporary folder and
+// returns its path: <prefix><unique><suffix>, for example vtb3F2A.tmp.
+// Returns an empty text when the file cannot be created.
+QString TempFileName(const QString& prefix, const QString& suffix = QStringLiteral(".tmp"));
+
+// True when path lies inside the private temporary folder.
+bool IsInTempFolder(const QString& path);
+
+}

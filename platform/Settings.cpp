@@ -1,0 +1,186 @@
+#include "platform/Settings.h"
+
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace Settings {
+namespace {
+
+QMutex& storeMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString valueKey(const QString& valueName)
+{
+    const QString t = valueName.trimmed();
+    return t.isEmpty() ? QStringLiteral("@") : t;
+}
+
+// The form in the file that reads back as exactly value: one with blanks at
+// either end, or in matching quotes of its own, is put in double quotes.
+QString stored(const QString& value)
+{
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.front();
+    const bool quoted = value.size() >= 2 && (first == QLatin1Char('"') || first == QLatin1Char('\''))
+                        && value.back() == first;
+    if (quoted || first.isSpace() || value.back().isSpace())
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
+IniFile load(const QString& file)
+{
+    IniFile ini;
+    ini.Load(file);
+    return ini;
+}
+
+// Read, change and save one file under the store's lock.
+template <typename Change>
+bool update(const QString& file, QString* error, Change change)
+{
+    QMutexLocker lock(&storeMutex());
+    IniFile ini;
+    if (!ini.Load(file, error))
+        return false;
+    const QString before = ini.Text();
+    if (!change(ini))
+        return false;
+    if (ini.Text() == before)
+        return true;
+    return ini.Save(file, error);
+}
+
+}
+
+QString RegistryFile() { return Folders::DataFile(QStringLiteral("registry.ini")); }
+
+QString SettingsFile() { return Folders::DataFile(QStringLiteral("settings.ini")); }
+
+QString RegistryRootName(RegistryRoot root)
+{
+    switch (root) {
+    case RegistryRoot::ClassesRoot:
+        return QStringLiteral("HKEY_CLASSES_ROOT");
+    case RegistryRoot::CurrentUser:
+        return QStringLiteral("HKEY_CURRENT_USER");
+    case RegistryRoot::LocalMachine:
+        return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case RegistryRoot::Users:
+        return QStringLiteral("HKEY_USERS");
+    }
+    return QStringLiteral("HKEY_LOCAL_MACHINE");
+}
+
+QString RegistryKeyPath(RegistryRoot root, const QString& subKey)
+{
+    QString path = subKey;
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QStringList parts;
+    for (const QString& part : path.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        const QString t = part.trimmed();
+        if (!t.isEmpty())
+            parts.append(t);
+    }
+    parts.prepend(RegistryRootName(root));
+    return parts.join(QLatin1Char('\\'));
+}
+
+bool CreateKey(RegistryRoot root, const QString& subKey, QString* error)
+{
+    const QString section = RegistryKeyPath(root, subKey);
+    return update(RegistryFile(), error, [&](IniFile& ini) { return ini.AddSection(section, error); });
+}
+
+bool KeyExists(RegistryRoot root, const QString& subKey)
+{
+    QMutexLocker lock(&storeMutex());
+    return load(RegistryFile()).HasSection(RegistryKeyPath(root, subKey));
+}
+
+std::optional<QString> ReadValue(RegistryRoot root, const QString& subKey, const QString& valueName)
+{
+    QMutexLocker lock(&storeMutex());
+    return load(RegistryFile()).Value(RegistryKeyPath(root, subKey), valueKey(valueName));
+}
+
+bool WriteValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QString& value,
+                QString* error)
+{
+    const QString section = RegistryKeyPath(root, subKey);
+    return update(RegistryFile(), error,
+                  [&](IniFile& ini) { return ini.SetValue(section, valueKey(valueName), stored(value), error); });
+}
+
+bool DeleteValue(RegistryRoot root, const QString& subKey, const QString& valueName, QString* error)
+{
+    const QString section = RegistryKeyPath(root, subKey);
+    return update(RegistryFile(), error, [&](IniFile& ini) {
+        ini.RemoveKey(section, valueKey(valueName));
+        return true;
+    });
+}
+
+bool DeleteKey(RegistryRoot root, const QString& subKey, QString* error)
+{
+    const QString section = RegistryKeyPath(root, subKey);
+    return update(RegistryFile(), error, [&](IniFile& ini) {
+        ini.RemoveSection(section);
+        return true;
+    });
+}
+
+QStringList ValueNames(RegistryRoot root, const QString& subKey)
+{
+    QMutexLocker lock(&storeMutex());
+    return load(RegistryFile()).Keys(RegistryKeyPath(root, subKey));
+}
+
+QString SettingsSection(const QString& appName, const QString& section)
+{
+    const QString app = appName.trimmed();
+    if (app.isEmpty() || app.compare(QLatin1String(kProductName), Qt::CaseInsensitive) == 0)
+        return section.trimmed();
+    return app + QLatin1Char('\\') + section.trimmed();
+}
+
+QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue)
+{
+    QMutexLocker lock(&storeMutex());
+    return load(SettingsFile()).Value(SettingsSection(appName, section), key, defaultValue);
+}
+
+bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
+                 QString* error)
+{
+    const QString name = SettingsSection(appName, section);
+    return update(SettingsFile(), error, [&](IniFile& ini) { return ini.SetValue(name, key, stored(value), error); });
+}
+
+bool DeleteSetting(const QString& appName, const QString& section, const QString& key, QString* error)
+{
+    const QString name = SettingsSection(appName, section);
+    return update(SettingsFile(), error, [&](IniFile& ini) {
+        if (key.trimmed().isEmpty())
+            ini.RemoveSection(name);
+        else
+            ini.RemoveKey(name, key);
+        return true;
+    });
+}
+
+QList<std::pair<QString, QString>> GetAllSettings(const QString& appName, const QString& section)
+{
+    QMutexLocker lock(&storeMutex());
+    return load(SettingsFile()).Entries(SettingsSection(appName, section));
+}
+
+}

@@ -1,0 +1,164 @@
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeRaw(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+enum class Outcome { Writes, Fails, Throws };
+
+struct ReplaceCase {
+    const char* name;
+    bool oldExists;
+    Outcome outcome;
+    const char* expectedContent;  // content of the target afterwards
+};
+
+class AtomicReplace : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(AtomicReplace, OldFileUntouchedUnlessTheWriteSucceeds)
+{
+    const ReplaceCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("NWP_LIST.INI"));
+    if (c.oldExists)
+        writeRaw(target, "old");
+
+    QString seenTemp;
+    const auto writer = [&](const QString& temp, QString* error) {
+        seenTemp = temp;
+        EXPECT_EQ(QFileInfo(temp).absolutePath(), QFileInfo(target).absolutePath()) << "temp beside the target";
+        EXPECT_TRUE(QFileInfo::exists(temp));
+        QFile f(temp);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("partial new");
+        f.close();
+        QFile::copy(temp, temp + QStringLiteral("-journal"));  // a companion left behind
+        if (c.outcome == Outcome::Throws)
+            throw std::runtime_error("disk gone");
+        if (c.outcome == Outcome::Fails) {
+            *error = QStringLiteral("writer said no");
+            return false;
+        }
+        QFile g(temp);
+        EXPECT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write("new");
+        return true;
+    };
+
+    QString error;
+    bool ok = false;
+    if (c.outcome == Outcome::Throws) {
+        EXPECT_THROW(AtomicFile::Replace(target, writer, &error), std::runtime_error);
+    } else {
+        ok = AtomicFile::Replace(target, writer, &error);
+    }
+
+    EXPECT_EQ(ok, c.outcome == Outcome::Writes);
+    EXPECT_EQ(readAll(target), QByteArray(c.expectedContent));
+    if (c.outcome == Outcome::Fails) {
+        EXPECT_EQ(error, QStringLiteral("writer said no"));
+    }
+    // Nothing but the target is left in the folder.
+    const QStringList expected = QFileInfo::exists(target) ? QStringList{QStringLiteral("NWP_LIST.INI")} : QStringList{};
+    EXPECT_EQ(entries(dir.path()), expected);
+    EXPECT_FALSE(seenTemp.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicReplace,
+                         ::testing::Values(ReplaceCase{"NewFile", false, Outcome::Writes, "new"},
+                                           ReplaceCase{"Overwrite", true, Outcome::Writes, "new"},
+                                           ReplaceCase{"FailKeepsOld", true, Outcome::Fails, "old"},
+                                           ReplaceCase{"FailCreatesNothing", false, Outcome::Fails, "<missing>"},
+                                           ReplaceCase{"ThrowKeepsOld", true, Outcome::Throws, "old"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtomicFile, WriteReplacesContentAndKeepsPermissions)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.ini"));
+    writeRaw(target, "first version, longer than the second");
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(AtomicFile::Write(target, "second"));
+    EXPECT_EQ(readAll(target), QByteArray("second"));
+    EXPECT_EQ(QFile::permissions(target) & 0x7077,  // owner, group, other (not the user bits)
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.ini")});
+}
+
+TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheNewContent)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    writeRaw(real, "old");
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(AtomicFile::Write(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(real), QByteArray("new"));
+}
+
+TEST(AtomicFile, RefusalsLeaveNothingBehind)
+{
+    QTemporaryDir dir;
+    struct Row {
+        QString path;
+        const char* why;
+    };
+    const Row rows[] = {
+        {dir.filePath(QStringLiteral("no/such/folder/x.ini")), "missing folder"},
+        {dir.path(), "a folder as target"},
+        {QString(), "no name"},
+    };
+    for (const Row& row : rows) {
+        QString error;
+        EXPECT_FALSE(AtomicFile::Write(row.path, "x", &error)) << row.why;
+        EXPECT_FALSE(error.isEmpty()) << row.why;
+    }
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QString target = sub + QStringLiteral("/x.ini");
+    writeRaw(target, "old");
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString error;
+    EXPECT_FALSE(AtomicFile::Write(target, "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(target), QByteArray("old"));
+    EXPECT_EQ(entries(sub), QStringList{QStringLiteral("x.ini")});
+}
+
+}
