@@ -1,0 +1,195 @@
+#include "platform/Folders.h"
+
+#include "tests/common/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvOverride()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+void writeRaw(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST(Folders, VeltraneHomeIsBothFolders)
+{
+    EXPECT_EQ(Folders::ProgramFolder(), TestEnv::Home());
+    EXPECT_EQ(Folders::DataFolder(), TestEnv::Home());
+    EXPECT_EQ(Folders::DataFile(QStringLiteral("NWP_LIST.INI")), TestEnv::Home() + QStringLiteral("/NWP_LIST.INI"));
+    EXPECT_EQ(Folders::ProgramFile(QStringLiteral("BCmaskPatterns.txt")), TestEnv::Home() + QStringLiteral("/BCmaskPatterns.txt"));
+}
+
+TEST(Folders, DataFolderIsCreatedOnDemand)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("new/home"));
+    EnvOverride env("VELTRANE_HOME", home.toUtf8());
+    EXPECT_EQ(Folders::DataFolder(), home);
+    EXPECT_TRUE(QFileInfo(home).isDir());
+}
+
+TEST(Folders, WithoutVeltraneHome)
+{
+    QTemporaryDir xdg;
+    EnvOverride home("VELTRANE_HOME", QByteArray());
+    EnvOverride data("XDG_DATA_HOME", xdg.path().toUtf8());
+    // No ../share/veltrane beside the test program: the executable's folder.
+    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/veltrane")));
+    EXPECT_EQ(Folders::ProgramFolder(), QCoreApplication::applicationDirPath());
+    const QString dataFolder = Folders::DataFolder();
+    EXPECT_TRUE(dataFolder.startsWith(xdg.path() + QLatin1Char('/'))) << dataFolder.toStdString();
+    EXPECT_TRUE(QFileInfo(dataFolder).isDir());
+}
+
+TEST(Folders, EnsureDataFileCopiesShippedFilesOnce)
+{
+    QTemporaryDir program;
+    QTemporaryDir data;
+    writeRaw(program.filePath(QStringLiteral("NWP_LIST.INI")), "[NWP_]\nNWP_Count=0\n");
+    QDir(program.path()).mkpath(QStringLiteral("lists"));
+    writeRaw(program.filePath(QStringLiteral("lists/Cities.txt")), "Boston\n");
+    QFile::setPermissions(program.filePath(QStringLiteral("NWP_LIST.INI")), QFileDevice::ReadOwner);
+
+    struct Row {
+        const char* name;
+        QByteArray expected;
+    };
+    const Row rows[] = {
+        {"NWP_LIST.INI", "[NWP_]\nNWP_Count=0\n"},
+        {"lists/Cities.txt", "Boston\n"},
+        {"NotShipped.ini", "<missing>"},
+    };
+    for (const Row& r : rows) {
+        const QString name = QString::fromUtf8(r.name);
+        const QString path = Folders::EnsureDataFile(name, program.path(), data.path());
+        EXPECT_EQ(path, data.path() + QLatin1Char('/') + name);
+        EXPECT_EQ(readAll(path), r.expected) << r.name;
+    }
+    // The copy belongs to the user: writable, and never overwritten again.
+    const QString copy = data.filePath(QStringLiteral("NWP_LIST.INI"));
+    EXPECT_TRUE(QFileInfo(copy).isWritable());
+    writeRaw(copy, "changed");
+    Folders::EnsureDataFile(QStringLiteral("NWP_LIST.INI"), program.path(), data.path());
+    EXPECT_EQ(readAll(copy), QByteArray("changed"));
+    EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral(".part")));
+}
+
+TEST(Folders, FromStoredPath)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } rows[] = {
+        {"C:\\Program Files\\Veltrane\\Examples\\a.lab", "C:/Program Files/Veltrane/Examples/a.lab"},
+        {"Examples\\sub\\b.lab", "Examples/sub/b.lab"},
+        {"\\\\server\\share\\c.lab", "//server/share/c.lab"},
+        {"/already/linux.lab", "/already/linux.lab"},
+        {"", ""},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Folders::FromStoredPath(QString::fromUtf8(r.in)), QString::fromUtf8(r.out)) << r.in;
+}
+
+TEST(Folders, TempFileNamesKeepThePrefixAndAreUnique)
+{
+    const QString folder = Folders::TempFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Folders::TempFolder(), folder) << "one folder per process";
+    EXPECT_TRUE(folder.startsWith(QDir::tempPath() + QLatin1Char('/')));
+
+    QSet<QString> seen;
+    for (int i = 0; i < 200; ++i) {
+        const QString name = Folders::TempFileName(QStringLiteral("vtb"));
+        ASSERT_FALSE(name.isEmpty());
+        const QFileInfo info(name);
+        EXPECT_EQ(info.absolutePath(), folder);
+        EXPECT_TRUE(info.fileName().startsWith(QStringLiteral("vtb"))) << name.toStdString();
+        EXPECT_TRUE(info.fileName().endsWith(QStringLiteral(".tmp")));
+        EXPECT_TRUE(info.exists()) << "the name is reserved by an empty file";
+        EXPECT_EQ(info.size(), 0);
+        EXPECT_TRUE(Folders::IsInTempFolder(name));
+        EXPECT_FALSE(seen.contains(name));
+        seen.insert(name);
+    }
+    const QString bmp = Folders::TempFileName(QStringLiteral("img"), QStringLiteral(".bmp"));
+    EXPECT_TRUE(bmp.endsWith(QStringLiteral(".bmp")));
+    const QString sneaky = Folders::TempFileName(QStringLiteral("../../x"));
+    EXPECT_TRUE(Folders::IsInTempFolder(sneaky)) << sneaky.toStdString();
+
+    EXPECT_FALSE(Folders::IsInTempFolder(QDir::tempPath() + QStringLiteral("/vtb0001.tmp")));
+    EXPECT_FALSE(Folders::IsInTempFolder(folder + QStringLiteral("/../elsewhere")));
+    EXPECT_FALSE(Folders::IsInTempFolder(folder));
+}
+
+// Run in a child process by the next test: makes temporary files and prints
+// the folder's path.
+TEST(Folders, TempFolderChild)
+{
+    if (!qEnvironmentVariableIsSet("VELTRANE_TEMP_CHILD"))
+        GTEST_SKIP() << "helper of TempFolderIsRemovedAtExit";
+    Folders::TempFileName(QStringLiteral("vtb"));
+    std::printf("TEMPFOLDER=%s\n", qPrintable(Folders::TempFolder()));
+}
+
+TEST(Folders, TempFolderIsRemovedAtExit)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_TEMP_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Folders.TempFolderChild")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QStringLiteral("TEMPFOLDER="));
+    ASSERT_GE(at, 0) << out.toStdString();
+    const QString folder = out.mid(at + 11).section(QLatin1Char('\n'), 0, 0).trimmed();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_NE(folder, Folders::TempFolder());
+    EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+}
+
+}
