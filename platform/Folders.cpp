@@ -71,9 +71,11 @@ QString DataFolder()
 {
     QString folder = homeOverride();
     if (folder.isEmpty())
-        folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())  // no home folder known
+        folder = QDir::homePath() + QStringLiteral("/.veltrane");
+    folder = QDir::cleanPath(folder);
+    QDir().mkpath(folder);
     return folder;
 }
 

@@ -174,7 +174,7 @@ QString entryValue(const QString& raw)
 }
 }
 
-std::optional<QString> IniFile::Value(const QString& section, const QString& key) const
+std::optional<QString> IniFile::StoredValue(const QString& section, const QString& key) const
 {
     const qsizetype header = FindSection(section);
     if (header < 0)
@@ -182,8 +182,13 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
     const qsizetype at = FindKey(header, key);
     if (at < 0)
         return std::nullopt;
-    QString value = entryValue(m_lines[at].raw);
-    if (value.isEmpty())
+    return entryValue(m_lines[at].raw);
+}
+
+std::optional<QString> IniFile::Value(const QString& section, const QString& key) const
+{
+    auto value = StoredValue(section, key);
+    if (value && value->isEmpty())
         return std::nullopt;
     return value;
 }

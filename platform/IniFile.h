@@ -42,6 +42,8 @@ public:
     // key is missing or the value is empty.
     std::optional<QString> Value(const QString& section, const QString& key) const;
     QString Value(const QString& section, const QString& key, const QString& defaultValue) const;
+    // The same, but a present key with an empty value gives an empty text.
+    std::optional<QString> StoredValue(const QString& section, const QString& key) const;
 
     bool HasSection(const QString& section) const;
     // True when the key is present (even with an empty value).

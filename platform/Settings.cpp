@@ -22,12 +22,13 @@ QString valueKey(const QString& valueName)
     return t.isEmpty() ? QStringLiteral("@") : t;
 }
 
-// The form in the file that reads back as exactly value: one with blanks at
-// either end, or in matching quotes of its own, is put in double quotes.
+// The form in the file that reads back as exactly value: an empty one, one
+// with blanks at either end, or one in matching quotes of its own, is put in
+// double quotes.
 QString stored(const QString& value)
 {
     if (value.isEmpty())
-        return value;
+        return QStringLiteral("\"\"");  // present but empty
     const QChar first = value.front();
     const bool quoted = value.size() >= 2 && (first == QLatin1Char('"') || first == QLatin1Char('\''))
                         && value.back() == first;
@@ -109,7 +110,7 @@ bool KeyExists(RegistryRoot root, const QString& subKey)
 std::optional<QString> ReadValue(RegistryRoot root, const QString& subKey, const QString& valueName)
 {
     QMutexLocker lock(&storeMutex());
-    return load(RegistryFile()).Value(RegistryKeyPath(root, subKey), valueKey(valueName));
+    return load(RegistryFile()).StoredValue(RegistryKeyPath(root, subKey), valueKey(valueName));
 }
 
 bool WriteValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QString& value,
@@ -155,7 +156,7 @@ QString SettingsSection(const QString& appName, const QString& section)
 QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue)
 {
     QMutexLocker lock(&storeMutex());
-    return load(SettingsFile()).Value(SettingsSection(appName, section), key, defaultValue);
+    return load(SettingsFile()).StoredValue(SettingsSection(appName, section), key).value_or(defaultValue);
 }
 
 bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,

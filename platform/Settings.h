@@ -14,7 +14,8 @@
 // [Ports]); another application's sections are named "<app>\<section>".
 //
 // Keys, sections and value names compare without case. Values are text,
-// stored exactly as given ("-1", "True"), read back trimmed.
+// read back exactly as they were stored ("-1", "True", "", " x "): values
+// that a profile read would bend are stored in double quotes.
 
 #include <QList>
 #include <QString>
@@ -49,7 +50,7 @@ QString RegistryRootName(RegistryRoot root);
 // file cannot be written or the path is unusable.
 bool CreateKey(RegistryRoot root, const QString& subKey, QString* error = nullptr);
 bool KeyExists(RegistryRoot root, const QString& subKey);
-// A value of a key; nullopt when the key or the value is missing (or empty).
+// A value of a key; nullopt when the key or the value is missing.
 std::optional<QString> ReadValue(RegistryRoot root, const QString& subKey, const QString& valueName);
 // Writes a value, creating the key when missing.
 bool WriteValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QString& value,

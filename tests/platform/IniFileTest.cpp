@@ -259,4 +259,38 @@ TEST(IniFile, RoundTripOfManyKeys)
     EXPECT_EQ(IniFile::GetPrivateProfileKeys(QStringLiteral("NWP_"), path).size(), 20);
 }
 
+TEST(IniFile, DocumentValues)
+{
+    IniFile ini;
+    ini.Parse(QStringLiteral("[A]\nempty=\nquotedEmpty=\"\"\nv = x \n"));
+    const struct {
+        const char* key;
+        std::optional<QString> value;
+        std::optional<QString> stored;
+    } rows[] = {
+        {"empty", std::nullopt, QString()},
+        {"quotedEmpty", std::nullopt, QString()},
+        {"v", QStringLiteral("x"), QStringLiteral("x")},
+        {"none", std::nullopt, std::nullopt},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(ini.Value(QStringLiteral("a"), QString::fromUtf8(r.key)), r.value) << r.key;
+        EXPECT_EQ(ini.StoredValue(QStringLiteral("a"), QString::fromUtf8(r.key)), r.stored) << r.key;
+    }
+    EXPECT_TRUE(ini.HasKey(QStringLiteral("A"), QStringLiteral("EMPTY")));
+    EXPECT_FALSE(ini.HasKey(QStringLiteral("B"), QStringLiteral("v")));
+}
+
+TEST(IniFile, UnreadableTargetFailsWithAMessage)
+{
+    QTemporaryDir dir;
+    QString error;
+    // A folder where the file should be.
+    EXPECT_FALSE(IniFile::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
+                                                    dir.path(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(IniFile::GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d"), dir.path()),
+              QStringLiteral("d"));
+}
+
 }

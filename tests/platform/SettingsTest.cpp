@@ -37,7 +37,7 @@ TEST_F(SettingsStore, ValuesRoundTripExactly)
     // Texts as the program writes them, and ones the file format could bend.
     const char* values[] = {"-1",          "0",     "True", "False", "C:\\Labels\\", "/home/u/labels/",
                             "  blanks  ",  "\"quoted\"", "'single'", "a=b; c", "café €", "[not a section]",
-                            "\"",          " "};
+                            "\"",          " ",     ""};
     int n = 0;
     for (const char* v : values) {
         const QString key = QStringLiteral("Key %1").arg(n++);
