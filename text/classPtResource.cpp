@@ -90,14 +90,45 @@ QString classPtResource::Text(PtId id) const
     return i < texts.size() ? texts[i] : QString();
 }
 
+namespace {
+
+uint32_t CodeOf(char c) { return static_cast<unsigned char>(c); }
+uint32_t CodeOf(QChar c) { return c.unicode(); }
+
+// The name as lower-case ASCII in buf; false when it cannot be an identifier (too long, not ASCII).
+template<size_t N>
+bool LowerAsciiName(QAnyStringView name, char (&buf)[N])
+{
+    if (size_t(name.size()) >= N)
+        return false;
+    bool ok = true;
+    size_t n = 0;
+    name.visit([&](auto view) {
+        for (auto ch : view) {
+            const uint32_t c = CodeOf(ch);
+            if (c == 0 || c > 127) {
+                ok = false;
+                return;
+            }
+            buf[n++] = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : char(c);
+        }
+    });
+    buf[n] = 0;
+    return ok;
+}
+
+} // namespace
+
 std::optional<PtId> classPtResource::Find(QAnyStringView name) const
 {
+    char key[128];
+    if (!LowerAsciiName(name, key))
+        return std::nullopt;
     const auto& byName = Instance().byName;
-    const auto it = std::lower_bound(byName.begin(), byName.end(), name, [](uint16_t i, QAnyStringView key) {
-        return QAnyStringView::compare(QLatin1StringView(PtResourceNames::kNames[i]), key, Qt::CaseInsensitive) < 0;
+    const auto it = std::lower_bound(byName.begin(), byName.end(), key, [](uint16_t i, const char* k) {
+        return qstricmp(PtResourceNames::kNames[i], k) < 0;
     });
-    if (it == byName.end()
-        || QAnyStringView::compare(QLatin1StringView(PtResourceNames::kNames[*it]), name, Qt::CaseInsensitive) != 0)
+    if (it == byName.end() || qstricmp(PtResourceNames::kNames[*it], key) != 0)
         return std::nullopt;
     return static_cast<PtId>(*it);
 }
