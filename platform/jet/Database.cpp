@@ -1,5 +1,7 @@
 #include "platform/jet/Database.h"
 
+#include "platform/AtomicFile.h"
+
 #include "platform/jet/JetError.h"
 #include "platform/jet/JetInternal.h"
 
@@ -12,7 +14,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace jet {
@@ -251,11 +252,17 @@ detail::Connection& Database::conn() const
 
 Database Database::Create(const QString& path)
 {
+    return CreateAt(path, false);
+}
+
+Database Database::CreateAt(const QString& path, bool overEmptyFile)
+{
     if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         Raise(err::kNotValidPath, path);
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || (fi.exists() && !(overEmptyFile && fi.isFile() && fi.size() == 0)))
         Raise(err::kDatabaseExists, path);
-    auto c = OpenHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
+    auto c = OpenHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     c->exclusive = true;
     try {
         Exec(*c, kCatalogDdl);
@@ -264,7 +271,8 @@ Database Database::Create(const QString& path)
     } catch (...) {
         c->ClearCache();
         c->db.reset();
-        QFile::remove(path);
+        if (!overEmptyFile)
+            QFile::remove(path);
         throw;
     }
     return Database(std::move(c));
@@ -588,22 +596,6 @@ void Database::NewPassword(const QString& oldPassword, const QString& newPasswor
     sp.Release();
 }
 
-void Database::Flush()
-{
-    Connection& c = conn();
-    if (c.txDepth > 0)
-        Raise(err::kInvalidOperation);
-    // With the rollback journal a commit is already on disk; this syncs the
-    // file once more for callers that rename it next.
-    const int fd = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        const int rc = ::fsync(fd);
-        ::close(fd);
-        if (rc != 0)
-            Raise(err::kDiskError, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-}
-
 // --- Transaction -------------------------------------------------------------
 
 Transaction::Transaction(Database& db) : m_db(&db)
@@ -638,69 +630,28 @@ void Transaction::Rollback()
     m_db->Rollback();
 }
 
-// --- DatabaseReplacement -------------------------------------------------------
+// --- replacing a file ----------------------------------------------------------
 
-namespace {
-void SyncPath(const QString& path, int flags)
+void ReplaceDatabase(const QString& path, const std::function<void(Database&)>& writer, const QString& password)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        Raise(err::kDiskError, QString::fromLocal8Bit(std::strerror(errno)));
-    const int rc = ::fsync(fd);
-    const int saved = errno;
-    ::close(fd);
-    if (rc != 0)
-        Raise(err::kDiskError, QString::fromLocal8Bit(std::strerror(saved)));
-}
-}
-
-DatabaseReplacement::DatabaseReplacement(const QString& path) : m_sPath(path)
-{
-    const QFileInfo fi(path);
-    if (path.isEmpty() || !QFileInfo(fi.absolutePath()).isDir())
+    if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         Raise(err::kNotValidPath, path);
-    if (fi.isDir())
-        Raise(err::kCannotOpen, path);
-    do {
-        m_sTempPath = fi.absolutePath() + QStringLiteral("/.") + fi.fileName()
-            + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    } while (QFileInfo::exists(m_sTempPath));
-    m_db = Database::Create(m_sTempPath);
-}
-
-DatabaseReplacement::~DatabaseReplacement()
-{
-    if (m_bCommitted)
-        return;
-    m_db.Close();
-    QFile::remove(m_sTempPath);
-    QFile::remove(m_sTempPath + QStringLiteral("-journal"));
-}
-
-void DatabaseReplacement::SetPassword(const QString& password)
-{
-    m_db.NewPassword(QString(), password);
-}
-
-void DatabaseReplacement::Commit()
-{
-    if (m_bCommitted)
-        return;
-    if (!m_db.IsOpen() || m_db.TransactionDepth() > 0)
-        Raise(err::kInvalidOperation);
-    m_db.Close();
-    SyncPath(m_sTempPath, O_RDONLY);
-    const QByteArray target = QFile::encodeName(m_sPath);
-    struct stat st {};
-    if (::stat(target.constData(), &st) == 0)
-        ::chmod(QFile::encodeName(m_sTempPath).constData(), st.st_mode & 07777);
-    if (::rename(QFile::encodeName(m_sTempPath).constData(), target.constData()) != 0) {
-        const int saved = errno;
-        Raise(saved == EACCES || saved == EPERM || saved == EROFS ? err::kCannotOpen : err::kDiskError,
-              saved == EACCES || saved == EPERM || saved == EROFS ? m_sPath : QString::fromLocal8Bit(std::strerror(saved)));
-    }
-    m_bCommitted = true;
-    SyncPath(QFileInfo(m_sPath).absolutePath(), O_RDONLY | O_DIRECTORY);
+    QString error;
+    const bool done = AtomicFile::Replace(
+        path,
+        [&](const QString& temp, QString*) {
+            Database db = Database::CreateAt(temp, true);
+            if (!password.isEmpty())
+                db.NewPassword(QString(), password);
+            writer(db);
+            if (db.TransactionDepth() > 0)
+                Raise(err::kInvalidOperation);
+            db.Close();
+            return true;
+        },
+        &error);
+    if (!done)
+        throw VbError(err::kDiskError, Description(err::kDiskError, error), QStringLiteral("DAO.Database"));
 }
 
 }

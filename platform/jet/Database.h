@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -107,14 +108,13 @@ public:
     // the database is not open exclusively, 3027 when read-only.
     void NewPassword(const QString& oldPassword, const QString& newPassword);
 
-    // Makes the file durable on disk (checkpoint and fsync).
-    void Flush();
-
     // The raw handle, for the layer's own helpers.
     sqlite3* Handle() const;
 
 private:
     friend class Recordset;
+    friend void ReplaceDatabase(const QString&, const std::function<void(Database&)>&, const QString&);
+    static Database CreateAt(const QString& path, bool overEmptyFile);
     explicit Database(std::shared_ptr<detail::Connection> connection);
     detail::Connection& conn() const;
     std::shared_ptr<detail::Connection> m_conn;
@@ -135,31 +135,14 @@ private:
     bool m_bOpen = true;
 };
 
-// Writes a new database under a temporary name in the folder of `path`; on
-// Commit() the database is closed, synced to disk and renamed over `path` in
-// one step. Destroyed without Commit() (or after any failure) the temporary
-// file is removed and the file at `path` is left as it was.
-class DatabaseReplacement {
-public:
-    explicit DatabaseReplacement(const QString& path);
-    ~DatabaseReplacement();
-    DatabaseReplacement(const DatabaseReplacement&) = delete;
-    DatabaseReplacement& operator=(const DatabaseReplacement&) = delete;
-
-    Database& db() { return m_db; }
-    const QString& TempPath() const { return m_sTempPath; }
-    // Sets the password of the new file (before or after writing its tables).
-    void SetPassword(const QString& password);
-    // Closes, syncs and renames over the target. Throws on failure (the
-    // target then is unchanged).
-    void Commit();
-
-private:
-    QString m_sPath;
-    QString m_sTempPath;
-    Database m_db;
-    bool m_bCommitted = false;
-};
+// Writes a new database and puts it in place of the file at `path` in one
+// step (AtomicFile): `writer` fills the new database, which lives under a
+// temporary name in the same folder; when it returns, the database is closed,
+// synced and renamed over `path`. When `writer` throws, or anything else
+// fails, the temporary file is removed, the file at `path` is left as it was
+// and the error is passed on (a VbError; 3043 with the reason when the file
+// system refuses). A non-empty `password` is set on the new file first.
+void ReplaceDatabase(const QString& path, const std::function<void(Database&)>& writer, const QString& password = {});
 
 // An identifier as SQLite reads it: in double quotes, with inner quotes doubled.
 QString QuoteName(const QString& name);
