@@ -35,8 +35,19 @@ QString resolveTarget(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// Creates an empty file with a unique name beside target; returns its path.
-QString createTemp(const QString& target, QString* error)
+// What the replacement file gets when it is renamed into place.
+struct FinalMode {
+    mode_t mode = 0;
+    bool chown = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// Creates an empty file with a unique name beside target, readable and
+// writable by us while it is being written; returns its path and fills in the
+// mode it is to get at the end: the old file's mode and owner when one is
+// replaced, else the usual mode of a new file (0666 less the umask).
+QString createTemp(const QString& target, FinalMode& final, QString* error)
 {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
@@ -44,23 +55,27 @@ QString createTemp(const QString& target, QString* error)
         setError(error, QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder)));
         return {};
     }
-    // New files get the usual permissions (0666 less the umask); a replaced
-    // file keeps its own.
-    mode_t mode = 0666;
     struct stat st {};
     const QByteArray targetBytes = QFile::encodeName(target);
     const bool exists = ::stat(targetBytes.constData(), &st) == 0;
-    if (exists)
-        mode = st.st_mode & 07777;
+    if (exists && ::access(targetBytes.constData(), W_OK) != 0) {
+        setError(error, QStringLiteral("Cannot replace \"%1\": %2.").arg(QDir::toNativeSeparators(target), errnoText(errno)));
+        return {};
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = QStringLiteral("%1/.%2.%3.tmp")
                                  .arg(folder, info.fileName())
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QByteArray bytes = QFile::encodeName(name);
-        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            if (exists)
-                ::fchmod(fd, mode);  // the umask may have narrowed it
+            struct stat created {};
+            ::fstat(fd, &created);
+            final.mode = exists ? (st.st_mode & 07777) : (created.st_mode & 07777);
+            final.chown = exists && ::geteuid() == 0 && (st.st_uid != created.st_uid || st.st_gid != created.st_gid);
+            final.uid = st.st_uid;
+            final.gid = st.st_gid;
+            ::fchmod(fd, S_IRUSR | S_IWUSR);
             ::close(fd);
             return name;
         }
@@ -100,13 +115,30 @@ bool syncPath(const QString& path, int flags, QString* error, const QString& wha
     return true;
 }
 
-// fsync the temporary file, rename it over target, fsync the folder.
-bool commit(const QString& temp, const QString& target, QString* error)
+// Give the temporary file its final mode, fsync it, rename it over target,
+// fsync the folder.
+bool commit(const QString& temp, const QString& target, const FinalMode& final, QString* error)
 {
-    if (!syncPath(temp, O_RDONLY, error, QStringLiteral("the file")))
-        return false;
     const QByteArray from = QFile::encodeName(temp);
     const QByteArray to = QFile::encodeName(target);
+    const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, QStringLiteral("Cannot open \"%1\": %2.").arg(QDir::toNativeSeparators(temp), errnoText(errno)));
+        return false;
+    }
+    QString failure;
+    if (final.chown && ::fchown(fd, final.uid, final.gid) != 0)
+        failure = QStringLiteral("Cannot give \"%1\" its owner: %2.");
+    else if (::fchmod(fd, final.mode) != 0)
+        failure = QStringLiteral("Cannot set the permissions of \"%1\": %2.");
+    else if (::fsync(fd) != 0)
+        failure = QStringLiteral("Cannot flush \"%1\" to disk: %2.");
+    const int err = errno;
+    ::close(fd);
+    if (!failure.isEmpty()) {
+        setError(error, failure.arg(QDir::toNativeSeparators(temp), errnoText(err)));
+        return false;
+    }
     if (::rename(from.constData(), to.constData()) != 0) {
         setError(error, QStringLiteral("Cannot replace \"%1\": %2.").arg(QDir::toNativeSeparators(target), errnoText(errno)));
         return false;
@@ -165,7 +197,8 @@ bool Replace(const QString& path, const Writer& writer, QString* error)
         setError(error, QStringLiteral("\"%1\" is a folder.").arg(QDir::toNativeSeparators(target)));
         return false;
     }
-    const QString temp = createTemp(target, error);
+    FinalMode final;
+    const QString temp = createTemp(target, final, error);
     if (temp.isEmpty())
         return false;
     bool written = false;
@@ -180,7 +213,7 @@ bool Replace(const QString& path, const Writer& writer, QString* error)
         removeTemp(temp);
         throw;
     }
-    if (!written || !commit(temp, target, error)) {
+    if (!written || !commit(temp, target, final, error)) {
         removeTemp(temp);
         return false;
     }

@@ -98,17 +98,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, AtomicReplace,
                                            ReplaceCase{"ThrowKeepsOld", true, Outcome::Throws, "old"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AtomicFile, WriteReplacesContentAndKeepsPermissions)
+TEST(AtomicFile, ReplacementKeepsTheOldPermissions)
+{
+    using P = QFileDevice;
+    const bool root = ::geteuid() == 0;
+    const struct {
+        QFileDevice::Permissions mode;
+        bool replaced;  // a read-only file is refused unless we are root
+    } rows[] = {
+        {P::ReadOwner | P::WriteOwner, true},
+        {P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther, true},
+        {P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup, true},
+        {P::WriteOwner, true},
+        {P::ReadOwner | P::ReadGroup | P::ReadOther, root},
+    };
+    for (const auto& r : rows) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("a.ini"));
+        writeRaw(target, "first version, longer than the second");
+        ASSERT_TRUE(QFile::setPermissions(target, r.mode));
+        QString error;
+        EXPECT_EQ(AtomicFile::Write(target, "second", &error), r.replaced) << error.toStdString();
+        QFile::setPermissions(target, r.mode | P::ReadOwner);
+        EXPECT_EQ(readAll(target), r.replaced ? QByteArray("second") : QByteArray("first version, longer than the second"));
+        // Owner, group and other bits (not Qt's "user" bits).
+        EXPECT_EQ(QFile::permissions(target) & 0x7077, (r.mode | P::ReadOwner) & 0x7077) << std::hex << int(r.mode);
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.ini")});
+    }
+}
+
+TEST(AtomicFile, NewFileGetsTheUsualMode)
 {
     QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("a.ini"));
-    writeRaw(target, "first version, longer than the second");
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(AtomicFile::Write(target, "second"));
-    EXPECT_EQ(readAll(target), QByteArray("second"));
-    EXPECT_EQ(QFile::permissions(target) & 0x7077,  // owner, group, other (not the user bits)
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.ini")});
+    const QString target = dir.filePath(QStringLiteral("fresh.ini"));
+    ASSERT_TRUE(AtomicFile::Write(target, "x"));
+    const QString probe = dir.filePath(QStringLiteral("probe"));
+    writeRaw(probe, "y");  // created the ordinary way, under the same umask
+    EXPECT_EQ(QFile::permissions(target) & 0x7777, QFile::permissions(probe) & 0x7777);
 }
 
 TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheNewContent)
