@@ -128,7 +128,7 @@ TEST(classPtResource, LookupByNameIgnoresCaseAndRefusesUnknownNames)
     EXPECT_EQ(g_objPtResource.Text(QStringLiteral("Id_Btn_Cancel")), QStringLiteral("&Cancel"));
     for (const char* unknown : {"", "ID_", "ID_BTN_CANCE", "ID_BTN_CANCELX", "ID_EXTRA_String201", "ID_EXTRA_String0",
                                 "ID_EXTRA_String32527", "ID_EXTRA_String", "BTN_CANCEL", "ID_BTN_CANCEL\xc2\xae",
-                                "ID_BTN_\xc3\x87ANCEL"}) {
+                                "ID_BTN_\xc3\x87" "ANCEL"}) {
         EXPECT_FALSE(g_objPtResource.Contains(unknown)) << unknown;
         EXPECT_TRUE(g_objPtResource.Text(unknown).isNull()) << unknown;
     }
