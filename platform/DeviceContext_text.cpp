@@ -1,0 +1,316 @@
+// Fonts, text extents and text output.
+
+#include "platform/DeviceContextImpl.h"
+
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace {
+constexpr int kMaxFaceLength = 31;
+
+// Draws with a painter that is active for the call: the target's own for
+// vector targets, a short-lived one on the image for raster targets.
+class TextPainter {
+public:
+    explicit TextPainter(DeviceContext::Impl& d) : m_d(d)
+    {
+        if (d.painter.isActive()) {
+            m_p = &d.painter;
+        } else if (d.image) {
+            m_own.begin(d.image);
+            m_p = &m_own;
+        }
+        if (m_p) {
+            m_p->save();
+            if (d.s.clip == QRect(0, 0, d.width, d.height))
+                m_p->setClipping(false);
+            else
+                m_p->setClipRect(d.s.clip);
+            m_p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            m_p->setRenderHint(QPainter::Antialiasing, false);
+            m_p->setRenderHint(QPainter::TextAntialiasing, d.kind != DeviceContext::Impl::Raster);
+        }
+    }
+    ~TextPainter()
+    {
+        if (m_p)
+            m_p->restore();
+        if (m_own.isActive())
+            m_own.end();
+    }
+    QPainter* get() const { return m_p; }
+
+private:
+    DeviceContext::Impl& m_d;
+    QPainter m_own;
+    QPainter* m_p = nullptr;
+};
+
+QFontMetricsF metricsFor(const DeviceContext::Impl& d, const QFont& f)
+{
+    if (d.image)
+        return QFontMetricsF(f, d.image);
+    if (d.device)
+        return QFontMetricsF(f, d.device);
+    return QFontMetricsF(f);
+}
+
+// Whole device pixels, as GDI measures: the cell is ascent plus descent.
+int ascentOf(const QFontMetricsF& fm) { return int(std::ceil(fm.ascent() - 1e-6)); }
+int descentOf(const QFontMetricsF& fm) { return int(std::ceil(fm.descent() - 1e-6)); }
+int cellOf(const QFontMetricsF& fm) { return ascentOf(fm) + descentOf(fm); }
+int advanceOf(const QFontMetricsF& fm, const QString& text) { return int(std::ceil(fm.horizontalAdvance(text) - 1e-6)); }
+int toLogical(int devicePixels, double scale) { return int(std::floor(devicePixels / std::fabs(scale) + 0.5)); }
+}
+
+int DeviceContext::Impl::fontPixelHeight() const
+{
+    const double h = std::fabs(s.font.height * sy());
+    return std::max(1, int(std::floor(h + 0.5)));
+}
+
+QFont DeviceContext::Impl::qfont() const
+{
+    QFont f;
+    if (!s.font.faceName.isEmpty())
+        f.setFamily(s.font.faceName);
+    const int px = fontPixelHeight();
+    f.setPixelSize(px);
+    if (s.font.height > 0) {
+        // A positive height is the cell height: shrink the em to fit it.
+        const QFontMetricsF fm = metricsFor(*this, f);
+        const double cell = fm.ascent() + fm.descent();
+        if (cell > 0)
+            f.setPixelSize(std::max(1, int(std::floor(px * px / cell + 0.5))));
+    }
+    const int weight = s.font.weight <= 0 ? 400 : std::clamp(s.font.weight, 100, 900);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(s.font.italic);
+    f.setUnderline(s.font.underline);
+    f.setStrikeOut(s.font.strikeOut);
+    f.setKerning(false);
+    if (kind == Raster)
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    return f;
+}
+
+bool DeviceContext::SelectFont(const LogFont& font)
+{
+    if (font.faceName.size() > kMaxFaceLength)
+        return false;
+    d->s.font = font;
+    if (d->s.font.height == 0)
+        d->s.font.height = -int(std::floor(12.0 * m_dpiY / 72.0 / std::fabs(d->sy()) + 0.5));
+    return true;
+}
+
+bool DeviceContext::SelectFont(const QString& face, double points, bool bold, bool italic, bool underline,
+                               bool strikeOut, int escapement)
+{
+    if (points <= 0)
+        return false;
+    LogFont f;
+    f.faceName = face;
+    const double devicePixels = points * m_dpiY / 72.0;
+    f.height = -std::max(1, int(std::floor(devicePixels / std::fabs(d->sy()) + 0.5)));
+    f.weight = bold ? 700 : 400;
+    f.italic = italic;
+    f.underline = underline;
+    f.strikeOut = strikeOut;
+    f.escapement = escapement;
+    return SelectFont(f);
+}
+
+LogFont DeviceContext::GetFont() const { return d->s.font; }
+
+QFont DeviceContext::CurrentQFont() const { return d->qfont(); }
+
+QSize DeviceContext::GetTextExtentPoint(const QString& text) const
+{
+    const QFontMetricsF fm = metricsFor(*d, d->qfont());
+    return QSize(toLogical(advanceOf(fm, text), d->sx()), toLogical(cellOf(fm), d->sy()));
+}
+
+TextMetrics DeviceContext::GetTextMetrics() const
+{
+    const QFont f = d->qfont();
+    const QFontMetricsF fm = metricsFor(*d, f);
+    const double ky = std::fabs(d->sy()), kx = std::fabs(d->sx());
+    TextMetrics m;
+    m.ascent = toLogical(ascentOf(fm), ky);
+    m.descent = toLogical(descentOf(fm), ky);
+    m.height = toLogical(cellOf(fm), ky);
+    m.internalLeading = std::max(0, m.height - int(std::floor(f.pixelSize() / ky + 0.5)));
+    m.externalLeading = int(std::floor(fm.leading() / ky + 0.5));
+    m.aveCharWidth = int(std::floor(fm.averageCharWidth() / kx + 0.5));
+    m.maxCharWidth = int(std::floor(fm.maxWidth() / kx + 0.5));
+    return m;
+}
+
+namespace {
+// Draws one text at a device reference point with the context's alignment,
+// escapement, colours and background mode; returns the advance in device pixels.
+double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool* ok)
+{
+    TextPainter tp(d);
+    QPainter* p = tp.get();
+    if (!p) {
+        *ok = false;
+        return 0.0;
+    }
+    const QFont f = d.qfont();
+    const QFontMetricsF fm = metricsFor(d, f);
+    const double w = advanceOf(fm, text);
+    const double ascent = ascentOf(fm), descent = descentOf(fm);
+    const int align = d.s.textAlign;
+    double dx = 0.0;
+    if ((align & Gdi::TA_CENTER) == Gdi::TA_CENTER)
+        dx = -std::floor(w / 2.0);
+    else if (align & Gdi::TA_RIGHT)
+        dx = -w;
+    double baseline = ascent;
+    if ((align & Gdi::TA_BASELINE) == Gdi::TA_BASELINE)
+        baseline = 0.0;
+    else if (align & Gdi::TA_BOTTOM)
+        baseline = -descent;
+    p->translate(ref);
+    if (d.s.font.escapement != 0)
+        p->rotate(-d.s.font.escapement / 10.0);
+    if (d.s.bkMode == Gdi::OPAQUE)
+        p->fillRect(QRectF(dx, baseline - ascent, w, ascent + descent), Gdi::ToQColor(d.s.bkColor));
+    p->setFont(f);
+    p->setPen(Gdi::ToQColor(d.s.textColor));
+    p->drawText(QPointF(dx, baseline), text);
+    *ok = true;
+    return w;
+}
+}
+
+bool DeviceContext::TextOut(int x, int y, const QString& text)
+{
+    const bool useCp = (d->s.textAlign & Gdi::TA_UPDATECP) != 0;
+    const QPointF ref = useCp ? d->toDevF(d->s.cp.x(), d->s.cp.y()) : d->toDevF(x, y);
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const double advance = drawTextAt(*d, QPointF(std::floor(ref.x() + 0.5), std::floor(ref.y() + 0.5)), text, &ok);
+    if (ok && useCp && (d->s.textAlign & Gdi::TA_CENTER) != Gdi::TA_CENTER) {
+        const double a = d->s.font.escapement / 10.0 * 3.14159265358979323846 / 180.0;
+        const double sign = (d->s.textAlign & Gdi::TA_RIGHT) ? -1.0 : 1.0;
+        d->s.cp += QPoint(int(std::lround(sign * advance * std::cos(a) / d->sx())),
+                          int(std::lround(-sign * advance * std::sin(a) / d->sy())));
+    }
+    return ok;
+}
+
+bool DeviceContext::TextOutF(double x, double y, const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const QPoint p = ScaleToDevicePoint(x, y);
+    drawTextAt(*d, QPointF(p), text, &ok);
+    return ok;
+}
+
+double DeviceContext::TextWidthF(const QString& text) const
+{
+    const double px = advanceOf(metricsFor(*d, d->qfont()), text);
+    const double u = UnitsPerInch();
+    return u == 0.0 ? px : px * u / m_dpiX;
+}
+
+double DeviceContext::TextHeightF(const QString& text) const
+{
+    const QFontMetricsF fm = metricsFor(*d, d->qfont());
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    const double px = double(cellOf(fm)) * lines;
+    const double u = UnitsPerInch();
+    return u == 0.0 ? px : px * u / m_dpiY;
+}
+
+int DeviceContext::DrawText(const QString& text, QRect& box, int format)
+{
+    const QFont f = d->qfont();
+    const QFontMetricsF fm = metricsFor(*d, f);
+    const QPoint tl = d->toDev(box.left(), box.top());
+    const QPoint br = d->toDev(box.left() + box.width(), box.top() + box.height());
+    const QRect dev(QPoint(std::min(tl.x(), br.x()), std::min(tl.y(), br.y())),
+                    QPoint(std::max(tl.x(), br.x()) - 1, std::max(tl.y(), br.y()) - 1));
+    const int lineHeight = cellOf(fm);
+    const bool single = format & Gdi::DT_SINGLELINE;
+
+    // Lines: hard breaks, then word wrap at blanks (a word wider than the
+    // box stays whole on its own line).
+    QStringList hard;
+    if (single) {
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        hard << t;
+    } else {
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        hard = t.split(QLatin1Char('\n'));
+    }
+    QStringList lines;
+    const bool wrap = (format & Gdi::DT_WORDBREAK) && !single;
+    for (const QString& h : hard) {
+        if (!wrap) {
+            lines << h;
+            continue;
+        }
+        const QStringList words = h.split(QLatin1Char(' '));
+        QString current;
+        for (const QString& word : words) {
+            const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && advanceOf(fm, candidate) > dev.width()) {
+                lines << current;
+                current = word;
+            } else {
+                current = candidate;
+            }
+        }
+        lines << current;
+    }
+    int widest = 0;
+    for (const QString& l : lines)
+        widest = std::max(widest, advanceOf(fm, l));
+    const int heightLogical = toLogical(lineHeight * int(lines.size()), d->sy());
+
+    if (format & Gdi::DT_CALCRECT) {
+        if (!wrap)
+            box.setWidth(toLogical(widest, d->sx()));
+        box.setHeight(heightLogical);
+        return heightLogical;
+    }
+
+    double y = dev.top();
+    if (single && (format & Gdi::DT_VCENTER))
+        y = dev.top() + std::floor((dev.height() - lineHeight) / 2.0);
+    else if (single && (format & Gdi::DT_BOTTOM))
+        y = dev.top() + dev.height() - lineHeight;
+
+    const State keep = d->s;
+    if (!(format & Gdi::DT_NOCLIP))
+        d->s.clip = d->s.clip.intersected(dev);
+    d->s.textAlign = Gdi::TA_TOP | Gdi::TA_LEFT;
+    bool ok = true;
+    for (const QString& l : lines) {
+        const double w = advanceOf(fm, l);
+        double x = dev.left();
+        if (format & Gdi::DT_CENTER)
+            x = dev.left() + std::floor((dev.width() - w) / 2.0);
+        else if (format & Gdi::DT_RIGHT)
+            x = dev.left() + dev.width() - w;
+        if (!l.isEmpty()) {
+            bool lineOk = false;
+            drawTextAt(*d, QPointF(std::floor(x + 0.5), std::floor(y + 0.5)), l, &lineOk);
+            ok = ok && lineOk;
+        }
+        y += lineHeight;
+    }
+    d->s = keep;
+    return ok ? heightLogical : 0;
+}
