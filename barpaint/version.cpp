@@ -1,5 +1,6 @@
 #include "barpaint/barpaint32.h"
 
-BARPAINT32_API int16_t BARPNT_VersionMajor() { return 3; }
-BARPAINT32_API int16_t BARPNT_VersionMinor() { return 0; }
-BARPAINT32_API int16_t BARPNT_VersionRevision() { return 0; }
+// The library's own version, 5.3.0.
+BARPAINT32_API int32_t BARPNT_VersionMajor() { return 5; }
+BARPAINT32_API int32_t BARPNT_VersionMinor() { return 3; }
+BARPAINT32_API int32_t BARPNT_VersionRevision() { return 0; }

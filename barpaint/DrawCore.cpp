@@ -1,0 +1,464 @@
+#include "barpaint/DrawCore.h"
+
+#include "barpaint/BarLengths.h"
+#include "barpaint/DrawSettings.h"
+#include "barpaint/MaxiCodeFamily.h"
+#include "barpaint/SymbolContext.h"
+#include "barpaint/UpcEanFamily.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace BarPaint {
+
+namespace {
+constexpr int32_t kPatternSize = 500;
+
+bool IsUpcEan(int32_t sym)
+{
+    return sym == BARSYM_UPCA || sym == BARSYM_UPCE || sym == BARSYM_EAN8 || sym == BARSYM_EAN13
+           || sym == BARSYM_ISBN;
+}
+
+bool IsTwoD(int32_t sym)
+{
+    return sym == BARSYM_PDF417 || sym == BARSYM_MAXICODE || sym == BARSYM_DATAMATRIX || sym == BARSYM_MICROPDF;
+}
+
+bool IsRss(int32_t sym) { return RssVariant(sym) >= 0; }
+
+// The caller's temporary fields, put back on every exit.
+struct RecordGuard {
+    BarDrawRecord* rec;
+    const char* data;
+    const char* caption;
+    float left;
+    float top;
+    explicit RecordGuard(BarDrawRecord* r)
+        : rec(r), data(r->sData), caption(r->sCaption), left(r->fLeft), top(r->fTop)
+    {
+    }
+    ~RecordGuard()
+    {
+        rec->sData = data;
+        rec->sCaption = caption;
+        rec->fLeft = left;
+        rec->fTop = top;
+    }
+};
+}
+
+float PostnetHeight(const BarCanvas& dc, int32_t unit, int32_t rotation)
+{
+    switch (unit) {
+    case 2: return 31.75f;
+    case 3: return 317.5f;
+    case 4: return 12.5f;
+    case 5: return 125.0f;
+    case 6: return 180.0f;
+    default:
+        return 0.125f * float((rotation == 0 || rotation == 2) ? dc.LogPixelsY() : dc.LogPixelsX());
+    }
+}
+
+float PostnetBarWidth(const BarCanvas& dc, int32_t unit, int32_t rotation)
+{
+    switch (unit) {
+    case 2: return 5.08f;
+    case 3: return 50.8f;
+    case 4: return 2.0f;
+    case 5: return 20.0f;
+    case 6: return 28.8f;
+    default:
+        return 0.02f * float((rotation == 0 || rotation == 2) ? dc.LogPixelsX() : dc.LogPixelsY());
+    }
+}
+
+CaptionAnchor CaptionAnchorOf(int32_t rotation, int32_t capAlign, float Xa, float Ya, float Q, float B, float W,
+                              float T)
+{
+    int32_t s = 0, e = 0, nearEdge = 0, farEdge = 0;
+    switch (rotation) {
+    case 1:
+        s = Trunc(Ya + W - Q);
+        e = Trunc(Ya + W - Q - B);
+        nearEdge = Trunc(Xa);
+        farEdge = Trunc(Xa + T);
+        break;
+    case 2:
+        e = Trunc(Xa + W - Q - B);
+        s = e + Trunc(B);
+        nearEdge = Trunc(Ya);
+        farEdge = Trunc(Ya + T);
+        break;
+    case 3:
+        s = Trunc(Ya + Q);
+        e = Trunc(Ya + W - Q);
+        nearEdge = Trunc(Xa);
+        farEdge = Trunc(Xa + T);
+        break;
+    default:
+        s = Trunc(Xa + Q);
+        e = s + Trunc(B);
+        nearEdge = Trunc(Ya);
+        farEdge = Trunc(Ya + T);
+        break;
+    }
+    const bool below = capAlign >= 1 && capAlign <= 3;
+    const bool farSide = (rotation == 0 || rotation == 1) ? below : !below;
+    const int32_t edge = farSide ? farEdge : nearEdge;
+    int32_t along = 0;
+    int32_t align = below ? TA_BOTTOM : TA_TOP;
+    switch (capAlign) {
+    case 1: case 4:
+        along = s;
+        align |= TA_LEFT;
+        break;
+    case 3: case 6:
+        along = e;
+        align |= TA_RIGHT;
+        break;
+    default:
+        along = std::min(s, e) + std::abs(s - e) / 2;
+        align |= TA_CENTER;
+        break;
+    }
+    CaptionAnchor a;
+    a.align = align;
+    if (rotation == 1 || rotation == 3) {
+        a.x = edge;
+        a.y = along;
+    } else {
+        a.x = along;
+        a.y = edge;
+    }
+    return a;
+}
+
+int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord* rec, void* extra,
+                    BarBearerInfo* bearer, BarResolution* res)
+{
+    if (!rec)
+        return BARSTS_INVALID_DC;
+    // 1. The caller's temporary fields and the settings.
+    RecordGuard guard(rec);
+    int32_t writeToDC = 0, maxWidthInches = 5;
+    ReadDrawSettings(writeToDC, maxWidthInches);
+    const bool offscreen = writeToDC == 0;
+
+    BarResolution localRes{0, 0};
+    if (!res)
+        res = &localRes;
+    BarBearerInfo localBearer{0, 0.0f};
+    if (!bearer)
+        bearer = &localBearer;
+
+    // 2. Off-screen: the symbol is drawn at the origin of its own bitmap; the
+    // canvas measures now and gets its bitmap once the symbol is measured.
+    if (offscreen) {
+        rec->fLeft = 0;
+        rec->fTop = 0;
+    }
+    BarCanvas offCanvas(nullptr, target.LogPixelsX(), target.LogPixelsY());
+    BarCanvas& dc = offscreen ? offCanvas : target;
+
+    // 4. Check the record; the rejected field is corrected in place.
+    const int32_t sym = rec->nSymbology;
+    if (sym < 0 || sym > 29) {
+        rec->nSymbology = 1;
+        return BARSTS_INVALID_SYMBOLOGY;
+    }
+    if ((sym == BARSYM_CODE39_EXTENDED || sym == BARSYM_I2OF5 || sym == BARSYM_CODABAR || sym == BARSYM_ITF14)
+        && (rec->nRatio < 20 || rec->nRatio > 30)) {
+        rec->nRatio = 30;
+        return BARSTS_INVALID_RATIO;
+    }
+    if (rec->nCapAlign < 0 || rec->nCapAlign > 6) {
+        rec->nCapAlign = 2;
+        return BARSTS_INVALID_CAPALIGN;
+    }
+    if (rec->nRotation < 0 || rec->nRotation > 3) {
+        rec->nRotation = 0;
+        return BARSTS_INVALID_ROTATION;
+    }
+    if (rec->nUnits < 1 || rec->nUnits > 6) {
+        rec->nUnits = 1;
+        return BARSTS_INVALID_UNITS;
+    }
+    const int32_t rotation = rec->nRotation;
+    const int32_t unit = rec->nUnits;
+    const float upi = UnitsPerInch(unit);
+
+    // 5. Size the symbology.
+    if (IsUpcEan(sym)) {
+        const float p = rec->fBarWidth;
+        if (!(p >= 80.0f && p <= 200.0f))
+            return BARSTS_INVALID_BAR_WIDTH;
+        rec->fBarWidth = UpcModuleInUnits(dc, unit, rotation, res) * p / 100.0f;
+        if (rec->fTotalHeight != 0.0f) {
+            rec->fBarHeight = UpcHeightInUnits(dc, unit, rotation, res) * p / 100.0f;
+            rec->fTotalHeight = 0;
+        }
+        if (!(rec->fBarHeight > 0.0f))
+            return BARSTS_INVALID_BAR_HEIGHT;
+    } else if (sym == BARSYM_POSTNET) {
+        rec->fBarWidth = PostnetBarWidth(dc, unit, rotation);
+        rec->fBarHeight = PostnetHeight(dc, unit, rotation);
+    } else if (sym == BARSYM_MAXICODE) {
+        rec->fBarWidth = rec->fBarWidth >= 0.0f ? std::fabs(MaxiCodeSize(dc, unit, rotation)) : std::fabs(rec->fBarWidth);
+    } else {
+        if (!(rec->fBarWidth > 0.0f))
+            return BARSTS_INVALID_BAR_WIDTH;
+        if (sym != BARSYM_DATAMATRIX && !(rec->fBarHeight > 0.0f))
+            return BARSTS_INVALID_BAR_HEIGHT;
+    }
+
+    // 6. Zoom, MaxiCode mode, data lengths.
+    if (rec->nZoomPercent < 10)
+        return BARSTS_INVALID_ZOOM;
+    if (sym == BARSYM_MAXICODE) {
+        const auto* maxi = static_cast<const BarMaxiInfo*>(extra);
+        if (!maxi || maxi->nMode < 2 || maxi->nMode > 6)
+            return BARSTS_MAXICODE_MODE;
+    }
+    const size_t dataLength = rec->sData ? std::strlen(rec->sData) : 0;
+    if ((sym == 17 || sym == 18 || sym == 19 || sym == 22 || sym == 23 || sym == BARSYM_ITF14) && dataLength > 13)
+        return BARSTS_TOO_MANY_CHARACTERS;
+    if (sym == BARSYM_ITF14 && dataLength < 13)
+        return BARSTS_INCOMPLETE;
+
+    // 7. Position and bearer width in pixels.
+    float X = rec->fLeft, Y = rec->fTop, w = rec->fBarWidth, h = rec->fBarHeight, T = rec->fTotalHeight;
+    if (unit != 1) {
+        X = X / upi * float(GetResolution(dc, LOGPIXELSX, res));
+        Y = Y / upi * float(GetResolution(dc, LOGPIXELSY, res));
+    }
+    float bw = bearer->fBearerWidth;
+    if (unit != 1)
+        bw = bw / upi * float(GetResolution(dc, LOGPIXELSY, res));
+    bw = bearer->nBearerType > 0 ? std::trunc(bw) : 0.0f;
+    bearer->fBearerWidth = bw;
+
+    // 8. The narrow width: whole dots of the output device, at least one,
+    // expressed in pixels of the drawing surface.
+    {
+        const bool sideways = rotation == 1 || rotation == 3;
+        const int32_t resAlong = GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res);
+        const int32_t resAcross = GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res);
+        const float D = float(sideways ? dc.LogPixelsY() : dc.LogPixelsX());
+        float outRes = float(sideways ? resY : resX);
+        if (outRes <= 0.0f)
+            outRes = D;
+        if (unit != 1)
+            w = w / upi * float(resAlong);
+        if (D > 0.0f) {
+            const float d = w / D * outRes;
+            const int32_t dots = std::max(1, RoundHalfAway(d));
+            w = float(dots) / outRes * D;
+        }
+        if (unit != 1) {
+            h = h / upi * float(resAcross);
+            T = T / upi * float(resAcross);
+        }
+    }
+
+    // 9. Zoom.
+    const float z = float(rec->nZoomPercent);
+    X *= z / 100.0f;
+    Y *= z / 100.0f;
+    w *= z / 100.0f;
+    h *= z / 100.0f;
+    T *= z / 100.0f;
+
+    // 10, 11. The caption font.
+    float points = 0;
+    if (IsUpcEan(sym))
+        points = w / UpcModuleInUnits(dc, 1, rotation, res) * UpcDigitPoints - 1.0f;
+    else
+        points = float(rec->nFontSize) * z / 100.0f;
+    BarFont font;
+    font.lfHeight = -PointsToPixels(dc, points, rotation, res);
+    font.lfEscapement = rotation * 900;
+    font.lfWeight = (rec->nFontStyle & 1) ? 700 : 0;
+    font.lfItalic = (rec->nFontStyle & 2) != 0;
+    font.lfUnderline = (rec->nFontStyle & 4) != 0;
+    font.lfStrikeOut = (rec->nFontStyle & 8) != 0;
+    if (rec->sFontName)
+        std::strncpy(font.lfFaceName, rec->sFontName, sizeof font.lfFaceName - 1);
+    if (!dc.SelectFont(font))
+        return BARSTS_FONT_CREATE;
+
+    // 12. Text colour; the caption's extent.
+    dc.SetTextColor(rec->lTextColor);
+    const QByteArray callerCaption(rec->sCaption ? rec->sCaption : "");
+    QSize extent = dc.TextExtent(callerCaption);
+    int32_t cy = extent.height();
+
+    // 13. Symbologies that draw no caption.
+    if (IsUpcEan(sym) || IsTwoD(sym))
+        rec->nCapAlign = 0;
+    const int32_t capAlign = rec->nCapAlign;
+    if (capAlign == 0)
+        cy = 0;
+
+    // 14. Heights; bars are never drawn without height.
+    if (rec->fTotalHeight > 0.0f) {
+        h = T - float(cy);
+    } else {
+        T = float(cy) + h;
+        if ((sym == BARSYM_I2OF5 || sym == BARSYM_ITF14) && bearer->nBearerType != 0)
+            T += 2.0f * bw + 1.0f;
+    }
+    if (!(h > 0.0f) && sym != BARSYM_DATAMATRIX && !IsTwoD(sym))
+        return BARSTS_INVALID_BAR_HEIGHT;
+
+    // 15. ISBN: "978" and the ISBN without its own check digit.
+    QByteArray data(rec->sData ? rec->sData : "");
+    QByteArray caption = callerCaption;
+    if (sym == BARSYM_ISBN) {
+        QByteArray isbn = "978" + data.left(46);
+        if (isbn.size() == 13 || isbn.size() == 15 || isbn.size() == 18)
+            isbn.remove(12, 1);
+        data = isbn;
+        caption = isbn;
+        rec->sData = data.constData();
+        rec->sCaption = caption.constData();
+    }
+
+    // 16. Buffers.
+    uint8_t codes[kPatternSize];
+    uint8_t pattern[kPatternSize];
+    std::memset(codes, 0, sizeof codes);
+    std::memset(pattern, 0, sizeof pattern);
+
+    // 17, 18. The family; encode.
+    SymbolContext ctx;
+    SymbolArgs args;
+    args.dc = &dc;
+    args.symbology = sym;
+    args.narrow = w;
+    args.barHeight = h;
+    args.ratio = rec->nRatio;
+    args.rotation = rotation;
+    args.captionFont = &font;
+    args.textHeight = cy;
+    args.capAlign = capAlign;
+    args.extra = extra;
+    args.bearer = bearer;
+    args.resolution = res;
+    if (!ctx.Create(args))
+        return BARSTS_OUT_OF_MEMORY;
+    int32_t length = 0;
+    const int32_t status = ctx.Encode(data, rec->bCheckDigit, codes, kPatternSize, length);
+    if (status != 0)
+        return status;
+
+    // 19. Measure.
+    float W = 0;
+    int32_t patternLength = 0;
+    if (IsTwoD(sym)) {
+        T = ctx.GetFullHeight();
+        W = ctx.GetFullWidth(nullptr, 0);
+    } else if (IsRss(sym)) {
+        patternLength = std::min<int32_t>(length, kPatternSize - 1);
+        std::memcpy(pattern, codes, size_t(patternLength));
+        T = ctx.GetFullHeight();
+        W = ctx.GetFullWidth(pattern, patternLength);
+    } else {
+        patternLength = ctx.TranslatePattern(codes, length, pattern, kPatternSize);
+        if (patternLength == -2)
+            return BARSTS_OUT_OF_MEMORY;
+        if (patternLength < 0)
+            return BARSTS_TRANSLATION;
+        W = ctx.GetFullWidth(pattern, patternLength);
+    }
+    const bool sideways = rotation == 1 || rotation == 3;
+    const float boxW = sideways ? T : W;
+    const float boxH = sideways ? W : T;
+
+    // Off-screen: a symbol longer than the limit is refused rather than cut;
+    // the bitmap is sized to the symbol.
+    QImage image;
+    QPainter imagePainter;
+    if (offscreen) {
+        const float limitAlong = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res));
+        const float limitAcross = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res));
+        if (W * 100.0f / z > limitAlong + 0.5f || T * 100.0f / z > limitAcross + 0.5f)
+            return BARSTS_TOO_MANY_CHARACTERS;
+        const int32_t iw = std::max(1, Trunc(X + boxW) + 1), ih = std::max(1, Trunc(Y + boxH) + 1);
+        try {
+            image = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
+        } catch (const std::bad_alloc&) {
+            return BARSTS_OUT_OF_MEMORY;
+        }
+        if (image.isNull())
+            return BARSTS_OUT_OF_MEMORY;
+        image.fill(Qt::transparent);
+        image.setDotsPerMeterX(target.LogPixelsX() * 10000 / 254);
+        image.setDotsPerMeterY(target.LogPixelsY() * 10000 / 254);
+        imagePainter.begin(&image);
+        offCanvas = BarCanvas(&imagePainter, target.LogPixelsX(), target.LogPixelsY());
+        offCanvas.SetTextColor(rec->lTextColor);
+        offCanvas.SelectFont(font);
+    }
+
+    // 20. Background.
+    dc.FillRect(Trunc(X), Trunc(Y), Trunc(X + boxW), Trunc(Y + boxH), rec->lBackColor);
+
+    // 21, 22. Bars.
+    dc.SelectBarColor(rec->lBarColor);
+    ctx.SetColors(rec->lBarColor, rec->lBackColor);
+    const int32_t drawStatus = ctx.Draw(dc, X, Y, pattern, patternLength);
+    if (drawStatus != 0)
+        return drawStatus;
+
+    // 23. Caption.
+    if (capAlign != 0) {
+        const CaptionAnchor a = CaptionAnchorOf(rotation, capAlign, X, Y, ctx.GetQuietZone(),
+                                                ctx.GetBarWidth(pattern, patternLength), W, T);
+        const int32_t oldAlign = dc.TextAlign();
+        dc.SetTextAlign(a.align);
+        const bool ok = dc.TextOut(a.x, a.y, caption);
+        dc.SetTextAlign(oldAlign);
+        if (!ok)
+            return BARSTS_CAPTION_DRAW;
+    }
+
+    // 25. Out values: the drawn size in record units, zoom removed.
+    float outW = W * 100.0f / z, outT = T * 100.0f / z;
+    if (unit != 1) {
+        if (!sideways) {
+            outW = outW * upi / float(GetResolution(dc, LOGPIXELSX, res));
+            outT = outT * upi / float(GetResolution(dc, LOGPIXELSY, res));
+        } else {
+            outW = outW * upi / float(GetResolution(dc, LOGPIXELSY, res));
+            outT = outT * upi / float(GetResolution(dc, LOGPIXELSX, res));
+        }
+    }
+    rec->fDrawnWidth = sideways ? outT : outW;
+    rec->fDrawnHeight = sideways ? outW : outT;
+
+    // 26. Off-screen: copy the drawn area to the caller's surface.
+    if (offscreen) {
+        imagePainter.end();
+        float dx = guard.left, dy = guard.top;
+        if (unit != 1) {
+            dx = dx / upi * float(GetResolution(dc, LOGPIXELSX, res));
+            dy = dy / upi * float(GetResolution(dc, LOGPIXELSY, res));
+        }
+        dx *= z / 100.0f;
+        dy *= z / 100.0f;
+        if (QPainter* p = target.Painter()) {
+            const int32_t cw = Trunc(boxW), ch = Trunc(boxH);
+            p->drawImage(QPoint(Trunc(dx), Trunc(dy)), image, QRect(0, 0, cw, ch));
+        }
+    }
+    return 0;
+}
+
+}
