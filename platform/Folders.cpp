@@ -115,6 +115,34 @@ QString FromStoredPath(const QString& path)
     return out;
 }
 
+QString ResolveCommandLineFile(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = FromStoredPath(name);
+    if (path.contains(QLatin1Char('/')))
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString here = QDir::current().absoluteFilePath(path);
+    if (QFileInfo::exists(here))
+        return here;
+    const QString shipped = ProgramFile(path);
+    if (QFileInfo::exists(shipped))
+        return shipped;
+    return here;
+}
+
+bool SamePath(const QString& a, const QString& b)
+{
+    const auto canonical = [](const QString& p) {
+        const QFileInfo info(p);
+        const QString c = info.canonicalFilePath();
+        return c.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : c;
+    };
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return canonical(a) == canonical(b);
+}
+
 QString TempFolder()
 {
     TempState& state = tempState();

@@ -37,6 +37,16 @@ QString EnsureDataFile(const QString& name, const QString& programFolder, const 
 // such a path simply names a file that does not exist here.
 QString FromStoredPath(const QString& path);
 
+// A file named on the command line: a name with a folder part stands as given
+// (made absolute); a bare name is taken from the working directory when it is
+// there, else from the program folder when it is there, else from the working
+// directory (a missing file the caller then reports).
+QString ResolveCommandLineFile(const QString& name);
+
+// True when two paths name the same file: compared case-sensitively after
+// canonicalFilePath, or after cleaning when a file does not exist.
+bool SamePath(const QString& a, const QString& b);
+
 // The private temporary folder of this process (created on first use).
 QString TempFolder();
 

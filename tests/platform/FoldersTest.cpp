@@ -164,6 +164,45 @@ TEST(Folders, TempFileNamesKeepThePrefixAndAreUnique)
     EXPECT_FALSE(Folders::IsInTempFolder(folder));
 }
 
+TEST(Folders, CommandLineFilesAndPathComparison)
+{
+    QTemporaryDir work;
+    const QString program = Folders::ProgramFolder();  // VELTRANE_HOME in tests
+    writeRaw(work.filePath(QStringLiteral("here.lab")), "w");
+    writeRaw(work.filePath(QStringLiteral("both.lab")), "w");
+    writeRaw(program + QStringLiteral("/both.lab"), "p");
+    writeRaw(program + QStringLiteral("/shipped.lab"), "p");
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const QString cwd = QDir::currentPath();
+    const struct {
+        const char* name;
+        QString expected;
+    } rows[] = {
+        {"here.lab", cwd + QStringLiteral("/here.lab")},
+        {"both.lab", cwd + QStringLiteral("/both.lab")},
+        {"shipped.lab", program + QStringLiteral("/shipped.lab")},
+        {"nowhere.lab", cwd + QStringLiteral("/nowhere.lab")},
+        {"sub/x.lab", cwd + QStringLiteral("/sub/x.lab")},
+        {"sub\\y.lab", cwd + QStringLiteral("/sub/y.lab")},
+        {"/abs/z.lab", QStringLiteral("/abs/z.lab")},
+        {"", QString()},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Folders::ResolveCommandLineFile(QString::fromUtf8(r.name)), r.expected) << r.name;
+
+    QDir(work.path()).mkpath(QStringLiteral("d"));
+    QFile::link(work.filePath(QStringLiteral("here.lab")), work.filePath(QStringLiteral("d/link.lab")));
+    EXPECT_TRUE(Folders::SamePath(QStringLiteral("here.lab"), work.filePath(QStringLiteral("d/../here.lab"))));
+    EXPECT_TRUE(Folders::SamePath(work.filePath(QStringLiteral("d/link.lab")), QStringLiteral("here.lab")));
+    EXPECT_FALSE(Folders::SamePath(QStringLiteral("here.lab"), QStringLiteral("HERE.lab")));
+    EXPECT_TRUE(Folders::SamePath(QStringLiteral("missing/a.lab"), work.filePath(QStringLiteral("missing/./a.lab"))));
+    EXPECT_FALSE(Folders::SamePath(QString(), QString()));
+    QDir::setCurrent(old);
+    QFile::remove(program + QStringLiteral("/both.lab"));
+    QFile::remove(program + QStringLiteral("/shipped.lab"));
+}
+
 // Run in a child process by the next test: makes temporary files and prints
 // the folder's path.
 TEST(Folders, TempFolderChild)
