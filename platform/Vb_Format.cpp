@@ -45,36 +45,34 @@ bool matchesAt(const QString& s, qsizetype i, QStringView word)
     return s.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// The first token that only one kind of mask knows decides the kind, as in
+// the OLE formatter: 0 # . for numbers, the date letters, / and : for dates,
+// @ & < > ! for text.
 MaskKind classify(const QString& section)
 {
-    bool digit = false, date = false, text = false;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section.at(i);
         if (c == u'\\') {
             ++i;
-        } else if (c == u'"') {
+            continue;
+        }
+        if (c == u'"') {
             const qsizetype end = section.indexOf(u'"', i + 1);
             i = end < 0 ? section.size() : end;
-        } else if (c == u'0' || c == u'#') {
-            digit = true;
-        } else if (c == u'@' || c == u'&' || c == u'<' || c == u'>' || c == u'!') {
-            text = true;
-        } else if (matchesAt(section, i, u"am/pm") || matchesAt(section, i, u"a/p") ||
-                   matchesAt(section, i, u"ttttt")) {
-            date = true;
-        } else {
-            const char16_t l = c.toLower().unicode();
-            if (l == u'd' || l == u'm' || l == u'y' || l == u'h' || l == u'n' || l == u's' || l == u'w' ||
-                l == u'q' || l == u'c')
-                date = true;
+            continue;
         }
+        if (c == u'0' || c == u'#' || c == u'.')
+            return MaskKind::Number;
+        if (c == u'@' || c == u'&' || c == u'<' || c == u'>' || c == u'!')
+            return MaskKind::Text;
+        if (c == u'/' || c == u':' || matchesAt(section, i, u"am/pm") || matchesAt(section, i, u"a/p") ||
+            matchesAt(section, i, u"ampm") || matchesAt(section, i, u"ttttt"))
+            return MaskKind::Date;
+        const char16_t l = c.toLower().unicode();
+        if (l == u'd' || l == u'm' || l == u'y' || l == u'h' || l == u'n' || l == u's' || l == u'w' ||
+            l == u'q' || l == u'c')
+            return MaskKind::Date;
     }
-    if (digit)
-        return MaskKind::Number;
-    if (date)
-        return MaskKind::Date;
-    if (text)
-        return MaskKind::Text;
     return MaskKind::Literal;
 }
 
