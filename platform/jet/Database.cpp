@@ -30,7 +30,7 @@ namespace {
 
 // Files below this size get a structure check when opened, so that damage
 // shows at once as 3343 instead of in the middle of reading.
-constexpr qint64 kQuickCheckLimit = 8 * 1024 * 1024;
+constexpr qint64 kQuickCheckLimit = 1024 * 1024;
 
 const QString kCatalogDdl = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS \"MSysJetFields\" (TableName TEXT NOT NULL COLLATE NOCASE, Ordinal INTEGER NOT NULL, "
@@ -157,6 +157,8 @@ std::shared_ptr<Connection> OpenHandle(const QString& path, int flags)
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 5000);
+    // A larger page cache keeps big transactions (a save) off the disk until commit.
+    sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     return c;
 }
 
@@ -265,6 +267,7 @@ Database Database::CreateAt(const QString& path, bool overEmptyFile)
     auto c = OpenHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     c->exclusive = true;
     try {
+        Exec(*c, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         Exec(*c, kCatalogDdl);
         c->hasCatalog = true;
         c->lock = LockFile(path, true);
@@ -286,6 +289,10 @@ Database Database::Open(const QString& path, const OpenOptions& options)
     c->readOnly = options.readOnly;
     c->exclusive = options.exclusive;
     c->lock = std::move(lock);
+    // Nobody else has the file: SQLite may keep its locks and its page cache
+    // instead of checking the file before every statement.
+    if (options.exclusive)
+        Exec(*c, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     {
         // The first read shows whether SQLite takes the file at all.
         Stmt probe = Prepare(*c, QStringLiteral("SELECT count(*) FROM sqlite_master"), path);

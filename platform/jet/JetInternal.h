@@ -138,12 +138,23 @@ struct RecordsetData {
 
     struct Row {
         sqlite3_int64 rowid = 0;
-        std::vector<QVariant> values;
         bool deleted = false;
     };
     bool hasRowid = false;    // column 0 of selectSql is the rowid
+    bool tableSource = false; // opened on a table name
     bool loaded = false;
     std::vector<Row> rows;
+    // Sets over rowids read one row at a time (statement `fetch`, values in
+    // `current`); other sets hold all values, row after row, in blocks of
+    // kBlockRows rows (one large array would be copied as it grows).
+    Stmt fetch;
+    int32_t fetched = -1;
+    // The last INSERT and the fields it sets, reused while they stay the same.
+    Stmt insert;
+    std::vector<char> insertMask;
+    std::vector<QVariant> current;
+    static constexpr size_t kBlockRows = 64;
+    std::vector<std::unique_ptr<QVariant[]>> blocks;
     int32_t pos = 0;          // -1 before the first row, rows.size() after the last
     int32_t live = 0;         // rows not deleted
     int16_t editMode = 0;     // 0 none, 1 Edit, 2 AddNew
@@ -152,7 +163,19 @@ struct RecordsetData {
 
     void CheckOpen() const;
     void Load();
-    const Row& Current() const;   // 3021 / 3167
+    const Row& Current();   // 3021 / 3167
+    // The value of a field of a row (read on demand for sets over rowids).
+    const QVariant& ValueAt(int32_t row, int field);
+    const QVariant& Cell(int32_t row, int field) const
+    {
+        return blocks[size_t(row) / kBlockRows][(size_t(row) % kBlockRows) * size_t(fields.size()) + size_t(field)];
+    }
+    QVariant& Cell(int32_t row, int field)
+    {
+        return blocks[size_t(row) / kBlockRows][(size_t(row) % kBlockRows) * size_t(fields.size()) + size_t(field)];
+    }
+    // Adds a row of Null values; returns its index.
+    int32_t AppendRow(sqlite3_int64 rowid);
     QString FieldLabel(int i) const;
 };
 

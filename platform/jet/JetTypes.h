@@ -60,7 +60,7 @@ inline constexpr int32_t kMaxTextSize = 255;
 
 // One field of a table definition.
 struct FieldDef {
-    QString name;
+    QString name = {};
     DataType type = DataType::Text;
     int32_t size = 0;              // Text: characters (0 means kDefaultTextSize); fixed types: ignored
     int32_t attributes = 0;
@@ -75,7 +75,7 @@ struct FieldDef {
 
 // One table, as read back from the database.
 struct TableDef {
-    QString name;
+    QString name = {};
     int32_t attributes = 0;        // dbSystemObject for the layer's own tables
     QList<FieldDef> fields;
 };
@@ -84,7 +84,7 @@ struct TableDef {
 struct OpenOptions {
     bool exclusive = false;   // no other open (in this or another process) while this one lasts
     bool readOnly = false;
-    QString password;         // empty: none given
+    QString password = {};    // empty: none given
 };
 
 // The display name of a type for messages ("Text", "Long", ...).

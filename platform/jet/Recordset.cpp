@@ -66,11 +66,14 @@ void RecordsetData::Load()
         return;
     CheckOpen();
     Connection& c = *conn;
-    Stmt s = Prepare(c, selectSql, name);
+    // Sets over rowids load only the rowids; their values are read per row.
+    const QString sql = !hasRowid ? selectSql
+        : tableSource           ? QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(QuoteName(table))
+                                 : QStringLiteral("SELECT \"jet_rowid\" FROM (%1)").arg(selectSql);
+    Stmt s = Prepare(c, sql, name);
     const int count = sqlite3_bind_parameter_count(s.get());
     for (int i = 1; i <= count; ++i)
         Bind(s.get(), i, i - 1 < params.size() ? params.at(i - 1) : QVariant());
-    const int offset = hasRowid ? 1 : 0;
     const int n = int(fields.size());
     std::vector<int> untyped;
     for (int i = 0; i < n; ++i) {
@@ -78,14 +81,16 @@ void RecordsetData::Load()
             untyped.push_back(i);
     }
     while (Step(c, s.get(), name)) {
-        Row r;
-        r.rowid = hasRowid ? sqlite3_column_int64(s.get(), 0) : 0;
-        r.values.reserve(n);
+        if (hasRowid) {
+            AppendRow(sqlite3_column_int64(s.get(), 0));
+            continue;
+        }
+        const int32_t row = AppendRow(0);
         for (int i = 0; i < n; ++i)
-            r.values.push_back(detail::FromColumn(fields[i], s.get(), i + offset));
+            Cell(row, i) = detail::FromColumn(fields[i], s.get(), i);
         // An expression's type is that of its first value.
         for (auto it = untyped.begin(); it != untyped.end();) {
-            const int storage = sqlite3_column_type(s.get(), *it + offset);
+            const int storage = sqlite3_column_type(s.get(), *it);
             if (storage == SQLITE_NULL) {
                 ++it;
                 continue;
@@ -97,23 +102,63 @@ void RecordsetData::Load()
                                                  : DataType::Text;
             it = untyped.erase(it);
         }
-        rows.push_back(std::move(r));
     }
     loaded = true;
     live = int32_t(rows.size());
     pos = 0;
 }
 
-const RecordsetData::Row& RecordsetData::Current() const
+const QVariant& RecordsetData::ValueAt(int32_t row, int field)
+{
+    if (!hasRowid)
+        return Cell(row, field);
+    if (fetched != row) {
+        Connection& c = *conn;
+        if (!fetch) {
+            QStringList cols;
+            for (const FieldMeta& f : fields)
+                cols.append(QuoteName(f.sourceField));
+            fetch = Prepare(c, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(QStringLiteral(", ")), QuoteName(table)), name);
+        }
+        sqlite3_reset(fetch.get());
+        sqlite3_bind_int64(fetch.get(), 1, rows[size_t(row)].rowid);
+        ResetGuard reset{fetch.get()};
+        fetched = -1;
+        if (!Step(c, fetch.get(), name)) {
+            // Deleted since the set was opened.
+            rows[size_t(row)].deleted = true;
+            --live;
+            Raise(err::kRecordDeleted, {}, kRs);
+        }
+        const int n = int(fields.size());
+        current.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            current[size_t(i)] = detail::FromColumn(fields[i], fetch.get(), i);
+        fetched = row;
+    }
+    return current[size_t(field)];
+}
+
+int32_t RecordsetData::AppendRow(sqlite3_int64 rowid)
+{
+    const size_t row = rows.size();
+    if (!hasRowid && row % kBlockRows == 0)
+        blocks.push_back(std::make_unique<QVariant[]>(kBlockRows * size_t(fields.size())));
+    rows.push_back({rowid, false});
+    return int32_t(row);
+}
+
+const RecordsetData::Row& RecordsetData::Current()
 {
     CheckOpen();
-    const_cast<RecordsetData*>(this)->Load();
+    Load();
     if (pos < 0 || pos >= int32_t(rows.size()))
         Raise(err::kNoCurrentRecord, {}, kRs);
-    const Row& r = rows[size_t(pos)];
-    if (r.deleted)
+    if (rows[size_t(pos)].deleted)
         Raise(err::kRecordDeleted, {}, kRs);
-    return r;
+    if (hasRowid && fields.size() > 0)
+        ValueAt(pos, 0);
+    return rows[size_t(pos)];
 }
 
 QString RecordsetData::FieldLabel(int i) const
@@ -143,6 +188,7 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
         if (type == RecordsetType::Default)
             type = RecordsetType::Table;
         d->table = info->def.name;
+        d->tableSource = true;
         d->hasRowid = !info->isView;
         QStringList columns;
         for (int i = 0; i < info->def.fields.size(); ++i) {
@@ -452,7 +498,7 @@ void Recordset::Update()
         if (!f.def.required)
             continue;
         const bool isNull = d.dirty[size_t(i)] ? d.buffer[size_t(i)].isNull()
-                                               : (current ? current->values[size_t(i)].isNull() : true);
+                                               : (current ? d.ValueAt(d.pos, i).isNull() : true);
         if (isNull)
             Raise(err::kRequired, d.FieldLabel(i), kRs);
     }
@@ -462,67 +508,54 @@ void Recordset::Update()
             && d.buffer[size_t(i)].typeId() == QMetaType::QByteArray)
             d.buffer[size_t(i)] = detail::ToStorage(d.fields[i], d.table, QString::fromUtf8(d.buffer[size_t(i)].toByteArray()));
     }
-    QStringList columns;
     std::vector<int> changed;
     for (int i = 0; i < n; ++i) {
-        if (d.dirty[size_t(i)]) {
-            columns.append(QuoteName(d.fields[i].sourceField));
+        if (d.dirty[size_t(i)])
             changed.push_back(i);
-        }
     }
+    auto columnList = [&](const QString& suffix) {
+        QStringList columns;
+        for (int i : changed)
+            columns.append(QuoteName(d.fields[i].sourceField) + suffix);
+        return columns.join(QLatin1Char(','));
+    };
     const QString table = QuoteName(d.table);
     if (d.editMode == 2) {
-        QString sql;
-        if (changed.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        } else {
-            QString marks = QStringLiteral("?");
-            for (size_t k = 1; k < changed.size(); ++k)
-                marks += QStringLiteral(",?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks);
+        if (!d.insert || d.insertMask != d.dirty) {
+            QString sql;
+            if (changed.empty()) {
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+            } else {
+                QString marks = QStringLiteral("?");
+                for (size_t k = 1; k < changed.size(); ++k)
+                    marks += QStringLiteral(",?");
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columnList(QString()), marks);
+            }
+            d.insert.reset();
+            d.insert = Prepare(c, sql, d.name);
+            d.insertMask = d.dirty;
         }
-        sqlite3_stmt* s = Cached(c, sql);
+        sqlite3_stmt* s = d.insert.get();
         ResetGuard reset{s};
         for (size_t k = 0; k < changed.size(); ++k)
             Bind(s, int(k) + 1, d.buffer[size_t(changed[k])]);
         Step(c, s, d.name);
         if (d.loaded) {
-            RecordsetData::Row r;
-            r.rowid = sqlite3_last_insert_rowid(c.h());
-            // Read the stored row back so that defaults and conversions show.
-            Stmt one = Prepare(c, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                      .arg([&] {
-                                          QStringList cols;
-                                          for (const FieldMeta& f : d.fields)
-                                              cols.append(f.sourceField.isEmpty() ? QStringLiteral("NULL") : QuoteName(f.sourceField));
-                                          return cols.join(QStringLiteral(", "));
-                                      }(), table));
-            Bind(one.get(), 1, qlonglong(r.rowid));
-            if (Step(c, one.get(), d.name)) {
-                for (int i = 0; i < n; ++i)
-                    r.values.push_back(detail::FromColumn(d.fields[i], one.get(), i));
-            } else {
-                r.values.assign(size_t(n), QVariant());
-            }
+            const sqlite3_int64 rowid = sqlite3_last_insert_rowid(c.h());
             const bool atEnd = d.pos >= int32_t(d.rows.size());
-            d.rows.push_back(std::move(r));
+            d.AppendRow(rowid);
             ++d.live;
             if (atEnd)
                 d.pos = int32_t(d.rows.size());
         }
     } else if (!changed.empty()) {
-        QStringList sets;
-        for (const QString& col : columns)
-            sets.append(col + QStringLiteral("=?"));
-        sqlite3_stmt* s = Cached(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table, sets.join(QLatin1Char(','))));
+        sqlite3_stmt* s = Cached(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table, columnList(QStringLiteral("=?"))));
         ResetGuard reset{s};
         for (size_t k = 0; k < changed.size(); ++k)
             Bind(s, int(k) + 1, d.buffer[size_t(changed[k])]);
         sqlite3_bind_int64(s, int(changed.size()) + 1, current->rowid);
         Step(c, s, d.name);
-        auto& row = d.rows[size_t(d.pos)];
-        for (int i : changed)
-            row.values[size_t(i)] = detail::FromStorage(d.fields[i], d.buffer[size_t(i)]);
+        d.fetched = -1;
     }
     d.editMode = 0;
     d.buffer.clear();
@@ -567,7 +600,8 @@ QVariant Field::Value() const
         if (d.editMode == 2)
             return {};
     }
-    return d.Current().values[size_t(m_nIndex)];
+    d.Current();
+    return d.ValueAt(d.pos, m_nIndex);
 }
 
 void Field::SetValue(const QVariant& value)
@@ -620,7 +654,10 @@ void Field::AppendChunk(const QByteArray& bytes)
     if (d.dirty[size_t(m_nIndex)])
         now = BytesOf(d.buffer[size_t(m_nIndex)]);
     else if (d.editMode == 1)
-        now = BytesOf(d.Current().values[size_t(m_nIndex)]);
+    {
+        d.Current();
+        now = BytesOf(d.ValueAt(d.pos, m_nIndex));
+    }
     now += bytes;
     // A memo keeps raw bytes until Update, so that a character split between
     // two chunks joins up again.
