@@ -88,7 +88,6 @@ DeviceContext::~DeviceContext() { End(); }
 
 void DeviceContext::init()
 {
-    d->s.clip = QRect(0, 0, d->width, d->height);
     d->s.font.height = -qRound(12.0 * m_dpiY / 72.0);
     if (d->painter.isActive()) {
         d->painter.setRenderHint(QPainter::Antialiasing, false);
@@ -143,19 +142,19 @@ void DeviceContext::End()
         d->painter.end();
 }
 
-int DeviceContext::DeviceWidth() const { return d->width; }
-int DeviceContext::DeviceHeight() const { return d->height; }
+int DeviceContext::DeviceWidth() const { return d->deviceRect().width(); }
+int DeviceContext::DeviceHeight() const { return d->deviceRect().height(); }
 
 int DeviceContext::GetDeviceCaps(int index) const
 {
     switch (index) {
     case Gdi::TECHNOLOGY: return d->kind == Impl::Raster ? Gdi::DT_RASDISPLAY : Gdi::DT_RASPRINTER;
-    case Gdi::HORZSIZE: return qRound(d->width * 25.4 / m_dpiX);
-    case Gdi::VERTSIZE: return qRound(d->height * 25.4 / m_dpiY);
+    case Gdi::HORZSIZE: return qRound(DeviceWidth() * 25.4 / m_dpiX);
+    case Gdi::VERTSIZE: return qRound(DeviceHeight() * 25.4 / m_dpiY);
     case Gdi::HORZRES:
-    case Gdi::PHYSICALWIDTH: return d->width;
+    case Gdi::PHYSICALWIDTH: return DeviceWidth();
     case Gdi::VERTRES:
-    case Gdi::PHYSICALHEIGHT: return d->height;
+    case Gdi::PHYSICALHEIGHT: return DeviceHeight();
     case Gdi::BITSPIXEL: return d->kind == Impl::Raster ? 32 : 24;
     case Gdi::PLANES: return 1;
     case Gdi::RASTERCAPS: return Gdi::RC_BITBLT | Gdi::RC_STRETCHBLT | Gdi::RC_STRETCHDIB;
@@ -392,18 +391,19 @@ void DeviceContext::IntersectClipRect(int l, int t, int r, int b)
     const QPoint c = d->toDev(r, b);
     const QRect box(QPoint(std::min(a.x(), c.x()), std::min(a.y(), c.y())),
                     QPoint(std::max(a.x(), c.x()) - 1, std::max(a.y(), c.y()) - 1));
-    d->s.clip = d->s.clip.intersected(box);
+    d->s.clip = d->area().intersected(box);
+    d->s.clipped = true;
 }
 
 void DeviceContext::SelectClipRect(const QRect& deviceRect)
 {
-    const QRect all(0, 0, d->width, d->height);
-    d->s.clip = deviceRect.isEmpty() ? all : deviceRect.intersected(all);
+    d->s.clipped = !deviceRect.isEmpty();
+    d->s.clip = deviceRect;
 }
 
-QRect DeviceContext::GetClipBox() const { return d->s.clip; }
+QRect DeviceContext::GetClipBox() const { return d->area(); }
 
-bool DeviceContext::PtVisible(int x, int y) const { return d->s.clip.contains(d->toDev(x, y)); }
+bool DeviceContext::PtVisible(int x, int y) const { return d->area().contains(d->toDev(x, y)); }
 
 // --- pens, brushes, modes -------------------------------------------------------------
 

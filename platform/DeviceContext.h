@@ -178,9 +178,12 @@ struct TextMetrics {
 
 class DeviceContext {
 public:
+    class StateGuard;
+
     // Draws into the caller's image (kept alive by the caller). The image is
     // converted to RGB32 when it has another format. dpi 0 takes the image's
-    // own dots per metre.
+    // own dots per metre. The caller may replace the image (a resized back
+    // buffer) with another RGB32 image: drawing follows its size.
     explicit DeviceContext(QImage* image, int dpiX = 0, int dpiY = 0);
     // A page of the caller's PDF writer, at the writer's resolution.
     explicit DeviceContext(QPdfWriter* writer);
@@ -367,4 +370,18 @@ private:
     int m_dpiY = 96;
 
     void init();
+};
+
+// Saves the state of a context (pen, brush, font, modes, mapping, clip) and
+// restores it at the end of the scope, whatever way the scope is left.
+class DeviceContext::StateGuard {
+public:
+    explicit StateGuard(DeviceContext& dc) : m_dc(dc), m_level(dc.SaveDC()) {}
+    ~StateGuard() { m_dc.RestoreDC(m_level); }
+    StateGuard(const StateGuard&) = delete;
+    StateGuard& operator=(const StateGuard&) = delete;
+
+private:
+    DeviceContext& m_dc;
+    int m_level;
 };

@@ -34,7 +34,8 @@ struct DeviceContext::State {
     int polyFillMode = Gdi::ALTERNATE;
     LogFont font;
     QPoint cp;                   // current position, logical
-    QRect clip;                  // device pixels; never larger than the device
+    bool clipped = false;        // false: the whole device
+    QRect clip;                  // device pixels, when clipped
 };
 
 // A horizontal run of device pixels, x0 to x1 inclusive.
@@ -68,7 +69,12 @@ struct DeviceContext::Impl {
     QFont qfont() const;
     int fontPixelHeight() const;
 
-    // --- raster writes (DeviceContext_raster.cpp); all clip to s.clip
+    // The pixels that may be written: the clip region within the image (the
+    // caller may have replaced the image with a smaller one).
+    QRect deviceRect() const { return (kind == Raster && image) ? image->rect() : QRect(0, 0, width, height); }
+    QRect area() const { return s.clipped ? s.clip.intersected(deviceRect()) : deviceRect(); }
+
+    // --- raster writes (DeviceContext_raster.cpp); all clip to area()
     void spanRop(int y, int x0, int x1, ColorRef color, int rop2);
     void spansRop(const std::vector<Span>& spans, ColorRef color, int rop2);
     void spanBrush(int y, int x0, int x1, int rop2);

@@ -75,9 +75,10 @@ static bool blitRaster(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
     const int top = dst.h < 0 ? dst.y0 + dst.h : dst.y0;
     const uint32_t brush = ToRgb32(d.s.brushColor), bk = ToRgb32(d.s.bkColor);
     const uint8_t* hatch = Gdi::HatchPattern(d.s.hatch);
+    const QRect clip = d.area();
     for (int j = 0; j < ah; ++j) {
         const int y = top + j;
-        if (y < d.s.clip.top() || y > d.s.clip.bottom())
+        if (y < clip.top() || y > clip.bottom())
             continue;
         int sy = 0;
         if (needSrc) {
@@ -90,7 +91,7 @@ static bool blitRaster(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
         const auto* sline = needSrc ? reinterpret_cast<const uint32_t*>(src.constScanLine(sy)) : nullptr;
         for (int i = 0; i < aw; ++i) {
             const int x = left + i;
-            if (x < d.s.clip.left() || x > d.s.clip.right())
+            if (x < clip.left() || x > clip.right())
                 continue;
             uint32_t s = 0;
             if (needSrc) {

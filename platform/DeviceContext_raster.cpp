@@ -227,10 +227,11 @@ using namespace DcRaster;
 
 void DeviceContext::Impl::spanRop(int y, int x0, int x1, ColorRef color, int rop2)
 {
-    if (!image || y < s.clip.top() || y > s.clip.bottom())
+    const QRect a = area();
+    if (!image || y < a.top() || y > a.bottom())
         return;
-    x0 = std::max(x0, s.clip.left());
-    x1 = std::min(x1, s.clip.right());
+    x0 = std::max(x0, a.left());
+    x1 = std::min(x1, a.right());
     if (x1 < x0)
         return;
     auto* line = reinterpret_cast<uint32_t*>(image->scanLine(y));
@@ -257,10 +258,11 @@ void DeviceContext::Impl::spanBrush(int y, int x0, int x1, int rop2)
         spanRop(y, x0, x1, s.brushColor, rop2);
         return;
     }
-    if (!image || y < s.clip.top() || y > s.clip.bottom())
+    const QRect a = area();
+    if (!image || y < a.top() || y > a.bottom())
         return;
-    x0 = std::max(x0, s.clip.left());
-    x1 = std::min(x1, s.clip.right());
+    x0 = std::max(x0, a.left());
+    x1 = std::min(x1, a.right());
     const uint8_t row = Gdi::HatchPattern(s.hatch)[y & 7];
     const bool opaque = s.bkMode == Gdi::OPAQUE;
     auto* line = reinterpret_cast<uint32_t*>(image->scanLine(y));
@@ -281,7 +283,7 @@ void DeviceContext::Impl::spansBrush(const std::vector<Span>& spans, int rop2)
 
 void DeviceContext::Impl::pixelRop(int x, int y, ColorRef color, int rop2)
 {
-    if (!image || !s.clip.contains(x, y))
+    if (!image || !area().contains(x, y))
         return;
     auto* line = reinterpret_cast<uint32_t*>(image->scanLine(y));
     line[x] = Rop2(line[x], ToRgb32(color), rop2);
@@ -323,6 +325,21 @@ void DeviceContext::Impl::rasterLine(QPoint a, QPoint b, int& phase)
             spanRop(a.y(), a.x(), b.x() - 1, s.penColor, s.rop2);
         else
             spanRop(a.y(), b.x() + 1, a.x(), s.penColor, s.rop2);
+        return;
+    }
+    if (a.x() == b.x() && StylePattern(s.penStyle).empty()) {
+        // A vertical bar column: the common case of barcode painting.
+        const QRect r = area();
+        if (!image || a.y() == b.y() || a.x() < r.left() || a.x() > r.right())
+            return;
+        const int step = b.y() > a.y() ? 1 : -1;
+        const uint32_t p = ToRgb32(s.penColor);
+        for (int y = a.y(); y != b.y(); y += step) {
+            if (y < r.top() || y > r.bottom())
+                continue;
+            uint32_t& px = reinterpret_cast<uint32_t*>(image->scanLine(y))[a.x()];
+            px = Rop2(px, p, s.rop2);
+        }
         return;
     }
     styledPixels(LinePixels(a, b), phase);

@@ -99,10 +99,10 @@ QBrush DeviceContext::Impl::vectorBrush() const
 
 void DeviceContext::Impl::applyVectorClip()
 {
-    if (s.clip == QRect(0, 0, width, height))
+    if (!s.clipped)
         painter.setClipping(false);
     else
-        painter.setClipRect(s.clip);
+        painter.setClipRect(area());
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -454,7 +454,7 @@ bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
 ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color)
 {
     const QPoint p = d->toDev(x, y);
-    if (!d->s.clip.contains(p))
+    if (!d->area().contains(p))
         return Gdi::CLR_INVALID;
     if (d->kind == Impl::Raster) {
         if (!d->image)
@@ -472,7 +472,7 @@ ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color)
 ColorRef DeviceContext::GetPixel(int x, int y) const
 {
     const QPoint p = d->toDev(x, y);
-    if (d->kind != Impl::Raster || !d->image || !d->s.clip.contains(p))
+    if (d->kind != Impl::Raster || !d->image || !d->area().contains(p))
         return Gdi::CLR_INVALID;
     return FromRgb32(d->image->pixel(p));
 }
@@ -568,7 +568,7 @@ bool DeviceContext::CircleF(double cx, double cy, double radius, double aspect, 
 ColorRef DeviceContext::PSetF(double x, double y, ColorRef color)
 {
     const QPoint p = ScaleToDevicePoint(x, y);
-    if (!d->s.clip.contains(p))
+    if (!d->area().contains(p))
         return Gdi::CLR_INVALID;
     if (d->kind == Impl::Raster) {
         if (!d->image)

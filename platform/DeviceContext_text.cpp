@@ -23,10 +23,10 @@ public:
         }
         if (m_p) {
             m_p->save();
-            if (d.s.clip == QRect(0, 0, d.width, d.height))
+            if (!d.s.clipped)
                 m_p->setClipping(false);
             else
-                m_p->setClipRect(d.s.clip);
+                m_p->setClipRect(d.area());
             m_p->setCompositionMode(QPainter::CompositionMode_SourceOver);
             m_p->setRenderHint(QPainter::Antialiasing, false);
             m_p->setRenderHint(QPainter::TextAntialiasing, d.kind != DeviceContext::Impl::Raster);
@@ -293,8 +293,10 @@ int DeviceContext::DrawText(const QString& text, QRect& box, int format)
         y = dev.top() + dev.height() - lineHeight;
 
     const State keep = d->s;
-    if (!(format & Gdi::DT_NOCLIP))
-        d->s.clip = d->s.clip.intersected(dev);
+    if (!(format & Gdi::DT_NOCLIP)) {
+        d->s.clip = d->area().intersected(dev);
+        d->s.clipped = true;
+    }
     d->s.textAlign = Gdi::TA_TOP | Gdi::TA_LEFT;
     bool ok = true;
     for (const QString& l : lines) {
