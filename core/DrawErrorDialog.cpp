@@ -1,0 +1,35 @@
+#include "core/DrawErrorDialog.h"
+
+#include "core/classTrace.h"
+
+namespace DrawErrorDialog {
+namespace {
+Handler& handler()
+{
+    static Handler h;
+    return h;
+}
+}
+
+int16_t Show(const DrawErrorRequest& req)
+{
+    if (handler())
+        return handler()(req);
+    classTrace::Current().Log(QStringLiteral("Draw error (no window, answered Ignore): ") + req.sMsg);
+    return kIgnore;
+}
+
+Handler SetHandler(Handler h)
+{
+    Handler old = std::move(handler());
+    handler() = std::move(h);
+    return old;
+}
+
+int16_t ResultOf(int16_t nButtonType, int16_t nButton, bool bDontShowTicked)
+{
+    if (nButtonType == 2)
+        return bDontShowTicked ? kIgnoreToAll : kIgnore;
+    return nButton;
+}
+}

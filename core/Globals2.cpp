@@ -1,0 +1,139 @@
+#include "core/Globals2.h"
+
+#include "barform/barform32.h"
+#include "core/CoreMsgBox.h"
+#include "core/CoreRes.h"
+#include "core/CoreUrl.h"
+#include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "platform/Codec1252.h"
+#include "platform/Folders.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace Globals2 {
+
+QString fn_CodabarChkDigit1(const QString& sText)
+{
+    if (sText.size() <= 12)
+        return QString();
+    int sum = 0;
+    for (int pos = 2; pos <= 14; ++pos) {
+        const QChar c = pos <= sText.size() ? sText[pos - 1] : QChar();
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            // The character adds nothing; the calculation goes on after the report.
+            classTrace::Current().SysError(QStringLiteral("Globals2::") + QStringLiteral("fn_CodabarChkDigit1()"),
+                                           TraceErr{13, QStringLiteral("Type mismatch"), AppInfo::ProductName()});
+            continue;
+        }
+        const int d = c.unicode() - '0';
+        if (pos % 2 == 0)
+            sum += d >= 5 ? 2 * d - 9 : 2 * d;
+        else
+            sum += d;
+    }
+    for (int ten = 10; ten <= 1000; ten += 10)
+        if (ten >= sum)
+            return QString::number(ten - sum);
+    return QString();
+}
+
+QString fn_CodabarChkDigit(const QString& sData)
+{
+    if (sData.isEmpty())
+        return sData;
+    QByteArray buf = Codec1252::Encode(sData);
+    buf.append('\0');
+    const int32_t r = BC_GetCheckDigit(3, buf.data(), static_cast<int32_t>(buf.size()));
+    if (r < 0) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("fn_CodabarChkDigit() failed, returned error = ")
+                                      + QString::number(r));
+        return sData;
+    }
+    const QString check = Codec1252::Decode(QByteArray(1, static_cast<char>(r)));
+    return sData.left(sData.size() - 1) + check + sData.right(1);
+}
+
+QString fn_MyNextTmpFile(const QString& sPrefix)
+{
+    classTrace& trace = classTrace::Current();
+    const QString folder = Folders::TempFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        if (g_bTraceOn)
+            trace.Log(QStringLiteral("fn_MyNextTmpFile() :: GetTempPath() returned a fatal error.  Aborting..."));
+        CoreMsgBox::Show(QStringLiteral("...") + CoreRes("ID_BAS_GLOBALS2_FAILED_TO_GET_WIN_DIR"),
+                         CoreMsgBox::vbCritical, AppInfo::ProgramTitle());
+        trace.EndProgram();
+        return QString();
+    }
+    const QString path = Folders::TempFileName(sPrefix.left(3), QStringLiteral(".tmp"));
+    if (path.isEmpty()) {
+        if (g_bTraceOn)
+            trace.Log(QStringLiteral("fn_MyNextTmpFile() :: GetTempFileName() returned a fatal error.  Aborting"));
+        CoreMsgBox::Show(QStringLiteral("...") + CoreRes("ID_GETTEMPPATH_FAILED"), CoreMsgBox::vbCritical,
+                         AppInfo::ProgramTitle());
+        trace.EndProgram();
+        return QString();
+    }
+    if (g_bTraceOn)
+        trace.Log(QStringLiteral("fn_MyNextTmpFile() ") + path);
+    return path;
+}
+
+QString GetResourceFolder() { return Folders::ProgramFolder() + QStringLiteral("/PtResource/"); }
+
+QString HelpPageForID(int32_t nHelpID)
+{
+    return Folders::ProgramFolder() + QStringLiteral("/help/") + QString::number(nHelpID) + QStringLiteral(".html");
+}
+
+QString HelpPageForKeyword(const QString& sKeyword)
+{
+    QString name;
+    for (QChar c : sKeyword.trimmed().toLower())
+        name.append(c.isLetterOrNumber() ? c : QLatin1Char('_'));
+    if (name.isEmpty())
+        name = QStringLiteral("index");
+    return Folders::ProgramFolder() + QStringLiteral("/help/") + name + QStringLiteral(".html");
+}
+
+namespace {
+void openHelpPage(const QString& page, const QString& sPlace)
+{
+    if (!QFileInfo::exists(page)) {
+        classTrace::Current().SysError(
+            sPlace, TraceErr{53, QStringLiteral("File not found: ") + page, AppInfo::ProductName()});
+        return;
+    }
+    if (!CoreUrl::Open(QUrl::fromLocalFile(page)))
+        classTrace::Current().SysError(
+            sPlace, TraceErr{5, QStringLiteral("The help page could not be opened: ") + page, AppInfo::ProductName()});
+}
+}
+
+void ShowHelpDlgID(int32_t nHelpID)
+{
+    openHelpPage(HelpPageForID(nHelpID), QStringLiteral("ShowHelpDlgID - ") + QString::number(nHelpID));
+}
+
+void ShowHelpDlg(const QString& sKeyword)
+{
+    openHelpPage(HelpPageForKeyword(sKeyword), QStringLiteral("ShowHelpDlg - ") + sKeyword);
+}
+}
+
+#include "platform/DialogService.h"
+
+namespace Globals2 {
+int32_t ShowClrComDlg(int32_t lStartColor, bool& bCancelled)
+{
+    bCancelled = true;
+    const std::optional<uint32_t> c = DialogService::Current().ChooseColor(static_cast<uint32_t>(lStartColor));
+    if (!c)
+        return lStartColor;
+    bCancelled = false;
+    return static_cast<int32_t>(*c);
+}
+}
