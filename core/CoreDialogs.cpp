@@ -1,0 +1,149 @@
+#include "core/CoreDialogs.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "core/classTrace.h"
+#include "platform/DialogService.h"
+
+namespace PasswordDialog {
+namespace {
+Handler& handler()
+{
+    static Handler h;
+    return h;
+}
+
+bool hasOld(const PasswordRequest& req) { return !req.m_sOldMatch.isEmpty() || bool(req.m_fnOldMatches); }
+
+bool oldMatches(const PasswordRequest& req, const QString& typed)
+{
+    if (req.m_fnOldMatches)
+        return req.m_fnOldMatches(typed);
+    return typed == req.m_sOldMatch;
+}
+}
+
+Handler SetHandler(Handler h)
+{
+    Handler old = std::move(handler());
+    handler() = std::move(h);
+    return old;
+}
+
+PasswordResult Show(const PasswordRequest& req)
+{
+    if (handler())
+        return handler()(req);
+    // No window: one prompt through the dialog service (never echoed or kept).
+    PasswordResult r;
+    const QString prompt = CoreRes("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD").remove(QLatin1Char('&'));
+    const std::optional<QString> typed = DialogService::Current().AskPassword(prompt, req.m_sTitle);
+    if (!typed)
+        return r;
+    const Entry e{*typed, *typed, *typed};
+    if (!Validate(req, e).isEmpty())
+        return r;
+    r.m_bOkSelected = true;
+    r.m_sNewPwd = req.m_nPasswordMode == 3 ? QString() : *typed;
+    return r;
+}
+
+bool ShowsOld(const PasswordRequest& req)
+{
+    switch (req.m_nPasswordMode) {
+    case 2:
+        return false;
+    case 3:
+        return true;
+    default:
+        return hasOld(req);
+    }
+}
+
+bool ShowsNew(const PasswordRequest& req) { return req.m_nPasswordMode != 3; }
+
+bool ShowsConfirm(const PasswordRequest& req) { return req.m_nPasswordMode == 0 || req.m_nPasswordMode == 1; }
+
+QString OldPasswordWrongText() { return QStringLiteral("The password you typed is not correct."); }
+
+QString TooLongText()
+{
+    return QStringLiteral("A password may hold at most %1 characters.").arg(kMaxLen);
+}
+
+QString ConfirmMismatchText() { return QStringLiteral("The confirmation does not match the new password."); }
+
+QString Validate(const PasswordRequest& req, const Entry& e)
+{
+    if (req.m_nPasswordMode == 2)
+        return QString();
+    if (ShowsOld(req) && !oldMatches(req, e.sOld))
+        return OldPasswordWrongText();
+    if (req.m_nPasswordMode == 3)
+        return QString();
+    if (e.sNew.size() > kMaxLen)
+        return TooLongText();
+    if (ShowsConfirm(req) && e.sConfirm != e.sNew)
+        return ConfirmMismatchText();
+    return QString();
+}
+}
+
+namespace CoreWindows {
+namespace {
+Handlers& handlers()
+{
+    static Handlers h;
+    return h;
+}
+}
+
+Handlers SetHandlers(Handlers h)
+{
+    Handlers old = std::move(handlers());
+    handlers() = std::move(h);
+    return old;
+}
+
+bool ShowOptions()
+{
+    if (handlers().options)
+        return handlers().options();
+    return false;
+}
+
+QString AboutCaption() { return CoreRes("ID_ZXDLGS_ABOUT") + QLatin1Char(' ') + AppInfo::ProgramTitle(); }
+
+QString AboutMainText()
+{
+    return AppInfo::ProgramTitle() + QLatin1Char(' ') + AppInfo::VersionText() + QStringLiteral(" (")
+        + CoreRes("ID_ZXDLGS_BUILD") + QStringLiteral(" 691)");
+}
+
+QString AboutCopyrightText()
+{
+    return CoreRes("ID_ZXDLGS_COPYRIGHT") + QLatin1Char(' ') + CoreRes("ID_ZXDLGS_YEAR_SPAN")
+        + CoreRes("ID_ZXDLGS_YEAR_END") + QStringLiteral(" Pellucor Technologies");
+}
+
+QString AboutLegalText() { return CoreRes("ID_ZXDLGS_WARNING_COPYRIGHT"); }
+
+void ShowAbout()
+{
+    if (handlers().about) {
+        handlers().about();
+        return;
+    }
+    DialogService::Current().MsgBox(AboutMainText() + QStringLiteral("\r\n\r\n") + AboutCopyrightText()
+                                        + QStringLiteral("\r\n\r\n") + AboutLegalText(),
+                                    Vb::vbInformation, AboutCaption());
+}
+
+void ShowTrace(bool bShow)
+{
+    if (ITraceWindow* w = classTrace::Current().TraceWindow())
+        w->ShowTraceWindow(bShow);
+}
+
+bool IsTraceShown() { return classTrace::Current().IsTraceWindowShown(); }
+}

@@ -1,0 +1,94 @@
+#include "core/ModePassword.h"
+
+#include "core/classTrace.h"
+#include "core/AppInfo.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace ModePassword {
+namespace {
+QString readRecord()
+{
+    QFile f(FilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+// Compares without an early exit.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+}
+
+QString FilePath() { return Folders::DataFile(QStringLiteral("vtrn.pwd")); }
+
+QString HashRecord(const QString& sPassword, const QByteArray& salt, int nRounds)
+{
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sPassword.toUtf8(), salt,
+                                                              nRounds, 32);
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(nRounds)
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(key.toHex()));
+}
+
+bool VerifyRecord(const QString& sRecord, const QString& sTyped)
+{
+    const QStringList parts = sRecord.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
+        return false;
+    bool ok = false;
+    const int rounds = parts[1].toInt(&ok);
+    if (!ok || rounds < 1)
+        return false;
+    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
+    const QByteArray want = QByteArray::fromHex(parts[3].toLatin1());
+    const QByteArray got = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sTyped.toUtf8(), salt,
+                                                              rounds, want.size());
+    return !want.isEmpty() && sameBytes(want, got);
+}
+
+bool HasModePassword() { return !readRecord().isEmpty(); }
+
+bool CheckModePassword(const QString& sTyped)
+{
+    const QString rec = readRecord();
+    return !rec.isEmpty() && VerifyRecord(rec, sTyped);
+}
+
+bool WriteModePassword(const QString& sNew)
+{
+    QString error;
+    if (sNew.isEmpty()) {
+        if (QFile::exists(FilePath()) && !QFile::remove(FilePath())) {
+            classTrace::Current().SysError(
+                QStringLiteral("ModePassword::WriteModePassword()"),
+                TraceErr{70, QStringLiteral("Permission denied: ") + FilePath(), AppInfo::ProductName()});
+            return false;
+        }
+        return true;
+    }
+    QByteArray salt(16, '\0');
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt.data()),
+                                         reinterpret_cast<quint32*>(salt.data() + salt.size()));
+    const QString rec = HashRecord(sNew, salt, kRounds);
+    if (!AtomicFile::Write(FilePath(), rec.toUtf8() + "\n", &error)) {
+        classTrace::Current().SysError(QStringLiteral("ModePassword::WriteModePassword()"),
+                                       TraceErr{75, error, AppInfo::ProductName()});
+        return false;
+    }
+    return true;
+}
+}

@@ -1,0 +1,99 @@
+#include "core/OptionsModel.h"
+
+#include "core/CoreRes.h"
+#include "core/ini.h"
+
+namespace OptionsModel {
+namespace {
+const QString kConfig = QStringLiteral("config");
+
+bool readBool(const QString& section, const QString& key, bool def)
+{
+    const QString s = ini::ReadIniValue(section, key, def).trimmed();
+    if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int n = s.toInt(&ok);
+    return ok ? n != 0 : def;
+}
+
+class SettingsHost : public IOptionsHost {
+public:
+    OptionsValues ReadOptions() override { return ReadStored(); }
+    void WriteOptions(const OptionsValues& v) override { WriteStored(v); }
+};
+
+SettingsHost& settingsHost()
+{
+    static SettingsHost h;
+    return h;
+}
+
+IOptionsHost*& current()
+{
+    static IOptionsHost* h = nullptr;
+    return h;
+}
+}
+
+IOptionsHost& Host() { return current() ? *current() : settingsHost(); }
+
+IOptionsHost* SetHost(IOptionsHost* host)
+{
+    IOptionsHost* old = current();
+    current() = host;
+    return old;
+}
+
+OptionsValues ReadStored()
+{
+    OptionsValues v;
+    v.bShowWelcome = readBool(kConfig, QStringLiteral("ShowWelcome"), true);
+    v.bShowPageSetup = readBool(kConfig, QStringLiteral("ShowPageSetup"), false);
+    v.bPtrOneCopy = readBool(kConfig, QStringLiteral("PrinterOneCopy"), false);
+    v.bShowNames = readBool(kConfig, QStringLiteral("ShowNames"), true);
+    v.bPlivant = readBool(kConfig, QStringLiteral("OverrideExeMrg"), false);
+    v.bPromptForWizardUponFileNew = readBool(QStringLiteral("FileNewDoYouNeedHelp"), QStringLiteral("BotherUser"), true);
+    v.bShowBgWarning = readBool(QStringLiteral("QuickBooks"), QStringLiteral("ShowBgWarning"), true);
+    v.bShowRefreshData = readBool(QStringLiteral("QuickBooks"), QStringLiteral("ShowRefreshData"), true);
+
+    QString country;
+    if (ini::ReadEntryValue(Settings::RegistryRoot::LocalMachine, QString::fromLatin1(kQBSelectionKey),
+                            QStringLiteral("Country"), country))
+        v.sQBCountry = country.trimmed().toUpper() == QLatin1String("CA") ? QStringLiteral("CA") : QStringLiteral("US");
+    int32_t writeToDC = 0;
+    if (ini::ReadEntryValue(Settings::RegistryRoot::CurrentUser, QString::fromLatin1(kDrawingKey),
+                            QStringLiteral("Write To DC"), writeToDC))
+        v.bSendBarcodeAsBitmap = writeToDC == 0;
+    else
+        v.bSendBarcodeAsBitmap = true; // barpaint32's own default is 0: through a bitmap
+    return v;
+}
+
+void WriteStored(const OptionsValues& v)
+{
+    ini::WriteIniValue(kConfig, QStringLiteral("ShowWelcome"), v.bShowWelcome);
+    ini::WriteIniValue(kConfig, QStringLiteral("ShowPageSetup"), v.bShowPageSetup);
+    ini::WriteIniValue(kConfig, QStringLiteral("PrinterOneCopy"), v.bPtrOneCopy);
+    ini::WriteIniValue(kConfig, QStringLiteral("ShowNames"), v.bShowNames);
+    ini::WriteIniValue(kConfig, QStringLiteral("OverrideExeMrg"), v.bPlivant);
+    ini::WriteIniValue(QStringLiteral("FileNewDoYouNeedHelp"), QStringLiteral("BotherUser"),
+                       v.bPromptForWizardUponFileNew);
+    ini::WriteIniValue(QStringLiteral("QuickBooks"), QStringLiteral("ShowBgWarning"), v.bShowBgWarning);
+    ini::WriteIniValue(QStringLiteral("QuickBooks"), QStringLiteral("ShowRefreshData"), v.bShowRefreshData);
+
+    ini::CreateKey(Settings::RegistryRoot::LocalMachine, QString::fromLatin1(kQBSelectionKey));
+    ini::WriteEntryValue(Settings::RegistryRoot::LocalMachine, QString::fromLatin1(kQBSelectionKey),
+                         QStringLiteral("Country"), v.sQBCountry == QLatin1String("CA") ? "CA" : "US");
+    ini::CreateKey(Settings::RegistryRoot::CurrentUser, QString::fromLatin1(kDrawingKey));
+    ini::WriteEntryValue(Settings::RegistryRoot::CurrentUser, QString::fromLatin1(kDrawingKey),
+                         QStringLiteral("Write To DC"), v.bSendBarcodeAsBitmap ? 0 : 1);
+}
+
+QString PasswordButtonCaption(bool bHasPassword)
+{
+    return CoreRes(bHasPassword ? "ID_FRM_OPTIONS_CHANGE_PASSWORD" : "ID_FRM_OPTIONS_SET_PASSWORD");
+}
+}

@@ -1,0 +1,129 @@
+#include "core/ui/CommonForm.h"
+
+#include "core/COMutils.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QWidget>
+
+namespace CommonForm {
+namespace {
+QRect screenRect(const QWidget* w)
+{
+    QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+}
+
+void CenterForm(QWidget* w)
+{
+    if (!w || w->isMinimized())
+        return;
+    const QRect s = screenRect(w);
+    const QSize f = w->frameGeometry().size();
+    w->move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
+}
+
+Placement PositionFor(int32_t lLeft, int32_t lTop, int32_t lScreenW, int32_t lScreenH, int32_t lFormW, int32_t lFormH)
+{
+    Placement p;
+    if (lLeft == 0 && lTop == 0) {
+        p.bCentre = true;
+        return p;
+    }
+    p.lLeft = std::max<int32_t>(lLeft, 0);
+    p.lTop = std::max<int32_t>(lTop, 0);
+    p.lLeft = std::min<int32_t>(p.lLeft, lScreenW - lFormW - 1440);
+    p.lTop = std::min<int32_t>(p.lTop, lScreenH - lFormH - 1440);
+    p.lLeft = std::max<int32_t>(p.lLeft, 0);
+    p.lTop = std::max<int32_t>(p.lTop, 0);
+    return p;
+}
+
+void PositionForm(QWidget* w, int32_t lLeftTwips, int32_t lTopTwips)
+{
+    if (!w)
+        return;
+    const QRect s = screenRect(w);
+    const QSize f = w->frameGeometry().size();
+    const auto tx = [](int px) { return static_cast<int32_t>(ScreenMetrics::PixelsToTwipsX(px)); };
+    const auto ty = [](int px) { return static_cast<int32_t>(ScreenMetrics::PixelsToTwipsY(px)); };
+    const Placement p = PositionFor(lLeftTwips, lTopTwips, tx(s.width()), ty(s.height()), tx(f.width()), ty(f.height()));
+    if (p.bCentre) {
+        CenterForm(w);
+        return;
+    }
+    w->move(s.x() + static_cast<int>(ScreenMetrics::TwipsToPixelsX(p.lLeft)),
+            s.y() + static_cast<int>(ScreenMetrics::TwipsToPixelsY(p.lTop)));
+}
+
+void SelectAllText(QLineEdit* t)
+{
+    if (t)
+        t->setSelection(0, static_cast<int>(t->text().size()));
+}
+
+void SetFormTopMost(QWidget* w, bool bOnTop)
+{
+    if (!w)
+        return;
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, bOnTop);
+    if (visible)
+        w->show();
+}
+}
+
+namespace COMutils {
+void TextBoxAllowedChars(QLineEdit* t, const QString& sAllowed)
+{
+    if (t)
+        t->setText(AllowedChars(t->text(), sAllowed));
+}
+
+void TextBoxNumericOnly(QLineEdit* t)
+{
+    if (t)
+        t->setText(NumericOnly(t->text()));
+}
+
+void ComboSelectText(QComboBox* c, const QString& sText)
+{
+    if (!c)
+        return;
+    int found = -1;
+    for (int i = 0; i < c->count(); ++i) {
+        if (c->itemText(i) == sText) {
+            found = i;
+            break;
+        }
+    }
+    if (c->currentIndex() != found)
+        c->setCurrentIndex(found);
+}
+
+void ListSelectItemData(QListWidget* l, int32_t lValue)
+{
+    if (!l)
+        return;
+    for (int i = 0; i < l->count(); ++i) {
+        if (l->item(i)->data(Qt::UserRole).toInt() == lValue) {
+            l->setCurrentRow(i);
+            return;
+        }
+    }
+    l->setCurrentRow(-1);
+}
+
+void ListSelectItemData(QComboBox* c, int32_t lValue)
+{
+    if (!c)
+        return;
+    const int i = c->findData(lValue);
+    c->setCurrentIndex(i);
+}
+}

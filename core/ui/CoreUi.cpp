@@ -1,0 +1,63 @@
+#include "core/ui/CoreUi.h"
+
+#include "core/CoreDialogs.h"
+#include "core/DrawErrorDialog.h"
+#include "core/classTrace.h"
+#include "core/ui/frmAbout.h"
+#include "core/ui/frmErrDraw.h"
+#include "core/ui/frmOptions.h"
+#include "core/ui/frmPassword.h"
+#include "core/ui/frmTrace.h"
+
+#include <QPointer>
+
+namespace CoreUi {
+namespace {
+QPointer<QWidget>& owner()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+QPointer<frmTrace>& traceWindow()
+{
+    static QPointer<frmTrace> w;
+    return w;
+}
+}
+
+void RegisterCoreWindows(QWidget* parent)
+{
+    owner() = parent;
+    PasswordDialog::SetHandler([](const PasswordRequest& req) { return frmPassword::ShowFor(req, owner()); });
+    DrawErrorDialog::SetHandler([](const DrawErrorRequest& req) {
+        frmErrDraw dlg(req, owner());
+        dlg.exec();
+        return dlg.m_nResult;
+    });
+    CoreWindows::Handlers h;
+    h.options = [] {
+        frmOptions dlg(owner());
+        dlg.exec();
+        return dlg.m_bOkSelected;
+    };
+    h.about = [] {
+        frmAbout dlg(owner());
+        dlg.exec();
+    };
+    CoreWindows::SetHandlers(std::move(h));
+    if (!traceWindow())
+        traceWindow() = new frmTrace(parent);
+    classTrace::Current().SetTraceWindow(traceWindow());
+}
+
+void UnregisterCoreWindows()
+{
+    PasswordDialog::SetHandler({});
+    DrawErrorDialog::SetHandler({});
+    CoreWindows::SetHandlers({});
+    if (classTrace::Current().TraceWindow() == traceWindow().data())
+        classTrace::Current().SetTraceWindow(nullptr);
+    delete traceWindow().data();
+    owner() = nullptr;
+}
+}
