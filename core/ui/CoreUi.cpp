@@ -2,13 +2,16 @@
 
 #include "core/CoreDialogs.h"
 #include "core/DrawErrorDialog.h"
+#include "core/MsgBaux_Bas.h"
 #include "core/classTrace.h"
 #include "core/ui/frmAbout.h"
 #include "core/ui/frmErrDraw.h"
+#include "core/ui/frmMsgBaux.h"
 #include "core/ui/frmOptions.h"
 #include "core/ui/frmPassword.h"
 #include "core/ui/frmTrace.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace CoreUi {
@@ -34,6 +37,13 @@ void RegisterCoreWindows(QWidget* parent)
         dlg.exec();
         return dlg.m_nResult;
     });
+    MsgBaux_Bas::SetHandler([](const MsgBauxRequest& req) {
+        frmMsgBaux dlg(req, owner());
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        dlg.exec();
+        QApplication::restoreOverrideCursor();
+        return dlg.m_result;
+    });
     CoreWindows::Handlers h;
     h.options = [] {
         frmOptions dlg(owner());
@@ -54,6 +64,7 @@ void UnregisterCoreWindows()
 {
     PasswordDialog::SetHandler({});
     DrawErrorDialog::SetHandler({});
+    MsgBaux_Bas::SetHandler({});
     CoreWindows::SetHandlers({});
     if (classTrace::Current().TraceWindow() == traceWindow().data())
         classTrace::Current().SetTraceWindow(nullptr);
