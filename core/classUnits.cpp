@@ -2,6 +2,9 @@
 
 #include "core/CoreRes.h"
 #include "core/mod_Localization.h"
+#include "core/classTrace.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
 
 int16_t classUnits::SetUnits(int16_t nUnits, bool bNotify)
 {
@@ -66,5 +69,70 @@ float classUnits::fConvert2Inches(float fValue) const
         return static_cast<float>(fValue / 2.54);
     default:
         return fValue;
+    }
+}
+
+namespace {
+const QString kTable = QStringLiteral("Units");
+const QString kColumn = QStringLiteral("nUnits");
+}
+
+int16_t classUnits::OpenData(jet::Database& db)
+{
+    try {
+        if (!db.TableExists(kTable)) {
+            m_bDirty = true;
+            return 0;
+        }
+        jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Snapshot);
+        if (rs.Eof() || rs.FieldIndex(kColumn) < 0) {
+            m_bDirty = true;
+            return 0;
+        }
+        const QVariant v = rs.Fields(kColumn).Value();
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        if (ok && (n == kInches || n == kMillimetres || n == kCentimetres)) {
+            m_nUnits = static_cast<int16_t>(n);
+            m_bDirty = false;
+        } else {
+            m_bDirty = true;
+        }
+        return 0;
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("classUnits::OpenData()"));
+        return static_cast<int16_t>(e.Number());
+    }
+}
+
+int16_t classUnits::SaveData(jet::Database& db)
+{
+    try {
+        if (!db.TableExists(kTable)) {
+            jet::FieldDef f;
+            f.name = kColumn;
+            f.type = jet::DataType::Integer;
+            db.CreateTable(kTable, {f});
+        } else {
+            bool has = false;
+            for (const jet::FieldDef& f : db.GetTableDef(kTable).fields)
+                has = has || f.name.compare(kColumn, Qt::CaseInsensitive) == 0;
+            if (!has) {
+                jet::FieldDef f;
+                f.name = kColumn;
+                f.type = jet::DataType::Integer;
+                db.AddField(kTable, f);
+            }
+        }
+        db.Execute(QStringLiteral("DELETE FROM \"Units\""));
+        jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Table);
+        rs.AddNew();
+        rs.Fields(kColumn).SetValue(static_cast<int>(m_nUnits));
+        rs.Update();
+        m_bDirty = false;
+        return 0;
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("classUnits::SaveData()"));
+        return static_cast<int16_t>(e.Number());
     }
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace jet {
+class Database;
+}
+
 class classUnits {
 public:
     static constexpr int16_t kInches = 5;
@@ -30,6 +34,12 @@ public:
     // Inches -> the document's unit, and back.
     float fConvertUnits(float fInches) const;
     float fConvert2Inches(float fValue) const;
+
+    // The table Units of a label file (one row, column nUnits). Reading: a missing or
+    // empty table leaves the unit and counts as changed. Both return 0 or the error
+    // number (reported).
+    int16_t OpenData(jet::Database& db);
+    int16_t SaveData(jet::Database& db);
 
     // The refresh that SetUnits runs when told to notify (properties window, designer).
     void SetNotifier(std::function<void()> notify) { m_notify = std::move(notify); }

@@ -306,3 +306,30 @@ TEST(Globals1Ports, DirectPort)
     for (const Row& r : rows)
         EXPECT_EQ(Globals1::fnbIsDirectPort(r.port), r.direct) << r.port;
 }
+
+#include "platform/jet/Database.h"
+
+TEST_F(CoreTest, UnitsTableRoundTrip)
+{
+    const QString path = m_dir.path() + "/u.lab";
+    {
+        jet::Database db = jet::Database::Create(path);
+        classUnits u;
+        u.SetUnits(6);
+        EXPECT_EQ(u.OpenData(db), 0); // no table: the unit stays and counts as changed
+        EXPECT_EQ(u.GetUnits(), 6);
+        EXPECT_TRUE(u.IsDirty());
+        EXPECT_EQ(u.SaveData(db), 0);
+        EXPECT_FALSE(u.IsDirty());
+        u.SetUnits(7);
+        EXPECT_EQ(u.SaveData(db), 0); // one row, replaced
+        jet::Recordset rs = db.OpenRecordset("Units");
+        EXPECT_EQ(rs.RecordCount(), 1);
+    }
+    jet::Database db = jet::Database::Open(path);
+    classUnits u;
+    EXPECT_EQ(u.OpenData(db), 0);
+    EXPECT_EQ(u.GetUnits(), 7);
+    EXPECT_FALSE(u.IsDirty());
+    EXPECT_EQ(Asked(), 0);
+}
