@@ -1,18 +1,16 @@
 #pragma once
-// The drawing surface of one barcode draw: a painter in device pixels, the
-// surface's dots per inch, the bar pen and brush, the caption font and the
-// text colour, with GDI's integer rules (a fill ends one pixel before its
-// end point). A canvas without a painter measures text but paints nothing.
+// The drawing surface of one barcode draw: the platform device context in
+// device pixels, the bar colour, the caption font and the text colour.
+// Bars and boxes are solid fills with GDI's integer rules (a fill ends one
+// pixel before its end point).
 
 #include "barpaint/barpaint32.h"
 
 #include <QByteArray>
-#include <QColor>
-#include <QFont>
+
+class DeviceContext;
 #include <QSize>
 #include <QString>
-
-class QPainter;
 
 namespace BarPaint {
 
@@ -37,28 +35,29 @@ enum : int32_t {
     TA_BASELINE = 24,
 };
 
-QColor ColorFromRef(BarColorRef ref);
 QString TextFromBytes(const char* bytes);
 
 class BarCanvas {
 public:
-    BarCanvas(QPainter* painter, int32_t logPixelsX, int32_t logPixelsY);
+    // A canvas over a device context; without one (or without a painter) it
+    // measures text but paints nothing.
+    explicit BarCanvas(DeviceContext* dc);
+    BarCanvas(int32_t logPixelsX, int32_t logPixelsY);
 
-    QPainter* Painter() const { return m_pPainter; }
+    DeviceContext* Dc() const { return m_pDc; }
     int32_t LogPixelsX() const { return m_nLogPixelsX; }
     int32_t LogPixelsY() const { return m_nLogPixelsY; }
 
-    // Pen and brush of the bars.
-    void SelectBarColor(BarColorRef color);
+    void SelectBarColor(BarColorRef color) { m_barColor = color; }
     // Fills columns x1..x2-1 and rows y1..y2-1; a bar at most one pixel wide or
     // high becomes a line in its first column or row; a point paints nothing.
     void PaintBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    // Outline and fill with the bar pen and brush, right and bottom excluded.
+    // Outline and fill with the bar colour, right and bottom excluded.
     void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
     // Solid fill in the given colour, right and bottom excluded.
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, BarColorRef color);
 
-    // Makes the font of a description; false when it cannot be made.
+    // Makes and selects the font of a description; false when it cannot be made.
     bool SelectFont(const BarFont& font);
     const BarFont& CurrentFont() const { return m_font; }
     void SetTextColor(BarColorRef color);
@@ -71,13 +70,12 @@ public:
     bool TextOut(int32_t x, int32_t y, const QByteArray& text);
 
 private:
-    QPainter* m_pPainter;
-    int32_t m_nLogPixelsX;
-    int32_t m_nLogPixelsY;
-    QColor m_barColor = Qt::black;
-    QColor m_textColor = Qt::black;
+    DeviceContext* m_pDc = nullptr;
+    int32_t m_nLogPixelsX = 96;
+    int32_t m_nLogPixelsY = 96;
+    BarColorRef m_barColor = 0;
+    BarColorRef m_textColor = 0;
     BarFont m_font;
-    QFont m_qfont;
     int32_t m_nTextAlign = TA_LEFT | TA_TOP;
 };
 

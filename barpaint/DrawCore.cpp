@@ -6,8 +6,7 @@
 #include "barpaint/SymbolContext.h"
 #include "barpaint/UpcEanFamily.h"
 
-#include <QImage>
-#include <QPainter>
+#include "platform/DeviceContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,14 +157,35 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     if (!bearer)
         bearer = &localBearer;
 
-    // 2. Off-screen: the symbol is drawn at the origin of its own bitmap; the
-    // canvas measures now and gets its bitmap once the symbol is measured.
+    // 2. Off-screen: the symbol is drawn at the origin of a memory bitmap that
+    // is made once the symbol is measured; until then the target measures.
     if (offscreen) {
         rec->fLeft = 0;
         rec->fTop = 0;
     }
-    BarCanvas offCanvas(nullptr, target.LogPixelsX(), target.LogPixelsY());
+    DeviceContext* targetDc = target.Dc();
+    if (targetDc) {
+        targetDc->SaveDC();
+        // 3. Logical units are pixels.
+        const int mode = targetDc->GetMapMode();
+        if (mode == Gdi::MM_ISOTROPIC || mode == Gdi::MM_ANISOTROPIC) {
+            const QSize ext = targetDc->GetWindowExt();
+            targetDc->SetViewportExt(ext.width(), ext.height());
+        }
+    }
+    struct DcRestore {
+        DeviceContext* dc;
+        ~DcRestore()
+        {
+            if (dc)
+                dc->RestoreDC(-1);
+        }
+    } dcRestore{targetDc};
+    std::unique_ptr<DeviceContext> memoryDc;
+    BarCanvas offCanvas(target.LogPixelsX(), target.LogPixelsY());
     BarCanvas& dc = offscreen ? offCanvas : target;
+    if (offscreen)
+        offCanvas = target; // measures on the target until the bitmap exists
 
     // 4. Check the record; the rejected field is corrected in place.
     const int32_t sym = rec->nSymbology;
@@ -383,8 +403,6 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
 
     // Off-screen: a symbol longer than the limit is refused rather than cut;
     // the bitmap is sized to the symbol.
-    QImage image;
-    QPainter imagePainter;
     if (offscreen) {
         const float limitAlong = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res));
         const float limitAcross = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res));
@@ -392,19 +410,18 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
             return BARSTS_TOO_MANY_CHARACTERS;
         const int32_t iw = std::max(1, Trunc(X + boxW) + 1), ih = std::max(1, Trunc(Y + boxH) + 1);
         try {
-            image = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
+            memoryDc = targetDc ? DeviceContext::CreateCompatible(*targetDc, iw, ih) : nullptr;
         } catch (const std::bad_alloc&) {
-            return BARSTS_OUT_OF_MEMORY;
+            memoryDc.reset();
         }
-        if (image.isNull())
+        if (targetDc && !memoryDc)
             return BARSTS_OUT_OF_MEMORY;
-        image.fill(Qt::transparent);
-        image.setDotsPerMeterX(target.LogPixelsX() * 10000 / 254);
-        image.setDotsPerMeterY(target.LogPixelsY() * 10000 / 254);
-        imagePainter.begin(&image);
-        offCanvas = BarCanvas(&imagePainter, target.LogPixelsX(), target.LogPixelsY());
+        offCanvas = BarCanvas(memoryDc.get());
+        if (memoryDc)
+            memoryDc->SetBkColor(targetDc->GetBkColor());
         offCanvas.SetTextColor(rec->lTextColor);
-        offCanvas.SelectFont(font);
+        if (!offCanvas.SelectFont(font))
+            return BARSTS_FONT_SELECT;
     }
 
     // 20. Background.
@@ -444,8 +461,7 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     rec->fDrawnHeight = sideways ? outW : outT;
 
     // 26. Off-screen: copy the drawn area to the caller's surface.
-    if (offscreen) {
-        imagePainter.end();
+    if (offscreen && targetDc && memoryDc) {
         float dx = guard.left, dy = guard.top;
         if (unit != 1) {
             dx = dx / upi * float(GetResolution(dc, LOGPIXELSX, res));
@@ -453,10 +469,8 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         }
         dx *= z / 100.0f;
         dy *= z / 100.0f;
-        if (QPainter* p = target.Painter()) {
-            const int32_t cw = Trunc(boxW), ch = Trunc(boxH);
-            p->drawImage(QPoint(Trunc(dx), Trunc(dy)), image, QRect(0, 0, cw, ch));
-        }
+        targetDc->SetMapMode(Gdi::MM_TEXT);
+        targetDc->BitBlt(Trunc(dx), Trunc(dy), Trunc(boxW), Trunc(boxH), *memoryDc, 0, 0, Gdi::SRCCOPY);
     }
     return 0;
 }

@@ -194,13 +194,20 @@ BARPAINT32_API int32_t BC_DrawMaxiCodeRes(DeviceContext* hdc, int32_t resX, int3
                                           void* extra);
 BARPAINT32_API int32_t BC_DrawDataMatrixRes(DeviceContext* hdc, int32_t resX, int32_t resY, BarDrawRecord* rec,
                                             void* extra);
-BARPAINT32_API void BC_DrawStrErr(int32_t a, int32_t b, int32_t c);
+// Hands its arguments to the encoder's error text (BC_StrErr): the status, a
+// buffer and its size.
+BARPAINT32_API void BC_DrawStrErr(int32_t nError, char* pBuf, int32_t nBufSize);
 
 // Sample, grid, pixel and Code 128 translation.
 BARPAINT32_API int32_t BC_DrawDevEzorExample(DeviceContext* hdc);
 BARPAINT32_API int32_t BC_DrawGrid(DeviceContext* hdc, int32_t nDivPerInch, BarColorRef color);
+// Four pixels from (x, y) to the right (0), down (1), left (2) or up (3) as
+// one lower-case hexadecimal digit, the first pixel the most significant bit
+// (black = 1); buffer takes the digit and a NUL.
 BARPAINT32_API void fn4PelsToHex(DeviceContext* hdc, int32_t x, int32_t y, int32_t direction, char* buffer);
 BARPAINT32_API int32_t fnZTrans128(const char* data, char* buffer, int32_t bufferSize);
+// Rows (low 32 bits) and columns (high 32 bits) of the last PDF417 or
+// MicroPDF417 symbol this process encoded.
 BARPAINT32_API int64_t fnGetPdfRowCols();
 BARPAINT32_API int32_t RotateRect(DeviceContext* hdcSource, int32_t srcX, int32_t srcY, int32_t srcWidth,
                                   int32_t srcHeight, int32_t rotation, DeviceContext* hdcTarget, int32_t dstX,

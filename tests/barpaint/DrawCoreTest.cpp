@@ -5,7 +5,7 @@
 #include "barpaint/DrawSettings.h"
 
 #include <QImage>
-#include <QPainter>
+#include "platform/DeviceContext.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -55,11 +55,14 @@ protected:
     {
         QImage img(2400, 1200, QImage::Format_RGB32);
         img.fill(Qt::white);
-        QPainter p(&img);
-        BarCanvas canvas(&p, 300, 300);
-        BarResolution local{0, 0};
-        const int32_t status = DrawDevEzor(canvas, res, res, &rec, extra, bearer, pair ? pair : &local);
-        p.end();
+        int32_t status = 0;
+        {
+            DeviceContext dc(&img, 300, 300);
+            BarCanvas canvas(&dc);
+            BarResolution local{0, 0};
+            status = DrawDevEzor(canvas, res, res, &rec, extra, bearer, pair ? pair : &local);
+            dc.End();
+        }
         if (out)
             *out = img;
         return status;

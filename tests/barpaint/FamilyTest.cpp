@@ -10,7 +10,7 @@
 #include "barpaint/UpcEanFamily.h"
 
 #include <QImage>
-#include <QPainter>
+#include "platform/DeviceContext.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,11 +51,13 @@ TEST_P(PaintBarTest, PaintsGdiArea)
     const PaintBarCase& c = GetParam();
     QImage img(30, 30, QImage::Format_RGB32);
     img.fill(Qt::white);
-    QPainter p(&img);
-    BarCanvas canvas(&p, 96, 96);
-    canvas.SelectBarColor(0);
-    canvas.PaintBar(c.x1, c.y1, c.x2, c.y2);
-    p.end();
+    {
+        DeviceContext dc(&img, 96, 96);
+        BarCanvas canvas(&dc);
+        canvas.SelectBarColor(0);
+        canvas.PaintBar(c.x1, c.y1, c.x2, c.y2);
+        dc.End();
+    }
     const auto expected = c.px1 > c.px2 ? std::vector<std::pair<int, int>>{} : Span(c.px1, c.px2, c.py1, c.py2);
     EXPECT_EQ(Painted(img), expected);
 }
@@ -81,7 +83,7 @@ class TranslateTest : public ::testing::TestWithParam<TranslateCase> {};
 TEST_P(TranslateTest, Indices)
 {
     const TranslateCase& c = GetParam();
-    BarCanvas canvas(nullptr, 300, 300);
+    BarCanvas canvas(300, 300);
     BarFont font;
     BarResolution res{300, 300};
     BarBearerInfo bearer{0, 0};
@@ -199,7 +201,7 @@ TEST(FamilyMeasures, PostnetNeverLosesItsBars)
 
 TEST(UpcEanFamilyTest, CreationArithmetic)
 {
-    BarCanvas canvas(nullptr, 300, 300);
+    BarCanvas canvas(300, 300);
     BarResolution res{300, 300};
     UpcEanFamily f(canvas, 4, 306, 0, BarFont{}, BARSYM_UPCA, &res);
     EXPECT_NEAR(f.Magnification(), 1.0256, 1e-4);
@@ -214,7 +216,7 @@ TEST(UpcEanFamilyTest, CreationArithmetic)
 
 TEST(UpcEanFamilyTest, TooLowForTheGuards)
 {
-    BarCanvas canvas(nullptr, 300, 300);
+    BarCanvas canvas(300, 300);
     BarResolution res{300, 300};
     UpcEanFamily f(canvas, 3.9f, 10, 0, BarFont{}, BARSYM_UPCA, &res); // K = 300
     EXPECT_NEAR(f.GuardHeight(), 0.055 * 300 + 1, 0.01);
@@ -224,7 +226,7 @@ TEST(UpcEanFamilyTest, TooLowForTheGuards)
 
 TEST(UpcEanFamilyTest, WidthsByItemCount)
 {
-    BarCanvas canvas(nullptr, 300, 300);
+    BarCanvas canvas(300, 300);
     BarResolution res{300, 300};
     UpcEanFamily f(canvas, 1, 300, 0, BarFont{}, BARSYM_UPCA, &res);
     EXPECT_FLOAT_EQ(f.GetFullWidth(nullptr, 17), 113);
@@ -241,7 +243,7 @@ TEST(UpcEanFamilyTest, WidthsByItemCount)
 
 TEST(UpcEanFamilyTest, TranslationKinds)
 {
-    BarCanvas canvas(nullptr, 300, 300);
+    BarCanvas canvas(300, 300);
     BarResolution res{300, 300};
     UpcEanFamily f(canvas, 1, 300, 0, BarFont{}, BARSYM_UPCA, &res);
     const uint8_t codes[] = {95, 33, 171, 42, 126, 124, 94, 61, 64, 107, 161, 60, 75};
@@ -284,7 +286,7 @@ TEST(Lengths, RoundHalfAwayAndSteps)
         EXPECT_FLOAT_EQ(x, d[r][0]);
         EXPECT_FLOAT_EQ(y, d[r][1]);
     }
-    BarCanvas canvas(nullptr, 96, 96);
+    BarCanvas canvas(96, 96);
     BarResolution res{0, 300};
     EXPECT_EQ(PointsToPixels(canvas, 12, 0, &res), 50);
     EXPECT_EQ(PointsToPixels(canvas, 12, 1, &res), 16);
