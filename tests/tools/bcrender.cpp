@@ -23,6 +23,8 @@
 #include <QImageWriter>
 #include <QMap>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -224,7 +226,7 @@ bool BuildJob(const Options& o, Job& job, std::string& error)
 // Draws one value at the origin of the scratch surface and writes the drawn
 // area to a PNG. Returns 0 or the engine's status; -1 when the file fails.
 int32_t RenderOne(Job& job, const QByteArray& value, QImage& scratch, DeviceContext& dc, int32_t dpi,
-                  const QString& file, std::string& error)
+                  QImageWriter& writer, const QString& file, std::string& error)
 {
     BarDrawRecord rec = job.rec;
     BarBearerInfo bearer = job.bearer;
@@ -239,14 +241,14 @@ int32_t RenderOne(Job& job, const QByteArray& value, QImage& scratch, DeviceCont
     }
     const int w = std::max(1, int(std::lround(rec.fDrawnWidth * dpi / 1000.0)));
     const int h = std::max(1, int(std::lround(rec.fDrawnHeight * dpi / 1000.0)));
+    // Bars, spaces and text are drawn without antialiasing: one bit a pixel.
     QImage out = scratch.copy(0, 0, std::min(w, scratch.width()), std::min(h, scratch.height()))
-                     .convertToFormat(QImage::Format_Grayscale8);
+                     .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     // Clear what was drawn for the next value.
     dc.FillRect(0, 0, w + 2, h + 2, 0xFFFFFF);
-    QImageWriter writer(file, "png");
-    writer.setCompression(1);
+    writer.setFileName(file);
     if (!writer.write(out)) {
         error = "cannot write " + file.toStdString() + ": " + writer.errorString().toStdString();
         return -1;
@@ -260,6 +262,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every value allocates and frees the same few buffers: keep the heap
+    // instead of returning it to the system after each one.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     QGuiApplication app(argc, argv);
     Options o;
     const QStringList args = app.arguments();
@@ -335,9 +341,12 @@ int main(int argc, char** argv)
     }
     scratch.fill(Qt::white);
     DeviceContext dc(&scratch, o.dpi, o.dpi);
+    QImageWriter writer;
+    writer.setFormat("png");
+    writer.setCompression(1);
 
     if (!batch) {
-        const int32_t status = RenderOne(job, o.data, scratch, dc, o.dpi, o.out, error);
+        const int32_t status = RenderOne(job, o.data, scratch, dc, o.dpi, writer, o.out, error);
         if (status != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
@@ -357,7 +366,7 @@ int main(int argc, char** argv)
             text.pop_back();
         const QByteArray value = ToWindows1252(QString::fromUtf8(text.c_str()));
         const QString file = QStringLiteral("%1/%2.png").arg(o.batchDir).arg(line, 5, 10, QLatin1Char('0'));
-        if (RenderOne(job, value, scratch, dc, o.dpi, file, error) != 0) {
+        if (RenderOne(job, value, scratch, dc, o.dpi, writer, file, error) != 0) {
             std::fprintf(stderr, "line %d: %s\n", line, error.c_str());
             ++failures;
         }
