@@ -1,13 +1,25 @@
 #include "platform/DeviceContext.h"
 
 #include "platform/DeviceContextImpl.h"
+#include "platform/VbColor.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <cmath>
 
 namespace Gdi {
-QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(ColorRef c)
+{
+    c = Resolve(c);
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+ColorRef Resolve(ColorRef c)
+{
+    if (VbColor::IsSystemColor(int32_t(c)))
+        return ColorRef(VbColor::Resolve(int32_t(c))) & 0xFFFFFFu;
+    return c & 0xFFFFFFu;
+}
 
 ColorRef FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
 
@@ -412,10 +424,10 @@ void DeviceContext::SetPen(int style, int width, ColorRef color)
     d->s.penStyle = (style >= Gdi::PS_SOLID && style <= Gdi::PS_INSIDEFRAME) ? style : Gdi::PS_SOLID;
     d->s.penWidthLogical = width;
     d->s.penWidth = d->penDeviceWidth(width);
-    d->s.penColor = color & 0xFFFFFF;
+    d->s.penColor = Gdi::Resolve(color);
 }
 
-void DeviceContext::SetPenColor(ColorRef color) { d->s.penColor = color & 0xFFFFFF; }
+void DeviceContext::SetPenColor(ColorRef color) { d->s.penColor = Gdi::Resolve(color); }
 
 void DeviceContext::SetPenStyle(int style)
 {
@@ -435,14 +447,14 @@ ColorRef DeviceContext::GetPenColor() const { return d->s.penColor; }
 void DeviceContext::SetSolidBrush(ColorRef color)
 {
     d->s.brushStyle = Gdi::BS_SOLID;
-    d->s.brushColor = color & 0xFFFFFF;
+    d->s.brushColor = Gdi::Resolve(color);
 }
 
 void DeviceContext::SetHatchBrush(int hatch, ColorRef color)
 {
     d->s.brushStyle = Gdi::BS_HATCHED;
     d->s.hatch = (hatch >= Gdi::HS_HORIZONTAL && hatch <= Gdi::HS_DIAGCROSS) ? hatch : Gdi::HS_HORIZONTAL;
-    d->s.brushColor = color & 0xFFFFFF;
+    d->s.brushColor = Gdi::Resolve(color);
 }
 
 void DeviceContext::SetNullBrush() { d->s.brushStyle = Gdi::BS_NULL; }
@@ -475,7 +487,7 @@ int DeviceContext::GetBkMode() const { return d->s.bkMode; }
 ColorRef DeviceContext::SetBkColor(ColorRef color)
 {
     const ColorRef previous = d->s.bkColor;
-    d->s.bkColor = color & 0xFFFFFF;
+    d->s.bkColor = Gdi::Resolve(color);
     return previous;
 }
 
@@ -484,7 +496,7 @@ ColorRef DeviceContext::GetBkColor() const { return d->s.bkColor; }
 ColorRef DeviceContext::SetTextColor(ColorRef color)
 {
     const ColorRef previous = d->s.textColor;
-    d->s.textColor = color & 0xFFFFFF;
+    d->s.textColor = Gdi::Resolve(color);
     return previous;
 }
 

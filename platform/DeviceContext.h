@@ -36,7 +36,8 @@
 // primitives; only the copy-like mix modes are meaningful there (see
 // SetROP2).
 //
-// Colours are VB/Windows colour values: 0x00BBGGRR (red in the low byte).
+// Colours are VB/Windows colour values: 0x00BBGGRR (red in the low byte);
+// system colours 0x800000nn are resolved to the palette's colour.
 
 #include <QColor>
 #include <QFont>
@@ -69,6 +70,10 @@ constexpr int GreenOf(ColorRef c) { return int((c >> 8) & 0xFF); }
 constexpr int BlueOf(ColorRef c) { return int((c >> 16) & 0xFF); }
 QColor ToQColor(ColorRef c);
 ColorRef FromQColor(const QColor& c);
+// An RGB colour for any VB colour: system colours (0x800000nn) are looked up
+// as VbColor resolves them, the high byte of others is dropped. Every colour
+// the context is given passes through it.
+ColorRef Resolve(ColorRef c);
 
 // Mapping modes (SetMapMode).
 enum MapMode : int {

@@ -435,6 +435,7 @@ bool DeviceContext::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int 
 
 bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
 {
+    color = Gdi::Resolve(color);
     const QRect box = normalizedBox(d->toDev(l, t), d->toDev(r, b));
     if (box.isEmpty())
         return true;
@@ -453,6 +454,7 @@ bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
 
 ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color)
 {
+    color = Gdi::Resolve(color);
     const QPoint p = d->toDev(x, y);
     if (!d->area().contains(p))
         return Gdi::CLR_INVALID;
@@ -460,13 +462,13 @@ ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color)
         if (!d->image)
             return Gdi::CLR_INVALID;
         reinterpret_cast<uint32_t*>(d->image->scanLine(p.y()))[p.x()] = ToRgb32(color);
-        return color & 0xFFFFFF;
+        return color;
     }
     if (!d->painter.isActive())
         return Gdi::CLR_INVALID;
     d->applyVectorClip();
     d->painter.fillRect(QRect(p, QSize(1, 1)), Gdi::ToQColor(color));
-    return color & 0xFFFFFF;
+    return color;
 }
 
 ColorRef DeviceContext::GetPixel(int x, int y) const
@@ -513,6 +515,7 @@ bool DeviceContext::RectangleF(double x1, double y1, double x2, double y2)
 
 bool DeviceContext::FillRectF(double x1, double y1, double x2, double y2, ColorRef color)
 {
+    color = Gdi::Resolve(color);
     const QRect box = inclusiveBox(ScaleToDevicePoint(x1, y1), ScaleToDevicePoint(x2, y2));
     if (d->kind == Impl::Raster) {
         if (!d->image)
@@ -567,6 +570,7 @@ bool DeviceContext::CircleF(double cx, double cy, double radius, double aspect, 
 
 ColorRef DeviceContext::PSetF(double x, double y, ColorRef color)
 {
+    color = Gdi::Resolve(color);
     const QPoint p = ScaleToDevicePoint(x, y);
     if (!d->area().contains(p))
         return Gdi::CLR_INVALID;
@@ -578,11 +582,11 @@ ColorRef DeviceContext::PSetF(double x, double y, ColorRef color)
             d->pixelRop(p.x(), p.y(), color, d->s.rop2);
         else
             d->spansRop(EllipseSpans(QRectF(p.x() + 0.5 - w / 2.0, p.y() + 0.5 - w / 2.0, w, w)), color, d->s.rop2);
-        return color & 0xFFFFFF;
+        return color;
     }
     if (!d->painter.isActive())
         return Gdi::CLR_INVALID;
     d->applyVectorClip();
     d->painter.fillRect(QRect(p, QSize(1, 1)), Gdi::ToQColor(color));
-    return color & 0xFFFFFF;
+    return color;
 }

@@ -6,10 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -183,6 +183,11 @@ std::optional<FontChoice> QtDialogService::ChooseFont(const FontChoice& initial,
     f.setItalic(initial.italic);
     f.setUnderline(initial.underline);
     f.setStrikeOut(initial.strikeOut);
+    // The dialog lists installed families only: show the face that stands in
+    // for a substituted name (Arial -> Liberation Sans) so that its styles
+    // are offered, and give the stored name back when the user keeps it.
+    const QString shownFamily = QFontInfo(f).family();
+    f.setFamily(shownFamily);
     QFontDialog dlg(f, m_parent);
     dlg.setObjectName(QStringLiteral("ChooseFont"));
     dlg.setWindowTitle(titleOr(title));
@@ -190,7 +195,8 @@ std::optional<FontChoice> QtDialogService::ChooseFont(const FontChoice& initial,
         return std::nullopt;
     const QFont chosen = dlg.selectedFont();
     FontChoice out = initial;
-    out.name = chosen.family();
+    if (chosen.family() != shownFamily || initial.name.isEmpty())
+        out.name = chosen.family();
     out.size = chosen.pointSizeF();
     out.bold = chosen.bold();
     out.italic = chosen.italic();

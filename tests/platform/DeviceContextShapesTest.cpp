@@ -192,3 +192,20 @@ TEST(DeviceContextShapes, VbFillStylesMapToHatches)
         EXPECT_EQ(Gdi::HatchForFillStyle(fs), expected[fs]) << fs;
 }
 }
+
+namespace {
+TEST(DeviceContextShapes, SystemColoursAreResolved)
+{
+    QImage im = whiteImage(4, 4);
+    DeviceContext dc(&im);
+    const ColorRef windowText = 0x80000008u;
+    const ColorRef expected = Gdi::Resolve(windowText);
+    EXPECT_EQ(expected & 0xFF000000u, 0u);
+    dc.SetPen(Gdi::PS_SOLID, 1, windowText);
+    EXPECT_EQ(dc.GetPenColor(), expected);
+    ASSERT_TRUE(dc.FillRect(0, 0, 2, 2, 0x80000005u));
+    EXPECT_EQ(dc.GetPixel(0, 0), Gdi::Resolve(0x80000005u));
+    // The high byte of an RGB colour is ignored.
+    EXPECT_EQ(Gdi::Resolve(0x01123456u), 0x123456u);
+}
+}

@@ -1,6 +1,8 @@
 #include "platform/ui/QtDialogService.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -133,5 +135,42 @@ TEST(QtDialogService, FileDialogTakesTheVbFilter)
     const FileDialogResult r = service.OpenFile(req);
     EXPECT_FALSE(r.accepted);
     EXPECT_EQ(filters.size(), 2);
+}
+
+TEST(QtDialogService, ColourAndFontDialogs)
+{
+    QtDialogService service;
+    onModal([](QWidget* w) {
+        auto* dlg = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dlg->accept();
+    });
+    const auto colour = service.ChooseColor(0x0000FF, QStringLiteral("Colour"));
+    ASSERT_TRUE(colour.has_value());
+    EXPECT_EQ(*colour, 0x563412u); // 0x00BBGGRR
+
+    onModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(service.ChooseColor(0).has_value());
+
+    FontChoice initial;
+    initial.name = QStringLiteral("Arial");
+    initial.size = 14;
+    initial.bold = true;
+    initial.color = 0xFF;
+    QFont seen;
+    onModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFontDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        seen = dlg->currentFont();
+        dlg->accept();
+    });
+    const auto font = service.ChooseFont(initial);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_TRUE(seen.bold());
+    EXPECT_TRUE(font->bold);
+    EXPECT_EQ(font->color, 0xFFu); // the colour is the caller's, kept
+    EXPECT_EQ(font->name, QStringLiteral("Arial")); // a kept substituted face keeps its name
+    EXPECT_NEAR(font->size, 14.0, 0.5);
 }
 }
