@@ -59,6 +59,13 @@ public:
         SetValue(value);
         return *this;
     }
+    // As in VB, assigning a field to a field copies its value, not the handle.
+    Field(const Field&) = default;
+    Field& operator=(const Field& other)
+    {
+        SetValue(other.Value());
+        return *this;
+    }
 
     // Bytes of a Memo (UTF-8) or LongBinary value of the current row.
     int32_t FieldSize() const;

@@ -328,6 +328,45 @@ TEST_F(JetEngine, StatementsOverOneTableCanBeEdited)
     EXPECT_EQ(ErrorOf([&] { count.Edit(); }), err::kReadOnly);
 }
 
+TEST_F(JetEngine, AssigningAFieldCopiesItsValue)
+{
+    m_db.Execute("INSERT INTO T (lLong, nInt) VALUES (41, 7)");
+    Recordset rs = m_db.OpenRecordset("T");
+    rs.Edit();
+    rs["nInt"] = rs["lLong"];
+    rs.Update();
+    EXPECT_EQ(rs["nInt"].Value().toInt(), 41);
+    EXPECT_EQ(rs["lLong"].Value().toInt(), 41);
+}
+
+TEST_F(JetEngine, OldTablesGetNewFields)
+{
+    m_db.Execute("INSERT INTO T (lLong) VALUES (1)");
+    m_db.AddField("T", {.name = "bWarn_PageMargin", .type = DataType::Boolean});
+    m_db.AddField("T", {.name = "sExtra", .type = DataType::Text, .size = 3});
+    EXPECT_EQ(ErrorOf([&] { m_db.AddField("T", {.name = "SEXTRA", .type = DataType::Long}); }), err::kFieldDefinedTwice);
+    Recordset rs = m_db.OpenRecordset("T");
+    EXPECT_TRUE(rs["bWarn_PageMargin"].IsNull());
+    EXPECT_EQ(rs["sExtra"].Size(), 3);
+    rs.Edit();
+    EXPECT_EQ(ErrorOf([&] { rs["sExtra"] = "abcd"; }), err::kFieldTooSmall);
+    rs["bWarn_PageMargin"] = true;
+    rs.Update();
+    EXPECT_EQ(rs["bWarn_PageMargin"].Value().toInt(), -1);
+}
+
+TEST_F(JetEngine, ViewsStandForQueries)
+{
+    m_db.Execute("INSERT INTO T (lLong) VALUES (5), (6)");
+    m_db.Execute("CREATE VIEW Big AS SELECT lLong FROM T WHERE lLong > 5");
+    EXPECT_EQ(m_db.QueryNames(), QStringList{"Big"});
+    EXPECT_TRUE(m_db.TableExists("big"));
+    Recordset rs = m_db.OpenRecordset("Big");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs["lLong"].Value().toInt(), 6);
+    EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), err::kReadOnly);
+}
+
 TEST_F(JetEngine, AddedRowsJoinALoadedSet)
 {
     m_db.Execute("INSERT INTO T (lLong) VALUES (1)");
