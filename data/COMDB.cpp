@@ -1,6 +1,8 @@
 #include "data/COMDB.h"
 
 #include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "core/mod_Chars.h"
 #include "platform/DialogService.h"
 #include "platform/jet/JetError.h"
 #include "text/classPtResource.h"
@@ -28,12 +30,6 @@ State& state()
     static State s;
     return s;
 }
-
-// Trace lines and the standard error report go to the core services' trace
-// log; these adapters are the only place that knows how.
-void Trace(const QString& text);
-void ReportError(const QString& procedure, const VbError& error);
-QString LocalizedColon();
 
 QString Bracket(QString text)
 {
@@ -124,18 +120,13 @@ namespace {
 
 void Trace(const QString& text)
 {
-    Q_UNUSED(text);
+    if (g_bTraceOn)
+        classTrace::Current().Log(text);
 }
 
 void ReportError(const QString& procedure, const VbError& error)
 {
-    DialogService::Current().MsgBox(QStringLiteral("Error=%1 %2  [Details: %3]").arg(error.Number()).arg(error.Description(), procedure),
-                                    Vb::vbOKOnly | Vb::vbCritical, AppInfo::ProgramTitle() + QStringLiteral(" - Error"));
-}
-
-QString LocalizedColon()
-{
-    return QStringLiteral(":");
+    classTrace::Current().SysError(procedure, TraceErr::FromVbError(error));
 }
 
 }
@@ -163,7 +154,7 @@ int16_t CopyChunks(const ChunkSource& src, const QString& sFilename, bool bGraph
                   + QLatin1Char('\''));
             if (bShowMsg) {
                 DialogService::Current().MsgBox(g_objPtResource.ID_BAS_COMDB_ERROR_FIELD_SIZE() + QStringLiteral("  ")
-                                                    + g_objPtResource.ID_BAS_COMDB_FIELDNAME_IS() + LocalizedColon()
+                                                    + g_objPtResource.ID_BAS_COMDB_FIELDNAME_IS() + mod_Chars::LocalizedColon()
                                                     + QLatin1Char(' ') + src.name,
                                                 Vb::vbOKOnly, AppInfo::ProgramTitle());
             }

@@ -1,5 +1,6 @@
 #include "data/COMDB.h"
 
+#include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/JetError.h"
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace COMDB;
 
@@ -156,12 +158,35 @@ TEST(COMDB, TableAndFieldExistence)
     EXPECT_FALSE(DbTableExists(db, "Tables"));
 }
 
+// Each copy test has a trace log and a scripted dialog service.
 class COMDBCopy : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_db = jet::Database::OpenMemory();
         m_db.CreateTable("P", {{.name = "PictureData", .type = jet::DataType::LongBinary}});
+        m_trace = std::make_unique<classTrace>(m_logDir.path(), false);
+        g_Trace = m_trace.get();
+        m_trace->SetLogging(true);
+    }
+    void TearDown() override
+    {
+        m_trace.reset();
+        g_Trace = nullptr;
+        g_bTraceOn = false;
+    }
+    // The trace lines written so far, without their time stamps.
+    QStringList TraceLines() const
+    {
+        QFile f(m_trace->LogFilePath(1));
+        f.open(QIODevice::ReadOnly);
+        QStringList lines;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const int dash = line.indexOf(" - ");
+            if (dash >= 0)
+                lines.append(QString::fromUtf8(line.mid(dash + 3)));
+        }
+        return lines;
     }
     // A record set standing on a row that holds `bytes` (Null when empty).
     jet::Recordset Row(const QByteArray& bytes)
@@ -197,6 +222,10 @@ protected:
         return b;
     }
     QTemporaryDir m_dir;
+    QTemporaryDir m_logDir;
+    ScriptedDialogService m_dialogs;
+    ScopedDialogService m_scope{&m_dialogs};
+    std::unique_ptr<classTrace> m_trace;
     jet::Database m_db;
     int m_nFiles = 0;
 };
@@ -215,8 +244,7 @@ TEST_F(COMDBCopy, SaveToFileCopiesEveryByte)
 
 TEST_F(COMDBCopy, EmptyFieldReturnsOneAndShowsWhenAsked)
 {
-    ScriptedDialogService dialogs;
-    ScopedDialogService scope(&dialogs);
+    ScriptedDialogService& dialogs = m_dialogs;
     jet::Recordset rs = Row({});
     EXPECT_EQ(RsFld_SaveToFile(rs["PictureData"], Target(), false), 1);
     EXPECT_EQ(RsFld_GraphicToFile(rs["PictureData"], Target(), 120, false), 1);
@@ -226,6 +254,23 @@ TEST_F(COMDBCopy, EmptyFieldReturnsOneAndShowsWhenAsked)
     EXPECT_EQ(dialogs.LastQuestion().text,
               QStringLiteral("Error: Database Field contains a field size of less than 1.  Field Name is: PictureData"));
     EXPECT_EQ(dialogs.LastQuestion().buttons, Vb::vbOKOnly);
+    EXPECT_EQ(TraceLines(), (QStringList{"COMDB::RsFld_SaveToFile() ERROR, FieldSize less than 1 for field 'PictureData'",
+                                         "COMDB::RsFld_GraphicToFile() ERROR, FieldSize less than 1 for field 'PictureData'",
+                                         "COMDB::RsFld_SaveToFile() ERROR, FieldSize less than 1 for field 'PictureData'"}));
+}
+
+TEST_F(COMDBCopy, GraphicToFileTracesWhatItFound)
+{
+    QByteArray data = Pattern(300);
+    data[78] = 'B';
+    data[79] = 'M';
+    jet::Recordset rs = Row(data);
+    ASSERT_EQ(RsFld_GraphicToFile(rs["PictureData"], Target(), 120, false), 0);
+    ASSERT_EQ(RsFld_GraphicToFile(rs["PictureData"], Target(), 16384, false), 0);
+    ASSERT_EQ(RsFld_GraphicToFile(rs["PictureData"], Target(), 50, false), 0);
+    EXPECT_EQ(TraceLines(), (QStringList{"COMDB::RsFld_GraphicToFile() found bitmap 'BM' header at byte 78",
+                                         "COMDB::RsFld_GraphicToFile() Length of data <= 16384 bytes, therefore we "
+                                         "won't look for the 'BM' bitmap formatted header."}));
 }
 
 TEST_F(COMDBCopy, GraphicToFileDropsAWrapperBeforeTheBitmap)
@@ -283,24 +328,28 @@ TEST_F(COMDBCopy, WrappedBitmapBecomesAPictureQImageReads)
 
 TEST_F(COMDBCopy, AFileThatCannotBeWrittenIsAFailure)
 {
-    ScriptedDialogService dialogs;
-    ScopedDialogService scope(&dialogs);
+    ScriptedDialogService& dialogs = m_dialogs;
     jet::Recordset rs = Row(Pattern(100));
     EXPECT_NE(RsFld_SaveToFile(rs["PictureData"], m_dir.filePath("no/such/folder/x.bmp"), false), 0);
     EXPECT_NE(RsFld_GraphicToFile(rs["PictureData"], m_dir.path(), 120, false), 0);
     if (QFile::exists("/dev/full")) {
         EXPECT_NE(RsFld_SaveToFile(rs["PictureData"], "/dev/full", false), 0);
     }
-    EXPECT_FALSE(dialogs.Questions().isEmpty());  // reported as errors
+    // Reported in the standard way, shown and traced.
+    ASSERT_FALSE(dialogs.Questions().isEmpty());
+    EXPECT_TRUE(dialogs.Questions().first().text.startsWith(QStringLiteral("SystemError=75 ")));
+    EXPECT_TRUE(dialogs.Questions().first().text.endsWith(QStringLiteral("[Details: COMDB::RsFld_SaveToFile()]")));
+    EXPECT_TRUE(dialogs.Questions().at(1).text.endsWith(QStringLiteral("[Details: COMDB::RsFld_GraphicToFile()]")));
+    EXPECT_TRUE(TraceLines().join('\n').contains(QStringLiteral("SystemError=75")));
 }
 
 TEST_F(COMDBCopy, AFieldWithoutACurrentRowIsAFailure)
 {
-    ScriptedDialogService dialogs;
-    ScopedDialogService scope(&dialogs);
     m_db.Execute("DELETE FROM P");
     jet::Recordset rs = m_db.OpenRecordset("P");
     EXPECT_EQ(RsFld_SaveToFile(rs["PictureData"], Target(), false), jet::err::kNoCurrentRecord);
+    ASSERT_EQ(m_dialogs.Questions().size(), 1);
+    EXPECT_TRUE(m_dialogs.LastQuestion().text.startsWith(QStringLiteral("SystemError=3021 No current record.")));
 }
 
 TEST(COMDB, CatalogueTexts)
