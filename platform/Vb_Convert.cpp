@@ -455,7 +455,10 @@ namespace {
 [[noreturn]] void overflow() { throw VbError(6, QStringLiteral("Overflow")); }
 [[noreturn]] void typeMismatch() { throw VbError(13, QStringLiteral("Type mismatch")); }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0x00A0); }
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// A blank group separator (French, Swiss) also matches the other blanks users type.
+bool isSpaceLike(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
 
 bool parseHexOct(const QString& s, double* result)
 {
@@ -543,7 +546,7 @@ bool TryParseNumber(const QString& input, double* result)
         } else if (c == loc.decimalSep && !point) {
             point = true;
             num += '.';
-        } else if (c == loc.groupSep && !point && anyDigit) {
+        } else if (!point && anyDigit && (c == loc.groupSep || (isSpaceLike(loc.groupSep) && isSpaceLike(c)))) {
             continue;
         } else {
             break;

@@ -75,13 +75,19 @@ Locale Locale::EnUS()
 
 Locale Locale::FromQLocale(const QLocale& q)
 {
+    // US English keeps the Windows settings (the CLDR short date has a two-digit year).
+    if (q.language() == QLocale::English && q.territory() == QLocale::UnitedStates)
+        return EnUS();
     Locale loc = EnUS();
     const QString dp = q.decimalPoint();
     const QString gs = q.groupSeparator();
     loc.decimalSep = dp.isEmpty() ? QChar(u'.') : dp.at(0);
-    loc.groupSep = gs.isEmpty() ? QChar(u',') : normalSpaces(gs).at(0);
+    loc.groupSep = gs.isEmpty() ? QChar(u',') : gs.at(0);
     loc.currencySymbol = q.currencySymbol();
     loc.shortDate = fromQtPattern(q.dateFormat(QLocale::ShortFormat));
+    // Short dates show four-digit years, as Windows' regional defaults do.
+    if (loc.shortDate.count(u'y') == 2)
+        loc.shortDate.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     loc.longDate = fromQtPattern(q.dateFormat(QLocale::LongFormat));
     loc.longTime = fromQtPattern(q.timeFormat(QLocale::LongFormat));
     loc.dateSep = separatorIn(loc.shortDate, u'/');

@@ -213,3 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NumericRow{QVariant(QDate(2024, 1, 1)), false}));
 
 }  // namespace
+
+TEST(VbConvertLocale, BlankGroupSeparatorAcceptsAnyBlank)
+{
+    Vb::ScopedLocale french(Vb::Locale::FromQLocale(QLocale(QLocale::French, QLocale::France)));
+    EXPECT_DOUBLE_EQ(Vb::CDbl(QVariant(QStringLiteral("1 234,5"))), 1234.5);
+    EXPECT_DOUBLE_EQ(Vb::CDbl(QVariant(QString::fromUtf16(u"1\u00a0234,5"))), 1234.5);
+    EXPECT_DOUBLE_EQ(Vb::CDbl(QVariant(QString::fromUtf16(u"1\u202f234,5"))), 1234.5);
+    EXPECT_FALSE(Vb::IsNumeric(QVariant(QStringLiteral("1.5"))));
+}

@@ -204,6 +204,36 @@ TEST(VbFormatLocale, GermanSeparatorsAndNames)
     EXPECT_EQ(Vb::Format(dt, QStringLiteral("Short Time")), QStringLiteral("14:07"));
 }
 
+TEST(VbFormatLocale, NamedFormatsFollowTheLocale)
+{
+    const QDateTime dt(QDate(2024, 1, 5), QTime(14, 7, 9));
+    struct {
+        QLocale qt;
+        const char* shortDate;
+        const char* longDate;
+        const char* longTime;
+        const char* currency;
+    } rows[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1/5/2024", "Friday, January 5, 2024", "2:07:09 PM",
+         "($1,234.50)"},
+        {QLocale(QLocale::German, QLocale::Germany), "05.01.2024", "Freitag, 5. Januar 2024", "14:07:09",
+         "-1.234,50 \u20ac"},
+        {QLocale(QLocale::French, QLocale::France), "05/01/2024", "vendredi 5 janvier 2024", "14:07:09",
+         "(1\u202f234,50 \u20ac)"},  // Qt gives fr_FR the accounting pattern
+    };
+    for (const auto& r : rows) {
+        Vb::ScopedLocale scoped(Vb::Locale::FromQLocale(r.qt));
+        const std::string name = r.qt.name().toStdString();
+        EXPECT_EQ(Vb::Format(dt, QStringLiteral("Short Date")), QString::fromUtf8(r.shortDate)) << name;
+        EXPECT_EQ(Vb::Format(dt, QStringLiteral("Long Date")), QString::fromUtf8(r.longDate)) << name;
+        EXPECT_EQ(Vb::Format(dt, QStringLiteral("Long Time")), QString::fromUtf8(r.longTime)) << name;
+        EXPECT_EQ(Vb::Format(-1234.5, QStringLiteral("Currency")), QString::fromUtf8(r.currency)) << name;
+        QDateTime back;
+        EXPECT_TRUE(Vb::TryParseDate(Vb::Format(dt, QStringLiteral("Short Date")), &back)) << name;
+        EXPECT_EQ(back.date(), dt.date()) << name;
+    }
+}
+
 TEST(VbFormatLocale, WeekArgumentsAndBadArguments)
 {
     const QDateTime friday(QDate(2024, 1, 5), QTime(0, 0));
