@@ -82,20 +82,27 @@ QString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes
 
 QByteArray Encode(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
     const qsizetype n = text.size();
+    QByteArray bytes(n, Qt::Uninitialized);
+    char* out = bytes.data();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype w = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ch = text.at(i).unicode();
-        if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            bytes.append('?');
+        const char16_t ch = in[i];
+        if (ch < 0x80) {
+            out[w++] = static_cast<char>(ch);
+            continue;
+        }
+        if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            out[w++] = '?';
             ++i;
             continue;
         }
         unsigned char byte;
         EncodeChar(ch, &byte);
-        bytes.append(static_cast<char>(byte));
+        out[w++] = static_cast<char>(byte);
     }
+    bytes.truncate(w);
     return bytes;
 }
 
