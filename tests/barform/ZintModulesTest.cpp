@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 using namespace barformtest;
 
 namespace {
@@ -99,6 +102,33 @@ TEST(ZintModules, PostnetBars)
         ASSERT_EQ(rows.size(), 2u) << zip;
         EXPECT_EQ(trimSpaces(tall), trimSpaces(rows[0])) << zip;
         EXPECT_EQ(trimSpaces(all), trimSpaces(rows[1])) << zip;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every ASCII character 1-127 through the full-ASCII tables, against zint (in pieces
+// of 32 characters, within zint's length limits).
+TEST(ZintModules, FullAsciiEveryCharacter)
+{
+    for (int from = 1; from < 128; from += 32) {
+        std::string data, escaped;
+        for (int c = from; c < std::min(from + 32, 128); ++c) {
+            data += char(c);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            escaped += hex;
+        }
+        for (const auto &[sym, zintSym] : {std::make_pair(1, "9"), std::make_pair(5, "25")}) {
+            const EncodeResult r = encode(sym, data, false);
+            ASSERT_EQ(r.status, 0);
+            const auto ours = modulesOf(sym, r.bytes, 2);
+            ASSERT_TRUE(ours.has_value());
+            EXPECT_EQ(trimSpaces(*ours), zintModules({"-b", zintSym, "--esc", "-d", escaped}))
+                << "symbology " << sym << " from " << from;
+        }
     }
 }
 
