@@ -332,13 +332,25 @@ void DeviceContext::Impl::rasterLine(QPoint a, QPoint b, int& phase)
         const QRect r = area();
         if (!image || a.y() == b.y() || a.x() < r.left() || a.x() > r.right())
             return;
-        const int step = b.y() > a.y() ? 1 : -1;
+        // Rows a.y() towards b.y(), b.y() excluded, within the clip.
+        int y0 = b.y() > a.y() ? a.y() : b.y() + 1;
+        int y1 = b.y() > a.y() ? b.y() - 1 : a.y();
+        y0 = std::max(y0, r.top());
+        y1 = std::min(y1, r.bottom());
+        if (y1 < y0)
+            return;
         const uint32_t p = ToRgb32(s.penColor);
-        for (int y = a.y(); y != b.y(); y += step) {
-            if (y < r.top() || y > r.bottom())
-                continue;
-            uint32_t& px = reinterpret_cast<uint32_t*>(image->scanLine(y))[a.x()];
-            px = Rop2(px, p, s.rop2);
+        uchar* base = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        uchar* row = base + y0 * stride + qsizetype(a.x()) * 4;
+        if (s.rop2 == Gdi::R2_COPYPEN) {
+            for (int y = y0; y <= y1; ++y, row += stride)
+                *reinterpret_cast<uint32_t*>(row) = p;
+        } else {
+            for (int y = y0; y <= y1; ++y, row += stride) {
+                auto* px = reinterpret_cast<uint32_t*>(row);
+                *px = Rop2(*px, p, s.rop2);
+            }
         }
         return;
     }

@@ -209,3 +209,56 @@ TEST(DeviceContextShapes, SystemColoursAreResolved)
     EXPECT_EQ(Gdi::Resolve(0x01123456u), 0x123456u);
 }
 }
+
+namespace {
+// The vector path (PDF, printer) drawn onto an image through QPainter: the
+// same areas as the raster path, within a pixel.
+TEST(DeviceContextShapes, VectorTargetsDrawTheSameAreas)
+{
+    QImage rasterImage = whiteImage(60, 40);
+    QImage vectorImage = whiteImage(60, 40);
+    DeviceContext raster(&rasterImage);
+    DeviceContext vector(static_cast<QPaintDevice*>(&vectorImage), 96, 96);
+    EXPECT_FALSE(vector.IsRaster());
+    for (DeviceContext* dc : {&raster, &vector}) {
+        dc->SetPen(Gdi::PS_SOLID, 1, kBlack);
+        dc->SetHatchBrush(Gdi::HS_CROSS, kBlack);
+        dc->Rectangle(5, 5, 25, 20);
+        dc->SetSolidBrush(0x0000FF);
+        dc->Ellipse(30, 5, 55, 35);
+    }
+    vector.End();
+    const QRect r = inked(rasterImage), v = inked(vectorImage);
+    EXPECT_EQ(r, QRect(QPoint(5, 5), QPoint(54, 34)));
+    EXPECT_LE(std::abs(v.left() - r.left()), 1);
+    EXPECT_LE(std::abs(v.top() - r.top()), 1);
+    EXPECT_LE(std::abs(v.right() - r.right()), 1);
+    EXPECT_LE(std::abs(v.bottom() - r.bottom()), 1);
+    // The rectangle's hatch is the same pattern on both.
+    EXPECT_TRUE(ink(vectorImage, 12, 11));
+    EXPECT_FALSE(ink(vectorImage, 10, 10));
+}
+
+TEST(DeviceContextShapes, VectorTargetsHonourTheCopyLikeMixModes)
+{
+    struct Case {
+        int rop;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {Gdi::R2_COPYPEN, qRgb(255, 0, 0)}, {Gdi::R2_NOTCOPYPEN, qRgb(0, 255, 255)},
+        {Gdi::R2_NOP, qRgb(255, 255, 255)}, {Gdi::R2_BLACK, qRgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        QImage im = whiteImage(10, 10);
+        {
+            DeviceContext dc(static_cast<QPaintDevice*>(&im), 96, 96);
+            dc.SetROP2(c.rop);
+            dc.SetPen(Gdi::PS_NULL, 0, 0);
+            dc.SetSolidBrush(0x0000FF);
+            dc.Rectangle(0, 0, 10, 10);
+        }
+        EXPECT_EQ(im.pixel(5, 5) & 0xFFFFFF, c.expected & 0xFFFFFF) << "rop " << c.rop;
+    }
+}
+}
