@@ -3,6 +3,7 @@
 
 #include "barpaint/DrawCore.h"
 #include "barpaint/DrawSettings.h"
+#include "platform/Settings.h"
 
 #include <QImage>
 #include "platform/DeviceContext.h"
@@ -317,5 +318,32 @@ INSTANTIATE_TEST_SUITE_P(
                       AnchorCase{1, 2, 180, 350, TA_BOTTOM | TA_CENTER}, AnchorCase{1, 1, 180, 480, TA_BOTTOM | TA_LEFT},
                       AnchorCase{2, 2, 250, 200, TA_BOTTOM | TA_CENTER}, AnchorCase{2, 6, 120, 280, TA_TOP | TA_RIGHT},
                       AnchorCase{3, 2, 100, 350, TA_BOTTOM | TA_CENTER}, AnchorCase{3, 4, 180, 220, TA_TOP | TA_LEFT}));
+
+}
+
+namespace {
+
+TEST(DrawSettingsStore, ReadsTheProgramsUserKey)
+{
+    const QString key = QStringLiteral("Software\\Pellucor Technologies\\Veltrane");
+    Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key);
+    int32_t w = -1, m = -1;
+    EXPECT_FALSE(ReadDrawSettingsFromStore(w, m));
+    ASSERT_TRUE(Settings::WriteValue(Settings::RegistryRoot::CurrentUser, key, QStringLiteral("Write To DC"),
+                                     QStringLiteral("1")));
+    EXPECT_TRUE(ReadDrawSettingsFromStore(w, m));
+    EXPECT_EQ(w, 1);
+    EXPECT_EQ(m, 0); // missing: 0, which the cache turns into 5
+    ASSERT_TRUE(Settings::WriteValue(Settings::RegistryRoot::CurrentUser, key, QStringLiteral("Max Devezor Width"),
+                                     QStringLiteral("12")));
+    EXPECT_TRUE(ReadDrawSettingsFromStore(w, m));
+    EXPECT_EQ(m, 12);
+    ResetDrawSettings();
+    ReadDrawSettings(w, m);
+    EXPECT_EQ(w, 1);
+    EXPECT_EQ(m, 12);
+    Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key);
+    ResetDrawSettings();
+}
 
 }
