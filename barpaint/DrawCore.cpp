@@ -31,6 +31,16 @@ bool IsTwoD(int32_t sym)
 
 bool IsRss(int32_t sym) { return RssVariant(sym) >= 0; }
 
+// A raster target in MM_TEXT without origins, and a symbology whose drawing
+// cannot fail once it has begun.
+bool DirectIsEquivalent(const DeviceContext* dc, int32_t sym)
+{
+    if (!dc || !dc->IsRaster() || IsTwoD(sym) || IsRss(sym) || sym < 0 || sym > 29)
+        return false;
+    return dc->GetMapMode() == Gdi::MM_TEXT && dc->GetWindowOrg() == QPoint(0, 0)
+           && dc->GetViewportOrg() == QPoint(0, 0);
+}
+
 // The caller's temporary fields, put back on every exit.
 struct RecordGuard {
     BarDrawRecord* rec;
@@ -148,7 +158,11 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     RecordGuard guard(rec);
     int32_t writeToDC = 0, maxWidthInches = 5;
     ReadDrawSettings(writeToDC, maxWidthInches);
-    const bool offscreen = writeToDC == 0;
+    // On an image in device pixels a one-dimensional symbol drawn straight
+    // in is pixel for pixel what the off-screen bitmap would copy there, and
+    // nothing after its first pixel can fail: skip the bitmap and the copy.
+    const bool limited = writeToDC == 0;
+    const bool offscreen = limited && !DirectIsEquivalent(target.Dc(), rec->nSymbology);
 
     BarResolution localRes{0, 0};
     if (!res)
@@ -403,11 +417,13 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
 
     // Off-screen: a symbol longer than the limit is refused rather than cut;
     // the bitmap is sized to the symbol.
-    if (offscreen) {
+    if (limited) {
         const float limitAlong = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res));
         const float limitAcross = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res));
         if (W * 100.0f / z > limitAlong + 0.5f || T * 100.0f / z > limitAcross + 0.5f)
             return BARSTS_TOO_MANY_CHARACTERS;
+    }
+    if (offscreen) {
         const int32_t iw = std::max(1, Trunc(X + boxW) + 1), ih = std::max(1, Trunc(Y + boxH) + 1);
         try {
             memoryDc = targetDc ? DeviceContext::CreateCompatible(*targetDc, iw, ih) : nullptr;

@@ -15,6 +15,9 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 export VELTRANE_HOME=$work/home
 mkdir -p "$VELTRANE_HOME"
+# The program's own key exists on an installed system (a missing key is
+# looked for again on every draw).
+printf '[HKEY_CURRENT_USER\\Software\\Pellucor Technologies\\Veltrane]\nWrite To DC=0\n' > "$VELTRANE_HOME/registry.ini"
 
 seq -f "VT%08g" 1 "$COUNT" > "$work/code128.txt"
 seq -f "590123%06g" 1 "$COUNT" > "$work/ean13.txt"

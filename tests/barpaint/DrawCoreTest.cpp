@@ -51,14 +51,17 @@ protected:
         });
     }
 
+    // Draws onto a 300-dpi image, as a raster target or through a painter.
     int32_t Draw(BarDrawRecord& rec, int32_t res = 300, void* extra = nullptr, BarBearerInfo* bearer = nullptr,
-                 BarResolution* pair = nullptr, QImage* out = nullptr)
+                 BarResolution* pair = nullptr, QImage* out = nullptr, bool vector = false)
     {
         QImage img(2400, 1200, QImage::Format_RGB32);
         img.fill(Qt::white);
         int32_t status = 0;
         {
-            DeviceContext dc(&img, 300, 300);
+            DeviceContext raster(&img, 300, 300);
+            DeviceContext painted(static_cast<QPaintDevice*>(&img), 300, 300);
+            DeviceContext& dc = vector ? painted : raster;
             BarCanvas canvas(&dc);
             BarResolution local{0, 0};
             status = DrawDevEzor(canvas, res, res, &rec, extra, bearer, pair ? pair : &local);
@@ -248,18 +251,25 @@ TEST_F(DrawCoreTest, SymbolLongerThanTheLimitIsReported)
 
 TEST_F(DrawCoreTest, OffscreenAndDirectDrawAlike)
 {
-    QImage off, direct;
-    BarDrawRecord a = Record(BARSYM_CODE93, "VELTRANE");
-    a.fLeft = 100;
-    a.fTop = 200;
-    a.nRotation = 3;
-    BarDrawRecord b = a;
-    UseSettings(0, 5);
-    ASSERT_EQ(Draw(a, 300, nullptr, nullptr, nullptr, &off), 0);
-    UseSettings(1, 5);
-    ASSERT_EQ(Draw(b, 300, nullptr, nullptr, nullptr, &direct), 0);
-    EXPECT_TRUE(off == direct);
-    EXPECT_FLOAT_EQ(a.fDrawnWidth, b.fDrawnWidth);
+    // Through a painter the off-screen bitmap is made and copied; on a raster
+    // target the symbol is drawn straight in: every pixel the same. (A
+    // painter target smooths its own text, so there only the bars count.)
+    for (bool vector : {true, false}) {
+        QImage off, direct;
+        BarDrawRecord a = Record(BARSYM_CODE93, "VELTRANE");
+        if (vector)
+            a.nCapAlign = 0;
+        a.fLeft = 100;
+        a.fTop = 200;
+        a.nRotation = 3;
+        BarDrawRecord b = a;
+        UseSettings(0, 5);
+        ASSERT_EQ(Draw(a, 300, nullptr, nullptr, nullptr, &off, vector), 0);
+        UseSettings(1, 5);
+        ASSERT_EQ(Draw(b, 300, nullptr, nullptr, nullptr, &direct, vector), 0);
+        EXPECT_TRUE(off == direct) << (vector ? "painter" : "raster");
+        EXPECT_FLOAT_EQ(a.fDrawnWidth, b.fDrawnWidth);
+    }
 }
 
 TEST_F(DrawCoreTest, SettingsReadAtMostEveryThreeSeconds)

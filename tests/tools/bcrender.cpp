@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -239,17 +240,32 @@ int32_t RenderOne(Job& job, const QByteArray& value, QImage& scratch, DeviceCont
         error = "Error " + std::to_string(status) + ": " + ErrorText(status);
         return status;
     }
-    const int w = std::max(1, int(std::lround(rec.fDrawnWidth * dpi / 1000.0)));
-    const int h = std::max(1, int(std::lround(rec.fDrawnHeight * dpi / 1000.0)));
-    // Bars, spaces and text are drawn without antialiasing: one bit a pixel.
-    QImage out = scratch.copy(0, 0, std::min(w, scratch.width()), std::min(h, scratch.height()))
-                     .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const int w = std::min(scratch.width(), std::max(1, int(std::lround(rec.fDrawnWidth * dpi / 1000.0))));
+    const int h = std::min(scratch.height(), std::max(1, int(std::lround(rec.fDrawnHeight * dpi / 1000.0))));
+    // Bars, spaces and text are drawn without antialiasing: one bit a pixel,
+    // set for every pixel that is not the white background. The drawn area
+    // is exactly the symbol's box, which the next value paints over again.
+    QImage out(w, h, QImage::Format_Mono);
+    out.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        uchar* dst = out.scanLine(y);
+        std::memset(dst, 0, size_t((w + 7) / 8));
+        for (int x = 0; x < w; ++x)
+            if ((src[x] & 0xFFFFFFu) != 0xFFFFFFu)
+                dst[x >> 3] |= uchar(0x80 >> (x & 7));
+    }
     out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-    // Clear what was drawn for the next value.
-    dc.FillRect(0, 0, w + 2, h + 2, 0xFFFFFF);
-    writer.setFileName(file);
-    if (!writer.write(out)) {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = "cannot write " + file.toStdString() + ": " + f.errorString().toStdString();
+        return -1;
+    }
+    writer.setDevice(&f);
+    const bool ok = writer.write(out);
+    writer.setDevice(nullptr);
+    if (!ok || !f.flush()) {
         error = "cannot write " + file.toStdString() + ": " + writer.errorString().toStdString();
         return -1;
     }
