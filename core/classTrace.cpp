@@ -105,6 +105,9 @@ bool classTrace::StartLog()
     auto f = std::make_unique<QFile>(LogFilePath(1));
     if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         updateFlag();
+        CoreMsgBox::Show(QStringLiteral("The trace log '") + LogFilePath(1) + QStringLiteral("' could not be opened: ")
+                             + f->errorString(),
+                         CoreMsgBox::vbExclamation, AppInfo::ProgramTitle());
         return false;
     }
     m_file = std::move(f);

@@ -305,3 +305,18 @@ TEST(Globals1Controls, TextModeList)
         EXPECT_EQ(c.currentIndex(), r.index) << r.mode;
     }
 }
+
+#include "core/winapi.h"
+#include <QWidget>
+#include <QWindow>
+
+TEST(WindowSearch, ByTitlePart)
+{
+    QWidget w;
+    w.setWindowTitle("Veltrane - [Label1.lab]");
+    w.show();
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(winapi::FindWindowByTitlePart("[Label1.lab]"), w.windowHandle());
+    EXPECT_EQ(winapi::FindWindowByTitlePart("label1.lab"), nullptr); // letter case counts
+    EXPECT_EQ(winapi::FindWindowByTitlePart("no such window title"), nullptr);
+}

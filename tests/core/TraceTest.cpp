@@ -244,3 +244,17 @@ TEST_F(CoreTest, TraceWindowGetsPiecesOf78)
     EXPECT_EQ(w.pieces.size(), 3);
     m_trace->SetTraceWindow(nullptr);
 }
+
+TEST_F(CoreTest, UnwritableLogFolderIsReported)
+{
+    QFile blocker(m_dir.path() + "/notafolder");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    classTrace t(m_dir.path() + "/notafolder", false);
+    EXPECT_FALSE(t.StartLog());
+    EXPECT_FALSE(t.AreWeLogging());
+    EXPECT_FALSE(g_bTraceOn);
+    ASSERT_EQ(Asked(), 1);
+    EXPECT_TRUE(Last().text.startsWith("The trace log '"));
+    g_Trace = m_trace.get();
+}
