@@ -637,12 +637,23 @@ void Transaction::Rollback()
     m_db->Rollback();
 }
 
+QString EngineVersion()
+{
+    return QStringLiteral("SQLite ") + QString::fromLatin1(sqlite3_libversion());
+}
+
 // --- replacing a file ----------------------------------------------------------
 
 void ReplaceDatabase(const QString& path, const std::function<void(Database&)>& writer, const QString& password)
 {
     if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         Raise(err::kNotValidPath, path);
+    // A file that another open holds (this process or another) is not
+    // replaced under it: 3051, as for any other open. The lock is kept
+    // until the new file is in place.
+    detail::Fd held;
+    if (QFileInfo::exists(path))
+        held = LockFile(path, true);
     QString error;
     const bool done = AtomicFile::Replace(
         path,

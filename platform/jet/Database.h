@@ -147,4 +147,7 @@ void ReplaceDatabase(const QString& path, const std::function<void(Database&)>& 
 // An identifier as SQLite reads it: in double quotes, with inner quotes doubled.
 QString QuoteName(const QString& name);
 
+// The engine's name and version for reports ("SQLite 3.40.1").
+QString EngineVersion();
+
 }

@@ -259,14 +259,14 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
             const QString withRowid = QStringLiteral("SELECT rowid AS \"jet_rowid\", ") + sql.mid(h.capturedEnd());
             sqlite3_stmt* raw = nullptr;
             const QByteArray text = withRowid.toUtf8();
-            if (sqlite3_prepare_v2(c.h(), text.constData(), int(text.size()), &raw, nullptr) == SQLITE_OK && raw
-                && sqlite3_column_count(raw) == n + 1) {
+            const int rc = sqlite3_prepare_v2(c.h(), text.constData(), int(text.size()), &raw, nullptr);
+            Stmt probe(raw);
+            if (rc == SQLITE_OK && probe && sqlite3_column_count(probe.get()) == n + 1) {
                 d->selectSql = withRowid;
                 d->hasRowid = true;
                 d->updatable = true;
-                d->table = Utf8(sqlite3_column_table_name(raw, 1));
+                d->table = Utf8(sqlite3_column_table_name(probe.get(), 1));
             }
-            sqlite3_finalize(raw);
         }
     }
     d->type = type;

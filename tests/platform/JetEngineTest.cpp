@@ -367,6 +367,16 @@ TEST_F(JetEngine, ViewsStandForQueries)
     EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), err::kReadOnly);
 }
 
+TEST_F(JetEngine, TopBecomesALimit)
+{
+    m_db.Execute("INSERT INTO T (lLong, sAny) VALUES (1, 'a'), (2, 'a'), (3, 'b'), (4, 'c')");
+    EXPECT_EQ(m_db.OpenRecordset("SELECT TOP 2 * FROM T;").RecordCount(), 2);
+    Recordset distinct = m_db.OpenRecordset("SELECT DISTINCT TOP 200 sAny FROM T");
+    EXPECT_EQ(distinct.RecordCount(), 3);
+    EXPECT_FALSE(distinct.Updatable());
+    EXPECT_TRUE(EngineVersion().startsWith(QLatin1String("SQLite 3.")));
+}
+
 TEST_F(JetEngine, AddedRowsJoinALoadedSet)
 {
     m_db.Execute("INSERT INTO T (lLong) VALUES (1)");

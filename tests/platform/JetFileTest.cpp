@@ -313,6 +313,20 @@ TEST_F(JetFile, ReplacingAFileAtomically)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"save.lab"});
 }
 
+TEST_F(JetFile, AFileInUseIsNotReplaced)
+{
+    const QString file = MakeFile("inuse.lab", 4);
+    Database open = Database::Open(file, {.exclusive = true});
+    bool wrote = false;
+    EXPECT_EQ(ErrorOf([&] { ReplaceDatabase(file, [&](Database&) { wrote = true; }); }), err::kCannotOpen);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(Rows(open), 4);
+    open.Close();
+    ReplaceDatabase(file, [](Database& db) { db.CreateTable("T", {{.name = "n", .type = DataType::Long}}); });
+    Database again = Database::Open(file);
+    EXPECT_EQ(Rows(again), 0);
+}
+
 TEST_F(JetFile, ProcessKilledInTheMiddleOfASaveLeavesTheOldFile)
 {
     const QString file = MakeFile("crash.lab", 50);
