@@ -19,45 +19,53 @@ struct ByteRow {
     char16_t ch;
 };
 
-class Codec1252Bytes : public ::testing::TestWithParam<ByteRow> {};
-
-TEST_P(Codec1252Bytes, MapsBothWays)
+void CheckCodec1252Bytes(const ByteRow& param)
 {
-    const ByteRow row = GetParam();
+    const ByteRow row = param;
     EXPECT_EQ(Codec1252::DecodeByte(row.byte).unicode(), row.ch);
     unsigned char back = 0;
     EXPECT_TRUE(Codec1252::EncodeChar(row.ch, &back));
     EXPECT_EQ(back, row.byte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Codec1252Bytes,
-                         ::testing::Values(ByteRow{0x41, u'A'}, ByteRow{0x80, 0x20AC}, ByteRow{0x81, 0x0081},
-                                           ByteRow{0x8A, 0x0160}, ByteRow{0x8D, 0x008D}, ByteRow{0x8F, 0x008F},
-                                           ByteRow{0x90, 0x0090}, ByteRow{0x93, 0x201C}, ByteRow{0x99, 0x2122},
-                                           ByteRow{0x9D, 0x009D}, ByteRow{0x9F, 0x0178}, ByteRow{0xA0, 0x00A0},
-                                           ByteRow{0xAE, 0x00AE}, ByteRow{0xE9, 0x00E9}, ByteRow{0xFF, 0x00FF}));
+TEST(Codec1252Bytes, Table)
+{
+    const ByteRow rows[] = {ByteRow{0x41, u'A'}, ByteRow{0x80, 0x20AC}, ByteRow{0x81, 0x0081}, ByteRow{0x8A, 0x0160},
+        ByteRow{0x8D, 0x008D}, ByteRow{0x8F, 0x008F}, ByteRow{0x90, 0x0090}, ByteRow{0x93, 0x201C},
+        ByteRow{0x99, 0x2122}, ByteRow{0x9D, 0x009D}, ByteRow{0x9F, 0x0178}, ByteRow{0xA0, 0x00A0},
+        ByteRow{0xAE, 0x00AE}, ByteRow{0xE9, 0x00E9}, ByteRow{0xFF, 0x00FF}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckCodec1252Bytes(rows[i]);
+    }
+}
 
 struct EncodeRow {
     const char16_t* text;
     QByteArray bytes;
 };
 
-class Codec1252Encode : public ::testing::TestWithParam<EncodeRow> {};
-
-TEST_P(Codec1252Encode, ReplacesWhatHasNoByte)
+void CheckCodec1252Encode(const EncodeRow& param)
 {
-    const EncodeRow row = GetParam();
+    const EncodeRow row = param;
     EXPECT_EQ(Codec1252::Encode(QString::fromUtf16(row.text)), row.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Codec1252Encode,
-    ::testing::Values(EncodeRow{u"Caf\u00e9 \u20ac5", QByteArray("Caf\xe9 \x80" "5")},
-                      EncodeRow{u"\u0100x", QByteArray("?x")},               // Latin Extended-A
-                      EncodeRow{u"\u4e2d", QByteArray("?")},                 // CJK
-                      EncodeRow{u"a\U0001F600b", QByteArray("a?b")},         // one '?' per code point
-                      EncodeRow{u"\u0080\u0099", QByteArray("??")},          // C1 controls the page redefines
-                      EncodeRow{u"Label\u00ae", QByteArray("Label\xae")}));
+TEST(Codec1252Encode, Table)
+{
+    const EncodeRow rows[] = {EncodeRow{u"Caf\u00e9 \u20ac5",
+                                  QByteArray("Caf\xe9 \x80"
+                                             "5")},
+        EncodeRow{u"\u0100x", QByteArray("?x")}, // Latin Extended-A
+        EncodeRow{u"\u4e2d", QByteArray("?")}, // CJK
+        EncodeRow{u"a\U0001F600b", QByteArray("a?b")}, // one '?' per code point
+        EncodeRow{u"\u0080\u0099", QByteArray("??")}, // C1 controls the page redefines
+        EncodeRow{u"Label\u00ae", QByteArray("Label\xae")}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckCodec1252Encode(rows[i]);
+    }
+}
 
 // The defined bytes agree with ICU's windows-1252 table.
 TEST(Codec1252, AgreesWithIcuOnDefinedBytes)

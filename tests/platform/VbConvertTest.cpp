@@ -2,8 +2,8 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,27 +22,28 @@ struct ValRow {
     double expected;
 };
 
-class VbVal : public ::testing::TestWithParam<ValRow> {};
-
-TEST_P(VbVal, ReadsTheLeadingNumber)
+void CheckVbVal(const ValRow& param)
 {
-    const ValRow row = GetParam();
+    const ValRow row = param;
     EXPECT_DOUBLE_EQ(Vb::Val(QString::fromUtf16(row.text)), row.expected) << QString::fromUtf16(row.text).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VbVal,
-    ::testing::Values(ValRow{u"", 0}, ValRow{u"abc", 0}, ValRow{u"  123abc", 123}, ValRow{u"1 2 3", 123},
-                      ValRow{u"\t-4.5e2x", -450}, ValRow{u"\r\n 42", 42}, ValRow{u"- 5", -5},
-                      ValRow{u".5", 0.5}, ValRow{u"-.5", -0.5}, ValRow{u"+7", 7}, ValRow{u"--5", 0},
-                      ValRow{u"1.2.3", 1.2}, ValRow{u"1,234", 1}, ValRow{u"12%", 12}, ValRow{u"12pt", 12},
-                      ValRow{u"10.5", 10.5}, ValRow{u"1e", 1}, ValRow{u"1e+", 1}, ValRow{u"2.5E-1", 0.25},
-                      ValRow{u"1d2", 100}, ValRow{u"1 e 3", 1000}, ValRow{u"0.1", 0.1},
-                      ValRow{u"&H1F", 31}, ValRow{u"&h1f", 31}, ValRow{u"&HFF", 255}, ValRow{u"&HFFFF", -1},
-                      ValRow{u"&H8000", -32768}, ValRow{u"&H10000", 65536}, ValRow{u"&HFFFFFFFF", -1},
-                      ValRow{u"&H0000FFFF", -1}, ValRow{u"&H1G", 1}, ValRow{u"&O17", 15},
-                      ValRow{u"&O177777", -1}, ValRow{u"&O8", 0}, ValRow{u"&", 0}, ValRow{u"&Z1", 0},
-                      ValRow{u"99999999999999999999", 1e20}));
+TEST(VbVal, Table)
+{
+    const ValRow rows[] = {ValRow{u"", 0}, ValRow{u"abc", 0}, ValRow{u"  123abc", 123}, ValRow{u"1 2 3", 123},
+        ValRow{u"\t-4.5e2x", -450}, ValRow{u"\r\n 42", 42}, ValRow{u"- 5", -5}, ValRow{u".5", 0.5},
+        ValRow{u"-.5", -0.5}, ValRow{u"+7", 7}, ValRow{u"--5", 0}, ValRow{u"1.2.3", 1.2}, ValRow{u"1,234", 1},
+        ValRow{u"12%", 12}, ValRow{u"12pt", 12}, ValRow{u"10.5", 10.5}, ValRow{u"1e", 1}, ValRow{u"1e+", 1},
+        ValRow{u"2.5E-1", 0.25}, ValRow{u"1d2", 100}, ValRow{u"1 e 3", 1000}, ValRow{u"0.1", 0.1}, ValRow{u"&H1F", 31},
+        ValRow{u"&h1f", 31}, ValRow{u"&HFF", 255}, ValRow{u"&HFFFF", -1}, ValRow{u"&H8000", -32768},
+        ValRow{u"&H10000", 65536}, ValRow{u"&HFFFFFFFF", -1}, ValRow{u"&H0000FFFF", -1}, ValRow{u"&H1G", 1},
+        ValRow{u"&O17", 15}, ValRow{u"&O177777", -1}, ValRow{u"&O8", 0}, ValRow{u"&", 0}, ValRow{u"&Z1", 0},
+        ValRow{u"99999999999999999999", 1e20}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckVbVal(rows[i]);
+    }
+}
 
 TEST(VbVal, OverflowRaisesError6)
 {
@@ -56,41 +57,42 @@ struct CStrRow {
     const char* expected;
 };
 
-class VbCStrDouble : public ::testing::TestWithParam<CStrRow> {};
+void CheckVbCStrDouble(const CStrRow& param) { EXPECT_EQ(Vb::CStr(param.value), QString::fromLatin1(param.expected)); }
 
-TEST_P(VbCStrDouble, WritesTheShortForm)
+TEST(VbCStrDouble, Table)
 {
-    EXPECT_EQ(Vb::CStr(GetParam().value), QString::fromLatin1(GetParam().expected));
+    const CStrRow rows[]
+        = {CStrRow{0, "0"}, CStrRow{7, "7"}, CStrRow{-7, "-7"}, CStrRow{0.25, ".25"}, CStrRow{-0.5, "-.5"},
+            CStrRow{-1234.5, "-1234.5"}, CStrRow{0.1 + 0.2, ".3"}, CStrRow{1.0 / 3, ".333333333333333"},
+            CStrRow{2.0 / 3, ".666666666666667"}, CStrRow{123456789012345.0, "123456789012345"}, CStrRow{1e15, "1E+15"},
+            CStrRow{1234567890123456.0, "1.23456789012346E+15"}, CStrRow{0.0001, ".0001"}, CStrRow{0.00001, "1E-05"},
+            CStrRow{-1.5e-7, "-1.5E-07"}, CStrRow{1e100, "1E+100"}, CStrRow{999999999999999.9, "1E+15"}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckVbCStrDouble(rows[i]);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, VbCStrDouble,
-    ::testing::Values(CStrRow{0, "0"}, CStrRow{7, "7"}, CStrRow{-7, "-7"}, CStrRow{0.25, ".25"},
-                      CStrRow{-0.5, "-.5"}, CStrRow{-1234.5, "-1234.5"}, CStrRow{0.1 + 0.2, ".3"},
-                      CStrRow{1.0 / 3, ".333333333333333"}, CStrRow{2.0 / 3, ".666666666666667"},
-                      CStrRow{123456789012345.0, "123456789012345"}, CStrRow{1e15, "1E+15"},
-                      CStrRow{1234567890123456.0, "1.23456789012346E+15"}, CStrRow{0.0001, ".0001"},
-                      CStrRow{0.00001, "1E-05"}, CStrRow{-1.5e-7, "-1.5E-07"}, CStrRow{1e100, "1E+100"},
-                      CStrRow{999999999999999.9, "1E+15"}));
 
 struct CStrSingleRow {
     float value;
     const char* expected;
 };
 
-class VbCStrSingle : public ::testing::TestWithParam<CStrSingleRow> {};
-
-TEST_P(VbCStrSingle, WritesSevenDigits)
+void CheckVbCStrSingle(const CStrSingleRow& param)
 {
-    EXPECT_EQ(Vb::CStr(GetParam().value), QString::fromLatin1(GetParam().expected));
+    EXPECT_EQ(Vb::CStr(param.value), QString::fromLatin1(param.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VbCStrSingle,
-                         ::testing::Values(CStrSingleRow{0.1f, ".1"}, CStrSingleRow{1.0f / 3, ".3333333"},
-                                           CStrSingleRow{2.5f, "2.5"}, CStrSingleRow{0.5f, ".5"},
-                                           CStrSingleRow{1234567.0f, "1234567"},
-                                           CStrSingleRow{16777216.0f, "1.677722E+07"},
-                                           CStrSingleRow{1.1f, "1.1"}, CStrSingleRow{-0.75f, "-.75"}));
+TEST(VbCStrSingle, Table)
+{
+    const CStrSingleRow rows[] = {CStrSingleRow{0.1f, ".1"}, CStrSingleRow{1.0f / 3, ".3333333"},
+        CStrSingleRow{2.5f, "2.5"}, CStrSingleRow{0.5f, ".5"}, CStrSingleRow{1234567.0f, "1234567"},
+        CStrSingleRow{16777216.0f, "1.677722E+07"}, CStrSingleRow{1.1f, "1.1"}, CStrSingleRow{-0.75f, "-.75"}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckVbCStrSingle(rows[i]);
+    }
+}
 
 TEST(VbCStr, OtherTypes)
 {
@@ -100,8 +102,7 @@ TEST(VbCStr, OtherTypes)
     EXPECT_EQ(Vb::CStr(QVariant(0.5)), QStringLiteral(".5"));
     EXPECT_EQ(Vb::CStr(QVariant(QStringLiteral("x"))), QStringLiteral("x"));
     EXPECT_EQ(Vb::CStr(QVariant()), QString());
-    EXPECT_EQ(Vb::CStr(QVariant(QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)))),
-              QStringLiteral("1/5/2024 2:07:09 PM"));
+    EXPECT_EQ(Vb::CStr(QVariant(QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)))), QStringLiteral("1/5/2024 2:07:09 PM"));
     EXPECT_EQ(errorNumber([] { Vb::CStr(QVariant::fromValue(nullptr)); }), 94);
     EXPECT_EQ(Vb::Str(5), QStringLiteral(" 5"));
     EXPECT_EQ(Vb::Str(-0.5), QStringLiteral("-.5"));
@@ -114,31 +115,34 @@ struct RoundRow {
     double halfAway;
 };
 
-class VbRounding : public ::testing::TestWithParam<RoundRow> {};
-
-TEST_P(VbRounding, ThreeRules)
+void CheckVbRounding(const RoundRow& param)
 {
-    const RoundRow r = GetParam();
+    const RoundRow r = param;
     EXPECT_EQ(Vb::RoundHalfEven(r.value), r.halfEven) << r.value;
     EXPECT_EQ(Vb::RoundHalfUp(r.value), r.halfUp) << r.value;
     EXPECT_EQ(Vb::RoundHalfAway(r.value), r.halfAway) << r.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VbRounding,
-    ::testing::Values(RoundRow{0, 0, 0, 0}, RoundRow{0.5, 0, 1, 1}, RoundRow{1.5, 2, 2, 2}, RoundRow{2.5, 2, 3, 3},
-                      RoundRow{3.5, 4, 4, 4}, RoundRow{-0.5, 0, 0, -1}, RoundRow{-1.5, -2, -1, -2},
-                      RoundRow{-2.5, -2, -2, -3}, RoundRow{2.4999, 2, 2, 2}, RoundRow{2.6, 3, 3, 3},
-                      RoundRow{-2.6, -3, -3, -3}, RoundRow{101.5, 102, 102, 102}, RoundRow{102.5, 102, 103, 103},
-                      // font sizes taken from text: 10.5 gives 10, 11.5 gives 12
-                      RoundRow{10.5, 10, 11, 11}, RoundRow{11.5, 12, 12, 12}));
+TEST(VbRounding, Table)
+{
+    const RoundRow rows[] = {RoundRow{0, 0, 0, 0}, RoundRow{0.5, 0, 1, 1}, RoundRow{1.5, 2, 2, 2},
+        RoundRow{2.5, 2, 3, 3}, RoundRow{3.5, 4, 4, 4}, RoundRow{-0.5, 0, 0, -1}, RoundRow{-1.5, -2, -1, -2},
+        RoundRow{-2.5, -2, -2, -3}, RoundRow{2.4999, 2, 2, 2}, RoundRow{2.6, 3, 3, 3}, RoundRow{-2.6, -3, -3, -3},
+        RoundRow{101.5, 102, 102, 102}, RoundRow{102.5, 102, 103, 103},
+        // font sizes taken from text: 10.5 gives 10, 11.5 gives 12
+        RoundRow{10.5, 10, 11, 11}, RoundRow{11.5, 12, 12, 12}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckVbRounding(rows[i]);
+    }
+}
 
 TEST(VbRounding, ToDecimalPlaces)
 {
     EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(0.375, 2), 0.38);
     EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(2.665, 2), 2.66);
-    EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(1.005, 2), 1.0);  // 1.005 is stored just below
+    EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(1.005, 2), 1.0); // 1.005 is stored just below
     EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(1.03125 * 8, 0) / 8, 1.0);
     EXPECT_DOUBLE_EQ(Vb::RoundHalfEven(1.09375 * 8, 0) / 8, 1.125);
     EXPECT_EQ(errorNumber([] { Vb::RoundHalfEven(1.0, 23); }), 5);
@@ -197,22 +201,29 @@ struct NumericRow {
     bool numeric;
 };
 
-class VbIsNumeric : public ::testing::TestWithParam<NumericRow> {};
+void CheckVbIsNumeric(const NumericRow& param)
+{
+    EXPECT_EQ(Vb::IsNumeric(param.value), param.numeric) << param.value.toString().toStdString();
+}
 
-TEST_P(VbIsNumeric, Table) { EXPECT_EQ(Vb::IsNumeric(GetParam().value), GetParam().numeric) << GetParam().value.toString().toStdString(); }
+TEST(VbIsNumeric, Table)
+{
+    const NumericRow rows[]
+        = {NumericRow{QVariant(QStringLiteral("12")), true}, NumericRow{QVariant(QStringLiteral(" 1e3 ")), true},
+            NumericRow{QVariant(QStringLiteral("&HFF")), true}, NumericRow{QVariant(QStringLiteral("1,234")), true},
+            NumericRow{QVariant(QStringLiteral("-.5")), true}, NumericRow{QVariant(QStringLiteral("$5")), true},
+            NumericRow{QVariant(QStringLiteral("abc")), false}, NumericRow{QVariant(QString()), false},
+            NumericRow{QVariant(QStringLiteral("1.2.3")), false}, NumericRow{QVariant(QStringLiteral("12a")), false},
+            NumericRow{QVariant(QStringLiteral("1e")), false}, NumericRow{QVariant(QStringLiteral("&HG")), false},
+            NumericRow{QVariant(), true}, NumericRow{QVariant(3.5), true}, NumericRow{QVariant(true), true},
+            NumericRow{QVariant(QDate(2024, 1, 1)), false}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        CheckVbIsNumeric(rows[i]);
+    }
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VbIsNumeric,
-    ::testing::Values(NumericRow{QVariant(QStringLiteral("12")), true}, NumericRow{QVariant(QStringLiteral(" 1e3 ")), true},
-                      NumericRow{QVariant(QStringLiteral("&HFF")), true}, NumericRow{QVariant(QStringLiteral("1,234")), true},
-                      NumericRow{QVariant(QStringLiteral("-.5")), true}, NumericRow{QVariant(QStringLiteral("$5")), true},
-                      NumericRow{QVariant(QStringLiteral("abc")), false}, NumericRow{QVariant(QString()), false},
-                      NumericRow{QVariant(QStringLiteral("1.2.3")), false}, NumericRow{QVariant(QStringLiteral("12a")), false},
-                      NumericRow{QVariant(QStringLiteral("1e")), false}, NumericRow{QVariant(QStringLiteral("&HG")), false},
-                      NumericRow{QVariant(), true}, NumericRow{QVariant(3.5), true}, NumericRow{QVariant(true), true},
-                      NumericRow{QVariant(QDate(2024, 1, 1)), false}));
-
-}  // namespace
+} // namespace
 
 TEST(VbConvertLocale, BlankGroupSeparatorAcceptsAnyBlank)
 {
