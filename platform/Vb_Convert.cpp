@@ -484,7 +484,11 @@ bool parseHexOct(const QString& s, double* result)
 }
 }  // namespace
 
-bool TryParseNumber(const QString& input, double* result)
+namespace {
+// Reads a number text in the locale's conventions into a plain C number
+// ("123.45e6", no sign) and its sign; hexadecimal and octal texts give their
+// value in *hexValue instead (num left empty).
+bool scanNumberText(const QString& input, std::string* numOut, bool* negativeOut, double* hexValue)
 {
     const Locale& loc = CurrentLocale();
     QString s = input;
@@ -498,7 +502,7 @@ bool TryParseNumber(const QString& input, double* result)
     if (s.isEmpty())
         return false;
     if (s.at(0) == u'&')
-        return parseHexOct(s, result);
+        return parseHexOct(s, hexValue);
 
     bool negative = false;
     bool sign = false;
@@ -588,12 +592,68 @@ bool TryParseNumber(const QString& input, double* result)
     }
     if (i != n)
         return false;
-    double v = std::strtod(num.c_str(), nullptr);
+    *numOut = num;
+    *negativeOut = negative;
+    return true;
+}
+}  // namespace
+
+bool TryParseNumber(const QString& input, double* result)
+{
+    std::string num;
+    bool negative = false;
+    double hex = 0;
+    if (!scanNumberText(input, &num, &negative, &hex))
+        return false;
+    if (num.empty()) {
+        *result = hex;
+        return true;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
     if (!std::isfinite(v))
         return false;
     *result = negative ? -v : v;
     return true;
 }
+
+namespace detail {
+bool TryParseDecimal(const QString& text, Decimal* result)
+{
+    std::string num;
+    bool negative = false;
+    double hex = 0;
+    if (!scanNumberText(text, &num, &negative, &hex))
+        return false;
+    if (num.empty()) {
+        *result = ToDecimal(static_cast<int64_t>(hex));
+        return true;
+    }
+    if (!std::isfinite(std::strtod(num.c_str(), nullptr)))
+        return false;
+    const std::size_t e = num.find('e');
+    const std::string mant = num.substr(0, e);
+    const int exp10 = e == std::string::npos ? 0 : std::atoi(num.c_str() + e + 1);
+    const std::size_t point = mant.find('.');
+    const std::string whole = mant.substr(0, point);
+    const std::string frac = point == std::string::npos ? std::string() : mant.substr(point + 1);
+    Decimal d;
+    d.digits = whole + frac;
+    d.exponent = static_cast<int>(whole.size()) + exp10;
+    std::size_t lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == '0')
+        ++lead;
+    d.digits.erase(0, lead);
+    d.exponent -= static_cast<int>(lead);
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d.exponent = 0;
+    else
+        d.negative = negative;
+    *result = d;
+    return true;
+}
+}  // namespace detail
 
 bool IsNumeric(const QVariant& value)
 {

@@ -740,9 +740,18 @@ QString formatNumber(const QStringList& sections, const Value& v, const Locale& 
         return generalText(v, loc);
     if (!std::isfinite(d))
         return CStr(d);
-    const bool negative = isInt ? i < 0 : d < 0;
-    const bool zero = isInt ? i == 0 : d == 0;
-    const Decimal dec = decimalOf(d, sig, isInt, i);
+    bool negative = isInt ? i < 0 : d < 0;
+    bool zero = isInt ? i == 0 : d == 0;
+    Decimal dec = decimalOf(d, sig, isInt, i);
+    // A number text keeps all its digits: a mask on a long digit string (an
+    // 18-digit shipping code) must not lose digits to a Double.
+    Decimal exact;
+    if (v.kind == Value::Text && TryParseDecimal(v.text, &exact)) {
+        negative = exact.negative;
+        zero = exact.IsZero();
+        exact.negative = false;
+        dec = exact;
+    }
     QString section = sections.value(0);
     bool minus = negative;
     if (negative && sections.size() >= 2 && !sections.at(1).isEmpty()) {

@@ -24,6 +24,8 @@ Decimal ToDecimal(int64_t value);
 void RoundToPlaces(Decimal& d, int places);
 // Rounds (halves away from zero) to `count` significant digits.
 void RoundToSignificant(Decimal& d, int count);
+// The exact decimal digits of a number text (as TryParseNumber reads it).
+bool TryParseDecimal(const QString& text, Decimal* result);
 // Plain or exponent text of the decimal as VB prints numbers: exponent form
 // when the decimal exponent is below -4 or at least maxDigits.
 QString GeneralText(const Decimal& d, int maxDigits, QChar point, bool leadingZero);

@@ -125,7 +125,12 @@ TEST_F(VbFormat, TextMasks)
 TEST_F(VbFormat, TextThatReadsAsANumber)
 {
     const Row rows[] = {Row{S("12.5"), "0.00", "12.50"}, Row{S("1,234.5"), "#,##0.0", "1,234.5"},
-        Row{S("  7 "), "000", "007"}, Row{S("-3"), "0;(0)", "(3)"}, Row{S("abc"), "0.00", "abc"},
+        Row{S("  7 "), "000", "007"},
+        // a number text keeps every digit; a Double keeps 15
+        Row{S("012345678901234567"), "000000000000000000", "012345678901234567"},
+        Row{S("12345678901234567890"), "#,##0", "12,345,678,901,234,567,890"},
+        Row{D(12345678901234567890.0), "0", "12345678901234600000"}, Row{S("1.005"), "0.00", "1.01"},
+        Row{S("-0.0001"), "0.00", "-0.00"}, Row{S("&HFF"), "0000", "0255"}, Row{S("1.5e3"), "#,##0", "1,500"}, Row{S("-3"), "0;(0)", "(3)"}, Row{S("abc"), "0.00", "abc"},
         Row{S("12abc"), "000", "12abc"}, Row{S(""), "000", ""}, Row{S("0.125"), "Percent", "12.50%"},
         Row{S("1"), "Yes/No", "Yes"}, Row{S("0"), "On/Off", "Off"}, Row{S("maybe"), "Yes/No", "maybe"},
         // OLE: a number text under a date mask is a date serial
