@@ -57,6 +57,16 @@ QtDialogService::QtDialogService(QWidget* parent, QString appTitle) : m_parent(p
 {
 }
 
+namespace {
+// VB texts break lines with CR LF (vbCrLf) or a lone CR; Qt's labels want LF.
+QString lines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+}
+
 QString QtDialogService::titleOr(const QString& title) const
 {
     if (!title.isEmpty())
@@ -69,7 +79,7 @@ QMessageBox* QtDialogService::BuildMessageBox(const QString& text, int flags, co
     auto* box = new QMessageBox(m_parent);
     box->setObjectName(QStringLiteral("MsgBox"));
     box->setWindowTitle(titleOr(title));
-    box->setText(text);
+    box->setText(lines(text));
     box->setTextFormat(Qt::PlainText);
     box->setIcon(iconOf(flags));
     const QList<int> results = ButtonResults(flags);
@@ -113,7 +123,7 @@ QString QtDialogService::InputBox(const QString& prompt, const QString& title, c
     QInputDialog dlg(m_parent);
     dlg.setObjectName(QStringLiteral("InputBox"));
     dlg.setWindowTitle(titleOr(title));
-    dlg.setLabelText(prompt);
+    dlg.setLabelText(lines(prompt));
     dlg.setTextValue(defaultText);
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (cancelled)
@@ -210,7 +220,7 @@ std::optional<QString> QtDialogService::AskPassword(const QString& prompt, const
     QInputDialog dlg(m_parent);
     dlg.setObjectName(QStringLiteral("AskPassword"));
     dlg.setWindowTitle(titleOr(title));
-    dlg.setLabelText(prompt);
+    dlg.setLabelText(lines(prompt));
     dlg.setTextEchoMode(QLineEdit::Password);
     dlg.setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     if (dlg.exec() != QDialog::Accepted)

@@ -63,6 +63,9 @@ TEST(QtDialogService, BuildsTheBoxOfTheFlags)
         EXPECT_EQ(shown.size(), c.buttons.size()) << c.flags;
         EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton) << c.flags;
     }
+    // VB's line breaks (CR LF) become Qt's.
+    std::unique_ptr<QMessageBox> box(service.BuildMessageBox(QStringLiteral("One\r\n\r\nTwo\rThree"), 0, QString()));
+    EXPECT_EQ(box->text(), QStringLiteral("One\n\nTwo\nThree"));
 }
 
 TEST(QtDialogService, MsgBoxOpensAndAnswersWithTheClickedButton)
