@@ -89,20 +89,17 @@ TEST(DrawEntryPoints, ZeroResolutionPairTakesTheDevice)
     EXPECT_GT(DarkPixels(img), 0);
 }
 
-TEST(DrawEntryPoints, TwoDimensionalSymbolsAreRefusedNotDrawn)
+TEST(DrawEntryPoints, MaxiCodeModeOutOfRangeDrawsNothing)
 {
     QImage img = White(400, 400);
     DeviceContext dc(&img, 96, 96);
     BarDrawRecord rec = Code128("HELLO");
-    rec.nSymbology = BARSYM_DATAMATRIX;
-    BarDmOption dm{0};
-    EXPECT_EQ(BC_DrawDataMatrix(&dc, &rec, &dm), 32511);
-    BarMaxiInfo maxi{};
-    maxi.nMode = 2;
     rec.nSymbology = BARSYM_MAXICODE;
-    EXPECT_EQ(BC_DrawMaxiCode(&dc, &rec, &maxi), 32511);
+    BarMaxiInfo maxi{};
     maxi.nMode = 7;
     EXPECT_EQ(BC_DrawMaxiCode(&dc, &rec, &maxi), 32536);
+    maxi.nMode = 1;
+    EXPECT_EQ(BC_DrawMaxiCodeRes(&dc, 300, 300, &rec, &maxi), 32536);
     EXPECT_EQ(DarkPixels(img), 0);
 }
 
