@@ -1,0 +1,301 @@
+// Lifecycle of a label object: construction, set-up from a dragged
+// rectangle, copying, release; object numbers and the symbology defaults.
+
+#include "model/classAtom.h"
+
+#include "core/Globals1.h"
+#include "core/classTrace.h"
+#include "model/IAtomDocument.h"
+#include "platform/Folders.h"
+#include "platform/Vb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <bitset>
+
+int16_t g_nNextAtomID = 1;
+
+namespace {
+
+constexpr int16_t kMaxAtomID = 32000;
+
+// Numbers held by live objects; a wrapped counter skips them.
+std::bitset<kMaxAtomID + 1>& liveIDs()
+{
+    static std::bitset<kMaxAtomID + 1> ids;
+    return ids;
+}
+
+int16_t advance(int16_t n) { return (n >= kMaxAtomID || n < 1) ? int16_t(1) : int16_t(n + 1); }
+
+int16_t takeAtomID()
+{
+    auto& live = liveIDs();
+    if (g_nNextAtomID < 1 || g_nNextAtomID > kMaxAtomID)
+        g_nNextAtomID = 1;
+    for (int tries = 0; tries < kMaxAtomID; ++tries) {
+        const int16_t id = g_nNextAtomID;
+        g_nNextAtomID = advance(g_nNextAtomID);
+        if (!live.test(size_t(id))) {
+            live.set(size_t(id));
+            return id;
+        }
+    }
+    // Every number is held: report it and share one rather than fail.
+    classTrace::Current().LogicErr(QStringLiteral("classAtom::"), QStringLiteral("Initialize()"),
+                                   QStringLiteral("no free object number"), false);
+    const int16_t id = g_nNextAtomID;
+    g_nNextAtomID = advance(g_nNextAtomID);
+    return id;
+}
+
+// Deletes a file of our own temporary folder; other paths are left alone.
+void deleteOwnTempFile(const QString& sPath)
+{
+    if (!sPath.isEmpty() && Folders::IsInTempFolder(sPath) && QFileInfo::exists(sPath))
+        QFile::remove(sPath);
+}
+
+}
+
+bool classAtom::IsAtomIDInUse(int16_t nID)
+{
+    return nID >= 1 && nID <= kMaxAtomID && liveIDs().test(size_t(nID));
+}
+
+int classAtom::LiveAtomCount() { return int(liveIDs().count()); }
+
+classAtom::classAtom()
+{
+    try {
+        m_bFitToPicture = false;
+        m_sEDSBinFile.clear();
+        m_bBroken = true;
+        m_bSelected = false;
+        m_bDontShow = false;
+        m_nDontShow = 0;
+        SetDirty(true);
+        for (const AtomMemberInfo& m : MemberTable())
+            ApplyInitial(m);
+        m_bDirty = true;
+        m_nAtomID = takeAtomID();
+    } catch (...) {
+        classTrace::Current().FatalSysError(QStringLiteral("classAtom::Initialize()"));
+    }
+}
+
+classAtom::~classAtom()
+{
+    // Each step runs even when an earlier one failed.
+    try {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classAtom::Terminate() ") + m_sName + QStringLiteral(" AID=") +
+                                      Vb::CStr(m_nAtomID));
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("classAtom::Terminate()"), false);
+    }
+    try {
+        deleteOwnTempFile(m_sEDSBinFile);
+        m_sEDSBinFile.clear();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("classAtom::Terminate()"), false);
+    }
+    try {
+        if (m_nType == AtomKind::Picture) {
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("classAtom::Terminate() pic file=") +
+                                          (m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile));
+            if (IAtomPicturePool* pool = AtomPicturePool::Current())
+                pool->ByeBye(m_nAtomID);
+        }
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("classAtom::Terminate()"), false);
+    }
+    try {
+        deleteOwnTempFile(m_sPicTmpFile);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("classAtom::Terminate()"), false);
+    }
+    if (m_nAtomID >= 1 && m_nAtomID <= kMaxAtomID)
+        liveIDs().reset(size_t(m_nAtomID));
+}
+
+bool classAtom::IsBroken() const
+{
+    if (m_bBroken)
+        classTrace::Current().LogicErr(QStringLiteral("classAtom::"), QStringLiteral("IsBroken()"),
+                                       QStringLiteral("classAtom is broken: ") + m_sName, true);
+    return m_bBroken;
+}
+
+void classAtom::SelectMe(bool bNewSelectValue, int16_t nWho)
+{
+    m_bSelected = bNewSelectValue;
+    if (nWho == 1) {
+        if (IAtomDocument* doc = AtomDocuments::Find(m_nInternalID))
+            doc->AtomSelectionChanged(*this, bNewSelectValue);
+    }
+}
+
+void classAtom::GenesisTheAtom(int16_t nType)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtom::GenesisTheAtom() ") + Globals1::fnbAtomStr(nType));
+    Store_nType(nType);
+    GetNextAtomName();
+}
+
+void classAtom::AtomSetUp(int16_t nType, float x1, float y1, float x2, float y2, bool bInitialPlacement)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtom::AtomSetUp() ") + Globals1::fnbAtomStr(nType));
+    GenesisTheAtom(nType);
+
+    const float left = x2 > x1 ? x1 : x2;
+    const float right = x2 > x1 ? x2 : x1;
+    const float top = y2 > y1 ? y1 : y2;
+    const float bottom = y2 > y1 ? y2 : y1;
+
+    m_bSelected = false;
+    SetDirty(true);
+    m_bBroken = false;
+
+    if (nType == AtomKind::Line) {
+        SetLeft(x1);
+        SetTop(y1);
+        SetWidth(x2);
+        SetHeight(y2);
+    } else {
+        SetLeft(left);
+        SetTop(top);
+        SetWidth(right - left);
+        SetHeight(bottom - top);
+    }
+
+    switch (nType) {
+    case AtomKind::Circle: {
+        const float side = Globals1::fnbMinSng(m_fWidth, m_fHeight);
+        SetWidth(side);
+        SetHeight(side);
+        SetLeft((right - left - side) / 2 + m_fLeft);
+        SetTop((bottom - top - side) / 2 + m_fTop);
+        break;
+    }
+    case AtomKind::Devezor: {
+        Store_lFillColor(16777215);
+        Store_sSValue(SampleDevezorValue());
+        Store_sFontName(SampleCaptionFont());
+        float h = 0;
+        SampleBarHeight(h);
+        Store_fBcBarHeight(h);
+        Store_nFontSize(11);
+        break;
+    }
+    case AtomKind::Picture:
+        if (bInitialPlacement) {
+            m_bFitToPicture = true;
+            if (m_fWidth < 0.25f)
+                Store_fWidth(0.25f);
+            if (m_fHeight < 0.25f)
+                Store_fHeight(0.25f);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void classAtom::EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bIncludeFmt)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtom::EquateMeTo() ") + cAtom.GetName());
+
+    auto wanted = [&](const AtomMemberInfo& m) {
+        switch (m.copy) {
+        case AtomMemberInfo::Copy::Always: return true;
+        case AtomMemberInfo::Copy::Full: return bFullEquate;
+        case AtomMemberInfo::Copy::Fmt: return bIncludeFmt;
+        case AtomMemberInfo::Copy::Never: return false;
+        }
+        return false;
+    };
+
+    for (int step = 1; step <= 12; ++step) {
+        for (const AtomMemberInfo& m : MemberTable()) {
+            if (m.step != step || !wanted(m))
+                continue;
+            if (std::get_if<bool classAtom::*>(&m.ptr) &&
+                std::get<bool classAtom::*>(m.ptr) == &classAtom::m_bBroken) {
+                m_bBroken = cAtom.IsBroken();
+            } else if (std::get_if<int32_t classAtom::*>(&m.ptr) &&
+                       std::get<int32_t classAtom::*>(m.ptr) == &classAtom::m_nPromptFrequency) {
+                PromptFrequency(cAtom.m_nPromptFrequency);
+            } else {
+                StoreMember(m, cAtom);
+            }
+            if (std::get_if<bool classAtom::*>(&m.ptr) &&
+                std::get<bool classAtom::*>(m.ptr) == &classAtom::m_bSelected) {
+                m_bDontShow = false;
+                m_nDontShow = 0;
+                m_bDirty = true;
+            }
+        }
+        if (step == 12 && bFullEquate)
+            DuplicatePicTmpFile();
+    }
+    if (bFullEquate && m_nType == AtomKind::Picture) {
+        if (IAtomPicturePool* pool = AtomPicturePool::Current())
+            pool->RegisterMe(m_nAtomID, m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile);
+    }
+}
+
+void classAtom::DuplicatePicTmpFile()
+{
+    if (m_sPicTmpFile.isEmpty() || !QFileInfo::exists(m_sPicTmpFile))
+        return;
+    const QString suffix = QLatin1Char('.') + QFileInfo(m_sPicTmpFile).suffix();
+    const QString sCopy = Folders::TempFileName(QStringLiteral("vtb"), suffix == QLatin1String(".") ? QString() : suffix);
+    if (sCopy.isEmpty()) {
+        m_sPicTmpFile.clear();
+        return;
+    }
+    QFile::remove(sCopy);
+    if (QFile::copy(m_sPicTmpFile, sCopy)) {
+        m_sPicTmpFile = sCopy;
+    } else {
+        classTrace::Current().TError(QStringLiteral("classAtom::DuplicatePicTmpFile() cannot copy ") + m_sPicTmpFile);
+        m_sPicTmpFile.clear();
+    }
+}
+
+// ---- symbology defaults ----
+
+QString classAtom::SampleDevezorValue() const
+{
+    switch (m_nBcSym) {
+    case 0: case 1: case 2: case 3: case 4: case 6: case 11: case 12: case 13: case 14: case 19: case 22: case 23: case 24:
+        return QStringLiteral("1234");
+    case 5: case 18: return QStringLiteral("12345");
+    case 7: return QStringLiteral("12345678901");
+    case 8: return QStringLiteral("123456");
+    case 9: return QStringLiteral("1234567");
+    case 10: return QStringLiteral("123456789012");
+    case 15: case 16: case 17: case 20: case 21: case 26: return QStringLiteral("1234567890123");
+    case 25: return QStringLiteral("12345678910123");
+    case 27: return QStringLiteral("1234567890");
+    default: return {};
+    }
+}
+
+QString classAtom::SampleCaptionFont() const
+{
+    switch (m_nBcSym) {
+    case 7: case 8: case 9: case 10: case 27: return QStringLiteral("PELLUCOR OCR B");
+    default: return QStringLiteral("Arial");
+    }
+}
+
+void classAtom::SampleBarHeight(float& fHeight) const
+{
+    fHeight = (m_nBcSym == 12 || m_nBcSym == 19) ? 0.04f : 0.4f;
+}

@@ -1,0 +1,484 @@
+#pragma once
+// A label object: line, rectangle, circle, ellipse, text, barcode, picture,
+// or one of the internal kinds (row holder, linked sub-value).
+//
+// Every member that initialisation sets, copying copies, the object row
+// stores or the trace dump shows is listed once in the member table
+// (classAtom::MemberTable(), classAtom_members.cpp); those four operations
+// walk the table, so they cannot drift apart.
+
+#include <QAnyStringView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <span>
+#include <variant>
+
+class classAtom;
+
+// Object kinds (m_nType).
+namespace AtomKind {
+inline constexpr int16_t Line = 1, Rectangle = 2, Circle = 3, Ellipse = 4, Text = 5, Devezor = 6, Picture = 7;
+inline constexpr int16_t DBSlave = 1010, Proton = 1011, None = 999;
+}
+
+// Value-source types (m_nSVType).
+namespace AtomSource {
+inline constexpr int16_t Static = 0, SerialNumeric = 1, Prompt = 2, DateTime = 3, ExternalData = 4, BoundObject = 5,
+                         SerialAlpha = 6, UserList = 7, PromptUserList = 8, LabelOfRecord = 9;
+}
+
+// Draw targets (nWorkPal).
+namespace AtomTarget {
+inline constexpr int16_t Screen = 1, Printer = 2, Preview = 3, Clipboard = 4;
+}
+
+// The program-wide object-number counter: 1 to 32000, then 1 again.
+extern int16_t g_nNextAtomID;
+
+// One row of the member table.
+struct AtomMemberInfo {
+    enum class Type : uint8_t { Integer, Long, Single, Double, Boolean, String };
+    // When EquateMeTo copies the member: always, with bFullEquate, with
+    // bIncludeFmt, or never.
+    enum class Copy : uint8_t { Always, Full, Fmt, Never };
+    using Ptr = std::variant<int16_t classAtom::*, int32_t classAtom::*, float classAtom::*, double classAtom::*,
+                             bool classAtom::*, QString classAtom::*>;
+
+    const char* name;     // "m_nType"
+    Ptr ptr;
+    const char* initial;  // initial value as text: "999", "0.02", "True", "NoName"; null for the catalogue sample text
+    Copy copy;
+    int8_t step;          // EquateMeTo step 1..13; 0 when never copied
+    const char* column;   // object-table column; null when not stored
+    int16_t columnNo;     // its place in the table, 1..118; 0 when not stored
+
+    Type type() const { return static_cast<Type>(ptr.index()); }
+    bool stored() const { return column != nullptr; }
+};
+
+class classAtom {
+public:
+    classAtom();
+    ~classAtom();
+    classAtom(const classAtom&) = delete;
+    classAtom& operator=(const classAtom&) = delete;
+
+    // ---- public members ----
+    QString m_sErrorMessageBC;
+    int16_t m_nErrorMessageBC = 0;
+    int16_t g_mapIndex = 0;
+    bool g_mapped = false;
+
+    // ---- the member table ----
+    static std::span<const AtomMemberInfo> MemberTable();
+    static const AtomMemberInfo* FindMember(QAnyStringView name);
+    // The member's value as the trace dump writes it.
+    QString MemberText(const AtomMemberInfo& m) const;
+    // Trace dump of every member (one line each) while tracing is on.
+    void DebugLogMe() const;
+    QStringList DebugLines() const;
+
+    // ---- object numbers ----
+    // Numbers held by live objects are skipped when the counter hands one out.
+    static bool IsAtomIDInUse(int16_t nID);
+    static int LiveAtomCount();
+
+    // ---- lifecycle ----
+    void AtomSetUp(int16_t nType, float x1, float y1, float x2, float y2, bool bInitialPlacement);
+    void EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bIncludeFmt);
+    void SetDirty(bool bFlag) { m_bDirty = bFlag; }
+    bool IsDirty() const { return m_bDirty; }
+    int16_t GetType() const { return m_nType; }
+    int16_t GetAtomID() const { return m_nAtomID; }
+    bool IsBroken() const;
+    bool IsSelected() const { return m_bSelected; }
+    int16_t BrandID() const { return m_nBrandID; }
+    void BrandID(int16_t n) { m_nBrandID = n; }
+    int16_t InternalID() const { return m_nInternalID; }
+    void InternalID(int16_t n) { m_nInternalID = n; }
+    bool bFirstPlacement() const { return m_bFirstPlacement; }
+    void bFirstPlacement(bool b) { m_bFirstPlacement = b; }
+    void SetIncludePrefix(bool b) { m_bIncludePrefix = b; }
+    void SetIncludeSuffix(bool b) { m_bIncludeSuffix = b; }
+    void SetIncludePrefixBC(bool b) { m_bIncludePrefixBC = b; }
+    void SetIncludeSuffixBC(bool b) { m_bIncludeSuffixBC = b; }
+    // Selection flag; nWho 1 (the user in the design window) also tells the document.
+    void SelectMe(bool bNewSelectValue, int16_t nWho);
+    bool GetFitToPicture() const { return m_bFitToPicture; }
+
+    // ---- names, groups, linked sub-values ----
+    QString GetName(bool bForDisplay = false) const;
+    QString GetBaseName() const;
+    void GetNextAtomName();
+    void RenameMe(const QString& sNewName);
+    void NotificationOfNameChange(const QString& sOldName, const QString& sNewName);
+    QString GetOOName() const { return m_sOOName; }
+    void SetOOName(const QString& sTxt);
+    int16_t GetSubSMode() const { return m_nSubSMode; }
+    void SetSubSMode(int16_t nSubSMode, bool bDeletion);
+    QString GetParent() const { return m_sSubSParent; }
+    void SetParent(const QString& s);
+    static QString DelimiterForSubStringNames() { return QStringLiteral("."); }
+    void new_atom_setup(int16_t nSub_S_Mode, int16_t nSVType);
+    void Init_ProtonID(int16_t nProton, const QString& sParentName);
+    int16_t GetProtonID() const { return m_nProtonID; }
+    int16_t GetProtonID_Prop() const;
+    // The title of a linked sub-value's property (42, 43, 44); empty for others.
+    static QString ProtonPropTitle(int16_t nPropID);
+
+    bool Is_SubS_Parent() const;
+    bool Is_SubS_Kid() const;
+    bool Is_SubS_Member() const;
+    bool Is_OldestAncestor() const;
+    bool IsToBePrinted() const { return Is_OldestAncestor() && m_bVisible; }
+    bool IsVisibleAtDrawTime(int16_t nWorkPal) const;
+    bool AmI_ChocoCapable() const;
+    bool AmIAllStatic(const QList<classAtom*>& theColl) const;
+    bool IfBCHasCaption() const;
+    bool IfBC_is_2D() const;
+
+    // ---- geometry ----
+    float GetTop() const { return m_fTop; }
+    float GetY1() const { return m_fTop; }
+    float GetLeft() const { return m_fLeft; }
+    float GetX1() const { return m_fLeft; }
+    float GetWidth() const { return m_fWidth; }
+    float GetX2() const { return m_fWidth; }
+    float GetHeight() const { return m_fHeight; }
+    float GetY2() const { return m_fHeight; }
+    float MyWidth() const;
+    float MyHeight() const;
+    float MyWest() const;
+    float MyEast() const;
+    float MyNorth() const;
+    float MySouth() const;
+    float MyCenterX() const;
+    float MyCenterY() const;
+    float MyWestExpanded() const;
+    float MyEastExpanded() const;
+    float MyNorthExpanded() const;
+    float MySouthExpanded() const;
+    bool GetLineSlope() const { return m_bLineSlope; }
+    void SetLineSlope(bool b) { m_bLineSlope = b; }
+    void SetTop(float f);
+    void SetY1(float f);
+    void SetLeft(float f);
+    void SetX1(float f);
+    void SetWidth(float f);
+    void SetX2(float f);
+    void SetDrawnWidth(float f);
+    void SetHeight(float f);
+    void SetY2(float f);
+    void SetDrawnHeight(float f);
+    void MoveWestTo(float f);
+    void MoveEastTo(float f);
+    void MoveNorthTo(float f);
+    void MoveSouthTo(float f);
+
+    // ---- value, source and format ----
+    int16_t GetSVType() const { return m_nSVType; }
+    void SetSVType(int16_t n);
+    bool IsOfPromptableSourceType() const { return m_nSVType == 2 || m_nSVType == 8; }
+    int32_t PromptFrequency() const { return m_nPromptFrequency; }
+    void PromptFrequency(int32_t n);
+    int16_t GetSVIndexPrompt() const { return m_nSVIndexPrompt; }
+    void SetSVIndexPrompt(int16_t n);
+    void SetSVIndexPromptChecked(int16_t n, bool bAdjustOthers);
+    QString GetSVPrompt() const { return m_sSVPrompt; }
+    void SetSVPrompt(const QString& s);
+    QString GetSValue() const { return m_sSValue; }
+    void SetSValue(const QString& sTmp, bool bSymbologyChanged, bool bOperChanged);
+    bool GetSVOperHasChanged() const { return m_bSVOperHasChanged; }
+    QString GetSV_EV() const { return m_sSV_EV; }
+    void SetSV_EV(const QString& s) { m_sSV_EV = s; }
+    QString GetDbTableDotField() const { return m_sDbTableDotField; }
+    void SetDbTableDotField(const QString& s);
+    void TxtColumnSanityCheck();
+    QString GetPickListID() const { return m_sPickListID; }
+    void SetPickListID(const QString& s);
+    double GetLoopThruPickListStep() const { return m_dLoopThruPickListStep; }
+    void SetLoopThruPickListStep(double d);
+    double GetLoopThruPickListEvery() const { return m_dLoopThruPickListEvery; }
+    void SetLoopThruPickListEvery(double d);
+    QString GetSPlaceHld() const { return m_sSPlaceHld; }
+    bool SetSPlaceHld(const QString& s);
+    QString GetSFormat() const { return m_sSFormat; }
+    QString GetSFormatBC() const { return m_sSFormatBC; }
+    bool SetSFormat(const QString& s);
+    bool SetSFormatBC(const QString& s);
+    QString Get_sPreString() const { return m_sPreString; }
+    QString Get_sPostString() const { return m_sPostString; }
+    void Set_sPreString(const QString& s);
+    void Set_sPostString(const QString& s);
+    bool IfIncludePrefix() const { return m_bIncludePrefix; }
+    bool IfIncludeSuffix() const { return m_bIncludeSuffix; }
+    bool IfIncludePrefixBC() const { return m_bIncludePrefixBC; }
+    bool IfIncludeSuffixBC() const { return m_bIncludeSuffixBC; }
+
+    int32_t GetSerialDecimalDirection() const { return m_nSerialDecimalDirection; }
+    void SetSerialDecimalDirection(int32_t n);
+    double GetSerialDecimalStep() const { return m_dSerialDecimalStep; }
+    double GetSerialDecimalSeed() const { return m_dSerialDecimalSeed; }
+    bool IfSerialDecimalSaveSeed() const { return m_bSerialDecimalSaveSeed; }
+    double GetSerialDecimalEvery() const { return m_dSerialDecimalEvery; }
+    QString GetSerialDecimalRollover() const { return m_sSerialDecimalRollover; }
+    bool IfSerialDecimalRollover() const { return m_bSerialDecimalRollover; }
+    QString GetSerialDecimalReset() const { return m_sSerialDecimalReset; }
+    bool IfSerialDecimalReset() const { return m_bSerialDecimalReset; }
+    int32_t GetSerialAlphaDirection() const { return m_nSerialAlphaDirection; }
+    void SetSerialAlphaDirection(int32_t n);
+    int32_t GetSerialAlphaCharSet() const { return m_nSerialAlphaCharSet; }
+    void SetSerialAlphaCharSet(int32_t n);
+    double GetSerialAlphaStep() const { return m_dSerialAlphaStep; }
+    double GetSerialAlphaSeed() const { return m_dSerialAlphaSeed; }
+    void SetSerialAlphaSeed(double d);
+    bool IfSerialAlphaSaveSeed() const { return m_bSerialAlphaSaveSeed; }
+    double GetSerialAlphaEvery() const { return m_dSerialAlphaEvery; }
+    double GetSerialAlphaRollover() const { return m_dSerialAlphaRollover; }
+    bool IfSerialAlphaRollover() const { return m_bSerialAlphaRollover; }
+    void SetSerialAlphaRollover(double d);
+    double GetSerialAlphaReset() const { return m_dSerialAlphaReset; }
+    bool IfSerialAlphaReset() const { return m_bSerialAlphaReset; }
+    void SetSerialAlphaReset(double d);
+    int16_t GetDTVal() const { return m_nDTVal; }
+    int16_t GetDT4Mat_D() const { return m_nDT4Mat_D; }
+    int16_t GetDT4Mat_T() const { return m_nDT4Mat_T; }
+    int16_t GetDTOffsetDays() const { return m_nDTOffsetDays; }
+    int16_t GetDTOffsetYrs() const { return m_nDTOffsetYrs; }
+    int16_t GetDTOffsetMns() const { return m_nDTOffsetMns; }
+
+    bool bGetSubSTxIncBefore() const { return m_bSubSTxIncBefore; }
+    void bSetSubSTxIncBefore(bool b);
+    int16_t nGetSubSTxIncBefore() const { return m_nSubSTxIncBefore; }
+    void nSetSubSTxIncBefore(int16_t n);
+    bool bGetSubSTxIncAfter() const { return m_bSubSTxIncAfter; }
+    void bSetSubSTxIncAfter(bool b);
+    int16_t nGetSubSTxIncAfter() const { return m_nSubSTxIncAfter; }
+    void nSetSubSTxIncAfter(int16_t n);
+    bool bGetSubSTxIgPrevBlk() const { return m_bSubSTxIgPrevBlk; }
+    void bSetSubSTxIgPrevBlk(bool b);
+    bool bGetSubSBCIncInCap() const { return m_bSubSBCIncInCap; }
+    void bSetSubSBCIncInCap(bool b);
+    bool bGetSubSBCIncInBCV() const { return m_bSubSBCIncInBCV; }
+    void bSetSubSBCIncInBCV(bool b);
+
+    static QString fnSubSCellText();
+    static QString fnPromptText();
+    static QString fnExternalDataText();
+    static QString fnUninitializedText();
+    static QString fnNumCharsRangeText();
+
+    // ---- pen, fill, font, barcode, picture ----
+    int32_t GetForeColor() const { return m_lForeColor; }
+    int32_t GetFillColor() const { return m_lFillColor; }
+    int32_t GetPromptColor() const { return m_lPromptColor; }
+    void SetForeColor(int32_t l);
+    void SetFillColor(int32_t l);
+    void SetPromptColor(int32_t l);
+    int16_t GetDrawWidth() const { return m_nDrawWidth; }
+    void SetDrawWidth(int16_t n);
+    int16_t GetDrawMode() const { return m_nDrawMode; }
+    int16_t GetRelativeDrawMode() const { return int16_t(m_nDrawMode + 1); }
+    int16_t GetDrawStyle() const { return m_nDrawStyle; }
+    int16_t GetFillStyle() const { return m_nFillStyle; }
+    int16_t GetRotation() const { return m_nRotation; }
+    int16_t GetTempRotation() const { return m_nTempRotation; }
+
+    QString GetFontName() const { return m_sFontName; }
+    void SetFontName(const QString& s, bool bSymbologyChanged);
+    int16_t GetFontSize() const { return m_nFontSize; }
+    void SetFontSize(int16_t n);
+    bool GetFontBold() const { return m_bFontBold; }
+    bool GetFontItalic() const { return m_bFontItalic; }
+    bool GetFontStrike() const { return m_bFontStrike; }
+    bool GetFontUnder() const { return m_bFontUnder; }
+    void SetFontBold(bool b);
+    void SetFontItalic(bool b);
+    void SetFontStrike(bool b);
+    void SetFontUnder(bool b);
+    bool GetFontOperHasChanged() const { return m_bFontOperHasChanged; }
+    int16_t GetTxtJustify() const { return m_nTxtJustify; }
+    void SetTxtJustify(int16_t n);
+    int16_t GetTxtAutoSize() const { return m_nTxtAutoSize; }
+
+    int16_t GetBcSym() const { return m_nBcSym; }
+    int16_t GetBcCapAlign() const { return m_nBcCapAlign; }
+    void SetBcCapAlign(int16_t n);
+    bool GetBcCheck() const { return m_bBcCheck; }
+    bool GetBcCheckInCaption() const { return m_bBcCheckInCaption; }
+    int16_t GetBcCheckDigitType() const { return m_nBcCheckDigitType; }
+    float GetBcBarWidth() const;
+    float GetBcBarWidth_Norm() const { return m_fBcBarWidth; }
+    float GetBcBarWidth_Percent() const { return m_fBcBarWidth_Percent; }
+    float GetBcBarHeight() const;
+    float GetBcNormBarHeight() const { return m_fBcBarHeight; }
+    float GetBcUpcEanBarHeight() const { return m_fBcUpcEanBarHeight; }
+    bool GetBcSpecifyHeight() const { return m_bBcSpecifyHeight; }
+    void SetBcSpecifyHeight(bool b) { m_bBcSpecifyHeight = b; }
+    bool GetBcHeightOperHasChanged() const { return m_bBcHeightOperHasChanged; }
+    int16_t GetBcRatio() const { return m_nBcRatio; }
+    int16_t GetBearerBarType() const { return m_nBearerBarType; }
+    float GetBearerBarWidth() const { return m_fBearerBarWidth; }
+    bool GetBcUCCEAN128() const { return m_bBcUCCEAN128; }
+    bool GetBcUCCChkDigit() const { return m_bBcUCCChkDigit; }
+    bool GetBcAppend() const { return m_bBcAppend; }
+    int16_t GetBcAppendPos() const { return m_nBcAppendPos; }
+    bool GetBcShowStartStop() const { return m_bBcShowStartStop; }
+    int16_t GetBcStartChar() const { return m_nBcStartChar; }
+    int16_t GetBcStopChar() const { return m_nBcStopChar; }
+    bool GetBcMapCrLfToCr() const { return m_bBcMapCrLfToCr; }
+    int16_t GetBcMaxiMode() const { return m_nBcMaxiMode; }
+    int16_t Get2DRows() const { return m_n2DRows; }
+    int16_t Get2DCols() const { return m_n2Dcols; }
+    int16_t Get2DErrLvl() const { return m_n2DErrLvl; }
+    void Set2DRows(int16_t n);
+    void Set2DCols(int16_t n);
+    void Set2DErrLvl(int16_t n);
+    bool Get2DTruncate() const { return m_b2DTruncate; }
+    void Set2DTruncate(bool b) { m_b2DTruncate = b; }
+    bool GetVisible() const;
+    void SetVisible(bool b);
+
+    bool GetPicStretch() const { return m_bPicStretch; }
+    bool GetPicLinkFile() const { return m_bPicLinkFile; }
+    QString GetPicFileName() const { return m_sPicFileName; }
+    QString GetPicTmpFile() const { return m_sPicTmpFile; }
+    // Gives this object its own temporary copy of the picture.
+    void DuplicatePicTmpFile();
+
+    // The symbology defaults of the current symbology.
+    QString SampleDevezorValue() const;
+    QString SampleCaptionFont() const;
+    void SampleBarHeight(float& fHeight) const;
+
+    // ---- member-wise access through the table (copying, row loading, tests) ----
+    // Any member of the table by its entry (initialisation, copying, row loading).
+    void StoreMember(const AtomMemberInfo& m, const classAtom& from);
+    void StoreMemberText(const AtomMemberInfo& m, const QString& sValue);
+    // The member's initial value from the table.
+    void ApplyInitial(const AtomMemberInfo& m);
+    bool MemberEquals(const AtomMemberInfo& m, const classAtom& other) const;
+
+private:
+    // ---- store procedures: assign, nothing else ----
+    void Store_nType(int16_t v) { m_nType = v; }
+    void Store_nProtonID(int16_t v) { m_nProtonID = v; }
+    void Store_nSubSMode(int16_t v) { m_nSubSMode = v; }
+    void Store_sSubSParent(const QString& v) { m_sSubSParent = v; }
+    void Store_sName(const QString& v) { m_sName = v; }
+    void Store_fTop(float v) { m_fTop = v; }
+    void Store_fLeft(float v) { m_fLeft = v; }
+    void Store_fWidth(float v) { m_fWidth = v; }
+    void Store_fHeight(float v) { m_fHeight = v; }
+    void Store_nRotation(int16_t v) { m_nRotation = v; }
+    void Store_nBcSym(int16_t v) { m_nBcSym = v; }
+    void Store_sFontName(const QString& v) { m_sFontName = v; }
+    void Store_sSValue(const QString& v) { m_sSValue = v; }
+    void Store_lFillColor(int32_t v) { m_lFillColor = v; }
+    void Store_fBcBarHeight(float v) { m_fBcBarHeight = v; }
+    void Store_nFontSize(int16_t v) { m_nFontSize = v; }
+    void Store_nSVType(int16_t v) { m_nSVType = v; }
+    void Store_bPicStretch(bool v) { m_bPicStretch = v; }
+    void Store_bPicLinkFile(bool v) { m_bPicLinkFile = v; }
+    void Store_sPicFileName(const QString& v) { m_sPicFileName = v; }
+    void Store_sPicTmpFile(const QString& v) { m_sPicTmpFile = v; }
+
+    void GenesisTheAtom(int16_t nType);
+    bool DefaultSVPrompt(bool bApply);
+    QString DefaultSVPromptFor(const QString& sName, const QString& sDisplayName) const;
+    void ResetBoundObjects(const QString& sName);
+    void ReportEdges(int16_t nCode);
+    float Snap(float f) const;
+
+    // identity and state
+    int16_t m_nAtomID = 0;
+    QString m_sName;
+    int16_t m_nType = 999;
+    int16_t m_nInternalID = -1;
+    int16_t m_nBrandID = 0;
+    bool m_bFirstPlacement = false;
+    bool m_bBroken = true;
+    bool m_bSelected = false;
+    bool m_bDirty = true;
+    bool m_bVisible = true;
+    bool m_bDontShow = false;
+    int16_t m_nDontShow = 0;
+    int16_t m_nProtonID = 0;
+    // substring group
+    int16_t m_nSubSMode = -1;
+    QString m_sSubSParent;
+    bool m_bSubSTxIgPrevBlk = false;
+    bool m_bSubSTxIncBefore = false;
+    int16_t m_nSubSTxIncBefore = 32;
+    bool m_bSubSTxIncAfter = false;
+    int16_t m_nSubSTxIncAfter = 13;
+    bool m_bSubSBCIncInCap = true;
+    bool m_bSubSBCIncInBCV = true;
+    // geometry, pen and fill
+    float m_fTop = 0, m_fLeft = 0, m_fWidth = 1, m_fHeight = 1;
+    bool m_bLineSlope = false;
+    int16_t m_nRotation = 0;
+    int16_t m_nTempRotation = 0;
+    int32_t m_lForeColor = 0, m_lFillColor = 0, m_lPromptColor = 0;
+    int16_t m_nDrawMode = 12, m_nDrawWidth = 1, m_nDrawStyle = 0, m_nFillStyle = 1;
+    // value and source
+    int16_t m_nSVType = 0;
+    QString m_sSValue;
+    bool m_bSVOperHasChanged = false;
+    QString m_sSV_EV;
+    QString m_sOOName;
+    QString m_sSVPrompt;
+    int16_t m_nSVIndexPrompt = 0;
+    int32_t m_nPromptFrequency = 1;
+    QString m_sDbTableDotField;
+    QString m_sPickListID;
+    double m_dLoopThruPickListStep = 1, m_dLoopThruPickListEvery = 1;
+    QString m_sSPlaceHld, m_sSFormat, m_sSFormatBC, m_sPreString, m_sPostString;
+    bool m_bPreString = true, m_bPostString = true;
+    bool m_bIncludePrefix = false, m_bIncludeSuffix = false, m_bIncludePrefixBC = false, m_bIncludeSuffixBC = false;
+    // decimal serial
+    int32_t m_nSerialDecimalDirection = 0;
+    double m_dSerialDecimalStep = 1, m_dSerialDecimalSeed = 1, m_dSerialDecimalEvery = 1;
+    bool m_bSerialDecimalSaveSeed = false;
+    QString m_sSerialDecimalRollover, m_sSerialDecimalReset;
+    bool m_bSerialDecimalRollover = false, m_bSerialDecimalReset = false;
+    double m_dSerialDecimalNextSeed = 0;
+    // alphabetic serial
+    int32_t m_nSerialAlphaDirection = 0, m_nSerialAlphaCharSet = 0;
+    double m_dSerialAlphaStep = 1, m_dSerialAlphaSeed = 0, m_dSerialAlphaEvery = 1;
+    bool m_bSerialAlphaSaveSeed = false;
+    double m_dSerialAlphaRollover = 25, m_dSerialAlphaReset = 0;
+    bool m_bSerialAlphaRollover = false, m_bSerialAlphaReset = false;
+    double m_dSerialAlphaNextSeed = 0;
+    // date and time
+    int16_t m_nDTVal = 2, m_nDT4Mat_D = 2, m_nDT4Mat_T = 1, m_nDTOffsetDays = 0, m_nDTOffsetYrs = 0, m_nDTOffsetMns = 0;
+    // text and font
+    QString m_sFontName;
+    int16_t m_nFontSize = 10;
+    bool m_bFontBold = false, m_bFontItalic = false, m_bFontStrike = false, m_bFontUnder = false;
+    int16_t m_nTxtJustify = 0, m_nTxtAutoSize = 1;
+    bool m_bFontOperHasChanged = false;
+    // barcode
+    int16_t m_nBcSym = 0;
+    bool m_bBcCheck = false, m_bBcCheckInCaption = false;
+    int16_t m_nBcCheckDigitType = 0;
+    float m_fBcBarWidth = 0.02f, m_fBcBarWidth_Percent = 100, m_fBcBarHeight = 0.4f, m_fBcUpcEanBarHeight = 1;
+    bool m_bBcSpecifyHeight = false, m_bBcHeightOperHasChanged = false;
+    int16_t m_nBcRatio = 25, m_nBcCapAlign = 2, m_nBcCapAlignSaved = 2;
+    bool m_bBcUCCEAN128 = false, m_bBcUCCChkDigit = false, m_bBcAppend = false;
+    int16_t m_nBcAppendPos = 0, m_nBcStartChar = 0, m_nBcStopChar = 0;
+    bool m_bBcShowStartStop = false, m_bBcMapCrLfToCr = true;
+    int16_t m_nBearerBarType = -1;
+    float m_fBearerBarWidth = 0;
+    int16_t m_n2DRows = 0, m_n2Dcols = 0, m_n2DErrLvl = -1;
+    bool m_b2DTruncate = false;
+    int16_t m_nBcMaxiMode = 2;
+    // picture
+    QString m_sPicFileName, m_sPicTmpFile, m_sEDSBinFile;
+    bool m_bPicStretch = true, m_bPicLinkFile = false;
+    // run-time state, never stored or copied
+    bool m_bFitToPicture = false;
+    QString m_sLastCaptionText, m_sLastValue;
+};
