@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace barpaint {
+namespace BarPaint {
 
 // ISO/IEC 16022 Table 7, the 24 square sizes: symbol size, data region size, number of
 // data regions, data codewords, error-correction codewords, interleaved blocks.
@@ -622,4 +622,4 @@ int32_t DataMatrixEncodeSymbol(const uint8_t *data, int32_t length, DataMatrixSy
     return DataMatrixBuildMatrix(sizeIndex, codewords, out);
 }
 
-} // namespace barpaint
+} // namespace BarPaint

@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "barpaint/CxxExport.h"
 #include <vector>
 
-namespace barpaint {
+namespace BarPaint {
 
 enum DataMatrixStatus : int32_t {
     kDmOutOfMemory = 32529,
@@ -33,17 +32,17 @@ struct DataMatrixSize {
     int16_t ecCodewords;
     int16_t blocks;
 };
-extern BARPAINT_CXX_API const DataMatrixSize kDataMatrixSizes[24];
+extern const DataMatrixSize kDataMatrixSizes[24];
 
 // Reed-Solomon coder over GF(256), prime polynomial 301, generator roots 2^1 .. 2^k.
-class BARPAINT_CXX_API DataMatrixRs {
+class DataMatrixRs {
 public:
     // The k check codewords of one block, first check codeword first.
     static void Encode(const uint8_t *data, int count, uint8_t *output, int k);
 };
 
 // The encodation of ISO/IEC 16022 with a window-by-window choice of modes.
-class BARPAINT_CXX_API DataMatrixEncoder {
+class DataMatrixEncoder {
 public:
     // Encodes length bytes into data and check codewords; on success sizeIndex is the
     // chosen size and out holds its data codewords followed by its check codewords.
@@ -82,9 +81,9 @@ struct DataMatrixSymbol {
 };
 
 // Finder patterns, symbol character placement and fill for the codewords of a size.
-BARPAINT_CXX_API int32_t DataMatrixBuildMatrix(int sizeIndex, const std::vector<uint8_t> &codewords, DataMatrixSymbol &out);
+int32_t DataMatrixBuildMatrix(int sizeIndex, const std::vector<uint8_t> &codewords, DataMatrixSymbol &out);
 
 // Data to module matrix.
-BARPAINT_CXX_API int32_t DataMatrixEncodeSymbol(const uint8_t *data, int32_t length, DataMatrixSymbol &out);
+int32_t DataMatrixEncodeSymbol(const uint8_t *data, int32_t length, DataMatrixSymbol &out);
 
-} // namespace barpaint
+} // namespace BarPaint

@@ -4,7 +4,7 @@
 
 #include "barpaint/Pdf417Tables.h"
 
-namespace barpaint {
+namespace BarPaint {
 
 // ISO/IEC 24728 symbol sizes: columns, rows, error-correction codewords, and the row
 // address pattern numbers of the first row (left, centre, right) with its cluster.
@@ -98,4 +98,4 @@ std::vector<uint8_t> MicroPdfRowElements(const MicroPdfSymbol &sym, int row)
     return out;
 }
 
-} // namespace barpaint
+} // namespace BarPaint

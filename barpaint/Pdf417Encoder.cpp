@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace barpaint {
+namespace BarPaint {
 
 namespace {
 
@@ -424,4 +424,4 @@ PdfLastSize g_lastSize;
 PdfLastSize PdfLastSizeGet() { return g_lastSize; }
 void PdfLastSizeSet(int32_t rows, int32_t cols) { g_lastSize = {rows, cols}; }
 
-} // namespace barpaint
+} // namespace BarPaint

@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "barpaint/CxxExport.h"
 #include <vector>
 
-namespace barpaint {
+namespace BarPaint {
 
 // Status codes of the two encoders.
 enum Pdf417Status : int32_t {
@@ -23,7 +22,7 @@ enum Pdf417Status : int32_t {
 
 // Turns data bytes into the codewords of the three compaction modes (text, numeric,
 // byte, and the byte shift inside text).
-class BARPAINT_CXX_API Pdf417Compactor {
+class Pdf417Compactor {
 public:
     // threshold: the digit count above which a digit run is numeric-compacted; 13 for
     // PDF417, 7 for MicroPDF417 (which also writes the text latch before every text
@@ -59,12 +58,12 @@ private:
 
 // Number of PDF417 error-correction codewords of a level: 2^(level+1); a level outside
 // 0 to 8 counts as 0.
-BARPAINT_CXX_API int Pdf417EcCount(int level);
+int Pdf417EcCount(int level);
 // The k check codewords over GF(929) of the generator prod(x - 3^i), i = 1..k, written
 // highest degree first into output (k entries).
-BARPAINT_CXX_API void Pdf417ReedSolomon(int k, const int *codewords, int count, int *output);
+void Pdf417ReedSolomon(int k, const int *codewords, int count, int *output);
 // The check codewords of a PDF417 level.
-BARPAINT_CXX_API void Pdf417EcCodewords(int level, const int *codewords, int count, int *output);
+void Pdf417EcCodewords(int level, const int *codewords, int count, int *output);
 
 // Requested size and options, as the draw companion gives them.
 struct Pdf417Request {
@@ -83,18 +82,18 @@ struct Pdf417Symbol {
     std::vector<int> codewords;
 };
 
-BARPAINT_CXX_API int32_t Pdf417EncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Request &req, Pdf417Symbol &out);
+int32_t Pdf417EncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Request &req, Pdf417Symbol &out);
 
 // Row indicator codeword of a PDF417 row (side 0 left, 1 right).
-BARPAINT_CXX_API int Pdf417RowIndicator(const Pdf417Symbol &sym, int row, int side);
+int Pdf417RowIndicator(const Pdf417Symbol &sym, int row, int side);
 
 // The elements of one row, widths in modules, bar first, without quiet zones: start,
 // left row indicator, data, then the right row indicator and stop, or the single bar of
 // a truncated symbol.
-BARPAINT_CXX_API std::vector<uint8_t> Pdf417RowElements(const Pdf417Symbol &sym, int row);
+std::vector<uint8_t> Pdf417RowElements(const Pdf417Symbol &sym, int row);
 
 // A MicroPDF417 size of ISO/IEC 24728.
-struct BARPAINT_CXX_API MicroPdfVariant {
+struct MicroPdfVariant {
     int16_t cols;
     int16_t rows;
     int16_t ecCount;
@@ -105,7 +104,7 @@ struct BARPAINT_CXX_API MicroPdfVariant {
     int16_t width() const;  // modules, with the 2-module leading quiet zone, up to the final bar
     int16_t height() const { return int16_t(2 * rows + 2); }
 };
-extern BARPAINT_CXX_API const MicroPdfVariant kMicroPdfVariants[34];
+extern const MicroPdfVariant kMicroPdfVariants[34];
 const MicroPdfVariant *FindMicroPdfVariant(int cols, int rows);
 
 struct MicroPdfSymbol {
@@ -115,19 +114,19 @@ struct MicroPdfSymbol {
     std::vector<int> codewords;
 };
 
-BARPAINT_CXX_API int32_t MicroPdfEncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Request &req, MicroPdfSymbol &out);
+int32_t MicroPdfEncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Request &req, MicroPdfSymbol &out);
 
 // The elements of one MicroPDF417 row, bar first, without quiet zones: left address
 // pattern, data (with the centre pattern for 3 and 4 columns), right pattern and its
 // final bar.
-BARPAINT_CXX_API std::vector<uint8_t> MicroPdfRowElements(const MicroPdfSymbol &sym, int row);
+std::vector<uint8_t> MicroPdfRowElements(const MicroPdfSymbol &sym, int row);
 
 // The rows and columns of the last PDF417 or MicroPDF417 size chosen in this process.
 struct PdfLastSize {
     int32_t rows = 0;
     int32_t cols = 0;
 };
-BARPAINT_CXX_API PdfLastSize PdfLastSizeGet();
-BARPAINT_CXX_API void PdfLastSizeSet(int32_t rows, int32_t cols);
+PdfLastSize PdfLastSizeGet();
+void PdfLastSizeSet(int32_t rows, int32_t cols);
 
-} // namespace barpaint
+} // namespace BarPaint

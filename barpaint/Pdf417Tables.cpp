@@ -2,7 +2,7 @@
 
 #include "barpaint/Pdf417Tables.h"
 
-namespace barpaint {
+namespace BarPaint {
 
 // ISO/IEC 15438, Annex (symbol character bar-space sequences): one word per codeword
 // value 0 to 928 in clusters 0, 3 and 6. Each word holds eight 4-bit element widths in
@@ -390,4 +390,4 @@ const uint32_t kMicroPdfCentreRap[52] = {
     0x12112300, 0x12113200, 0x11213200, 0x11214100,
 };
 
-} // namespace barpaint
+} // namespace BarPaint

@@ -4,13 +4,11 @@
 
 #include <cstdint>
 
-#include "barpaint/CxxExport.h"
+namespace BarPaint {
 
-namespace barpaint {
-
-extern BARPAINT_CXX_API const uint32_t kPdf417Clusters[3][929];  // clusters 0, 3 and 6
-extern BARPAINT_CXX_API const uint32_t kMicroPdfSideRap[52];     // left and right row address patterns
-extern BARPAINT_CXX_API const uint32_t kMicroPdfCentreRap[52];   // centre row address patterns
+extern const uint32_t kPdf417Clusters[3][929];  // clusters 0, 3 and 6
+extern const uint32_t kMicroPdfSideRap[52];     // left and right row address patterns
+extern const uint32_t kMicroPdfCentreRap[52];   // centre row address patterns
 
 // Start pattern 81111113 (17 modules); stop pattern 71131112 followed by a ninth
 // element, a one-module bar (18 modules); the single bar that ends a truncated row.
@@ -21,4 +19,4 @@ inline constexpr uint32_t kPdf417TruncatedBar = 0x10000000;
 // Element i (from 0) of a pattern word.
 inline constexpr int PatternWidth(uint32_t word, int i) { return int((word >> (28 - 4 * i)) & 0xF); }
 
-} // namespace barpaint
+} // namespace BarPaint

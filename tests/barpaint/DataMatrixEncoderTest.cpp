@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using namespace barpaint;
+using namespace BarPaint;
 
 namespace {
 

@@ -124,8 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                   32507, [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }},
         CheckCase{"CaptionTallerThanTotal", [](BarDrawRecord& r) { r.fTotalHeight = 20; r.nFontSize = 30; }, 32522,
                   [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }},
-        CheckCase{"Pdf417NotYetDrawn", [](BarDrawRecord& r) { r.nSymbology = BARSYM_PDF417; }, 32511,
-                  [](const BarDrawRecord& r) { return r.fDrawnWidth == 0 && r.nCapAlign == 0; }},
         CheckCase{"RssNotYetDrawn", [](BarDrawRecord& r) { r.nSymbology = BARSYM_RSS14; r.sData = "0123456789012"; }, 32511,
                   [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace barpaint;
+using namespace BarPaint;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace barpaint;
+using namespace BarPaint;
 using namespace barpainttest;
 
 namespace {

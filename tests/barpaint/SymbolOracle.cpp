@@ -71,7 +71,9 @@ std::vector<std::optional<Bytes>> zxingDecode(const std::vector<QImage> &images,
         QStringList args{QStringLiteral("-format"), QString::fromLatin1(format)};
         args += files.paths.mid(from, 200);
         const QList<QByteArray> lines = run(QStringLiteral("ZXingReader"), args).split('\n');
+        // With a single file the reader prints no "File:" line.
         std::optional<size_t> current;
+        if (args.size() == 3) current = index[args[2]];
         for (const QByteArray &line : lines) {
             if (line.startsWith("File:")) {
                 const auto it = index.find(QString::fromUtf8(line.mid(5).trimmed()));
