@@ -2,6 +2,7 @@
 
 #include "barpaint/Pdf417Encoder.h"
 
+#include "barpaint/PdfRowCols.h"
 #include "barpaint/Pdf417Tables.h"
 
 namespace BarPaint {
@@ -60,7 +61,7 @@ int32_t MicroPdfEncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Re
     }
     const MicroPdfVariant *variant = FindMicroPdfVariant(cols, rows);
     if (!variant) return kMicroPdfBadSize;
-    PdfLastSizeSet(rows, cols);
+    SetLastPdfSize(rows, cols);
     const int e = variant->ecCount;
     if (cols * rows - e < d) return kMicroPdfBadSize;
     out.variant = variant;

@@ -2,6 +2,7 @@
 
 #include "barpaint/Pdf417Encoder.h"
 
+#include "barpaint/PdfRowCols.h"
 #include "barpaint/Pdf417Tables.h"
 
 #include <algorithm>
@@ -337,7 +338,7 @@ int32_t Pdf417EncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Requ
     if (level > 8) level = 0;
     const int e = Pdf417EcCount(level);
     const int needed = d + e + 1;
-    PdfLastSizeSet(req.rows, req.cols);
+    SetLastPdfSize(req.rows, req.cols);
     // A size holds the data when it has room for it and its length descriptor (data,
     // pads and itself) stays within the 928 codewords a reader accepts.
     auto fits = [&](int c, int r) { return c * r >= needed && c * r - e <= kMaxDataCodewords; };
@@ -362,7 +363,7 @@ int32_t Pdf417EncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Requ
                 break;
             }
     if (!r || c * r > kMaxStore) return kPdfTooLong;
-    PdfLastSizeSet(r, c);
+    SetLastPdfSize(r, c);
     out.cols = c;
     out.rows = r;
     out.level = level;
@@ -416,12 +417,5 @@ std::vector<uint8_t> Pdf417RowElements(const Pdf417Symbol &sym, int row)
     }
     return out;
 }
-
-namespace {
-PdfLastSize g_lastSize;
-}
-
-PdfLastSize PdfLastSizeGet() { return g_lastSize; }
-void PdfLastSizeSet(int32_t rows, int32_t cols) { g_lastSize = {rows, cols}; }
 
 } // namespace BarPaint

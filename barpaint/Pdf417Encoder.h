@@ -121,12 +121,5 @@ int32_t MicroPdfEncodeSymbol(const uint8_t *data, int32_t length, const Pdf417Re
 // final bar.
 std::vector<uint8_t> MicroPdfRowElements(const MicroPdfSymbol &sym, int row);
 
-// The rows and columns of the last PDF417 or MicroPDF417 size chosen in this process.
-struct PdfLastSize {
-    int32_t rows = 0;
-    int32_t cols = 0;
-};
-PdfLastSize PdfLastSizeGet();
-void PdfLastSizeSet(int32_t rows, int32_t cols);
 
 } // namespace BarPaint

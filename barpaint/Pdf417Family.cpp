@@ -94,9 +94,3 @@ float MicroPdfFamily::GetFullWidth(const uint8_t*, int32_t)
 }
 
 }
-
-BARPAINT32_API int64_t fnGetPdfRowCols()
-{
-    const BarPaint::PdfLastSize size = BarPaint::PdfLastSizeGet();
-    return int64_t(uint64_t(uint32_t(size.cols)) << 32 | uint32_t(size.rows));
-}

@@ -2,6 +2,7 @@
 // choice, error correction, refusals.
 
 #include "barpaint/Pdf417Encoder.h"
+#include "barpaint/barpaint32.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +110,7 @@ TEST(Pdf417Encode, SizeLevelAndLayout)
     EXPECT_EQ(sym.level, 2);
     ASSERT_EQ(sym.codewords.size(), 12u);
     EXPECT_EQ((std::vector<int>(sym.codewords.begin(), sym.codewords.begin() + 4)), (std::vector<int>{4, 1, 89, 900}));
-    EXPECT_EQ(PdfLastSizeGet().rows, 6);
-    EXPECT_EQ(PdfLastSizeGet().cols, 2);
+    EXPECT_EQ(fnGetPdfRowCols(), (int64_t(2) << 32) | 6);
 
     // Widths: start, indicators and stop around 17 modules per column.
     for (bool truncate : {false, true}) {
@@ -168,8 +168,7 @@ TEST(Pdf417Encode, TooMuchDataIsRefused)
     Pdf417Symbol sym;
     EXPECT_EQ(Pdf417EncodeSymbol(reinterpret_cast<const uint8_t *>(data.data()), int32_t(data.size()), req, sym),
               kPdfTooLong);
-    EXPECT_EQ(PdfLastSizeGet().rows, 0); // the request's rows and columns, here 0 and 0
-    EXPECT_EQ(PdfLastSizeGet().cols, 0);
+    EXPECT_EQ(fnGetPdfRowCols(), 0); // the request's rows and columns, here 0 and 0
 }
 
 TEST(Pdf417ReedSolomon, CodewordsVanishAtTheGeneratorRoots)

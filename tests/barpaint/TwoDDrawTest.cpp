@@ -4,12 +4,11 @@
 #include "SymbolOracle.h"
 
 #include "barpaint/DataMatrixFamily.h"
-#include "barpaint/DrawCore.h"
 #include "barpaint/Pdf417Family.h"
 #include "barpaint/barpaint32.h"
+#include "platform/DeviceContext.h"
 
 #include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -52,7 +51,7 @@ struct Drawn {
     float width = 0, height = 0;
 };
 
-// Draws through the core routine at 300 dpi on a 300-dpi image, as the draw entry points do.
+// Draws through BC_DrawPDF417Res / BC_DrawDataMatrixRes at 300 dpi on a 300-dpi image.
 Drawn draw(int32_t sym, const std::string& data, void* extra, float module, float rowHeight, int32_t rotation)
 {
     QImage img(1600, 1600, QImage::Format_RGB32);
@@ -60,11 +59,10 @@ Drawn draw(int32_t sym, const std::string& data, void* extra, float module, floa
     BarDrawRecord rec = Record(sym, data, module, rowHeight, rotation);
     Drawn d;
     {
-        QPainter painter(&img);
-        BarCanvas canvas(&painter, 300, 300);
-        BarBearerInfo bearer{0, 0};
-        BarResolution res{300, 300};
-        d.status = DrawDevEzor(canvas, 300, 300, &rec, extra, &bearer, &res);
+        DeviceContext dc(&img, 300, 300);
+        d.status = sym == BARSYM_DATAMATRIX ? BC_DrawDataMatrixRes(&dc, 300, 300, &rec, extra)
+                                            : BC_DrawPDF417Res(&dc, 300, 300, &rec, extra);
+        dc.End();
     }
     d.width = rec.fDrawnWidth;
     d.height = rec.fDrawnHeight;
