@@ -35,7 +35,7 @@ bool IsRss(int32_t sym) { return RssVariant(sym) >= 0; }
 // cannot fail once it has begun.
 bool DirectIsEquivalent(const DeviceContext* dc, int32_t sym)
 {
-    if (!dc || !dc->IsRaster() || IsTwoD(sym) || IsRss(sym) || sym < 0 || sym > 29)
+    if (!dc || !dc->IsRaster() || sym == BARSYM_MAXICODE || IsRss(sym) || sym < 0 || sym > 29)
         return false;
     return dc->GetMapMode() == Gdi::MM_TEXT && dc->GetWindowOrg() == QPoint(0, 0)
            && dc->GetViewportOrg() == QPoint(0, 0);
