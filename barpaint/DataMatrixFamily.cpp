@@ -43,28 +43,37 @@ int32_t DataMatrixFamily::Draw(BarCanvas& canvas, float x0, float y0, const uint
         default: x = x0; y = r ? float(rowEnd) : y0 + T; break;
         }
         StepAlong(x, y, X, rot);
-        for (int32_t c = 0; c < m_symbol.cols; ++c) {
-            if (m_symbol.at(r, c)) {
-                switch (rot) {
-                case 1:
-                    canvas.Rectangle(Trunc(x), Trunc(y - X), Trunc(x + X), Trunc(y));
-                    rowEnd = Trunc(x + X);
-                    break;
-                case 2:
-                    canvas.Rectangle(Trunc(x - X), Trunc(y - X), Trunc(x), Trunc(y));
-                    rowEnd = Trunc(y - X);
-                    break;
-                case 3:
-                    canvas.Rectangle(Trunc(x - X), Trunc(y), Trunc(x), Trunc(y + X));
-                    rowEnd = Trunc(x - X);
-                    break;
-                default:
-                    canvas.Rectangle(Trunc(x), Trunc(y), Trunc(x + X), Trunc(y + X));
-                    rowEnd = Trunc(y + X);
-                    break;
-                }
+        // A run of dark modules along the row is painted as one rectangle: the same
+        // pixels as module by module, since every module edge is a whole unit apart.
+        for (int32_t c = 0; c < m_symbol.cols;) {
+            if (!m_symbol.at(r, c)) {
+                StepAlong(x, y, X, rot);
+                ++c;
+                continue;
             }
-            StepAlong(x, y, X, rot);
+            const float xs = x, ys = y;
+            while (c < m_symbol.cols && m_symbol.at(r, c)) {
+                StepAlong(x, y, X, rot);
+                ++c;
+            }
+            switch (rot) {
+            case 1:
+                canvas.Rectangle(Trunc(xs), Trunc(y), Trunc(xs + X), Trunc(ys));
+                rowEnd = Trunc(xs + X);
+                break;
+            case 2:
+                canvas.Rectangle(Trunc(x), Trunc(ys - X), Trunc(xs), Trunc(ys));
+                rowEnd = Trunc(ys - X);
+                break;
+            case 3:
+                canvas.Rectangle(Trunc(xs - X), Trunc(ys), Trunc(xs), Trunc(y));
+                rowEnd = Trunc(xs - X);
+                break;
+            default:
+                canvas.Rectangle(Trunc(xs), Trunc(ys), Trunc(x), Trunc(ys + X));
+                rowEnd = Trunc(ys + X);
+                break;
+            }
         }
     }
     return 0;
