@@ -37,6 +37,15 @@ inline constexpr int16_t Screen = 1, Printer = 2, Preview = 3, Clipboard = 4;
 // The program-wide object-number counter: 1 to 32000, then 1 again.
 extern int16_t g_nNextAtomID;
 
+// An object-table column: name, place (1..118), type and text size.
+struct AtomColumn {
+    enum class Kind : uint8_t { None, Integer, Long, Single, Double, YesNo, Text, Memo };
+    const char* name = nullptr;   // null when the member is not stored
+    int16_t no = 0;
+    Kind kind = Kind::None;
+    int16_t size = 0;             // characters of a Text column
+};
+
 // One row of the member table.
 struct AtomMemberInfo {
     enum class Type : uint8_t { Integer, Long, Single, Double, Boolean, String };
@@ -50,12 +59,11 @@ struct AtomMemberInfo {
     Ptr ptr;
     const char* initial;  // initial value as text: "999", "0.02", "True", "NoName"; null for the catalogue sample text
     Copy copy;
-    int8_t step;          // EquateMeTo step 1..13; 0 when never copied
-    const char* column;   // object-table column; null when not stored
-    int16_t columnNo;     // its place in the table, 1..118; 0 when not stored
+    int8_t step;          // EquateMeTo step 1..12; 0 when never copied
+    AtomColumn column;    // where the object row keeps it
 
     Type type() const { return static_cast<Type>(ptr.index()); }
-    bool stored() const { return column != nullptr; }
+    bool stored() const { return column.name != nullptr; }
 };
 
 class classAtom {

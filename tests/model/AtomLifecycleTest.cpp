@@ -277,17 +277,42 @@ TEST_F(AtomTest, MemberTableNamesEveryStoredColumnOnce)
         if (!m.stored())
             continue;
         ++stored;
-        EXPECT_TRUE(columns.insert(QString::fromLatin1(m.column)).second) << m.column;
-        EXPECT_TRUE(numbers.insert(QString::number(m.columnNo)).second) << m.column;
-        EXPECT_GE(m.columnNo, 1);
-        EXPECT_LE(m.columnNo, 118);
+        EXPECT_TRUE(columns.insert(QString::fromLatin1(m.column.name)).second) << m.column.name;
+        EXPECT_TRUE(numbers.insert(QString::number(m.column.no)).second) << m.column.name;
+        EXPECT_GE(m.column.no, 1);
+        EXPECT_LE(m.column.no, 118);
     }
     // 118 columns: five hold no member of their own (two old ones, the constant
     // column, the picture bytes and the memo copy of the value).
     EXPECT_EQ(stored, 113);
-    EXPECT_EQ(classAtom::FindMember("m_sDbTableDotField")->column, std::string("sDBColName"));
-    EXPECT_EQ(classAtom::FindMember("m_nSerialDecimalDirection")->columnNo, 35);
-    EXPECT_EQ(classAtom::FindMember("m_nBcCheckDigitType")->columnNo, 118);
+    // Rows where member and column differ in name or type.
+    const struct {
+        const char* member;
+        const char* column;
+        int no;
+        AtomColumn::Kind kind;
+        int size;
+    } rows[] = {
+        {"m_sDbTableDotField", "sDBColName", 53, AtomColumn::Kind::Text, 128},
+        {"m_nSerialDecimalDirection", "nAutoDirection", 35, AtomColumn::Kind::Integer, 0},
+        {"m_nPromptFrequency", "nPromptFrequency", 110, AtomColumn::Kind::Integer, 0},
+        {"m_fBearerBarWidth", "fBearerBarWidth", 114, AtomColumn::Kind::Double, 0},
+        {"m_sName", "sName", 3, AtomColumn::Kind::Text, 40},
+        {"m_sSValue", "sSValue", 22, AtomColumn::Kind::Text, 255},
+        {"m_n2Dcols", "n2DCols", 88, AtomColumn::Kind::Integer, 0},
+        {"m_bVisible", "bVisible", 94, AtomColumn::Kind::YesNo, 0},
+        {"m_nBcCheckDigitType", "nBcCheckDigitType", 118, AtomColumn::Kind::Integer, 0},
+    };
+    for (const auto& r : rows) {
+        const AtomMemberInfo* m = classAtom::FindMember(r.member);
+        ASSERT_NE(m, nullptr) << r.member;
+        EXPECT_STREQ(m->column.name, r.column);
+        EXPECT_EQ(m->column.no, r.no) << r.member;
+        EXPECT_EQ(m->column.kind, r.kind) << r.member;
+        EXPECT_EQ(m->column.size, r.size) << r.member;
+    }
+    EXPECT_FALSE(classAtom::FindMember("m_sSV_EV")->stored());
+    EXPECT_FALSE(classAtom::FindMember("m_sPicTmpFile")->stored());
 }
 
 TEST_F(AtomTest, TraceDumpListsEveryMember)
