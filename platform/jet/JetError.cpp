@@ -170,6 +170,13 @@ void RaiseSqlite(sqlite3* db, int rc, const QString& what, const QString& source
         break;
     case err::kSyntaxError:
         throw VbError(number, QStringLiteral("Syntax error in query expression '%1' (%2).").arg(what, detail), source);
+    case err::kZeroLength:
+    case err::kFieldTooSmall: {
+        // "CHECK constraint failed: jet_zl_f" names the field.
+        const int at = detail.indexOf(QLatin1String("jet_"));
+        name = at >= 0 ? detail.mid(detail.indexOf(QLatin1Char('_'), at + 4) + 1) : what;
+        break;
+    }
     case err::kRequired: {
         // "NOT NULL constraint failed: T.f"
         const int colon = detail.indexOf(QLatin1Char(':'));

@@ -111,6 +111,11 @@ TEST_F(JetFile, DuplicateKeysAndRequiredFields)
     // Statements cannot go around the field rules either.
     EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO K (id, s) VALUES (2, 'toolong')"); }), err::kFieldTooSmall);
     EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO K (id, s) VALUES (3, '')"); }), err::kZeroLength);
+    try {
+        db.Execute("INSERT INTO K (id, s) VALUES (3, '')");
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Description(), QStringLiteral("Field 's' cannot be a zero-length string."));
+    }
     EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO K (s) VALUES ('a')"); }), err::kRequired);
 }
 
