@@ -190,18 +190,17 @@ Value Classify(const QVariant& v)
         r.d = v.toDouble();
         return r;
     case QMetaType::QDateTime:
-        r.kind = Value::Date;
-        r.date = v.toDateTime();
-        r.d = ToSerial(r.date);
-        return r;
     case QMetaType::QDate:
-        r.kind = Value::Date;
-        r.date = QDateTime(v.toDate(), QTime(0, 0));
-        r.d = ToSerial(r.date);
-        return r;
     case QMetaType::QTime:
+        if (type == QMetaType::QDateTime)
+            r.date = v.toDateTime();
+        else if (type == QMetaType::QDate)
+            r.date = QDateTime(v.toDate(), QTime(0, 0));
+        else if (v.toTime().isValid())
+            r.date = QDateTime(QDate(1899, 12, 30), v.toTime());
+        if (!r.date.isValid())
+            return {};  // an invalid date or time carries no value: Empty
         r.kind = Value::Date;
-        r.date = QDateTime(QDate(1899, 12, 30), v.toTime());
         r.d = ToSerial(r.date);
         return r;
     default:

@@ -92,7 +92,8 @@ TEST_F(VbFormat, LiteralsAndSections)
         Row{D(0.001), "0.00;-0.00;\"nil\"", "0.00"}, Row{I(1), "\"pos\";\"neg\"", "pos"},
         Row{I(0), "\"pos\";\"neg\"", "pos"}, Row{I(-1), "\"pos\";\"neg\"", "neg"},
         Row{I(0), "\"pos\";\"neg\";\"zero\"", "zero"}, Row{I(-1), "\"pos\";\"neg\";\"zero\"", "neg"},
-        Row{I(1), "#;-#", "1"}, Row{I(-1), "#;-#", "-1"}, Row{Null(), "0;0;0;\\N\\u\\l\\l", "Null"},
+        Row{I(1), "#;-#", "1"}, Row{I(-1), "#;-#", "-1"}, Row{Null(), "0;0;0;\\N\\u\\l\\l", "Null"}, Row{QVariant(QMetaType::fromType<QString>()), "0;0;0;\\N\\u\\l\\l", "Null"},
+        Row{QVariant(QDate()), "Short Date", ""}, Row{QVariant(QDateTime()), "", ""}, Row{QVariant(QTime()), "Long Time", ""},
         Row{Null(), "0.00", ""}, Row{QVariant(), "", ""}};
     for (size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
