@@ -1,0 +1,478 @@
+#include "app/StartMDI.h"
+
+#include "app/frmMain.h"
+#include "core/AppInfo.h"
+#include "core/AppState.h"
+#include "core/InstanceChannel.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "core/classCmdLine.h"
+#include "core/classRecent.h"
+#include "core/classUnits.h"
+#include "design/classZoom.h"
+#include "core/classOSVer.h"
+#include "core/classTrace.h"
+#include "core/mod_Localization.h"
+#include "core/ui/CoreUi.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "platform/VbError.h"
+#include "platform/ui/QtDialogService.h"
+#include "text/classPtResource.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPainter>
+#include <QSplashScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace StartMDI {
+namespace {
+FileOpener s_opener;
+frmMain* s_main = nullptr;
+
+const QString kProc = QStringLiteral("StartMDI::Main()");
+
+// Switches whose value is the next token.
+const QStringList& valueSwitches()
+{
+    static const QStringList s = {"-L", "-C", "-PW", "-ODBC", "-V", "-FLTR", "-FLTRVAL", "-SORT"};
+    return s;
+}
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+// A failing step before the trace log exists: the error box.
+void reportEarly(const QString& sDetails)
+{
+    const TraceErr e = TraceErr::FromCurrentException();
+    DialogService::Current().MsgBox(classTrace::SysErrorText(sDetails, e), Vb::vbCritical, classTrace::ErrorTitle());
+}
+
+template <class F>
+void step(bool bTraceReady, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        if (bTraceReady)
+            classTrace::Current().SysError(kProc, TraceErr::FromCurrentException());
+        else
+            reportEarly(kProc);
+    }
+}
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(s);
+}
+
+QPixmap splashPicture()
+{
+    QPixmap pm(420, 200);
+    pm.fill(QColor(250, 250, 250));
+    QPainter p(&pm);
+    p.setPen(QColor(20, 40, 100));
+    QFont f = p.font();
+    f.setPointSize(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(0, 0, 0, -60), Qt::AlignCenter, AppInfo::ProductName());
+    f.setPointSize(9);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(0, 80, 0, 0), Qt::AlignCenter,
+               AppInfo::VersionText() + u'\n' + R("ID_BAS_MDISTART_MARKETING_TAGLINE"));
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    return pm;
+}
+
+// The hidden text box receives a handed-over command: carry it out, then rest.
+void receive(frmMain* w, const QString& sCommand)
+{
+    w->TxtDDE()->setText(sCommand);
+    g_bDDEBusy = true;
+    bool bQuit = false;
+    try {
+        bQuit = LaunchThisCommand(sCommand);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_txtDDE_Change()"), TraceErr::FromCurrentException());
+    }
+    g_bDDEBusy = false;
+    if (bQuit) {
+        w->mnuFileExit_Click();
+        return;
+    }
+    w->TxtDDE()->setText(QStringLiteral("For DDE Pokes"));
+}
+}
+
+Session::Session() = default;
+
+Session::~Session()
+{
+    if (channel)
+        channel->Close();
+    if (main) {
+        main->SetCloseGuard({});
+        s_main = nullptr;
+        CoreUi::UnregisterCoreWindows();
+        main.reset();
+    }
+    splash.reset();
+    if (bSaveRecent)
+        if (classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")))
+            recent->SaveToSettings();
+    ProgramObjects::ReleaseAll();
+    CurrentDocument::PointAt(DocumentObjects());
+    osVer.reset();
+    trace.reset();
+    if (g_CmdLine == cmdLine.get())
+        g_CmdLine = nullptr;
+    cmdLine.reset();
+}
+
+QString TitleWithSuffix(const QString& sSuffix)
+{
+    const QString base = QString::fromLatin1(InstanceChannel::kApplication);
+    return sSuffix.isEmpty() ? base : base + QStringLiteral(" (") + sSuffix + u')';
+}
+
+QString CmdLineHelpText()
+{
+    struct Line {
+        QString text;
+        bool tab;
+        bool blank;
+    };
+    const QList<Line> lines = {
+        {AppInfo::ProgramTitle() + QStringLiteral(" : ") + R("ID_BAS_MDISTART_MARKETING_TAGLINE"), false, true},
+        {R("ID_BAS_MDISTART_CMDLINE_EXAMP"), false, true},
+        {R("ID_BAS_MDISTART_CMDLINE_HELP1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_HELP2"), true, true},
+        {R("ID_BAS_MDISTART_CMDLINE_TRACE1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_TRACE2"), true, true},
+        {R("ID_BAS_MDISTART_CMDLINE_QUIET1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_QUIET2"), true, true},
+        {R("ID_BAS_MDISTART_CMDLINE_UNLOAD1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_UNLOAD2"), true, true},
+        {R("ID_BAS_MDISTART_CMDLINE_MULTFILES1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_MULTFILES2"), true, true},
+        {R("ID_BAS_MDISTART_CMDLINE_PRINT1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_PRINT2"), true, false},
+        {R("ID_BAS_MDISTART_CMDLINE_PRINT3"), true, false},
+        {R("ID_BAS_MDISTART_CMDLINE_PRINT4"), true, false},
+        {R("ID_BAS_MDISTART_CMDLINE_PRINT5"), true, false},
+        {R("ID_BAS_MDISTART_CMDLINE_PRINT6"), true, true},
+        {R("ID_BAS_MDISTART_CMDLINE_ODBC1"), false, false},
+        {R("ID_BAS_MDISTART_CMDLINE_ODBC2"), true, false},
+    };
+    QString s;
+    for (const Line& l : lines) {
+        s += (l.tab ? QStringLiteral("\t") : QString()) + l.text + QStringLiteral("\r\n");
+        if (l.blank)
+            s += QStringLiteral("\r\n");
+    }
+    return s;
+}
+
+bool ShowCmdLineHelp(const classCmdLine& cmdLine)
+{
+    if (!cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_QUESTION")) && !cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_H")) &&
+        !cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_HELP")))
+        return false;
+    DialogService::Current().MsgBox(CmdLineHelpText(), Vb::vbOKOnly,
+                                    AppInfo::ProgramTitle() + u' ' + R("ID_BAS_MDISTART_CMDLINE_COMMAND_LINE"));
+    return true;
+}
+
+QStringList CommandLineFiles(const classCmdLine& cmdLine)
+{
+    QStringList files;
+    for (int16_t i = 1; i <= cmdLine.Count(); ++i) {
+        const QString t = cmdLine.IParm(i);
+        if (t.startsWith(u'-')) {
+            if (valueSwitches().contains(t.toUpper()))
+                ++i;   // its value is not a file
+            continue;
+        }
+        if (t.isEmpty())
+            continue;
+        files << Folders::ResolveCommandLineFile(t);
+    }
+    return files;
+}
+
+void SetFileOpener(FileOpener opener) { s_opener = std::move(opener); }
+
+bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
+{
+    bPrinting = false;
+    bQuit = cmdLine.Count() == 1 && cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_U"));
+    if (bQuit)
+        return true;
+    const QStringList files = CommandLineFiles(cmdLine);
+    if (files.isEmpty())
+        return false;
+    if (cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        frmMain::NotAvailableYet(QStringLiteral("printing from the command line"));
+        return true;
+    }
+    if (!s_opener) {
+        frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
+        return true;
+    }
+    bool any = false;
+    for (const QString& f : files)
+        any = s_opener(f, true) != -1 || any;
+    return any;
+}
+
+bool LaunchThisCommand(const QString& sCommand)
+{
+    const QString p = QStringLiteral("StartMDI::");
+    trace(p + QStringLiteral("LaunchThisCommand(") + sCommand + u')');
+    bool bWasMinimized = false;
+    if (s_main) {
+        if (s_main->isMinimized()) {
+            trace(p + QStringLiteral("LaunchThisCommand() setting frmMain window state to normal"));
+            s_main->showNormal();
+            bWasMinimized = true;
+        }
+        s_main->show();
+        s_main->SetMainCaption();
+        s_main->raise();
+        s_main->activateWindow();
+    }
+    classCmdLine cmd;
+    cmd.classCmdLine_Setup(sCommand);
+    trace(p + QStringLiteral("LaunchThisCommand() calling ParseCommandLine() ") + sCommand);
+    bool bPrinting = false, bQuit = false;
+    ParseCommandLine(cmd, bPrinting, bQuit);
+    if (bQuit)
+        return true;
+    if (bPrinting && s_main) {
+        trace(p + QStringLiteral("LaunchThisCommand() unloading frmMain.ActiveForm"));
+        s_main->CloseActiveDocument();
+        if (bWasMinimized) {
+            trace(p + QStringLiteral("LaunchThisCommand() setting frmMain window state back to minimized"));
+            s_main->showMinimized();
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
+{
+    auto s = std::make_unique<Session>();
+    const QString server = options.serverName.isEmpty() ? InstanceChannel::ServerName() : options.serverName;
+
+    // 1-2
+    s->created << QStringLiteral("g_Resource");
+    AppState::ResetStartupValues();
+    AppInfo::SetProgramTitle(TitleWithSuffix(QString()));
+
+    // 3-4
+    s->cmdLine = std::make_unique<classCmdLine>();
+    s->cmdLine->classCmdLine_Setup(classCmdLine::JoinArguments(args));
+    g_CmdLine = s->cmdLine.get();
+    s->created << QStringLiteral("g_CmdLine");
+    if (ShowCmdLineHelp(*s->cmdLine)) {
+        s->shown << QStringLiteral("help");
+        s->course = Course::Help;
+        return s;
+    }
+
+    // 5
+    step(false, [&] {
+        g_sTitleSuffix = s->cmdLine->CParm(QStringLiteral("-V"));
+        if (!g_sTitleSuffix.isEmpty())
+            AppInfo::SetProgramTitle(TitleWithSuffix(g_sTitleSuffix));
+    });
+
+    // 6: another instance runs -> hand the command over and end.
+    if (InstanceChannel::IsAnotherInstanceRunning(server)) {
+        if (s->cmdLine->Count() == 0) {
+            s->course = Course::NothingToHandOff;
+            return s;
+        }
+        try {
+            if (options.handOffDelayMs > 0)
+                QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
+            s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server);
+        } catch (...) {
+            reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
+        }
+        s->course = Course::HandedOff;
+        return s;
+    }
+
+    // 7
+    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_U"))) {
+        s->course = Course::UnloadAlone;
+        return s;
+    }
+
+    // 8-11
+    g_bEditMode = s->cmdLine->CFlag(QStringLiteral("-edt"));
+    step(false, [&] {
+        s->trace = std::make_unique<classTrace>(options.traceFolder);
+        g_Trace = s->trace.get();
+        s->created << QStringLiteral("g_Trace");
+    });
+    const bool traced = s->trace != nullptr;
+    step(traced, [&] {
+        s->osVer = std::make_unique<classOSVer>();
+        s->created << QStringLiteral("g_OSVer");
+        trace(s->osVer->GetInfoString());
+    });
+    step(traced, [&] {
+        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_T")))
+            classTrace::Current().ForceLogOn();
+    });
+
+    // 12
+    step(traced, [&] {
+        if (ProgramObjects::CreateOne(QStringLiteral("g_EDSStag")))
+            s->created << QStringLiteral("g_EDSStag");
+        else
+            s->unavailable << QStringLiteral("g_EDSStag");
+    });
+
+    // 13-15
+    step(traced, [&] {
+        const auto scheme = mod_Localization::InitLanguageScheme();
+        trace(QStringLiteral("Regional Setting: ") + scheme.sLangAbbrev);
+        trace(QStringLiteral("LCID : ") + QString::number(scheme.lLCID));
+        trace(QStringLiteral("g_nDefaultUnits : ") + QString::number(scheme.nDefaultUnits));
+        trace(QStringLiteral("g_LangSchemeName : ") + scheme.sScheme);
+        trace(QStringLiteral("classPtResource.ClassAutoGenerationDetails: ") +
+              g_objPtResource.ClassAutoGenerationDetails());
+        trace(QStringLiteral("classPtResource.ClassNumSrcFiles: ") + QString::number(g_objPtResource.ClassNumSrcFiles()));
+        trace(QStringLiteral("classPtResource.ClassNumSrcStrings: ") +
+              QString::number(g_objPtResource.ClassNumSrcStrings()));
+        trace(QStringLiteral("classPtResource.DefaultUnitsOfMeasure: ") + QString::number(scheme.nDefaultUnits) +
+              QStringLiteral(" (") + scheme.sLangAbbrev + u')');
+        trace(QStringLiteral("classPtResource.LangSchemeName: ") + scheme.sScheme);
+    });
+
+    // 17: the splash, unless quiet, no-splash or printing.
+    step(traced, [&] {
+        if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
+            !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_NoSplash")) &&
+            !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+            s->splash = std::make_unique<QSplashScreen>(splashPicture());
+            s->splash->setObjectName(QStringLiteral("frmSplashCm"));
+            s->splash->show();
+            s->splash->repaint();
+            s->shown << QStringLiteral("frmSplashCm");
+        }
+    });
+
+    // 19-20
+    g_nNextAtomNo = 1;
+    g_bMainLoaded = false;
+    g_nToolChangeDepth = 0;
+    g_bPropRefreshHold = false;
+    g_bPropLoaded = false;
+    g_nLastChildID = 1;
+    g_nNextNewFileNo = 1;
+    step(traced, [&] {
+        // The classes that exist register themselves unless a test registered its own.
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_Recent")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_Recent"), [] { return std::make_shared<classRecent>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_UnitsStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_UnitsStag"), [] { return std::make_shared<classUnits>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_ZoomStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_ZoomStag"), [] { return std::make_shared<classZoom>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_WorkPaletteStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_WorkPaletteStag"),
+                                            [] { return std::make_shared<classWorkingPalette>(); });
+        const auto r = ProgramObjects::CreateAll([&](const QString& g) {
+            classTrace::Current().SysError(kProc + QStringLiteral(" ") + g, TraceErr::FromCurrentException());
+        });
+        s->created << r.created;
+        s->unavailable << r.unavailable;
+        CurrentDocument::PointAtStandAlone();
+    });
+
+    // 22: the main window; its load closes the splash.
+    step(traced, [&] {
+        s->main = std::make_unique<frmMain>();
+        s_main = s->main.get();
+        WindowServices::SetStatusBar(s->main.get());
+        WindowServices::SetProgressWindow(s->main.get());
+        WindowServices::SetCurrentDocumentWindow(s->main.get());
+        CoreUi::RegisterCoreWindows(s->main.get());
+        s->main->show();
+        if (s->splash) {
+            s->splash->finish(s->main.get());
+            s->splash.reset();
+        }
+        g_bMainLoaded = true;
+        s->shown << QStringLiteral("frmMain");
+    });
+    step(traced, [&] {
+        classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
+        if (!recent || !s->main)
+            return;
+        frmMain* w = s->main.get();
+        recent->Setup([w](const QStringList& captions) { w->FillRecentMenu(captions); });
+        w->SetRecentHandler([recent](int i) {
+            const QString f = recent->GetText(static_cast<int16_t>(i + 1));
+            if (s_opener)
+                s_opener(f, true);
+            else
+                frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
+        });
+        if (!g_bEditMode)
+            recent->LoadFromSettings();
+        s->bSaveRecent = !g_bEditMode;
+    });
+
+    // The channel listens from here; commands queue until start-up is complete.
+    step(traced, [&] {
+        s->channel = std::make_unique<InstanceChannel>();
+        frmMain* w = s->main.get();
+        s->channel->SetHandler([w](const QString& cmd) {
+            if (w)
+                receive(w, cmd);
+        });
+        if (!s->channel->Listen(server))
+            trace(QStringLiteral("StartMDI::Main() the single-instance channel could not listen on ") + server);
+    });
+
+    // 23
+    bool bPrinting = false, bQuit = false;
+    step(traced, [&] { ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
+
+    // 24-25
+    if (s->main)
+        s->main->EnableMainMenus();
+    g_bDDEBusy = false;
+    g_bStartupComplete = true;
+    if (s->channel)
+        s->channel->SetReady(true);
+    s->course = Course::Running;
+    return s;
+}
+
+int Run()
+{
+    QtDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    std::unique_ptr<Session> s = Main(args);
+    if (s->course != Course::Running || !s->main)
+        return 0;
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+}
+
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The program's start-up: reads the command line, keeps one running instance, makes the
+// program-wide objects in their fixed order, shows the main window and carries out the
+// command line; later starts hand their command lines to the running instance.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class classCmdLine;
+class classOSVer;
+class classTrace;
+class frmMain;
+class InstanceChannel;
+class QSplashScreen;
+
+namespace StartMDI {
+
+enum class Course {
+    Help,              // the help box was shown; the program ends
+    HandedOff,         // another instance runs: the command line went to it
+    NothingToHandOff,  // another instance runs and there was nothing to hand over
+    UnloadAlone,       // "-U" alone with no instance running
+    Running,           // the main window is up and start-up is complete
+    Closed,            // the command line closed the program ("-P" with "-U")
+};
+
+struct Options {
+    QString serverName;          // the single-instance channel (empty: the user's own)
+    int handOffDelayMs = 2000;   // wait before a later start hands its command over
+    QString traceFolder;         // where the trace log goes (empty: the data folder)
+};
+
+// Everything start-up made; the destructor tears it down in the reverse order.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Course course = Course::Running;
+    QStringList created;   // program-wide objects made, in order
+    QStringList unavailable;   // program-wide objects whose subsystem is not built yet
+    QStringList shown;     // windows and boxes shown, in order ("help", "frmSplashCm", "frmMain")
+    std::unique_ptr<classCmdLine> cmdLine;
+    std::unique_ptr<classTrace> trace;
+    std::unique_ptr<classOSVer> osVer;
+    std::unique_ptr<QSplashScreen> splash;
+    std::unique_ptr<frmMain> main;
+    std::unique_ptr<InstanceChannel> channel;
+    bool bHandOffAcknowledged = false;
+    bool bSaveRecent = false;
+};
+
+// The start-up sequence for the given arguments (without the program path).
+std::unique_ptr<Session> Main(const QStringList& args, const Options& options = {});
+// The program: runs Main on the application's arguments and the event loop while needed.
+int Run();
+
+// The command-line help text, and the box (True when it was shown: the program then ends).
+QString CmdLineHelpText();
+bool ShowCmdLineHelp(const classCmdLine& cmdLine);
+// The title "Pellucor Veltrane (suffix)" for a "-V" suffix.
+QString TitleWithSuffix(const QString& sSuffix);
+
+// Carries out a command line: opens the label files it names. True when it did something.
+bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit);
+// A command handed over by a later start; True when it asks the program to close.
+bool LaunchThisCommand(const QString& sCommand);
+// The files a command line names, resolved (a bare name from the working directory first).
+QStringList CommandLineFiles(const classCmdLine& cmdLine);
+
+// The document opener registered by the application controller: returns the new document
+// identifier, or -1 when the file did not open. Until one is registered, opening a label
+// answers that label documents are not available yet.
+using FileOpener = std::function<int(const QString& sPath, bool bAddToRecent)>;
+void SetFileOpener(FileOpener opener);
+
+}

@@ -1,0 +1,293 @@
+#include "app/frmMain.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreDialogs.h"
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "core/classWebVisit.h"
+#include "platform/DialogService.h"
+#include "text/classPtResource.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+QString caption(const frmMain::MenuItem& m)
+{
+    if (m.sCaptionID) {
+        const QString t = g_objPtResource.Text(QString::fromLatin1(m.sCaptionID));
+        if (!t.isEmpty())
+            return t;
+    }
+    return QString::fromUtf8(m.sCaption);
+}
+
+// Runs a handler; no exception leaves it.
+void guarded(const char* sProc, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmMain::%1()").arg(QString::fromLatin1(sProc)),
+                                       TraceErr::FromCurrentException());
+    }
+}
+}
+
+const QStringList& frmMain::PanelKeys()
+{
+    static const QStringList k = {"kPanelSts",   "kPanelMouseXY", "kPanelMouseDelta", "kPanelSpace1",
+                                  "kPanelLayout", "kPanelPrinter", "kPanelEDS"};
+    return k;
+}
+
+const QList<frmMain::MenuItem>& frmMain::MenuTable()
+{
+    static const QList<MenuItem> t = {
+        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, nullptr},
+        {"mnuFileNew", "mnuFile", "ID_MENU_FILE_NEW", "&New", nullptr, "label documents"},
+        {"mnuOpen", "mnuFile", "ID_MENU_FILE_OPEN", "&Open...", "Ctrl+O", "label documents"},
+        {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, "label documents"},
+        {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr,
+         "the label wizard"},
+        {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, nullptr},
+        {"mnuNWPSetup", "mnuFile", "ID_frmMain_mnuNWPSetup", "Setup &Thermal Printers...", nullptr,
+         "thermal printer setup"},
+        {"mnuSepPreMRU", "mnuFile", nullptr, "-", nullptr, nullptr},
+        {"mnuSep04", "mnuFile", nullptr, "-", nullptr, nullptr},
+        {"mnuFileExit", "mnuFile", "ID_MENU_EXIT_FILE", "E&xit", nullptr, nullptr},
+        {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, nullptr},
+        {"mnuAllToolbars", "mnuView", "ID_frmMain_mnuAllToolbars", "&Toolbars...", nullptr, "the toolbars"},
+        {"mnuTools", nullptr, "ID_frmMain_mnuTools", "&Tools", nullptr, nullptr},
+        {"mnuOptions", "mnuTools", "ID_frmMain_mnuOptions", "&Options...", nullptr, nullptr},
+        {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, nullptr},
+        {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, nullptr},
+        {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, nullptr},
+        {"mnuHelp(2)", "mnuHelpTop", "ID_MENU_HELP_ON_HELP", "&Help on Help", nullptr, nullptr},
+        {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, nullptr},
+        {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, nullptr},
+        {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, nullptr},
+        {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, nullptr},
+        {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, nullptr},
+    };
+    return t;
+}
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAcceptDrops(true);
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdi);
+
+    txtDDE = new QLineEdit(this);
+    txtDDE->setObjectName(QStringLiteral("txtDDE"));
+    txtDDE->setText(QStringLiteral("For DDE pokes"));
+    txtDDE->hide();
+
+    buildMenus();
+    buildStatusBar();
+    FillRecentMenu({});
+    resize(9405 / 15, 6180 / 15);
+    SetMainCaption();
+}
+
+frmMain::~frmMain()
+{
+    if (WindowServices::StatusBar() == this)
+        WindowServices::SetStatusBar(nullptr);
+    if (WindowServices::ProgressWindow() == this)
+        WindowServices::SetProgressWindow(nullptr);
+    if (WindowServices::CurrentDocumentWindow() == this)
+        WindowServices::SetCurrentDocumentWindow(nullptr);
+}
+
+void frmMain::buildMenus()
+{
+    for (const MenuItem& m : MenuTable()) {
+        const QString name = QString::fromLatin1(m.sName);
+        if (!m.sParent) {
+            QMenu* menu = menuBar()->addMenu(caption(m));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            m_menus.insert(name, menu);
+            m_actions.insert(name, menu->menuAction());
+            // File, View and Tools stay disabled until start-up is complete.
+            if (name != QLatin1String("mnuHelpTop"))
+                menu->menuAction()->setEnabled(false);
+            continue;
+        }
+        QMenu* parentMenu = m_menus.value(QString::fromLatin1(m.sParent));
+        QAction* a = QString::fromUtf8(m.sCaption) == QLatin1String("-") ? parentMenu->addSeparator()
+                                                                           : parentMenu->addAction(caption(m));
+        a->setObjectName(name);
+        if (m.sShortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(m.sShortcut)));
+        m_actions.insert(name, a);
+        if (a->isSeparator())
+            continue;
+        std::function<void()> handler;
+        if (m.sNeeds) {
+            const QString needs = QString::fromUtf8(m.sNeeds);
+            handler = [needs] { NotAvailableYet(needs); };
+        } else if (name == QLatin1String("mnuFileExit")) {
+            handler = [this] { mnuFileExit_Click(); };
+        } else if (name == QLatin1String("mnuOptions")) {
+            handler = [this] { mnuOptions_Click(); };
+        } else if (name == QLatin1String("mnuHelpAbout")) {
+            handler = [this] { mnuHelpAbout_Click(); };
+        } else if (name == QLatin1String("mnuHelpWeb")) {
+            handler = [this] { mnuHelpWeb_Click(); };
+        } else if (name.startsWith(QLatin1String("mnuHelp("))) {
+            const int index = name.mid(8, 1).toInt();
+            handler = [this, index] { mnuHelp_Click(index); };
+        }
+        const QByteArray proc = QByteArray(m.sName) + "_Click";
+        connect(a, &QAction::triggered, this, [handler, proc] {
+            if (handler)
+                guarded(proc.constData(), handler);
+        });
+    }
+}
+
+void frmMain::buildStatusBar()
+{
+    pbProgress = new QProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setRange(0, 100);
+    pbProgress->hide();
+    QStatusBar* sb = statusBar();
+    sb->setObjectName(QStringLiteral("pnlSts"));
+    sb->addWidget(pbProgress);
+    for (const QString& key : PanelKeys()) {
+        auto* l = new QLabel(this);
+        l->setObjectName(key);
+        sb->addWidget(l, key == QLatin1String("kPanelSts") ? 1 : 0);
+        m_panels << l;
+    }
+}
+
+void frmMain::FillRecentMenu(const QStringList& captions)
+{
+    QMenu* file = m_menus.value(QStringLiteral("mnuFile"));
+    qDeleteAll(m_recent);
+    m_recent.clear();
+    QAction* before = m_actions.value(QStringLiteral("mnuSep04"));
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* a = new QAction(captions[i], file);
+        a->setObjectName(QStringLiteral("mnuFileRecent(%1)").arg(i));
+        file->insertAction(before, a);
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (m_recentHandler)
+                guarded("mnuFileRecent_Click", [this, i] { m_recentHandler(i); });
+        });
+        m_recent << a;
+    }
+    m_actions.value(QStringLiteral("mnuSepPreMRU"))->setVisible(!captions.isEmpty());
+}
+
+void frmMain::NotAvailableYet(const QString& sFeature)
+{
+    DialogService::Current().MsgBox(
+        QStringLiteral("This command is not available yet: %1 cannot be used in this version.").arg(sFeature),
+        Vb::vbOKOnly | Vb::vbInformation, AppInfo::ProgramTitle());
+}
+
+void frmMain::EnableMainMenus()
+{
+    for (const char* n : {"mnuFile", "mnuView", "mnuTools", "mnuHelpTop"})
+        if (QAction* a = m_actions.value(QString::fromLatin1(n)))
+            a->setEnabled(true);
+}
+
+void frmMain::SetMainCaption() { setWindowTitle(AppInfo::ProgramTitle() + u' '); }
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::mnuOptions_Click() { CoreWindows::ShowOptions(); }
+
+void frmMain::mnuHelpAbout_Click() { CoreWindows::ShowAbout(); }
+
+void frmMain::mnuHelp_Click(int index)
+{
+    static const char* const kKeys[] = {"", "search", "help on help", "index"};
+    if (index == 0)
+        Globals2::ShowHelpDlgID(0);
+    else
+        Globals2::ShowHelpDlg(QString::fromLatin1(kKeys[index & 3]));
+}
+
+void frmMain::mnuHelpWeb_Click()
+{
+    classWebVisit web;
+    web.VisitPellucorDevEzor();
+}
+
+void frmMain::SetStatusText(int nPanel, const QString& sText)
+{
+    if (nPanel >= 1 && nPanel <= m_panels.size())
+        m_panels[nPanel - 1]->setText(sText);
+}
+
+QString frmMain::StatusText(int nPanel) const
+{
+    return (nPanel >= 1 && nPanel <= m_panels.size()) ? m_panels[nPanel - 1]->text() : QString();
+}
+
+void frmMain::ShowProgress(const QString& sCaption)
+{
+    pbProgress->setValue(0);
+    pbProgress->setFormat(sCaption.isEmpty() ? QStringLiteral("%p%") : sCaption + QStringLiteral(" %p%"));
+    pbProgress->show();
+}
+
+void frmMain::SetProgress(int nPercent, const QString& sText)
+{
+    pbProgress->setValue(qBound(0, nPercent, 100));
+    if (!sText.isEmpty())
+        SetStatusText(1, sText);
+}
+
+void frmMain::HideProgress() { pbProgress->hide(); }
+
+int16_t frmMain::ActiveDocumentID() const
+{
+    QMdiSubWindow* w = m_mdi->activeSubWindow();
+    return w ? static_cast<int16_t>(w->property("nChildID").toInt()) : 0;
+}
+
+void frmMain::RefreshActiveDocument()
+{
+    if (QMdiSubWindow* w = m_mdi->activeSubWindow())
+        w->update();
+}
+
+bool frmMain::CloseActiveDocument()
+{
+    QMdiSubWindow* w = m_mdi->activeSubWindow();
+    return !w || w->close();
+}
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    // Every document window must agree (each save it asked for succeeded) before the frame goes.
+    for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+        if (!w->close()) {
+            e->ignore();
+            return;
+        }
+    }
+    if (m_closeGuard && !m_closeGuard()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}

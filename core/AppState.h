@@ -1,0 +1,25 @@
+#pragma once
+// Program-wide values set by start-up.
+
+#include <QString>
+#include <cstdint>
+
+extern QString g_sTitleSuffix;        // the text after "-V"
+extern float g_fStartTime;            // time of day at start, as a fraction of a day
+extern bool g_bStartupComplete;       // True as the very last step of start-up
+extern bool g_bDDEBusy;               // True while a handed-over command runs (and during start-up)
+extern bool g_bSourceDlgShowing;
+extern bool g_bEditMode;              // the label-file editing mode ("-edt")
+extern int16_t g_nNextAtomNo;
+extern bool g_bMainLoaded;
+extern int16_t g_nToolChangeDepth;
+extern bool g_bPropRefreshHold;
+extern bool g_bPropLoaded;
+extern int16_t g_nLastChildID;        // incremented before each new document window
+extern int16_t g_nNextNewFileNo;
+extern int16_t g_nLiveZPL, g_nLiveEPL, g_nLiveKRX, g_nLivePrinterMDI;
+
+namespace AppState {
+// Start-up's step 2 and step 19 values.
+void ResetStartupValues();
+}

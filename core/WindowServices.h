@@ -1,0 +1,53 @@
+#pragma once
+// The window services core code calls. The UI registers its windows at start-up; tests
+// register fakes. Until one is registered, the getter gives null and callers skip the call.
+
+#include <QString>
+#include <cstdint>
+
+class ICurrentDocumentWindow {
+public:
+    virtual ~ICurrentDocumentWindow() = default;
+    // The identifier of the active document (0: none is active).
+    virtual int16_t ActiveDocumentID() const = 0;
+    // Redraws the active document's surface.
+    virtual void RefreshActiveDocument() = 0;
+    // Closes the active document window (asks to save first); False when it stayed open.
+    virtual bool CloseActiveDocument() = 0;
+};
+
+class IPropertiesWindow {
+public:
+    virtual ~IPropertiesWindow() = default;
+    virtual bool IsLoaded() const = 0;
+    virtual void RefreshProperties() = 0;
+};
+
+class IStatusBar {
+public:
+    virtual ~IStatusBar() = default;
+    // Panel 1 is the message panel.
+    virtual void SetStatusText(int nPanel, const QString& sText) = 0;
+    virtual QString StatusText(int nPanel) const = 0;
+};
+
+class IProgressWindow {
+public:
+    virtual ~IProgressWindow() = default;
+    virtual void ShowProgress(const QString& sCaption) = 0;
+    virtual void SetProgress(int nPercent, const QString& sText) = 0;
+    virtual bool CancelRequested() const = 0;
+    virtual void HideProgress() = 0;
+};
+
+namespace WindowServices {
+ICurrentDocumentWindow* CurrentDocumentWindow();
+IPropertiesWindow* PropertiesWindow();
+IStatusBar* StatusBar();
+IProgressWindow* ProgressWindow();
+// Registration (not owned; null removes).
+void SetCurrentDocumentWindow(ICurrentDocumentWindow* p);
+void SetPropertiesWindow(IPropertiesWindow* p);
+void SetStatusBar(IStatusBar* p);
+void SetProgressWindow(IProgressWindow* p);
+}

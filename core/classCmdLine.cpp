@@ -1,0 +1,70 @@
+#include "core/classCmdLine.h"
+
+classCmdLine* g_CmdLine = nullptr;
+
+QStringList classCmdLine::Tokenize(const QString& sCommand)
+{
+    QStringList tokens;
+    QString t;
+    bool inToken = false;
+    QChar sep = u' ';
+    for (const QChar c : sCommand) {
+        if (c == u'"')
+            sep = (sep == u' ') ? QChar(u'"') : QChar(u' ');
+        if (c != sep) {
+            if (c != u'"')
+                t += c;
+            inToken = true;
+        } else {
+            if (inToken)
+                tokens << t;
+            t.clear();
+            inToken = false;
+        }
+    }
+    if (!t.isEmpty())
+        tokens << t;
+    return tokens;
+}
+
+QString classCmdLine::JoinArguments(const QStringList& args)
+{
+    QStringList parts;
+    for (const QString& a : args) {
+        QString s = a;
+        s.remove(u'"');
+        parts << ((s.isEmpty() || s.contains(u' ')) ? u'"' + s + u'"' : s);
+    }
+    return parts.join(u' ');
+}
+
+void classCmdLine::classCmdLine_Setup(const QString& sCommand)
+{
+    m_sCommand = sCommand;
+    m_colTokens << Tokenize(sCommand);
+}
+
+bool classCmdLine::CFlag(const QString& sTargetFlag) const
+{
+    const QString want = sTargetFlag.toUpper();
+    for (const QString& t : m_colTokens)
+        if (t.toUpper() == want)
+            return true;
+    return false;
+}
+
+QString classCmdLine::CParm(const QString& sTargetFlag) const
+{
+    const QString want = sTargetFlag.toUpper();
+    for (int i = 0; i < m_colTokens.size(); ++i)
+        if (m_colTokens[i].toUpper() == want)
+            return i + 1 < m_colTokens.size() ? m_colTokens[i + 1] : QString();
+    return {};
+}
+
+QString classCmdLine::IParm(int16_t nIndex) const
+{
+    if (nIndex < 1 || nIndex > m_colTokens.size())
+        return {};
+    return m_colTokens[nIndex - 1];
+}

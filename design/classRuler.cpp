@@ -1,0 +1,137 @@
+#include "design/classRuler.h"
+
+#include "platform/VbColor.h"
+#include "text/classPtResource.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+classRuler::Marks classRuler::MarksFor(int16_t nUnits, int16_t nZoomPct, float fStart, float fEnd, float fWidth)
+{
+    Marks m;
+    const float W = fWidth;
+    if (nUnits == 6 || nUnits == 7) {
+        float x = fStart;
+        for (int c = 0; x <= fEnd; ++c, x += 1.0f / 25.4f) {
+            float len = W / 2;
+            if (c % 10 == 0)
+                len = W;
+            else if (c % 5 == 0)
+                len = 3 * W / 4;
+            if (c % 5 != 0 && nZoomPct < 75)
+                continue;
+            m.ticks << Tick{x, len};
+        }
+        x = fStart + 1.0f / 2.54f;
+        for (int n = 1; x <= fEnd; ++n, x += 1.0f / 2.54f)
+            if (nZoomPct >= 50 || n % 5 == 0)
+                m.numbers << Number{x, n};
+        return m;
+    }
+    float x = fStart;
+    for (int c = 0; x <= fEnd; ++c, x += 1.0f / 16.0f) {
+        float len;
+        if (c % 2 == 1)
+            len = W / 4;
+        else if (c % 4 == 2)
+            len = W / 2;
+        else if (c % 8 == 4)
+            len = 3 * W / 4;
+        else if (c % 16 == 8)
+            len = 7 * W / 8;
+        else
+            len = W;
+        if (c % 2 == 1 && nZoomPct < 50)
+            continue;
+        m.ticks << Tick{x, len};
+    }
+    x = fStart + 1.0f;
+    for (int n = 1; x <= fEnd; ++n, x += 1.0f)
+        m.numbers << Number{x, n};
+    return m;
+}
+
+void classRuler::classRuler_Init2(float fXOrigin, float fYOrigin, float fWidth, float fXLen, float fYLen)
+{
+    m_fXOrigin = fXOrigin;
+    m_fYOrigin = fYOrigin;
+    m_fWidth = fWidth;
+    m_fXLen = fXLen;
+    m_fYLen = fYLen;
+    m_lColor = 0x80FFFF;
+}
+
+QPointF classRuler::XIndicatorPos(float fX) const
+{
+    const float side = m_fWidth / 3, gap = 1.0f / 48;
+    fX = qMax(fX, 0.0f);
+    return {m_fXOrigin + m_fWidth + fX - side / 2 - m_fScaleLeft, m_fYOrigin + m_fWidth - side - gap};
+}
+
+QPointF classRuler::YIndicatorPos(float fY) const
+{
+    const float side = m_fWidth / 3, gap = 1.0f / 48;
+    fY = qMax(fY, 0.0f);
+    return {m_fXOrigin + m_fWidth - side - gap, m_fYOrigin + m_fWidth + fY - side / 2 - m_fScaleTop};
+}
+
+void classRuler::Draw(QPainter& p) const
+{
+    if (!m_bVisible)
+        return;
+    const float W = m_fWidth;
+    const float LX = m_fXOrigin + W - m_fScaleLeft, LY = m_fYOrigin + W - m_fScaleTop;
+    const float EX = m_fXOrigin + W + m_fXLen, EY = m_fYOrigin + W + m_fYLen;
+    const QColor back = VbColor::ToQColor(static_cast<int32_t>(m_lColor));
+    const QColor fore = p.pen().color();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(LX, m_fYOrigin, EX - LX, W), back);
+    p.fillRect(QRectF(m_fXOrigin, LY, W, EY - LY), back);
+
+    // The font: the first size whose digits are taller than half the thickness.
+    QFont f(QStringLiteral("Sans Serif"));
+    const qreal dpiY = p.device() ? p.device()->logicalDpiY() : 96;
+    const qreal scale = p.transform().m22() > 0 ? p.transform().m22() : 1;
+    int size = 1;
+    for (; size <= 72; ++size) {
+        f.setPointSizeF(size);
+        const qreal h = QFontMetricsF(f).height() / scale * (96.0 / dpiY);
+        if (W / 2 < h)
+            break;
+    }
+    f.setPointSizeF(qMin(size, 72));
+    p.setFont(f);
+    QPen pen(fore);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+
+    const bool metric = m_nUnits == 6 || m_nUnits == 7;
+    const Marks h = MarksFor(m_nUnits, m_nZoom, LX, EX, W);
+    const float B = m_fYOrigin + W;
+    for (const Tick& t : h.ticks)
+        p.drawLine(QPointF(t.fPos, B), QPointF(t.fPos, B - t.fLength));
+    const QFontMetricsF fm(f);
+    const qreal asc = fm.ascent() / scale;
+    p.drawText(QPointF(LX, m_fYOrigin + asc),
+               u' ' + g_objPtResource.Text(metric ? QStringLiteral("ID_UNIT_CM_WORD") : QStringLiteral("ID_UNIT_INCHES_WORD")));
+    for (const Number& n : h.numbers)
+        p.drawText(QPointF(n.fPos, m_fYOrigin + asc), u' ' + QString::number(n.nValue));
+
+    const Marks v = MarksFor(m_nUnits, m_nZoom, LY, EY, W);
+    const float R = m_fXOrigin + W;
+    for (const Tick& t : v.ticks)
+        p.drawLine(QPointF(R, t.fPos), QPointF(R - t.fLength, t.fPos));
+    for (const Number& n : v.numbers)
+        p.drawText(QPointF(m_fXOrigin, n.fPos + asc), u' ' + QString::number(n.nValue));
+
+    // The corner covers the scrolled-away starts of both strips.
+    p.fillRect(QRectF(m_fXOrigin, m_fYOrigin, W, W), back);
+    QPen black(Qt::black);
+    black.setCosmetic(true);
+    p.setPen(black);
+    p.drawLine(QPointF(m_fXOrigin, m_fYOrigin + W), QPointF(m_fXOrigin + W, m_fYOrigin + W));
+    p.drawLine(QPointF(m_fXOrigin + W, m_fYOrigin), QPointF(m_fXOrigin + W, m_fYOrigin + W));
+    p.restore();
+}

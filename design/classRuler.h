@@ -1,0 +1,67 @@
+#pragma once
+// The rulers of a document window: a horizontal strip along the top and a vertical strip along
+// the left of the label, meeting in a corner square, in inches (1/16-inch ticks) or centimetres
+// (1-millimetre ticks), following zoom and scrolling. All lengths are in label inches at the
+// current zoom (the ruler area's own scale).
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+
+class classRuler {
+public:
+    struct Tick {
+        float fPos;      // along the strip
+        float fLength;   // from the edge facing the label
+    };
+    struct Number {
+        float fPos;
+        int nValue;
+    };
+    struct Marks {
+        QList<Tick> ticks;
+        QList<Number> numbers;
+    };
+    // The ticks and numbers of one strip from the label edge fStart to fEnd for a thickness W.
+    // nUnits 6 and 7 give the metric ruler; every other code the inch ruler.
+    static Marks MarksFor(int16_t nUnits, int16_t nZoomPct, float fStart, float fEnd, float fWidth);
+
+    void ResetThickness(float fWidth) { m_fWidth = fWidth; }
+    void classRuler_Init2(float fXOrigin, float fYOrigin, float fWidth, float fXLen, float fYLen);
+    void SetColor(uint32_t lColor) { m_lColor = lColor; }
+    uint32_t GetColor() const { return m_lColor; }
+    void SetVisibility(bool bFlag) { m_bVisible = bFlag; }
+    bool IsVisible() const { return m_bVisible; }
+    void SetScaleTopLeft(float fTop, float fLeft)
+    {
+        m_fScaleTop = fTop;
+        m_fScaleLeft = fLeft;
+    }
+    void SetSkip(bool bFlag) { m_bSkip = bFlag; }
+    bool Skip() const { return m_bSkip; }
+    void SetUnits(int16_t nUnits) { m_nUnits = nUnits; }
+    void SetZoom(int16_t nZoomPct) { m_nZoom = nZoomPct; }
+
+    // The indicators' top-left corners for a label point (inches), each indicator being a
+    // square of W / 3; negative coordinates count as 0.
+    QPointF XIndicatorPos(float fX) const;
+    QPointF YIndicatorPos(float fY) const;
+
+    // Draws both strips and the corner (nothing when not visible). The painter is scaled so
+    // that one unit is one inch of label at the current zoom.
+    void Draw(QPainter& p) const;
+
+    float Width() const { return m_fWidth; }
+
+private:
+    float m_fXOrigin = 0, m_fYOrigin = 0, m_fWidth = 0.3f, m_fXLen = 0, m_fYLen = 0;
+    uint32_t m_lColor = 0x80FFFF;   // pale yellow: red 255, green 255, blue 128
+    float m_fScaleLeft = 0, m_fScaleTop = 0;
+    bool m_bVisible = false;
+    bool m_bSkip = false;
+    int16_t m_nUnits = 1;
+    int16_t m_nZoom = 100;
+};

@@ -1,0 +1,185 @@
+#include "app/StartMDI.h"
+#include "app/frmMain.h"
+#include "core/AppInfo.h"
+#include "core/AppState.h"
+#include "core/InstanceChannel.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using StartMDI::Course;
+
+namespace {
+QString uniqueServer()
+{
+    static int n = 0;
+    return QStringLiteral("vtrn-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+StartMDI::Options opts()
+{
+    StartMDI::Options o;
+    o.serverName = uniqueServer();
+    o.handOffDelayMs = 0;
+    return o;
+}
+
+const QStringList kEarly = {"g_Resource", "g_CmdLine", "g_Trace", "g_OSVer"};
+
+struct StartCase {
+    QStringList args;
+    Course course;
+    QStringList shown;
+    QString title;   // the main window's caption, when it is shown
+    bool traceOn;
+    bool editMode;
+};
+
+class StartUp : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartUp, TakesItsCourse)
+{
+    const StartCase& c = GetParam();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    auto s = StartMDI::Main(c.args, opts());
+    EXPECT_EQ(s->course, c.course);
+    EXPECT_EQ(s->shown, c.shown);
+    if (c.course == Course::Help) {
+        ASSERT_EQ(dlg.Questions().size(), 1);
+        EXPECT_EQ(dlg.LastQuestion().title, QStringLiteral("Pellucor Veltrane Command Line"));
+        EXPECT_TRUE(dlg.LastQuestion().text.startsWith(
+            QStringLiteral("Pellucor Veltrane : The Industry Standard Bar Code Business Solution\r\n\r\n")));
+        EXPECT_EQ(s->created, (QStringList{"g_Resource", "g_CmdLine"}));
+        return;
+    }
+    if (c.course != Course::Running) {
+        EXPECT_EQ(s->created, (QStringList{"g_Resource", "g_CmdLine"}));
+        EXPECT_FALSE(s->main);
+        return;
+    }
+    EXPECT_EQ(s->created.mid(0, 4), kEarly);
+    ASSERT_TRUE(s->main);
+    EXPECT_EQ(s->main->windowTitle(), c.title);
+    EXPECT_EQ(g_bTraceOn, c.traceOn);
+    EXPECT_EQ(g_bEditMode, c.editMode);
+    EXPECT_TRUE(g_bStartupComplete);
+    EXPECT_FALSE(g_bDDEBusy);
+    EXPECT_TRUE(g_bMainLoaded);
+    for (const char* m : {"mnuFile", "mnuView", "mnuTools", "mnuHelpTop"})
+        EXPECT_TRUE(s->main->MenuAction(QString::fromLatin1(m))->isEnabled()) << m;
+    if (s->trace)
+        s->trace->StopLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartUp,
+    ::testing::Values(
+        StartCase{{"-?"}, Course::Help, {"help"}, {}, false, false},
+        StartCase{{"-h", "x.lab"}, Course::Help, {"help"}, {}, false, false},
+        StartCase{{"-HELP", "-V", "x"}, Course::Help, {"help"}, {}, false, false},
+        StartCase{{"-U"}, Course::UnloadAlone, {}, {}, false, false},
+        StartCase{{}, Course::Running, {"frmSplashCm", "frmMain"}, "Pellucor Veltrane ", false, false},
+        StartCase{{"-V", "Beta 2"}, Course::Running, {"frmSplashCm", "frmMain"}, "Pellucor Veltrane (Beta 2) ", false,
+                  false},
+        StartCase{{"-Q", "-V"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", false, false},
+        StartCase{{"-nosplash"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", false, false},
+        StartCase{{"-T", "-Q"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", true, false},
+        StartCase{{"-edt", "-NoSplash"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", false, true}));
+
+TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ProgramObjects::ClearFactories();
+    QStringList made;
+    auto factory = [&made](const char* name) {
+        return [&made, name]() -> std::shared_ptr<void> {
+            made << QString::fromLatin1(name);
+            return std::make_shared<int>(0);
+        };
+    };
+    for (const char* g : {"g_ZoomStag", "g_Boss", "g_UnitsStag", "g_EDSStag", "g_LabelStag"})
+        ProgramObjects::RegisterFactory(QString::fromLatin1(g), factory(g));
+    {
+        auto s = StartMDI::Main({"-Q"}, opts());
+        EXPECT_EQ(s->created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LabelStag", "g_UnitsStag", "g_ZoomStag", "g_WorkPaletteStag"}));
+        EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
+        EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));
+        // The current-document references point at the stand-alone set.
+        EXPECT_EQ(CurrentDocument::Ref("g_Units"), ProgramObjects::Get("g_UnitsStag"));
+        EXPECT_EQ(CurrentDocument::Ref("g_EDS"), ProgramObjects::Get("g_EDSStag"));
+        EXPECT_EQ(CurrentDocument::Ref("g_Grid"), nullptr);
+    }
+    EXPECT_EQ(ProgramObjects::Get("g_Boss"), nullptr);
+    ProgramObjects::ClearFactories();
+}
+
+TEST(StartUpFiles, FilesGoToTheOpenerResolvedAsLinuxPaths)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QStringList opened;
+    StartMDI::SetFileOpener([&opened](const QString& p, bool) {
+        opened << p;
+        return 2;
+    });
+    const QString cwd = QDir::currentPath();
+    auto s = StartMDI::Main({"-Q", "-U", "/tmp/My Labels/a.lab", "b.lab", "-L", "5", "-PW", "pw"}, opts());
+    EXPECT_EQ(s->course, Course::Running);
+    EXPECT_EQ(opened, (QStringList{"/tmp/My Labels/a.lab", QDir(cwd).filePath("b.lab")}));
+    StartMDI::SetFileOpener({});
+}
+
+TEST(StartUpFiles, WithoutDocumentsTheUserIsTold)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    auto s = StartMDI::Main({"-Q", "/tmp/x.lab"}, opts());
+    EXPECT_EQ(s->course, Course::Running);
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet")));
+    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("/tmp/x.lab")));
+}
+
+TEST(StartUpHandOff, ASecondStartWithNothingToSayLeavesTheRunningOneAlone)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    StartMDI::Options o = opts();
+    InstanceChannel running;
+    ASSERT_TRUE(running.Listen(o.serverName));
+    running.SetReady(true);
+    auto s = StartMDI::Main({}, o);
+    EXPECT_EQ(s->course, Course::NothingToHandOff);
+    EXPECT_FALSE(s->main);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(running.PendingCount(), 0);
+}
+
+TEST(StartUpHandOff, CommandsWaitUntilStartUpIsCompleteAndRunOneAtATime)
+{
+    InstanceChannel ch;
+    QStringList got;
+    ch.SetHandler([&](const QString& c) {
+        got << c;
+        if (c == QLatin1String("first"))
+            ch.Enqueue(QStringLiteral("nested"));   // arrives while one runs: waits its turn
+        got << (QStringLiteral("end ") + c);
+    });
+    ch.Enqueue(QStringLiteral("first"));
+    ch.Enqueue(QStringLiteral("second"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_EQ(ch.PendingCount(), 2);
+    ch.SetReady(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, (QStringList{"first", "end first", "second", "end second", "nested", "end nested"}));
+}
+}

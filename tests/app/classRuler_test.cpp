@@ -1,0 +1,77 @@
+#include "design/classRuler.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+struct RulerCase {
+    int16_t units;
+    int16_t zoom;
+    int ticks;
+    QList<int> numbers;
+};
+
+class RulerMarks : public ::testing::TestWithParam<RulerCase> {};
+
+TEST_P(RulerMarks, ThinOutAtLowZoom)
+{
+    const RulerCase& c = GetParam();
+    const auto m = classRuler::MarksFor(c.units, c.zoom, 0.0f, 2.0f, 0.3f);
+    EXPECT_EQ(m.ticks.size(), c.ticks);
+    QList<int> n;
+    for (const auto& x : m.numbers)
+        n << x.nValue;
+    EXPECT_EQ(n, c.numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RulerMarks,
+                         ::testing::Values(RulerCase{1, 100, 33, {1, 2}}, RulerCase{1, 50, 33, {1, 2}},
+                                           RulerCase{1, 25, 17, {1, 2}}, RulerCase{3, 25, 17, {1, 2}},
+                                           RulerCase{6, 100, 51, {1, 2, 3, 4, 5}}, RulerCase{7, 75, 51, {1, 2, 3, 4, 5}},
+                                           RulerCase{7, 50, 11, {1, 2, 3, 4, 5}}, RulerCase{6, 25, 11, {5}}));
+
+TEST(Ruler, TickLengthsOfAnInch)
+{
+    const auto m = classRuler::MarksFor(1, 100, 0.0f, 1.0f, 0.8f);
+    const float want[] = {0.8f, 0.2f, 0.4f, 0.2f, 0.6f, 0.2f, 0.4f, 0.2f, 0.7f};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FLOAT_EQ(m.ticks[i].fLength, want[i]) << i;
+    EXPECT_FLOAT_EQ(m.ticks[16].fLength, 0.8f);
+}
+
+TEST(Ruler, IndicatorsFollowThePointAndTheScroll)
+{
+    classRuler r;
+    r.classRuler_Init2(0, 0, 0.3f, 4, 3);
+    const QPointF x = r.XIndicatorPos(1.0f);
+    EXPECT_FLOAT_EQ(float(x.x()), 0.3f + 1.0f - 0.05f);
+    EXPECT_FLOAT_EQ(float(x.y()), 0.3f - 0.1f - 1.0f / 48);
+    EXPECT_EQ(r.XIndicatorPos(-2.0f), r.XIndicatorPos(0.0f));
+    r.SetScaleTopLeft(0.5f, 0.25f);
+    EXPECT_FLOAT_EQ(float(r.XIndicatorPos(1.0f).x()), 0.3f + 1.0f - 0.05f - 0.25f);
+    EXPECT_FLOAT_EQ(float(r.YIndicatorPos(1.0f).y()), 0.3f + 1.0f - 0.05f - 0.5f);
+}
+
+TEST(Ruler, HiddenRulerDrawsNothingAndTheCornerIsPaleYellow)
+{
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    classRuler r;
+    r.classRuler_Init2(0, 0, 0.3f, 1.5f, 1.5f);
+    {
+        QPainter p(&img);
+        p.scale(96, 96);
+        r.Draw(p);
+    }
+    EXPECT_EQ(img.pixel(10, 10), QColor(Qt::white).rgb());
+    r.SetVisibility(true);
+    {
+        QPainter p(&img);
+        p.scale(96, 96);
+        r.Draw(p);
+    }
+    EXPECT_EQ(img.pixel(5, 5), QColor(255, 255, 128).rgb());
+    EXPECT_EQ(img.pixel(150, 150), QColor(Qt::white).rgb());
+}
+}

@@ -1,0 +1,87 @@
+#include "app/frmMain.h"
+#include "core/WindowServices.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(MainWindow, MenusComeFromTheTableAndWaitForStartUp)
+{
+    frmMain w;
+    for (const auto& m : frmMain::MenuTable()) {
+        QAction* a = w.MenuAction(QString::fromLatin1(m.sName));
+        ASSERT_TRUE(a) << m.sName;
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(m.sName));
+    }
+    EXPECT_FALSE(w.MenuAction("mnuFile")->isEnabled());
+    EXPECT_TRUE(w.MenuAction("mnuHelpTop")->isEnabled());
+    w.EnableMainMenus();
+    EXPECT_TRUE(w.MenuAction("mnuFile")->isEnabled());
+    EXPECT_EQ(w.MenuAction("mnuOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(w.MenuAction("mnuFileExit")->text(), QStringLiteral("E&xit"));
+}
+
+TEST(MainWindow, CommandsOfMissingSubsystemsSaySo)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    frmMain w;
+    w.EnableMainMenus();
+    for (const char* name : {"mnuFileNew", "mnuOpen", "mnuShowExamples", "mnuFileRunLabelWizard", "mnuNWPSetup",
+                             "mnuAllToolbars"}) {
+        const auto before = dlg.Questions().size();
+        w.MenuAction(QString::fromLatin1(name))->trigger();
+        ASSERT_EQ(dlg.Questions().size(), before + 1) << name;
+        EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet"))) << name;
+    }
+}
+
+TEST(MainWindow, StatusPanelsAndProgress)
+{
+    frmMain w;
+    w.SetStatusText(1, QStringLiteral("Ready"));
+    w.SetStatusText(7, QStringLiteral("table"));
+    w.SetStatusText(8, QStringLiteral("ignored"));
+    EXPECT_EQ(w.StatusText(1), QStringLiteral("Ready"));
+    EXPECT_EQ(w.StatusText(7), QStringLiteral("table"));
+    EXPECT_EQ(w.StatusText(8), QString());
+    EXPECT_EQ(w.findChild<QWidget*>("kPanelEDS")->property("text").toString(), QStringLiteral("table"));
+}
+
+struct Refusing : QWidget {
+    bool refuse = true;
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+TEST(MainWindow, ClosesOnlyWhenEveryDocumentWindowAgrees)
+{
+    frmMain w;
+    w.show();
+    auto* doc = new Refusing;
+    QMdiSubWindow* sub = w.MdiArea()->addSubWindow(doc);
+    sub->show();
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    doc->refuse = false;
+    bool asked = false;
+    w.SetCloseGuard([&asked] {
+        asked = true;
+        return false;
+    });
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(asked);
+    w.SetCloseGuard({});
+    EXPECT_TRUE(w.close());
+}
+}
