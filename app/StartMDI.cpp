@@ -9,6 +9,7 @@
 #include "core/classCmdLine.h"
 #include "core/classRecent.h"
 #include "core/classUnits.h"
+#include "design/classGrid.h"
 #include "design/classZoom.h"
 #include "core/classOSVer.h"
 #include "core/classTrace.h"
@@ -389,6 +390,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             ProgramObjects::RegisterFactory(QStringLiteral("g_UnitsStag"), [] { return std::make_shared<classUnits>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_ZoomStag")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_ZoomStag"), [] { return std::make_shared<classZoom>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_GridStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_GridStag"), [] { return std::make_shared<classGrid>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_WorkPaletteStag")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_WorkPaletteStag"),
                                             [] { return std::make_shared<classWorkingPalette>(); });

@@ -1,5 +1,9 @@
 #include "app/frmMain.h"
 
+#include "app/frmChild.h"
+#include "app/modMayBSave.h"
+#include "core/AppState.h"
+
 #include "core/AppInfo.h"
 #include "core/CoreDialogs.h"
 #include "core/Globals2.h"
@@ -87,6 +91,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);
+    // The previous document window deactivates before the next one activates.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (w == m_lastActive)
+            return;
+        if (auto* prev = qobject_cast<frmChild*>(m_lastActive))
+            prev->Form_Deactivate();
+        m_lastActive = w;
+        if (auto* c = qobject_cast<frmChild*>(w))
+            c->Form_Activate();
+    });
 
     txtDDE = new QLineEdit(this);
     txtDDE->setObjectName(QStringLiteral("txtDDE"));
@@ -102,6 +116,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // The document windows go first, while this window's members still exist.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        delete w;
     if (WindowServices::StatusBar() == this)
         WindowServices::SetStatusBar(nullptr);
     if (WindowServices::ProgressWindow() == this)
@@ -194,6 +212,17 @@ void frmMain::FillRecentMenu(const QStringList& captions)
     m_actions.value(QStringLiteral("mnuSepPreMRU"))->setVisible(!captions.isEmpty());
 }
 
+frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddToMRUList)
+{
+    ++g_nLastChildID;
+    auto* c = new frmChild;
+    m_mdi->addSubWindow(c);
+    c->showMaximized();
+    if (!c->PostLoadInit(g_nLastChildID, nEvent, sFName, bAddToMRUList))
+        return nullptr;
+    return c;
+}
+
 void frmMain::NotAvailableYet(const QString& sFeature)
 {
     DialogService::Current().MsgBox(
@@ -260,8 +289,8 @@ void frmMain::HideProgress() { pbProgress->hide(); }
 
 int16_t frmMain::ActiveDocumentID() const
 {
-    QMdiSubWindow* w = m_mdi->activeSubWindow();
-    return w ? static_cast<int16_t>(w->property("nChildID").toInt()) : 0;
+    auto* w = qobject_cast<frmChild*>(m_mdi->activeSubWindow());
+    return w ? w->GetInternalID() : 0;
 }
 
 void frmMain::RefreshActiveDocument()
@@ -278,12 +307,20 @@ bool frmMain::CloseActiveDocument()
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
-    // Every document window must agree (each save it asked for succeeded) before the frame goes.
-    for (QMdiSubWindow* w : m_mdi->subWindowList()) {
-        if (!w->close()) {
-            e->ignore();
-            return;
-        }
+    // The save-changes list; the frame goes only when every save it asked for succeeded and
+    // every document window closed.
+    bool ok = false;
+    try {
+        ok = modMayBSave::MayBSaveAll(*this, 1, true);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmMain::Form_QueryUnload()"), TraceErr::FromCurrentException());
+    }
+    if (ok)
+        for (QMdiSubWindow* w : m_mdi->subWindowList())
+            ok = w->close() && ok;
+    if (!ok) {
+        e->ignore();
+        return;
     }
     if (m_closeGuard && !m_closeGuard()) {
         e->ignore();

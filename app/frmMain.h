@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 
 class QLabel;
@@ -14,6 +16,8 @@ class QMdiArea;
 class QMenu;
 class QProgressBar;
 class QAction;
+class frmChild;
+class QMdiSubWindow;
 
 class frmMain : public QMainWindow, public IStatusBar, public IProgressWindow, public ICurrentDocumentWindow {
     Q_OBJECT
@@ -54,6 +58,10 @@ public:
     // separator above them shows only when there are entries.
     void FillRecentMenu(const QStringList& captions);
     void SetRecentHandler(std::function<void(int)> handler) { m_recentHandler = std::move(handler); }
+
+    // A new document window with the next document identifier: nEvent 0 a new document,
+    // 1 open sFName. Null when the file did not open (the window is closed again).
+    frmChild* NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddToMRUList);
 
     // Enables File, View, Tools and Help (the end of start-up).
     void EnableMainMenus();
@@ -96,4 +104,5 @@ private:
     std::function<bool()> m_closeGuard;
     std::function<void(int)> m_recentHandler;
     QList<QAction*> m_recent;
+    QPointer<QMdiSubWindow> m_lastActive;
 };

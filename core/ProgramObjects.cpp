@@ -107,6 +107,12 @@ std::shared_ptr<void> Get(const QString& sGlobal)
     return {};
 }
 
+std::shared_ptr<void> Make(const QString& sGlobal)
+{
+    auto it = factories().find(sGlobal);
+    return (it == factories().end() || !it->second) ? nullptr : it->second();
+}
+
 }
 
 // g_EDS's stand-alone object is made by start-up before the table (object 5).
@@ -125,6 +131,20 @@ DocumentObjects DocumentObjects::StandAlone()
     for (const auto& e : ProgramObjects::Table())
         if (e.sCurrent)
             d.Set(QString::fromLatin1(e.sCurrent), ProgramObjects::Get(QString::fromLatin1(e.sGlobal)));
+    return d;
+}
+
+QString DocumentObjects::StandAloneGlobal(const QString& sCurrent) { return sCurrent + QStringLiteral("Stag"); }
+
+DocumentObjects DocumentObjects::NewForDocument(int16_t nID)
+{
+    static const QStringList order = {"g_Label",  "g_Bucket", "g_Units",       "g_Grid",      "g_Zoom",
+                                      "g_Mickey", "g_WorkPalette", "g_Designer", "g_EDSPreview", "g_EDS",
+                                      "g_UndoStack", "g_Printer", "g_Layout"};
+    DocumentObjects d;
+    d.m_nID = nID;
+    for (const QString& r : order)
+        d.Set(r, ProgramObjects::Make(StandAloneGlobal(r)));
     return d;
 }
 
@@ -147,5 +167,6 @@ DocumentObjects& cur()
 void PointAt(const DocumentObjects& set) { cur() = set; }
 void PointAtStandAlone() { cur() = DocumentObjects::StandAlone(); }
 const DocumentObjects& Current() { return cur(); }
+int16_t ID() { return cur().ID(); }
 std::shared_ptr<void> Ref(const QString& sCurrent) { return cur().Get(sCurrent); }
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ bool CreateOne(const QString& sGlobal);
 // Releases them in the reverse order.
 void ReleaseAll();
 std::shared_ptr<void> Get(const QString& sGlobal);
+// A new instance from a global's factory, not kept here (a document's own object); null when
+// the class is not available.
+std::shared_ptr<void> Make(const QString& sGlobal);
 
 template <class T>
 T* As(const QString& sGlobal) { return static_cast<T*>(Get(sGlobal).get()); }
@@ -52,8 +56,15 @@ class DocumentObjects {
 public:
     // The names of the thirteen references, in their fixed order.
     static const QStringList& Names();
-    // The stand-alone set (the *Stag objects of the program-wide table).
+    // The stand-alone set (the *Stag objects of the program-wide table), identifier 0.
     static DocumentObjects StandAlone();
+    // A new set for a document: one new object of each available class, in the order a
+    // document window makes them.
+    static DocumentObjects NewForDocument(int16_t nID);
+    // The stand-alone global of a reference ("g_Units" -> "g_UnitsStag").
+    static QString StandAloneGlobal(const QString& sCurrent);
+
+    int16_t ID() const { return m_nID; }
 
     std::shared_ptr<void> Get(const QString& sCurrent) const;
     void Set(const QString& sCurrent, std::shared_ptr<void> p);
@@ -61,6 +72,7 @@ public:
 
 private:
     std::map<QString, std::shared_ptr<void>> m_refs;
+    int16_t m_nID = 0;
 };
 
 namespace CurrentDocument {
@@ -69,6 +81,8 @@ void PointAt(const DocumentObjects& set);
 void PointAtStandAlone();
 const DocumentObjects& Current();
 std::shared_ptr<void> Ref(const QString& sCurrent);
+// The identifier of the current document (0: the stand-alone set is current).
+int16_t ID();
 template <class T>
 T* As(const QString& sCurrent) { return static_cast<T*>(Ref(sCurrent).get()); }
 }

@@ -109,13 +109,13 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         ProgramObjects::RegisterFactory(QString::fromLatin1(g), factory(g));
     {
         auto s = StartMDI::Main({"-Q"}, opts());
-        EXPECT_EQ(s->created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LabelStag", "g_UnitsStag", "g_ZoomStag", "g_WorkPaletteStag"}));
+        EXPECT_EQ(s->created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LabelStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag", "g_WorkPaletteStag"}));
         EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
         EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));
         // The current-document references point at the stand-alone set.
         EXPECT_EQ(CurrentDocument::Ref("g_Units"), ProgramObjects::Get("g_UnitsStag"));
         EXPECT_EQ(CurrentDocument::Ref("g_EDS"), ProgramObjects::Get("g_EDSStag"));
-        EXPECT_EQ(CurrentDocument::Ref("g_Grid"), nullptr);
+        EXPECT_EQ(CurrentDocument::Ref("g_Mickey"), nullptr);
     }
     EXPECT_EQ(ProgramObjects::Get("g_Boss"), nullptr);
     ProgramObjects::ClearFactories();

@@ -1,0 +1,142 @@
+#include "app/modMayBSave.h"
+
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppInfo.h"
+#include "platform/DialogService.h"
+#include "text/classPtResource.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace modMayBSave {
+namespace {
+Chooser s_chooser;
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+}
+
+void SetChooser(Chooser chooser) { s_chooser = std::move(chooser); }
+
+bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged, bool bMainExit, const Actor& act)
+{
+    bool result = true;
+    if (mode != 2 && bAnyChanged)
+        result = s_chooser ? s_chooser(list, bMainExit) : ShowDialog(list, bMainExit);
+    if (!result)
+        return false;
+    bool allDone = true;
+    for (const classMayBSave& e : list) {
+        const bool save = mode == 2 ? true : e.bNeedToSave;
+        const bool close = mode != 2;
+        allDone = act(e.Name, save, close) && allDone;
+    }
+    return allDone;
+}
+
+bool MayBSaveAll(frmMain& main, int16_t mode, bool bMainExit)
+{
+    QList<classMayBSave> list;
+    QList<frmChild*> windows;
+    bool any = false;
+    for (QMdiSubWindow* w : main.MdiArea()->subWindowList()) {
+        auto* c = qobject_cast<frmChild*>(w);
+        if (!c)
+            continue;
+        classMayBSave e;
+        e.Name = c->LabFN();
+        e.bNeedToSave = c->AmIDirty();
+        any = any || e.bNeedToSave;
+        list << e;
+        windows << c;
+    }
+    if (list.isEmpty())
+        return true;
+    return ProcessSaveList(list, mode, any, bMainExit, [&windows](const QString& name, bool save, bool close) {
+        for (frmChild* c : windows) {
+            if (!c || c->LabFN().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (save && !c->Save(false))
+                return false;   // the window stays open with its changes
+            if (close) {
+                c->SetIgnoreDirty(true);
+                return c->close();
+            }
+            return true;
+        }
+        return true;
+    });
+}
+
+bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
+{
+    QDialog dlg;
+    dlg.setObjectName(QStringLiteral("frmMayBSave"));
+    dlg.setWindowTitle(AppInfo::ProductName() + QStringLiteral(" - ") +
+                       R(bMainExit ? "ID_FRM_MAYBSAVE_SAVE_AND_EXIT_QUESTION" : "ID_FRM_MAYBSAVE_SAVE_QUESTION"));
+    auto* lblListTitle = new QLabel(R("ID_frmMayBSave_lblListTitle"), &dlg);
+    lblListTitle->setObjectName(QStringLiteral("lblListTitle"));
+    auto* lstFiles = new QListWidget(&dlg);
+    lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    lstFiles->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (classMayBSave& e : list) {
+        if (e.bNeedToSave) {
+            lstFiles->addItem(e.Name);
+            lstFiles->item(lstFiles->count() - 1)->setSelected(true);
+        }
+        e.bNeedToSave = false;
+    }
+    auto* cmdSave = new QPushButton(R("ID_BTN_YES"), &dlg);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
+    auto* cmdNoSave = new QPushButton(R("ID_BTN_NO"), &dlg);
+    cmdNoSave->setObjectName(QStringLiteral("cmdNoSave"));
+    auto* cmdCancel = new QPushButton(R("ID_BTN_CANCEL"), &dlg);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdNoSave);
+    buttons->addWidget(cmdCancel);
+    auto* left = new QVBoxLayout;
+    left->addWidget(lblListTitle);
+    left->addWidget(lstFiles);
+    auto* top = new QHBoxLayout(&dlg);
+    top->addLayout(left);
+    top->addLayout(buttons);
+    bool bContinue = true;
+    QObject::connect(cmdSave, &QPushButton::clicked, &dlg, [&] {
+        if (lstFiles->selectedItems().isEmpty()) {
+            DialogService::Current().MsgBox(R("ID_FRM_MAYBSAVE_NO_SELECTED_FILES_TO_SAVE"), Vb::vbOKOnly,
+                                            AppInfo::ProgramTitle());
+            return;
+        }
+        for (int i = 0; i < lstFiles->count(); ++i) {
+            if (!lstFiles->item(i)->isSelected())
+                continue;
+            for (classMayBSave& e : list)
+                if (e.Name == lstFiles->item(i)->text()) {
+                    e.bNeedToSave = true;
+                    break;
+                }
+        }
+        bContinue = true;
+        dlg.accept();
+    });
+    QObject::connect(cmdNoSave, &QPushButton::clicked, &dlg, [&] {
+        bContinue = true;
+        dlg.accept();
+    });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &dlg, [&] {
+        bContinue = false;
+        dlg.reject();
+    });
+    if (dlg.exec() != QDialog::Accepted && bContinue)
+        bContinue = false;   // closed by Esc
+    return bContinue;
+}
+}
