@@ -208,6 +208,26 @@ QStringList CommandLineFiles(const classCmdLine& cmdLine)
     return files;
 }
 
+int OpenDroppedFiles(const QStringList& files)
+{
+    QStringList labels;
+    for (const QString& f : files)
+        if (f.right(3).compare(QLatin1String("LAB"), Qt::CaseInsensitive) == 0)
+            labels << f;   // kept as given: Linux names are case-sensitive
+    if (labels.isEmpty())
+        return 0;
+    if (!s_opener) {
+        frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + labels.join(QStringLiteral(", ")) + u')');
+        return 0;
+    }
+    int opened = 0;
+    for (const QString& f : labels)
+        opened += s_opener(f, false) != -1 ? 1 : 0;
+    if (opened > 1 && s_main)
+        s_main->MdiArea()->cascadeSubWindows();
+    return opened;
+}
+
 void SetFileOpener(FileOpener opener) { s_opener = std::move(opener); }
 
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)

@@ -72,6 +72,10 @@ bool LaunchThisCommand(const QString& sCommand);
 // The files a command line names, resolved (a bare name from the working directory first).
 QStringList CommandLineFiles(const classCmdLine& cmdLine);
 
+// Opens the dropped label files (names ending in "lab", any case) without adding them to the
+// recent list; returns how many opened. More than one: the document windows are cascaded.
+int OpenDroppedFiles(const QStringList& files);
+
 // The document opener registered by the application controller: returns the new document
 // identifier, or -1 when the file did not open. Until one is registered, opening a label
 // answers that label documents are not available yet.

@@ -2,6 +2,7 @@
 
 #include "app/frmChild.h"
 #include "app/modMayBSave.h"
+#include "app/StartMDI.h"
 #include "core/AppState.h"
 
 #include "core/AppInfo.h"
@@ -14,6 +15,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -303,6 +307,23 @@ bool frmMain::CloseActiveDocument()
 {
     QMdiSubWindow* w = m_mdi->activeSubWindow();
     return !w || w->close();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* e)
+{
+    // Linux drag sources may offer only Copy: file names are taken whatever the actions.
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* e)
+{
+    QStringList files;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile())
+            files << u.toLocalFile();
+    guarded("Form_OLEDragDrop", [&files] { StartMDI::OpenDroppedFiles(files); });
+    e->acceptProposedAction();
 }
 
 void frmMain::closeEvent(QCloseEvent* e)

@@ -183,3 +183,34 @@ TEST(StartUpHandOff, CommandsWaitUntilStartUpIsCompleteAndRunOneAtATime)
     EXPECT_EQ(got, (QStringList{"first", "end first", "second", "end second", "nested", "end nested"}));
 }
 }
+
+namespace {
+TEST(DroppedFiles, LabelFilesOpenAsGivenWithoutTheRecentList)
+{
+    QList<std::pair<QString, bool>> opened;
+    StartMDI::SetFileOpener([&opened](const QString& p, bool recent) {
+        opened << std::make_pair(p, recent);
+        return p.contains(QLatin1String("bad")) ? -1 : 2;
+    });
+    const struct {
+        QStringList files;
+        int count;
+        int calls;
+    } cases[] = {
+        {{"/tmp/notes.txt"}, 0, 0},
+        {{"/tmp/My Label.lab", "/tmp/readme.txt", "/tmp/B.LAB"}, 2, 2},
+        {{"/tmp/nodotlab"}, 1, 1},
+        {{"/tmp/bad.lab"}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        EXPECT_EQ(StartMDI::OpenDroppedFiles(c.files), c.count) << c.files.join(u',').toStdString();
+        EXPECT_EQ(opened.size(), c.calls);
+        for (const auto& [p, recent] : opened) {
+            EXPECT_FALSE(recent);
+            EXPECT_TRUE(c.files.contains(p));   // the name as given, not upper-cased
+        }
+    }
+    StartMDI::SetFileOpener({});
+}
+}
