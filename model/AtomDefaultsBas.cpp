@@ -1,0 +1,159 @@
+#include "model/AtomDefaultsBas.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "core/Globals1.h"
+#include "core/classTrace.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace AtomDefaultsBas {
+
+namespace {
+std::unique_ptr<classAtomCol> g_list;
+QString g_fileName;
+
+void Trace(const QString& s) { classTrace::Current().Log(QStringLiteral("AtomDefaultsBas") + s); }
+
+void Tell(const QString& text, int icon = 0)
+{
+    DialogService::Current().MsgBox(text, Vb::vbOKOnly | icon, AppInfo::ProgramTitle());
+}
+}
+
+classAtomCol& clsAtomDef()
+{
+    if (!g_list)
+        g_list = std::make_unique<classAtomCol>();
+    return *g_list;
+}
+
+void SetFileNameForTests(const QString& path) { g_fileName = path; }
+
+QString AtomDef_FileName()
+{
+    return g_fileName.isEmpty() ? Folders::DataFile(QStringLiteral("Default.lat")) : g_fileName;
+}
+
+void AtomDef_Setup()
+{
+    Trace(QStringLiteral("AtomDef_Setup()"));
+    g_list = std::make_unique<classAtomCol>();
+    Trace(QStringLiteral("AtomDef_Setup() calling AtomDef_OpenFile()"));
+    AtomDef_OpenFile();
+}
+
+void AtomDef_Release() { g_list.reset(); }
+
+int16_t AtomDef_OpenFile()
+{
+    Trace(QStringLiteral("AtomDef_OpenFile() Begin"));
+    const QString file = AtomDef_FileName();
+    Trace(QStringLiteral("AtomDef_OpenFile() checking file existence"));
+    if (!QFileInfo(file).isFile())
+        return 9999;
+    try {
+        Trace(QStringLiteral("AtomDef_OpenFile() calling OpenDatabase()"));
+        jet::Database db = jet::Database::Open(file, {.exclusive = true});
+        Trace(QStringLiteral("AtomDef_OpenFile() calling clsAtomDef.OpenData()"));
+        clsAtomDef().OpenData(db, kAtomTblTemplate);
+        db.Close();
+        Trace(QStringLiteral("AtomDef_OpenFile() End"));
+        return 0;
+    } catch (const VbError& e) {
+        Trace(QStringLiteral("AtomDef_OpenFile() error handler..."));
+        const QString text = CoreRes("ID_BAS_ATOMDEF_ERROR_DEF_TEMPLATE_FILE") + QStringLiteral(".  (") + file
+            + QStringLiteral(")  ") + CoreRes("ID_BAS_ATOMDEF_FILE_NOT_VALID_FOR_APP") + QStringLiteral(".\r\n\r\n")
+            + CoreRes("ID_ERROR_WORD") + QLatin1Char('=') + QString::number(e.Number()) + QLatin1Char(' ') + e.Description();
+        DialogService::Current().MsgBox(text, Vb::vbOKOnly, CoreRes("ID_BAS_ATOMDEF_INVALID_DEF_TEMPLATE_FILE"));
+        const int32_t n = e.Number();
+        return static_cast<int16_t>(n <= 0 || n > 32767 || n == 9999 ? 3343 : n);
+    }
+}
+
+bool AtomDef_CreateFile()
+{
+    const QString file = AtomDef_FileName();
+    try {
+        jet::ReplaceDatabase(file, [](jet::Database& db) {
+            jet::Transaction trans(db);
+            clsAtomDef().SaveData(db, kAtomTblTemplate);
+            trans.Commit();
+        });
+        clsAtomDef().SavedOK();
+        return true;
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("Error creating file: '") + file + QLatin1Char('\''),
+                                       TraceErr::FromVbError(e));
+        return false;
+    }
+}
+
+bool AtomDef_RestoreAll()
+{
+    clsAtomDef().DeleteAll();
+    if (!AtomDef_CreateFile())
+        return false;
+    Tell(CoreRes("ID_BAS_ATOMDEF_OBJSTYLE_RESTORED"));
+    return true;
+}
+
+bool AtomDef_RestoreType(int16_t nKind)
+{
+    classAtomCol& list = clsAtomDef();
+    bool removed = false;
+    bool written = true;
+    for (int i = 1; i <= list.Count(); ++i) {
+        if (list.Item(i)->AtomType() == nKind) {
+            list.Remove(i);
+            removed = true;
+            written = AtomDef_CreateFile();
+            break;
+        }
+    }
+    // A failed write was reported; no "restored" notice then.
+    if (written)
+        Tell(CoreRes("ID_BAS_ATOMDEF_SETTINGS_HAVE_BEEN_RESTORED") + QStringLiteral(" (") + Globals1::fnbAtomStr(nKind)
+                 + QLatin1Char(')'),
+             Vb::vbInformation);
+    return removed && written;
+}
+
+SavedTypes AtomDef_GetSavedTypes()
+{
+    SavedTypes t;
+    classAtomCol& list = clsAtomDef();
+    for (int i = 1; i <= list.Count(); ++i) {
+        bool* flag = nullptr;
+        switch (list.Item(i)->AtomType()) {
+        case 5: flag = &t.text; break;
+        case 6: flag = &t.barcode; break;
+        case 2: flag = &t.rectangle; break;
+        case 1: flag = &t.line; break;
+        case 4: flag = &t.ellipse; break;
+        case 7: flag = &t.picture; break;
+        default: break;
+        }
+        if (flag) {
+            *flag = true;
+            t.any = true;
+        }
+    }
+    return t;
+}
+
+std::shared_ptr<AtomRow> TemplateFor(int16_t nKind)
+{
+    classAtomCol& list = clsAtomDef();
+    for (int i = 1; i <= list.Count(); ++i)
+        if (list.Item(i)->AtomType() == nKind)
+            return list.Item(i);
+    return nullptr;
+}
+
+}

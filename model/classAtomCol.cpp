@@ -1,0 +1,139 @@
+#include "model/classAtomCol.h"
+
+#include "core/classTrace.h"
+#include "model/AtomRecord.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+
+namespace {
+AtomRowFormat& FormatSlot()
+{
+    static AtomRowFormat format = AtomRecord::Format();
+    return format;
+}
+}
+
+const AtomRowFormat& DefaultAtomRowFormat() { return FormatSlot(); }
+void SetDefaultAtomRowFormat(const AtomRowFormat& format) { FormatSlot() = format; }
+
+classAtomCol::classAtomCol(AtomRowFormat format) : m_format(std::move(format)) {}
+
+std::shared_ptr<AtomRow> classAtomCol::Item(int index) const
+{
+    if (index < 1 || index > m_items.size())
+        return nullptr;
+    return m_items[index - 1];
+}
+
+std::shared_ptr<AtomRow> classAtomCol::ItemByKey(const QString& key) const
+{
+    const auto it = m_keys.constFind(key);
+    return it == m_keys.constEnd() ? nullptr : m_items[*it];
+}
+
+bool classAtomCol::AddAtom(const std::shared_ptr<AtomRow>& atom)
+{
+    if (!atom)
+        return false;
+    const QString key = QString::number(atom->AtomID());
+    if (m_keys.contains(key))
+        return false;
+    m_keys.insert(key, int(m_items.size()));
+    m_items.append(atom);
+    m_dirty = true;
+    return true;
+}
+
+void classAtomCol::DeleteAll()
+{
+    m_items.clear();
+    m_keys.clear();
+    m_dirty = true;
+}
+
+bool classAtomCol::Remove(int index)
+{
+    if (index < 1 || index > m_items.size())
+        return false;
+    m_items.removeAt(index - 1);
+    m_keys.clear();
+    for (int i = 0; i < m_items.size(); ++i)
+        m_keys.insert(QString::number(m_items[i]->AtomID()), i);
+    m_dirty = true;
+    return true;
+}
+
+bool classAtomCol::IsDirty() const
+{
+    if (m_dirty)
+        return true;
+    for (const auto& a : m_items)
+        if (a->IsDirty())
+            return true;
+    return false;
+}
+
+void classAtomCol::SetAtomsDirty(bool dirty)
+{
+    for (const auto& a : m_items)
+        a->SetDirty(dirty);
+}
+
+void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::function<void()>& progressStep)
+{
+    DeleteAll();
+    const QString table = m_format.tableName(nTblMode);
+    if (db.TableExists(table)) {
+        jet::Recordset rs = db.OpenRecordset(table, jet::RecordsetType::Snapshot);
+        while (!rs.Eof()) {
+            if (progressStep)
+                progressStep();
+            auto atom = m_format.newRow();
+            atom->DBT_OpenData(rs);
+            if (!AddAtom(atom))
+                throw VbError(457, QStringLiteral("This key is already associated with an element of this collection (object %1)")
+                                       .arg(atom->AtomID()));
+            rs.MoveNext();
+        }
+        rs.Close();
+    }
+    m_dirty = false;
+    SetAtomsDirty(false);
+}
+
+void classAtomCol::SaveData(jet::Database& db, int16_t nTblMode)
+{
+    const QString table = m_format.tableName(nTblMode);
+    if (db.TableExists(table))
+        db.DropTable(table);
+    m_format.createTable(db, nTblMode);
+    if (m_items.isEmpty())
+        return;
+    jet::Recordset rs = db.OpenRecordset(table, jet::RecordsetType::Dynaset);
+    for (const auto& atom : m_items) {
+        rs.AddNew();
+        atom->DBT_SaveData(rs);
+        rs.Update();
+    }
+    rs.Close();
+}
+
+void classAtomCol::NewData()
+{
+    classTrace::Current().Log(QStringLiteral("classAtomCol::NewData()..."));
+    DeleteAll();
+    m_dirty = false;
+}
+
+void classAtomCol::OpenData(jet::Database& db, const LabelIoContext& context)
+{
+    OpenData(db, kAtomTblBucket, context.progressStep);
+}
+
+void classAtomCol::SaveData(jet::Database& db, const LabelIoContext&) { SaveData(db, kAtomTblBucket); }
+
+void classAtomCol::SavedOK()
+{
+    m_dirty = false;
+    SetAtomsDirty(false);
+}

@@ -1,0 +1,601 @@
+#include "model/classLabel.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "core/Globals1.h"
+#include "core/classTrace.h"
+#include "core/mod_Chars.h"
+#include "model/classAtomCol.h"
+#include "platform/DialogService.h"
+#include "platform/Settings.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kErrPasswordRefused = 3031;
+const QString kCrLf = QStringLiteral("\r\n");
+
+void Trace(const QString& text) { classTrace::Current().Log(QStringLiteral("classLabel::") + text); }
+
+QString Quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
+
+}
+
+QString LabFileVersion::Text() const
+{
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+LabFileVersion classLabel::ProgramVersion()
+{
+#ifdef VELTRANE_VERSION
+    // The build's version, "major.minor.revision".
+    static const LabFileVersion version = [] {
+        const QStringList parts = QStringLiteral(VELTRANE_VERSION).split(QLatin1Char('.'));
+        LabFileVersion v{6, 0, 0};
+        if (parts.size() > 0) v.major = static_cast<int16_t>(parts[0].toInt());
+        if (parts.size() > 1) v.minor = static_cast<int16_t>(parts[1].toInt());
+        if (parts.size() > 2) v.revision = static_cast<int16_t>(parts[2].toInt());
+        return v;
+    }();
+    return version;
+#else
+    return LabFileVersion{6, 0, 10};
+#endif
+}
+
+classLabel::classLabel() = default;
+
+void classLabel::SetHasPassword(bool value)
+{
+    if (value != m_bHasPassword)
+        m_dirty = true;
+    m_bHasPassword = value;
+    m_sLabPwd.clear();
+}
+
+void classLabel::SetLabPwd(const QString& value)
+{
+    if (value != m_sLabPwd)
+        m_dirty = true;
+    m_sLabPwd = value;
+}
+
+bool classLabel::CheckLabVer() const
+{
+    if (m_checkLabVer >= 0)
+        return m_checkLabVer == 1;
+    const QString v = Settings::GetSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("config"),
+                                           QStringLiteral("CheckLabVer"), QStringLiteral("1"))
+                          .trimmed();
+    return !(v == QLatin1String("0") || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0);
+}
+
+bool classLabel::Dirty() const
+{
+    if (m_dirty)
+        return true;
+    if (auto* objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects)))
+        return objects->IsDirty();
+    return false;
+}
+
+bool classLabel::SameLabelFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    auto norm = [](const QString& p) {
+        const QFileInfo fi(p);
+        const QString canonical = fi.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
+    };
+    return norm(a) == norm(b);
+}
+
+QString classLabel::LabFileBackupName() const { return LabFN + QStringLiteral(".Backup_") + LabFileVersionStr(); }
+
+// --- helpers for the window ------------------------------------------------
+
+void classLabel::status(const QString& text)
+{
+    if (m_hooks.statusText)
+        m_hooks.statusText(text);
+}
+
+void classLabel::progress(int16_t value)
+{
+    if (m_hooks.progress)
+        m_hooks.progress(value);
+}
+
+void classLabel::busy(bool on)
+{
+    if (m_hooks.busy)
+        m_hooks.busy(on);
+}
+
+void classLabel::ClearOpenProgress()
+{
+    status(QString());
+    progress(100);
+    if (m_hooks.progressVisible)
+        m_hooks.progressVisible(false);
+}
+
+// --- file attributes ---------------------------------------------------------
+
+bool classLabel::IsFileReadOnly(const QString& path)
+{
+    return !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+int16_t classLabel::SetFileReadOnly(const QString& path, bool bReadOnly)
+{
+    if (!QFileInfo::exists(path))
+        return 53;   // File not found
+    QFileDevice::Permissions p = QFile::permissions(path);
+    if (bReadOnly)
+        p &= ~(QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    else
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    return QFile::setPermissions(path, p) ? 0 : 75;   // Path/File access error
+}
+
+QString classLabel::GetDBEngineSummary()
+{
+    QString s;
+    const QString dashes(72, QLatin1Char('-'));
+    s += dashes + kCrLf + QStringLiteral("------ Enumeration of DBEngine :") + kCrLf + dashes + kCrLf;
+    s += QStringLiteral("Workspaces: Name, UserName") + kCrLf;
+    s += QStringLiteral("     #Default Workspace#, admin") + kCrLf + QStringLiteral("     --- --- ---") + kCrLf;
+    s += QStringLiteral("DBEngine.Version: ") + jet::EngineVersion() + kCrLf + kCrLf;
+    return s;
+}
+
+// --- opening -----------------------------------------------------------------
+
+int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
+{
+    Trace(QStringLiteral("OpenFile() begin"));
+    DialogService& dlg = DialogService::Current();
+    const QString title = AppInfo::ProgramTitle();
+    const QString colon = mod_Chars::LocalizedColon();
+
+    if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile()) {
+        Trace(QStringLiteral("OpenFile() file does not exist ") + LabFN);
+        dlg.MsgBox(CoreRes("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN), Vb::vbOKOnly, title);
+        return kOpenNotOpened;
+    }
+
+    if (IsFileReadOnly(LabFN)) {
+        Trace(QStringLiteral("OpenFile() file attribute set to be read-only - ") + LabFN);
+        bool yes = bEditingMode;
+        if (!yes) {
+            const QString q = CoreRes("ID_CLS_LABEL_ERROR_FILE_IS_READONLY") + QStringLiteral("  ") + CoreRes("ID_FILE_WORD")
+                + colon + QLatin1Char(' ') + LabFN + kCrLf + kCrLf + CoreRes("ID_CLS_LABEL_FILE_TURN_READONLY_OFF");
+            yes = dlg.MsgBox(q, Vb::vbYesNo | Vb::vbExclamation, title) == Vb::vbYes;
+        }
+        if (!yes)
+            return kOpenNotOpened;
+        const int16_t n = SetFileReadOnly(LabFN, false);
+        if (n != 0) {
+            dlg.MsgBox(CoreRes("ID_CLS_LABEL_FILE_TOGGLE_READONLY_FAILED") + kCrLf + kCrLf + CoreRes("ID_FILE_WORD") + colon
+                           + QLatin1Char(' ') + LabFN + kCrLf + kCrLf + CoreRes("ID_ERROR_WORD") + colon + QLatin1Char(' ')
+                           + QString::number(n),
+                       Vb::vbOKOnly | Vb::vbCritical, title);
+            return n;
+        }
+    }
+
+    m_bHasPassword = false;
+    m_sLabPwd.clear();
+    QString password;
+    int refusals = 0;
+    bool opened = false;
+    int16_t nProgress = 1;
+
+    for (;;) {
+        jet::Database db;
+        try {
+            Trace(QStringLiteral("OpenFile() opening ") + LabFN);
+            status(CoreRes("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
+            nProgress = 1;
+            progress(nProgress);
+            if (m_hooks.progressVisible)
+                m_hooks.progressVisible(true);
+            busy(true);
+
+            Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
+            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = false, .password = password});
+            opened = true;
+            m_bHasPassword = !password.isEmpty() || db.HasPassword();
+            m_sLabPwd = password;
+
+            Trace(QStringLiteral("OpenFile() calling me.classLabel_OpenData()"));
+            const int16_t projectStatus = classLabel_OpenData(db);
+            if (projectStatus != 0) {
+                db.Close();
+                ClearOpenProgress();
+                busy(false);
+                return projectStatus;
+            }
+
+            LabelIoContext context;
+            context.labFN = LabFN;
+            context.progressStep = [&] {
+                if (nProgress < 100) {
+                    ++nProgress;
+                    progress(nProgress);
+                }
+            };
+            for (LabelTableSlot slot : LabelTableOwners::OpenOrder()) {
+                if (slot != LabelTableSlot::Units) {   // grid and units share one step
+                    nProgress = static_cast<int16_t>(nProgress + 5);
+                    progress(nProgress);
+                }
+                if (LabelTableOwner* owner = m_owners.Get(slot)) {
+                    Trace(QStringLiteral("OpenFile() calling ") + LabelTableOwners::SlotName(slot) + QStringLiteral(".OpenData()"));
+                    owner->OpenData(db, context);
+                }
+            }
+            progress(100);
+            Trace(QStringLiteral("OpenFile() calling db.close()"));
+            db.Close();
+            break;
+        } catch (const VbError& e) {
+            db.Close();
+            if (e.Number() == kErrPasswordRefused && !opened) {
+                m_bHasPassword = true;
+                const QString refused = CoreRes("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
+                if (refusals >= kMaxPasswordEntries) {
+                    Trace(QStringLiteral("OpenFile() incorrect password for file, retrys exhausted.  ") + LabFN);
+                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, CoreRes("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
+                    ClearOpenProgress();
+                    busy(false);
+                    return kOpenNotOpened;
+                }
+                if (refusals > 0) {
+                    Trace(QStringLiteral("OpenFile() incorrect password for file ") + LabFN);
+                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, CoreRes("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
+                }
+                ++refusals;
+                Trace(QStringLiteral("OpenFile() loading frmPassword..."));
+                const std::optional<QString> entered =
+                    dlg.AskPassword(CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"), CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
+                if (!entered) {
+                    Trace(QStringLiteral("OpenFile() frmPassword canceled"));
+                    m_bHasPassword = false;
+                    ClearOpenProgress();
+                    busy(false);
+                    return kOpenNotOpened;
+                }
+                password = *entered;
+                continue;
+            }
+            busy(false);
+            ClearOpenProgress();
+            QString text = CoreRes("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
+                + QLatin1Char('.');
+            if (opened)
+                text += QStringLiteral("  ") + CoreRes("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
+            text += kCrLf + kCrLf + QStringLiteral("Error=") + QString::number(e.Number()) + QLatin1Char(' ')
+                + e.Description() + QStringLiteral("  [Details: classLabel::OpenFile]");
+            Trace(text);
+            dlg.MsgBox(text, Vb::vbOKOnly, title);
+            const int32_t n = e.Number();
+            return static_cast<int16_t>(n == 0 || n == kOpenNotOpened || n == kOpenNewer || n > 32767 || n < -32768 ? 3343 : n);
+        }
+    }
+
+    SeeIfOpenedLabFileIsOld();
+    ClearOpenProgress();
+    if (bAddToMRUList && m_hooks.addRecent) {
+        Trace(QStringLiteral("OpenFile() calling clsRecent.Add()"));
+        m_hooks.addRecent(LabFN);
+    }
+    if (bLabelLockRefresh && m_hooks.lockRefresh)
+        m_hooks.lockRefresh(true);
+    busy(false);
+    status(QString());
+    Trace(QStringLiteral("OpenFile() returning nError=0"));
+    return kOpenOk;
+}
+
+// --- saving ------------------------------------------------------------------
+
+bool classLabel::SaveTheFile(bool bSaveAs)
+{
+    Trace(QStringLiteral("SaveTheFile() fn=") + LabFN);
+    if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile())
+        bSaveAs = true;
+    if (bSaveAs) {
+        if (bEditingMode) {
+            Globals1::fnbMsgEditingMode();
+            return false;
+        }
+        if (!FileSaveAs_Prompt())
+            return false;
+    }
+    busy(true);
+    status(CoreRes("ID_CLS_LABEL_SAVING") + QLatin1Char(' ') + LabFN + QStringLiteral("..."));
+    const int16_t n = SaveFile();
+    status(QString());
+    busy(false);
+    if (n != 0)
+        return false;
+    // The undo history goes only once the file is safely written.
+    if (!bPlivantMode && m_hooks.undoClear)
+        m_hooks.undoClear();
+    return true;
+}
+
+void classLabel::writeFile(jet::Database& db, const LabelIoContext& context)
+{
+    jet::Transaction trans(db);
+    Trace(QStringLiteral("SaveFile() calling SaveData(db)"));
+    SaveData(db);
+    for (LabelTableSlot slot : LabelTableOwners::SaveOrder()) {
+        if (LabelTableOwner* owner = m_owners.Get(slot)) {
+            Trace(QStringLiteral("SaveFile() ") + LabelTableOwners::SlotName(slot) + QStringLiteral(".SaveData()"));
+            owner->SaveData(db, context);
+        }
+    }
+    Trace(QStringLiteral("SaveFile() .CommitTrans"));
+    trans.Commit();
+}
+
+int16_t classLabel::SaveFile()
+{
+    Trace(QStringLiteral("SaveFile() begin"));
+    LabelIoContext context;
+    context.labFN = LabFN;
+    context.printerDefaults = bPrinterDefaultsOnSave;
+    for (;;) {
+        try {
+            Trace(m_bHasPassword ? QStringLiteral("SaveFile() creating db w/password")
+                                 : QStringLiteral("SaveFile() creating db w/no password"));
+            jet::ReplaceDatabase(
+                LabFN, [&](jet::Database& db) { writeFile(db, context); },
+                m_bHasPassword ? m_sLabPwd : QString());
+            break;
+        } catch (const VbError& e) {
+            if (e.Number() == kErrPasswordRefused && m_bHasPassword && !m_sLabPwd.isEmpty()) {
+                DialogService& dlg = DialogService::Current();
+                dlg.MsgBox(CoreRes("ID_CLS_LABEL_INVALID_PASSWORD"), Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
+                const std::optional<QString> entered = dlg.AskPassword(CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"),
+                                                                       CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
+                if (entered && !entered->isEmpty()) {
+                    SetHasPassword(true);
+                    SetLabPwd(*entered);
+                } else {
+                    SetHasPassword(false);
+                }
+                if (m_hooks.passwordMenuChecked)
+                    m_hooks.passwordMenuChecked(m_bHasPassword);
+                continue;
+            }
+            classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromVbError(e), true,
+                                           CoreRes("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
+                                               + QLatin1Char('(') + LabFN + QLatin1Char(')'));
+            return 1;
+        } catch (const std::exception& e) {
+            classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromCurrentException(), true,
+                                           CoreRes("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
+                                               + QLatin1Char('(') + LabFN + QLatin1Char(')'));
+            return 1;
+        }
+    }
+    // The new file is in place: only now is the document unchanged.
+    m_nDbSchemaVersion = kDbSchemaVersion;
+    m_dirty = false;
+    for (LabelTableSlot slot : LabelTableOwners::SaveOrder())
+        if (LabelTableOwner* owner = m_owners.Get(slot))
+            owner->SavedOK();
+    if (m_hooks.addRecent) {
+        Trace(QStringLiteral("clsRecent.Add()"));
+        m_hooks.addRecent(LabFN);
+    }
+    return 0;
+}
+
+bool classLabel::FileSaveAs_Prompt()
+{
+    DialogService& dlg = DialogService::Current();
+    for (;;) {
+        FileDialogRequest request;
+        request.title = CoreRes("ID_CLS_LABEL_CONFIG_FILE_SAVE");
+        request.filter = CoreRes("ID_CLS_LABEL_LABEL_FILES") + QStringLiteral("(*.lab)|*.lab");
+        request.filterIndex = 1;
+        request.fileName = LabFN;
+        request.defaultExt = QStringLiteral("lab");
+        const FileDialogResult chosen = dlg.SaveFile(request);
+        if (!chosen.accepted || chosen.fileName.isEmpty())
+            return false;
+        QString name = chosen.fileName;
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QStringLiteral(".lab");
+        Trace(QStringLiteral("FileSaveAs_Prompt() fn=") + name);
+        if (QFileInfo::exists(name)) {
+            const int answer = dlg.MsgBox(CoreRes("ID_CLS_LABEL_WANT_TO_REPLACE_CONFIG_FILE") + QStringLiteral(" [") + name
+                                              + QStringLiteral("] ?"),
+                                          Vb::vbYesNoCancel | Vb::vbQuestion, AppInfo::ProgramTitle());
+            if (answer == Vb::vbNo)
+                continue;
+            if (answer != Vb::vbYes) {
+                status(CoreRes("ID_CLS_LABEL_SAVE_CANCELED"));
+                return false;
+            }
+        }
+        LabFN = name;
+        const QString folder = QFileInfo(name).absolutePath() + QLatin1Char('/');
+        Settings::WriteValue(Settings::RegistryRoot::LocalMachine,
+                             QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES"),
+                             QStringLiteral("LabSaveAsPath"), folder);
+        return true;
+    }
+}
+
+// --- the Project row ---------------------------------------------------------
+
+void classLabel::CreateProjectTbl(jet::Database& db)
+{
+    using jet::DataType;
+    QList<jet::FieldDef> f;
+    f.append({QStringLiteral("LabelLock"), DataType::Boolean});
+    f.append({QStringLiteral("nDB_Ver"), DataType::Integer});
+    f.append({QStringLiteral("bPhoneBook"), DataType::Boolean});
+    f.append({QStringLiteral("nPostJobBlanks"), DataType::Integer});
+    f.append({QStringLiteral("bOvrLyinPtrDrv"), DataType::Boolean});
+    f.append({QStringLiteral("nLABFileVersion_Major"), DataType::Integer});
+    f.append({QStringLiteral("nLABFileVersion_Minor"), DataType::Integer});
+    f.append({QStringLiteral("nLABFileVersion_Revision"), DataType::Integer});
+    jet::FieldDef summary{QStringLiteral("sGlobalSummary"), DataType::Memo};
+    summary.allowZeroLength = true;
+    f.append(summary);
+    f.append({QStringLiteral("bWarn_OuttaBounds"), DataType::Boolean});
+    f.append({QStringLiteral("bWarn_PageMargin"), DataType::Boolean});
+    db.CreateTable(QStringLiteral("Project"), f);
+}
+
+namespace {
+
+// One column of the row: a missing, Null or unreadable value leaves the field.
+template <typename T>
+void ReadColumn(const jet::Recordset& rs, const char* name, T& field)
+{
+    try {
+        const int index = rs.FieldIndex(QString::fromLatin1(name));
+        if (index < 0)
+            return;
+        const QVariant v = rs.Fields(index).Value();
+        if (v.isNull())
+            return;
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok || d != d)
+            return;
+        if constexpr (std::is_same_v<T, bool>) {
+            field = d != 0;
+        } else {
+            if (d < -32768 || d > 32767)
+                return;
+            field = static_cast<T>(d);
+        }
+    } catch (const VbError&) {
+    }
+}
+
+}
+
+int16_t classLabel::classLabel_OpenData(jet::Database& db)
+{
+    m_dirty = false;
+    if (!db.TableExists(QStringLiteral("Project"))) {
+        // The table comes with the next save; opening never writes the file.
+        m_dirty = true;
+        return CheckAncientAppVsMoreRecentFile();
+    }
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("Project"), jet::RecordsetType::Snapshot);
+    if (rs.Eof()) {
+        m_dirty = true;
+        return 0;
+    }
+    ReadColumn(rs, "LabelLock", bLabelLock);
+    int16_t schema = 1;
+    ReadColumn(rs, "nDB_Ver", schema);
+    m_nDbSchemaVersion = schema;
+    ReadColumn(rs, "bPhoneBook", bPhoneBook);
+    ReadColumn(rs, "nPostJobBlanks", nPostJobBlanks);
+    ReadColumn(rs, "bOvrLyinPtrDrv", bOvrLyinPtrDrv);
+    m_fileVersion = LabFileVersion{};
+    ReadColumn(rs, "nLABFileVersion_Major", m_fileVersion.major);
+    ReadColumn(rs, "nLABFileVersion_Minor", m_fileVersion.minor);
+    ReadColumn(rs, "nLABFileVersion_Revision", m_fileVersion.revision);
+    ReadColumn(rs, "bWarn_OuttaBounds", bWarn_OuttaBounds);
+    ReadColumn(rs, "bWarn_PageMargin", bWarn_PageMargin);
+    rs.Close();
+    return CheckAncientAppVsMoreRecentFile();
+}
+
+void classLabel::SaveData(jet::Database& db)
+{
+    if (db.TableExists(QStringLiteral("Project")))
+        db.DropTable(QStringLiteral("Project"));
+    CreateProjectTbl(db);
+    const LabFileVersion app = ProgramVersion();
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("Project"), jet::RecordsetType::Dynaset);
+    rs.AddNew();
+    rs[QStringLiteral("LabelLock")] = bLabelLock;
+    rs[QStringLiteral("nDB_Ver")] = kDbSchemaVersion;
+    rs[QStringLiteral("bPhoneBook")] = bPhoneBook;
+    rs[QStringLiteral("nPostJobBlanks")] = nPostJobBlanks;
+    rs[QStringLiteral("bOvrLyinPtrDrv")] = bOvrLyinPtrDrv;
+    rs[QStringLiteral("nLABFileVersion_Major")] = app.major;
+    rs[QStringLiteral("nLABFileVersion_Minor")] = app.minor;
+    rs[QStringLiteral("nLABFileVersion_Revision")] = app.revision;
+    rs[QStringLiteral("sGlobalSummary")] = globalSummary ? globalSummary() : QString();
+    rs[QStringLiteral("bWarn_OuttaBounds")] = bWarn_OuttaBounds;
+    rs[QStringLiteral("bWarn_PageMargin")] = bWarn_PageMargin;
+    rs.Update();
+    rs.Close();
+}
+
+int16_t classLabel::CheckAncientAppVsMoreRecentFile()
+{
+    const LabFileVersion app = ProgramVersion();
+    Trace(QStringLiteral("CheckAncientAppVsMoreRecentFile() LABFileMajor = %1 AppMajor=%2").arg(m_fileVersion.major).arg(app.major));
+    Trace(QStringLiteral("CheckAncientAppVsMoreRecentFile() LABFileMinor = %1 AppMinor=%2").arg(m_fileVersion.minor).arg(app.minor));
+    Trace(QStringLiteral("CheckAncientAppVsMoreRecentFile() LABFile_Rev  = %1 AppRev=%2").arg(m_fileVersion.revision).arg(app.revision));
+    if (!CheckLabVer() || m_fileVersion.major == 0)
+        return 0;
+    const bool newer = m_fileVersion.major > app.major
+        || (m_fileVersion.major == app.major && m_fileVersion.minor > app.minor);
+    if (!newer)
+        return 0;
+    const QString text = CoreRes("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + kCrLf + kCrLf
+        + CoreRes("ID_CLS_LABEL_APPLICATION_IS_VERSION") + QLatin1Char(' ') + app.Text() + QLatin1Char('.') + kCrLf
+        + CoreRes("ID_CLS_LABEL_LABEL_FILE_IS_NEWER") + QStringLiteral(" (") + m_fileVersion.Text() + QStringLiteral(").")
+        + kCrLf + CoreRes("ID_CLS_LABEL_APP_CANN0T_OPEN_FILE");
+    Trace(QStringLiteral(" <ERROR> ") + text);
+    DialogService::Current().MsgBox(text, Vb::vbOKOnly, CoreRes("ID_CLS_LABEL_ERROR_VERSION_MISMATCH"));
+    return kOpenNewer;
+}
+
+void classLabel::SeeIfOpenedLabFileIsOld()
+{
+    if (m_fileVersion.major == 0)
+        return;
+    const LabFileVersion app = ProgramVersion();
+    const bool older = m_fileVersion.major < app.major
+        || (m_fileVersion.major == app.major && m_fileVersion.minor < app.minor) || m_nDbSchemaVersion < kDbSchemaVersion;
+    if (older)
+        OpenedLabFileIsOld();
+}
+
+void classLabel::OpenedLabFileIsOld()
+{
+    const QString backup = LabFileBackupName();
+    const bool makeBackup = !QFileInfo::exists(backup);
+    QString text = CoreRes("ID_CLASSLABEL_String1") + LabFN + kCrLf + kCrLf + CoreRes("ID_CLASSLABEL_String2")
+        + QStringLiteral(".  (") + LabFileVersionStr() + QStringLiteral(") ") + CoreRes("ID_CLASSLABEL_String3")
+        + QStringLiteral(".  (") + ProgramVersion().Text() + QLatin1Char(')');
+    if (makeBackup)
+        text += kCrLf + kCrLf + CoreRes("ID_CLASSLABEL_String4") + QLatin1Char('.') + kCrLf + kCrLf + QLatin1Char('\t') + backup;
+    DialogService::Current().MsgBox(text, Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
+    if (!makeBackup)
+        return;
+    // The backup is a whole copy or nothing: copy to a temporary name, then rename.
+    const QString temp = backup + QStringLiteral(".part");
+    QFile::remove(temp);
+    if (!QFile::copy(LabFN, temp) || !QFile::rename(temp, backup)) {
+        QFile::remove(temp);
+        classTrace::Current().SysError(QStringLiteral("classLabel::OpenedLabFileIsOld()"),
+                                       TraceErr::FromVbError(VbError(75, QStringLiteral("Path/File access error"))), true,
+                                       backup);
+    }
+}

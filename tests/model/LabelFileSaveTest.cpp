@@ -1,0 +1,244 @@
+// Saving label files: Save As, the replace question, failing writers and
+// folders that cannot be written; and a save killed midway.
+
+#include "LabelFileFixture.h"
+#include "platform/VbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace labtest;
+using SDS = ScriptedDialogService;
+
+namespace {
+
+// A table owner that fails on writing (or blocks, for the crash test).
+class FailingOwner : public LabelTableOwner {
+public:
+    std::function<void()> onSave;
+    void OpenData(jet::Database&, const LabelIoContext&) override {}
+    void SaveData(jet::Database& db, const LabelIoContext&) override
+    {
+        db.CreateTable(QStringLiteral("PrintInfo"), {{QStringLiteral("x"), jet::DataType::Long}});
+        if (onSave)
+            onSave();
+    }
+};
+
+// A folder this process cannot write: a read-only folder, or for a user
+// that ignores permissions, a folder of a read-only file system.
+QString UnwritableFolder(const QTemporaryDir& dir)
+{
+    const QString ro = dir.filePath(QStringLiteral("ro"));
+    QDir().mkpath(ro);
+    QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(ro + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return ro;
+    }
+    probe.close();
+    probe.remove();
+    return QStringLiteral("/proc");
+}
+
+enum class Target { New, Existing, Unwritable };
+
+struct SaveCase {
+    const char* name;
+    Target target;
+    bool saveAs;
+    bool failingWriter;
+    std::vector<SDS::Answer> answers;   // the chosen file is pushed by the test as the first answer
+    int extraFileAnswers;               // more Save As answers (after a No)
+    bool saved;
+    const char* shown;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelFileSave : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(LabelFileSave, Case)
+{
+    const SaveCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("Old.lab"));
+    SaveLabel(existing, 3);
+    const QByteArray oldBytes = ReadAll(existing);
+
+    QString target;
+    switch (c.target) {
+    case Target::New: target = dir.filePath(QStringLiteral("Fresh.lab")); break;
+    case Target::Existing: target = existing; break;
+    case Target::Unwritable: target = UnwritableFolder(dir) + QStringLiteral("/Nope.lab"); break;
+    }
+
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.Fill(25);
+    FailingOwner failing;
+    if (c.failingWriter) {
+        failing.onSave = [] { throw VbError(3043, QStringLiteral("Disk or network error.")); };
+        doc.label.Owners().Set(LabelTableSlot::Printer, &failing);
+    }
+    doc.label.LabFN = dir.filePath(QStringLiteral("Label1.lab"));   // proposed, not yet on disk
+    if (c.saveAs) {
+        dlg.Push(SDS::File(target));
+    }
+    for (const auto& a : c.answers)
+        dlg.Push(a);
+    for (int i = 0; i < c.extraFileAnswers; ++i)
+        dlg.Push(SDS::File(dir.filePath(QStringLiteral("Other.lab"))));
+
+    EXPECT_EQ(doc.label.SaveTheFile(false), c.saved);
+    EXPECT_EQ(dlg.Remaining(), 0);
+    if (*c.shown) {
+        EXPECT_TRUE(AnyQuestionContains(dlg, QString::fromUtf8(c.shown))) << c.shown;
+    }
+    EXPECT_EQ(doc.label.Dirty(), !c.saved);
+    EXPECT_EQ(doc.undoClears, c.saved ? 1 : 0);
+    if (c.target == Target::Existing && !c.saved) {
+        EXPECT_EQ(ReadAll(existing), oldBytes) << "the old file changed";
+    }
+    // No temporary files are left behind.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    for (const QString& f : left)
+        EXPECT_TRUE(f.endsWith(QStringLiteral(".lab"))) << f.toStdString();
+
+    if (c.saved) {
+        const QString saved = doc.label.LabFN;
+        SDS dlg2;
+        ScopedDialogService scope2(&dlg2);
+        Doc back;
+        back.label.LabFN = saved;
+        ASSERT_EQ(back.label.OpenFile(false, false), 0);
+        ASSERT_EQ(back.objects.Count(), 25);
+        for (int i = 1; i <= 25; ++i) {
+            const auto* a = dynamic_cast<const AtomRecord*>(doc.objects.Item(i).get());
+            const auto* b = dynamic_cast<const AtomRecord*>(back.objects.Item(i).get());
+            ASSERT_TRUE(a && b);
+            EXPECT_TRUE(*a == *b) << i;
+        }
+    }
+}
+
+const SaveCase kSaveCases[] = {
+    {"new_document_save_as", Target::New, true, false, {}, 0, true, ""},
+    {"existing_answer_yes", Target::Existing, true, false, {SDS::Result(Vb::vbYes)}, 0, true,
+     "Do you want to replace the existing configuration file ["},
+    {"existing_answer_no_then_cancel_dialog", Target::Existing, true, false, {SDS::Result(Vb::vbNo), SDS::Cancel()}, 0,
+     false, "replace the existing configuration file"},
+    {"existing_answer_no_then_other", Target::Existing, true, false, {SDS::Result(Vb::vbNo)}, 1, true,
+     "replace the existing configuration file"},
+    {"existing_answer_cancel", Target::Existing, true, false, {SDS::Result(Vb::vbCancel)}, 0, false,
+     "replace the existing configuration file"},
+    {"dialog_cancel", Target::New, false, false, {SDS::Cancel()}, 0, false, ""},
+    {"failing_writer_keeps_old_file", Target::Existing, true, true, {SDS::Result(Vb::vbYes), SDS::Result(Vb::vbOK)}, 0,
+     false, "not successfully saved"},
+    {"unwritable_folder", Target::Unwritable, true, false, {SDS::Result(Vb::vbOK)}, 0, false, "not successfully saved"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LabelFileSave, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LabelFileSaveMore, PasswordKeptAcrossOpenAndSave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pw.lab"));
+    SaveLabel(path, 4, QStringLiteral("pw1"));
+    {
+        SDS dlg;
+        ScopedDialogService scope(&dlg);
+        dlg.PushText(QStringLiteral("pw1"));
+        Doc doc;
+        doc.label.LabFN = path;
+        ASSERT_EQ(doc.label.OpenFile(false, false), 0);
+        ASSERT_TRUE(doc.label.SaveTheFile(false));   // existing file: no questions
+        EXPECT_EQ(dlg.Questions().size(), 1);
+    }
+    EXPECT_THROW(jet::Database::Open(path, {.exclusive = true}), VbError);
+    EXPECT_NO_THROW(jet::Database::Open(path, {.exclusive = true, .password = QStringLiteral("pw1")}));
+    // Removing the password writes the file without one.
+    {
+        SDS dlg;
+        ScopedDialogService scope(&dlg);
+        dlg.PushText(QStringLiteral("pw1"));
+        Doc doc;
+        doc.label.LabFN = path;
+        ASSERT_EQ(doc.label.OpenFile(false, false), 0);
+        doc.label.SetDirty(false);
+        doc.label.SetHasPassword(false);
+        EXPECT_TRUE(doc.label.Dirty());
+        ASSERT_TRUE(doc.label.SaveTheFile(false));
+    }
+    EXPECT_NO_THROW(jet::Database::Open(path, {.exclusive = true}));
+    EXPECT_FALSE(ReadAll(path).contains("pw1"));
+}
+
+TEST(LabelFileSaveMore, EditingModeRefusesSaveAs)
+{
+    QTemporaryDir dir;
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.label.bEditingMode = true;
+    doc.label.LabFN = dir.filePath(QStringLiteral("New.lab"));
+    EXPECT_FALSE(doc.label.SaveTheFile(true));
+    EXPECT_FALSE(QFileInfo::exists(doc.label.LabFN));
+    EXPECT_EQ(doc.undoClears, 0);
+}
+
+TEST(LabelFileSaveMore, SaveKilledMidwayLeavesOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Crash.lab"));
+    SaveLabel(path, 40);
+    const QByteArray before = ReadAll(path);
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        ScriptedDialogService dlg;
+        ScopedDialogService scope(&dlg);
+        Doc doc;
+        doc.Fill(500);
+        FailingOwner blocking;
+        blocking.onSave = [&] {
+            const char c = 'x';
+            (void)!write(fds[1], &c, 1);
+            for (;;)
+                pause();
+        };
+        // Block midway: after the Project and units tables, before the objects.
+        doc.label.Owners().Set(LabelTableSlot::DataSource, &blocking);
+        doc.label.LabFN = path;
+        doc.label.SaveTheFile(false);
+        _exit(0);
+    }
+    close(fds[1]);
+    char c = 0;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    close(fds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadAll(path), before);
+
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.label.LabFN = path;
+    ASSERT_EQ(doc.label.OpenFile(false, false), 0);
+    EXPECT_EQ(doc.objects.Count(), 40);
+}
+
+}
