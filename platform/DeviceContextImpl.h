@@ -3,6 +3,8 @@
 
 #include "platform/DeviceContext.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -38,6 +40,23 @@ struct DeviceContext::State {
     QRect clip;                  // device pixels, when clipped
 };
 
+// The font of the current state, built once per font state and target:
+// building a QFont and its metrics anew loads a font engine each time.
+struct DcFont {
+    QFont plain;                  // as built from the state
+    QFont resolved;               // the same, at the target's resolution
+    QFontMetricsF metrics{QFont()};
+    QHash<QString, int> advances; // whole device pixels, by text
+    // What it was built from.
+    bool valid = false;
+    LogFont logFont;
+    double sy = 0.0;
+    int kind = 0;
+    const QPaintDevice* target = nullptr;
+    int dpiX = 0;
+    int dpiY = 0;
+};
+
 // A horizontal run of device pixels, x0 to x1 inclusive.
 struct Span {
     int y;
@@ -66,7 +85,10 @@ struct DeviceContext::Impl {
     int penDeviceWidth(int logicalWidth) const;
 
     // --- fonts (DeviceContext_text.cpp)
-    QFont qfont() const;
+    QFont qfont() const;          // built anew
+    const DcFont& font() const;   // cached while the font state and target stay the same
+    int advance(const QString& text) const;
+    mutable DcFont fontCache;
     int fontPixelHeight() const;
 
     // The pixels that may be written: the clip region within the image (the

@@ -95,6 +95,54 @@ QFont DeviceContext::Impl::qfont() const
     return f;
 }
 
+namespace {
+bool sameFont(const LogFont& a, const LogFont& b)
+{
+    return a.height == b.height && a.width == b.width && a.escapement == b.escapement && a.weight == b.weight
+        && a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut
+        && a.faceName == b.faceName;
+}
+constexpr qsizetype kMaxCachedAdvances = 512;
+}
+
+const DcFont& DeviceContext::Impl::font() const
+{
+    const QPaintDevice* target = image ? static_cast<const QPaintDevice*>(image) : device;
+    const int dpiX = target ? target->logicalDpiX() : 0;
+    const int dpiY = target ? target->logicalDpiY() : 0;
+    const double scaleY = sy();
+    DcFont& c = fontCache;
+    if (c.valid && c.sy == scaleY && c.kind == kind && c.target == target && c.dpiX == dpiX && c.dpiY == dpiY
+        && sameFont(c.logFont, s.font))
+        return c;
+    c.valid = false;
+    c.plain = qfont();
+    c.resolved = target ? QFont(c.plain, target) : c.plain;
+    c.metrics = metricsFor(*this, c.resolved);
+    c.advances.clear();
+    c.logFont = s.font;
+    c.sy = scaleY;
+    c.kind = kind;
+    c.target = target;
+    c.dpiX = dpiX;
+    c.dpiY = dpiY;
+    c.valid = true;
+    return c;
+}
+
+int DeviceContext::Impl::advance(const QString& text) const
+{
+    const DcFont& c = font();
+    const auto it = c.advances.constFind(text);
+    if (it != c.advances.cend())
+        return *it;
+    const int w = advanceOf(c.metrics, text);
+    if (fontCache.advances.size() >= kMaxCachedAdvances)
+        fontCache.advances.clear();
+    fontCache.advances.insert(text, w);
+    return w;
+}
+
 bool DeviceContext::SelectFont(const LogFont& font)
 {
     if (font.faceName.size() > kMaxFaceLength)
@@ -124,18 +172,19 @@ bool DeviceContext::SelectFont(const QString& face, double points, bool bold, bo
 
 LogFont DeviceContext::GetFont() const { return d->s.font; }
 
-QFont DeviceContext::CurrentQFont() const { return d->qfont(); }
+QFont DeviceContext::CurrentQFont() const { return d->font().plain; }
 
 QSize DeviceContext::GetTextExtentPoint(const QString& text) const
 {
-    const QFontMetricsF fm = metricsFor(*d, d->qfont());
-    return QSize(toLogical(advanceOf(fm, text), d->sx()), toLogical(cellOf(fm), d->sy()));
+    const QFontMetricsF& fm = d->font().metrics;
+    return QSize(toLogical(d->advance(text), d->sx()), toLogical(cellOf(fm), d->sy()));
 }
 
 TextMetrics DeviceContext::GetTextMetrics() const
 {
-    const QFont f = d->qfont();
-    const QFontMetricsF fm = metricsFor(*d, f);
+    const DcFont& font = d->font();
+    const QFont& f = font.plain;
+    const QFontMetricsF& fm = font.metrics;
     const double ky = std::fabs(d->sy()), kx = std::fabs(d->sx());
     TextMetrics m;
     m.ascent = toLogical(ascentOf(fm), ky);
@@ -159,9 +208,9 @@ double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool
         *ok = false;
         return 0.0;
     }
-    const QFont f = d.qfont();
-    const QFontMetricsF fm = metricsFor(d, f);
-    const double w = advanceOf(fm, text);
+    const DcFont& font = d.font();
+    const QFontMetricsF& fm = font.metrics;
+    const double w = d.advance(text);
     const double ascent = ascentOf(fm), descent = descentOf(fm);
     const int align = d.s.textAlign;
     double dx = 0.0;
@@ -179,7 +228,7 @@ double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool
         p->rotate(-d.s.font.escapement / 10.0);
     if (d.s.bkMode == Gdi::OPAQUE)
         p->fillRect(QRectF(dx, baseline - ascent, w, ascent + descent), Gdi::ToQColor(d.s.bkColor));
-    p->setFont(f);
+    p->setFont(font.resolved);
     p->setPen(Gdi::ToQColor(d.s.textColor));
     p->drawText(QPointF(dx, baseline), text);
     *ok = true;
@@ -216,14 +265,14 @@ bool DeviceContext::TextOutF(double x, double y, const QString& text)
 
 double DeviceContext::TextWidthF(const QString& text) const
 {
-    const double px = advanceOf(metricsFor(*d, d->qfont()), text);
+    const double px = d->advance(text);
     const double u = UnitsPerInch();
     return u == 0.0 ? px : px * u / m_dpiX;
 }
 
 double DeviceContext::TextHeightF(const QString& text) const
 {
-    const QFontMetricsF fm = metricsFor(*d, d->qfont());
+    const QFontMetricsF& fm = d->font().metrics;
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
     const double px = double(cellOf(fm)) * lines;
     const double u = UnitsPerInch();
@@ -232,8 +281,7 @@ double DeviceContext::TextHeightF(const QString& text) const
 
 int DeviceContext::DrawText(const QString& text, QRect& box, int format)
 {
-    const QFont f = d->qfont();
-    const QFontMetricsF fm = metricsFor(*d, f);
+    const QFontMetricsF fm = d->font().metrics;
     const QPoint tl = d->toDev(box.left(), box.top());
     const QPoint br = d->toDev(box.left() + box.width(), box.top() + box.height());
     const QRect dev(QPoint(std::min(tl.x(), br.x()), std::min(tl.y(), br.y())),
