@@ -101,7 +101,7 @@ bool SymbolContext::Create(const SymbolArgs& a)
                                                         a.capAlign, static_cast<const BarPdfInfo*>(a.extra));
             break;
         case FamilyKind::MaxiCode:
-            m_family = std::make_unique<MaxiCodeFamily>(a.narrow, a.rotation, a.textHeight, a.capAlign,
+            m_family = std::make_unique<MaxiCodeFamily>(*a.dc, a.narrow, a.rotation, a.textHeight, a.capAlign,
                                                         static_cast<const BarMaxiInfo*>(a.extra));
             break;
         case FamilyKind::DataMatrix:
