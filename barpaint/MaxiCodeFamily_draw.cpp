@@ -1,8 +1,9 @@
 #include "barpaint/MaxiCodeFamily.h"
 
-#include <QPainter>
+#include "platform/DeviceContext.h"
 
 #include <cmath>
+#include <memory>
 
 namespace BarPaint {
 
@@ -11,52 +12,35 @@ namespace {
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kMmPerInch = 25.4;
 
-// Painting of one shape in one colour, fill and one-pixel outline; a canvas
-// without a surface paints nothing and succeeds.
-bool PaintPolygon(BarCanvas& canvas, const QPoint* points, int32_t n, BarColorRef color)
+// Painting of one shape in the selected pen and brush; a canvas without a
+// device context paints nothing and succeeds.
+bool PaintPolygon(BarCanvas& canvas, const QPoint* points, int32_t n)
 {
-    QPainter* p = canvas.Painter();
-    if (!p)
+    DeviceContext* dc = canvas.Dc();
+    if (!dc)
         return true;
-    if (!p->isActive())
-        return false;
-    const QColor c = ColorFromRef(color);
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(QPen(c, 0));
-    p->setBrush(c);
-    p->drawPolygon(points, n);
-    p->restore();
-    return true;
+    return dc->Polygon(QVector<QPoint>(points, points + n));
 }
 
 bool PaintPixel(BarCanvas& canvas, int32_t x, int32_t y, BarColorRef color)
 {
-    QPainter* p = canvas.Painter();
-    if (!p)
+    DeviceContext* dc = canvas.Dc();
+    if (!dc)
         return true;
-    if (!p->isActive())
-        return false;
-    p->fillRect(x, y, 1, 1, ColorFromRef(color));
-    return true;
+    return dc->SetPixel(x, y, color) != Gdi::CLR_INVALID;
 }
 
-// The ellipse inside the box (l, t) to (r, b), right and bottom excluded.
+// The ellipse inside the box (l, t) to (r, b), right and bottom excluded,
+// filled and outlined in one colour; the previous pen and brush come back.
 bool PaintEllipse(BarCanvas& canvas, int32_t l, int32_t t, int32_t r, int32_t b, BarColorRef color)
 {
-    QPainter* p = canvas.Painter();
-    if (!p)
+    DeviceContext* dc = canvas.Dc();
+    if (!dc)
         return true;
-    if (!p->isActive() || r <= l || b <= t)
-        return false;
-    const QColor c = ColorFromRef(color);
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(QPen(c, 0));
-    p->setBrush(c);
-    p->drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
-    p->restore();
-    return true;
+    DeviceContext::StateGuard keep(*dc);
+    dc->SetPen(Gdi::PS_SOLID, 0, color);
+    dc->SetSolidBrush(color);
+    return dc->Ellipse(l, t, r, b);
 }
 
 // The fixed module shapes for pitches 4 to 10, as offsets from the box's corner.
@@ -144,7 +128,7 @@ int32_t MaxiCodeFamily::DrawHexagon(BarCanvas& canvas, float fx, float fy)
         pts[1] = {L, T + 1};
         pts[2] = {L + 1, T + 2};
         pts[3] = {L + 2, T + 1};
-        return PaintPolygon(canvas, pts, 4, m_lBarColor) ? 0 : BARSTS_MAXI_MODULES;
+        return PaintPolygon(canvas, pts, 4) ? 0 : BARSTS_MAXI_MODULES;
     }
     if (W <= 10) {
         const Shape& s = kShapes[W - 4];
@@ -180,7 +164,7 @@ int32_t MaxiCodeFamily::DrawHexagon(BarCanvas& canvas, float fx, float fy)
         }
     }
     RotatePoints(pts, n, L, T, R, B);
-    return PaintPolygon(canvas, pts, n, m_lBarColor) ? 0 : BARSTS_MAXI_MODULES;
+    return PaintPolygon(canvas, pts, n) ? 0 : BARSTS_MAXI_MODULES;
 }
 
 int32_t MaxiCodeFamily::DrawBullseye(BarCanvas& canvas, float x, float y, float Y0, float Wf, float Hf)
@@ -215,6 +199,14 @@ int32_t MaxiCodeFamily::Draw(BarCanvas& canvas, float x, float y, const uint8_t*
     const float W = float(m_nW), P = float(m_nP), C = float(m_nCapHeight);
     const float Y0 = CaptionAbove(m_nCapAlign) ? P + C : P;
     const float Wf = 32.0f * W, Hf = 35.0f * P + C;
+    // Modules in the bar colour, fill and one-pixel outline.
+    DeviceContext* dc = canvas.Dc();
+    std::unique_ptr<DeviceContext::StateGuard> keep;
+    if (dc) {
+        keep = std::make_unique<DeviceContext::StateGuard>(*dc);
+        dc->SetPen(Gdi::PS_SOLID, 0, m_lBarColor);
+        dc->SetSolidBrush(m_lBarColor);
+    }
     for (int32_t r = 0; r < 33; ++r) {
         const float rowOffset = float(r) * P;
         const float a = (r % 2 == 0) ? W : W + W / 2.0f;

@@ -1,12 +1,12 @@
 #pragma once
-// Renders MaxiCode and RSS symbols through the core drawing routine into
+// Renders MaxiCode and RSS symbols through the draw entry point into
 // PNG files and reads a batch of them back with one ZXingReader call.
 
-#include "barpaint/DrawCore.h"
+#include "barpaint/barpaint32.h"
+#include "platform/DeviceContext.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -56,10 +56,10 @@ inline Drawn Draw(int32_t sym, const QByteArray& data, void* extra, int32_t dpi 
     QImage img(dpi * 6, dpi * 6, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
-        QPainter p(&img);
-        BarPaint::BarCanvas canvas(&p, dpi, dpi);
+        DeviceContext dc(&img, dpi, dpi);
+        BarBearerInfo bearer{0, 0.0f};
         BarResolution res{0, 0};
-        d.status = BarPaint::DrawDevEzor(canvas, dpi, dpi, &r, extra, nullptr, &res);
+        d.status = DrawTheDevEzorMiscInfo(&dc, dpi, dpi, &r, extra, &bearer, &res);
     }
     if (d.status == 0) {
         const int w = int(r.fDrawnWidth * float(dpi) / 1000.0f + 0.5f) + 2 * margin;
