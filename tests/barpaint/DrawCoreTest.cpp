@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   32507, [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }},
         CheckCase{"CaptionTallerThanTotal", [](BarDrawRecord& r) { r.fTotalHeight = 20; r.nFontSize = 30; }, 32522,
                   [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }},
-        CheckCase{"RssNotYetDrawn", [](BarDrawRecord& r) { r.nSymbology = BARSYM_RSS14; r.sData = "0123456789012"; }, 32511,
+        CheckCase{"RssNonDigit", [](BarDrawRecord& r) { r.nSymbology = BARSYM_RSS14; r.sData = "012345678901A"; }, 32505,
                   [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
