@@ -5,6 +5,7 @@
 #include "RssMaxiRender.h"
 
 #include <QTemporaryDir>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -318,20 +319,30 @@ TEST(MaxiCodeDecode, EveryModeReadsBack)
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     QStringList files;
+    std::vector<size_t> rowOf;
     for (size_t i = 0; i < rows.size(); ++i) {
         BarMaxiInfo info = rows[i].in.Info();
-        const auto d = RssMaxi::Draw(BARSYM_MAXICODE, rows[i].data, &info, rows[i].dpi);
-        ASSERT_EQ(d.status, 0) << rows[i].data.constData();
-        const QString f = tmp.path() + QStringLiteral("/maxi%1.png").arg(i);
-        ASSERT_TRUE(d.image.save(f));
-        files << f;
+        // Upright, and (the reader takes upright symbols only) the other
+        // rotations turned back by whole quarter turns.
+        for (int32_t rotation = 0; rotation < 4; ++rotation) {
+            if (rotation != 0 && i % 3 != 0)
+                continue;
+            const auto d = RssMaxi::Draw(BARSYM_MAXICODE, rows[i].data, &info, rows[i].dpi, rotation);
+            ASSERT_EQ(d.status, 0) << rows[i].data.constData();
+            const QImage upright = d.image.transformed(QTransform().rotate(90.0 * rotation));
+            const QString f = tmp.path() + QStringLiteral("/maxi%1_%2.png").arg(i).arg(rotation);
+            ASSERT_TRUE(upright.save(f));
+            files << f;
+            rowOf.push_back(i);
+        }
     }
     const auto read = RssMaxi::ReadAll(files, QStringLiteral("MaxiCode"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const auto it = read.find(files[int(i)]);
-        ASSERT_NE(it, read.end()) << "nothing read for " << rows[i].data.constData();
-        EXPECT_TRUE(it->second.contains(rows[i].text))
-            << rows[i].data.constData() << ": read " << it->second.join(QLatin1String(" | ")).toStdString();
+    for (int k = 0; k < files.size(); ++k) {
+        const Row& r = rows[rowOf[size_t(k)]];
+        const auto it = read.find(files[k]);
+        ASSERT_NE(it, read.end()) << "nothing read for " << r.data.constData() << " in " << files[k].toStdString();
+        EXPECT_TRUE(it->second.contains(r.text))
+            << r.data.constData() << ": read " << it->second.join(QLatin1String(" | ")).toStdString();
     }
 }
 
