@@ -5,6 +5,7 @@
 #include "RssMaxiRender.h"
 
 #include <QTemporaryDir>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 using namespace BarPaint;
@@ -294,6 +295,30 @@ TEST(RssDraw, StackedCaptionStaysInsideTheSymbol)
                     ASSERT_GE(qGray(d.image.pixel(x, y)), 128) << sym << " " << capAlign << " at " << x << "," << y;
                 }
             }
+        }
+    }
+}
+
+}
+
+namespace {
+
+// Every rotation draws the same symbol turned by quarter turns: turned back
+// it equals the upright drawing pixel for pixel.
+TEST(RssDraw, RotationsAreQuarterTurnsOfTheUprightSymbol)
+{
+    for (int32_t sym : {BARSYM_RSS14, BARSYM_RSS14_TRUNCATED, BARSYM_RSS14_LIMITED, BARSYM_RSS14_EXPANDED,
+                        BARSYM_RSS14_STACKED, BARSYM_RSS14_STACKED_OMNI}) {
+        const QByteArray data = sym == BARSYM_RSS14_EXPANDED ? "10ABC123#2112345" : "1234567890123";
+        const QImage upright = RssMaxi::Draw(sym, data, nullptr, 300, 0, 10.0f).image;
+        ASSERT_FALSE(upright.isNull());
+        for (int32_t rotation = 1; rotation < 4; ++rotation) {
+            const auto d = RssMaxi::Draw(sym, data, nullptr, 300, rotation, 10.0f);
+            ASSERT_EQ(d.status, 0);
+            const QImage back = d.image.transformed(QTransform().rotate(90.0 * rotation));
+            ASSERT_EQ(back.size(), upright.size()) << sym << " " << rotation;
+            EXPECT_TRUE(back.convertToFormat(QImage::Format_RGB32) == upright.convertToFormat(QImage::Format_RGB32))
+                << sym << " rotation " << rotation;
         }
     }
 }
