@@ -16,6 +16,11 @@
 #include <variant>
 
 class classAtom;
+class IAtomDocument;
+namespace jet {
+class Database;
+class Recordset;
+}
 
 // Object kinds (m_nType).
 namespace AtomKind {
@@ -361,6 +366,57 @@ public:
     QString SampleCaptionFont() const;
     void SampleBarHeight(float& fHeight) const;
 
+    // ---- value for the current label (classAtom_value.cpp) ----
+    // The value that the object shows on a draw target for the current label.
+    // nGimmeVal: 2 a barcode's data, 1 its caption (both return the data).
+    // Raises VbError (a serial overflow, for one) to the caller.
+    QString GimmeTextBCStringValue(int16_t nWorkPallette, int16_t nGimmeVal, bool bInc_UCCEAN128,
+                                   QString& sReturnedChkDigit);
+    QString GimmeTextBCStringValue(int16_t nWorkPallette, int16_t nGimmeVal = 2, bool bInc_UCCEAN128 = true);
+    QString GetLastValue() const { return m_sLastValue; }
+    QString GetLastCaptionText() const { return m_sLastCaptionText; }
+    // The Source dialog's format test: nGimmeFormat 1 the barcode mask, 2 the text mask.
+    QString GetSampleTestFormat(const QString& sInput, int16_t nGimmeFormat) const;
+
+    // ---- serials, lists, date and time (classAtom_serial.cpp) ----
+    double CalculateSerialDecimalResult(double dVal);
+    QString CalculateSerialAlphaResult(double dVal);
+    double CalculateSerialAlphaReturningDecimal(double dVal);
+    QString ConvertDecimalNumToAlphaNumStr(double dblBase10Value) const;
+    // The text of an alphabetic seed, rollover or reset box, trimmed and
+    // without the characters outside the object's character set.
+    QString SerialAlphaSetting_TextBoxChange(const QString& sText) const;
+    void SetSerialNumericParms(int32_t nDirection, double dStep, double dSeed, bool bSaveSeed, double dEvery,
+                               const QString& sRollover, bool bRollover, const QString& sReset, bool bReset);
+    void SetSerialAlphaParms(int32_t nDirection, const QString& strAAAA_Seed, const QString& strAAAA_Rollover,
+                             const QString& strAAAA_Reset, double dStep, bool bSaveSeed, double dEvery, bool bRollover,
+                             bool bReset);
+    void SetDTStuff(int16_t nDTVal, int16_t n4Mat_D, int16_t n4Mat_T, int16_t nDT_OYrs, int16_t nDT_OMns,
+                    int16_t nDT_ODays);
+    // Moves a saved seed on at the end of a print job. False when a seed could
+    // not move on (reported to the user; the seed keeps its old value).
+    bool PrintJobIsDone(int16_t nIncSeedsBy);
+
+    // ---- MaxiCode carrier fields (classAtom_value.cpp) ----
+    int16_t GetProton_SVType(int16_t nProperty, IAtomDocument* theBucket);
+    QString GetProton_SValue(int16_t nProperty, bool bStaticOnly, int16_t nWorkPal, IAtomDocument* theBucket,
+                             int16_t& nRetError);
+    QString GetProton_ActualValue(int16_t nProtonID, int16_t nUtility, bool bStaticOnly, int16_t nWorkPal,
+                                  int16_t& nRetError);
+
+    // ---- the object table row (classAtom_table.cpp) ----
+    static QString DBT_Name(int16_t nTblMode);
+    static bool DBT_Exists(const jet::Database& dbObj, int16_t nTblMode);
+    static void DBT_Create(jet::Database& dbObj, int16_t nTblMode);
+    // Adds one row for this object. A failing column or update is passed on
+    // (VbError), so the save fails as a whole.
+    void DBT_SaveData(jet::Recordset& rs) const;
+    // Loads this (new) object from the current row; nSchemaVersion is the
+    // label-file schema version of the file being read.
+    void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion);
+    // The same with the schema version of the current document.
+    void DBT_OpenData(jet::Recordset& rs);
+
     // ---- member-wise access through the table (copying, row loading, tests) ----
     // Any member of the table by its entry (initialisation, copying, row loading).
     void StoreMember(const AtomMemberInfo& m, const classAtom& from);
@@ -392,6 +448,20 @@ private:
     void Store_bPicLinkFile(bool v) { m_bPicLinkFile = v; }
     void Store_sPicFileName(const QString& v) { m_sPicFileName = v; }
     void Store_sPicTmpFile(const QString& v) { m_sPicTmpFile = v; }
+
+    // ---- value helpers (classAtom_value.cpp, classAtom_serial.cpp, classAtom_table.cpp) ----
+    QString TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal);
+    QString DevezorPathValue(int16_t nWorkPallette, int16_t nGimmeVal, bool bInc_UCCEAN128, QString& sReturnedChkDigit);
+    QString DevezorDecorate(const QString& sText, const QString& sRaw, int16_t nGimmeVal, bool bInc_UCCEAN128,
+                            QString* pChkDigit) const;
+    void JoinSubstringValues(QString& sValue, int16_t nWorkPal, int16_t nGimmeVal);
+    QString GimmeMyOOValue(int16_t nWorkPal);
+    QString BindingErrorValue() const;
+    QString GetListElementForLabel(double dLabelZB);
+    QString GetFirstListElementOrName() const;
+    QString DateTimeText() const;
+    void DBT_UpgradeOldRow(int16_t nSchemaVersion);
+    void DBT_ConvertOldLine();
 
     void GenesisTheAtom(int16_t nType);
     bool DefaultSVPrompt(bool bApply);
@@ -489,4 +559,7 @@ private:
     // run-time state, never stored or copied
     bool m_bFitToPicture = false;
     QString m_sLastCaptionText, m_sLastValue;
+    // Set while the object's value is being computed: a binding or a join that
+    // comes back to the object ends with an error value instead of recursing.
+    bool m_bInValue = false;
 };

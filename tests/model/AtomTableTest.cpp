@@ -84,8 +84,9 @@ TEST(AtomTable, CreatedColumns)
         const jet::FieldDef& f = def.fields.at(r.no - 1);
         EXPECT_EQ(f.name, QLatin1String(r.name));
         EXPECT_EQ(f.type, r.type) << r.name;
-        if (r.size)
+        if (r.size) {
             EXPECT_EQ(f.size, r.size) << r.name;
+        }
     }
 
     // A second create of the same table fails and says so.

@@ -1,0 +1,27 @@
+#include "model/AtomValueContext.h"
+
+int32_t g_nRecordCopyZB = 0;
+
+namespace AtomValueContext {
+
+namespace {
+Providers& state()
+{
+    static Providers providers;
+    return providers;
+}
+}
+
+void Set(const Providers& providers) { state() = providers; }
+const Providers& Get() { return state(); }
+void Reset()
+{
+    state() = Providers{};
+    g_nRecordCopyZB = 0;
+}
+
+int32_t CurrentLabelNumZB() { return state().currentLabelNumZB ? state().currentLabelNumZB() : 0; }
+bool IsPreviewDataModeEnabled() { return state().previewDataMode && state().previewDataMode(); }
+int16_t LabFileSchemaVersion() { return state().labFileSchemaVersion ? state().labFileSchemaVersion() : 0; }
+
+}
