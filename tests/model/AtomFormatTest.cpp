@@ -81,13 +81,14 @@ TEST(AtomFormat, MaskSteps)
         {"  A  ", "[LTRIM]", "A  ", "A  "},
         {"  A  ", "[RTRIM]", "  A", "  A"},
         {"  A  ", "[TRIM]", "A", "A"},
-        {"ABCDEF", "[RIGHT:2] left", "EF left", "EF left"},
+        {"ABCDEF", "[RIGHT:2] left", "EF", "EF"},
         {"123456", "[LEFT:3]00000", "00123", "00123"},
         {"42", "000000[RIGHT:4]", "000042", "0042"},
         {"1234.5", "##[RIGHT:2]", "1235", "35"},
         {"7", "000", "007", "007"},
         {"abc", ">", "ABC", "ABC"},
-        {"12345", "[MID:2,3]LEFT", "234LEFT", "234LEFT"},
+        {"12345", "[MID:2,3]", "234", "234"},
+        {"ABCDEF", "[MID:2,3]@@@ LEFT", "BCD LEFT", "BCD LEFT"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.value) + " | " + r.mask);

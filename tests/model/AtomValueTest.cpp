@@ -482,7 +482,7 @@ TEST_F(AtomValueTest, AlphabeticSets)
         a->SetSerialAlphaCharSet(r.charSet);
         EXPECT_EQ(a->ConvertDecimalNumToAlphaNumStr(r.value), QString::fromUtf8(r.text)) << r.charSet << " " << r.value;
         if (r.value >= 0) {
-            a->SetSerialAlphaParms(0, r.text, "A", "A", 1, false, 1, false, false);
+            a->SetSerialAlphaParms(0, r.text, r.text, r.text, 1, false, 1, false, false);
             EXPECT_EQ(a->GetSerialAlphaSeed(), r.value) << r.text;
         }
     }
