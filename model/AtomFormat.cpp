@@ -171,6 +171,7 @@ QString GetSampleTestFormat(const QString& sInput, const QString& sMask)
             s = Vb::Format(QVariant(s), sPlain);
         s = ApplyPostFormatOperation(s, sMask);
     } catch (const VbError&) {
+        // The test shows how far the value got; the dialog shows that text.
     }
     return s;
 }
