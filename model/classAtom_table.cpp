@@ -21,8 +21,8 @@ const QHash<QString, const AtomMemberInfo*>& membersByColumn()
     static const QHash<QString, const AtomMemberInfo*> map = [] {
         QHash<QString, const AtomMemberInfo*> m;
         for (const AtomMemberInfo& info : classAtom::MemberTable()) {
-            if (info.column)
-                m.insert(QString::fromLatin1(info.column), &info);
+            if (info.column.name)
+                m.insert(QString::fromLatin1(info.column.name), &info);
         }
         return m;
     }();

@@ -14,7 +14,7 @@ namespace {
 // A value away from the initial one for every stored member, distinct per column.
 void setAwayFromInitial(classAtom& a, const AtomMemberInfo& m)
 {
-    const int n = m.columnNo;
+    const int n = m.column.no;
     QString s;
     switch (m.type()) {
     case AtomMemberInfo::Type::Integer:
@@ -101,9 +101,9 @@ TEST_F(AtomRowTest, EveryColumnOfEveryKindRoundTrips)
         if (!m.stored())
             continue;
         ++stored;
-        const AtomTable::Column* c = AtomTable::FindColumn(QString::fromLatin1(m.column));
-        ASSERT_NE(c, nullptr) << m.column;
-        EXPECT_EQ(c->no, m.columnNo) << m.column;
+        const AtomTable::Column* c = AtomTable::FindColumn(QString::fromLatin1(m.column.name));
+        ASSERT_NE(c, nullptr) << m.column.name;
+        EXPECT_EQ(c->no, m.column.no) << m.column.name;
     }
     EXPECT_EQ(stored, AtomTable::kColumnCount - 6 + 1);   // m_sSValue stands for sSValue (and sSValueMemo)
 
