@@ -109,6 +109,19 @@ struct DeviceContext::Impl {
     bool lineTo(QPoint a, QPoint b);
     bool rectangle(QRect box);
     bool ellipse(QRect box);
+    // The pen's frame around a shape's box: whether it draws, whether it is a
+    // styled one-pixel pen, its width and the box grown by half of it.
+    struct Frame {
+        bool nullPen;
+        bool styled;
+        int w;
+        QRect outer;
+    };
+    Frame frameOf(QRect box) const;
+    // Vector targets: fills `inside`, then draws the frame as the ring between
+    // `outline` and `hole` (solid pens) or `styledStroke` with a one-pixel pen.
+    void vectorFrame(const Frame& f, const QPainterPath& inside, QPainterPath outline, const QPainterPath& hole,
+                     const QPainterPath& styledStroke);
     bool polygon(const QPolygonF& devicePoints, bool closed);
 
     // --- vector helpers

@@ -164,15 +164,44 @@ bool DeviceContext::Impl::lineTo(QPoint a, QPoint b)
     return true;
 }
 
+DeviceContext::Impl::Frame DeviceContext::Impl::frameOf(QRect box) const
+{
+    Frame f;
+    f.nullPen = s.penStyle == Gdi::PS_NULL;
+    f.styled = !StylePattern(s.penStyle).empty() && s.penWidth <= 1;
+    f.w = f.nullPen ? 0 : s.penWidth;
+    const int grow = (s.penStyle == Gdi::PS_INSIDEFRAME) ? 0 : f.w / 2;
+    f.outer = box.adjusted(-grow, -grow, grow, grow);
+    return f;
+}
+
+void DeviceContext::Impl::vectorFrame(const Frame& f, const QPainterPath& inside, QPainterPath outline,
+                                      const QPainterPath& hole, const QPainterPath& styledStroke)
+{
+    applyVectorClip();
+    fillVector(painter, inside, vectorBrush(), Gdi::ToQColor(s.bkColor), s.bkMode == Gdi::OPAQUE);
+    const QColor c = ropColor(s.penColor);
+    if (f.nullPen || !c.isValid())
+        return;
+    if (f.styled) {
+        painter.setPen(vectorPen(c, 1, s.penStyle));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(styledStroke);
+        return;
+    }
+    outline.setFillRule(Qt::OddEvenFill);
+    outline.addPath(hole);
+    painter.fillPath(outline, c);
+}
+
 bool DeviceContext::Impl::rectangle(QRect box)
 {
     if (box.isEmpty())
         return true;
-    const bool nullPen = s.penStyle == Gdi::PS_NULL;
-    const bool styled = !StylePattern(s.penStyle).empty() && s.penWidth <= 1;
-    const int w = nullPen ? 0 : s.penWidth;
-    const int grow = (s.penStyle == Gdi::PS_INSIDEFRAME) ? 0 : w / 2;
-    const QRect outer = box.adjusted(-grow, -grow, grow, grow);
+    const Frame f = frameOf(box);
+    const bool nullPen = f.nullPen, styled = f.styled;
+    const int w = f.w;
+    const QRect outer = f.outer;
     const QRect inner = outer.adjusted(w, w, -w, -w);
     if (kind == Raster) {
         if (!image)
@@ -202,25 +231,13 @@ bool DeviceContext::Impl::rectangle(QRect box)
     }
     if (!painter.isActive())
         return false;
-    applyVectorClip();
-    QPainterPath in;
+    QPainterPath in, outline, hole, stroke;
     in.addRect(QRectF(inner.x(), inner.y(), inner.width(), inner.height()));
-    fillVector(painter, in, vectorBrush(), Gdi::ToQColor(s.bkColor), s.bkMode == Gdi::OPAQUE);
-    const QColor c = ropColor(s.penColor);
-    if (nullPen || !c.isValid())
-        return true;
-    if (styled) {
-        painter.setPen(vectorPen(c, 1, s.penStyle));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(outer.x() + 0.5, outer.y() + 0.5, outer.width() - 1, outer.height() - 1));
-        return true;
-    }
-    QPainterPath ring;
-    ring.setFillRule(Qt::OddEvenFill);
-    ring.addRect(QRectF(outer.x(), outer.y(), outer.width(), outer.height()));
+    outline.addRect(QRectF(outer.x(), outer.y(), outer.width(), outer.height()));
     if (!inner.isEmpty())
-        ring.addRect(QRectF(inner.x(), inner.y(), inner.width(), inner.height()));
-    painter.fillPath(ring, c);
+        hole = in;
+    stroke.addRect(QRectF(outer.x() + 0.5, outer.y() + 0.5, outer.width() - 1, outer.height() - 1));
+    vectorFrame(f, in, outline, hole, stroke);
     return true;
 }
 
@@ -228,11 +245,10 @@ bool DeviceContext::Impl::ellipse(QRect box)
 {
     if (box.isEmpty())
         return true;
-    const bool nullPen = s.penStyle == Gdi::PS_NULL;
-    const bool styled = !StylePattern(s.penStyle).empty() && s.penWidth <= 1;
-    const int w = nullPen ? 0 : s.penWidth;
-    const int grow = (s.penStyle == Gdi::PS_INSIDEFRAME) ? 0 : w / 2;
-    const QRect outer = box.adjusted(-grow, -grow, grow, grow);
+    const Frame f = frameOf(box);
+    const bool nullPen = f.nullPen, styled = f.styled;
+    const int w = f.w;
+    const QRect outer = f.outer;
     const QRectF outerF(outer.x(), outer.y(), outer.width(), outer.height());
     if (kind == Raster) {
         if (!image)
@@ -261,26 +277,14 @@ bool DeviceContext::Impl::ellipse(QRect box)
     }
     if (!painter.isActive())
         return false;
-    applyVectorClip();
     const QRectF innerF = outerF.adjusted(w, w, -w, -w);
-    QPainterPath in;
+    QPainterPath in, outline, hole, stroke;
     in.addEllipse(nullPen ? outerF : innerF);
-    fillVector(painter, in, vectorBrush(), Gdi::ToQColor(s.bkColor), s.bkMode == Gdi::OPAQUE);
-    const QColor c = ropColor(s.penColor);
-    if (nullPen || !c.isValid())
-        return true;
-    if (styled) {
-        painter.setPen(vectorPen(c, 1, s.penStyle));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(outerF.adjusted(0.5, 0.5, -0.5, -0.5));
-        return true;
-    }
-    QPainterPath ring;
-    ring.setFillRule(Qt::OddEvenFill);
-    ring.addEllipse(outerF);
+    outline.addEllipse(outerF);
     if (innerF.width() > 0 && innerF.height() > 0)
-        ring.addEllipse(innerF);
-    painter.fillPath(ring, c);
+        hole.addEllipse(innerF);
+    stroke.addEllipse(outerF.adjusted(0.5, 0.5, -0.5, -0.5));
+    vectorFrame(f, in, outline, hole, stroke);
     return true;
 }
 
