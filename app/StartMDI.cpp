@@ -1,6 +1,13 @@
 #include "app/StartMDI.h"
 
+#include "app/classBoss.h"
+#include "app/frmChild.h"
+#include "app/frmGreet.h"
 #include "app/frmMain.h"
+#include "core/Globals1.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/Vb.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/InstanceChannel.h"
@@ -34,6 +41,7 @@ namespace StartMDI {
 namespace {
 FileOpener s_opener;
 frmMain* s_main = nullptr;
+classBoss* s_boss = nullptr;
 
 const QString kProc = QStringLiteral("StartMDI::Main()");
 
@@ -118,6 +126,15 @@ Session::~Session()
 {
     if (channel)
         channel->Close();
+    if (boss) {
+        if (s_boss == boss) {
+            s_boss = nullptr;
+            SetFileOpener({});
+            frmChild::SetFileReader({});
+            frmChild::SetFileSaver({});
+        }
+        boss->SetMainWindow(nullptr);
+    }
     if (main) {
         main->SetCloseGuard({});
         s_main = nullptr;
@@ -230,6 +247,40 @@ int OpenDroppedFiles(const QStringList& files)
 
 void SetFileOpener(FileOpener opener) { s_opener = std::move(opener); }
 
+bool ShowWelcome()
+{
+    classBoss* boss = s_boss;
+    if (!boss || !boss->bShowWelcome())
+        return false;
+    bool bShow = true;
+    QStringList files;
+    const int choice = GreetBas::ShowWelcomeDlg(bShow, files);
+    boss->bShowWelcome(bShow);
+    switch (choice) {
+    case GreetModel::kBlank:
+        boss->FileNewCreateBlank();
+        break;
+    case GreetModel::kWizard:
+        boss->FileNewCreateWithWizard();
+        break;
+    case GreetModel::kRecent:
+        for (const QString& f : files)
+            boss->FileOpen(f, true);
+        if (files.size() >= 2 && s_main)
+            s_main->MdiArea()->cascadeSubWindows();
+        break;
+    case GreetModel::kOpen:
+        boss->FileOpen(QString(), true);
+        break;
+    case GreetModel::kExamples:
+        boss->ShowExamples(false);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
 {
     bPrinting = false;
@@ -249,7 +300,7 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     }
     bool any = false;
     for (const QString& f : files)
-        any = s_opener(f, true) != -1 || any;
+        any = s_opener(f, false) != -1 || any;   // command-line files stay out of the recent list
     return any;
 }
 
@@ -366,7 +417,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
     // 13-15
     step(traced, [&] {
-        const auto scheme = mod_Localization::InitLanguageScheme();
+        // Dates, times, numbers and currency follow the user's region.
+        Vb::SetLocale(Vb::Locale::FromQLocale(options.userLocale));
+        const auto scheme = mod_Localization::InitLanguageScheme(options.userLocale);
         trace(QStringLiteral("Regional Setting: ") + scheme.sLangAbbrev);
         trace(QStringLiteral("LCID : ") + QString::number(scheme.lLCID));
         trace(QStringLiteral("g_nDefaultUnits : ") + QString::number(scheme.nDefaultUnits));
@@ -404,6 +457,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     g_nNextNewFileNo = 1;
     step(traced, [&] {
         // The classes that exist register themselves unless a test registered its own.
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_Boss")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_Boss"), [] { return std::make_shared<classBoss>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_LabelStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_LabelStag"), [] { return std::make_shared<classLabel>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_BucketStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_BucketStag"), [] { return std::make_shared<classAtomCol>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_Recent")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_Recent"), [] { return std::make_shared<classRecent>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_UnitsStag")))
@@ -452,9 +511,37 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             else
                 frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
         });
+        recent->OrderList();
         if (!g_bEditMode)
             recent->LoadFromSettings();
         s->bSaveRecent = !g_bEditMode;
+    });
+
+    // The application controller takes the document commands.
+    step(traced, [&] {
+        s->boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+        if (!s->boss || !s->main)
+            return;
+        classBoss* boss = s->boss;
+        s_boss = boss;
+        boss->SetMainWindow(s->main.get());
+        frmChild::SetFileReader(&classBoss::ReadLabelFile);
+        frmChild::SetFileSaver(&classBoss::SaveLabelFile);
+        SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
+        frmMain* w = s->main.get();
+        w->SetMenuHandler(QStringLiteral("mnuFileNew"), [boss] { boss->FileNewInquireAboutWizard(); });
+        w->SetMenuHandler(QStringLiteral("mnuOpen"), [boss] {
+            if (g_bEditMode)
+                Globals1::fnbMsgEditingMode();
+            else
+                boss->FileOpen(QString(), true);
+        });
+        w->SetMenuHandler(QStringLiteral("mnuShowExamples"), [boss] { boss->ShowExamples(false); });
+        w->SetMenuHandler(QStringLiteral("mnuFileClose"), [boss] { boss->FileClose(nullptr); });
+        w->SetMenuHandler(QStringLiteral("mnuFileSave"), [boss] { boss->FileSave(nullptr, false); });
+        w->SetMenuHandler(QStringLiteral("mnuFileSaveAs"), [boss] { boss->FileSave(nullptr, true); });
+        w->SetMenuHandler(QStringLiteral("mnuFileSaveAll"), [boss] { boss->FileSaveAll(); });
+        w->SetMenuHandler(QStringLiteral("mnuWindowCloseAll"), [boss] { boss->FileCloseAll(); });
     });
 
     // The channel listens from here; commands queue until start-up is complete.
@@ -471,7 +558,13 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
     // 23
     bool bPrinting = false, bQuit = false;
-    step(traced, [&] { ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
+    bool done = false;
+    step(traced, [&] { done = ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
+    if (!done && !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")))
+        step(traced, [&] {
+            if (ShowWelcome())
+                s->shown << QStringLiteral("frmGreet");
+        });
 
     // 24-25
     if (s->main)

@@ -3,11 +3,13 @@
 // program-wide objects in their fixed order, shows the main window and carries out the
 // command line; later starts hand their command lines to the running instance.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+class classBoss;
 class classCmdLine;
 class classOSVer;
 class classTrace;
@@ -30,6 +32,7 @@ struct Options {
     QString serverName;          // the single-instance channel (empty: the user's own)
     int handOffDelayMs = 2000;   // wait before a later start hands its command over
     QString traceFolder;         // where the trace log goes (empty: the data folder)
+    QLocale userLocale = QLocale::system();   // the user's region: formats and language scheme
 };
 
 // Everything start-up made; the destructor tears it down in the reverse order.
@@ -50,6 +53,7 @@ public:
     std::unique_ptr<QSplashScreen> splash;
     std::unique_ptr<frmMain> main;
     std::unique_ptr<InstanceChannel> channel;
+    classBoss* boss = nullptr;   // the application controller (owned by the program-wide objects)
     bool bHandOffAcknowledged = false;
     bool bSaveRecent = false;
 };
@@ -65,6 +69,10 @@ bool ShowCmdLineHelp(const classCmdLine& cmdLine);
 // The title "Pellucor Veltrane (suffix)" for a "-V" suffix.
 QString TitleWithSuffix(const QString& sSuffix);
 
+// The Welcome step: when the option is on, the Welcome dialog and its choice. True when the
+// dialog was shown.
+bool ShowWelcome();
+
 // Carries out a command line: opens the label files it names. True when it did something.
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit);
 // A command handed over by a later start; True when it asks the program to close.
@@ -76,9 +84,9 @@ QStringList CommandLineFiles(const classCmdLine& cmdLine);
 // recent list; returns how many opened. More than one: the document windows are cascaded.
 int OpenDroppedFiles(const QStringList& files);
 
-// The document opener registered by the application controller: returns the new document
-// identifier, or -1 when the file did not open. Until one is registered, opening a label
-// answers that label documents are not available yet.
+// The document opener (start-up registers the application controller's): returns the new
+// document identifier, or -1 when the file did not open. Without one, opening a label answers
+// that label documents are not available.
 using FileOpener = std::function<int(const QString& sPath, bool bAddToRecent)>;
 void SetFileOpener(FileOpener opener);
 

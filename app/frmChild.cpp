@@ -6,6 +6,8 @@
 #include "core/classUnits.h"
 #include "design/classGrid.h"
 #include "design/classZoom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
@@ -68,11 +70,39 @@ int16_t frmChild::units() const
     return u ? u->GetUnits() : 1;
 }
 
+classLabel* frmChild::LabelLocal() const { return static_cast<classLabel*>(m_local.Get(QStringLiteral("g_Label")).get()); }
+
+classAtomCol* frmChild::BucketLocal() const
+{
+    return static_cast<classAtomCol*>(m_local.Get(QStringLiteral("g_Bucket")).get());
+}
+
+QString frmChild::LabFN() const
+{
+    const classLabel* label = LabelLocal();
+    return label ? label->LabFN : m_sLabFN;
+}
+
+void frmChild::SetIgnoreDirty(bool b)
+{
+    m_bIgnoreDirty = b;
+    if (classLabel* label = LabelLocal())
+        label->bIgnoreDirty = b;
+}
+
 bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName, bool bAddToMRUList)
 {
     m_nInternalID = nTask;
     m_local = DocumentObjects::NewForDocument(nTask);
     m_sLabFN = sFName;
+    classLabel* label = LabelLocal();
+    classAtomCol* bucket = BucketLocal();
+    if (label) {
+        label->LabFN = sFName;
+        label->Owners().Set(LabelTableSlot::Objects, bucket);
+    }
+    if (bucket)
+        bucket->NewData();   // a new document starts unchanged
     ChildSetTitle(true, m_sLabFN + u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) +
                             QStringLiteral("..."));
     SetGlobalToLocal();
@@ -101,13 +131,18 @@ void frmChild::ChildSetTitle(bool bGiven, const QString& sGivenTitle)
         setWindowTitle(sGivenTitle);
         return;
     }
-    setWindowTitle(isMinimized() ? QFileInfo(m_sLabFN).fileName() : m_sLabFN);
+    const QString name = LabFN();
+    setWindowTitle(isMinimized() ? QFileInfo(name).fileName() : name);
 }
 
 bool frmChild::AmIDirty() const
 {
     if (m_bIgnoreDirty)
         return false;
+    if (const classLabel* label = LabelLocal(); label && label->Dirty())
+        return true;
+    if (const classAtomCol* bucket = BucketLocal(); bucket && bucket->IsDirty())
+        return true;
     auto* u = static_cast<classUnits*>(m_local.Get(QStringLiteral("g_Units")).get());
     if (u && u->IsDirty())
         return true;
@@ -192,14 +227,16 @@ bool frmChild::Save(bool bSaveAs)
         frmMain::NotAvailableYet(QStringLiteral("saving label documents"));
         return false;
     }
-    return s_saver(*this, bSaveAs);
+    const bool ok = s_saver(*this, bSaveAs);
+    ChildSetTitle(false, QString());   // Save As may have named another file
+    return ok;
 }
 
 void frmChild::closeEvent(QCloseEvent* e)
 {
     if (AmIDirty()) {
         const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
-                             QStringLiteral(" (") + m_sLabFN + QStringLiteral(")\r\n\r\n") +
+                             QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
                              g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
         const int answer = DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
         if (answer == Vb::vbCancel) {

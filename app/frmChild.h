@@ -12,6 +12,8 @@
 
 class QPainter;
 class QImage;
+class classAtomCol;
+class classLabel;
 
 class frmChild : public QMdiSubWindow {
     Q_OBJECT
@@ -20,14 +22,20 @@ public:
     ~frmChild() override;
 
     int16_t GetInternalID() const { return m_nInternalID; }
+    // True once the window has closed (it may wait for its deletion).
+    bool IsClosed() const { return m_bClosed; }
     // Gives the window its document: nEvent 0 a new document, 1 open the file sFName.
     // False when the file was not opened (the window is then closed).
     bool PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName, bool bAddToMRUList);
     void ChildSetTitle(bool bGiven, const QString& sGivenTitle);
     // True when the document has unsaved changes (nothing when bIgnoreDirty is set).
     bool AmIDirty() const;
-    void SetIgnoreDirty(bool b) { m_bIgnoreDirty = b; }
-    QString LabFN() const { return m_sLabFN; }
+    void SetIgnoreDirty(bool b);
+    // The document's label file name (the label's, once the window has its document).
+    QString LabFN() const;
+    // The document and its object list (null until PostLoadInit, or when not available).
+    classLabel* LabelLocal() const;
+    classAtomCol* BucketLocal() const;
     // Saves the document through the registered saver; False when it was not saved.
     bool Save(bool bSaveAs);
 

@@ -65,6 +65,11 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
         {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, "label documents"},
         {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr,
          "the label wizard"},
+        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, "label documents"},
+        {"mnuSep00", "mnuFile", nullptr, "-", nullptr, nullptr},
+        {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", "label documents"},
+        {"mnuFileSaveAs", "mnuFile", "ID_frmChild_mnuFileSaveAs", "Save &As...", nullptr, "label documents"},
+        {"mnuFileSaveAll", "mnuFile", "ID_frmChild_mnuFileSaveAll", "Save A&ll", nullptr, "label documents"},
         {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, nullptr},
         {"mnuNWPSetup", "mnuFile", "ID_frmMain_mnuNWPSetup", "Setup &Thermal Printers...", nullptr,
          "thermal printer setup"},
@@ -75,6 +80,11 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
         {"mnuAllToolbars", "mnuView", "ID_frmMain_mnuAllToolbars", "&Toolbars...", nullptr, "the toolbars"},
         {"mnuTools", nullptr, "ID_frmMain_mnuTools", "&Tools", nullptr, nullptr},
         {"mnuOptions", "mnuTools", "ID_frmMain_mnuOptions", "&Options...", nullptr, nullptr},
+        {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, nullptr},
+        {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", nullptr},
+        {"mnuWindowCascade", "mnuWindowTop", "ID_frmChild_mnuWindowCascade", "C&ascade", nullptr, nullptr},
+        {"mnuWindowCloseAll", "mnuWindowTop", "ID_frmChild_mnuWindowCloseAll", "&Close All", nullptr,
+         "label documents"},
         {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, nullptr},
         {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, nullptr},
         {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, nullptr},
@@ -104,6 +114,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
         m_lastActive = w;
         if (auto* c = qobject_cast<frmChild*>(w))
             c->Form_Activate();
+        RefreshDocumentMenus();
     });
 
     txtDDE = new QLineEdit(this);
@@ -114,6 +125,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildStatusBar();
     FillRecentMenu({});
+    RefreshDocumentMenus();
     resize(9405 / 15, 6180 / 15);
     SetMainCaption();
 }
@@ -143,7 +155,7 @@ void frmMain::buildMenus()
             m_menus.insert(name, menu);
             m_actions.insert(name, menu->menuAction());
             // File, View and Tools stay disabled until start-up is complete.
-            if (name != QLatin1String("mnuHelpTop"))
+            if (name == QLatin1String("mnuFile") || name == QLatin1String("mnuView") || name == QLatin1String("mnuTools"))
                 menu->menuAction()->setEnabled(false);
             continue;
         }
@@ -166,6 +178,10 @@ void frmMain::buildMenus()
             handler = [this] { mnuOptions_Click(); };
         } else if (name == QLatin1String("mnuHelpAbout")) {
             handler = [this] { mnuHelpAbout_Click(); };
+        } else if (name == QLatin1String("mnuWindowTile")) {
+            handler = [this] { m_mdi->tileSubWindows(); };
+        } else if (name == QLatin1String("mnuWindowCascade")) {
+            handler = [this] { m_mdi->cascadeSubWindows(); };
         } else if (name == QLatin1String("mnuHelpWeb")) {
             handler = [this] { mnuHelpWeb_Click(); };
         } else if (name.startsWith(QLatin1String("mnuHelp("))) {
@@ -173,8 +189,11 @@ void frmMain::buildMenus()
             handler = [this, index] { mnuHelp_Click(index); };
         }
         const QByteArray proc = QByteArray(m.sName) + "_Click";
-        connect(a, &QAction::triggered, this, [handler, proc] {
-            if (handler)
+        connect(a, &QAction::triggered, this, [this, name, handler, proc] {
+            const std::function<void()> given = m_handlers.value(name);
+            if (given)
+                guarded(proc.constData(), given);
+            else if (handler)
                 guarded(proc.constData(), handler);
         });
     }
@@ -220,11 +239,33 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
 {
     ++g_nLastChildID;
     auto* c = new frmChild;
+    connect(c, &frmChild::closedDocument, this, [this] { RefreshDocumentMenus(); });
     m_mdi->addSubWindow(c);
     c->showMaximized();
     if (!c->PostLoadInit(g_nLastChildID, nEvent, sFName, bAddToMRUList))
         return nullptr;
+    RefreshDocumentMenus();
     return c;
+}
+
+void frmMain::SetMenuHandler(const QString& sName, std::function<void()> handler)
+{
+    if (handler)
+        m_handlers.insert(sName, std::move(handler));
+    else
+        m_handlers.remove(sName);
+}
+
+void frmMain::RefreshDocumentMenus()
+{
+    bool any = false;
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+            any = true;
+    for (const char* n : {"mnuFileClose", "mnuFileSave", "mnuFileSaveAs", "mnuFileSaveAll", "mnuWindowTile",
+                          "mnuWindowCascade", "mnuWindowCloseAll"})
+        if (QAction* a = m_actions.value(QString::fromLatin1(n)))
+            a->setEnabled(any);
 }
 
 void frmMain::NotAvailableYet(const QString& sFeature)

@@ -51,6 +51,10 @@ public:
     void mnuHelpAbout_Click();
     void mnuHelp_Click(int index);
     void mnuHelpWeb_Click();
+    // Gives a menu item its command (in place of the table's; an empty handler takes it back).
+    void SetMenuHandler(const QString& sName, std::function<void()> handler);
+    // The document commands are enabled while a document window is open.
+    void RefreshDocumentMenus();
     // The clear message of a command whose subsystem is not built yet.
     static void NotAvailableYet(const QString& sFeature);
 
@@ -105,6 +109,7 @@ private:
     QMap<QString, QMenu*> m_menus;
     std::function<bool()> m_closeGuard;
     std::function<void(int)> m_recentHandler;
+    QMap<QString, std::function<void()>> m_handlers;
     QList<QAction*> m_recent;
     QPointer<QMdiSubWindow> m_lastActive;
 };

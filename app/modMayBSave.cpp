@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,23 +30,29 @@ bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged,
         result = s_chooser ? s_chooser(list, bMainExit) : ShowDialog(list, bMainExit);
     if (!result)
         return false;
-    bool allDone = true;
+    // Every asked save first; the windows close only when all of them succeeded. A failed save
+    // stops here: its document and every window stay open.
     for (const classMayBSave& e : list) {
         const bool save = mode == 2 ? true : e.bNeedToSave;
-        const bool close = mode != 2;
-        allDone = act(e.Name, save, close) && allDone;
+        if (save && !act(e.Name, true, false))
+            return false;
     }
-    return allDone;
+    if (mode == 2)
+        return true;
+    bool allClosed = true;
+    for (const classMayBSave& e : list)
+        allClosed = act(e.Name, false, true) && allClosed;
+    return allClosed;
 }
 
 bool MayBSaveAll(frmMain& main, int16_t mode, bool bMainExit)
 {
     QList<classMayBSave> list;
-    QList<frmChild*> windows;
+    QList<QPointer<frmChild>> windows;
     bool any = false;
     for (QMdiSubWindow* w : main.MdiArea()->subWindowList()) {
         auto* c = qobject_cast<frmChild*>(w);
-        if (!c)
+        if (!c || c->IsClosed())
             continue;
         classMayBSave e;
         e.Name = c->LabFN();
@@ -56,9 +63,14 @@ bool MayBSaveAll(frmMain& main, int16_t mode, bool bMainExit)
     }
     if (list.isEmpty())
         return true;
-    return ProcessSaveList(list, mode, any, bMainExit, [&windows](const QString& name, bool save, bool close) {
-        for (frmChild* c : windows) {
-            if (!c || c->LabFN().compare(name, Qt::CaseInsensitive) != 0)
+    // Windows are found by the names they had when listed: Save As may rename a document.
+    QStringList listed;
+    for (const classMayBSave& e : list)
+        listed << e.Name;
+    return ProcessSaveList(list, mode, any, bMainExit, [&windows, &listed](const QString& name, bool save, bool close) {
+        for (int i = 0; i < windows.size(); ++i) {
+            frmChild* c = windows[i];
+            if (!c || listed[i].compare(name, Qt::CaseInsensitive) != 0)
                 continue;
             if (save && !c->Save(false))
                 return false;   // the window stays open with its changes

@@ -23,9 +23,9 @@ void SetChooser(Chooser chooser);
 // asked save failed or the window refused to close.
 using Actor = std::function<bool(const QString& sName, bool bSave, bool bClose)>;
 
-// Mode 1: ask when something changed, save the chosen documents and close every window whose
-// save succeeded; mode 2: save every document, close nothing. False after Cancel, and when a
-// save that was asked for failed (its window then stays open).
+// Mode 1: ask when something changed, save the chosen documents, then close every window; mode 2:
+// save every document, close nothing. False after Cancel, and when a save that was asked for
+// failed: the saving stops there and no window is closed.
 bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged, bool bMainExit, const Actor& act);
 bool MayBSaveAll(frmMain& main, int16_t mode, bool bMainExit);
 // The default chooser: the frmMayBSave dialog, modal.

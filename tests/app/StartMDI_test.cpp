@@ -1,4 +1,7 @@
 #include "app/StartMDI.h"
+#include "app/classBoss.h"
+#include "app/frmGreet.h"
+#include "core/classCmdLine.h"
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
@@ -10,6 +13,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -27,6 +32,7 @@ StartMDI::Options opts()
     StartMDI::Options o;
     o.serverName = uniqueServer();
     o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
     return o;
 }
 
@@ -48,7 +54,9 @@ TEST_P(StartUp, TakesItsCourse)
     const StartCase& c = GetParam();
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
+    GreetBas::SetShower([](bool&, QStringList&) { return -1; });
     auto s = StartMDI::Main(c.args, opts());
+    GreetBas::SetShower({});
     EXPECT_EQ(s->course, c.course);
     EXPECT_EQ(s->shown, c.shown);
     if (c.course == Course::Help) {
@@ -85,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{{"-h", "x.lab"}, Course::Help, {"help"}, {}, false, false},
         StartCase{{"-HELP", "-V", "x"}, Course::Help, {"help"}, {}, false, false},
         StartCase{{"-U"}, Course::UnloadAlone, {}, {}, false, false},
-        StartCase{{}, Course::Running, {"frmSplashCm", "frmMain"}, "Pellucor Veltrane ", false, false},
-        StartCase{{"-V", "Beta 2"}, Course::Running, {"frmSplashCm", "frmMain"}, "Pellucor Veltrane (Beta 2) ", false,
-                  false},
+        StartCase{{}, Course::Running, {"frmSplashCm", "frmMain", "frmGreet"}, "Pellucor Veltrane ", false, false},
+        StartCase{{"-V", "Beta 2"}, Course::Running, {"frmSplashCm", "frmMain", "frmGreet"},
+                  "Pellucor Veltrane (Beta 2) ", false, false},
         StartCase{{"-Q", "-V"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", false, false},
-        StartCase{{"-nosplash"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", false, false},
+        StartCase{{"-nosplash"}, Course::Running, {"frmMain", "frmGreet"}, "Pellucor Veltrane ", false, false},
         StartCase{{"-T", "-Q"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", true, false},
-        StartCase{{"-edt", "-NoSplash"}, Course::Running, {"frmMain"}, "Pellucor Veltrane ", false, true}));
+        StartCase{{"-edt", "-NoSplash"}, Course::Running, {"frmMain", "frmGreet"}, "Pellucor Veltrane ", false, true}));
 
 TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
 {
@@ -105,11 +113,17 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             return std::make_shared<int>(0);
         };
     };
-    for (const char* g : {"g_ZoomStag", "g_Boss", "g_UnitsStag", "g_EDSStag", "g_LabelStag"})
+    for (const char* g : {"g_ZoomStag", "g_UnitsStag", "g_EDSStag", "g_LabelStag"})
         ProgramObjects::RegisterFactory(QString::fromLatin1(g), factory(g));
+    ProgramObjects::RegisterFactory("g_Boss", [&made]() -> std::shared_ptr<void> {
+        made << QStringLiteral("g_Boss");
+        return std::make_shared<classBoss>();
+    });
     {
         auto s = StartMDI::Main({"-Q"}, opts());
-        EXPECT_EQ(s->created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LabelStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag", "g_WorkPaletteStag"}));
+        EXPECT_EQ(s->created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LabelStag", "g_BucketStag",
+                                                     "g_UnitsStag", "g_GridStag", "g_ZoomStag", "g_WorkPaletteStag"}));
+        EXPECT_EQ(made, (QStringList{"g_EDSStag", "g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
         EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
         EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));
         // The current-document references point at the stand-alone set.
@@ -121,31 +135,24 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
     ProgramObjects::ClearFactories();
 }
 
-TEST(StartUpFiles, FilesGoToTheOpenerResolvedAsLinuxPaths)
+TEST(StartUpFiles, FilesAreResolvedAsLinuxPaths)
 {
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QStringList opened;
-    StartMDI::SetFileOpener([&opened](const QString& p, bool) {
-        opened << p;
-        return 2;
-    });
     const QString cwd = QDir::currentPath();
-    auto s = StartMDI::Main({"-Q", "-U", "/tmp/My Labels/a.lab", "b.lab", "-L", "5", "-PW", "pw"}, opts());
-    EXPECT_EQ(s->course, Course::Running);
-    EXPECT_EQ(opened, (QStringList{"/tmp/My Labels/a.lab", QDir(cwd).filePath("b.lab")}));
-    StartMDI::SetFileOpener({});
+    classCmdLine cmd;
+    cmd.classCmdLine_Setup(classCmdLine::JoinArguments({"-Q", "-U", "/tmp/My Labels/a.lab", "b.lab", "-L", "5", "-PW", "pw"}));
+    EXPECT_EQ(StartMDI::CommandLineFiles(cmd), (QStringList{"/tmp/My Labels/a.lab", QDir(cwd).filePath("b.lab")}));
 }
 
-TEST(StartUpFiles, WithoutDocumentsTheUserIsTold)
+TEST(StartUpFiles, AMissingFileIsReportedByNameAndOpensNothing)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    auto s = StartMDI::Main({"-Q", "/tmp/x.lab"}, opts());
+    auto s = StartMDI::Main({"-Q", "/tmp/no-such-label-here.lab"}, opts());
     EXPECT_EQ(s->course, Course::Running);
     ASSERT_EQ(dlg.Questions().size(), 1);
-    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet")));
-    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("/tmp/x.lab")));
+    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("/tmp/no-such-label-here.lab")));
+    EXPECT_TRUE(s->main->MdiArea()->subWindowList().isEmpty() ||
+                !s->main->MdiArea()->subWindowList().first()->isVisible());
 }
 
 TEST(StartUpHandOff, ASecondStartWithNothingToSayLeavesTheRunningOneAlone)

@@ -159,8 +159,8 @@ TEST(SaveChangesList, ClosingWaitsForEveryAskedSave)
     const Case cases[] = {
         {1, false, true, {true, true}, true, {"a 0 1", "b 0 1"}},
         {1, true, false, {true, true}, false, {}},
-        {1, true, true, {true, true}, true, {"a 1 1", "b 0 1"}},
-        {1, true, true, {false, true}, false, {"a 1 1", "b 0 1"}},
+        {1, true, true, {true, true}, true, {"a 1 0", "a 0 1", "b 0 1"}},
+        {1, true, true, {false, true}, false, {"a 1 0"}},   // a failed save closes nothing
         {2, true, true, {true, true}, true, {"a 1 0", "b 1 0"}},
     };
     for (const Case& k : cases) {

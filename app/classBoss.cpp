@@ -1,0 +1,358 @@
+#include "app/classBoss.h"
+
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "app/modMayBSave.h"
+#include "core/AppInfo.h"
+#include "core/AppState.h"
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "core/classRecent.h"
+#include "core/classTrace.h"
+#include "core/classUnits.h"
+#include "design/classGrid.h"
+#include "model/UnitsTableOwner.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "platform/Settings.h"
+#include "platform/VbError.h"
+#include "text/classPtResource.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStandardPaths>
+#include <optional>
+
+namespace {
+const QString kDirectoriesKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classBoss::") + s);
+}
+
+bool readOption(const char* key, bool bDefault)
+{
+    const QString v = Settings::GetSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("config"),
+                                           QString::fromLatin1(key), bDefault ? QStringLiteral("-1") : QStringLiteral("0"))
+                          .trimmed();
+    if (v == QLatin1String("0") || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (v == QLatin1String("-1") || v == QLatin1String("1") || v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    return bDefault;   // an unreadable value keeps the default
+}
+
+classRecent* recentList() { return ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")); }
+
+// The snap grid in the label file's table order.
+class GridTableOwner : public LabelTableOwner {
+public:
+    explicit GridTableOwner(classGrid& grid) : m_grid(grid) {}
+    void OpenData(jet::Database& db, const LabelIoContext&) override { m_grid.OpenData(db); }
+    void SaveData(jet::Database& db, const LabelIoContext&) override { m_grid.SaveData(db); }
+
+private:
+    classGrid& m_grid;
+};
+
+// A document window's table owners and hooks, bound to its label for one open or save. The
+// object list stays bound: the label's changed state includes it.
+class DocumentTables {
+public:
+    explicit DocumentTables(frmChild& w) : m_label(w.LabelLocal())
+    {
+        if (!m_label)
+            return;
+        m_units = static_cast<classUnits*>(w.LocalObjects().Get(QStringLiteral("g_Units")).get());
+        m_grid = static_cast<classGrid*>(w.LocalObjects().Get(QStringLiteral("g_Grid")).get());
+        LabelTableOwners& owners = m_label->Owners();
+        owners.Set(LabelTableSlot::Objects, w.BucketLocal());
+        if (m_units) {
+            m_unitsOwner.emplace(*m_units);
+            owners.Set(LabelTableSlot::Units, &*m_unitsOwner);
+        }
+        if (m_grid) {
+            m_gridOwner.emplace(*m_grid);
+            owners.Set(LabelTableSlot::Grid, &*m_gridOwner);
+        }
+        LabelWindowHooks& hooks = m_label->Hooks();
+        hooks.addRecent = [](const QString& f) {
+            if (classRecent* recent = recentList())
+                recent->Add(f, 0);
+        };
+        hooks.statusText = [](const QString& s) {
+            if (IStatusBar* bar = WindowServices::StatusBar())
+                bar->SetStatusText(1, s);
+        };
+        m_label->bEditingMode = g_bEditMode;
+    }
+    ~DocumentTables()
+    {
+        if (!m_label)
+            return;
+        m_label->Owners().Set(LabelTableSlot::Units, nullptr);
+        m_label->Owners().Set(LabelTableSlot::Grid, nullptr);
+    }
+    DocumentTables(const DocumentTables&) = delete;
+    DocumentTables& operator=(const DocumentTables&) = delete;
+
+    classLabel* label() const { return m_label; }
+
+    // The units and the grid mark themselves saved while they write; a save that then fails
+    // as a whole must leave them changed.
+    struct Marks {
+        bool units = false;
+        bool grid = false;
+    };
+    Marks marks() const { return {m_units && m_units->IsDirty(), m_grid && m_grid->IsDirty()}; }
+    void restore(const Marks& m)
+    {
+        if (m.units && m_units)
+            m_units->SetDirty(true);
+        if (m.grid && m_grid && !m_grid->IsDirty()) {
+            const bool show = m_grid->GetShow();
+            m_grid->SetShow(!show);   // a change marks it; the value goes back at once
+            m_grid->SetShow(show);
+        }
+    }
+
+private:
+    classLabel* m_label;
+    classUnits* m_units = nullptr;
+    classGrid* m_grid = nullptr;
+    std::optional<UnitsTableOwner> m_unitsOwner;
+    std::optional<GridTableOwner> m_gridOwner;
+};
+
+// The folder of new documents when no Save As folder is known: the program folder when it
+// can take files, else the user's documents folder.
+QString defaultNewFolder()
+{
+    const QString program = Folders::ProgramFolder();
+    if (QFileInfo(program).isDir() && QFileInfo(program).isWritable())
+        return program;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QDir::homePath() : docs;
+}
+}
+
+classBoss::classBoss() = default;
+classBoss::~classBoss() = default;
+
+frmChild* classBoss::activeChild() const
+{
+    return m_main ? qobject_cast<frmChild*>(m_main->MdiArea()->activeSubWindow()) : nullptr;
+}
+
+int16_t classBoss::FileNewCreateBlank()
+{
+    trace(QStringLiteral("FileNewCreateBlank() begin"));
+    const int16_t id = FileNew_Internal(0);
+    trace(QStringLiteral("FileNewCreateBlank() exiting"));
+    return id;
+}
+
+int16_t classBoss::FileNewCreateWithWizard() { return FileNew_Internal(1); }
+
+int16_t classBoss::FileNewInquireAboutWizard() { return FileNew_Internal(2); }
+
+int16_t classBoss::FileNew_Internal(int16_t nAction)
+{
+    trace(QStringLiteral("FileNew_Internal() begin"));
+    if (g_bEditMode) {
+        Globals1::fnbMsgEditingMode();
+        return -1;
+    }
+    int answer = Vb::vbNo;
+    if (nAction == 1) {
+        answer = Vb::vbYes;
+    } else if (nAction == 2) {
+        answer = m_askWizard ? m_askWizard() : Vb::vbNo;
+        if (answer == Vb::vbCancel)
+            return -1;
+    }
+    const bool bWizard = answer == Vb::vbYes;
+    trace(QStringLiteral("FileNew_Internal() calling NewChildFrm()"));
+    const int16_t id = NewChildFrm(0, QString(), bWizard, true);
+    if (id != -1 && bWizard)
+        frmMain::NotAvailableYet(QStringLiteral("the label wizard"));
+    trace(QStringLiteral("FileNew_Internal() exiting"));
+    return id;
+}
+
+int16_t classBoss::FileOpen(const QString& sFileName, bool bAddToMRU) { return NewChildFrm(1, sFileName, false, bAddToMRU); }
+
+int16_t classBoss::ShowExamples(bool bWizardMode)
+{
+    if (g_bEditMode && !bWizardMode) {
+        Globals1::fnbMsgEditingMode();
+        return -1;
+    }
+    frmMain::NotAvailableYet(QStringLiteral("the example browser"));
+    return -1;
+}
+
+int16_t classBoss::NewChildFrm(int16_t nEvent, const QString& sFName, bool bWizard, bool bAddToMRU)
+{
+    trace(QStringLiteral("NewChildFrm() begin"));
+    QString name = sFName;
+    if (nEvent == 0) {
+        name = DeriveNextNewFileName();
+    } else if (name.isEmpty()) {
+        name = PromptForOpenFile();
+        if (name.isEmpty())
+            return -1;
+    }
+    if (fnbFileAlreadyOpen(name))
+        return -1;
+    if (!m_main)
+        return -1;
+    trace(QStringLiteral("NewChildFrm() calling newForm.PostLoadInit()"));
+    frmChild* c = m_main->NewChildFrm(nEvent, name, bAddToMRU);
+    if (!c)
+        return -1;
+    trace(QStringLiteral("NewChildFrm() newForm.PostLoadInit() success"));
+    if (classRecent* recent = recentList()) {
+        trace(QStringLiteral("NewChildFrm() calling clsRecent.OrderList()"));
+        recent->OrderList();
+    }
+    if (nEvent == 0 && !bWizard && bShowPageSetup())
+        frmMain::NotAvailableYet(QStringLiteral("page setup"));
+    trace(QStringLiteral("NewChildFrm() exiting"));
+    return c->GetInternalID();
+}
+
+frmChild* classBoss::FindOpenFile(const QString& sFName) const
+{
+    if (!m_main)
+        return nullptr;
+    for (QMdiSubWindow* w : m_main->MdiArea()->subWindowList()) {
+        auto* c = qobject_cast<frmChild*>(w);
+        if (c && !c->IsClosed() && classLabel::SameLabelFile(c->LabFN(), sFName))
+            return c;
+    }
+    return nullptr;
+}
+
+bool classBoss::fnbFileAlreadyOpen(const QString& sFName)
+{
+    frmChild* open = FindOpenFile(sFName);
+    if (!open)
+        return false;
+    m_main->MdiArea()->setActiveSubWindow(open);
+    DialogService::Current().MsgBox(R("ID_CLS_BOSS_LABED_FILE_ALREADY_OPENED") + QStringLiteral("  (") + sFName + u')',
+                                    Vb::vbOKOnly, AppInfo::ProgramTitle());
+    return true;
+}
+
+QString classBoss::PromptForOpenFile()
+{
+    FileDialogRequest r;
+    r.title = R("ID_CLS_BOSS_OPEN_LABEL_FILE");
+    // Linux names keep their case: every spelling of the extension is offered.
+    r.filter = R("ID_CLS_BOSS_LABEL_FILES") + QStringLiteral(" (*") + LabFileExtensionChars() +
+               QStringLiteral(")|*.LAB;*.lab;*.Lab");
+    r.filterIndex = 1;
+    r.defaultExt = QStringLiteral("lab");
+    r.mustExist = true;
+    r.initDir = Settings::ReadValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey, QStringLiteral("LabelFiles"))
+                    .value_or(QString());
+    const FileDialogResult chosen = DialogService::Current().OpenFile(r);
+    if (!chosen.accepted || chosen.fileName.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(chosen.fileName).absolutePath() + u'/';
+    QString error;
+    if (!Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey, QStringLiteral("LabelFiles"), folder,
+                              &error))
+        classTrace::Current().SysError(QStringLiteral("classBoss::PromptForOpenFile"),
+                                       TraceErr::FromVbError(VbError(75, error)));
+    return chosen.fileName;
+}
+
+QString classBoss::NewFileBaseName() { return R("ID_CLS_BOSS_LABEL"); }
+
+QString classBoss::DeriveNextNewFileName()
+{
+    QString folder = Settings::ReadValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey,
+                                         QStringLiteral("LabSaveAsPath"))
+                         .value_or(QString());
+    folder.replace(u'\\', u'/');
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = defaultNewFolder();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString base = folder + NewFileBaseName();
+    const QString ext = LabFileExtensionChars();
+    for (int n = g_nNextNewFileNo; n >= 1 && n <= 999; ++n) {
+        const QString candidate = base + QString::number(n) + ext;
+        // Linux names keep their case: "Label3.lab" takes the number too.
+        if (QFileInfo::exists(candidate) || QFileInfo::exists(base + QString::number(n) + ext.toLower()))
+            continue;
+        g_nNextNewFileNo = static_cast<int16_t>(n + 1);
+        return candidate;
+    }
+    return base + ext;
+}
+
+bool classBoss::FileSave(frmChild* w, bool bSaveAs)
+{
+    if (!w)
+        w = activeChild();
+    return w && w->Save(bSaveAs);
+}
+
+bool classBoss::FileClose(frmChild* w)
+{
+    if (!w)
+        w = activeChild();
+    return w && w->close();
+}
+
+bool classBoss::FileSaveAll() { return m_main && modMayBSave::MayBSaveAll(*m_main, 2, false); }
+
+bool classBoss::FileCloseAll() { return m_main && modMayBSave::MayBSaveAll(*m_main, 1, false); }
+
+bool classBoss::bShowWelcome() const { return readOption("ShowWelcome", true); }
+
+void classBoss::bShowWelcome(bool b)
+{
+    Settings::SaveSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("config"),
+                          QStringLiteral("ShowWelcome"), b ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+bool classBoss::bShowPageSetup() const { return readOption("ShowPageSetup", false); }
+
+int16_t classBoss::ReadLabelFile(frmChild& w, const QString& sFName, bool bAddToMRUList)
+{
+    DocumentTables tables(w);
+    classLabel* label = tables.label();
+    if (!label) {
+        frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + sFName + u')');
+        return classLabel::kOpenNotOpened;
+    }
+    label->LabFN = sFName;
+    return label->OpenFile(true, bAddToMRUList);
+}
+
+bool classBoss::SaveLabelFile(frmChild& w, bool bSaveAs)
+{
+    DocumentTables tables(w);
+    classLabel* label = tables.label();
+    if (!label) {
+        frmMain::NotAvailableYet(QStringLiteral("saving label documents"));
+        return false;
+    }
+    const DocumentTables::Marks marks = tables.marks();
+    const bool ok = label->SaveTheFile(bSaveAs);
+    if (!ok)
+        tables.restore(marks);
+    return ok;
+}

@@ -1,0 +1,343 @@
+#include "app/StartMDI.h"
+#include "app/classBoss.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "app/modMayBSave.h"
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "core/classRecent.h"
+#include "core/classUnits.h"
+#include "core/mod_Localization.h"
+#include "design/classGrid.h"
+#include "model/AtomRecord.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/Settings.h"
+#include "platform/Vb.h"
+#include "tests/common/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kDirectories = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
+
+StartMDI::Options opts()
+{
+    static int n = 0;
+    StartMDI::Options o;
+    o.serverName = QStringLiteral("vtrn-boss-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return o;
+}
+
+std::shared_ptr<AtomRecord> atom(int32_t id, const QString& name)
+{
+    auto a = std::make_shared<AtomRecord>();
+    a->nAtomID = id;
+    a->nAtomType = 5;
+    a->sName = name;
+    a->dX1 = 0.25 * id;
+    a->dX2 = a->dX1 + 1;
+    a->dY2 = 0.5;
+    return a;
+}
+
+QStringList names(const classAtomCol* bucket)
+{
+    QStringList n;
+    for (int i = 1; bucket && i <= bucket->Count(); ++i)
+        n << bucket->Item(i)->AtomName();
+    return n;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A running program (quiet start-up) with scripted answers and a folder for label files.
+class Documents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        s = StartMDI::Main({"-Q"}, opts());
+        ASSERT_TRUE(s->boss);
+        ASSERT_TRUE(s->main);
+        boss = s->boss;
+    }
+    void TearDown() override
+    {
+        modMayBSave::SetChooser({});
+        for (frmChild* c : windows()) {
+            c->SetIgnoreDirty(true);
+            c->close();
+        }
+        settle();
+        s.reset();
+    }
+    QList<frmChild*> windows() const
+    {
+        QList<frmChild*> list;
+        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+                list << c;
+        return list;
+    }
+    frmChild* active() const { return qobject_cast<frmChild*>(s->main->MdiArea()->activeSubWindow()); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // A new document with objects, saved under a name.
+    frmChild* savedDocument(const QString& file, const QStringList& objects)
+    {
+        if (boss->FileNewCreateBlank() == -1)
+            return nullptr;
+        frmChild* c = active();
+        int id = 1;
+        for (const QString& o : objects)
+            c->BucketLocal()->AddAtom(atom(id++, o));
+        dlg.Push(ScriptedDialogService::File(file));
+        return boss->FileSave(c, true) ? c : nullptr;
+    }
+
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    QTemporaryDir dir;
+    std::unique_ptr<StartMDI::Session> s;
+    classBoss* boss = nullptr;
+};
+
+TEST_F(Documents, ANewDocumentSavedClosedAndOpenedAgainShowsItsObjects)
+{
+    const int16_t id = boss->FileNewCreateBlank();
+    ASSERT_GT(id, 1);
+    frmChild* c = active();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->GetInternalID(), id);
+    EXPECT_FALSE(c->AmIDirty());   // nothing changed yet
+    c->BucketLocal()->AddAtom(atom(1, "Text1"));
+    c->BucketLocal()->AddAtom(atom(2, "Barcode1"));
+    static_cast<classGrid*>(c->LocalObjects().Get("g_Grid").get())->SetDivisions(8);
+    static_cast<classUnits*>(c->LocalObjects().Get("g_Units").get())->SetUnits(classUnits::kCentimetres);
+    EXPECT_TRUE(c->AmIDirty());
+
+    const QString file = path("Round.lab");
+    dlg.Push(ScriptedDialogService::File(file));
+    ASSERT_TRUE(boss->FileSave(c, true));
+    EXPECT_EQ(c->LabFN(), file);
+    EXPECT_EQ(c->windowTitle(), file);
+    EXPECT_FALSE(c->AmIDirty());
+    const int asked = dlg.Questions().size();
+    EXPECT_TRUE(boss->FileClose(c));
+    settle();
+    EXPECT_EQ(dlg.Questions().size(), asked);   // saved: closing asks nothing
+    EXPECT_TRUE(windows().isEmpty());
+
+    const int16_t again = boss->FileOpen(file, true);
+    EXPECT_GT(again, id);   // identifiers are never given twice
+    frmChild* d = active();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(names(d->BucketLocal()), (QStringList{"Text1", "Barcode1"}));
+    EXPECT_EQ(static_cast<classGrid*>(d->LocalObjects().Get("g_Grid").get())->GetDivisions(), 8);
+    EXPECT_EQ(static_cast<classUnits*>(d->LocalObjects().Get("g_Units").get())->GetUnits(), classUnits::kCentimetres);
+    EXPECT_FALSE(d->AmIDirty());
+    EXPECT_EQ(ProgramObjects::As<classRecent>("g_Recent")->GetText(1), file);
+    EXPECT_EQ(CurrentDocument::ID(), again);
+}
+
+TEST_F(Documents, AFileOpensOnceAndTheSameNameElsewhereIsAnotherFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("other"));
+    const QString file = path("Ship.lab");
+    frmChild* first = savedDocument(file, {"A"});
+    ASSERT_TRUE(first);
+    frmChild* elsewhere = savedDocument(path("other/Ship.lab"), {"B"});
+    ASSERT_TRUE(elsewhere);
+    ASSERT_TRUE(boss->FileClose(elsewhere));
+    ASSERT_TRUE(QFile::link(file, path("link.lab")));
+    boss->FileNewCreateBlank();   // another window is active when the open is refused
+
+    const struct {
+        QString name;
+        bool opens;
+    } cases[] = {
+        {file, false},
+        {dir.path() + "/./other/../Ship.lab", false},
+        {path("link.lab"), false},
+        {path("other/Ship.lab"), true},
+    };
+    for (const auto& k : cases) {
+        const int before = windows().size();
+        dlg.Clear();
+        const int16_t id = boss->FileOpen(k.name, true);
+        settle();
+        EXPECT_EQ(id != -1, k.opens) << k.name.toStdString();
+        EXPECT_EQ(windows().size(), before + (k.opens ? 1 : 0)) << k.name.toStdString();
+        if (k.opens) {
+            EXPECT_EQ(names(active()->BucketLocal()), QStringList{"B"});
+            continue;
+        }
+        EXPECT_EQ(active(), first) << k.name.toStdString();   // the open window comes forward
+        ASSERT_EQ(dlg.Questions().size(), 1);
+        EXPECT_EQ(dlg.LastQuestion().text,
+                  QStringLiteral("Label file is already opened by this application.  (") + k.name + u')');
+        EXPECT_EQ(dlg.LastQuestion().title, QStringLiteral("Pellucor Veltrane"));
+    }
+}
+
+TEST_F(Documents, CloseAllAndExitStopAtAFailingSave)
+{
+    frmChild* saved = savedDocument(path("Good.lab"), {"A"});
+    ASSERT_TRUE(saved);
+    saved->BucketLocal()->AddAtom(atom(7, "Later"));
+    ASSERT_NE(boss->FileNewCreateBlank(), -1);
+    frmChild* fresh = active();
+    fresh->BucketLocal()->AddAtom(atom(1, "B"));
+    modMayBSave::SetChooser([](QList<classMayBSave>& list, bool) {
+        for (classMayBSave& e : list)
+            e.bNeedToSave = true;
+        return true;
+    });
+
+    // The never-saved document asks for a name that cannot be written.
+    dlg.Push(ScriptedDialogService::File(path("missing-folder/Bad.lab")));
+    EXPECT_FALSE(boss->FileCloseAll());
+    settle();
+    EXPECT_EQ(windows().size(), 2);
+    EXPECT_FALSE(saved->AmIDirty());   // its save went through
+    EXPECT_TRUE(fresh->AmIDirty());    // the failed one keeps its changes
+    EXPECT_FALSE(QFile::exists(path("missing-folder/Bad.lab")));
+
+    // Exit asks the same list: the program stays.
+    saved->BucketLocal()->AddAtom(atom(8, "Again"));
+    dlg.Push(ScriptedDialogService::Cancel());   // the Save As question of the new document
+    EXPECT_FALSE(s->main->close());
+    EXPECT_TRUE(s->main->isVisible());
+    EXPECT_EQ(windows().size(), 2);
+
+    // Once every save succeeds, Close All closes every window.
+    dlg.Push(ScriptedDialogService::File(path("Fresh.lab")));
+    EXPECT_TRUE(boss->FileCloseAll());
+    settle();
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_TRUE(QFile::exists(path("Fresh.lab")));
+}
+
+TEST_F(Documents, NewDocumentNamesTakeTheNextFreeNumber)
+{
+    const struct {
+        QStringList existing;      // files in the Save As folder
+        bool folderGone;           // the stored folder was deleted
+        int16_t counter;
+        QStringList expected;      // names of two New commands in a row
+        int16_t counterAfter;
+    } cases[] = {
+        {{"Label1.LAB", "Label2.LAB"}, false, 1, {"Label3.LAB", "Label4.LAB"}, 5},
+        {{"Label1.lab"}, false, 1, {"Label2.LAB", "Label3.LAB"}, 4},
+        {{}, false, 998, {"Label998.LAB", "Label999.LAB"}, 1000},
+        {{"Label999.LAB"}, false, 999, {"Label.LAB", "Label.LAB"}, 999},
+        {{}, true, 1, {"@Label1.LAB", "@Label2.LAB"}, 3},
+    };
+    for (const auto& k : cases) {
+        QTemporaryDir folder;
+        for (const QString& f : k.existing) {
+            QFile file(folder.filePath(f));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QString stored = folder.path() + u'/';
+        if (k.folderGone)
+            stored = folder.path() + QStringLiteral("/gone/");
+        Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath"), stored);
+        g_nNextNewFileNo = k.counter;
+        for (const QString& e : k.expected) {
+            const QString want = e.startsWith(u'@') ? QDir(TestEnv::Home()).filePath(e.mid(1)) : folder.filePath(e);
+            EXPECT_EQ(boss->DeriveNextNewFileName(), want) << k.counter;
+        }
+        EXPECT_EQ(g_nNextNewFileNo, k.counterAfter) << k.counter;
+    }
+    Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath"));
+}
+
+TEST_F(Documents, TheOpenDialogRemembersItsFolderAndCancelOpensNothing)
+{
+    frmChild* c = savedDocument(path("Pick.lab"), {"P"});
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(boss->FileClose(c));
+    settle();
+    Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabelFiles"));
+
+    dlg.Push(ScriptedDialogService::Cancel());
+    EXPECT_EQ(boss->FileOpen(QString(), true), -1);
+    EXPECT_FALSE(Settings::ReadValue(Settings::RegistryRoot::LocalMachine, kDirectories, "LabelFiles").has_value());
+
+    dlg.Push(ScriptedDialogService::File(path("Pick.lab")));
+    EXPECT_NE(boss->FileOpen(QString(), true), -1);
+    DialogQuestion q;
+    for (const DialogQuestion& asked : dlg.Questions())
+        if (asked.kind == DialogQuestion::OpenFile)
+            q = asked;
+    EXPECT_EQ(q.title, QStringLiteral("Open label file"));
+    EXPECT_EQ(Settings::ReadValue(Settings::RegistryRoot::LocalMachine, kDirectories, "LabelFiles").value_or(QString()),
+              dir.path() + u'/');
+    EXPECT_EQ(names(active()->BucketLocal()), QStringList{"P"});
+}
+
+TEST_F(Documents, EditingModeRefusesNewButNotOpen)
+{
+    frmChild* c = savedDocument(path("Edit.lab"), {"E"});
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(boss->FileClose(c));
+    settle();
+    g_bEditMode = true;
+    for (auto make : {&classBoss::FileNewCreateBlank, &classBoss::FileNewCreateWithWizard,
+                      &classBoss::FileNewInquireAboutWizard}) {
+        dlg.Clear();
+        EXPECT_EQ((boss->*make)(), -1);
+        EXPECT_EQ(dlg.LastQuestion().text, QStringLiteral("This feature is not available for the editing mode!"));
+        EXPECT_EQ(dlg.LastQuestion().title, QStringLiteral("Label File Editing"));
+    }
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_NE(boss->FileOpen(path("Edit.lab"), false), -1);
+    g_bEditMode = false;
+}
+
+TEST_F(Documents, TheWizardQuestionDecidesWhatNewMakes)
+{
+    const struct {
+        int answer;
+        int windows;
+        bool wizardMessage;
+    } cases[] = {{Vb::vbCancel, 0, false}, {Vb::vbNo, 1, false}, {Vb::vbYes, 1, true}};
+    for (const auto& k : cases) {
+        boss->SetWizardAsker([&k] { return k.answer; });
+        dlg.Clear();
+        const int before = windows().size();
+        boss->FileNewInquireAboutWizard();
+        EXPECT_EQ(windows().size(), before + k.windows) << k.answer;
+        EXPECT_EQ(dlg.LastQuestion().text.contains(QStringLiteral("label wizard")), k.wizardMessage) << k.answer;
+    }
+    boss->SetWizardAsker({});
+}
+
+TEST(StartUpLocale, FormatsFollowTheUsersRegion)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    StartMDI::Options o = opts();
+    o.userLocale = QLocale(QLocale::German, QLocale::Germany);
+    {
+        auto s = StartMDI::Main({"-Q"}, o);
+        EXPECT_EQ(Vb::CurrentLocale().decimalSep, u',');
+        EXPECT_EQ(g_LangSchemeName, QStringLiteral("enDE"));
+    }
+    Vb::ResetLocale();
+    EXPECT_EQ(Vb::CurrentLocale().decimalSep, u'.');
+}
+}
