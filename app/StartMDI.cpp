@@ -25,10 +25,12 @@
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/VbError.h"
+#include "platform/ScriptedDialogService.h"
 #include "platform/ui/QtDialogService.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -103,7 +105,7 @@ QPixmap splashPicture()
 // The hidden text box receives a handed-over command: carry it out, then rest.
 void receive(frmMain* w, const QString& sCommand)
 {
-    w->TxtDDE()->setText(sCommand);
+    w->TxtDDE()->setText(classCmdLine::MaskedForTrace(sCommand));
     g_bDDEBusy = true;
     bool bQuit = false;
     try {
@@ -287,13 +289,11 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     bQuit = cmdLine.Count() == 1 && cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_U"));
     if (bQuit)
         return true;
+    if (cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+        return PrintFromCommandLine(cmdLine, bPrinting);
     const QStringList files = CommandLineFiles(cmdLine);
     if (files.isEmpty())
         return false;
-    if (cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
-        frmMain::NotAvailableYet(QStringLiteral("printing from the command line"));
-        return true;
-    }
     if (!s_opener) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
         return true;
@@ -307,7 +307,7 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
 bool LaunchThisCommand(const QString& sCommand)
 {
     const QString p = QStringLiteral("StartMDI::");
-    trace(p + QStringLiteral("LaunchThisCommand(") + sCommand + u')');
+    trace(p + QStringLiteral("LaunchThisCommand(") + classCmdLine::MaskedForTrace(sCommand) + u')');
     bool bWasMinimized = false;
     if (s_main) {
         if (s_main->isMinimized()) {
@@ -322,7 +322,7 @@ bool LaunchThisCommand(const QString& sCommand)
     }
     classCmdLine cmd;
     cmd.classCmdLine_Setup(sCommand);
-    trace(p + QStringLiteral("LaunchThisCommand() calling ParseCommandLine() ") + sCommand);
+    trace(p + QStringLiteral("LaunchThisCommand() calling ParseCommandLine() ") + classCmdLine::MaskedForTrace(sCommand));
     bool bPrinting = false, bQuit = false;
     ParseCommandLine(cmd, bPrinting, bQuit);
     if (bQuit)
@@ -403,7 +403,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         trace(s->osVer->GetInfoString());
     });
     step(traced, [&] {
-        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_T")))
+        // An unattended print always leaves its trace: what it printed or why it could not.
+        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_T")) || s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
             classTrace::Current().ForceLogOn();
     });
 
@@ -490,6 +491,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         WindowServices::SetProgressWindow(s->main.get());
         WindowServices::SetCurrentDocumentWindow(s->main.get());
         CoreUi::RegisterCoreWindows(s->main.get());
+        // An unattended print asks nothing in a window: every question goes to the dialog service.
+        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+            CoreUi::UnregisterCoreWindows();
         s->main->show();
         if (s->splash) {
             s->splash->finish(s->main.get());
@@ -579,12 +583,25 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
 int Run()
 {
-    QtDialogService dialogs;
-    ScopedDialogService scoped(&dialogs);
     QStringList args = QCoreApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
+    const bool bPrintMode = IsPrintMode(args);
+    // An unattended print never waits on a question: each takes its default answer, which the
+    // trace and the error output record.
+    QtDialogService dialogs;
+    ScriptedDialogService unattended([](const DialogQuestion& q, const QString& answer) {
+        const QString line = QStringLiteral("Unattended: ") + q.title + QStringLiteral(": ") + q.text +
+                             QStringLiteral(" -> ") + answer;
+        if (g_Trace)
+            classTrace::Current().Log(line);
+        fprintf(stderr, "%s\n", qPrintable(line));
+    });
+    ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
     std::unique_ptr<Session> s = Main(args);
+    // A print-mode start ends once the job is done; its outcome is the exit status.
+    if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed))
+        return CmdLinePrintStatus() == 0 ? 0 : 1;
     if (s->course != Course::Running || !s->main)
         return 0;
     QApplication::setQuitOnLastWindowClosed(true);

@@ -90,4 +90,25 @@ int OpenDroppedFiles(const QStringList& files);
 using FileOpener = std::function<int(const QString& sPath, bool bAddToRecent)>;
 void SetFileOpener(FileOpener opener);
 
+// ---- printing from the command line ("-P"; StartMDI_print.cpp) ----
+// Prints a label file unattended with the given number of labels and copies of each; returns
+// the job's status (0 printed). Registered by the printing code.
+using CmdLinePrinter = std::function<int16_t(const QString& sPath, int32_t nLabels, int16_t nCopies)>;
+void SetCmdLinePrinter(CmdLinePrinter printer);
+// True when no printer can be used (registered by the printing code; none: printers exist).
+void SetNoPrintersCheck(std::function<bool()> check);
+// Print mode: prints the first token as a label file with "-L", "-C", "-PW" and the filter
+// pairs, which hold for that job only. True when it printed or reported why it could not.
+bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting);
+// The outcome of the last print-mode command line: 0 printed; otherwise why it did not print.
+int CmdLinePrintStatus();
+// The number of a "-L" or "-C" value: its leading decimal number, halves to even, at least 1.
+// Beyond nMax it throws VbError 6 (overflow).
+int32_t CmdLineCount(const QString& sText, int32_t nMax);
+// The path a command-line token names (quotes stripped; a bare name from the working folder,
+// then the program folder).
+QString PrepFName(const QString& sName);
+// True when the arguments ask for print mode.
+bool IsPrintMode(const QStringList& args);
+
 }

@@ -68,3 +68,21 @@ QString classCmdLine::IParm(int16_t nIndex) const
         return {};
     return m_colTokens[nIndex - 1];
 }
+
+QString classCmdLine::MaskedForTrace(const QString& sCommand)
+{
+    const QStringList tokens = Tokenize(sCommand);
+    QStringList out;
+    for (int i = 0; i < tokens.size(); ++i) {
+        QString t = tokens[i];
+        if (i > 0 && tokens[i - 1].compare(QLatin1String("-PW"), Qt::CaseInsensitive) == 0)
+            t = QStringLiteral("****");
+        const qsizetype at = t.indexOf(QLatin1String("PWD="), 0, Qt::CaseInsensitive);
+        if (at >= 0) {
+            const qsizetype end = t.indexOf(u';', at);
+            t = t.left(at + 4) + QStringLiteral("****") + (end < 0 ? QString() : t.mid(end));
+        }
+        out << t;
+    }
+    return JoinArguments(out);
+}

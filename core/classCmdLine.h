@@ -24,6 +24,9 @@ public:
     // The arguments of a process joined into one command text; arguments holding a blank
     // (or nothing) are quoted so that the text tokenizes back into the same list.
     static QString JoinArguments(const QStringList& args);
+    // The command text as a trace may show it: the value after "-PW" and any "PWD=" part of a
+    // token are replaced by asterisks.
+    static QString MaskedForTrace(const QString& sCommand);
 
 private:
     QString m_sCommand;

@@ -91,6 +91,39 @@ public:
     // The summary text written with the row; set by the summary builder.
     std::function<QString()> globalSummary;
 
+    // ---- print options (classLabel_print.cpp) ----
+    // The options of the next print job: not stored in the file. Label counts are 32-bit.
+    void ResetPrintOptions(bool bDirty);
+    int32_t GetFilePrint_NumLabs() const { return m_nPrintNumLabs; }
+    void SetFilePrint_NumLabs(int32_t n);          // below 1 is ignored
+    // Copies of each label by copies type: 1 made by the program, 2 asked of the printer per
+    // page, 3 and 4 the stored multiplier, 5 one, 6 nOvrNum.
+    int16_t GetFilePrint_LabMult(int16_t nPCopiesType, int16_t nOvrNum = 0) const;
+    void SetFilePrint_LabMult(int16_t n, int16_t nSerialize = 0);   // below 1 stores nothing
+    int16_t GetFilePrint_Serialze() const { return m_nSerialize; }
+    int16_t GetFilePrint_Opt() const { return m_nPrintOpt; }
+    void SetFilePrint_Opt(int16_t n);
+    // The labels the program prints: the number of labels times the type-1 multiplier.
+    int32_t GetEffectiveTotalLabs() const;
+    int32_t GetCurrentPageNumZB() const { return m_lCurrentPageZB; }
+    void SetCurrentPageNumZB(int32_t n) { if (n >= 0) m_lCurrentPageZB = n; }
+    int32_t GetCurrentLabelNumZB() const { return m_lCurrentLabelZB; }
+    void SetCurrentLabelNumZB(int32_t n) { if (n >= 0) m_lCurrentLabelZB = n; }
+    int16_t StartPrintColZB() const { return m_nStartColZB; }
+    void StartPrintColZB(int16_t n) { m_nStartColZB = n; }
+    int16_t StartPrintRowZB() const { return m_nStartRowZB; }
+    void StartPrintRowZB(int16_t n) { m_nStartRowZB = n; }
+    // True while a command-line print has a complete filter pair; otherwise the stored flag.
+    bool GetIdentConsec() const;
+    void SetIdentConsec(bool b) { m_bIdentConsec = b; }
+    bool GetPhoneBook() const { return bPhoneBook; }
+    void SetPhoneBook(bool b);
+    int16_t GetPostJobBlanks() const { return nPostJobBlanks; }
+    void SetPostJobBlanks(int16_t n);
+    // The most copies the current printer makes by itself (lPrintCopies); registered by the
+    // printing code, 1 without one.
+    static void SetPrinterCopiesSource(std::function<int32_t()> source);
+
     int32_t GetLabFileDbSchemaVersion() const { return m_nDbSchemaVersion; }
     LabFileVersion FileVersion() const { return m_fileVersion; }
     QString LabFileVersionStr() const { return m_fileVersion.Text(); }
@@ -123,6 +156,16 @@ private:
     void busy(bool on);
     void writeFile(jet::Database& db, const LabelIoContext& context);
 
+    // print options
+    int32_t m_nPrintNumLabs = 1;
+    int16_t m_nLabMult = 1;
+    int16_t m_nSerialize = 0;
+    int16_t m_nPrintOpt = 1;
+    int32_t m_lCurrentPageZB = 0;
+    int32_t m_lCurrentLabelZB = 0;
+    int16_t m_nStartColZB = 0;
+    int16_t m_nStartRowZB = 0;
+    bool m_bIdentConsec = false;
     LabelTableOwners m_owners;
     LabelWindowHooks m_hooks;
     bool m_bHasPassword = false;

@@ -1,0 +1,130 @@
+// Printing a label file from the command line ("-P").
+
+#include "app/StartMDI.h"
+
+#include "core/AppInfo.h"
+#include "core/CmdLineValues.h"
+#include "core/classCmdLine.h"
+#include "core/classTrace.h"
+#include "core/com_file.h"
+#include "core/mod_Chars.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "text/classPtResource.h"
+
+namespace StartMDI {
+namespace {
+CmdLinePrinter s_printer;
+std::function<bool()> s_noPrinters;
+int s_printStatus = 0;
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(s);
+}
+
+// A reason for not printing: in the trace and in a box.
+void refuse(const QString& text)
+{
+    if (g_Trace)
+        classTrace::Current().TError(text);
+    DialogService::Current().MsgBox(text, Vb::vbCritical, AppInfo::ProgramTitle());
+}
+}
+
+void SetCmdLinePrinter(CmdLinePrinter printer) { s_printer = std::move(printer); }
+
+void SetNoPrintersCheck(std::function<bool()> check) { s_noPrinters = std::move(check); }
+
+int CmdLinePrintStatus() { return s_printStatus; }
+
+bool IsPrintMode(const QStringList& args)
+{
+    for (const QString& a : args)
+        if (a.compare(R("ID_BAS_MDISTART_CMDLINEPARAM_P"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int32_t CmdLineCount(const QString& sText, int32_t nMax)
+{
+    double d = 0;
+    try {
+        d = Vb::Val(sText);
+    } catch (const VbError&) {
+        throw VbError(6, QStringLiteral("Overflow"), QStringLiteral("StartMDI::ParseCommandLine()"));
+    }
+    const double r = Vb::RoundHalfEven(d);
+    if (r > nMax)
+        throw VbError(6, QStringLiteral("Overflow"), QStringLiteral("StartMDI::ParseCommandLine()"));
+    return r < 1 ? 1 : static_cast<int32_t>(r);
+}
+
+QString PrepFName(const QString& sName)
+{
+    QString n = sName;
+    if (n.size() >= 2 && n.startsWith(u'"') && n.endsWith(u'"')) {
+        n = n.mid(1, n.size() - 2);
+        trace(QStringLiteral("PrepFName() strip double-quotes, fn=") + n);
+    }
+    const QString path = Folders::ResolveCommandLineFile(n);
+    if (path != n)
+        trace(QStringLiteral("PrepFName() added path, fn=") + path);
+    return path;
+}
+
+bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
+{
+    bPrinting = false;
+    s_printStatus = 1;
+    if (s_noPrinters && s_noPrinters()) {
+        trace(QStringLiteral("ParseCommandLine() Cannot continue, there are no printers installed on this computer."));
+        refuse(R("ID_BAS_MDISTART_SORRY_PRINTING_CANT_START") + QStringLiteral("\r\n\r\n") +
+               R("ID_BAS_MDISTART_NO_PRINTERS_EXIST"));
+        return true;
+    }
+    const int32_t nLabels = CmdLineCount(cmdLine.CParm(R("ID_BAS_MDISTART_CMDLINEPARAM_L")), INT32_MAX);
+    const auto nCopies = static_cast<int16_t>(CmdLineCount(cmdLine.CParm(R("ID_BAS_MDISTART_CMDLINEPARAM_C")), 32767));
+    CmdLineValues::ClearPrintValues();
+    g_sCmdLinePassword = cmdLine.CParm(R("ID_BAS_MDISTART_CMDLINEPARAM_PW"));
+    for (int n = 1; n <= 5; ++n) {
+        QString& field = g_sCmdLineFilterField[n - 1];
+        QString& value = g_sCmdLineFilterValue[n - 1];
+        field = cmdLine.CParm(QStringLiteral("-FF") + QString::number(n));
+        value = cmdLine.CParm(QStringLiteral("-FV") + QString::number(n));
+        if (!field.isEmpty() && !value.isEmpty())
+            g_bCmdLineFilter = true;
+    }
+    const QString token = cmdLine.IParm(1);
+    trace(QStringLiteral("ParseCommandLine() CmdLine Printing, fn=") + token);
+    const QString path = PrepFName(token);
+    // Whatever happens, no command-line value outlives this call.
+    struct Clear {
+        ~Clear() { CmdLineValues::ClearPrintValues(); }
+    } clear;
+    if (!com_file::FileExists(path)) {
+        QString text = R("ID_BAS_MDISTART_COMMAND_LINE_PRINTING_BUT_NO_LAB_FILE");
+        if (path.size() > 4)
+            text += QStringLiteral("\r\n\r\n") + R("ID_BAS_MDISTART_SPECIFIED_FILE_WAS") + mod_Chars::LocalizedColon() +
+                    u' ' + path;
+        text += QStringLiteral("\r\n\r\n") + R("ID_BAS_MDISTART_CMDLINE_FOR_MORE_INFO") + QStringLiteral("  -?");
+        refuse(text);
+        return true;
+    }
+    if (!s_printer) {
+        refuse(QStringLiteral("Printing from the command line is not available in this build."));
+        return true;
+    }
+    bPrinting = true;
+    g_bCmdLinePrinting = true;
+    s_printStatus = s_printer(path, nLabels, nCopies);
+    trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
+    return true;
+}
+
+}

@@ -1,0 +1,29 @@
+#include "print/IPrintJob.h"
+
+#include "core/ini.h"
+
+QString g_sOneUp = QStringLiteral("0");
+int16_t g_nCopyIndexZB = 0;
+bool g_bFilterPromptCancelled = false;
+
+namespace PrintJobs {
+namespace {
+std::function<IPrintJob*()>& source()
+{
+    static std::function<IPrintJob*()> s;
+    return s;
+}
+}
+
+IPrintJob* Current() { return source() ? source()() : nullptr; }
+
+void SetCurrentSource(std::function<IPrintJob*()> s) { source() = std::move(s); }
+
+QString ReadOneUp()
+{
+    QString v = QStringLiteral("0");
+    ini::ReadEntryValue(ini::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\OPTIONS"),
+                        QStringLiteral("OneUp"), v);
+    return v;
+}
+}

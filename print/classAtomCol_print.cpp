@@ -1,0 +1,416 @@
+// The print side of the object list: the checks before a job, the fixed-quantity loop, the
+// end of the document, and the queries the print paths ask.
+
+#include "model/classAtomCol.h"
+
+#include "core/AppInfo.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "model/classAtom.h"
+#include "model/classLabel.h"
+#include "platform/DialogService.h"
+#include "platform/VbError.h"
+#include "print/IPrintJob.h"
+#include "print/PrintProgress.h"
+#include "print/LabelPositions.h"
+#include "print/LoopLogic_Bas.h"
+#include "print/classLayout.h"
+#include "text/classPtResource.h"
+
+namespace {
+const QString kModule = QStringLiteral("classAtomCol::");
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kModule + s);
+}
+
+classLabel* currentLabel() { return CurrentDocument::As<classLabel>(QStringLiteral("g_Label")); }
+classLayout* currentLayout() { return CurrentDocument::As<classLayout>(QStringLiteral("g_Layout")); }
+
+bool promptOnEveryLabel(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 1; }
+bool promptOnce(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 2; }
+}
+
+classAtomCol::PrintGates& classAtomCol::Gates()
+{
+    static PrintGates g;
+    return g;
+}
+
+QList<classAtom*> classAtomCol::Atoms() const
+{
+    QList<classAtom*> out;
+    for (const auto& row : m_items)
+        if (auto* a = dynamic_cast<classAtom*>(row.get()))
+            out << a;
+    return out;
+}
+
+bool classAtomCol::NoStuffToPrint() const
+{
+    bool any = false;
+    for (const classAtom* a : Atoms())
+        any = any || a->IsToBePrinted();
+    if (Count() > 0 && any)
+        return false;
+    DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_NO_VISIBLE_OBJS(), Vb::vbInformation | Vb::vbOKOnly,
+                                    AppInfo::ProgramTitle());
+    trace(QStringLiteral("NoStuffToPrint() Cannot initiate a print job because there are no visible Objects defined."));
+    return true;
+}
+
+bool classAtomCol::AnyAreEDF() const
+{
+    for (const classAtom* a : Atoms())
+        if (a->GetSVType() == AtomSource::ExternalData)
+            return true;
+    return false;
+}
+
+bool classAtomCol::AnyExtNotMapped(QString& sList) const
+{
+    bool any = false;
+    for (const classAtom* a : Atoms())
+        if (a->GetSVType() == AtomSource::ExternalData && a->GetDbTableDotField().isEmpty()) {
+            sList = sList.isEmpty() ? a->GetName() : sList + QStringLiteral(", ") + a->GetName();
+            any = true;
+        }
+    return any;
+}
+
+bool classAtomCol::AnyArePromptOnEveryLabel() const
+{
+    for (const classAtom* a : Atoms())
+        if (promptOnEveryLabel(*a))
+            return true;
+    return false;
+}
+
+int16_t classAtomCol::NumOfPromptOnEveryLabelAtoms() const
+{
+    int16_t n = 0;
+    for (const classAtom* a : Atoms())
+        n += promptOnEveryLabel(*a) ? 1 : 0;
+    return n;
+}
+
+int16_t classAtomCol::NumOfPromptOnceAtoms() const
+{
+    int16_t n = 0;
+    for (const classAtom* a : Atoms())
+        n += promptOnce(*a) ? 1 : 0;
+    return n;
+}
+
+int16_t classAtomCol::NumOfEDF() const
+{
+    int16_t n = 0;
+    for (const classAtom* a : Atoms())
+        n += a->GetSVType() == AtomSource::ExternalData ? 1 : 0;
+    return n;
+}
+
+void classAtomCol::ClearAllExternAtoms(int16_t nSVType)
+{
+    for (classAtom* a : Atoms())
+        if (a->GetSVType() == nSVType)
+            a->SetSV_EV(QString());
+}
+
+void classAtomCol::PrintJobIsComplete(int16_t nIncSeedsBy)
+{
+    for (classAtom* a : Atoms())
+        a->PrintJobIsDone(nIncSeedsBy);
+}
+
+int16_t classAtomCol::GetNextIndexPrompt() const
+{
+    int16_t highest = 0;
+    for (const classAtom* a : Atoms())
+        if (a->GetSVType() == AtomSource::Prompt && a->GetSVIndexPrompt() > highest)
+            highest = a->GetSVIndexPrompt();
+    return static_cast<int16_t>(highest + 1);
+}
+
+void classAtomCol::AdjustIndexPrompts(const QString& sName, int16_t nVal)
+{
+    int16_t k = 0;
+    for (classAtom* a : Atoms()) {
+        if (a->GetSVType() != AtomSource::Prompt || a->GetName() == sName)
+            continue;
+        if (a->Is_SubS_Kid())
+            a->SetSVIndexPrompt(-1);
+        if (a->GetSVIndexPrompt() >= nVal) {
+            ++k;
+            a->SetSVIndexPrompt(static_cast<int16_t>(nVal + k));
+            SetDirty(true);
+            trace(QStringLiteral("AdjustIndexPrompts() ") + a->GetName() + u' ' + QString::number(nVal + k));
+        }
+    }
+}
+
+bool classAtomCol::fnbPrinterFontWarning(const IPrintJob& job) const
+{
+    QStringList fonts;
+    for (const classAtom* a : Atoms()) {
+        if (fonts.size() >= 5)
+            break;
+        const bool tested = a->GetType() == AtomKind::Text || (a->GetType() == AtomKind::Devezor && a->IfBCHasCaption());
+        if (!tested || !a->IsToBePrinted())
+            continue;
+        // Whole names: "Arial" is listed after "Arial Black".
+        const QString font = a->GetFontName();
+        if (fonts.contains(font) || job.IsValidFont(font))
+            continue;
+        fonts << font;
+    }
+    if (fonts.isEmpty())
+        return true;
+    QString text = g_objPtResource.ID_CLS_ATOMCOL_FONTS_NOT_VALID_FOR_PRINTER() + QStringLiteral("  (") +
+                   job.sPrinterName() + QStringLiteral(")\r\n\r\n");
+    for (const QString& f : fonts)
+        text += f + QStringLiteral("\r\n");
+    text += QStringLiteral("\r\n") + g_objPtResource.ID_CLS_ATOMCOL_TEXT_WILL_BE_PRINTED_IN_GOOD_FONT() +
+            QStringLiteral("\r\n") + g_objPtResource.ID_DO_YOU_WANT_TO_CONTINUE_QUESTION();
+    return DialogService::Current().MsgBox(text, Vb::vbYesNo, AppInfo::ProgramTitle()) == Vb::vbYes;
+}
+
+bool classAtomCol::PrintTime_HandlePromptOnceAtoms()
+{
+    if (NumOfPromptOnceAtoms() <= 0)
+        return true;
+    // Each value asked once for the whole job; its current value is the default answer.
+    for (classAtom* a : Atoms()) {
+        if (!a->GetVisible() || !promptOnce(*a))
+            continue;
+        bool cancelled = false;
+        const QString prompt = a->GetSVPrompt().isEmpty() ? a->GetName() : a->GetSVPrompt();
+        const QString value =
+            DialogService::Current().InputBox(prompt, AppInfo::ProgramTitle(), a->GetSValue(), &cancelled);
+        if (cancelled)
+            return false;
+        a->SetSV_EV(value);
+    }
+    return true;
+}
+
+void classAtomCol::EndMyPrint(IPrintJob& job, int16_t nMode, IProgressPrinting& objProgress)
+{
+    if (nMode != 1 && nMode != 2) {
+        classTrace::Current().LogicErr(kModule, QStringLiteral("EndMyPrint()"),
+                                       QStringLiteral("nMode is illegal = ") + QString::number(nMode));
+        nMode = 1;
+    }
+    if (nMode == 1)
+        job.End_Doc(true);
+    else
+        job.Kill_Doc();
+    objProgress.State(false, 1);
+}
+
+int16_t classAtomCol::PrintNormal(IPrintJob& job, IProgressPrinting& objProgress)
+{
+    classLabel* label = currentLabel();
+    if (!label)
+        throw VbError(91, QStringLiteral("Object variable not set"), QStringLiteral("classAtomCol::PrintNormal()"));
+    bool bStarted = false;
+    try {
+        const int32_t total = label->GetEffectiveTotalLabs();
+        const int16_t m = std::max<int16_t>(1, label->GetFilePrint_LabMult(1));
+        int16_t rc = job.PrimeThisPage(2, 0, 1, false);
+        if (rc != 0)
+            return rc;   // no document began: nothing to end
+        bStarted = true;
+        label->SetCurrentPageNumZB(0);
+        label->SetCurrentLabelNumZB(0);
+        objProgress.State(true, 1);
+        const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
+        const int16_t outerCount = LoopLogic_Bas::GetLoopCount(sheet, LoopLogic_Bas::kLevelOuter);
+        const int16_t innerCount = LoopLogic_Bas::GetLoopCount(sheet, LoopLogic_Bas::kLevelInner);
+        const classLayout* layout = currentLayout();
+        const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
+        bool bFresh = true;
+        bool bIgnoreAll = false;
+        int32_t printed = 0;
+        int32_t labelNo = 0;
+        int32_t sheetZB = 0;
+        while (printed < total) {
+            objProgress.PageZB(sheetZB);
+            const bool first = printed == 0;
+            int16_t row = 0, col = 0;
+            bool firstOuter = true;
+            for (int16_t o = first ? LoopLogic_Bas::GetLoopStart(sheet, LoopLogic_Bas::kLevelOuter) : int16_t(0);
+                 o < outerCount && printed < total; ++o) {
+                LoopLogic_Bas::SetRowColFromLoop(sheet, LoopLogic_Bas::kLevelOuter, o, 0, row, col);
+                const int16_t innerStart =
+                    first && firstOuter ? LoopLogic_Bas::GetLoopStart(sheet, LoopLogic_Bas::kLevelInner) : int16_t(0);
+                firstOuter = false;
+                for (int16_t i = innerStart; i < innerCount && printed < total; ++i) {
+                    LoopLogic_Bas::SetRowColFromLoop(sheet, LoopLogic_Bas::kLevelInner, o, i, row, col);
+                    if (layout)
+                        job.SetLabelOrigin(LabelPositions::ColumnLeft(*layout, col, page.fOffsetLeft),
+                                           LabelPositions::RowTop(*layout, row, page.fOffsetTop));
+                    rc = job.PrintJob_DrawLabel(*this, bFresh, bIgnoreAll, objProgress);
+                    if (rc != 0) {
+                        EndMyPrint(job, 2, objProgress);
+                        return rc;
+                    }
+                    bFresh = false;
+                    ++printed;
+                    if (printed % m == 0) {
+                        ++labelNo;
+                        label->SetCurrentLabelNumZB(labelNo);
+                    }
+                    objProgress.Percent(static_cast<float>(printed), static_cast<float>(total));
+                }
+            }
+            rc = job.PrintJob_PageIsDone();
+            if (rc != 0) {
+                EndMyPrint(job, 2, objProgress);
+                return rc;
+            }
+            if (printed >= total)
+                break;
+            if (objProgress.CheckForCancel()) {
+                EndMyPrint(job, 2, objProgress);
+                return kPrintCancelled;
+            }
+            rc = job.PrimeThisPage(2, 0, 2, false);
+            if (rc != 0) {
+                EndMyPrint(job, 2, objProgress);
+                return rc;
+            }
+            ++sheetZB;
+            bFresh = true;
+            label->SetCurrentPageNumZB(sheetZB);
+        }
+        PrintJobIsComplete(1);
+        EndMyPrint(job, 1, objProgress);
+        return 0;
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kModule + QStringLiteral("PrintNormal()"), e);
+        if (bStarted)
+            EndMyPrint(job, 2, objProgress);
+        return static_cast<int16_t>(e.lNumber != 0 ? e.lNumber : 1);
+    }
+}
+
+int16_t classAtomCol::PrintAll(bool bShowPrintForm, bool& bShowEDSView, IProgressPrinting& objProgress,
+                               int16_t intForceFetchData)
+{
+    IPrintJob* job = PrintJobs::Current();
+    if (!job) {
+        DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_SORRY_CANT_PRINT_NO_PRINTERS_EXIST(),
+                                        Vb::vbCritical, AppInfo::ProgramTitle());
+        bShowEDSView = false;
+        return kPrintNotStarted;
+    }
+    return PrintAll(*job, bShowPrintForm, bShowEDSView, objProgress, intForceFetchData);
+}
+
+int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowEDSView,
+                               IProgressPrinting& objProgress, int16_t)
+{
+    if (g_bTraceOn) {
+        classTrace::Current().Log(QStringLiteral("\r\n\r\n\r\n") + QString(50, u'-') + QStringLiteral("\r\n") +
+                                  QString(50, u'-'));
+        trace(QStringLiteral("PrintAll() bShowPrintForm=") + (bShowPrintForm ? QStringLiteral("True") : QStringLiteral("False")));
+    }
+    PrintGates& gates = Gates();
+    bool bJobBegun = false;
+    try {
+        const bool bAnyEDF = AnyAreEDF();
+        if (!bAnyEDF)
+            bShowEDSView = false;
+        if (NoStuffToPrint()) {
+            bShowEDSView = false;
+            return kPrintNotStarted;
+        }
+        if (bAnyEDF && !gates.printExtFile) {
+            // The data source cannot be reached from here: say so, print nothing.
+            DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT(),
+                                            Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            bShowEDSView = false;
+            return kPrintNotStarted;
+        }
+        if (bShowPrintForm) {
+            if (bShowEDSView)
+                bShowEDSView = bAnyEDF;
+            const int16_t cmd = gates.printDialog ? gates.printDialog(bShowEDSView) : int16_t(2);
+            if (cmd == 3) {
+                bShowEDSView = true;
+                return kPrintNotStarted;
+            }
+            bShowEDSView = false;
+            if (cmd != 1)
+                return kPrintNotStarted;
+        } else {
+            bShowEDSView = false;
+        }
+        QString sList;
+        if (bAnyEDF && AnyExtNotMapped(sList)) {
+            DialogService::Current().MsgBox(
+                g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS() + QStringLiteral("\r\n") +
+                    g_objPtResource.ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED() + QStringLiteral(".\r\n\r\n(") + sList +
+                    QStringLiteral(")"),
+                Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            return kPrintNotStarted;
+        }
+        if (gates.noPrinters && gates.noPrinters()) {
+            DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_SORRY_CANT_PRINT_NO_PRINTERS_EXIST(),
+                                            Vb::vbCritical, AppInfo::ProgramTitle());
+            return kPrintNotStarted;
+        }
+        classLayout* layout = currentLayout();
+        if (layout && !layout->CheckMarginsWarning(g_objPtResource.ID_PRINTING_WORD() + QStringLiteral(" -"))) {
+            trace(QStringLiteral("PrintAll() the page margin warning was not confirmed"));
+            return kPrintNotStarted;
+        }
+        if (gates.outtaBoundsWarning && !gates.outtaBoundsWarning(true)) {
+            trace(QStringLiteral("PrintAll() the objects-outside-the-label warning was not confirmed"));
+            return kPrintNotStarted;
+        }
+        if (!fnbPrinterFontWarning(job)) {
+            trace(QStringLiteral("PrintAll() the printer font warning was not confirmed"));
+            return kPrintNotStarted;
+        }
+        g_bFilterPromptCancelled = false;
+        int16_t rc = job.PrintJob_Begin();
+        if (rc != 0)
+            return rc;
+        bJobBegun = true;
+        if (!PrintTime_HandlePromptOnceAtoms()) {
+            job.PrintJob_End();
+            return kPrintNotStarted;
+        }
+        g_sOneUp = PrintJobs::ReadOneUp();
+        if (AnyArePromptOnEveryLabel()) {
+            if (gates.printPromptable) {
+                m_bPFK_FormIsUpSema = true;
+                rc = gates.printPromptable(*this, job, objProgress);
+                m_bPFK_FormIsUpSema = false;
+            } else {
+                DialogService::Current().MsgBox(
+                    QStringLiteral("Printing with values typed at print time is not available in this build."),
+                    Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+                rc = kPrintNotStarted;
+            }
+        } else if (!bAnyEDF) {
+            rc = PrintNormal(job, objProgress);
+        } else {
+            rc = gates.printExtFile(*this, job, objProgress);
+        }
+        job.PrintJob_End();
+        return rc;
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kModule + QStringLiteral("PrintAll()"), e);
+        m_bPFK_FormIsUpSema = false;
+        if (bJobBegun)
+            job.PrintJob_End();
+        return static_cast<int16_t>(e.lNumber != 0 ? e.lNumber : 1);
+    }
+}

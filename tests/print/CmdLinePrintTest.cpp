@@ -1,0 +1,170 @@
+#include "app/StartMDI.h"
+
+#include "core/CmdLineValues.h"
+#include "core/classCmdLine.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct Printed {
+    QString path;
+    int32_t labels = 0;
+    int16_t copies = 0;
+    QString password;
+    bool filter = false;
+    bool printing = false;
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("a.lab"));
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QList<Printed> printed;
+    int16_t status = 0;
+
+    Fixture()
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        StartMDI::SetCmdLinePrinter([this](const QString& p, int32_t l, int16_t c) {
+            printed << Printed{p, l, c, g_sCmdLinePassword, g_bCmdLineFilter, g_bCmdLinePrinting};
+            return status;
+        });
+    }
+    ~Fixture()
+    {
+        StartMDI::SetCmdLinePrinter({});
+        StartMDI::SetNoPrintersCheck({});
+    }
+    bool Parse(const QString& command, bool& bPrinting)
+    {
+        classCmdLine cmd;
+        cmd.classCmdLine_Setup(command);
+        bool quit = false;
+        return StartMDI::ParseCommandLine(cmd, bPrinting, quit);
+    }
+};
+}
+
+TEST(CmdLinePrint, CountsOfLabelsAndCopies)
+{
+    struct Row {
+        QString l, c;
+        int32_t labels;
+        int16_t copies;
+    } rows[] = {
+        {"3", "2", 3, 2}, {"0", "x", 1, 1}, {"", "", 1, 1}, {"2.5", "3.5", 2, 4}, {"40000", "1", 40000, 1},
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        bool printing = false;
+        QString cmd = u'"' + f.file + QStringLiteral("\" -P");
+        if (!r.l.isEmpty())
+            cmd += QStringLiteral(" -L ") + r.l;
+        if (!r.c.isEmpty())
+            cmd += QStringLiteral(" -C ") + r.c;
+        EXPECT_TRUE(f.Parse(cmd, printing));
+        EXPECT_TRUE(printing);
+        ASSERT_EQ(f.printed.size(), 1);
+        EXPECT_EQ(f.printed[0].path, f.file);
+        EXPECT_EQ(f.printed[0].labels, r.labels) << r.l.toStdString();
+        EXPECT_EQ(f.printed[0].copies, r.copies) << r.c.toStdString();
+        EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
+    }
+}
+
+TEST(CmdLinePrint, CopiesBeyondSixteenBitsOverflow)
+{
+    Fixture f;
+    bool printing = false;
+    EXPECT_THROW(f.Parse(f.file + QStringLiteral(" -P -C 40000"), printing), VbError);
+    EXPECT_TRUE(f.printed.isEmpty());
+}
+
+TEST(CmdLinePrint, ValuesHoldForTheJobOnly)
+{
+    Fixture f;
+    bool printing = false;
+    f.Parse(f.file + QStringLiteral(" -P -PW secret -FF1 Code -FV1 A7 -FF2 Qty"), printing);
+    ASSERT_EQ(f.printed.size(), 1);
+    EXPECT_EQ(f.printed[0].password, QStringLiteral("secret"));
+    EXPECT_TRUE(f.printed[0].filter);
+    EXPECT_TRUE(f.printed[0].printing);
+    EXPECT_TRUE(g_sCmdLinePassword.isEmpty());
+    EXPECT_FALSE(g_bCmdLineFilter);
+    EXPECT_FALSE(g_bCmdLinePrinting);
+    EXPECT_TRUE(g_sCmdLineFilterField[0].isEmpty());
+    f.Parse(f.file + QStringLiteral(" -P -FF2 Qty"), printing);
+    EXPECT_FALSE(f.printed[1].filter);
+}
+
+TEST(CmdLinePrint, MissingFileIsReportedAndNothingPrints)
+{
+    Fixture f;
+    bool printing = true;
+    const QString missing = f.dir.filePath(QStringLiteral("gone.lab"));
+    // Reported: the caller goes no further (no Welcome dialog in an unattended run).
+    EXPECT_TRUE(f.Parse(missing + QStringLiteral(" -P"), printing));
+    EXPECT_FALSE(printing);
+    EXPECT_TRUE(f.printed.isEmpty());
+    EXPECT_NE(StartMDI::CmdLinePrintStatus(), 0);
+    EXPECT_EQ(f.dialogs.LastQuestion().text,
+              QStringLiteral("The parameter for printing was specified on the command line, but an existing label file "
+                             "was not specified as the first command line parameter.\r\n\r\nThe specified file was: ") +
+                  missing + QStringLiteral("\r\n\r\nFor more information, use the command line help parameter.  -?"));
+}
+
+TEST(CmdLinePrint, FirstTokenIsTheFileAndOnlyItPrints)
+{
+    Fixture f;
+    bool printing = false;
+    // "-P" first: the token printed is "-P" itself, which is no file.
+    EXPECT_TRUE(f.Parse(QStringLiteral("-P ") + f.file, printing));
+    EXPECT_FALSE(printing);
+    EXPECT_TRUE(f.printed.isEmpty());
+    f.Parse(f.file + QStringLiteral(" -P ") + f.dir.filePath(QStringLiteral("b.lab")), printing);
+    EXPECT_EQ(f.printed.size(), 1);
+}
+
+TEST(CmdLinePrint, NoPrintersMessage)
+{
+    Fixture f;
+    StartMDI::SetNoPrintersCheck([] { return true; });
+    bool printing = true;
+    EXPECT_TRUE(f.Parse(f.file + QStringLiteral(" -P"), printing));
+    EXPECT_FALSE(printing);
+    EXPECT_TRUE(f.printed.isEmpty());
+    EXPECT_NE(StartMDI::CmdLinePrintStatus(), 0);
+    EXPECT_EQ(f.dialogs.LastQuestion().text,
+              QStringLiteral("Sorry, printing cannot be started.  (The parameter for printing was specified on the "
+                             "command line.)\r\n\r\nThere are no printers configured for this computer."));
+}
+
+TEST(CmdLinePrint, FailedJobStatusIsKept)
+{
+    Fixture f;
+    f.status = 482;
+    bool printing = false;
+    f.Parse(f.file + QStringLiteral(" -P"), printing);
+    EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 482);
+}
+
+TEST(CmdLinePrint, PasswordNeverInTheTraceText)
+{
+    struct Row {
+        QString in, out;
+    } rows[] = {
+        {"a.lab -P -PW secret -L 3", "a.lab -P -PW **** -L 3"},
+        {"a.lab -pw \"two words\"", "a.lab -pw ****"},
+        {"a.lab -ODBC \"DSN=x;PWD=hush;UID=u\"", "a.lab -ODBC DSN=x;PWD=****;UID=u"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(classCmdLine::MaskedForTrace(r.in), r.out);
+}
