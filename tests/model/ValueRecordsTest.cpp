@@ -1,0 +1,67 @@
+// Caption sizes by object name and label-stock types by key.
+
+#include "model/classNameWdHt.h"
+#include "model/classTypeDesc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TypeDescKey, Table)
+{
+    struct Row {
+        const char* type;
+        const char* desc;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"5160", "Address labels", "5160 - Address labels"},
+        {"5160", "", "5160"},
+        {"5160", "   ", "5160"},                 // blank description
+        {"5160", " Shipping ", "5160 -  Shipping "},   // kept as it stands
+        {"", "Custom", " - Custom"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(classTypeDesc::KeyFor(QString::fromUtf8(r.type), QString::fromUtf8(r.desc)), QString::fromUtf8(r.key))
+            << r.type << "|" << r.desc;
+}
+
+TEST(TypeDescList, OneRecordPerKeyAndTypeReadBack)
+{
+    TypeDescList list;
+    EXPECT_TRUE(list.Add(QStringLiteral("5160"), QStringLiteral("Address")));
+    EXPECT_TRUE(list.Add(QStringLiteral("5160"), QStringLiteral("Return address")));   // same type, other description
+    EXPECT_TRUE(list.Add(QStringLiteral("5161"), QString()));
+    EXPECT_FALSE(list.Add(QStringLiteral("5161"), QStringLiteral("  ")));   // same key as the one before
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.at(1).sKey(), QStringLiteral("5160 - Return address"));
+    EXPECT_EQ(list.at(1).sType(), QStringLiteral("5160"));
+    EXPECT_EQ(list.at(1).sDesc(), QStringLiteral("Return address"));
+    ASSERT_TRUE(list.Find(QStringLiteral("5161")));
+    EXPECT_EQ(list.Find(QStringLiteral("5161"))->sType(), QStringLiteral("5161"));
+    EXPECT_EQ(list.Find(QStringLiteral("5160 - ADDRESS"))->sDesc(), QStringLiteral("Address"));
+    EXPECT_EQ(list.Find(QStringLiteral("5162")), nullptr);
+}
+
+TEST(NameWdHtList, SecondRecordOfANameReplacesTheSize)
+{
+    NameWdHtList list;
+    EXPECT_EQ(list.Find(QStringLiteral("DevEzor1")), nullptr);
+    list.Record(QStringLiteral("DevEzor1"), 1.5f, 0.25f);
+    list.Record(QStringLiteral("DevEzor2"), 2.0f, 0.5f);
+    list.Record(QStringLiteral("DevEzor1"), 3.0f, 0.75f);
+    list.Record(QStringLiteral("devezor1"), 9.0f, 9.0f);   // names compare with case
+    ASSERT_EQ(list.Count(), 3);
+    const classNameWdHt* r = list.Find(QStringLiteral("DevEzor1"));
+    ASSERT_TRUE(r);
+    EXPECT_FLOAT_EQ(r->fWidth(), 3.0f);
+    EXPECT_FLOAT_EQ(r->fHeight(), 0.75f);
+    EXPECT_EQ(list.at(0).sName(), QStringLiteral("DevEzor1"));
+
+    const classNameWdHt fresh;
+    EXPECT_TRUE(fresh.sName().isEmpty());
+    EXPECT_EQ(fresh.fWidth(), 0.0f);
+    EXPECT_EQ(fresh.fHeight(), 0.0f);
+}
+
+}
