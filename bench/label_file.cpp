@@ -1,12 +1,14 @@
-// Opens and saves a label of 500 objects. The objects use a row of the
-// object table's width (118 columns: mostly Integer and Boolean, some
-// Single, Double, Text, one Memo), so the figures stand for real labels.
+// Opens and saves a label of 500 label objects: every kind in turn, with
+// values, fonts and formats set, so each row fills the object table's 118
+// columns as a real label does (a few embedded pictures included).
 
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -14,86 +16,36 @@ namespace {
 
 constexpr int kObjects = 500;
 
-QList<jet::FieldDef> Columns()
+std::shared_ptr<classAtom> Make(int row)
 {
-    using jet::DataType;
-    const struct {
-        DataType type;
-        int count;
-        int size;
-    } mix[] = {
-        {DataType::Long, 1, 0},     {DataType::Integer, 44, 0}, {DataType::Boolean, 41, 0}, {DataType::Single, 8, 0},
-        {DataType::Double, 14, 0},  {DataType::Long, 2, 0},     {DataType::Text, 6, 255},  {DataType::Text, 1, 40},
-        {DataType::Memo, 1, 0},
-    };
-    QList<jet::FieldDef> cols;
-    for (const auto& m : mix)
-        for (int i = 0; i < m.count; ++i)
-            cols.append({.name = QStringLiteral("c%1").arg(cols.size()), .type = m.type, .size = m.size, .allowZeroLength = true});
-    return cols;
-}
-
-const QList<jet::FieldDef>& Cols()
-{
-    static const QList<jet::FieldDef> cols = Columns();
-    return cols;
-}
-
-class WideAtom : public AtomRow {
-public:
-    QVariantList values;
-    int32_t AtomID() const override { return values.value(0).toInt(); }
-    int16_t AtomType() const override { return int16_t(values.value(1).toInt()); }
-    QString AtomName() const override { return values.value(110).toString(); }
-    void DBT_SaveData(jet::Recordset& rs) const override
-    {
-        for (int i = 0; i < values.size(); ++i)
-            rs.Fields(i).SetValue(values[i]);
+    const auto kind = static_cast<int16_t>(1 + row % 7);
+    auto a = std::make_shared<classAtom>();
+    const float x = float(row % 40) * 0.1f;
+    a->AtomSetUp(kind, x, x / 2, x + 1.25f, x / 2 + 0.5f, false);
+    a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Obj%1").arg(row));
+    a->SetFontSize(static_cast<int16_t>(8 + row % 12));
+    a->SetFontName(QStringLiteral("DejaVu Sans"), false);
+    a->SetFontBold(row % 3 == 0);
+    a->SetForeColor(row * 4099);
+    if (kind == AtomKind::Text || kind == AtomKind::Devezor) {
+        a->SetSValue(QStringLiteral("Value of object %1 ").arg(row).repeated(1 + row % 4), false, false);
+        a->SetSFormat(QStringLiteral("###-###"));
+        a->Set_sPreString(QStringLiteral("No. "));
     }
-    void DBT_OpenData(const jet::Recordset& rs) override
-    {
-        values.resize(rs.FieldCount());
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            values[i] = rs.Fields(i).Value();
-    }
-    bool IsDirty() const override { return m_dirty; }
-    void SetDirty(bool d) override { m_dirty = d; }
-
-private:
-    bool m_dirty = true;
-};
-
-AtomRowFormat WideFormat()
-{
-    AtomRowFormat f;
-    f.tableName = [](int16_t) { return QStringLiteral("AtomBucket"); };
-    f.createTable = [](jet::Database& db, int16_t) { db.CreateTable(QStringLiteral("AtomBucket"), Cols()); };
-    f.newRow = [] { return std::make_shared<WideAtom>(); };
-    return f;
-}
-
-std::shared_ptr<WideAtom> Make(int row)
-{
-    auto a = std::make_shared<WideAtom>();
-    for (const jet::FieldDef& f : Cols()) {
-        const int i = int(a->values.size());
-        switch (f.type) {
-        case jet::DataType::Long: a->values.append(i == 0 ? row + 1 : row * 31); break;
-        case jet::DataType::Integer: a->values.append(int16_t((row + i) % 3000)); break;
-        case jet::DataType::Boolean: a->values.append(((row + i) & 1) != 0); break;
-        case jet::DataType::Single: a->values.append(float(row) * 0.25f); break;
-        case jet::DataType::Double: a->values.append(row * 0.125 + i); break;
-        case jet::DataType::Memo: a->values.append(QStringLiteral("Memo text of object %1 ").arg(row).repeated(4)); break;
-        default: a->values.append(QStringLiteral("Object %1 text %2").arg(row).arg(i)); break;
-        }
-    }
+    if (kind == AtomKind::Picture)
+        a->SetPictureData(QByteArray(2048 + row, char(row)));
     return a;
 }
 
 struct Doc {
     classLabel label;
-    classAtomCol objects{WideFormat()};
+    classAtomCol objects;
     Doc() { label.Owners().Set(LabelTableSlot::Objects, &objects); }
+    void Fill()
+    {
+        for (int i = 0; i < kObjects; ++i)
+            objects.AddAtom(Make(i));
+    }
 };
 
 void BM_SaveLabel500(benchmark::State& state)
@@ -102,8 +54,7 @@ void BM_SaveLabel500(benchmark::State& state)
     ScriptedDialogService dlg;
     ScopedDialogService scope(&dlg);
     Doc doc;
-    for (int i = 0; i < kObjects; ++i)
-        doc.objects.AddAtom(Make(i));
+    doc.Fill();
     doc.label.LabFN = dir.filePath(QStringLiteral("Bench.lab"));
     dlg.Push(ScriptedDialogService::File(doc.label.LabFN));
     if (!doc.label.SaveTheFile(false))
@@ -122,8 +73,7 @@ void BM_OpenLabel500(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("Bench.lab"));
     {
         Doc doc;
-        for (int i = 0; i < kObjects; ++i)
-            doc.objects.AddAtom(Make(i));
+        doc.Fill();
         doc.label.LabFN = path;
         dlg.Push(ScriptedDialogService::File(path));
         if (!doc.label.SaveTheFile(false))
@@ -140,4 +90,12 @@ BENCHMARK(BM_OpenLabel500)->Unit(benchmark::kMillisecond);
 
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,9 @@
 #include "platform/jet/Database.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace AtomDefaultsBas {
@@ -147,13 +150,88 @@ SavedTypes AtomDef_GetSavedTypes()
     return t;
 }
 
-std::shared_ptr<AtomRow> TemplateFor(int16_t nKind)
+classAtom* TemplateFor(int16_t nKind)
 {
     classAtomCol& list = clsAtomDef();
-    for (int i = 1; i <= list.Count(); ++i)
-        if (list.Item(i)->AtomType() == nKind)
-            return list.Item(i);
+    for (int i = 1; i <= list.Count(); ++i) {
+        classAtom* a = list.AtomAt(i);
+        if (a && a->GetType() == nKind)
+            return a;
+    }
     return nullptr;
+}
+
+void AtomDef_ApplyTemplate(classAtom& newAtom)
+{
+    if (!g_list)
+        return;
+    if (const classAtom* t = TemplateFor(newAtom.GetType())) {
+        // The document the object belongs to is its own, not the template's.
+        const int16_t nInternalID = newAtom.InternalID();
+        newAtom.EquateMeTo(*t, false, true);
+        newAtom.InternalID(nInternalID);
+    }
+}
+
+void AtomDef_StoreTemplate(int16_t nKind, const classAtom& atom)
+{
+    classAtomCol& list = clsAtomDef();
+    bool found = false;
+    for (int i = 1; i <= list.Count(); ++i) {
+        classAtom* a = list.AtomAt(i);
+        if (a && a->GetType() == nKind) {
+            a->EquateMeTo(atom, true, true);
+            a->InternalID(list.InternalID());
+            a->SelectMe(false, 0);
+            found = true;
+        }
+    }
+    if (!found) {
+        if (classAtom* copy = list.CopyAndAddAtom(atom))
+            copy->SelectMe(false, 0);
+    }
+    list.SetDirty(true);
+}
+
+bool AtomDef_SaveSelected(const classAtomCol& list)
+{
+    // Selected objects per template kind; circles have no template.
+    const int16_t kinds[] = {AtomKind::Line, AtomKind::Rectangle, AtomKind::Ellipse, AtomKind::Text, AtomKind::Devezor,
+                             AtomKind::Picture};
+    QHash<int16_t, int> count;
+    int total = 0;
+    for (int i = 1; i <= list.Count(); ++i) {
+        const classAtom* a = list.AtomAt(i);
+        if (!a || !a->IsSelected() || std::find(std::begin(kinds), std::end(kinds), a->GetType()) == std::end(kinds))
+            continue;
+        ++count[a->GetType()];
+        ++total;
+    }
+    if (total == 0) {
+        Tell(CoreRes("ID_BAS_ATOMDEF_SELECT_OBJ_SAVE_OBJSTYLE"));
+        return false;
+    }
+    bool tooMany = false, anySingle = false;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        tooMany = tooMany || it.value() > 1;
+        anySingle = anySingle || it.value() == 1;
+    }
+    if (tooMany)
+        Tell(CoreRes("ID_BAS_ATOMDEF_TOO_MANY_OBJS_SELECTED") + QStringLiteral("\r\n\r\n")
+             + CoreRes("ID_BAS_ATOMDEF_IN_ORDER_TO_SAVE_SELECT"));
+    if (!anySingle)
+        return false;
+    for (int i = 1; i <= list.Count(); ++i) {
+        const classAtom* a = list.AtomAt(i);
+        if (a && a->IsSelected() && count.value(a->GetType()) == 1)
+            AtomDef_StoreTemplate(a->GetType(), *a);
+    }
+    // A failed write was reported; the templates stay in memory, but no
+    // "saved" notice follows.
+    if (!AtomDef_CreateFile())
+        return false;
+    Tell(CoreRes("ID_BAS_ATOMDEF_SETTINGS_HAVE_BEEN_SAVED"));
+    return true;
 }
 
 }

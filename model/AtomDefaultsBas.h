@@ -3,6 +3,7 @@
 // object kind, kept in the program-wide list clsAtomDef and stored as the
 // table AtomTmplate. Every change rewrites the whole file atomically.
 
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 
 #include <QString>
@@ -37,7 +38,21 @@ struct SavedTypes {
 };
 SavedTypes AtomDef_GetSavedTypes();
 
+// A new object takes the style of its kind's first template (font, pen,
+// fill, fixed value, barcode, serial, date, list settings, placeholder and
+// formats); it keeps its identity, geometry, name, value-source type and
+// picture. Without a template it keeps its built-in defaults.
+void AtomDef_ApplyTemplate(classAtom& newAtom);
+// Every template of the kind becomes a full copy of the object; a kind
+// without a template gets one appended.
+void AtomDef_StoreTemplate(int16_t nKind, const classAtom& atom);
+// Format > Object Style Template > Save Selected Object Style(s): the style
+// of each kind that has exactly one selected object (circles not counted)
+// becomes that kind's template, the file is written and the user told.
+// True when templates were stored and written.
+bool AtomDef_SaveSelected(const classAtomCol& list);
+
 // The first template of a kind, or null.
-std::shared_ptr<AtomRow> TemplateFor(int16_t nKind);
+classAtom* TemplateFor(int16_t nKind);
 
 }

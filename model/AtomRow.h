@@ -19,6 +19,10 @@ class Recordset;
 inline constexpr int16_t kAtomTblBucket = 0;    // AtomBucket of a label file
 inline constexpr int16_t kAtomTblTemplate = 1;  // AtomTmplate of Default.lat
 
+// The object-table schema version that this program writes. Rows of older
+// versions are upgraded as they are read (old line geometry).
+inline constexpr int16_t kAtomRowSchemaVersion = 3;
+
 class AtomRow {
 public:
     virtual ~AtomRow() = default;
@@ -27,12 +31,14 @@ public:
     virtual QString AtomName() const = 0;
     // The object kind (1 line, 2 rectangle, 3 circle, 4 ellipse, 5 text, 6 barcode, 7 picture).
     virtual int16_t AtomType() const = 0;
-    // Fills the current (new) row of an updatable record set; the caller
-    // calls AddNew before and Update after.
+    // Appends one row with all its columns to an updatable record set
+    // (AddNew, the columns, Update). A column or update the table refuses
+    // throws VbError and leaves no half row.
     virtual void DBT_SaveData(jet::Recordset& rs) const = 0;
-    // Loads the object from the current row; a missing or unreadable column
-    // leaves its property at the default; a wrong value throws VbError.
-    virtual void DBT_OpenData(const jet::Recordset& rs) = 0;
+    // Loads the (new) object from the current row, written with the given
+    // schema version; a missing, Null or unconvertible column leaves its
+    // property at the default.
+    virtual void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion) = 0;
     virtual bool IsDirty() const = 0;
     virtual void SetDirty(bool dirty) = 0;
 };
@@ -44,7 +50,7 @@ struct AtomRowFormat {
     std::function<std::shared_ptr<AtomRow>()> newRow;
 };
 
-// The format of the program's label objects; set by the object type when
-// it is linked in (classAtom), replaceable in tests.
+// The format of the object lists: the label object's (classAtom::RowFormat)
+// unless a test installs another.
 const AtomRowFormat& DefaultAtomRowFormat();
 void SetDefaultAtomRowFormat(const AtomRowFormat& format);

@@ -23,6 +23,8 @@ struct LabelIoContext {
     bool printerDefaults = false;         // save default printer settings instead of the document's
     // Moves the open progress on by one (object rows); may be empty.
     std::function<void()> progressStep;
+    // Schema version of the file being read (nDB_Ver of its Project row).
+    int16_t schemaVersion = 3;
 };
 
 class LabelTableOwner {

@@ -243,6 +243,8 @@ void classAtom::EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bInclu
         if (step == 12 && bFullEquate)
             DuplicatePicTmpFile();
     }
+    if (bFullEquate)
+        m_baPictureData = cAtom.m_baPictureData;
     if (bFullEquate && m_nType == AtomKind::Picture) {
         if (IAtomPicturePool* pool = AtomPicturePool::Current())
             pool->RegisterMe(m_nAtomID, m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile);

@@ -7,7 +7,10 @@
 // (classAtom::MemberTable(), classAtom_members.cpp); those four operations
 // walk the table, so they cannot drift apart.
 
+#include "model/AtomRow.h"
+
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,10 +74,10 @@ struct AtomMemberInfo {
     bool stored() const { return column.name != nullptr; }
 };
 
-class classAtom {
+class classAtom : public AtomRow {
 public:
     classAtom();
-    ~classAtom();
+    ~classAtom() override;
     classAtom(const classAtom&) = delete;
     classAtom& operator=(const classAtom&) = delete;
 
@@ -101,8 +104,8 @@ public:
     // ---- lifecycle ----
     void AtomSetUp(int16_t nType, float x1, float y1, float x2, float y2, bool bInitialPlacement);
     void EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bIncludeFmt);
-    void SetDirty(bool bFlag) { m_bDirty = bFlag; }
-    bool IsDirty() const { return m_bDirty; }
+    void SetDirty(bool bFlag) override { m_bDirty = bFlag; }
+    bool IsDirty() const override { return m_bDirty; }
     int16_t GetType() const { return m_nType; }
     int16_t GetAtomID() const { return m_nAtomID; }
     bool IsBroken() const;
@@ -410,12 +413,26 @@ public:
     static void DBT_Create(jet::Database& dbObj, int16_t nTblMode);
     // Adds one row for this object. A failing column or update is passed on
     // (VbError), so the save fails as a whole.
-    void DBT_SaveData(jet::Recordset& rs) const;
+    void DBT_SaveData(jet::Recordset& rs) const override;
     // Loads this (new) object from the current row; nSchemaVersion is the
     // label-file schema version of the file being read.
-    void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion);
+    void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion) override;
     // The same with the schema version of the current document.
     void DBT_OpenData(jet::Recordset& rs);
+
+    // ---- object list rows (classAtom_table.cpp) ----
+    // The object as a row of the object list (AtomRow).
+    int32_t AtomID() const override { return m_nAtomID; }
+    QString AtomName() const override { return m_sName; }
+    int16_t AtomType() const override { return m_nType; }
+    // The table-level calls of the label objects: AtomBucket / AtomTmplate
+    // with every column, one new classAtom per row.
+    static AtomRowFormat RowFormat();
+    // The bytes of an embedded picture file as the PictureData column keeps
+    // them, unchanged. Stored for an embedded picture object (kind 7, not
+    // linked) when not empty; Null in every other row.
+    const QByteArray& GetPictureData() const { return m_baPictureData; }
+    void SetPictureData(const QByteArray& data) { m_baPictureData = data; }
 
     // ---- member-wise access through the table (copying, row loading, tests) ----
     // Any member of the table by its entry (initialisation, copying, row loading).
@@ -556,6 +573,8 @@ private:
     // picture
     QString m_sPicFileName, m_sPicTmpFile, m_sEDSBinFile;
     bool m_bPicStretch = true, m_bPicLinkFile = false;
+    // embedded picture bytes (the PictureData column)
+    QByteArray m_baPictureData;
     // run-time state, never stored or copied
     bool m_bFitToPicture = false;
     QString m_sLastCaptionText, m_sLastValue;

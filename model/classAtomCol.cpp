@@ -1,14 +1,17 @@
 #include "model/classAtomCol.h"
 
+#include "core/Globals1.h"
 #include "core/classTrace.h"
-#include "model/AtomRecord.h"
+#include "model/AtomDefaultsBas.h"
+#include "model/classAtom.h"
+#include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 
 namespace {
 AtomRowFormat& FormatSlot()
 {
-    static AtomRowFormat format = AtomRecord::Format();
+    static AtomRowFormat format = classAtom::RowFormat();
     return format;
 }
 }
@@ -31,6 +34,8 @@ std::shared_ptr<AtomRow> classAtomCol::ItemByKey(const QString& key) const
     return it == m_keys.constEnd() ? nullptr : m_items[*it];
 }
 
+classAtom* classAtomCol::AtomAt(int index) const { return dynamic_cast<classAtom*>(Item(index).get()); }
+
 bool classAtomCol::AddAtom(const std::shared_ptr<AtomRow>& atom)
 {
     if (!atom)
@@ -38,10 +43,56 @@ bool classAtomCol::AddAtom(const std::shared_ptr<AtomRow>& atom)
     const QString key = QString::number(atom->AtomID());
     if (m_keys.contains(key))
         return false;
+    if (auto* a = dynamic_cast<classAtom*>(atom.get()))
+        a->InternalID(m_nInternalID);
     m_keys.insert(key, int(m_items.size()));
     m_items.append(atom);
     m_dirty = true;
     return true;
+}
+
+classAtom* classAtomCol::AddNewAtom_InitPlacement(int16_t nAtomType, float x1, float y1, float x2, float y2)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtomCol::AddNewAtom_InitPlacement() ") + Globals1::fnbAtomStr(nAtomType)
+                                  + QStringLiteral(" x1=") + Vb::CStr(x1) + QStringLiteral(" y1=") + Vb::CStr(y1)
+                                  + QStringLiteral(" x2=") + Vb::CStr(x2) + QStringLiteral(" y2=") + Vb::CStr(y2));
+    auto atom = std::make_shared<classAtom>();
+    // Named against this document's objects.
+    atom->InternalID(m_nInternalID);
+    atom->AtomSetUp(nAtomType, x1, y1, x2, y2, true);
+    AtomDefaultsBas::AtomDef_ApplyTemplate(*atom);
+    if (nAtomType == AtomKind::Text || nAtomType == AtomKind::Devezor || nAtomType == AtomKind::Picture)
+        atom->bFirstPlacement(true);
+    m_dirty = true;
+    if (!AddAtom(atom))
+        throw VbError(457, QStringLiteral("This key is already associated with an element of this collection (object %1)")
+                               .arg(atom->AtomID()),
+                      QStringLiteral("classAtomCol::AddNewAtom_InitPlacement()"));
+    return atom.get();
+}
+
+classAtom* classAtomCol::CopyAndAddAtom(const classAtom& myAtom)
+{
+    const bool wasDirty = m_dirty;
+    auto atom = std::make_shared<classAtom>();
+    atom->EquateMeTo(myAtom, true, true);
+    const bool added = AddAtom(atom);
+    m_dirty = wasDirty;
+    return added ? atom.get() : nullptr;
+}
+
+bool classAtomCol::ItemExists(const QString& sName) const
+{
+    for (const auto& a : m_items) {
+        const QString n = a->AtomName();
+        if (n.size() < sName.size() || !n.startsWith(sName))
+            continue;
+        const QStringView rest = QStringView(n).mid(sName.size());
+        if (rest.isEmpty() || rest == u".0" || rest == u".00" || rest == u".000")
+            return true;
+    }
+    return false;
 }
 
 void classAtomCol::DeleteAll()
@@ -79,7 +130,8 @@ void classAtomCol::SetAtomsDirty(bool dirty)
         a->SetDirty(dirty);
 }
 
-void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::function<void()>& progressStep)
+void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::function<void()>& progressStep,
+                            int16_t nSchemaVersion)
 {
     DeleteAll();
     const QString table = m_format.tableName(nTblMode);
@@ -89,7 +141,7 @@ void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::func
             if (progressStep)
                 progressStep();
             auto atom = m_format.newRow();
-            atom->DBT_OpenData(rs);
+            atom->DBT_OpenData(rs, nSchemaVersion);
             if (!AddAtom(atom))
                 throw VbError(457, QStringLiteral("This key is already associated with an element of this collection (object %1)")
                                        .arg(atom->AtomID()));
@@ -110,11 +162,8 @@ void classAtomCol::SaveData(jet::Database& db, int16_t nTblMode)
     if (m_items.isEmpty())
         return;
     jet::Recordset rs = db.OpenRecordset(table, jet::RecordsetType::Dynaset);
-    for (const auto& atom : m_items) {
-        rs.AddNew();
+    for (const auto& atom : m_items)
         atom->DBT_SaveData(rs);
-        rs.Update();
-    }
     rs.Close();
 }
 
@@ -127,7 +176,7 @@ void classAtomCol::NewData()
 
 void classAtomCol::OpenData(jet::Database& db, const LabelIoContext& context)
 {
-    OpenData(db, kAtomTblBucket, context.progressStep);
+    OpenData(db, kAtomTblBucket, context.progressStep, context.schemaVersion);
 }
 
 void classAtomCol::SaveData(jet::Database& db, const LabelIoContext&) { SaveData(db, kAtomTblBucket); }

@@ -9,17 +9,37 @@
 #include <QList>
 #include <memory>
 
+class classAtom;
+
 class classAtomCol : public LabelTableOwner {
 public:
     explicit classAtomCol(AtomRowFormat format = DefaultAtomRowFormat());
+
+    // The document the list belongs to; every object added takes it.
+    int16_t InternalID() const { return m_nInternalID; }
+    void InternalID(int16_t n) { m_nInternalID = n; }
 
     int Count() const { return int(m_items.size()); }
     // 1-based, as the list's items.
     std::shared_ptr<AtomRow> Item(int index) const;
     std::shared_ptr<AtomRow> ItemByKey(const QString& key) const;
-    // Appends an object; its key is its object number as decimal text.
-    // Returns false (and adds nothing) when the key is taken.
+    // The label object at a 1-based position (null past the end or for a
+    // row of another type).
+    classAtom* AtomAt(int index) const;
+    // Appends an object; its key is its object number as decimal text. A
+    // label object takes the list's InternalID. Returns false (and adds
+    // nothing) when the key is taken.
     bool AddAtom(const std::shared_ptr<AtomRow>& atom);
+
+    // A new object of a kind placed in the rectangle the user drew, with the
+    // style template of its kind (object defaults); marks the list changed.
+    classAtom* AddNewAtom_InitPlacement(int16_t nAtomType, float x1, float y1, float x2, float y2);
+    // Appends a full copy of an object (its own new number); the list's
+    // changed flag is left alone. Null when the copy could not be added.
+    classAtom* CopyAndAddAtom(const classAtom& myAtom);
+    // Number of objects whose name is sName or sName followed by ".0", ".00"
+    // or ".000" is not zero (exact, case-sensitive).
+    bool ItemExists(const QString& sName) const;
     void DeleteAll();
     // Removes the object at a 1-based position.
     bool Remove(int index);
@@ -31,9 +51,11 @@ public:
 
     // Replaces the list with the rows of the table (mode 0 AtomBucket, 1
     // AtomTmplate), in stored order. A missing table gives an empty list.
-    // progressStep, when given, is called once per row. A database error
+    // progressStep, when given, is called once per row; nSchemaVersion is
+    // the version of the file the rows were written by. A database error
     // throws VbError; the objects read before it stay in the list.
-    void OpenData(jet::Database& db, int16_t nTblMode, const std::function<void()>& progressStep = {});
+    void OpenData(jet::Database& db, int16_t nTblMode, const std::function<void()>& progressStep = {},
+                  int16_t nSchemaVersion = kAtomRowSchemaVersion);
     // Writes the list as the whole table (dropped and made again). Any
     // failing row throws VbError so that the caller's save rolls back.
     // The changed flags are kept: the caller clears them once the save is in
@@ -93,6 +115,7 @@ public:
 
 private:
     AtomRowFormat m_format;
+    int16_t m_nInternalID = 0;
     QList<std::shared_ptr<AtomRow>> m_items;
     QHash<QString, int> m_keys;   // key -> position
     bool m_dirty = true;

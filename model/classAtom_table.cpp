@@ -74,16 +74,28 @@ bool classAtom::DBT_Exists(const jet::Database& dbObj, int16_t nTblMode) { retur
 
 void classAtom::DBT_Create(jet::Database& dbObj, int16_t nTblMode) { AtomTable::DBT_Create(dbObj, nTblMode); }
 
+AtomRowFormat classAtom::RowFormat()
+{
+    AtomRowFormat f;
+    f.tableName = [](int16_t nTblMode) { return DBT_Name(nTblMode); };
+    f.createTable = [](jet::Database& db, int16_t nTblMode) { DBT_Create(db, nTblMode); };
+    f.newRow = [] { return std::make_shared<classAtom>(); };
+    return f;
+}
+
 void classAtom::DBT_SaveData(jet::Recordset& rs) const
 {
     rs.AddNew();
     try {
         for (const AtomTable::Column& c : AtomTable::Columns()) {
             const QString sName = QString::fromLatin1(c.name);
-            if (isColumn(c, AtomTable::kPictureData) || isColumn(c, AtomTable::kAutoDigitsOldN)
-                || isColumn(c, AtomTable::kAutoDigitsOldB))
+            if (isColumn(c, AtomTable::kAutoDigitsOldN) || isColumn(c, AtomTable::kAutoDigitsOldB))
                 continue;
-            if (isColumn(c, AtomTable::kTxtColumnZB)) {
+            if (isColumn(c, AtomTable::kPictureData)) {
+                // Embedded picture bytes as they are; Null for everything else.
+                if (m_nType == AtomKind::Picture && !m_bPicLinkFile && !m_baPictureData.isEmpty())
+                    rs.Fields(sName).AppendChunk(m_baPictureData);
+            } else if (isColumn(c, AtomTable::kTxtColumnZB)) {
                 rs.Fields(sName).SetValue(QVariant::fromValue<int16_t>(0));
             } else if (isColumn(c, AtomTable::kValueShort)) {
                 rs.Fields(sName).SetValue(nonNull(m_sSValue.left(255)));
@@ -165,6 +177,11 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
     if (read(AtomTable::kValueShort, v))
         convert(v, sShort);
     m_sSValue = sMemo != QLatin1String(AtomTable::kMemoSentinel) ? sMemo : sShort;
+
+    // The picture bytes as stored (a table without the column has none).
+    m_baPictureData.clear();
+    if (read(AtomTable::kPictureData, v))
+        m_baPictureData = v.toByteArray();
 
     m_bBroken = false;
     DBT_UpgradeOldRow(nSchemaVersion);

@@ -227,6 +227,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
 
             LabelIoContext context;
             context.labFN = LabFN;
+            context.schemaVersion = static_cast<int16_t>(m_nDbSchemaVersion);
             context.progressStep = [&] {
                 if (nProgress < 100) {
                     ++nProgress;
@@ -495,6 +496,8 @@ void ReadColumn(const jet::Recordset& rs, const char* name, T& field)
 int16_t classLabel::classLabel_OpenData(jet::Database& db)
 {
     m_dirty = false;
+    // A file that records no schema version counts as version 1.
+    m_nDbSchemaVersion = 1;
     if (!db.TableExists(QStringLiteral("Project"))) {
         // The table comes with the next save; opening never writes the file.
         m_dirty = true;

@@ -9,7 +9,7 @@
 #include "core/classUnits.h"
 #include "core/mod_Localization.h"
 #include "design/classGrid.h"
-#include "model/AtomRecord.h"
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
@@ -37,15 +37,11 @@ StartMDI::Options opts()
     return o;
 }
 
-std::shared_ptr<AtomRecord> atom(int32_t id, const QString& name)
+std::shared_ptr<classAtom> atom(int32_t id, const QString& name)
 {
-    auto a = std::make_shared<AtomRecord>();
-    a->nAtomID = id;
-    a->nAtomType = 5;
-    a->sName = name;
-    a->dX1 = 0.25 * id;
-    a->dX2 = a->dX1 + 1;
-    a->dY2 = 0.5;
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(AtomKind::Text, 0.25f * float(id), 0, 0.25f * float(id) + 1, 0.5f, false);
+    a->StoreMemberText(*classAtom::FindMember("m_sName"), name);
     return a;
 }
 

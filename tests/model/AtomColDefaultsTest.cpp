@@ -11,12 +11,7 @@ using namespace AtomDefaultsBas;
 
 namespace {
 
-std::shared_ptr<AtomRecord> Template(int32_t id, int16_t kind)
-{
-    auto a = MakeAtom(id, QStringLiteral("T%1").arg(id));
-    a->nAtomType = kind;
-    return a;
-}
+std::shared_ptr<classAtom> Template(int32_t id, int16_t kind) { return MakeAtom(QStringLiteral("T%1").arg(id), 0, kind); }
 
 struct DefaultsFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -77,7 +72,7 @@ TEST_F(DefaultsFixture, FailedWriteIsReportedNotAnnounced)
     const QByteArray before = ReadAll(file);
     // A template that cannot be written (name longer than its column).
     auto bad = Template(2, 6);
-    bad->sName = QString(80, QLatin1Char('n'));
+    bad->StoreMemberText(*classAtom::FindMember("m_sName"), QString(80, QLatin1Char('n')));
     clsAtomDef().AddAtom(bad);
     dlg.Clear();
     EXPECT_FALSE(AtomDef_RestoreType(5));

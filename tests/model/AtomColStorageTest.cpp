@@ -22,20 +22,20 @@ TEST_P(AtomColRoundTrip, KeepsListOrder)
     classAtomCol list;
     // Names and numbers out of alphabetical and numeric order.
     for (int i = 0; i < c.count; ++i)
-        list.AddAtom(MakeAtom(1000 - i * 3, QStringLiteral("Z%1").arg(i % 2 ? i : c.count - i), i));
+        list.AddAtom(MakeAtom(QStringLiteral("Z%1").arg(i % 2 ? i : c.count - i), i, int16_t(1 + i % 7)));
     list.SaveData(db, c.mode);
     EXPECT_TRUE(db.TableExists(c.mode == kAtomTblTemplate ? QStringLiteral("AtomTmplate") : QStringLiteral("AtomBucket")));
     EXPECT_TRUE(list.IsDirty()) << "a save in progress keeps the changed flags";
 
     classAtomCol back;
-    back.AddAtom(MakeAtom(5, QStringLiteral("stale")));
+    back.AddAtom(MakeAtom(QStringLiteral("stale")));
     int steps = 0;
     back.OpenData(db, c.mode, [&] { ++steps; });
     EXPECT_EQ(steps, c.count);
     EXPECT_FALSE(back.IsDirty());
     ASSERT_EQ(back.Count(), c.count);
     for (int i = 1; i <= c.count; ++i)
-        EXPECT_TRUE(*dynamic_cast<AtomRecord*>(list.Item(i).get()) == *dynamic_cast<AtomRecord*>(back.Item(i).get()));
+        EXPECT_TRUE(SameStored(AsAtom(list.Item(i)), AsAtom(back.Item(i))));
     // Saving again replaces the table.
     list.SaveData(db, c.mode);
     back.OpenData(db, c.mode);
@@ -53,7 +53,7 @@ TEST(AtomColStorage, MissingTableGivesEmptyUnchangedList)
 {
     jet::Database db = jet::Database::OpenMemory();
     classAtomCol list;
-    list.AddAtom(MakeAtom(1, QStringLiteral("a")));
+    list.AddAtom(MakeAtom(QStringLiteral("a")));
     list.OpenData(db, kAtomTblBucket);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(list.IsDirty());
@@ -62,19 +62,20 @@ TEST(AtomColStorage, MissingTableGivesEmptyUnchangedList)
 TEST(AtomColStorage, DuplicateKeyRefused)
 {
     classAtomCol list;
-    EXPECT_TRUE(list.AddAtom(MakeAtom(7, QStringLiteral("a"))));
-    EXPECT_FALSE(list.AddAtom(MakeAtom(7, QStringLiteral("b"))));
+    const auto a = MakeAtom(QStringLiteral("a"));
+    EXPECT_TRUE(list.AddAtom(a));
+    EXPECT_FALSE(list.AddAtom(a));
     EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.ItemByKey(QStringLiteral("7"))->AtomName(), QStringLiteral("a"));
+    EXPECT_EQ(list.ItemByKey(QString::number(a->GetAtomID()))->AtomName(), QStringLiteral("a"));
 }
 
 TEST(AtomColStorage, FailingRowThrowsSoTheSaveRollsBack)
 {
     jet::Database db = jet::Database::OpenMemory();
     classAtomCol list;
-    list.AddAtom(MakeAtom(1, QStringLiteral("fine")));
-    list.AddAtom(MakeAtom(2, QString(70, QLatin1Char('x'))));   // longer than the name column
-    list.AddAtom(MakeAtom(3, QStringLiteral("after")));
+    list.AddAtom(MakeAtom(QStringLiteral("fine")));
+    list.AddAtom(MakeAtom(QString(70, QLatin1Char('x'))));   // longer than the name column
+    list.AddAtom(MakeAtom(QStringLiteral("after")));
     db.BeginTrans();
     EXPECT_THROW(list.SaveData(db, kAtomTblBucket), VbError);
     db.Rollback();
@@ -86,9 +87,9 @@ TEST(AtomColStorage, WrongColumnTypeGivesClearError)
 {
     jet::Database db = jet::Database::OpenMemory();
     classAtomCol list;
-    list.AddAtom(MakeAtom(1, QStringLiteral("a")));
+    list.AddAtom(MakeAtom(QStringLiteral("a")));
     list.SaveData(db, kAtomTblBucket);
-    db.Execute(QStringLiteral("UPDATE \"AtomBucket\" SET \"X1\" = 'not a number'"));
+    db.Execute(QStringLiteral("UPDATE \"AtomBucket\" SET \"fLeft\" = 'not a number'"));
     // The layer either reads the value in the column's type or refuses it;
     // the list then gives an error naming the column.
     classAtomCol back;

@@ -3,7 +3,7 @@
 // temporary folder, with scripted answers to every question.
 
 #include "core/classUnits.h"
-#include "model/AtomRecord.h"
+#include "model/classAtom.h"
 #include "model/UnitsTableOwner.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -14,21 +14,41 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace labtest {
 
-inline std::shared_ptr<AtomRecord> MakeAtom(int32_t id, const QString& name, double x = 0)
+// A label object of a kind, named and placed as the insert tool would; its
+// number comes from the program-wide counter.
+inline std::shared_ptr<classAtom> MakeAtom(const QString& name, double x = 0, int16_t kind = AtomKind::Text)
 {
-    auto a = std::make_shared<AtomRecord>();
-    a->nAtomID = id;
-    a->nAtomType = static_cast<int16_t>(1 + id % 7);
-    a->sName = name;
-    a->dX1 = x;
-    a->dY1 = x / 2;
-    a->dX2 = x + 1.25;
-    a->dY2 = x + 0.5;
-    a->sProps = QStringLiteral("Font=Arial;Size=%1").arg(8 + id % 5);
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(kind, float(x), float(x / 2), float(x + 1.25), float(x + 0.5), false);
+    a->StoreMemberText(*classAtom::FindMember("m_sName"), name);
+    a->StoreMemberText(*classAtom::FindMember("m_nFontSize"), QString::number(8 + int(x * 10) % 5));
     return a;
+}
+
+inline classAtom& AsAtom(const std::shared_ptr<AtomRow>& row)
+{
+    auto* a = dynamic_cast<classAtom*>(row.get());
+    if (!a)
+        throw std::logic_error("not a label object");
+    return *a;
+}
+
+// Every stored member and the picture bytes of two objects are equal.
+inline ::testing::AssertionResult SameStored(const classAtom& a, const classAtom& b)
+{
+    for (const AtomMemberInfo& m : classAtom::MemberTable()) {
+        if (m.stored() && !a.MemberEquals(m, b))
+            return ::testing::AssertionFailure() << a.GetName().toStdString() << " " << m.name << ": "
+                                                 << a.MemberText(m).toStdString()
+                                                 << " != " << b.MemberText(m).toStdString();
+    }
+    if (a.GetPictureData() != b.GetPictureData())
+        return ::testing::AssertionFailure() << a.GetName().toStdString() << " PictureData differs";
+    return ::testing::AssertionSuccess();
 }
 
 // One document window: the document and its table owners.
@@ -50,9 +70,9 @@ struct Doc {
     }
     void Fill(int count)
     {
-        // Numbers deliberately out of order: the file keeps list order.
+        // Every kind, names out of alphabetical order: the file keeps list order.
         for (int i = 0; i < count; ++i)
-            objects.AddAtom(MakeAtom((i * 7919) % 30011 + 1, QStringLiteral("Obj%1").arg(count - i), i * 0.1));
+            objects.AddAtom(MakeAtom(QStringLiteral("Obj%1").arg(count - i), i * 0.1, int16_t(1 + i % 7)));
     }
 };
 

@@ -2,6 +2,7 @@
 // none crashes, and a failed open never changes the file.
 
 #include "LabelFileFixture.h"
+#include "platform/VbError.h"
 
 #include <random>
 
@@ -43,13 +44,17 @@ QByteArray Mutate(const QByteArray& base, const QString& scratch, Mutation kind,
             db.DropTable(table);
         } else {
             static const char* columns[][2] = {{"Project", "nLABFileVersion_Major"}, {"Project", "nDB_Ver"},
-                                               {"AtomBucket", "AtomID"},            {"AtomBucket", "X1"},
-                                               {"AtomBucket", "nAtomType"},         {"Units", "nUnits"}};
+                                               {"AtomBucket", "nType"},             {"AtomBucket", "fLeft"},
+                                               {"AtomBucket", "sName"},         {"Units", "nUnits"}};
             const auto& col = columns[rng() % 6];
             static const char* values[] = {"'text'", "X'00FF'", "1e300", "-99999999", "NULL", "''"};
-            db.Execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3")
-                           .arg(QString::fromLatin1(col[0]), QString::fromLatin1(col[1]),
-                                QString::fromLatin1(values[rng() % 6])));
+            try {
+                db.Execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3")
+                               .arg(QString::fromLatin1(col[0]), QString::fromLatin1(col[1]),
+                                    QString::fromLatin1(values[rng() % 6])));
+            } catch (const VbError&) {
+                // A value the column's rule refuses: the file stays as it was.
+            }
         }
         db.Close();
         data = ReadAll(scratch);

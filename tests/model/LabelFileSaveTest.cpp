@@ -118,12 +118,8 @@ TEST_P(LabelFileSave, Case)
         back.label.LabFN = saved;
         ASSERT_EQ(back.label.OpenFile(false, false), 0);
         ASSERT_EQ(back.objects.Count(), 25);
-        for (int i = 1; i <= 25; ++i) {
-            const auto* a = dynamic_cast<const AtomRecord*>(doc.objects.Item(i).get());
-            const auto* b = dynamic_cast<const AtomRecord*>(back.objects.Item(i).get());
-            ASSERT_TRUE(a && b);
-            EXPECT_TRUE(*a == *b) << i;
-        }
+        for (int i = 1; i <= 25; ++i)
+            EXPECT_TRUE(SameStored(AsAtom(doc.objects.Item(i)), AsAtom(back.objects.Item(i)))) << i;
     }
 }
 
