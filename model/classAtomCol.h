@@ -44,6 +44,37 @@ public:
     // Removes the object at a 1-based position.
     bool Remove(int index);
 
+    // ---- lookup, deletion, counts (classAtomCol_list.cpp) ----
+    // The first object of that name; null and nReturnedError 1 (a logic
+    // error, shown when bShowErr) when there is none.
+    classAtom* GetAtomRef(const QString& sAtomName, int16_t& nReturnedError, bool bShowErr) const;
+    // The object of that number, in the same way.
+    classAtom* GetAtomRfr(int32_t nAtomID, int16_t& nReturnedError, bool bShowErr) const;
+    // Removes the first object of that name (0), or changes nothing (1).
+    // Objects bound to it take a fixed value; the user hears which.
+    int16_t ItemDelete(const QString& sName);
+    // Removes substring members whose group parent is gone and MaxiCode
+    // sub-values whose barcode is gone.
+    void DeleteOrphans();
+    int16_t PicAtomCount() const;
+    // Text and barcode objects that are no substring members.
+    int16_t CountNumTextBCOldestAncestors() const;
+    // Every object but substring members (hidden sub-values included).
+    int16_t CountNumOldestAncestors() const;
+    // Another object takes its value from the object of that name.
+    bool IfAnyOOSetToMe(const QString& sNameOfAtom) const;
+    // Every object forgets its data-source column.
+    void ResetAll_DBCol();
+    // The MaxiCode sub-value nProtonID (1 to 3) of a barcode, or null.
+    classAtom* GetProtonRef(int16_t nProtonID, const QString& sParentName) const;
+    // The number of the other members of the object's substring group.
+    int16_t GetNumSubstringMembersForAtom(const classAtom& objDeletionAtom) const;
+    // The undo kind of a snapshot list (0 in every other list).
+    int16_t UndoType() const { return m_nUndoType; }
+    void UndoType(int16_t n) { m_nUndoType = n; }
+    void ResetCachedSC();
+    void DebugLogMe() const;
+
     // The list or any object changed since the last read or save.
     bool IsDirty() const;
     void SetDirty(bool dirty) { m_dirty = dirty; }
@@ -114,7 +145,20 @@ public:
     bool PrintTime_HandlePromptOnceAtoms();
 
 private:
+    void ResetAnyOOSetToMe(const QString& sName);
+
+    // The selection cache: the selected count and the object last reported.
+    struct SelectionCache {
+        int16_t nCount = 0;
+        QString sName;
+        QString sAtomID = QStringLiteral("-1");
+        int16_t nType = 0, nRotation = 0;
+        float fX1 = 0, fX2 = 0, fY1 = 0, fY2 = 0;
+    };
+
     AtomRowFormat m_format;
+    SelectionCache m_sc;
+    int16_t m_nUndoType = 0;
     int16_t m_nInternalID = 0;
     QList<std::shared_ptr<AtomRow>> m_items;
     QHash<QString, int> m_keys;   // key -> position
