@@ -30,6 +30,8 @@ public:
     virtual void AdjustIndexPrompts(const QString& sName, int16_t n) = 0;
     // The user selected or deselected the object in the design window.
     virtual void AtomSelectionChanged(classAtom& atom, bool bSelected) = 0;
+    // The document grid's divisions per inch (the spin step of the position rows).
+    virtual int16_t GridDivisions() const { return 16; }
 };
 
 // The open documents, keyed by their identifier (classAtom::InternalID), and

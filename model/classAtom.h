@@ -42,6 +42,25 @@ namespace AtomTarget {
 inline constexpr int16_t Screen = 1, Printer = 2, Preview = 3, Clipboard = 4;
 }
 
+// Properties-window row identifiers.
+namespace AtomProp {
+inline constexpr int16_t kPropName = 0, kPropLeft = 1, kPropTop = 2, kPropWidth = 3, kPropHeight = 4,
+                         kPropRotation = 5, kPropPicFileName = 6, kPropPicStretch = 7, kPropPicLinkFile = 8,
+                         kPropVisible = 9, kPropForeColor = 10, kPropDrawMode = 11, kPropDrawStyle = 12,
+                         kPropDrawWidth = 13, kPropFillColor = 14, kPropFillStyle = 15, kPropSValue = 16,
+                         kPropSVIndexPrompt = 17, kPropTxtJustify = 18, kPropBcCapAlign = 19, kPropFontName = 20,
+                         kPropTxtAutoSize = 21, kPropBcSym = 22, kPropBcBarWidth = 23, kPropBcDensity = 24,
+                         kPropBcSpecifyHeight = 25, kPropBcBarHeight = 26, kPropBcCheck = 27,
+                         kPropBcCheckInCaption = 28, kPropBcRatio = 29, kPropBcUCCEAN128 = 30,
+                         kPropBcUCCChkDigit = 31, kPropBcAppend = 32, kPropBcAppendPos = 33, kPropBcStartChar = 34,
+                         kPropBcStopChar = 35, kPropBcShowStartStop = 36, kProp2DCols = 37, kProp2DRows = 38,
+                         kProp2DErrLvl = 39, kProp2DTruncate = 40, kPropBcMaxiMode = 41, kPropBcMaxiPostCode = 42,
+                         kPropBcMaxiCountryCode = 43, kPropBcMaxiClassOfService = 44, kPropBearerBarType = 45,
+                         kPropBearerBarWidth = 46, kPropPreString = 47, kPropPostString = 48, kPropSValueBC = 49,
+                         kPropSVIndexPromptBC = 50, kPropPreStringBC = 51, kPropPostStringBC = 52,
+                         kPropBcCheckDigitType = 999, kPropSVPrompt = 1000, kPropPicTmpFile = 1001;
+}
+
 // The program-wide object-number counter: 1 to 32000, then 1 again.
 extern int16_t g_nNextAtomID;
 
@@ -92,7 +111,8 @@ public:
     static const AtomMemberInfo* FindMember(QAnyStringView name);
     // The member's value as the trace dump writes it.
     QString MemberText(const AtomMemberInfo& m) const;
-    // Trace dump of every member (one line each) while tracing is on.
+    // Trace dump of every member (one line each) while tracing is on
+    // (classAtom_summary.cpp); DebugLines gives the lines it writes.
     void DebugLogMe() const;
     QStringList DebugLines() const;
 
@@ -442,6 +462,52 @@ public:
     void ApplyInitial(const AtomMemberInfo& m);
     bool MemberEquals(const AtomMemberInfo& m, const classAtom& other) const;
 
+    // ---- properties-window rows (classAtom_props.cpp, classAtom_props_change.cpp) ----
+    // Whether row nPropType (AtomProp) applies to this object.
+    bool IsProp(int16_t nPropType) const;
+    // The row's title; "??? error" (after a logic-error report) for an unknown row.
+    QString PropTitle(int16_t nPropType) const;
+    // Rows whose text is a real number written with the language scheme's decimal separator.
+    static bool IsPropertyARealNumber(int16_t nPropType);
+    // The value cell of rows 16, 49 and 42 to 44.
+    QString GetSValueForPropertiesForm(int16_t nProperty, IAtomDocument* theBucket);
+    // The cell of row 6: the value source's text, or the picture file.
+    QString GetPicFNameForPropertiesForm() const;
+    // The text a row shows for the object's current value: lengths in the document's unit,
+    // the ratio with one decimal, the density per unit, codes and flags as numbers;
+    // real-number rows with the language scheme's separator.
+    QString GetPropValueText(int16_t nPropType, IAtomDocument* theBucket);
+    // Apply a typed text, a choice (code, flag, colour, number) or one spin step.
+    // True when the object took the value; a refused value (message shown) gives False
+    // and leaves the object and its dirty flag alone.
+    bool PropTxtChange(int16_t nPropType, const QString& sTxt);
+    bool PropNumChange(int16_t nPropType, int16_t nValue, int32_t lValue, float fValue);
+    bool PropChangeSpin(int16_t nPropType, int16_t bStepUp);
+
+    // ---- bar sizes, symbology change, density, fitting (classAtom_bars.cpp, classAtom_bars_sym.cpp) ----
+    // A new symbology with its sample value, caption font, bar height and caption position;
+    // no dirty mark of its own.
+    void SetBcSym(int16_t nVal);
+    // Characters per inch of the narrow bar width and ratio (0 where no density applies).
+    float GetBcDensity();
+    // Sets the narrow bar width from characters per inch; False when refused (message shown).
+    bool SetBcDensity(float fVal);
+    // Whether the object's value may hold line breaks.
+    bool Does_CR_Apply() const;
+    // Fit the bars to a new box (inches). True when a bar size was stored.
+    bool FitBarHeightToBox(float fLeft, float fTop, float fRight, float fBottom);
+    bool FitBarWidthToBox(float fLeft, float fTop, float fRight, float fBottom);
+    bool FitDevezorToBox(float fLeft, float fTop, float fRight, float fBottom);
+    // Symbology groups of the bar sizes.
+    static bool IsUpcEanFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
+    static bool IsRssSym(int16_t nSym) { return (nSym >= 15 && nSym <= 18) || nSym == 20 || nSym == 21; }
+    // The RSS symbol height in narrow-bar widths (0 for other symbologies).
+    static float RssHeightFactor(int16_t nSym);
+
+    // ---- summary and trace dump (classAtom_summary.cpp) ----
+    // One line of the Summary window; empty on an error (reported).
+    QString GetSummary(bool bDetails, bool bShowAll);
+
 private:
     // ---- store procedures: assign, nothing else ----
     void Store_nType(int16_t v) { m_nType = v; }
@@ -465,6 +531,45 @@ private:
     void Store_bPicLinkFile(bool v) { m_bPicLinkFile = v; }
     void Store_sPicFileName(const QString& v) { m_sPicFileName = v; }
     void Store_sPicTmpFile(const QString& v) { m_sPicTmpFile = v; }
+
+    // ---- properties-window rows and bar sizes: store procedures and checked setters ----
+    void Store_nBcCapAlign(int16_t v) { m_nBcCapAlign = v; }
+    void Store_fBcBarWidth(float v) { m_fBcBarWidth = v; }
+    void Store_fBcBarWidth_Percent(float v) { m_fBcBarWidth_Percent = v; }
+    void Store_fBcUpcEanBarHeight(float v) { m_fBcUpcEanBarHeight = v; }
+    void Store_nBcRatio(int16_t v) { m_nBcRatio = v; }
+    void Store_bBcHeightOperHasChanged(bool v) { m_bBcHeightOperHasChanged = v; }
+    void Store_nDrawWidth(int16_t v) { m_nDrawWidth = v; }
+    void Store_nDrawMode(int16_t v) { m_nDrawMode = v; }
+    void Store_nDrawStyle(int16_t v) { m_nDrawStyle = v; }
+    void Store_nFillStyle(int16_t v) { m_nFillStyle = v; }
+    void Store_lForeColor(int32_t v) { m_lForeColor = v; }
+    void Store_bVisible(bool v) { m_bVisible = v; }
+    void Store_nTxtJustify(int16_t v) { m_nTxtJustify = v; }
+    void Store_nTxtAutoSize(int16_t v) { m_nTxtAutoSize = v; }
+    void Store_bBcSpecifyHeight(bool v) { m_bBcSpecifyHeight = v; }
+    void Store_bBcCheck(bool v) { m_bBcCheck = v; }
+    void Store_bBcCheckInCaption(bool v) { m_bBcCheckInCaption = v; }
+    void Store_bBcUCCEAN128(bool v) { m_bBcUCCEAN128 = v; }
+    void Store_bBcUCCChkDigit(bool v) { m_bBcUCCChkDigit = v; }
+    void Store_bBcAppend(bool v) { m_bBcAppend = v; }
+    void Store_nBcAppendPos(int16_t v) { m_nBcAppendPos = v; }
+    void Store_nBcStartChar(int16_t v) { m_nBcStartChar = v; }
+    void Store_nBcStopChar(int16_t v) { m_nBcStopChar = v; }
+    void Store_bBcShowStartStop(bool v) { m_bBcShowStartStop = v; }
+    void Store_b2DTruncate(bool v) { m_b2DTruncate = v; }
+    void Store_nBcMaxiMode(int16_t v) { m_nBcMaxiMode = v; }
+    void Store_nBearerBarType(int16_t v) { m_nBearerBarType = v; }
+    void Store_fBearerBarWidth(float v) { m_fBearerBarWidth = v; }
+    void Store_nBcCheckDigitType(int16_t v) { m_nBcCheckDigitType = v; }
+    void Store_sSVPrompt(const QString& v) { m_sSVPrompt = v; }
+    // Checked bar-size setters: False when the value was refused (message shown).
+    bool SetBcBarWidthChecked(bool bDelta, float fValue, bool bConvertUnits);
+    bool SetBcBarHeightChecked(float fHeight, bool bResetForSymbology);
+    bool SetBcRatioChecked(int16_t nRatio);
+    // The rules of the change operations (classAtom_props_change.cpp).
+    bool PropTxtRule(int16_t nPropType, const QString& sTxt);
+    bool SetProtonValue(int16_t nProperty, const QString& sTxt);
 
     // ---- value helpers (classAtom_value.cpp, classAtom_serial.cpp, classAtom_table.cpp) ----
     QString TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal);

@@ -1,5 +1,5 @@
-// The member table and what walks it: initialisation, member-wise storing,
-// the trace dump.
+// The member table and what walks it: initialisation, member-wise storing
+// and comparing (the trace dump is in classAtom_summary.cpp).
 
 #include "model/classAtom.h"
 
@@ -234,23 +234,4 @@ QString classAtom::MemberText(const AtomMemberInfo& m) const
 bool classAtom::MemberEquals(const AtomMemberInfo& m, const classAtom& other) const
 {
     return std::visit([&](auto p) { return this->*p == other.*p; }, m.ptr);
-}
-
-QStringList classAtom::DebugLines() const
-{
-    QStringList lines;
-    lines << QStringLiteral("m_nAtomID=") + Vb::CStr(m_nAtomID);
-    for (const AtomMemberInfo& m : MemberTable())
-        lines << QString::fromLatin1(m.name) + QLatin1Char('=') + MemberText(m);
-    return lines;
-}
-
-void classAtom::DebugLogMe() const
-{
-    if (!g_bTraceOn)
-        return;
-    classTrace& trace = classTrace::Current();
-    trace.Log(QStringLiteral("classAtom::DebugLogMe() ") + m_sName);
-    for (const QString& line : DebugLines())
-        trace.Log(QStringLiteral("    ") + line);
 }

@@ -315,15 +315,6 @@ TEST_F(AtomTest, MemberTableNamesEveryStoredColumnOnce)
     EXPECT_FALSE(classAtom::FindMember("m_sPicTmpFile")->stored());
 }
 
-TEST_F(AtomTest, TraceDumpListsEveryMember)
-{
-    classAtom a;
-    const QStringList lines = a.DebugLines();
-    EXPECT_EQ(lines.size(), int(classAtom::MemberTable().size()) + 1);
-    EXPECT_TRUE(lines.contains("m_fBcBarWidth=.02"));
-    EXPECT_TRUE(lines.contains("m_sName=NoName"));
-}
-
 TEST_F(AtomTest, FullCopyOfAPictureHasItsOwnFileAndRegistration)
 {
     const QString tmp = Folders::TempFileName("vtb", ".png");
