@@ -572,6 +572,7 @@ private:
     bool SetProtonValue(int16_t nProperty, const QString& sTxt);
 
     // ---- value helpers (classAtom_value.cpp, classAtom_serial.cpp, classAtom_table.cpp) ----
+    bool SharedSourceValue(int16_t nWorkPallette, double dCounter, QString& v, bool& bMasked);
     QString TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal);
     QString DevezorPathValue(int16_t nWorkPallette, int16_t nGimmeVal, bool bInc_UCCEAN128, QString& sReturnedChkDigit);
     QString DevezorDecorate(const QString& sText, const QString& sRaw, int16_t nGimmeVal, bool bInc_UCCEAN128,

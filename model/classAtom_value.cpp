@@ -89,6 +89,68 @@ QString classAtom::GimmeTextBCStringValue(int16_t nWorkPallette, int16_t nGimmeV
     return TextPathValue(nWorkPallette, nGimmeVal);
 }
 
+// The value of the sources that text and barcode objects read alike, and of
+// the others off the design targets. Returns false where the object kind
+// gives its own design-time sample. bMasked: the text format's mask applies.
+bool classAtom::SharedSourceValue(int16_t nWorkPallette, double dCounter, QString& v, bool& bMasked)
+{
+    const bool bPlaceHld = !m_sSPlaceHld.isEmpty();
+    const bool bDesign = isDesignTarget(nWorkPallette);
+    const bool bKnown = nWorkPallette >= 1 && nWorkPallette <= 4;
+    bMasked = true;
+    switch (m_nSVType) {
+    case AtomSource::Static:
+        v = m_sSValue;
+        bMasked = false;
+        return true;
+    case AtomSource::SerialNumeric:
+        v = Vb::Format(CalculateSerialDecimalResult(dCounter), QStringLiteral("#################0"));
+        return true;
+    case AtomSource::DateTime:
+        v = DateTimeText();
+        bMasked = false;
+        return true;
+    case AtomSource::SerialAlpha:
+        v = CalculateSerialAlphaResult(dCounter);
+        return true;
+    case AtomSource::BoundObject:
+        if (bDesign)
+            v = bPlaceHld ? m_sSPlaceHld : GimmeMyOOValue(nWorkPallette);
+        else if (bKnown)
+            v = GimmeMyOOValue(nWorkPallette);
+        return true;
+    case AtomSource::Prompt:
+    case AtomSource::PromptUserList:
+        if (bDesign || nWorkPallette == AtomTarget::Preview)
+            return false;
+        if (nWorkPallette == AtomTarget::Printer) {
+            v = m_sSV_EV;
+            return true;
+        }
+        break;
+    case AtomSource::ExternalData:
+        if (bDesign)
+            return false;
+        if (bKnown) {
+            v = m_sSV_EV;
+            return true;
+        }
+        break;
+    case AtomSource::UserList:
+        if (bDesign)
+            return false;
+        if (bKnown)
+            v = GetListElementForLabel(double(AtomValueContext::CurrentLabelNumZB()));
+        return true;
+    default:
+        return false;
+    }
+    reportUnknownTarget(nWorkPallette);
+    v = m_sSValue;
+    bMasked = false;
+    return true;
+}
+
 QString classAtom::TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal)
 {
     const bool bText = m_nType == AtomKind::Text;
@@ -101,17 +163,12 @@ QString classAtom::TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal)
 
     QString v;
     bool bMasked = false;
-    switch (m_nSVType) {
-    case AtomSource::Static:
-        v = m_sSValue;
-        break;
-    case AtomSource::SerialNumeric:
-        v = Vb::Format(CalculateSerialDecimalResult(dCounter), QStringLiteral("#################0"));
-        bMasked = true;
-        break;
-    case AtomSource::Prompt:
-    case AtomSource::PromptUserList:
-        if (bDesign || nWorkPallette == AtomTarget::Preview) {
+    if (!SharedSourceValue(nWorkPallette, dCounter, v, bMasked)) {
+        bMasked = false;
+        // Design-time samples of a text object.
+        switch (m_nSVType) {
+        case AtomSource::Prompt:
+        case AtomSource::PromptUserList:
             if (bText) {
                 if (bPlaceHld) {
                     v = m_sSPlaceHld;
@@ -125,19 +182,8 @@ QString classAtom::TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal)
                 v = bPlaceHld ? m_sSPlaceHld : m_sSValue;
                 bMasked = true;
             }
-        } else if (nWorkPallette == AtomTarget::Printer) {
-            v = m_sSV_EV;
-            bMasked = true;
-        } else {
-            reportUnknownTarget(nWorkPallette);
-            v = m_sSValue;
-        }
-        break;
-    case AtomSource::DateTime:
-        v = DateTimeText();
-        break;
-    case AtomSource::ExternalData:
-        if (bDesign) {
+            break;
+        case AtomSource::ExternalData: {
             const bool bPreview = AtomValueContext::IsPreviewDataModeEnabled();
             if (bText) {
                 if (bPreview) {
@@ -155,52 +201,33 @@ QString classAtom::TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal)
                 v = bPreview ? m_sSV_EV : (bPlaceHld ? m_sSPlaceHld : m_sSValue);
                 bMasked = true;
             }
-        } else if (bKnown) {
-            v = m_sSV_EV;
-            bMasked = true;
-        } else {
-            reportUnknownTarget(nWorkPallette);
-            v = m_sSValue;
+            break;
         }
-        break;
-    case AtomSource::BoundObject:
-        if (bDesign)
-            v = bPlaceHld ? m_sSPlaceHld : GimmeMyOOValue(nWorkPallette);
-        else if (bKnown)
-            v = GimmeMyOOValue(nWorkPallette);
-        bMasked = true;
-        break;
-    case AtomSource::SerialAlpha:
-        v = CalculateSerialAlphaResult(dCounter);
-        bMasked = true;
-        break;
-    case AtomSource::UserList:
-        if (bDesign && bPlaceHld)
-            v = m_sSPlaceHld;
-        else if (bKnown)
-            v = GetListElementForLabel(double(AtomValueContext::CurrentLabelNumZB()));
-        bMasked = true;
-        break;
-    case AtomSource::LabelOfRecord:
-        if (bDesign) {
-            if (bText || bProton) {
-                if (bPlaceHld && !AtomValueContext::IsPreviewDataModeEnabled()) {
-                    v = m_sSPlaceHld;
-                    bMasked = true;
-                } else {
-                    v = sCopyNo;
+        case AtomSource::UserList:
+            v = bPlaceHld ? m_sSPlaceHld : GetListElementForLabel(double(AtomValueContext::CurrentLabelNumZB()));
+            bMasked = true;
+            break;
+        case AtomSource::LabelOfRecord:
+            if (bDesign) {
+                if (bText || bProton) {
+                    if (bPlaceHld && !AtomValueContext::IsPreviewDataModeEnabled()) {
+                        v = m_sSPlaceHld;
+                        bMasked = true;
+                    } else {
+                        v = sCopyNo;
+                    }
                 }
+            } else if (bKnown) {
+                v = sCopyNo;
+                bMasked = true;
+            } else {
+                reportUnknownTarget(nWorkPallette);
+                v = sCopyNo;
             }
-        } else if (bKnown) {
-            v = sCopyNo;
-            bMasked = true;
-        } else {
-            reportUnknownTarget(nWorkPallette);
-            v = sCopyNo;
+            break;
+        default:
+            break;
         }
-        break;
-    default:
-        break;
     }
     if (bMasked)
         v = AtomFormat::MaskValue(v, m_sSFormat);
@@ -221,63 +248,28 @@ QString classAtom::DevezorPathValue(int16_t nWorkPallette, int16_t nGimmeVal, bo
                                     QString& sReturnedChkDigit)
 {
     const bool bPlaceHld = !m_sSPlaceHld.isEmpty();
-    const bool bDesign = isDesignTarget(nWorkPallette);
-    const bool bKnown = nWorkPallette >= 1 && nWorkPallette <= 4;
     const double dCounter = double(AtomValueContext::CurrentLabelNumZB()) + 1;
 
-    // Step 1: the raw value.
+    // Step 1: the raw value; at design time a barcode shows its placeholder or
+    // its symbology's sample.
     QString r;
-    switch (m_nSVType) {
-    case AtomSource::Static:
-        r = m_sSValue;
-        break;
-    case AtomSource::SerialNumeric:
-        r = Vb::Format(CalculateSerialDecimalResult(dCounter), QStringLiteral("#################0"));
-        break;
-    case AtomSource::Prompt:
-    case AtomSource::PromptUserList:
-        if (bDesign || nWorkPallette == AtomTarget::Preview) {
+    bool bMasked = false;
+    if (!SharedSourceValue(nWorkPallette, dCounter, r, bMasked)) {
+        switch (m_nSVType) {
+        case AtomSource::Prompt:
+        case AtomSource::PromptUserList:
+        case AtomSource::UserList:
             r = bPlaceHld ? m_sSPlaceHld : SampleDevezorValue();
-        } else if (nWorkPallette == AtomTarget::Printer) {
-            r = m_sSV_EV;
-        } else {
-            reportUnknownTarget(nWorkPallette);
-            r = m_sSValue;
-        }
-        break;
-    case AtomSource::DateTime:
-        r = DateTimeText();
-        break;
-    case AtomSource::ExternalData:
-        if (bDesign) {
+            break;
+        case AtomSource::ExternalData:
             if (AtomValueContext::IsPreviewDataModeEnabled())
                 r = m_sSV_EV;
             else
                 r = bPlaceHld ? m_sSPlaceHld : SampleDevezorValue();
-        } else if (bKnown) {
-            r = m_sSV_EV;
-        } else {
-            reportUnknownTarget(nWorkPallette);
-            r = m_sSValue;
+            break;
+        default:
+            break;
         }
-        break;
-    case AtomSource::BoundObject:
-        if (bDesign)
-            r = bPlaceHld ? m_sSPlaceHld : GimmeMyOOValue(nWorkPallette);
-        else if (bKnown)
-            r = GimmeMyOOValue(nWorkPallette);
-        break;
-    case AtomSource::SerialAlpha:
-        r = CalculateSerialAlphaResult(dCounter);
-        break;
-    case AtomSource::UserList:
-        if (bDesign)
-            r = bPlaceHld ? m_sSPlaceHld : SampleDevezorValue();
-        else if (bKnown)
-            r = GetListElementForLabel(double(AtomValueContext::CurrentLabelNumZB()));
-        break;
-    default:
-        break;
     }
 
     // Step 2: the caption.
