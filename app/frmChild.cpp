@@ -135,6 +135,13 @@ void frmChild::ChildSetTitle(bool bGiven, const QString& sGivenTitle)
     setWindowTitle(isMinimized() ? QFileInfo(name).fileName() : name);
 }
 
+void frmChild::changeEvent(QEvent* e)
+{
+    QMdiSubWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && m_nInternalID > 0 && !m_bClosed)
+        ChildSetTitle(false, QString());
+}
+
 bool frmChild::AmIDirty() const
 {
     if (m_bIgnoreDirty)

@@ -70,6 +70,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A minimised window shows only the file name; restored, the full path.
+    void changeEvent(QEvent* e) override;
 
 private:
     class Surface;

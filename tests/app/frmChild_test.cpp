@@ -83,6 +83,21 @@ TEST_F(DocumentWindows, ActivationRepointsTheThirteenReferencesAndCloseGivesThem
     EXPECT_TRUE(pointsAt(nullptr));
 }
 
+TEST_F(DocumentWindows, AMinimisedWindowShowsOnlyTheFileName)
+{
+    frmMain w;
+    w.show();
+    frmChild* c = w.NewChildFrm(0, "/tmp/labels/Ship.lab", false);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("/tmp/labels/Ship.lab"));
+    c->showMinimized();
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Ship.lab"));
+    c->showNormal();
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("/tmp/labels/Ship.lab"));
+    c->showMaximized();
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("/tmp/labels/Ship.lab"));
+}
+
 TEST_F(DocumentWindows, CloseGoesAheadOnlyWhenTheAskedSaveSucceeded)
 {
     struct Case {
