@@ -564,7 +564,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     bool bPrinting = false, bQuit = false;
     bool done = false;
     step(traced, [&] { done = ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
-    if (!done && !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")))
+    // An unattended print never waits on the Welcome dialog, even when it could not print.
+    if (!done && !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
+        !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
         step(traced, [&] {
             if (ShowWelcome())
                 s->shown << QStringLiteral("frmGreet");
