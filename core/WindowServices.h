@@ -14,6 +14,13 @@ public:
     virtual void RefreshActiveDocument() = 0;
     // Closes the active document window (asks to save first); False when it stayed open.
     virtual bool CloseActiveDocument() = 0;
+
+    // The active document window's drawing-error line (lblErrorBC): its caption, a new
+    // caption with its tool tip, its visibility, and the window's layout after a change.
+    virtual QString ErrorLineCaption() const { return {}; }
+    virtual void SetErrorLine(const QString& /*sCaption*/, const QString& /*sToolTip*/) {}
+    virtual void SetErrorLineVisible(bool /*bVisible*/) {}
+    virtual void DoResize() {}
 };
 
 class IPropertiesWindow {

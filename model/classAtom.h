@@ -20,6 +20,8 @@
 
 class classAtom;
 class IAtomDocument;
+class DeviceContext;
+struct AtomBarRecords;
 namespace jet {
 class Database;
 class Recordset;
@@ -454,6 +456,49 @@ public:
     const QByteArray& GetPictureData() const { return m_baPictureData; }
     void SetPictureData(const QByteArray& data) { m_baPictureData = data; }
 
+    // ---- drawing on a target (classAtom_draw.cpp, classAtom_drawtext.cpp, classAtom_drawbc.cpp) ----
+    // Draws the object on a target surface (AtomTarget): lines, rectangles
+    // and ellipses itself, texts, barcodes and pictures through their own
+    // routines. The surface is a device context at the target's resolution
+    // whose scale is inches (SetScaleMode(vbInches)), zoomed by the
+    // magnification (SetScaleZoom(nMagnification / 100.0)), with the scroll
+    // position as its scale origin; the label's origin on it is the working
+    // palette's margins. A failure is reported for the target (dialog,
+    // notice or the document window's error line) and never thrown.
+    // Returns 0 when drawn, skipped or the error was ignored; otherwise the
+    // number of the error that stopped the pass. bIgnoreAll is the pass's
+    // ignore-all flag.
+    int16_t DrawMe(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nResScreen, int16_t nResPrinter,
+                   int16_t nMagnification, bool& bIgnoreAll);
+    // The text beside a selected object's outline.
+    QString GetSelectionCaption() const;
+    // Exchanges width and height when the rotation turned by an odd number of
+    // quarter turns since the last draw. Drawing never marks the object
+    // changed: the exchange keeps the values as they are (no grid snap).
+    void SwapSidesIfTurned();
+    void SyncTempRotation() { m_nTempRotation = m_nRotation; }
+    int16_t GetPenWidthPixels(int16_t nWorkPallette, int16_t nMagnification, int16_t nResScreen,
+                              int16_t nResPrinter) const;
+    // Draws a text object's value, or a barcode's caption (thermal drivers).
+    // fRenderOffset 0: at the device origin, unrotated; > 0: at x =
+    // fRenderOffset inches, unrotated; < 0: at the object's place, rotated.
+    // Returns 0 or the text service's error number; the drawn size (inches)
+    // is returned only when something was drawn.
+    int16_t DrawAsText(DeviceContext& oo_Obj, int16_t nWorkPal, int16_t nMagnification, float fRenderOffset,
+                       bool bMagChk, int16_t nGimmeVal, float& fReturnedDrwWidth, float& fReturnedDrwHeight);
+    // Fills the barcode library's records for a target; 0, or the error of
+    // fetching a MaxiCode carrier field (or of a value the record cannot hold).
+    int16_t bcInfo(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nMagnification, AtomBarRecords& records);
+    // The bar width the record carries: percent of nominal for UPC/EAN and
+    // ISBN, else the narrow bar in thousandths of an inch.
+    float Get_Derived_BcBarWidth() const;
+    // Rows and columns of the PDF417 symbol of the printer value (thermal
+    // drivers). Returns the library's result, 30031 for another object, or a
+    // run-time error number.
+    int16_t GetPDF417_EstRowCol(int32_t lPrinterResH, int32_t lPrinterResV, int16_t& nRetRows, int16_t& nRetCols);
+    // The human-readable line of a barcode, from the last value computation.
+    QString DeriveTheCaption(const QString& sHrText) const;
+
     // ---- member-wise access through the table (copying, row loading, tests) ----
     // Any member of the table by its entry (initialisation, copying, row loading).
     void StoreMember(const AtomMemberInfo& m, const classAtom& from);
@@ -585,6 +630,16 @@ private:
     QString DateTimeText() const;
     void DBT_UpgradeOldRow(int16_t nSchemaVersion);
     void DBT_ConvertOldLine();
+
+    // ---- drawing helpers (classAtom_draw*.cpp) ----
+    int16_t DrawKind(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nResScreen, int16_t nResPrinter,
+                     int16_t nMagnification);
+    int16_t DrawAsDevEzor(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nMagnification);
+    void DrawErrorText(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nError);
+    void MarkFailedDevezor(DeviceContext& oTarget);
+    int16_t ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const QString& sDescription, bool bException,
+                            bool& bIgnoreAll);
+    static bool IsCodabarStartStop(const QString& sChar);
 
     void GenesisTheAtom(int16_t nType);
     bool DefaultSVPrompt(bool bApply);

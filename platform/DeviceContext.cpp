@@ -354,19 +354,29 @@ void DeviceContext::SetScaleOrigin(double scaleLeft, double scaleTop)
     d->s.scaleTop = scaleTop;
 }
 
+void DeviceContext::SetScaleZoom(double zoom)
+{
+    if (zoom > 0.0)
+        d->s.scaleZoom = zoom;
+}
+
+double DeviceContext::ScaleZoom() const { return d->s.scaleZoom; }
+
 double DeviceContext::ScaleLeft() const { return d->s.scaleLeft; }
 double DeviceContext::ScaleTop() const { return d->s.scaleTop; }
 
 double DeviceContext::UnitsPerInch() const
 {
+    double u = 0.0; // pixels
     switch (d->s.scaleMode) {
-    case Gdi::vbTwips: return 1440.0;
-    case Gdi::vbPoints: return 72.0;
-    case Gdi::vbInches: return 1.0;
-    case Gdi::vbMillimeters: return 25.4;
-    case Gdi::vbCentimeters: return 2.54;
-    default: return 0.0; // pixels
+    case Gdi::vbTwips: u = 1440.0; break;
+    case Gdi::vbPoints: u = 72.0; break;
+    case Gdi::vbInches: u = 1.0; break;
+    case Gdi::vbMillimeters: u = 25.4; break;
+    case Gdi::vbCentimeters: u = 2.54; break;
+    default: break;
     }
+    return u / d->s.scaleZoom;
 }
 
 QPointF DeviceContext::ScaleToDevice(double x, double y) const

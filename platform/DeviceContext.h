@@ -247,9 +247,15 @@ public:
     void SetScaleMode(int scaleMode);      // a Gdi::ScaleMode; others leave it unchanged
     int GetScaleMode() const;
     void SetScaleOrigin(double scaleLeft, double scaleTop);
+    // A zoom of the scale (VB's user scale of a zoomed surface): one scale
+    // unit covers zoom times its length on the device (2.0: an inch of the
+    // scale is two inches of device pixels). Kept when the scale mode
+    // changes; ignored in pixel mode. Zero or less leaves it unchanged.
+    void SetScaleZoom(double zoom);
+    double ScaleZoom() const;
     double ScaleLeft() const;
     double ScaleTop() const;
-    double UnitsPerInch() const;           // of the scale mode (1440, 72, dpi, 1, 25.4, 2.54)
+    double UnitsPerInch() const;           // of the scale mode (1440, 72, dpi, 1, 25.4, 2.54), divided by the scale zoom
     QPointF ScaleToDevice(double x, double y) const;   // unrounded device pixels
     QPoint ScaleToDevicePoint(double x, double y) const; // rounded
     double DeviceToScaleX(double px) const;

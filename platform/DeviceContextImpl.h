@@ -20,6 +20,7 @@ struct DeviceContext::State {
     int scaleMode = Gdi::vbPixels;
     double scaleLeft = 0.0;
     double scaleTop = 0.0;
+    double scaleZoom = 1.0;
 
     int penStyle = Gdi::PS_SOLID;
     int penWidth = 1;            // device pixels, at least 1

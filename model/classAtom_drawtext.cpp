@@ -1,0 +1,95 @@
+// Drawing a text object's value (or a barcode's caption for the thermal
+// drivers) through the text service; the drawn block becomes a text
+// object's size.
+
+#include "model/classAtom.h"
+
+#include "core/COMutils.h"
+#include "core/classTrace.h"
+#include "design/DrawText.h"
+#include "model/AtomDrawContext.h"
+#include "platform/DeviceContext.h"
+
+namespace {
+const QString kModule = QStringLiteral("classAtom::");
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kModule + s);
+}
+}
+
+int16_t classAtom::DrawAsText(DeviceContext& oo_Obj, int16_t nWorkPal, int16_t nMagnification, float fRenderOffset,
+                              bool bMagChk, int16_t nGimmeVal, float& fReturnedDrwWidth, float& fReturnedDrwHeight)
+{
+    // 1. The text.
+    QString sText;
+    if (m_nType == AtomKind::Devezor) {
+        const QString sValue = GimmeTextBCStringValue(nWorkPal, nGimmeVal, true);
+        if (nGimmeVal == 1)
+            GimmeTextBCStringValue(nWorkPal, 2, true);
+        sText = DeriveTheCaption(sValue);
+    } else {
+        sText = COMutils::StripLeadingChars(GimmeTextBCStringValue(nWorkPal, nGimmeVal, true), 10, 13);
+    }
+    if (sText.isEmpty())
+        return 0;
+
+    // 2. The record.
+    DrawText::DrawTextRec rec;
+    rec.text = sText;
+    rec.face = m_sFontName;
+    rec.size = m_nFontSize;
+    rec.style = int16_t((m_bFontBold ? 1 : 0) | (m_bFontItalic ? 2 : 0) | (m_bFontUnder ? 4 : 0)
+                        | (m_bFontStrike ? 8 : 0));
+    rec.justification = m_nTxtJustify;
+    rec.autosize = m_nTxtAutoSize;
+    rec.color = uint32_t(m_lForeColor);
+    rec.zoom = nMagnification;
+
+    // 3. Position. The label origin is the working palette's margins, less
+    // the surface's scroll position.
+    if (fRenderOffset == 0) {
+        rec.x = 0;
+        rec.y = 0;
+        rec.rotation = 0;
+    } else if (fRenderOffset > 0) {
+        rec.x = fRenderOffset;
+        rec.y = 0;
+        rec.rotation = 0;
+    } else {
+        const QPointF m = AtomDrawContext::Margins();
+        rec.x = float(m.x() + m_fLeft - oo_Obj.ScaleLeft());
+        rec.y = float(m.y() + m_fTop - oo_Obj.ScaleTop());
+        rec.rotation = m_nRotation;
+    }
+
+    // 4. The box, measured along the text.
+    if (m_nTempRotation == 1 || m_nTempRotation == 3) {
+        rec.width = m_fHeight;
+        rec.height = m_fWidth;
+    } else {
+        rec.width = m_fWidth;
+        rec.height = m_fHeight;
+    }
+    trace(QStringLiteral("input: (w,h) = (") + QString::number(rec.width) + QLatin1Char(',')
+          + QString::number(rec.height) + QLatin1Char(')'));
+
+    // 5. Draw.
+    DrawText::DrawTextExtent ext;
+    const int16_t nResult = DrawText::DrawTextRecord(oo_Obj, rec, ext, bMagChk);
+    if (nResult != 0) {
+        trace(QStringLiteral("DrawAsText() error=") + QString::number(nResult));
+        DrawErrorText(oo_Obj, nWorkPal, nResult);
+        return nResult;
+    }
+    if (m_nType == AtomKind::Text) {
+        m_nTempRotation = m_nRotation;
+        SetDrawnHeight(ext.bottom - ext.top);
+        SetDrawnWidth(ext.right - ext.left);
+    }
+    fReturnedDrwWidth = ext.right - ext.left;
+    fReturnedDrwHeight = ext.bottom - ext.top;
+    return 0;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// Drawing label objects onto image targets: surfaces at a resolution and a
+// magnification, ink boxes and colour counts of the result, the draw-error
+// dialog answered from a script, and a document window with its error line.
+
+#include "AtomTestFixture.h"
+
+#include "core/DrawErrorDialog.h"
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "design/classZoom.h"
+#include "model/AtomDrawContext.h"
+#include "model/AtomValueContext.h"
+#include "platform/DeviceContext.h"
+
+#include <QImage>
+#include <deque>
+#include <memory>
+
+// A white image target of w x h inches at a resolution, its scale in inches
+// zoomed by the magnification, as the callers of DrawMe prepare it.
+struct DrawSurface {
+    DrawSurface(int dpi, double wInches, double hInches, int magnification = 100)
+        : image(int(wInches * dpi * magnification / 100.0 + 0.5), int(hInches * dpi * magnification / 100.0 + 0.5),
+                QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        dc = std::make_unique<DeviceContext>(&image, dpi, dpi);
+        dc->SetScaleMode(Gdi::vbInches);
+        dc->SetScaleZoom(magnification / 100.0);
+    }
+    QImage image;
+    std::unique_ptr<DeviceContext> dc;
+};
+
+// Inches to device pixels as the surface rounds them.
+inline int Px(double inches, int dpi = 96, int mag = 100) { return int(std::floor(inches * dpi * mag / 100.0 + 0.5)); }
+
+inline bool IsWhite(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
+inline bool IsInk(QRgb p) { return !IsWhite(p); }
+
+// The smallest box holding every pixel that passes the test (empty when none).
+template <class Pred>
+QRect InkBox(const QImage& img, Pred pred, const QRect& within = {})
+{
+    const QRect area = within.isNull() ? img.rect() : within.intersected(img.rect());
+    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (pred(row[x])) {
+                l = std::min(l, x);
+                r = std::max(r, x);
+                t = std::min(t, y);
+                b = std::max(b, y);
+            }
+    }
+    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+inline QRect InkBox(const QImage& img, const QRect& within = {}) { return InkBox(img, IsInk, within); }
+
+inline int CountColor(const QImage& img, QRgb rgb, const QRect& within = {})
+{
+    const QRect area = within.isNull() ? img.rect() : within.intersected(img.rect());
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += (img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+    return n;
+}
+
+// The active document window, as far as drawing uses it.
+class FakeDocumentWindow : public ICurrentDocumentWindow {
+public:
+    int16_t ActiveDocumentID() const override { return 7; }
+    void RefreshActiveDocument() override {}
+    bool CloseActiveDocument() override { return true; }
+    QString ErrorLineCaption() const override { return caption; }
+    void SetErrorLine(const QString& c, const QString& t) override
+    {
+        caption = c;
+        toolTip = t;
+    }
+    void SetErrorLineVisible(bool b) override { visible = b; }
+    void DoResize() override { ++resized; }
+
+    QString caption, toolTip;
+    bool visible = false;
+    int resized = 0;
+};
+
+class AtomDrawTest : public AtomTest {
+protected:
+    void SetUp() override
+    {
+        AtomTest::SetUp();
+        Globals1::ResetDrawErrorMemory();
+        AtomDrawContext::Reset();
+        AtomValueContext::Reset();
+        WindowServices::SetCurrentDocumentWindow(&m_window);
+        DrawErrorDialog::SetHandler([this](const DrawErrorRequest& r) {
+            m_requests.push_back(r);
+            if (m_answers.empty())
+                return int16_t(DrawErrorDialog::kIgnore);
+            const int16_t a = m_answers.front();
+            m_answers.pop_front();
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        DrawErrorDialog::SetHandler({});
+        WindowServices::SetCurrentDocumentWindow(nullptr);
+        AtomDrawContext::Reset();
+        AtomValueContext::Reset();
+        CurrentDocument::PointAt(DocumentObjects());
+        Globals1::ResetDrawErrorMemory();
+        AtomTest::TearDown();
+    }
+
+    // The document's working palette with the label's place on the page.
+    void SetMargins(float left, float top)
+    {
+        auto pal = std::make_shared<classWorkingPalette>();
+        pal->SetMargins(left, top);
+        DocumentObjects set;
+        set.Set(QStringLiteral("g_WorkPalette"), pal);
+        CurrentDocument::PointAt(set);
+    }
+
+    static void Set(classAtom& a, const char* member, const QString& value)
+    {
+        const AtomMemberInfo* m = classAtom::FindMember(member);
+        ASSERT_NE(m, nullptr) << member;
+        a.StoreMemberText(*m, value);
+    }
+
+    // A shape of the document at (x, y), w x h inches.
+    classAtom* Shape(int16_t nType, float x, float y, float w, float h)
+    {
+        return m_doc.Add(nType, x, y, x + w, y + h);
+    }
+
+    // Draws one object; the pass's ignore-all flag starts False.
+    int16_t Draw(classAtom& a, DrawSurface& s, int16_t nTarget, int16_t nMag = 100)
+    {
+        bool bIgnoreAll = false;
+        return a.DrawMe(*s.dc, nTarget, 96, int16_t(s.dc->DpiX()), nMag, bIgnoreAll);
+    }
+
+    FakeDocumentWindow m_window;
+    std::deque<int16_t> m_answers;
+    std::vector<DrawErrorRequest> m_requests;
+};
