@@ -143,8 +143,12 @@ bool DeviceContext::NewPage()
         d->image->fill(Qt::white);
         return true;
     }
-    if (d->pdf)
-        return d->pdf->newPage();
+    if (d->pdf) {
+        const bool ok = d->pdf->newPage();
+        d->width = d->pdf->width();   // the new page may have another size
+        d->height = d->pdf->height();
+        return ok;
+    }
     return false;
 }
 

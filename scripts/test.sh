@@ -2,8 +2,21 @@
 # Installs what is missing, builds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+
+# A private CUPS scheduler for the printing tests (stopped when this script ends).
+# As root (CI) it must start: the printing tests then fail instead of skipping.
+[ "$(id -u)" -eq 0 ] && export VELTRANE_REQUIRE_TEST_CUPS=1
+if started=$(bash scripts/cupsd-test.sh start); then
+  cupsd_dir=${started% *}
+  export VELTRANE_TEST_CUPS_SERVER=127.0.0.1:${started#* }
+  trap 'bash "$root/scripts/cupsd-test.sh" stop "$cupsd_dir"' EXIT
+else
+  echo "test.sh: no test CUPS scheduler; printing tests that need one are skipped" >&2
+fi
+
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300

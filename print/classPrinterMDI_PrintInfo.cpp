@@ -1,0 +1,176 @@
+// The document's printer in the label file: table PrintInfo.
+#include "print/classPrinterMDI.h"
+
+#include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "platform/DialogService.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+#include "printers/IPrinterCatalogue.h"
+#include "printers/IThermalDriver.h"
+#include "text/classPtResource.h"
+
+namespace {
+const QString kTable = QStringLiteral("PrintInfo");
+
+// Reads one column of the current row; a missing or unreadable one leaves the default.
+template <class T>
+void readColumn(const jet::Recordset& rs, const QString& name, T& out)
+{
+    try {
+        if (rs.FieldIndex(name) < 0)
+            return;
+        const QVariant v = rs.Fields(name).Value();
+        if (v.isNull())
+            return;
+        if constexpr (std::is_same_v<T, QString>) {
+            out = v.toString();
+        } else {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok)
+                out = static_cast<T>(d);
+        }
+    } catch (const VbError&) {
+        // unreadable: keeps its default
+    }
+}
+
+QString blankIfEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
+}
+
+void classPrinterMDI::CreatePrintInfoTable(jet::Database& db)
+{
+    auto text = [](const char* n) {
+        jet::FieldDef f;
+        f.name = QString::fromLatin1(n);
+        f.type = jet::DataType::Text;
+        f.size = 255;
+        return f;
+    };
+    auto field = [](const char* n, jet::DataType t) {
+        jet::FieldDef f;
+        f.name = QString::fromLatin1(n);
+        f.type = t;
+        return f;
+    };
+    db.CreateTable(kTable, {text("PrinterName"), text("PrinterLoc"), field("PaperSize", jet::DataType::Integer),
+                            field("PaperSource", jet::DataType::Integer), field("Orientation", jet::DataType::Integer),
+                            field("UserWidth", jet::DataType::Single), field("UserHeight", jet::DataType::Single),
+                            field("UserAuto", jet::DataType::Integer)});
+}
+
+void classPrinterMDI::NewData()
+{
+    QString name, loc;
+    if (classPrinterMDI* p = PrinterCatalogue::Current().GetAPrinter(name, loc))
+        EquateMeTo(*p);
+    m_bDirty = false;
+    NLO_NewData();
+}
+
+void classPrinterMDI::OpenData(jet::Database& db)
+{
+    IPrinterCatalogue& cat = PrinterCatalogue::Current();
+    bool bChanged = false;
+
+    bool haveRow = false;
+    QString sName, sLoc;
+    int16_t nPaperSize = 0, nPaperSource = 0, nOrient = 0, nUserAuto = 0;
+    float fUserWidth = 0, fUserHeight = 0;
+    if (db.TableExists(kTable)) {
+        jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Snapshot);
+        if (!rs.Eof()) {
+            haveRow = true;
+            readColumn(rs, QStringLiteral("PrinterName"), sName);
+            readColumn(rs, QStringLiteral("PrinterLoc"), sLoc);
+            readColumn(rs, QStringLiteral("PaperSize"), nPaperSize);
+            readColumn(rs, QStringLiteral("Papersource"), nPaperSource);
+            readColumn(rs, QStringLiteral("Orientation"), nOrient);
+            readColumn(rs, QStringLiteral("UserWidth"), fUserWidth);
+            readColumn(rs, QStringLiteral("UserHeight"), fUserHeight);
+            readColumn(rs, QStringLiteral("UserAuto"), nUserAuto);
+        }
+        rs.Close();
+    }
+
+    if (!haveRow) {
+        // No table, or a table without its row: the default printer. An
+        // empty table counts as a change, so that the next save writes the row.
+        QString name, loc;
+        if (classPrinterMDI* p = cat.GetAPrinter(name, loc))
+            EquateMeTo(*p);
+        m_bDirty = db.TableExists(kTable);
+        NLO_OpenData(db);
+        return;
+    }
+
+    sName = sName.trimmed();
+    sLoc = sLoc.trimmed();
+    if (AppOptions().bOpenWithDefPtr || sName.isEmpty() ||
+        sName == g_objPtResource.ID_BAS_GLOBALS1_NO_PRINTERS_INSTALLED()) {
+        cat.GetDefPrinter(sName, sLoc);
+        bChanged = true;
+    } else if (!cat.PrinterExists(sName, sLoc)) {
+        cat.PickAnother(sName, sLoc);
+        bChanged = true;
+    }
+    if (classPrinterMDI* p = cat.GetAPrinter(sName, sLoc))
+        EquateMeTo(*p);
+
+    if (nPaperSize > 0)
+        m_nPaperSize = nPaperSize;
+    if (nPaperSource > 0)
+        m_nPaperSource = nPaperSource;
+    if (nOrient > 0)
+        m_nOrientation = nOrient;
+    if (fUserWidth > 0)
+        m_fUserWidth = fUserWidth;
+    if (fUserHeight > 0)
+        m_fUserHeight = fUserHeight;
+    m_nUserAuto = nUserAuto;
+    if (m_nPaperSize == kPaperUser) {
+        m_fPageWidth = m_fUserWidth;
+        m_fPageHeight = m_fUserHeight;
+    }
+    m_bDirty = bChanged;
+    NLO_OpenData(db);
+}
+
+void classPrinterMDI::SaveData(jet::Database& db, bool blnSaveAsExampleTemplate)
+{
+    if (db.TableExists(kTable))
+        db.DropTable(kTable);
+    CreatePrintInfoTable(db);
+    jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Table);
+    rs.AddNew();
+    if (blnSaveAsExampleTemplate) {
+        DialogService::Current().MsgBox(
+            QStringLiteral("classPrinterMDI::SaveData()") + QStringLiteral("\n\n") +
+                QStringLiteral("FYI: Overwriting table '") + kTable +
+                QStringLiteral("' with default values so no printer info is stored within the LAB file."),
+            Vb::vbInformation, AppInfo::ProgramTitle() + QStringLiteral(" - Debug Message"));
+        rs.Fields(QStringLiteral("PrinterName")).SetValue(QStringLiteral(" "));
+        rs.Fields(QStringLiteral("PrinterLoc")).SetValue(QStringLiteral(" "));
+        for (const char* n : {"PaperSize", "Papersource", "Orientation", "UserWidth", "UserHeight", "UserAuto"})
+            rs.Fields(QString::fromLatin1(n)).SetValue(0);
+    } else {
+        rs.Fields(QStringLiteral("PrinterName")).SetValue(blankIfEmpty(m_sPrinterName));
+        rs.Fields(QStringLiteral("PrinterLoc")).SetValue(blankIfEmpty(m_sPrinterLoc));
+        rs.Fields(QStringLiteral("PaperSize")).SetValue(int(m_nPaperSize));
+        rs.Fields(QStringLiteral("Papersource")).SetValue(int(m_nPaperSource));
+        rs.Fields(QStringLiteral("Orientation")).SetValue(int(m_nOrientation));
+        rs.Fields(QStringLiteral("UserAuto")).SetValue(int(m_nUserAuto));
+        if (m_nPaperSize == kPaperUser && bIsNonWin() && HasActiveSlave()) {
+            if (m_fUserWidth == 0)
+                m_fUserWidth = m_oSlave->fPageWidth();
+            if (m_fUserHeight == 0)
+                m_fUserHeight = m_oSlave->fPageHeight();
+        }
+        rs.Fields(QStringLiteral("UserWidth")).SetValue(m_fUserWidth);
+        rs.Fields(QStringLiteral("UserHeight")).SetValue(m_fUserHeight);
+    }
+    rs.Update();
+    rs.Close();
+    NLO_SaveData(db);
+}

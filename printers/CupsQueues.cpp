@@ -1,0 +1,322 @@
+#include "printers/CupsQueues.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSizeF>
+
+#include <cups/cups.h>
+
+#include <cmath>
+#include <memory>
+
+namespace CupsQueues {
+namespace {
+
+QString& serverSetting()
+{
+    static QString s;
+    return s;
+}
+
+// RAII owners of the libcups handles.
+struct HttpCloser {
+    void operator()(http_t* h) const { httpClose(h); }
+};
+using HttpPtr = std::unique_ptr<http_t, HttpCloser>;
+
+struct Dests {
+    int count = 0;
+    cups_dest_t* dests = nullptr;
+    Dests() = default;
+    Dests(const Dests&) = delete;
+    Dests& operator=(const Dests&) = delete;
+    ~Dests() { cupsFreeDests(count, dests); }
+};
+
+struct DinfoCloser {
+    void operator()(cups_dinfo_t* d) const { cupsFreeDestInfo(d); }
+};
+using DinfoPtr = std::unique_ptr<cups_dinfo_t, DinfoCloser>;
+
+void applyServer()
+{
+    const QString& s = serverSetting();
+    cupsSetServer(s.isEmpty() ? nullptr : s.toLocal8Bit().constData());
+}
+
+HttpPtr connect()
+{
+    applyServer();
+    return HttpPtr(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr));
+}
+
+QString opt(const cups_dest_t& d, const char* name)
+{
+    const char* v = cupsGetOption(name, d.num_options, d.options);
+    return v ? QString::fromUtf8(v) : QString();
+}
+
+Queue pdfQueue()
+{
+    Queue q;
+    q.name = QString::fromLatin1(kPdfQueueName);
+    q.port = QString::fromLatin1(kPdfQueuePort);
+    q.isPdf = true;
+    q.makeAndModel = QStringLiteral("PDF file");
+    return q;
+}
+
+float mmToIn(double hundredthsMm) { return float(hundredthsMm / 2540.0); }
+
+struct BinName {
+    const char* keyword;
+    int16_t number;
+};
+// Input-slot keywords (PPD choice names and IPP media-source keywords).
+constexpr BinName kBins[] = {
+    {"main", 14},
+    {"auto", 7},     {"manual", 4},   {"envelope", 5}, {"large-capacity", 11}, {"largecapacity", 11},
+    {"tractor", 8},  {"upper", 1},    {"top", 1},      {"lower", 2},           {"bottom", 2},
+    {"middle", 3},   {"cassette", 14},
+};
+
+}
+
+const Paper* Capabilities::FindPaper(int16_t nNumber) const
+{
+    for (const Paper& p : papers)
+        if (p.nNumber == nNumber)
+            return &p;
+    return nullptr;
+}
+
+const Bin* Capabilities::FindBin(int16_t nNumber) const
+{
+    for (const Bin& b : bins)
+        if (b.nNumber == nNumber)
+            return &b;
+    return nullptr;
+}
+
+void SetServer(const QString& server) { serverSetting() = server; }
+QString Server() { return serverSetting(); }
+
+QString SanitizeDeviceUri(const QString& uri)
+{
+    static const QRegularExpression userInfo(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://)[^/@]*@"));
+    QString s = uri;
+    s.replace(userInfo, QStringLiteral("\\1"));
+    return s;
+}
+
+int16_t BinForKeyword(const QString& keyword, int index)
+{
+    const QString k = keyword.toLower();
+    for (const BinName& b : kBins)
+        if (k == QLatin1String(b.keyword))
+            return b.number;
+    return int16_t(256 + index);
+}
+
+int16_t WindowsPaperForSize(double widthMm, double heightMm)
+{
+    const QPageSize::PageSizeId id =
+        QPageSize::id(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    if (id == QPageSize::Custom)
+        return 0;
+    return int16_t(QPageSize::windowsId(id));
+}
+
+QList<Queue> List()
+{
+    QList<Queue> out;
+    if (HttpPtr http = connect()) {
+        Dests d;
+        d.count = cupsGetDests2(http.get(), &d.dests);
+        for (int i = 0; i < d.count; ++i) {
+            const cups_dest_t& dest = d.dests[i];
+            if (dest.instance)   // instances are option sets of a queue, not queues
+                continue;
+            Queue q;
+            q.name = QString::fromUtf8(dest.name);
+            q.port = SanitizeDeviceUri(opt(dest, "device-uri"));
+            q.isDefault = dest.is_default != 0;
+            q.makeAndModel = opt(dest, "printer-make-and-model");
+            q.isRaw = q.makeAndModel.isEmpty() || q.makeAndModel == QLatin1String("Local Raw Printer");
+            out.append(q);
+        }
+    }
+    out.append(pdfQueue());
+    return out;
+}
+
+Queue Default()
+{
+    const QList<Queue> all = List();
+    for (const Queue& q : all)
+        if (q.isDefault)
+            return q;
+    return pdfQueue();
+}
+
+std::optional<Queue> Find(const QString& name, const QString& port)
+{
+    for (const Queue& q : List())
+        if (q.name == name && q.port == port)
+            return q;
+    return std::nullopt;
+}
+
+Capabilities PdfCapabilities()
+{
+    Capabilities c;
+    QSet<int> seen;
+    for (int i = 0; i < int(QPageSize::LastPageSize); ++i) {
+        const auto id = QPageSize::PageSizeId(i);
+        const int w = QPageSize::windowsId(id);
+        if (w <= 0 || w >= 256 || seen.contains(w))
+            continue;
+        seen.insert(w);
+        const QSizeF in = QPageSize::size(id, QPageSize::Inch);
+        Paper p;
+        p.nNumber = int16_t(w);
+        p.sName = QPageSize::name(id);
+        p.sKeyword = QPageSize::key(id);
+        p.fWidth = float(in.width());
+        p.fHeight = float(in.height());
+        c.papers.append(p);
+    }
+    c.bins.append(Bin{7, QStringLiteral("Automatically Select"), QStringLiteral("auto")});
+    c.lResH = c.lResV = kPdfResolution;
+    c.lMaxCopies = 1;
+    c.nDefaultPaper = QLocale().measurementSystem() == QLocale::MetricSystem ? int16_t(9) : int16_t(1);
+    c.nDefaultBin = 7;
+    c.nDefaultOrientation = 1;
+    return c;
+}
+
+std::optional<Capabilities> Query(const QString& name)
+{
+    if (name == QLatin1String(kPdfQueueName))
+        return PdfCapabilities();
+    HttpPtr http = connect();
+    if (!http)
+        return std::nullopt;
+    Dests d;
+    d.count = cupsGetDests2(http.get(), &d.dests);
+    cups_dest_t* dest = cupsGetDest(name.toUtf8().constData(), nullptr, d.count, d.dests);
+    if (!dest)
+        return std::nullopt;
+    DinfoPtr info(cupsCopyDestInfo(http.get(), dest));
+    if (!info)
+        return std::nullopt;
+
+    Capabilities c;
+    // Papers.
+    const int n = cupsGetDestMediaCount(http.get(), dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT);
+    QSet<int> seen;
+    int16_t nextCustom = 257;
+    for (int i = 0; i < n; ++i) {
+        cups_size_t size{};
+        if (!cupsGetDestMediaByIndex(http.get(), dest, info.get(), i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            continue;
+        Paper p;
+        p.sKeyword = QString::fromUtf8(size.media);
+        p.nNumber = WindowsPaperForSize(size.width / 100.0, size.length / 100.0);
+        if (p.nNumber == 0 || seen.contains(p.nNumber))
+            p.nNumber = nextCustom++;
+        seen.insert(p.nNumber);
+        const QPageSize::PageSizeId id =
+            QPageSize::id(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QPageSize::FuzzyMatch);
+        p.sName = id != QPageSize::Custom ? QPageSize::name(id) : p.sKeyword;
+        p.fWidth = mmToIn(size.width);
+        p.fHeight = mmToIn(size.length);
+        p.fLeft = mmToIn(size.left);
+        p.fTop = mmToIn(size.top);
+        p.fRight = mmToIn(size.right);
+        p.fBottom = mmToIn(size.bottom);
+        c.papers.append(p);
+    }
+    // The default paper: the size of media-col-default, else libcups's choice.
+    if (ipp_attribute_t* col = cupsFindDestDefault(http.get(), dest, info.get(), "media-col")) {
+        ipp_t* c0 = ippGetCollection(col, 0);
+        ipp_attribute_t* size = c0 ? ippFindAttribute(c0, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        if (ipp_t* sz = size ? ippGetCollection(size, 0) : nullptr) {
+            ipp_attribute_t* x = ippFindAttribute(sz, "x-dimension", IPP_TAG_INTEGER);
+            ipp_attribute_t* y = ippFindAttribute(sz, "y-dimension", IPP_TAG_INTEGER);
+            if (x && y) {
+                const float w = mmToIn(ippGetInteger(x, 0)), h = mmToIn(ippGetInteger(y, 0));
+                for (const Paper& p : c.papers)
+                    if (std::abs(p.fWidth - w) < 0.02f && std::abs(p.fHeight - h) < 0.02f && c.nDefaultPaper == 0)
+                        c.nDefaultPaper = p.nNumber;
+            }
+        }
+    }
+    cups_size_t def{};
+    if (c.nDefaultPaper == 0 && cupsGetDestMediaDefault(http.get(), dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &def)) {
+        for (const Paper& p : c.papers)
+            if (p.sKeyword == QString::fromUtf8(def.media))
+                c.nDefaultPaper = p.nNumber;
+    }
+    if (c.nDefaultPaper == 0 && !c.papers.isEmpty())
+        c.nDefaultPaper = c.papers.first().nNumber;
+
+    // Bins.
+    if (ipp_attribute_t* a = cupsFindDestSupported(http.get(), dest, info.get(), "media-source")) {
+        for (int i = 0; i < ippGetCount(a); ++i) {
+            const QString k = QString::fromUtf8(ippGetString(a, i, nullptr));
+            c.bins.append(Bin{BinForKeyword(k, i), k, k});
+        }
+    }
+    ipp_attribute_t* defSource = cupsFindDestDefault(http.get(), dest, info.get(), "media-source");
+    if (!defSource) {
+        if (ipp_attribute_t* col = cupsFindDestDefault(http.get(), dest, info.get(), "media-col"))
+            if (ipp_t* c0 = ippGetCollection(col, 0))
+                defSource = ippFindAttribute(c0, "media-source", IPP_TAG_ZERO);
+    }
+    if (defSource) {
+        const QString k = QString::fromUtf8(ippGetString(defSource, 0, nullptr));
+        for (const Bin& b : c.bins)
+            if (b.sKeyword == k)
+                c.nDefaultBin = b.nNumber;
+    }
+    if (c.nDefaultBin == 0 && !c.bins.isEmpty())
+        c.nDefaultBin = c.bins.first().nNumber;
+
+    // Resolution.
+    ipp_attribute_t* r = cupsFindDestDefault(http.get(), dest, info.get(), "printer-resolution");
+    if (!r)
+        r = cupsFindDestSupported(http.get(), dest, info.get(), "printer-resolution");
+    if (r && ippGetValueTag(r) == IPP_TAG_RESOLUTION) {
+        ipp_res_t units = IPP_RES_PER_INCH;
+        int y = 0;
+        int x = ippGetResolution(r, 0, &y, &units);
+        if (units == IPP_RES_PER_CM) {
+            x = int(x * 2.54 + 0.5);
+            y = int(y * 2.54 + 0.5);
+        }
+        c.lResH = x;
+        c.lResV = y;
+    }
+    if (c.lResH <= 0 || c.lResV <= 0)
+        c.lResH = c.lResV = 300;   // a queue that does not say (a raw queue)
+
+    // Copies.
+    if (ipp_attribute_t* a = cupsFindDestSupported(http.get(), dest, info.get(), "copies")) {
+        int upper = 1;
+        if (ippGetValueTag(a) == IPP_TAG_RANGE)
+            ippGetRange(a, 0, &upper);
+        else if (ippGetValueTag(a) == IPP_TAG_INTEGER)
+            upper = ippGetInteger(a, 0);
+        c.lMaxCopies = upper;
+    }
+
+    // Orientation.
+    if (ipp_attribute_t* a = cupsFindDestDefault(http.get(), dest, info.get(), "orientation-requested"))
+        c.nDefaultOrientation = ippGetInteger(a, 0) == IPP_ORIENT_LANDSCAPE ? 2 : 1;
+    return c;
+}
+
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The installed office printers: the CUPS queues of the scheduler libcups
+// talks to, plus the queue "PDF", which is always listed and writes a job
+// to a PDF file.
+//
+// A queue's port is its device URI with any user name and password removed.
+// Paper numbers are Windows paper codes (QPageSize::windowsId); a paper with
+// no Windows code gets 257 and up in list order. Bin numbers come from the
+// input-slot keywords: auto 7, manual 4, envelope 5, large-capacity 11,
+// tractor 8, upper/top 1, lower/bottom 2, middle 3, cassette 14, any other
+// 256 + its zero-based position in the queue's list.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace CupsQueues {
+
+inline constexpr const char* kPdfQueueName = "PDF";
+inline constexpr const char* kPdfQueuePort = "PDF:";
+// The resolution of PDF output, dots per inch.
+inline constexpr int32_t kPdfResolution = 600;
+
+struct Queue {
+    QString name;
+    QString port;        // device URI without user information
+    bool isDefault = false;
+    bool isRaw = false;  // no driver: bytes go to the device as sent
+    bool isPdf = false;  // our own PDF queue
+    QString makeAndModel;
+};
+
+struct Paper {
+    int16_t nNumber = 0;   // Windows paper code
+    QString sName;         // shown name ("Letter", "A4")
+    QString sKeyword;      // the CUPS media name sent with a job
+    float fWidth = 0;      // inches, portrait
+    float fHeight = 0;
+    // Unprintable margins, inches.
+    float fLeft = 0, fTop = 0, fRight = 0, fBottom = 0;
+};
+
+struct Bin {
+    int16_t nNumber = 0;
+    QString sName;
+    QString sKeyword;      // the media-source keyword sent with a job
+};
+
+struct Capabilities {
+    QList<Paper> papers;
+    QList<Bin> bins;
+    int32_t lResH = 0;
+    int32_t lResV = 0;
+    int32_t lMaxCopies = 1;
+    int16_t nDefaultPaper = 0;
+    int16_t nDefaultBin = 0;
+    int16_t nDefaultOrientation = 1;   // 1 portrait, 2 landscape
+
+    const Paper* FindPaper(int16_t nNumber) const;
+    const Bin* FindBin(int16_t nNumber) const;
+};
+
+// Which scheduler libcups talks to: a host:port or a socket path; empty
+// restores the default (CUPS_SERVER, client.conf, the local scheduler).
+void SetServer(const QString& server);
+QString Server();
+
+// The queues in the scheduler's order, then "PDF". A scheduler that cannot
+// be reached gives "PDF" alone.
+QList<Queue> List();
+// The default queue: the scheduler's default, else "PDF".
+Queue Default();
+std::optional<Queue> Find(const QString& name, const QString& port);
+
+// What a queue can do; nullopt when the queue is unknown or cannot be asked.
+std::optional<Capabilities> Query(const QString& name);
+Capabilities PdfCapabilities();
+
+// "ipp://user:pw@host/x" -> "ipp://host/x"; other texts unchanged.
+QString SanitizeDeviceUri(const QString& uri);
+// The bin number of an input-slot keyword at its position in the list.
+int16_t BinForKeyword(const QString& keyword, int index);
+// The Windows paper code of a size in millimetres (portrait); 0 when none.
+int16_t WindowsPaperForSize(double widthMm, double heightMm);
+
+}

@@ -1,0 +1,30 @@
+#include "printers/IThermalDriver.h"
+
+#include <map>
+
+namespace ThermalDrivers {
+namespace {
+std::map<int16_t, Factory>& factories()
+{
+    static std::map<int16_t, Factory> f;
+    return f;
+}
+}
+
+void Register(int16_t nNWPClassID, Factory factory)
+{
+    if (factory)
+        factories()[nNWPClassID] = std::move(factory);
+    else
+        factories().erase(nNWPClassID);
+}
+
+std::vector<std::unique_ptr<IThermalDriver>> MakeAll()
+{
+    std::vector<std::unique_ptr<IThermalDriver>> out;
+    for (const auto& [id, factory] : factories())
+        if (auto d = factory())
+            out.push_back(std::move(d));
+    return out;
+}
+}

@@ -1,0 +1,217 @@
+#include "printers/OfficePrinterCatalogue.h"
+
+#include "core/classTrace.h"
+#include "print/classPrinterMDI.h"
+
+#include <QFontDatabase>
+
+OfficePrinterCatalogue::OfficePrinterCatalogue() = default;
+OfficePrinterCatalogue::~OfficePrinterCatalogue() = default;
+
+const QList<CupsQueues::Queue>& OfficePrinterCatalogue::Queues()
+{
+    if (!m_loaded)
+        InitAvailPtrs();
+    return m_queues;
+}
+
+void OfficePrinterCatalogue::InitAvailPtrs()
+{
+    m_queues = CupsQueues::List();
+    m_caps.clear();
+    m_templates.clear();
+    m_loaded = true;
+}
+
+bool OfficePrinterCatalogue::bNoPrinters() { return Queues().isEmpty(); }
+
+const CupsQueues::Capabilities* OfficePrinterCatalogue::caps(const QString& sName, const QString& sPort)
+{
+    const QString key = sName + sPort;
+    auto it = m_caps.find(key);
+    if (it != m_caps.end())
+        return &it->second;
+    for (const CupsQueues::Queue& q : Queues()) {
+        if (q.name != sName || q.port != sPort)
+            continue;
+        std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(q.name);
+        if (!c)
+            return nullptr;
+        return &m_caps.emplace(key, *c).first->second;
+    }
+    return nullptr;
+}
+
+void OfficePrinterCatalogue::FillTemplate(classPrinterMDI& p, const CupsQueues::Queue& q,
+                                          const CupsQueues::Capabilities& c)
+{
+    p.SetPrinterName(q.name);
+    p.SetPrinterLoc(q.port);
+    p.SetPType(kPRN_Win);
+    p.SetnPaperSize(c.nDefaultPaper);
+    p.SetPaperSource(c.nDefaultBin);
+    p.SetOrientation(c.nDefaultOrientation);
+    if (const CupsQueues::Paper* paper = c.FindPaper(c.nDefaultPaper)) {
+        p.SetPageWidth(paper->fWidth);
+        p.SetPageHeight(paper->fHeight);
+        p.SetPrinterWidth(paper->fWidth - paper->fLeft - paper->fRight);
+        p.SetPrinterHeight(paper->fHeight - paper->fTop - paper->fBottom);
+        p.SetOffsetLeft(paper->fLeft);
+        p.SetOffsetTop(paper->fTop);
+    }
+    p.SetPrinterResH(c.lResH);
+    p.SetPrinterResV(c.lResV);
+    p.SetPrintCopies(c.lMaxCopies);
+    p.SetPOSource(!c.bins.isEmpty());
+    p.SetPOSize(!c.papers.isEmpty());
+    p.SetPOOrient(true);
+    p.SavedOK();
+}
+
+classPrinterMDI* OfficePrinterCatalogue::GetAPrinter(QString& sName, QString& sPort)
+{
+    if (sName.isEmpty() || sPort.isEmpty())
+        GetDefPrinter(sName, sPort);
+    const QString key = sName + sPort;
+    auto it = m_templates.find(key);
+    if (it != m_templates.end())
+        return it->second.get();
+    for (const CupsQueues::Queue& q : Queues()) {
+        if (q.name != sName || q.port != sPort)
+            continue;
+        const CupsQueues::Capabilities* c = caps(sName, sPort);
+        if (!c) {
+            classTrace::Current().Log(QStringLiteral("classPBoss::GetAPrinter() cannot read the printer ") + sName +
+                                      QStringLiteral(" on ") + sPort);
+            return nullptr;
+        }
+        auto p = std::make_unique<classPrinterMDI>();
+        FillTemplate(*p, q, *c);
+        return m_templates.emplace(key, std::move(p)).first->second.get();
+    }
+    return nullptr;
+}
+
+void OfficePrinterCatalogue::GetDefPrinter(QString& sName, QString& sPort)
+{
+    const QList<CupsQueues::Queue>& all = Queues();
+    for (const CupsQueues::Queue& q : all) {
+        if (q.isDefault) {
+            sName = q.name;
+            sPort = q.port;
+            return;
+        }
+    }
+    // No default queue: the PDF queue, always last in the list.
+    if (!all.isEmpty()) {
+        sName = all.last().name;
+        sPort = all.last().port;
+    }
+}
+
+bool OfficePrinterCatalogue::PrinterExists(const QString& sName, const QString& sPort)
+{
+    for (const CupsQueues::Queue& q : Queues())
+        if (q.name == sName && q.port == sPort)
+            return true;
+    return false;
+}
+
+void OfficePrinterCatalogue::PickAnother(QString& sName, QString& sPort)
+{
+    if (m_picker) {
+        m_picker(sName, sPort);
+        return;
+    }
+    classTrace::Current().Log(QStringLiteral("classPBoss::PickAnother() ") + sName + QStringLiteral(", ") + sPort +
+                              QStringLiteral(" is not available: the default printer is taken"));
+    GetDefPrinter(sName, sPort);
+}
+
+QString OfficePrinterCatalogue::GetSpoolName(const QString& sPort)
+{
+    for (const CupsQueues::Queue& q : Queues())
+        if (q.isRaw && !q.isPdf && q.port == sPort)
+            return q.name;
+    return {};
+}
+
+float OfficePrinterCatalogue::GetPaperWidth(const QString& sName, const QString& sPort, int16_t nPaper)
+{
+    const CupsQueues::Capabilities* c = caps(sName, sPort);
+    const CupsQueues::Paper* p = c ? c->FindPaper(nPaper) : nullptr;
+    return p ? p->fWidth : 0.0f;
+}
+
+float OfficePrinterCatalogue::GetPaperHeight(const QString& sName, const QString& sPort, int16_t nPaper)
+{
+    const CupsQueues::Capabilities* c = caps(sName, sPort);
+    const CupsQueues::Paper* p = c ? c->FindPaper(nPaper) : nullptr;
+    return p ? p->fHeight : 0.0f;
+}
+
+const QStringList& OfficePrinterCatalogue::fonts()
+{
+    if (m_fonts.isEmpty())
+        m_fonts = QFontDatabase::families();
+    return m_fonts;
+}
+
+int16_t OfficePrinterCatalogue::GetFontCount(const QString& sKey)
+{
+    for (const CupsQueues::Queue& q : Queues())
+        if (q.name + q.port == sKey)
+            return int16_t(std::min<qsizetype>(fonts().size(), 32767));
+    classTrace::Current().Log(QStringLiteral("classPBoss::GetFontCount() no printer ") + sKey);
+    return 0;
+}
+
+QString OfficePrinterCatalogue::GetAFont(const QString& sKey, const QVariant& vTarget)
+{
+    bool known = false;
+    for (const CupsQueues::Queue& q : Queues())
+        known = known || q.name + q.port == sKey;
+    if (!known)
+        return {};
+    const QStringList& list = fonts();
+    if (vTarget.typeId() == QMetaType::QString) {
+        const QString want = vTarget.toString().trimmed();
+        for (const QString& f : list)
+            if (f.compare(want, Qt::CaseInsensitive) == 0)
+                return f;
+        return {};
+    }
+    bool ok = false;
+    const int i = vTarget.toInt(&ok);
+    return ok && i >= 1 && i <= list.size() ? list.at(i - 1) : QString();
+}
+
+int16_t OfficePrinterCatalogue::GetPtrCount() { return int16_t(Queues().size()); }
+
+int16_t OfficePrinterCatalogue::getGenCount()
+{
+    int16_t n = 0;
+    for (const CupsQueues::Queue& q : Queues())
+        n += (q.isRaw && !q.isPdf) ? 1 : 0;
+    return n;
+}
+
+namespace PrinterCatalogue {
+namespace {
+IPrinterCatalogue*& registered()
+{
+    static IPrinterCatalogue* c = nullptr;
+    return c;
+}
+}
+
+IPrinterCatalogue& Current()
+{
+    if (registered())
+        return *registered();
+    static OfficePrinterCatalogue office;
+    return office;
+}
+
+void Set(IPrinterCatalogue* catalogue) { registered() = catalogue; }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The catalogue of the office printers: every CUPS queue and the queue
+// "PDF", each an office printer (kind 1) with a template printer object
+// built from the queue's capabilities. It serves until the program
+// registers its full catalogue (which adds the thermal printers), and the
+// full catalogue asks it for the office printers.
+
+#include "printers/CupsQueues.h"
+#include "printers/IPrinterCatalogue.h"
+
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+
+class OfficePrinterCatalogue : public IPrinterCatalogue {
+public:
+    OfficePrinterCatalogue();
+    ~OfficePrinterCatalogue() override;
+
+    bool bNoPrinters() override;
+    void InitAvailPtrs() override;
+    classPrinterMDI* GetAPrinter(QString& sName, QString& sPort) override;
+    void GetDefPrinter(QString& sName, QString& sPort) override;
+    bool PrinterExists(const QString& sName, const QString& sPort) override;
+    void PickAnother(QString& sName, QString& sPort) override;
+    QString GetSpoolName(const QString& sPort) override;
+    float GetPaperWidth(const QString& sName, const QString& sPort, int16_t nPaper) override;
+    float GetPaperHeight(const QString& sName, const QString& sPort, int16_t nPaper) override;
+    int16_t GetFontCount(const QString& sKey) override;
+    QString GetAFont(const QString& sKey, const QVariant& vTarget) override;
+    int16_t GetPtrCount() override;
+    int16_t getGenCount() override;
+
+    // The Printer Select dialog: picks another printer for a missing one
+    // (name and port in and out). Without one, the default printer is taken.
+    using Picker = std::function<void(QString& sName, QString& sPort)>;
+    void SetPicker(Picker picker) { m_picker = std::move(picker); }
+
+    const QList<CupsQueues::Queue>& Queues();
+    // Fills a template printer object from a queue and its capabilities.
+    static void FillTemplate(classPrinterMDI& p, const CupsQueues::Queue& q, const CupsQueues::Capabilities& caps);
+
+private:
+    const CupsQueues::Capabilities* caps(const QString& sName, const QString& sPort);
+    const QStringList& fonts();
+
+    bool m_loaded = false;
+    QList<CupsQueues::Queue> m_queues;
+    std::map<QString, CupsQueues::Capabilities> m_caps;
+    std::map<QString, std::unique_ptr<classPrinterMDI>> m_templates;
+    QStringList m_fonts;
+    Picker m_picker;
+};

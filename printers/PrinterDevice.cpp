@@ -1,0 +1,346 @@
+#include "printers/PrinterDevice.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/DeviceContext.h"
+#include "platform/Folders.h"
+#include "platform/VbError.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cups/cups.h>
+
+#include <cmath>
+
+namespace {
+constexpr int kInvalidProperty = 380;     // Invalid property value
+constexpr int kMidPage = 396;             // cannot be set within a page
+constexpr int kPrinterError = 482;        // Printer error
+
+QString src() { return QStringLiteral("Printer"); }
+
+struct HttpCloser {
+    void operator()(http_t* h) const { httpClose(h); }
+};
+
+struct CupsOptions {
+    int count = 0;
+    cups_option_t* options = nullptr;
+    CupsOptions() = default;
+    CupsOptions(const CupsOptions&) = delete;
+    CupsOptions& operator=(const CupsOptions&) = delete;
+    ~CupsOptions() { cupsFreeOptions(count, options); }
+    void add(const QByteArray& name, const QByteArray& value)
+    {
+        count = cupsAddOption(name.constData(), value.constData(), count, &options);
+    }
+};
+}
+
+struct PrinterDevice::Doc {
+    QString path;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<DeviceContext> dc;
+    int pages = 0;
+    bool pending = false;   // a page asked for by NewPage, begun at the next drawing
+    bool drawn = false;     // the open page has been handed out for drawing
+};
+
+PrinterDevice::PrinterDevice() = default;
+
+PrinterDevice::~PrinterDevice()
+{
+    if (m_doc)
+        KillDoc();
+}
+
+PrinterDevice& PrinterDevice::Current()
+{
+    static PrinterDevice device;
+    return device;
+}
+
+void PrinterDevice::Select(const CupsQueues::Queue& queue)
+{
+    if (m_doc)
+        KillDoc();
+    std::optional<CupsQueues::Capabilities> caps = CupsQueues::Query(queue.name);
+    m_queue = queue;
+    m_caps = caps ? *caps : CupsQueues::Capabilities{};
+    m_nCopies = 1;
+    m_nPaperBin = m_caps.nDefaultBin;
+    m_nPaperSize = m_caps.nDefaultPaper;
+    m_nOrientation = m_caps.nDefaultOrientation;
+    m_userWidthIn = m_userHeightIn = 0;
+    m_driverOptions.clear();
+}
+
+void PrinterDevice::checkNotMidPage(const char* property) const
+{
+    if (m_doc && !m_doc->pending && m_doc->drawn)
+        throw VbError(kMidPage, QStringLiteral("'%1' property cannot be set within a page").arg(QLatin1String(property)),
+                      src());
+}
+
+void PrinterDevice::SetCopies(int32_t n)
+{
+    if (n < 1 || n > std::max<int32_t>(1, m_caps.lMaxCopies))
+        throw VbError(kInvalidProperty, QStringLiteral("Invalid property value"), src());
+    checkNotMidPage("Copies");
+    m_nCopies = n;
+}
+
+void PrinterDevice::SetPaperBin(int16_t n)
+{
+    if (!m_caps.FindBin(n))
+        throw VbError(kInvalidProperty, QStringLiteral("Invalid property value"), src());
+    checkNotMidPage("PaperBin");
+    m_nPaperBin = n;
+}
+
+void PrinterDevice::SetPaperSize(int16_t n)
+{
+    if (n != 256 && !m_caps.FindPaper(n))
+        throw VbError(kInvalidProperty, QStringLiteral("Invalid property value"), src());
+    checkNotMidPage("PaperSize");
+    m_nPaperSize = n;
+}
+
+void PrinterDevice::SetOrientation(int16_t n)
+{
+    if (n != 1 && n != 2)
+        throw VbError(kInvalidProperty, QStringLiteral("Invalid property value"), src());
+    checkNotMidPage("Orientation");
+    m_nOrientation = n;
+}
+
+namespace {
+// Portrait width and height in inches of the current paper.
+QSizeF paperInches(const CupsQueues::Capabilities& caps, int16_t paper, double userW, double userH)
+{
+    if (paper == 256 && userW > 0 && userH > 0)
+        return {userW, userH};
+    if (const CupsQueues::Paper* p = caps.FindPaper(paper))
+        return {p->fWidth, p->fHeight};
+    if (const CupsQueues::Paper* p = caps.FindPaper(caps.nDefaultPaper))
+        return {p->fWidth, p->fHeight};
+    return {8.5, 11.0};
+}
+}
+
+int32_t PrinterDevice::Width() const
+{
+    const QSizeF s = paperInches(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn);
+    return int32_t(std::lround(s.width() * 1440.0));
+}
+
+int32_t PrinterDevice::Height() const
+{
+    const QSizeF s = paperInches(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn);
+    return int32_t(std::lround(s.height() * 1440.0));
+}
+
+void PrinterDevice::SetWidth(int32_t twips)
+{
+    if (twips <= 0)
+        throw VbError(kInvalidProperty, QStringLiteral("Invalid property value"), src());
+    checkNotMidPage("Width");
+    const QSizeF s = paperInches(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn);
+    m_userWidthIn = s.width();
+    m_userHeightIn = s.height();
+    m_userWidthIn = twips / 1440.0;
+    m_nPaperSize = 256;
+}
+
+void PrinterDevice::SetHeight(int32_t twips)
+{
+    if (twips <= 0)
+        throw VbError(kInvalidProperty, QStringLiteral("Invalid property value"), src());
+    checkNotMidPage("Height");
+    const QSizeF s = paperInches(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn);
+    m_userWidthIn = s.width();
+    m_userHeightIn = s.height();
+    m_userHeightIn = twips / 1440.0;
+    m_nPaperSize = 256;
+}
+
+float PrinterDevice::OffsetLeft() const
+{
+    const CupsQueues::Paper* p = m_caps.FindPaper(m_nPaperSize);
+    return p ? (m_nOrientation == 2 ? p->fTop : p->fLeft) : 0.0f;
+}
+
+float PrinterDevice::OffsetTop() const
+{
+    const CupsQueues::Paper* p = m_caps.FindPaper(m_nPaperSize);
+    return p ? (m_nOrientation == 2 ? p->fLeft : p->fTop) : 0.0f;
+}
+
+PrinterDevice::Options PrinterDevice::JobOptions() const
+{
+    Options o;
+    static const QList<QByteArray> ours = {"media", "media-source", "copies", "orientation-requested", "InputSlot",
+                                           "PageSize", "landscape"};
+    for (const auto& kv : m_driverOptions)
+        if (!ours.contains(kv.first))
+            o.append(kv);
+    if (m_nPaperSize == 256 && m_userWidthIn > 0 && m_userHeightIn > 0)
+        o.append({"media", QStringLiteral("Custom.%1x%2in").arg(QString::number(m_userWidthIn, 'f', 3), QString::number(m_userHeightIn, 'f', 3)).toUtf8()});
+    else if (const CupsQueues::Paper* p = m_caps.FindPaper(m_nPaperSize))
+        o.append({"media", p->sKeyword.toUtf8()});
+    if (const CupsQueues::Bin* b = m_caps.FindBin(m_nPaperBin))
+        o.append({"media-source", b->sKeyword.toUtf8()});
+    o.append({"copies", QByteArray::number(m_nCopies)});
+    o.append({QByteArray("orientation-requested"), QByteArray(m_nOrientation == 2 ? "4" : "3")});
+    return o;
+}
+
+bool PrinterDevice::IsDocOpen() const { return m_doc != nullptr; }
+
+int PrinterDevice::PageCount() const { return m_doc ? m_doc->pages : 0; }
+
+namespace {
+QPageLayout layoutFor(const CupsQueues::Capabilities& caps, int16_t paper, double userW, double userH,
+                      int16_t orientation)
+{
+    const QSizeF in = paperInches(caps, paper, userW, userH);
+    const QPageSize size(in, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+}
+
+void PrinterDevice::beginDoc()
+{
+    if (!IsSelected())
+        throw VbError(kPrinterError, QStringLiteral("No printer is selected."), src());
+    auto doc = std::make_unique<Doc>();
+    doc->path = Folders::TempFileName(QStringLiteral("vtb"), QStringLiteral(".pdf"));
+    if (doc->path.isEmpty())
+        throw VbError(kPrinterError, QStringLiteral("The print file could not be created in the temporary folder."),
+                      src());
+    doc->writer = std::make_unique<QPdfWriter>(doc->path);
+    doc->writer->setResolution(DpiX());
+    doc->writer->setCreator(QStringLiteral("Veltrane"));
+    doc->writer->setTitle(m_jobTitle);
+    doc->writer->setPageLayout(layoutFor(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn, m_nOrientation));
+    doc->dc = std::make_unique<DeviceContext>(doc->writer.get());
+    if (!doc->dc->Painter() || !doc->dc->Painter()->isActive()) {
+        doc->dc.reset();
+        doc->writer.reset();
+        QFile::remove(doc->path);
+        throw VbError(kPrinterError, QStringLiteral("The print file could not be written."), src());
+    }
+    doc->pages = 1;
+    m_doc = std::move(doc);
+}
+
+void PrinterDevice::applyPendingPage()
+{
+    if (!m_doc || !m_doc->pending)
+        return;
+    m_doc->writer->setPageLayout(layoutFor(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn, m_nOrientation));
+    m_doc->dc->NewPage();
+    m_doc->pages++;
+    m_doc->pending = false;
+    m_doc->drawn = false;
+}
+
+DeviceContext& PrinterDevice::Canvas()
+{
+    if (!m_doc)
+        beginDoc();
+    applyPendingPage();
+    m_doc->drawn = true;
+    return *m_doc->dc;
+}
+
+void PrinterDevice::NewPage()
+{
+    if (!m_doc)
+        beginDoc();
+    else
+        applyPendingPage();
+    m_doc->pending = true;
+}
+
+void PrinterDevice::KillDoc()
+{
+    if (!m_doc)
+        return;
+    m_doc->dc->End();
+    m_doc->dc.reset();
+    m_doc->writer.reset();
+    QFile::remove(m_doc->path);
+    m_doc.reset();
+}
+
+void PrinterDevice::EndDoc()
+{
+    if (!m_doc)
+        return;
+    std::unique_ptr<Doc> doc = std::move(m_doc);
+    doc->dc->End();
+    doc->dc.reset();
+    doc->writer.reset();
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{doc->path};
+    submit(doc->path);
+}
+
+void PrinterDevice::submit(const QString& pdfPath)
+{
+    m_lastJobOptions = JobOptions();
+    m_lastJobId = 0;
+    if (m_queue.isPdf) {
+        if (m_pdfOutput.isEmpty())
+            throw VbError(kPrinterError, QStringLiteral("No file was chosen for the PDF output."), src());
+        QFile in(pdfPath);
+        if (!in.open(QIODevice::ReadOnly))
+            throw VbError(kPrinterError, QStringLiteral("The print file could not be read."), src());
+        QString error;
+        if (!AtomicFile::Write(m_pdfOutput, in.readAll(), &error))
+            throw VbError(kPrinterError, QStringLiteral("The PDF file %1 could not be written: %2").arg(m_pdfOutput, error),
+                          src());
+        return;
+    }
+
+    cupsSetServer(CupsQueues::Server().isEmpty() ? nullptr : CupsQueues::Server().toLocal8Bit().constData());
+    std::unique_ptr<http_t, HttpCloser> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
+    const QString place = QStringLiteral(" (%1)").arg(m_queue.name);
+    if (!http)
+        throw VbError(kPrinterError, QStringLiteral("The print service cannot be reached") + place, src());
+    CupsOptions opts;
+    for (const auto& kv : m_lastJobOptions)
+        opts.add(kv.first, kv.second);
+    const QByteArray name = m_queue.name.toUtf8();
+    const QByteArray title = (m_jobTitle.isEmpty() ? QStringLiteral("Veltrane") : m_jobTitle).toUtf8();
+    const int id = cupsCreateJob(http.get(), name.constData(), title.constData(), opts.count, opts.options);
+    if (id <= 0)
+        throw VbError(kPrinterError, QString::fromUtf8(cupsLastErrorString()) + place, src());
+    auto fail = [&](const QString& what) {
+        const QString msg = what + place;
+        cupsCancelJob2(http.get(), name.constData(), id, 0);
+        throw VbError(kPrinterError, msg, src());
+    };
+    QFile in(pdfPath);
+    if (!in.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("The print file could not be read"));
+    if (cupsStartDocument(http.get(), name.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
+        fail(QString::fromUtf8(cupsLastErrorString()));
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(65536);
+        if (chunk.isEmpty() && in.error() != QFile::NoError)
+            fail(QStringLiteral("The print file could not be read"));
+        if (cupsWriteRequestData(http.get(), chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE)
+            fail(QString::fromUtf8(cupsLastErrorString()));
+    }
+    if (cupsFinishDocument(http.get(), name.constData()) != IPP_STATUS_OK)
+        fail(QString::fromUtf8(cupsLastErrorString()));
+    m_lastJobId = id;
+}

@@ -1,0 +1,357 @@
+// Office printing through the private CUPS scheduler of scripts/test.sh:
+// queues, capabilities, jobs that arrive at a capturing device, cancel.
+#include "PrintTestSupport.h"
+
+#include "model/classAtomCol.h"
+#include "platform/DeviceContext.h"
+#include "platform/Folders.h"
+#include "platform/ScriptedDialogService.h"
+#include "printers/CupsQueues.h"
+#include "printers/OfficePrinterCatalogue.h"
+#include "printers/PrinterDevice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+namespace {
+
+struct TextAtom : AtomRow {
+    int32_t AtomID() const override { return 1; }
+    QString AtomName() const override { return QStringLiteral("Text1"); }
+    int16_t AtomType() const override { return 5; }
+    void DBT_SaveData(jet::Recordset&) const override {}
+    void DBT_OpenData(const jet::Recordset&) override {}
+    bool IsDirty() const override { return false; }
+    void SetDirty(bool) override {}
+};
+
+// A device on 127.0.0.1 that keeps what a queue sends it.
+struct Listener {
+    QTcpServer server;
+    Listener() { server.listen(QHostAddress::LocalHost, 0); }
+    QString Uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(server.serverPort()); }
+    QByteArray Capture(int timeoutMs = 30000)
+    {
+        if (!server.waitForNewConnection(timeoutMs))
+            return {};
+        QTcpSocket* s = server.nextPendingConnection();
+        QByteArray data;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            if (s->waitForReadyRead(500))
+                data += s->readAll();
+            else if (s->state() != QAbstractSocket::ConnectedState)
+                break;
+        }
+        data += s->readAll();
+        return data;
+    }
+};
+
+QString OfficePpd() { return QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd"); }
+
+struct CupsJob : ::testing::Test {
+    FakeDrivers drivers;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    OfficePrinterCatalogue catalogue;
+    QStringList queues;
+    QTemporaryDir tmp;
+
+    void SetUp() override
+    {
+        REQUIRE_TEST_CUPS();
+        PrinterCatalogue::Set(&catalogue);
+        classPrinterMDI::AppOptions() = PrinterAppOptions{};
+        classPrinterMDI::SetAtomDrawer([](AtomRow&, const PageCanvas& c, bool&) {
+            c.dc->TextOut(100, 100, QStringLiteral("VELTRANE PRINT TEST"));
+            return int16_t(0);
+        });
+    }
+    void TearDown() override
+    {
+        PrinterDevice::Current().KillDoc();
+        classPrinterMDI::SetAtomDrawer({});
+        classPrinterMDI::SetCopiesRule({});
+        PrinterCatalogue::Set(nullptr);
+        for (const QString& q : queues)
+            TestCups::LpAdmin({QStringLiteral("-x"), q});
+    }
+    // A new queue of this test process; ppd empty for a raw queue.
+    QString AddQueue(const QString& uri, const QString& ppd = {})
+    {
+        static int n = 0;
+        const QString name = QStringLiteral("vt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
+        QStringList args{QStringLiteral("-p"), name, QStringLiteral("-v"), uri, QStringLiteral("-E")};
+        args << (ppd.isEmpty() ? QStringList{QStringLiteral("-m"), QStringLiteral("raw")} : QStringList{QStringLiteral("-P"), ppd});
+        const QString err = TestCups::LpAdmin(args);
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+        queues << name;
+        catalogue.InitAvailPtrs();
+        return name;
+    }
+    static QString PdfInfo(const QByteArray& pdf, const QString& dir)
+    {
+        const QString path = dir + QStringLiteral("/job.pdf");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(pdf);
+        f.close();
+        return TestCups::Run(QStringLiteral("pdfinfo"), {path}) +
+               TestCups::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    }
+    // Prints nSheets sheets of one label on the document's printer.
+    static int16_t PrintSheets(classPrinterMDI& p, int nSheets)
+    {
+        classAtomCol bucket;
+        bucket.AddAtom(std::make_shared<TextAtom>());
+        p.PrintJob_Begin();
+        int16_t rc = p.PrimeThisPage(2, 0, 1, false);
+        for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
+            if (sheet > 0)
+                rc = p.PrimeThisPage(2, 0, 2, false);
+            bool ignore = false;
+            if (rc == 0)
+                rc = p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr);
+            if (rc == 0)
+                rc = p.PrintJob_PageIsDone();
+        }
+        if (rc == 0)
+            rc = p.End_Doc(true);
+        else
+            p.Kill_Doc();
+        p.PrintJob_End();
+        return rc;
+    }
+    // The job's attributes as the scheduler keeps them.
+    static QMap<QString, QString> JobAttributes(int jobId)
+    {
+        QMap<QString, QString> out;
+        const QStringList hp = TestCups::Server().split(':');
+        http_t* http = httpConnect2(hp[0].toUtf8().constData(), hp[1].toInt(), nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1,
+                                    5000, nullptr);
+        if (!http)
+            return out;
+        ipp_t* req = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = QStringLiteral("ipp://%1/jobs/%2").arg(TestCups::Server()).arg(jobId).toUtf8();
+        ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        if (ipp_t* resp = cupsDoRequest(http, req, "/")) {
+            for (ipp_attribute_t* a = ippFirstAttribute(resp); a; a = ippNextAttribute(resp)) {
+                if (!ippGetName(a))
+                    continue;
+                char buf[1024];
+                ippAttributeString(a, buf, sizeof buf);
+                out[QString::fromUtf8(ippGetName(a))] = QString::fromUtf8(buf);
+            }
+            ippDelete(resp);
+        }
+        httpClose(http);
+        return out;
+    }
+};
+
+TEST_F(CupsJob, QueuesAreListedAsTheSchedulerHasThem)
+{
+    const QString plain = AddQueue(QStringLiteral("socket://127.0.0.1:9"));
+    const QString secret = AddQueue(QStringLiteral("ipp://bob:secret@127.0.0.1:9/printers/x"));
+    ASSERT_TRUE(TestCups::LpAdmin({QStringLiteral("-d"), secret}).isEmpty());
+    catalogue.InitAvailPtrs();
+    const QList<CupsQueues::Queue> all = CupsQueues::List();
+    QMap<QString, CupsQueues::Queue> byName;
+    for (const CupsQueues::Queue& q : all)
+        byName[q.name] = q;
+    ASSERT_TRUE(byName.contains(plain));
+    ASSERT_TRUE(byName.contains(secret));
+    EXPECT_EQ(byName[plain].port, QStringLiteral("socket://127.0.0.1:9"));
+    EXPECT_EQ(byName[secret].port, QStringLiteral("ipp://127.0.0.1:9/printers/x"));
+    EXPECT_TRUE(byName[plain].isRaw);
+    EXPECT_EQ(all.last().name, QStringLiteral("PDF"));
+    EXPECT_EQ(CupsQueues::Default().name, secret);
+
+    // The same queues as lpstat sees them (it shows the device URI as configured).
+    const QString lpstat = TestCups::Run(QStringLiteral("lpstat"), {QStringLiteral("-h"), TestCups::Server(), QStringLiteral("-v")});
+    EXPECT_TRUE(lpstat.contains(plain + QStringLiteral(": socket://127.0.0.1:9"))) << lpstat.toStdString();
+
+    QString name, port;
+    catalogue.GetDefPrinter(name, port);
+    EXPECT_EQ(name, secret);
+    EXPECT_EQ(port, QStringLiteral("ipp://127.0.0.1:9/printers/x"));
+    EXPECT_TRUE(catalogue.PrinterExists(QStringLiteral("PDF"), QStringLiteral("PDF:")));
+}
+
+TEST_F(CupsJob, CapabilitiesComeFromThePrinterDriver)
+{
+    const QString q = AddQueue(QStringLiteral("socket://127.0.0.1:9"), OfficePpd());
+    const std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(q);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->FindPaper(1));
+    ASSERT_TRUE(c->FindPaper(5));
+    ASSERT_TRUE(c->FindPaper(9));
+    EXPECT_FLOAT_EQ(c->FindPaper(1)->fWidth, 8.5f);
+    EXPECT_NEAR(c->FindPaper(1)->fLeft, 0.25, 0.01);
+    EXPECT_NEAR(c->FindPaper(1)->fTop, 0.5, 0.01);
+    EXPECT_EQ(c->nDefaultPaper, 9);
+    QList<int> bins;
+    for (const CupsQueues::Bin& b : c->bins)
+        bins << b.nNumber;
+    EXPECT_TRUE(bins.contains(1) && bins.contains(2) && bins.contains(4)) << bins.size();
+    EXPECT_TRUE(c->FindBin(c->nDefaultBin)) << "the scheduler reports no default bin: the first";
+    EXPECT_EQ(c->lResH, 600);
+    EXPECT_GE(c->lMaxCopies, 99);
+
+    QString name = q, port = QStringLiteral("socket://127.0.0.1:9");
+    classPrinterMDI* t = catalogue.GetAPrinter(name, port);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->nPType(), kPRN_Win);
+    EXPECT_EQ(t->nPaperSize(), c->nDefaultPaper);
+    EXPECT_NEAR(t->fOffsetLeft(), 0.25, 0.01);
+    EXPECT_TRUE(t->bPOSource());
+    EXPECT_FALSE(t->IsDirty());
+}
+
+TEST_F(CupsJob, PagesDrawnOnTheCanvasArriveAsOnePdfJob)
+{
+    Listener device;
+    const QString q = AddQueue(device.Uri());
+    classPrinterMDI::AppOptions().sOneUp = QStringLiteral("1");   // sheets are pages of one document
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    ASSERT_EQ(p.sPrinterName(), q);
+    ASSERT_EQ(PrintSheets(p, 2), 0);
+    const int job = PrinterDevice::Current().LastJobId();
+    EXPECT_GT(job, 0);
+    const QByteArray bytes = device.Capture();
+    ASSERT_TRUE(bytes.startsWith("%PDF-")) << bytes.left(40).toStdString();
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    const QString info = PdfInfo(bytes, tmp.path());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2")))) << info.toStdString();
+    EXPECT_EQ(info.count(QStringLiteral("VELTRANE PRINT TEST")), 2) << info.toStdString();
+    EXPECT_TRUE(QDir(Folders::TempFolder()).entryList({QStringLiteral("vtb*.pdf")}).isEmpty());
+}
+
+TEST_F(CupsJob, OneDocumentPerSheetWhenOneUpIsZero)
+{
+    Listener device;
+    const QString q = AddQueue(device.Uri());
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    ASSERT_EQ(PrintSheets(p, 2), 0);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray bytes = device.Capture();
+        ASSERT_TRUE(bytes.startsWith("%PDF-")) << "job " << i;
+        EXPECT_TRUE(PdfInfo(bytes, tmp.path()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
+    }
+}
+
+TEST_F(CupsJob, JobCarriesPaperBinCopiesAndOrientation)
+{
+    Listener device;
+    const QString q = AddQueue(device.Uri(), OfficePpd());
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    p.SetnPaperSize(1);
+    p.SetPaperSource(1);
+    p.SetOrientation(2);
+    classPrinterMDI::SetCopiesRule([](int16_t, int16_t) { return int16_t(3); });
+    ASSERT_EQ(PrintSheets(p, 1), 0);
+    const QMap<QString, QString> a = JobAttributes(PrinterDevice::Current().LastJobId());
+    EXPECT_EQ(a.value(QStringLiteral("copies")), QStringLiteral("3"));
+    EXPECT_EQ(a.value(QStringLiteral("orientation-requested")), QStringLiteral("landscape"));
+    EXPECT_EQ(a.value(QStringLiteral("media-source")), QStringLiteral("top"));
+    EXPECT_TRUE(a.value(QStringLiteral("media")).contains(QStringLiteral("letter"), Qt::CaseInsensitive))
+        << a.value(QStringLiteral("media")).toStdString();
+    EXPECT_TRUE(device.Capture().startsWith("%PDF-"));
+}
+
+TEST_F(CupsJob, CancelDiscardsTheJob)
+{
+    Listener device;
+    const QString q = AddQueue(device.Uri());
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    classAtomCol bucket;
+    bucket.AddAtom(std::make_shared<TextAtom>());
+    p.PrintJob_Begin();
+    ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
+    bool ignore = false;
+    ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+    EXPECT_TRUE(PrinterDevice::Current().IsDocOpen());
+    p.Kill_Doc();
+    p.PrintJob_End();
+    EXPECT_FALSE(PrinterDevice::Current().IsDocOpen());
+    EXPECT_TRUE(QDir(Folders::TempFolder()).entryList({QStringLiteral("vtb*.pdf")}).isEmpty());
+    cups_job_t* jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, q.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(n, jobs);
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(device.server.waitForNewConnection(1000));
+}
+
+TEST_F(CupsJob, PdfQueueWritesTheChosenFile)
+{
+    classPrinterMDI p;
+    p.Setup(QStringLiteral("PDF"), QStringLiteral("PDF:"));
+    ASSERT_EQ(p.sPrinterLoc(), QStringLiteral("PDF:"));
+    const QString out = tmp.filePath(QStringLiteral("labels.pdf"));
+    PrinterDevice::Current().SetPdfOutputFile(out);
+    ASSERT_EQ(PrintSheets(p, 1), 0);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const QString info = PdfInfo(bytes, tmp.path());
+    EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("VELTRANE PRINT TEST")));
+}
+
+TEST_F(CupsJob, MissingOfficePrinterStopsTheJobBeforeAnythingPrints)
+{
+    Listener device;
+    const QString q = AddQueue(device.Uri());
+    struct Row {
+        const char* what;
+        QString name;
+        bool errorWhenNotFound;
+        int16_t error;
+        int messages;
+    };
+    const Row rows[] = {
+        {"found", q, false, 0, 0},
+        {"name differs in case", q.toUpper(), false, 555, 1},
+        {"silent when asked", QStringLiteral("gone"), true, 1, 0},
+    };
+    for (const Row& r : rows) {
+        classPrinterMDI p;
+        p.Setup(q, device.Uri());
+        dialogs.Clear();
+        int16_t err = 0;
+        p.SetWinPrinter(r.name, device.Uri(), r.errorWhenNotFound, err);
+        EXPECT_EQ(err, r.error) << r.what;
+        EXPECT_EQ(dialogs.Questions().size(), r.messages) << r.what;
+        if (r.messages) {
+            EXPECT_EQ(dialogs.LastQuestion().title, QStringLiteral("Printer not available"));
+            EXPECT_TRUE(dialogs.LastQuestion().text.contains(r.name + device.Uri()));
+        }
+        if (r.error == 0) {
+            EXPECT_EQ(PrinterDevice::Current().DeviceName(), q);
+        }
+    }
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    p.SetPrinterName(QStringLiteral("gone"));
+    EXPECT_EQ(p.PrimeThisPage(2, 0, 1, false), 555);
+    EXPECT_FALSE(PrinterDevice::Current().IsDocOpen());
+}
+
+}

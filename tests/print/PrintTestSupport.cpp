@@ -1,0 +1,139 @@
+#include "PrintTestSupport.h"
+
+#include "printers/CupsQueues.h"
+
+#include <QProcess>
+
+FakeDrivers::FakeDrivers()
+{
+    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
+        ThermalDrivers::Register(id, [id] { return std::make_unique<FakeThermalDriver>(id); });
+}
+
+FakeDrivers::~FakeDrivers()
+{
+    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
+        ThermalDrivers::Register(id, {});
+}
+
+FakeThermalDriver* FakeDrivers::Of(const classPrinterMDI& p, int16_t id)
+{
+    for (const auto& d : p.m_col_Slaves())
+        if (d->nNWPClassID() == id)
+            return static_cast<FakeThermalDriver*>(d.get());
+    return nullptr;
+}
+
+FakeCatalogue::FakeCatalogue() { PrinterCatalogue::Set(this); }
+FakeCatalogue::~FakeCatalogue() { PrinterCatalogue::Set(nullptr); }
+
+classPrinterMDI& FakeCatalogue::Add(const QString& name, const QString& port, int16_t kind)
+{
+    auto t = std::make_unique<classPrinterMDI>();
+    t->SetPrinterName(name);
+    t->SetPrinterLoc(port);
+    t->SetPType(kind);
+    t->SetnPaperSize(1);
+    t->SetPaperSource(7);
+    t->SetOrientation(1);
+    t->SetPageWidth(8.5f);
+    t->SetPageHeight(11.0f);
+    t->SetPrinterResH(600);
+    t->SetPrinterResV(600);
+    t->SetPrintCopies(99);
+    t->SetPOSize(true);
+    t->SetPOSource(true);
+    t->SetPOOrient(true);
+    t->SavedOK();
+    classPrinterMDI& ref = *t;
+    m_entries.push_back(Entry{name, port, std::move(t)});
+    return ref;
+}
+
+classPrinterMDI* FakeCatalogue::GetAPrinter(QString& sName, QString& sPort)
+{
+    if (sName.isEmpty() || sPort.isEmpty())
+        GetDefPrinter(sName, sPort);
+    for (Entry& e : m_entries)
+        if (e.name == sName && e.port == sPort)
+            return e.tmpl.get();
+    return nullptr;
+}
+
+void FakeCatalogue::GetDefPrinter(QString& sName, QString& sPort)
+{
+    if (m_entries.empty())
+        return;
+    sName = m_entries.front().name;
+    sPort = m_entries.front().port;
+}
+
+bool FakeCatalogue::PrinterExists(const QString& sName, const QString& sPort)
+{
+    for (const Entry& e : m_entries)
+        if (e.name == sName && e.port == sPort)
+            return true;
+    return false;
+}
+
+void FakeCatalogue::PickAnother(QString& sName, QString& sPort)
+{
+    ++picks;
+    sName = pickName;
+    sPort = pickPort;
+}
+
+QString FakeCatalogue::GetSpoolName(const QString& sPort) { return sPort == spoolPort ? spoolName : QString(); }
+
+QString FakeCatalogue::GetAFont(const QString&, const QVariant& vTarget)
+{
+    if (vTarget.typeId() == QMetaType::QString) {
+        for (const QString& f : fonts)
+            if (f.compare(vTarget.toString().trimmed(), Qt::CaseInsensitive) == 0)
+                return f;
+        return {};
+    }
+    const int i = vTarget.toInt();
+    return i >= 1 && i <= fonts.size() ? fonts.at(i - 1) : QString();
+}
+
+namespace TestCups {
+
+QString Server() { return qEnvironmentVariable("VELTRANE_TEST_CUPS_SERVER"); }
+
+bool Use(QString* why)
+{
+    const QString s = Server();
+    if (s.isEmpty()) {
+        *why = QStringLiteral("no test CUPS scheduler (VELTRANE_TEST_CUPS_SERVER is not set; scripts/test.sh starts one)");
+        return false;
+    }
+    CupsQueues::SetServer(s);
+    return true;
+}
+
+QString Run(const QString& program, const QStringList& args, int* exitCode)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        if (exitCode)
+            *exitCode = -1;
+        return QStringLiteral("%1 did not finish").arg(program);
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+QString LpAdmin(const QStringList& args)
+{
+    int rc = 0;
+    const QString out = Run(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-h"), Server()} + args, &rc);
+    return rc == 0 ? QString() : (out.isEmpty() ? QStringLiteral("lpadmin failed") : out);
+}
+
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Fakes and helpers of the printing tests: a printer catalogue with fixed
+// entries, a thermal driver that records its calls, and the private CUPS
+// scheduler started by scripts/test.sh with a byte-capturing device.
+
+#include "print/classPrinterMDI.h"
+#include "printers/IPrinterCatalogue.h"
+#include "printers/IThermalDriver.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+class FakeThermalDriver : public IThermalDriver {
+public:
+    explicit FakeThermalDriver(int16_t id) : m_id(id) {}
+    int16_t nNWPClassID() const override { return m_id; }
+    void SavePtrRef(classPrinterMDI* p) override { owner = p; }
+    void PreTerminateCleanup() override { owner = nullptr; }
+    int16_t StartDoc() override { calls << "StartDoc"; return startStatus; }
+    int16_t DrawCustom(bool& bRet, classAtomCol&, bool bFirst, IProgressPrinting*) override
+    {
+        calls << QStringLiteral("DrawCustom(%1)").arg(bFirst ? 1 : 0);
+        bRet = customLanguage;
+        return 0;
+    }
+    int16_t PrintJob_PageIsDone() override { calls << "PageIsDone"; return 0; }
+    int16_t NewPage() override { calls << "NewPage"; return 0; }
+    int16_t EndDoc(int16_t n) override { calls << QStringLiteral("EndDoc(%1)").arg(n); return 0; }
+    int16_t KillDoc() override { calls << "KillDoc"; return 0; }
+    void PrintJob_End() override { calls << "PrintJob_End"; }
+    int32_t lPrinterResH() const override { return resH; }
+    int32_t lPrinterResV() const override { return resV; }
+    int32_t lMaxCopies() const override { return maxCopies; }
+    float fPageWidth() const override { return pageW; }
+    float fPageHeight() const override { return pageH; }
+    float fOffsetLeft() const override { return 0.05f; }
+    float fOffsetTop() const override { return 0.07f; }
+    int16_t nOrientation() const override { return orientation; }
+    QString GetSummary() const override { return QStringLiteral("DRIVER SUMMARY\r\n"); }
+    bool IsDirty() const override { return dirty; }
+    void NLO_NewData() override { calls << "NewData"; dirty = false; }
+    void NLO_OpenData(jet::Database&) override { calls << "OpenData"; }
+    void NLO_SaveData(jet::Database&) override { calls << "SaveData"; }
+    void NLO_EquateMeTo(const IThermalDriver& o) override
+    {
+        const auto& f = static_cast<const FakeThermalDriver&>(o);
+        pageW = f.pageW;
+        pageH = f.pageH;
+        dirty = f.dirty;
+    }
+    void ShowSetupScreen() override {}
+    QString sDisp_PrinterLoc() const override { return {}; }
+    QString sNWP_DispSettings() const override { return {}; }
+
+    int16_t m_id;
+    classPrinterMDI* owner = nullptr;
+    QStringList calls;
+    int16_t startStatus = 0;
+    bool customLanguage = true;
+    int32_t resH = 203, resV = 203, maxCopies = 50;
+    float pageW = 4.0f, pageH = 6.0f;
+    int16_t orientation = 1;
+    bool dirty = false;
+};
+
+// Registers fake drivers of the three languages while alive.
+struct FakeDrivers {
+    FakeDrivers();
+    ~FakeDrivers();
+    static FakeThermalDriver* Of(const classPrinterMDI& p, int16_t id);
+};
+
+// A catalogue of fixed office printers, installed while alive.
+class FakeCatalogue : public IPrinterCatalogue {
+public:
+    FakeCatalogue();
+    ~FakeCatalogue() override;
+    // Adds a printer with a template; the first added is the default.
+    classPrinterMDI& Add(const QString& name, const QString& port, int16_t kind = kPRN_Win);
+
+    bool bNoPrinters() override { return m_entries.empty(); }
+    void InitAvailPtrs() override { ++rebuilds; }
+    classPrinterMDI* GetAPrinter(QString& sName, QString& sPort) override;
+    void GetDefPrinter(QString& sName, QString& sPort) override;
+    bool PrinterExists(const QString& sName, const QString& sPort) override;
+    void PickAnother(QString& sName, QString& sPort) override;
+    QString GetSpoolName(const QString& sPort) override;
+    float GetPaperWidth(const QString&, const QString&, int16_t nPaper) override { return nPaper == 9 ? 8.27f : 8.5f; }
+    float GetPaperHeight(const QString&, const QString&, int16_t nPaper) override { return nPaper == 9 ? 11.69f : 11.0f; }
+    int16_t GetFontCount(const QString&) override { return int16_t(fonts.size()); }
+    QString GetAFont(const QString& sKey, const QVariant& vTarget) override;
+    int16_t GetPtrCount() override { return int16_t(m_entries.size()); }
+    int16_t getGenCount() override { return 1; }
+
+    QStringList fonts = {QStringLiteral("Arial"), QStringLiteral("Courier New")};
+    int rebuilds = 0;
+    int picks = 0;
+    QString pickName, pickPort;   // what PickAnother answers
+    QString spoolPort, spoolName; // GetSpoolName
+
+private:
+    struct Entry {
+        QString name, port;
+        std::unique_ptr<classPrinterMDI> tmpl;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// The private scheduler of scripts/test.sh.
+namespace TestCups {
+// "127.0.0.1:PORT", or empty when no scheduler runs.
+QString Server();
+// Skips (or fails, when the scheduler is required) without a scheduler; points libcups at it.
+bool Use(QString* why);
+// Runs lpadmin against the test scheduler; empty on success, else its output.
+QString LpAdmin(const QStringList& args);
+QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr);
+}
+
+#define REQUIRE_TEST_CUPS()                                             \
+    do {                                                                \
+        QString why_;                                                   \
+        if (!TestCups::Use(&why_)) {                                    \
+            if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS")) \
+                FAIL() << why_.toStdString();                           \
+            GTEST_SKIP() << why_.toStdString();                         \
+        }                                                               \
+    } while (0)
