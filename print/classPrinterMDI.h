@@ -15,6 +15,7 @@
 // thermal printers that print as one image draw on the PageBitmap.
 
 #include "model/LabelTableOwner.h"
+#include "print/IPrintJob.h"
 
 #include <QByteArray>
 #include <QList>
@@ -62,13 +63,12 @@ struct PrinterAppOptions {
     bool bPtrOneCopy = false;         // lPrintCopies reads 1
     bool bEndDocVsNewPage = false;    // a page turn ends the document
     bool bOpenWithDefPtr = false;     // labels open with the default printer
-    QString sOneUp = QStringLiteral("0");   // read at the start of every job
 };
 
-class classPrinterMDI {
+class classPrinterMDI : public IPrintJob {
 public:
     classPrinterMDI();
-    ~classPrinterMDI();
+    ~classPrinterMDI() override;
     classPrinterMDI(const classPrinterMDI&) = delete;
     classPrinterMDI& operator=(const classPrinterMDI&) = delete;
 
@@ -78,7 +78,7 @@ public:
 
     // --- settings (a change marks the object changed) ---
     void Setup(const QString& sName, const QString& sLoc);
-    QString sPrinterName() const { return m_sPrinterName; }
+    QString sPrinterName() const override { return m_sPrinterName; }
     void SetPrinterName(const QString& s);
     QString sPrinterLoc() const { return m_sPrinterLoc; }
     void SetPrinterLoc(const QString& s);
@@ -168,7 +168,7 @@ public:
     // --- fonts ---
     int16_t GetFontCount() const;
     QString GetAFont(const QVariant& vTarget) const;
-    bool IsValidFont(const QString& sString) const;
+    bool IsValidFont(const QString& sString) const override;
     bool CheckValidFont(const QString& sFont) const;
 
     // --- label file (table PrintInfo) ---
@@ -190,22 +190,32 @@ public:
     bool m_bNoPrinters() const;
 
     // --- print job ---
-    int16_t PrintJob_Begin();
-    int16_t PrimeThisPage(int16_t nPCopiesType, int16_t nOvrNum, int16_t nWhichPage, bool bFlush);
+    // Points the print loops at the current document's printer and lets the
+    // printer object read the current document (layout, copies, blanks).
+    static void InstallProgramHooks();
+
+    int16_t PrintJob_Begin() override;
+    int16_t PrimeThisPage(int16_t nPCopiesType, int16_t nOvrNum, int16_t nWhichPage, bool bFlush) override;
     // New_Page and End_Doc return the status of the driver's or the
     // printer's step (0 for success).
     int16_t New_Page();
     // bConsiderBlanks: feed the pending blank labels (an end of job); the
     // counter is cleared once they are fed.
-    int16_t End_Doc(bool bConsiderBlanks = false);
-    void Kill_Doc();
+    int16_t End_Doc(bool bConsiderBlanks = false) override;
+    void Kill_Doc() override;
     // Draws one label: offered to the thermal driver first, else every
     // object is drawn on the page canvas. nTargetFormDpi: dots per inch of
     // the document window's drawing surface.
     int16_t PrintJob_DrawLabel(classAtomCol& theBucket, int16_t nTargetFormDpi, bool bFreshPage, bool& io_bIgnoreAll,
                                IProgressPrinting* clsGress);
-    int16_t PrintJob_PageIsDone();
-    void PrintJob_End();
+    // The same at the screen's resolution (the print loops' call).
+    int16_t PrintJob_DrawLabel(classAtomCol& theBucket, bool bFreshPage, bool& io_bIgnoreAll,
+                               IProgressPrinting& clsGress) override;
+    int16_t PrintJob_PageIsDone() override;
+    void PrintJob_End() override;
+    // The label's top left corner in inches from the printable corner of
+    // the page: where the objects of the next label draw.
+    void SetLabelOrigin(float fLeft, float fTop) override;
     // The copies the printer makes of each page for a copies type (the
     // document's rule); registered by the document, 1 without one.
     using CopiesRule = std::function<int16_t(int16_t nPCopiesType, int16_t nOvrNum)>;
@@ -256,6 +266,7 @@ private:
     void NLO_SaveData(jet::Database& db);
     bool NLO_IsDirty() const;
     int16_t copiesFor(int16_t nPCopiesType, int16_t nOvrNum) const;
+    void applyLabelOrigin();
 
     QString m_sPrinterName;
     QString m_sPrinterLoc;
@@ -290,6 +301,8 @@ private:
     bool m_bFirstLabelPending = false;
     bool m_bDocBegun = false;
     PageCanvas m_canvas;
+    float m_fLabelLeft = 0;
+    float m_fLabelTop = 0;
 };
 
 // The document's printer in the label file's table order (table PrintInfo

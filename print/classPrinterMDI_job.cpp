@@ -6,6 +6,7 @@
 #include "model/classAtomCol.h"
 #include "model/AtomRow.h"
 #include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "printers/IThermalDriver.h"
@@ -125,7 +126,7 @@ int16_t classPrinterMDI::PrimeThisPage(int16_t nPCopiesType, int16_t nOvrNum, in
         } else {
             const bool thermal = bIsNonWin();
             bool ended = false;
-            if (AppOptions().sOneUp == QLatin1String("0")) {
+            if (g_sOneUp == QLatin1String("0")) {
                 status = End_Doc(false);
                 ended = true;
             } else if (bFlush) {
@@ -349,8 +350,10 @@ int16_t classPrinterMDI::PrintJob_DrawLabel(classAtomCol& theBucket, int16_t nTa
         m_bFirstLabelPending = false;
         return rc;
     }
-    if (bFreshPage || m_bFirstLabelPending)
+    if (bFreshPage || m_bFirstLabelPending) {
         rc = PrintJob_FreshPage(nTargetFormDpi, m_canvas);
+        applyLabelOrigin();
+    }
     if (rc == 0 && !m_canvas.dc)
         rc = 1;
     if (rc == 0 && !atomDrawer() && theBucket.Count() > 0) {
@@ -371,6 +374,12 @@ int16_t classPrinterMDI::PrintJob_DrawLabel(classAtomCol& theBucket, int16_t nTa
     }
     m_bFirstLabelPending = false;
     return rc;
+}
+
+int16_t classPrinterMDI::PrintJob_DrawLabel(classAtomCol& theBucket, bool bFreshPage, bool& io_bIgnoreAll,
+                                            IProgressPrinting& clsGress)
+{
+    return PrintJob_DrawLabel(theBucket, int16_t(std::lround(ScreenMetrics::DpiX())), bFreshPage, io_bIgnoreAll, &clsGress);
 }
 
 int16_t classPrinterMDI::PrintJob_PageIsDone()

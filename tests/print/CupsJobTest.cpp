@@ -24,16 +24,6 @@
 
 namespace {
 
-struct TextAtom : AtomRow {
-    int32_t AtomID() const override { return 1; }
-    QString AtomName() const override { return QStringLiteral("Text1"); }
-    int16_t AtomType() const override { return 5; }
-    void DBT_SaveData(jet::Recordset&) const override {}
-    void DBT_OpenData(const jet::Recordset&) override {}
-    bool IsDirty() const override { return false; }
-    void SetDirty(bool) override {}
-};
-
 // A device on 127.0.0.1 that keeps what a queue sends it.
 struct Listener {
     QTcpServer server;
@@ -73,6 +63,7 @@ struct CupsJob : ::testing::Test {
         REQUIRE_TEST_CUPS();
         PrinterCatalogue::Set(&catalogue);
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
+        g_sOneUp = QStringLiteral("0");
         classPrinterMDI::SetAtomDrawer([](AtomRow&, const PageCanvas& c, bool&) {
             c.dc->TextOut(100, 100, QStringLiteral("VELTRANE PRINT TEST"));
             return int16_t(0);
@@ -114,7 +105,7 @@ struct CupsJob : ::testing::Test {
     static int16_t PrintSheets(classPrinterMDI& p, int nSheets)
     {
         classAtomCol bucket;
-        bucket.AddAtom(std::make_shared<TextAtom>());
+        bucket.AddAtom(std::make_shared<TestAtom>());
         p.PrintJob_Begin();
         int16_t rc = p.PrimeThisPage(2, 0, 1, false);
         for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
@@ -224,7 +215,7 @@ TEST_F(CupsJob, PagesDrawnOnTheCanvasArriveAsOnePdfJob)
 {
     Listener device;
     const QString q = AddQueue(device.Uri());
-    classPrinterMDI::AppOptions().sOneUp = QStringLiteral("1");   // sheets are pages of one document
+    g_sOneUp = QStringLiteral("1");   // sheets are pages of one document
     classPrinterMDI p;
     p.Setup(q, device.Uri());
     ASSERT_EQ(p.sPrinterName(), q);
@@ -281,7 +272,7 @@ TEST_F(CupsJob, CancelDiscardsTheJob)
     classPrinterMDI p;
     p.Setup(q, device.Uri());
     classAtomCol bucket;
-    bucket.AddAtom(std::make_shared<TextAtom>());
+    bucket.AddAtom(std::make_shared<TestAtom>());
     p.PrintJob_Begin();
     ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
     bool ignore = false;

@@ -163,20 +163,9 @@ TEST_F(Canvas, RenderPutsThePictureIntoItsRectangle)
 
 TEST_F(Canvas, ADrawingFailureStopsTheLabel)
 {
-    struct Atom : AtomRow {
-        int32_t id;
-        explicit Atom(int32_t i) : id(i) {}
-        int32_t AtomID() const override { return id; }
-        QString AtomName() const override { return QString::number(id); }
-        int16_t AtomType() const override { return 2; }
-        void DBT_SaveData(jet::Recordset&) const override {}
-        void DBT_OpenData(const jet::Recordset&) override {}
-        bool IsDirty() const override { return false; }
-        void SetDirty(bool) override {}
-    };
     classAtomCol bucket;
     for (int i = 1; i <= 3; ++i)
-        bucket.AddAtom(std::make_shared<Atom>(i));
+        bucket.AddAtom(std::make_shared<TestAtom>(i));
     QList<int> seen;
     classPrinterMDI::SetAtomDrawer([&](AtomRow& a, const PageCanvas& c, bool&) {
         EXPECT_NE(c.dc, nullptr);
@@ -191,4 +180,19 @@ TEST_F(Canvas, ADrawingFailureStopsTheLabel)
     EXPECT_FALSE(p.FirstLabelPending());
 }
 
+}
+
+namespace {
+TEST_F(Canvas, LabelOriginMovesWhereObjectsDraw)
+{
+    classPrinterMDI p;
+    MakeThermal(p, 100, 4, 6, 1);
+    classAtomCol bucket;
+    bool ignore = false;
+    p.SetLabelOrigin(1.0f, 0.5f);   // before the page: applied when it begins
+    ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+    EXPECT_EQ(p.Canvas().dc->ScaleToDevicePoint(0, 0), QPoint(100, 50));
+    p.SetLabelOrigin(2.5f, 3.0f);
+    EXPECT_EQ(p.Canvas().dc->ScaleToDevicePoint(0.25, 0), QPoint(275, 300));
+}
 }

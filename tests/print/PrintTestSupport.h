@@ -3,6 +3,7 @@
 // entries, a thermal driver that records its calls, and the private CUPS
 // scheduler started by scripts/test.sh with a byte-capturing device.
 
+#include "model/AtomRow.h"
 #include "print/classPrinterMDI.h"
 #include "printers/IPrinterCatalogue.h"
 #include "printers/IThermalDriver.h"
@@ -12,6 +13,22 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+
+// An object of a label for the print paths (its drawing is the test's own).
+// The storage calls are declared without override so that they fit the row
+// interface before and after its schema-version argument.
+struct TestAtom : AtomRow {
+    explicit TestAtom(int32_t id = 1) : m_id(id) {}
+    int32_t AtomID() const override { return m_id; }
+    QString AtomName() const override { return QString::number(m_id); }
+    int16_t AtomType() const override { return 5; }
+    void DBT_SaveData(jet::Recordset&) const override {}
+    void DBT_OpenData(const jet::Recordset&) {}
+    void DBT_OpenData(jet::Recordset&, int16_t) {}
+    bool IsDirty() const override { return false; }
+    void SetDirty(bool) override {}
+    int32_t m_id;
+};
 
 class FakeThermalDriver : public IThermalDriver {
 public:

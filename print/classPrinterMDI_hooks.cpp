@@ -1,0 +1,74 @@
+// The printer object in the program: the current document's printer as the
+// job target of the print loops, and what it reads of the document.
+#include "print/classPrinterMDI.h"
+
+#include "core/ProgramObjects.h"
+#include "model/classLabel.h"
+#include "platform/DeviceContext.h"
+#include "print/classLayout.h"
+#include "printers/PrinterDevice.h"
+
+namespace {
+classPrinterMDI* currentPrinter() { return CurrentDocument::As<classPrinterMDI>(QStringLiteral("g_Printer")); }
+}
+
+void classPrinterMDI::InstallProgramHooks()
+{
+    SetLayoutSource([] {
+        LayoutMetrics m;
+        if (const auto* l = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"))) {
+            m.nAcross = l->GetNumAcross();
+            m.nDown = l->GetNumDown();
+            m.fLabelWidth = l->GetLabelWidth();
+            m.fLabelHeight = l->GetLabelHeight();
+            m.fSpaceHorz = l->GetSpaceHorz();
+            m.fSpaceVert = l->GetSpaceVert();
+            m.fMarginLeft = l->GetMarginLeft();
+            m.fMarginTop = l->GetMarginTop();
+        }
+        if (const auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label")))
+            m.nPostJobBlanks = label->GetPostJobBlanks();
+        return m;
+    });
+    SetCopiesRule([](int16_t nPCopiesType, int16_t nOvrNum) {
+        const auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+        return label ? label->GetFilePrint_LabMult(nPCopiesType, nOvrNum) : int16_t(1);
+    });
+    classLabel::SetPrinterCopiesSource([] {
+        const classPrinterMDI* p = currentPrinter();
+        return p ? p->lPrintCopies() : int32_t(1);
+    });
+    classLayout::SetCurrentPrinterPageSource([] {
+        LayoutPrinterPage page;
+        if (const classPrinterMDI* p = currentPrinter()) {
+            page.fOffsetLeft = p->fOffsetLeft();
+            page.fOffsetTop = p->fOffsetTop();
+            page.fPageWidth = p->GetPaperWidth();
+            page.fPageHeight = p->GetPaperHeight();
+        }
+        return page;
+    });
+    PrintJobs::SetCurrentSource([]() -> IPrintJob* { return currentPrinter(); });
+}
+
+void classPrinterMDI::SetLabelOrigin(float fLeft, float fTop)
+{
+    m_fLabelLeft = fLeft;
+    m_fLabelTop = fTop;
+    applyLabelOrigin();
+}
+
+void classPrinterMDI::applyLabelOrigin()
+{
+    if (!m_canvas.dc)
+        return;
+    // Positions count from the printable corner of the page; the office
+    // printer's page is drawn from the paper's edge, so its unprintable
+    // margins are added back. The page bitmap starts at the corner.
+    double left = m_fLabelLeft, top = m_fLabelTop;
+    if (!m_canvas.bIsBitmap) {
+        left += PrinterDevice::Current().OffsetLeft();
+        top += PrinterDevice::Current().OffsetTop();
+    }
+    m_canvas.dc->SetScaleOrigin(-left, -top);
+}
