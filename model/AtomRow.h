@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace jet {
 class Database;
@@ -38,7 +39,13 @@ public:
     // Loads the (new) object from the current row, written with the given
     // schema version; a missing, Null or unconvertible column leaves its
     // property at the default.
-    virtual void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion) = 0;
+    virtual void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
+    {
+        (void)nSchemaVersion;
+        DBT_OpenData(std::as_const(rs));
+    }
+    // A row type without old row versions (test rows) may load here instead.
+    virtual void DBT_OpenData(const jet::Recordset&) {}
     virtual bool IsDirty() const = 0;
     virtual void SetDirty(bool dirty) = 0;
 };

@@ -3,6 +3,7 @@
 // the drawing order; it is stored as one row per object, in list order.
 
 #include "model/AtomRow.h"
+#include "model/IAtomDocument.h"
 #include "model/LabelTableOwner.h"
 
 #include <QHash>
@@ -11,7 +12,7 @@
 
 class classAtom;
 
-class classAtomCol : public LabelTableOwner {
+class classAtomCol : public LabelTableOwner, public IAtomDocument {
 public:
     explicit classAtomCol(AtomRowFormat format = DefaultAtomRowFormat());
 
@@ -39,7 +40,25 @@ public:
     classAtom* CopyAndAddAtom(const classAtom& myAtom);
     // Number of objects whose name is sName or sName followed by ".0", ".00"
     // or ".000" is not zero (exact, case-sensitive).
-    bool ItemExists(const QString& sName) const;
+    bool ItemExists(const QString& sName) const override;
+
+    // ---- what the objects ask of their document (classAtomCol_doc.cpp) ----
+    // The document window registers its list under its identifier
+    // (AtomDocuments::Register) so that its objects reach it.
+    QList<classAtom*> AtomList() const override;
+    // The document's grid snap; the value unchanged until a grid is set.
+    void SetGridSnap(std::function<float(float)> snap) { m_gridSnap = std::move(snap); }
+    float SlamValue(float f) const override;
+    // A selected object's new edges: 1 and 3 west/east (a line's X1/X2),
+    // 2 and 4 north/south (Y1/Y2); other codes change nothing.
+    void CacheSC_Value(float fValOne, float fValTwo, int16_t nValType) override;
+    // The user selected or deselected an object: a selected one becomes the
+    // cached object; the count is the number of selected objects.
+    void AtomSelectionChanged(classAtom& atom, bool bSelected) override;
+    // The selection cache: the count, and the cached object's edges
+    // (a line's X1, X2, Y1, Y2).
+    int16_t GetCachedSC() const;
+    void RetrieveSC_Stuff(float& fX1, float& fX2, float& fY1, float& fY2) const;
     void DeleteAll();
     // Removes the object at a 1-based position.
     bool Remove(int index);
@@ -135,8 +154,8 @@ public:
     int16_t NumOfEDF() const;
     void ClearAllExternAtoms(int16_t nSVType);
     void PrintJobIsComplete(int16_t nIncSeedsBy);
-    int16_t GetNextIndexPrompt() const;
-    void AdjustIndexPrompts(const QString& sName, int16_t nVal);
+    int16_t GetNextIndexPrompt() const override;
+    void AdjustIndexPrompts(const QString& sName, int16_t nVal) override;
     bool bPFK_FormIsUpSema() const { return m_bPFK_FormIsUpSema; }
     // The fixed-quantity loop and the end of the document.
     int16_t PrintNormal(IPrintJob& job, IProgressPrinting& objProgress);
@@ -158,6 +177,7 @@ private:
 
     AtomRowFormat m_format;
     SelectionCache m_sc;
+    std::function<float(float)> m_gridSnap;
     int16_t m_nUndoType = 0;
     int16_t m_nInternalID = 0;
     QList<std::shared_ptr<AtomRow>> m_items;
