@@ -7,6 +7,7 @@
 #include "core/Globals1.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "print/PrintingSetup.h"
 #include "platform/Vb.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
@@ -128,6 +129,7 @@ Session::~Session()
 {
     if (channel)
         channel->Close();
+    UninstallPrinting();
     if (boss) {
         if (s_boss == boss) {
             s_boss = nullptr;
@@ -464,6 +466,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             ProgramObjects::RegisterFactory(QStringLiteral("g_LabelStag"), [] { return std::make_shared<classLabel>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_BucketStag")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_BucketStag"), [] { return std::make_shared<classAtomCol>(); });
+        PrintingSetup::RegisterFactories();
         if (!ProgramObjects::HasFactory(QStringLiteral("g_Recent")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_Recent"), [] { return std::make_shared<classRecent>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_UnitsStag")))
@@ -532,6 +535,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         frmChild::SetFileReader(&classBoss::ReadLabelFile);
         frmChild::SetFileSaver(&classBoss::SaveLabelFile);
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
+        InstallPrinting(s->main.get());
         frmMain* w = s->main.get();
         w->SetMenuHandler(QStringLiteral("mnuFileNew"), [boss] { boss->FileNewInquireAboutWizard(); });
         w->SetMenuHandler(QStringLiteral("mnuOpen"), [boss] {

@@ -110,5 +110,11 @@ int32_t CmdLineCount(const QString& sText, int32_t nMax);
 QString PrepFName(const QString& sName);
 // True when the arguments ask for print mode.
 bool IsPrintMode(const QStringList& args);
+// Connects printing to the program: the printing pieces, the progress and cancel window over the
+// main window, and the command-line printer (the label opens in a window, prints, and closes).
+void InstallPrinting(frmMain* main);
+void UninstallPrinting();
+// The command-line printer InstallPrinting registers.
+int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nCopies);
 
 }

@@ -2,6 +2,16 @@
 
 #include "app/StartMDI.h"
 
+#include "app/classBoss.h"
+#include "app/frmMain.h"
+#include "core/ProgramObjects.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "print/PrintProgress.h"
+#include "print/PrintingSetup.h"
+#include "print/ui/CancelPrintProgress.h"
+#include "print/ui/frmCancelPrint.h"
+
 #include "core/AppInfo.h"
 #include "core/CmdLineValues.h"
 #include "core/classCmdLine.h"
@@ -14,11 +24,16 @@
 #include "platform/VbError.h"
 #include "text/classPtResource.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
 namespace StartMDI {
 namespace {
 CmdLinePrinter s_printer;
 std::function<bool()> s_noPrinters;
 int s_printStatus = 0;
+std::unique_ptr<CancelPrintProgress> s_progress;
 
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
@@ -125,6 +140,57 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     s_printStatus = s_printer(path, nLabels, nCopies);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
     return true;
+}
+
+
+// ---- the program's command-line printer: the label opens in a document window, prints
+// without the Print dialog and the window closes again ----
+int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nCopies)
+{
+    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    if (!boss) {
+        refuse(QStringLiteral("Printing from the command line needs the application controller."));
+        return classAtomCol::kPrintNotStarted;
+    }
+    const int16_t id = boss->FileOpen(sPath, false);
+    if (id == -1)
+        return 1;   // the open reported why
+    classLabel* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    if (!label || !bucket || CurrentDocument::ID() != id) {
+        refuse(QStringLiteral("The label ") + sPath + QStringLiteral(" opened but is not the current document."));
+        return 1;
+    }
+    label->SetFilePrint_NumLabs(nLabels);
+    label->SetFilePrint_LabMult(nCopies, 0);
+    // The queue "PDF" writes beside the label file, under the label's name.
+    const QFileInfo fi(sPath);
+    PrintingSetup::SetPdfOutputFile(fi.absoluteDir().filePath(fi.completeBaseName() + QStringLiteral(".pdf")));
+    bool bView = true;
+    const int16_t rc = bucket->PrintAll(false, bView, PrintProgress::Current(), 1);
+    label->SetFilePrint_NumLabs(1);
+    label->SetFilePrint_LabMult(1, 0);
+    boss->FileClose(nullptr);
+    return rc;
+}
+
+void InstallPrinting(frmMain* main)
+{
+    PrintingSetup::Install();
+    s_progress = std::make_unique<CancelPrintProgress>(main);
+    PrintProgress::Set(s_progress.get());
+    frmCancelPrint::SetPrinterNameSource(&PrintingSetup::CurrentPrinterName);
+    SetNoPrintersCheck(&PrintingSetup::NoPrinters);
+    SetCmdLinePrinter(&PrintLabelFileInWindow);
+}
+
+void UninstallPrinting()
+{
+    PrintProgress::Set(nullptr);
+    s_progress.reset();
+    frmCancelPrint::SetPrinterNameSource({});
+    SetNoPrintersCheck({});
+    SetCmdLinePrinter({});
 }
 
 }

@@ -19,6 +19,8 @@
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "platform/VbError.h"
+#include "print/PrintingSetup.h"
+#include "print/classLayout.h"
 #include "text/classPtResource.h"
 
 #include <QDir>
@@ -83,6 +85,12 @@ public:
             m_gridOwner.emplace(*m_grid);
             owners.Set(LabelTableSlot::Grid, &*m_gridOwner);
         }
+        // The page layout and the printer keep their own tables (the layout object is its owner).
+        if (auto* layout = static_cast<classLayout*>(w.LocalObjects().Get(QStringLiteral("g_Layout")).get()))
+            owners.Set(LabelTableSlot::Layout, layout);
+        m_printerOwner = PrintingSetup::MakePrinterOwner(w.LocalObjects());
+        if (m_printerOwner)
+            owners.Set(LabelTableSlot::Printer, m_printerOwner.get());
         LabelWindowHooks& hooks = m_label->Hooks();
         hooks.addRecent = [](const QString& f) {
             if (classRecent* recent = recentList())
@@ -100,6 +108,7 @@ public:
             return;
         m_label->Owners().Set(LabelTableSlot::Units, nullptr);
         m_label->Owners().Set(LabelTableSlot::Grid, nullptr);
+        m_label->Owners().Set(LabelTableSlot::Printer, nullptr);
     }
     DocumentTables(const DocumentTables&) = delete;
     DocumentTables& operator=(const DocumentTables&) = delete;
@@ -130,6 +139,7 @@ private:
     classGrid* m_grid = nullptr;
     std::optional<UnitsTableOwner> m_unitsOwner;
     std::optional<GridTableOwner> m_gridOwner;
+    std::unique_ptr<LabelTableOwner> m_printerOwner;
 };
 
 // The folder of new documents when no Save As folder is known: the program folder when it

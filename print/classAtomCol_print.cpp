@@ -387,6 +387,10 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             return kPrintNotStarted;
         }
         g_sOneUp = PrintJobs::ReadOneUp();
+        // The queue "PDF" writes one file a job: its sheets are the pages of one document (a
+        // document a sheet would write each sheet over the one before).
+        if (job.sPrinterName().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
+            g_sOneUp = QStringLiteral("1");
         if (AnyArePromptOnEveryLabel()) {
             if (gates.printPromptable) {
                 m_bPFK_FormIsUpSema = true;

@@ -1,0 +1,96 @@
+#include "print/DemoLabel.h"
+
+#include "core/classUnits.h"
+#include "model/UnitsTableOwner.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/VbError.h"
+#include "print/classLayout.h"
+#include "print/PrintingSetup.h"
+
+#include <QFile>
+#include <memory>
+#include <type_traits>
+
+namespace DemoLabel {
+namespace {
+// Adds an object to the list once label objects are rows of the object list.
+template <class A>
+bool add(classAtomCol& bucket, const std::shared_ptr<A>& atom)
+{
+    if constexpr (std::is_base_of_v<AtomRow, A>)
+        return bucket.AddAtom(atom);
+    else
+        return false;
+}
+
+void set(classAtom& a, const char* member, const QString& value)
+{
+    if (const AtomMemberInfo* m = classAtom::FindMember(member))
+        a.StoreMemberText(*m, value);
+}
+}
+
+bool Available() { return std::is_base_of_v<AtomRow, classAtom>; }
+
+QString Write(const QString& sPath)
+{
+    classLabel label;
+    classAtomCol bucket;
+    classLayout layout;
+    classUnits units;
+    UnitsTableOwner unitsOwner(units);
+    const std::unique_ptr<LabelTableOwner> printerOwner = PrintingSetup::MakePdfPrinterOwner();
+    label.Owners().Set(LabelTableSlot::Objects, &bucket);
+    label.Owners().Set(LabelTableSlot::Layout, &layout);
+    label.Owners().Set(LabelTableSlot::Units, &unitsOwner);
+    label.Owners().Set(LabelTableSlot::Printer, printerOwner.get());
+
+    layout.SetFamily(QStringLiteral("Demo"));
+    layout.SetType(QStringLiteral("3x10"));
+    layout.SetDesc(QStringLiteral("Address labels"));
+    layout.SetNumAcross(kAcross);
+    layout.SetNumDown(kDown);
+    layout.SetLabelWidth(2.625f);
+    layout.SetLabelHeight(1.0f);
+    layout.SetMarginTop(0.5f);
+    layout.SetMarginLeft(0.1875f);
+    layout.SetSpaceHorz(0.125f);
+    layout.SetSpaceVert(0.0f);
+    layout.SetRoundedBorder(true);
+
+    try {
+        auto frame = std::make_shared<classAtom>();
+        frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.575f, 0.95f, false);
+        if (!add(bucket, frame))
+            return QStringLiteral("label objects cannot be stored in this build");
+
+        auto text = std::make_shared<classAtom>();
+        text->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.45f, 0.3f, false);
+        text->SetSValue(QStringLiteral("Veltrane demo"), false, false);
+        if (!add(bucket, text))
+            return QStringLiteral("label objects cannot be stored in this build");
+
+        auto code = std::make_shared<classAtom>();
+        code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
+        set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
+        code->SetSVType(AtomSource::SerialNumeric);
+        code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
+        if (!add(bucket, code))
+            return QStringLiteral("label objects cannot be stored in this build");
+    } catch (const VbError& e) {
+        return e.Description();
+    }
+
+    // A new file is saved in place of an empty one (no Save As question).
+    QFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    file.close();
+    label.LabFN = sPath;
+    if (!label.SaveTheFile(false))
+        return QStringLiteral("the label file was not saved");
+    return {};
+}
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The demo label: a frame, a text and a Code 128 barcode numbered from a serial number, on a
+// sheet of 3 x 10 address labels (2.625 x 1 in on Letter paper), printed on the queue "PDF".
+// Written with the program's own label document code, so it always has the current format.
+
+#include <QString>
+
+namespace DemoLabel {
+inline constexpr int kAcross = 3;
+inline constexpr int kDown = 10;
+inline constexpr double kFirstSerial = 100001;
+// True when this build can store label objects in a label file.
+bool Available();
+// Writes the label file; an empty text when done, else why it was not written.
+QString Write(const QString& sPath);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Connects the printing pieces to the current document: the printer object reads the document's
+// layout, copies rule and post-job blanks; the layout and the label read the printer's page and
+// copies; the print loops reach the document's printer as a job target; the label objects draw
+// on the printer's page and read the job's label and page numbers.
+
+#include "model/LabelTableOwner.h"
+
+#include <QString>
+#include <memory>
+
+class IPrintJob;
+class DocumentObjects;
+
+namespace PrintingSetup {
+// Installs the connections (start-up; tests that print through the real printer object).
+void Install();
+// Registers the document objects of printing: the page layout and the printer.
+void RegisterFactories();
+// The current document's printer as a job target (null when the document has none).
+IPrintJob* CurrentJob();
+QString CurrentPrinterName();
+// True when no printer can print (the printer catalogue has none).
+bool NoPrinters();
+// The file a job on the queue "PDF" writes.
+void SetPdfOutputFile(const QString& sPath);
+// The table owner of a document's printer (table PrintInfo); null when the set has no printer.
+std::unique_ptr<LabelTableOwner> MakePrinterOwner(const DocumentObjects& set);
+// The table owner of a printer of its own, the queue "PDF" (files made by the program).
+std::unique_ptr<LabelTableOwner> MakePdfPrinterOwner();
+}

@@ -1,0 +1,180 @@
+// Printing the demo label to the queue "PDF" end to end: the command-line print, and a document
+// printed from a beginning label in phone-book order; the PDF is rendered with pdftoppm and
+// every label position is read back with ZXingReader.
+
+#include "app/StartMDI.h"
+#include "app/classBoss.h"
+#include "core/ProgramObjects.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/DemoLabel.h"
+#include "print/PrintProgress.h"
+#include "print/classLayout.h"
+#include "print/PrintingSetup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#if !__has_include("print/classPrinterMDI.h")
+#define SKIP_WITHOUT_PRINTER() GTEST_SKIP() << "the printer object is not in this build"
+#define SKIP_WITHOUT_OBJECT_DRAWING() SKIP_WITHOUT_PRINTER()
+#elif !__has_include("model/AtomDrawContext.h")
+#define SKIP_WITHOUT_PRINTER()
+#define SKIP_WITHOUT_OBJECT_DRAWING() GTEST_SKIP() << "label objects do not draw on a printer in this build"
+#else
+#define SKIP_WITHOUT_PRINTER()
+#define SKIP_WITHOUT_OBJECT_DRAWING()
+#endif
+
+namespace {
+constexpr int kDpi = 150;   // the narrowest bars need two pixels
+
+StartMDI::Options opts(const QString& traceFolder)
+{
+    static int n = 0;
+    StartMDI::Options o;
+    o.serverName = QStringLiteral("vtrn-print-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    o.traceFolder = traceFolder;
+    return o;
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The value read at every label position of a page, row by row ("" where none is read).
+QList<QStringList> readPage(const QString& pdf, int page, const QString& work)
+{
+    const QString base = QDir(work).filePath(QStringLiteral("page%1").arg(page));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
+    const QImage img(base + QStringLiteral(".png"));
+    EXPECT_FALSE(img.isNull());
+    // The demo stock: 2.625 x 1 in labels, margins 0.1875 left and 0.5 top, 0.125 between columns.
+    QStringList files;
+    for (int r = 0; r < DemoLabel::kDown; ++r)
+        for (int c = 0; c < DemoLabel::kAcross; ++c) {
+            const QRect cell(int((0.1875 + c * 2.75) * kDpi), int((0.5 + r * 1.0) * kDpi), int(2.625 * kDpi), kDpi);
+            const QString f = QStringLiteral("%1-r%2c%3.png").arg(base).arg(r).arg(c);
+            img.copy(cell).save(f);
+            files << f;
+        }
+    const QString out = run(QStringLiteral("ZXingReader"), QStringList{QStringLiteral("-1"), QStringLiteral("-format"),
+                                                                       QStringLiteral("Code128")} + files);
+    QHash<QString, QString> read;
+    // One line a file: the file, the format and the text in quotes ("None" where nothing was read).
+    const QRegularExpression re(QStringLiteral("^(\\S+)\\s+Code128\\s+\"(.*)\"\\s*$"));
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = re.match(line);
+        if (m.hasMatch())
+            read.insert(m.captured(1), m.captured(2));
+    }
+    QList<QStringList> rows;
+    for (int r = 0; r < DemoLabel::kDown; ++r) {
+        QStringList row;
+        for (int c = 0; c < DemoLabel::kAcross; ++c)
+            row << read.value(files[r * DemoLabel::kAcross + c]);
+        rows << row;
+    }
+    return rows;
+}
+
+QString serial(int n) { return QString::number(qint64(DemoLabel::kFirstSerial) + n); }
+
+struct Demo {
+    QTemporaryDir dir;
+    QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    QString pdf = dir.filePath(QStringLiteral("Demo.pdf"));
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    Demo() { EXPECT_EQ(DemoLabel::Write(lab), QString()); }
+};
+}
+
+TEST(UnattendedPrint, CommandLinePrintsLabelsAndCopiesToThePdfQueue)
+{
+    SKIP_WITHOUT_OBJECT_DRAWING();
+    Demo d;
+    auto s = StartMDI::Main({d.lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("31"),
+                             QStringLiteral("-C"), QStringLiteral("2")},
+                            opts(d.dir.path()));
+    EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
+    ASSERT_TRUE(QFile::exists(d.pdf)) << d.dialogs.LastQuestion().text.toStdString();
+    EXPECT_EQ(pageCount(d.pdf), 3);   // 62 labels, 30 a sheet
+    // Each label twice in a row: 100001 100001 100002 ...
+    const QList<QStringList> first = readPage(d.pdf, 1, d.dir.path());
+    EXPECT_EQ(first[0], QStringList({serial(0), serial(0), serial(1)}));
+    EXPECT_EQ(first[9], QStringList({serial(13), serial(14), serial(14)}));
+    const QList<QStringList> last = readPage(d.pdf, 3, d.dir.path());
+    EXPECT_EQ(last[0], QStringList({serial(30), serial(30), QString()}));
+    // The printed window closed again.
+    EXPECT_EQ(CurrentDocument::ID(), 0);
+}
+
+TEST(UnattendedPrint, MissingFileFailsWithAMessageInTheTrace)
+{
+    SKIP_WITHOUT_PRINTER();
+    Demo d;
+    const QString gone = d.dir.filePath(QStringLiteral("gone.lab"));
+    auto s = StartMDI::Main({gone, QStringLiteral("-P")}, opts(d.dir.path()));
+    EXPECT_NE(StartMDI::CmdLinePrintStatus(), 0);
+    QFile log(QDir(d.dir.path()).filePath(QStringLiteral("LOG.001")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("an existing label file was not specified"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(gone));
+}
+
+// 100 labels from a beginning label in phone-book order on the 3 x 10 sheet: four pages, the
+// labels at the layout's positions in that order.
+TEST(UnattendedPrint, BeginningLabelAndOrderOnTheSheet)
+{
+    SKIP_WITHOUT_OBJECT_DRAWING();
+    Demo d;
+    auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(d.dir.path()));
+    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->FileOpen(d.lab, false), -1);
+    auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    ASSERT_TRUE(label && bucket);
+    label->SetPhoneBook(true);
+    label->StartPrintRowZB(2);
+    label->StartPrintColZB(1);
+    label->SetFilePrint_NumLabs(100);
+    PrintingSetup::SetPdfOutputFile(d.pdf);
+    bool view = true;
+    EXPECT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
+    EXPECT_EQ(pageCount(d.pdf), 4);   // 18 + 30 + 30 + 22
+    const QList<QStringList> first = readPage(d.pdf, 1, d.dir.path());
+    for (int r = 0; r < 10; ++r) {
+        const QString mid = r >= 2 ? serial(r - 2) : QString();
+        EXPECT_EQ(first[r], QStringList({QString(), mid, serial(8 + r)})) << "row " << r;
+    }
+    const QList<QStringList> last = readPage(d.pdf, 4, d.dir.path());
+    EXPECT_EQ(last[0][0], serial(78));
+    EXPECT_EQ(last[9][1], serial(97));
+    EXPECT_EQ(last[1][2], serial(99));
+    EXPECT_EQ(last[2][2], QString());
+}
