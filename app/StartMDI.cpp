@@ -19,6 +19,7 @@
 #include "core/classUnits.h"
 #include "design/classGrid.h"
 #include "design/classZoom.h"
+#include "model/classLTMgr.h"
 #include "core/classOSVer.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
@@ -478,6 +479,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (!ProgramObjects::HasFactory(QStringLiteral("g_WorkPaletteStag")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_WorkPaletteStag"),
                                             [] { return std::make_shared<classWorkingPalette>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_LTMgr")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_LTMgr"), [] {
+                auto pool = std::make_shared<classLTMgr>();
+                AtomPicturePool::Set(pool.get());
+                return pool;
+            });
         const auto r = ProgramObjects::CreateAll([&](const QString& g) {
             classTrace::Current().SysError(kProc + QStringLiteral(" ") + g, TraceErr::FromCurrentException());
         });

@@ -53,7 +53,8 @@ class IAtomPicturePool {
 public:
     virtual ~IAtomPicturePool();
     virtual void RegisterMe(int16_t nAtomID, const QString& sFile) = 0;
-    virtual void ByeBye(int16_t nAtomID) = 0;
+    // Releases the object's picture; the slot index released, -1 when none.
+    virtual int16_t ByeBye(int16_t nAtomID) = 0;
 };
 
 namespace AtomPicturePool {

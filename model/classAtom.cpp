@@ -251,25 +251,6 @@ void classAtom::EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bInclu
     }
 }
 
-void classAtom::DuplicatePicTmpFile()
-{
-    if (m_sPicTmpFile.isEmpty() || !QFileInfo::exists(m_sPicTmpFile))
-        return;
-    const QString suffix = QLatin1Char('.') + QFileInfo(m_sPicTmpFile).suffix();
-    const QString sCopy = Folders::TempFileName(QStringLiteral("vtb"), suffix == QLatin1String(".") ? QString() : suffix);
-    if (sCopy.isEmpty()) {
-        m_sPicTmpFile.clear();
-        return;
-    }
-    QFile::remove(sCopy);
-    if (QFile::copy(m_sPicTmpFile, sCopy)) {
-        m_sPicTmpFile = sCopy;
-    } else {
-        classTrace::Current().TError(QStringLiteral("classAtom::DuplicatePicTmpFile() cannot copy ") + m_sPicTmpFile);
-        m_sPicTmpFile.clear();
-    }
-}
-
 // ---- symbology defaults ----
 
 QString classAtom::SampleDevezorValue() const

@@ -19,11 +19,12 @@
 #include <variant>
 
 class classAtom;
-class IAtomDocument;
 class DeviceContext;
+class IAtomDocument;
 struct AtomBarRecords;
 namespace jet {
 class Database;
+class Field;
 class Recordset;
 }
 
@@ -383,8 +384,6 @@ public:
     bool GetPicLinkFile() const { return m_bPicLinkFile; }
     QString GetPicFileName() const { return m_sPicFileName; }
     QString GetPicTmpFile() const { return m_sPicTmpFile; }
-    // Gives this object its own temporary copy of the picture.
-    void DuplicatePicTmpFile();
 
     // The symbology defaults of the current symbology.
     QString SampleDevezorValue() const;
@@ -552,6 +551,52 @@ public:
     // ---- summary and trace dump (classAtom_summary.cpp) ----
     // One line of the Summary window; empty on an error (reported).
     QString GetSummary(bool bDetails, bool bShowAll);
+
+    // ---- picture objects (classAtom_picture.cpp) ----
+    // The file to draw for the current label on target nWorkPal, and whether
+    // it stays the same from label to label. False: nothing is to be drawn.
+    bool GimmeDrawTimePicFile(QString& sFilename, bool& bReusable, int16_t nWorkPal);
+    // Draws the picture on its target at nMagnification percent. 0 when drawn
+    // or when nothing had to be drawn, else the number that stopped it; file
+    // not found (53) and the imaging errors (20000 to 20100) are raised.
+    // Drawing never marks the object changed.
+    int16_t DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nMagnification);
+    // The picture file dialog for this object (once after placing it when
+    // bConsiderPlacement is True).
+    void Show_Pic_FileOpen(bool bConsiderPlacement);
+    // Sets the picture file: bModeFlag True a file the user chose (copied into
+    // the object's temporary copy unless linked), False a ready temporary file
+    // the object adopts. False when nothing changed: the same name again, or a
+    // copy that failed (reported; the object keeps its old picture).
+    bool PicFileNameUpdate(const QString& sFileName, bool bModeFlag);
+    // Deletes the object's temporary copy (only files of the private temporary folder).
+    void PicTmpFileCleanup(bool bQuiet);
+    // Gives this object its own temporary copy of the picture.
+    void DuplicatePicTmpFile();
+    // The picture of the current record, from a binary column.
+    void EDS_BinaryData(const jet::Field& rs_fld);
+    QString GetEDSBinFile() const { return m_sEDSBinFile; }
+    // Forgets the current external value when the object has source nSVType.
+    void ClearExternalAtom(int16_t nSVType);
+    // Writes the embedded picture's bytes into PictureData of the row being
+    // added; a picture that cannot be read fails the row (VbError).
+    void DBT_PictureSave(jet::Recordset& rs) const;
+    // Reads PictureData of the current row into a new temporary copy. A
+    // picture that cannot be read back keeps its name (and bytes) and is reported.
+    void DBT_PictureOpen(jet::Recordset& rs);
+    // Bytes of an embedded picture held in memory because no temporary copy
+    // could be written (saved as they are; empty normally).
+    const QByteArray& HeldPictureBytes() const { return m_baPicHeld; }
+
+private:
+    int16_t AskForMissingPicFile(QString& sFile);
+    void DrawPicPlaceholder(DeviceContext& oTarget, int16_t nWorkPal);
+    void PrintPicMessage(DeviceContext& oTarget, const QString& sText);
+    void Clean_sEDSBinFile();
+    // Writes held picture bytes to a new temporary copy; true when the object has one.
+    bool RestoreHeldPicture();
+    // ---- picture objects: run-time state ----
+    QByteArray m_baPicHeld;
 
 private:
     // ---- store procedures: assign, nothing else ----

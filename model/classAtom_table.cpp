@@ -126,6 +126,7 @@ void classAtom::DBT_SaveData(jet::Recordset& rs) const
                 }
             }
         }
+        DBT_PictureSave(rs);
         rs.Update();
     } catch (...) {
         rs.CancelUpdate();
@@ -185,6 +186,7 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
 
     m_bBroken = false;
     DBT_UpgradeOldRow(nSchemaVersion);
+    DBT_PictureOpen(rs);
 }
 
 void classAtom::DBT_UpgradeOldRow(int16_t nSchemaVersion)

@@ -17,6 +17,8 @@ PACKAGES=(
   zxing-cpp-tools dmtx-utils zbar-tools zint
   # PDF rendering in tests
   poppler-utils
+  # PCX reference reader and writer (pcxtoppm, ppmtopcx) used by tests
+  netpbm
 )
 
 missing=()

@@ -79,7 +79,11 @@ public:
 class FakePicturePool : public IAtomPicturePool {
 public:
     void RegisterMe(int16_t nAtomID, const QString& sFile) override { m_registered.push_back({nAtomID, sFile}); }
-    void ByeBye(int16_t nAtomID) override { m_released.push_back(nAtomID); }
+    int16_t ByeBye(int16_t nAtomID) override
+    {
+        m_released.push_back(nAtomID);
+        return -1;
+    }
     std::vector<std::pair<int16_t, QString>> m_registered;
     std::vector<int16_t> m_released;
 };

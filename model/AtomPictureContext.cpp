@@ -1,0 +1,29 @@
+#include "model/AtomPictureContext.h"
+
+namespace AtomPictureContext {
+
+namespace {
+Providers& providers()
+{
+    static Providers p;
+    return p;
+}
+}
+
+void Set(const Providers& p) { providers() = p; }
+const Providers& Get() { return providers(); }
+void Reset() { providers() = Providers(); }
+
+void LabelMargins(float& fLeft, float& fTop)
+{
+    fLeft = 0;
+    fTop = 0;
+    if (providers().labelMargins)
+        providers().labelMargins(fLeft, fTop);
+}
+
+QString DataSourceFolder() { return providers().dataSourceFolder ? providers().dataSourceFolder() : QString(); }
+
+int16_t EDSPicHdrLen() { return providers().edsPicHdrLen ? providers().edsPicHdrLen() : int16_t(120); }
+
+}

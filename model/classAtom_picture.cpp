@@ -1,0 +1,595 @@
+// Picture objects: the file to draw for each label, drawing through the
+// picture pool, the object's private temporary copy of an embedded picture,
+// its bytes in the object row, and pictures taken from data-source columns.
+
+#include "model/classAtom.h"
+
+#include "core/FileDialogs.h"
+#include "core/Globals1.h"
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "core/com_file.h"
+#include "data/COMDB.h"
+#include "model/AtomPictureContext.h"
+#include "model/AtomTable.h"
+#include "model/AtomValueContext.h"
+#include "model/IAtomDocument.h"
+#include "model/classLTMgr.h"
+#include "platform/DeviceContext.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "platform/Imaging.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "platform/jet/Recordset.h"
+#include "text/classPtResource.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int32_t kChunk = 16384;
+constexpr int32_t kErrFileNotFound = 53;
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtom::") + s);
+}
+
+bool isImagingError(int32_t n) { return n >= 20000 && n <= 20100; }
+
+// Deletes a file of the private temporary folder; files elsewhere are never touched.
+void killOwnTempFile(const QString& sPath, const QString& sCaller)
+{
+    if (sPath.isEmpty() || !Folders::IsInTempFolder(sPath))
+        return;
+    Globals1::fnbKillFile(sPath, sCaller);
+}
+
+// Copies a file to a new temporary file; the new file's path, or an empty
+// text with the reason in sWhy (the new file is then removed).
+QString copyToNewTempFile(const QString& sFrom, QString& sWhy)
+{
+    const QString sNew = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
+    if (sNew.isEmpty()) {
+        sWhy = QStringLiteral("no temporary file could be made");
+        return {};
+    }
+    QFile in(sFrom);
+    QFile out(sNew);
+    if (!in.open(QIODevice::ReadOnly)) {
+        sWhy = in.errorString();
+    } else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        sWhy = out.errorString();
+    } else {
+        const QByteArray bytes = in.readAll();
+        const bool ok = in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush();
+        if (!ok)
+            sWhy = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+        out.close();
+        if (ok)
+            return sNew;
+    }
+    out.close();
+    QFile::remove(sNew);
+    return {};
+}
+
+// The pool that draws pictures: the program's, or one just for this draw.
+classLTMgr& drawingPool(std::unique_ptr<classLTMgr>& own)
+{
+    if (auto* pool = dynamic_cast<classLTMgr*>(AtomPicturePool::Current()))
+        return *pool;
+    own = std::make_unique<classLTMgr>();
+    return *own;
+}
+
+int32_t roundPixels(double v) { return int32_t(std::floor(v + 0.5)); }
+
+}
+
+// ---- the file to draw ----
+
+bool classAtom::GimmeDrawTimePicFile(QString& sFilename, bool& bReusable, int16_t nWorkPal)
+{
+    sFilename.clear();
+    bReusable = false;
+    switch (m_nSVType) {
+    case AtomSource::Prompt:
+        if (nWorkPal != AtomTarget::Printer)
+            return true;
+        sFilename = m_sSV_EV;
+        return AskForMissingPicFile(sFilename) == 0;
+    case AtomSource::ExternalData:
+        if (nWorkPal == AtomTarget::Clipboard)
+            return true;
+        if (nWorkPal == AtomTarget::Screen && !AtomValueContext::IsPreviewDataModeEnabled())
+            return true;
+        if (!m_sEDSBinFile.isEmpty()) {
+            sFilename = m_sEDSBinFile;
+            return true;
+        }
+        sFilename = com_file::ResolveFullyQualFName(m_sSV_EV, AtomPictureContext::DataSourceFolder());
+        return AskForMissingPicFile(sFilename) == 0;
+    default:
+        if (!m_bPicLinkFile && m_sPicTmpFile.isEmpty() && !m_baPicHeld.isEmpty())
+            RestoreHeldPicture();
+        sFilename = m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile;
+        bReusable = true;
+        return true;
+    }
+}
+
+int16_t classAtom::AskForMissingPicFile(QString& sFile)
+{
+    if (com_file::FileExists(sFile))
+        return 0;
+    const QString sMsg = g_objPtResource.ID_CLS_ATOM_PICTURE_OBJ_DISK_FILE_NOT_EXIST() + QLatin1Char(' ') + sFile
+        + QStringLiteral("\r\n\r\n") + g_objPtResource.ID_CLS_ATOM_FIND_FILE_YOURSELF();
+    if (DialogService::Current().MsgBox(sMsg, Vb::vbYesNo) != Vb::vbYes)
+        return -1;
+    bool bCancel = false;
+    const QString sChosen = PicVeltrane_BAS::PicLab_ShowDlg(sFile, bCancel);
+    if (bCancel || sChosen.isEmpty())
+        return -1;
+    sFile = sChosen;
+    return 0;
+}
+
+// ---- drawing ----
+
+void classAtom::DrawPicPlaceholder(DeviceContext& oTarget, int16_t nWorkPal)
+{
+    if (nWorkPal != AtomTarget::Screen && nWorkPal != AtomTarget::Preview)
+        return;
+    float fMarginLeft = 0, fMarginTop = 0;
+    AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
+    DeviceContext::StateGuard keep(oTarget);
+    oTarget.SetROP2(Gdi::R2_COPYPEN);
+    oTarget.SetPen(Gdi::PS_DASHDOTDOT, 1, Gdi::Rgb(0, 0, 0));
+    oTarget.SetSolidBrush(Gdi::Rgb(255, 255, 255));
+    const double x = double(fMarginLeft) + m_fLeft;
+    const double y = double(fMarginTop) + m_fTop;
+    oTarget.RectangleF(x, y, x + m_fWidth, y + m_fHeight);
+}
+
+void classAtom::PrintPicMessage(DeviceContext& oTarget, const QString& sText)
+{
+    float fMarginLeft = 0, fMarginTop = 0;
+    AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
+    const QString sMsg = QLatin1Char('<') + GetName() + QStringLiteral(": ") + sText + QLatin1Char('>');
+    oTarget.SelectFont(m_sFontName, 10);
+    oTarget.TextOutF(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop, sMsg);
+    trace(sMsg);
+}
+
+int16_t classAtom::DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nMagnification)
+{
+    const double fMagFactor = nMagnification / 100.0;
+    int32_t nWorkResult = 0;
+    std::unique_ptr<classLTMgr> ownPool;
+    classLTMgr* pool = nullptr;
+    // Set while the surface is switched to device pixels (steps 12 to 14).
+    std::optional<DeviceContext::StateGuard> pixels;
+
+    try {
+        QString sFile;
+        bool bReusable = false;
+        if (!GimmeDrawTimePicFile(sFile, bReusable, nWorkPallette))
+            return 0;
+
+        QString sCaption;
+        const bool bKeepBox = m_nSVType == AtomSource::Prompt || m_nSVType == AtomSource::ExternalData;
+        if (m_nSVType == AtomSource::Prompt)
+            sCaption = fnPromptText();
+        else if (m_nSVType == AtomSource::ExternalData)
+            sCaption = fnExternalDataText();
+        else
+            sCaption = fnUninitializedText();
+
+        if (sFile.isEmpty()) {
+            DrawPicPlaceholder(oTarget, nWorkPallette);
+            PrintPicMessage(oTarget, sCaption);
+            return 0;
+        }
+        if (!com_file::FileExists(sFile)) {
+            PrintPicMessage(oTarget, g_objPtResource.ID_CLS_ATOM_ERR_FILE_NOT_EXIST());
+            throw VbError(kErrFileNotFound,
+                          g_objPtResource.ID_CLS_ATOM_ERR_FILE_NOT_EXIST() + QStringLiteral(" (") + sFile
+                              + QLatin1Char(')'),
+                          QStringLiteral("classAtom::DrawPictureObject()"));
+        }
+
+        pool = &drawingPool(ownPool);
+        try {
+            pool->GetReady(&oTarget, nWorkPallette, bReusable, m_nAtomID, sFile);
+        } catch (const VbError& e) {
+            // The screen and the preview still show what the pool holds for
+            // the file (the grey placeholder) in the object's box.
+            if (isImagingError(e.Number()) && !pool->leadWork().IsNull()
+                && (nWorkPallette == AtomTarget::Screen || nWorkPallette == AtomTarget::Preview)) {
+                float fMarginLeft = 0, fMarginTop = 0;
+                AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
+                const QPointF p0 = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
+                const QPointF p1 = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft + MyWidth(),
+                                                         double(fMarginTop) + m_fTop + MyHeight());
+                DeviceContext::StateGuard keep(oTarget);
+                oTarget.SetMapMode(Gdi::MM_TEXT);
+                oTarget.SetWindowOrg(0, 0);
+                oTarget.SetViewportOrg(0, 0);
+                oTarget.StretchDIBits(roundPixels(p0.x()), roundPixels(p0.y()), roundPixels(p1.x() - p0.x()),
+                                      roundPixels(p1.y() - p0.y()), pool->leadWork().image, 0, 0, 0, 0);
+            }
+            throw;
+        }
+        Imaging::Picture& work = pool->leadWork();
+
+        // Turn the working picture with the object (angles count clockwise).
+        switch (m_nRotation) {
+        case 1: nWorkResult = Imaging::Rotate(work, -9000); break;
+        case 2: nWorkResult = Imaging::Rotate(work, 18000); break;
+        case 3: nWorkResult = Imaging::Rotate(work, -27000); break;
+        default: nWorkResult = 0; break;
+        }
+        if (nWorkResult != 0)
+            throw VbError(nWorkResult, g_objPtResource.ID_CLS_ATOM_COULD_NOT_ROTATE_PICTURE(),
+                          QStringLiteral("classAtom::DrawPictureObject()"));
+
+        // The picture's own size; a file that records no resolution is measured at the screen's.
+        if (work.dpiX <= 0)
+            work.dpiX = ScreenMetrics::DpiX();
+        if (work.dpiY <= 0)
+            work.dpiY = ScreenMetrics::DpiY();
+        const double fW = work.Width() / work.dpiX;
+        const double fH = work.Height() / work.dpiY;
+
+        if (m_bFitToPicture) {
+            m_bFitToPicture = false;
+            if (fW > 0 && fH > 0) {
+                if (m_fWidth < m_fHeight)
+                    m_fHeight = float(m_fWidth / fW * fH);
+                else
+                    m_fWidth = float(m_fHeight / fH * fW);
+            }
+        }
+
+        double fDrawW = 0, fDrawH = 0;
+        if (!m_bPicStretch) {
+            fDrawW = fW;
+            fDrawH = fH;
+        } else {
+            fDrawW = MyWidth();
+            fDrawH = MyHeight();
+            if (m_nTempRotation >= 0 && m_nTempRotation <= 3 && (m_nTempRotation % 2) != (m_nRotation % 2))
+                std::swap(fDrawW, fDrawH);
+        }
+        if (!bKeepBox) {
+            SetDrawnHeight(float(fDrawH));
+            SetDrawnWidth(float(fDrawW));
+        }
+
+        // The target's resolution.
+        double fResX = ScreenMetrics::DpiX();
+        double fResY = ScreenMetrics::DpiY();
+        const AtomPictureContext::Providers& ctx = AtomPictureContext::Get();
+        if (nWorkPallette == AtomTarget::Printer) {
+            int32_t nResX = oTarget.DpiX(), nResY = oTarget.DpiY();
+            if (ctx.printerResolution)
+                ctx.printerResolution(nResX, nResY);
+            fResX = nResX;
+            fResY = nResY;
+        }
+
+        // Position and size in device pixels.
+        float fMarginLeft = 0, fMarginTop = 0;
+        AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
+        const QPointF origin = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
+        const int32_t x = roundPixels(origin.x());
+        const int32_t y = roundPixels(origin.y());
+        const int32_t w = roundPixels(fDrawW * fMagFactor * fResX);
+        const int32_t h = roundPixels(fDrawH * fMagFactor * fResY);
+
+        pixels.emplace(oTarget);
+        oTarget.SetMapMode(Gdi::MM_TEXT);
+        oTarget.SetWindowOrg(0, 0);
+        oTarget.SetViewportOrg(0, 0);
+        if (nWorkPallette == AtomTarget::Printer && ctx.printerRender) {
+            if (ctx.printerSizeGrayize)
+                ctx.printerSizeGrayize(work, w, h);
+            nWorkResult = ctx.printerRender(oTarget, m_nAtomID, x, y, w, h, work);
+        } else {
+            nWorkResult = oTarget.StretchDIBits(x, y, w, h, work.image, 0, 0, 0, 0, Gdi::SRCCOPY, true)
+                ? 0
+                : Imaging::kErrRender;
+        }
+        pixels.reset();
+        work.Clear();
+
+        if (nWorkResult != 0)
+            PrintPicMessage(oTarget, g_objPtResource.ID_ERROR_EQUALS() + QString::number(nWorkResult));
+        else
+            m_nTempRotation = m_nRotation;
+        return int16_t(std::clamp<int32_t>(nWorkResult, INT16_MIN, INT16_MAX));
+    } catch (const VbError& e) {
+        pixels.reset();
+        if (pool)
+            pool->leadWork().Clear();
+        if (e.Number() == kErrFileNotFound)
+            throw;
+        PrintPicMessage(oTarget, g_objPtResource.ID_ERROR_EQUALS() + QString::number(e.Number()));
+        if (isImagingError(e.Number()))
+            throw;
+        trace(QStringLiteral("DrawPictureObject() error=") + QString::number(e.Number()) + QLatin1Char(' ')
+              + e.Description());
+        return int16_t(std::clamp<int32_t>(e.Number(), 1, INT16_MAX));
+    }
+}
+
+// ---- choosing the file ----
+
+void classAtom::Show_Pic_FileOpen(bool bConsiderPlacement)
+{
+    if (m_nType != AtomKind::Picture)
+        return;
+    if (bConsiderPlacement) {
+        if (!m_bFirstPlacement)
+            return;
+        m_bFirstPlacement = false;
+    }
+    bool bCancel = false;
+    const QString sChosen = PicVeltrane_BAS::PicLab_ShowDlg(m_sPicFileName, bCancel);
+    if (!bCancel && !sChosen.isEmpty())
+        PicFileNameUpdate(sChosen, true);
+}
+
+bool classAtom::PicFileNameUpdate(const QString& sFileName, bool bModeFlag)
+{
+    bool bResult = true;
+    bool bChanged = false;
+    const QString sOldName = m_sPicFileName;
+    try {
+        if (bModeFlag) {
+            if (sFileName == m_sPicFileName) {
+                bResult = false;
+            } else {
+                m_sPicFileName = sFileName;
+                bChanged = true;
+            }
+        } else {
+            PicTmpFileCleanup(false);
+            m_sPicTmpFile = sFileName;
+            m_baPicHeld.clear();
+            SetDirty(true);
+        }
+
+        if (!m_bPicLinkFile && bModeFlag) {
+            // The chosen file becomes the object's copy only once it is copied whole.
+            QString sWhy;
+            const QString sCopy = copyToNewTempFile(m_sPicFileName, sWhy);
+            if (sCopy.isEmpty()) {
+                m_sPicFileName = sOldName;
+                const QString sMsg = QStringLiteral("The picture file '") + sFileName
+                    + QStringLiteral("' could not be copied into the label (") + sWhy
+                    + QStringLiteral("). The object keeps its previous picture.");
+                trace(QStringLiteral("PicFileNameUpdate() ") + sMsg);
+                DialogService::Current().MsgBox(sMsg, Vb::vbCritical);
+                return false;
+            }
+            PicTmpFileCleanup(true);
+            m_sPicTmpFile = sCopy;
+            m_baPicHeld.clear();
+        }
+        if (bChanged)
+            SetDirty(true);
+        // The object's embedded file is a new one: its old image is released.
+        if (!m_bPicLinkFile) {
+            if (IAtomPicturePool* pool = AtomPicturePool::Current())
+                pool->ByeBye(m_nAtomID);
+        }
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("classAtom::PicFileNameUpdate()"));
+    }
+    return bResult;
+}
+
+// ---- temporary copies ----
+
+void classAtom::DuplicatePicTmpFile()
+{
+    if (m_nType != AtomKind::Picture || m_bPicLinkFile || m_sPicTmpFile.isEmpty())
+        return;
+    const QString sOld = m_sPicTmpFile;
+    // Whatever happens, the copy never shares the other object's file.
+    m_sPicTmpFile.clear();
+    QString sWhy;
+    const QString sNew = copyToNewTempFile(sOld, sWhy);
+    if (sNew.isEmpty()) {
+        classTrace::Current().SysError(QStringLiteral("classAtom::DuplicatePicTmpFile()"),
+                                       TraceErr{75, QStringLiteral("The picture '") + sOld
+                                                        + QStringLiteral("' could not be copied: ") + sWhy,
+                                                QStringLiteral("classAtom")});
+        return;
+    }
+    m_sPicTmpFile = sNew;
+    trace(QStringLiteral("DuplicatePicTmpFile() ") + sOld + QStringLiteral(" to ") + sNew);
+}
+
+void classAtom::PicTmpFileCleanup(bool bQuiet)
+{
+    if (m_nType != AtomKind::Picture || m_sPicTmpFile.isEmpty())
+        return;
+    if (!bQuiet)
+        trace(QStringLiteral("PicTmpFileCleanup() DELETING TEMP FILE=") + m_sPicTmpFile);
+    try {
+        if (Folders::IsInTempFolder(m_sPicTmpFile) && QFileInfo::exists(m_sPicTmpFile)
+            && !QFile::remove(m_sPicTmpFile) && !bQuiet)
+            classTrace::Current().TError(QStringLiteral("classAtom::PicTmpFileCleanup() cannot delete ")
+                                         + m_sPicTmpFile);
+    } catch (...) {
+        if (!bQuiet)
+            classTrace::Current().SysError(QStringLiteral("classAtom::PicTmpFileCleanup()"), false);
+    }
+    m_sPicTmpFile.clear();
+}
+
+bool classAtom::RestoreHeldPicture()
+{
+    if (m_baPicHeld.isEmpty())
+        return !m_sPicTmpFile.isEmpty();
+    const QString sNew = Folders::TempFileName(QStringLiteral("vtb"));
+    if (sNew.isEmpty())
+        return false;
+    QFile f(sNew);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(m_baPicHeld) == m_baPicHeld.size() && f.flush()) {
+        f.close();
+        m_sPicTmpFile = sNew;
+        m_baPicHeld.clear();
+        return true;
+    }
+    f.close();
+    QFile::remove(sNew);
+    return false;
+}
+
+// ---- the object row ----
+
+void classAtom::DBT_PictureSave(jet::Recordset& rs) const
+{
+    if (m_nType != AtomKind::Picture || m_bPicLinkFile)
+        return;
+    jet::Field field = rs.Fields(QString::fromLatin1(AtomTable::kPictureData));
+    if (m_sPicTmpFile.isEmpty()) {
+        if (!m_baPicHeld.isEmpty()) {
+            for (qsizetype off = 0; off < m_baPicHeld.size(); off += kChunk)
+                field.AppendChunk(m_baPicHeld.mid(off, kChunk));
+            return;
+        }
+        trace(QStringLiteral("DBT_SavePicture() m_sPicTmpFile empty, no work to do"));
+        return;
+    }
+    auto fail = [&](const QString& sWhy) {
+        throw VbError(75,
+                      QStringLiteral("The picture of object '") + m_sName + QStringLiteral("' could not be read from '")
+                          + m_sPicTmpFile + QStringLiteral("': ") + sWhy,
+                      QStringLiteral("classAtom::DBT_PictureSave()"));
+    };
+    const QFileInfo fi(m_sPicTmpFile);
+    if (!fi.isFile())
+        fail(QStringLiteral("the file does not exist"));
+    const qint64 nSize = fi.size();
+    for (qint64 off = 0; off < nSize; off += kChunk) {
+        const qint64 nPiece = std::min<qint64>(kChunk, nSize - off);
+        QFile f(m_sPicTmpFile);
+        if (!f.open(QIODevice::ReadOnly))
+            fail(f.errorString());
+        if (!f.seek(off))
+            fail(f.errorString());
+        const QByteArray piece = f.read(nPiece);
+        if (piece.size() != nPiece)
+            fail(QStringLiteral("the file is shorter than expected"));
+        f.close();
+        field.AppendChunk(piece);
+    }
+}
+
+void classAtom::DBT_PictureOpen(jet::Recordset& rs)
+{
+    if (m_nType != AtomKind::Picture || m_bPicLinkFile)
+        return;
+    m_sPicTmpFile.clear();
+    m_baPicHeld.clear();
+    const QString sColumn = QString::fromLatin1(AtomTable::kPictureData);
+    QString sProblem;
+    try {
+        const int idx = rs.FieldIndex(sColumn);
+        const QString sFile = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
+        if (idx < 0) {
+            killOwnTempFile(sFile, QStringLiteral("DBT_PictureOpen() Cleanup"));
+            sProblem = QStringLiteral("the row has no picture column");
+        } else {
+            const jet::Field field = rs.Fields(idx);
+            const int16_t nRes = COMDB::RsFld_SaveToFile(field, sFile, false);
+            if (nRes == 0) {
+                m_sPicTmpFile = sFile;
+                return;
+            }
+            trace(QStringLiteral("DBT_PictureOpen() - error returned from RsFld_SaveToFile(), no work to do."));
+            killOwnTempFile(sFile, QStringLiteral("DBT_PictureOpen() Cleanup"));
+            // Keep the bytes the column holds, so that the next save writes them back.
+            const int32_t nSize = field.FieldSize();
+            for (int32_t off = 0; off < nSize; off += kChunk)
+                m_baPicHeld += field.GetChunk(off, std::min(kChunk, nSize - off));
+            if (m_baPicHeld.isEmpty())
+                sProblem = QStringLiteral("the label file holds no picture for it");
+            else if (RestoreHeldPicture())
+                return;
+            else
+                sProblem = QStringLiteral("no temporary copy could be written (error %1); its picture is kept in memory "
+                                          "and saved with the label")
+                               .arg(nRes);
+        }
+    } catch (const VbError& e) {
+        sProblem = QStringLiteral("error %1: %2").arg(e.Number()).arg(e.Description());
+        classTrace::Current().SysError(QStringLiteral("classAtom::DBT_PictureOpen()"), TraceErr::FromVbError(e), false);
+    }
+
+    // An object that never had a picture has lost nothing.
+    if (m_baPicHeld.isEmpty() && m_sPicFileName.isEmpty()) {
+        trace(QStringLiteral("DBT_PictureOpen() no picture stored: ") + sProblem);
+        return;
+    }
+    // The picture could not be read back: the object keeps its file name, and
+    // when that file is still there it shows it as a linked picture.
+    QString sMsg = QStringLiteral("The picture of object '") + m_sName + QStringLiteral("' could not be read from the label file: ")
+        + sProblem + QLatin1Char('.');
+    if (m_baPicHeld.isEmpty() && !m_sPicFileName.isEmpty() && com_file::FileExists(m_sPicFileName)) {
+        m_bPicLinkFile = true;
+        sMsg += QStringLiteral(" It now shows its original file '") + m_sPicFileName + QStringLiteral("' as a linked picture.");
+    } else if (!m_sPicFileName.isEmpty() && m_baPicHeld.isEmpty()) {
+        sMsg += QStringLiteral(" Its original file was '") + m_sPicFileName + QStringLiteral("'.");
+    }
+    trace(QStringLiteral("DBT_PictureOpen() ") + sMsg);
+    SetDirty(true);
+    DialogService::Current().MsgBox(sMsg, Vb::vbExclamation);
+}
+
+// ---- pictures from data-source columns ----
+
+void classAtom::EDS_BinaryData(const jet::Field& rs_fld)
+{
+    trace(QStringLiteral("EDS_BinaryData()..."));
+    const QString sFile = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
+    Clean_sEDSBinFile();
+    const int16_t nRes = COMDB::RsFld_GraphicToFile(rs_fld, sFile, AtomPictureContext::EDSPicHdrLen(), true);
+    if (nRes == 0) {
+        m_sEDSBinFile = sFile;
+        return;
+    }
+    trace(QStringLiteral("Error extracting binary data from database field named '") + rs_fld.Name()
+          + QStringLiteral("' ") + QString::number(nRes));
+    killOwnTempFile(sFile, QStringLiteral("EDS_BinaryData() Cleanup"));
+}
+
+void classAtom::Clean_sEDSBinFile()
+{
+    if (m_sEDSBinFile.isEmpty())
+        return;
+    killOwnTempFile(m_sEDSBinFile, QStringLiteral("Clean_sEDSBinFile()"));
+    m_sEDSBinFile.clear();
+}
+
+void classAtom::ClearExternalAtom(int16_t nSVType)
+{
+    if (m_nSVType != nSVType)
+        return;
+    SetSV_EV(QString());
+    if (nSVType == AtomSource::ExternalData)
+        Clean_sEDSBinFile();
+}
