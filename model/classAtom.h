@@ -579,24 +579,20 @@ public:
     // Forgets the current external value when the object has source nSVType.
     void ClearExternalAtom(int16_t nSVType);
     // Writes the embedded picture's bytes into PictureData of the row being
-    // added; a picture that cannot be read fails the row (VbError).
+    // added: the temporary copy's, else the bytes held (GetPictureData). A
+    // copy that cannot be read fails the row (VbError).
     void DBT_PictureSave(jet::Recordset& rs) const;
-    // Reads PictureData of the current row into a new temporary copy. A
-    // picture that cannot be read back keeps its name (and bytes) and is reported.
+    // Makes the new temporary copy of the picture bytes the row gave. A
+    // picture that cannot be read back keeps its name and bytes and is reported.
     void DBT_PictureOpen(jet::Recordset& rs);
-    // Bytes of an embedded picture held in memory because no temporary copy
-    // could be written (saved as they are; empty normally).
-    const QByteArray& HeldPictureBytes() const { return m_baPicHeld; }
 
 private:
     int16_t AskForMissingPicFile(QString& sFile);
     void DrawPicPlaceholder(DeviceContext& oTarget, int16_t nWorkPal);
     void PrintPicMessage(DeviceContext& oTarget, const QString& sText);
     void Clean_sEDSBinFile();
-    // Writes held picture bytes to a new temporary copy; true when the object has one.
+    // Writes the held picture bytes to a new temporary copy; true when the object has one.
     bool RestoreHeldPicture();
-    // ---- picture objects: run-time state ----
-    QByteArray m_baPicHeld;
 
 private:
     // ---- store procedures: assign, nothing else ----

@@ -55,7 +55,7 @@ void killOwnTempFile(const QString& sPath, const QString& sCaller)
 
 // Copies a file to a new temporary file; the new file's path, or an empty
 // text with the reason in sWhy (the new file is then removed).
-QString copyToNewTempFile(const QString& sFrom, QString& sWhy)
+QString copyToNewTempFile(const QString& sFrom, QString& sWhy, QByteArray* pBytes = nullptr)
 {
     const QString sNew = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
     if (sNew.isEmpty()) {
@@ -74,8 +74,11 @@ QString copyToNewTempFile(const QString& sFrom, QString& sWhy)
         if (!ok)
             sWhy = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
         out.close();
-        if (ok)
+        if (ok) {
+            if (pBytes)
+                *pBytes = bytes;
             return sNew;
+        }
     }
     out.close();
     QFile::remove(sNew);
@@ -119,7 +122,7 @@ bool classAtom::GimmeDrawTimePicFile(QString& sFilename, bool& bReusable, int16_
         sFilename = com_file::ResolveFullyQualFName(m_sSV_EV, AtomPictureContext::DataSourceFolder());
         return AskForMissingPicFile(sFilename) == 0;
     default:
-        if (!m_bPicLinkFile && m_sPicTmpFile.isEmpty() && !m_baPicHeld.isEmpty())
+        if (!m_bPicLinkFile && m_sPicTmpFile.isEmpty() && !m_baPictureData.isEmpty())
             RestoreHeldPicture();
         sFilename = m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile;
         bReusable = true;
@@ -365,14 +368,17 @@ bool classAtom::PicFileNameUpdate(const QString& sFileName, bool bModeFlag)
         } else {
             PicTmpFileCleanup(false);
             m_sPicTmpFile = sFileName;
-            m_baPicHeld.clear();
+            QFile adopted(sFileName);
+            if (adopted.open(QIODevice::ReadOnly))
+                m_baPictureData = adopted.readAll();
             SetDirty(true);
         }
 
         if (!m_bPicLinkFile && bModeFlag) {
             // The chosen file becomes the object's copy only once it is copied whole.
             QString sWhy;
-            const QString sCopy = copyToNewTempFile(m_sPicFileName, sWhy);
+            QByteArray bytes;
+            const QString sCopy = copyToNewTempFile(m_sPicFileName, sWhy, &bytes);
             if (sCopy.isEmpty()) {
                 m_sPicFileName = sOldName;
                 const QString sMsg = QStringLiteral("The picture file '") + sFileName
@@ -384,7 +390,7 @@ bool classAtom::PicFileNameUpdate(const QString& sFileName, bool bModeFlag)
             }
             PicTmpFileCleanup(true);
             m_sPicTmpFile = sCopy;
-            m_baPicHeld.clear();
+            m_baPictureData = bytes;
         }
         if (bChanged)
             SetDirty(true);
@@ -437,20 +443,23 @@ void classAtom::PicTmpFileCleanup(bool bQuiet)
             classTrace::Current().SysError(QStringLiteral("classAtom::PicTmpFileCleanup()"), false);
     }
     m_sPicTmpFile.clear();
+    m_baPictureData.clear();
 }
 
 bool classAtom::RestoreHeldPicture()
 {
-    if (m_baPicHeld.isEmpty())
-        return !m_sPicTmpFile.isEmpty();
+    if (!m_sPicTmpFile.isEmpty())
+        return true;
+    if (m_baPictureData.isEmpty())
+        return false;
     const QString sNew = Folders::TempFileName(QStringLiteral("vtb"));
     if (sNew.isEmpty())
         return false;
     QFile f(sNew);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(m_baPicHeld) == m_baPicHeld.size() && f.flush()) {
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(m_baPictureData) == m_baPictureData.size()
+        && f.flush()) {
         f.close();
         m_sPicTmpFile = sNew;
-        m_baPicHeld.clear();
         return true;
     }
     f.close();
@@ -466,9 +475,10 @@ void classAtom::DBT_PictureSave(jet::Recordset& rs) const
         return;
     jet::Field field = rs.Fields(QString::fromLatin1(AtomTable::kPictureData));
     if (m_sPicTmpFile.isEmpty()) {
-        if (!m_baPicHeld.isEmpty()) {
-            for (qsizetype off = 0; off < m_baPicHeld.size(); off += kChunk)
-                field.AppendChunk(m_baPicHeld.mid(off, kChunk));
+        // Bytes that have no temporary copy (one could not be written) are stored as they are.
+        if (!m_baPictureData.isEmpty()) {
+            for (qsizetype off = 0; off < m_baPictureData.size(); off += kChunk)
+                field.AppendChunk(m_baPictureData.mid(off, kChunk));
             return;
         }
         trace(QStringLiteral("DBT_SavePicture() m_sPicTmpFile empty, no work to do"));
@@ -499,60 +509,46 @@ void classAtom::DBT_PictureSave(jet::Recordset& rs) const
     }
 }
 
-void classAtom::DBT_PictureOpen(jet::Recordset& rs)
+void classAtom::DBT_PictureOpen(jet::Recordset&)
 {
     if (m_nType != AtomKind::Picture || m_bPicLinkFile)
         return;
+    // The row code has read the column's bytes into m_baPictureData.
     m_sPicTmpFile.clear();
-    m_baPicHeld.clear();
-    const QString sColumn = QString::fromLatin1(AtomTable::kPictureData);
     QString sProblem;
-    try {
-        const int idx = rs.FieldIndex(sColumn);
+    if (!m_baPictureData.isEmpty()) {
         const QString sFile = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
-        if (idx < 0) {
-            killOwnTempFile(sFile, QStringLiteral("DBT_PictureOpen() Cleanup"));
-            sProblem = QStringLiteral("the row has no picture column");
-        } else {
-            const jet::Field field = rs.Fields(idx);
-            const int16_t nRes = COMDB::RsFld_SaveToFile(field, sFile, false);
-            if (nRes == 0) {
-                m_sPicTmpFile = sFile;
-                return;
-            }
-            trace(QStringLiteral("DBT_PictureOpen() - error returned from RsFld_SaveToFile(), no work to do."));
-            killOwnTempFile(sFile, QStringLiteral("DBT_PictureOpen() Cleanup"));
-            // Keep the bytes the column holds, so that the next save writes them back.
-            const int32_t nSize = field.FieldSize();
-            for (int32_t off = 0; off < nSize; off += kChunk)
-                m_baPicHeld += field.GetChunk(off, std::min(kChunk, nSize - off));
-            if (m_baPicHeld.isEmpty())
-                sProblem = QStringLiteral("the label file holds no picture for it");
-            else if (RestoreHeldPicture())
-                return;
-            else
-                sProblem = QStringLiteral("no temporary copy could be written (error %1); its picture is kept in memory "
-                                          "and saved with the label")
-                               .arg(nRes);
+        QFile f(sFile);
+        if (!sFile.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && f.write(m_baPictureData) == m_baPictureData.size() && f.flush()) {
+            f.close();
+            m_sPicTmpFile = sFile;
+            return;
         }
-    } catch (const VbError& e) {
-        sProblem = QStringLiteral("error %1: %2").arg(e.Number()).arg(e.Description());
-        classTrace::Current().SysError(QStringLiteral("classAtom::DBT_PictureOpen()"), TraceErr::FromVbError(e), false);
+        sProblem = QStringLiteral("no temporary copy could be written (") + (sFile.isEmpty() ? QStringLiteral("no temporary file") : f.errorString())
+            + QStringLiteral("); its picture is kept and saved with the label");
+        f.close();
+        trace(QStringLiteral("DBT_PictureOpen() - no temporary copy could be written: ") + sProblem);
+        killOwnTempFile(sFile, QStringLiteral("DBT_PictureOpen() Cleanup"));
+    } else {
+        // An object that never had a picture has lost nothing.
+        if (m_sPicFileName.isEmpty()) {
+            trace(QStringLiteral("DBT_PictureOpen() no picture stored"));
+            return;
+        }
+        sProblem = QStringLiteral("the label file holds no picture for it");
     }
 
-    // An object that never had a picture has lost nothing.
-    if (m_baPicHeld.isEmpty() && m_sPicFileName.isEmpty()) {
-        trace(QStringLiteral("DBT_PictureOpen() no picture stored: ") + sProblem);
-        return;
-    }
-    // The picture could not be read back: the object keeps its file name, and
-    // when that file is still there it shows it as a linked picture.
-    QString sMsg = QStringLiteral("The picture of object '") + m_sName + QStringLiteral("' could not be read from the label file: ")
-        + sProblem + QLatin1Char('.');
-    if (m_baPicHeld.isEmpty() && !m_sPicFileName.isEmpty() && com_file::FileExists(m_sPicFileName)) {
+    // The picture could not be read back: the object keeps its file name and
+    // bytes, and when it has no bytes but its original file is still there it
+    // shows that file as a linked picture.
+    QString sMsg = QStringLiteral("The picture of object '") + m_sName
+        + QStringLiteral("' could not be read from the label file: ") + sProblem + QLatin1Char('.');
+    if (m_baPictureData.isEmpty() && com_file::FileExists(m_sPicFileName)) {
         m_bPicLinkFile = true;
-        sMsg += QStringLiteral(" It now shows its original file '") + m_sPicFileName + QStringLiteral("' as a linked picture.");
-    } else if (!m_sPicFileName.isEmpty() && m_baPicHeld.isEmpty()) {
+        sMsg += QStringLiteral(" It now shows its original file '") + m_sPicFileName
+            + QStringLiteral("' as a linked picture.");
+    } else if (m_baPictureData.isEmpty()) {
         sMsg += QStringLiteral(" Its original file was '") + m_sPicFileName + QStringLiteral("'.");
     }
     trace(QStringLiteral("DBT_PictureOpen() ") + sMsg);

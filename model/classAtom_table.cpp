@@ -93,8 +93,7 @@ void classAtom::DBT_SaveData(jet::Recordset& rs) const
                 continue;
             if (isColumn(c, AtomTable::kPictureData)) {
                 // Embedded picture bytes as they are; Null for everything else.
-                if (m_nType == AtomKind::Picture && !m_bPicLinkFile && !m_baPictureData.isEmpty())
-                    rs.Fields(sName).AppendChunk(m_baPictureData);
+                DBT_PictureSave(rs);
             } else if (isColumn(c, AtomTable::kTxtColumnZB)) {
                 rs.Fields(sName).SetValue(QVariant::fromValue<int16_t>(0));
             } else if (isColumn(c, AtomTable::kValueShort)) {
@@ -126,7 +125,6 @@ void classAtom::DBT_SaveData(jet::Recordset& rs) const
                 }
             }
         }
-        DBT_PictureSave(rs);
         rs.Update();
     } catch (...) {
         rs.CancelUpdate();

@@ -444,6 +444,7 @@ TEST_F(AtomPictureTest, EveryEmbeddedPictureOwnsOnePrivateCopy)
         EXPECT_TRUE(Folders::IsInTempFolder(x->GetPicTmpFile()));
         EXPECT_TRUE(QFileInfo(x->GetPicTmpFile()).fileName().startsWith("vtb"));
         EXPECT_EQ(readFile(x->GetPicTmpFile()), readFile(m_wide));
+        EXPECT_EQ(x->GetPictureData(), readFile(m_wide));
         EXPECT_EQ(x->GetPicFileName(), m_wide);
     }
     EXPECT_NE(a->GetPicTmpFile(), b->GetPicTmpFile());
@@ -709,4 +710,36 @@ TEST_F(AtomPictureTest, ARecordsPictureComesFromItsBinaryColumn)
     EXPECT_TRUE(a->GetEDSBinFile().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(previous));
     db.Close();
+}
+
+TEST_F(AtomPictureRowTest, AReadPictureSavedAgainKeepsItsBytesOnce)
+{
+    classAtom* a = Picture(0, 0, 1, 0.5f, m_wide);
+    Save(*a);
+    auto back = Read(0);
+    EXPECT_EQ(back->GetPictureData(), readFile(m_wide));
+    // Saved again (and a third time from that): the same bytes, once.
+    Save(*back);
+    EXPECT_EQ(StoredBytes(1), readFile(m_wide));
+    auto again = Read(1);
+    Save(*again);
+    EXPECT_EQ(StoredBytes(2), readFile(m_wide));
+    EXPECT_EQ(readFile(again->GetPicTmpFile()), readFile(m_wide));
+}
+
+TEST_F(AtomPictureRowTest, BytesWithoutATemporaryCopyAreDrawnAndSavedAsTheyAre)
+{
+    // As a style template or a row whose copy could not be written leaves it.
+    classAtom* a = Picture(0, 0, 1, 0.5f);
+    a->SetPictureData(readFile(m_wide));
+    ASSERT_TRUE(a->GetPicTmpFile().isEmpty());
+    Save(*a);
+    EXPECT_EQ(StoredBytes(0), readFile(m_wide));
+    Target t(96);
+    ASSERT_EQ(a->DrawPictureObject(*t.dc, AtomTarget::Preview, 100), 0);
+    EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kRed & 0xFFFFFF);
+    ASSERT_FALSE(a->GetPicTmpFile().isEmpty()) << "a copy is made for drawing";
+    EXPECT_TRUE(Folders::IsInTempFolder(a->GetPicTmpFile()));
+    Save(*a);
+    EXPECT_EQ(StoredBytes(1), readFile(m_wide));
 }
