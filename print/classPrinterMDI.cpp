@@ -137,7 +137,8 @@ int32_t classPrinterMDI::lPrinterResV() const { return HasActiveSlave() ? m_oSla
 
 int32_t classPrinterMDI::lPrintCopies() const
 {
-    if (AppOptions().bPtrOneCopy)
+    const PrinterAppOptions& o = AppOptions();
+    if (o.ptrOneCopySource ? o.ptrOneCopySource() : o.bPtrOneCopy)
         return 1;
     return HasActiveSlave() ? m_oSlave->lMaxCopies() : m_lPrintCopies;
 }

@@ -61,6 +61,8 @@ struct PageCanvas {
 // settings; tests set them directly).
 struct PrinterAppOptions {
     bool bPtrOneCopy = false;         // lPrintCopies reads 1
+    // When set, asked instead of bPtrOneCopy (the Options dialog's current value).
+    std::function<bool()> ptrOneCopySource;
     bool bEndDocVsNewPage = false;    // a page turn ends the document
     bool bOpenWithDefPtr = false;     // labels open with the default printer
 };

@@ -2,6 +2,7 @@
 // job target of the print loops, and what it reads of the document.
 #include "print/classPrinterMDI.h"
 
+#include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
@@ -14,6 +15,7 @@ classPrinterMDI* currentPrinter() { return CurrentDocument::As<classPrinterMDI>(
 
 void classPrinterMDI::InstallProgramHooks()
 {
+    AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().ReadOptions().bPtrOneCopy; };
     SetLayoutSource([] {
         LayoutMetrics m;
         if (const auto* l = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"))) {

@@ -2,7 +2,10 @@
 // thermal driver, copying, paper size, summary, fonts.
 #include "PrintTestSupport.h"
 
+#include "core/OptionsModel.h"
+#include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/classLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +245,35 @@ TEST_F(Settings, DriverChangesCountAndReleaseClearsTheSelection)
     EXPECT_TRUE(p.m_col_Slaves().empty());
 }
 
+}
+
+namespace {
+struct OneCopyHost : IOptionsHost {
+    bool oneCopy = false;
+    OptionsValues ReadOptions() override
+    {
+        OptionsValues v;
+        v.bPtrOneCopy = oneCopy;
+        return v;
+    }
+    void WriteOptions(const OptionsValues&) override {}
+};
+
+TEST_F(Settings, OneCopyOptionFollowsTheOptionsDialog)
+{
+    OneCopyHost host;
+    IOptionsHost* previous = OptionsModel::SetHost(&host);
+    classPrinterMDI::InstallProgramHooks();
+    classPrinterMDI p;
+    p.SetPrintCopies(40);
+    EXPECT_EQ(p.lPrintCopies(), 40);
+    host.oneCopy = true;
+    EXPECT_EQ(p.lPrintCopies(), 1);
+    OptionsModel::SetHost(previous);
+    classPrinterMDI::AppOptions() = PrinterAppOptions{};
+    classPrinterMDI::SetCopiesRule({});
+    classLabel::SetPrinterCopiesSource({});
+    classLayout::SetCurrentPrinterPageSource({});
+    PrintJobs::SetCurrentSource({});
+}
 }
