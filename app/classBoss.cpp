@@ -12,11 +12,16 @@
 #include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "design/classGrid.h"
+#include "design/classZoom.h"
+#include "model/AtomDrawContext.h"
+#include "model/classAtom.h"
 #include "model/UnitsTableOwner.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
+#include "platform/DeviceContext.h"
 #include "platform/Folders.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 #include "platform/VbError.h"
 #include "print/PrintingSetup.h"
@@ -25,6 +30,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QMdiArea>
 #include <QStandardPaths>
 #include <optional>
@@ -365,4 +372,35 @@ bool classBoss::SaveLabelFile(frmChild& w, bool bSaveAs)
     if (!ok)
         tables.restore(marks);
     return ok;
+}
+
+void classBoss::PaintObjects(frmChild& w, QPainter& p)
+{
+    classAtomCol* bucket = w.BucketLocal();
+    if (!bucket || bucket->Count() == 0)
+        return;
+    const auto* zoom = static_cast<const classZoom*>(w.LocalObjects().Get(QStringLiteral("g_Zoom")).get());
+    const int16_t pct = zoom ? zoom->ZoomPct() : int16_t(100);
+    const int dpi = ScreenMetrics::DpiX();
+    const double pxPerInch = dpi * pct / 100.0;
+    // The label area as the objects' screen target: pixels of the screen at this zoom.
+    QImage image(int(w.m_fVirtualBorderWidth * pxPerInch + 0.5), int(w.m_fVirtualBorderHeight * pxPerInch + 0.5),
+                 QImage::Format_RGB32);
+    if (image.isNull())
+        return;
+    image.fill(Qt::white);
+    {
+        DeviceContext dc(&image, dpi, dpi);
+        dc.SetScaleMode(Gdi::vbInches);
+        dc.SetScaleZoom(pct / 100.0);
+        bool bIgnoreAll = false;
+        const auto nResPrinter = static_cast<int16_t>(AtomDrawContext::PrinterResH());
+        for (int i = 1; i <= bucket->Count(); ++i) {
+            classAtom* a = bucket->AtomAt(i);
+            // A failure is reported by the object; the one that stops the pass ends it.
+            if (a && a->DrawMe(dc, AtomTarget::Screen, static_cast<int16_t>(dpi), nResPrinter, pct, bIgnoreAll) != 0)
+                break;
+        }
+    }
+    p.drawImage(QRectF(0, 0, image.width() / pxPerInch, image.height() / pxPerInch), image);
 }

@@ -9,6 +9,7 @@
 #include "core/classUnits.h"
 #include "core/mod_Localization.h"
 #include "design/classGrid.h"
+#include "design/classZoom.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -320,6 +322,38 @@ TEST_F(Documents, TheWizardQuestionDecidesWhatNewMakes)
         EXPECT_EQ(dlg.LastQuestion().text.contains(QStringLiteral("label wizard")), k.wizardMessage) << k.answer;
     }
     boss->SetWizardAsker({});
+}
+
+TEST_F(Documents, ObjectsDrawThemselvesAtTheirPlacesOnTheLabelArea)
+{
+    ASSERT_NE(boss->FileNewCreateBlank(), -1);
+    frmChild* c = active();
+    ASSERT_TRUE(c);
+    auto box = std::make_shared<classAtom>();
+    box->AtomSetUp(AtomKind::Rectangle, 1.0f, 0.5f, 1.5f, 0.75f, false);
+    box->StoreMemberText(*classAtom::FindMember("m_nDrawWidth"), QStringLiteral("0"));   // one pixel
+    ASSERT_TRUE(c->BucketLocal()->AddAtom(box));
+    auto* zoom = static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get());
+    for (int16_t pct : {int16_t(100), int16_t(200)}) {
+        zoom->SetZoomPct(pct);
+        c->fnbDoEverything();
+        const QImage img = c->RenderSurface();
+        const double ppi = 96.0 * pct / 100.0;
+        const double origin = 0.3 * 96.0;   // the rulers
+        // The ink on the white label area (4 x 3 inches), away from the rulers' edge.
+        int l = INT_MAX, t = INT_MAX, r = -1, b = -1;
+        for (int y = int(origin) + 3; y < std::min(img.height(), int(origin + 3 * ppi) - 2); ++y)
+            for (int x = int(origin) + 3; x < std::min(img.width(), int(origin + 4 * ppi) - 2); ++x) {
+                if (img.pixelColor(x, y) == QColor(Qt::white))
+                    continue;
+                l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+            }
+        EXPECT_NEAR(l, origin + 1.0 * ppi, 2) << pct;
+        EXPECT_NEAR(t, origin + 0.5 * ppi, 2) << pct;
+        EXPECT_NEAR(r, origin + 1.5 * ppi, 2) << pct;
+        EXPECT_NEAR(b, origin + 0.75 * ppi, 2) << pct;
+        EXPECT_EQ(img.pixelColor(int(origin + 1.25 * ppi), int(origin + 0.625 * ppi)), QColor(Qt::white)) << pct;
+    }
 }
 
 TEST(StartUpLocale, FormatsFollowTheUsersRegion)
