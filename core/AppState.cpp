@@ -16,6 +16,7 @@ bool g_bPropLoaded = false;
 int16_t g_nLastChildID = 1;
 int16_t g_nNextNewFileNo = 1;
 int16_t g_nLiveZPL = 0, g_nLiveEPL = 0, g_nLiveKRX = 0, g_nLivePrinterMDI = 0;
+bool g_bPlivant = false;
 
 void AppState::ResetStartupValues()
 {

@@ -18,6 +18,7 @@ extern bool g_bPropLoaded;
 extern int16_t g_nLastChildID;        // incremented before each new document window
 extern int16_t g_nNextNewFileNo;
 extern int16_t g_nLiveZPL, g_nLiveEPL, g_nLiveKRX, g_nLivePrinterMDI;
+extern bool g_bPlivant;                // print-only mode: the properties window keeps its row buttons
 
 namespace AppState {
 // Start-up's step 2 and step 19 values.

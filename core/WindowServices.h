@@ -28,6 +28,9 @@ public:
     virtual ~IPropertiesWindow() = default;
     virtual bool IsLoaded() const = 0;
     virtual void RefreshProperties() = 0;
+    // Hides the buttons beside the rows; unless bHideOnly, every value box first
+    // gets its full width back.
+    virtual void HideBtns(bool /*bHideOnly*/) {}
 };
 
 class IStatusBar {

@@ -28,10 +28,14 @@ public:
     // Renumbers the other prompted objects from n on (the properties window's
     // "Prompt Order" row).
     virtual void AdjustIndexPrompts(const QString& sName, int16_t n) = 0;
-    // The user selected or deselected the object in the design window.
-    virtual void AtomSelectionChanged(classAtom& atom, bool bSelected) = 0;
     // The document grid's divisions per inch (the spin step of the position rows).
     virtual int16_t GridDivisions() const { return 16; }
+
+    // The user selected or deselected the object in the design window (told
+    // after the object's flag changed).
+    virtual void AtomSelectionChanged(classAtom& atom, bool bSelected) = 0;
+    // The number of selected objects (counted over AtomList).
+    virtual int16_t SelectCount() const;
 };
 
 // The open documents, keyed by their identifier (classAtom::InternalID), and

@@ -128,15 +128,6 @@ bool classAtom::IsBroken() const
     return m_bBroken;
 }
 
-void classAtom::SelectMe(bool bNewSelectValue, int16_t nWho)
-{
-    m_bSelected = bNewSelectValue;
-    if (nWho == 1) {
-        if (IAtomDocument* doc = AtomDocuments::Find(m_nInternalID))
-            doc->AtomSelectionChanged(*this, bNewSelectValue);
-    }
-}
-
 void classAtom::GenesisTheAtom(int16_t nType)
 {
     if (g_bTraceOn)

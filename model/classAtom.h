@@ -498,6 +498,49 @@ public:
     // The human-readable line of a barcode, from the last value computation.
     QString DeriveTheCaption(const QString& sHrText) const;
 
+    // ---- selection and hit testing (classAtom_select.cpp, classAtom_hit.cpp) ----
+    // Draws the selection marks of a selected object on the design surface
+    // (scale in inches): handles, grey for a multiple selection, and the
+    // object's caption when object names are shown.
+    void SeeIfIamSelected(DeviceContext& surface, bool bMultiSelected) const;
+    // Point hit test in label inches: a line within 1/16 inch across (none
+    // along), any other object inside its box, edges included.
+    bool IsAHit(float X_mouse, float Y_mouse) const;
+    // Marquee test (left, right, top, bottom, in order): a box object the
+    // marquee overlaps, a line with a 1/16-inch sample inside it; never for a
+    // marquee under 1/12 inch in both directions.
+    bool IsWithinBox(float Box_X1, float Box_X2, float Box_Y1, float Box_Y2) const;
+    // Positions on the drawing surface: the label origin plus the members.
+    float RelativeLeft() const;
+    float RelativeTop() const;
+    float RelativeRight() const;
+    float RelativeBottom() const;
+    float RelativeX2() const;
+    float RelativeY2() const;
+    // RelativeLeft (Top) plus, on the design screen (nWP 1), where the drawing
+    // surface lies inside its scrolled container (inches).
+    float RelScrollLeft(float fSurfaceLeft, int16_t nWP) const;
+    float RelScrollTop(float fSurfaceTop, int16_t nWP) const;
+
+    // ---- moving, resizing, rotating, keys (classAtom_move.cpp) ----
+    // Moves by the distances through the snapping writers; stops at the
+    // label's left and top edge (a line keeps its extent).
+    void MoveMe(float fDeltaX, float fDeltaY);
+    // The design window's arrow keys (virtual-key codes 37 to 40; Shift mask
+    // 1 Shift, 2 Ctrl, 4 Alt) on a selected object: a grid step, five with
+    // Ctrl; with Shift the width or height steps instead. True when handled.
+    bool Arrow_KeyDown(int16_t KeyCode, int16_t Shift);
+    // Gives the object the rectangle of a resize drag.
+    void ResizeMe(float fLeft, float fTop, float fRight, float fBottom);
+    // Typing into a selected text object: 127 removes the last character.
+    bool KeyPress(int16_t nKey);
+    // Sets the rotation code; a crosswise turn keeps the box's centre.
+    // Lines refuse with a message.
+    void SetRotation(int16_t n);
+    void RotateClockwise(bool bClockwise);
+    // True when the object lies partly outside the label.
+    bool OuttaBorderBounds() const;
+
     // ---- member-wise access through the table (copying, row loading, tests) ----
     // Any member of the table by its entry (initialisation, copying, row loading).
     void StoreMember(const AtomMemberInfo& m, const classAtom& from);
@@ -681,6 +724,19 @@ private:
     int16_t ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const QString& sDescription, bool bException,
                             bool& bIgnoreAll);
     static bool IsCodabarStartStop(const QString& sChar);
+
+    // ---- surface origin helpers (classAtom_select.cpp) ----
+    void GetRelativeLeft(float& f) const { f = RelativeLeft(); }
+    void GetRelativeTop(float& f) const { f = RelativeTop(); }
+    // The surface's scale origin on the design screen (nWorkPal 1), else 0.
+    static float SurfaceScaleLeft(const DeviceContext& oSurface, int16_t nWorkPal);
+    static float SurfaceScaleTop(const DeviceContext& oSurface, int16_t nWorkPal);
+    // The object's origin on the surface in thousandths of an inch.
+    void RelLeftMils(const DeviceContext& oSurface, int16_t nWorkPal, float& f) const;
+    void RelTopMils(const DeviceContext& oSurface, int16_t nWorkPal, float& f) const;
+    // Not selectable, never hit: substring members other than the parent,
+    // and the internal kinds.
+    bool IsUnselectable() const;
 
     void GenesisTheAtom(int16_t nType);
     bool DefaultSVPrompt(bool bApply);

@@ -42,7 +42,14 @@ public:
         return int16_t(n + 1);
     }
     void AdjustIndexPrompts(const QString& sName, int16_t n) override { m_adjusted.push_back({sName, n}); }
-    void AtomSelectionChanged(classAtom&, bool bSelected) override { m_selections.push_back(bSelected); }
+    // Records what the selection cache takes from the object.
+    void AtomSelectionChanged(classAtom& a, bool bSelected) override
+    {
+        const bool bLine = a.GetType() == AtomKind::Line;
+        m_selections.push_back({a.IsSelected(), bSelected, a.GetName(), a.GetAtomID(), a.GetType(), a.GetRotation(),
+                                bLine ? a.GetX1() : a.MyWest(), bLine ? a.GetX2() : a.MyEast(),
+                                bLine ? a.GetY1() : a.MyNorth(), bLine ? a.GetY2() : a.MySouth()});
+    }
 
     // Creates, names and appends an object of a kind, as the insert tool does.
     classAtom* Add(int16_t nType, float x1 = 0, float y1 = 0, float x2 = 1, float y2 = 1)
@@ -73,7 +80,13 @@ public:
     std::vector<std::unique_ptr<classAtom>> m_owned;
     std::vector<Report> m_reports;
     std::vector<std::pair<QString, int16_t>> m_adjusted;
-    std::vector<bool> m_selections;
+    struct SelectionReport {
+        bool bFlagWhenTold, bNewSelectFlag;
+        QString sAtom;
+        int16_t nAtomID, nAtomType, nSelRotation;
+        float fWest, fEast, fNorth, fSouth;
+    };
+    std::vector<SelectionReport> m_selections;
 };
 
 class FakePicturePool : public IAtomPicturePool {

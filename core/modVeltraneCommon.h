@@ -1,0 +1,15 @@
+#pragma once
+// Status-bar procedures the design code shares.
+
+namespace modVeltraneCommon {
+
+// The main window's status panel numbers.
+inline constexpr int kPanelSts = 1, kPanelMouseXY = 2, kPanelMouseDelta = 3;
+
+// ---- size panel (modVeltraneCommon_status.cpp) ----
+// Shows a width and a height (the document's units) in the size panel as
+// "2.000 x  1.500"; empties the panel when both are 0. Nothing without a
+// status bar.
+void lc_StsMouseDelta(float fWidth, float fHeight);
+
+}

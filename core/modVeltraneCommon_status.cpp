@@ -1,0 +1,26 @@
+#include "core/modVeltraneCommon.h"
+
+#include "core/WindowServices.h"
+#include "core/classTrace.h"
+#include "platform/Vb.h"
+
+namespace modVeltraneCommon {
+
+void lc_StsMouseDelta(float fWidth, float fHeight)
+{
+    try {
+        IStatusBar* bar = WindowServices::StatusBar();
+        if (!bar)
+            return;
+        if (fWidth == 0 && fHeight == 0) {
+            bar->SetStatusText(kPanelMouseDelta, QString());
+            return;
+        }
+        bar->SetStatusText(kPanelMouseDelta, Vb::Format(double(fWidth), QStringLiteral("#0.000\\ \\x\\ ")) +
+                                                 QLatin1Char(' ') + Vb::Format(double(fHeight), QStringLiteral("#0.000")));
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_StsMouseDelta()"));
+    }
+}
+
+}

@@ -1,0 +1,110 @@
+// Selection of a label object: its flag and the reports to its document,
+// its selection marks, and its position on the surface it is drawn on.
+
+#include "model/classAtom.h"
+
+#include "core/AppState.h"
+#include "core/COMutils.h"
+#include "core/OptionsModel.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "core/classUnits.h"
+#include "core/modVeltraneCommon.h"
+#include "design/drawing.h"
+#include "model/AtomDrawContext.h"
+#include "model/IAtomDocument.h"
+#include "platform/DeviceContext.h"
+
+#include <optional>
+
+namespace {
+
+float marginLeft() { return float(AtomDrawContext::Margins().x()); }
+float marginTop() { return float(AtomDrawContext::Margins().y()); }
+
+int16_t documentUnits()
+{
+    const auto* units = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+    return units ? units->GetUnits() : classUnits::kInches;
+}
+
+}
+
+bool classAtom::IsUnselectable() const { return Is_SubS_Kid() || m_nType > AtomKind::Picture; }
+
+void classAtom::SelectMe(bool bNewSelectValue, int16_t nWho)
+{
+    if (IsUnselectable()) {
+        m_bSelected = false;
+        return;
+    }
+    m_bSelected = bNewSelectValue;
+    IAtomDocument* doc = nWho == 1 ? AtomDocuments::Find(m_nInternalID) : nullptr;
+    if (doc)
+        doc->AtomSelectionChanged(*this, bNewSelectValue);
+    const bool bLine = m_nType == AtomKind::Line;
+    if (doc && bNewSelectValue && doc->SelectCount() == 1) {
+        if (bLine) {
+            modVeltraneCommon::lc_StsMouseDelta(0, 0);
+        } else {
+            const int16_t nUnits = documentUnits();
+            modVeltraneCommon::lc_StsMouseDelta(COMutils::ConvertUnitsValue(MyWidth(), classUnits::kInches, nUnits),
+                                                COMutils::ConvertUnitsValue(MyHeight(), classUnits::kInches, nUnits));
+        }
+        if (!g_bPlivant)
+            if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+                prop->HideBtns(true);
+    }
+}
+
+void classAtom::SeeIfIamSelected(DeviceContext& surface, bool bMultiSelected) const
+{
+    if (!m_bSelected)
+        return;
+    std::optional<QString> sCaption;
+    if (OptionsModel::Host().ReadOptions().bShowNames)
+        sCaption = GetSelectionCaption();
+    const bool bLine = m_nType == AtomKind::Line;
+    const float x2 = bLine ? RelativeX2() : RelativeRight();
+    const float y2 = bLine ? RelativeY2() : RelativeBottom();
+    drawing::DrawRubberBand(surface, m_nType, sCaption, RelativeLeft(), RelativeTop(), x2, y2,
+                            {.bOutline = false, .lColor = 0x000000, .bHandles = true, .bDotted = false,
+                             .bGreyHandles = bMultiSelected});
+}
+
+float classAtom::RelativeLeft() const { return marginLeft() + m_fLeft; }
+float classAtom::RelativeTop() const { return marginTop() + m_fTop; }
+float classAtom::RelativeRight() const { return marginLeft() + m_fLeft + m_fWidth; }
+float classAtom::RelativeBottom() const { return marginTop() + m_fTop + m_fHeight; }
+float classAtom::RelativeX2() const { return marginLeft() + m_fWidth; }
+float classAtom::RelativeY2() const { return marginTop() + m_fHeight; }
+
+float classAtom::RelScrollLeft(float fSurfaceLeft, int16_t nWP) const
+{
+    return RelativeLeft() + (nWP == AtomTarget::Screen ? fSurfaceLeft : 0.0f);
+}
+
+float classAtom::RelScrollTop(float fSurfaceTop, int16_t nWP) const
+{
+    return RelativeTop() + (nWP == AtomTarget::Screen ? fSurfaceTop : 0.0f);
+}
+
+float classAtom::SurfaceScaleLeft(const DeviceContext& oSurface, int16_t nWorkPal)
+{
+    return nWorkPal == AtomTarget::Screen ? float(oSurface.ScaleLeft()) : 0.0f;
+}
+
+float classAtom::SurfaceScaleTop(const DeviceContext& oSurface, int16_t nWorkPal)
+{
+    return nWorkPal == AtomTarget::Screen ? float(oSurface.ScaleTop()) : 0.0f;
+}
+
+void classAtom::RelLeftMils(const DeviceContext& oSurface, int16_t nWorkPal, float& f) const
+{
+    f = (RelativeLeft() - SurfaceScaleLeft(oSurface, nWorkPal)) * 1000;
+}
+
+void classAtom::RelTopMils(const DeviceContext& oSurface, int16_t nWorkPal, float& f) const
+{
+    f = (RelativeTop() - SurfaceScaleTop(oSurface, nWorkPal)) * 1000;
+}
