@@ -11,28 +11,15 @@
 
 #include <QFile>
 #include <memory>
-#include <type_traits>
 
 namespace DemoLabel {
 namespace {
-// Adds an object to the list once label objects are rows of the object list.
-template <class A>
-bool add(classAtomCol& bucket, const std::shared_ptr<A>& atom)
-{
-    if constexpr (std::is_base_of_v<AtomRow, A>)
-        return bucket.AddAtom(atom);
-    else
-        return false;
-}
-
 void set(classAtom& a, const char* member, const QString& value)
 {
     if (const AtomMemberInfo* m = classAtom::FindMember(member))
         a.StoreMemberText(*m, value);
 }
 }
-
-bool Available() { return std::is_base_of_v<AtomRow, classAtom>; }
 
 QString Write(const QString& sPath)
 {
@@ -63,22 +50,19 @@ QString Write(const QString& sPath)
     try {
         auto frame = std::make_shared<classAtom>();
         frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.575f, 0.95f, false);
-        if (!add(bucket, frame))
-            return QStringLiteral("label objects cannot be stored in this build");
+        bucket.AddAtom(frame);
 
         auto text = std::make_shared<classAtom>();
         text->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.45f, 0.3f, false);
         text->SetSValue(QStringLiteral("Veltrane demo"), false, false);
-        if (!add(bucket, text))
-            return QStringLiteral("label objects cannot be stored in this build");
+        bucket.AddAtom(text);
 
         auto code = std::make_shared<classAtom>();
         code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
         set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
         code->SetSVType(AtomSource::SerialNumeric);
         code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
-        if (!add(bucket, code))
-            return QStringLiteral("label objects cannot be stored in this build");
+        bucket.AddAtom(code);
     } catch (const VbError& e) {
         return e.Description();
     }

@@ -9,8 +9,6 @@ namespace DemoLabel {
 inline constexpr int kAcross = 3;
 inline constexpr int kDown = 10;
 inline constexpr double kFirstSerial = 100001;
-// True when this build can store label objects in a label file.
-bool Available();
 // Writes the label file; an empty text when done, else why it was not written.
 QString Write(const QString& sPath);
 }

@@ -7,25 +7,16 @@
 #include "print/IPrintJob.h"
 #include "print/classLayout.h"
 
-// The printer object and the drawing of label objects are separate parts of the program; each
-// connection below is made once its part is in the build.
-#if __has_include("print/classPrinterMDI.h")
+#include "model/AtomDrawContext.h"
+#include "model/classAtom.h"
 #include "platform/DeviceContext.h"
 #include "print/classPrinterMDI.h"
 #include "printers/IPrinterCatalogue.h"
 #include "printers/PrinterDevice.h"
-#define VELTRANE_HAS_PRINTER_OBJECT 1
-#endif
-#if __has_include("model/AtomDrawContext.h")
-#include "model/AtomDrawContext.h"
-#include "model/classAtom.h"
-#define VELTRANE_HAS_ATOM_DRAWING 1
-#endif
 
 namespace {
 classLabel* label() { return CurrentDocument::As<classLabel>(QStringLiteral("g_Label")); }
 
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
 classPrinterMDI* currentPrinter() { return CurrentDocument::As<classPrinterMDI>(QStringLiteral("g_Printer")); }
 
 // A printer of its own for a table owner.
@@ -41,78 +32,53 @@ private:
     classPrinterMDI m_printer;
     PrintInfoTableOwner m_owner;
 };
-#endif
 }
 
 namespace PrintingSetup {
 
 IPrintJob* CurrentJob()
 {
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     return currentPrinter();
-#else
-    return nullptr;
-#endif
 }
 
 QString CurrentPrinterName()
 {
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     if (const classPrinterMDI* p = currentPrinter())
         return p->sPrinterName();
-#endif
     return {};
 }
 
 bool NoPrinters()
 {
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     return PrinterCatalogue::Current().bNoPrinters();
-#else
-    return true;
-#endif
 }
 
 void SetPdfOutputFile(const QString& sPath)
 {
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     PrinterDevice::Current().SetPdfOutputFile(sPath);
-#else
-    (void)sPath;
-#endif
 }
 
 std::unique_ptr<LabelTableOwner> MakePrinterOwner(const DocumentObjects& set)
 {
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     if (auto* p = static_cast<classPrinterMDI*>(set.Get(QStringLiteral("g_Printer")).get()))
         return std::make_unique<PrintInfoTableOwner>(*p);
-#else
-    (void)set;
-#endif
     return nullptr;
 }
 
 std::unique_ptr<LabelTableOwner> MakePdfPrinterOwner()
 {
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     auto owner = std::make_unique<OwnPrinterOwner>();
     owner->Printer().SetPrinterName(QStringLiteral("PDF"));
     owner->Printer().SetPType(kPRN_Win);
     return owner;
-#else
-    return nullptr;
-#endif
 }
 
 void RegisterFactories()
 {
     if (!ProgramObjects::HasFactory(QStringLiteral("g_LayoutStag")))
         ProgramObjects::RegisterFactory(QStringLiteral("g_LayoutStag"), [] { return std::make_shared<classLayout>(); });
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     if (!ProgramObjects::HasFactory(QStringLiteral("g_PrinterStag")))
         ProgramObjects::RegisterFactory(QStringLiteral("g_PrinterStag"), [] { return std::make_shared<classPrinterMDI>(); });
-#endif
 }
 
 void Install()
@@ -124,11 +90,9 @@ void Install()
         return lab ? lab->GetCurrentLabelNumZB() : int32_t(0);
     };
     AtomValueContext::Set(providers);
-#ifdef VELTRANE_HAS_PRINTER_OBJECT
     // The printer object reads the document (layout, copies, blanks) and is the loops' job target.
     classPrinterMDI::InstallProgramHooks();
     classAtomCol::Gates().noPrinters = [] { return PrinterCatalogue::Current().bNoPrinters(); };
-#ifdef VELTRANE_HAS_ATOM_DRAWING
     classPrinterMDI::SetAtomDrawer([](AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll) -> int16_t {
         auto* atom = dynamic_cast<classAtom*>(&row);
         if (!atom || !canvas.dc)
@@ -158,8 +122,6 @@ void Install()
         return lab ? lab->GetCurrentPageNumZB() : int32_t(0);
     };
     AtomDrawContext::Set(draw);
-#endif
-#endif
 }
 
 }

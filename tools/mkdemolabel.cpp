@@ -17,10 +17,6 @@ int main(int argc, char** argv)
     }
     ScriptedDialogService dialogs;   // nothing may wait on a question at build time
     ScopedDialogService scoped(&dialogs);
-    if (!DemoLabel::Available()) {
-        fprintf(stderr, "mkdemolabel: this build cannot store label objects; no demo label written\n");
-        return 0;
-    }
     const QString error = DemoLabel::Write(QString::fromLocal8Bit(argv[1]));
     if (!error.isEmpty()) {
         fprintf(stderr, "mkdemolabel: %s: %s\n", argv[1], qPrintable(error));

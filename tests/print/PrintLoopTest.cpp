@@ -9,35 +9,14 @@
 
 #include <QStringList>
 #include <cmath>
-#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace {
-// A label object that the list can hold (the object itself once it is a row of the list).
-template <class A>
-class ListAtomT : public AtomRow, public A {
-public:
-    int32_t AtomID() const override { return A::GetAtomID(); }
-    QString AtomName() const override { return A::GetName(); }
-    int16_t AtomType() const override { return A::GetType(); }
-    void DBT_SaveData(jet::Recordset&) const override {}
-    void DBT_OpenData(const jet::Recordset&) override {}
-    bool IsDirty() const override { return A::IsDirty(); }
-    void SetDirty(bool d) override { A::SetDirty(d); }
-};
-
-template <class A = classAtom>
 std::shared_ptr<AtomRow> makeRow(int16_t kind)
 {
-    if constexpr (std::is_base_of_v<AtomRow, A>) {
-        auto a = std::make_shared<A>();
-        a->AtomSetUp(kind, 0.1f, 0.1f, 1.0f, 0.5f, false);
-        return a;
-    } else {
-        auto a = std::make_shared<ListAtomT<A>>();
-        a->AtomSetUp(kind, 0.1f, 0.1f, 1.0f, 0.5f, false);
-        return a;
-    }
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(kind, 0.1f, 0.1f, 1.0f, 0.5f, false);
+    return a;
 }
 
 // Records every call of the loop; fails the step named in failAt on its n-th call.

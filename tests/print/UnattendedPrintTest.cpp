@@ -22,16 +22,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#if !__has_include("print/classPrinterMDI.h")
-#define SKIP_WITHOUT_PRINTER() GTEST_SKIP() << "the printer object is not in this build"
-#define SKIP_WITHOUT_OBJECT_DRAWING() SKIP_WITHOUT_PRINTER()
-#elif !__has_include("model/AtomDrawContext.h")
-#define SKIP_WITHOUT_PRINTER()
-#define SKIP_WITHOUT_OBJECT_DRAWING() GTEST_SKIP() << "label objects do not draw on a printer in this build"
-#else
-#define SKIP_WITHOUT_PRINTER()
-#define SKIP_WITHOUT_OBJECT_DRAWING()
-#endif
 
 namespace {
 constexpr int kDpi = 150;   // the narrowest bars need two pixels
@@ -114,7 +104,6 @@ struct Demo {
 
 TEST(UnattendedPrint, CommandLinePrintsLabelsAndCopiesToThePdfQueue)
 {
-    SKIP_WITHOUT_OBJECT_DRAWING();
     Demo d;
     auto s = StartMDI::Main({d.lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("31"),
                              QStringLiteral("-C"), QStringLiteral("2")},
@@ -134,7 +123,6 @@ TEST(UnattendedPrint, CommandLinePrintsLabelsAndCopiesToThePdfQueue)
 
 TEST(UnattendedPrint, MissingFileFailsWithAMessageInTheTrace)
 {
-    SKIP_WITHOUT_PRINTER();
     Demo d;
     const QString gone = d.dir.filePath(QStringLiteral("gone.lab"));
     auto s = StartMDI::Main({gone, QStringLiteral("-P")}, opts(d.dir.path()));
@@ -150,7 +138,6 @@ TEST(UnattendedPrint, MissingFileFailsWithAMessageInTheTrace)
 // labels at the layout's positions in that order.
 TEST(UnattendedPrint, BeginningLabelAndOrderOnTheSheet)
 {
-    SKIP_WITHOUT_OBJECT_DRAWING();
     Demo d;
     auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(d.dir.path()));
     classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
