@@ -699,6 +699,9 @@ private:
     // The rules of the change operations (classAtom_props_change.cpp).
     bool PropTxtRule(int16_t nPropType, const QString& sTxt);
     bool SetProtonValue(int16_t nProperty, const QString& sTxt);
+    // Row 8: link the picture to its file (non-zero) or keep a private copy (0).
+    bool fnb_bPLF_mod(int16_t nValue);
+    void releasePoolImage();
 
     // ---- value helpers (classAtom_value.cpp, classAtom_serial.cpp, classAtom_table.cpp) ----
     bool SharedSourceValue(int16_t nWorkPallette, double dCounter, QString& v, bool& bMasked);

@@ -175,6 +175,8 @@ int16_t classAtom::DrawKind(DeviceContext& oTarget, int16_t nWorkPallette, int16
     }
     case AtomKind::Devezor:
         return DrawAsDevEzor(oTarget, nWorkPallette, nMagnification);
+    case AtomKind::Picture:
+        return DrawPictureObject(oTarget, nWorkPallette, nMagnification);
     default:
         // Circles are drawn by nobody (the insert tools offer none).
         return 0;

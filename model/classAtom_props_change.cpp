@@ -150,6 +150,8 @@ bool classAtom::PropTxtRule(int16_t nPropType, const QString& sTxt)
         bWidth ? SetWidth(inches(v)) : SetHeight(inches(v));
         return true;
     }
+    case kPropPicFileName: return PicFileNameUpdate(sTxt, true);
+    case kPropPicTmpFile: return PicFileNameUpdate(sTxt, false);
     case kPropDrawWidth: {
         if (!bNumber)
             return notANumber();
@@ -319,7 +321,15 @@ bool classAtom::PropNumChange(int16_t nPropType, int16_t nValue, int32_t lValue,
 
     bool bResult = true;
     switch (nPropType) {
+    case kPropRotation:
+        if (!inside(0, 3))
+            return refuse("kPropRotation");
+        // A line cannot turn (its message is shown).
+        SetRotation(nValue);
+        bResult = m_nType != AtomKind::Line;
+        break;
     case kPropPicStretch: Store_bPicStretch(b); break;
+    case kPropPicLinkFile: bResult = fnb_bPLF_mod(nValue); break;
     case kPropVisible: Store_bVisible(b); break;
     case kPropForeColor: Store_lForeColor(lValue); break;
     case kPropDrawMode:

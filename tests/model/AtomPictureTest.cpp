@@ -122,8 +122,9 @@ protected:
     classAtom* Picture(float l, float t, float w, float h, const QString& sFile = {})
     {
         classAtom* a = m_doc.Add(AtomKind::Picture, l, t, l + w, t + h);
-        if (!sFile.isEmpty())
+        if (!sFile.isEmpty()) {
             EXPECT_TRUE(a->PicFileNameUpdate(sFile, true));
+        }
         a->SetDirty(false);
         return a;
     }
@@ -582,7 +583,10 @@ TEST_F(AtomPictureRowTest, EmbeddedPictureBytesRoundTripUnchanged)
     auto back = Read(row);
     Target t1(96), t2(96);
     ASSERT_EQ(a->DrawPictureObject(*t1.dc, AtomTarget::Preview, 100), 0);
-    ASSERT_EQ(back->DrawPictureObject(*t2.dc, AtomTarget::Preview, 100), 0);
+    // The copy read back draws through the object's own drawing entry.
+    bool bIgnoreAll = false;
+    ASSERT_EQ(back->DrawMe(*t2.dc, AtomTarget::Preview, 0, 0, 100, bIgnoreAll), 0);
+    EXPECT_NE(t2.image, Target(96).image);
     EXPECT_EQ(t1.image, t2.image);
     EXPECT_EQ(Asked(), 0);
 }
@@ -697,8 +701,9 @@ TEST_F(AtomPictureTest, ARecordsPictureComesFromItsBinaryColumn)
         ASSERT_FALSE(a->GetEDSBinFile().isEmpty());
         EXPECT_TRUE(Folders::IsInTempFolder(a->GetEDSBinFile()));
         EXPECT_EQ(readFile(a->GetEDSBinFile()), bmp) << "a wrapped bitmap is written from its signature on";
-        if (!previous.isEmpty())
+        if (!previous.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(previous)) << "the previous record's file is deleted";
+        }
         previous = a->GetEDSBinFile();
         Target t(96);
         ASSERT_EQ(a->DrawPictureObject(*t.dc, AtomTarget::Printer, 100), 0);

@@ -359,3 +359,87 @@ TEST_F(PropsTest, TraceLinesOfTheChanges)
     EXPECT_TRUE(text.contains("classAtom::PropNumChange() Fore Color nValue=0 lValue=255 fValue=.25"));
     EXPECT_TRUE(text.contains("classAtom::PropChangeSpin() Width bStepUp=1"));
 }
+
+TEST_F(PropsTest, RotationRow)
+{
+    classAtom* r = Make(AtomKind::Rectangle);
+    EXPECT_TRUE(r->PropNumChange(5, 1, 0, 0));
+    EXPECT_EQ(r->GetRotation(), 1);
+    EXPECT_TRUE(r->IsDirty());
+    r->SetDirty(false);
+    const int mark = Asked();
+    EXPECT_FALSE(r->PropNumChange(5, 4, 0, 0));
+    EXPECT_EQ(r->GetRotation(), 1);
+    EXPECT_FALSE(r->IsDirty());
+    EXPECT_TRUE(MessageSince(mark).contains("[Details:  kPropRotation ]"));
+
+    classAtom* line = Make(AtomKind::Line);
+    EXPECT_FALSE(line->PropNumChange(5, 2, 0, 0));
+    EXPECT_TRUE(Last().text.startsWith("Line objects cannot be rotated"));
+    EXPECT_EQ(line->GetRotation(), 0);
+    EXPECT_FALSE(line->IsDirty());
+}
+
+TEST_F(PropsTest, LinkToFileRow)
+{
+    const QString file = m_dir.filePath("logo.png");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("picture bytes");
+    }
+    classAtom* p = Make(AtomKind::Picture);
+    Set(*p, "m_sPicFileName", file);
+    Set(*p, "m_bPicLinkFile", "True");
+    p->SetDirty(false);
+
+    // Keep a copy of the file.
+    EXPECT_TRUE(p->PropNumChange(8, 0, 0, 0));
+    EXPECT_FALSE(p->GetPicLinkFile());
+    const QString copy = p->GetPicTmpFile();
+    ASSERT_FALSE(copy.isEmpty());
+    QFile c(copy);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), QByteArray("picture bytes"));
+    c.close();
+    EXPECT_TRUE(p->IsDirty());
+
+    // Already a copy: nothing to do.
+    p->SetDirty(false);
+    EXPECT_FALSE(p->PropNumChange(8, 0, 0, 0));
+    EXPECT_FALSE(p->IsDirty());
+
+    // Linked again: the copy goes.
+    EXPECT_TRUE(p->PropNumChange(8, 1, 0, 0));
+    EXPECT_TRUE(p->GetPicLinkFile());
+    EXPECT_TRUE(p->GetPicTmpFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(copy));
+
+    // A file that is gone cannot be copied: the picture stays linked.
+    classAtom* gone = Make(AtomKind::Picture);
+    Set(*gone, "m_sPicFileName", m_dir.filePath("gone.png"));
+    Set(*gone, "m_bPicLinkFile", "True");
+    gone->SetDirty(false);
+    EXPECT_FALSE(gone->PropNumChange(8, 0, 0, 0));
+    EXPECT_TRUE(gone->GetPicLinkFile());
+    EXPECT_FALSE(gone->IsDirty());
+}
+
+TEST_F(PropsTest, PictureFileRow)
+{
+    const QString file = m_dir.filePath("logo.png");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("picture bytes");
+    }
+    classAtom* p = Make(AtomKind::Picture);
+    Set(*p, "m_bPicLinkFile", "True");
+    EXPECT_TRUE(p->PropTxtChange(6, file));
+    EXPECT_EQ(p->GetPicFileName(), file);
+    EXPECT_TRUE(p->IsDirty());
+    p->SetDirty(false);
+    // The same file again is no change.
+    EXPECT_FALSE(p->PropTxtChange(6, file));
+    EXPECT_FALSE(p->IsDirty());
+}
