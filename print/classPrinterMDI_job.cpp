@@ -279,6 +279,7 @@ int16_t classPrinterMDI::New_Page()
 int16_t classPrinterMDI::End_Doc(bool bConsiderBlanks)
 {
     trace(QStringLiteral("::End_Doc() entry"));
+    m_canvas.dc = nullptr;   // the page's surface goes with its document
     int16_t status = 0;
     const int16_t blanks = bConsiderBlanks ? m_nNWBlankCounter : int16_t(0);
     if (bIsNonWin()) {
@@ -308,6 +309,7 @@ int16_t classPrinterMDI::End_Doc(bool bConsiderBlanks)
 void classPrinterMDI::Kill_Doc()
 {
     trace(QStringLiteral("::Kill_Doc() entry"));
+    m_canvas.dc = nullptr;
     if (bIsNonWin()) {
         if (HasActiveSlave())
             m_oSlave->KillDoc();

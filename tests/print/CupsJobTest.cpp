@@ -24,30 +24,6 @@
 
 namespace {
 
-// A device on 127.0.0.1 that keeps what a queue sends it.
-struct Listener {
-    QTcpServer server;
-    Listener() { server.listen(QHostAddress::LocalHost, 0); }
-    QString Uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(server.serverPort()); }
-    QByteArray Capture(int timeoutMs = 30000)
-    {
-        if (!server.waitForNewConnection(timeoutMs))
-            return {};
-        QTcpSocket* s = server.nextPendingConnection();
-        QByteArray data;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            if (s->waitForReadyRead(500))
-                data += s->readAll();
-            else if (s->state() != QAbstractSocket::ConnectedState)
-                break;
-        }
-        data += s->readAll();
-        return data;
-    }
-};
-
 QString OfficePpd() { return QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd"); }
 
 struct CupsJob : ::testing::Test {

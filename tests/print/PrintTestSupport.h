@@ -9,6 +9,10 @@
 #include "printers/IThermalDriver.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -146,3 +150,27 @@ QString Run(const QString& program, const QStringList& args, int* exitCode = nul
             GTEST_SKIP() << why_.toStdString();                         \
         }                                                               \
     } while (0)
+
+// A device on 127.0.0.1 that keeps what a queue sends it.
+struct Listener {
+    QTcpServer server;
+    Listener() { server.listen(QHostAddress::LocalHost, 0); }
+    QString Uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(server.serverPort()); }
+    QByteArray Capture(int timeoutMs = 30000)
+    {
+        if (!server.waitForNewConnection(timeoutMs))
+            return {};
+        QTcpSocket* s = server.nextPendingConnection();
+        QByteArray data;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            if (s->waitForReadyRead(500))
+                data += s->readAll();
+            else if (s->state() != QAbstractSocket::ConnectedState)
+                break;
+        }
+        data += s->readAll();
+        return data;
+    }
+};

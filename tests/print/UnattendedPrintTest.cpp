@@ -12,6 +12,7 @@
 #include "print/PrintProgress.h"
 #include "print/classLayout.h"
 #include "print/PrintingSetup.h"
+#include "PrintTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -164,4 +165,52 @@ TEST(UnattendedPrint, BeginningLabelAndOrderOnTheSheet)
     EXPECT_EQ(last[9][1], serial(97));
     EXPECT_EQ(last[1][2], serial(99));
     EXPECT_EQ(last[2][2], QString());
+}
+
+// The same job on a CUPS queue of the test scheduler: each sheet goes to the queue as a PDF job
+// of its own (one document a sheet is the office printers' default); the first arrives at the
+// queue's device with the labels where the layout puts them. A job of several documents once
+// drew on the freed page surface of the document before.
+TEST(UnattendedPrint, TheSameJobArrivesThroughACupsQueue)
+{
+    REQUIRE_TEST_CUPS();
+    Listener device;
+    const QString q = QStringLiteral("vt_demo_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-p"), q, QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
+                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+              QString());
+    struct Remove {
+        QString q;
+        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
+    } remove{q};
+    Demo d;
+    auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(d.dir.path()));
+    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->FileOpen(d.lab, false), -1);
+    auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    auto* printer = CurrentDocument::As<classPrinterMDI>(QStringLiteral("g_Printer"));
+    ASSERT_TRUE(label && bucket && printer);
+    PrinterCatalogue::Current().InitAvailPtrs();
+    printer->Setup(q, device.Uri());
+    ASSERT_EQ(printer->sPrinterName(), q);
+    label->SetFilePrint_NumLabs(100);
+    bool view = true;
+    ASSERT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
+    // Four sheets, four jobs at the scheduler; the first one as it reached the device.
+    const QString jobs =
+        TestCups::Run(QStringLiteral("lpstat"), {QStringLiteral("-h"), TestCups::Server(), QStringLiteral("-W"),
+                                                 QStringLiteral("all"), QStringLiteral("-o"), q});
+    EXPECT_EQ(jobs.count(q + QStringLiteral("-")), 4) << jobs.toStdString();
+    const QByteArray bytes = device.Capture();
+    ASSERT_TRUE(bytes.startsWith("%PDF-")) << bytes.left(40).toStdString();
+    QFile f(d.pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    EXPECT_EQ(pageCount(d.pdf), 1);
+    const QList<QStringList> page = readPage(d.pdf, 1, d.dir.path());
+    EXPECT_EQ(page[0], QStringList({serial(0), serial(1), serial(2)}));
+    EXPECT_EQ(page[9], QStringList({serial(27), serial(28), serial(29)}));
 }
