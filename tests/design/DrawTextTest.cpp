@@ -5,6 +5,7 @@
 #include "design/DrawText.h"
 
 #include "platform/DeviceContext.h"
+#include "tests/common/ImageInk.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -83,20 +84,6 @@ struct Page {
     std::unique_ptr<DeviceContext> dc;
 };
 
-QRect Ink(const QImage& img)
-{
-    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
-                l = std::min(l, x);
-                r = std::max(r, x);
-                t = std::min(t, y);
-                b = std::max(b, y);
-            }
-    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
-}
-
 QRect Px(const DrawTextExtent& e, int dpi, double z = 1.0)
 {
     auto p = [&](float v) { return int(std::lround(v * dpi * z)); };
@@ -138,7 +125,7 @@ TEST_P(DrawTextDrawn, RotationsAndJustificationPlaceTheInk)
         DrawTextExtent e;
         ASSERT_EQ(DrawText::DrawTextRecord(*page.dc, rec, e, false), 0);
         const QRect box = Px(e, dpi);
-        const QRect ink = Ink(page.image);
+        const QRect ink = InkBox(page.image);
         const std::string what = "rotation " + std::to_string(r.rotation) + " justification "
             + std::to_string(r.justification) + " at " + std::to_string(dpi);
         ASSERT_FALSE(ink.isNull()) << what;
@@ -174,7 +161,7 @@ TEST_P(DrawTextDrawn, AutosizeBlockFitsItsLines)
     EXPECT_FLOAT_EQ(e1.top, 0.5f);
     // Block as wide as the text, whatever the box width.
     EXPECT_LT(e1.right - e1.left, 0.6);
-    EXPECT_TRUE(Px(e2, dpi).adjusted(-1, -1, 1, 1).contains(Ink(two.image)));
+    EXPECT_TRUE(Px(e2, dpi).adjusted(-1, -1, 1, 1).contains(InkBox(two.image)));
     // A trailing carriage return adds an empty line.
     Page three(dpi);
     DrawTextExtent e3;
@@ -196,7 +183,7 @@ TEST_P(DrawTextDrawn, WrappingMakesMoreLinesInANarrowBox)
     const double line = ew.bottom - ew.top;
     EXPECT_GE((en.bottom - en.top) / line, 3.0 - 0.01);
     EXPECT_NEAR(en.right - en.left, 0.6, 1.0 / dpi);
-    EXPECT_TRUE(Px(en, dpi).adjusted(-1, -1, 1, 1).contains(Ink(narrow.image)));
+    EXPECT_TRUE(Px(en, dpi).adjusted(-1, -1, 1, 1).contains(InkBox(narrow.image)));
 }
 
 TEST_P(DrawTextDrawn, ZoomScalesTheInkNotTheExtent)
@@ -213,7 +200,7 @@ TEST_P(DrawTextDrawn, ZoomScalesTheInkNotTheExtent)
         EXPECT_NEAR(e2.left, e1.left, 1.0 / dpi);
         EXPECT_NEAR(e2.right, e1.right, 1.0 / dpi);
         EXPECT_NEAR(e2.bottom, e1.bottom, 1.0 / dpi);
-        const QRect i1 = Ink(at100.image), i2 = Ink(at200.image);
+        const QRect i1 = InkBox(at100.image), i2 = InkBox(at200.image);
         EXPECT_NEAR(double(i2.width()) / i1.width(), 2.0, 0.25) << rotation;
         EXPECT_NEAR(double(i2.height()) / i1.height(), 2.0, 0.25) << rotation;
         EXPECT_TRUE(Px(e2, dpi, 2.0).adjusted(-2, -2, 2, 2).contains(i2)) << rotation;
@@ -287,7 +274,7 @@ TEST(DrawTextErrors, ChecksInOrder)
         DrawTextExtent e{-1, -1, -1, -1};
         EXPECT_EQ(DrawText::DrawTextRecord(*page.dc, rec, e, r.check), r.want) << r.what;
         if (r.want != 0) {
-            EXPECT_TRUE(Ink(page.image).isNull()) << r.what;
+            EXPECT_TRUE(InkBox(page.image).isNull()) << r.what;
             EXPECT_EQ(e.left, -1) << r.what;
         }
     }

@@ -4,6 +4,7 @@
 #include "design/drawing.h"
 
 #include "platform/DeviceContext.h"
+#include "tests/common/ImageInk.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,20 +22,6 @@ struct Surface {
     QImage image;
     std::unique_ptr<DeviceContext> dc;
 };
-
-QRect Ink(const QImage& img)
-{
-    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
-                l = std::min(l, x);
-                r = std::max(r, x);
-                t = std::min(t, y);
-                b = std::max(b, y);
-            }
-    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
-}
 
 TEST(EngineErrorText, ByNumber)
 {
@@ -99,9 +86,9 @@ TEST(ObjectCaption, DrawnInBlueOnlyWhenPresent)
 {
     Surface s;
     drawing::DrawObjectCaption(std::nullopt, 2, *s.dc, 1, 1, 2, 2);
-    EXPECT_TRUE(Ink(s.image).isNull());
+    EXPECT_TRUE(InkBox(s.image).isNull());
     drawing::DrawObjectCaption(QStringLiteral("Name"), 2, *s.dc, 1, 1, 2, 2);
-    const QRect ink = Ink(s.image);
+    const QRect ink = InkBox(s.image);
     ASSERT_FALSE(ink.isNull());
     EXPECT_NEAR(ink.left(), 96, 3);
     EXPECT_GE(ink.top(), int(0.8 * 96) - 1);
@@ -168,7 +155,7 @@ TEST(RubberBand, FlatEllipseDrawsHandlesButNoOutline)
     noOutline.bOutline = false;
     drawing::DrawRubberBand(*handlesOnly.dc, 4, std::nullopt, 1, 0.5, 1, 1.5, noOutline);
     EXPECT_EQ(withOutline.image, handlesOnly.image);
-    EXPECT_FALSE(Ink(handlesOnly.image).isNull());
+    EXPECT_FALSE(InkBox(handlesOnly.image).isNull());
 }
 
 TEST(RubberBand, CaptionBesideTheBand)
@@ -176,7 +163,7 @@ TEST(RubberBand, CaptionBesideTheBand)
     Surface s;
     drawing::DrawRubberBand(*s.dc, 5, QString(), 1, 1, 2, 1.5, {true, 0, false, false, false});
     // The kind word is written 0.2 inch above the box.
-    const QRect above = Ink(s.image.copy(0, 0, s.image.width(), 95));
+    const QRect above = InkBox(s.image.copy(0, 0, s.image.width(), 95));
     ASSERT_FALSE(above.isNull());
     EXPECT_NEAR(above.left(), 96, 3);
 }
@@ -190,7 +177,7 @@ TEST(RoundedRect, RadiusAndOutline)
     for (int dpi : {96, 300}) {
         Surface s(dpi);
         EXPECT_EQ(drawing::DrawRoundedRect(*s.dc, 0.5, 0.5, 2.5, 1.5, 0x808080), 1);
-        const QRect ink = Ink(s.image);
+        const QRect ink = InkBox(s.image);
         EXPECT_NEAR(ink.left(), dpi / 2, 1);
         EXPECT_NEAR(ink.top(), dpi / 2, 1);
         EXPECT_NEAR(ink.right(), 5 * dpi / 2, 1);

@@ -13,6 +13,7 @@
 #include "model/AtomDrawContext.h"
 #include "model/AtomValueContext.h"
 #include "platform/DeviceContext.h"
+#include "tests/common/ImageInk.h"
 
 #include <QImage>
 #include <deque>
@@ -37,28 +38,6 @@ struct DrawSurface {
 // Inches to device pixels as the surface rounds them.
 inline int Px(double inches, int dpi = 96, int mag = 100) { return int(std::floor(inches * dpi * mag / 100.0 + 0.5)); }
 
-inline bool IsWhite(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
-inline bool IsInk(QRgb p) { return !IsWhite(p); }
-
-// The smallest box holding every pixel that passes the test (empty when none).
-template <class Pred>
-QRect InkBox(const QImage& img, Pred pred, const QRect& within = {})
-{
-    const QRect area = within.isNull() ? img.rect() : within.intersected(img.rect());
-    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (pred(row[x])) {
-                l = std::min(l, x);
-                r = std::max(r, x);
-                t = std::min(t, y);
-                b = std::max(b, y);
-            }
-    }
-    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
-}
-inline QRect InkBox(const QImage& img, const QRect& within = {}) { return InkBox(img, IsInk, within); }
 
 inline int CountColor(const QImage& img, QRgb rgb, const QRect& within = {})
 {

@@ -1,4 +1,5 @@
 #include "platform/DeviceContext.h"
+#include "tests/common/ImageInk.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ QImage whiteImage(int w, int h, int dpi = 96)
 }
 
 bool ink(const QImage& im, int x, int y) { return (im.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
-
-QRect inked(const QImage& im)
-{
-    QRect r;
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x)
-            if (ink(im, x, y))
-                r = r.united(QRect(x, y, 1, 1));
-    return r;
-}
 
 TEST(DeviceContextShapes, PolygonFillsThePixelsWhoseCentresAreInside)
 {
@@ -47,7 +38,7 @@ TEST(DeviceContextShapes, PolygonFillsThePixelsWhoseCentresAreInside)
     EXPECT_TRUE(ink(im, 14, 2));
     EXPECT_TRUE(ink(im, 2, 14));
     EXPECT_FALSE(ink(im, 5, 5));
-    EXPECT_EQ(inked(im), QRect(QPoint(2, 2), QPoint(14, 14)));
+    EXPECT_EQ(InkBox(im), QRect(QPoint(2, 2), QPoint(14, 14)));
 }
 
 TEST(DeviceContextShapes, FillModeDecidesTheMiddleOfAStar)
@@ -73,7 +64,7 @@ TEST(DeviceContextShapes, CircleArcDrawsOnlyItsQuarter)
     dc.SetPen(Gdi::PS_SOLID, 1, kBlack);
     // Top-left quarter of a circle of radius 20 around (30, 30), as the rounded label corners draw it.
     ASSERT_TRUE(dc.CircleF(30, 30, 20, 1.0, 1.570795, 3.14159));
-    const QRect r = inked(im);
+    const QRect r = InkBox(im);
     ASSERT_FALSE(r.isEmpty());
     EXPECT_LE(r.right(), 31);
     EXPECT_LE(r.bottom(), 31);
@@ -89,7 +80,7 @@ TEST(DeviceContextShapes, CircleArcDrawsOnlyItsQuarter)
     // The full circle is symmetric and closed.
     im.fill(Qt::white);
     ASSERT_TRUE(dc.CircleF(30, 30, 20));
-    EXPECT_EQ(inked(im), QRect(QPoint(10, 10), QPoint(50, 50)));
+    EXPECT_EQ(InkBox(im), QRect(QPoint(10, 10), QPoint(50, 50)));
 }
 
 TEST(DeviceContextShapes, VbLineIncludesItsLastPoint)
@@ -99,10 +90,10 @@ TEST(DeviceContextShapes, VbLineIncludesItsLastPoint)
     dc.SetScaleMode(Gdi::vbPixels);
     dc.SetPen(Gdi::PS_SOLID, 1, kBlack);
     ASSERT_TRUE(dc.LineF(1, 1, 5, 1));
-    EXPECT_EQ(inked(im), QRect(QPoint(1, 1), QPoint(5, 1)));
+    EXPECT_EQ(InkBox(im), QRect(QPoint(1, 1), QPoint(5, 1)));
     im.fill(Qt::white);
     ASSERT_TRUE(dc.RectangleF(1, 1, 5, 3));
-    EXPECT_EQ(inked(im), QRect(QPoint(1, 1), QPoint(5, 3)));
+    EXPECT_EQ(InkBox(im), QRect(QPoint(1, 1), QPoint(5, 3)));
 }
 
 TEST(DeviceContextShapes, TextAlignmentPlacesTheReferencePoint)
@@ -117,7 +108,7 @@ TEST(DeviceContextShapes, TextAlignmentPlacesTheReferencePoint)
         const TextMetrics tm = dc.GetTextMetrics();
         dc.SetTextAlign(align);
         ASSERT_TRUE(dc.TextOut(100, 50, text));
-        const QRect r = inked(im);
+        const QRect r = InkBox(im);
         ASSERT_FALSE(r.isEmpty());
         const int h = align & Gdi::TA_CENTER;
         const int v = align & Gdi::TA_BASELINE;
@@ -163,7 +154,7 @@ TEST(DeviceContextShapes, AReplacedImageIsDrawnWithinItsOwnSize)
     DeviceContext dc(&im);
     im = whiteImage(5, 4);
     ASSERT_TRUE(dc.FillRect(0, 0, 100, 100, kBlack));
-    EXPECT_EQ(inked(im), QRect(0, 0, 5, 4));
+    EXPECT_EQ(InkBox(im), QRect(0, 0, 5, 4));
     EXPECT_EQ(dc.DeviceWidth(), 5);
     EXPECT_EQ(dc.SetPixel(10, 1, kBlack), Gdi::CLR_INVALID);
 }
@@ -228,7 +219,7 @@ TEST(DeviceContextShapes, VectorTargetsDrawTheSameAreas)
         dc->Ellipse(30, 5, 55, 35);
     }
     vector.End();
-    const QRect r = inked(rasterImage), v = inked(vectorImage);
+    const QRect r = InkBox(rasterImage), v = InkBox(vectorImage);
     EXPECT_EQ(r, QRect(QPoint(5, 5), QPoint(54, 34)));
     EXPECT_LE(std::abs(v.left() - r.left()), 1);
     EXPECT_LE(std::abs(v.top() - r.top()), 1);
