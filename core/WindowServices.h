@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class IDesignSurface;
+
 class ICurrentDocumentWindow {
 public:
     virtual ~ICurrentDocumentWindow() = default;
@@ -21,6 +23,8 @@ public:
     virtual void SetErrorLine(const QString& /*sCaption*/, const QString& /*sToolTip*/) {}
     virtual void SetErrorLineVisible(bool /*bVisible*/) {}
     virtual void DoResize() {}
+    // The drawing surface of the main window's active document window (null: none).
+    virtual IDesignSurface* ActiveSurface() { return nullptr; }
 };
 
 class IPropertiesWindow {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class classAtom;
+class IDesignSurface;
 
 class classAtomCol : public LabelTableOwner, public IAtomDocument {
 public:
@@ -121,6 +122,47 @@ public:
 
     const AtomRowFormat& Format() const { return m_format; }
 
+    // ---- redraw, selection and hit testing (classAtomCol_select.cpp) ----
+    // The document window the list draws on (null: none, as for the stand-alone list, undo
+    // snapshots and the object templates; then the redraw and pointer calls do nothing).
+    void SetTargetForm(IDesignSurface* target) { m_oTargetForm = target; }
+    IDesignSurface* TargetForm() const { return m_oTargetForm; }
+    void SetMouseToBusy();
+    void SetMouseToDefault();
+    void BlankTheDisplay();
+    // Redraws the design surface: border, grid, every object, selection marks. A redraw asked
+    // for while one runs is dropped.
+    void ReDrawAll();
+    bool IsRedrawing() const { return m_bRedrawing; }
+    // nWho: 1 the user's selection (reported to the selection cache), 2 internal.
+    void SelectAll(int16_t nWho);
+    void SelectNext(int16_t nWho);
+    void UnSelectAll(bool bRedo, int16_t nWho);
+    void SelectOneByName(const QString& sMyName, int16_t nWho);
+    void MickeySelectByName(const QString& sName, bool bSelect, bool bDeltaRefresh, int16_t nWho);
+    // Toggles the selection of every object inside the marquee (corners in any order).
+    void SelectInBox(float x1, float x2, float y1, float y2, int16_t nWho);
+    // 1 a selected object is hit, 2 an unselected one (sName set), 3 nothing.
+    int16_t MouseFindHit(float MouseX, float MouseY, QString& sName) const;
+    // The hit code 0 to 12 of a point against the cached selected object.
+    int16_t MouseEdge(float MouseX, float MouseY, int16_t& nReturnedID) const;
+    bool GimmeSelDimensions(float& fEast, float& fSouth, float& fNorth, float& fWest, QString& sAtomName,
+                            int16_t& nAtomType, int16_t& nSelected) const;
+    // Queries on the first selected object (neutral values when none is selected).
+    bool GetAtomLTF() const;
+    int16_t GetAtomType() const;
+    QString GetErrorBC() const;
+    QString GetErrorNumberBC() const;
+    QString GetAtomName() const;
+    bool Only1TxtBcPicSelected() const;
+    void ContextQuery(int16_t& nSelected, bool& b1TxtBCPic, bool& bDW_Atoms, bool& bColor_Atoms) const;
+
+    // ---- refresh and moves after an edit (classAtomCol_edit.cpp) ----
+    // Redraw, properties window and menu context after a change (nSmartFocus 1 normal, 2 smart).
+    void ReeDoo(bool bChanged, int16_t nSmartFocus);
+    // Moves every selected object by an offset in inches (undo step "Move"); no redraw.
+    void MoveAllSelected(float fOffsetX, float fOffsetY);
+
     // ---- printing (print/classAtomCol_print.cpp) ----
     // Status of PrintAll: 0 printed; kPrintNotStarted when a check or a question ended the
     // request before a job began; kPrintCancelled when the user cancelled; otherwise the error
@@ -183,4 +225,6 @@ private:
     QList<std::shared_ptr<AtomRow>> m_items;
     QHash<QString, int> m_keys;   // key -> position
     bool m_dirty = true;
+    IDesignSurface* m_oTargetForm = nullptr;
+    bool m_bRedrawing = false;
 };

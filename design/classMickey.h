@@ -1,0 +1,48 @@
+#pragma once
+// The mouse state machine of a document's drawing surface: inserting with the active tool,
+// click, Shift-click and marquee selection, moving, resizing by the handles and dragging a
+// line's ends, with rubber bands while a button is held. Coordinates in label inches; buttons
+// 1 left, 2 right; shift bits 1 Shift, 2 Ctrl, 4 Alt.
+
+#include <QString>
+#include <cstdint>
+
+class classMickey {
+public:
+    classMickey();
+    ~classMickey();
+
+    void MouseDown(int16_t nButton, int16_t nShift, float x, float y);
+    void MouseMove(int16_t nButton, int16_t nShift, float x, float y);
+    void MouseUp(int16_t nButton, int16_t nShift, float x, float y);
+    // While moving: the dragged selection's top-left (True); else the point itself (False).
+    bool GimmeDragTopLeft(float x, float y, float& fLeft, float& fTop) const;
+    void SetEnabled(bool bFlag);
+    bool IsPopUpMenuEnabled() const { return m_nDrawState == 0; }
+    int16_t InternalID() const { return m_nInternalID; }
+    void InternalID(int16_t n) { m_nInternalID = n; }
+    int16_t DrawState() const { return m_nDrawState; }
+
+private:
+    void ResetState();
+    void ShowLockedCursor();
+    void PressHitTest(int16_t nShift, float x, float y);
+    void DrawLineEndBand(int16_t nState, int16_t nShift, float x, float y);
+    void DrawResizeBand(int16_t nState, int16_t nHandle, float x, float y);
+    void fnbLnEndMoveDone(int16_t nShift, int16_t nState, float x, float y);
+    void fnbResizeDone(int16_t nState, int16_t nHandle, float x, float y);
+
+    int16_t m_nDrawState = 0;
+    float m_fDownX = 0, m_fDownY = 0;
+    float m_fSelEast = 0, m_fSelSouth = 0, m_fSelNorth = 0, m_fSelWest = 0;
+    QString m_sSelName;
+    int16_t m_nSelType = 0;
+    int16_t m_nSelCount = 0;
+    int16_t m_nHitCode = 0;
+    int16_t m_nAtomID = -1;
+    float m_fEdgeLeft = 0, m_fEdgeRight = 0, m_fEdgeTop = 0, m_fEdgeBottom = 0;
+    bool m_bHadSelection = true;
+    bool m_bBusy = false;
+    bool m_bEnabled = true;
+    int16_t m_nInternalID = 0;
+};
