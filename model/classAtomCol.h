@@ -162,6 +162,16 @@ public:
     void ReeDoo(bool bChanged, int16_t nSmartFocus);
     // Moves every selected object by an offset in inches (undo step "Move"); no redraw.
     void MoveAllSelected(float fOffsetX, float fOffsetY);
+    // ReeDoo(True) when an object of that name is in the list, else ReeDoo(False) (the Source
+    // dialog wrote an object).
+    void SumpinChanged(const QString& sName);
+    // The arrow keys 37 to 40 for the selected objects: one grid step, five with Ctrl (shift bit
+    // 2), Shift (bit 1) resizes instead; one undo step "Move" when an object is selected.
+    void Arrow_KeyDown(int16_t KeyCode, int16_t Shift);
+    // A typed character for the selected text objects (127 drops the last one); no undo step.
+    void KeyPress(int16_t nKey);
+    // The current document's grid divisions per inch (the arrow-key and spin step).
+    int16_t GridDivisions() const override;
 
     // ---- printing (print/classAtomCol_print.cpp) ----
     // Status of PrintAll: 0 printed; kPrintNotStarted when a check or a question ended the

@@ -4,7 +4,9 @@
 
 #include "model/classAtomCol.h"
 
+#include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "design/classGrid.h"
 #include "model/classAtom.h"
 
 QList<classAtom*> classAtomCol::AtomList() const
@@ -18,6 +20,12 @@ QList<classAtom*> classAtomCol::AtomList() const
 }
 
 float classAtomCol::SlamValue(float f) const { return m_gridSnap ? m_gridSnap(f) : f; }
+
+int16_t classAtomCol::GridDivisions() const
+{
+    const auto* grid = CurrentDocument::As<classGrid>(QStringLiteral("g_Grid"));
+    return grid ? grid->GetDivisions() : IAtomDocument::GridDivisions();
+}
 
 void classAtomCol::CacheSC_Value(float fValOne, float fValTwo, int16_t nValType)
 {

@@ -1,0 +1,650 @@
+// The object list's selection, hit tests and redraw: the handles under the
+// mouse, the marquee, selecting the next object, the selection's extent, the
+// queries of the menus, and the redraw's steps on an image surface.
+
+#include "AtomInteractionFixture.h"
+
+#include "core/AppState.h"
+#include "core/OptionsModel.h"
+#include "design/classGrid.h"
+#include "model/IDesignSurface.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DeviceContext.h"
+
+#include <QImage>
+#include <functional>
+
+namespace {
+
+// A drawing surface over an image that records what the list asks of it.
+class FakeSurface : public IDesignSurface {
+public:
+    FakeSurface() : m_image(480, 288, QImage::Format_RGB32)
+    {
+        m_image.fill(Qt::white);
+        m_dc = std::make_unique<DeviceContext>(&m_image, 96, 96);
+        m_dc->SetScaleMode(Gdi::vbInches);
+    }
+    int16_t SurfaceDocumentID() const override { return 12; }
+    DeviceContext& hdc() override
+    {
+        m_log << QStringLiteral("hdc");
+        return *m_dc;
+    }
+    bool AutoRedraw() const override { return m_bAutoRedraw; }
+    void SetAutoRedraw(bool b) override
+    {
+        m_bAutoRedraw = b;
+        m_log << QStringLiteral("AutoRedraw %1").arg(b);
+    }
+    void Cls() override
+    {
+        m_image.fill(Qt::white);
+        m_log << QStringLiteral("Cls");
+    }
+    void Refresh() override { m_log << QStringLiteral("Refresh"); }
+    void SetMousePointer(int16_t n) override
+    {
+        m_nPointer = n;
+        m_log << QStringLiteral("pointer %1").arg(n);
+    }
+    int16_t MousePointer() const override { return m_nPointer; }
+    bool SetMouseIcon(const QString&) override { return false; }
+    void SetToolTipText(const QString&) override {}
+    SurfaceSettings Settings() const override { return {}; }
+    void SetSettings(const SurfaceSettings&) override {}
+    void SetErrorBCCaption(const QString& s) override { m_log << QStringLiteral("ErrorBC '%1'").arg(s); }
+    void DrawVirtualDesignBorder() override
+    {
+        m_log << QStringLiteral("Border");
+        if (m_onBorder)
+            m_onBorder();
+    }
+
+    QImage m_image;
+    std::unique_ptr<DeviceContext> m_dc;
+    QStringList m_log;
+    std::function<void()> m_onBorder;
+    bool m_bAutoRedraw = false;
+    int16_t m_nPointer = 0;
+};
+
+class RecordingPropertiesWindow : public FakePropertiesWindow {
+public:
+    void SuperShow(bool bChanged, bool bShow, int16_t nSmartFocus) override
+    {
+        m_shows << QStringLiteral("%1 %2 %3").arg(bChanged).arg(bShow).arg(nSmartFocus);
+    }
+    QStringList m_shows;
+};
+
+// Object names off, so selection marks are the handles alone.
+class QuietOptions : public IOptionsHost {
+public:
+    OptionsValues values;
+    QuietOptions() { values.bShowNames = false; }
+    OptionsValues ReadOptions() override { return values; }
+    void WriteOptions(const OptionsValues& v) override { values = v; }
+};
+
+void Set(classAtom& a, const char* member, const QString& value)
+{
+    a.StoreMemberText(*classAtom::FindMember(member), value);
+}
+
+class AtomColSelectTest : public AtomInteractionTest {
+protected:
+    void SetUp() override
+    {
+        AtomInteractionTest::SetUp();
+        m_label = std::make_shared<classLabel>();
+        m_grid = std::make_shared<classGrid>();
+        DocumentObjects set = CurrentDocument::Current();
+        set.Set(QStringLiteral("g_Label"), m_label);
+        set.Set(QStringLiteral("g_Grid"), m_grid);
+        CurrentDocument::PointAt(set);
+        WindowServices::SetPropertiesWindow(&m_recProps);
+        m_list.InternalID(12);
+        AtomDocuments::Register(12, &m_list);
+        m_list.SetTargetForm(&m_surface);
+        m_previousHost = OptionsModel::SetHost(&m_options);
+        g_bMainLoaded = true;
+    }
+    void TearDown() override
+    {
+        g_bMainLoaded = false;
+        g_bPlivant = false;
+        m_list.SetTargetForm(nullptr);
+        OptionsModel::SetHost(m_previousHost);
+        AtomInteractionTest::TearDown();
+    }
+
+    classAtom* Add(int16_t kind, const QString& name, float x1, float y1, float x2, float y2)
+    {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(kind, x1, y1, x2, y2, false);
+        Set(*a, "m_sName", name);
+        EXPECT_TRUE(m_list.AddAtom(a));
+        return a.get();
+    }
+    // A substring member of a text group.
+    classAtom* AddKid(const QString& name)
+    {
+        classAtom* a = Add(AtomKind::Text, name, 0, 0, 1, 0.25f);
+        Set(*a, "m_nSubSMode", QStringLiteral("1"));
+        Set(*a, "m_sSubSParent", QStringLiteral("Group"));
+        return a;
+    }
+    QStringList Selected() const
+    {
+        QStringList names;
+        for (const classAtom* a : m_list.AtomList())
+            if (a->IsSelected())
+                names << a->GetName();
+        return names;
+    }
+
+    std::shared_ptr<classLabel> m_label;
+    std::shared_ptr<classGrid> m_grid;
+    RecordingPropertiesWindow m_recProps;
+    QuietOptions m_options;
+    IOptionsHost* m_previousHost = nullptr;
+    FakeSurface m_surface;
+    classAtomCol m_list;
+};
+
+// ---- MouseEdge ----
+
+struct EdgeCase {
+    int16_t kind, rotation;
+    float x, y;
+    int16_t code;
+    bool idSet;   // nReturnedID receives the cached object's number
+};
+
+TEST_F(AtomColSelectTest, MouseEdgeCodes)
+{
+    // Boxes span (1, 1) to (3, 2); the line runs from (1, 1) to (3, 1).
+    const EdgeCase cases[] = {
+        {AtomKind::Rectangle, 0, 1, 1, 8, true},
+        {AtomKind::Rectangle, 0, 2, 1, 1, true},
+        {AtomKind::Rectangle, 0, 3, 1, 2, true},
+        {AtomKind::Rectangle, 0, 3, 1.5f, 3, true},
+        {AtomKind::Rectangle, 0, 3, 2, 4, true},
+        {AtomKind::Rectangle, 0, 2, 2, 5, true},
+        {AtomKind::Rectangle, 0, 1, 2, 6, true},
+        {AtomKind::Rectangle, 0, 1, 1.5f, 7, true},
+        {AtomKind::Rectangle, 0, 2, 1.5f, 9, false},
+        {AtomKind::Rectangle, 0, 2, 1.02f, 1, true},
+        {AtomKind::Rectangle, 0, 2, 1.04f, 9, false},
+        {AtomKind::Rectangle, 0, 2, 0.95f, 0, false},
+        {AtomKind::Rectangle, 0, 0.9f, 1.5f, 0, false},
+        {AtomKind::Rectangle, 0, 3.03f, 2.03f, 4, true},    // within the band outside the box
+        {AtomKind::Ellipse, 0, 1, 1, 8, true},              // every box kind offers four edges
+        {AtomKind::Text, 0, 2, 1, 0, false},                // upright text: only left and right
+        {AtomKind::Text, 0, 1, 1, 7, true},
+        {AtomKind::Text, 0, 3, 2, 3, true},
+        {AtomKind::Text, 2, 2, 2, 0, false},
+        {AtomKind::Text, 2, 2, 1.5f, 9, false},
+        {AtomKind::Text, 1, 1, 1.5f, 0, false},             // turned text: only top and bottom
+        {AtomKind::Text, 1, 1, 1, 1, true},
+        {AtomKind::Text, 3, 3, 2, 5, true},
+        {AtomKind::Line, 0, 1.05f, 1.05f, 10, true},
+        {AtomKind::Line, 0, 3, 1, 11, true},
+        {AtomKind::Line, 0, 2.95f, 0.95f, 11, true},
+        {AtomKind::Line, 0, 2, 1, 12, false},
+        {AtomKind::Line, 0, 2, 1.05f, 12, false},
+        {AtomKind::Line, 0, 2, 1.2f, 0, false},
+        {AtomKind::Line, 0, 3.2f, 1, 0, false},
+    };
+    for (const EdgeCase& c : cases) {
+        m_list.DeleteAll();
+        classAtom* a = c.kind == AtomKind::Line ? Add(c.kind, "A", 1, 1, 3, 1) : Add(c.kind, "A", 1, 1, 3, 2);
+        Set(*a, "m_nRotation", QString::number(c.rotation));
+        a->SelectMe(true, 1);
+        ASSERT_EQ(m_list.GetCachedSC(), 1);
+        int16_t nID = -7;
+        EXPECT_EQ(m_list.MouseEdge(c.x, c.y, nID), c.code)
+            << "kind " << c.kind << " rotation " << c.rotation << " at " << c.x << "," << c.y;
+        EXPECT_EQ(nID, c.idSet ? a->GetAtomID() : -7) << "kind " << c.kind << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(AtomColSelectTest, MouseEdgeOnAThinObjectHittingOppositeBands)
+{
+    // A box 1/32 inch high: top and bottom bands overlap, so no handle; the number is still given.
+    classAtom* a = Add(AtomKind::Rectangle, "Thin", 1, 1, 3, 1.03125f);
+    a->SelectMe(true, 1);
+    int16_t nID = -7;
+    EXPECT_EQ(m_list.MouseEdge(2, 1.015f, nID), 0);
+    EXPECT_EQ(nID, a->GetAtomID());
+    // Near a corner the first two bands (top, right) win before the bottom is tested.
+    EXPECT_EQ(m_list.MouseEdge(3, 1.015f, nID), 2);
+}
+
+TEST_F(AtomColSelectTest, MouseEdgeFollowsTheCachedEdgesWhenTheObjectMoves)
+{
+    classAtom* a = Add(AtomKind::Rectangle, "Box", 1, 1, 3, 2);
+    a->SelectMe(true, 1);
+    a->SetLeft(2);   // the object reports its new west and east edges
+    int16_t nID = 0;
+    EXPECT_EQ(m_list.MouseEdge(2, 1, nID), 8);
+    EXPECT_EQ(m_list.MouseEdge(4, 2, nID), 4);
+}
+
+// ---- MouseFindHit ----
+
+TEST_F(AtomColSelectTest, MouseFindHitReportsTheTopmostObject)
+{
+    Add(AtomKind::Rectangle, "Under", 1, 1, 3, 2);
+    classAtom* over = Add(AtomKind::Ellipse, "Over", 2, 1.5f, 4, 3);
+    Add(AtomKind::Line, "Line", 0, 0.5f, 4, 0.5f);
+    QString sName = QStringLiteral("unset");
+    EXPECT_EQ(m_list.MouseFindHit(0.5f, 3, sName), 3);
+    EXPECT_EQ(sName, "unset") << "no hit leaves the name";
+    EXPECT_EQ(m_list.MouseFindHit(2.5f, 1.75f, sName), 2);
+    EXPECT_EQ(sName, "Over");
+    EXPECT_EQ(m_list.MouseFindHit(1.5f, 1.25f, sName), 2);
+    EXPECT_EQ(sName, "Under");
+    over->SelectMe(true, 1);
+    EXPECT_EQ(m_list.MouseFindHit(2.5f, 1.75f, sName), 1);
+    EXPECT_EQ(sName, "Over");
+    EXPECT_EQ(m_list.MouseFindHit(2, 0.53f, sName), 2);
+    EXPECT_EQ(sName, "Line");
+}
+
+TEST_F(AtomColSelectTest, MouseFindHitPassesOverSubstringMembers)
+{
+    Add(AtomKind::Rectangle, "Box", 0, 0, 2, 2);
+    AddKid("Kid");
+    QString sName;
+    EXPECT_EQ(m_list.MouseFindHit(0.5f, 0.1f, sName), 2);
+    EXPECT_EQ(sName, "Box");
+}
+
+// ---- the marquee ----
+
+TEST_F(AtomColSelectTest, SelectInBoxTakesCornersInAnyOrderAndToggles)
+{
+    Add(AtomKind::Rectangle, "In", 1, 1, 2, 2);
+    Add(AtomKind::Ellipse, "Out", 3, 3, 3.5f, 3.5f);
+    Add(AtomKind::Line, "Across", 0, 1.5f, 4, 1.5f);
+    classAtom* pre = Add(AtomKind::Rectangle, "Pre", 1.2f, 1.2f, 1.4f, 1.4f);
+    const struct {
+        float x1, x2, y1, y2;
+    } corners[] = {{0.5f, 2.5f, 0.5f, 2.5f}, {2.5f, 0.5f, 0.5f, 2.5f}, {0.5f, 2.5f, 2.5f, 0.5f},
+                   {2.5f, 0.5f, 2.5f, 0.5f}};
+    for (const auto& c : corners) {
+        m_list.UnSelectAll(false, 1);
+        pre->SelectMe(true, 1);
+        m_list.SelectInBox(c.x1, c.x2, c.y1, c.y2, 1);
+        EXPECT_EQ(Selected(), (QStringList{"In", "Across"})) << c.x1 << "," << c.x2 << "," << c.y1 << "," << c.y2;
+        EXPECT_EQ(m_list.GetCachedSC(), 2);
+        m_list.SelectInBox(c.x1, c.x2, c.y1, c.y2, 1);
+        EXPECT_EQ(Selected(), QStringList{"Pre"}) << "a second marquee restores the selection";
+    }
+    EXPECT_TRUE(m_surface.m_log.isEmpty()) << "the marquee does not redraw";
+}
+
+TEST_F(AtomColSelectTest, ATinyMarqueeSelectsNothing)
+{
+    Add(AtomKind::Rectangle, "Box", 1, 1, 2, 2);
+    m_list.SelectInBox(1.5f, 1.55f, 1.5f, 1.55f, 1);
+    EXPECT_TRUE(Selected().isEmpty());
+}
+
+// ---- selecting ----
+
+TEST_F(AtomColSelectTest, SelectNext)
+{
+    const struct {
+        const char* what;
+        QStringList layout;   // "-" prefix: a substring member
+        QString selected;     // empty: nothing selected
+        QString expected;
+    } cases[] = {
+        {"from the first", {"A", "B", "C"}, "A", "B"},
+        {"wraps from the last", {"A", "B", "C"}, "C", "A"},
+        {"nothing selected", {"A", "B", "C"}, "", "A"},
+        {"passes substring members", {"A", "-k1", "-k2", "B"}, "A", "B"},
+        {"wraps past substring members", {"-k1", "A", "-k2"}, "A", "A"},
+        {"first top-level when nothing selected", {"-k1", "-k2", "B"}, "", "B"},
+    };
+    for (const auto& c : cases) {
+        m_list.DeleteAll();
+        for (const QString& s : c.layout)
+            s.startsWith('-') ? AddKid(s.mid(1)) : Add(AtomKind::Rectangle, s, 0, 0, 1, 1);
+        int16_t nErr = 0;
+        if (!c.selected.isEmpty())
+            m_list.GetAtomRef(c.selected, nErr, false)->SelectMe(true, 1);
+        m_surface.m_log.clear();
+        m_list.SelectNext(1);
+        EXPECT_EQ(Selected(), QStringList{c.expected}) << c.what;
+        EXPECT_EQ(m_list.GetCachedSC(), 1) << c.what;
+        EXPECT_TRUE(m_surface.m_log.contains("Refresh")) << c.what << ": redrawn";
+    }
+}
+
+TEST_F(AtomColSelectTest, SelectNextToALinkedSubValueLeavesNothingSelected)
+{
+    Add(AtomKind::Devezor, "Maxi", 0, 0, 1, 1)->SelectMe(true, 1);
+    auto p = std::make_shared<classAtom>();
+    p->Init_ProtonID(1, QStringLiteral("Maxi"));
+    Set(*p, "m_sName", QStringLiteral("Maxi_P1"));
+    m_list.AddAtom(p);
+    m_list.SelectNext(1);
+    EXPECT_TRUE(Selected().isEmpty());
+}
+
+TEST_F(AtomColSelectTest, SelectAll)
+{
+    m_list.SelectAll(1);
+    EXPECT_TRUE(m_surface.m_log.isEmpty()) << "an empty list neither selects nor redraws";
+    Add(AtomKind::Rectangle, "A", 0, 0, 1, 1);
+    AddKid("Kid");
+    Add(AtomKind::Line, "L", 0, 0, 1, 1);
+    m_list.SelectAll(1);
+    EXPECT_EQ(Selected(), (QStringList{"A", "L"}));
+    EXPECT_EQ(m_list.GetCachedSC(), 2);
+    EXPECT_EQ(m_surface.m_log.count("Refresh"), 1);
+    EXPECT_EQ(m_recProps.m_shows, QStringList{"1 0 1"});
+}
+
+TEST_F(AtomColSelectTest, UnSelectAllAndSelectOneByName)
+{
+    Add(AtomKind::Rectangle, "Box", 0, 0, 1, 1);
+    Add(AtomKind::Rectangle, "box", 0, 0, 1, 1);
+    m_list.SelectAll(2);
+    EXPECT_EQ(m_list.GetCachedSC(), 0) << "internal selection leaves the cache alone";
+    m_surface.m_log.clear();
+    m_list.UnSelectAll(false, 1);
+    EXPECT_TRUE(Selected().isEmpty());
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+    m_list.SelectOneByName(QStringLiteral("BOX"), 1);
+    EXPECT_TRUE(Selected().isEmpty()) << "names compare with case";
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+    m_list.SelectOneByName(QStringLiteral("box"), 1);
+    EXPECT_EQ(Selected(), QStringList{"box"});
+    EXPECT_EQ(m_list.GetAtomName(), "box");
+    m_list.UnSelectAll(true, 1);
+    EXPECT_EQ(m_list.GetCachedSC(), 0);
+    EXPECT_EQ(m_surface.m_log.count("Refresh"), 2);
+}
+
+TEST_F(AtomColSelectTest, MickeySelectByName)
+{
+    m_units->SetUnits(classUnits::kInches);
+    classAtom* a = Add(AtomKind::Rectangle, "Box", 1, 1, 3, 1.5f);
+    m_list.MickeySelectByName(QStringLiteral("Nobody"), true, true, 1);
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+
+    m_list.MickeySelectByName(QStringLiteral("Box"), true, false, 1);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_EQ(m_surface.m_log, QStringList{"hdc"}) << "the selection marks at once, no redraw";
+
+    m_status.m_panels.clear();
+    m_surface.m_log.clear();
+    m_list.MickeySelectByName(QStringLiteral("Box"), false, true, 1);
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+    EXPECT_EQ(SizePanel(), "2.000 x  0.500") << "the size is shown after a deselection too";
+}
+
+// ---- the selection's extent and the queries ----
+
+TEST_F(AtomColSelectTest, GimmeSelDimensions)
+{
+    float e = -1, s = -1, n = -1, w = -1;
+    QString sName = QStringLiteral("unset");
+    int16_t nType = -1, nSel = -1;
+    classAtom* line = Add(AtomKind::Line, "Line", 3, 2, 1, 1);
+    classAtom* box = Add(AtomKind::Rectangle, "Box", 2, 0.5f, 2.5f, 3);
+    EXPECT_FALSE(m_list.GimmeSelDimensions(e, s, n, w, sName, nType, nSel));
+    EXPECT_EQ(e, -1);
+    EXPECT_EQ(sName, "unset");
+
+    line->SelectMe(true, 1);
+    ASSERT_TRUE(m_list.GimmeSelDimensions(e, s, n, w, sName, nType, nSel));
+    EXPECT_EQ((std::vector<float>{w, n, e, s}), (std::vector<float>{3, 2, 1, 1})) << "a line's ends, not in order";
+    EXPECT_EQ(sName, "Line");
+    EXPECT_EQ(nType, AtomKind::Line);
+    EXPECT_EQ(nSel, 1);
+
+    box->SelectMe(true, 1);
+    ASSERT_TRUE(m_list.GimmeSelDimensions(e, s, n, w, sName, nType, nSel));
+    EXPECT_EQ((std::vector<float>{w, n, e, s}), (std::vector<float>{1, 0.5f, 3, 3})) << "the enclosing box";
+    EXPECT_EQ(sName, "Box") << "from the selection cache";
+    EXPECT_EQ(nType, AtomKind::Rectangle);
+    EXPECT_EQ(nSel, 2);
+}
+
+TEST_F(AtomColSelectTest, ContextQuery)
+{
+    const struct {
+        std::vector<int16_t> selectedKinds;
+        int16_t nSelected;
+        bool b1TxtBCPic, bDW, bColor;
+    } cases[] = {
+        {{}, 0, false, false, false},
+        {{AtomKind::Picture}, 1, true, false, false},
+        {{AtomKind::Text, AtomKind::Line}, 2, false, true, true},
+        {{AtomKind::Devezor}, 1, true, false, true},
+        {{AtomKind::Circle}, 1, false, false, false},
+        {{AtomKind::Ellipse}, 1, false, true, true},
+        {{AtomKind::Rectangle, AtomKind::Picture}, 2, false, true, true},
+    };
+    for (const auto& c : cases) {
+        m_list.DeleteAll();
+        Add(AtomKind::Rectangle, "Unselected", 0, 0, 1, 1);
+        int i = 0;
+        for (int16_t k : c.selectedKinds)
+            Add(k, QStringLiteral("S%1").arg(++i), 0, 0, 1, 1)->SelectMe(true, 1);
+        int16_t nSel = -1;
+        bool b1 = true, bDW = true, bColor = true;
+        m_list.ContextQuery(nSel, b1, bDW, bColor);
+        EXPECT_EQ(nSel, c.nSelected) << i;
+        EXPECT_EQ(b1, c.b1TxtBCPic) << i;
+        EXPECT_EQ(bDW, c.bDW) << i;
+        EXPECT_EQ(bColor, c.bColor) << i;
+        EXPECT_EQ(m_list.Only1TxtBcPicSelected(), c.b1TxtBCPic) << i;
+    }
+}
+
+TEST_F(AtomColSelectTest, QueriesOnTheFirstSelectedObject)
+{
+    EXPECT_EQ(m_list.GetAtomType(), 999);
+    EXPECT_FALSE(m_list.GetAtomLTF());
+    EXPECT_EQ(m_list.GetErrorBC(), QString());
+    EXPECT_EQ(m_list.GetErrorNumberBC(), QString());
+    EXPECT_EQ(m_list.GetAtomName(), QString());
+
+    Add(AtomKind::Rectangle, "Box", 0, 0, 1, 1);
+    classAtom* bc = Add(AtomKind::Devezor, "Bar", 0, 0, 1, 1);
+    classAtom* pic = Add(AtomKind::Picture, "Pic", 0, 0, 1, 1);
+    bc->m_sErrorMessageBC = QStringLiteral("Invalid character");
+    bc->m_nErrorMessageBC = 32503;
+    Set(*pic, "m_bPicLinkFile", QStringLiteral("True"));
+    pic->SelectMe(true, 1);
+    bc->SelectMe(true, 1);   // list order decides, not the order of selection
+    EXPECT_EQ(m_list.GetAtomType(), AtomKind::Devezor);
+    EXPECT_EQ(m_list.GetAtomName(), "Bar");
+    EXPECT_EQ(m_list.GetErrorBC(), "Invalid character");
+    EXPECT_EQ(m_list.GetErrorNumberBC(), "32503");
+    EXPECT_FALSE(m_list.GetAtomLTF());
+    bc->SelectMe(false, 1);
+    EXPECT_TRUE(m_list.GetAtomLTF());
+    EXPECT_EQ(m_list.GetErrorNumberBC(), "0");
+}
+
+// ---- redraw ----
+
+TEST_F(AtomColSelectTest, ReDrawAllRunsItsStepsInOrder)
+{
+    Add(AtomKind::Rectangle, "A", 0.5f, 0.5f, 1.5f, 1);
+    Add(AtomKind::Ellipse, "B", 2, 0.5f, 3, 1);
+    m_palette->SetMargins(0.5f, 0.25f);
+    m_label->SetCurrentPageNumZB(3);
+    m_label->SetCurrentLabelNumZB(4);
+    m_list.ReDrawAll();
+    EXPECT_EQ(m_surface.m_log, (QStringList{"pointer 11", "Cls", "AutoRedraw 1", "Border", "hdc", "ErrorBC ''", "hdc",
+                                            "hdc", "Refresh", "pointer 0"}));
+    EXPECT_FALSE(m_list.IsRedrawing());
+    EXPECT_EQ(m_palette->GetMarginLeft(), 0);
+    EXPECT_EQ(m_palette->GetMarginTop(), 0);
+    EXPECT_EQ(m_label->GetCurrentPageNumZB(), 0);
+    EXPECT_EQ(m_label->GetCurrentLabelNumZB(), 0);
+}
+
+TEST_F(AtomColSelectTest, ReDrawAllDropsARedrawAskedForWhileItRuns)
+{
+    Add(AtomKind::Rectangle, "A", 0.5f, 0.5f, 1.5f, 1);
+    bool bInside = false;
+    m_surface.m_onBorder = [&] {
+        bInside = m_list.IsRedrawing();
+        m_list.ReDrawAll();
+    };
+    m_list.ReDrawAll();
+    EXPECT_TRUE(bInside);
+    EXPECT_EQ(m_surface.m_log.count("Border"), 1);
+    EXPECT_EQ(m_surface.m_log.count("Refresh"), 1);
+    EXPECT_FALSE(m_list.IsRedrawing());
+}
+
+TEST_F(AtomColSelectTest, ReDrawAllDrawsNothingBeforeTheMainWindowIsUpOrWithoutASurface)
+{
+    Add(AtomKind::Rectangle, "A", 0.5f, 0.5f, 1.5f, 1);
+    g_bMainLoaded = false;
+    m_list.ReDrawAll();
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+    EXPECT_FALSE(m_list.IsRedrawing());
+    g_bMainLoaded = true;
+    m_list.SetTargetForm(nullptr);
+    m_list.ReDrawAll();
+    m_list.SetMouseToBusy();
+    m_list.BlankTheDisplay();
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+    EXPECT_EQ(Asked(), 0) << "a list without a window is skipped quietly";
+}
+
+TEST_F(AtomColSelectTest, ReDrawAllDrawsObjectsInListOrderAndMarksOnlyTheSelected)
+{
+    // An ellipse filled black over a white-filled box: the later one covers the earlier.
+    classAtom* box = Add(AtomKind::Rectangle, "Box", 0.5f, 0.5f, 2, 2);
+    Set(*box, "m_nFillStyle", QStringLiteral("0"));
+    Set(*box, "m_lFillColor", QStringLiteral("16777215"));
+    classAtom* dot = Add(AtomKind::Ellipse, "Dot", 1, 1, 1.5f, 1.5f);
+    Set(*dot, "m_nFillStyle", QStringLiteral("0"));
+    Set(*dot, "m_lFillColor", QStringLiteral("0"));
+    const auto at = [&](double x, double y) { return m_surface.m_image.pixel(int(x * 96), int(y * 96)) & 0xFFFFFF; };
+    m_list.ReDrawAll();
+    EXPECT_EQ(at(1.25, 1.25), 0x000000u) << "the later object lies on top";
+    EXPECT_EQ(at(0.75, 1.25), 0xFFFFFFu);
+    const QImage unselected = m_surface.m_image.copy();
+
+    m_list.ReDrawAll();
+    EXPECT_EQ(m_surface.m_image, unselected) << "nothing selected: no marks";
+
+    box->SelectMe(true, 1);
+    m_surface.m_log.clear();
+    m_list.ReDrawAll();
+    EXPECT_EQ(m_surface.m_log.count("hdc"), 1 + 2 + 2) << "grid, two objects, marks asked of each";
+    // Only pixels near the eight handles of the box change.
+    const double handles[][2] = {{0.5, 0.5}, {1.25, 0.5}, {2, 0.5}, {0.5, 1.25}, {2, 1.25}, {0.5, 2}, {1.25, 2}, {2, 2}};
+    int nChanged = 0;
+    for (int y = 0; y < unselected.height(); ++y)
+        for (int x = 0; x < unselected.width(); ++x) {
+            if (unselected.pixel(x, y) == m_surface.m_image.pixel(x, y))
+                continue;
+            ++nChanged;
+            bool bNear = false;
+            for (const auto& h : handles)
+                bNear = bNear || (std::abs(x - h[0] * 96) <= 4 && std::abs(y - h[1] * 96) <= 4);
+            ASSERT_TRUE(bNear) << "pixel " << x << "," << y << " changed away from the handles";
+        }
+    EXPECT_GT(nChanged, 8 * 4);
+}
+
+TEST_F(AtomColSelectTest, ReDrawAllDrawsTheGridWhenShown)
+{
+    m_grid->SetShow(true);
+    m_grid->SetDivisions(4);
+    m_list.ReDrawAll();
+    int nBlack = 0;
+    for (int y = 0; y < m_surface.m_image.height(); ++y)
+        for (int x = 0; x < m_surface.m_image.width(); ++x)
+            nBlack += (m_surface.m_image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(nBlack, 0);
+}
+
+// ---- refresh after an edit ----
+
+TEST_F(AtomColSelectTest, ReeDooRedrawsAndRefreshesTheProperties)
+{
+    const struct {
+        const char* what;
+        bool bLoaded, bPlivant, bObjects;
+        int nRedraws;
+        QStringList shows;
+    } cases[] = {
+        {"normal", true, false, true, 1, {"1 0 2"}},
+        {"main window not up", false, false, true, 0, {}},
+        {"Plivant mode", true, true, true, 1, {}},
+        {"empty list", true, false, false, 1, {}},
+    };
+    for (const auto& c : cases) {
+        m_list.DeleteAll();
+        if (c.bObjects)
+            Add(AtomKind::Rectangle, "A", 0, 0, 1, 1);
+        g_bMainLoaded = c.bLoaded;
+        g_bPlivant = c.bPlivant;
+        m_surface.m_log.clear();
+        m_recProps.m_shows.clear();
+        m_list.ReeDoo(true, 2);
+        EXPECT_EQ(m_surface.m_log.count("Refresh"), c.nRedraws) << c.what;
+        EXPECT_EQ(m_recProps.m_shows, c.shows) << c.what;
+    }
+}
+
+TEST_F(AtomColSelectTest, SumpinChangedTellsWhetherTheObjectExists)
+{
+    Add(AtomKind::Rectangle, "Box", 0, 0, 1, 1);
+    m_list.SumpinChanged(QStringLiteral("Box"));
+    m_list.SumpinChanged(QStringLiteral("box"));
+    EXPECT_EQ(m_recProps.m_shows, (QStringList{"1 0 1", "0 0 1"}));
+    EXPECT_EQ(m_surface.m_log.count("Refresh"), 2);
+}
+
+TEST_F(AtomColSelectTest, KeyPressTypesIntoTheSelectedTexts)
+{
+    classAtom* t = Add(AtomKind::Text, "T", 0, 0, 1, 0.25f);
+    Set(*t, "m_sSValue", QStringLiteral("AB"));
+    Add(AtomKind::Rectangle, "Box", 0, 0, 1, 1)->SelectMe(true, 1);
+    m_list.SetDirty(false);
+    m_list.KeyPress('C');
+    EXPECT_FALSE(m_list.IsDirty()) << "no selected text: nothing changes";
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+    t->SelectMe(true, 1);
+    m_list.KeyPress('C');
+    m_list.KeyPress(127);
+    m_list.KeyPress(127);
+    EXPECT_EQ(t->GetSValue(), "A");
+    EXPECT_TRUE(m_list.IsDirty());
+    EXPECT_EQ(m_recProps.m_shows, (QStringList{"0 0 1", "0 0 1", "0 0 1"}));
+}
+
+TEST_F(AtomColSelectTest, GridDivisionsComeFromTheCurrentDocumentsGrid)
+{
+    m_grid->SetDivisions(8);
+    EXPECT_EQ(m_list.GridDivisions(), 8);
+    classAtom* a = Add(AtomKind::Rectangle, "Box", 1, 1, 2, 2);
+    a->SelectMe(true, 1);
+    EXPECT_TRUE(a->Arrow_KeyDown(39, 0));
+    EXPECT_FLOAT_EQ(a->GetLeft(), 1.125f);
+    DocumentObjects set = CurrentDocument::Current();
+    set.Set(QStringLiteral("g_Grid"), nullptr);
+    CurrentDocument::PointAt(set);
+    EXPECT_EQ(m_list.GridDivisions(), 16);
+}
+
+}
