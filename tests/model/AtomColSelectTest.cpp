@@ -621,6 +621,7 @@ TEST_F(AtomColSelectTest, KeyPressTypesIntoTheSelectedTexts)
     Set(*t, "m_sSValue", QStringLiteral("AB"));
     Add(AtomKind::Rectangle, "Box", 0, 0, 1, 1)->SelectMe(true, 1);
     m_list.SetDirty(false);
+    m_list.SetAtomsDirty(false);
     m_list.KeyPress('C');
     EXPECT_FALSE(m_list.IsDirty()) << "no selected text: nothing changes";
     EXPECT_TRUE(m_surface.m_log.isEmpty());
