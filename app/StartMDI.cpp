@@ -137,7 +137,6 @@ Session::~Session()
             SetFileOpener({});
             frmChild::SetFileReader({});
             frmChild::SetFileSaver({});
-            frmChild::SetObjectPainter({});
         }
         boss->SetMainWindow(nullptr);
     }
@@ -542,7 +541,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         boss->SetMainWindow(s->main.get());
         frmChild::SetFileReader(&classBoss::ReadLabelFile);
         frmChild::SetFileSaver(&classBoss::SaveLabelFile);
-        frmChild::SetObjectPainter(&classBoss::PaintObjects);
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
         InstallPrinting(s->main.get());
         frmMain* w = s->main.get();

@@ -373,34 +373,3 @@ bool classBoss::SaveLabelFile(frmChild& w, bool bSaveAs)
         tables.restore(marks);
     return ok;
 }
-
-void classBoss::PaintObjects(frmChild& w, QPainter& p)
-{
-    classAtomCol* bucket = w.BucketLocal();
-    if (!bucket || bucket->Count() == 0)
-        return;
-    const auto* zoom = static_cast<const classZoom*>(w.LocalObjects().Get(QStringLiteral("g_Zoom")).get());
-    const int16_t pct = zoom ? zoom->ZoomPct() : int16_t(100);
-    const int dpi = ScreenMetrics::DpiX();
-    const double pxPerInch = dpi * pct / 100.0;
-    // The label area as the objects' screen target: pixels of the screen at this zoom.
-    QImage image(int(w.m_fVirtualBorderWidth * pxPerInch + 0.5), int(w.m_fVirtualBorderHeight * pxPerInch + 0.5),
-                 QImage::Format_RGB32);
-    if (image.isNull())
-        return;
-    image.fill(Qt::white);
-    {
-        DeviceContext dc(&image, dpi, dpi);
-        dc.SetScaleMode(Gdi::vbInches);
-        dc.SetScaleZoom(pct / 100.0);
-        bool bIgnoreAll = false;
-        const auto nResPrinter = static_cast<int16_t>(AtomDrawContext::PrinterResH());
-        for (int i = 1; i <= bucket->Count(); ++i) {
-            classAtom* a = bucket->AtomAt(i);
-            // A failure is reported by the object; the one that stops the pass ends it.
-            if (a && a->DrawMe(dc, AtomTarget::Screen, static_cast<int16_t>(dpi), nResPrinter, pct, bIgnoreAll) != 0)
-                break;
-        }
-    }
-    p.drawImage(QRectF(0, 0, image.width() / pxPerInch, image.height() / pxPerInch), image);
-}

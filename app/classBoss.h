@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 
-class QPainter;
 class frmChild;
 class frmMain;
 
@@ -64,9 +63,6 @@ public:
     // call (registered with frmChild at start-up).
     static int16_t ReadLabelFile(frmChild& w, const QString& sFName, bool bAddToMRUList);
     static bool SaveLabelFile(frmChild& w, bool bSaveAs);
-    // Draws a window's objects on its label area (the painter in inches, its origin at the
-    // label): every object draws itself for the screen at the window's zoom, in list order.
-    static void PaintObjects(frmChild& w, QPainter& p);
 
 private:
     int16_t NewChildFrm(int16_t nEvent, const QString& sFName, bool bWizard, bool bAddToMRU);

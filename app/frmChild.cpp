@@ -7,53 +7,36 @@
 #include "design/classGrid.h"
 #include "design/classZoom.h"
 #include "model/classAtomCol.h"
+#include "model/IAtomDocument.h"
 #include "model/classLabel.h"
-#include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
-#include "platform/ScreenMetrics.h"
 #include "text/classPtResource.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QPainter>
+#include <QTimer>
 
 namespace {
 frmChild::FileReader s_reader;
 frmChild::FileSaver s_saver;
-frmChild::ObjectPainter s_painter;
-constexpr float kRulerWidth = 0.3f;   // inches on screen at every zoom
 }
-
-// The ruler area: rulers along the top and left, the white label area inside them.
-class frmChild::Surface : public QWidget {
-public:
-    explicit Surface(frmChild* owner) : QWidget(owner), m_owner(owner) { setObjectName(QStringLiteral("picRuler")); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        m_owner->paintSurface(p, size());
-    }
-
-private:
-    frmChild* m_owner;
-};
 
 void frmChild::SetFileReader(FileReader reader) { s_reader = std::move(reader); }
 void frmChild::SetFileSaver(FileSaver saver) { s_saver = std::move(saver); }
-void frmChild::SetObjectPainter(ObjectPainter painter) { s_painter = std::move(painter); }
 
 frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
 {
     setObjectName(QStringLiteral("frmChild"));
     setAttribute(Qt::WA_DeleteOnClose);
-    picRuler = new Surface(this);
-    setWidget(picRuler);
+    buildSurface();
     ChildSetTitle(true, g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) + QStringLiteral("..."));
     resize(640, 480);
 }
 
 frmChild::~frmChild()
 {
+    if (m_nInternalID > 0)
+        AtomDocuments::Unregister(m_nInternalID);
     if (!m_bClosed && CurrentDocument::ID() == m_nInternalID && m_nInternalID > 0)
         SetGlobalToStag();
 }
@@ -101,8 +84,13 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
         label->LabFN = sFName;
         label->Owners().Set(LabelTableSlot::Objects, bucket);
     }
-    if (bucket)
+    if (bucket) {
         bucket->NewData();   // a new document starts unchanged
+        // The objects reach their document, and the list draws on this window's surface.
+        bucket->InternalID(nTask);
+        AtomDocuments::Register(nTask, bucket);
+        bucket->SetTargetForm(Surface());
+    }
     ChildSetTitle(true, m_sLabFN + u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) +
                             QStringLiteral("..."));
     SetGlobalToLocal();
@@ -138,8 +126,12 @@ void frmChild::ChildSetTitle(bool bGiven, const QString& sGivenTitle)
 void frmChild::changeEvent(QEvent* e)
 {
     QMdiSubWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && m_nInternalID > 0 && !m_bClosed)
+    if (e->type() == QEvent::WindowStateChange && m_nInternalID > 0 && !m_bClosed) {
         ChildSetTitle(false, QString());
+        // A restore may resize the window before its state says so: lay out once it does.
+        if (!isMinimized())
+            Form_Resize();
+    }
 }
 
 bool frmChild::AmIDirty() const
@@ -186,48 +178,6 @@ void frmChild::Form_Deactivate()
         SetGlobalToStag();
 }
 
-void frmChild::fnbDoEverything()
-{
-    const int16_t zoom = zoomPct();
-    m_RulerLocal.SetSkip(true);
-    const float scale = zoom / 100.0f;
-    const float dpi = static_cast<float>(ScreenMetrics::DpiX());
-    m_RulerLocal.classRuler_Init2(0, 0, kRulerWidth * 100.0f / zoom, picRuler->width() / (dpi * scale),
-                                  picRuler->height() / (dpi * scale));
-    m_RulerLocal.SetUnits(units());
-    m_RulerLocal.SetZoom(zoom);
-    m_RulerLocal.SetVisibility(true);
-    m_RulerLocal.SetScaleTopLeft(0, 0);
-    m_RulerLocal.SetSkip(false);
-    picRuler->update();
-}
-
-void frmChild::paintSurface(QPainter& p, const QSize& size)
-{
-    p.fillRect(QRect(QPoint(0, 0), size), palette().button());
-    const float scale = zoomPct() / 100.0f * static_cast<float>(ScreenMetrics::DpiX());
-    p.save();
-    p.scale(scale, scale);
-    const float w = m_RulerLocal.Width();
-    // The label area starts where the rulers end.
-    p.fillRect(QRectF(w, w, m_fVirtualBorderWidth, m_fVirtualBorderHeight), Qt::white);
-    p.save();
-    p.translate(w, w);
-    if (s_painter)
-        s_painter(*this, p);
-    p.restore();
-    m_RulerLocal.Draw(p);
-    p.restore();
-}
-
-QImage frmChild::RenderSurface()
-{
-    QImage img(picRuler->size(), QImage::Format_RGB32);
-    QPainter p(&img);
-    paintSurface(p, img.size());
-    return img;
-}
-
 bool frmChild::Save(bool bSaveAs)
 {
     if (!s_saver) {
@@ -260,6 +210,12 @@ void frmChild::closeEvent(QCloseEvent* e)
     }
     if (CurrentDocument::ID() == m_nInternalID)
         SetGlobalToStag();
+    tmrResize->stop();
+    TimerMove->stop();
+    if (classAtomCol* bucket = BucketLocal())
+        bucket->SetTargetForm(nullptr);
+    if (m_nInternalID > 0)
+        AtomDocuments::Unregister(m_nInternalID);
     m_local = DocumentObjects();
     m_bClosed = true;
     emit closedDocument(m_nInternalID);

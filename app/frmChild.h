@@ -10,8 +10,12 @@
 #include <QMdiSubWindow>
 #include <functional>
 
-class QPainter;
+class DesignSurface;
+class IDesignSurface;
 class QImage;
+class QLabel;
+class QScrollBar;
+class QTimer;
 class classAtomCol;
 class classLabel;
 
@@ -47,9 +51,9 @@ public:
 
     const DocumentObjects& LocalObjects() const { return m_local; }
     classRuler& RulerLocal() { return m_RulerLocal; }
-    // Lays out the rulers and the label area for the current zoom and redraws them.
+    // The full re-layout at the current zoom, with a redraw of every object.
     void fnbDoEverything();
-    // The ruler area with the label drawn at the current zoom (for tests and printing previews).
+    // The ruler area as it shows: rulers, tray and surface with the label and its objects.
     QImage RenderSurface();
 
     // The program's document operations, registered by the application controller: reading a
@@ -58,9 +62,84 @@ public:
     using FileSaver = std::function<bool(frmChild&, bool bSaveAs)>;
     static void SetFileReader(FileReader reader);
     static void SetFileSaver(FileSaver saver);
-    // Draws the document's objects on the label area (painter in inches, origin at the label).
-    using ObjectPainter = std::function<void(frmChild&, QPainter&)>;
-    static void SetObjectPainter(ObjectPainter painter);
+
+    // ---- layout and surface events (frmChild_surface.cpp) ----
+    // The ruler margin in label inches for this window's zoom (0.3 inch on screen).
+    float fn_AdjRulerMargin() const;
+    // Sizes the white label area (label inches), the surface and the tray.
+    void Refresh_WhiteLabel_Sizes(float fWidth, float fHeight);
+    // Lays out the ruler area, tray, rulers and scroll bars; bReDraaw also redraws every object.
+    void fnbAlignComponents(bool bReDraaw);
+    // A re-layout 200 ms from now (restarted by every call).
+    void DoResize();
+    // Paints the white label area on the surface.
+    void DrawVirtualDesignBorder();
+    // The rulers option of the application controller.
+    static bool RulersOption();
+    // The drawing surface (picDraw) as the object list and the mouse handler see it.
+    IDesignSurface* Surface() const;
+    // The zoom of the surface's scale: the designer's, else the window's own zoom (percent).
+    int16_t SurfaceZoom() const;
+    // Screen pixels of one label inch at the surface zoom.
+    double PixelsPerInch() const;
+    // picDraw's place in the tray and its size, picTray's in the ruler area (label inches).
+    float DrawLeft() const { return m_draw.fLeft; }
+    float DrawTop() const { return m_draw.fTop; }
+    float DrawWidth() const { return m_draw.fWidth; }
+    float DrawHeight() const { return m_draw.fHeight; }
+    void SetDrawLeft(float f);
+    void SetDrawTop(float f);
+    void SetDrawWidth(float f);
+    void SetDrawHeight(float f);
+    float TrayLeft() const { return m_tray.fLeft; }
+    float TrayTop() const { return m_tray.fTop; }
+    float TrayWidth() const { return m_tray.fWidth; }
+    float TrayHeight() const { return m_tray.fHeight; }
+    // The ruler area's size in label inches (its scale width and height).
+    float RulerScaleWidth() const;
+    float RulerScaleHeight() const;
+    // The drawing-error line under the objects (lblErrorBC).
+    QString ErrorLineCaption() const;
+    void SetErrorLine(const QString& sCaption, const QString& sToolTip);
+    void SetErrorLineVisible(bool bVisible);
+    // Redraws every object on the surface.
+    void ReDrawObjects();
+    // Keys the window previews (the in-place editor turns it off while it is open).
+    void SetKeyPreview(bool b) { m_bKeyPreview = b; }
+    bool KeyPreview() const { return m_bKeyPreview; }
+
+    // The events of the window and its controls, under their names.
+    void Form_Resize();
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift);
+    void tmrResize_Timer();
+    void TimerMove_Timer();
+    void hsDraw_Change();
+    void vsDraw_Change();
+    void picRuler_Click();
+    void picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void picDraw_DblClick();
+    void picDraw_OLEDragDrop(const QStringList& files);
+
+    // The controls (tests find them by their object names too).
+    QWidget* pnlBack = nullptr;
+    QWidget* picRuler = nullptr;
+    QWidget* picTray = nullptr;
+    DesignSurface* picDraw = nullptr;
+    QScrollBar* hsDraw = nullptr;
+    QScrollBar* vsDraw = nullptr;
+    QWidget* pnlSquare = nullptr;
+    QLabel* lblErrorBC = nullptr;
+    QWidget* imgArrowDown = nullptr;
+    QWidget* imgArrowRight = nullptr;
+    QTimer* tmrResize = nullptr;
+    QTimer* TimerMove = nullptr;
+
+    float fOrigDrawWidth = 0;    // m_fVirtualBorderWidth when the last full re-layout began
+    float fOrigDrawHeight = 0;
+    float m_fMouseX = 0;         // the last mouse move on the surface (label inches)
+    float m_fMouseY = 0;
 
     float m_fVirtualBorderWidth = 4.0f;   // inches of white label area
     float m_fVirtualBorderHeight = 3.0f;
@@ -70,20 +149,30 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // A minimised window shows only the file name; restored, the full path.
     void changeEvent(QEvent* e) override;
 
 private:
-    class Surface;
-    friend class Surface;
-    void paintSurface(QPainter& p, const QSize& size);
+    struct Geometry {
+        float fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
+    };
+    void buildSurface();
+    void placeTray();
+    void placeDraw();
+    void placeIndicators();
+    void placeErrorLine();
+    void previewKeysOf(QWidget* w);
     int16_t zoomPct() const;
     int16_t units() const;
 
     int16_t m_nInternalID = 0;
     DocumentObjects m_local;
     classRuler m_RulerLocal;
-    Surface* picRuler = nullptr;
+    Geometry m_tray, m_draw;
+    bool m_bKeyPreview = true;
+    bool m_bErrorLineShown = false;
     QString m_sLabFN;
     bool m_bIgnoreDirty = false;
     bool m_bClosed = false;

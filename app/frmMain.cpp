@@ -10,6 +10,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/classWebVisit.h"
+#include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
 #include "text/classPtResource.h"
 
@@ -340,14 +341,50 @@ int16_t frmMain::ActiveDocumentID() const
 
 void frmMain::RefreshActiveDocument()
 {
-    if (QMdiSubWindow* w = m_mdi->activeSubWindow())
-        w->update();
+    if (frmChild* w = ActiveChild())
+        w->Surface()->Refresh();
 }
 
 bool frmMain::CloseActiveDocument()
 {
     QMdiSubWindow* w = m_mdi->activeSubWindow();
     return !w || w->close();
+}
+
+frmChild* frmMain::ActiveChild() const
+{
+    auto* w = qobject_cast<frmChild*>(m_mdi->activeSubWindow());
+    return w && !w->IsClosed() ? w : nullptr;
+}
+
+QString frmMain::ErrorLineCaption() const
+{
+    frmChild* w = ActiveChild();
+    return w ? w->ErrorLineCaption() : QString();
+}
+
+void frmMain::SetErrorLine(const QString& sCaption, const QString& sToolTip)
+{
+    if (frmChild* w = ActiveChild())
+        w->SetErrorLine(sCaption, sToolTip);
+}
+
+void frmMain::SetErrorLineVisible(bool bVisible)
+{
+    if (frmChild* w = ActiveChild())
+        w->SetErrorLineVisible(bVisible);
+}
+
+void frmMain::DoResize()
+{
+    if (frmChild* w = ActiveChild())
+        w->DoResize();
+}
+
+IDesignSurface* frmMain::ActiveSurface()
+{
+    frmChild* w = ActiveChild();
+    return w ? w->Surface() : nullptr;
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* e)

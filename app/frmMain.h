@@ -87,6 +87,13 @@ public:
     int16_t ActiveDocumentID() const override;
     void RefreshActiveDocument() override;
     bool CloseActiveDocument() override;
+    QString ErrorLineCaption() const override;
+    void SetErrorLine(const QString& sCaption, const QString& sToolTip) override;
+    void SetErrorLineVisible(bool bVisible) override;
+    void DoResize() override;
+    IDesignSurface* ActiveSurface() override;
+    // The active document window (null: none).
+    frmChild* ActiveChild() const;
 
 signals:
     // A handed-over command text was put into txtDDE.

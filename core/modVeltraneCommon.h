@@ -1,6 +1,8 @@
 #pragma once
 // Status-bar procedures the design code shares.
 
+#include <QString>
+
 namespace modVeltraneCommon {
 
 // The main window's status panel numbers.
@@ -11,5 +13,8 @@ inline constexpr int kPanelSts = 1, kPanelMouseXY = 2, kPanelMouseDelta = 3;
 // "2.000 x  1.500"; empties the panel when both are 0. Nothing without a
 // status bar.
 void lc_StsMouseDelta(float fWidth, float fHeight);
+// The pointer position panel: "1.250, 0.500" for 1.25 and 0.5 (the document's units).
+void lc_StsMousePos(float fX, float fY);
+QString StsMousePosText(float fX, float fY);
 
 }

@@ -23,4 +23,20 @@ void lc_StsMouseDelta(float fWidth, float fHeight)
     }
 }
 
+QString StsMousePosText(float fX, float fY)
+{
+    return Vb::Format(double(fX), QStringLiteral("#0.000\\,")) + QLatin1Char(' ') +
+           Vb::Format(double(fY), QStringLiteral("#0.000"));
+}
+
+void lc_StsMousePos(float fX, float fY)
+{
+    try {
+        if (IStatusBar* bar = WindowServices::StatusBar())
+            bar->SetStatusText(kPanelMouseXY, StsMousePosText(fX, fY));
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_StsMousePos()"));
+    }
+}
+
 }

@@ -1,5 +1,6 @@
 #include "design/classRuler.h"
 
+#include "core/AppState.h"
 #include "platform/VbColor.h"
 #include "text/classPtResource.h"
 
@@ -60,6 +61,33 @@ void classRuler::classRuler_Init2(float fXOrigin, float fYOrigin, float fWidth, 
     m_fXLen = fXLen;
     m_fYLen = fYLen;
     m_lColor = 0x80FFFF;
+    IndicatorVisibility(false);
+}
+
+void classRuler::Refresh()
+{
+    if (m_bSkip)
+        return;
+    IndicatorVisibility(m_bVisible);
+    if (m_binding.repaint)
+        m_binding.repaint();
+}
+
+void classRuler::SetIndicators(float fX, float fY)
+{
+    if (!g_bMainLoaded)
+        return;
+    m_fIndX = fX;
+    m_fIndY = fY;
+    if (m_binding.placeIndicators)
+        m_binding.placeIndicators();
+}
+
+void classRuler::IndicatorVisibility(bool bState)
+{
+    m_bIndicators = bState;
+    if (m_binding.placeIndicators)
+        m_binding.placeIndicators();
 }
 
 QPointF classRuler::XIndicatorPos(float fX) const

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QPainter;
 
@@ -29,6 +30,14 @@ public:
     // nUnits 6 and 7 give the metric ruler; every other code the inch ruler.
     static Marks MarksFor(int16_t nUnits, int16_t nZoomPct, float fStart, float fEnd, float fWidth);
 
+    // What the ruler drives in its window: a repaint of the ruler area, and the placing (and
+    // showing or hiding) of the two indicator images.
+    struct Binding {
+        std::function<void()> repaint;
+        std::function<void()> placeIndicators;
+    };
+    void classRuler_Init1(Binding binding) { m_binding = std::move(binding); }
+
     void ResetThickness(float fWidth) { m_fWidth = fWidth; }
     void classRuler_Init2(float fXOrigin, float fYOrigin, float fWidth, float fXLen, float fYLen);
     void SetColor(uint32_t lColor) { m_lColor = lColor; }
@@ -41,6 +50,17 @@ public:
         m_fScaleLeft = fLeft;
     }
     void SetSkip(bool bFlag) { m_bSkip = bFlag; }
+    // Repaints the ruler area (nothing while skipping): the rulers when visible, and the
+    // indicators shown or hidden with them.
+    void Refresh();
+    // Places the indicators for a label point (inches); nothing before the main window is up.
+    void SetIndicators(float fX, float fY);
+    void IndicatorVisibility(bool bState);
+    bool IndicatorsVisible() const { return m_bIndicators; }
+    QPointF XIndicator() const { return XIndicatorPos(m_fIndX); }
+    QPointF YIndicator() const { return YIndicatorPos(m_fIndY); }
+    // The indicators' side: a third of the thickness.
+    float IndicatorSide() const { return m_fWidth / 3; }
     bool Skip() const { return m_bSkip; }
     void SetUnits(int16_t nUnits) { m_nUnits = nUnits; }
     void SetZoom(int16_t nZoomPct) { m_nZoom = nZoomPct; }
@@ -64,4 +84,7 @@ private:
     bool m_bSkip = false;
     int16_t m_nUnits = 1;
     int16_t m_nZoom = 100;
+    float m_fIndX = 0, m_fIndY = 0;
+    bool m_bIndicators = false;
+    Binding m_binding;
 };

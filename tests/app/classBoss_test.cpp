@@ -8,6 +8,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/mod_Localization.h"
+#include "design/classDesigner.h"
 #include "design/classGrid.h"
 #include "design/classZoom.h"
 #include "model/classAtom.h"
@@ -336,14 +337,19 @@ TEST_F(Documents, ObjectsDrawThemselvesAtTheirPlacesOnTheLabelArea)
     auto* zoom = static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get());
     for (int16_t pct : {int16_t(100), int16_t(200)}) {
         zoom->SetZoomPct(pct);
+        if (auto* designer = static_cast<classDesigner*>(c->LocalObjects().Get("g_Designer").get()))
+            designer->SetZoom(pct);   // the surface's zoom, as the zoom command sets it
         c->fnbDoEverything();
         const QImage img = c->RenderSurface();
         const double ppi = 96.0 * pct / 100.0;
         const double origin = 0.3 * 96.0;   // the rulers
-        // The ink on the white label area (4 x 3 inches), away from the rulers' edge.
+        // The ink on the white label area (the layout's label), away from the rulers' edge.
+        const double w = c->m_fVirtualBorderWidth, h = c->m_fVirtualBorderHeight;
+        ASSERT_GT(w, 1.5);
+        ASSERT_GT(h, 0.75);
         int l = INT_MAX, t = INT_MAX, r = -1, b = -1;
-        for (int y = int(origin) + 3; y < std::min(img.height(), int(origin + 3 * ppi) - 2); ++y)
-            for (int x = int(origin) + 3; x < std::min(img.width(), int(origin + 4 * ppi) - 2); ++x) {
+        for (int y = int(origin) + 3; y < std::min(img.height(), int(origin + h * ppi) - 2); ++y)
+            for (int x = int(origin) + 3; x < std::min(img.width(), int(origin + w * ppi) - 2); ++x) {
                 if (img.pixelColor(x, y) == QColor(Qt::white))
                     continue;
                 l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);

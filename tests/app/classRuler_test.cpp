@@ -1,5 +1,7 @@
 #include "design/classRuler.h"
 
+#include "core/AppState.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -73,5 +75,38 @@ TEST(Ruler, HiddenRulerDrawsNothingAndTheCornerIsPaleYellow)
     }
     EXPECT_EQ(img.pixel(5, 5), QColor(255, 255, 128).rgb());
     EXPECT_EQ(img.pixel(150, 150), QColor(Qt::white).rgb());
+}
+
+TEST(Ruler, RefreshWaitsForTheSkipAndIndicatorsForTheMainWindow)
+{
+    classRuler r;
+    int repaints = 0, placed = 0;
+    r.classRuler_Init1({[&] { ++repaints; }, [&] { ++placed; }});
+    r.classRuler_Init2(0, 0, 0.3f, 2, 2);
+    r.SetVisibility(true);
+    r.SetSkip(true);
+    r.Refresh();
+    EXPECT_EQ(repaints, 0);
+    EXPECT_FALSE(r.IndicatorsVisible());
+    r.SetSkip(false);
+    r.Refresh();
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(r.IndicatorsVisible());   // shown with the rulers
+    r.SetVisibility(false);
+    r.Refresh();
+    EXPECT_FALSE(r.IndicatorsVisible());
+
+    const bool loaded = g_bMainLoaded;
+    g_bMainLoaded = false;
+    const int before = placed;
+    r.SetIndicators(1.0f, 0.5f);
+    EXPECT_EQ(placed, before);   // not before the main window is up
+    EXPECT_EQ(r.XIndicator(), r.XIndicatorPos(0.0f));
+    g_bMainLoaded = true;
+    r.SetIndicators(1.0f, 0.5f);
+    EXPECT_EQ(placed, before + 1);
+    EXPECT_EQ(r.XIndicator(), r.XIndicatorPos(1.0f));
+    EXPECT_EQ(r.YIndicator(), r.YIndicatorPos(0.5f));
+    g_bMainLoaded = loaded;
 }
 }

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +28,6 @@ protected:
     }
     void TearDown() override
     {
-        frmChild::SetObjectPainter({});
         frmChild::SetFileSaver({});
         CurrentDocument::PointAt(DocumentObjects());
         ProgramObjects::ReleaseAll();
@@ -128,75 +126,5 @@ TEST_F(DocumentWindows, CloseGoesAheadOnlyWhenTheAskedSaveSucceeded)
             c->SetIgnoreDirty(true);
         settle();
     }
-}
-
-TEST_F(DocumentWindows, ObjectsAppearAtTheirPlacesAtTwoZoomSteps)
-{
-    // A painter standing in for the object list: a 0.5 x 0.25 inch box at (1, 0.5) inches.
-    frmChild::SetObjectPainter([](frmChild&, QPainter& p) { p.fillRect(QRectF(1.0, 0.5, 0.5, 0.25), Qt::black); });
-    frmMain w;
-    w.resize(900, 700);
-    w.show();
-    frmChild* c = w.NewChildFrm(0, "/tmp/z.lab", false);
-    settle();
-    auto* zoom = static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get());
-    for (int16_t pct : {int16_t(100), int16_t(200)}) {
-        zoom->SetZoomPct(pct);
-        c->fnbDoEverything();
-        const QImage img = c->RenderSurface();
-        const double pxPerInch = 96.0 * pct / 100.0;
-        const double origin = 0.3 * 96.0;   // the rulers are 0.3 inch on screen at every zoom
-        auto at = [&](double xin, double yin) {
-            return QColor(img.pixel(int(origin + xin * pxPerInch), int(origin + yin * pxPerInch)));
-        };
-        EXPECT_EQ(at(1.25, 0.625), QColor(Qt::black)) << pct;   // inside the box
-        EXPECT_EQ(at(0.9, 0.625), QColor(Qt::white)) << pct;    // left of it, on the label
-        EXPECT_EQ(at(1.25, 0.45), QColor(Qt::white)) << pct;    // above it
-        EXPECT_EQ(at(1.6, 0.625), QColor(Qt::white)) << pct;    // right of it
-        EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(255, 255, 128)) << pct;   // the ruler corner
-    }
-}
-}
-
-#include "app/modMayBSave.h"
-
-namespace {
-TEST(SaveChangesList, ClosingWaitsForEveryAskedSave)
-{
-    struct Case {
-        int16_t mode;
-        bool anyChanged;
-        bool choose;   // the chooser's answer (False: Cancel)
-        QList<bool> saveOk;
-        bool result;
-        QStringList acted;   // "name save close"
-    };
-    const Case cases[] = {
-        {1, false, true, {true, true}, true, {"a 0 1", "b 0 1"}},
-        {1, true, false, {true, true}, false, {}},
-        {1, true, true, {true, true}, true, {"a 1 0", "a 0 1", "b 0 1"}},
-        {1, true, true, {false, true}, false, {"a 1 0"}},   // a failed save closes nothing
-        {2, true, true, {true, true}, true, {"a 1 0", "b 1 0"}},
-    };
-    for (const Case& k : cases) {
-        int asked = 0;
-        modMayBSave::SetChooser([&](QList<classMayBSave>& l, bool) {
-            ++asked;
-            for (auto& e : l)
-                e.bNeedToSave = e.Name == QLatin1String("a");
-            return k.choose;
-        });
-        QList<classMayBSave> list = {{"a", k.anyChanged}, {"b", false}};
-        QStringList acted;
-        const bool r = modMayBSave::ProcessSaveList(list, k.mode, k.anyChanged, false,
-                                                    [&](const QString& n, bool save, bool close) {
-                                                        acted << QStringLiteral("%1 %2 %3").arg(n).arg(int(save)).arg(int(close));
-                                                        return !save || k.saveOk[n == QLatin1String("a") ? 0 : 1];
-                                                    });
-        EXPECT_EQ(r, k.result);
-        EXPECT_EQ(acted, k.acted);
-        EXPECT_EQ(asked, (k.mode != 2 && k.anyChanged) ? 1 : 0);
-    }
-    modMayBSave::SetChooser({});
 }
 }

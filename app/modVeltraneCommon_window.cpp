@@ -1,0 +1,186 @@
+#include "app/modVeltraneCommon_window.h"
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "design/SurfaceLayout.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
+
+namespace modVeltraneCommon {
+
+namespace {
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(s);
+}
+
+double twipsX(int pixels) { return pixels * double(ScreenMetrics::TwipsPerPixelX()); }
+double twipsY(int pixels) { return pixels * double(ScreenMetrics::TwipsPerPixelY()); }
+int pixelsX(double twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsX(twips))); }
+int pixelsY(double twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsY(twips))); }
+
+// The extent of the current document's objects along one direction.
+float maxExtent(bool bRight)
+{
+    const auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    float fMax = 0;
+    if (!bucket)
+        return fMax;
+    for (int i = 1; i <= bucket->Count(); ++i)
+        if (const classAtom* a = bucket->AtomAt(i)) {
+            const float f = bRight ? a->GetLeft() + a->GetWidth() : a->GetTop() + a->GetHeight();
+            fMax = std::max(fMax, f);
+        }
+    return fMax;
+}
+
+SurfaceLayout::ScrollInput scrollInput(frmChild& w, float M)
+{
+    SurfaceLayout::ScrollInput in;
+    in.fBackWidth = twipsX(w.pnlBack->width());
+    in.fBackHeight = twipsY(w.pnlBack->height());
+    in.fRulerWidth = twipsX(w.picRuler->width());
+    in.fRulerHeight = twipsY(w.picRuler->height());
+    if (auto* main = qobject_cast<QMainWindow*>(w.window()); main && main->statusBar()->isVisible())
+        in.fStatusBarHeight = twipsY(main->statusBar()->height());
+    in.fMargin = M;
+    in.nZoomPct = w.SurfaceZoom();
+    in.fVirtualWidth = w.m_fVirtualBorderWidth;
+    in.fVirtualHeight = w.m_fVirtualBorderHeight;
+    in.fMaxRight = lc_fnMaxAtomRight();
+    in.fMaxBottom = lc_fnMaxAtomBottom();
+    in.fDrawWidth = w.DrawWidth();
+    in.fDrawHeight = w.DrawHeight();
+    in.nHsValue = w.hsDraw->value();
+    in.nVsValue = w.vsDraw->value();
+    return in;
+}
+
+void applyBar(QScrollBar* bar, const SurfaceLayout::ScrollBar& b)
+{
+    const QSignalBlocker block(bar);
+    if (b.bVisible) {
+        bar->setGeometry(pixelsX(b.fLeft), pixelsY(b.fTop), pixelsX(b.fWidth), pixelsY(b.fHeight));
+        bar->setRange(b.nMin, b.nMax);
+        bar->setSingleStep(b.nSmallChange);
+        bar->setPageStep(b.nLargeChange);
+    }
+    bar->setValue(b.nValue);
+    bar->setVisible(b.bVisible);
+    if (b.bVisible)
+        bar->raise();
+}
+
+// The surface follows the scroll positions, and the rulers' scale with it.
+void followBars(frmChild& w, bool bLeft)
+{
+    w.SetDrawTop(SurfaceLayout::ScrollOffset(w.vsDraw->value()));
+    if (bLeft)
+        w.SetDrawLeft(SurfaceLayout::ScrollOffset(w.hsDraw->value()));
+    w.RulerLocal().SetScaleTopLeft(-w.DrawTop(), -w.DrawLeft());
+    w.RulerLocal().Refresh();
+}
+}
+
+float lc_fnMaxAtomRight() { return maxExtent(true); }
+
+float lc_fnMaxAtomBottom() { return maxExtent(false); }
+
+void lc_fnbZoomMe(frmChild& w)
+{
+    try {
+        w.picRuler->hide();
+        w.picTray->hide();
+        w.picDraw->hide();
+        // One transform from label inches to pixels carries the zoom: the label keeps its size
+        // in label inches and the surface scale follows the zoom.
+        w.Refresh_WhiteLabel_Sizes(w.fOrigDrawWidth, w.fOrigDrawHeight);
+        trace(QStringLiteral("lc_fnbZoomMe() calling .fnbAlignComponents(True)"));
+        w.fnbAlignComponents(true);
+        trace(QStringLiteral("lc_fnbZoomMe() exiting"));
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_fnbZoomMe()"), TraceErr::FromCurrentException());
+    }
+}
+
+bool lc_fnbPicDrawTooWide(frmChild& w, float M)
+{
+    try {
+        return SurfaceLayout::PicDrawTooWide(scrollInput(w, M));
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_fnbPicDrawTooWide()"), TraceErr::FromCurrentException());
+        return true;
+    }
+}
+
+bool lc_fnbPicDrawTooTall(frmChild& w, float M)
+{
+    try {
+        return SurfaceLayout::PicDrawTooTall(scrollInput(w, M));
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_fnbPicDrawTooTall()"), TraceErr::FromCurrentException());
+        return true;
+    }
+}
+
+void lc_fnbSetScrollBars(frmChild& w)
+{
+    try {
+        const float M = frmChild::RulersOption() ? w.fn_AdjRulerMargin() : 0.0f;
+        const SurfaceLayout::ScrollLayout out = SurfaceLayout::SetScrollBars(scrollInput(w, M));
+        const float fLeft = w.DrawLeft(), fTop = w.DrawTop();
+        applyBar(w.hsDraw, out.hs);
+        applyBar(w.vsDraw, out.vs);
+        if (out.bSquare)
+            w.pnlSquare->setGeometry(pixelsX(out.fSquareLeft), pixelsY(out.fSquareTop),
+                                     pixelsX(SurfaceLayout::kBarThickness), pixelsY(SurfaceLayout::kBarThickness));
+        w.pnlSquare->setVisible(out.bSquare);
+        if (out.bSquare)
+            w.pnlSquare->raise();
+        if (out.fDrawWidth != w.DrawWidth())
+            w.SetDrawWidth(out.fDrawWidth);
+        if (out.fDrawHeight != w.DrawHeight())
+            w.SetDrawHeight(out.fDrawHeight);
+        // A hidden bar puts the surface back at 0; a shown one keeps it at its (clamped) position.
+        w.SetDrawLeft(out.bResetDrawLeft ? 0.0f : SurfaceLayout::ScrollOffset(w.hsDraw->value()));
+        w.SetDrawTop(out.bResetDrawTop ? 0.0f : SurfaceLayout::ScrollOffset(w.vsDraw->value()));
+        if (w.DrawLeft() != fLeft || w.DrawTop() != fTop) {
+            w.RulerLocal().SetScaleTopLeft(-w.DrawTop(), -w.DrawLeft());
+            w.RulerLocal().Refresh();
+        }
+    } catch (...) {
+        // The bars' layout is best effort: a failure leaves them as they are, in the trace only.
+        trace(QStringLiteral("lc_fnbSetScrollBars() ") + TraceErr::FromCurrentException().sDescription);
+    }
+}
+
+void lc_hsDraw_Change(frmChild& w)
+{
+    try {
+        followBars(w, true);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_hsDraw_Change()"), TraceErr::FromCurrentException());
+    }
+}
+
+void lc_vsDraw_Change(frmChild& w)
+{
+    try {
+        followBars(w, false);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_vsDraw_Change()"), TraceErr::FromCurrentException());
+    }
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The shared commands behind a document window's surface, scroll bars, ruler area and keys:
+// zoom applied to the window, the scroll-bar layout, the object extents, and the forwarding of
+// the surface's events to the current document's mouse handler and object list.
+
+#include <cstdint>
+
+class frmChild;
+
+namespace modVeltraneCommon {
+
+// ---- zoom and scroll bars (modVeltraneCommon_window.cpp) ----
+// Applies the current zoom to the window: the white label area, the surface and a full
+// re-layout with a redraw.
+void lc_fnbZoomMe(frmChild& w);
+// Shows, places and sizes the scroll bars and the corner square, and sets their ranges.
+void lc_fnbSetScrollBars(frmChild& w);
+inline void lc_AlignScrollBars(frmChild& w) { lc_fnbSetScrollBars(w); }
+// The label or an object lies beyond the ruler area (M: the ruler margin, label inches).
+bool lc_fnbPicDrawTooWide(frmChild& w, float M);
+bool lc_fnbPicDrawTooTall(frmChild& w, float M);
+// The largest left + width and top + height over the current document's objects (inches);
+// 0 without objects or when every value is below 0.
+float lc_fnMaxAtomRight();
+float lc_fnMaxAtomBottom();
+// The scroll bars moved: the surface and the rulers' scale follow.
+void lc_hsDraw_Change(frmChild& w);
+void lc_vsDraw_Change(frmChild& w);
+
+}

@@ -1,0 +1,405 @@
+#include "app/DesignSurface.h"
+#include "app/StartMDI.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "core/classUnits.h"
+#include "design/SurfaceLayout.h"
+#include "design/classDesigner.h"
+#include "design/classGrid.h"
+#include "design/classZoom.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/DeviceContext.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/classLayout.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+// Document windows in a main window, with the classes a document's surface uses.
+class Surface : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramObjects::ClearFactories();
+        ProgramObjects::RegisterFactory("g_UnitsStag", [] { return std::make_shared<classUnits>(); });
+        ProgramObjects::RegisterFactory("g_GridStag", [] { return std::make_shared<classGrid>(); });
+        ProgramObjects::RegisterFactory("g_ZoomStag", [] { return std::make_shared<classZoom>(); });
+        ProgramObjects::RegisterFactory("g_WorkPaletteStag", [] { return std::make_shared<classWorkingPalette>(); });
+        ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
+        ProgramObjects::RegisterFactory("g_LayoutStag", [] { return std::make_shared<classLayout>(); });
+        ProgramObjects::CreateAll();
+        CurrentDocument::PointAtStandAlone();
+        g_nLastChildID = 1;
+        m_bMainLoaded = g_bMainLoaded;
+        g_bMainLoaded = true;
+        main = std::make_unique<frmMain>();
+        main->resize(900, 700);
+        main->show();
+        WindowServices::SetStatusBar(main.get());
+        WindowServices::SetCurrentDocumentWindow(main.get());
+    }
+    void TearDown() override
+    {
+        main.reset();
+        StartMDI::SetFileOpener({});
+        g_bMainLoaded = m_bMainLoaded;
+        CurrentDocument::PointAt(DocumentObjects());
+        ProgramObjects::ReleaseAll();
+        ProgramObjects::ClearFactories();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    frmChild* open(const QString& name)
+    {
+        frmChild* c = main->NewChildFrm(0, name, false);
+        settle();
+        return c;
+    }
+    static void setZoom(frmChild* c, int16_t pct)
+    {
+        static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get())->SetZoomPct(pct);
+        if (auto* d = static_cast<classDesigner*>(c->LocalObjects().Get("g_Designer").get()))
+            d->SetZoom(pct);
+        c->fnbDoEverything();
+    }
+    static classLayout* layout(frmChild* c) { return static_cast<classLayout*>(c->LocalObjects().Get("g_Layout").get()); }
+    static void addBox(frmChild* c, float l, float t, float r, float b)
+    {
+        auto box = std::make_shared<classAtom>();
+        box->AtomSetUp(AtomKind::Rectangle, l, t, r, b, false);
+        box->StoreMemberText(*classAtom::FindMember("m_nDrawWidth"), QStringLiteral("0"));   // one pixel
+        ASSERT_TRUE(c->BucketLocal()->AddAtom(box));
+    }
+    // A mouse event on the surface at a point in label inches.
+    static void mouse(frmChild* c, QEvent::Type type, float x, float y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const double ppi = c->PixelsPerInch();
+        const QPointF p(x * ppi, y * ppi);
+        QMouseEvent e(type, p, c->picDraw->mapToGlobal(p), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QCoreApplication::sendEvent(c->picDraw, &e);
+    }
+
+    std::unique_ptr<frmMain> main;
+    bool m_bMainLoaded = false;
+};
+
+// The ink (not white, not the surface colour) inside a rectangle of an image.
+QRect inkBox(const QImage& img, const QRect& area)
+{
+    int l = INT_MAX, t = INT_MAX, r = -1, b = -1;
+    const QRect a = area.intersected(img.rect());
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        for (int x = a.left(); x <= a.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c == QColor(Qt::white) || c == DesignSurface::BackColor())
+                continue;
+            l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+        }
+    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+TEST_F(Surface, ObjectsAndTheWhiteLabelAppearAtTheirPixelsAtTwoZooms)
+{
+    frmChild* c = open("/tmp/s.lab");
+    ASSERT_TRUE(c);
+    addBox(c, 1.0f, 0.5f, 1.5f, 0.75f);
+    for (int16_t pct : {int16_t(100), int16_t(200)}) {
+        setZoom(c, pct);
+        const QImage img = c->RenderSurface();
+        const double ppi = 96.0 * pct / 100.0;
+        const double origin = 0.3 * 96.0;   // the rulers: 0.3 inch on screen at every zoom
+        EXPECT_NEAR(c->picTray->x(), origin, 1) << pct;
+        EXPECT_NEAR(c->picTray->y(), origin, 1) << pct;
+        auto at = [&](double xin, double yin) { return img.pixelColor(int(origin + xin * ppi), int(origin + yin * ppi)); };
+        // The box's outline, and nothing else on the 3 x 3 inch label.
+        const QRect label(int(origin) + 2, int(origin) + 2, int(3 * ppi) - 4, int(3 * ppi) - 4);
+        const QRect ink = inkBox(img, label);
+        EXPECT_NEAR(ink.left(), origin + 1.0 * ppi, 2) << pct;
+        EXPECT_NEAR(ink.top(), origin + 0.5 * ppi, 2) << pct;
+        EXPECT_NEAR(ink.right(), origin + 1.5 * ppi, 2) << pct;
+        EXPECT_NEAR(ink.bottom(), origin + 0.75 * ppi, 2) << pct;
+        EXPECT_EQ(at(1.25, 0.625), QColor(Qt::white)) << pct;   // inside the outline
+        EXPECT_EQ(at(0.5, 2.5), QColor(Qt::white)) << pct;      // on the label
+        EXPECT_EQ(at(3.1, 1.0), DesignSurface::BackColor()) << pct;   // right of the label
+        EXPECT_EQ(img.pixelColor(5, 5), QColor(255, 255, 128)) << pct;   // the ruler corner
+        // The surface covers at least the ruler area.
+        EXPECT_GE(c->picDraw->width(), c->picRuler->width() - c->picTray->x() - 1) << pct;
+    }
+}
+
+TEST_F(Surface, TheSurfaceTakesTheLabelsSizeAndTheRulerMargin)
+{
+    frmChild* c = open("/tmp/m.lab");
+    ASSERT_TRUE(c);
+    layout(c)->SetLabelWidth(12);
+    layout(c)->SetLabelHeight(2);
+    for (int16_t pct : {int16_t(100), int16_t(150), int16_t(200)}) {
+        setZoom(c, pct);
+        EXPECT_FLOAT_EQ(c->fn_AdjRulerMargin(), SurfaceLayout::fn_AdjRulerMargin(pct));
+        EXPECT_FLOAT_EQ(c->TrayLeft(), c->fn_AdjRulerMargin());
+        EXPECT_FLOAT_EQ(c->m_fVirtualBorderWidth, 12.0f);
+        EXPECT_FLOAT_EQ(c->DrawWidth(), 12.0f) << pct;   // wider than the area: exactly the label
+        EXPECT_FLOAT_EQ(c->TrayHeight(), c->DrawHeight() + 1) << pct;
+        EXPECT_NEAR(c->picDraw->width(), 12 * c->PixelsPerInch(), 1) << pct;
+        EXPECT_TRUE(c->hsDraw->isVisible()) << pct;
+    }
+}
+
+TEST_F(Surface, ZoomingShowsTheScrollBarsAndScrollingMovesTheSurfaceAndTheRulers)
+{
+    frmChild* c = open("/tmp/b.lab");
+    ASSERT_TRUE(c);
+    layout(c)->SetLabelWidth(5);
+    layout(c)->SetLabelHeight(4);
+    setZoom(c, 100);
+    EXPECT_FALSE(c->hsDraw->isVisible());
+    layout(c)->SetLabelWidth(8);   // still fits at 100 %, but not at 200 %
+    setZoom(c, 100);
+    EXPECT_FALSE(c->hsDraw->isVisible());
+    EXPECT_FALSE(c->vsDraw->isVisible());
+    EXPECT_FALSE(c->pnlSquare->isVisible());
+    setZoom(c, 200);
+    ASSERT_TRUE(c->hsDraw->isVisible());
+    ASSERT_TRUE(c->vsDraw->isVisible());
+    EXPECT_TRUE(c->pnlSquare->isVisible());
+    EXPECT_EQ(c->hsDraw->minimum(), 1);
+    EXPECT_EQ(c->hsDraw->singleStep(), 180);
+    c->hsDraw->setValue(1441);   // one label inch
+    EXPECT_FLOAT_EQ(c->DrawLeft(), -1.0f);
+    EXPECT_EQ(c->picDraw->x(), -192);
+    ASSERT_GE(c->hsDraw->maximum(), 1441);
+    // The rulers' scale moved with the surface: inch 1 of the label is where the indicator
+    // for 1 now points.
+    EXPECT_NEAR(c->RulerLocal().XIndicatorPos(1).x() + c->RulerLocal().IndicatorSide() / 2,
+                c->TrayLeft() + 1.0f + c->DrawLeft(), 1e-4);
+    c->vsDraw->setValue(721);
+    EXPECT_FLOAT_EQ(c->DrawTop(), -0.5f);
+    c->hsDraw->setValue(1);
+    EXPECT_FLOAT_EQ(c->DrawLeft(), 0.0f);
+}
+
+TEST_F(Surface, AResizeLaysOutOnlyTheCurrentDocumentAfterTheDelay)
+{
+    frmChild* a = open("/tmp/ra.lab");
+    frmChild* b = open("/tmp/rb.lab");
+    ASSERT_TRUE(a && b);
+    for (frmChild* c : {a, b}) {
+        c->showNormal();
+        c->resize(500, 400);
+    }
+    settle();
+    main->MdiArea()->setActiveSubWindow(b);
+    settle();
+    ASSERT_EQ(CurrentDocument::ID(), b->GetInternalID());
+    struct Case {
+        frmChild* w;
+        QSize size;
+        bool armed;    // the timer started
+        bool laidOut;  // its firing re-laid the window out
+    };
+    const Case cases[] = {
+        {b, QSize(600, 450), true, true},
+        {a, QSize(600, 450), true, false},   // not the current document
+        {b, QSize(90, 450), false, false},   // one inch or less wide
+        {b, QSize(600, 96), false, false},   // one inch high
+    };
+    for (const Case& k : cases) {
+        k.w->tmrResize->stop();
+        const QSize before = k.w->picRuler->size();
+        k.w->resize(k.size);
+        EXPECT_EQ(k.w->tmrResize->isActive(), k.armed) << k.size.width() << "x" << k.size.height();
+        EXPECT_EQ(k.w->tmrResize->interval(), 200);
+        EXPECT_EQ(k.w->picRuler->size(), before);   // nothing moves before the timer fires
+        if (k.w->tmrResize->isActive())
+            k.w->tmrResize_Timer();
+        EXPECT_FALSE(k.w->tmrResize->isActive());
+        EXPECT_EQ(k.w->picRuler->size() == k.w->pnlBack->size(), k.laidOut)
+            << k.size.width() << "x" << k.size.height();
+    }
+    b->resize(600, 450);
+    b->tmrResize->stop();
+    b->showMinimized();
+    EXPECT_FALSE(b->tmrResize->isActive());
+    b->showNormal();
+    EXPECT_TRUE(b->tmrResize->isActive());
+}
+
+TEST_F(Surface, ThePointerPositionShowsInTheDocumentsUnitsWhenTheMouseRests)
+{
+    frmChild* c = open("/tmp/p.lab");
+    ASSERT_TRUE(c);
+    setZoom(c, 100);
+    auto* units = static_cast<classUnits*>(c->LocalObjects().Get("g_Units").get());
+    const struct {
+        int16_t units;
+        const char* text;
+    } cases[] = {{5, "1.250, 0.500"}, {6, "31.750, 12.700"}};
+    for (const auto& k : cases) {
+        units->SetUnits(k.units);
+        mouse(c, QEvent::MouseMove, 1.25f, 0.5f, Qt::NoButton);
+        EXPECT_FLOAT_EQ(c->m_fMouseX, 1.25f);
+        EXPECT_FLOAT_EQ(c->m_fMouseY, 0.5f);
+        EXPECT_TRUE(c->TimerMove->isActive());
+        EXPECT_EQ(c->TimerMove->interval(), 50);
+        EXPECT_NE(main->StatusText(2), QString::fromLatin1(k.text));
+        c->TimerMove_Timer();
+        EXPECT_EQ(main->StatusText(2), QString::fromLatin1(k.text));
+        main->SetStatusText(2, QString());
+    }
+    // The rulers' indicators follow the pointer.
+    const auto* down = c->findChild<QWidget*>("imgArrowDown");
+    ASSERT_TRUE(down);
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_NEAR(down->x() + down->width() / 2.0, (c->TrayLeft() + 1.25) * c->PixelsPerInch(), 2);
+}
+
+TEST_F(Surface, DroppedLabelFilesOpenAndDroppedTextDoesNothing)
+{
+    frmChild* c = open("/tmp/d.lab");
+    ASSERT_TRUE(c);
+    QStringList opened;
+    StartMDI::SetFileOpener([&](const QString& f, bool) {
+        opened << f;
+        return 9;
+    });
+    // (A drop event needs a drag under way; the surface's handling of the dropped data is what
+    // its drop event runs.)
+    auto drop = [&](QMimeData* data, Qt::DropActions) { c->picDraw->DropData(data); };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/x/One.lab"), QUrl::fromLocalFile("/tmp/x/notes.txt")});
+    drop(&files, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    EXPECT_EQ(opened, QStringList{"/tmp/x/One.lab"});
+    drop(&files, Qt::CopyAction);   // a Linux file manager may offer only Copy
+    EXPECT_EQ(opened.size(), 2);
+    QMimeData text;
+    text.setText("/tmp/x/Two.lab");
+    drop(&text, Qt::CopyAction);
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(Surface, TheErrorLineSitsAboveTheSurfacesBottomAndHigherWithTheScrollBar)
+{
+    frmChild* c = open("/tmp/e.lab");
+    ASSERT_TRUE(c);
+    setZoom(c, 100);
+    ASSERT_EQ(WindowServices::CurrentDocumentWindow(), main.get());
+    main->SetErrorLine("Error 32500", "32500: text");
+    main->SetErrorLineVisible(true);
+    EXPECT_EQ(main->ErrorLineCaption(), QStringLiteral("Error 32500"));
+    EXPECT_TRUE(c->lblErrorBC->isVisible());
+    EXPECT_EQ(c->lblErrorBC->toolTip(), QStringLiteral("32500: text"));
+    const double ppi = c->PixelsPerInch();
+    const float h = float(c->lblErrorBC->height() / ppi);
+    const int without = c->lblErrorBC->y();
+    EXPECT_NEAR(without, SurfaceLayout::ErrorLineTop(c->DrawTop(), c->DrawHeight(), h, false) * ppi, 1);
+    layout(c)->SetLabelWidth(30);
+    c->fnbDoEverything();
+    ASSERT_TRUE(c->hsDraw->isVisible());
+    c->DoResize();
+    EXPECT_TRUE(c->tmrResize->isActive());
+    c->tmrResize_Timer();
+    EXPECT_NEAR(c->lblErrorBC->y(), SurfaceLayout::ErrorLineTop(c->DrawTop(), c->DrawHeight(), h, true) * ppi, 1);
+    EXPECT_NEAR(without - c->lblErrorBC->y(), c->lblErrorBC->height(), 1);
+}
+
+TEST_F(Surface, TheMainWindowGivesTheActiveDocumentsSurface)
+{
+    EXPECT_EQ(main->ActiveSurface(), nullptr);
+    frmChild* c = open("/tmp/a.lab");
+    ASSERT_TRUE(c);
+    IDesignSurface* s = main->ActiveSurface();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s, c->Surface());
+    EXPECT_EQ(s->SurfaceDocumentID(), c->GetInternalID());
+    EXPECT_EQ(c->BucketLocal()->TargetForm(), s);
+    EXPECT_TRUE(c->close());
+    settle();
+    EXPECT_EQ(main->ActiveSurface(), nullptr);
+}
+
+TEST_F(Surface, TemporaryDrawingLastsUntilTheNextRefresh)
+{
+    frmChild* c = open("/tmp/t.lab");
+    ASSERT_TRUE(c);
+    setZoom(c, 100);
+    DesignSurface* s = c->picDraw;
+    const QColor white(Qt::white);
+    const QPoint p(int(1.0 * 96), int(1.0 * 96));   // inside the label
+    ASSERT_EQ(s->Picture().pixelColor(p), white);
+    s->SetAutoRedraw(false);
+    s->hdc().SetROP2(Gdi::R2_NOT);
+    s->hdc().LineF(0.5, 1.0, 2.0, 1.0);   // an inverted rubber band across the label
+    EXPECT_EQ(s->ScreenImage().pixelColor(p), QColor(Qt::black));
+    EXPECT_EQ(s->Picture().pixelColor(p), white);   // the persistent picture is untouched
+    s->hdc().LineF(0.5, 1.0, 2.0, 1.0);             // drawn again, it is gone
+    EXPECT_EQ(s->ScreenImage().pixelColor(p), white);
+    s->hdc().LineF(0.5, 1.0, 2.0, 1.0);
+    s->Refresh();
+    EXPECT_EQ(s->ScreenImage().pixelColor(p), white);
+    // The drawing settings belong to the surface, whichever layer is drawn on.
+    s->SetAutoRedraw(true);
+    EXPECT_EQ(s->Settings().nDrawMode, Gdi::R2_NOT);
+    s->hdc().SetROP2(Gdi::R2_COPYPEN);
+    s->Cls();
+    EXPECT_EQ(s->Picture().pixelColor(p), DesignSurface::BackColor());
+    c->DrawVirtualDesignBorder();
+    EXPECT_EQ(s->Picture().pixelColor(p), white);
+}
+
+TEST_F(Surface, TheWhiteAreaPutsTheSurfaceSettingsBack)
+{
+    frmChild* c = open("/tmp/w.lab");
+    ASSERT_TRUE(c);
+    DesignSurface* s = c->picDraw;
+    SurfaceSettings kept;
+    kept.nDrawMode = Gdi::R2_XORPEN;
+    kept.nDrawStyle = Gdi::PS_DOT;
+    kept.nDrawWidth = 1;
+    kept.lFillColor = 0x00FF00;
+    kept.nFillStyle = 4;   // a hatch
+    kept.lForeColor = 0x0000FF;
+    s->SetSettings(kept);
+    EXPECT_EQ(s->Settings().nFillStyle, 4);
+    c->DrawVirtualDesignBorder();
+    SurfaceSettings after = s->Settings();
+    after.sFontName = kept.sFontName;
+    after.fFontSize = kept.fFontSize;
+    EXPECT_EQ(after, kept);
+}
+
+TEST_F(Surface, PointerCodesBecomeCursors)
+{
+    const struct {
+        int16_t code;
+        Qt::CursorShape shape;
+    } cases[] = {{0, Qt::ArrowCursor},      {2, Qt::CrossCursor},    {5, Qt::SizeAllCursor}, {6, Qt::SizeBDiagCursor},
+                 {7, Qt::SizeVerCursor},    {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor}, {11, Qt::WaitCursor},
+                 {12, Qt::ForbiddenCursor}, {99, Qt::ArrowCursor}};
+    frmChild* c = open("/tmp/c.lab");
+    ASSERT_TRUE(c);
+    for (const auto& k : cases) {
+        c->picDraw->SetMousePointer(k.code);
+        EXPECT_EQ(c->picDraw->MousePointer(), k.code);
+        EXPECT_EQ(c->picDraw->cursor().shape(), k.shape) << k.code;
+    }
+    EXPECT_FALSE(c->picDraw->SetMouseIcon("/nonexistent/Ins_Text.ico"));
+}
+}
