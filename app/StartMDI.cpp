@@ -5,6 +5,8 @@
 #include "app/frmGreet.h"
 #include "app/frmMain.h"
 #include "core/Globals1.h"
+#include "core/OptionsModel.h"
+#include "model/AtomDefaultsBas.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/PrintingSetup.h"
@@ -122,6 +124,65 @@ void receive(frmMain* w, const QString& sCommand)
     }
     w->TxtDDE()->setText(QStringLiteral("For DDE Pokes"));
 }
+
+// The main window's unload: the two toolbar layouts, then the window's geometry for the
+// controller to store. Each step is reported on its own; the shut-down goes on.
+void MainWindowUnload(frmMain& w, classBoss* boss)
+{
+    auto unloadStep = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            if (g_Trace)
+                classTrace::Current().SysError(QStringLiteral("frmMain::MDIForm_Unload()"),
+                                               TraceErr::FromCurrentException());
+        }
+    };
+    unloadStep([&] { w.SaveToolbarLayout(frmMain::kTopLayoutFile); });
+    unloadStep([&] { w.SaveToolbarLayout(frmMain::kLeftLayoutFile); });
+    unloadStep([&] {
+        if (boss)
+            w.SaveMainGeometry(*boss);
+    });
+}
+
+// The main window's load: each step reported on its own as the window's load, the next going on.
+void MainWindowLoad(Session& s)
+{
+    frmMain* w = s.main.get();
+    auto loadStep = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("frmMain::MDIForm_Load()"), TraceErr::FromCurrentException());
+        }
+    };
+    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
+    loadStep([&] {
+        if (!recent)
+            return;
+        recent->Setup([w](const QStringList& captions) { w->FillRecentMenu(captions); });
+        w->SetRecentHandler([recent](int i) {
+            const QString f = recent->GetText(static_cast<int16_t>(i + 1));
+            if (s_opener)
+                s_opener(f, true);
+            else
+                frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
+        });
+        recent->OrderList();
+    });
+    // The options, the window layout and (outside editing mode) the recent files.
+    loadStep([&] {
+        if (boss)
+            boss->SetUp_IniRead();
+    });
+    loadStep([&] {
+        if (boss)
+            w->ApplySavedLayout(*boss);
+    });
+    loadStep([&] { w->LoadToolbarLayouts(); });
+}
 }
 
 Session::Session() = default;
@@ -130,6 +191,9 @@ Session::~Session()
 {
     if (channel)
         channel->Close();
+    classBoss* theBoss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    if (main)
+        MainWindowUnload(*main, theBoss);
     UninstallPrinting();
     if (boss) {
         if (s_boss == boss) {
@@ -147,9 +211,21 @@ Session::~Session()
         main.reset();
     }
     splash.reset();
-    if (bSaveRecent)
-        if (classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")))
-            recent->SaveToSettings();
+    if (bAtomDefs)
+        AtomDefaultsBas::AtomDef_Release();
+    if (theBoss) {
+        if (&OptionsModel::Host() == theBoss)
+            OptionsModel::SetHost(nullptr);
+        // The controller's release stores the options, the window layout and the recent files,
+        // while the recent list and the undo object still exist.
+        try {
+            theBoss->Terminate();
+        } catch (...) {
+            if (g_Trace)
+                classTrace::Current().SysError(QStringLiteral("classBoss::Class_Terminate()"),
+                                               TraceErr::FromCurrentException());
+        }
+    }
     ProgramObjects::ReleaseAll();
     CurrentDocument::PointAt(DocumentObjects());
     osVer.reset();
@@ -493,7 +569,15 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         CurrentDocument::PointAtStandAlone();
     });
 
-    // 22: the main window; its load closes the splash.
+    // 21: the object defaults.
+    step(traced, [&] {
+        AtomDefaultsBas::AtomDef_Setup();
+        s->bAtomDefs = true;
+        s->created << QStringLiteral("clsAtomDef");
+    });
+
+    // 22: the main window; its load reads the options and the window layout, puts the window
+    // where it was, loads the toolbar layouts and closes the splash.
     step(traced, [&] {
         s->main = std::make_unique<frmMain>();
         s_main = s->main.get();
@@ -504,6 +588,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         // An unattended print asks nothing in a window: every question goes to the dialog service.
         if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
             CoreUi::UnregisterCoreWindows();
+    });
+    if (s->main)
+        MainWindowLoad(*s);
+    step(traced, [&] {
+        if (!s->main)
+            return;
         s->main->show();
         if (s->splash) {
             s->splash->finish(s->main.get());
@@ -512,25 +602,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         g_bMainLoaded = true;
         s->shown << QStringLiteral("frmMain");
     });
-    step(traced, [&] {
-        classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
-        if (!recent || !s->main)
-            return;
-        frmMain* w = s->main.get();
-        recent->Setup([w](const QStringList& captions) { w->FillRecentMenu(captions); });
-        w->SetRecentHandler([recent](int i) {
-            const QString f = recent->GetText(static_cast<int16_t>(i + 1));
-            if (s_opener)
-                s_opener(f, true);
-            else
-                frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
-        });
-        recent->OrderList();
-        if (!g_bEditMode)
-            recent->LoadFromSettings();
-        s->bSaveRecent = !g_bEditMode;
-    });
-
     // The application controller takes the document commands.
     step(traced, [&] {
         s->boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
@@ -539,6 +610,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         classBoss* boss = s->boss;
         s_boss = boss;
         boss->SetMainWindow(s->main.get());
+        OptionsModel::SetHost(boss);
         frmChild::SetFileReader(&classBoss::ReadLabelFile);
         frmChild::SetFileSaver(&classBoss::SaveLabelFile);
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });

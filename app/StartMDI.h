@@ -55,7 +55,7 @@ public:
     std::unique_ptr<InstanceChannel> channel;
     classBoss* boss = nullptr;   // the application controller (owned by the program-wide objects)
     bool bHandOffAcknowledged = false;
-    bool bSaveRecent = false;
+    bool bAtomDefs = false;   // the object defaults were set up (released at the end)
 };
 
 // The start-up sequence for the given arguments (without the program path).

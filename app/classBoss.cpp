@@ -47,18 +47,6 @@ void trace(const QString& s)
         classTrace::Current().Log(QStringLiteral("classBoss::") + s);
 }
 
-bool readOption(const char* key, bool bDefault)
-{
-    const QString v = Settings::GetSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("config"),
-                                           QString::fromLatin1(key), bDefault ? QStringLiteral("-1") : QStringLiteral("0"))
-                          .trimmed();
-    if (v == QLatin1String("0") || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (v == QLatin1String("-1") || v == QLatin1String("1") || v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    return bDefault;   // an unreadable value keeps the default
-}
-
 classRecent* recentList() { return ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")); }
 
 // The snap grid in the label file's table order.
@@ -336,16 +324,6 @@ bool classBoss::FileClose(frmChild* w)
 bool classBoss::FileSaveAll() { return m_main && modMayBSave::MayBSaveAll(*m_main, 2, false); }
 
 bool classBoss::FileCloseAll() { return m_main && modMayBSave::MayBSaveAll(*m_main, 1, false); }
-
-bool classBoss::bShowWelcome() const { return readOption("ShowWelcome", true); }
-
-void classBoss::bShowWelcome(bool b)
-{
-    Settings::SaveSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("config"),
-                          QStringLiteral("ShowWelcome"), b ? QStringLiteral("-1") : QStringLiteral("0"));
-}
-
-bool classBoss::bShowPageSetup() const { return readOption("ShowPageSetup", false); }
 
 int16_t classBoss::ReadLabelFile(frmChild& w, const QString& sFName, bool bAddToMRUList)
 {

@@ -99,7 +99,9 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
     return t;
 }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent), SSTopToolControl(this, QStringLiteral("SSTopToolControl")),
+      SSLeftToolControl(this, QStringLiteral("SSLeftToolControl"))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAcceptDrops(true);
@@ -124,6 +126,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     txtDDE->hide();
 
     buildMenus();
+    buildToolbars();
     buildStatusBar();
     FillRecentMenu({});
     RefreshDocumentMenus();

@@ -2,6 +2,7 @@
 // The main window: the multiple-document frame that holds every label window, its menus,
 // status bar and progress bar, and the hidden text box that receives handed-over commands.
 
+#include "app/ToolbarControl.h"
 #include "core/WindowServices.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class QProgressBar;
 class QAction;
 class frmChild;
 class QMdiSubWindow;
+class classBoss;
 
 class frmMain : public QMainWindow, public IStatusBar, public IProgressWindow, public ICurrentDocumentWindow {
     Q_OBJECT
@@ -95,17 +97,46 @@ public:
     // The active document window (null: none).
     frmChild* ActiveChild() const;
 
+    // ---- window layout and toolbar layouts (frmMain_layout.cpp) ----
+    // The toolbar controls: the File, Edit and Font toolbars across the top, the Object Toolbar
+    // down the left side. Each toolbar's objectName is fixed; its name is the catalogue's.
+    ToolbarControl SSTopToolControl;
+    ToolbarControl SSLeftToolControl;
+    // Gives the four toolbars their catalogue names: the left control's toolbar 1, then the top
+    // control's toolbars 1, 2 and 3.
+    void NameToolbars();
+    // The layout files in the data folder, one for each control.
+    static constexpr const char* kTopLayoutFile = "VeltraneT.cfg";
+    static constexpr const char* kLeftLayoutFile = "VeltraneL.cfg";
+    static QString ToolbarLayoutPath(const char* sFile);
+    // Loads both layouts when the top control's file exists, then names the toolbars again.
+    // Throws (VbError) when a file is missing or damaged; what loaded before stays.
+    void LoadToolbarLayouts();
+    // Saves the layout of the control the file belongs to (throws when it cannot be written).
+    void SaveToolbarLayout(const char* sFile);
+    // The window where the controller's layout puts it (position and size in twips, maximised
+    // state) and the bars it shows.
+    void ApplySavedLayout(const classBoss& boss);
+    // The bars shown as the controller says.
+    void ShowBars(const classBoss& boss);
+    // Hands the window's place to the controller: the position and size only when the window
+    // is neither maximised nor minimised, the maximised state always.
+    void SaveMainGeometry(classBoss& boss) const;
+
 signals:
     // A handed-over command text was put into txtDDE.
     void ddeCommand(const QString& sCommand);
 
 protected:
+    // No toolbar menu of the frame: which bars are shown is the Toolbars dialog's.
+    QMenu* createPopupMenu() override { return nullptr; }
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
 private:
     void buildMenus();
+    void buildToolbars();
     void buildStatusBar();
 
     QMdiArea* m_mdi = nullptr;

@@ -1,5 +1,7 @@
 #include "model/AtomPictureContext.h"
 
+#include "core/ProgramOptions.h"
+
 namespace AtomPictureContext {
 
 namespace {
@@ -24,6 +26,9 @@ void LabelMargins(float& fLeft, float& fTop)
 
 QString DataSourceFolder() { return providers().dataSourceFolder ? providers().dataSourceFolder() : QString(); }
 
-int16_t EDSPicHdrLen() { return providers().edsPicHdrLen ? providers().edsPicHdrLen() : int16_t(120); }
+int16_t EDSPicHdrLen()
+{
+    return providers().edsPicHdrLen ? providers().edsPicHdrLen() : ProgramOptions::Current().nEDSPicHdrLen;
+}
 
 }

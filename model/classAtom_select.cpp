@@ -5,7 +5,7 @@
 
 #include "core/AppState.h"
 #include "core/COMutils.h"
-#include "core/OptionsModel.h"
+#include "core/ProgramOptions.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classUnits.h"
@@ -62,7 +62,7 @@ void classAtom::SeeIfIamSelected(DeviceContext& surface, bool bMultiSelected) co
     if (!m_bSelected)
         return;
     std::optional<QString> sCaption;
-    if (OptionsModel::Host().ReadOptions().bShowNames)
+    if (g_bShowNames)
         sCaption = GetSelectionCaption();
     const bool bLine = m_nType == AtomKind::Line;
     const float x2 = bLine ? RelativeX2() : RelativeRight();

@@ -4,6 +4,7 @@
 #include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
+#include "core/ProgramOptions.h"
 #include "core/mod_Chars.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -70,10 +71,7 @@ bool classLabel::CheckLabVer() const
 {
     if (m_checkLabVer >= 0)
         return m_checkLabVer == 1;
-    const QString v = Settings::GetSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("config"),
-                                           QStringLiteral("CheckLabVer"), QStringLiteral("1"))
-                          .trimmed();
-    return !(v == QLatin1String("0") || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0);
+    return ProgramOptions::Current().bCheckLabVer;
 }
 
 bool classLabel::Dirty() const

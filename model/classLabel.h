@@ -65,8 +65,8 @@ public:
     bool bEditingMode = false;    // label-file editing mode
     bool bPlivantMode = false;    // the undo history is kept across saves
     bool bPrinterDefaultsOnSave = false;
-    // The program option CheckLabVer; read from the settings ("config") when
-    // not set here.
+    // The program option CheckLabVer; the program-wide option (ProgramOptions) when not set
+    // here.
     void SetCheckLabVer(bool on) { m_checkLabVer = on ? 1 : 0; }
     bool CheckLabVer() const;
 

@@ -65,6 +65,7 @@ struct PrinterAppOptions {
     std::function<bool()> ptrOneCopySource;
     bool bEndDocVsNewPage = false;    // a page turn ends the document
     bool bOpenWithDefPtr = false;     // labels open with the default printer
+    bool bRespectMaxCopies = false;   // an office printer's copies limit is respected
 };
 
 class classPrinterMDI : public IPrintJob {

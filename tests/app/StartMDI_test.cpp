@@ -128,7 +128,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         created.removeAll(QStringLiteral("g_PrinterStag"));
         EXPECT_EQ(created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LTMgr", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
-                                                  "g_WorkPaletteStag"}));
+                                                  "g_WorkPaletteStag", "clsAtomDef"}));
         EXPECT_EQ(made, (QStringList{"g_EDSStag", "g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
         EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
         EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));

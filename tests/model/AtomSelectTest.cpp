@@ -5,6 +5,7 @@
 
 #include "core/AppState.h"
 #include "core/OptionsModel.h"
+#include "core/ProgramOptions.h"
 #include "platform/DeviceContext.h"
 
 namespace {
@@ -173,6 +174,7 @@ protected:
     {
         m_dc.reset();
         OptionsModel::SetHost(m_previousHost);
+        g_bShowNames = true;
         AtomInteractionTest::TearDown();
     }
     QRgb at(double x, double y) const { return m_image.pixel(int(x * 96), int(y * 96)) & 0xFFFFFF; }
@@ -195,7 +197,7 @@ constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0000FF;
 
 TEST_F(AtomMarksTest, ABoxGetsEightHandlesAndNoOutline)
 {
-    m_options.values.bShowNames = false;
+    g_bShowNames = false;
     classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SelectMe(true, 2);
     r->SeeIfIamSelected(*m_dc, false);
@@ -216,7 +218,7 @@ TEST_F(AtomMarksTest, ABoxGetsEightHandlesAndNoOutline)
 
 TEST_F(AtomMarksTest, ALineGetsHandlesAtItsEndsAndMiddle)
 {
-    m_options.values.bShowNames = false;
+    g_bShowNames = false;
     m_palette->SetMargins(0.5f, 0);   // drawn where the label lies on the surface
     classAtom* line = m_doc.Add(AtomKind::Line, 1, 1, 3, 2);
     line->SelectMe(true, 2);
@@ -230,7 +232,7 @@ TEST_F(AtomMarksTest, ALineGetsHandlesAtItsEndsAndMiddle)
 
 TEST_F(AtomMarksTest, MarksDrawnTwiceEraseThemselves)
 {
-    m_options.values.bShowNames = false;
+    g_bShowNames = false;
     classAtom* e = box(m_doc, AtomKind::Ellipse, 0.5f, 0.5f, 1.5f, 1);
     e->SelectMe(true, 2);
     e->SeeIfIamSelected(*m_dc, true);
@@ -241,7 +243,7 @@ TEST_F(AtomMarksTest, MarksDrawnTwiceEraseThemselves)
 
 TEST_F(AtomMarksTest, AnUnselectedObjectDrawsNothing)
 {
-    m_options.values.bShowNames = true;
+    g_bShowNames = true;
     classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SeeIfIamSelected(*m_dc, false);
     EXPECT_EQ(count(kWhite), m_image.width() * m_image.height());
@@ -249,7 +251,7 @@ TEST_F(AtomMarksTest, AnUnselectedObjectDrawsNothing)
 
 TEST_F(AtomMarksTest, ObjectNamesAreWrittenAboveTheBoxInBlue)
 {
-    m_options.values.bShowNames = true;
+    g_bShowNames = true;
     classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SelectMe(true, 2);
     r->SeeIfIamSelected(*m_dc, false);
