@@ -11,6 +11,7 @@
 #include "core/ini.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
+#include "platform/SettingsWriteHold.h"
 #include "platform/Vb.h"
 #include "print/classPrinterMDI.h"
 
@@ -248,6 +249,10 @@ void classBoss::IniFile(int16_t nAction)
     };
     static_assert(std::size(rows) == std::size(fixedDefaults));
 
+    // A write replaces the settings file once.
+    std::optional<Settings::SettingsWriteHold> hold;
+    if (!bRead)
+        hold.emplace();
     // Plivant mode as it was when the write started (row 37 is written after rows 4 to 6).
     const bool bPlivant = g_bPlivant;
     // What was read reaches the program-wide copies also when a value ends the read.

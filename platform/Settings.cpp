@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "platform/SettingsWriteHold.h"
 
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
@@ -37,8 +38,26 @@ QString stored(const QString& value)
     return value;
 }
 
+// settings.ini while a write hold lives: read once, changed in memory, written at the end.
+struct Held {
+    int depth = 0;
+    QString file;
+    IniFile doc;
+    bool dirty = false;
+};
+
+Held& held()
+{
+    static Held h;
+    return h;
+}
+
+bool isHeld(const QString& file) { return held().depth > 0 && held().file == file; }
+
 IniFile load(const QString& file)
 {
+    if (isHeld(file))
+        return held().doc;
     IniFile ini;
     ini.Load(file);
     return ini;
@@ -49,6 +68,13 @@ template <typename Change>
 bool update(const QString& file, QString* error, Change change)
 {
     QMutexLocker lock(&storeMutex());
+    if (isHeld(file)) {
+        const QString before = held().doc.Text();
+        if (!change(held().doc))
+            return false;
+        held().dirty = held().dirty || held().doc.Text() != before;
+        return true;
+    }
     IniFile ini;
     if (!ini.Load(file, error))
         return false;
@@ -60,6 +86,31 @@ bool update(const QString& file, QString* error, Change change)
     return ini.Save(file, error);
 }
 
+}
+
+SettingsWriteHold::SettingsWriteHold()
+{
+    QMutexLocker lock(&storeMutex());
+    Held& h = held();
+    if (h.depth++ > 0)
+        return;
+    h.file = SettingsFile();
+    h.doc = IniFile();
+    h.doc.Load(h.file);
+    h.dirty = false;
+}
+
+SettingsWriteHold::~SettingsWriteHold()
+{
+    QMutexLocker lock(&storeMutex());
+    Held& h = held();
+    if (--h.depth > 0)
+        return;
+    if (h.dirty)
+        h.doc.Save(h.file);   // like every settings write, a failure leaves the old file
+    h.doc = IniFile();
+    h.file.clear();
+    h.dirty = false;
 }
 
 QString RegistryFile() { return Folders::DataFile(QStringLiteral("registry.ini")); }

@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "platform/SettingsWriteHold.h"
 
 #include "platform/Folders.h"
 #include "tests/common/TestEnv.h"
@@ -25,6 +26,33 @@ protected:
         QFile::remove(Settings::SettingsFile());
     }
 };
+
+TEST_F(SettingsStore, AWriteHoldReplacesTheFileOnceAtItsEnd)
+{
+    const QString app = QStringLiteral("Veltrane");
+    ASSERT_TRUE(Settings::SaveSetting(app, QStringLiteral("config"), QStringLiteral("Kept"), QStringLiteral("1")));
+    const QByteArray before = readAll(Settings::SettingsFile());
+    {
+        Settings::SettingsWriteHold hold;
+        ASSERT_TRUE(Settings::SaveSetting(app, QStringLiteral("config"), QStringLiteral("A"), QStringLiteral("-1")));
+        {
+            Settings::SettingsWriteHold inner;
+            ASSERT_TRUE(Settings::SaveSetting(app, QStringLiteral("MRU_Files"), QStringLiteral("1"), QStringLiteral("/x.lab")));
+        }
+        ASSERT_TRUE(Settings::DeleteSetting(app, QStringLiteral("config"), QStringLiteral("Kept")));
+        // Reads see the held changes; the file is as it was.
+        EXPECT_EQ(Settings::GetSetting(app, QStringLiteral("config"), QStringLiteral("A")), QStringLiteral("-1"));
+        EXPECT_EQ(Settings::GetSetting(app, QStringLiteral("config"), QStringLiteral("Kept"), QStringLiteral("gone")),
+                  QStringLiteral("gone"));
+        EXPECT_EQ(readAll(Settings::SettingsFile()), before);
+        // The registry is not held.
+        ASSERT_TRUE(Settings::WriteValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\T"), QStringLiteral("v"),
+                                         QStringLiteral("1")));
+        EXPECT_EQ(Settings::ReadValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\T"), QStringLiteral("v")),
+                  QStringLiteral("1"));
+    }
+    EXPECT_EQ(readAll(Settings::SettingsFile()), QByteArray("[config]\nA=-1\n\n[MRU_Files]\n1=/x.lab\n"));
+}
 
 TEST_F(SettingsStore, FilesLiveInTheDataFolder)
 {
