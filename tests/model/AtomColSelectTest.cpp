@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/OptionsModel.h"
+#include "core/ProgramOptions.h"
 #include "design/classGrid.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtomCol.h"
@@ -109,6 +110,7 @@ protected:
         AtomDocuments::Register(12, &m_list);
         m_list.SetTargetForm(&m_surface);
         m_previousHost = OptionsModel::SetHost(&m_options);
+        g_bShowNames = false;   // selection marks are the handles alone
         g_bMainLoaded = true;
     }
     void TearDown() override
@@ -117,6 +119,7 @@ protected:
         g_bPlivant = false;
         m_list.SetTargetForm(nullptr);
         OptionsModel::SetHost(m_previousHost);
+        g_bShowNames = true;
         AtomInteractionTest::TearDown();
     }
 
