@@ -126,9 +126,12 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         EXPECT_TRUE(created.contains(QStringLiteral("g_LayoutStag")));
         created.removeAll(QStringLiteral("g_LayoutStag"));
         created.removeAll(QStringLiteral("g_PrinterStag"));
+        // The object defaults follow the program-wide objects.
+        ASSERT_FALSE(created.isEmpty());
+        EXPECT_EQ(created.takeLast(), QStringLiteral("clsAtomDef"));
         EXPECT_EQ(created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LTMgr", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
-                                                  "g_WorkPaletteStag", "clsAtomDef"}));
+                                                  "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_EDSStag", "g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
         EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
         EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));
