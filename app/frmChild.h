@@ -104,6 +104,9 @@ public:
     void SetErrorLineVisible(bool bVisible);
     // Redraws every object on the surface.
     void ReDrawObjects();
+    // The rulers in the document's units, repainted (after a change of units).
+    void RefreshRulers();
+
     // Keys the window previews (the in-place editor turns it off while it is open).
     void SetKeyPreview(bool b) { m_bKeyPreview = b; }
     bool KeyPreview() const { return m_bKeyPreview; }

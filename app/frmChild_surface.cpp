@@ -17,8 +17,6 @@
 #include "design/classDesigner.h"
 #include "design/classToolBox.h"
 #include "design/classZoom.h"
-#include "model/AtomDrawContext.h"
-#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"
@@ -370,6 +368,10 @@ void frmChild::fnbAlignComponents(bool bReDraaw)
 
 void frmChild::fnbDoEverything()
 {
+    auto* designer = static_cast<classDesigner*>(m_local.Get(QStringLiteral("g_Designer")).get());
+    // The surface shows the document's zoom: the designer takes the zoom's percent.
+    if (designer)
+        designer->SetZoom(zoomPct());
     fOrigDrawWidth = m_fVirtualBorderWidth;
     fOrigDrawHeight = m_fVirtualBorderHeight;
     trace(QStringLiteral(".fnbDoEverything() calling lc_fnbZoomMe(Me)"));
@@ -403,22 +405,23 @@ void frmChild::DrawVirtualDesignBorder()
 
 void frmChild::ReDrawObjects()
 {
-    classAtomCol* bucket = BucketLocal();
+    // The object list draws on the surface it was given; without one only the label shows.
+    if (classAtomCol* bucket = BucketLocal(); bucket && bucket->TargetForm() == picDraw) {
+        bucket->ReDrawAll();
+        return;
+    }
     const bool kept = picDraw->AutoRedraw();
     picDraw->SetAutoRedraw(true);
     picDraw->Cls();
     DrawVirtualDesignBorder();
-    if (bucket) {
-        const int16_t zoom = SurfaceZoom();
-        const auto dpi = static_cast<int16_t>(std::lround(ScreenMetrics::DpiX()));
-        const auto nResPrinter = static_cast<int16_t>(AtomDrawContext::PrinterResH());
-        bool bIgnoreAll = false;
-        for (int i = 1; i <= bucket->Count(); ++i)
-            if (classAtom* a = bucket->AtomAt(i))
-                a->DrawMe(picDraw->hdc(), AtomTarget::Screen, dpi, nResPrinter, zoom, bIgnoreAll);
-    }
     picDraw->Refresh();
     picDraw->SetAutoRedraw(kept);
+}
+
+void frmChild::RefreshRulers()
+{
+    m_RulerLocal.SetUnits(units());
+    m_RulerLocal.Refresh();
 }
 
 QImage frmChild::RenderSurface()
@@ -517,16 +520,17 @@ void frmChild::TimerMove_Timer()
         modVeltraneCommon::lc_StsMousePos(COMutils::ConvertUnitsValue(m_fMouseX, 5, nUnits),
                                           COMutils::ConvertUnitsValue(m_fMouseY, 5, nUnits));
     }
+    // An insert tool is chosen: the properties window makes way.
+    const auto* toolBox = ProgramObjects::As<classToolBox>(QStringLiteral("g_ToolBox"));
+    if (toolBox && toolBox->GetAtomState() != 0)
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+            prop->HideWindow();
 }
 
 // ---- surface events -------------------------------------------------------------------------------
 
 void frmChild::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 {
-    (void)Button;
-    (void)Shift;
-    (void)X;
-    (void)Y;
     // An activation or a redraw that is waiting runs before the press is looked at.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     try {
@@ -536,12 +540,12 @@ void frmChild::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y
         classTrace::Current().SysError(QStringLiteral("frmChild::") + QStringLiteral("picDraw_MouseDown()"),
                                        TraceErr::FromCurrentException());
     }
+    (void)Button, (void)Shift, (void)X, (void)Y;
 }
 
 void frmChild::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
 {
-    (void)Button;
-    (void)Shift;
+    (void)Button, (void)Shift;
     m_RulerLocal.SetIndicators(X, Y);
     m_fMouseX = X;
     m_fMouseY = Y;
@@ -551,18 +555,16 @@ void frmChild::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y
 
 void frmChild::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
-    (void)Shift;
-    (void)X;
-    (void)Y;
+    (void)Shift, (void)X, (void)Y;
     if (Button == 1)
         modVeltraneCommon::lc_fnbSetScrollBars(*this);
 }
 
-void frmChild::picDraw_DblClick() {}
+void frmChild::picDraw_DblClick() { modVeltraneCommon::lc_picDraw_DblClick(*this); }
 
 void frmChild::picDraw_OLEDragDrop(const QStringList& files) { StartMDI::OpenDroppedFiles(files); }
 
-void frmChild::picRuler_Click() { picDraw->setFocus(); }
+void frmChild::picRuler_Click() { modVeltraneCommon::lc_picRuler_Click(*this); }
 
 void frmChild::hsDraw_Change() { modVeltraneCommon::lc_hsDraw_Change(*this); }
 
@@ -604,8 +606,4 @@ bool frmChild::eventFilter(QObject* watched, QEvent* e)
     return QMdiSubWindow::eventFilter(watched, e);
 }
 
-void frmChild::Form_KeyDown(int16_t& KeyCode, int16_t Shift)
-{
-    (void)KeyCode;
-    (void)Shift;
-}
+void frmChild::Form_KeyDown(int16_t& KeyCode, int16_t Shift) { modVeltraneCommon::lc_Form_KeyDown(*this, KeyCode, Shift); }

@@ -2,13 +2,18 @@
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
 #include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "design/SurfaceLayout.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "platform/ScreenMetrics.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -81,6 +86,50 @@ void applyBar(QScrollBar* bar, const SurfaceLayout::ScrollBar& b)
     if (b.bVisible)
         bar->raise();
 }
+
+classAtomCol* currentBucket() { return CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket")); }
+
+bool labelLocked()
+{
+    const auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    return label && label->bLabelLock;
+}
+
+// Runs one step of a command; a failure is reported under the command's name and the next
+// step runs.
+void step(const char* sProc, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(QString::fromLatin1(sProc), TraceErr::FromCurrentException());
+    }
+}
+
+// The properties window for the selection (the Properties command).
+void showProperties()
+{
+    if (g_bPlivant)
+        return;
+    IPropertiesWindow* prop = WindowServices::PropertiesWindow();
+    if (!prop) {
+        frmMain::NotAvailableYet(QStringLiteral("the properties window"));
+        return;
+    }
+    prop->SuperShow(true, true, 1);
+}
+
+// The hourglass on the surface while a key's command runs.
+class Busy {
+public:
+    explicit Busy(frmChild& w) : m_w(w) { m_w.Surface()->SetMousePointer(11); }
+    ~Busy() { m_w.Surface()->SetMousePointer(0); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    frmChild& m_w;
+};
 
 // The surface follows the scroll positions, and the rulers' scale with it.
 void followBars(frmChild& w, bool bLeft)
@@ -165,22 +214,82 @@ void lc_fnbSetScrollBars(frmChild& w)
     }
 }
 
+// The surface is refreshed after a scroll as View > Refresh does it: every object deselected.
+void refreshAfterScroll(frmChild& w)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (classAtomCol* bucket = w.BucketLocal())
+        bucket->UnSelectAll(true, 1);
+}
+
 void lc_hsDraw_Change(frmChild& w)
 {
-    try {
-        followBars(w, true);
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("lc_hsDraw_Change()"), TraceErr::FromCurrentException());
-    }
+    step("lc_hsDraw_Change()", [&w] { followBars(w, true); });
+    step("lc_hsDraw_Change()", [&w] { refreshAfterScroll(w); });
 }
 
 void lc_vsDraw_Change(frmChild& w)
 {
-    try {
-        followBars(w, false);
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("lc_vsDraw_Change()"), TraceErr::FromCurrentException());
-    }
+    step("lc_vsDraw_Change()", [&w] { followBars(w, false); });
+    step("lc_vsDraw_Change()", [&w] { refreshAfterScroll(w); });
+}
+
+void lc_picDraw_DblClick(frmChild&)
+{
+    if (g_bPlivant || labelLocked())
+        return;
+    step("lc_picDraw_DblClick()", [] {
+        if (classAtomCol* bucket = currentBucket())
+            bucket->ReeDoo(true, 2);
+    });
+}
+
+void lc_picRuler_Click(frmChild& w)
+{
+    step("lc_picRuler_Click()", [&w] {
+        if (classAtomCol* bucket = currentBucket())
+            bucket->UnSelectAll(true, 1);
+        w.picDraw->setFocus();
+    });
+}
+
+void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
+{
+    if (!g_bMainLoaded)
+        return;
+    classAtomCol* bucket = currentBucket();
+    const int16_t nKey = KeyCode;
+    step("lc_Form_KeyDown()", [&] {
+        switch (nKey) {
+        case 33:
+        case 34: {
+            Busy busy(w);
+            if (bucket)
+                bucket->SelectNext(1);
+            KeyCode = 0;
+            break;
+        }
+        case 113:   // F2: in-place editing of a lone text or barcode; its properties here
+        case 13: {  // Enter: the same, and the properties for any other selection
+            KeyCode = 0;
+            if (nKey == 13 && (Shift & 4)) {
+                showProperties();
+                break;
+            }
+            if (labelLocked())
+                break;
+            const bool bLoneTextOrBarcode =
+                bucket && bucket->SelectCount() == 1 && (bucket->GetAtomType() == 5 || bucket->GetAtomType() == 6);
+            if (bLoneTextOrBarcode || nKey == 13)
+                showProperties();
+            else
+                KeyCode = nKey;   // F2 with another selection: not a command here
+            break;
+        }
+        default:
+            break;
+        }
+    });
 }
 
 }

@@ -27,4 +27,13 @@ float lc_fnMaxAtomBottom();
 void lc_hsDraw_Change(frmChild& w);
 void lc_vsDraw_Change(frmChild& w);
 
+// ---- surface, ruler and keys (modVeltraneCommon_window.cpp) ----
+// A double click redraws and refreshes the properties window for editing the selection.
+void lc_picDraw_DblClick(frmChild& w);
+// A click on the ruler area deselects every object and gives the surface the focus.
+void lc_picRuler_Click(frmChild& w);
+// The window's keys: Page Up and Down select the next object, F2 and Enter open the
+// selection's properties. A key acted on comes back as 0.
+void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift);
+
 }

@@ -35,6 +35,8 @@ public:
     // Hides the buttons beside the rows; unless bHideOnly, every value box first
     // gets its full width back.
     virtual void HideBtns(bool /*bHideOnly*/) {}
+    // Hides the window (an insert tool is chosen on a document's surface).
+    virtual void HideWindow() {}
     // Refreshes the window for the current selection after a change (bChanged False also stops
     // a spin repeat); bShow shows it; nSmartFocus 1 normal, 2 the value row takes the focus.
     virtual void SuperShow(bool /*bChanged*/, bool /*bShow*/, int16_t /*nSmartFocus*/) { RefreshProperties(); }

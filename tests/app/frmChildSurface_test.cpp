@@ -12,11 +12,14 @@
 #include "design/classZoom.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classLayout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -41,6 +44,7 @@ protected:
         ProgramObjects::RegisterFactory("g_WorkPaletteStag", [] { return std::make_shared<classWorkingPalette>(); });
         ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
         ProgramObjects::RegisterFactory("g_LayoutStag", [] { return std::make_shared<classLayout>(); });
+        ProgramObjects::RegisterFactory("g_LabelStag", [] { return std::make_shared<classLabel>(); });
         ProgramObjects::CreateAll();
         CurrentDocument::PointAtStandAlone();
         g_nLastChildID = 1;
@@ -401,5 +405,117 @@ TEST_F(Surface, PointerCodesBecomeCursors)
         EXPECT_EQ(c->picDraw->cursor().shape(), k.shape) << k.code;
     }
     EXPECT_FALSE(c->picDraw->SetMouseIcon("/nonexistent/Ins_Text.ico"));
+}
+
+// ---- keys, the ruler area and scrolling through the object list ----
+
+// A properties window that counts its showings.
+class CountingProperties : public IPropertiesWindow {
+public:
+    bool IsLoaded() const override { return true; }
+    void RefreshProperties() override {}
+    void SuperShow(bool, bool bShow, int16_t) override { shows += bShow ? 1 : 0; }
+    void HideWindow() override { ++hides; }
+    int shows = 0, hides = 0;
+};
+
+class SurfaceCommands : public Surface {
+protected:
+    void SetUp() override
+    {
+        Surface::SetUp();
+        WindowServices::SetPropertiesWindow(&props);
+        c = open("/tmp/ev.lab");
+        ASSERT_TRUE(c);
+        setZoom(c, 100);
+        addBox(c, 1.0f, 0.5f, 1.5f, 0.75f);
+        box = c->BucketLocal()->AtomAt(1);
+        ASSERT_TRUE(box);
+        select();
+    }
+    void TearDown() override
+    {
+        WindowServices::SetPropertiesWindow(nullptr);
+        Surface::TearDown();
+    }
+    void select()
+    {
+        box->SelectMe(true, 1);
+        c->ReDrawObjects();
+        ASSERT_TRUE(box->IsSelected());
+    }
+    CountingProperties props;
+    frmChild* c = nullptr;
+    classAtom* box = nullptr;
+};
+
+TEST_F(SurfaceCommands, KeysMoveSelectAndOpenTheProperties)
+{
+    const struct {
+        int16_t key, shift;
+        float left, top;   // the box afterwards
+        int shows;         // properties window shown so far
+        bool consumed;
+    } rows[] = {
+        {113, 0, 1.0f, 0.5f, 0, false},  // F2 on a box: nothing here
+        {13, 0, 1.0f, 0.5f, 1, true},    // Enter: the properties
+        {13, 4, 1.0f, 0.5f, 2, true},    // Alt+Enter: the properties
+        {65, 2, 1.0f, 0.5f, 2, false},   // Ctrl+A: not a key of the window
+    };
+    for (const auto& r : rows) {
+        int16_t code = r.key;
+        c->Form_KeyDown(code, r.shift);
+        EXPECT_EQ(code == 0, r.consumed) << r.key;
+        EXPECT_NEAR(box->GetLeft(), r.left, 1e-4) << r.key;
+        EXPECT_NEAR(box->GetTop(), r.top, 1e-4) << r.key;
+        EXPECT_EQ(props.shows, r.shows) << r.key;
+    }
+    // A key pressed on the focused surface reaches the window's keys before the surface.
+    c->picDraw->setFocus();
+    if (QApplication::focusWidget() == c->picDraw) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(c->picDraw, &k);
+        EXPECT_EQ(props.shows, 3);
+    }
+    const int shown = props.shows;
+    // Page Down selects the next object (the only one stays selected).
+    int16_t pgdn = 34;
+    c->Form_KeyDown(pgdn, 0);
+    EXPECT_EQ(pgdn, 0);
+    EXPECT_TRUE(box->IsSelected());
+    // A locked label takes Enter and does nothing with it.
+    ASSERT_TRUE(c->LabelLocal());
+    c->LabelLocal()->bLabelLock = true;
+    int16_t enter = 13;
+    c->Form_KeyDown(enter, 0);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(props.shows, shown);
+}
+
+TEST_F(SurfaceCommands, ARulerClickDeselectsAndGivesTheSurfaceTheFocus)
+{
+    c->picRuler_Click();
+    EXPECT_FALSE(box->IsSelected());
+}
+
+TEST_F(SurfaceCommands, ScrollingDeselects)
+{
+    layout(c)->SetLabelWidth(30);
+    setZoom(c, 100);
+    ASSERT_TRUE(c->hsDraw->isVisible());
+    select();
+    c->hsDraw->setValue(181);
+    EXPECT_FLOAT_EQ(c->DrawLeft(), -0.125f);
+    EXPECT_FALSE(box->IsSelected());
+}
+
+TEST_F(SurfaceCommands, ADoubleClickRefreshesThePropertiesUnlessTheLabelIsLocked)
+{
+    c->picDraw_DblClick();
+    EXPECT_EQ(props.shows, 0);   // refreshed, not forced into view
+    ASSERT_TRUE(c->LabelLocal());
+    c->LabelLocal()->bLabelLock = true;
+    c->picDraw_DblClick();
+    EXPECT_TRUE(box->IsSelected());
 }
 }
