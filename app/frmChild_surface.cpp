@@ -5,6 +5,7 @@
 #include "app/frmChild.h"
 
 #include "app/DesignSurface.h"
+#include "app/classBoss.h"
 #include "app/StartMDI.h"
 #include "app/modVeltraneCommon_window.h"
 #include "core/AppState.h"
@@ -149,7 +150,11 @@ int16_t vbShift(Qt::KeyboardModifiers m)
 }
 }
 
-bool frmChild::RulersOption() { return true; }
+bool frmChild::RulersOption()
+{
+    const auto* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    return !boss || boss->GetRulersVis();
+}
 
 void frmChild::buildSurface()
 {

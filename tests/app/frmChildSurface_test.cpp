@@ -1,5 +1,6 @@
 #include "app/DesignSurface.h"
 #include "app/StartMDI.h"
+#include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
@@ -517,5 +518,26 @@ TEST_F(SurfaceCommands, ADoubleClickRefreshesThePropertiesUnlessTheLabelIsLocked
     c->LabelLocal()->bLabelLock = true;
     c->picDraw_DblClick();
     EXPECT_TRUE(box->IsSelected());
+}
+
+TEST_F(SurfaceCommands, WithTheRulersOptionOffTheTraySitsInTheCornerAndNoRulerIsDrawn)
+{
+    ProgramObjects::RegisterFactory("g_Boss", [] { return std::make_shared<classBoss>(); });
+    ASSERT_TRUE(ProgramObjects::CreateOne("g_Boss"));
+    auto* boss = ProgramObjects::As<classBoss>("g_Boss");
+    ASSERT_TRUE(boss);
+    boss->SetRulersVis(0);
+    c->fnbDoEverything();
+    EXPECT_FLOAT_EQ(c->TrayLeft(), 0.0f);
+    EXPECT_EQ(c->picTray->pos(), QPoint(0, 0));
+    EXPECT_FALSE(c->RulerLocal().IsVisible());
+    EXPECT_FALSE(c->findChild<QWidget*>("imgArrowDown")->isVisible());
+    const QImage img = c->RenderSurface();
+    EXPECT_NE(img.pixelColor(5, 5), QColor(255, 255, 128));
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(Qt::white));   // the label starts in the corner
+    boss->SetRulersVis(1);
+    c->fnbDoEverything();
+    EXPECT_FLOAT_EQ(c->TrayLeft(), 0.3f);
+    EXPECT_EQ(c->RenderSurface().pixelColor(5, 5), QColor(255, 255, 128));
 }
 }
