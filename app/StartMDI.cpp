@@ -20,6 +20,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "design/classGrid.h"
+#include "design/classUndo.h"
 #include "design/classZoom.h"
 #include "model/classLTMgr.h"
 #include "core/classOSVer.h"
@@ -539,6 +540,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         // The classes that exist register themselves unless a test registered its own.
         if (!ProgramObjects::HasFactory(QStringLiteral("g_Boss")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_Boss"), [] { return std::make_shared<classBoss>(); });
+        if (!ProgramObjects::HasFactory(QStringLiteral("g_UndoStackStag")))
+            ProgramObjects::RegisterFactory(QStringLiteral("g_UndoStackStag"), classUndo::MakeProgramObject);
         if (!ProgramObjects::HasFactory(QStringLiteral("g_LabelStag")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_LabelStag"), [] { return std::make_shared<classLabel>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_BucketStag")))

@@ -1,10 +1,14 @@
 #pragma once
 // A document's bounded history of whole-label snapshots: every command that changes the design
 // objects records one (named by its action kind, 1 to 39) just before it changes them.
+//
+// Each document window owns one (g_UndoStack while it is current); the stand-alone instance
+// (g_UndoStackStag) holds the configured depth that every new document copies.
 
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class classAtomCol;
@@ -15,6 +19,9 @@ public:
     ~classUndo();
     classUndo(const classUndo&) = delete;
     classUndo& operator=(const classUndo&) = delete;
+
+    // The deepest history kept.
+    static constexpr int16_t kMaxDepth = 5;
 
     void SetMax(int16_t nMax);
     // The depth, clamped to 0..5.
@@ -31,9 +38,36 @@ public:
     static QString UndoTypeText(int16_t nKind);
     int UndoCount() const { return int(m_undo.size()); }
     int RedoCount() const { return int(m_redo.size()); }
+    // The kind of the next step to undo or redo (0 when there is none).
+    int16_t NextUndoType() const;
+    int16_t NextRedoType() const;
+
+    // ---- where SetMenu puts its captions (the main window registers these) ----
+    // The Edit menu's items mnuEditUndo and mnuEditRedo: caption and enabled state.
+    using MenuSink = std::function<void(const QString& sUndoCaption, bool bUndoEnabled, const QString& sRedoCaption,
+                                        bool bRedoEnabled)>;
+    static void SetMenuSink(MenuSink sink);
+    // The tools "Undo (Ctrl+Z)" and "Redo (Ctrl+Y)": tip and enabled state.
+    using ToolSink = std::function<void(const QString& sUndoTip, bool bUndoEnabled, const QString& sRedoTip,
+                                        bool bRedoEnabled)>;
+    static void SetToolSink(ToolSink sink);
+
+    // The texts SetMenu hands out, for the present state of the stacks.
+    struct MenuState {
+        QString sUndoCaption, sUndoTip;
+        bool bUndoEnabled = false;
+        QString sRedoCaption, sRedoTip;
+        bool bRedoEnabled = false;
+    };
+    MenuState GetMenuState() const;
+
+    // The program-object factory of g_UndoStackStag: the first instance made is the stand-alone
+    // one and gets depth 5; every later one (a document's) gets the stand-alone depth.
+    static std::shared_ptr<void> MakeProgramObject();
 
 private:
     void RedoClear();
+    static void ClearStack(QList<std::shared_ptr<classAtomCol>>& stack);
 
     QList<std::shared_ptr<classAtomCol>> m_undo;   // oldest first
     QList<std::shared_ptr<classAtomCol>> m_redo;
