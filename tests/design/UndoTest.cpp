@@ -213,6 +213,7 @@ TEST_F(UndoFixture, EmptyStacksDoNothing)
     AddThree();
     const QStringList before = State();
     bucket->SetDirty(false);
+    bucket->SetAtomsDirty(false);
     undo->UndoAction(true);
     undo->UndoAction(false);
     EXPECT_EQ(State(), before);
