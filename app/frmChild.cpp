@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "design/classGrid.h"
+#include "design/classUndo.h"
 #include "design/classZoom.h"
 #include "model/classAtomCol.h"
 #include "model/IAtomDocument.h"
@@ -19,6 +20,12 @@
 namespace {
 frmChild::FileReader s_reader;
 frmChild::FileSaver s_saver;
+// The Undo and Redo items and tools show the history of the document that became current.
+void showUndoMenu(const DocumentObjects& set)
+{
+    if (auto* undo = static_cast<classUndo*>(set.Get(QStringLiteral("g_UndoStack")).get()))
+        undo->SetMenu();
+}
 }
 
 void frmChild::SetFileReader(FileReader reader) { s_reader = std::move(reader); }
@@ -108,6 +115,7 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
             return false;
         }
     }
+    showUndoMenu(m_local);
     ChildSetTitle(false, QString());
     fnbDoEverything();
     return true;
@@ -165,6 +173,7 @@ bool frmChild::ZapMePlease()
     if (switched) {
         if (g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("frmChild::ZapMePlease() InternalID=") + QString::number(m_nInternalID));
+        showUndoMenu(m_local);
         fnbDoEverything();
     }
     return switched;

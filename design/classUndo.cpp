@@ -144,12 +144,11 @@ void classUndo::Snapshot(int16_t nKind)
         const classAtom* a = bucket.AtomAt(i);
         if (!a)
             continue;
-        classAtom* copy = snap->CopyAndAddAtom(*a);
-        if (!copy)
+        if (!snap->CopyAndAddAtom(*a))
             throw VbError(457, QStringLiteral("This key is already associated with an element of this collection"),
                           QStringLiteral("classUndo::Snapshot()"));
-        copy->SelectMe(false, 2);
     }
+    snap->UnSelectAll(false, 2);
 
     RedoClear();
     // A depth lowered after steps were kept drops every step past it.
@@ -198,6 +197,7 @@ void classUndo::UndoAction(bool bUndo)
     from.removeLast();
     t->DeleteAll();
     SetMenu();
+    bucket.ReeDoo(true, 1);
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("classUndo::UndoAction() ") + (bUndo ? QStringLiteral("undo ") : QStringLiteral("redo ")) +
                                   UndoTypeText(to.last()->UndoType()));

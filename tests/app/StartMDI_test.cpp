@@ -129,7 +129,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         // The object defaults follow the program-wide objects.
         ASSERT_FALSE(created.isEmpty());
         EXPECT_EQ(created.takeLast(), QStringLiteral("clsAtomDef"));
-        EXPECT_EQ(created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LTMgr", "g_LabelStag",
+        EXPECT_EQ(created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_EDSStag", "g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));

@@ -1,0 +1,85 @@
+// Each document window has its own undo history with the stand-alone depth, and the Undo and
+// Redo captions follow the window that becomes current.
+
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "core/classUnits.h"
+#include "design/classGrid.h"
+#include "design/classUndo.h"
+#include "design/classZoom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+TEST(UndoWindows, EachWindowShowsItsOwnHistory)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ProgramObjects::ClearFactories();
+    ProgramObjects::RegisterFactory("g_UnitsStag", [] { return std::make_shared<classUnits>(); });
+    ProgramObjects::RegisterFactory("g_GridStag", [] { return std::make_shared<classGrid>(); });
+    ProgramObjects::RegisterFactory("g_ZoomStag", [] { return std::make_shared<classZoom>(); });
+    ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
+    ProgramObjects::RegisterFactory("g_UndoStackStag", classUndo::MakeProgramObject);
+    ProgramObjects::CreateAll();
+    CurrentDocument::PointAtStandAlone();
+    g_nLastChildID = 1;
+    auto* stag = ProgramObjects::As<classUndo>("g_UndoStackStag");
+    ASSERT_NE(stag, nullptr);
+    EXPECT_EQ(stag->GetMax(), 5);
+    stag->SetMax(3);
+
+    QStringList captions;
+    classUndo::SetMenuSink([&captions](const QString& u, bool, const QString& r, bool) { captions << u + u'|' + r; });
+    {
+        frmMain w;
+        w.show();
+        frmChild* a = w.NewChildFrm(0, "/tmp/a.lab", false);
+        ASSERT_TRUE(a);
+        settle();
+        auto* undoA = CurrentDocument::As<classUndo>("g_UndoStack");
+        ASSERT_NE(undoA, nullptr);
+        EXPECT_NE(undoA, stag);
+        EXPECT_EQ(undoA->GetMax(), 3);
+        undoA->Snapshot(6);
+
+        frmChild* b = w.NewChildFrm(0, "/tmp/b.lab", false);
+        ASSERT_TRUE(b);
+        settle();
+        ASSERT_FALSE(captions.isEmpty());
+        EXPECT_EQ(captions.last(), QStringLiteral("&Undo|Red&o"));   // the new window's empty history
+        auto* undoB = CurrentDocument::As<classUndo>("g_UndoStack");
+        ASSERT_NE(undoB, undoA);
+        undoB->Snapshot(8);
+        undoB->UndoAction(true);
+
+        w.MdiArea()->setActiveSubWindow(a);
+        settle();
+        EXPECT_EQ(captions.last(), QStringLiteral("&Undo 'Move'|Red&o"));
+        w.MdiArea()->setActiveSubWindow(b);
+        settle();
+        EXPECT_EQ(captions.last(), QStringLiteral("&Undo|Red&o 'Rotate'"));
+        a->close();
+        b->close();
+        settle();
+    }
+    classUndo::SetMenuSink({});
+    CurrentDocument::PointAt(DocumentObjects());
+    ProgramObjects::ReleaseAll();
+    ProgramObjects::ClearFactories();
+}
+
+} // namespace
