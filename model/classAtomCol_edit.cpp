@@ -4,8 +4,12 @@
 #include "model/classAtomCol.h"
 
 #include "core/AppState.h"
+#include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "design/classUndo.h"
 #include "model/classAtom.h"
+
+#include <algorithm>
 
 void classAtomCol::ReeDoo(bool bChanged, int16_t nSmartFocus)
 {
@@ -33,6 +37,55 @@ void classAtomCol::KeyPress(int16_t nKey)
     bool bChanged = false;
     for (classAtom* atom : AtomList())
         bChanged = atom->KeyPress(nKey) || bChanged;
+    if (!bChanged)
+        return;
+    SetDirty(true);
+    ReeDoo(false, 1);
+}
+
+namespace {
+
+constexpr int16_t kUndoMove = 6;
+constexpr int16_t kVkLeft = 37, kVkDown = 40;
+
+// Records an undo step on the current document's history (none without one).
+void undoSnapshot(int16_t nKind)
+{
+    if (classUndo* undo = CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")))
+        undo->Snapshot(nKind);
+}
+
+}
+
+void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)
+{
+    if (fOffsetX == 0 && fOffsetY == 0)
+        return;
+    bool bMoved = false;
+    for (classAtom* atom : AtomList()) {
+        if (!atom->IsSelected())
+            continue;
+        if (!bMoved && !g_bPlivant)
+            undoSnapshot(kUndoMove);
+        bMoved = true;
+        atom->MoveMe(fOffsetX, fOffsetY);
+    }
+    if (bMoved)
+        SetDirty(true);
+}
+
+void classAtomCol::Arrow_KeyDown(int16_t KeyCode, int16_t Shift)
+{
+    if (KeyCode < kVkLeft || KeyCode > kVkDown)
+        return;
+    const QList<classAtom*> atoms = AtomList();
+    // Only a selected object reacts to the keys: without one there is nothing to undo.
+    if (std::none_of(atoms.begin(), atoms.end(), [](const classAtom* a) { return a->IsSelected(); }))
+        return;
+    undoSnapshot(kUndoMove);
+    bool bChanged = false;
+    for (classAtom* atom : atoms)
+        bChanged = atom->Arrow_KeyDown(KeyCode, Shift) || bChanged;
     if (!bChanged)
         return;
     SetDirty(true);

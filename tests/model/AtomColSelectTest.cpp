@@ -8,6 +8,7 @@
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
 #include "design/classGrid.h"
+#include "design/classUndo.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -649,6 +650,124 @@ TEST_F(AtomColSelectTest, GridDivisionsComeFromTheCurrentDocumentsGrid)
     set.Set(QStringLiteral("g_Grid"), nullptr);
     CurrentDocument::PointAt(set);
     EXPECT_EQ(m_list.GridDivisions(), 16);
+}
+
+// ---- moves recorded as one undo step ----
+
+class AtomColMoveTest : public AtomColSelectTest {
+protected:
+    void SetUp() override
+    {
+        AtomColSelectTest::SetUp();
+        m_undo = std::make_shared<classUndo>();
+        m_undo->SetMax(5);
+        DocumentObjects set = CurrentDocument::Current();
+        set.Set(QStringLiteral("g_UndoStack"), m_undo);
+        set.Set(QStringLiteral("g_Bucket"), std::shared_ptr<classAtomCol>(&m_list, [](classAtomCol*) {}));
+        CurrentDocument::PointAt(set);
+        m_box = Add(AtomKind::Rectangle, "Box", 1, 1, 2, 2);
+        m_line = Add(AtomKind::Line, "Line", 0.5f, 0.5f, 1.5f, 1);
+        m_other = Add(AtomKind::Rectangle, "Other", 3, 1, 3.5f, 1.5f);
+    }
+    void Clean()
+    {
+        m_list.SetDirty(false);
+        m_list.SetAtomsDirty(false);
+        m_surface.m_log.clear();
+        m_recProps.m_shows.clear();
+    }
+    // West, north, east and south of an object.
+    static std::vector<float> Box(const classAtom* a) { return {a->MyWest(), a->MyNorth(), a->MyEast(), a->MySouth()}; }
+
+    std::shared_ptr<classUndo> m_undo;
+    classAtom* m_box = nullptr;
+    classAtom* m_line = nullptr;
+    classAtom* m_other = nullptr;
+};
+
+TEST_F(AtomColMoveTest, MoveAllSelectedIsOneUndoStepAndDoesNotRedraw)
+{
+    m_box->SelectMe(true, 1);
+    m_line->SelectMe(true, 1);
+    Clean();
+    m_list.MoveAllSelected(0.25f, -0.25f);
+    EXPECT_EQ(Box(m_box), (std::vector<float>{1.25f, 0.75f, 2.25f, 1.75f}));
+    EXPECT_EQ((std::vector<float>{m_line->GetX1(), m_line->GetY1(), m_line->GetX2(), m_line->GetY2()}),
+              (std::vector<float>{0.75f, 0.25f, 1.75f, 0.75f}));
+    EXPECT_EQ(Box(m_other), (std::vector<float>{3, 1, 3.5f, 1.5f}));
+    EXPECT_TRUE(m_list.IsDirty());
+    EXPECT_EQ(m_undo->UndoCount(), 1);
+    EXPECT_EQ(m_undo->NextUndoType(), 6);
+    EXPECT_TRUE(m_surface.m_log.isEmpty()) << "the mouse handler redraws";
+
+    // The step holds the objects as they were before the move.
+    m_undo->UndoAction(true);
+    int16_t nErr = 0;
+    EXPECT_EQ(Box(m_list.GetAtomRef(QStringLiteral("Box"), nErr, false)), (std::vector<float>{1, 1, 2, 2}));
+    EXPECT_EQ(Box(m_list.GetAtomRef(QStringLiteral("Line"), nErr, false)), (std::vector<float>{0.5f, 0.5f, 1.5f, 1}));
+}
+
+TEST_F(AtomColMoveTest, MoveAllSelectedWithoutAStep)
+{
+    const struct {
+        const char* what;
+        bool bSelect, bPlivant;
+        float dx, dy;
+        bool bMoved;
+    } cases[] = {
+        {"no offset", true, false, 0, 0, false},
+        {"nothing selected", false, false, 0.5f, 0, false},
+        {"Plivant mode moves without a step", true, true, 0, 0.5f, true},
+    };
+    for (const auto& c : cases) {
+        m_box->SetLeft(1);
+        m_box->SetTop(1);
+        m_list.UnSelectAll(false, 1);
+        m_box->SelectMe(c.bSelect, 1);
+        g_bPlivant = c.bPlivant;
+        Clean();
+        m_list.MoveAllSelected(c.dx, c.dy);
+        g_bPlivant = false;
+        EXPECT_EQ(m_undo->UndoCount(), 0) << c.what;
+        EXPECT_EQ(m_list.IsDirty(), c.bMoved) << c.what;
+        EXPECT_EQ(m_box->GetTop() != 1 || m_box->GetLeft() != 1, c.bMoved) << c.what;
+    }
+}
+
+TEST_F(AtomColMoveTest, ArrowKeys)
+{
+    // The current document's grid has 16 divisions: one step is 1/16 inch.
+    const struct {
+        const char* what;
+        bool bSelect, bPlivant;
+        int16_t nKey, nShift;
+        std::vector<float> box;   // west, north, east, south afterwards
+        int nSteps;
+    } cases[] = {
+        {"right", true, false, 39, 0, {1.0625f, 1, 2.0625f, 2}, 1},
+        {"up with Ctrl", true, false, 38, 2, {1, 0.6875f, 2, 1.6875f}, 1},
+        {"left with Shift narrows", true, false, 37, 1, {1, 1, 1.9375f, 2}, 1},
+        {"down with Shift heightens", true, false, 40, 1, {1, 1, 2, 2.0625f}, 1},
+        {"Plivant mode records too", true, true, 40, 0, {1, 1.0625f, 2, 2.0625f}, 1},
+        {"not an arrow key", true, false, 41, 0, {1, 1, 2, 2}, 0},
+        {"nothing selected", false, false, 39, 0, {1, 1, 2, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        m_box->ResizeMe(1, 1, 2, 2);
+        m_list.UnSelectAll(false, 1);
+        m_box->SelectMe(c.bSelect, 1);
+        m_undo->UndoClear();
+        g_bPlivant = c.bPlivant;
+        Clean();
+        m_list.Arrow_KeyDown(c.nKey, c.nShift);
+        g_bPlivant = false;
+        EXPECT_EQ(Box(m_box), c.box) << c.what;
+        EXPECT_EQ(Box(m_other), (std::vector<float>{3, 1, 3.5f, 1.5f})) << c.what;
+        EXPECT_EQ(m_undo->UndoCount(), c.nSteps) << c.what;
+        EXPECT_EQ(m_undo->NextUndoType(), c.nSteps ? 6 : 0) << c.what;
+        EXPECT_EQ(m_list.IsDirty(), c.nSteps > 0) << c.what;
+        EXPECT_EQ(m_surface.m_log.count("Refresh"), c.nSteps) << c.what << ": redrawn after a change";
+    }
 }
 
 }
