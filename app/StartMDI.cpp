@@ -19,6 +19,7 @@
 #include "core/classCmdLine.h"
 #include "core/classRecent.h"
 #include "core/classUnits.h"
+#include "design/DesignObjects.h"
 #include "design/classGrid.h"
 #include "design/classUndo.h"
 #include "design/classZoom.h"
@@ -547,6 +548,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (!ProgramObjects::HasFactory(QStringLiteral("g_BucketStag")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_BucketStag"), [] { return std::make_shared<classAtomCol>(); });
         PrintingSetup::RegisterFactories();
+        DesignObjects::RegisterFactories();
         if (!ProgramObjects::HasFactory(QStringLiteral("g_Recent")))
             ProgramObjects::RegisterFactory(QStringLiteral("g_Recent"), [] { return std::make_shared<classRecent>(); });
         if (!ProgramObjects::HasFactory(QStringLiteral("g_UnitsStag")))

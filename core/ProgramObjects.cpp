@@ -9,6 +9,11 @@ std::map<QString, Factory>& factories()
     static std::map<QString, Factory> f;
     return f;
 }
+std::map<QString, DocumentIdSetter>& idSetters()
+{
+    static std::map<QString, DocumentIdSetter> f;
+    return f;
+}
 QList<std::pair<QString, std::shared_ptr<void>>>& objects()
 {
     static QList<std::pair<QString, std::shared_ptr<void>>> o;
@@ -53,6 +58,18 @@ void RegisterFactory(const QString& sGlobal, Factory factory) { factories()[sGlo
 bool HasFactory(const QString& sGlobal) { return factories().count(sGlobal) != 0; }
 
 void ClearFactories() { factories().clear(); }
+
+void RegisterDocumentIdSetter(const QString& sGlobal, DocumentIdSetter setter)
+{
+    idSetters()[sGlobal] = std::move(setter);
+}
+
+void SetDocumentId(const QString& sGlobal, void* object, int16_t nID)
+{
+    auto it = idSetters().find(sGlobal);
+    if (object && it != idSetters().end() && it->second)
+        it->second(object, nID);
+}
 
 CreateResult CreateAll(const std::function<void(const QString&)>& onFailure)
 {
@@ -143,8 +160,11 @@ DocumentObjects DocumentObjects::NewForDocument(int16_t nID)
                                       "g_UndoStack", "g_Printer", "g_Layout"};
     DocumentObjects d;
     d.m_nID = nID;
-    for (const QString& r : order)
-        d.Set(r, ProgramObjects::Make(StandAloneGlobal(r)));
+    for (const QString& r : order) {
+        std::shared_ptr<void> p = ProgramObjects::Make(StandAloneGlobal(r));
+        ProgramObjects::SetDocumentId(StandAloneGlobal(r), p.get(), nID);
+        d.Set(r, std::move(p));
+    }
     return d;
 }
 

@@ -27,6 +27,11 @@ const QList<Entry>& Table();
 using Factory = std::function<std::shared_ptr<void>()>;
 void RegisterFactory(const QString& sGlobal, Factory factory);
 bool HasFactory(const QString& sGlobal);
+// How a document's own object of a global learns the document's identifier (its InternalID);
+// DocumentObjects::NewForDocument calls it on each new object.
+using DocumentIdSetter = std::function<void(void* object, int16_t nID)>;
+void RegisterDocumentIdSetter(const QString& sGlobal, DocumentIdSetter setter);
+void SetDocumentId(const QString& sGlobal, void* object, int16_t nID);
 void ClearFactories();   // tests
 
 struct CreateResult {

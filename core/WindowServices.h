@@ -40,6 +40,9 @@ public:
     // Refreshes the window for the current selection after a change (bChanged False also stops
     // a spin repeat); bShow shows it; nSmartFocus 1 normal, 2 the value row takes the focus.
     virtual void SuperShow(bool /*bChanged*/, bool /*bShow*/, int16_t /*nSmartFocus*/) { RefreshProperties(); }
+    // The change-kind flag: 0 no change pending (the mouse handler sets 0 after a change of
+    // its own); non-zero while the window rebuilds its rows.
+    virtual void SetPropChangeType(int16_t /*nKind*/) {}
 };
 
 class IStatusBar {
@@ -48,6 +51,9 @@ public:
     // Panel 1 is the message panel.
     virtual void SetStatusText(int nPanel, const QString& sText) = 0;
     virtual QString StatusText(int nPanel) const = 0;
+    // The text shortened to the panel's width less 30 twips (folders replaced by "...\" from
+    // the left, then characters cut from the end); unchanged where widths are not known.
+    virtual QString FitToPanel(int /*nPanel*/, const QString& sText) const { return sText; }
 };
 
 class IProgressWindow {

@@ -17,4 +17,9 @@ void lc_StsMouseDelta(float fWidth, float fHeight);
 void lc_StsMousePos(float fX, float fY);
 QString StsMousePosText(float fX, float fY);
 
+// ---- message panel (modVeltraneCommon_status.cpp) ----
+// Shows the text followed by a blank in the message panel, shortened to the
+// panel's width. Nothing without a status bar.
+void lc_fnStatus(const QString& sText);
+
 }

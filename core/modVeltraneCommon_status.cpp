@@ -39,4 +39,24 @@ void lc_StsMousePos(float fX, float fY)
     }
 }
 
+void lc_fnStatus(const QString& sText)
+{
+    try {
+        IStatusBar* bar = WindowServices::StatusBar();
+        if (!bar)
+            return;
+        const QString s = sText + QLatin1Char(' ');
+        QString fitted = s;
+        try {
+            fitted = bar->FitToPanel(kPanelSts, s);
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("lc_fnStatus()"));
+            fitted = s;
+        }
+        bar->SetStatusText(kPanelSts, fitted);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_fnStatus()"));
+    }
+}
+
 }

@@ -1,0 +1,20 @@
+#include "design/DesignObjects.h"
+
+#include "core/ProgramObjects.h"
+#include "design/classDesigner.h"
+#include "design/classToolBox.h"
+
+namespace DesignObjects {
+
+void RegisterFactories()
+{
+    auto reg = [](const char* g, ProgramObjects::Factory f) {
+        const QString name = QString::fromLatin1(g);
+        if (!ProgramObjects::HasFactory(name))
+            ProgramObjects::RegisterFactory(name, std::move(f));
+    };
+    reg("g_ToolBox", [] { return std::make_shared<classToolBox>(); });
+    reg("g_DesignerStag", [] { return std::make_shared<classDesigner>(); });
+}
+
+}
