@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class classMickey {
 public:
@@ -22,6 +23,25 @@ public:
     int16_t InternalID() const { return m_nInternalID; }
     void InternalID(int16_t n) { m_nInternalID = n; }
     int16_t DrawState() const { return m_nDrawState; }
+    bool IsBusy() const { return m_bBusy; }
+    bool IsEnabled() const { return m_bEnabled; }
+
+    // The state codes.
+    enum : int16_t {
+        kIdle = 0,
+        kInserting = 1,
+        kMoving = 2,
+        kMarquee = 3,
+        kResizing = 4,
+        kResizingProportional = 5,
+        kFirstLineEnd = 6,
+        kSecondLineEnd = 7,
+    };
+
+    // The main window's left toolbar: sets the state of the tool with that key (0 up, 1
+    // pressed). Registered by the UI; empty: the toolbar is not touched.
+    using ToolButtonHook = std::function<void(const QString& sKey, int nState)>;
+    static void SetToolButtonHook(ToolButtonHook hook);
 
 private:
     void ResetState();
@@ -31,6 +51,13 @@ private:
     void DrawResizeBand(int16_t nState, int16_t nHandle, float x, float y);
     void fnbLnEndMoveDone(int16_t nShift, int16_t nState, float x, float y);
     void fnbResizeDone(int16_t nState, int16_t nHandle, float x, float y);
+    void Hover(float x, float y);
+    void Drag(int16_t nShift, float x, float y);
+    void InsertDone(int16_t nShift, float x, float y, bool& bBlankStatus);
+    // The new edges of a resize by the pointer; False when they hardly differ from the old ones
+    // or no edges were fetched at the press.
+    bool ResizeEdges(int16_t nState, int16_t nHandle, float x, float y, float& fTop, float& fLeft, float& fBottom,
+                     float& fRight) const;
 
     int16_t m_nDrawState = 0;
     float m_fDownX = 0, m_fDownY = 0;
@@ -45,4 +72,8 @@ private:
     bool m_bBusy = false;
     bool m_bEnabled = true;
     int16_t m_nInternalID = 0;
+    // A left press was recorded since the last reset (m_fDownX/Y hold it).
+    bool m_bPressRecorded = false;
+    // The selected object's edges were fetched at the press of a handle or line end.
+    bool m_bEdgesFetched = false;
 };
