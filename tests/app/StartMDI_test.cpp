@@ -129,6 +129,11 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         // The object defaults follow the program-wide objects.
         ASSERT_FALSE(created.isEmpty());
         EXPECT_EQ(created.takeLast(), QStringLiteral("clsAtomDef"));
+        // The design objects: the toolbox, the stand-alone mouse handler and designer.
+        for (const char* g : {"g_ToolBox", "g_MickeyStag", "g_DesignerStag"}) {
+            EXPECT_TRUE(created.contains(QString::fromLatin1(g))) << g;
+            created.removeAll(QString::fromLatin1(g));
+        }
         EXPECT_EQ(created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
@@ -138,7 +143,8 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         // The current-document references point at the stand-alone set.
         EXPECT_EQ(CurrentDocument::Ref("g_Units"), ProgramObjects::Get("g_UnitsStag"));
         EXPECT_EQ(CurrentDocument::Ref("g_EDS"), ProgramObjects::Get("g_EDSStag"));
-        EXPECT_EQ(CurrentDocument::Ref("g_Mickey"), nullptr);
+        EXPECT_EQ(CurrentDocument::Ref("g_Mickey"), ProgramObjects::Get("g_MickeyStag"));
+        EXPECT_NE(CurrentDocument::Ref("g_Mickey"), nullptr);
     }
     EXPECT_EQ(ProgramObjects::Get("g_Boss"), nullptr);
     ProgramObjects::ClearFactories();
