@@ -261,6 +261,16 @@ void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
     const int16_t nKey = KeyCode;
     step("lc_Form_KeyDown()", [&] {
         switch (nKey) {
+        case 37:
+        case 38:
+        case 39:
+        case 40: {
+            Busy busy(w);
+            if (bucket)
+                bucket->Arrow_KeyDown(nKey, Shift);
+            KeyCode = 0;
+            break;
+        }
         case 33:
         case 34: {
             Busy busy(w);

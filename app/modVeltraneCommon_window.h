@@ -32,8 +32,8 @@ void lc_vsDraw_Change(frmChild& w);
 void lc_picDraw_DblClick(frmChild& w);
 // A click on the ruler area deselects every object and gives the surface the focus.
 void lc_picRuler_Click(frmChild& w);
-// The window's keys: Page Up and Down select the next object, F2 and Enter open the
-// selection's properties. A key acted on comes back as 0.
+// The window's keys: arrows move or size the selection, Page Up and Down select the next
+// object, F2 and Enter open the selection's properties. A key acted on comes back as 0.
 void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift);
 
 }

@@ -458,10 +458,13 @@ TEST_F(SurfaceCommands, KeysMoveSelectAndOpenTheProperties)
         int shows;         // properties window shown so far
         bool consumed;
     } rows[] = {
-        {113, 0, 1.0f, 0.5f, 0, false},  // F2 on a box: nothing here
-        {13, 0, 1.0f, 0.5f, 1, true},    // Enter: the properties
-        {13, 4, 1.0f, 0.5f, 2, true},    // Alt+Enter: the properties
-        {65, 2, 1.0f, 0.5f, 2, false},   // Ctrl+A: not a key of the window
+        {39, 0, 1.0625f, 0.5f, 0, true},       // right: one grid step
+        {40, 2, 1.0625f, 0.8125f, 0, true},    // Ctrl+down: five steps
+        {38, 1, 1.0625f, 0.8125f, 0, true},    // Shift+up: the height shrinks instead
+        {113, 0, 1.0625f, 0.8125f, 0, false},  // F2 on a box: nothing here
+        {13, 0, 1.0625f, 0.8125f, 1, true},    // Enter: the properties
+        {13, 4, 1.0625f, 0.8125f, 2, true},    // Alt+Enter: the properties
+        {65, 2, 1.0625f, 0.8125f, 2, false},   // Ctrl+A: not a key of the window
     };
     for (const auto& r : rows) {
         int16_t code = r.key;
@@ -471,6 +474,13 @@ TEST_F(SurfaceCommands, KeysMoveSelectAndOpenTheProperties)
         EXPECT_NEAR(box->GetTop(), r.top, 1e-4) << r.key;
         EXPECT_EQ(props.shows, r.shows) << r.key;
     }
+    EXPECT_NEAR(box->GetHeight(), 0.25f - 0.0625f, 1e-4);
+    // The moved box is drawn at its new place (deselected: no handles or name around it).
+    c->BucketLocal()->UnSelectAll(true, 2);
+    const double ppi = c->PixelsPerInch();
+    const QRect ink = inkBox(c->picDraw->ScreenImage(), QRect(int(0.5 * ppi), int(0.5 * ppi), int(2 * ppi), int(1.5 * ppi)));
+    EXPECT_NEAR(ink.left(), 1.0625 * ppi, 4);
+    EXPECT_NEAR(ink.top(), 0.8125 * ppi, 4);
     // A key pressed on the focused surface reaches the window's keys before the surface.
     c->picDraw->setFocus();
     if (QApplication::focusWidget() == c->picDraw) {
