@@ -381,6 +381,9 @@ void frmChild::fnbDoEverything()
     fOrigDrawHeight = m_fVirtualBorderHeight;
     trace(QStringLiteral(".fnbDoEverything() calling lc_fnbZoomMe(Me)"));
     modVeltraneCommon::lc_fnbZoomMe(*this);
+    trace(QStringLiteral(".fnbDoEverything() calling m_DesignerLocal.SaveDrawingSurfaceStuff()"));
+    if (designer)
+        designer->SaveDrawingSurfaceStuff();
     trace(QStringLiteral(".fnbDoEverything() exiting"));
 }
 
@@ -545,13 +548,12 @@ void frmChild::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y
         classTrace::Current().SysError(QStringLiteral("frmChild::") + QStringLiteral("picDraw_MouseDown()"),
                                        TraceErr::FromCurrentException());
     }
-    (void)Button, (void)Shift, (void)X, (void)Y;
+    modVeltraneCommon::lc_picDraw_MouseDown(*this, Button, Shift, X, Y);
 }
 
 void frmChild::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
 {
-    (void)Button, (void)Shift;
-    m_RulerLocal.SetIndicators(X, Y);
+    modVeltraneCommon::lc_picDraw_MouseMove(*this, Button, Shift, X, Y);
     m_fMouseX = X;
     m_fMouseY = Y;
     TimerMove->stop();
@@ -560,9 +562,7 @@ void frmChild::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y
 
 void frmChild::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
-    (void)Shift, (void)X, (void)Y;
-    if (Button == 1)
-        modVeltraneCommon::lc_fnbSetScrollBars(*this);
+    modVeltraneCommon::lc_picDraw_MouseUp(*this, Button, Shift, X, Y);
 }
 
 void frmChild::picDraw_DblClick() { modVeltraneCommon::lc_picDraw_DblClick(*this); }

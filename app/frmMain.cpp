@@ -10,6 +10,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/classWebVisit.h"
+#include "design/classDesigner.h"
 #include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
 #include "text/classPtResource.h"
@@ -125,6 +126,17 @@ frmMain::frmMain(QWidget* parent)
     txtDDE->setText(QStringLiteral("For DDE pokes"));
     txtDDE->hide();
 
+    // The designer re-lays out document windows and repaints the rulers through this window.
+    classDesigner::SetRelayout([this](bool bAll, void* childForm) {
+        for (QMdiSubWindow* w : m_mdi->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && (bAll || c == childForm))
+                c->fnbDoEverything();
+    });
+    classDesigner::SetUnitsChangedHook([this] {
+        if (frmChild* c = ActiveChild())
+            c->RefreshRulers();
+    });
+
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -138,6 +150,8 @@ frmMain::~frmMain()
 {
     // The document windows go first, while this window's members still exist.
     disconnect(m_mdi, nullptr, this, nullptr);
+    classDesigner::SetRelayout({});
+    classDesigner::SetUnitsChangedHook({});
     for (QMdiSubWindow* w : m_mdi->subWindowList())
         delete w;
     if (WindowServices::StatusBar() == this)

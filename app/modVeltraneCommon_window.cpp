@@ -8,6 +8,7 @@
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "design/SurfaceLayout.h"
+#include "design/classMickey.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -87,6 +88,7 @@ void applyBar(QScrollBar* bar, const SurfaceLayout::ScrollBar& b)
         bar->raise();
 }
 
+classMickey* currentMickey() { return CurrentDocument::As<classMickey>(QStringLiteral("g_Mickey")); }
 classAtomCol* currentBucket() { return CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket")); }
 
 bool labelLocked()
@@ -234,11 +236,55 @@ void lc_vsDraw_Change(frmChild& w)
     step("lc_vsDraw_Change()", [&w] { refreshAfterScroll(w); });
 }
 
+void lc_picDraw_MouseDown(frmChild&, int16_t nButton, int16_t nShift, float x, float y)
+{
+    if (!g_bMainLoaded || g_bPlivant)
+        return;
+    step("lc_picDraw_MouseDown()", [&] {
+        if (classMickey* mickey = currentMickey())
+            mickey->MouseDown(nButton, nShift, x, y);
+    });
+}
+
+void lc_picDraw_MouseMove(frmChild& w, int16_t nButton, int16_t nShift, float x, float y)
+{
+    if (!g_bMainLoaded || g_bPlivant)
+        return;
+    classMickey* mickey = currentMickey();
+    step("lc_picDraw_MouseMove()", [&] {
+        if (mickey)
+            mickey->MouseMove(nButton, nShift, x, y);
+    });
+    step("lc_picDraw_MouseMove()", [&] {
+        // The indicators mark the dragged objects' corner during a move, else the pointer.
+        float fLeft = x, fTop = y;
+        if (!mickey || !mickey->GimmeDragTopLeft(x, y, fLeft, fTop)) {
+            fLeft = x;
+            fTop = y;
+        }
+        w.RulerLocal().SetIndicators(fLeft, fTop);
+    });
+}
+
+void lc_picDraw_MouseUp(frmChild& w, int16_t nButton, int16_t nShift, float x, float y)
+{
+    if (!g_bMainLoaded || g_bPlivant)
+        return;
+    step("lc_picDraw_MouseUp()", [&] {
+        if (classMickey* mickey = currentMickey())
+            mickey->MouseUp(nButton, nShift, x, y);
+    });
+    if (nButton == 1)
+        lc_fnbSetScrollBars(w);
+}
+
 void lc_picDraw_DblClick(frmChild&)
 {
     if (g_bPlivant || labelLocked())
         return;
     step("lc_picDraw_DblClick()", [] {
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+            prop->SetPropChangeType(0);
         if (classAtomCol* bucket = currentBucket())
             bucket->ReeDoo(true, 2);
     });

@@ -28,6 +28,13 @@ void lc_hsDraw_Change(frmChild& w);
 void lc_vsDraw_Change(frmChild& w);
 
 // ---- surface, ruler and keys (modVeltraneCommon_window.cpp) ----
+// The surface's mouse events for the current document's mouse handler (buttons 1 left,
+// 2 right; shift bits 1 Shift, 2 Ctrl, 4 Alt; label inches). Nothing before the main window is
+// up or in Plivant mode. A move also places the rulers' indicators; a left release lays the
+// scroll bars out again, a right one shows the Edit menu as a popup.
+void lc_picDraw_MouseDown(frmChild& w, int16_t nButton, int16_t nShift, float x, float y);
+void lc_picDraw_MouseMove(frmChild& w, int16_t nButton, int16_t nShift, float x, float y);
+void lc_picDraw_MouseUp(frmChild& w, int16_t nButton, int16_t nShift, float x, float y);
 // A double click redraws and refreshes the properties window for editing the selection.
 void lc_picDraw_DblClick(frmChild& w);
 // A click on the ruler area deselects every object and gives the surface the focus.

@@ -8,7 +8,10 @@
 #include "core/WindowServices.h"
 #include "core/classUnits.h"
 #include "design/SurfaceLayout.h"
+#include "design/DesignObjects.h"
 #include "design/classDesigner.h"
+#include "design/classMickey.h"
+#include "design/classToolBox.h"
 #include "design/classGrid.h"
 #include "design/classZoom.h"
 #include "model/classAtom.h"
@@ -46,6 +49,7 @@ protected:
         ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
         ProgramObjects::RegisterFactory("g_LayoutStag", [] { return std::make_shared<classLayout>(); });
         ProgramObjects::RegisterFactory("g_LabelStag", [] { return std::make_shared<classLabel>(); });
+        registerFactories();
         ProgramObjects::CreateAll();
         CurrentDocument::PointAtStandAlone();
         g_nLastChildID = 1;
@@ -66,6 +70,8 @@ protected:
         ProgramObjects::ReleaseAll();
         ProgramObjects::ClearFactories();
     }
+    // More classes for a fixture (after the common ones, before they are made).
+    virtual void registerFactories() {}
     static void settle()
     {
         for (int i = 0; i < 5; ++i)
@@ -93,12 +99,15 @@ protected:
         ASSERT_TRUE(c->BucketLocal()->AddAtom(box));
     }
     // A mouse event on the surface at a point in label inches.
-    static void mouse(frmChild* c, QEvent::Type type, float x, float y, Qt::MouseButton button = Qt::LeftButton)
+    static void mouse(frmChild* c, QEvent::Type type, float x, float y, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::MouseButtons held = Qt::NoButton)
     {
         const double ppi = c->PixelsPerInch();
         const QPointF p(x * ppi, y * ppi);
-        QMouseEvent e(type, p, c->picDraw->mapToGlobal(p), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? held
+                                         : type == QEvent::MouseMove      ? held
+                                                                          : (held | button);
+        QMouseEvent e(type, p, c->picDraw->mapToGlobal(p), button, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(c->picDraw, &e);
     }
 
@@ -549,5 +558,89 @@ TEST_F(SurfaceCommands, WithTheRulersOptionOffTheTraySitsInTheCornerAndNoRulerIs
     c->fnbDoEverything();
     EXPECT_FLOAT_EQ(c->TrayLeft(), 0.3f);
     EXPECT_EQ(c->RenderSurface().pixelColor(5, 5), QColor(255, 255, 128));
+}
+
+// ---- the mouse through the mouse handler and the object list ----
+
+class SurfaceEvents : public SurfaceCommands {
+protected:
+    void registerFactories() override { DesignObjects::RegisterFactories(); }
+    void SetUp() override
+    {
+        SurfaceCommands::SetUp();
+        box->SelectMe(false, 1);
+        c->ReDrawObjects();
+    }
+    void click(float x, float y)
+    {
+        mouse(c, QEvent::MouseMove, x, y, Qt::NoButton);
+        mouse(c, QEvent::MouseButtonPress, x, y);
+        mouse(c, QEvent::MouseButtonRelease, x, y);
+    }
+    void drag(float x1, float y1, float x2, float y2)
+    {
+        mouse(c, QEvent::MouseMove, x1, y1, Qt::NoButton);
+        mouse(c, QEvent::MouseButtonPress, x1, y1);
+        mouse(c, QEvent::MouseMove, (x1 + x2) / 2, (y1 + y2) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(c, QEvent::MouseMove, x2, y2, Qt::NoButton, Qt::LeftButton);
+        mouse(c, QEvent::MouseButtonRelease, x2, y2);
+    }
+};
+
+TEST_F(SurfaceEvents, AClickSelectsTheObjectAndADragMovesIt)
+{
+    ASSERT_TRUE(CurrentDocument::As<classMickey>("g_Mickey"));
+    ASSERT_EQ(CurrentDocument::ID(), c->GetInternalID());
+    click(1.25f, 0.625f);   // inside the box
+    EXPECT_TRUE(box->IsSelected());
+    click(2.5f, 2.5f);      // on the empty label
+    EXPECT_FALSE(box->IsSelected());
+
+    drag(1.25f, 0.625f, 2.25f, 1.125f);
+    EXPECT_NEAR(box->GetLeft(), 2.0f, 1e-4);
+    EXPECT_NEAR(box->GetTop(), 1.0f, 1e-4);
+    // The moved box is drawn at its new place (deselected: no handles or name around it).
+    c->BucketLocal()->UnSelectAll(true, 2);
+    const double ppi = c->PixelsPerInch();
+    const QRect ink = inkBox(c->picDraw->ScreenImage(), QRect(2, 2, int(2.9 * ppi), int(2.9 * ppi)));
+    EXPECT_NEAR(ink.left(), 2.0 * ppi, 4);
+    EXPECT_NEAR(ink.top(), 1.0 * ppi, 4);
+}
+
+TEST_F(SurfaceEvents, TheFirstPressOnAWindowThatIsNotCurrentOnlyMakesItCurrent)
+{
+    c->SetGlobalToStag();
+    ASSERT_EQ(CurrentDocument::ID(), 0);
+    click(1.25f, 0.625f);
+    EXPECT_EQ(CurrentDocument::ID(), c->GetInternalID());
+    EXPECT_FALSE(box->IsSelected());
+    click(1.25f, 0.625f);
+    EXPECT_TRUE(box->IsSelected());
+}
+
+TEST_F(SurfaceEvents, TheRulersIndicatorsFollowTheDraggedObjectsCorner)
+{
+    click(1.25f, 0.625f);
+    mouse(c, QEvent::MouseMove, 1.25f, 0.625f, Qt::NoButton);
+    mouse(c, QEvent::MouseButtonPress, 1.25f, 0.625f);
+    mouse(c, QEvent::MouseMove, 1.75f, 1.125f, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(c->RulerLocal().XIndicator(), c->RulerLocal().XIndicatorPos(1.5f));   // the box's left, moved
+    mouse(c, QEvent::MouseButtonRelease, 1.75f, 1.125f);
+    mouse(c, QEvent::MouseMove, 2.5f, 2.0f, Qt::NoButton);
+    EXPECT_EQ(c->RulerLocal().XIndicator(), c->RulerLocal().XIndicatorPos(2.5f));
+}
+
+TEST_F(SurfaceEvents, AnInsertToolHidesThePropertiesWhenTheMouseRests)
+{
+    auto* tools = ProgramObjects::As<classToolBox>("g_ToolBox");
+    ASSERT_TRUE(tools);
+    mouse(c, QEvent::MouseMove, 2.0f, 2.0f, Qt::NoButton);
+    c->TimerMove_Timer();
+    EXPECT_EQ(props.hides, 0);
+    tools->SetAtomState(2, false, false);
+    mouse(c, QEvent::MouseMove, 2.0f, 2.0f, Qt::NoButton);
+    c->TimerMove_Timer();
+    EXPECT_EQ(props.hides, 1);
+    tools->SetAtomState(0, false, true);
 }
 }
