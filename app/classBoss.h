@@ -151,7 +151,8 @@ public:
     bool GetRespectCopy() const { return m_bRespectCopy; }
     int16_t nEDSPicHdrLen() const { return m_nEDSPicHdrLen; }
     void nEDSPicHdrLen(int16_t n);
-    // The undo depth of the stand-alone set's undo object (config/MaxUndo).
+    // The undo depth of the stand-alone set's undo object (config/MaxUndo); kept here while
+    // there is none.
     int16_t GetMaxUndo() const;
     void SetMaxUndo(int16_t n);
 

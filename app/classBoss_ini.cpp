@@ -9,6 +9,7 @@
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "design/classUndo.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 #include "platform/SettingsWriteHold.h"
@@ -93,9 +94,23 @@ void classBoss::nEDSPicHdrLen(int16_t n)
     ProgramOptions::Current().nEDSPicHdrLen = n;
 }
 
-void classBoss::SetMaxUndo(int16_t n) { m_nMaxUndo = n; }
+namespace {
+// The stand-alone set's undo object: its depth is the one every new document copies.
+classUndo* standAloneUndo() { return ProgramObjects::As<classUndo>(QStringLiteral("g_UndoStackStag")); }
+}
 
-int16_t classBoss::GetMaxUndo() const { return m_nMaxUndo; }
+void classBoss::SetMaxUndo(int16_t n)
+{
+    m_nMaxUndo = n;
+    if (classUndo* undo = standAloneUndo())
+        undo->SetMax(n);
+}
+
+int16_t classBoss::GetMaxUndo() const
+{
+    const classUndo* undo = standAloneUndo();
+    return undo ? undo->GetMax() : m_nMaxUndo;
+}
 
 OptionsValues classBoss::ReadOptions()
 {

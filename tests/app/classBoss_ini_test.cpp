@@ -3,6 +3,7 @@
 #include "core/ProgramObjects.h"
 #include "core/ProgramOptions.h"
 #include "core/classRecent.h"
+#include "design/classUndo.h"
 #include "platform/IniFile.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
@@ -414,6 +415,28 @@ TEST_F(BossIni, TheStoreIsWrittenOnceAndOnlyAfterItWasRead)
     b.bShowWelcome(true);
     b.Terminate();
     EXPECT_EQ(stored("config", "ShowWelcome"), QStringLiteral("0"));
+}
+
+TEST_F(BossIni, TheUndoDepthIsTheStandAloneUndoObjects)
+{
+    ProgramObjects::RegisterFactory(QStringLiteral("g_UndoStackStag"), classUndo::MakeProgramObject);
+    ASSERT_TRUE(ProgramObjects::CreateOne(QStringLiteral("g_UndoStackStag")));
+    auto* undo = ProgramObjects::As<classUndo>(QStringLiteral("g_UndoStackStag"));
+    const struct {
+        const char* stored;   // null: missing
+        int16_t depth;
+        const char* written;
+    } cases[] = {{nullptr, 5, "5"}, {"3", 3, "3"}, {"0", 0, "0"}, {"9", 5, "5"}};
+    for (const auto& c : cases) {
+        QFile::remove(Settings::SettingsFile());
+        if (c.stored)
+            store("config", "MaxUndo", QString::fromLatin1(c.stored));
+        classBoss b;
+        b.SetUp_IniRead();
+        EXPECT_EQ(undo->GetMax(), c.depth) << c.stored;
+        b.Terminate();
+        EXPECT_EQ(stored("config", "MaxUndo"), QString::fromLatin1(c.written)) << c.stored;
+    }
 }
 
 TEST_F(BossIni, TheVisibilitySettersTakeAnyNonZeroAsTrue)
