@@ -97,6 +97,14 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
         bucket->InternalID(nTask);
         AtomDocuments::Register(nTask, bucket);
         bucket->SetTargetForm(Surface());
+        // Positions and sizes the objects store snap to this document's grid when its Snap is on.
+        if (auto grid = std::static_pointer_cast<classGrid>(m_local.Get(QStringLiteral("g_Grid")))) {
+            std::weak_ptr<classGrid> weak = grid;
+            bucket->SetGridSnap([weak](float f) {
+                const auto g = weak.lock();
+                return g ? g->SlamValue(f) : f;
+            });
+        }
     }
     ChildSetTitle(true, m_sLabFN + u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) +
                             QStringLiteral("..."));

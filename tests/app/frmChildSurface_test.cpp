@@ -607,6 +607,23 @@ TEST_F(SurfaceEvents, AClickSelectsTheObjectAndADragMovesIt)
     EXPECT_NEAR(ink.top(), 1.0 * ppi, 4);
 }
 
+// A drag lands the object on the document's grid while its Snap is on; the rubber band follows
+// the pointer exactly, only the stored position snaps.
+TEST_F(SurfaceEvents, ADragSnapsToTheDocumentsGridWhenSnapIsOn)
+{
+    auto* grid = static_cast<classGrid*>(c->LocalObjects().Get(QStringLiteral("g_Grid")).get());
+    ASSERT_TRUE(grid);
+    grid->SetDivisions(4);
+    grid->SetSnap(true);
+    drag(1.25f, 0.625f, 2.15f, 0.925f);   // by (0.9, 0.3) from (1, 0.5)
+    EXPECT_NEAR(box->GetLeft(), 2.0f, 1e-4);
+    EXPECT_NEAR(box->GetTop(), 0.75f, 1e-4);
+    grid->SetSnap(false);
+    drag(2.25f, 0.875f, 2.35f, 0.975f);   // by (0.1, 0.1): no snapping
+    EXPECT_NEAR(box->GetLeft(), 2.1f, 1e-4);
+    EXPECT_NEAR(box->GetTop(), 0.85f, 1e-4);
+}
+
 TEST_F(SurfaceEvents, TheFirstPressOnAWindowThatIsNotCurrentOnlyMakesItCurrent)
 {
     c->SetGlobalToStag();
