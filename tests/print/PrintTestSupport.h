@@ -151,12 +151,13 @@ QString Run(const QString& program, const QStringList& args, int* exitCode = nul
         }                                                               \
     } while (0)
 
-// A device on 127.0.0.1 that keeps what a queue sends it.
+// A device on 127.0.0.1 that keeps what a queue sends it. The scheduler starts a job when it gets
+// to it, which takes a while on a busy machine: the wait is generous.
 struct Listener {
     QTcpServer server;
     Listener() { server.listen(QHostAddress::LocalHost, 0); }
     QString Uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(server.serverPort()); }
-    QByteArray Capture(int timeoutMs = 30000)
+    QByteArray Capture(int timeoutMs = 120000)
     {
         if (!server.waitForNewConnection(timeoutMs))
             return {};
