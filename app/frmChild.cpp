@@ -38,6 +38,7 @@ frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
     buildSurface();
     ChildSetTitle(true, g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) + QStringLiteral("..."));
     resize(640, 480);
+    InitMenus();
 }
 
 frmChild::~frmChild()
@@ -125,6 +126,7 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
     }
     showUndoMenu(m_local);
     ChildSetTitle(false, QString());
+    MenusPostLoad();
     fnbDoEverything();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/ProgramObjects.h"
 #include "design/classRuler.h"
 
+#include <QMap>
 #include <QMdiSubWindow>
 #include <functional>
 
@@ -18,6 +19,8 @@ class QScrollBar;
 class QTimer;
 class classAtomCol;
 class classLabel;
+class QAction;
+class QMenu;
 
 class frmChild : public QMdiSubWindow {
     Q_OBJECT
@@ -42,6 +45,82 @@ public:
     classAtomCol* BucketLocal() const;
     // Saves the document through the registered saver; False when it was not saved.
     bool Save(bool bSaveAs);
+
+    // ---- menus (frmChild_menus.cpp) ----
+    // The window's own menu bar, shown by the main window while this window is active. Items are
+    // found by name; an entry of an item array by its name and index ("mnuUnits", 1).
+    struct MenuEntry {
+        const char* sName;
+        const char* sParent;      // null for a top menu
+        const char* sCaptionID;   // null: the caption as it stands
+        const char* sCaption;     // "-" a separator
+        const char* sShortcut;
+        char cStart;              // ' ' enabled and visible, 'o' off, 'h' hidden
+    };
+    static const QList<MenuEntry>& MenuTable();
+    QAction* MenuItem(const QString& sName, int index = -1) const;
+    QMenu* Menu(const QString& sName) const;
+    // The top menus in menu-bar order.
+    QList<QMenu*> TopMenus() const { return m_topMenus; }
+    void LoadMyResStrings();
+    // Loads entry index of an item array after its last loaded entry (the entry when it exists).
+    QAction* LoadMenuItem(const QString& sArrayName, int index);
+    // The recent-file entries between mnuSepPreMRU and mnuSep04.
+    void FillRecentMenu(const QStringList& captions);
+    // Menu states of a refresh (2 after an edit, 3 when a menu opens).
+    void RefreshMenuContext(int16_t nCode);
+    void ObjStyle_MenuSet();
+    // The commands other windows call on the active document window.
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileSaveAll_Click();
+    void mnuFilePassword_Click();
+    void mnuFilePageSetup_Click();
+    void mnuFilePrintPreview_Click();
+    void mnuFilePrint_Click();
+    void mnuEdit_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditPastePic_Click();
+    void mnuEditDelete_Click();
+    void mnuEditSelectAll_Click();
+    void mnuSelectNext_Click();
+    void mnuEditFront_Click();
+    void mnuEditBack_Click();
+    void mnuEditLock_Click();
+    void mnuRotate_Click(int16_t Index);
+    void mnuAlign_Click(int16_t Index);
+    void mnuCenterAtom_Click(int16_t Index);
+    void mnuSpaceAtom_Click(int16_t Index);
+    void mnuObj_Click(int16_t Index);
+    void mnuToolBox_Click();
+    void mnuRefresh_Click();
+    void mnuObjectProperties_Click();
+    void mnuObjValDef_Click();
+    void mnuDataEDS_Click();
+    void mnuDataView_Click();
+    void mnuHelp_Click(int16_t Index);
+    void mnuHelpAbout_Click();
+
+private:
+    void InitMenus();       // the tree, captions and load-time states (the window's load)
+    void MenusPostLoad();   // zoom entries and the document's menu hooks (after PostLoadInit)
+    void ApplyPlivantVisibility();
+    void buildWindowList();
+    void connectMenuItem(QAction* a, const QString& sName);
+    void runMenuCommand(const QString& sBase, int index);
+    QMap<QString, QAction*> m_menuItems;
+    QMap<QString, QMenu*> m_menuMenus;
+    QList<QMenu*> m_topMenus;
+    QList<QAction*> m_recentItems;
+    QList<QAction*> m_windowListItems;
+    int m_nLastPlivant = -1;   // the Plivant mode of the last refresh (-1: none yet)
+
+public:
 
     bool SetGlobalToLocal();
     void SetGlobalToStag();

@@ -119,6 +119,8 @@ frmMain::frmMain(QWidget* parent)
         if (auto* c = qobject_cast<frmChild*>(w))
             c->Form_Activate();
         RefreshDocumentMenus();
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+            c->RefreshMenuContext(3);
     });
 
     txtDDE = new QLineEdit(this);
@@ -152,6 +154,9 @@ frmMain::~frmMain()
     disconnect(m_mdi, nullptr, this, nullptr);
     classDesigner::SetRelayout({});
     classDesigner::SetUnitsChangedHook({});
+    // Closed windows waiting for their deletion are no longer listed but still children.
+    for (frmChild* c : findChildren<frmChild*>())
+        disconnect(c, nullptr, this, nullptr);
     for (QMdiSubWindow* w : m_mdi->subWindowList())
         delete w;
     if (WindowServices::StatusBar() == this)
@@ -171,6 +176,7 @@ void frmMain::buildMenus()
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
             m_menus.insert(name, menu);
+            m_ownMenus << menu;
             m_actions.insert(name, menu->menuAction());
             // File, View and Tools stay disabled until start-up is complete.
             if (name == QLatin1String("mnuFile") || name == QLatin1String("mnuView") || name == QLatin1String("mnuTools"))
@@ -251,6 +257,9 @@ void frmMain::FillRecentMenu(const QStringList& captions)
         m_recent << a;
     }
     m_actions.value(QStringLiteral("mnuSepPreMRU"))->setVisible(!captions.isEmpty());
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+            c->FillRecentMenu(captions);
 }
 
 frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddToMRUList)
@@ -258,6 +267,7 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
     ++g_nLastChildID;
     auto* c = new frmChild;
     connect(c, &frmChild::closedDocument, this, [this] { RefreshDocumentMenus(); });
+    connect(c, &QObject::destroyed, this, [this] { SyncMenuBar(); });
     m_mdi->addSubWindow(c);
     c->showMaximized();
     if (!c->PostLoadInit(g_nLastChildID, nEvent, sFName, bAddToMRUList))
@@ -284,6 +294,24 @@ void frmMain::RefreshDocumentMenus()
                           "mnuWindowCascade", "mnuWindowCloseAll"})
         if (QAction* a = m_actions.value(QString::fromLatin1(n)))
             a->setEnabled(any);
+    SyncMenuBar();
+}
+
+void frmMain::SyncMenuBar()
+{
+    auto* c = qobject_cast<frmChild*>(m_mdi->activeSubWindow());
+    if (!c)
+        c = qobject_cast<frmChild*>(m_mdi->currentSubWindow());
+    const QList<QMenu*> menus = c && !c->IsClosed() ? c->TopMenus() : m_ownMenus;
+    QList<QAction*> wanted;
+    for (QMenu* m : menus)
+        wanted << m->menuAction();
+    QMenuBar* bar = menuBar();
+    if (bar->actions() == wanted)
+        return;
+    // The menus stay with their windows: clearing the bar deletes none of them.
+    bar->clear();
+    bar->addActions(wanted);
 }
 
 void frmMain::NotAvailableYet(const QString& sFeature)

@@ -55,8 +55,10 @@ public:
     void mnuHelpWeb_Click();
     // Gives a menu item its command (in place of the table's; an empty handler takes it back).
     void SetMenuHandler(const QString& sName, std::function<void()> handler);
-    // The document commands are enabled while a document window is open.
+    // The document commands are enabled while a document window is open; the menu bar is the
+    // active document window's, or this window's own when none is active.
     void RefreshDocumentMenus();
+    void SyncMenuBar();
     // The clear message of a command whose subsystem is not built yet.
     static void NotAvailableYet(const QString& sFeature);
 
@@ -145,6 +147,7 @@ private:
     QList<QLabel*> m_panels;
     QMap<QString, QAction*> m_actions;
     QMap<QString, QMenu*> m_menus;
+    QList<QMenu*> m_ownMenus;   // this window's top menus, in menu-bar order
     std::function<bool()> m_closeGuard;
     std::function<void(int)> m_recentHandler;
     QMap<QString, std::function<void()>> m_handlers;

@@ -1,5 +1,7 @@
 #include "app/modVeltraneCommon_window.h"
 
+#include "app/modVeltraneCommon_menus.h"
+
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
@@ -276,6 +278,8 @@ void lc_picDraw_MouseUp(frmChild& w, int16_t nButton, int16_t nShift, float x, f
     });
     if (nButton == 1)
         lc_fnbSetScrollBars(w);
+    else if (nButton == 2)
+        lc_fnbPopupStuff(w, w.picDraw->mapTo(&w, (QPointF(x, y) * w.PixelsPerInch()).toPoint()));
 }
 
 void lc_picDraw_DblClick(frmChild&)

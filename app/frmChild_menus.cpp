@@ -1,0 +1,775 @@
+#include "app/frmChild.h"
+
+#include "app/classBoss.h"
+#include "app/frmMain.h"
+#include "app/modMayBSave.h"
+#include "app/modVeltraneCommon_menus.h"
+#include "core/AppState.h"
+#include "core/CoreDialogs.h"
+#include "core/Globals1.h"
+#include "core/classRecent.h"
+#include "core/classTrace.h"
+#include "core/classWebVisit.h"
+#include "design/UndoCommands.h"
+#include "design/classUndo.h"
+#include "model/AtomDefaultsBas.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/Folders.h"
+#include "text/classPtResource.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+
+using namespace modVeltraneCommon;
+
+namespace {
+// Runs a handler; an unexpected error is reported under the handler's name and no exception
+// leaves it.
+void guarded(const QString& sProc, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmChild::") + sProc + QStringLiteral("()"),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+classBoss* boss() { return ProgramObjects::As<classBoss>(QStringLiteral("g_Boss")); }
+
+// "mnuUnits(1)" -> "mnuUnits" and 1; a plain name gives -1.
+QString baseName(const QString& sName, int* index)
+{
+    const int open = sName.indexOf(u'(');
+    if (open < 0) {
+        *index = -1;
+        return sName;
+    }
+    *index = sName.mid(open + 1, sName.size() - open - 2).toInt();
+    return sName.left(open);
+}
+
+// Items that carry a tick.
+bool isCheckable(const QString& base)
+{
+    static const QSet<QString> k = {"mnuFilePassword", "mnuEditLock", "mnuZoom",        "mnuUnits",
+                                    "mnuObj",          "mnuDataPreviewMode", "mnuDBGTrace", "mnuPrnDefaults"};
+    return k.contains(base);
+}
+
+bool hasChildren(const char* sName)
+{
+    for (const frmChild::MenuEntry& e : frmChild::MenuTable())
+        if (e.sParent && qstrcmp(e.sParent, sName) == 0)
+            return true;
+    return false;
+}
+}
+
+const QList<frmChild::MenuEntry>& frmChild::MenuTable()
+{
+    // Menu order. Paste Picture has no shortcut: Ctrl+B is the bold key.
+    static const QList<MenuEntry> t = {
+        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, ' '},
+        {"mnuFileNew", "mnuFile", "ID_MENU_FILE_NEW", "&New", nullptr, ' '},
+        {"mnuFileOpen", "mnuFile", "ID_MENU_FILE_OPEN", "&Open...", "Ctrl+O", ' '},
+        {"mnuShowExamples", "mnuFile", "ID_frmChild_mnuShowExamples", "Show &examples...", nullptr, ' '},
+        {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' '},
+        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' '},
+        {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' '},
+        {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", ' '},
+        {"mnuFileSaveAs", "mnuFile", "ID_frmChild_mnuFileSaveAs", "Save &As...", nullptr, ' '},
+        {"mnuFileSaveAll", "mnuFile", "ID_frmChild_mnuFileSaveAll", "Save A&ll", nullptr, ' '},
+        {"mnuFilePassword", "mnuFile", "ID_frmChild_mnuFilePassword", "Passwor&d...", nullptr, ' '},
+        {"mnuFileSep11", "mnuFile", nullptr, "-", nullptr, ' '},
+        {"mnuFilePageSetup", "mnuFile", "ID_frmChild_mnuFilePageSetup", "Pa&ge Setup...", "F8", ' '},
+        {"mnuFilePrintPreview", "mnuFile", "ID_MENU_FILE_PRINT_PREVIEW", "Print Pre&view...", nullptr, ' '},
+        {"mnuFilePrint", "mnuFile", "ID_MENU_FILE_PRINT_DOTS", "&Print...", "Ctrl+P", ' '},
+        {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, 'h'},
+        {"mnuNWPSetup", "mnuFile", "ID_frmChild_mnuNWPSetup", "Setup &Thermal Printers...", nullptr, 'h'},
+        {"mnuSepPreMRU", "mnuFile", nullptr, "-", nullptr, ' '},
+        {"mnuSep04", "mnuFile", nullptr, "-", nullptr, ' '},
+        {"mnuFileExit", "mnuFile", "ID_MENU_EXIT_FILE", "E&xit", nullptr, ' '},
+        {"mnuEdit", nullptr, "ID_MENU_EDIT", "&Edit", nullptr, ' '},
+        {"mnuEditUndo", "mnuEdit", "ID_frmChild_mnuEditUndo", "&Undo", "Ctrl+Z", 'o'},
+        {"mnuEditRedo", "mnuEdit", "ID_frmChild_mnuEditRedo", "Red&o", "Ctrl+Y", 'o'},
+        {"mnuEditCut", "mnuEdit", "ID_frmChild_mnuEditCut", "Cu&t", "Ctrl+X", 'o'},
+        {"mnuEditCopy", "mnuEdit", "ID_frmChild_mnuEditCopy", "&Copy", "Ctrl+C", 'o'},
+        {"mnuEditPaste", "mnuEdit", "ID_frmChild_mnuEditPaste", "&Paste Object", "Ctrl+V", 'o'},
+        {"mnuEditPastePic", "mnuEdit", "ID_frmChild_mnuEditPastePic", "Paste P&icture", nullptr, 'o'},
+        {"mnuEditSep0", "mnuEdit", nullptr, "-", nullptr, ' '},
+        {"mnuEditDelete", "mnuEdit", "ID_MENU_DELETE", "&Delete", "Del", 'o'},
+        {"mnuEditSelectAll", "mnuEdit", "ID_frmChild_mnuEditSelectAll", "Select A&ll", "Ctrl+A", 'o'},
+        {"mnuSelectNext", "mnuEdit", "ID_frmChild_mnuSelectNext", "Select &Next", "Ctrl+N", 'o'},
+        {"mnuEditRotate", "mnuEdit", "ID_frmChild_mnuEditRotate", "&Rotate", nullptr, 'o'},
+        {"mnuRotate(0)", "mnuEditRotate", "ID_frmChild_mnuRotate_0", "0", nullptr, ' '},
+        {"mnuRotate(1)", "mnuEditRotate", "ID_frmChild_mnuRotate_1", "90", nullptr, ' '},
+        {"mnuRotate(2)", "mnuEditRotate", "ID_frmChild_mnuRotate_2", "180", nullptr, ' '},
+        {"mnuRotate(3)", "mnuEditRotate", "ID_frmChild_mnuRotate_3", "270", nullptr, ' '},
+        {"mnuEditSep1", "mnuEdit", nullptr, "-", nullptr, ' '},
+        {"mnuEditFront", "mnuEdit", "ID_frmChild_mnuEditFront", "Bring to &Front", "Ctrl+J", 'o'},
+        {"mnuEditBack", "mnuEdit", "ID_frmChild_mnuEditBack", "Send to &Back", "Ctrl+K", 'o'},
+        {"mnuEditSep2", "mnuEdit", nullptr, "-", nullptr, ' '},
+        {"mnuEditAlign", "mnuEdit", "ID_frmChild_mnuEditAlign", "&Align", nullptr, 'o'},
+        {"mnuAlign(0)", "mnuEditAlign", "ID_frmChild_mnuAlign_0", "&Top", nullptr, ' '},
+        {"mnuAlign(1)", "mnuEditAlign", "ID_frmChild_mnuAlign_1", "&Bottom", nullptr, ' '},
+        {"mnuAlign(2)", "mnuEditAlign", "ID_frmChild_mnuAlign_2", "&Left", nullptr, ' '},
+        {"mnuAlign(3)", "mnuEditAlign", "ID_frmChild_mnuAlign_3", "&Right", nullptr, ' '},
+        {"mnuCenter", "mnuEdit", "ID_frmChild_mnuCenter", "C&enter", nullptr, 'o'},
+        {"mnuCenterAtom(0)", "mnuCenter", "ID_frmChild_mnuCenterAtom_0", "&Horizontally", nullptr, ' '},
+        {"mnuCenterAtom(1)", "mnuCenter", "ID_frmChild_mnuCenterAtom_1", "&Vertically", nullptr, ' '},
+        {"mnuCenterAtom(2)", "mnuCenter", "ID_frmChild_mnuCenterAtom_2", "&Both", nullptr, ' '},
+        {"mnuSpace", "mnuEdit", "ID_frmChild_mnuSpace", "&Space", nullptr, 'o'},
+        {"mnuSpaceAtom(0)", "mnuSpace", "ID_frmChild_mnuSpaceAtom_0", "&Across", nullptr, ' '},
+        {"mnuSpaceAtom(1)", "mnuSpace", "ID_frmChild_mnuSpaceAtom_1", "&Down", nullptr, ' '},
+        {"mnuEditSep3", "mnuEdit", nullptr, "-", nullptr, ' '},
+        {"mnuEditLock", "mnuEdit", "ID_frmChild_mnuEditLock", "Loc&k", nullptr, ' '},
+        {"mnuEditSep4", "mnuEdit", nullptr, "-", nullptr, 'h'},
+        {"mnuEditProps", "mnuEdit", "ID_frmChild_mnuEditProps", "Pr&operties...", nullptr, 'h'},
+        {"mnuEditValDef", "mnuEdit", "ID_frmChild_mnuEditValDef", "Source...", nullptr, 'h'},
+        {"mnuEditFormat", "mnuEdit", "ID_frmChild_mnuEditFormat", "Character For&matting...", nullptr, 'h'},
+        {"mnuChocoValue", "mnuEdit", "ID_frmChild_mnuChocoValue", "Edit Static Value...", "F2", 'h'},
+        {"menuEditSep5", "mnuEdit", nullptr, "-", nullptr, ' '},
+        {"mnuExportAsImageFile", "mnuEdit", "ID_MENU_EXPORT_AS_GRAPHIC", "&Export as Image File", nullptr, ' '},
+        {"menuEditSep6", "mnuEdit", nullptr, "-", nullptr, ' '},
+        {"mnuShowErrorBC", "mnuEdit", "ID_FRMCHILD6_String1", "Show Devezor Error", nullptr, ' '},
+        {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, ' '},
+        {"mnuAllToolBars", "mnuView", "ID_frmChild_mnuAllToolBars", "&ToolBars...", nullptr, ' '},
+        {"mnuViewToolBar", "mnuView", "ID_frmChild_mnuViewToolBar", "Stan&dard Toolbar", nullptr, ' '},
+        {"mnuViewEditBar", "mnuView", "ID_frmChild_mnuViewEditBar", "&Alignment Toolbar", nullptr, ' '},
+        {"mnuViewStatusBar", "mnuView", "ID_frmChild_mnuViewStatusBar", "&Status Bar", nullptr, ' '},
+        {"mnuToolBox", "mnuView", "ID_frmChild_mnuToolBox", "&Toolbox", "F3", ' '},
+        {"mnuViewRulers", "mnuView", "ID_frmChild_mnuViewRulers", "Ru&lers", nullptr, ' '},
+        {"mnuViewTips", "mnuView", "ID_frmChild_mnuViewTips", "T&ool Tips", nullptr, ' '},
+        {"mnuViewSep0", "mnuView", nullptr, "-", nullptr, ' '},
+        {"mnuViewZoom", "mnuView", "ID_frmChild_mnuViewZoom", "&Zoom", nullptr, ' '},
+        {"mnuZoom(0)", "mnuViewZoom", "ID_frmChild_mnuZoom_0", "&100%", nullptr, ' '},
+        {"mnuViewSep1", "mnuView", nullptr, "-", nullptr, ' '},
+        {"mnuDataPreviewMode", "mnuView", "ID_MENU_VIEW_EDS_PREVIEW", "&Data Preview", nullptr, 'o'},
+        {"mnuViewSep2", "mnuView", nullptr, "-", nullptr, ' '},
+        {"mnuRefresh", "mnuView", "ID_frmChild_mnuRefresh", "&Refresh", "F5", ' '},
+        {"mnuObject", nullptr, "ID_frmChild_mnuObject", "&Insert", nullptr, ' '},
+        {"mnuObj(0)", "mnuObject", "ID_frmChild_mnuObj_0", "&Text Object", nullptr, ' '},
+        {"mnuObj(1)", "mnuObject", "ID_frmChild_mnuObj_1", "&Bar Code Object", nullptr, ' '},
+        {"mnuObj(2)", "mnuObject", "ID_frmChild_mnuObj_2", "&Line Object", nullptr, ' '},
+        {"mnuObj(3)", "mnuObject", "ID_frmChild_mnuObj_3", "&Rectangle Object", nullptr, ' '},
+        {"mnuObj(4)", "mnuObject", "ID_frmChild_mnuObj_4", "&Ellipse Object", nullptr, ' '},
+        {"mnuObj(5)", "mnuObject", "ID_frmChild_mnuObj_5", "&Picture Object", nullptr, ' '},
+        {"mnuFormat", nullptr, "ID_frmChild_mnuFormat", "F&ormat", nullptr, ' '},
+        {"mnuObjectProperties", "mnuFormat", "ID_frmChild_mnuObjectProperties", "&Properties...", "F4", ' '},
+        {"mnuObjValDef", "mnuFormat", "ID_frmChild_mnuObjValDef", "&Source...", "F6", 'o'},
+        {"mnuObjFormat", "mnuFormat", "ID_frmChild_mnuObjFormat", "&Character Formatting...", nullptr, 'o'},
+        {"mnuStyleSep", "mnuFormat", nullptr, "-", nullptr, ' '},
+        {"mnuOSDT", "mnuFormat", "ID_frmChild_mnuOSDT", "&Object Style Template", nullptr, ' '},
+        {"mnuStyleDefaultSave", "mnuOSDT", "ID_frmChild_mnuStyleDefaultSave", "&Save Selected Object Style(s)", nullptr, ' '},
+        {"mnuObjStyleRes", "mnuOSDT", "ID_frmChild_mnuObjStyleRes", "&Restore Default for", nullptr, ' '},
+        {"mnuStyleDefaultClearAll", "mnuObjStyleRes", "ID_frmChild_mnuStyleDefaultClearAll", "&All Object Types", nullptr, ' '},
+        {"mnuODS_Sep", "mnuObjStyleRes", nullptr, "-", nullptr, ' '},
+        {"mnuObjStyleText", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleText", "&Text Objects", nullptr, ' '},
+        {"mnuObjStyleBC", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleBC", "&Bar Code Objects", nullptr, ' '},
+        {"mnuObjStyleLine", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleLine", "&Line Objects", nullptr, ' '},
+        {"mnuObjStyleRec", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleRec", "&Rectangle Objects", nullptr, ' '},
+        {"mnuObjStyleEll", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleEll", "&Ellipse Objects", nullptr, ' '},
+        {"mnuObjStylePic", "mnuObjStyleRes", "ID_frmChild_mnuObjStylePic", "&Picture Objects", nullptr, ' '},
+        {"mnuTools", nullptr, "ID_frmChild_mnuTools", "&Tools", nullptr, ' '},
+        {"mnuUnitsTop", "mnuTools", "ID_frmChild_mnuUnitsTop", "&Units", nullptr, ' '},
+        {"mnuUnits(0)", "mnuUnitsTop", "ID_frmChild_mnuUnits_0", "&Inches", nullptr, ' '},
+        {"mnuUnits(1)", "mnuUnitsTop", "ID_frmChild_mnuUnits_1", "&Centimeters", nullptr, ' '},
+        {"mnuUnits(2)", "mnuUnitsTop", "ID_frmChild_mnuUnits_2", "&Millimeters", nullptr, ' '},
+        {"mnuGrid", "mnuTools", "ID_frmChild_mnuGrid", "&Grid...", nullptr, ' '},
+        {"mnuToolsSep0", "mnuTools", nullptr, "-", nullptr, ' '},
+        {"mnuOptions", "mnuTools", "ID_frmChild_mnuOptions", "&Options...", nullptr, ' '},
+        {"mnuData", nullptr, "ID_frmChild_mnuData", "&Data", nullptr, ' '},
+        {"mnuDataEDS", "mnuData", "ID_frmChild_mnuDataEDS_Wizard", "&External Data Source Wizard...", "F7", ' '},
+        {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, ' '},
+        {"mnuDataView", "mnuData", "ID_frmChild_mnuDataView", "&View Data...", "F9", ' '},
+        {"mnuDataSep00", "mnuData", nullptr, "-", nullptr, ' '},
+        {"mnuDataRefreshQBData", "mnuData", "ID_frmChild_mnuDataRefreshQBData", "Refresh &QuickBooks® Data", nullptr, ' '},
+        {"mnuDataSep01", "mnuData", nullptr, "-", nullptr, ' '},
+        {"mnuDataDefFilter", "mnuData", "ID_frmChild_mnuDataDefFilter", "&Filter...", nullptr, ' '},
+        {"mnuDataDefSort", "mnuData", "ID_frmChild_mnuDataDefSort", "&Sort...", nullptr, ' '},
+        {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, ' '},
+        {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", ' '},
+        {"mnuWindowCascade", "mnuWindowTop", "ID_frmChild_mnuWindowCascade", "C&ascade", nullptr, ' '},
+        {"mnuWindowArrange", "mnuWindowTop", "ID_frmChild_mnuWindowArrange", "Arrange &Icons", nullptr, ' '},
+        {"mnuWindowMinimize", "mnuWindowTop", "ID_frmChild_mnuWindowMinimize", "&Minimize All", nullptr, ' '},
+        {"mnuWindowRestoreAll", "mnuWindowTop", "ID_frmChild_mnuWindowRestoreAll", "&Restore All", nullptr, ' '},
+        {"mnuWindowCloseAll", "mnuWindowTop", "ID_frmChild_mnuWindowCloseAll", "&Close All", nullptr, ' '},
+        {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, ' '},
+        {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, ' '},
+        {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, ' '},
+        {"mnuHelp(2)", "mnuHelpTop", "ID_MENU_HELP_ON_HELP", "&Help on Help", nullptr, ' '},
+        {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, ' '},
+        {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, ' '},
+        {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, ' '},
+        {"mnuHelpEmail", "mnuHelpTop", nullptr, "&Tech Support via Email...", nullptr, ' '},
+        {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, ' '},
+        {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, ' '},
+        {"mnuDbg", nullptr, nullptr, "Debu&g", nullptr, 'h'},
+        {"mnuDBGTrace", "mnuDbg", nullptr, "Show &Trace", nullptr, ' '},
+        {"mnuLogAllObjects", "mnuDbg", nullptr, "Trace &Log All Objects", nullptr, ' '},
+        {"mnuSummary", "mnuDbg", nullptr, "&Show Summary...", nullptr, ' '},
+        {"mnuInternalVersion", "mnuDbg", nullptr, "Show Internal &Version Info", nullptr, ' '},
+        {"mnuPrnDefaults", "mnuDbg", nullptr, "Set &Printer Info to Defaults on File Save", nullptr, ' '},
+        {"mnuDbg9701", "mnuDbg", nullptr, "mnuDbg9701", nullptr, ' '},
+        {"mnuBucketDebug1", "mnuDbg", nullptr, "mnuBucketDebug1", nullptr, ' '},
+    };
+    return t;
+}
+
+QAction* frmChild::MenuItem(const QString& sName, int index) const
+{
+    return m_menuItems.value(index >= 0 ? sName + u'(' + QString::number(index) + u')' : sName);
+}
+
+QMenu* frmChild::Menu(const QString& sName) const { return m_menuMenus.value(sName); }
+
+namespace {
+// The windows with menus, for the undo history's captions: they go to the current document's.
+QList<QPointer<frmChild>>& menuWindows()
+{
+    static QList<QPointer<frmChild>> w;
+    return w;
+}
+
+void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo);
+}
+
+void modVeltraneCommon::InstallUndoMenuSink() { classUndo::SetMenuSink(&setUndoItems); }
+
+namespace {
+void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)
+{
+    for (const QPointer<frmChild>& c : menuWindows()) {
+        if (!c || c->IsClosed() || c->GetInternalID() != CurrentDocument::ID())
+            continue;
+        c->MenuItem(QStringLiteral("mnuEditUndo"))->setText(sUndo);
+        c->MenuItem(QStringLiteral("mnuEditUndo"))->setEnabled(bUndo);
+        c->MenuItem(QStringLiteral("mnuEditRedo"))->setText(sRedo);
+        c->MenuItem(QStringLiteral("mnuEditRedo"))->setEnabled(bRedo);
+    }
+}
+}
+
+void frmChild::InitMenus()
+{
+    QList<QPointer<frmChild>>& windows = menuWindows();
+    windows.removeAll(nullptr);
+    windows << this;
+    static const bool bSinkSet = [] {
+        InstallUndoMenuSink();
+        return true;
+    }();
+    (void)bSinkSet;
+
+    for (const MenuEntry& e : MenuTable()) {
+        const QString name = QString::fromLatin1(e.sName);
+        const QString caption = QString::fromUtf8(e.sCaption);
+        QAction* a = nullptr;
+        if (!e.sParent) {
+            auto* m = new QMenu(caption, this);
+            m->setObjectName(name);
+            m_menuMenus.insert(name, m);
+            m_topMenus << m;
+            a = m->menuAction();
+        } else {
+            QMenu* parent = m_menuMenus.value(QString::fromLatin1(e.sParent));
+            if (hasChildren(e.sName)) {
+                QMenu* m = parent->addMenu(caption);
+                m->setObjectName(name);
+                m_menuMenus.insert(name, m);
+                a = m->menuAction();
+            } else if (caption == QLatin1String("-")) {
+                a = parent->addSeparator();
+            } else {
+                a = parent->addAction(caption);
+                if (e.sShortcut)
+                    a->setShortcut(QKeySequence(QString::fromLatin1(e.sShortcut)));
+                connectMenuItem(a, name);
+            }
+        }
+        a->setObjectName(name);
+        m_menuItems.insert(name, a);
+        if (e.cStart == 'o')
+            a->setEnabled(false);
+        else if (e.cStart == 'h')
+            a->setVisible(false);
+    }
+
+    // What opening a menu does.
+    auto onShow = [this](const char* sMenu, std::function<void()> f) {
+        const QString proc = QString::fromLatin1(sMenu) + QStringLiteral("_Click");
+        connect(m_menuMenus.value(QString::fromLatin1(sMenu)), &QMenu::aboutToShow, this,
+                [proc, f = std::move(f)] { guarded(proc, f); });
+    };
+    onShow("mnuFile", [this] { RefreshMenuContext(3); });
+    onShow("mnuEdit", [this] { mnuEdit_Click(); });
+    onShow("mnuView", [this] { lc_mnuView_Click(*this, true); });
+    onShow("mnuObject", [this] { lc_mnuObject_Click(*this); });
+    onShow("mnuFormat", [this] { lc_mnuFormat_Click(*this); });
+    onShow("mnuTools", [this] { lc_mnuTools_Click(*this); });
+    onShow("mnuData", [this] { RefreshMenuContext(3); });
+    onShow("mnuWindowTop", [this] { buildWindowList(); });
+    onShow("mnuDbg", [this] { lc_mnuDBG_Click(*this); });
+
+    LoadMyResStrings();
+
+    // The states the window sets while it loads.
+    auto show = [this](const char* sName, bool b) { MenuItem(QString::fromLatin1(sName))->setVisible(b); };
+    show("mnuHelpEmail", false);
+    show("mnuHelpWeb", true);
+    show("mnuHHSep", true);
+    show("mnuFileRunLabelWizard", !g_bPlivant);
+    for (const char* n : {"mnuObject", "mnuEdit", "mnuFormat"})
+        show(n, !g_bPlivant);
+    for (const char* n : {"mnuAllToolBars", "mnuSepPrePrn", "mnuNWPSetup"})
+        show(n, true);
+    for (const char* n : {"mnuViewToolBar", "mnuViewEditBar", "mnuViewStatusBar", "mnuToolBox", "mnuViewRulers",
+                          "mnuViewTips"})
+        show(n, false);
+    // The Debug menu shows when the program folder holds debugmenu/debugmenu.txt.
+    const QDir debug(QDir(Folders::ProgramFolder()).filePath(QStringLiteral("debugmenu")));
+    if (QFileInfo(debug.filePath(QStringLiteral("debugmenu.txt"))).isFile()) {
+        show("mnuDbg", true);
+        if (QFileInfo(debug.filePath(QStringLiteral("DontSavePrinterInfoUponFileSave"))).isDir())
+            MenuItem(QStringLiteral("mnuPrnDefaults"))->setChecked(true);
+    }
+    if (auto* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")))
+        FillRecentMenu(recent->Captions());
+    else
+        FillRecentMenu({});
+}
+
+void frmChild::MenusPostLoad()
+{
+    guarded(QStringLiteral("MenusPostLoad"), [this] {
+        lc_fnInitZoom(*this, true, false);
+        if (classLabel* label = LabelLocal()) {
+            QPointer<frmChild> self(this);
+            label->Hooks().passwordMenuChecked = [self](bool b) {
+                if (self)
+                    self->MenuItem(QStringLiteral("mnuFilePassword"))->setChecked(b);
+            };
+            label->bPrinterDefaultsOnSave = MenuItem(QStringLiteral("mnuPrnDefaults"))->isChecked();
+        }
+    });
+}
+
+void frmChild::connectMenuItem(QAction* a, const QString& sName)
+{
+    int index = -1;
+    const QString base = baseName(sName, &index);
+    if (isCheckable(base))
+        a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, a, base, index](bool checked) {
+        // Ticks change only through the commands.
+        if (a->isCheckable())
+            a->setChecked(!checked);
+        runMenuCommand(base, index);
+    });
+}
+
+QAction* frmChild::LoadMenuItem(const QString& sArrayName, int index)
+{
+    const QString name = sArrayName + u'(' + QString::number(index) + u')';
+    if (QAction* a = m_menuItems.value(name))
+        return a;   // already loaded
+    QAction* last = nullptr;
+    for (int i = index - 1; i >= 0 && !last; --i)
+        last = MenuItem(sArrayName, i);
+    if (!last)
+        return nullptr;
+    QMenu* menu = nullptr;
+    for (QMenu* m : m_menuMenus)
+        if (m->actions().contains(last))
+            menu = m;
+    if (!menu)
+        return nullptr;
+    // The new entry follows the last one loaded.
+    const QList<QAction*> acts = menu->actions();
+    const int at = int(acts.indexOf(last)) + 1;
+    auto* a = new QAction(last->text(), menu);
+    menu->insertAction(at < acts.size() ? acts[at] : nullptr, a);
+    a->setObjectName(name);
+    a->setVisible(true);
+    m_menuItems.insert(name, a);
+    connectMenuItem(a, name);
+    return a;
+}
+
+void frmChild::LoadMyResStrings()
+{
+    for (const MenuEntry& e : MenuTable()) {
+        if (!e.sCaptionID)
+            continue;
+        const QString text = g_objPtResource.Text(QString::fromLatin1(e.sCaptionID));
+        if (QAction* a = m_menuItems.value(QString::fromLatin1(e.sName)); a && !text.isEmpty())
+            a->setText(text);
+    }
+}
+
+void frmChild::FillRecentMenu(const QStringList& captions)
+{
+    QMenu* file = m_menuMenus.value(QStringLiteral("mnuFile"));
+    for (QAction* a : std::as_const(m_recentItems)) {
+        m_menuItems.remove(a->objectName());
+        delete a;
+    }
+    m_recentItems.clear();
+    QAction* before = MenuItem(QStringLiteral("mnuSep04"));
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* a = new QAction(captions[i], file);
+        const QString name = QStringLiteral("mnuFileRecent(%1)").arg(i);
+        a->setObjectName(name);
+        file->insertAction(before, a);
+        m_menuItems.insert(name, a);
+        connectMenuItem(a, name);
+        m_recentItems << a;
+    }
+    MenuItem(QStringLiteral("mnuSepPreMRU"))->setVisible(!captions.isEmpty());
+}
+
+void frmChild::buildWindowList()
+{
+    QMenu* menu = m_menuMenus.value(QStringLiteral("mnuWindowTop"));
+    qDeleteAll(m_windowListItems);
+    m_windowListItems.clear();
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return;
+    QList<frmChild*> open;
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+            open << c;
+    if (open.isEmpty())
+        return;
+    m_windowListItems << menu->addSeparator();
+    QMdiSubWindow* active = area->activeSubWindow();
+    for (int i = 0; i < open.size(); ++i) {
+        frmChild* c = open[i];
+        QString title = c->windowTitle();
+        title.replace(u'&', QStringLiteral("&&"));
+        auto* a = menu->addAction((i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1)) + title);
+        a->setObjectName(QStringLiteral("mnuWindowList(%1)").arg(i));
+        a->setCheckable(true);
+        a->setChecked(c == active);
+        QPointer<frmChild> target(c);
+        connect(a, &QAction::triggered, this, [area, target] {
+            if (target)
+                area->setActiveSubWindow(target);
+        });
+        m_windowListItems << a;
+    }
+}
+
+// ---- the commands of the items ----
+
+void frmChild::runMenuCommand(const QString& base, int index)
+{
+    const auto idx = static_cast<int16_t>(index);
+    const QString proc = base + QStringLiteral("_Click");
+    frmMain* main = qobject_cast<frmMain*>(window());
+    auto na = [](const char* sFeature) { frmMain::NotAvailableYet(QString::fromUtf8(sFeature)); };
+    // Commands of subsystems that are not part of this build: Plivant mode ignores the editing ones.
+    auto naEdit = [&na](const char* sFeature) {
+        if (!g_bPlivant)
+            na(sFeature);
+    };
+    using Handler = std::function<void()>;
+    const QHash<QString, Handler> handlers = {
+        // File
+        {"mnuFileNew", [] { if (classBoss* b = boss()) b->FileNewInquireAboutWizard(); }},
+        {"mnuFileOpen", [this] { mnuFileOpen_Click(); }},
+        {"mnuShowExamples", [] { if (classBoss* b = boss()) b->ShowExamples(false); }},
+        {"mnuFileRunLabelWizard", [&naEdit] { naEdit("the label wizard"); }},
+        {"mnuFileClose", [this] { close(); }},
+        {"mnuFileSave", [this] { mnuFileSave_Click(); }},
+        {"mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); }},
+        {"mnuFileSaveAll", [this] { mnuFileSaveAll_Click(); }},
+        {"mnuFilePassword", [this] { mnuFilePassword_Click(); }},
+        {"mnuFilePageSetup", [this] { mnuFilePageSetup_Click(); }},
+        {"mnuFilePrintPreview", [this] { mnuFilePrintPreview_Click(); }},
+        {"mnuFilePrint", [this] { mnuFilePrint_Click(); }},
+        {"mnuNWPSetup", [&na] { na("thermal printer setup"); }},
+        {"mnuFileRecent", [idx] {
+             auto* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
+             classBoss* b = boss();
+             if (recent && b)
+                 b->FileOpen(recent->GetText(static_cast<int16_t>(idx + 1)), true);
+         }},
+        {"mnuFileExit", [main] { if (main) main->mnuFileExit_Click(); }},
+        // Edit
+        {"mnuEditUndo", [this] { mnuEditUndo_Click(); }},
+        {"mnuEditRedo", [this] { mnuEditRedo_Click(); }},
+        {"mnuEditCut", [this] { mnuEditCut_Click(); }},
+        {"mnuEditCopy", [this] { mnuEditCopy_Click(); }},
+        {"mnuEditPaste", [this] { mnuEditPaste_Click(); }},
+        {"mnuEditPastePic", [this] { mnuEditPastePic_Click(); }},
+        {"mnuEditDelete", [this] { mnuEditDelete_Click(); }},
+        {"mnuEditSelectAll", [this] { mnuEditSelectAll_Click(); }},
+        {"mnuSelectNext", [this] { mnuSelectNext_Click(); }},
+        {"mnuRotate", [this, idx] { mnuRotate_Click(idx); }},
+        {"mnuEditFront", [this] { mnuEditFront_Click(); }},
+        {"mnuEditBack", [this] { mnuEditBack_Click(); }},
+        {"mnuAlign", [this, idx] { mnuAlign_Click(idx); }},
+        {"mnuCenterAtom", [this, idx] { mnuCenterAtom_Click(idx); }},
+        {"mnuSpaceAtom", [this, idx] { mnuSpaceAtom_Click(idx); }},
+        {"mnuEditLock", [this] { mnuEditLock_Click(); }},
+        {"mnuEditProps", [this] { mnuObjectProperties_Click(); }},
+        {"mnuEditValDef", [this] { mnuObjValDef_Click(); }},
+        {"mnuEditFormat", [&na] { na("character formatting"); }},
+        {"mnuChocoValue", [&na] { na("the in-place value editor"); }},
+        {"mnuExportAsImageFile", [&na] { na("image export"); }},
+        {"mnuShowErrorBC", [this] { lc_ShowErrorBC(*this); }},
+        // View
+        {"mnuAllToolBars", [&na] { na("the toolbars"); }},
+        {"mnuToolBox", [this] { mnuToolBox_Click(); }},
+        {"mnuZoom", [this, idx] { lc_mnuZoom_Click(*this, idx); }},
+        {"mnuDataPreviewMode", [&na] { na("the data preview"); }},
+        {"mnuRefresh", [this] { mnuRefresh_Click(); }},
+        // Insert, Format
+        {"mnuObj", [this, idx] { mnuObj_Click(idx); }},
+        {"mnuObjectProperties", [this] { mnuObjectProperties_Click(); }},
+        {"mnuObjValDef", [this] { mnuObjValDef_Click(); }},
+        {"mnuObjFormat", [&na] { na("character formatting"); }},
+        {"mnuStyleDefaultSave", [this] {
+             if (classAtomCol* bucket = BucketLocal())
+                 AtomDefaultsBas::AtomDef_SaveSelected(*bucket);
+         }},
+        {"mnuStyleDefaultClearAll", [] { AtomDefaultsBas::AtomDef_RestoreAll(); }},
+        {"mnuObjStyleText", [] { AtomDefaultsBas::AtomDef_RestoreType(5); }},
+        {"mnuObjStyleBC", [] { AtomDefaultsBas::AtomDef_RestoreType(6); }},
+        {"mnuObjStyleLine", [] { AtomDefaultsBas::AtomDef_RestoreType(1); }},
+        {"mnuObjStyleRec", [] { AtomDefaultsBas::AtomDef_RestoreType(2); }},
+        {"mnuObjStyleEll", [] { AtomDefaultsBas::AtomDef_RestoreType(4); }},
+        {"mnuObjStylePic", [] { AtomDefaultsBas::AtomDef_RestoreType(7); }},
+        // Tools
+        {"mnuUnits", [this, idx] { lc_mnuUnits_Click(*this, idx); }},
+        {"mnuGrid", [&na] { na("the grid dialog"); }},
+        {"mnuOptions", [this] { lc_mnuOptions_Click(*this); }},
+        // Data
+        {"mnuDataEDS", [this] { mnuDataEDS_Click(); }},
+        {"mnuDataMap", [&na] { na("data sources"); }},
+        {"mnuDataView", [this] { mnuDataView_Click(); }},
+        {"mnuDataRefreshQBData", [&na] { na("data sources"); }},
+        {"mnuDataDefFilter", [&na] {
+             if (g_bEditMode)
+                 Globals1::fnbMsgEditingMode();
+             else
+                 na("data sources");
+         }},
+        // Sort is refused in the editing mode as Filter is.
+        {"mnuDataDefSort", [&na] {
+             if (g_bEditMode)
+                 Globals1::fnbMsgEditingMode();
+             else
+                 na("data sources");
+         }},
+        // Window
+        {"mnuWindowTile", [this] { lc_WindowTileHorizontal(*this); }},
+        {"mnuWindowCascade", [this] { if (QMdiArea* area = mdiArea()) area->cascadeSubWindows(); }},
+        {"mnuWindowArrange", [this] { lc_WindowArrangeIcons(*this); }},
+        {"mnuWindowMinimize", [this] { mdicom_MinimizeAll(*this); }},
+        {"mnuWindowRestoreAll", [this] { mdicom_RestoreMinimized(*this); }},
+        {"mnuWindowCloseAll", [main] { if (main) modMayBSave::MayBSaveAll(*main, 1, false); }},
+        // Help
+        {"mnuHelp", [this, idx] { mnuHelp_Click(idx); }},
+        {"mnuHelpWeb", [] { classWebVisit().VisitPellucorDevEzor(); }},
+        {"mnuHelpEmail", [&na] { na("technical-support e-mail"); }},
+        {"mnuHelpAbout", [this] { mnuHelpAbout_Click(); }},
+        // Debug
+        {"mnuDBGTrace", [] { CoreWindows::ShowTrace(!CoreWindows::IsTraceShown()); }},
+        {"mnuLogAllObjects", [this] { lc_mnuLogAllObjects_Click(*this); }},
+        {"mnuSummary", [&na] { na("the summary window"); }},
+        {"mnuInternalVersion", [] { lc_mnuInternalVersion_Click(); }},
+        {"mnuPrnDefaults", [this] { lc_mnuPrnDefaults_Click(*this); }},
+    };
+    const Handler h = handlers.value(base);
+    if (h)
+        guarded(proc, h);
+}
+
+void frmChild::mnuFileOpen_Click()
+{
+    if (g_bEditMode) {
+        Globals1::fnbMsgEditingMode();
+        return;
+    }
+    if (classBoss* b = boss())
+        b->FileOpen(QString(), true);
+    else
+        frmMain::NotAvailableYet(QStringLiteral("opening label documents"));
+}
+
+void frmChild::mnuFileSave_Click() { guarded(QStringLiteral("mnuFileSave_Click"), [this] { Save(false); }); }
+void frmChild::mnuFileSaveAs_Click() { guarded(QStringLiteral("mnuFileSaveAs_Click"), [this] { Save(true); }); }
+
+void frmChild::mnuFileSaveAll_Click()
+{
+    guarded(QStringLiteral("mnuFileSaveAll_Click"), [this] {
+        if (auto* main = qobject_cast<frmMain*>(window()))
+            modMayBSave::MayBSaveAll(*main, 2, false);
+        else
+            Save(false);
+    });
+}
+
+void frmChild::mnuFilePassword_Click() { lc_mnuFilePassword_Click(*this); }
+void frmChild::mnuFilePageSetup_Click() { frmMain::NotAvailableYet(QStringLiteral("page setup")); }
+void frmChild::mnuFilePrintPreview_Click() { frmMain::NotAvailableYet(QStringLiteral("print preview")); }
+void frmChild::mnuFilePrint_Click() { lc_FilePrint_Click(*this, 1, -1, -1, -1); }
+
+void frmChild::mnuEdit_Click() { RefreshMenuContext(3); }
+
+void frmChild::mnuEditUndo_Click() { lc_mnuEditUndo_Click(); }
+void frmChild::mnuEditRedo_Click() { lc_mnuEditRedo_Click(); }
+
+namespace {
+void notInPlivant(const char* sFeature)
+{
+    if (!g_bPlivant)
+        frmMain::NotAvailableYet(QString::fromUtf8(sFeature));
+}
+}
+
+void frmChild::mnuEditCut_Click() { notInPlivant("the clipboard"); }
+void frmChild::mnuEditCopy_Click() { notInPlivant("the clipboard"); }
+void frmChild::mnuEditPaste_Click() { notInPlivant("the clipboard"); }
+void frmChild::mnuEditPastePic_Click() { notInPlivant("pasting pictures"); }
+void frmChild::mnuEditDelete_Click() { notInPlivant("deleting objects"); }
+void frmChild::mnuEditSelectAll_Click() { lc_mnuEditSelectAll_Click(*this); }
+void frmChild::mnuSelectNext_Click() { lc_mnuSelectNext_Click(*this); }
+void frmChild::mnuEditFront_Click() { notInPlivant("the drawing order"); }
+void frmChild::mnuEditBack_Click() { notInPlivant("the drawing order"); }
+void frmChild::mnuEditLock_Click() { notInPlivant("locking labels"); }
+void frmChild::mnuRotate_Click(int16_t) { notInPlivant("rotating objects"); }
+void frmChild::mnuAlign_Click(int16_t) { notInPlivant("aligning objects"); }
+void frmChild::mnuCenterAtom_Click(int16_t) { notInPlivant("centring objects"); }
+void frmChild::mnuSpaceAtom_Click(int16_t) { notInPlivant("spacing objects"); }
+void frmChild::mnuObj_Click(int16_t Index) { lc_mnuObj_Click(*this, Index); }
+void frmChild::mnuToolBox_Click() { notInPlivant("the toolbox"); }
+void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
+void frmChild::mnuObjectProperties_Click() { lc_mnuObjectProperties_Click(*this); }
+void frmChild::mnuObjValDef_Click() { frmMain::NotAvailableYet(QStringLiteral("the Source dialog")); }
+
+void frmChild::mnuDataEDS_Click()
+{
+    if (g_bEditMode)
+        Globals1::fnbMsgEditingMode();
+    else
+        frmMain::NotAvailableYet(QStringLiteral("data sources"));
+}
+
+void frmChild::mnuDataView_Click() { frmMain::NotAvailableYet(QStringLiteral("data sources")); }
+
+void frmChild::mnuHelp_Click(int16_t Index)
+{
+    if (auto* main = qobject_cast<frmMain*>(window()))
+        main->mnuHelp_Click(Index);
+}
+
+void frmChild::mnuHelpAbout_Click() { CoreWindows::ShowAbout(); }
+
+// ---- enabling ----
+
+namespace {
+struct SelectionFacts {
+    int nCount = 0;        // objects of the label
+    int nSelected = 0;
+    classAtom* first = nullptr;   // the first selected object
+};
+
+SelectionFacts facts(const classAtomCol* bucket)
+{
+    SelectionFacts f;
+    if (!bucket)
+        return f;
+    for (classAtom* a : bucket->Atoms()) {
+        ++f.nCount;
+        if (a->IsSelected()) {
+            if (!f.first)
+                f.first = a;
+            ++f.nSelected;
+        }
+    }
+    return f;
+}
+}
+
+void frmChild::ApplyPlivantVisibility()
+{
+    const bool on = g_bPlivant;
+    MenuItem(QStringLiteral("mnuFileNew"))->setVisible(!on);
+    MenuItem(QStringLiteral("mnuFileRunLabelWizard"))->setVisible(!on);
+    for (const char* n : {"mnuEdit", "mnuFormat", "mnuObjectProperties", "mnuObjValDef", "mnuObject", "mnuSep00",
+                          "mnuViewSep1"})
+        MenuItem(QString::fromLatin1(n))->setVisible(!on);
+    MenuItem(QStringLiteral("mnuDataEDS"))->setEnabled(!on);
+    MenuItem(QStringLiteral("mnuDataMap"))->setEnabled(!on);
+    m_nLastPlivant = on ? 1 : 0;
+}
+
+void frmChild::RefreshMenuContext(int16_t nCode)
+{
+    guarded(QStringLiteral("RefreshMenuContext"), [this, nCode] {
+        if (m_nLastPlivant != (g_bPlivant ? 1 : 0))
+            ApplyPlivantVisibility();
+        if (g_bPlivant)
+            return;
+        const classLabel* label = LabelLocal();
+        auto set = [this](const char* n, bool b) { MenuItem(QString::fromLatin1(n))->setEnabled(b); };
+        auto tick = [this](const char* n, bool b) { MenuItem(QString::fromLatin1(n))->setChecked(b); };
+        if (label && label->bLabelLock) {
+            tick("mnuEditLock", true);
+            return;
+        }
+        const SelectionFacts f = facts(BucketLocal());
+        const bool oneBarcode = f.nSelected == 1 && f.first->GetType() == 6;
+        tick("mnuFilePassword", label && label->bHasPassword());
+        set("mnuExportAsImageFile", oneBarcode);
+        set("mnuShowErrorBC", oneBarcode && !f.first->m_sErrorMessageBC.isEmpty());
+        if (nCode != 3)
+            return;
+        set("mnuFilePageSetup", true);
+        for (const char* n : {"mnuEditCut", "mnuEditCopy", "mnuEditDelete", "mnuEditRotate", "mnuCenter"})
+            set(n, f.nSelected > 0);
+        // The internal clipboard and picture pasting are not part of this build.
+        set("mnuEditPaste", false);
+        set("mnuEditPastePic", false);
+        set("mnuEditSelectAll", f.nCount > 0);
+        set("mnuSelectNext", f.nCount > 0);
+        set("mnuEditFront", f.nSelected == 1 && f.nCount >= 2);
+        set("mnuEditBack", f.nSelected == 1 && f.nCount >= 2);
+        set("mnuEditAlign", f.nSelected >= 2);
+        set("mnuSpace", f.nSelected >= 3);
+        tick("mnuEditLock", false);
+        // No data source is ready in this build.
+        set("mnuDataPreviewMode", false);
+        tick("mnuDataPreviewMode", false);
+        set("mnuDataEDS", true);
+        for (const char* n : {"mnuDataMap", "mnuDataView", "mnuDataRefreshQBData", "mnuDataDefFilter", "mnuDataDefSort"})
+            set(n, false);
+    });
+}
+
+void frmChild::ObjStyle_MenuSet()
+{
+    guarded(QStringLiteral("ObjStyle_MenuSet"), [this] {
+        const AtomDefaultsBas::SavedTypes t = AtomDefaultsBas::AtomDef_GetSavedTypes();
+        auto set = [this](const char* n, bool b) { MenuItem(QString::fromLatin1(n))->setEnabled(b); };
+        set("mnuStyleDefaultClearAll", t.any);
+        set("mnuObjStyleText", t.text);
+        set("mnuObjStyleBC", t.barcode);
+        set("mnuObjStyleLine", t.line);
+        set("mnuObjStyleRec", t.rectangle);
+        set("mnuObjStyleEll", t.ellipse);
+        set("mnuObjStylePic", t.picture);
+    });
+}

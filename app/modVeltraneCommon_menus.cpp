@@ -1,0 +1,563 @@
+#include "app/modVeltraneCommon_menus.h"
+
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppInfo.h"
+#include "core/AppState.h"
+#include "core/CoreDialogs.h"
+#include "core/Globals1.h"
+#include "core/classTrace.h"
+#include "core/classUnits.h"
+#include "core/WindowServices.h"
+#include "core/modVeltraneCommon.h"
+#include "app/modVeltraneCommon_window.h"
+#include "design/classMickey.h"
+#include "design/classUndo.h"
+#include "design/classZoom.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DialogService.h"
+#include "print/PrintProgress.h"
+#include "text/classPtResource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace modVeltraneCommon {
+namespace {
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+// Runs a command's steps; an unexpected error is reported under the command's name.
+void guarded(const QString& sProc, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(sProc + QStringLiteral("()"), TraceErr::FromCurrentException());
+    }
+}
+
+// The hourglass on the window for the life of the object.
+class Hourglass {
+public:
+    explicit Hourglass(frmChild& frm) : m_frm(frm) { m_frm.setCursor(Qt::WaitCursor); }
+    ~Hourglass() { m_frm.unsetCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    frmChild& m_frm;
+};
+
+template <class T>
+T* local(const frmChild& frm, const char* sRef)
+{
+    return static_cast<T*>(frm.LocalObjects().Get(QString::fromLatin1(sRef)).get());
+}
+
+// Empties the window's undo history.
+void undoClear(const frmChild& frm)
+{
+    if (auto* undo = local<classUndo>(frm, "g_UndoStack"))
+        undo->UndoClear();
+}
+
+bool locked(const frmChild& frm)
+{
+    const classLabel* label = frm.LabelLocal();
+    return label && label->bLabelLock;
+}
+
+// Exactly one object selected: that object, else null.
+classAtom* onlySelected(const frmChild& frm)
+{
+    classAtomCol* bucket = frm.BucketLocal();
+    if (!bucket)
+        return nullptr;
+    classAtom* one = nullptr;
+    for (classAtom* a : bucket->Atoms()) {
+        if (!a->IsSelected())
+            continue;
+        if (one)
+            return nullptr;
+        one = a;
+    }
+    return one;
+}
+
+bool only1TxtBcPic(const frmChild& frm)
+{
+    const classAtom* a = onlySelected(frm);
+    return a && (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor || a->GetType() == AtomKind::Picture);
+}
+
+// One text or barcode object whose value comes from a decimal serial, a prompt, the data source
+// or an alphabetic serial.
+bool canFormatSelected(const frmChild& frm)
+{
+    const classAtom* a = onlySelected(frm);
+    if (!a || (a->GetType() != AtomKind::Text && a->GetType() != AtomKind::Devezor))
+        return false;
+    const int16_t sv = a->GetSVType();
+    return sv == 1 || sv == 2 || sv == 4 || sv == 6;
+}
+
+bool canEditInPlace(const frmChild& frm)
+{
+    const classAtom* a = onlySelected(frm);
+    return a && (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor) && a->AmI_ChocoCapable();
+}
+
+QList<frmChild*> documentWindows(const frmChild& frm)
+{
+    QList<frmChild*> list;
+    if (QMdiArea* area = frm.mdiArea())
+        for (QMdiSubWindow* w : area->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+                list << c;
+    return list;
+}
+}
+
+// ---- File ----
+
+void lc_mnuFilePassword_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuFilePassword_Click"), [&frm] {
+        if (g_bEditMode) {
+            Globals1::fnbMsgEditingMode();
+            return;
+        }
+        classLabel* label = frm.LabelLocal();
+        if (!label)
+            return;
+        PasswordRequest req;
+        req.m_sTitle = R("ID_BAS_LABCOM_CONFIG_FILE_PASSWORD");
+        req.m_nHelpID = 18;
+        req.m_sOldMatch = label->sLabPwd();
+        req.m_nPasswordMode = 0;
+        const PasswordResult r = PasswordDialog::Show(req);
+        if (r.m_bOkSelected) {
+            label->SetHasPassword(!r.m_sNewPwd.isEmpty());
+            label->SetLabPwd(r.m_sNewPwd);
+        }
+        frm.MenuItem(QStringLiteral("mnuFilePassword"))->setChecked(label->bHasPassword());
+    });
+}
+
+void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch)
+{
+    guarded(QStringLiteral("lc_FilePrint_Click"), [&] {
+        // The interactive print starts in the Print dialog.
+        if (nMode == 1 && !classAtomCol::Gates().printDialog) {
+            frmMain::NotAvailableYet(QStringLiteral("the Print dialog"));
+            return;
+        }
+        classLabel* label = frm.LabelLocal();
+        classAtomCol* bucket = frm.BucketLocal();
+        if (!label || !bucket)
+            return;
+        Hourglass busy(frm);
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("lc_FilePrint()..."));
+        if (!g_bPlivant)
+            undoClear(frm);
+        if (nMode == 2) {
+            if (nNumLabs > 0)
+                label->SetFilePrint_NumLabs(nNumLabs);
+            if (nLabMult > 0)
+                label->SetFilePrint_LabMult(nLabMult, 0);
+        }
+        bool bShowEDSView = false;
+        bucket->PrintAll(nMode == 1, bShowEDSView, PrintProgress::Current(), nForceFetch);
+        frm.setFocus();
+        frm.fnbDoEverything();
+    });
+}
+
+// ---- Edit ----
+
+void lc_mnuEditSelectAll_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuEditSelectAll_Click"), [&frm] {
+        if (g_bPlivant)
+            return;
+        if (classAtomCol* bucket = frm.BucketLocal()) {
+            Hourglass busy(frm);
+            bucket->SelectAll(1);
+        }
+    });
+}
+
+void lc_mnuSelectNext_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuSelectNext_Click"), [&frm] {
+        if (g_bPlivant)
+            return;
+        if (classAtomCol* bucket = frm.BucketLocal()) {
+            Hourglass busy(frm);
+            bucket->SelectNext(1);
+        }
+    });
+}
+
+void lc_EditPopup(frmChild& frm, bool bNormal)
+{
+    guarded(QStringLiteral("lc_EditPopup"), [&frm, bNormal] {
+        if (!bNormal)
+            frm.RefreshMenuContext(3);
+        auto item = [&frm](const char* n) { return frm.MenuItem(QString::fromLatin1(n)); };
+        item("mnuEditProps")->setEnabled(!locked(frm));
+        for (const char* n : {"mnuEditSelectAll", "mnuSelectNext", "mnuEditRotate", "mnuEditAlign", "mnuCenter", "mnuSpace",
+                              "mnuEditSep0", "mnuEditSep1", "mnuEditSep2", "mnuEditSep3"})
+            item(n)->setVisible(bNormal);
+        for (const char* n : {"mnuEditSep4", "mnuEditProps", "mnuEditValDef", "mnuEditFormat", "mnuChocoValue"})
+            item(n)->setVisible(!bNormal);
+        if (!bNormal) {
+            item("mnuEditValDef")->setEnabled(only1TxtBcPic(frm));
+            item("mnuEditFormat")->setEnabled(canFormatSelected(frm));
+            item("mnuChocoValue")->setEnabled(canEditInPlace(frm));
+        }
+    });
+}
+
+bool lc_fnbPopupStuff(frmChild& frm, QPoint pt)
+{
+    bool shown = false;
+    guarded(QStringLiteral("lc_fnbPopupStuff"), [&] {
+        if (g_bPlivant)
+            return;
+        if (const auto* mickey = local<classMickey>(frm, "g_Mickey"); mickey && !mickey->IsPopUpMenuEnabled())
+            return;
+        QMenu* edit = frm.Menu(QStringLiteral("mnuEdit"));
+        if (!edit)
+            return;
+        lc_EditPopup(frm, false);
+        shown = true;
+        edit->exec(frm.mapToGlobal(pt));
+        lc_EditPopup(frm, true);
+    });
+    return shown;
+}
+
+// ---- View ----
+
+void lc_fnInitZoom(frmChild& frm, bool bMenu, bool /*bToolbar*/)
+{
+    guarded(QStringLiteral("lc_fnInitZoom"), [&frm, bMenu] {
+        const auto* zoom = local<classZoom>(frm, "g_Zoom");
+        const classZoom steps;
+        for (int16_t i = 0; i < steps.Steps(); ++i) {
+            const QString t = QString::number(steps.GetStep(i)) + u'%';
+            if (bMenu) {
+                QAction* a = i == 0 ? frm.MenuItem(QStringLiteral("mnuZoom"), 0) : frm.LoadMenuItem(QStringLiteral("mnuZoom"), i);
+                if (a) {
+                    a->setText(t);
+                    a->setChecked(zoom && zoom->ZoomPct() == steps.GetStep(i));
+                }
+            }
+        }
+    });
+}
+
+void lc_mnuView_Click(frmChild& frm, bool bZoomItems)
+{
+    guarded(QStringLiteral("lc_mnuView_Click"), [&frm, bZoomItems] {
+        if (bZoomItems) {
+            const auto* zoom = local<classZoom>(frm, "g_Zoom");
+            bool ticked = false;
+            for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuZoom"), i); ++i) {
+                const bool match = !ticked && zoom &&
+                                   Globals1::fnbNumericCharsOnly(a->text()).toInt() == zoom->ZoomPct();
+                a->setChecked(match);
+                ticked = ticked || match;
+            }
+        }
+        frm.RefreshMenuContext(3);
+    });
+}
+
+void lc_mnuZoom_Click(frmChild& frm, int16_t Index)
+{
+    guarded(QStringLiteral("lc_mnuZoom_Click(") + QString::number(Index) + u')', [&frm, Index] {
+        QAction* a = frm.MenuItem(QStringLiteral("mnuZoom"), Index);
+        auto* zoom = local<classZoom>(frm, "g_Zoom");
+        if (!a || !zoom)
+            return;
+        Hourglass busy(frm);
+        zoom->SetZoomPct(Globals1::fnbNumericCharsOnly(a->text()).toInt());
+        lc_fnZoom(frm);
+    });
+}
+
+void lc_fnZoom(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_fnZoom"), [&frm] {
+        if (g_bMainLoaded)
+            lc_fnbZoomMe(frm);
+        if (classAtomCol* bucket = frm.BucketLocal())
+            bucket->UnSelectAll(true, 1);
+    });
+}
+
+void lc_mnuRefresh_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuRefresh_Click"), [&frm] {
+        QCoreApplication::processEvents();
+        if (classAtomCol* bucket = frm.BucketLocal())
+            bucket->UnSelectAll(true, 1);
+    });
+}
+
+// ---- Insert ----
+
+void lc_mnuObject_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuObject_Click"), [&frm] {
+        frm.RefreshMenuContext(3);
+        const bool bLocked = locked(frm);
+        for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuObj"), i); ++i) {
+            a->setEnabled(!bLocked);
+            if (!bLocked)
+                a->setChecked(false);
+        }
+    });
+}
+
+int16_t InsertKindOf(int16_t Index)
+{
+    static const int16_t kinds[] = {AtomKind::Text, AtomKind::Devezor, AtomKind::Line,
+                                    AtomKind::Rectangle, AtomKind::Ellipse, AtomKind::Picture};
+    return Index >= 0 && Index < 6 ? kinds[Index] : AtomKind::Text;
+}
+
+void lc_mnuObj_Click(frmChild& frm, int16_t Index)
+{
+    guarded(QStringLiteral("lc_mnuObj_Click(") + QString::number(Index) + u')',
+            [&frm, Index] { lc_InsertNewObject(frm, InsertKindOf(Index), 2); });
+}
+
+void lc_InsertNewObject(frmChild& frm, int16_t nKind, int16_t nPropSmarts)
+{
+    guarded(QStringLiteral("lc_InsertNewObject"), [&frm, nKind, nPropSmarts] {
+        if (g_bPlivant)
+            return;
+        classAtomCol* bucket = frm.BucketLocal();
+        if (!bucket)
+            return;
+        Hourglass busy(frm);
+        undoClear(frm);
+        classAtom* a = bucket->AddNewAtom_InitPlacement(nKind, 0.125f, 0.125f, 0.625f, 0.625f);
+        if (!a)
+            return;
+        bucket->UnSelectAll(false, 1);
+        a->SelectMe(true, 1);
+        const auto* units = local<classUnits>(frm, "g_Units");
+        const float w = a->GetWidth(), h = a->GetHeight();
+        lc_StsMouseDelta(units ? units->fConvertUnits(w) : w, units ? units->fConvertUnits(h) : h);
+        bucket->ReeDoo(true, nPropSmarts);
+    });
+}
+
+// ---- Format ----
+
+void lc_mnuFormat_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("frmChild::mnuFormat_Click"), [&frm] {
+        if (g_bPlivant)
+            return;
+        const bool bLocked = locked(frm);
+        frm.MenuItem(QStringLiteral("mnuObjectProperties"))->setEnabled(!bLocked);
+        frm.MenuItem(QStringLiteral("mnuObjValDef"))->setEnabled(!bLocked && only1TxtBcPic(frm));
+        frm.MenuItem(QStringLiteral("mnuObjFormat"))->setEnabled(!bLocked && canFormatSelected(frm));
+        frm.ObjStyle_MenuSet();
+    });
+}
+
+void lc_mnuObjectProperties_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuObjectProperties_Click"), [&frm] {
+        if (g_bPlivant)
+            return;
+        IPropertiesWindow* prop = WindowServices::PropertiesWindow();
+        if (!prop) {
+            frmMain::NotAvailableYet(QStringLiteral("the properties window"));
+            return;
+        }
+        Hourglass busy(frm);
+        prop->SuperShow(true, true, 1);
+    });
+}
+
+// ---- Tools ----
+
+int16_t UnitsOfIndex(int16_t Index)
+{
+    return Index == 1 ? classUnits::kCentimetres : Index == 2 ? classUnits::kMillimetres : classUnits::kInches;
+}
+
+int16_t IndexOfUnits(int16_t nUnits)
+{
+    return nUnits == classUnits::kCentimetres ? 1 : nUnits == classUnits::kMillimetres ? 2 : 0;
+}
+
+void lc_mnuTools_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuTools_Click"), [&frm] {
+        if (locked(frm)) {
+            frm.MenuItem(QStringLiteral("mnuUnitsTop"))->setEnabled(false);
+            frm.MenuItem(QStringLiteral("mnuGrid"))->setEnabled(false);
+            return;
+        }
+        frm.MenuItem(QStringLiteral("mnuUnitsTop"))->setEnabled(true);
+        frm.MenuItem(QStringLiteral("mnuGrid"))->setEnabled(true);
+        const auto* units = local<classUnits>(frm, "g_Units");
+        const int16_t current = IndexOfUnits(units ? units->GetUnits() : classUnits::kInches);
+        for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuUnits"), i); ++i)
+            a->setChecked(i == current);
+    });
+}
+
+void lc_mnuUnits_Click(frmChild& frm, int16_t Index)
+{
+    guarded(QStringLiteral("lc_mnuUnits_Click"), [&frm, Index] {
+        auto* units = local<classUnits>(frm, "g_Units");
+        if (!units)
+            return;
+        {
+            Hourglass busy(frm);
+            units->SetUnits(UnitsOfIndex(Index), true);
+            for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuUnits"), i); ++i)
+                a->setChecked(i == Index);
+        }
+        // The rulers count in the new units.
+        frm.fnbDoEverything();
+    });
+}
+
+void lc_mnuOptions_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuOptions_Click"), [&frm] {
+        CoreWindows::ShowOptions();
+        classAtomCol* bucket = frm.BucketLocal();
+        bool any = false;
+        if (bucket)
+            for (classAtom* a : bucket->Atoms())
+                any = any || a->IsSelected();
+        if (any)
+            frm.mnuRefresh_Click();
+    });
+}
+
+// ---- Window ----
+
+void lc_WindowTileHorizontal(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_WindowTileHorizontal"), [&frm] {
+        QMdiArea* area = frm.mdiArea();
+        if (!area)
+            return;
+        QList<frmChild*> tiles;
+        for (frmChild* c : documentWindows(frm))
+            if (!c->isMinimized())
+                tiles << c;
+        if (tiles.isEmpty())
+            return;
+        const QRect r = area->viewport()->rect();
+        const int h = std::max(1, r.height() / int(tiles.size()));
+        for (int i = 0; i < tiles.size(); ++i) {
+            tiles[i]->showNormal();
+            tiles[i]->setGeometry(0, i * h, r.width(), i + 1 == tiles.size() ? r.height() - i * h : h);
+        }
+    });
+}
+
+void lc_WindowArrangeIcons(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_WindowArrangeIcons"), [&frm] {
+        QMdiArea* area = frm.mdiArea();
+        if (!area)
+            return;
+        const QRect r = area->viewport()->rect();
+        int x = 0, y = r.height();
+        for (frmChild* c : documentWindows(frm)) {
+            if (!c->isMinimized())
+                continue;
+            const QSize s = c->size();
+            if (x > 0 && x + s.width() > r.width()) {
+                x = 0;
+                y -= s.height();
+            }
+            c->move(x, y - s.height());
+            x += s.width();
+        }
+    });
+}
+
+void mdicom_MinimizeAll(frmChild& frm)
+{
+    for (frmChild* c : documentWindows(frm))
+        c->showMinimized();
+}
+
+void mdicom_RestoreMinimized(frmChild& frm)
+{
+    for (frmChild* c : documentWindows(frm))
+        if (c->isMinimized())
+            c->showNormal();
+}
+
+// ---- Edit: the selected barcode's drawing error ----
+
+void lc_ShowErrorBC(frmChild& frm)
+{
+    guarded(QStringLiteral("frmChild::mnuShowErrorBC_Click"), [&frm] {
+        const classAtom* a = onlySelected(frm);
+        if (!a || a->GetType() != AtomKind::Devezor || a->m_sErrorMessageBC.isEmpty())
+            return;
+        Globals1::fnbShowDrawError(R("ID_CLS_ATOM_ERROR_DRAWING"), a->m_sErrorMessageBC, a->m_nErrorMessageBC, false,
+                                   u' ' + R("ID_CLS_ATOM_FOR_OBJ_NAMED") + QStringLiteral(" '") + a->GetName() + u'\'',
+                                   2);
+    });
+}
+
+// ---- Debug ----
+
+void lc_mnuDBG_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuDBG_Click"),
+            [&frm] { frm.MenuItem(QStringLiteral("mnuDBGTrace"))->setChecked(CoreWindows::IsTraceShown()); });
+}
+
+void lc_mnuLogAllObjects_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuLogAllObjects_Click"), [&frm] {
+        if (classAtomCol* bucket = frm.BucketLocal())
+            bucket->DebugLogMe();
+    });
+}
+
+void lc_mnuInternalVersion_Click()
+{
+    guarded(QStringLiteral("lc_mnuInternalVersion_Click"), [] {
+        const QString text = Globals1::fnbInternalVersionStr();
+        if (g_bTraceOn)
+            classTrace::Current().Log(text);
+        DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
+    });
+}
+
+void lc_mnuPrnDefaults_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuPrnDefaults_Click"), [&frm] {
+        QAction* a = frm.MenuItem(QStringLiteral("mnuPrnDefaults"));
+        a->setChecked(!a->isChecked());
+        if (classLabel* label = frm.LabelLocal())
+            label->bPrinterDefaultsOnSave = a->isChecked();
+    });
+}
+
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The shared commands behind a document window's menus: each acts on the window it is given
+// (always the active one, whose objects are the current document's). Every command reports an
+// unexpected error under its own name and goes on, so the pointer is always put back.
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+class frmChild;
+
+namespace modVeltraneCommon {
+
+// ---- File ----
+// Set, change or remove the label password (refused in the label-file editing mode); the
+// Password item is ticked after the label's password state.
+void lc_mnuFilePassword_Click(frmChild& frm);
+// Print: nMode 1 interactive (the Print dialog), 2 command line with the given label count and
+// multiplier (0 or below: the document's own).
+void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch);
+
+// ---- Edit ----
+// The undo history's Undo and Redo captions go to the current document window's items (done
+// when the first document window is made).
+void InstallUndoMenuSink();
+void lc_mnuEditSelectAll_Click(frmChild& frm);
+void lc_mnuSelectNext_Click(frmChild& frm);
+// The Edit menu in its context layout (bNormal False) or its menu-bar layout (True).
+void lc_EditPopup(frmChild& frm, bool bNormal);
+// A right-button release on the drawing surface at a point of the window (pixels): the Edit
+// menu pops up there in its context layout. False when no menu was shown.
+bool lc_fnbPopupStuff(frmChild& frm, QPoint pt);
+
+// ---- View ----
+// Loads the zoom entries (one per zoom step, "150%") into the window's View > Zoom menu.
+void lc_fnInitZoom(frmChild& frm, bool bMenu, bool bToolbar);
+// The View menu opened: ticks the zoom entry showing the current percent.
+void lc_mnuView_Click(frmChild& frm, bool bZoomItems);
+// A zoom entry: the percent is the number of the entry's caption digits.
+void lc_mnuZoom_Click(frmChild& frm, int16_t Index);
+// Applies the current zoom to the window: rescaled and every object deselected.
+void lc_fnZoom(frmChild& frm);
+void lc_mnuRefresh_Click(frmChild& frm);
+
+// ---- Insert ----
+// The Insert menu opened: its entries disabled while the label is locked, else enabled.
+void lc_mnuObject_Click(frmChild& frm);
+// Index 0 text, 1 barcode, 2 line, 3 rectangle, 4 ellipse, 5 picture (others: text).
+void lc_mnuObj_Click(frmChild& frm, int16_t Index);
+// A new object of a kind at 1/8 inch from the label's corner, half an inch square, selected alone.
+void lc_InsertNewObject(frmChild& frm, int16_t nKind, int16_t nPropSmarts);
+// The kind of an Insert entry.
+int16_t InsertKindOf(int16_t Index);
+
+// ---- Format ----
+// The Format menu opened: Properties, Source, Character Formatting and the style templates.
+void lc_mnuFormat_Click(frmChild& frm);
+void lc_mnuObjectProperties_Click(frmChild& frm);
+
+// ---- Tools ----
+// The Tools menu opened: Units and Grid enabled unless the label is locked, the current units ticked.
+void lc_mnuTools_Click(frmChild& frm);
+// Index 0 inches (5), 1 centimetres (7), 2 millimetres (6).
+void lc_mnuUnits_Click(frmChild& frm, int16_t Index);
+int16_t UnitsOfIndex(int16_t Index);
+int16_t IndexOfUnits(int16_t nUnits);
+void lc_mnuOptions_Click(frmChild& frm);
+
+// ---- Window ----
+// Tiled one above the other across the whole area.
+void lc_WindowTileHorizontal(frmChild& frm);
+// The minimised windows in a row along the bottom of the area.
+void lc_WindowArrangeIcons(frmChild& frm);
+void mdicom_MinimizeAll(frmChild& frm);
+void mdicom_RestoreMinimized(frmChild& frm);
+
+// ---- Edit: the selected barcode's drawing error ----
+void lc_ShowErrorBC(frmChild& frm);
+
+// ---- Debug ----
+void lc_mnuDBG_Click(frmChild& frm);
+void lc_mnuLogAllObjects_Click(frmChild& frm);
+void lc_mnuInternalVersion_Click();
+void lc_mnuPrnDefaults_Click(frmChild& frm);
+
+}
