@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "app/modVeltraneCommon_menus.h"
 
 #include "app/classBoss.h"
 #include "app/frmChild.h"
@@ -621,6 +622,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
         InstallPrinting(s->main.get());
         frmMain* w = s->main.get();
+        modVeltraneCommon::InstallUndoMenuSink();
         w->SetMenuHandler(QStringLiteral("mnuFileNew"), [boss] { boss->FileNewInquireAboutWizard(); });
         w->SetMenuHandler(QStringLiteral("mnuOpen"), [boss] {
             if (g_bEditMode)

@@ -263,11 +263,6 @@ void frmChild::InitMenus()
     QList<QPointer<frmChild>>& windows = menuWindows();
     windows.removeAll(nullptr);
     windows << this;
-    static const bool bSinkSet = [] {
-        InstallUndoMenuSink();
-        return true;
-    }();
-    (void)bSinkSet;
 
     for (const MenuEntry& e : MenuTable()) {
         const QString name = QString::fromLatin1(e.sName);

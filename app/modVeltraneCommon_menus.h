@@ -20,8 +20,8 @@ void lc_mnuFilePassword_Click(frmChild& frm);
 void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch);
 
 // ---- Edit ----
-// The undo history's Undo and Redo captions go to the current document window's items (done
-// when the first document window is made).
+// The undo history's Undo and Redo captions go to the current document window's items
+// (start-up installs it).
 void InstallUndoMenuSink();
 void lc_mnuEditSelectAll_Click(frmChild& frm);
 void lc_mnuSelectNext_Click(frmChild& frm);
