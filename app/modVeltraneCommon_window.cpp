@@ -110,19 +110,6 @@ void step(const char* sProc, const std::function<void()>& f)
     }
 }
 
-// The properties window for the selection (the Properties command).
-void showProperties()
-{
-    if (g_bPlivant)
-        return;
-    IPropertiesWindow* prop = WindowServices::PropertiesWindow();
-    if (!prop) {
-        frmMain::NotAvailableYet(QStringLiteral("the properties window"));
-        return;
-    }
-    prop->SuperShow(true, true, 1);
-}
-
 // The hourglass on the surface while a key's command runs.
 class Busy {
 public:
@@ -333,7 +320,7 @@ void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
         case 13: {  // Enter: the same, and the properties for any other selection
             KeyCode = 0;
             if (nKey == 13 && (Shift & 4)) {
-                showProperties();
+                modVeltraneCommon::lc_mnuObjectProperties_Click(w);
                 break;
             }
             if (labelLocked())
@@ -341,7 +328,7 @@ void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
             const bool bLoneTextOrBarcode =
                 bucket && bucket->SelectCount() == 1 && (bucket->GetAtomType() == 5 || bucket->GetAtomType() == 6);
             if (bLoneTextOrBarcode || nKey == 13)
-                showProperties();
+                modVeltraneCommon::lc_mnuObjectProperties_Click(w);
             else
                 KeyCode = nKey;   // F2 with another selection: not a command here
             break;
