@@ -1,6 +1,7 @@
 #include "app/StartMDI.h"
 #include "app/modVeltraneCommon_menus.h"
 
+#include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmGreet.h"
@@ -20,7 +21,6 @@
 #include "core/classCmdLine.h"
 #include "core/classRecent.h"
 #include "core/classUnits.h"
-#include "design/DesignObjects.h"
 #include "design/classGrid.h"
 #include "design/classUndo.h"
 #include "design/classZoom.h"
@@ -160,8 +160,8 @@ void MainWindowLoad(Session& s)
             classTrace::Current().SysError(QStringLiteral("frmMain::MDIForm_Load()"), TraceErr::FromCurrentException());
         }
     };
-    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
-    classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
+    classBoss* boss = ProgramObjects::Boss();
+    classRecent* recent = ProgramObjects::Recent();
     loadStep([&] {
         if (!recent)
             return;
@@ -194,7 +194,7 @@ Session::~Session()
 {
     if (channel)
         channel->Close();
-    classBoss* theBoss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    classBoss* theBoss = ProgramObjects::Boss();
     if (main)
         MainWindowUnload(*main, theBoss);
     UninstallPrinting();
@@ -492,7 +492,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
     // 12
     step(traced, [&] {
-        if (ProgramObjects::CreateOne(QStringLiteral("g_EDSStag")))
+        if (ProgramObjects::CreateOne(ProgramObjects::All().g_EDSStag))
             s->created << QStringLiteral("g_EDSStag");
         else
             s->unavailable << QStringLiteral("g_EDSStag");
@@ -540,33 +540,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     g_nNextNewFileNo = 1;
     step(traced, [&] {
         // The classes that exist register themselves unless a test registered its own.
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_Boss")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_Boss"), [] { return std::make_shared<classBoss>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_UndoStackStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_UndoStackStag"), classUndo::MakeProgramObject);
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_LabelStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_LabelStag"), [] { return std::make_shared<classLabel>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_BucketStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_BucketStag"), [] { return std::make_shared<classAtomCol>(); });
-        PrintingSetup::RegisterFactories();
-        DesignObjects::RegisterFactories();
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_Recent")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_Recent"), [] { return std::make_shared<classRecent>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_UnitsStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_UnitsStag"), [] { return std::make_shared<classUnits>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_ZoomStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_ZoomStag"), [] { return std::make_shared<classZoom>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_GridStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_GridStag"), [] { return std::make_shared<classGrid>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_WorkPaletteStag")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_WorkPaletteStag"),
-                                            [] { return std::make_shared<classWorkingPalette>(); });
-        if (!ProgramObjects::HasFactory(QStringLiteral("g_LTMgr")))
-            ProgramObjects::RegisterFactory(QStringLiteral("g_LTMgr"), [] {
-                auto pool = std::make_shared<classLTMgr>();
-                AtomPicturePool::Set(pool.get());
-                return pool;
-            });
+        ProgramObjects::RegisterStandardFactories();
         const auto r = ProgramObjects::CreateAll([&](const QString& g) {
             classTrace::Current().SysError(kProc + QStringLiteral(" ") + g, TraceErr::FromCurrentException());
         });
@@ -610,7 +584,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     });
     // The application controller takes the document commands.
     step(traced, [&] {
-        s->boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+        s->boss = ProgramObjects::Boss();
         if (!s->boss || !s->main)
             return;
         classBoss* boss = s->boss;

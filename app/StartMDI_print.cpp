@@ -1,5 +1,6 @@
 // Printing a label file from the command line ("-P").
 
+#include "app/AppObjects.h"
 #include "app/StartMDI.h"
 
 #include "app/classBoss.h"
@@ -147,7 +148,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
 // without the Print dialog and the window closes again ----
 int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nCopies)
 {
-    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    classBoss* boss = ProgramObjects::Boss();
     if (!boss) {
         refuse(QStringLiteral("Printing from the command line needs the application controller."));
         return classAtomCol::kPrintNotStarted;
@@ -155,8 +156,8 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
     const int16_t id = boss->FileOpen(sPath, false);
     if (id == -1)
         return 1;   // the open reported why
-    classLabel* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
-    classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    classLabel* label = CurrentDocument::Label();
+    classAtomCol* bucket = CurrentDocument::Bucket();
     if (!label || !bucket || CurrentDocument::ID() != id) {
         refuse(QStringLiteral("The label ") + sPath + QStringLiteral(" opened but is not the current document."));
         return 1;

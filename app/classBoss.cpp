@@ -47,7 +47,7 @@ void trace(const QString& s)
         classTrace::Current().Log(QStringLiteral("classBoss::") + s);
 }
 
-classRecent* recentList() { return ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")); }
+classRecent* recentList() { return ProgramObjects::Recent(); }
 
 // The snap grid in the label file's table order.
 class GridTableOwner : public LabelTableOwner {
@@ -68,8 +68,8 @@ public:
     {
         if (!m_label)
             return;
-        m_units = static_cast<classUnits*>(w.LocalObjects().Get(QStringLiteral("g_Units")).get());
-        m_grid = static_cast<classGrid*>(w.LocalObjects().Get(QStringLiteral("g_Grid")).get());
+        m_units = w.LocalObjects().g_Units.get();
+        m_grid = w.LocalObjects().g_Grid.get();
         LabelTableOwners& owners = m_label->Owners();
         owners.Set(LabelTableSlot::Objects, w.BucketLocal());
         if (m_units) {
@@ -81,7 +81,7 @@ public:
             owners.Set(LabelTableSlot::Grid, &*m_gridOwner);
         }
         // The page layout and the printer keep their own tables (the layout object is its owner).
-        if (auto* layout = static_cast<classLayout*>(w.LocalObjects().Get(QStringLiteral("g_Layout")).get()))
+        if (auto* layout = w.LocalObjects().g_Layout.get())
             owners.Set(LabelTableSlot::Layout, layout);
         m_printerOwner = PrintingSetup::MakePrinterOwner(w.LocalObjects());
         if (m_printerOwner)

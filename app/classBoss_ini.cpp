@@ -1,6 +1,7 @@
 // The program options and window layout kept by the application controller: one fixed table of
 // stored values, read once when the main window loads and written once at shut-down.
 
+#include "design/DesignObjects.h"
 #include "app/classBoss.h"
 
 #include "core/AppState.h"
@@ -96,7 +97,7 @@ void classBoss::nEDSPicHdrLen(int16_t n)
 
 namespace {
 // The stand-alone set's undo object: its depth is the one every new document copies.
-classUndo* standAloneUndo() { return ProgramObjects::As<classUndo>(QStringLiteral("g_UndoStackStag")); }
+classUndo* standAloneUndo() { return ProgramObjects::UndoStackStag(); }
 }
 
 void classBoss::SetMaxUndo(int16_t n)
@@ -311,7 +312,7 @@ void classBoss::RecentFiles(int16_t nAction)
 {
     if (g_bEditMode)
         return;
-    classRecent* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
+    classRecent* recent = ProgramObjects::Recent();
     if (!recent)
         return;
     if (nAction == 1) {

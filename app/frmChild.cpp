@@ -23,7 +23,7 @@ frmChild::FileSaver s_saver;
 // The Undo and Redo items and tools show the history of the document that became current.
 void showUndoMenu(const DocumentObjects& set)
 {
-    if (auto* undo = static_cast<classUndo*>(set.Get(QStringLiteral("g_UndoStack")).get()))
+    if (auto* undo = set.g_UndoStack.get())
         undo->SetMenu();
 }
 }
@@ -51,21 +51,21 @@ frmChild::~frmChild()
 
 int16_t frmChild::zoomPct() const
 {
-    auto* z = static_cast<classZoom*>(m_local.Get(QStringLiteral("g_Zoom")).get());
+    auto* z = m_local.g_Zoom.get();
     return z ? z->ZoomPct() : 100;
 }
 
 int16_t frmChild::units() const
 {
-    auto* u = static_cast<classUnits*>(m_local.Get(QStringLiteral("g_Units")).get());
+    auto* u = m_local.g_Units.get();
     return u ? u->GetUnits() : 1;
 }
 
-classLabel* frmChild::LabelLocal() const { return static_cast<classLabel*>(m_local.Get(QStringLiteral("g_Label")).get()); }
+classLabel* frmChild::LabelLocal() const { return m_local.g_Label.get(); }
 
 classAtomCol* frmChild::BucketLocal() const
 {
-    return static_cast<classAtomCol*>(m_local.Get(QStringLiteral("g_Bucket")).get());
+    return m_local.g_Bucket.get();
 }
 
 QString frmChild::LabFN() const
@@ -99,7 +99,7 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
         AtomDocuments::Register(nTask, bucket);
         bucket->SetTargetForm(Surface());
         // Positions and sizes the objects store snap to this document's grid when its Snap is on.
-        if (auto grid = std::static_pointer_cast<classGrid>(m_local.Get(QStringLiteral("g_Grid")))) {
+        if (auto grid = m_local.g_Grid) {
             std::weak_ptr<classGrid> weak = grid;
             bucket->SetGridSnap([weak](float f) {
                 const auto g = weak.lock();
@@ -160,10 +160,10 @@ bool frmChild::AmIDirty() const
         return true;
     if (const classAtomCol* bucket = BucketLocal(); bucket && bucket->IsDirty())
         return true;
-    auto* u = static_cast<classUnits*>(m_local.Get(QStringLiteral("g_Units")).get());
+    auto* u = m_local.g_Units.get();
     if (u && u->IsDirty())
         return true;
-    auto* g = static_cast<classGrid*>(m_local.Get(QStringLiteral("g_Grid")).get());
+    auto* g = m_local.g_Grid.get();
     return g && g->IsDirty();
 }
 

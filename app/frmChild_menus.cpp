@@ -1,5 +1,6 @@
 #include "app/frmChild.h"
 
+#include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/frmMain.h"
 #include "app/modMayBSave.h"
@@ -42,7 +43,7 @@ void guarded(const QString& sProc, const std::function<void()>& f)
     }
 }
 
-classBoss* boss() { return ProgramObjects::As<classBoss>(QStringLiteral("g_Boss")); }
+classBoss* boss() { return ProgramObjects::Boss(); }
 
 // "mnuUnits(1)" -> "mnuUnits" and 1; a plain name gives -1.
 QString baseName(const QString& sName, int* index)
@@ -336,7 +337,7 @@ void frmChild::InitMenus()
         if (QFileInfo(debug.filePath(QStringLiteral("DontSavePrinterInfoUponFileSave"))).isDir())
             MenuItem(QStringLiteral("mnuPrnDefaults"))->setChecked(true);
     }
-    if (auto* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")))
+    if (auto* recent = ProgramObjects::Recent())
         FillRecentMenu(recent->Captions());
     else
         FillRecentMenu({});
@@ -494,7 +495,7 @@ void frmChild::runMenuCommand(const QString& base, int index)
         {"mnuFilePrint", [this] { mnuFilePrint_Click(); }},
         {"mnuNWPSetup", [&na] { na("thermal printer setup"); }},
         {"mnuFileRecent", [idx] {
-             auto* recent = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent"));
+             auto* recent = ProgramObjects::Recent();
              classBoss* b = boss();
              if (recent && b)
                  b->FileOpen(recent->GetText(static_cast<int16_t>(idx + 1)), true);

@@ -2,6 +2,8 @@
 // scroll bars and the corner square; the deferred re-layout after a resize; the white label
 // area; and the events of the surface, the scroll bars, the ruler area and the keyboard.
 
+#include "design/DesignObjects.h"
+#include "app/AppObjects.h"
 #include "app/frmChild.h"
 
 #include "app/DesignSurface.h"
@@ -152,7 +154,7 @@ int16_t vbShift(Qt::KeyboardModifiers m)
 
 bool frmChild::RulersOption()
 {
-    const auto* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    const auto* boss = ProgramObjects::Boss();
     return !boss || boss->GetRulersVis();
 }
 
@@ -234,7 +236,7 @@ void frmChild::buildSurface()
 
 int16_t frmChild::SurfaceZoom() const
 {
-    if (auto* d = static_cast<classDesigner*>(m_local.Get(QStringLiteral("g_Designer")).get()))
+    if (auto* d = m_local.g_Designer.get())
         return d->GetZoom() > 0 ? d->GetZoom() : int16_t(100);
     return zoomPct();
 }
@@ -341,7 +343,7 @@ void frmChild::fnbAlignComponents(bool bReDraaw)
     m_tray.fLeft = m_tray.fTop = rulers ? M : 0.0f;
     placeTray();
     float fWidth = m_fVirtualBorderWidth, fHeight = m_fVirtualBorderHeight;
-    if (auto* layout = static_cast<classLayout*>(m_local.Get(QStringLiteral("g_Layout")).get())) {
+    if (auto* layout = m_local.g_Layout.get()) {
         fWidth = layout->GetLabelWidth();
         fHeight = layout->GetLabelHeight();
     }
@@ -373,7 +375,7 @@ void frmChild::fnbAlignComponents(bool bReDraaw)
 
 void frmChild::fnbDoEverything()
 {
-    auto* designer = static_cast<classDesigner*>(m_local.Get(QStringLiteral("g_Designer")).get());
+    auto* designer = m_local.g_Designer.get();
     // The surface shows the document's zoom: the designer takes the zoom's percent.
     if (designer)
         designer->SetZoom(zoomPct());
@@ -394,7 +396,7 @@ void frmChild::DrawVirtualDesignBorder()
     const SurfaceSettings kept = picDraw->Settings();
     try {
         float fLeft = 0, fTop = 0;
-        if (const auto* pal = CurrentDocument::As<classWorkingPalette>(QStringLiteral("g_WorkPalette"))) {
+        if (const auto* pal = CurrentDocument::WorkPalette()) {
             fLeft = pal->GetMarginLeft();
             fTop = pal->GetMarginTop();
         }
@@ -529,7 +531,7 @@ void frmChild::TimerMove_Timer()
                                           COMutils::ConvertUnitsValue(m_fMouseY, 5, nUnits));
     }
     // An insert tool is chosen: the properties window makes way.
-    const auto* toolBox = ProgramObjects::As<classToolBox>(QStringLiteral("g_ToolBox"));
+    const auto* toolBox = ProgramObjects::ToolBox();
     if (toolBox && toolBox->GetAtomState() != 0)
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
             prop->HideWindow();

@@ -195,7 +195,7 @@ int ShowWelcomeDlg(bool& bShowWelcome, QStringList& recentFiles)
     if (s_shower)
         return s_shower(bShowWelcome, recentFiles);
     QStringList recent;
-    if (const classRecent* r = ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")))
+    if (const classRecent* r = ProgramObjects::Recent())
         recent = r->Files();
     frmGreet dlg(recent, false, QApplication::activeWindow());
     dlg.exec();

@@ -52,16 +52,10 @@ private:
     frmChild& m_frm;
 };
 
-template <class T>
-T* local(const frmChild& frm, const char* sRef)
-{
-    return static_cast<T*>(frm.LocalObjects().Get(QString::fromLatin1(sRef)).get());
-}
-
 // Empties the window's undo history.
 void undoClear(const frmChild& frm)
 {
-    if (auto* undo = local<classUndo>(frm, "g_UndoStack"))
+    if (auto* undo = frm.LocalObjects().g_UndoStack.get())
         undo->UndoClear();
 }
 
@@ -230,7 +224,7 @@ bool lc_fnbPopupStuff(frmChild& frm, QPoint pt)
     guarded(QStringLiteral("lc_fnbPopupStuff"), [&] {
         if (g_bPlivant)
             return;
-        if (const auto* mickey = local<classMickey>(frm, "g_Mickey"); mickey && !mickey->IsPopUpMenuEnabled())
+        if (const auto* mickey = frm.LocalObjects().g_Mickey.get(); mickey && !mickey->IsPopUpMenuEnabled())
             return;
         QMenu* edit = frm.Menu(QStringLiteral("mnuEdit"));
         if (!edit)
@@ -248,7 +242,7 @@ bool lc_fnbPopupStuff(frmChild& frm, QPoint pt)
 void lc_fnInitZoom(frmChild& frm, bool bMenu, bool /*bToolbar*/)
 {
     guarded(QStringLiteral("lc_fnInitZoom"), [&frm, bMenu] {
-        const auto* zoom = local<classZoom>(frm, "g_Zoom");
+        const auto* zoom = frm.LocalObjects().g_Zoom.get();
         const classZoom steps;
         for (int16_t i = 0; i < steps.Steps(); ++i) {
             const QString t = QString::number(steps.GetStep(i)) + u'%';
@@ -267,7 +261,7 @@ void lc_mnuView_Click(frmChild& frm, bool bZoomItems)
 {
     guarded(QStringLiteral("lc_mnuView_Click"), [&frm, bZoomItems] {
         if (bZoomItems) {
-            const auto* zoom = local<classZoom>(frm, "g_Zoom");
+            const auto* zoom = frm.LocalObjects().g_Zoom.get();
             bool ticked = false;
             for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuZoom"), i); ++i) {
                 const bool match = !ticked && zoom &&
@@ -284,7 +278,7 @@ void lc_mnuZoom_Click(frmChild& frm, int16_t Index)
 {
     guarded(QStringLiteral("lc_mnuZoom_Click(") + QString::number(Index) + u')', [&frm, Index] {
         QAction* a = frm.MenuItem(QStringLiteral("mnuZoom"), Index);
-        auto* zoom = local<classZoom>(frm, "g_Zoom");
+        auto* zoom = frm.LocalObjects().g_Zoom.get();
         if (!a || !zoom)
             return;
         Hourglass busy(frm);
@@ -355,7 +349,7 @@ void lc_InsertNewObject(frmChild& frm, int16_t nKind, int16_t nPropSmarts)
             return;
         bucket->UnSelectAll(false, 1);
         a->SelectMe(true, 1);
-        const auto* units = local<classUnits>(frm, "g_Units");
+        const auto* units = frm.LocalObjects().g_Units.get();
         const float w = a->GetWidth(), h = a->GetHeight();
         lc_StsMouseDelta(units ? units->fConvertUnits(w) : w, units ? units->fConvertUnits(h) : h);
         bucket->ReeDoo(true, nPropSmarts);
@@ -414,7 +408,7 @@ void lc_mnuTools_Click(frmChild& frm)
         }
         frm.MenuItem(QStringLiteral("mnuUnitsTop"))->setEnabled(true);
         frm.MenuItem(QStringLiteral("mnuGrid"))->setEnabled(true);
-        const auto* units = local<classUnits>(frm, "g_Units");
+        const auto* units = frm.LocalObjects().g_Units.get();
         const int16_t current = IndexOfUnits(units ? units->GetUnits() : classUnits::kInches);
         for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuUnits"), i); ++i)
             a->setChecked(i == current);
@@ -424,7 +418,7 @@ void lc_mnuTools_Click(frmChild& frm)
 void lc_mnuUnits_Click(frmChild& frm, int16_t Index)
 {
     guarded(QStringLiteral("lc_mnuUnits_Click"), [&frm, Index] {
-        auto* units = local<classUnits>(frm, "g_Units");
+        auto* units = frm.LocalObjects().g_Units.get();
         if (!units)
             return;
         {

@@ -41,7 +41,7 @@ int pixelsY(double twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsY
 // The extent of the current document's objects along one direction.
 float maxExtent(bool bRight)
 {
-    const auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    const auto* bucket = CurrentDocument::Bucket();
     float fMax = 0;
     if (!bucket)
         return fMax;
@@ -90,12 +90,12 @@ void applyBar(QScrollBar* bar, const SurfaceLayout::ScrollBar& b)
         bar->raise();
 }
 
-classMickey* currentMickey() { return CurrentDocument::As<classMickey>(QStringLiteral("g_Mickey")); }
-classAtomCol* currentBucket() { return CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket")); }
+classMickey* currentMickey() { return CurrentDocument::Mickey(); }
+classAtomCol* currentBucket() { return CurrentDocument::Bucket(); }
 
 bool labelLocked()
 {
-    const auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    const auto* label = CurrentDocument::Label();
     return label && label->bLabelLock;
 }
 

@@ -1,94 +1,101 @@
 #include "core/ProgramObjects.h"
 
-#include <QHash>
-
 namespace ProgramObjects {
 namespace {
-std::map<QString, Factory>& factories()
+QList<std::function<void()>>& releases()
 {
-    static std::map<QString, Factory> f;
-    return f;
+    static QList<std::function<void()>> r;
+    return r;
 }
-std::map<QString, DocumentIdSetter>& idSetters()
+
+template <auto Member>
+bool registered()
 {
-    static std::map<QString, DocumentIdSetter> f;
-    return f;
+    return bool((All().*Member).factory);
 }
-QList<std::pair<QString, std::shared_ptr<void>>>& objects()
+
+template <auto Member>
+bool create()
 {
-    static QList<std::pair<QString, std::shared_ptr<void>>> o;
+    return CreateOne(All().*Member);
+}
+
+template <auto Member>
+void forget()
+{
+    (All().*Member).factory = nullptr;
+}
+
+template <auto Member>
+constexpr Entry entry(int nOrder, const char* sGlobal, const char* sClass, const char* sCurrent = nullptr)
+{
+    return {nOrder, sGlobal, sClass, sCurrent, &registered<Member>, &create<Member>, &forget<Member>};
+}
+}
+
+Objects& All()
+{
+    static Objects o;
     return o;
-}
 }
 
 const QList<Entry>& Table()
 {
+    using O = Objects;
     static const QList<Entry> t = {
-        {6, "g_Boss", "classBoss", nullptr},
-        {7, "g_PBagListMem", "classNWPPBagList", nullptr},
-        {8, "g_PBagList", "classNWPPBagList", nullptr},
-        {9, "g_CustomListMgr", "classCustomListMgr", nullptr},
-        {10, "g_EXPList", "classEXPList", nullptr},
-        {11, "g_GUIContext", "classGUIContext", nullptr},
-        {12, "g_LabelWizardWindow", "classLabelWizard_Window", nullptr},
-        {13, "g_LayoutStag", "classLayout", "g_Layout"},
-        {14, "g_PBoss", "classPBoss", nullptr},
-        {15, "g_Clippy", "classClippy", nullptr},
-        {16, "g_Recent", "classRecent", nullptr},
-        {17, "g_Prop", "classProp", nullptr},
-        {18, "g_LTMgr", "classLTMgr", nullptr},
-        {19, "g_ToolBox", "classToolBox", nullptr},
-        {20, "g_UndoStackStag", "classUndo", "g_UndoStack"},
-        {21, "g_LabelStag", "classLabel", "g_Label"},
-        {22, "g_BucketStag", "classAtomCol", "g_Bucket"},
-        {23, "g_EDSPreviewStag", "classEDSPreview", "g_EDSPreview"},
-        {24, "g_UnitsStag", "classUnits", "g_Units"},
-        {25, "g_GridStag", "classGrid", "g_Grid"},
-        {26, "g_PrinterStag", "classPrinterMDI", "g_Printer"},
-        {27, "g_ZoomStag", "classZoom", "g_Zoom"},
-        {28, "g_MickeyStag", "classMickey", "g_Mickey"},
-        {29, "g_WorkPaletteStag", "classWorkingPalette", "g_WorkPalette"},
-        {30, "g_DesignerStag", "classDesigner", "g_Designer"},
+        entry<&O::g_Boss>(6, "g_Boss", "classBoss"),
+        entry<&O::g_PBagListMem>(7, "g_PBagListMem", "classNWPPBagList"),
+        entry<&O::g_PBagList>(8, "g_PBagList", "classNWPPBagList"),
+        entry<&O::g_CustomListMgr>(9, "g_CustomListMgr", "classCustomListMgr"),
+        entry<&O::g_EXPList>(10, "g_EXPList", "classEXPList"),
+        entry<&O::g_GUIContext>(11, "g_GUIContext", "classGUIContext"),
+        entry<&O::g_LabelWizardWindow>(12, "g_LabelWizardWindow", "classLabelWizard_Window"),
+        entry<&O::g_LayoutStag>(13, "g_LayoutStag", "classLayout", "g_Layout"),
+        entry<&O::g_PBoss>(14, "g_PBoss", "classPBoss"),
+        entry<&O::g_Clippy>(15, "g_Clippy", "classClippy"),
+        entry<&O::g_Recent>(16, "g_Recent", "classRecent"),
+        entry<&O::g_Prop>(17, "g_Prop", "classProp"),
+        entry<&O::g_LTMgr>(18, "g_LTMgr", "classLTMgr"),
+        entry<&O::g_ToolBox>(19, "g_ToolBox", "classToolBox"),
+        entry<&O::g_UndoStackStag>(20, "g_UndoStackStag", "classUndo", "g_UndoStack"),
+        entry<&O::g_LabelStag>(21, "g_LabelStag", "classLabel", "g_Label"),
+        entry<&O::g_BucketStag>(22, "g_BucketStag", "classAtomCol", "g_Bucket"),
+        entry<&O::g_EDSPreviewStag>(23, "g_EDSPreviewStag", "classEDSPreview", "g_EDSPreview"),
+        entry<&O::g_UnitsStag>(24, "g_UnitsStag", "classUnits", "g_Units"),
+        entry<&O::g_GridStag>(25, "g_GridStag", "classGrid", "g_Grid"),
+        entry<&O::g_PrinterStag>(26, "g_PrinterStag", "classPrinterMDI", "g_Printer"),
+        entry<&O::g_ZoomStag>(27, "g_ZoomStag", "classZoom", "g_Zoom"),
+        entry<&O::g_MickeyStag>(28, "g_MickeyStag", "classMickey", "g_Mickey"),
+        entry<&O::g_WorkPaletteStag>(29, "g_WorkPaletteStag", "classWorkingPalette", "g_WorkPalette"),
+        entry<&O::g_DesignerStag>(30, "g_DesignerStag", "classDesigner", "g_Designer"),
     };
     return t;
 }
 
-void RegisterFactory(const QString& sGlobal, Factory factory) { factories()[sGlobal] = std::move(factory); }
-
-bool HasFactory(const QString& sGlobal) { return factories().count(sGlobal) != 0; }
-
-void ClearFactories() { factories().clear(); }
-
-void RegisterDocumentIdSetter(const QString& sGlobal, DocumentIdSetter setter)
+void ClearFactories()
 {
-    idSetters()[sGlobal] = std::move(setter);
+    for (const Entry& e : Table())
+        e.forget();
+    All().g_EDSStag.factory = nullptr;
+    All().setMickeyDocumentId = nullptr;
 }
 
-void SetDocumentId(const QString& sGlobal, void* object, int16_t nID)
-{
-    auto it = idSetters().find(sGlobal);
-    if (object && it != idSetters().end() && it->second)
-        it->second(object, nID);
-}
+void NoteCreated(std::function<void()> release) { releases().append(std::move(release)); }
 
 CreateResult CreateAll(const std::function<void(const QString&)>& onFailure)
 {
     CreateResult r;
     for (const Entry& e : Table()) {
         const QString g = QString::fromLatin1(e.sGlobal);
-        auto it = factories().find(g);
-        if (it == factories().end() || !it->second) {
+        if (!e.registered()) {
             r.unavailable << g;
             continue;
         }
         try {
-            std::shared_ptr<void> p = it->second();
-            if (!p) {
+            if (e.create())
+                r.created << g;
+            else
                 r.unavailable << g;
-                continue;
-            }
-            objects().append({g, std::move(p)});
-            r.created << g;
         } catch (...) {
             if (onFailure)
                 onFailure(g);
@@ -97,84 +104,67 @@ CreateResult CreateAll(const std::function<void(const QString&)>& onFailure)
     return r;
 }
 
-bool CreateOne(const QString& sGlobal)
-{
-    auto it = factories().find(sGlobal);
-    if (it == factories().end() || !it->second)
-        return false;
-    std::shared_ptr<void> p = it->second();
-    if (!p)
-        return false;
-    objects().append({sGlobal, std::move(p)});
-    return true;
-}
-
 void ReleaseAll()
 {
-    auto& o = objects();
-    while (!o.isEmpty())
-        o.removeLast();
+    auto& r = releases();
+    while (!r.isEmpty())
+        r.takeLast()();
 }
 
-std::shared_ptr<void> Get(const QString& sGlobal)
-{
-    for (const auto& [name, p] : objects())
-        if (name == sGlobal)
-            return p;
-    return {};
-}
-
-std::shared_ptr<void> Make(const QString& sGlobal)
-{
-    auto it = factories().find(sGlobal);
-    return (it == factories().end() || !it->second) ? nullptr : it->second();
-}
-
-}
-
-// g_EDS's stand-alone object is made by start-up before the table (object 5).
-const QStringList& DocumentObjects::Names()
-{
-    static const QStringList n = {"g_EDS",   "g_Layout", "g_UndoStack", "g_Label",   "g_Bucket",
-                                  "g_EDSPreview", "g_Units", "g_Grid", "g_Printer", "g_Zoom",
-                                  "g_Mickey", "g_WorkPalette", "g_Designer"};
-    return n;
 }
 
 DocumentObjects DocumentObjects::StandAlone()
 {
+    const ProgramObjects::Objects& o = ProgramObjects::All();
     DocumentObjects d;
-    d.Set(QStringLiteral("g_EDS"), ProgramObjects::Get(QStringLiteral("g_EDSStag")));
-    for (const auto& e : ProgramObjects::Table())
-        if (e.sCurrent)
-            d.Set(QString::fromLatin1(e.sCurrent), ProgramObjects::Get(QString::fromLatin1(e.sGlobal)));
+    d.g_EDS = o.g_EDSStag.object;
+    d.g_Layout = o.g_LayoutStag.object;
+    d.g_UndoStack = o.g_UndoStackStag.object;
+    d.g_Label = o.g_LabelStag.object;
+    d.g_Bucket = o.g_BucketStag.object;
+    d.g_EDSPreview = o.g_EDSPreviewStag.object;
+    d.g_Units = o.g_UnitsStag.object;
+    d.g_Grid = o.g_GridStag.object;
+    d.g_Printer = o.g_PrinterStag.object;
+    d.g_Zoom = o.g_ZoomStag.object;
+    d.g_Mickey = o.g_MickeyStag.object;
+    d.g_WorkPalette = o.g_WorkPaletteStag.object;
+    d.g_Designer = o.g_DesignerStag.object;
     return d;
 }
-
-QString DocumentObjects::StandAloneGlobal(const QString& sCurrent) { return sCurrent + QStringLiteral("Stag"); }
 
 DocumentObjects DocumentObjects::NewForDocument(int16_t nID)
 {
-    static const QStringList order = {"g_Label",  "g_Bucket", "g_Units",       "g_Grid",      "g_Zoom",
-                                      "g_Mickey", "g_WorkPalette", "g_Designer", "g_EDSPreview", "g_EDS",
-                                      "g_UndoStack", "g_Printer", "g_Layout"};
+    using ProgramObjects::Make;
+    const ProgramObjects::Objects& o = ProgramObjects::All();
+    // The order a document window makes them in.
     DocumentObjects d;
     d.m_nID = nID;
-    for (const QString& r : order) {
-        std::shared_ptr<void> p = ProgramObjects::Make(StandAloneGlobal(r));
-        ProgramObjects::SetDocumentId(StandAloneGlobal(r), p.get(), nID);
-        d.Set(r, std::move(p));
-    }
+    d.g_Label = Make(o.g_LabelStag);
+    d.g_Bucket = Make(o.g_BucketStag);
+    d.g_Units = Make(o.g_UnitsStag);
+    d.g_Grid = Make(o.g_GridStag);
+    d.g_Zoom = Make(o.g_ZoomStag);
+    d.g_Mickey = Make(o.g_MickeyStag);
+    if (d.g_Mickey && o.setMickeyDocumentId)
+        o.setMickeyDocumentId(*d.g_Mickey, nID);
+    d.g_WorkPalette = Make(o.g_WorkPaletteStag);
+    d.g_Designer = Make(o.g_DesignerStag);
+    d.g_EDSPreview = Make(o.g_EDSPreviewStag);
+    d.g_EDS = Make(o.g_EDSStag);
+    d.g_UndoStack = Make(o.g_UndoStackStag);
+    d.g_Printer = Make(o.g_PrinterStag);
+    d.g_Layout = Make(o.g_LayoutStag);
     return d;
 }
 
-std::shared_ptr<void> DocumentObjects::Get(const QString& sCurrent) const
+bool DocumentObjects::operator==(const DocumentObjects& o) const
 {
-    auto it = m_refs.find(sCurrent);
-    return it == m_refs.end() ? nullptr : it->second;
+    return g_EDS == o.g_EDS && g_Layout == o.g_Layout && g_UndoStack == o.g_UndoStack && g_Label == o.g_Label &&
+           g_Bucket == o.g_Bucket && g_EDSPreview == o.g_EDSPreview && g_Units == o.g_Units && g_Grid == o.g_Grid &&
+           g_Printer == o.g_Printer && g_Zoom == o.g_Zoom && g_Mickey == o.g_Mickey &&
+           g_WorkPalette == o.g_WorkPalette && g_Designer == o.g_Designer;
 }
-
-void DocumentObjects::Set(const QString& sCurrent, std::shared_ptr<void> p) { m_refs[sCurrent] = std::move(p); }
 
 namespace CurrentDocument {
 namespace {
@@ -188,5 +178,4 @@ void PointAt(const DocumentObjects& set) { cur() = set; }
 void PointAtStandAlone() { cur() = DocumentObjects::StandAlone(); }
 const DocumentObjects& Current() { return cur(); }
 int16_t ID() { return cur().ID(); }
-std::shared_ptr<void> Ref(const QString& sCurrent) { return cur().Get(sCurrent); }
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The design classes' program-wide objects: the factories of the toolbox, the stand-alone
-// mouse handler and designer (each document window makes its own from the same factories).
+// The design classes' program-wide objects (each document window makes its own mouse handler,
+// designer, grid, zoom, palette and undo stack from the same factories).
 
-namespace DesignObjects {
-// Registers each factory unless one is already registered (a test's own).
-void RegisterFactories();
+#include "core/ProgramObjects.h"
+
+namespace ProgramObjects {
+inline classToolBox* ToolBox() { return All().g_ToolBox.get(); }
+inline classCustomListMgr* CustomListMgr() { return All().g_CustomListMgr.get(); }
+// The stand-alone undo stack: its depth is the program-wide setting new documents copy.
+inline classUndo* UndoStackStag() { return All().g_UndoStackStag.get(); }
 }

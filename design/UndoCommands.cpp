@@ -10,7 +10,7 @@ namespace {
 void undoStep(bool bUndo, const QString& sProc)
 {
     try {
-        classUndo* undo = CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack"));
+        classUndo* undo = CurrentDocument::UndoStack();
         if (!undo)
             throw VbError(91, QStringLiteral("Object variable not set"), sProc);
         undo->UndoAction(bUndo);

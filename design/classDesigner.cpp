@@ -63,7 +63,7 @@ void classDesigner::LayoutChanged(bool bNotifyAll, void* childForm)
     if (g_bMainLoaded && hooks().relayout)
         hooks().relayout(bNotifyAll, childForm);
     // The out-of-bounds check of the current document's objects (its answer is not used).
-    if (CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"))) {
+    if (CurrentDocument::Bucket()) {
         if (const auto& check = classAtomCol::Gates().outtaBoundsWarning)
             check(false);
     }

@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "core/COMutils.h"
 #include "core/Globals1.h"
-#include "core/ProgramObjects.h"
+#include "design/DesignObjects.h"
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
@@ -44,10 +44,10 @@ IDesignSurface* surface()
     return w ? w->ActiveSurface() : nullptr;
 }
 
-classAtomCol* bucket() { return CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket")); }
-classUndo* undoStack() { return CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")); }
-classDesigner* designer() { return CurrentDocument::As<classDesigner>(QStringLiteral("g_Designer")); }
-classToolBox* toolBox() { return ProgramObjects::As<classToolBox>(QStringLiteral("g_ToolBox")); }
+classAtomCol* bucket() { return CurrentDocument::Bucket(); }
+classUndo* undoStack() { return CurrentDocument::UndoStack(); }
+classDesigner* designer() { return CurrentDocument::Designer(); }
+classToolBox* toolBox() { return ProgramObjects::ToolBox(); }
 
 int16_t activeTool()
 {
@@ -64,7 +64,7 @@ void setPointer(int16_t nCode)
 // Inches to the current document's units.
 float toDocUnits(float fInches)
 {
-    const classUnits* u = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+    const classUnits* u = CurrentDocument::Units();
     return u ? COMutils::ConvertUnitsValue(fInches, 5, u->GetUnits()) : fInches;
 }
 

@@ -16,7 +16,7 @@ const QString kProc = QStringLiteral("classToolBox::SetAtomState()");
 // The current document's designer sets the pointer of the active surface.
 void setCursor(int16_t nPointer)
 {
-    if (auto* designer = CurrentDocument::As<classDesigner>(QStringLiteral("g_Designer")))
+    if (auto* designer = CurrentDocument::Designer())
         designer->SetMousePtr(nPointer);
 }
 
@@ -74,7 +74,7 @@ void classToolBox::SetAtomState(int16_t nTool, bool /*bUnused*/, bool bBlankStat
     step([] {
         ++g_nToolChangeDepth;
         if (g_nToolChangeDepth < 2) {
-            if (auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"))) {
+            if (auto* bucket = CurrentDocument::Bucket()) {
                 g_bPropRefreshHold = true;
                 struct Release {
                     ~Release() { g_bPropRefreshHold = false; }
@@ -85,7 +85,7 @@ void classToolBox::SetAtomState(int16_t nTool, bool /*bUnused*/, bool bBlankStat
         --g_nToolChangeDepth;
     });
     step([] {
-        if (auto* undo = CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")))
+        if (auto* undo = CurrentDocument::UndoStack())
             undo->UndoClear();
     });
     if (nTool == m_nAtomState) {

@@ -1,6 +1,6 @@
 #include "design/classUndo.h"
 
-#include "core/ProgramObjects.h"
+#include "design/DesignObjects.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -45,7 +45,7 @@ QString R(const char* sId) { return g_objPtResource.Text(QLatin1StringView(sId))
 // The current document's object list; the undo operations cannot work without one.
 classAtomCol& currentBucket(const QString& sProc)
 {
-    classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket)
         throw VbError(91, QStringLiteral("Object variable not set"), QStringLiteral("classUndo::") + sProc);
     return *bucket;
@@ -220,10 +220,10 @@ void classUndo::ClearStack(QList<std::shared_ptr<classAtomCol>>& stack)
     }
 }
 
-std::shared_ptr<void> classUndo::MakeProgramObject()
+std::shared_ptr<classUndo> classUndo::MakeProgramObject()
 {
     auto undo = std::make_shared<classUndo>();
-    if (const classUndo* standAlone = ProgramObjects::As<classUndo>(QStringLiteral("g_UndoStackStag")))
+    if (const classUndo* standAlone = ProgramObjects::UndoStackStag())
         undo->SetMax(standAlone->GetMax());
     else
         undo->SetMax(kMaxDepth);

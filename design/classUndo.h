@@ -63,7 +63,7 @@ public:
 
     // The program-object factory of g_UndoStackStag: the first instance made is the stand-alone
     // one and gets depth 5; every later one (a document's) gets the stand-alone depth.
-    static std::shared_ptr<void> MakeProgramObject();
+    static std::shared_ptr<classUndo> MakeProgramObject();
 
 private:
     void RedoClear();

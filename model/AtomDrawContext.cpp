@@ -31,7 +31,7 @@ bool IsSourceDialogOpen() { return call<bool>(providers().sourceDialogOpen, fals
 
 QPointF Margins()
 {
-    const auto* pal = CurrentDocument::As<classWorkingPalette>(QStringLiteral("g_WorkPalette"));
+    const auto* pal = CurrentDocument::WorkPalette();
     if (!pal)
         return {};
     return QPointF(pal->GetMarginLeft(), pal->GetMarginTop());
@@ -40,7 +40,7 @@ QPointF Margins()
 void ZoomRange(int16_t& nMin, int16_t& nMax)
 {
     const classZoom fallback;
-    const auto* z = CurrentDocument::As<classZoom>(QStringLiteral("g_Zoom"));
+    const auto* z = CurrentDocument::Zoom();
     if (!z)
         z = &fallback;
     nMin = z->Min();

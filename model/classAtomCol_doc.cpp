@@ -23,7 +23,7 @@ float classAtomCol::SlamValue(float f) const { return m_gridSnap ? m_gridSnap(f)
 
 int16_t classAtomCol::GridDivisions() const
 {
-    const auto* grid = CurrentDocument::As<classGrid>(QStringLiteral("g_Grid"));
+    const auto* grid = CurrentDocument::Grid();
     return grid ? grid->GetDivisions() : IAtomDocument::GridDivisions();
 }
 

@@ -51,7 +51,7 @@ constexpr int16_t kVkLeft = 37, kVkDown = 40;
 // Records an undo step on the current document's history (none without one).
 void undoSnapshot(int16_t nKind)
 {
-    if (classUndo* undo = CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")))
+    if (classUndo* undo = CurrentDocument::UndoStack())
         undo->Snapshot(nKind);
 }
 

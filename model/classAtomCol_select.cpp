@@ -110,15 +110,15 @@ void classAtomCol::ReDrawAll()
     };
     int16_t nZoom = 100;
     step([&] {
-        if (const auto* designer = CurrentDocument::As<classDesigner>(QStringLiteral("g_Designer")))
+        if (const auto* designer = CurrentDocument::Designer())
             nZoom = designer->GetZoom();
     });
 
     step([&] { SetMouseToBusy(); });
     step([&] {
-        if (auto* palette = CurrentDocument::As<classWorkingPalette>(QStringLiteral("g_WorkPalette")))
+        if (auto* palette = CurrentDocument::WorkPalette())
             palette->SetMargins(0, 0);
-        if (auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"))) {
+        if (auto* label = CurrentDocument::Label()) {
             label->SetCurrentPageNumZB(0);
             label->SetCurrentLabelNumZB(0);
         }
@@ -126,7 +126,7 @@ void classAtomCol::ReDrawAll()
     step([&] { BlankTheDisplay(); });
     step([&] { m_oTargetForm->DrawVirtualDesignBorder(); });
     step([&] {
-        if (const auto* grid = CurrentDocument::As<classGrid>(QStringLiteral("g_Grid")))
+        if (const auto* grid = CurrentDocument::Grid())
             grid->Draw(m_oTargetForm->hdc(), nZoom);
     });
     step([&] { m_oTargetForm->SetErrorBCCaption(QString()); });
@@ -211,7 +211,7 @@ void classAtomCol::MickeySelectByName(const QString& sName, bool bSelect, bool b
         if (bSelect && m_oTargetForm)
             atom->SeeIfIamSelected(m_oTargetForm->hdc(), false);
         if (bDeltaRefresh) {
-            const auto* units = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+            const auto* units = CurrentDocument::Units();
             const int16_t nUnits = units ? units->GetUnits() : classUnits::kInches;
             modVeltraneCommon::lc_StsMouseDelta(
                 COMutils::ConvertUnitsValue(atom->MyWidth(), classUnits::kInches, nUnits),

@@ -185,7 +185,7 @@ bool classAtom::OuttaBorderBounds() const
 {
     if (IsUnselectable())
         return false;
-    const auto* layout = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"));
+    const auto* layout = CurrentDocument::Layout();
     const float fLabelWidth = layout ? layout->GetLabelWidth() : 0.0f;
     const float fLabelHeight = layout ? layout->GetLabelHeight() : 0.0f;
 

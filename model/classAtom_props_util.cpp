@@ -17,7 +17,7 @@ namespace PropsUtil {
 
 int16_t DocUnits()
 {
-    const classUnits* pUnits = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+    const classUnits* pUnits = CurrentDocument::Units();
     const int16_t u = pUnits ? pUnits->GetUnits() : classUnits::kInches;
     return (u == classUnits::kMillimetres || u == classUnits::kCentimetres) ? u : classUnits::kInches;
 }

@@ -24,7 +24,7 @@ float marginTop() { return float(AtomDrawContext::Margins().y()); }
 
 int16_t documentUnits()
 {
-    const auto* units = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+    const auto* units = CurrentDocument::Units();
     return units ? units->GetUnits() : classUnits::kInches;
 }
 

@@ -18,7 +18,7 @@ float RowTop(const classLayout& l, int16_t nRow, float fOffsetTop)
 namespace Globals1 {
 float fnbLabelColumnLeft(bool bPrinterOffset, int16_t nCol)
 {
-    const classLayout* l = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"));
+    const classLayout* l = CurrentDocument::Layout();
     if (!l)
         return 0.0f;
     return LabelPositions::ColumnLeft(*l, nCol, bPrinterOffset ? classLayout::CurrentPrinterPage().fOffsetLeft : 0.0f);
@@ -26,7 +26,7 @@ float fnbLabelColumnLeft(bool bPrinterOffset, int16_t nCol)
 
 float fnbLabelRowTop(bool bPrinterOffset, int16_t nRow)
 {
-    const classLayout* l = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"));
+    const classLayout* l = CurrentDocument::Layout();
     if (!l)
         return 0.0f;
     return LabelPositions::RowTop(*l, nRow, bPrinterOffset ? classLayout::CurrentPrinterPage().fOffsetTop : 0.0f);

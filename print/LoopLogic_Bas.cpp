@@ -9,11 +9,11 @@ namespace LoopLogic_Bas {
 Sheet CurrentSheet()
 {
     Sheet s;
-    if (const classLayout* layout = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"))) {
+    if (const classLayout* layout = CurrentDocument::Layout()) {
         s.nAcross = layout->GetNumAcross();
         s.nDown = layout->GetNumDown();
     }
-    if (const classLabel* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"))) {
+    if (const classLabel* label = CurrentDocument::Label()) {
         s.nStartRowZB = label->StartPrintRowZB();
         s.nStartColZB = label->StartPrintColZB();
         s.bPhoneBook = label->GetPhoneBook();

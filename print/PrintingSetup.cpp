@@ -15,9 +15,9 @@
 #include "printers/PrinterDevice.h"
 
 namespace {
-classLabel* label() { return CurrentDocument::As<classLabel>(QStringLiteral("g_Label")); }
+classLabel* label() { return CurrentDocument::Label(); }
 
-classPrinterMDI* currentPrinter() { return CurrentDocument::As<classPrinterMDI>(QStringLiteral("g_Printer")); }
+classPrinterMDI* currentPrinter() { return CurrentDocument::Printer(); }
 
 // A printer of its own for a table owner.
 class OwnPrinterOwner : public LabelTableOwner {
@@ -60,7 +60,7 @@ void SetPdfOutputFile(const QString& sPath)
 
 std::unique_ptr<LabelTableOwner> MakePrinterOwner(const DocumentObjects& set)
 {
-    if (auto* p = static_cast<classPrinterMDI*>(set.Get(QStringLiteral("g_Printer")).get()))
+    if (auto* p = set.g_Printer.get())
         return std::make_unique<PrintInfoTableOwner>(*p);
     return nullptr;
 }
@@ -71,14 +71,6 @@ std::unique_ptr<LabelTableOwner> MakePdfPrinterOwner()
     owner->Printer().SetPrinterName(QStringLiteral("PDF"));
     owner->Printer().SetPType(kPRN_Win);
     return owner;
-}
-
-void RegisterFactories()
-{
-    if (!ProgramObjects::HasFactory(QStringLiteral("g_LayoutStag")))
-        ProgramObjects::RegisterFactory(QStringLiteral("g_LayoutStag"), [] { return std::make_shared<classLayout>(); });
-    if (!ProgramObjects::HasFactory(QStringLiteral("g_PrinterStag")))
-        ProgramObjects::RegisterFactory(QStringLiteral("g_PrinterStag"), [] { return std::make_shared<classPrinterMDI>(); });
 }
 
 void Install()

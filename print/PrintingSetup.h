@@ -15,8 +15,6 @@ class DocumentObjects;
 namespace PrintingSetup {
 // Installs the connections (start-up; tests that print through the real printer object).
 void Install();
-// Registers the document objects of printing: the page layout and the printer.
-void RegisterFactories();
 // The current document's printer as a job target (null when the document has none).
 IPrintJob* CurrentJob();
 QString CurrentPrinterName();

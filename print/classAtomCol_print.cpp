@@ -26,8 +26,8 @@ void trace(const QString& s)
         classTrace::Current().Log(kModule + s);
 }
 
-classLabel* currentLabel() { return CurrentDocument::As<classLabel>(QStringLiteral("g_Label")); }
-classLayout* currentLayout() { return CurrentDocument::As<classLayout>(QStringLiteral("g_Layout")); }
+classLabel* currentLabel() { return CurrentDocument::Label(); }
+classLayout* currentLayout() { return CurrentDocument::Layout(); }
 
 bool promptOnEveryLabel(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 1; }
 bool promptOnce(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 2; }

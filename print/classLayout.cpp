@@ -212,7 +212,7 @@ bool classLayout::IsDirty(const QString& sCfgFName) const
 {
     jet::OpenOptions o;
     o.readOnly = true;
-    if (const classLabel* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label")))
+    if (const classLabel* label = CurrentDocument::Label())
         if (label->bHasPassword())
             o.password = label->sLabPwd();
     jet::Database db;
@@ -251,7 +251,7 @@ bool classLayout::IsDirty(const QString& sCfgFName) const
 bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nAcross, int16_t nDown,
                                float fLeftOffset, float fTopOffset, const QString& sTitle)
 {
-    classLabel* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    classLabel* label = CurrentDocument::Label();
     if ((label && !label->bWarn_PageMargin) ||
         (g_CmdLine && g_CmdLine->CFlag(R(PtId::ID_BAS_MDISTART_CMDLINEPARAM_Q))))
         return true;
@@ -260,7 +260,7 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
     if (!m_clsPrn)
         return true;
     const LayoutPrinterPage page = m_clsPrn();
-    const classUnits* units = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+    const classUnits* units = CurrentDocument::Units();
     auto conv = [units](float inches) { return units ? units->fConvertUnits(inches) : inches; };
     // The gaps between labels: this layout's when it is the sheet being checked.
     const float gapH = nAcross > 1 ? conv(GetSpaceHorz()) * static_cast<float>(nAcross - 1) : 0.0f;
@@ -285,7 +285,7 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
 
 bool classLayout::CheckMarginsWarning(const QString& sTitle)
 {
-    const classUnits* units = CurrentDocument::As<classUnits>(QStringLiteral("g_Units"));
+    const classUnits* units = CurrentDocument::Units();
     auto conv = [units](float inches) { return units ? units->fConvertUnits(inches) : inches; };
     return CheckMargins(conv(m_fLabelWidth), conv(m_fLabelHeight), m_nAcross, m_nDown, conv(m_fMarginLeft),
                         conv(m_fMarginTop), sTitle);

@@ -10,7 +10,7 @@
 #include "printers/PrinterDevice.h"
 
 namespace {
-classPrinterMDI* currentPrinter() { return CurrentDocument::As<classPrinterMDI>(QStringLiteral("g_Printer")); }
+classPrinterMDI* currentPrinter() { return CurrentDocument::Printer(); }
 }
 
 void classPrinterMDI::InstallProgramHooks()
@@ -18,7 +18,7 @@ void classPrinterMDI::InstallProgramHooks()
     AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().ReadOptions().bPtrOneCopy; };
     SetLayoutSource([] {
         LayoutMetrics m;
-        if (const auto* l = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"))) {
+        if (const auto* l = CurrentDocument::Layout()) {
             m.nAcross = l->GetNumAcross();
             m.nDown = l->GetNumDown();
             m.fLabelWidth = l->GetLabelWidth();
@@ -28,12 +28,12 @@ void classPrinterMDI::InstallProgramHooks()
             m.fMarginLeft = l->GetMarginLeft();
             m.fMarginTop = l->GetMarginTop();
         }
-        if (const auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label")))
+        if (const auto* label = CurrentDocument::Label())
             m.nPostJobBlanks = label->GetPostJobBlanks();
         return m;
     });
     SetCopiesRule([](int16_t nPCopiesType, int16_t nOvrNum) {
-        const auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+        const auto* label = CurrentDocument::Label();
         return label ? label->GetFilePrint_LabMult(nPCopiesType, nOvrNum) : int16_t(1);
     });
     classLabel::SetPrinterCopiesSource([] {

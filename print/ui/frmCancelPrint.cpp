@@ -94,7 +94,7 @@ void frmCancelPrint::Form_Load()
                                            QStringLiteral("nPrevMode=") + QString::number(nPrevMode) +
                                                QStringLiteral(" is illegal"));
         lblStatus->clear();
-        const classLayout* layout = CurrentDocument::As<classLayout>(QStringLiteral("g_Layout"));
+        const classLayout* layout = CurrentDocument::Layout();
         m_sPageWord = layout && layout->Is_1x1() ? g_objPtResource.ID_FRM_CANCELPR_LABEL()
                                                  : g_objPtResource.ID_FRM_CANCELPR_PAGE();
         if (nPrevMode == 2) {

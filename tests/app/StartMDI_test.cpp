@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/frmGreet.h"
 #include "core/classCmdLine.h"
@@ -7,6 +8,10 @@
 #include "core/AppState.h"
 #include "core/InstanceChannel.h"
 #include "core/ProgramObjects.h"
+#include "core/classUnits.h"
+#include "design/classMickey.h"
+#include "design/classZoom.h"
+#include "model/classLabel.h"
 #include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 
@@ -107,18 +112,18 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
     ScopedDialogService scoped(&dlg);
     ProgramObjects::ClearFactories();
     QStringList made;
-    auto factory = [&made](const char* name) {
-        return [&made, name]() -> std::shared_ptr<void> {
+    // A test's own factories, registered out of order, count what they make.
+    auto counted = [&made]<class T>(ProgramObjects::Slot<T>& slot, const char* name) {
+        slot.factory = [&made, name] {
             made << QString::fromLatin1(name);
-            return std::make_shared<int>(0);
+            return std::make_shared<T>();
         };
     };
-    for (const char* g : {"g_ZoomStag", "g_UnitsStag", "g_EDSStag", "g_LabelStag"})
-        ProgramObjects::RegisterFactory(QString::fromLatin1(g), factory(g));
-    ProgramObjects::RegisterFactory("g_Boss", [&made]() -> std::shared_ptr<void> {
-        made << QStringLiteral("g_Boss");
-        return std::make_shared<classBoss>();
-    });
+    ProgramObjects::Objects& o = ProgramObjects::All();
+    counted(o.g_ZoomStag, "g_ZoomStag");
+    counted(o.g_UnitsStag, "g_UnitsStag");
+    counted(o.g_LabelStag, "g_LabelStag");
+    counted(o.g_Boss, "g_Boss");
     {
         auto s = StartMDI::Main({"-Q"}, opts());
         // Printing registers its own objects (the page layout, and the printer when it is built).
@@ -134,19 +139,22 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             EXPECT_TRUE(created.contains(QString::fromLatin1(g))) << g;
             created.removeAll(QString::fromLatin1(g));
         }
-        EXPECT_EQ(created, (kEarly + QStringList{"g_EDSStag", "g_Boss", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
+        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
-        EXPECT_EQ(made, (QStringList{"g_EDSStag", "g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
+        EXPECT_EQ(made, (QStringList{"g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
+        // The data-source object is made before the table, or listed first when unavailable.
+        ASSERT_FALSE(s->unavailable.isEmpty());
+        EXPECT_EQ(s->unavailable.first(), QStringLiteral("g_EDSStag"));
         EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
         EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));
         // The current-document references point at the stand-alone set.
-        EXPECT_EQ(CurrentDocument::Ref("g_Units"), ProgramObjects::Get("g_UnitsStag"));
-        EXPECT_EQ(CurrentDocument::Ref("g_EDS"), ProgramObjects::Get("g_EDSStag"));
-        EXPECT_EQ(CurrentDocument::Ref("g_Mickey"), ProgramObjects::Get("g_MickeyStag"));
-        EXPECT_NE(CurrentDocument::Ref("g_Mickey"), nullptr);
+        EXPECT_EQ(CurrentDocument::Units(), o.g_UnitsStag.get());
+        EXPECT_EQ(CurrentDocument::Current().g_EDS, o.g_EDSStag.object);
+        EXPECT_EQ(CurrentDocument::Mickey(), o.g_MickeyStag.get());
+        EXPECT_NE(CurrentDocument::Mickey(), nullptr);
     }
-    EXPECT_EQ(ProgramObjects::Get("g_Boss"), nullptr);
+    EXPECT_EQ(ProgramObjects::Boss(), nullptr);
     ProgramObjects::ClearFactories();
 }
 

@@ -1,9 +1,11 @@
 // Each document window has its own undo history with the stand-alone depth, and the Undo and
 // Redo captions follow the window that becomes current.
 
+#include "design/DesignObjects.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
+#include "app/AppObjects.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
 #include "design/classGrid.h"
@@ -29,15 +31,11 @@ TEST(UndoWindows, EachWindowShowsItsOwnHistory)
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
     ProgramObjects::ClearFactories();
-    ProgramObjects::RegisterFactory("g_UnitsStag", [] { return std::make_shared<classUnits>(); });
-    ProgramObjects::RegisterFactory("g_GridStag", [] { return std::make_shared<classGrid>(); });
-    ProgramObjects::RegisterFactory("g_ZoomStag", [] { return std::make_shared<classZoom>(); });
-    ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
-    ProgramObjects::RegisterFactory("g_UndoStackStag", classUndo::MakeProgramObject);
+    ProgramObjects::RegisterStandardFactories();
     ProgramObjects::CreateAll();
     CurrentDocument::PointAtStandAlone();
     g_nLastChildID = 1;
-    auto* stag = ProgramObjects::As<classUndo>("g_UndoStackStag");
+    auto* stag = ProgramObjects::UndoStackStag();
     ASSERT_NE(stag, nullptr);
     EXPECT_EQ(stag->GetMax(), 5);
     stag->SetMax(3);
@@ -50,7 +48,7 @@ TEST(UndoWindows, EachWindowShowsItsOwnHistory)
         frmChild* a = w.NewChildFrm(0, "/tmp/a.lab", false);
         ASSERT_TRUE(a);
         settle();
-        auto* undoA = CurrentDocument::As<classUndo>("g_UndoStack");
+        auto* undoA = CurrentDocument::UndoStack();
         ASSERT_NE(undoA, nullptr);
         EXPECT_NE(undoA, stag);
         EXPECT_EQ(undoA->GetMax(), 3);
@@ -61,7 +59,7 @@ TEST(UndoWindows, EachWindowShowsItsOwnHistory)
         settle();
         ASSERT_FALSE(captions.isEmpty());
         EXPECT_EQ(captions.last(), QStringLiteral("&Undo|Red&o"));   // the new window's empty history
-        auto* undoB = CurrentDocument::As<classUndo>("g_UndoStack");
+        auto* undoB = CurrentDocument::UndoStack();
         ASSERT_NE(undoB, undoA);
         undoB->Snapshot(8);
         undoB->UndoAction(true);

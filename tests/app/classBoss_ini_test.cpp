@@ -1,6 +1,7 @@
 #include "app/classBoss.h"
 #include "core/AppState.h"
-#include "core/ProgramObjects.h"
+#include "app/AppObjects.h"
+#include "design/DesignObjects.h"
 #include "core/ProgramOptions.h"
 #include "core/classRecent.h"
 #include "design/classUndo.h"
@@ -29,8 +30,8 @@ protected:
         classBoss::SetScreenSizeForDefaults(1024, 768);
         ScreenMetrics::Reset();
         ProgramObjects::ReleaseAll();
-        ProgramObjects::RegisterFactory(QStringLiteral("g_Recent"), [] { return std::make_shared<classRecent>(); });
-        ASSERT_TRUE(ProgramObjects::CreateOne(QStringLiteral("g_Recent")));
+        ProgramObjects::RegisterStandardFactories();
+        ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
         ProgramOptions::Reset();
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
         g_bPlivant = false;
@@ -46,7 +47,7 @@ protected:
         g_bEditMode = false;
         QFile::remove(Settings::SettingsFile());
     }
-    static classRecent& recent() { return *ProgramObjects::As<classRecent>(QStringLiteral("g_Recent")); }
+    static classRecent& recent() { return *ProgramObjects::Recent(); }
     static void store(const QString& section, const QString& key, const QString& value)
     {
         ASSERT_TRUE(Settings::SaveSetting(kApp, section, key, value));
@@ -225,7 +226,7 @@ TEST_F(BossIni, EveryValueGoesRoundTheStore)
 
     ProgramOptions::Reset();
     ProgramObjects::ReleaseAll();
-    ASSERT_TRUE(ProgramObjects::CreateOne(QStringLiteral("g_Recent")));
+    ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
     classBoss again;
     again.SetUp_IniRead();
     EXPECT_EQ(snapshot(again), before);
@@ -278,7 +279,7 @@ TEST_F(BossIni, RecentFilesAreReadUpToTheFirstMissingKeyAndOnlyWhenTheyExist)
         for (const auto& [k, v] : c.keys)
             store("MRU_Files", k, v);
         ProgramObjects::ReleaseAll();
-        ASSERT_TRUE(ProgramObjects::CreateOne(QStringLiteral("g_Recent")));
+        ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
         classBoss boss;
         boss.SetUp_IniRead();
         EXPECT_EQ(recent().Files(), c.want) << c.what;
@@ -419,9 +420,8 @@ TEST_F(BossIni, TheStoreIsWrittenOnceAndOnlyAfterItWasRead)
 
 TEST_F(BossIni, TheUndoDepthIsTheStandAloneUndoObjects)
 {
-    ProgramObjects::RegisterFactory(QStringLiteral("g_UndoStackStag"), classUndo::MakeProgramObject);
-    ASSERT_TRUE(ProgramObjects::CreateOne(QStringLiteral("g_UndoStackStag")));
-    auto* undo = ProgramObjects::As<classUndo>(QStringLiteral("g_UndoStackStag"));
+    ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_UndoStackStag));
+    auto* undo = ProgramObjects::UndoStackStag();
     const struct {
         const char* stored;   // null: missing
         int16_t depth;

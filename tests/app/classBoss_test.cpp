@@ -123,8 +123,8 @@ TEST_F(Documents, ANewDocumentSavedClosedAndOpenedAgainShowsItsObjects)
     EXPECT_FALSE(c->AmIDirty());   // nothing changed yet
     c->BucketLocal()->AddAtom(atom(1, "Text1"));
     c->BucketLocal()->AddAtom(atom(2, "Barcode1"));
-    static_cast<classGrid*>(c->LocalObjects().Get("g_Grid").get())->SetDivisions(8);
-    static_cast<classUnits*>(c->LocalObjects().Get("g_Units").get())->SetUnits(classUnits::kCentimetres);
+    c->LocalObjects().g_Grid.get()->SetDivisions(8);
+    c->LocalObjects().g_Units.get()->SetUnits(classUnits::kCentimetres);
     EXPECT_TRUE(c->AmIDirty());
 
     const QString file = path("Round.lab");
@@ -144,10 +144,10 @@ TEST_F(Documents, ANewDocumentSavedClosedAndOpenedAgainShowsItsObjects)
     frmChild* d = active();
     ASSERT_TRUE(d);
     EXPECT_EQ(names(d->BucketLocal()), (QStringList{"Text1", "Barcode1"}));
-    EXPECT_EQ(static_cast<classGrid*>(d->LocalObjects().Get("g_Grid").get())->GetDivisions(), 8);
-    EXPECT_EQ(static_cast<classUnits*>(d->LocalObjects().Get("g_Units").get())->GetUnits(), classUnits::kCentimetres);
+    EXPECT_EQ(d->LocalObjects().g_Grid.get()->GetDivisions(), 8);
+    EXPECT_EQ(d->LocalObjects().g_Units.get()->GetUnits(), classUnits::kCentimetres);
     EXPECT_FALSE(d->AmIDirty());
-    EXPECT_EQ(ProgramObjects::As<classRecent>("g_Recent")->GetText(1), file);
+    EXPECT_EQ(ProgramObjects::Recent()->GetText(1), file);
     EXPECT_EQ(CurrentDocument::ID(), again);
 }
 
@@ -334,10 +334,10 @@ TEST_F(Documents, ObjectsDrawThemselvesAtTheirPlacesOnTheLabelArea)
     box->AtomSetUp(AtomKind::Rectangle, 1.0f, 0.5f, 1.5f, 0.75f, false);
     box->StoreMemberText(*classAtom::FindMember("m_nDrawWidth"), QStringLiteral("0"));   // one pixel
     ASSERT_TRUE(c->BucketLocal()->AddAtom(box));
-    auto* zoom = static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get());
+    auto* zoom = c->LocalObjects().g_Zoom.get();
     for (int16_t pct : {int16_t(100), int16_t(200)}) {
         zoom->SetZoomPct(pct);
-        if (auto* designer = static_cast<classDesigner*>(c->LocalObjects().Get("g_Designer").get()))
+        if (auto* designer = c->LocalObjects().g_Designer.get())
             designer->SetZoom(pct);   // the surface's zoom, as the zoom command sets it
         c->fnbDoEverything();
         const QImage img = c->RenderSurface();

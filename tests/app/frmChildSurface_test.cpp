@@ -4,7 +4,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
-#include "core/ProgramObjects.h"
+#include "app/AppObjects.h"
 #include "core/WindowServices.h"
 #include "core/classUnits.h"
 #include "design/SurfaceLayout.h"
@@ -42,14 +42,9 @@ protected:
     void SetUp() override
     {
         ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterFactory("g_UnitsStag", [] { return std::make_shared<classUnits>(); });
-        ProgramObjects::RegisterFactory("g_GridStag", [] { return std::make_shared<classGrid>(); });
-        ProgramObjects::RegisterFactory("g_ZoomStag", [] { return std::make_shared<classZoom>(); });
-        ProgramObjects::RegisterFactory("g_WorkPaletteStag", [] { return std::make_shared<classWorkingPalette>(); });
-        ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
-        ProgramObjects::RegisterFactory("g_LayoutStag", [] { return std::make_shared<classLayout>(); });
-        ProgramObjects::RegisterFactory("g_LabelStag", [] { return std::make_shared<classLabel>(); });
-        registerFactories();
+        ProgramObjects::RegisterStandardFactories();
+        // No application controller: the windows take their own defaults.
+        ProgramObjects::All().g_Boss.factory = nullptr;
         ProgramObjects::CreateAll();
         CurrentDocument::PointAtStandAlone();
         g_nLastChildID = 1;
@@ -70,8 +65,6 @@ protected:
         ProgramObjects::ReleaseAll();
         ProgramObjects::ClearFactories();
     }
-    // More classes for a fixture (after the common ones, before they are made).
-    virtual void registerFactories() {}
     static void settle()
     {
         for (int i = 0; i < 5; ++i)
@@ -85,12 +78,12 @@ protected:
     }
     static void setZoom(frmChild* c, int16_t pct)
     {
-        static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get())->SetZoomPct(pct);
-        if (auto* d = static_cast<classDesigner*>(c->LocalObjects().Get("g_Designer").get()))
+        c->LocalObjects().g_Zoom.get()->SetZoomPct(pct);
+        if (auto* d = c->LocalObjects().g_Designer.get())
             d->SetZoom(pct);
         c->fnbDoEverything();
     }
-    static classLayout* layout(frmChild* c) { return static_cast<classLayout*>(c->LocalObjects().Get("g_Layout").get()); }
+    static classLayout* layout(frmChild* c) { return c->LocalObjects().g_Layout.get(); }
     static void addBox(frmChild* c, float l, float t, float r, float b)
     {
         auto box = std::make_shared<classAtom>();
@@ -261,7 +254,7 @@ TEST_F(Surface, ThePointerPositionShowsInTheDocumentsUnitsWhenTheMouseRests)
     frmChild* c = open("/tmp/p.lab");
     ASSERT_TRUE(c);
     setZoom(c, 100);
-    auto* units = static_cast<classUnits*>(c->LocalObjects().Get("g_Units").get());
+    auto* units = c->LocalObjects().g_Units.get();
     const struct {
         int16_t units;
         const char* text;
@@ -541,9 +534,9 @@ TEST_F(SurfaceCommands, ADoubleClickRefreshesThePropertiesUnlessTheLabelIsLocked
 
 TEST_F(SurfaceCommands, WithTheRulersOptionOffTheTraySitsInTheCornerAndNoRulerIsDrawn)
 {
-    ProgramObjects::RegisterFactory("g_Boss", [] { return std::make_shared<classBoss>(); });
-    ASSERT_TRUE(ProgramObjects::CreateOne("g_Boss"));
-    auto* boss = ProgramObjects::As<classBoss>("g_Boss");
+    ProgramObjects::All().g_Boss.factory = [] { return std::make_shared<classBoss>(); };
+    ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Boss));
+    auto* boss = ProgramObjects::Boss();
     ASSERT_TRUE(boss);
     boss->SetRulersVis(0);
     c->fnbDoEverything();
@@ -564,7 +557,6 @@ TEST_F(SurfaceCommands, WithTheRulersOptionOffTheTraySitsInTheCornerAndNoRulerIs
 
 class SurfaceEvents : public SurfaceCommands {
 protected:
-    void registerFactories() override { DesignObjects::RegisterFactories(); }
     void SetUp() override
     {
         SurfaceCommands::SetUp();
@@ -589,7 +581,7 @@ protected:
 
 TEST_F(SurfaceEvents, AClickSelectsTheObjectAndADragMovesIt)
 {
-    ASSERT_TRUE(CurrentDocument::As<classMickey>("g_Mickey"));
+    ASSERT_TRUE(CurrentDocument::Mickey());
     ASSERT_EQ(CurrentDocument::ID(), c->GetInternalID());
     click(1.25f, 0.625f);   // inside the box
     EXPECT_TRUE(box->IsSelected());
@@ -611,7 +603,7 @@ TEST_F(SurfaceEvents, AClickSelectsTheObjectAndADragMovesIt)
 // the pointer exactly, only the stored position snaps.
 TEST_F(SurfaceEvents, ADragSnapsToTheDocumentsGridWhenSnapIsOn)
 {
-    auto* grid = static_cast<classGrid*>(c->LocalObjects().Get(QStringLiteral("g_Grid")).get());
+    auto* grid = c->LocalObjects().g_Grid.get();
     ASSERT_TRUE(grid);
     grid->SetDivisions(4);
     grid->SetSnap(true);
@@ -649,7 +641,7 @@ TEST_F(SurfaceEvents, TheRulersIndicatorsFollowTheDraggedObjectsCorner)
 
 TEST_F(SurfaceEvents, AnInsertToolHidesThePropertiesWhenTheMouseRests)
 {
-    auto* tools = ProgramObjects::As<classToolBox>("g_ToolBox");
+    auto* tools = ProgramObjects::ToolBox();
     ASSERT_TRUE(tools);
     mouse(c, QEvent::MouseMove, 2.0f, 2.0f, Qt::NoButton);
     c->TimerMove_Timer();

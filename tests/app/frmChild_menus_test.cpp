@@ -3,6 +3,7 @@
 #include "app/modMayBSave.h"
 #include "app/modVeltraneCommon_menus.h"
 #include "core/AppState.h"
+#include "app/AppObjects.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
 #include "design/classGrid.h"
@@ -33,12 +34,7 @@ protected:
     void SetUp() override
     {
         ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterFactory("g_UnitsStag", [] { return std::make_shared<classUnits>(); });
-        ProgramObjects::RegisterFactory("g_GridStag", [] { return std::make_shared<classGrid>(); });
-        ProgramObjects::RegisterFactory("g_ZoomStag", [] { return std::make_shared<classZoom>(); });
-        ProgramObjects::RegisterFactory("g_WorkPaletteStag", [] { return std::make_shared<classWorkingPalette>(); });
-        ProgramObjects::RegisterFactory("g_BucketStag", [] { return std::make_shared<classAtomCol>(); });
-        ProgramObjects::RegisterFactory("g_UndoStackStag", classUndo::MakeProgramObject);
+        ProgramObjects::RegisterStandardFactories();
         ProgramObjects::CreateAll();
         CurrentDocument::PointAtStandAlone();
         g_nLastChildID = 1;
@@ -196,7 +192,7 @@ TEST_F(ChildMenus, UnitsEntriesSetAndTickTheUnits)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/u.lab", false);
-    auto* units = static_cast<classUnits*>(c->LocalObjects().Get("g_Units").get());
+    auto* units = c->LocalObjects().g_Units.get();
     struct Case {
         int16_t units;   // before the Tools menu opens
         int ticked;
@@ -221,7 +217,7 @@ TEST_F(ChildMenus, ZoomEntriesAreTheStepsAndSetTheirPercent)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/z.lab", false);
-    auto* zoom = static_cast<classZoom*>(c->LocalObjects().Get("g_Zoom").get());
+    auto* zoom = c->LocalObjects().g_Zoom.get();
     QStringList captions;
     for (int i = 0; QAction* a = c->MenuItem("mnuZoom", i); ++i)
         captions << a->text();
@@ -254,7 +250,7 @@ TEST_F(ChildMenus, SaveAllSavesEveryDocumentAndClosesNone)
     w.show();
     frmChild* a = w.NewChildFrm(0, "/tmp/s1.lab", false);
     frmChild* b = w.NewChildFrm(0, "/tmp/s2.lab", false);
-    static_cast<classGrid*>(a->LocalObjects().Get("g_Grid").get())->SetShow(true);   // a has changes, b none
+    a->LocalObjects().g_Grid.get()->SetShow(true);   // a has changes, b none
     settle();
     b->MenuItem("mnuFileSaveAll")->trigger();
     settle();
@@ -286,7 +282,7 @@ TEST_F(ChildMenus, CloseAllCancelledClosesNothing)
     w.show();
     frmChild* a = w.NewChildFrm(0, "/tmp/c3.lab", false);
     w.NewChildFrm(0, "/tmp/c4.lab", false);
-    static_cast<classGrid*>(a->LocalObjects().Get("g_Grid").get())->SetShow(true);
+    a->LocalObjects().g_Grid.get()->SetShow(true);
     int asked = 0;
     modMayBSave::SetChooser([&asked](QList<classMayBSave>&, bool) {
         ++asked;
@@ -539,7 +535,7 @@ TEST_F(ChildMenus, UndoItemsFollowTheCurrentDocumentsHistory)
     modVeltraneCommon::InstallUndoMenuSink();
     frmChild* c = w.NewChildFrm(0, "/tmp/undo.lab", false);
     settle();
-    auto* undo = static_cast<classUndo*>(c->LocalObjects().Get("g_UndoStack").get());
+    auto* undo = c->LocalObjects().g_UndoStack.get();
     ASSERT_TRUE(undo);
     addAtom(c, AtomKind::Line, false);
     undo->Snapshot(1);

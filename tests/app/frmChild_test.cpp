@@ -1,6 +1,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
+#include "app/AppObjects.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
 #include "design/classGrid.h"
@@ -18,10 +19,7 @@ protected:
     void SetUp() override
     {
         ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterFactory("g_UnitsStag", [] { return std::make_shared<classUnits>(); });
-        ProgramObjects::RegisterFactory("g_GridStag", [] { return std::make_shared<classGrid>(); });
-        ProgramObjects::RegisterFactory("g_ZoomStag", [] { return std::make_shared<classZoom>(); });
-        ProgramObjects::RegisterFactory("g_WorkPaletteStag", [] { return std::make_shared<classWorkingPalette>(); });
+        ProgramObjects::RegisterStandardFactories();
         ProgramObjects::CreateAll();
         CurrentDocument::PointAtStandAlone();
         g_nLastChildID = 1;
@@ -40,10 +38,7 @@ protected:
     }
     static bool pointsAt(const frmChild* c)
     {
-        for (const QString& r : DocumentObjects::Names())
-            if (CurrentDocument::Ref(r) != (c ? c->LocalObjects().Get(r) : ProgramObjects::Get(DocumentObjects::StandAloneGlobal(r))))
-                return false;
-        return true;
+        return CurrentDocument::Current() == (c ? c->LocalObjects() : DocumentObjects::StandAlone());
     }
 };
 
@@ -57,7 +52,7 @@ TEST_F(DocumentWindows, ActivationRepointsTheThirteenReferencesAndCloseGivesThem
     settle();
     EXPECT_EQ(CurrentDocument::ID(), 2);
     EXPECT_TRUE(pointsAt(a));
-    EXPECT_NE(CurrentDocument::Ref("g_Zoom"), ProgramObjects::Get("g_ZoomStag"));
+    EXPECT_NE(CurrentDocument::Zoom(), ProgramObjects::All().g_ZoomStag.get());
 
     frmChild* b = w.NewChildFrm(0, "/tmp/b.lab", false);
     settle();
@@ -116,7 +111,7 @@ TEST_F(DocumentWindows, CloseGoesAheadOnlyWhenTheAskedSaveSucceeded)
         frmMain w;
         w.show();
         frmChild* c = w.NewChildFrm(0, "/tmp/c.lab", false);
-        static_cast<classGrid*>(c->LocalObjects().Get("g_Grid").get())->SetShow(true);
+        c->LocalObjects().g_Grid.get()->SetShow(true);
         EXPECT_TRUE(c->AmIDirty());
         dlg.PushResult(k.answer);
         EXPECT_EQ(c->close(), k.closes) << k.answer << " " << k.saverResult;

@@ -9,6 +9,7 @@
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
+#include "app/AppObjects.h"
 #include "design/DesignObjects.h"
 #include "design/classDesigner.h"
 #include "design/classMickey.h"
@@ -159,18 +160,18 @@ protected:
         m_layout->SetLabelWidth(4);
         m_layout->SetLabelHeight(2);
         DocumentObjects set;
-        set.Set(QStringLiteral("g_Bucket"), m_list);
-        set.Set(QStringLiteral("g_Units"), m_units);
-        set.Set(QStringLiteral("g_Designer"), m_designer);
-        set.Set(QStringLiteral("g_UndoStack"), m_undo);
-        set.Set(QStringLiteral("g_Zoom"), m_zoom);
-        set.Set(QStringLiteral("g_WorkPalette"), m_palette);
-        set.Set(QStringLiteral("g_Layout"), m_layout);
+        set.g_Bucket = m_list;
+        set.g_Units = m_units;
+        set.g_Designer = m_designer;
+        set.g_UndoStack = m_undo;
+        set.g_Zoom = m_zoom;
+        set.g_WorkPalette = m_palette;
+        set.g_Layout = m_layout;
         CurrentDocument::PointAt(set);
 
-        DesignObjects::RegisterFactories();
+        ProgramObjects::RegisterStandardFactories();
         ProgramObjects::ReleaseAll();
-        ASSERT_TRUE(ProgramObjects::CreateOne(QStringLiteral("g_ToolBox")));
+        ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_ToolBox));
 
         m_window.m_surface = &m_surface;
         WindowServices::SetCurrentDocumentWindow(&m_window);
@@ -195,7 +196,7 @@ protected:
         m_guard.reset();
     }
 
-    classToolBox& ToolBox() { return *ProgramObjects::As<classToolBox>(QStringLiteral("g_ToolBox")); }
+    classToolBox& ToolBox() { return *ProgramObjects::ToolBox(); }
     // An object of a kind in the rectangle, named and numbered by the list.
     classAtom* Add(int16_t nKind, float x1, float y1, float x2, float y2)
     {

@@ -134,16 +134,16 @@ TEST_F(DesignerTest, EachDocumentGetsItsOwnDesignerAndMouseHandler)
 {
     const DocumentObjects a = DocumentObjects::NewForDocument(11);
     const DocumentObjects b = DocumentObjects::NewForDocument(12);
-    auto* ma = static_cast<classMickey*>(a.Get(QStringLiteral("g_Mickey")).get());
-    auto* mb = static_cast<classMickey*>(b.Get(QStringLiteral("g_Mickey")).get());
+    auto* ma = a.g_Mickey.get();
+    auto* mb = b.g_Mickey.get();
     ASSERT_TRUE(ma && mb);
     EXPECT_NE(ma, mb);
     EXPECT_EQ(ma->InternalID(), 11);
     EXPECT_EQ(mb->InternalID(), 12);
     EXPECT_TRUE(ma->IsEnabled());
-    EXPECT_TRUE(a.Get(QStringLiteral("g_Designer")));
-    EXPECT_NE(a.Get(QStringLiteral("g_Designer")), b.Get(QStringLiteral("g_Designer")));
-    EXPECT_EQ(static_cast<classDesigner*>(a.Get(QStringLiteral("g_Designer")).get())->GetZoom(), 100);
+    EXPECT_TRUE(a.g_Designer);
+    EXPECT_NE(a.g_Designer, b.g_Designer);
+    EXPECT_EQ(a.g_Designer.get()->GetZoom(), 100);
 }
 
 }

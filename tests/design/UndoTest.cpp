@@ -1,6 +1,7 @@
 // The undo history: depth, action-kind texts, snapshot/undo/redo sequences on a real object
 // list, the menu and tool captions, and the Edit > Undo / Redo commands.
 
+#include "design/DesignObjects.h"
 #include "core/ProgramObjects.h"
 #include "design/UndoCommands.h"
 #include "design/classUndo.h"
@@ -31,8 +32,8 @@ struct UndoFixture : ::testing::Test {
         bucket->InternalID(kDocID);
         AtomDocuments::Register(kDocID, bucket.get());
         DocumentObjects set;
-        set.Set(QStringLiteral("g_Bucket"), bucket);
-        set.Set(QStringLiteral("g_UndoStack"), undo);
+        set.g_Bucket = bucket;
+        set.g_UndoStack = undo;
         CurrentDocument::PointAt(set);
         classUndo::SetMenuSink([this](const QString& u, bool ue, const QString& r, bool re) {
             menuCalls << Line(u, ue, r, re);
@@ -377,15 +378,15 @@ TEST(UndoProgramObject, StandAloneDepthFiveAndDocumentsCopyIt)
 {
     ProgramObjects::ReleaseAll();
     ProgramObjects::ClearFactories();
-    ProgramObjects::RegisterFactory(QStringLiteral("g_UndoStackStag"), classUndo::MakeProgramObject);
+    ProgramObjects::All().g_UndoStackStag.factory = classUndo::MakeProgramObject;
     ProgramObjects::CreateAll();
-    auto* stag = ProgramObjects::As<classUndo>(QStringLiteral("g_UndoStackStag"));
+    auto* stag = ProgramObjects::UndoStackStag();
     ASSERT_NE(stag, nullptr);
     EXPECT_EQ(stag->GetMax(), 5);
 
     stag->SetMax(2);   // the settings store's value
     const DocumentObjects doc = DocumentObjects::NewForDocument(3);
-    auto* mine = static_cast<classUndo*>(doc.Get(QStringLiteral("g_UndoStack")).get());
+    auto* mine = doc.g_UndoStack.get();
     ASSERT_NE(mine, nullptr);
     EXPECT_NE(mine, stag);
     EXPECT_EQ(mine->GetMax(), 2);

@@ -103,8 +103,8 @@ protected:
         m_label = std::make_shared<classLabel>();
         m_grid = std::make_shared<classGrid>();
         DocumentObjects set = CurrentDocument::Current();
-        set.Set(QStringLiteral("g_Label"), m_label);
-        set.Set(QStringLiteral("g_Grid"), m_grid);
+        set.g_Label = m_label;
+        set.g_Grid = m_grid;
         CurrentDocument::PointAt(set);
         WindowServices::SetPropertiesWindow(&m_recProps);
         m_list.InternalID(12);
@@ -647,7 +647,7 @@ TEST_F(AtomColSelectTest, GridDivisionsComeFromTheCurrentDocumentsGrid)
     EXPECT_TRUE(a->Arrow_KeyDown(39, 0));
     EXPECT_FLOAT_EQ(a->GetLeft(), 1.125f);
     DocumentObjects set = CurrentDocument::Current();
-    set.Set(QStringLiteral("g_Grid"), nullptr);
+    set.g_Grid = nullptr;
     CurrentDocument::PointAt(set);
     EXPECT_EQ(m_list.GridDivisions(), 16);
 }
@@ -662,8 +662,8 @@ protected:
         m_undo = std::make_shared<classUndo>();
         m_undo->SetMax(5);
         DocumentObjects set = CurrentDocument::Current();
-        set.Set(QStringLiteral("g_UndoStack"), m_undo);
-        set.Set(QStringLiteral("g_Bucket"), std::shared_ptr<classAtomCol>(&m_list, [](classAtomCol*) {}));
+        set.g_UndoStack = m_undo;
+        set.g_Bucket = std::shared_ptr<classAtomCol>(&m_list, [](classAtomCol*) {});
         CurrentDocument::PointAt(set);
         m_box = Add(AtomKind::Rectangle, "Box", 1, 1, 2, 2);
         m_line = Add(AtomKind::Line, "Line", 0.5f, 0.5f, 1.5f, 1);

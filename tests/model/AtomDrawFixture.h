@@ -104,7 +104,7 @@ protected:
         auto pal = std::make_shared<classWorkingPalette>();
         pal->SetMargins(left, top);
         DocumentObjects set;
-        set.Set(QStringLiteral("g_WorkPalette"), pal);
+        set.g_WorkPalette = pal;
         CurrentDocument::PointAt(set);
     }
 

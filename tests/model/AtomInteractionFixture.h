@@ -38,9 +38,9 @@ protected:
         m_layout->SetLabelWidth(4);
         m_layout->SetLabelHeight(2);
         DocumentObjects set;
-        set.Set(QStringLiteral("g_Units"), m_units);
-        set.Set(QStringLiteral("g_WorkPalette"), m_palette);
-        set.Set(QStringLiteral("g_Layout"), m_layout);
+        set.g_Units = m_units;
+        set.g_WorkPalette = m_palette;
+        set.g_Layout = m_layout;
         CurrentDocument::PointAt(set);
         WindowServices::SetStatusBar(&m_status);
         WindowServices::SetPropertiesWindow(&m_props);

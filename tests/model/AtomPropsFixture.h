@@ -18,7 +18,7 @@ public:
         DocumentObjects set;
         auto units = std::make_shared<classUnits>();
         units->SetUnits(nUnits);
-        set.Set(QStringLiteral("g_Units"), units);
+        set.g_Units = units;
         CurrentDocument::PointAt(set);
     }
     ~ScopedDocUnits() { CurrentDocument::PointAt(m_saved); }

@@ -19,16 +19,17 @@ struct CurrentDoc {
     CurrentDoc()
     {
         DocumentObjects d;
-        d.Set(QStringLiteral("g_Label"), label);
-        d.Set(QStringLiteral("g_Layout"), layout);
-        d.Set(QStringLiteral("g_Units"), units);
+        d.g_Label = label;
+        d.g_Layout = layout;
+        d.g_Units = units;
         CurrentDocument::PointAt(d);
     }
     ~CurrentDoc() { CurrentDocument::PointAt(previous); }
-    void Add(const QString& name, std::shared_ptr<void> p)
+    template <class T>
+    void Add(std::shared_ptr<T> DocumentObjects::*ref, std::shared_ptr<T> p)
     {
         DocumentObjects d = CurrentDocument::Current();
-        d.Set(name, std::move(p));
+        d.*ref = std::move(p);
         CurrentDocument::PointAt(d);
     }
 };

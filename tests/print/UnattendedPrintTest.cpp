@@ -2,6 +2,7 @@
 // printed from a beginning label in phone-book order; the PDF is rendered with pdftoppm and
 // every label position is read back with ZXingReader.
 
+#include "app/AppObjects.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "core/ProgramObjects.h"
@@ -141,11 +142,11 @@ TEST(UnattendedPrint, BeginningLabelAndOrderOnTheSheet)
 {
     Demo d;
     auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(d.dir.path()));
-    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    classBoss* boss = ProgramObjects::Boss();
     ASSERT_NE(boss, nullptr);
     ASSERT_NE(boss->FileOpen(d.lab, false), -1);
-    auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
-    auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    auto* label = CurrentDocument::Label();
+    auto* bucket = CurrentDocument::Bucket();
     ASSERT_TRUE(label && bucket);
     label->SetPhoneBook(true);
     label->StartPrintRowZB(2);
@@ -185,12 +186,12 @@ TEST(UnattendedPrint, TheSameJobArrivesThroughACupsQueue)
     } remove{q};
     Demo d;
     auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(d.dir.path()));
-    classBoss* boss = ProgramObjects::As<classBoss>(QStringLiteral("g_Boss"));
+    classBoss* boss = ProgramObjects::Boss();
     ASSERT_NE(boss, nullptr);
     ASSERT_NE(boss->FileOpen(d.lab, false), -1);
-    auto* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
-    auto* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
-    auto* printer = CurrentDocument::As<classPrinterMDI>(QStringLiteral("g_Printer"));
+    auto* label = CurrentDocument::Label();
+    auto* bucket = CurrentDocument::Bucket();
+    auto* printer = CurrentDocument::Printer();
     ASSERT_TRUE(label && bucket && printer);
     PrinterCatalogue::Current().InitAvailPtrs();
     printer->Setup(q, device.Uri());

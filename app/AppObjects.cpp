@@ -1,0 +1,48 @@
+#include "app/AppObjects.h"
+
+#include "app/classBoss.h"
+#include "core/classRecent.h"
+#include "core/classUnits.h"
+#include "design/classDesigner.h"
+#include "design/classGrid.h"
+#include "design/classMickey.h"
+#include "design/classToolBox.h"
+#include "design/classUndo.h"
+#include "design/classZoom.h"
+#include "model/IAtomDocument.h"
+#include "model/classAtomCol.h"
+#include "model/classLTMgr.h"
+#include "model/classLabel.h"
+#include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
+
+namespace ProgramObjects {
+
+void RegisterStandardFactories()
+{
+    Objects& o = All();
+    RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
+    RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
+    RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });
+    RegisterDefault(o.g_LTMgr, [] {
+        auto pool = std::make_shared<classLTMgr>();
+        AtomPicturePool::Set(pool.get());
+        return pool;
+    });
+    RegisterDefault(o.g_ToolBox, [] { return std::make_shared<classToolBox>(); });
+    RegisterDefault(o.g_UndoStackStag, classUndo::MakeProgramObject);
+    RegisterDefault(o.g_LabelStag, [] { return std::make_shared<classLabel>(); });
+    RegisterDefault(o.g_BucketStag, [] { return std::make_shared<classAtomCol>(); });
+    RegisterDefault(o.g_UnitsStag, [] { return std::make_shared<classUnits>(); });
+    RegisterDefault(o.g_GridStag, [] { return std::make_shared<classGrid>(); });
+    RegisterDefault(o.g_PrinterStag, [] { return std::make_shared<classPrinterMDI>(); });
+    RegisterDefault(o.g_ZoomStag, [] { return std::make_shared<classZoom>(); });
+    RegisterDefault(o.g_MickeyStag, [] { return std::make_shared<classMickey>(); });
+    RegisterDefault(o.g_WorkPaletteStag, [] { return std::make_shared<classWorkingPalette>(); });
+    RegisterDefault(o.g_DesignerStag, [] { return std::make_shared<classDesigner>(); });
+    // A document's mouse handler carries the document's identifier.
+    if (!o.setMickeyDocumentId)
+        o.setMickeyDocumentId = [](classMickey& m, int16_t nID) { m.InternalID(nID); };
+}
+
+}
