@@ -420,10 +420,17 @@ bool LaunchThisCommand(const QString& sCommand)
     return false;
 }
 
+QString HandOffFailedText()
+{
+    return QStringLiteral("Another Veltrane is running but did not take this command line; nothing was done.");
+}
+
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 {
     auto s = std::make_unique<Session>();
-    const QString server = options.serverName.isEmpty() ? InstanceChannel::ServerName() : options.serverName;
+    QString sChannelTrouble;
+    const QString server =
+        options.serverName.isEmpty() ? InstanceChannel::ServerName(&sChannelTrouble) : options.serverName;
 
     // 1-2
     s->created << QStringLiteral("g_Resource");
@@ -462,6 +469,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
         }
         s->course = Course::HandedOff;
+        if (!s->bHandOffAcknowledged)
+            DialogService::Current().MsgBox(HandOffFailedText(), Vb::vbExclamation, AppInfo::ProgramTitle());
         return s;
     }
 
@@ -620,7 +629,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             if (w)
                 receive(w, cmd);
         });
-        if (!s->channel->Listen(server))
+        if (server.isEmpty())
+            trace(QStringLiteral("StartMDI::Main() no single-instance channel: ") + sChannelTrouble);
+        else if (!s->channel->Listen(server))
             trace(QStringLiteral("StartMDI::Main() the single-instance channel could not listen on ") + server);
     });
 
@@ -668,6 +679,8 @@ int Run()
     // A print-mode start ends once the job is done; its outcome is the exit status.
     if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed))
         return CmdLinePrintStatus() == 0 ? 0 : 1;
+    if (s->course == Course::HandedOff && !s->bHandOffAcknowledged)
+        return 1;
     if (s->course != Course::Running || !s->main)
         return 0;
     QApplication::setQuitOnLastWindowClosed(true);

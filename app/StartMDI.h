@@ -58,6 +58,8 @@ public:
     bool bAtomDefs = false;   // the object defaults were set up (released at the end)
 };
 
+// The message of a later start whose command line the running instance did not acknowledge.
+QString HandOffFailedText();
 // The start-up sequence for the given arguments (without the program path).
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options = {});
 // The program: runs Main on the application's arguments and the event loop while needed.

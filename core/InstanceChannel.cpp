@@ -4,10 +4,16 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QFile>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,20 +25,89 @@ InstanceChannel::InstanceChannel(QObject* parent) : QObject(parent) {}
 
 InstanceChannel::~InstanceChannel() { Close(); }
 
-QString InstanceChannel::ServerName() { return ServerNameFor(Folders::DataFolder()); }
+QString InstanceChannel::ServerName(QString* why) { return ServerNameFor(Folders::DataFolder(), why); }
 
-QString InstanceChannel::ServerNameFor(const QString& sDataFolder)
+QString InstanceChannel::ServerNameFor(const QString& sDataFolder, QString* why)
 {
-    const QByteArray folder = sDataFolder.toUtf8();
-    const QByteArray h = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12);
-    return QStringLiteral("veltrane-%1-%2").arg(static_cast<qulonglong>(::getuid())).arg(QString::fromLatin1(h));
+    const QString folder = ChannelFolder(why);
+    if (folder.isEmpty())
+        return {};
+    return folder + u'/' + SocketFileName(sDataFolder);
+}
+
+QString InstanceChannel::SocketFileName(const QString& sDataFolder)
+{
+    const QByteArray h = QCryptographicHash::hash(sDataFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QStringLiteral("veltrane-") + QString::fromLatin1(h);
+}
+
+bool InstanceChannel::IsPrivateFolder(const QString& path, QString* why)
+{
+    auto fail = [&](const QString& reason) {
+        if (why)
+            *why = path + QStringLiteral(": ") + reason;
+        return false;
+    };
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("not a directory"));
+    if (st.st_uid != ::geteuid())
+        return fail(QStringLiteral("owned by user %1").arg(st.st_uid));
+    if ((st.st_mode & 077) != 0)
+        return fail(QStringLiteral("open to other users (mode %1)").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')));
+    return true;
+}
+
+QString InstanceChannel::ChannelFolder(QString* why)
+{
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime, why))
+        return QDir::cleanPath(runtime);
+    const QString own = QDir::tempPath() + QStringLiteral("/veltrane-run-%1").arg(static_cast<qulonglong>(::geteuid()));
+    // mkdir does not follow a link planted under the name; an existing entry is checked.
+    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST) {
+        if (why)
+            *why = own + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    return IsPrivateFolder(own, why) ? own : QString();
+}
+
+bool InstanceChannel::PeerIsSameUser(qintptr socketDescriptor)
+{
+    if (socketDescriptor < 0)
+        return false;
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 ||
+        len != sizeof cred)
+        return false;
+    return cred.uid == ::geteuid();
+}
+
+namespace {
+// Connects to name and keeps the connection only when the listener runs as this user.
+bool connectToOwn(QLocalSocket& s, const QString& name, int timeoutMs)
+{
+    if (name.isEmpty())
+        return false;
+    s.connectToServer(name);
+    if (!s.waitForConnected(timeoutMs))
+        return false;
+    if (!InstanceChannel::PeerIsSameUser(s.socketDescriptor())) {
+        s.abort();
+        return false;
+    }
+    return true;
+}
 }
 
 bool InstanceChannel::IsAnotherInstanceRunning(const QString& name)
 {
     QLocalSocket s;
-    s.connectToServer(name);
-    const bool ok = s.waitForConnected(1500);
+    const bool ok = connectToOwn(s, name, 1500);
     if (ok)
         s.disconnectFromServer();
     return ok;
@@ -41,8 +116,7 @@ bool InstanceChannel::IsAnotherInstanceRunning(const QString& name)
 bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const QString& name)
 {
     QLocalSocket s;
-    s.connectToServer(name);
-    if (!s.waitForConnected(timeoutMs))
+    if (!connectToOwn(s, name, timeoutMs))
         return false;
     QByteArray block;
     {
@@ -65,6 +139,8 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
 bool InstanceChannel::Listen(const QString& name)
 {
     Close();
+    if (name.isEmpty())
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::onNewConnection);
@@ -95,6 +171,12 @@ void InstanceChannel::onNewConnection()
 {
     while (QLocalSocket* s = m_server->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        // Commands come only from this user's own processes.
+        if (!PeerIsSameUser(s->socketDescriptor())) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         connect(s, &QLocalSocket::readyRead, this, [this, s] {
             QString text;
             QDataStream in(s);

@@ -1,7 +1,9 @@
 #pragma once
-// The single-instance channel. The first start listens on a local socket named for the user
-// (and the data folder); a later start connects, sends its command text and waits for the
-// acknowledgement. The running instance queues every command it receives and hands them to
+// The single-instance channel. The first start listens on a local socket named for the data
+// folder, in a folder only the user can enter ($XDG_RUNTIME_DIR, else a 0700 folder of ours in
+// the temporary folder, both checked for owner and mode); a later start connects, checks that
+// the listener runs as the same user, sends its command text and waits for the
+// acknowledgement. The listener takes commands only from peers of its own user. The running instance queues every command it receives and hands them to
 // its handler one at a time, only while it is ready: a command that arrives during start-up
 // or while another runs waits its turn; none is dropped or nested.
 
@@ -23,16 +25,30 @@ public:
     explicit InstanceChannel(QObject* parent = nullptr);
     ~InstanceChannel() override;
 
-    // The socket name for this user and data folder.
-    static QString ServerName();
-    static QString ServerNameFor(const QString& sDataFolder);
-    // True when another instance answers on the channel.
+    // The socket path for this user and data folder; empty when no private folder is usable
+    // (the reason then goes to *why).
+    static QString ServerName(QString* why = nullptr);
+    static QString ServerNameFor(const QString& sDataFolder, QString* why = nullptr);
+    // The socket's file name in the channel folder for a data folder.
+    static QString SocketFileName(const QString& sDataFolder);
+    // The folder of the user's channels: $XDG_RUNTIME_DIR when it is private, else
+    // <temp>/veltrane-run-<uid> (made 0700 when missing). Empty when neither is a directory of
+    // this user that nobody else may enter.
+    static QString ChannelFolder(QString* why = nullptr);
+    // True when path is a real directory (not a link) owned by this user with no access for
+    // group or others.
+    static bool IsPrivateFolder(const QString& path, QString* why = nullptr);
+    // True when the process at the other end of a connected local socket runs as this user.
+    static bool PeerIsSameUser(qintptr socketDescriptor);
+    // True when another instance of this user answers on the channel.
     static bool IsAnotherInstanceRunning(const QString& name = ServerName());
     // Sends a command text to the running instance and waits for its acknowledgement
-    // (at most timeoutMs for each answer). True when the running instance took it.
+    // (at most timeoutMs for each answer). True when the running instance took it. Nothing is
+    // sent to a listener of another user.
     static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName());
 
-    // Starts listening; a socket left behind by a crashed instance is replaced.
+    // Starts listening; a socket left behind by a crashed instance (or one of a listener of
+    // another user) is replaced.
     bool Listen(const QString& name = ServerName());
     void Close();
     bool IsListening() const;

@@ -18,5 +18,11 @@ else
   echo "test.sh: no test CUPS scheduler; printing tests that need one are skipped" >&2
 fi
 
+# A second local user for the tests between users (added as root only; they skip without it).
+if [ "$(id -u)" -eq 0 ] && ! id veltrane-peer >/dev/null 2>&1; then
+  useradd --system --no-create-home --shell /usr/sbin/nologin veltrane-peer ||
+    echo "test.sh: could not add the user veltrane-peer" >&2
+fi
+
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300
