@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <limits>
 
 #include <cerrno>
 #include <cstring>
@@ -22,12 +26,12 @@ void setError(QString* error, const QString& text)
 
 QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-// The file that is really replaced: a symbolic link is followed, so the link
-// stays and its target gets the new content.
-QString resolveTarget(const QString& path)
+// The file that is really replaced: a symbolic link is followed (unless it is
+// to be replaced itself), so the link stays and its target gets the new content.
+QString resolveTarget(const QString& path, Links links)
 {
     QFileInfo info(path);
-    if (info.isSymLink()) {
+    if (links == Links::Follow && info.isSymLink()) {
         const QString target = info.symLinkTarget();
         if (!target.isEmpty())
             return target;
@@ -57,15 +61,14 @@ QString createTemp(const QString& target, FinalMode& final, QString* error)
     }
     struct stat st {};
     const QByteArray targetBytes = QFile::encodeName(target);
-    const bool exists = ::stat(targetBytes.constData(), &st) == 0;
+    // A link still here is one to be replaced: the new file is made as a new one.
+    const bool exists = ::lstat(targetBytes.constData(), &st) == 0 && S_ISREG(st.st_mode);
     if (exists && ::access(targetBytes.constData(), W_OK) != 0) {
         setError(error, QStringLiteral("Cannot replace \"%1\": %2.").arg(QDir::toNativeSeparators(target), errnoText(errno)));
         return {};
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1/.%2.%3.tmp")
-                                 .arg(folder, info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name = TempName(target, ::getpid(), QRandomGenerator::global()->generate());
         const QByteArray bytes = QFile::encodeName(name);
         const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -180,20 +183,65 @@ bool writeAll(const QString& temp, const QByteArray& data, QString* error)
 
 }
 
-bool Write(const QString& path, const QByteArray& data, QString* error)
+QString TempName(const QString& target, qint64 pid, quint32 unique)
 {
-    return Replace(
-        path, [&data](const QString& temp, QString* err) { return writeAll(temp, data, err); }, error);
+    const QFileInfo info(target);
+    return QStringLiteral("%1/.%2.%3-%4.tmp")
+        .arg(info.absolutePath(), info.fileName())
+        .arg(pid)
+        .arg(unique, 8, 16, QLatin1Char('0'));
 }
 
-bool Replace(const QString& path, const Writer& writer, QString* error)
+int RemoveStaleTemps(const QString& path)
+{
+    const QFileInfo info(path);
+    const QDir folder(info.absolutePath());
+    const QString prefix = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+    // Listed with the name as a literal prefix; the rest must match exactly.
+    static const QRegularExpression tail(QStringLiteral("^(\\d{1,10})-[0-9a-f]{8}\\.tmp$"));
+    int removed = 0;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QRegularExpressionMatch m = tail.match(QStringView(name).mid(prefix.size()));
+        if (!m.hasMatch())
+            continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        // A process that still runs may be writing it (EPERM: it runs as someone else).
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QString full = folder.filePath(name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(full).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        removeTemp(full);
+        ++removed;
+    }
+    return removed;
+}
+
+bool Write(const QString& path, const QByteArray& data, QString* error, Links links)
+{
+    return Replace(
+        path, [&data](const QString& temp, QString* err) { return writeAll(temp, data, err); }, error, links);
+}
+
+bool Replace(const QString& path, const Writer& writer, QString* error, Links links)
 {
     if (path.isEmpty()) {
         setError(error, QStringLiteral("No file name given."));
         return false;
     }
-    const QString target = resolveTarget(path);
-    if (QFileInfo(target).isDir()) {
+    const QString target = resolveTarget(path, links);
+    RemoveStaleTemps(target);
+    struct stat st {};
+    const bool isDir = links == Links::Follow
+                           ? QFileInfo(target).isDir()
+                           : ::lstat(QFile::encodeName(target).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (isDir) {
         setError(error, QStringLiteral("\"%1\" is a folder.").arg(QDir::toNativeSeparators(target)));
         return false;
     }

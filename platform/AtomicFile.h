@@ -11,9 +11,15 @@
 
 namespace AtomicFile {
 
+// What a symbolic link at the target path gets: a saved file the user linked
+// keeps its link and its target gets the new content; an output file the
+// program names itself replaces a link planted under its name (the link's
+// target is never touched).
+enum class Links { Follow, Replace };
+
 // Writes data as the new content of path. On failure returns false and, when
 // error is given, a sentence saying what failed.
-bool Write(const QString& path, const QByteArray& data, QString* error = nullptr);
+bool Write(const QString& path, const QByteArray& data, QString* error = nullptr, Links links = Links::Follow);
 
 // Writes through a callback: the writer receives the path of an empty
 // temporary file in the target's folder, fills it (it may replace it, for
@@ -23,6 +29,17 @@ bool Write(const QString& path, const QByteArray& data, QString* error = nullptr
 // companions (-journal, -wal, -shm) are removed and the old file stays.
 // An exception thrown by the writer is passed on after the clean-up.
 using Writer = std::function<bool(const QString& tempPath, QString* error)>;
-bool Replace(const QString& path, const Writer& writer, QString* error = nullptr);
+bool Replace(const QString& path, const Writer& writer, QString* error = nullptr, Links links = Links::Follow);
+
+// The temporary name of a replacement of target written by process pid:
+// ".<name>.<pid>-<8 hex>.tmp" in target's folder.
+QString TempName(const QString& target, qint64 pid, quint32 unique);
+
+// Removes the temporary files that replacements of path left behind when
+// their process was killed: only names of that exact pattern for this file,
+// in its folder, of processes that no longer run (with their SQLite
+// companions). Replace calls it first; opening a file may call it too.
+// Returns how many it removed.
+int RemoveStaleTemps(const QString& path);
 
 }

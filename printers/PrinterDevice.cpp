@@ -303,7 +303,7 @@ void PrinterDevice::submit(const QString& pdfPath)
         if (!in.open(QIODevice::ReadOnly))
             throw VbError(kPrinterError, QStringLiteral("The print file could not be read."), src());
         QString error;
-        if (!AtomicFile::Write(m_pdfOutput, in.readAll(), &error))
+        if (!AtomicFile::Write(m_pdfOutput, in.readAll(), &error, AtomicFile::Links::Replace))
             throw VbError(kPrinterError, QStringLiteral("The PDF file %1 could not be written: %2").arg(m_pdfOutput, error),
                           src());
         return;

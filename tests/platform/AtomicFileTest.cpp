@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -147,6 +148,65 @@ TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheNewContent)
     ASSERT_TRUE(AtomicFile::Write(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readAll(real), QByteArray("new"));
+}
+
+TEST(AtomicFile, AnOutputFileReplacesALinkPlantedUnderItsNameAndLeavesItsTargetAlone)
+{
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    const QString out = dir.filePath(QStringLiteral("label.pdf"));
+    writeRaw(victim, "precious");
+    ASSERT_TRUE(QFile::link(victim, out));
+    ASSERT_TRUE(AtomicFile::Write(out, "pdf", nullptr, AtomicFile::Links::Replace));
+    EXPECT_FALSE(QFileInfo(out).isSymLink());
+    EXPECT_EQ(readAll(out), QByteArray("pdf"));
+    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    // A dangling link and a link to a folder are replaced the same way.
+    const QString dangling = dir.filePath(QStringLiteral("dangling.pdf"));
+    const QString toFolder = dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere/x")), dangling));
+    ASSERT_TRUE(QFile::link(dir.path(), toFolder));
+    for (const QString& p : {dangling, toFolder}) {
+        ASSERT_TRUE(AtomicFile::Write(p, "pdf", nullptr, AtomicFile::Links::Replace)) << p.toStdString();
+        EXPECT_FALSE(QFileInfo(p).isSymLink());
+        EXPECT_EQ(readAll(p), QByteArray("pdf"));
+    }
+}
+
+// The temporary files of a replacement whose process was killed are removed by the next
+// replacement; those of a running process and names that only look alike stay.
+TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.lab"));
+    writeRaw(target, "old");
+    // A process that has ended: a child reaped before its name is used.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const QString stale = AtomicFile::TempName(target, gone, 0x1234abcd);
+    writeRaw(stale, "half");
+    writeRaw(stale + QStringLiteral("-journal"), "j");
+    const QString live = AtomicFile::TempName(target, ::getppid(), 0x00000001);
+    writeRaw(live, "busy");
+    const QStringList keep = {
+        QStringLiteral(".a.lab.%1-1234abcd.tmp.bak").arg(gone),   // not our pattern
+        QStringLiteral(".b.lab.%1-1234abcd.tmp").arg(gone),       // another file's
+        QStringLiteral(".a.lab.%1-XYZ.tmp").arg(gone),
+        QStringLiteral("a.lab.%1-1234abcd.tmp").arg(gone),
+    };
+    for (const QString& k : keep)
+        writeRaw(dir.filePath(k), "k");
+    ASSERT_TRUE(AtomicFile::Write(target, "new"));
+    EXPECT_EQ(readAll(target), QByteArray("new"));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_FALSE(QFile::exists(stale + QStringLiteral("-journal")));
+    EXPECT_TRUE(QFile::exists(live));
+    for (const QString& k : keep)
+        EXPECT_TRUE(QFile::exists(dir.filePath(k))) << k.toStdString();
+    EXPECT_EQ(AtomicFile::RemoveStaleTemps(target), 0);
 }
 
 TEST(AtomicFile, RefusalsLeaveNothingBehind)
