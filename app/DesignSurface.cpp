@@ -1,5 +1,6 @@
 #include "app/DesignSurface.h"
 
+#include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbColor.h"
@@ -283,6 +284,9 @@ void DesignSurface::paintEvent(QPaintEvent*)
 void DesignSurface::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    // A print from the command line shows nothing: its document window gets no picture.
+    if (g_bCmdLinePrinting)
+        return;
     const QSize sz = size().expandedTo(QSize(1, 1));
     if (sz == m_persist.size())
         return;

@@ -51,8 +51,8 @@ bool VerifyRecord(const QString& sRecord, const QString& sTyped)
         return false;
     bool ok = false;
     const int rounds = parts[1].toInt(&ok);
-    if (!ok || rounds < 1)
-        return false;
+    if (!ok || rounds < kRoundsMin || rounds > kRoundsMax)
+        return false;   // a damaged or hostile count is never used
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray want = QByteArray::fromHex(parts[3].toLatin1());
     const QByteArray got = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sTyped.toUtf8(), salt,

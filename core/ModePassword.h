@@ -19,4 +19,7 @@ bool WriteModePassword(const QString& sNew);
 QString HashRecord(const QString& sPassword, const QByteArray& salt, int nRounds);
 bool VerifyRecord(const QString& sRecord, const QString& sTyped);
 inline constexpr int kRounds = 100000;
+// The round counts a stored record may give.
+inline constexpr int kRoundsMin = 100000;
+inline constexpr int kRoundsMax = 5000000;
 }

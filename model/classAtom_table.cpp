@@ -13,7 +13,13 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace {
+// The largest position or size an object may have in a file, in inches (a sheet is at most
+// 30 inches with margins of 20).
+constexpr int kMaxStoredInches = 100;
+
 
 // The member each column holds, for the columns that hold a member.
 const QHash<QString, const AtomMemberInfo*>& membersByColumn()
@@ -166,6 +172,19 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
             },
             m->ptr);
     }
+
+    // Geometry beyond any label (inches) is refused: drawing it would overflow every device.
+    const struct {
+        const char* column;
+        float value;
+    } geometry[] = {{"fTop", m_fTop}, {"fLeft", m_fLeft}, {"fWidth", m_fWidth}, {"fHeight", m_fHeight}};
+    for (const auto& g : geometry)
+        if (!std::isfinite(g.value) || std::fabs(g.value) > kMaxStoredInches)
+            throw VbError(3343,
+                          QStringLiteral("The object %1 stored in the file is not valid: %2 is %3, outside -%4 to %4.")
+                              .arg(m_sName, QLatin1String(g.column), QString::number(double(g.value)))
+                              .arg(kMaxStoredInches),
+                          QStringLiteral("classAtom"));
 
     // The value text: the memo copy when it could be read, else the short copy.
     QString sMemo = QString::fromLatin1(AtomTable::kMemoSentinel);

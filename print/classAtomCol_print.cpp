@@ -219,6 +219,14 @@ int16_t classAtomCol::PrintNormal(IPrintJob& job, IProgressPrinting& objProgress
     try {
         const int32_t total = label->GetEffectiveTotalLabs();
         const int16_t m = std::max<int16_t>(1, label->GetFilePrint_LabMult(1));
+        // A sheet without a label would print empty sheets for ever.
+        const LoopLogic_Bas::Sheet layoutSheet = LoopLogic_Bas::CurrentSheet();
+        if (layoutSheet.nAcross < 1 || layoutSheet.nDown < 1)
+            throw VbError(5,
+                          QStringLiteral("The sheet holds no label (%1 across, %2 down): nothing was printed.")
+                              .arg(layoutSheet.nAcross)
+                              .arg(layoutSheet.nDown),
+                          QStringLiteral("classAtomCol::PrintNormal()"));
         int16_t rc = job.PrimeThisPage(2, 0, 1, false);
         if (rc != 0)
             return rc;   // no document began: nothing to end

@@ -9,6 +9,7 @@
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
+#include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "text/classPtResource.h"
@@ -83,6 +84,31 @@ bool toSingle(const QVariant& v, float& out)
 }
 
 QString R(PtId id) { return g_objPtResource.Text(id); }
+
+// A stored layout value outside what Page Setup allows (inches) is refused when the file is
+// read: a sheet without a label, or one too large to draw, never reaches a job.
+void checkStored(const char* column, double v, double lo, double hi)
+{
+    // Lengths are singles: the bounds of Page Setup are singles too.
+    if (std::isfinite(v) && float(v) >= float(lo) && float(v) <= float(hi))
+        return;
+    throw VbError(jet::err::kUnrecognizedFormat,
+                  QStringLiteral("The page layout stored in the file is not valid: %1 is %2, outside %3 to %4.")
+                      .arg(QLatin1String(column), QString::number(v), QString::number(lo), QString::number(hi)),
+                  QStringLiteral("classLayout"));
+}
+}
+
+void classLayout::CheckStoredRanges() const
+{
+    checkStored("Across", m_nAcross, 1, 100);
+    checkStored("Down", m_nDown, 1, 100);
+    checkStored("LabelWidth", m_fLabelWidth, 0.001, 30);
+    checkStored("LabelHeight", m_fLabelHeight, 0.001, 30);
+    checkStored("MarginTop", m_fMarginTop, 0, 20);
+    checkStored("MarginLeft", m_fMarginLeft, 0, 20);
+    checkStored("SpaceHorz", m_fSpaceHorz, 0, 20);
+    checkStored("SpaceVert", m_fSpaceVert, 0, 20);
 }
 
 classLayout::classLayout()
@@ -171,6 +197,7 @@ void classLayout::OpenData(jet::Database& dbobj)
             int16_t b = 0;
             if (readColumn(rs, "RoundedBorder", v) && toInt16(v, b))
                 m_bRoundedBorder = b != 0;
+            CheckStoredRanges();
         }
         rs.Close();
     }

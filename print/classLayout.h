@@ -62,6 +62,9 @@ public:
     void OpenData(jet::Database& dbobj, const LabelIoContext& context) override;
     void SaveData(jet::Database& dbobj, const LabelIoContext& context) override;
     void OpenData(jet::Database& dbobj);
+    // Raises when a value read from a file lies outside what Page Setup allows (no label on a
+    // sheet, lengths beyond 30 inches or below zero, not finite).
+    void CheckStoredRanges() const;
     void SaveData(jet::Database& dbobj);
 
     // ---- values ----

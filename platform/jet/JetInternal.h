@@ -185,6 +185,9 @@ namespace jet::detail {
 
 // PBKDF2-HMAC-SHA256 rounds for new password hashes.
 inline constexpr int kPasswordRounds = 100000;
+// The round counts a stored password record may give.
+inline constexpr int kPasswordRoundsMin = 100000;
+inline constexpr int kPasswordRoundsMax = 5000000;
 
 // Whether the file has a password row.
 bool HasPassword(Connection& c);

@@ -429,12 +429,16 @@ QVariant ToStorage(const FieldMeta& f, const QString& table, const QVariant& val
     }
     case DataType::Single: {
         const double d = ToNumber(value);
-        if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
             Overflow();
         return double(float(d));
     }
-    case DataType::Double:
-        return ToNumber(value);
+    case DataType::Double: {
+        const double d = ToNumber(value);
+        if (!std::isfinite(d))
+            Overflow();
+        return d;
+    }
     case DataType::Date: {
         if (value.typeId() == QMetaType::QDateTime)
             return DateText(value.toDateTime());
@@ -469,6 +473,106 @@ QVariant ToStorage(const FieldMeta& f, const QString& table, const QVariant& val
     return value;
 }
 
+namespace {
+// A stored value that its field's type cannot hold: an error of the engine naming the field,
+// never a wrapped or zeroed value.
+[[noreturn]] void BadStoredValue(const FieldMeta& f, int32_t number, const QVariant& v)
+{
+    QString shown = v.typeId() == QMetaType::QByteArray ? QStringLiteral("(binary)") : v.toString();
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("...");
+    throw VbError(number,
+                  Description(number, {}) +
+                      QStringLiteral(" The stored value \"%1\" of field '%2' does not fit its type.").arg(shown, f.def.name),
+                  QStringLiteral("DAO.Field"));
+}
+
+// A catalogued number field's stored value (an integer, a real, or a text or blob its column
+// could not turn into a number) in the field's type.
+QVariant StoredNumber(const FieldMeta& f, const QVariant& v)
+{
+    bool whole = false, ok = true;
+    qlonglong n = 0;
+    double d = 0.0;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        n = v.toLongLong();
+        d = double(n);
+        whole = true;
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        d = v.toDouble();
+        break;
+    case QMetaType::QString: {
+        const QString t = v.toString().trimmed();
+        n = t.toLongLong(&ok);
+        whole = ok;
+        if (ok)
+            d = double(n);
+        else
+            d = t.toDouble(&ok);
+        if (!ok)
+            BadStoredValue(f, err::kConversion, v);
+        break;
+    }
+    default:
+        BadStoredValue(f, err::kConversion, v);
+    }
+    if (f.def.type == DataType::Boolean)
+        return QVariant::fromValue(int16_t((whole ? n != 0 : d != 0.0) ? -1 : 0));
+    auto wholeIn = [&](qlonglong lo, qlonglong hi) {
+        if (!whole) {
+            // VB rounds half to even when a fraction goes into a whole-number field.
+            const double r = std::nearbyint(d);
+            if (!std::isfinite(r) || r < double(lo) || r > double(hi))
+                BadStoredValue(f, err::kNumericOverflow, v);
+            n = qlonglong(r);
+        }
+        if (n < lo || n > hi)
+            BadStoredValue(f, err::kNumericOverflow, v);
+        return n;
+    };
+    switch (f.def.type) {
+    case DataType::Byte:
+        return QVariant::fromValue(int16_t(wholeIn(0, 255)));
+    case DataType::Integer:
+        return QVariant::fromValue(
+            int16_t(wholeIn(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())));
+    case DataType::Long:
+        return QVariant::fromValue(
+            int32_t(wholeIn(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    case DataType::Single:
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+            BadStoredValue(f, err::kNumericOverflow, v);
+        return QVariant::fromValue(float(d));
+    default:   // Double, Currency
+        if (!std::isfinite(d))
+            BadStoredValue(f, err::kNumericOverflow, v);
+        return d;
+    }
+}
+
+bool IsNumberType(DataType t)
+{
+    switch (t) {
+    case DataType::Boolean:
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long:
+    case DataType::Currency:
+    case DataType::Single:
+    case DataType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
 QVariant FromStorage(const FieldMeta& f, const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -481,19 +585,9 @@ QVariant FromStorage(const FieldMeta& f, const QVariant& v)
         }
         return v;
     }
+    if (IsNumberType(f.def.type))
+        return StoredNumber(f, v);
     switch (f.def.type) {
-    case DataType::Boolean:
-        return QVariant::fromValue(int16_t(v.toLongLong() != 0 ? -1 : 0));
-    case DataType::Byte:
-    case DataType::Integer:
-        return QVariant::fromValue(int16_t(v.toLongLong()));
-    case DataType::Long:
-        return QVariant::fromValue(int32_t(v.toLongLong()));
-    case DataType::Currency:
-    case DataType::Double:
-        return v.toDouble();
-    case DataType::Single:
-        return QVariant::fromValue(float(v.toDouble()));
     case DataType::Date: {
         const QDateTime dt = ParseDate(v.toString());
         return dt.isValid() ? QVariant(dt) : v;
@@ -532,19 +626,19 @@ QVariant FromColumn(const FieldMeta& f, sqlite3_stmt* s, int column)
             return text();
         }
     }
+    if (IsNumberType(f.def.type)) {
+        switch (storage) {
+        case SQLITE_INTEGER:
+            return StoredNumber(f, qlonglong(sqlite3_column_int64(s, column)));
+        case SQLITE_FLOAT:
+            return StoredNumber(f, sqlite3_column_double(s, column));
+        case SQLITE_BLOB:
+            return StoredNumber(f, QByteArray());
+        default:
+            return StoredNumber(f, text());
+        }
+    }
     switch (f.def.type) {
-    case DataType::Boolean:
-        return QVariant::fromValue(int16_t(sqlite3_column_int64(s, column) != 0 ? -1 : 0));
-    case DataType::Byte:
-    case DataType::Integer:
-        return QVariant::fromValue(int16_t(sqlite3_column_int64(s, column)));
-    case DataType::Long:
-        return QVariant::fromValue(int32_t(sqlite3_column_int64(s, column)));
-    case DataType::Currency:
-    case DataType::Double:
-        return sqlite3_column_double(s, column);
-    case DataType::Single:
-        return QVariant::fromValue(float(sqlite3_column_double(s, column)));
     case DataType::Date: {
         const QString t = text();
         const QDateTime dt = ParseDate(t);

@@ -58,10 +58,19 @@ bool CheckPassword(Connection& c, const QString& password)
         return true;
     const QByteArray salt(static_cast<const char*>(sqlite3_column_blob(q.get(), 0)), sqlite3_column_bytes(q.get(), 0));
     const QByteArray hash(static_cast<const char*>(sqlite3_column_blob(q.get(), 1)), sqlite3_column_bytes(q.get(), 1));
-    const int rounds = sqlite3_column_int(q.get(), 2);
-    if (salt.isEmpty() || hash.isEmpty() || rounds < 1)
+    const sqlite3_int64 rounds = sqlite3_column_int64(q.get(), 2);
+    // A count read from the file is used only within fixed bounds: a damaged or hostile one
+    // would hold every open for hours.
+    if (rounds < kPasswordRoundsMin || rounds > kPasswordRoundsMax)
+        throw VbError(err::kUnrecognizedFormat,
+                      QStringLiteral("The password record of the file is damaged (%1 rounds, allowed %2 to %3).")
+                          .arg(rounds)
+                          .arg(kPasswordRoundsMin)
+                          .arg(kPasswordRoundsMax),
+                      QStringLiteral("DAO.Database"));
+    if (salt.isEmpty() || hash.isEmpty())
         return false;  // a damaged row matches nothing
-    return SameBytes(Derive(password, salt, rounds), hash);
+    return SameBytes(Derive(password, salt, int(rounds)), hash);
 }
 
 void StorePassword(Connection& c, const QString& password)

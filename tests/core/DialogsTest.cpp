@@ -164,12 +164,15 @@ TEST_F(DialogTest, ModePasswordIsAHash)
     ASSERT_TRUE(ModePassword::WriteModePassword(""));
     EXPECT_FALSE(ModePassword::HasModePassword());
     // Same password, different salt, different record; both verify.
-    const QString a = ModePassword::HashRecord("p", "salt-one", 10);
-    const QString b = ModePassword::HashRecord("p", "salt-two", 10);
+    const QString a = ModePassword::HashRecord("p", "salt-one", ModePassword::kRounds);
+    const QString b = ModePassword::HashRecord("p", "salt-two", ModePassword::kRounds);
     EXPECT_NE(a, b);
     EXPECT_TRUE(ModePassword::VerifyRecord(a, "p"));
     EXPECT_TRUE(ModePassword::VerifyRecord(b, "p"));
     EXPECT_FALSE(ModePassword::VerifyRecord("garbage", "p"));
+    // Round counts outside the fixed bounds are refused before any work (2^31 - 1 would take hours).
+    EXPECT_FALSE(ModePassword::VerifyRecord(ModePassword::HashRecord("p", "salt-one", 10), "p"));
+    EXPECT_FALSE(ModePassword::VerifyRecord("pbkdf2-sha256$2147483647$73616c74$" + QString(64, '0'), "p"));
 }
 
 TEST_F(DialogTest, DrawErrorDialogButtons)

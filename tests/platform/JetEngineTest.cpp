@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 using namespace jet;
 using jettest::ErrorOf;
 
@@ -110,6 +112,8 @@ TEST_F(JetEngine, AssignmentsTheEngineRefuses)
         {"nInt", 32768, err::kNumericOverflow},
         {"lLong", 2147483648.0, err::kNumericOverflow},
         {"fSingle", 1e39, err::kNumericOverflow},
+        {"fSingle", std::numeric_limits<double>::infinity(), err::kNumericOverflow},
+        {"dDouble", -std::numeric_limits<double>::infinity(), err::kNumericOverflow},
         {"nInt", QStringLiteral("abc"), err::kConversion},
         {"tDate", QStringLiteral("not a date"), err::kConversion},
         {"lLong", QString(""), err::kConversion},
@@ -119,6 +123,57 @@ TEST_F(JetEngine, AssignmentsTheEngineRefuses)
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.field) + " <- " + r.in.toString().toStdString());
         EXPECT_EQ(ErrorOf([&] { rs.Fields(r.field) = r.in; }), r.error);
+    }
+}
+
+// A value put into a file by other means that its field's type cannot hold raises when it is
+// read: it never wraps (32768 to -32768) or turns into 0 ("abc", 1e308).
+TEST_F(JetEngine, StoredValuesThatDoNotFitTheirFieldRaiseWhenRead)
+{
+    struct Row {
+        const char* field;
+        const char* sql;   // the stored value as an SQL literal
+        int32_t error;     // 0: reads back as `out`
+        QVariant out;
+    };
+    const Row rows[] = {
+        {"nInt", "32768", err::kNumericOverflow, {}},
+        {"nInt", "-32769", err::kNumericOverflow, {}},
+        {"nInt", "'abc'", err::kConversion, {}},
+        {"nInt", "1e308", err::kNumericOverflow, {}},
+        {"nInt", "X'0102'", err::kConversion, {}},
+        {"nByte", "256", err::kNumericOverflow, {}},
+        {"lLong", "2147483648", err::kNumericOverflow, {}},
+        {"fSingle", "1e308", err::kNumericOverflow, {}},
+        {"fSingle", "-1e999", err::kNumericOverflow, {}},
+        {"dDouble", "1e999", err::kNumericOverflow, {}},
+        {"dDouble", "'abc'", err::kConversion, {}},
+        {"cMoney", "'1,5'", err::kConversion, {}},
+        {"bFlag", "'yes'", err::kConversion, {}},
+        {"nInt", "-32768", 0, QVariant::fromValue<int16_t>(-32768)},
+        {"nInt", "' 12 '", 0, QVariant::fromValue<int16_t>(12)},
+        {"nInt", "2.5", 0, QVariant::fromValue<int16_t>(2)},
+        {"lLong", "'-7'", 0, QVariant::fromValue<int32_t>(-7)},
+        {"fSingle", "0.5", 0, QVariant::fromValue<float>(0.5f)},
+        {"dDouble", "1e308", 0, 1e308},
+        {"bFlag", "2", 0, QVariant::fromValue<int16_t>(-1)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.field) + " = " + r.sql);
+        m_db.Execute("DELETE FROM T");
+        m_db.Execute(QStringLiteral("INSERT INTO T (\"%1\") VALUES (%2)").arg(QLatin1String(r.field), QLatin1String(r.sql)));
+        for (RecordsetType type : {RecordsetType::Snapshot, RecordsetType::Dynaset}) {
+            QVariant got;
+            EXPECT_EQ(ErrorOf([&] {
+                          Recordset rs = m_db.OpenRecordset("T", type);
+                          got = rs.Fields(r.field).Value();
+                      }),
+                      r.error);
+            if (r.error == 0) {
+                EXPECT_EQ(got.typeId(), r.out.typeId());
+                EXPECT_EQ(got, r.out);
+            }
+        }
     }
 }
 

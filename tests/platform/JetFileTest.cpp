@@ -184,6 +184,23 @@ TEST_F(JetFile, Passwords)
     EXPECT_FALSE(f.readAll().contains("s3cret"));
 }
 
+// The round count of the stored password record comes from the file: counts outside fixed
+// bounds are refused before any hashing (2^31 rounds would hold the open for an hour).
+TEST_F(JetFile, PasswordRecordsWithRoundCountsOutsideTheBoundsAreRefused)
+{
+    for (const char* rounds : {"2147483648", "2147483647", "5000001", "99999", "1", "0", "-100000", "'abc'"}) {
+        SCOPED_TRACE(rounds);
+        const QString file = MakeFile("rounds.lab", 1, "s3cret");
+        {
+            Database db = Database::Open(file, {.password = "s3cret"});
+            db.Execute(QStringLiteral("UPDATE \"MSysJetPassword\" SET Rounds = %1").arg(QLatin1String(rounds)));
+        }
+        for (const char* typed : {"", "s3cret"})
+            EXPECT_EQ(ErrorOf([&] { Database::Open(file, {.password = typed}); }), err::kUnrecognizedFormat);
+        QFile::remove(file);
+    }
+}
+
 TEST_F(JetFile, PasswordChangedAndRemoved)
 {
     const QString file = MakeFile("chg.lab", 1, "old");
