@@ -664,6 +664,7 @@ int Run()
     if (!args.isEmpty())
         args.removeFirst();
     const bool bPrintMode = IsPrintMode(args);
+    Folders::RemoveTempFolderOnSignals();
     // An unattended print never waits on a question: each takes its default answer, which the
     // trace and the error output record.
     QtDialogService dialogs;

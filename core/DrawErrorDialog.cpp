@@ -1,5 +1,6 @@
 #include "core/DrawErrorDialog.h"
 
+#include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 
 namespace DrawErrorDialog {
@@ -15,6 +16,12 @@ int16_t Show(const DrawErrorRequest& req)
 {
     if (handler())
         return handler()(req);
+    // An unattended print fails its job on a drawing error: a label without its object is not
+    // a printed label.
+    if (g_bCmdLinePrinting && req.nButtonType == 1) {
+        classTrace::Current().TError(QStringLiteral("Draw error (unattended print, answered Abort): ") + req.sMsg);
+        return kAbort;
+    }
     classTrace::Current().Log(QStringLiteral("Draw error (no window, answered Ignore): ") + req.sMsg);
     return kIgnore;
 }

@@ -1,5 +1,8 @@
 #include "model/classLabel.h"
 
+#include "core/CmdLineValues.h"
+#include "platform/AtomicFile.h"
+
 #include "core/AppInfo.h"
 #include "core/CoreRes.h"
 #include "core/Globals1.h"
@@ -170,7 +173,12 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
         return kOpenNotOpened;
     }
 
-    if (IsFileReadOnly(LabFN)) {
+    bool bOpenReadOnly = false;
+    if (IsFileReadOnly(LabFN) && g_bCmdLinePrinting) {
+        // An unattended print reads the file as it is and never changes its mode.
+        Trace(QStringLiteral("OpenFile() file attribute set to be read-only, opened read-only for printing - ") + LabFN);
+        bOpenReadOnly = true;
+    } else if (IsFileReadOnly(LabFN)) {
         Trace(QStringLiteral("OpenFile() file attribute set to be read-only - ") + LabFN);
         bool yes = bEditingMode;
         if (!yes) {
@@ -189,6 +197,10 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             return n;
         }
     }
+
+    // Temporary files of a save of this file that was killed midway.
+    if (!bOpenReadOnly && AtomicFile::RemoveStaleTemps(LabFN) > 0)
+        Trace(QStringLiteral("OpenFile() removed temporary files left by an interrupted save of ") + LabFN);
 
     m_bHasPassword = false;
     m_sLabPwd.clear();
@@ -209,7 +221,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             busy(true);
 
             Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
-            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = false, .password = password});
+            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password});
             opened = true;
             m_bHasPassword = !password.isEmpty() || db.HasPassword();
             m_sLabPwd = password;

@@ -10,7 +10,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
+
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Folders {
 namespace {
@@ -53,6 +60,75 @@ TempState& tempState()
     return state;
 }
 
+// The private temporary folder's path for the signal handler (no allocation there).
+char g_tempPath[4096];
+
+struct Dirent64 {
+    ino64_t d_ino;
+    off64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+};
+
+// Removes what folder fd holds, with system calls only (safe in a signal handler).
+void removeContents(int fd, int depth)
+{
+    alignas(8) char buf[4096];
+    for (int pass = 0; pass < 64; ++pass) {
+        ::lseek(fd, 0, SEEK_SET);
+        bool removed = false;
+        for (;;) {
+            const long n = ::syscall(SYS_getdents64, fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            for (long off = 0; off < n;) {
+                const auto* d = reinterpret_cast<const Dirent64*>(buf + off);
+                off += d->d_reclen;
+                const char* name = d->d_name;
+                if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                    continue;
+                if (d->d_type == DT_DIR && depth < 8) {
+                    const int sub = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                    if (sub >= 0) {
+                        removeContents(sub, depth + 1);
+                        ::close(sub);
+                    }
+                    removed = ::unlinkat(fd, name, AT_REMOVEDIR) == 0 || removed;
+                } else {
+                    removed = ::unlinkat(fd, name, 0) == 0 || removed;
+                }
+            }
+        }
+        if (!removed)
+            return;
+    }
+}
+
+void onEndingSignal(int sig)
+{
+    if (g_tempPath[0] == '/') {
+        const int fd = ::open(g_tempPath, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            removeContents(fd, 0);
+            ::close(fd);
+        }
+        ::rmdir(g_tempPath);
+    }
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+}
+
+void RemoveTempFolderOnSignals()
+{
+    struct sigaction sa {};
+    sa.sa_handler = onEndingSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
 }
 
 QString ProgramFolder()
@@ -151,6 +227,12 @@ QString TempFolder()
         state.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/veltrane-XXXXXX"));
         if (!state.dir->isValid())
             return {};
+        const QByteArray path = QFile::encodeName(state.dir->path());
+        if (path.size() < qsizetype(sizeof g_tempPath)) {
+            g_tempPath[0] = 0;
+            std::memcpy(g_tempPath + 1, path.constData() + 1, size_t(path.size()));   // with its 0
+            g_tempPath[0] = path[0];   // set last: the handler only uses a complete path
+        }
     }
     return state.dir->path();
 }

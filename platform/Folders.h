@@ -49,6 +49,9 @@ bool SamePath(const QString& a, const QString& b);
 
 // The private temporary folder of this process (created on first use).
 QString TempFolder();
+// Makes SIGTERM, SIGINT and SIGHUP remove the private temporary folder before they end the
+// process as they would have.
+void RemoveTempFolderOnSignals();
 
 // Creates an empty, uniquely named file in the private temporary folder and
 // returns its path: <prefix><unique><suffix>, for example vtb3F2A.tmp.

@@ -1,0 +1,422 @@
+// Damaged and hostile label files printed without a window (vtrn32 -P): each run ends within
+// its time limit with status 0 or 1, a failure says why, and nothing outside the job changes.
+// The seeded fuzz run takes its case count and seed from VELTRANE_FUZZ_CASES and
+// VELTRANE_FUZZ_SEED (bench/fuzz_label_files.sh runs thousands of cases).
+
+#include "print/DemoLabel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+
+namespace {
+QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
+
+// The demo label, written once per test program.
+const QString& seedLabel()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("Seed.lab"));
+        const QString why = DemoLabel::Write(p);
+        return why.isEmpty() ? p : QString();
+    }();
+    return path;
+}
+
+struct PrintRun {
+    bool finished = false;   // within the time limit
+    bool crashed = false;
+    int exitCode = -1;
+    QString err;             // standard error
+    QString log;             // the trace log
+};
+
+QProcessEnvironment envFor(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TMPDIR"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);   // a channel of its own
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+// A print of lab started in its own data folder (home, made 0700).
+std::unique_ptr<QProcess> startPrint(const QString& lab, const QString& home, const QString& labels = QStringLiteral("3"))
+{
+    QDir().mkpath(home);
+    ::chmod(QFile::encodeName(home).constData(), 0700);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(envFor(home));
+    p->start(program(), {lab, QStringLiteral("-P"), QStringLiteral("-L"), labels});
+    return p;
+}
+
+PrintRun finish(QProcess& p, const QString& home, int limitMs)
+{
+    PrintRun r;
+    r.finished = p.state() == QProcess::NotRunning || p.waitForFinished(limitMs);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    r.crashed = p.exitStatus() == QProcess::CrashExit;
+    r.exitCode = p.exitCode();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    QFile log(home + QStringLiteral("/LOG.001"));
+    if (log.open(QIODevice::ReadOnly))
+        r.log = QString::fromUtf8(log.readAll());
+    return r;
+}
+
+PrintRun printOnce(const QString& lab, const QString& home, int limitMs = 60000)
+{
+    auto p = startPrint(lab, home);
+    return finish(*p, home, limitMs);
+}
+
+// ---- mutations on the SQLite level ----
+
+class Db {
+public:
+    explicit Db(const QString& path) { sqlite3_open(QFile::encodeName(path).constData(), &m_db); }
+    ~Db() { sqlite3_close(m_db); }
+    bool exec(const QString& sql)
+    {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    QStringList column(const QString& sql)
+    {
+        QStringList out;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        return out;
+    }
+    sqlite3* handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+QString quoted(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// One seeded case: 1 to 3 mutations of the demo label; returns what was done.
+QString mutate(const QString& path, std::mt19937& rng)
+{
+    auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+    QStringList done;
+    const int count = 1 + pick(3);
+    for (int m = 0; m < count; ++m) {
+        const int kind = pick(9);
+        if (kind == 0) {   // bytes: flipped, or the file cut short
+            QFile f(path);
+            if (!f.open(QIODevice::ReadWrite))
+                continue;
+            QByteArray data = f.readAll();
+            if (pick(4) == 0 && data.size() > 100) {
+                data.truncate(pick(int(data.size())));
+                done << QStringLiteral("cut at %1").arg(data.size());
+            } else {
+                const int flips = 1 + pick(16);
+                for (int i = 0; i < flips && !data.isEmpty(); ++i)
+                    data[pick(int(data.size()))] = char(pick(256));
+                done << QStringLiteral("%1 bytes").arg(flips);
+            }
+            f.resize(0);
+            f.seek(0);
+            f.write(data);
+            continue;
+        }
+        Db db(path);
+        db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        const QStringList tables = db.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+        if (tables.isEmpty())
+            continue;
+        const QString table = tables[pick(int(tables.size()))];
+        const QStringList cols = db.column(QStringLiteral("SELECT name FROM pragma_table_info(%1)")
+                                               .arg(u'\'' + QString(table).replace(u'\'', QStringLiteral("''")) + u'\''));
+        if (cols.isEmpty())
+            continue;
+        const QString col = cols[pick(int(cols.size()))];
+        static const char* const numbers[] = {"32768", "-32769", "65536", "2147483648", "-2147483649",
+                                              "9223372036854775807", "1e308", "-1e308", "1e999", "-1e999",
+                                              "0", "-1", "-32768", "32767", "0.0000001", "'abc'", "X'00FF'", "''"};
+        switch (kind) {
+        case 1:
+            db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(table)));
+            done << QStringLiteral("drop table %1").arg(table);
+            break;
+        case 2: {   // a column dropped: the table made again without it
+            QStringList keep = cols;
+            keep.removeAll(col);
+            if (keep.isEmpty())
+                break;
+            QStringList q;
+            for (const QString& k : keep)
+                q << quoted(k);
+            db.exec(QStringLiteral("CREATE TABLE vtrn_fuzz AS SELECT %1 FROM %2").arg(q.join(u','), quoted(table)));
+            db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(table)));
+            db.exec(QStringLiteral("ALTER TABLE vtrn_fuzz RENAME TO %1").arg(quoted(table)));
+            done << QStringLiteral("drop column %1.%2").arg(table, col);
+            break;
+        }
+        case 3:
+            db.exec(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(quoted(table), quoted(col)));
+            done << QStringLiteral("%1.%2 = NULL").arg(table, col);
+            break;
+        case 4:
+        case 5: {
+            const char* n = numbers[pick(int(std::size(numbers)))];
+            db.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(quoted(table), quoted(col), QLatin1String(n)));
+            done << QStringLiteral("%1.%2 = %3").arg(table, col, QLatin1String(n));
+            break;
+        }
+        case 6: {   // a long text, or one of control characters
+            QByteArray text;
+            if (pick(2) == 0) {
+                text = QByteArray(1000 + pick(200000), 'W');
+            } else {
+                const int n = 1 + pick(300);
+                for (int i = 0; i < n; ++i)
+                    text += char(pick(2) ? pick(32) : 32 + pick(224));
+            }
+            sqlite3_stmt* s = nullptr;
+            const QByteArray sql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(quoted(table), quoted(col)).toUtf8();
+            if (sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &s, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(s, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                sqlite3_step(s);
+            }
+            sqlite3_finalize(s);
+            done << QStringLiteral("%1.%2 = text of %3").arg(table, col).arg(text.size());
+            break;
+        }
+        case 7:
+            db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+            done << QStringLiteral("empty %1").arg(table);
+            break;
+        default:   // rows doubled
+            db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %1").arg(quoted(table)));
+            done << QStringLiteral("double %1").arg(table);
+            break;
+        }
+    }
+    return done.join(QStringLiteral("; "));
+}
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+#define REQUIRE_PROGRAM()                                                                                    \
+    if (!QFile::exists(program()))                                                                           \
+        GTEST_SKIP() << "vtrn32 not built";                                                                  \
+    ASSERT_FALSE(seedLabel().isEmpty())
+
+TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
+{
+    REQUIRE_PROGRAM();
+    const int cases = envInt("VELTRANE_FUZZ_CASES", 240);
+    const unsigned seed = unsigned(envInt("VELTRANE_FUZZ_SEED", 20261216));
+    const int parallel = envInt("VELTRANE_FUZZ_JOBS", 3);
+    const int limitMs = 30000;
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    struct Slot {
+        int index = -1;
+        QString what, lab, home;
+        std::unique_ptr<QProcess> p;
+        QElapsedTimer t;
+    };
+    std::vector<Slot> running(size_t(std::max(1, parallel)));
+    int next = 0, done = 0, failures = 0, printed = 0, refused = 0;
+    auto check = [&](Slot& s) {
+        const PrintRun r = finish(*s.p, s.home, 0);
+        const QString where = QStringLiteral("case %1 (seed %2): %3").arg(s.index).arg(seed).arg(s.what);
+        bool bad = false;
+        if (!r.finished || s.t.elapsed() > limitMs) {
+            ADD_FAILURE() << where.toStdString() << ": ran past its time limit";
+            bad = true;
+        } else if (r.crashed) {
+            ADD_FAILURE() << where.toStdString() << ": crashed\n" << r.err.toStdString();
+            bad = true;
+        } else if (r.exitCode != 0 && r.exitCode != 1) {
+            ADD_FAILURE() << where.toStdString() << ": exit status " << r.exitCode << "\n" << r.err.toStdString();
+            bad = true;
+        } else if (r.exitCode == 1 && r.err.trimmed().isEmpty()) {
+            ADD_FAILURE() << where.toStdString() << ": failed without a message\n" << r.log.right(2000).toStdString();
+            bad = true;
+        }
+        (r.exitCode == 0 ? printed : refused) += bad ? 0 : 1;
+        if (bad && ++failures <= 20)   // kept for a look at the file
+            QFile::copy(s.lab, QStringLiteral(VELTRANE_BINARY_DIR "/fuzz-failure-%1.lab").arg(s.index));
+        QDir(s.home).removeRecursively();
+        QFile::remove(s.lab);
+        s.p.reset();
+        ++done;
+    };
+    while (done < cases) {
+        for (Slot& s : running) {
+            if (s.p && (s.p->state() == QProcess::NotRunning || s.t.elapsed() > limitMs))
+                check(s);
+            if (!s.p && next < cases) {
+                s.index = next++;
+                std::mt19937 rng(seed + unsigned(s.index) * 7919u);
+                s.lab = work.filePath(QStringLiteral("case%1.lab").arg(s.index));
+                s.home = work.filePath(QStringLiteral("home%1").arg(s.index));
+                QFile::copy(seedLabel(), s.lab);
+                QFile::setPermissions(s.lab, QFile::ReadOwner | QFile::WriteOwner);
+                s.what = mutate(s.lab, rng);
+                s.p = startPrint(s.lab, s.home);
+                s.t.start();
+            }
+        }
+        // Lets the processes report their end and drains their output.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(failures, 0);
+    std::printf("%d cases (seed %u): %d printed, %d refused with a reason, %d failed the check\n", cases, seed, printed,
+                refused, failures);
+}
+
+// Targeted cases: the stored value and what the run must say.
+TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
+{
+    REQUIRE_PROGRAM();
+    struct Row {
+        const char* sql;
+        int exitCode;
+        const char* says;   // in the standard error
+    } rows[] = {
+        {"UPDATE PageLayout SET Across = 0", 1, "Across is 0"},
+        {"UPDATE PageLayout SET Down = -3", 1, "Down is -3"},
+        {"UPDATE PageLayout SET Across = 32768", 1, "Numeric field overflow"},
+        {"UPDATE PageLayout SET Down = 'abc'", 1, "Data type conversion error"},
+        {"UPDATE PageLayout SET LabelWidth = 30000", 1, "LabelWidth is 30000"},
+        {"UPDATE PageLayout SET MarginTop = 1e308", 1, "Numeric field overflow"},
+        {"UPDATE PageLayout SET LabelHeight = -1e999", 1, "Numeric field overflow"},
+        {"UPDATE AtomBucket SET fTop = 32768", 1, "fTop"},
+        {"UPDATE AtomBucket SET fHeight = -1e999", 1, "Numeric field overflow"},
+        {"UPDATE AtomBucket SET fWidth = 1e30", 1, "fWidth"},
+        {"UPDATE PageLayout SET Across = 2", 0, ""},
+    };
+    QTemporaryDir work;
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sql);
+        const QString lab = work.filePath(QStringLiteral("t%1.lab").arg(++n));
+        ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+        QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            Db db(lab);
+            db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+            ASSERT_TRUE(db.exec(QString::fromLatin1(r.sql)));
+        }
+        const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home%1").arg(n)));
+        ASSERT_TRUE(run.finished);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.says))) << run.err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(n))), r.exitCode == 0);
+    }
+}
+
+// The PDF beside the label replaces a link planted under its name; the link's target stays.
+TEST(HostileLabelFiles, APlantedLinkBesideTheLabelIsNotFollowed)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir work;
+    const QString lab = work.filePath(QStringLiteral("Demo.lab"));
+    const QString victim = work.filePath(QStringLiteral("victim.txt"));
+    ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    ASSERT_TRUE(QFile::link(victim, work.filePath(QStringLiteral("Demo.pdf"))));
+    const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home")));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("precious"));
+    const QFileInfo pdf(work.filePath(QStringLiteral("Demo.pdf")));
+    EXPECT_FALSE(pdf.isSymLink());
+    EXPECT_GT(pdf.size(), 1000);
+}
+
+// A read-only label prints and keeps its mode; an unreadable one fails and keeps its mode.
+TEST(HostileLabelFiles, PrintingNeverChangesTheLabelFilesMode)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir work;
+    struct Row {
+        const char* name;
+        mode_t mode;
+        bool prints;
+    } rows[] = {{"ro.lab", 0444, true}, {"none.lab", 0000, false}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (!r.prints && ::geteuid() == 0)
+            continue;   // root reads any file
+        const QString lab = work.filePath(QLatin1String(r.name));
+        ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+        ASSERT_EQ(::chmod(QFile::encodeName(lab).constData(), r.mode), 0);
+        const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home%1").arg(++n)));
+        EXPECT_EQ(run.exitCode, r.prints ? 0 : 1) << run.err.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(lab).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, r.mode);
+    }
+}
+
+// A print ended by SIGTERM or SIGINT removes its private temporary folder.
+TEST(HostileLabelFiles, AnEndedPrintRemovesItsTemporaryFolder)
+{
+    REQUIRE_PROGRAM();
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        QTemporaryDir work;
+        const QString lab = work.filePath(QStringLiteral("Demo.lab"));
+        const QString home = work.filePath(QStringLiteral("home"));
+        ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+        auto p = startPrint(lab, home, QStringLiteral("1000000"));
+        const QDir tmp(home);
+        auto privateFolders = [&] {
+            return tmp.entryList({QStringLiteral("veltrane-??????")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        };
+        QElapsedTimer t;
+        t.start();
+        while (privateFolders().isEmpty() && t.elapsed() < 60000 && p->state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        ASSERT_FALSE(privateFolders().isEmpty()) << "the print made no temporary folder";
+        QThread::msleep(300);
+        ::kill(pid_t(p->processId()), sig);
+        ASSERT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);   // ended by the signal
+        EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(u' ').toStdString();
+    }
+}
+}
