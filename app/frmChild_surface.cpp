@@ -33,6 +33,7 @@
 #include <QPolygonF>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,7 +45,12 @@ void trace(const QString& s)
         classTrace::Current().Log(kName + s);
 }
 
-int px(double inches, double ppi) { return int(std::lround(inches * ppi)); }
+// Pixels of a length, held within what a widget's geometry can take (a damaged layout may be
+// huge or not finite).
+constexpr double kMaxPixels = 1 << 24;
+int toPixels(double v) { return std::isfinite(v) ? int(std::clamp(v, -kMaxPixels, kMaxPixels)) : 0; }
+int px(double inches, double ppi) { return toPixels(std::round(inches * ppi)); }
+int pxUp(double inches, double ppi) { return toPixels(std::ceil(inches * ppi)); }
 
 // The ruler area: the rulers as drawn at their last refresh, on the surface colour.
 class RulerArea : public QWidget {
@@ -252,16 +258,16 @@ float frmChild::RulerScaleHeight() const { return float(picRuler->height() / Pix
 void frmChild::placeTray()
 {
     const double ppi = PixelsPerInch();
-    picTray->setGeometry(px(m_tray.fLeft, ppi), px(m_tray.fTop, ppi), int(std::ceil(m_tray.fWidth * ppi)),
-                         int(std::ceil(m_tray.fHeight * ppi)));
+    picTray->setGeometry(px(m_tray.fLeft, ppi), px(m_tray.fTop, ppi), pxUp(m_tray.fWidth, ppi),
+                         pxUp(m_tray.fHeight, ppi));
 }
 
 void frmChild::placeDraw()
 {
     const double ppi = PixelsPerInch();
     picDraw->SetZoom(SurfaceZoom());
-    picDraw->setGeometry(px(m_draw.fLeft, ppi), px(m_draw.fTop, ppi), int(std::ceil(m_draw.fWidth * ppi)),
-                         int(std::ceil(m_draw.fHeight * ppi)));
+    picDraw->setGeometry(px(m_draw.fLeft, ppi), px(m_draw.fTop, ppi), pxUp(m_draw.fWidth, ppi),
+                         pxUp(m_draw.fHeight, ppi));
 }
 
 void frmChild::SetDrawLeft(float f)

@@ -265,6 +265,11 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         return BARSTS_TOO_MANY_CHARACTERS;
     if (sym == BARSYM_ITF14 && dataLength < 13)
         return BARSTS_INCOMPLETE;
+    // No symbology holds more than a few thousand characters: a longer value is refused before
+    // its caption is measured or anything encoded.
+    constexpr size_t kMaxDataLength = 8192;
+    if (dataLength > kMaxDataLength || (rec->sCaption && std::strlen(rec->sCaption) > kMaxDataLength))
+        return BARSTS_TOO_MANY_CHARACTERS;
 
     // 7. Position and bearer width in pixels.
     float X = rec->fLeft, Y = rec->fTop, w = rec->fBarWidth, h = rec->fBarHeight, T = rec->fTotalHeight;

@@ -271,7 +271,8 @@ int32_t RssFamily::Encode(int32_t, const QByteArray& data, int32_t, uint8_t* buf
     }
     if (buffer && bufferSize > 0) {
         const int32_t n = std::min<int32_t>(int32_t(elements.size()), bufferSize - 1);
-        std::memcpy(buffer, elements.data(), size_t(n));
+        if (n > 0)
+            std::memcpy(buffer, elements.data(), size_t(n));
         buffer[n] = 0;
         length = n;
     }

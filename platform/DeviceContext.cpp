@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace Gdi {
@@ -247,10 +248,21 @@ QPointF DeviceContext::Impl::toDevF(double x, double y) const
     return QPointF((x - s.winOrg.x()) * sx() + s.vpOrg.x(), (y - s.winOrg.y()) * sy() + s.vpOrg.y());
 }
 
+namespace {
+// Device coordinates stay well inside int, so that box maths on them cannot overflow.
+int deviceCoordinate(double v)
+{
+    constexpr double kMax = double(1 << 28);
+    if (std::isnan(v))
+        return 0;
+    return int(std::floor(std::clamp(v + 0.5, -kMax, kMax)));
+}
+}
+
 QPoint DeviceContext::Impl::toDev(int x, int y) const
 {
     const QPointF p = toDevF(x, y);
-    return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5)));
+    return QPoint(deviceCoordinate(p.x()), deviceCoordinate(p.y()));
 }
 
 int DeviceContext::Impl::penDeviceWidth(int logicalWidth) const

@@ -18,9 +18,11 @@ QRect normalizedBox(QPoint a, QPoint c)
                  QPoint(std::max(a.x(), c.x()) - 1, std::max(a.y(), c.y()) - 1));
 }
 
-std::vector<Span> rectSpans(const QRect& r)
+// The rows of box r that lie in clip (raster writes never go outside it anyway).
+std::vector<Span> rectSpans(const QRect& box, const QRect& clip)
 {
     std::vector<Span> out;
+    const QRect r = box.intersected(clip);
     if (r.isEmpty())
         return out;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -206,7 +208,7 @@ bool DeviceContext::Impl::rectangle(QRect box)
     if (kind == Raster) {
         if (!image)
             return false;
-        spansBrush(rectSpans(inner), s.rop2);
+        spansBrush(rectSpans(inner, area()), s.rop2);
         if (nullPen)
             return true;
         if (styled) {
@@ -226,7 +228,7 @@ bool DeviceContext::Impl::rectangle(QRect box)
             rasterLine(p3, p0, phase);
             return true;
         }
-        spansRop(Subtract(rectSpans(outer), rectSpans(inner)), s.penColor, s.rop2);
+        spansRop(Subtract(rectSpans(outer, area()), rectSpans(inner, area())), s.penColor, s.rop2);
         return true;
     }
     if (!painter.isActive())
@@ -446,7 +448,7 @@ bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
     if (d->kind == Impl::Raster) {
         if (!d->image)
             return false;
-        d->spansRop(rectSpans(box), color, Gdi::R2_COPYPEN);
+        d->spansRop(rectSpans(box, d->area()), color, Gdi::R2_COPYPEN);
         return true;
     }
     if (!d->painter.isActive())
@@ -524,7 +526,7 @@ bool DeviceContext::FillRectF(double x1, double y1, double x2, double y2, ColorR
     if (d->kind == Impl::Raster) {
         if (!d->image)
             return false;
-        d->spansRop(rectSpans(box), color, Gdi::R2_COPYPEN);
+        d->spansRop(rectSpans(box, d->area()), color, Gdi::R2_COPYPEN);
         return true;
     }
     if (!d->painter.isActive())

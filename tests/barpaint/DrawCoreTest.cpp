@@ -125,7 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CaptionTallerThanTotal", [](BarDrawRecord& r) { r.fTotalHeight = 20; r.nFontSize = 30; }, 32522,
                   [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }},
         CheckCase{"RssNonDigit", [](BarDrawRecord& r) { r.nSymbology = BARSYM_RSS14; r.sData = "012345678901A"; }, 32505,
-                  [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }}),
+                  [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }},
+        // A 10 MB value is refused at once, before its caption is measured.
+        CheckCase{"HugeValue",
+                  [](BarDrawRecord& r) {
+                      static const std::string huge(10 << 20, '7');
+                      r.sData = huge.c_str();
+                      r.sCaption = huge.c_str();
+                  },
+                  32510, [](const BarDrawRecord& r) { return r.fDrawnWidth == 0; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawCoreTest, CorrectedSymbologyDrawsCode39Next)
