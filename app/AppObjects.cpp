@@ -3,6 +3,7 @@
 #include "app/classBoss.h"
 #include "core/classRecent.h"
 #include "core/classUnits.h"
+#include "data/classEDS.h"
 #include "design/classDesigner.h"
 #include "design/classGrid.h"
 #include "design/classMickey.h"
@@ -21,6 +22,8 @@ namespace ProgramObjects {
 void RegisterStandardFactories()
 {
     Objects& o = All();
+    RegisterDefault(o.g_EDSStag, [] { return std::make_shared<classEDS>(); });
+    classEDS::InstallNamingRule();
     RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });

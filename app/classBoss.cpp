@@ -1,4 +1,5 @@
 #include "app/classBoss.h"
+#include "data/classEDS.h"
 
 #include "app/frmChild.h"
 #include "app/frmMain.h"
@@ -86,6 +87,8 @@ public:
         m_printerOwner = PrintingSetup::MakePrinterOwner(w.LocalObjects());
         if (m_printerOwner)
             owners.Set(LabelTableSlot::Printer, m_printerOwner.get());
+        if (classEDS* eds = w.LocalObjects().g_EDS.get())
+            owners.Set(LabelTableSlot::DataSource, eds);
         LabelWindowHooks& hooks = m_label->Hooks();
         hooks.addRecent = [](const QString& f) {
             if (classRecent* recent = recentList())
@@ -104,6 +107,7 @@ public:
         m_label->Owners().Set(LabelTableSlot::Units, nullptr);
         m_label->Owners().Set(LabelTableSlot::Grid, nullptr);
         m_label->Owners().Set(LabelTableSlot::Printer, nullptr);
+        m_label->Owners().Set(LabelTableSlot::DataSource, nullptr);
     }
     DocumentTables(const DocumentTables&) = delete;
     DocumentTables& operator=(const DocumentTables&) = delete;

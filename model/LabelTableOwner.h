@@ -25,6 +25,8 @@ struct LabelIoContext {
     std::function<void()> progressStep;
     // Schema version of the file being read (nDB_Ver of its Project row).
     int16_t schemaVersion = 3;
+    // The document's objects (read before the data source).
+    class classAtomCol* objects = nullptr;
 };
 
 class LabelTableOwner {

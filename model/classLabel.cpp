@@ -238,6 +238,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             LabelIoContext context;
             context.labFN = LabFN;
             context.schemaVersion = static_cast<int16_t>(m_nDbSchemaVersion);
+            context.objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects));
             context.progressStep = [&] {
                 if (nProgress < 100) {
                     ++nProgress;

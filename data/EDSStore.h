@@ -1,0 +1,53 @@
+#pragma once
+// Helpers of the data-source description's label-file tables: reading one
+// row column by column (a missing column, or one whose value does not
+// convert, keeps the member's value) and creating the tables.
+
+#include "platform/jet/JetTypes.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace jet {
+class Database;
+class Recordset;
+}
+
+namespace EDSStore {
+
+// Booleans as the engine stores them (-1, 0) and as text in text columns.
+QVariant BoolValue(bool b);
+QString BoolText(bool b);
+
+// The row a record set stands on. A value that does not convert is reported
+// under sReportName (silently skipped when it is empty).
+class Row {
+public:
+    Row(const jet::Recordset& rs, QString sReportName = {}) : m_rs(rs), m_sReportName(std::move(sReportName)) {}
+    bool Has(const char* column) const;
+    // Each returns true when the member was set.
+    bool Text(const char* column, QString& member) const;
+    bool Bool(const char* column, bool& member) const;
+    bool Long(const char* column, int32_t& member) const;
+    bool Short(const char* column, int16_t& member) const;
+
+private:
+    QVariant value(const char* column) const;
+    void refused(const char* column, const QVariant& v) const;
+    const jet::Recordset& m_rs;
+    QString m_sReportName;
+};
+
+// One column of a table this layer creates.
+struct Column {
+    const char* name;
+    jet::DataType type;
+};
+// Creates a table with the columns in order. Text columns hold any length
+// and accept an empty text.
+void CreateTable(jet::Database& db, const QString& sName, std::initializer_list<Column> columns);
+// Drops the table when the database has it.
+void DropTable(jet::Database& db, const QString& sName);
+
+}

@@ -1,0 +1,487 @@
+// classEDS: opening and closing the source, its tables and columns, record sets.
+#include "data/classEDS.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "core/classTrace.h"
+#include "core/mod_Chars.h"
+#include "data/COMDB.h"
+#include "data/EDSSources.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "platform/Settings.h"
+#include "platform/jet/JetError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kDirectoriesKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
+constexpr int kMaxPasswordAttempts = 200;
+
+struct CommandLine {
+    QString password;
+    bool printing = false;
+};
+CommandLine& commandLine()
+{
+    static CommandLine c;
+    return c;
+}
+
+// The file dialog's filter and title of a stored type; false for a type without one.
+bool DialogChoice(int32_t type, QString& filter, QString& title)
+{
+    auto pair = [](const char* id, const char* pattern) { return CoreRes(id) + QLatin1Char(' ') + QString::fromLatin1(pattern); };
+    switch (type) {
+    case 0:
+        filter = pair("ID_CLS_EDS_FILETYPES_ACCESS_DATABASES", "(*.mdb)|*.mdb|") + pair("ID_CLS_EDS_FILETYPES_ALL_FILES", "(*.*)|*.*");
+        title = CoreRes("ID_CLS_EDS_OPEN_MSACCESS");
+        return true;
+    case 2: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_IV", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_IV"); return true;
+    case 3: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_III", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_III"); return true;
+    case 15: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_5", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_5"); return true;
+    case 4: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_5_7"); return true;
+    case 5: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_4"); return true;
+    case 6: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_3"); return true;
+    case 17: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_97"); return true;
+    case 7: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_FOXPRO_26"); return true;
+    case 8: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_FOXPRO_25"); return true;
+    case 9: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_FOXPRO_20"); return true;
+    case 10: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = CoreRes("ID_CLS_EDS_OPEN_PARADOX_4"); return true;
+    case 11: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = CoreRes("ID_CLS_EDS_OPEN_PARADOX_3"); return true;
+    case 16: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = CoreRes("ID_CLS_EDS_OPEN_PARADOX_5"); return true;
+    case 1: filter = pair("ID_CLS_EDS_FILETYPES_BTRIEVE", "(FILE.DDF)|FILE.DDF"); title = CoreRes("ID_CLS_EDS_OPEN_BTRIEVE"); return true;
+    case 12:
+        filter = pair("ID_CLS_EDS_FILETYPES_TEXTFILES", "(*.txt)|*.txt|") + pair("ID_CLS_EDS_FILETYPES_CSVFILES", "(*.csv)|*.csv|")
+            + pair("ID_CLASSEDS_String35", "(*.asc)|*.asc|") + pair("ID_CLASSEDS_String36", "(*.*)|*.*");
+        title = CoreRes("ID_CLS_EDS_OPEN_DELIM_TEXT");
+        return true;
+    default: return false;
+    }
+}
+
+}
+
+void classEDS::SetCommandLinePassword(const QString& sPassword, bool bPrinting)
+{
+    commandLine() = {sPassword, bPrinting};
+}
+
+std::unique_ptr<source::Connection> classEDS::openConnection(const QString& sName, const QString& sPassword)
+{
+    EDSSources::Request r;
+    r.nDBType = m_nDBType;
+    r.sName = sName;
+    r.sPassword = sPassword;
+    r.sTextFileExtension = sTextFileExtension;
+    for (const clsTable& t : DBTables)
+        r.textTables << EDSSources::TextTable{t.TableName, t.Delimiter(), t.bUse1stRowAsColumnHeader};
+    if (fnbIsText() && !m_sRecordSource.isEmpty() && !DBTables.Contains(m_sRecordSource))
+        r.textTables << EDSSources::TextTable{m_sRecordSource, m_sTxtDelim, bUse1stRowAsColumnHeader};
+    return EDSSources::Open(r);
+}
+
+QString classEDS::repairPath(const QString& sFileIn) const
+{
+    QString sFile = sFileIn;
+    sFile.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = StripFileName(sFile);
+    const QString filePart = sFile.mid(folder.size());
+    const QString examples = QDir::cleanPath(Folders::ProgramFolder() + QStringLiteral("/Examples")) + QLatin1Char('/');
+    if (examples != folder && !QFileInfo::exists(sFile) && folder.toUpper().contains(QLatin1String("EXAMPLES"))
+        && Get_nDBType() != kODBC)
+        sFile = examples + filePart;
+    if (Get_nDBType() == kODBC || QDir::isAbsolutePath(sFile))
+        return QDir::isAbsolutePath(sFile) ? QDir::cleanPath(sFile) + (sFile.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString()) : sFile;
+    // A relative name is taken from the label's folder; while the label has
+    // none it stays as it is.
+    if (m_sLabFN.isEmpty())
+        return sFile;
+    QString resolved = QDir::cleanPath(QFileInfo(m_sLabFN).absolutePath() + QLatin1Char('/') + sFile);
+    if (sFile.endsWith(QLatin1Char('/')) || sFile.isEmpty())
+        resolved += QLatin1Char('/');
+    return resolved;
+}
+
+bool classEDS::OpenDB(QString& sFile)
+{
+    trace(QStringLiteral("OpenDB ") + WithoutPassword(sFile));
+    bPasswordCanceled = false;
+    if (m_bIsDBOpen && !CloseDB())
+        trace(QStringLiteral("OpenDB - closeDB unsuccessful (continuing)"));
+    m_bIsDBOpen = false;
+    DialogService& dlg = DialogService::Current();
+    QString sName;
+    if (sFile.isEmpty()) {
+        if (m_nDBType == kODBC) {
+            // No driver manager offers a chooser here: the connect text is typed in.
+            trace(QStringLiteral("OpenDB - no ODBC connect text"));
+            return false;
+        }
+        QString filter, title;
+        if (!DialogChoice(m_nDBType, filter, title)) {
+            trace(CoreRes("ID_CLS_EDS_INVALID_CONNECT_STRING"));
+            dlg.MsgBox(CoreRes("ID_CLS_EDS_INVALID_CONNECT_STRING"), Vb::vbCritical, AppInfo::ProgramTitle());
+            return false;
+        }
+        FileDialogRequest req;
+        req.title = title;
+        req.filter = filter;
+        req.filterIndex = 1;
+        req.fileName = QFileInfo::exists(m_sDataSource) ? m_sDataSource : QString();
+        req.initDir = Settings::ReadValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey, QStringLiteral("EDS")).value_or(QString());
+        const FileDialogResult res = dlg.OpenFile(req);
+        if (!res.accepted)
+            return false;
+        Settings::CreateKey(Settings::RegistryRoot::LocalMachine, kDirectoriesKey);
+        Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey, QStringLiteral("EDS"),
+                             QFileInfo(res.fileName).absolutePath() + QLatin1Char('/'));
+        m_sDataSource = res.fileName;
+        sTextFileExtension = res.fileName.right(3).toUpper();
+        sFile = res.fileName;
+    } else if (m_nDBType != kODBC) {
+        sFile = repairPath(sFile);
+        if (!MustBeStripped() && !QFileInfo::exists(ResolveDBName(sFile))) {
+            dlg.MsgBox(CoreRes("ID_CLS_EDS_DB_DATA_FILE_NOT_FOUND") + QStringLiteral("  (") + ResolveDBName(sFile)
+                           + QStringLiteral(")  ") + CoreRes("ID_CLS_EDS_VERIFY_SETTINGS_IN_EDS"),
+                       Vb::vbCritical, CoreRes("ID_CLS_EDS_OPEN_DB"));
+            return false;
+        }
+        m_sDataSource = sFile;
+    }
+    QString password;
+    if (m_nDBType == kODBC) {
+        sName = sFile;
+        // A password given with the connect text lives in memory only.
+        if (sName != WithoutPassword(sName))
+            SetsDataSource(sName);
+        sName = WithoutPassword(sName);
+        if (!m_sLastPassword.isEmpty())
+            password = m_sLastPassword;
+    } else {
+        sName = ResolveDBName();
+        if (sName == m_sLastDBName)
+            password = m_sLastPassword;
+    }
+    int attempts = 0;
+    bool usedCommandLine = false;
+    for (;;) {
+        trace(QStringLiteral("OpenDatabase - Name: ") + sName);
+        try {
+            m_dbCurrent = openConnection(sName, password);
+            break;
+        } catch (const VbError& e) {
+            if (e.Number() != jet::err::kNotValidPassword) {
+                classTrace::Current().SysError(QStringLiteral("classEDS::OpenDB()"), TraceErr::FromVbError(e));
+                m_sLastError = e.Description();
+                m_dbCurrent.reset();
+                m_bIsDBOpen = false;
+                return false;
+            }
+            const QString refused = CoreRes("ID_CLS_EDS_INCORRECT_PASSWORD_FOR_DB") + mod_Chars::LocalizedColon()
+                + QLatin1Char(' ') + m_sDataSource;
+            if (usedCommandLine) {
+                // A refused "-PW" ends the open at once: an unattended print must not wait.
+                trace(QStringLiteral("OpenDB - the command-line password was refused"));
+                dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
+                return false;
+            }
+            if (attempts >= kMaxPasswordAttempts) {
+                dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
+                return false;
+            }
+            if (attempts > 0 || !password.isEmpty())
+                dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
+            ++attempts;
+            if (!commandLine().password.isEmpty() && commandLine().printing) {
+                password = commandLine().password;
+                usedCommandLine = true;
+                continue;
+            }
+            const std::optional<QString> entered = dlg.AskPassword(CoreRes("ID_CLS_EDS_DB_PASSWORD"), CoreRes("ID_CLS_EDS_DB_PASSWORD"));
+            if (!entered) {
+                bPasswordCanceled = true;
+                return false;
+            }
+            password = *entered;
+        }
+    }
+    m_bIsDBOpen = true;
+    m_sLastDBName = sName;
+    m_sLastPassword = password;
+    m_sLastError.clear();
+    if (m_nDBType == kODBC)
+        m_sDataSource = WithoutPassword(sName);
+    return true;
+}
+
+bool classEDS::CloseDB()
+{
+    trace(QStringLiteral("CloseDB"));
+    m_dbCurrent.reset();
+    m_bIsDBOpen = false;
+    m_fldsCurrent.reset();
+    m_sFieldsWereLoadedFor.clear();
+    return true;
+}
+
+bool classEDS::IfGoodToGo()
+{
+    QString error;
+    IsEDSReady = DataValidation(false, error);
+    return IsEDSReady;
+}
+
+void classEDS::PrepareThyself()
+{
+    trace(QStringLiteral("PrepareThyself() BEGIN"));
+    if (!IfGoodToGo() || Get_bIsDBOpen())
+        return;
+    OpenDB(QString(Get_sDataSource()));
+    LoadFields();
+}
+
+// --- tables and columns ------------------------------------------------------------
+
+bool classEDS::LoadTables(QStringList& names)
+{
+    if (!m_bIsDBOpen) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("ERROR - classEDS::LoadTables - database is not open (exiting sub)"));
+        return false;
+    }
+    try {
+        if (m_nDBType == kText) {
+            QString filePart;
+            const QString folder = StripFileName(m_sDataSource, &filePart);
+            if (filePart.contains(QLatin1Char('#')))
+                sTextFileExtension = filePart.section(QLatin1Char('#'), -1);
+            if (sTextFileExtension.isEmpty())
+                sTextFileExtension = QStringLiteral("TXT");
+            names << m_dbCurrent->TableNames();
+            Set_sDataSource(folder);
+            Set_sRecordSource(filePart);
+            return true;
+        }
+        for (const QString& t : m_dbCurrent->TableNames())
+            if (!t.startsWith(QLatin1String("&&&&")))
+                names << t;
+        if (m_nDBType == kAccess)
+            names << m_dbCurrent->QueryNames();
+        return true;
+    } catch (const VbError& e) {
+        if (Get_nDBType() != kQuickBooks)
+            DialogService::Current().MsgBox(e.Description(), Vb::vbOKOnly, CoreRes("ID_CLS_EDS_ERROR_LOADING_DB_TABLES"));
+        return false;
+    }
+}
+
+QList<clsTable*> classEDS::GetTables() const
+{
+    QList<clsTable*> t;
+    for (clsTable& table : DBTables)
+        t << &table;
+    return t;
+}
+
+std::optional<QList<source::Column>> classEDS::GetFields()
+{
+    if (!m_dbCurrent)
+        return std::nullopt;
+    QStringList candidates = m_dbCurrent->TableNames();
+    if (m_nDBType == kAccess)
+        candidates << m_dbCurrent->QueryNames();
+    for (const QString& t : candidates)
+        if (t.compare(m_sRecordSource, Qt::CaseInsensitive) == 0) {
+            m_fldsCurrent = m_dbCurrent->Columns(t);
+            return m_fldsCurrent;
+        }
+    return std::nullopt;
+}
+
+void classEDS::AddATable(const QString& sDBName, const QString& sTableName, int32_t nDelimiterType,
+                         const QString& sDelimiter, bool bUse1stRow)
+{
+    CloseDB();
+    DialogService& dlg = DialogService::Current();
+    const QString resolved = ResolveDBName(sDBName);
+    const bool canOpen = fnbIsODBC(Get_nDBType()) || MustBeStripped() || QFileInfo::exists(resolved);
+    if (!canOpen) {
+        dlg.MsgBox(CoreRes("ID_FRM_EDS_DB_FILE_COULD_NOT_BE_FOUND") + (resolved.isEmpty() ? QString() : QStringLiteral(" (") + resolved + QLatin1Char(')'))
+                       + QStringLiteral(".  ") + CoreRes("ID_FRM_EDS_VERIFY_PATH_AND_NAME"),
+                   Vb::vbExclamation | Vb::vbOKOnly, CoreRes("ID_FRM_EDS_ERROR_OPENDING_DB"));
+        return;
+    }
+    Set_sRecordSource(sTableName);
+    SetTxtDelim(sDelimiter, bUse1stRow);
+    if (!OpenDB(QString(sDBName)))
+        return;
+    std::optional<QList<source::Column>> cols;
+    try {
+        cols = GetFields();
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("classEDS::AddATable"), TraceErr::FromVbError(e));
+        return;
+    }
+    if (!cols)
+        return;
+    if (cols->isEmpty()) {
+        if (Get_nDBType() == kText)
+            dlg.MsgBox(CoreRes("ID_CLASSEDS_String20"), Vb::vbInformation, CoreRes("ID_CLASSEDS_String21"));
+        else
+            dlg.MsgBox(CoreRes("ID_CLASSEDS_String18"), Vb::vbInformation, CoreRes("ID_CLASSEDS_String19"));
+        return;
+    }
+    clsTable table;
+    table.TableName = sTableName;
+    table.Selected = true;
+    table.SetDelimiterType(nDelimiterType);
+    table.SetDelimiter(sDelimiter);
+    table.bUse1stRowAsColumnHeader = bUse1stRow;
+    for (const source::Column& c : *cols) {
+        try {
+            table.AddField(c.name, QString::number(c.type), c.size, c.ordinalPosition, false, 0);
+        } catch (const VbError& e) {
+            classTrace::Current().SysError(QStringLiteral("classEDS::AddATable"), TraceErr::FromVbError(e));
+        }
+    }
+    try {
+        DBTables.Add(std::move(table), sTableName);
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("classEDS::AddATable"), TraceErr::FromVbError(e));
+    }
+}
+
+bool classEDS::LoadFields()
+{
+    bool top10 = true;
+    std::shared_ptr<source::Recordset> rs;
+    const bool ok = Get_RS(rs, 0, top10, true, true);
+    m_sFieldsWereLoadedFor = ok ? m_sDataSource + m_sRecordSource : QString();
+    if (!ok)
+        m_fldsCurrent.reset();
+    return ok;
+}
+
+// --- record sets ---------------------------------------------------------------------
+
+bool classEDS::openForQuery(const char* sOperation)
+{
+    if (m_bIsDBOpen)
+        return true;
+    const QString op = QString::fromLatin1(sOperation);
+    trace(QStringLiteral(":") + op + QStringLiteral(" - Calling OpenDB on database: ") + WithoutPassword(m_sDataSource));
+    // A copy: a failed open leaves the stored source as it is.
+    QString source = m_sDataSource;
+    const bool ok = OpenDB(source);
+    if (bPasswordCanceled)
+        return false;
+    if (!ok) {
+        trace(op + QStringLiteral("() ERROR - OpenDB() returned failure.  Data source") + mod_Chars::LocalizedColon()
+              + QLatin1Char(' ') + m_sDataSource);
+        DialogService::Current().MsgBox(CoreRes("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET") + mod_Chars::LocalizedColon()
+                                            + QLatin1Char(' ') + Get_sPrettyNameForDataSource(),
+                                        Vb::vbCritical, AppInfo::ProgramTitle());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Runs one query under the error policy of the record-set calls.
+template <class Run>
+std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& sName, bool& bError3027, Run run,
+                                                 const std::function<void()>& reconnect)
+{
+    int retries = 0;
+    bool reconnected = false;
+    for (;;) {
+        try {
+            return std::make_shared<source::Recordset>(run());
+        } catch (const VbError& e) {
+            const int32_t n = e.Number();
+            if (n == jet::err::kLocked && ++retries < 3)
+                continue;
+            if (n == 3146 && !reconnected) {
+                reconnected = true;
+                reconnect();
+                if (eds.Connection())
+                    continue;
+            }
+            if (n == jet::err::kReadOnly)
+                bError3027 = true;
+            classTrace::Current().SysError(sName, TraceErr::FromVbError(e));
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("classEDS:Get_RS - ERROR - ") + QString::number(n) + QStringLiteral("  ")
+                                          + e.Description());
+            return nullptr;
+        }
+    }
+}
+
+}
+
+bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t intForceFetchData, bool& bTop10,
+                      bool bShowMsg, bool)
+{
+    trace(QStringLiteral("Get_RS"));
+    if (intForceFetchData == 0)
+        bTop10 = true;
+    bError3027 = false;
+    rsCurrent.reset();
+    QString error;
+    if (!DataValidation(bShowMsg, error))
+        return false;
+    if (!openForQuery("Get_RS"))
+        return false;
+    QString filterName, sortName;
+    const std::optional<Statement> st = BuildStatement(filterName, sortName, true, 0);
+    if (!st)
+        return false;
+    m_sRSCurrentSQL = st->sql;
+    trace(QStringLiteral("GetFullSQL() SQL COMMAND IS ****************\r\n\r\n") + st->sql + QStringLiteral("\r\n\r\n"));
+    rsCurrent = RunWithPolicy(
+        *this, QStringLiteral("classEDS:Get_RS"), bError3027, [&] { return m_dbCurrent->Query(st->sql, st->params); },
+        [this] {
+            CloseDB();
+            OpenDB(QString(Get_sDataSource()));
+        });
+    DataIsEdited = false;
+    if (!rsCurrent)
+        return false;
+    rsReturned = rsCurrent;
+    m_fldsCurrent = rsCurrent->Columns();
+    return true;
+}
+
+std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, const QVariantList& params)
+{
+    trace(QStringLiteral("Get_RS_BySQL"));
+    rsCurrent.reset();
+    bError3027 = false;
+    if (!openForQuery("Get_RS_BySQL"))
+        return nullptr;
+    rsCurrent = RunWithPolicy(
+        *this, QStringLiteral("classEDS:Get_RS_BySQL"), bError3027, [&] { return m_dbCurrent->Query(sSQL, params); },
+        [this] {
+            CloseDB();
+            OpenDB(QString(Get_sDataSource()));
+        });
+    return rsCurrent;
+}
+
+int classEDS::Column_Exists_BySQL(const QString& sSQL)
+{
+    trace(QStringLiteral("Column_Exists_BySQL"));
+    if (!openForQuery("Column_Exists_BySQL"))
+        return -1;
+    try {
+        rsCurrent = std::make_shared<source::Recordset>(m_dbCurrent->Query(sSQL));
+        return 1;
+    } catch (const VbError&) {
+        return 0;
+    }
+}

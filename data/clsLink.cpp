@@ -1,0 +1,48 @@
+#include "data/clsLink.h"
+
+#include "core/classTrace.h"
+#include "data/EDSStore.h"
+#include "platform/jet/Database.h"
+
+bool clsLink::SameColumns(const clsLink& o) const
+{
+    const bool same = StartTableName == o.StartTableName && StartFieldName == o.StartFieldName
+        && StopTableName == o.StopTableName && StopFieldName == o.StopFieldName;
+    const bool reversed = StartTableName == o.StopTableName && StartFieldName == o.StopFieldName
+        && StopTableName == o.StartTableName && StopFieldName == o.StartFieldName;
+    return same || reversed;
+}
+
+void clsLink::OpenData(jet::Database& db, int32_t nIndex)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("clsLink::OpenData"));
+    if (!db.TableExists(QStringLiteral("Links")))
+        return;
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Links\" WHERE \"Index\" = ?"),
+                                         jet::RecordsetType::Snapshot, 0, {nIndex});
+    if (rs.Eof())
+        return;
+    rs.MoveLast();
+    EDSStore::Row row(rs, QStringLiteral("classLink::OpenData"));
+    row.Text("StartTableName", StartTableName);
+    row.Text("StartFieldName", StartFieldName);
+    row.Text("StopTableName", StopTableName);
+    row.Text("StopFieldName", StopFieldName);
+    row.Text("LinkName", LinkName);
+}
+
+void clsLink::SaveData(jet::Database& db, int32_t nIndex) const
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("clsLink::SaveData"));
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("Links"), jet::RecordsetType::Dynaset);
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Index")).SetValue(nIndex);
+    rs.Fields(QStringLiteral("StartTableName")).SetValue(StartTableName);
+    rs.Fields(QStringLiteral("StartFieldName")).SetValue(StartFieldName);
+    rs.Fields(QStringLiteral("StopTableName")).SetValue(StopTableName);
+    rs.Fields(QStringLiteral("StopFieldName")).SetValue(StopFieldName);
+    rs.Fields(QStringLiteral("LinkName")).SetValue(LinkName);
+    rs.Update();
+}

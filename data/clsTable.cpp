@@ -1,0 +1,121 @@
+#include "data/clsTable.h"
+
+#include "core/classTrace.h"
+#include "data/EDSStore.h"
+#include "platform/jet/Database.h"
+
+namespace {
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(s);
+}
+}
+
+void clsTable::SetDelimiterType(int32_t nType)
+{
+    m_nDelimiterType = nType;
+    switch (nType) {
+    case 0: m_sDelimiter = QStringLiteral(","); break;
+    case 1: m_sDelimiter = QStringLiteral("\t"); break;
+    case 2: m_sDelimiter = QStringLiteral(" "); break;
+    case 3: m_sDelimiter = QStringLiteral(";"); break;
+    default: break;
+    }
+}
+
+clsField* clsTable::Field(const QVariant& index) const
+{
+    if (index.typeId() == QMetaType::QString)
+        return Fields.Find(index.toString());
+    bool ok = false;
+    const int32_t n = index.toInt(&ok);
+    if (!ok)
+        return nullptr;
+    for (clsField& f : Fields)
+        if (f.OrdinalPosition == n)
+            return &f;
+    return nullptr;
+}
+
+void clsTable::AddField(const QString& sFieldName, const QString& sDataType, int32_t nMaxLength, int32_t nOrdinalPosition,
+                        bool bKey, int16_t)
+{
+    clsField f;
+    f.FieldName = sFieldName;
+    f.DataType = sDataType;
+    f.MaxLength = nMaxLength;
+    f.OrdinalPosition = nOrdinalPosition;
+    f.Key = bKey;
+    Fields.Add(std::move(f), sFieldName);
+}
+
+void clsTable::RemoveField(const QString& sFieldName)
+{
+    clsField* f = Fields.Find(sFieldName);
+    if (!f) {
+        classTrace::Current().SysError(QStringLiteral("clsTable::RemoveField"),
+                                       TraceErr{5, QStringLiteral("Invalid procedure call or argument"), {}});
+        return;
+    }
+    const int32_t p = f->OrdinalPosition;
+    Fields.Remove(sFieldName);
+    for (clsField& other : Fields)
+        if (other.OrdinalPosition > p)
+            --other.OrdinalPosition;
+}
+
+void clsTable::OpenData(jet::Database& db, int32_t nIndex)
+{
+    trace(QStringLiteral("clsTable::OpenData"));
+    if (!db.TableExists(QStringLiteral("Tables")))
+        return;
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Tables\" WHERE \"Index\" = ?"),
+                                         jet::RecordsetType::Snapshot, 0, {nIndex});
+    if (rs.Eof())
+        return;
+    rs.MoveLast();
+    EDSStore::Row row(rs, QStringLiteral("classTable::OpenData"));
+    int32_t count = 0;
+    row.Text("TableName", TableName);
+    row.Long("FieldCount", count);
+    row.Bool("Selected", Selected);
+    row.Text("FileName", FileName);
+    row.Text("Delimiter", m_sDelimiter);
+    int32_t type = m_nDelimiterType;
+    if (row.Long("DelimiterType", type))
+        SetDelimiterType(type);
+    row.Bool("bUse1stRowAsColumnHeader", bUse1stRowAsColumnHeader);
+    rs.Close();
+    Fields.Clear();
+    for (int32_t i = 1; i <= count; ++i) {
+        clsField f;
+        f.OpenData(db, TableName, i);
+        const QString key = f.FieldName;
+        Fields.Add(std::move(f), key);
+    }
+}
+
+void clsTable::SaveData(jet::Database& db, int32_t nIndex,
+                        const std::function<bool(const QString&, const QString&)>& isSelected)
+{
+    trace(QStringLiteral("clsTable::SaveData"));
+    {
+        jet::Recordset rs = db.OpenRecordset(QStringLiteral("Tables"), jet::RecordsetType::Dynaset);
+        rs.AddNew();
+        rs.Fields(QStringLiteral("Index")).SetValue(nIndex);
+        rs.Fields(QStringLiteral("TableName")).SetValue(TableName);
+        rs.Fields(QStringLiteral("Selected")).SetValue(EDSStore::BoolValue(Selected));
+        rs.Fields(QStringLiteral("FieldCount")).SetValue(QString::number(Fields.Count()));
+        rs.Fields(QStringLiteral("FileName")).SetValue(FileName);
+        rs.Fields(QStringLiteral("Delimiter")).SetValue(m_sDelimiter);
+        rs.Fields(QStringLiteral("DelimiterType")).SetValue(m_nDelimiterType);
+        rs.Fields(QStringLiteral("bUse1stRowAsColumnHeader")).SetValue(EDSStore::BoolValue(bUse1stRowAsColumnHeader));
+        rs.Update();
+    }
+    for (int i = 0; i < Fields.Count(); ++i) {
+        clsField& f = Fields.At(i);
+        f.Selected = isSelected && isSelected(TableName, f.FieldName);
+        f.SaveData(db, TableName, i + 1);
+    }
+}

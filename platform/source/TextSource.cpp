@@ -1,0 +1,403 @@
+#include "platform/source/TextSource.h"
+
+#include "platform/Codec1252.h"
+#include "platform/IniFile.h"
+#include "platform/jet/JetError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace source {
+
+QString TableNameOfFile(const QString& fileName)
+{
+    QString t = fileName;
+    t.replace(QLatin1Char('.'), QLatin1Char('#'));
+    return t;
+}
+
+QStringList TextFilesOf(const QString& folder, const QString& extension)
+{
+    QStringList names;
+    const QString suffix = QLatin1Char('.') + extension;
+    const QDir dir(folder);
+    for (const QString& f : dir.entryList(QDir::Files, QDir::Name))
+        if (!extension.isEmpty() && f.endsWith(suffix, Qt::CaseInsensitive) && f.size() > suffix.size())
+            names << f;
+    return names;
+}
+
+namespace {
+
+int16_t TypeOfSchemaWord(const QString& w)
+{
+    const QString t = w.toLower();
+    if (t == QLatin1String("bit") || t == QLatin1String("boolean"))
+        return 1;
+    if (t == QLatin1String("byte"))
+        return 2;
+    if (t == QLatin1String("short"))
+        return 3;
+    if (t == QLatin1String("long") || t == QLatin1String("integer"))
+        return 4;
+    if (t == QLatin1String("currency"))
+        return 5;
+    if (t == QLatin1String("single"))
+        return 6;
+    if (t == QLatin1String("double") || t == QLatin1String("float"))
+        return 7;
+    if (t == QLatin1String("datetime") || t == QLatin1String("date"))
+        return 8;
+    if (t == QLatin1String("memo") || t == QLatin1String("longchar"))
+        return 12;
+    if (t == QLatin1String("text") || t == QLatin1String("char"))
+        return 10;
+    return 0;
+}
+
+// "Name Type [Width n]" or "\"Order No\" Long".
+std::pair<QString, int16_t> ParseColEntry(const QString& value)
+{
+    QString v = value.trimmed();
+    QString name;
+    QString rest;
+    if (v.startsWith(QLatin1Char('"'))) {
+        const qsizetype end = v.indexOf(QLatin1Char('"'), 1);
+        name = end < 0 ? v.mid(1) : v.mid(1, end - 1);
+        rest = end < 0 ? QString() : v.mid(end + 1).trimmed();
+    } else {
+        // The type is the first known type word after the name.
+        const QStringList words = v.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int typeAt = -1;
+        for (int i = 1; i < words.size(); ++i)
+            if (TypeOfSchemaWord(words[i]) != 0) {
+                typeAt = i;
+                break;
+            }
+        if (typeAt < 0)
+            return {v, 0};
+        name = words.mid(0, typeAt).join(QLatin1Char(' '));
+        rest = words.mid(typeAt).join(QLatin1Char(' '));
+    }
+    const QString typeWord = rest.section(QLatin1Char(' '), 0, 0);
+    return {name, TypeOfSchemaWord(typeWord)};
+}
+
+QString DecodeText(const QByteArray& bytes, const QString& characterSet)
+{
+    const QString cs = characterSet.trimmed().toUpper();
+    QByteArray b = bytes;
+    const bool bom = b.startsWith("\xEF\xBB\xBF");
+    if (cs == QLatin1String("ANSI") || cs == QLatin1String("1252"))
+        return Codec1252::Decode(b);
+    if (cs == QLatin1String("UTF-8") || cs == QLatin1String("UTF8") || cs == QLatin1String("65001") || bom) {
+        if (bom)
+            b.remove(0, 3);
+        return QString::fromUtf8(b);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(b);
+    if (!utf8.hasError())
+        return text;
+    return Codec1252::Decode(b);
+}
+
+bool ParseNumber(const QString& s, double& d, bool& whole)
+{
+    if (s.isEmpty())
+        return false;
+    bool ok = false;
+    const qlonglong n = s.toLongLong(&ok);
+    if (ok) {
+        d = static_cast<double>(n);
+        whole = n >= INT32_MIN && n <= INT32_MAX;
+        return true;
+    }
+    whole = false;
+    // C-locale numbers only: no thousands separators, "." as the decimal point.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!number.match(s).hasMatch())
+        return false;
+    d = s.toDouble(&ok);
+    return ok;
+}
+
+QDateTime ParseDate(const QString& s)
+{
+    QDateTime dt = ParseDateText(s);
+    if (dt.isValid())
+        return dt;
+    // The United States form of the engine's default locale: 3/5/2024 [1:30 PM].
+    static const QRegularExpression us(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
+    const QRegularExpressionMatch m = us.match(s);
+    if (!m.hasMatch())
+        return {};
+    const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (!d.isValid())
+        return {};
+    int h = m.captured(4).toInt();
+    const int mi = m.captured(5).toInt();
+    const int se = m.captured(6).toInt();
+    const QString ampm = m.captured(7).toUpper();
+    if (ampm == QLatin1String("PM") && h < 12)
+        h += 12;
+    if (ampm == QLatin1String("AM") && h == 12)
+        h = 0;
+    const QTime t(h, mi, se);
+    return t.isValid() ? QDateTime(d, t) : QDateTime();
+}
+
+// The narrowest type that every non-empty value of a column fits.
+int16_t GuessType(const QList<QStringList>& rows, int first, int column)
+{
+    bool allWhole = true, allNumber = true, allDate = true, any = false;
+    for (int r = first; r < rows.size(); ++r) {
+        if (column >= rows[r].size() || rows[r][column].isEmpty())
+            continue;
+        any = true;
+        const QString& s = rows[r][column];
+        double d = 0;
+        bool whole = false;
+        if (allNumber && !ParseNumber(s, d, whole)) {
+            allNumber = false;
+            allWhole = false;
+        } else if (allWhole && !whole) {
+            allWhole = false;
+        }
+        if (allDate && !ParseDate(s).isValid())
+            allDate = false;
+        if (!allNumber && !allDate)
+            return 10;
+    }
+    if (!any)
+        return 10;
+    if (allWhole)
+        return 4;
+    if (allNumber)
+        return 7;
+    return allDate ? 8 : 10;
+}
+
+QVariant Convert(const QString& s, int16_t type)
+{
+    if (s.isEmpty())
+        return {};
+    double d = 0;
+    bool whole = false;
+    switch (type) {
+    case 1: {
+        const QString t = s.toLower();
+        if (t == QLatin1String("true") || t == QLatin1String("yes"))
+            return QVariant::fromValue<int16_t>(-1);
+        if (t == QLatin1String("false") || t == QLatin1String("no"))
+            return QVariant::fromValue<int16_t>(0);
+        if (ParseNumber(s, d, whole))
+            return QVariant::fromValue<int16_t>(d != 0 ? -1 : 0);
+        return s;
+    }
+    case 2:
+    case 3:
+    case 4:
+        if (ParseNumber(s, d, whole))
+            return whole ? QVariant::fromValue<qint64>(static_cast<qint64>(d)) : QVariant(d);
+        return s;
+    case 5:
+    case 6:
+    case 7:
+        if (ParseNumber(s, d, whole))
+            return d;
+        return s;
+    case 8: {
+        const QDateTime dt = ParseDate(s);
+        return dt.isValid() ? QVariant(dt) : QVariant(s);
+    }
+    default: return s;
+    }
+}
+
+}
+
+QList<QStringList> SplitDelimited(const QString& text, QChar delimiter)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;       // inside a quoted field
+    bool wasQuoted = false;    // the field began with a quote
+    bool rowHasData = false;
+    const qsizetype n = text.size();
+    auto endField = [&] {
+        row << (wasQuoted ? field : field.trimmed());
+        field.clear();
+        wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                    field += QLatin1Char('"');
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') && field.trimmed().isEmpty() && !wasQuoted) {
+            field.clear();
+            quoted = true;
+            wasQuoted = true;
+            rowHasData = true;
+        } else if (c == delimiter) {
+            endField();
+            rowHasData = true;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            if (rowHasData || !field.isEmpty()) {
+                endField();
+                rows << row;
+            }
+            row.clear();
+            field.clear();
+            rowHasData = false;
+        } else {
+            field += c;
+            rowHasData = rowHasData || !c.isSpace() || delimiter.isSpace();
+        }
+    }
+    if (rowHasData || !field.isEmpty()) {
+        endField();
+        rows << row;
+    }
+    return rows;
+}
+
+TextFormat SchemaFormat(const QString& folder, const QString& fileName)
+{
+    TextFormat f;
+    IniFile ini;
+    if (!ini.Load(QDir(folder).filePath(QStringLiteral("SCHEMA.INI"))) || !ini.HasSection(fileName))
+        return f;
+    const QString format = ini.Value(fileName, QStringLiteral("Format"), QString());
+    if (format.compare(QLatin1String("TabDelimited"), Qt::CaseInsensitive) == 0) {
+        f.delimiter = QLatin1Char('\t');
+    } else if (format.startsWith(QLatin1String("Delimited("), Qt::CaseInsensitive) && format.size() >= 12
+               && format.endsWith(QLatin1Char(')'))) {
+        f.delimiter = format.at(10);
+    } else if (format.compare(QLatin1String("CSVDelimited"), Qt::CaseInsensitive) == 0) {
+        f.delimiter = QLatin1Char(',');
+    }
+    const QString header = ini.Value(fileName, QStringLiteral("ColNameHeader"), QStringLiteral("true"));
+    f.header = header.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+    f.characterSet = ini.Value(fileName, QStringLiteral("CharacterSet"), QString());
+    for (int i = 1;; ++i) {
+        const auto v = ini.Value(fileName, QStringLiteral("Col") + QString::number(i));
+        if (!v)
+            break;
+        f.columns << ParseColEntry(*v);
+    }
+    return f;
+}
+
+void StageTextFile(Staging& staging, const QString& table, const QString& path, const TextFormat& format)
+{
+    QFile file(path);
+    if (!file.exists())
+        jet::Raise(jet::err::kFileNotFound, path);
+    if (!file.open(QIODevice::ReadOnly))
+        jet::Raise(jet::err::kCannotOpen, path);
+    const QString text = DecodeText(file.readAll(), format.characterSet);
+    if (text.contains(QChar(0)))
+        jet::Raise(jet::err::kUnrecognizedFormat, path);
+    const QList<QStringList> rows = SplitDelimited(text, format.delimiter);
+    int width = 0;
+    for (const QStringList& r : rows)
+        width = std::max(width, static_cast<int>(r.size()));
+    width = std::max(width, static_cast<int>(format.columns.size()));
+    const int first = format.header && !rows.isEmpty() ? 1 : 0;
+    if (format.header && !rows.isEmpty())
+        width = std::max(static_cast<int>(rows[0].size()), static_cast<int>(format.columns.size()));
+    QList<Column> cols;
+    QStringList used;
+    for (int c = 0; c < width; ++c) {
+        Column col;
+        int16_t type = 0;
+        if (c < format.columns.size()) {
+            col.name = format.columns[c].first;
+            type = format.columns[c].second;
+        } else if (format.header && !rows.isEmpty() && c < rows[0].size()) {
+            col.name = rows[0][c].trimmed();
+        }
+        if (col.name.isEmpty())
+            col.name = QStringLiteral("F") + QString::number(c + 1);
+        // A name given twice gets a number, as the engine's text driver does.
+        QString unique = col.name;
+        for (int k = 1; used.contains(unique, Qt::CaseInsensitive); ++k)
+            unique = col.name + QString::number(k);
+        col.name = unique;
+        used << unique;
+        col.type = type != 0 ? type : GuessType(rows, first, c);
+        col.size = col.type == 10 ? 255 : 0;
+        col.ordinalPosition = static_cast<int16_t>(c);
+        cols << col;
+    }
+    if (cols.isEmpty())
+        jet::Raise(jet::err::kNoFieldDefined, table);
+    staging.CreateTable(table, cols);
+    QVariantList values;
+    for (int r = first; r < rows.size(); ++r) {
+        values.clear();
+        for (int c = 0; c < cols.size(); ++c)
+            values << (c < rows[r].size() ? Convert(rows[r][c], cols[c].type) : QVariant());
+        staging.AddRow(values);
+    }
+}
+
+StagedReader TextReader(const QString& folder, const QString& extension, const QList<TextTableSettings>& settings)
+{
+    StagedReader r;
+    r.engineName = QStringLiteral("Text");
+    r.tableNames = [folder, extension] {
+        QStringList names;
+        for (const QString& f : TextFilesOf(folder, extension))
+            names << TableNameOfFile(f);
+        return names;
+    };
+    r.stage = [folder, settings](Staging& staging, const QString& table) {
+        // The file whose table name matches: exactly, else without case.
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QString found;
+        for (const QString& f : files)
+            if (TableNameOfFile(f) == table || f == table) {
+                found = f;
+                break;
+            }
+        if (found.isEmpty())
+            for (const QString& f : files)
+                if (TableNameOfFile(f).compare(table, Qt::CaseInsensitive) == 0) {
+                    found = f;
+                    break;
+                }
+        if (found.isEmpty() || found.compare(QLatin1String("SCHEMA.INI"), Qt::CaseInsensitive) == 0)
+            return false;
+        TextFormat format = SchemaFormat(folder, found);
+        for (const TextTableSettings& s : settings)
+            if (s.table.compare(table, Qt::CaseInsensitive) == 0 && s.delimiter.size() == 1) {
+                format.delimiter = s.delimiter.front();
+                format.header = s.header;
+                break;
+            }
+        StageTextFile(staging, table, QDir(folder).filePath(found), format);
+        return true;
+    };
+    return r;
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Delimited text files of one folder as tables: orders.csv is the table
+// orders#csv. How a file splits into columns comes from SCHEMA.INI beside it
+// (its section named by the file: Format, ColNameHeader, ColN, CharacterSet);
+// fields follow RFC 4180 quoting; text is UTF-8 when valid, else
+// Windows-1252, unless CharacterSet says which.
+
+#include "platform/source/SqliteSource.h"
+
+namespace source {
+
+// The table name of a file: every "." becomes "#".
+QString TableNameOfFile(const QString& fileName);
+// The files of a folder whose names end in "." and the extension (without case).
+QStringList TextFilesOf(const QString& folder, const QString& extension);
+
+// How one file is read.
+struct TextFormat {
+    QChar delimiter = QLatin1Char(',');
+    bool header = true;
+    QString characterSet = {};                 // "", "ANSI", "UTF-8", "OEM" or a code page number
+    QList<std::pair<QString, int16_t>> columns; // ColN entries: name and DAO type (0: not given)
+};
+// The format of a file as SCHEMA.INI in its folder gives it (defaults otherwise).
+TextFormat SchemaFormat(const QString& folder, const QString& fileName);
+
+// Reads a whole file into a staged table.
+void StageTextFile(Staging& staging, const QString& table, const QString& path, const TextFormat& format);
+
+// The delimiter and header row a caller keeps for a table; they win over
+// SCHEMA.INI (whose column names, types and character set still count).
+struct TextTableSettings {
+    QString table;
+    QString delimiter;
+    bool header = true;
+};
+
+// The reader of a folder of text files.
+StagedReader TextReader(const QString& folder, const QString& extension, const QList<TextTableSettings>& settings = {});
+
+// Splits text into records and fields (RFC 4180 with the given delimiter).
+QList<QStringList> SplitDelimited(const QString& text, QChar delimiter);
+
+}

@@ -1,0 +1,428 @@
+// The data-source description: defaults, change marking, selection and
+// links, validation, the statement text and the label-file round trip.
+#include "EDSTestSupport.h"
+
+#include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using EDSTest::FakeCriteria;
+
+namespace {
+
+// Two linked tables with three selected columns (the worked example of two tables).
+void TwoTables(classEDS& eds)
+{
+    eds.Set_sDataSource(QStringLiteral("/data/shop.sqlite"));
+    for (const char* t : {"Customers", "Orders"}) {
+        clsTable table;
+        table.TableName = QString::fromLatin1(t);
+        table.Selected = true;
+        table.AddField(QStringLiteral("CustID"), QStringLiteral("4"), 4, 0, false);
+        if (QString::fromLatin1(t) == QLatin1String("Customers"))
+            table.AddField(QStringLiteral("Company"), QStringLiteral("10"), 255, 1, false);
+        else {
+            table.AddField(QStringLiteral("Order Date"), QStringLiteral("8"), 8, 1, false);
+            table.AddField(QStringLiteral("Amount"), QStringLiteral("7"), 8, 2, false);
+        }
+        eds.DBTables.Add(std::move(table), QString::fromLatin1(t));
+    }
+    ASSERT_TRUE(eds.AddALink("Customers", "CustID", "Orders", "CustID", true));
+    eds.AddASelectedField("Customers", "Company");
+    eds.AddASelectedField("Orders", "Order Date");
+    eds.AddASelectedField("Orders", "Amount");
+}
+
+TEST(EDSDescription, NewInstanceDefaults)
+{
+    classEDS eds;
+    EXPECT_EQ(eds.Get_nDBType(), 0);
+    EXPECT_TRUE(eds.Get_sDataSource().isEmpty());
+    EXPECT_EQ(eds.PrntCopiesMaxValue(), 999);
+    EXPECT_TRUE(eds.PrntCopiesLimitToMax());
+    EXPECT_EQ(eds.GetTxtDelim(), ",");
+    EXPECT_EQ(eds.sTextFileExtension, "TXT");
+    EXPECT_TRUE(eds.bUse1stRowAsColumnHeader);
+    EXPECT_TRUE(eds.ShowTop10);
+    EXPECT_EQ(eds.nODBCBracketOption, 0);
+    EXPECT_EQ(eds.sODBCBracketCharacters.size(), 35);
+    EXPECT_EQ(eds.GetDBEditWidth(), 8000);
+    EXPECT_EQ(eds.GetDBEditHeight(), 5000);
+    EXPECT_FALSE(eds.Get_bIsDirty());
+}
+
+TEST(EDSDescription, ChangeMarking)
+{
+    classEDS eds;
+    eds.Set_sDataSource("/data/a.sqlite");
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    eds.SetDirty(false);
+    eds.Set_sDataSource("/data/a.sqlite");
+    EXPECT_FALSE(eds.Get_bIsDirty());
+    eds.Set_sDataSource("/data/A.sqlite");   // letter case counts
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    eds.SetDirty(false);
+    eds.SetsDataSource("/elsewhere");
+    EXPECT_FALSE(eds.Get_bIsDirty());
+    eds.Set_sRecordSource("Orders");
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    eds.SetDirty(false);
+    eds.SetPrntCopiesTableDotField("  [T].[C]  ");
+    EXPECT_EQ(eds.PrntCopiesTableDotField(), "[T].[C]");
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    eds.SetDirty(false);
+    eds.SetPrntCopiesMaxValue(-5);
+    EXPECT_EQ(eds.PrntCopiesMaxValue(), 0);
+    // A password in a connect text is never kept.
+    eds.SetsDataSource("DSN=x;UID=clerk;PWD=secret;DATABASE=d");
+    EXPECT_EQ(eds.Get_sDataSource(), "DSN=x;UID=clerk;DATABASE=d");
+    eds.Set_sDataSource("DSN=x;pwd = secret");
+    EXPECT_EQ(eds.Get_sDataSource(), "DSN=x");
+}
+
+TEST(EDSDescription, TypesAndNames)
+{
+    classEDS eds;
+    eds.Set_nDBType(13);
+    int32_t qb = 19;
+    eds.Set_nDBType(qb);
+    EXPECT_EQ(qb, 0);
+    EXPECT_EQ(eds.Get_nDBType(), 19);
+    EXPECT_TRUE(eds.IsQuickBooks);
+    // Only the whole file name counts as the cache.
+    EXPECT_TRUE(classEDS::IsThisDatasourceQB("/x/QUICKBOOKSINTERFACEFILE.LAT", false));
+    EXPECT_TRUE(classEDS::IsThisDatasourceQB("C:\\old\\QBData.mdb", true));
+    EXPECT_FALSE(classEDS::IsThisDatasourceQB("/x/MyQBData.mdb", true));
+    eds.Set_nDBType(5);
+    EXPECT_EQ(eds.GetTypeName(), "Excel 4.0");
+    int32_t target = -1;
+    QList<classEDS::TypeEntry> entries;
+    EXPECT_EQ(eds.LoadDBTypes(entries, target), 0);
+    EXPECT_EQ(target, 0);
+    target = 13;
+    EXPECT_EQ(eds.LoadDBTypes(entries, target), entries.size() - 1);
+    QString file;
+    EXPECT_EQ(classEDS::StripFileName("C:\\Data\\my.data.csv", &file), "C:/Data/");
+    EXPECT_EQ(file, "my#data#csv");
+    EXPECT_EQ(classEDS::fnGetDSN("ODBC;DSN=Orders;UID=clerk"), "ODBC;DSN=Orders;");
+    EXPECT_EQ(classEDS::fnGetDSN("ODBC;dsn=Orders;UID=clerk"), "ODBC;dsn=Orders;");
+    EXPECT_EQ(classEDS::fnGetDSN("FILEDSN=x;"), "");
+    eds.Set_sDataSource("/data/x.mdb");
+    for (int32_t code : {0, 17}) {
+        eds.Set_nDBType(int32_t(code));
+        EXPECT_TRUE(eds.IsDataSourceWritableOneTable()) << code;
+    }
+    for (int32_t code : {2, 10, 12, 13}) {
+        eds.Set_nDBType(int32_t(code));
+        EXPECT_FALSE(eds.IsDataSourceWritableOneTable()) << code;
+    }
+}
+
+TEST(EDSDescription, ResolveDBName)
+{
+    classEDS eds;
+    eds.SetLabelFileName("/labels/sub/a.lab");
+    struct Row {
+        int32_t type;
+        const char* source;
+        const char* resolved;
+    } rows[] = {
+        {0, "orders.mdb", "/labels/sub/orders.mdb"},
+        {0, "..\\data\\orders.mdb", "/labels/data/orders.mdb"},
+        {0, "data/../orders.mdb", "/labels/sub/orders.mdb"},
+        {0, "/srv/orders.mdb", "/srv/orders.mdb"},
+        {12, "/srv/text/orders.csv", "/srv/text/"},
+        {12, "text\\orders.csv", "/labels/sub/text/"},
+        {13, "DSN=x", ""},
+    };
+    for (const Row& r : rows) {
+        eds.Set_nDBType(int32_t(r.type));
+        EXPECT_EQ(eds.ResolveDBName(QString::fromLatin1(r.source)), QString::fromLatin1(r.resolved)) << r.source;
+    }
+    // A label never saved keeps a relative name relative.
+    classEDS fresh;
+    EXPECT_EQ(fresh.ResolveDBName(QStringLiteral("orders.mdb")), "orders.mdb");
+}
+
+TEST(EDSDescription, SelectionAndLinks)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    classEDS eds;
+    TwoTables(eds);
+    eds.AddASelectedField("Orders", "Amount");
+    EXPECT_EQ(eds.SelectedFields.Count(), 3);
+    EXPECT_EQ(eds.Links.At(0).LinkName, "Customers_CustID_Orders_CustID");
+    eds.SetDirty(false);
+    // The reverse link is the same link.
+    EXPECT_FALSE(eds.AddALink("Orders", "CustID", "Customers", "CustID", true));
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    EXPECT_EQ(dlg.LastQuestion().text, "The selected link has already been created.");
+    // Different types: refused with a box even when silent.
+    const int asked = dlg.Questions().size();
+    EXPECT_FALSE(eds.AddALink("Customers", "Company", "Orders", "Amount", false));
+    EXPECT_EQ(dlg.Questions().size(), asked + 1);
+    EXPECT_EQ(dlg.LastQuestion().title, "Create Link Error");
+    EXPECT_EQ(eds.MaxFieldCount(), 3);
+    EXPECT_EQ(eds.GetTableFields("Orders"), (QStringList{"", "CustID", "Order Date", "Amount"}));
+    EXPECT_EQ(eds.GetTableFieldType("Orders", "Order Date"), 8);
+    EXPECT_FALSE(eds.ItemHasForbiddenThings("Sales 2004"));
+    EXPECT_TRUE(eds.ItemHasForbiddenThings("Sales (2004)"));
+}
+
+TEST(EDSDescription, Validation)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QString error;
+    classEDS eds;
+    EXPECT_FALSE(eds.DataValidation(false, error));
+    EXPECT_EQ(error, "Data Source is not specified.");
+    eds.Set_sDataSource("/x.sqlite");
+    EXPECT_FALSE(eds.DataValidation(false, error));
+    EXPECT_EQ(error, "Data table not selected.");
+    for (const char* t : {"A", "B", "C", "D"}) {
+        clsTable table;
+        table.TableName = QString::fromLatin1(t);
+        table.AddField("x", "4", 4, 0, false);
+        eds.DBTables.Add(std::move(table), QString::fromLatin1(t));
+    }
+    EXPECT_FALSE(eds.DataValidation(false, error));
+    EXPECT_EQ(error, "No links are created.");
+    eds.AddALink("A", "x", "B", "x", false);
+    eds.AddALink("C", "x", "D", "x", false);
+    EXPECT_FALSE(eds.DataValidation(false, error));
+    EXPECT_EQ(error, "One or more selected tables are not linked.");
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    eds.AddALink("A", "x", "C", "x", false);
+    eds.AddASelectedField("A", "x");
+    EXPECT_TRUE(eds.DataValidation(false, error));
+    // The table order grows from the first link; the later link decides.
+    classEDS order;
+    for (const char* t : {"A", "B", "C", "D"}) {
+        clsTable table;
+        table.TableName = QString::fromLatin1(t);
+        table.AddField("x", "4", 4, 0, false);
+        order.DBTables.Add(std::move(table), QString::fromLatin1(t));
+    }
+    order.AddALink("A", "x", "B", "x", false);
+    order.AddALink("A", "x", "C", "x", false);
+    order.AddALink("A", "x", "D", "x", false);
+    EXPECT_EQ(order.GetReorderedTableNames(), (QStringList{"", "A", "B", "D", "C"}));
+    // An unlinked table offered for exclusion: No stops with the table named.
+    classEDS three;
+    three.Set_sDataSource("/x.sqlite");
+    for (const char* t : {"A", "B", "C"}) {
+        clsTable table;
+        table.TableName = QString::fromLatin1(t);
+        table.AddField("x", "4", 4, 0, false);
+        three.DBTables.Add(std::move(table), QString::fromLatin1(t));
+    }
+    three.AddALink("A", "x", "B", "x", false);
+    three.AddASelectedField("C", "x");
+    dlg.PushResult(Vb::vbNo);
+    EXPECT_FALSE(three.DataValidation(true, error));
+    EXPECT_EQ(dlg.LastQuestion().text, "Please create a link to link this table:C");
+    dlg.PushResult(Vb::vbYes);
+    three.AddASelectedField("A", "x");
+    EXPECT_TRUE(three.DataValidation(true, error));
+    EXPECT_FALSE(three.DBTables.Contains("C"));
+    EXPECT_FALSE(three.IsInSelectedFields("C", "x"));
+}
+
+TEST(EDSDescription, StatementText)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    EDSCriteria::SetFactory([] {
+        auto c = std::make_unique<FakeCriteria>();
+        c->where = QStringLiteral("<T>.<C> > ?");
+        c->order = QStringLiteral("<T>.<D>  DESC");
+        return c;
+    });
+    classEDS eds;
+    EDSCriteria::SetFactory({});
+    TwoTables(eds);
+    QString f, s;
+    EXPECT_EQ(eds.GetFullSQL(f, s, false, 0).toStdString(),
+              "SELECT [Customers].[Company] AS CUSTOMERS_COMPANY, [Orders].[Order Date] AS ORDERS_ORDER_DATE, "
+              "[Orders].[Amount] AS ORDERS_AMOUNT FROM [Customers],[Orders] WHERE ([Customers].[CustID] = "
+              "[Orders].[CustID]  ) AND ([Orders].[Amount] > 100) ORDER BY [Orders].[Order Date]  DESC");
+    EXPECT_EQ(f, "F");
+    EXPECT_EQ(s, "S");
+    // Prompt mode 1 leaves the filter out.
+    f.clear();
+    EXPECT_TRUE(eds.GetFullSQL(f, s, false, 1).contains("[Orders].[CustID]  ) ORDER BY"));
+
+    // One table: no aliases; no links, filter or sort: two blanks at the end.
+    classEDS one;
+    one.Set_sDataSource("/x.mdb");
+    clsTable t;
+    t.TableName = "Customers";
+    t.AddField("Company", "10", 255, 0, false);
+    t.AddField("Zip Code", "10", 255, 1, false);
+    one.DBTables.Add(std::move(t), "Customers");
+    one.AddASelectedField("Customers", "Company");
+    one.AddASelectedField("Customers", "Zip Code");
+    EXPECT_EQ(one.GetFullSQL(), "SELECT [Company], [Zip Code] FROM [Customers]  ");
+
+    // Text tables: the first link puts items#txt first.
+    classEDS text;
+    text.Set_nDBType(12);
+    text.Set_sDataSource("/data/");
+    for (const char* name : {"orders#txt", "items#txt"}) {
+        clsTable tt;
+        tt.TableName = QString::fromLatin1(name);
+        tt.AddField("Order No", "4", 4, 0, false);
+        text.DBTables.Add(std::move(tt), QString::fromLatin1(name));
+    }
+    text.AddALink("items#txt", "Order No", "orders#txt", "Order No", false);
+    text.AddASelectedField("orders#txt", "Order No");
+    text.AddASelectedField("items#txt", "Part#");
+    text.AddASelectedField("items#txt", "Qty");
+    EXPECT_EQ(text.GetFullSQL().toStdString(),
+              "SELECT [orders#txt].[Order No] AS ORDERS_ORDER_NO, [items#txt].[Part#] AS ITEMS_PART_, "
+              "[items#txt].[Qty] AS ITEMS_QTY FROM [items#txt],[orders#txt] WHERE ([items#txt].[Order No] = "
+              "[orders#txt].[Order No]  ) ");
+}
+
+TEST(EDSDescription, Aliases)
+{
+    struct Row {
+        const char* table;
+        const char* column;
+        const char* alias;
+    } rows[] = {
+        {"Orders", "Order Date", "ORDERS_ORDER_DATE"},
+        {"items#txt", "Part#", "ITEMS_PART_"},
+        {"dbo.Orders", "Ship Via", "ORDERS_SHIP_VIA"},
+        {"Sheet1$", "Unit-Price", "SHEET1_UNIT_PRICE"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(classEDS::GetAlias(r.table, r.column, "TXT"), QString::fromLatin1(r.alias));
+    EXPECT_EQ(classEDS::GetAlias(QString(70, 'a'), "b", "TXT").size(), 60);
+    // Aliases that agree are made unique, and each maps back to its own column.
+    classEDS eds;
+    eds.AddASelectedField("T", "Qty Sold");
+    eds.AddASelectedField("T", "Qty_Sold");
+    EXPECT_EQ(eds.SelectAliases(), (QStringList{"T_QTY_SOLD", "T_QTY_SOLD_2"}));
+    EXPECT_EQ(eds.GetTableAndFieldNameFromAlias("T_QTY_SOLD_2"), "[T].[Qty_Sold]");
+}
+
+TEST(EDSDescription, LabelFileRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.lab");
+    classEDS eds;
+    TwoTables(eds);
+    eds.Set_nDBType(17);
+    eds.Set_sRecordSource("Orders");
+    eds.SetTxtDelim(";", false);
+    eds.SetPrntCopiesComeFromEDS(true);
+    eds.SetPrntCopiesTableDotField("[Orders].[Amount]");
+    eds.SetPrntCopiesDefaultValue(3);
+    eds.SetPrntCopiesMaxValue(50);
+    eds.SetPrntCopiesLimitToMax(false);
+    eds.SetPrntCopiesZeroValueEnum(1);
+    eds.edsStart = 2;
+    eds.ShowDataWhenSelectingATable = 1;
+    eds.DefaultFSCriterion = 4;
+    eds.nODBCBracketOption = 2;
+    eds.sODBCBracketCharacters = "";   // an empty text is kept, not refused
+    eds.bDisableDataPreview = true;
+    eds.sTextFileExtension = "csv";
+    eds.SetsDataSource(QStringLiteral("/data/") + QString(300, 'x') + ".xls");   // no length cap
+    eds.DBTables.Find("Orders")->SetDelimiterType(4);
+    eds.DBTables.Find("Orders")->SetDelimiter("|");
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+    eds.SavedOK();
+    EXPECT_FALSE(eds.Get_bIsDirty());
+
+    classEDS back;
+    jet::Database db = jet::Database::Open(path);
+    back.OpenData(db, path, nullptr);
+    EXPECT_FALSE(back.Get_bIsDirty());
+    EXPECT_EQ(back.Get_nDBType(), 17);
+    EXPECT_EQ(back.Get_sDataSource(), eds.Get_sDataSource());
+    EXPECT_EQ(back.Get_sRecordSource(), "Orders");
+    EXPECT_EQ(back.GetTxtDelim(), ";");
+    EXPECT_TRUE(back.PrntCopiesComeFromEDS());
+    EXPECT_EQ(back.PrntCopiesTableDotField(), "[Orders].[Amount]");
+    EXPECT_EQ(back.PrntCopiesDefaultValue(), 3);
+    EXPECT_EQ(back.PrntCopiesMaxValue(), 50);
+    EXPECT_FALSE(back.PrntCopiesLimitToMax());
+    EXPECT_EQ(back.PrntCopiesZeroValueEnum(), 1);
+    EXPECT_EQ(back.edsStart, 2);
+    EXPECT_EQ(back.ShowDataWhenSelectingATable, 1);
+    EXPECT_EQ(back.DefaultFSCriterion, 4);
+    EXPECT_EQ(back.nODBCBracketOption, 2);
+    EXPECT_EQ(back.sODBCBracketCharacters, "");
+    EXPECT_TRUE(back.bDisableDataPreview);
+    EXPECT_EQ(back.sTextFileExtension, "csv");
+    ASSERT_EQ(back.DBTables.Count(), 2);
+    EXPECT_EQ(back.DBTables.At(0).TableName, "Customers");
+    const clsTable& orders = back.DBTables.At(1);
+    EXPECT_EQ(orders.FieldCount(), 3);
+    EXPECT_EQ(orders.Fields.At(1).FieldName, "Order Date");
+    EXPECT_EQ(orders.Fields.At(1).DataType, "8");
+    EXPECT_EQ(orders.Fields.At(2).OrdinalPosition, 2);
+    EXPECT_EQ(orders.DelimiterType(), 4);
+    EXPECT_EQ(orders.Delimiter(), "|");
+    EXPECT_TRUE(orders.Selected);
+    ASSERT_EQ(back.SelectedFields.Count(), 3);
+    EXPECT_EQ(back.SelectedFields.At(0).FieldName, "Company");
+    EXPECT_EQ(back.SelectedFields2.Count(), 3);
+    ASSERT_EQ(back.Links.Count(), 1);
+    EXPECT_EQ(back.Links.At(0).StopFieldName, "CustID");
+    EXPECT_TRUE(back.bCheckField);
+    EXPECT_TRUE(back.NewCaseOpened);
+}
+
+TEST(EDSDescription, FailingWriterKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.lab");
+    classEDS first;
+    TwoTables(first);
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { first.SaveData(db); });
+
+    EDSCriteria::SetFactory([] {
+        auto c = std::make_unique<FakeCriteria>();
+        c->failSave = true;
+        return c;
+    });
+    classEDS failing;
+    EDSCriteria::SetFactory({});
+    failing.Set_sDataSource("/other.sqlite");
+    EXPECT_THROW(jet::ReplaceDatabase(path, [&](jet::Database& db) { failing.SaveData(db); }), VbError);
+    EXPECT_TRUE(failing.Get_bIsDirty());
+    classEDS back;
+    jet::Database db = jet::Database::Open(path);
+    back.OpenData(db, path, nullptr);
+    EXPECT_EQ(back.Get_sDataSource(), "/data/shop.sqlite");
+    EXPECT_EQ(back.DBTables.Count(), 2);
+}
+
+TEST(EDSDescription, MissingSettingsRowOrColumns)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.lab");
+    {
+        jet::Database db = jet::Database::Create(path);
+        jet::FieldDef type{.name = "nDBType", .type = jet::DataType::Long};
+        jet::FieldDef source{.name = "sDataSource", .type = jet::DataType::Memo, .allowZeroLength = true};
+        db.CreateTable("ExtDataSrc5", {type, source});
+        db.Execute("INSERT INTO \"ExtDataSrc5\" VALUES (2, 'C:\\Data\\')");
+    }
+    classEDS eds;
+    jet::Database db = jet::Database::Open(path);
+    eds.OpenData(db, path, nullptr);
+    EXPECT_EQ(eds.Get_nDBType(), 2);
+    EXPECT_EQ(eds.Get_sDataSource(), "C:/Data/");
+    EXPECT_EQ(eds.sTextFileExtension, "TXT");
+    EXPECT_EQ(eds.DBTables.Count(), 0);
+}
+
+}

@@ -1,0 +1,298 @@
+// The user's sources read through the description: delimited text with its
+// SCHEMA.INI, SQLite files (writable, password of the storage layer), the
+// open's path repairs and failures.
+#include "EDSTestSupport.h"
+
+#include "platform/Codec1252.h"
+#include "platform/IniFile.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
+#include "platform/source/TextSource.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using EDSTest::WriteFile;
+
+namespace {
+
+// Rows of a record set as text: "a|b|" with Null as "<null>".
+QStringList Rows(source::Recordset& rs)
+{
+    QStringList out;
+    if (rs.RecordCount() == 0)
+        return out;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const QVariant& v = rs.Value(i);
+            cells << (v.isNull() ? QStringLiteral("<null>")
+                                 : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString());
+        }
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void MakeSqlite(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(EDSText, SplitDelimited)
+{
+    struct Row {
+        const char* text;
+        char delimiter;
+        QList<QStringList> rows;
+    } rows[] = {
+        {"a,b\r\nc,d\r\n", ',', {{"a", "b"}, {"c", "d"}}},
+        {"\"x, y\",\"say \"\"hi\"\"\"\n", ',', {{"x, y", "say \"hi\""}}},
+        {"\"two\nlines\",z", ',', {{"two\nlines", "z"}}},
+        {"a;;c", ';', {{"a", "", "c"}}},
+        {"a\tb", '\t', {{"a", "b"}}},
+        {" a , b ", ',', {{"a", "b"}}},
+        {"\n\na,b\n\n", ',', {{"a", "b"}}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(source::SplitDelimited(QString::fromUtf8(r.text), QLatin1Char(r.delimiter)), r.rows) << r.text;
+}
+
+TEST(EDSText, SchemaFormatAndTypes)
+{
+    QTemporaryDir dir;
+    // Windows-1252 bytes (no valid UTF-8), ";" from SCHEMA.INI, ColN names and types.
+    WriteFile(dir.filePath("orders.txt"), Codec1252::Encode(QStringLiteral("1;Café;12.5;2024-03-05\n2;;7;\n3;Müller;x;3/6/2024\n")));
+    WriteFile(dir.filePath("SCHEMA.INI"),
+              "[orders.txt]\nFormat=Delimited(;)\nColNameHeader=false\nCol1=\"Order No\" Long\nCol2=Name Text Width 30\n"
+              "Col3=Amount Double\nCol4=Shipped DateTime\n");
+    auto conn = source::SqliteConnection::OpenStaged(source::TextReader(dir.path(), "txt"));
+    EXPECT_EQ(conn->TableNames(), QStringList{"orders#txt"});
+    const QList<source::Column> cols = conn->Columns("orders#txt");
+    ASSERT_EQ(cols.size(), 4);
+    EXPECT_EQ(cols[0].name, "Order No");
+    EXPECT_EQ(cols[0].type, 4);
+    EXPECT_EQ(cols[3].type, 8);
+    source::Recordset rs = conn->Query("SELECT * FROM [orders#txt] WHERE [Name] = ? ORDER BY [Order No]", {"CAFÉ"});
+    EXPECT_EQ(Rows(rs), QStringList{"1|Café|12.5|2024-03-05T00:00:00"});
+    rs = conn->Query("SELECT [Order No], [Name], [Amount], [Shipped] FROM [orders#txt] ORDER BY 1");
+    EXPECT_EQ(Rows(rs), (QStringList{"1|Café|12.5|2024-03-05T00:00:00", "2|<null>|7|<null>", "3|Müller|x|2024-03-06T00:00:00"}));
+    // Guessed types, UTF-8 text, a header row, names made unique.
+    WriteFile(dir.filePath("b.txt"), "id,when,price,id\n1,2024-01-02 10:30:00,1.5,7\n2,,2,8\n");
+    rs = conn->Query("SELECT * FROM [b#txt]");
+    ASSERT_EQ(rs.FieldCount(), 4);
+    EXPECT_EQ(rs.ColumnAt(3).name, "id1");
+    EXPECT_EQ(rs.ColumnAt(0).type, 4);
+    EXPECT_EQ(rs.ColumnAt(1).type, 8);
+    EXPECT_EQ(rs.ColumnAt(2).type, 7);
+    EXPECT_EQ(Rows(rs), (QStringList{"1|2024-01-02T10:30:00|1.5|7", "2|<null>|2|8"}));
+    // The caller's delimiter wins over SCHEMA.INI.
+    WriteFile(dir.filePath("c.txt"), "a|b\n1|2\n");
+    auto piped = source::SqliteConnection::OpenStaged(source::TextReader(dir.path(), "txt", {{"c#txt", "|", true}}));
+    rs = piped->Query("SELECT [b] FROM [c#txt]");
+    EXPECT_EQ(Rows(rs), QStringList{"2"});
+    // A file that is not text.
+    WriteFile(dir.filePath("bin.txt"), QByteArray("a\0b", 3));
+    try {
+        conn->Query("SELECT * FROM [bin#txt]");
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number(), 3343);
+    }
+}
+
+TEST(EDSText, DescriptionReadsLinkedTextFiles)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("orders.csv"), "Order No,Customer\n1,Ann\n2,Bob\n");
+    WriteFile(dir.filePath("items.csv"), "Order No,Part#,Qty\n1,P-1,3\n1,P-2,1\n2,P-9,5\n");
+    classEDS eds;
+    eds.Set_nDBType(12);
+    eds.sTextFileExtension = "csv";
+    eds.AddATable(dir.filePath("orders.csv"), "orders#csv", 0, ",", true);
+    eds.AddATable(dir.filePath("items.csv"), "items#csv", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 2);
+    EXPECT_EQ(eds.GetTableFields("items#csv"), (QStringList{"", "Order No", "Part#", "Qty"}));
+    ASSERT_TRUE(eds.AddALink("items#csv", "Order No", "orders#csv", "Order No", true));
+    eds.AddASelectedField("orders#csv", "Customer");
+    eds.AddASelectedField("items#csv", "Part#");
+    eds.AddASelectedField("items#csv", "Qty");
+    // SCHEMA.INI got the section of the file with its delimiter.
+    IniFile ini;
+    ini.Load(dir.filePath("SCHEMA.INI"));
+    EXPECT_EQ(ini.Value("items.csv", "Format", ""), "CSVDelimited");
+    EXPECT_EQ(ini.Value("items.csv", "ColNameHeader", ""), "true");
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
+    EXPECT_EQ(rs->ColumnAt(1).name, "ITEMS_PART_");
+    EXPECT_EQ(eds.GetTableAndFieldNameFromAlias(rs->ColumnAt(1).name), "[items#csv].[Part#]");
+    EXPECT_EQ(Rows(*rs), (QStringList{"Ann|P-1|3", "Ann|P-2|1", "Bob|P-9|5"}));
+    EXPECT_FALSE(eds.IsDataSourceWritable());
+    QStringList tables;
+    eds.Set_sDataSource(dir.filePath("orders.csv"));
+    ASSERT_TRUE(eds.OpenDB(QString(eds.Get_sDataSource())));
+    ASSERT_TRUE(eds.LoadTables(tables));
+    EXPECT_EQ(tables, (QStringList{"items#csv", "orders#csv"}));
+    EXPECT_EQ(eds.Get_sRecordSource(), "orders#csv");
+    EXPECT_EQ(eds.Get_sDataSource(), dir.path() + "/");
+}
+
+TEST(EDSText, StoredDelimiterAndSchema)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("orders.csv"), "a;b\n1;2\n");
+    classEDS eds;
+    eds.Set_nDBType(12);
+    eds.Set_sDataSource(dir.path() + "/");
+    eds.Set_sRecordSource("orders#csv");
+    eds.SetTxtDelim(";", true);
+    eds.SetDirty(false);
+    // No SCHEMA.INI: the label's delimiter is written there, nothing asked.
+    QFile::remove(dir.filePath("SCHEMA.INI"));
+    eds.CompareDelimWithSchema();
+    EXPECT_EQ(eds.GetTxtDelim(), ";");
+    IniFile ini;
+    ini.Load(dir.filePath("SCHEMA.INI"));
+    EXPECT_EQ(ini.Value("orders.csv", "Format", ""), "Delimited(;)");
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    // A different entry: the question; No takes SCHEMA.INI's delimiter.
+    ini.SetValue("orders.csv", "Format", "CSVDelimited");
+    ini.SetValue("other.csv", "Format", "TabDelimited");
+    ini.Save(dir.filePath("SCHEMA.INI"));
+    dlg.PushResult(Vb::vbNo);
+    eds.CompareDelimWithSchema();
+    EXPECT_EQ(eds.GetTxtDelim(), ",");
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    // Yes writes the label's delimiter back; other sections stay.
+    eds.SetTxtDelim(";", true);
+    ini.Load(dir.filePath("SCHEMA.INI"));
+    ini.SetValue("orders.csv", "Format", "CSVDelimited");
+    ini.Save(dir.filePath("SCHEMA.INI"));
+    dlg.PushResult(Vb::vbYes);
+    eds.CompareDelimWithSchema();
+    ini.Load(dir.filePath("SCHEMA.INI"));
+    EXPECT_EQ(ini.Value("orders.csv", "Format", ""), "Delimited(;)");
+    EXPECT_EQ(ini.Value("other.csv", "Format", ""), "TabDelimited");
+    // No SCHEMA.INI beside other sources.
+    QTemporaryDir other;
+    classEDS access;
+    access.Set_sDataSource(other.filePath("x.mdb"));
+    access.SetTxtDelim(";", true);
+    EXPECT_FALSE(QFile::exists(other.filePath("SCHEMA.INI")));
+}
+
+TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    MakeSqlite(path, "CREATE TABLE Customers (CustID INTEGER, Company TEXT, Joined DATE);"
+                     "CREATE TABLE Orders (CustID INTEGER, \"Order Date\" DATETIME, Amount REAL, Paid BOOLEAN);"
+                     "INSERT INTO Customers VALUES (1, 'Ärger GmbH', '2020-01-31'), (2, NULL, NULL);"
+                     "INSERT INTO Orders VALUES (1, '2024-03-05 10:00:00', 150.25, 1), (1, '2024-03-06', 80, 0),"
+                     " (2, '2024-04-01', 300, 1);"
+                     "CREATE VIEW Big AS SELECT * FROM Orders WHERE Amount > 100;");
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    eds.AddATable("shop.sqlite", "Customers", 0, ",", true);
+    eds.AddATable("shop.sqlite", "Orders", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 2);
+    EXPECT_EQ(eds.GetTableFieldTypes("Orders"), (QList<int32_t>{0, 4, 8, 7, 1}));
+    eds.AddALink("Customers", "CustID", "Orders", "CustID", false);
+    eds.AddASelectedField("Customers", "Company");
+    eds.AddASelectedField("Orders", "Order Date");
+    eds.AddASelectedField("Orders", "Amount");
+    eds.AddASelectedField("Orders", "Paid");
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
+    EXPECT_EQ(Rows(*rs), (QStringList{"Ärger GmbH|2024-03-05T10:00:00|150.25|-1", "Ärger GmbH|2024-03-06T00:00:00|80|0",
+                                      "<null>|2024-04-01T00:00:00|300|-1"}));
+    EXPECT_EQ(eds.Get_sDataSource(), path);
+    EXPECT_TRUE(eds.IsDataSourceWritable());
+    QStringList tables;
+    ASSERT_TRUE(eds.LoadTables(tables));
+    EXPECT_EQ(tables, (QStringList{"Customers", "Orders", "Big"}));
+    // A statement of the caller with a bound value.
+    auto big = eds.Get_RS_BySQL("SELECT [Amount] FROM [Big] WHERE [CustID] = ?", {2});
+    ASSERT_TRUE(big);
+    EXPECT_EQ(Rows(*big), QStringList{"300"});
+    EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Nope] FROM [Orders]"), 0);
+    EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Paid] FROM [Orders]"), 1);
+}
+
+TEST(EDSSqlite, PasswordPrompts)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("locked.sqlite");
+    {
+        jet::Database db = jet::Database::Create(path);
+        db.CreateTable("T", {jet::FieldDef{.name = "x", .type = jet::DataType::Long}});
+        db.NewPassword("", "s3cret");
+    }
+    classEDS eds;
+    eds.Set_sDataSource(path);
+    // First refusal: no message, the prompt; a wrong password: the message, the prompt again.
+    dlg.PushText("wrong");
+    dlg.Push(ScriptedDialogService::Cancel());
+    EXPECT_FALSE(eds.OpenDB(QString(path)));
+    EXPECT_TRUE(eds.bPasswordCanceled);
+    ASSERT_EQ(dlg.Questions().size(), 3);
+    EXPECT_EQ(dlg.Questions()[0].kind, DialogQuestion::Password);
+    EXPECT_TRUE(dlg.Questions()[1].text.startsWith("Incorrect password for database: "));
+    EXPECT_EQ(eds.Get_sDataSource(), path);
+    dlg.Clear();
+    dlg.PushText("s3cret");
+    EXPECT_TRUE(eds.OpenDB(QString(path)));
+    EXPECT_FALSE(eds.bPasswordCanceled);
+    // The same source again: the password that worked, no prompt.
+    eds.CloseDB();
+    dlg.Clear();
+    EXPECT_TRUE(eds.OpenDB(QString(path)));
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    // "-PW" while printing: tried once; refused, the open ends at once.
+    classEDS printing;
+    classEDS::SetCommandLinePassword("nope", true);
+    EXPECT_FALSE(printing.OpenDB(QString(path)));
+    classEDS::SetCommandLinePassword({}, false);
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_EQ(dlg.Questions()[0].kind, DialogQuestion::MsgBox);
+}
+
+TEST(EDSSqlite, FailedOpensKeepTheSource)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged.sqlite");
+    QByteArray bytes("SQLite format 3", 16);
+    bytes += QByteArray(4000, '\x5a');
+    WriteFile(damaged, bytes);
+    classEDS eds;
+    eds.Set_sDataSource(damaged);
+    EXPECT_FALSE(eds.OpenDB(QString(damaged)));
+    EXPECT_EQ(eds.Get_sDataSource(), damaged);
+    EXPECT_FALSE(eds.Get_bIsDBOpen());
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_TRUE(dlg.LastQuestion().text.contains("3343"));
+    // A missing file names the resolved path.
+    dlg.Clear();
+    EXPECT_FALSE(eds.OpenDB(QString(dir.filePath("missing.sqlite"))));
+    EXPECT_TRUE(dlg.LastQuestion().text.contains(dir.filePath("missing.sqlite")));
+    EXPECT_EQ(dlg.LastQuestion().title, "Open Database");
+    EXPECT_EQ(eds.Get_sDataSource(), damaged);
+}
+
+}
