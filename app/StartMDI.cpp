@@ -29,6 +29,8 @@
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
 #include "core/ui/CoreUi.h"
+#include "data/modQuickBooksUtils.h"
+#include "data/ui/QuickBooksUi.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/VbError.h"
@@ -211,6 +213,7 @@ Session::~Session()
         main->SetCloseGuard({});
         s_main = nullptr;
         CoreUi::UnregisterCoreWindows();
+        QuickBooksUi::UnregisterWindows();
         main.reset();
     }
     splash.reset();
@@ -526,6 +529,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         trace(QStringLiteral("classPtResource.LangSchemeName: ") + scheme.sScheme);
     });
 
+    // 16: the QuickBooks cache must be installed (reported, start-up goes on).
+    step(traced, [&] { modQuickBooksUtils::QBInterfaceFileMissing(); });
+
     // 17: the splash, unless quiet, no-splash or printing.
     step(traced, [&] {
         if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
@@ -574,9 +580,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         WindowServices::SetProgressWindow(s->main.get());
         WindowServices::SetCurrentDocumentWindow(s->main.get());
         CoreUi::RegisterCoreWindows(s->main.get());
+        QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
-        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
             CoreUi::UnregisterCoreWindows();
+            QuickBooksUi::UnregisterWindows();
+        }
     });
     if (s->main)
         MainWindowLoad(*s);

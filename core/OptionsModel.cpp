@@ -56,8 +56,9 @@ OptionsValues ReadStored()
     v.bShowNames = readBool(kConfig, QStringLiteral("ShowNames"), true);
     v.bPlivant = readBool(kConfig, QStringLiteral("OverrideExeMrg"), false);
     v.bPromptForWizardUponFileNew = readBool(QStringLiteral("FileNewDoYouNeedHelp"), QStringLiteral("BotherUser"), true);
-    v.bShowBgWarning = readBool(QStringLiteral("QuickBooks"), QStringLiteral("ShowBgWarning"), true);
-    v.bShowRefreshData = readBool(QStringLiteral("QuickBooks"), QStringLiteral("ShowRefreshData"), true);
+    // The QuickBooks link's own reminder settings (stored as "True" or "False").
+    v.bShowBgWarning = readBool(QStringLiteral("QuickBooksBgWarning"), QStringLiteral("ShowBgWarning"), true);
+    v.bShowRefreshData = readBool(QStringLiteral("QuickBooksRefreshData"), QStringLiteral("ShowRefreshData"), true);
 
     QString country;
     if (ini::ReadEntryValue(Settings::RegistryRoot::LocalMachine, QString::fromLatin1(kQBSelectionKey),
@@ -81,8 +82,10 @@ void WriteStored(const OptionsValues& v)
     ini::WriteIniValue(kConfig, QStringLiteral("OverrideExeMrg"), v.bPlivant);
     ini::WriteIniValue(QStringLiteral("FileNewDoYouNeedHelp"), QStringLiteral("BotherUser"),
                        v.bPromptForWizardUponFileNew);
-    ini::WriteIniValue(QStringLiteral("QuickBooks"), QStringLiteral("ShowBgWarning"), v.bShowBgWarning);
-    ini::WriteIniValue(QStringLiteral("QuickBooks"), QStringLiteral("ShowRefreshData"), v.bShowRefreshData);
+    const auto word = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    ini::WriteIniValue(QStringLiteral("QuickBooksBgWarning"), QStringLiteral("ShowBgWarning"), word(v.bShowBgWarning));
+    ini::WriteIniValue(QStringLiteral("QuickBooksRefreshData"), QStringLiteral("ShowRefreshData"),
+                       word(v.bShowRefreshData));
 
     ini::CreateKey(Settings::RegistryRoot::LocalMachine, QString::fromLatin1(kQBSelectionKey));
     ini::WriteEntryValue(Settings::RegistryRoot::LocalMachine, QString::fromLatin1(kQBSelectionKey),

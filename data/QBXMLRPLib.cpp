@@ -1,0 +1,182 @@
+#include "data/QBXMLRPLib.h"
+
+#include "core/ini.h"
+#include "platform/VbError.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+namespace QBXMLRPLib {
+namespace {
+const QString kSource = QStringLiteral("QBXMLRP.RequestProcessor");
+const QString kQBSelectionKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection");
+// The error of a connection that breaks off or answers nonsense.
+constexpr int32_t kConnectionLost = int32_t(0x80040400u);
+// How long one call may wait for QuickBooks.
+constexpr int kCallTimeoutMs = 10 * 60 * 1000;
+
+class SocketProcessor : public RequestProcessor {
+public:
+    explicit SocketProcessor(const QString& endpoint)
+    {
+        m_socket.connectToServer(endpoint);
+        if (!m_socket.waitForConnected(5000))
+            throw VbError(kCannotCreateObject, CannotCreateObjectText(), kSource);
+    }
+
+    void OpenConnection(const QString& appID, const QString& appName) override
+    {
+        call(QStringLiteral("OPEN"), {appID, appName});
+    }
+    QString BeginSession(const QString& companyFile, int fileMode) override
+    {
+        return call(QStringLiteral("BEGIN"), {companyFile, QString::number(fileMode)});
+    }
+    QString ProcessRequest(const QString& ticket, const QString& requestXML) override
+    {
+        return call(QStringLiteral("REQUEST"), {ticket, requestXML});
+    }
+    QStringList QBXMLVersionsForSession(const QString& ticket) override
+    {
+        const QString list = call(QStringLiteral("VERSIONS"), {ticket});
+        return list.isEmpty() ? QStringList() : list.split(QLatin1Char('\n'));
+    }
+    void EndSession(const QString& ticket) override { call(QStringLiteral("END"), {ticket}); }
+    void CloseConnection() override { call(QStringLiteral("CLOSE")); }
+
+private:
+    QString call(const QString& verb, const QStringList& args = {})
+    {
+        if (m_socket.state() != QLocalSocket::ConnectedState)
+            lost();
+        m_socket.write(Wire::Frame(Wire::Call(verb, args)));
+        while (m_socket.bytesToWrite() > 0)
+            if (!m_socket.waitForBytesWritten(kCallTimeoutMs))
+                lost();
+        const std::optional<QString> answer = Wire::ReadFrame(m_socket, kCallTimeoutMs);
+        if (!answer)
+            lost();
+        const QStringList parts = Wire::SplitCall(*answer, 2);
+        if (parts.value(0) == QLatin1String("OK"))
+            return parts.value(1);
+        if (parts.value(0) == QLatin1String("ERR")) {
+            const QStringList err = parts.value(1).split(QLatin1Char('\n'));
+            bool ok = false;
+            const int32_t number = err.value(0).toInt(&ok);
+            throw VbError(ok ? number : kConnectionLost, err.mid(1).join(QLatin1Char('\n')), kSource);
+        }
+        lost();
+    }
+
+    [[noreturn]] static void lost()
+    {
+        throw VbError(kConnectionLost, QStringLiteral("The connection to QuickBooks was lost."), kSource);
+    }
+
+    QLocalSocket m_socket;
+};
+
+Factory& factory()
+{
+    static Factory f;
+    return f;
+}
+}
+
+QString CannotCreateObjectText() { return QStringLiteral("ActiveX component can't create object"); }
+
+QString Endpoint()
+{
+    const QString env = qEnvironmentVariable("VELTRANE_QB_ENDPOINT");
+    if (!env.isEmpty())
+        return env;
+    QString value;
+    if (ini::ReadEntryValue(Settings::RegistryRoot::LocalMachine, kQBSelectionKey, QStringLiteral("Endpoint"), value)
+        && !value.trimmed().isEmpty())
+        return value.trimmed();
+    return QStringLiteral("veltrane-qbxml");
+}
+
+std::unique_ptr<RequestProcessor> CreateRequestProcessor()
+{
+    if (factory())
+        return factory()();
+    return std::make_unique<SocketProcessor>(Endpoint());
+}
+
+Factory SetFactory(Factory f)
+{
+    Factory old = std::move(factory());
+    factory() = std::move(f);
+    return old;
+}
+
+namespace Wire {
+QByteArray Frame(const QString& payload)
+{
+    const QByteArray body = payload.toUtf8();
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(quint32(body.size()), out.data());
+    return out + body;
+}
+
+namespace {
+bool readExactly(QIODevice& device, qint64 n, QByteArray& out, int msTimeout)
+{
+    out.clear();
+    while (out.size() < n) {
+        if (device.bytesAvailable() == 0 && !device.waitForReadyRead(msTimeout))
+            return false;
+        out += device.read(n - out.size());
+    }
+    return true;
+}
+}
+
+std::optional<QString> ReadFrame(QIODevice& device, int msTimeout)
+{
+    QByteArray head;
+    if (!readExactly(device, 4, head, msTimeout))
+        return std::nullopt;
+    const quint32 size = qFromBigEndian<quint32>(head.constData());
+    if (qint64(size) > kMaxFrame)
+        return std::nullopt;
+    QByteArray body;
+    if (!readExactly(device, size, body, msTimeout))
+        return std::nullopt;
+    return QString::fromUtf8(body);
+}
+
+QString Call(const QString& verb, const QStringList& args)
+{
+    QString out = verb;
+    for (const QString& a : args)
+        out += QLatin1Char('\n') + a;
+    return out;
+}
+
+QStringList SplitCall(const QString& payload, int nArgs)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    for (int i = 0; i < nArgs; ++i) {
+        const qsizetype nl = payload.indexOf(QLatin1Char('\n'), from);
+        if (nl < 0 || i == nArgs - 1) {
+            parts.append(payload.mid(from));
+            return parts;
+        }
+        parts.append(payload.mid(from, nl - from));
+        from = nl + 1;
+    }
+    return parts;
+}
+
+QString Ok(const QString& result) { return QStringLiteral("OK\n") + result; }
+
+QString Err(int32_t number, const QString& description)
+{
+    return QStringLiteral("ERR\n") + QString::number(number) + QLatin1Char('\n') + description;
+}
+}
+
+}

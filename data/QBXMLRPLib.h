@@ -1,0 +1,81 @@
+#pragma once
+// The QuickBooks request processor as the program sees it: the calls the
+// QuickBooks SDK's RequestProcessor offers (open a connection, begin a
+// session, process a request, list the qbXML versions, end the session,
+// close the connection). A failing call throws VbError with a number and a
+// description.
+//
+// On Linux the processor is reached over a local socket (QLocalSocket) at the
+// endpoint named by the QBselection value "Endpoint" (VELTRANE_QB_ENDPOINT
+// overrides it): a bridge to QuickBooks, or the test responder. The SDK's own
+// COM processor is not part of this program.
+//
+// Wire format, both ways: frames of a 32-bit big-endian length and that many
+// bytes of UTF-8. A call is its verb and its arguments, one a line, the last
+// argument taking the rest of the frame (a request text may hold line breaks):
+//   OPEN appID appName | BEGIN companyFile mode | REQUEST ticket text |
+//   VERSIONS ticket | END ticket | CLOSE
+// An answer is "OK" and a line break followed by the result (the ticket, the
+// response text, the versions one a line), or "ERR", the error number and its
+// description on three lines.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+namespace QBXMLRPLib {
+
+// File modes of BeginSession.
+inline constexpr int qbFileOpenSingleUser = 0;
+inline constexpr int qbFileOpenMultiUser = 1;
+inline constexpr int qbFileOpenDoNotCare = 2;
+
+// The error of a processor that cannot be made (no listener at the endpoint).
+inline constexpr int32_t kCannotCreateObject = 429;
+QString CannotCreateObjectText();   // "ActiveX component can't create object"
+
+class RequestProcessor {
+public:
+    virtual ~RequestProcessor() = default;
+    virtual void OpenConnection(const QString& appID, const QString& appName) = 0;
+    virtual QString BeginSession(const QString& companyFile, int fileMode) = 0;
+    virtual QString ProcessRequest(const QString& ticket, const QString& requestXML) = 0;
+    virtual QStringList QBXMLVersionsForSession(const QString& ticket) = 0;
+    virtual void EndSession(const QString& ticket) = 0;
+    virtual void CloseConnection() = 0;
+};
+
+// The endpoint: VELTRANE_QB_ENDPOINT, else the QBselection value "Endpoint",
+// else "veltrane-qbxml". A name, or an absolute socket path.
+QString Endpoint();
+
+// Makes a processor ("New QBXMLRPLib.RequestProcessor"): connects to the
+// endpoint; error 429 when nothing listens there.
+std::unique_ptr<RequestProcessor> CreateRequestProcessor();
+// Tests replace the factory; an empty one restores the socket processor.
+using Factory = std::function<std::unique_ptr<RequestProcessor>()>;
+Factory SetFactory(Factory factory);
+
+// --- the wire format, shared with the responder -----------------------------
+namespace Wire {
+// The largest frame either side accepts.
+inline constexpr qint64 kMaxFrame = 64 * 1024 * 1024;
+QByteArray Frame(const QString& payload);
+// Reads one frame from a connected device, waiting up to msTimeout for each
+// piece (-1: no limit). nullopt on a closed connection, a timeout or a frame
+// above kMaxFrame.
+std::optional<QString> ReadFrame(QIODevice& device, int msTimeout);
+QString Call(const QString& verb, const QStringList& args = {});
+// Splits a call into its verb and its arguments (nArgs at most; the last
+// takes the rest).
+QStringList SplitCall(const QString& payload, int nArgs);
+QString Ok(const QString& result = {});
+QString Err(int32_t number, const QString& description);
+}
+
+}

@@ -1,0 +1,58 @@
+#include "data/basEDSnew_QuickBooks.h"
+
+#include "core/CmdLineValues.h"
+#include "core/classTrace.h"
+#include "core/ini.h"
+#include "data/IQBDataSource.h"
+
+namespace basEDSnew {
+bool GetShowRefreshData()
+{
+    const QString s =
+        ini::ReadIniValue(QStringLiteral("QuickBooksRefreshData"), QStringLiteral("ShowRefreshData"), QStringLiteral("True"))
+            .trimmed();
+    return !(s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || s == QLatin1String("0"));
+}
+
+void SaveShowRefreshData(bool bShow)
+{
+    ini::WriteIniValue(QStringLiteral("QuickBooksRefreshData"), QStringLiteral("ShowRefreshData"),
+                       bShow ? QStringLiteral("True") : QStringLiteral("False"));
+}
+}
+
+namespace QBRefetchQuestion {
+namespace {
+Window& window()
+{
+    static Window w;
+    return w;
+}
+}
+
+void ShowQBRefetchDataForm(IQBDataSource& eds)
+{
+    if (!basEDSnew::GetShowRefreshData())
+        return;
+    if (window() && !g_bCmdLinePrinting)
+        window()(eds);
+    else if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classEDS::ShowQBRefetchDataForm() the refresh question is not shown; "
+                                                 "the cached QuickBooks data are used"));
+    if (eds.bRefreshQBData())
+        eds.SetbEDSFullyRead(false);
+}
+
+void Answer(IQBDataSource& eds, bool bYes, bool bDontShowAgain)
+{
+    basEDSnew::SaveShowRefreshData(!bDontShowAgain);
+    eds.SetbRefreshQBData(bYes);
+}
+
+Window SetWindow(Window w)
+{
+    Window old = std::move(window());
+    window() = std::move(w);
+    return old;
+}
+}

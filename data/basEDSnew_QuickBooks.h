@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+// The data-source wizard module's setting of the QuickBooks refresh question.
+
+namespace basEDSnew {
+// Section "QuickBooksRefreshData", key "ShowRefreshData" of the per-user
+// settings; True when absent.
+bool GetShowRefreshData();
+// Stored as the text of the Boolean ("True", "False").
+void SaveShowRefreshData(bool bShow);
+}
+
+class IQBDataSource;
+
+// The refresh question "Do you want to refresh the QuickBooks data?" as the
+// data-source model shows it (classEDS::ShowQBRefetchDataForm).
+namespace QBRefetchQuestion {
+// Shows the question when its reminder is on (traced, not shown, without a
+// window or in an unattended run); afterwards a Yes makes the next data
+// access fetch again.
+void ShowQBRefetchDataForm(IQBDataSource& eds);
+// An answer by button: Yes or No, with the "Don't show" box.
+void Answer(IQBDataSource& eds, bool bYes, bool bDontShowAgain);
+// The window, registered by the UI: shows the question modally on the data source.
+using Window = std::function<void(IQBDataSource&)>;
+Window SetWindow(Window w);
+}

@@ -1,0 +1,260 @@
+#include "QuickBooksFixture.h"
+
+#include "data/IQBDataSource.h"
+#include "data/QBStatusModel.h"
+#include "data/classQBdata.h"
+#include "platform/jet/Database.h"
+#include "text/classPtResource.h"
+
+#include <QElapsedTimer>
+
+namespace {
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+QStringList Rows(const QString& table, const QStringList& cols)
+{
+    jet::Database db = jet::Database::Open(QuickBooksTest::Cache());
+    jet::Recordset rs = db.OpenRecordset(table);
+    QStringList out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList line;
+        for (const QString& c : cols) {
+            const QVariant v = rs.Fields(c).Value();
+            line.append(v.isNull() ? QStringLiteral("-")
+                        : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate)
+                                                              : v.toString());
+        }
+        out.append(line.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+void SeedCustomer(const QString& listID)
+{
+    jet::Database db = jet::Database::Open(QuickBooksTest::Cache());
+    db.Execute("INSERT INTO \"Customer\" (\"ListID\", \"Name\") VALUES (?, ?)", {listID, "Old"});
+}
+
+std::string Text(const QStringList& l) { return l.join('\n').toStdString(); }
+
+QString ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool RefreshTable(const QString& table, QBDataSourceFlags& eds, QString* msg = nullptr)
+{
+    classQBdata qb(&eds);
+    bool multi = false;
+    bool top10 = false;
+    qb.Refresh(table, multi, top10);
+    if (msg)
+        *msg = qb.ErrorMsg();
+    return !qb.ErrorStatus();
+}
+}
+
+TEST_F(QuickBooksTest, CustomersAndCustomFieldsFillTheCache)
+{
+    StartResponder();
+    SeedCustomer("OLD-1");
+    QBDataSourceFlags eds;
+    ASSERT_TRUE(RefreshTable("Customer", eds));
+    EXPECT_EQ(Text(Rows("Customer", {"ListID", "TimeModified", "Name", "IsActive", "CompanyName", "BillAddress_City",
+                                "BillAddress_PostalCode", "Balance", "Shelf", "Discount"})), Text((QStringList{"80000001-1071512345|2005-03-01T10:20:30|Abercrombie, Kristy|-1|Kristy & Sons \"Remodel\"|"
+                           "Bayshore|94326|1250.75|B-12|12.5",
+                           "80000002-1071512346|2006-11-20T08:00:00|Babcock's Music Shop|0|-|Middlefield|94482|0|-|-",
+                           "80000003-1071512347|2007-01-02T00:00:00|Cook, Brian|-1|-|-|-|-20.5|-|-"})));
+    // The custom fields became columns: Shelf of text on Customer and every item table, Discount as a real.
+    jet::Database db = jet::Database::Open(Cache());
+    EXPECT_EQ(db.GetTableDef("Customer").fields.last().type, jet::DataType::Double);
+    for (const char* t : {"ItemInventory", "ItemNonInventory", "ItemOtherCharge", "ItemPayment", "ItemService"}) {
+        const QList<jet::FieldDef> fields = db.GetTableDef(t).fields;
+        EXPECT_EQ(fields.last().name, "Shelf") << t;
+    }
+    db.Close();
+    // The requests: the custom-field definitions first, then the query.
+    EXPECT_EQ(LoggedRequests().count("DataExtDefQueryRq requestID = \"0\""), 1);
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq requestID=\"1\"><OwnerID>0</OwnerID></CustomerQueryRq>"), 1);
+
+    ASSERT_TRUE(RefreshTable("ItemInventory", eds));
+    EXPECT_EQ(Text(Rows("ItemInventory", {"FullName", "SalesPrice", "QuantityOnHand", "Shelf"})), Text(QStringList{"Hardware:Cabinet Pulls|2.5|423|H-3"}));
+}
+
+TEST_F(QuickBooksTest, InvoicesWithLinesAndGroups)
+{
+    StartResponder();
+    QBDataSourceFlags eds;
+    eds.selectedTables = {"Invoice", "LineItem", "LineItemGroup"};
+    ASSERT_TRUE(RefreshTable("Invoice", eds));
+    // An element holding one element is a leaf under its own name (ItemRef holding FullName alone).
+    // The second invoice's number is no number: the record and its line are skipped (OK).
+    ASSERT_EQ(m_dialogs.Questions().size(), 1);
+    EXPECT_EQ(m_dialogs.Questions()[0].text,
+              "Invoice " + R("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") + "...");
+    EXPECT_EQ(Text(Rows("Invoice", {"TxnID", "TxnNumber", "CustomerRef_FullName", "TxnDate", "Subtotal", "IsPaid"})), Text((QStringList{"1A2-1071520001|71|Abercrombie, Kristy|2005-03-01T00:00:00|311|0", "1C0-1071520003|73|-|-|-|-"})));
+    EXPECT_EQ(Text(Rows("LineItem", {"TxnID", "GroupTxnLineID", "TxnLineID", "ItemRef_FullName", "Desc", "Quantity", "Amount"})), Text((QStringList{"1A2-1071520001|0|1A4-1|Hardware:Cabinet Pulls|Cabinet pulls|10|25",
+                           "1A2-1071520001|G-77|1A6-1|-|-|2|200", "1A2-1071520001|G-77|1A7-1|-|-|6|76",
+                           "1A2-1071520001|0|1A8-1|-|Delivery|-|10", "1C0-1071520003|G-77|1C2-1|-|Frame|-|-"})));
+    EXPECT_EQ(Text(Rows("LineItemGroup", {"TxnID", "GroupTxnLineID", "TxnLineID", "ItemGroupRef_FullName", "Quantity",
+                                     "IsPrintItemsInGroup", "TotalAmount"})), Text((QStringList{"1A2-1071520001|G-77|1A5-1|Door Kit|2|-1|276", "1C0-1071520003|G-77|1C1-1|Door Kit|-|-|-",
+                           "1C0-1071520003|G-77|1C3-1|Door Kit|-|-|-"})));
+
+    ASSERT_TRUE(RefreshTable("SalesReceipt", eds));
+    EXPECT_EQ(Text(Rows("SalesReceipt", {"TxnID", "CheckNumber", "TotalAmount"})), Text(QStringList{"2A0-1|889|42.1"}));
+    EXPECT_EQ(Text(Rows("LineItem", {"TxnID", "GroupTxnLineID", "ItemRef_FullName", "Quantity"})), Text(QStringList{"2A0-1|0|-|3"}));
+}
+
+TEST_F(QuickBooksTest, FailedResponsesKeepTheOldRows)
+{
+    struct Row {
+        const char* fixtures;   // sub-folder of the fixtures
+        const char* table;
+        QString message;        // the framed message starts with it
+    };
+    const Row rows[] = {
+        {"", "Employee", R("ID_CLS_QBDATA_ERROR_GETTING_DATA") + " (Employee) " + R("ID_CLS_QBDATA_PREV_DATA_DISPLAYED")},
+        {"bad", "Customer", "Fail to load XML document: "},
+        {"bad", "Vendor", "Fail to load XML document: the response declares entities"},
+    };
+    for (const Row& r : rows) {
+        StartResponder(Fixtures(QString::fromLatin1(r.fixtures)));
+        jet::Database db = jet::Database::Open(Cache());
+        db.Execute("INSERT INTO " + jet::QuoteName(r.table) + " (\"ListID\", \"Name\") VALUES ('OLD-1', 'Old')");
+        db.Close();
+        QBDataSourceFlags eds;
+        QString msg;
+        EXPECT_FALSE(RefreshTable(r.table, eds, &msg));
+        EXPECT_TRUE(msg.startsWith(R("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + r.message)) << msg.toStdString();
+        EXPECT_EQ(Text(Rows(r.table, {"ListID", "Name"})), Text(QStringList{"OLD-1|Old"})) << r.table;
+        EXPECT_EQ(m_dialogs.LastQuestion().text, msg.mid(msg.indexOf('\'') + 1).chopped(1));
+    }
+}
+
+TEST_F(QuickBooksTest, AnEmptyListEmptiesTheTable)
+{
+    StartResponder();
+    jet::Database db = jet::Database::Open(Cache());
+    db.Execute("INSERT INTO \"Vendor\" (\"ListID\") VALUES ('OLD-1')");
+    db.Close();
+    QBDataSourceFlags eds;
+    ASSERT_TRUE(RefreshTable("Vendor", eds));
+    EXPECT_TRUE(Rows("Vendor", {"ListID"}).isEmpty());
+    // A table QuickBooks does not know: statusCode 1, no records.
+    ASSERT_TRUE(RefreshTable("SalesTaxCode", eds));
+}
+
+TEST_F(QuickBooksTest, CancelKeepsTheOldRowsAndIsReported)
+{
+    QString xml = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\">";
+    for (int i = 1; i <= 45; ++i)
+        xml += QStringLiteral("<CustomerRet><ListID>L%1</ListID></CustomerRet>").arg(i);
+    xml += "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    SeedCustomer("OLD-1");
+    QBDataSourceFlags eds;
+    QBStatusModel model(&eds);
+    model.sXML = xml;
+    QStringList counts;
+    model.onCount = [&](const QString& s) { counts.append(s); };
+    model.onYield = [&] {
+        if (counts.size() == 4)
+            eds.canceled = true;   // Cancel pressed while "40 / 45" shows
+    };
+    const QBParseOutcome out = model.ParseResponseXML("Customer", Cache(), {});
+    EXPECT_EQ(out.result, QBParseResult::Canceled);
+    EXPECT_EQ(counts, (QStringList{R("ID_CLS_QBDATA_PROCESSING_DATA") + "10 / 45", R("ID_CLS_QBDATA_PROCESSING_DATA") + "20 / 45",
+                                   R("ID_CLS_QBDATA_PROCESSING_DATA") + "30 / 45",
+                                   R("ID_CLS_QBDATA_PROCESSING_DATA") + "40 / 45"}));
+    EXPECT_EQ(Text(Rows("Customer", {"ListID"})), Text(QStringList{"OLD-1"}));
+
+    eds.canceled = false;
+    model.onYield = {};
+    EXPECT_EQ(model.ParseResponseXML("Customer", Cache(), {}).nRecords, 45);
+    EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 45);
+}
+
+TEST_F(QuickBooksTest, ValuesByColumnType)
+{
+    using jet::DataType;
+    struct Row {
+        DataType type;
+        const char* text;
+        QVariant expected;   // invalid: refused
+    };
+    const Row rows[] = {
+        {DataType::Boolean, "true", qlonglong(-1)},
+        {DataType::Boolean, "False", qlonglong(0)},
+        {DataType::Boolean, "maybe", QVariant()},
+        {DataType::Long, "12", qlonglong(12)},
+        {DataType::Long, "12abc", QVariant()},
+        {DataType::Currency, "12.34567", 12.3457},
+        {DataType::Double, "12.5", 12.5},
+        {DataType::Date, "2005-03-01T10:20:30-08:00", "2005-03-01T10:20:30"},
+        {DataType::Date, "2005-03-01T10:20:30+01:00", "2005-03-01T10:20:30"},
+        {DataType::Date, "2005-03-01T10:20:30Z", "2005-03-01T10:20:30"},
+        {DataType::Date, "2005-03-01", "2005-03-01T00:00:00"},
+        {DataType::Date, "March", QVariant()},
+        {DataType::Text, "say \"hi\" 'there'", "say \"hi\" 'there'"},
+        {DataType::Text, "x'); DROP TABLE Customer; --", "x'); DROP TABLE Customer; --"},
+    };
+    for (const Row& r : rows) {
+        QVariant out;
+        const bool ok = QBStatusModel::ToColumnValue(QBColumn{"C", r.type, 255}, QString::fromLatin1(r.text), out);
+        EXPECT_EQ(ok, r.expected.isValid()) << r.text;
+        if (ok) {
+            EXPECT_EQ(out, r.expected) << r.text;
+        }
+    }
+    QVariant out;
+    EXPECT_FALSE(QBStatusModel::ToColumnValue(QBColumn{"C", DataType::Text, 5}, "123456", out));
+    struct Custom {
+        const char* type;
+        DataType column;
+    };
+    for (const Custom& c : {Custom{"AMTTYPE", DataType::Currency}, Custom{"PERCENTTYPE", DataType::Double},
+                            Custom{"PRICETYPE", DataType::Currency}, Custom{"DATETIMETYPE", DataType::Date},
+                            Custom{"STR1024TYPE", DataType::Memo}, Custom{"WHATEVER", DataType::Text}})
+        EXPECT_EQ(QBStatusModel::CustomFieldColumn("F", c.type).type, c.column) << c.type;
+}
+
+TEST_F(QuickBooksTest, FlatteningRule)
+{
+    QBXmlNode root;
+    ASSERT_TRUE(QBXml::Read("<R>\n  <A>1</A>\n  <B><C>2</C><D>3</D></B>\n  <E><F>4</F></E>\n  <G/>\n  <H>x<I>y</I></H>\n</R>",
+                            root)
+                    .isEmpty());
+    QStringList leaves;
+    for (const QBXmlNode& k : root.kids.front().kids)
+        QBXml::Flatten(k, QString(), [&](const QString& n, const QString& t) { leaves.append(n + "=" + t); });
+    // A single child element is a leaf under its own name; an empty element yields nothing;
+    // text mixed with elements is dropped.
+    EXPECT_EQ(leaves, (QStringList{"A=1", "B_C=2", "B_D=3", "E=4", "H_I=y"}));
+    EXPECT_FALSE(QBXml::Read(QString(QBXml::kMaxResponse + 1, 'x'), root).isEmpty());
+}
+
+TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
+{
+    QBDataSourceFlags eds;
+    classQBdata qb(&eds);
+    QFile f(Fixtures("CustomerQueryRq.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    qb.SetResponseXML(QString::fromUtf8(f.readAll()));
+    qb.ParseResponseXML("Customer");
+    EXPECT_FALSE(qb.ErrorStatus());
+    EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 3);
+
+    const QString csv = m_dir.filePath("customers.csv");
+    qb.DumpResponseToTextFile("Customer", csv);
+    EXPECT_FALSE(qb.ErrorStatus());
+    const QStringList lines = ReadFile(csv).split("\r\n");
+    EXPECT_TRUE(lines[0].startsWith("ListID,TimeCreated,TimeModified,EditSequence,Name,FullName,IsActive,CompanyName,"));
+    EXPECT_TRUE(lines[1].startsWith("80000001-1071512345,2005-03-01T10:20:30-08:00,2005-03-01T10:20:30-08:00,1071512345,"
+                                    "\"Abercrombie, Kristy\",\"Abercrombie, Kristy\",true,\"Kristy & Sons \"\"Remodel\"\"\","));
+    EXPECT_EQ(lines.size(), 5);   // header, three records, the empty end
+
+    qb.AddResponseColumns("Customer");
+    EXPECT_FALSE(qb.ErrorStatus());
+    jet::Database db = jet::Database::Open(Cache());
+    EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
+}
