@@ -75,9 +75,11 @@ TEST(Folders, WithoutVeltraneHome)
     QTemporaryDir xdg;
     EnvOverride home("VELTRANE_HOME", QByteArray());
     EnvOverride data("XDG_DATA_HOME", xdg.path().toUtf8());
-    // No ../share/veltrane beside the test program: the executable's folder.
-    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/veltrane")));
-    EXPECT_EQ(Folders::ProgramFolder(), QCoreApplication::applicationDirPath());
+    // The build's share/veltrane beside the test program's folder when the build wrote it,
+    // else the executable's folder.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString share = QDir::cleanPath(exeDir + QStringLiteral("/../share/veltrane"));
+    EXPECT_EQ(Folders::ProgramFolder(), QFileInfo(share).isDir() ? share : exeDir);
     const QString dataFolder = Folders::DataFolder();
     EXPECT_TRUE(dataFolder.startsWith(xdg.path() + QLatin1Char('/'))) << dataFolder.toStdString();
     EXPECT_TRUE(QFileInfo(dataFolder).isDir());
