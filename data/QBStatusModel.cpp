@@ -104,6 +104,16 @@ QString Read(const QString& xml, QBXmlNode& root)
         return QStringLiteral("the response is larger than %1 MB").arg(kMaxResponse / (1024 * 1024));
     QXmlStreamReader reader(xml);
     std::vector<QBXmlNode*> stack{&root};
+    // A response repeats a few dozen names: each is made once and shared.
+    std::vector<QString> names;
+    const auto intern = [&names](QStringView n) -> const QString& {
+        for (const QString& known : names)
+            if (known == n)
+                return known;
+        names.push_back(n.toString());
+        return names.back();
+    };
+    names.reserve(256);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
@@ -113,7 +123,7 @@ QString Read(const QString& xml, QBXmlNode& root)
             break;
         case QXmlStreamReader::StartElement: {
             QBXmlNode n;
-            n.name = reader.name().toString();
+            n.name = names.size() < 256 ? intern(reader.name()) : reader.name().toString();
             for (const QXmlStreamAttribute& a : reader.attributes())
                 n.attrs.emplace_back(a.name().toString(), a.value().toString());
             stack.back()->kids.push_back(std::move(n));

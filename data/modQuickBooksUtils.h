@@ -26,8 +26,9 @@ inline const QString kCAFile = QStringLiteral("QuickBooksInterfaceFileCA.lat");
 QString QBInterfaceFileName();
 // "/QBData.mdb": the cache of label files of earlier versions (only recognised).
 QString QBLegacyFileName();
-// The cache in the data folder (copied from the program folder when missing).
-// With no usable country: the data folder itself.
+// The cache in the data folder (copied from the program folder, or from the
+// installation's share/veltrane, when missing). With no usable country: the
+// data folder itself.
 QString QBInterfaceFilePath();
 // "." followed by the file name: what a label file stores.
 QString QBInterfaceFileRelativePath();

@@ -69,6 +69,8 @@ void frmAskQBRefetchData::reject()
 {
     if (!m_bAnswered)
         answer(false);
+    else
+        QDialog::reject();
 }
 
 void frmAskQBRefetchData::closeEvent(QCloseEvent* e)

@@ -55,6 +55,7 @@ QBParseOutcome frmQBStatus::Run(QBStatusModel& model, const QBStatusModel::Optio
     m_outcome = {};
     m_bFirstActivate = true;
     m_bClosing = false;
+    cmdCancel->setEnabled(true);
     model.onCount = [this](const QString& s) { lblCount->setText(s); };
     model.onYield = [] { QApplication::processEvents(); };
     if (QWidget* main = parentWidget())

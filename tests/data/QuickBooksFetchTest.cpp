@@ -19,6 +19,22 @@ namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 QString Framed(const QString& core) { return R("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + core + "'"; }
 
+// No usable country and a regional setting without a QuickBooks edition: no cache name.
+struct NoCountry {
+    QString abbrev = g_sLangAbbrev;
+    NoCountry()
+    {
+        ini::CreateKey(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey);
+        ini::WriteEntryValue(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey, "Country", "");
+        g_sLangAbbrev = "ENG";
+    }
+    ~NoCountry()
+    {
+        Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey, "Country");
+        g_sLangAbbrev = abbrev;
+    }
+};
+
 struct Fetch {
     bool result = false;
     bool error = false;
@@ -206,7 +222,7 @@ TEST_F(QuickBooksTest, RefreshGuards)
     Fetch f = Refresh("   ", eds);
     EXPECT_TRUE(f.error);
     EXPECT_EQ(f.msg, Framed(R("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD")));
-    QFile::remove(Cache());
+    NoCountry none;
     f = Refresh("Customer", eds);
     EXPECT_EQ(f.msg, Framed(R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + "."));
     EXPECT_TRUE(f.msg.endsWith("aborts.'"));
@@ -352,12 +368,18 @@ TEST_F(QuickBooksTest, RemindersShareTheOptionsSettings)
     EXPECT_TRUE(m_dialogs.Questions().isEmpty());
 }
 
-TEST_F(QuickBooksTest, MissingCacheAtStartUp)
+TEST_F(QuickBooksTest, CacheIsCopiedOnFirstUseOrReportedMissing)
 {
-    EXPECT_FALSE(modQuickBooksUtils::QBInterfaceFileMissing());
+    // The data folder takes the installation's cache when it has none.
     QFile::remove(Cache());
+    EXPECT_FALSE(modQuickBooksUtils::QBInterfaceFileMissing());
+    EXPECT_TRUE(QFile::exists(Cache()));
+    EXPECT_TRUE(m_dialogs.Questions().isEmpty());
+
+    NoCountry none;
     EXPECT_TRUE(modQuickBooksUtils::QBInterfaceFileMissing());
     ASSERT_EQ(m_dialogs.Questions().size(), 1);
-    EXPECT_EQ(m_dialogs.Questions()[0].text, R("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND") + "  (" + Cache() +
-                                                 ")\r\n\r\n" + R("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL"));
+    EXPECT_EQ(m_dialogs.Questions()[0].text, R("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND") + "  (" +
+                                                 TestEnv::Home() + ")\r\n\r\n" +
+                                                 R("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL"));
 }
