@@ -366,6 +366,25 @@ struct QBStatusModel::Impl {
     }
 
     // Collects the leaves of an element into a row of the given columns.
+    // Lists a leaf's value when the columns have its name; why not, when it cannot be stored.
+    static Refusal add(const ColumnSet& cols, const QString& name, const QString& text, Row& row, int nMax)
+    {
+        const QBColumn* c = cols.find(name);
+        if (!c)
+            return Refusal::None;
+        if (row.names.size() >= nMax)
+            return Refusal::Capacity;
+        QVariant v;
+        if (row.names.contains(name) || !ToColumnValue(*c, text, v)) {
+            trace(QStringLiteral("frmQBStatus::FormulateSQLstatement() ") + name + QStringLiteral(" = '") + text +
+                  QStringLiteral("' is refused"));
+            return Refusal::InvalidData;
+        }
+        row.names.append(name);
+        row.values.append(v);
+        return Refusal::None;
+    }
+
     Refusal collect(const QBXmlNode& element, const ColumnSet& cols, Row& row, int nMax,
                     const QStringList& skip = {})
     {
@@ -374,24 +393,8 @@ struct QBStatusModel::Impl {
             if (k.name == table + QStringLiteral("LineRet"))
                 continue;   // lines inside a group are rows of their own
             QBXml::Flatten(k, QString(), [&](const QString& name, const QString& text) {
-                if (r != Refusal::None || skip.contains(name))
-                    return;
-                const QBColumn* c = cols.find(name);
-                if (!c)
-                    return;
-                if (row.names.size() >= nMax || row.names.contains(name)) {
-                    r = row.names.contains(name) ? Refusal::InvalidData : Refusal::Capacity;
-                    return;
-                }
-                QVariant v;
-                if (!ToColumnValue(*c, text, v)) {
-                    trace(QStringLiteral("frmQBStatus::FormulateSQLstatement() ") + name + QStringLiteral(" = '") +
-                          text + QStringLiteral("' does not fit its column"));
-                    r = Refusal::InvalidData;
-                    return;
-                }
-                row.names.append(name);
-                row.values.append(v);
+                if (r == Refusal::None && !skip.contains(name))
+                    r = add(cols, name, text, row, nMax);
             });
         }
         return r;
@@ -412,22 +415,7 @@ struct QBStatusModel::Impl {
                 }
                 if (opt.bCustomFields && name == QLatin1String("DataExtRet_DataExtValue"))
                     name = dataExtName;
-                const QBColumn* c = tableCols.find(name);
-                if (!c)
-                    return;
-                if (row.names.size() >= kMaxRecordValues) {
-                    r = Refusal::Capacity;
-                    return;
-                }
-                QVariant v;
-                if (row.names.contains(name) || !ToColumnValue(*c, text, v)) {
-                    trace(QStringLiteral("frmQBStatus::FormulateSQLstatement() ") + name + QStringLiteral(" = '") +
-                          text + QStringLiteral("' is refused"));
-                    r = Refusal::InvalidData;
-                    return;
-                }
-                row.names.append(name);
-                row.values.append(v);
+                r = add(tableCols, name, text, row, kMaxRecordValues);
             });
         }
         if (r != Refusal::None || !opt.bLineItems)
