@@ -19,9 +19,9 @@ void set(classAtom& a, const char* member, const QString& value)
     if (const AtomMemberInfo* m = classAtom::FindMember(member))
         a.StoreMemberText(*m, value);
 }
-}
 
-QString Write(const QString& sPath)
+QString writeFile(const QString& sPath, const std::function<void(classLayout&)>& setLayout,
+                  const std::function<void(classAtomCol&)>& addObjects)
 {
     classLabel label;
     classAtomCol bucket;
@@ -33,36 +33,9 @@ QString Write(const QString& sPath)
     label.Owners().Set(LabelTableSlot::Layout, &layout);
     label.Owners().Set(LabelTableSlot::Units, &unitsOwner);
     label.Owners().Set(LabelTableSlot::Printer, printerOwner.get());
-
-    layout.SetFamily(QStringLiteral("Demo"));
-    layout.SetType(QStringLiteral("3x10"));
-    layout.SetDesc(QStringLiteral("Address labels"));
-    layout.SetNumAcross(kAcross);
-    layout.SetNumDown(kDown);
-    layout.SetLabelWidth(2.625f);
-    layout.SetLabelHeight(1.0f);
-    layout.SetMarginTop(0.5f);
-    layout.SetMarginLeft(0.1875f);
-    layout.SetSpaceHorz(0.125f);
-    layout.SetSpaceVert(0.0f);
-    layout.SetRoundedBorder(true);
-
+    setLayout(layout);
     try {
-        auto frame = std::make_shared<classAtom>();
-        frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.575f, 0.95f, false);
-        bucket.AddAtom(frame);
-
-        auto text = std::make_shared<classAtom>();
-        text->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.45f, 0.3f, false);
-        text->SetSValue(QStringLiteral("Veltrane demo"), false, false);
-        bucket.AddAtom(text);
-
-        auto code = std::make_shared<classAtom>();
-        code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
-        set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
-        code->SetSVType(AtomSource::SerialNumeric);
-        code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
-        bucket.AddAtom(code);
+        addObjects(bucket);
     } catch (const VbError& e) {
         return e.Description();
     }
@@ -76,5 +49,56 @@ QString Write(const QString& sPath)
     if (!label.SaveTheFile(false))
         return QStringLiteral("the label file was not saved");
     return {};
+}
+}
+
+QString Write(const QString& sPath)
+{
+    return writeFile(
+        sPath,
+        [](classLayout& layout) {
+            layout.SetFamily(QStringLiteral("Demo"));
+            layout.SetType(QStringLiteral("3x10"));
+            layout.SetDesc(QStringLiteral("Address labels"));
+            layout.SetNumAcross(kAcross);
+            layout.SetNumDown(kDown);
+            layout.SetLabelWidth(2.625f);
+            layout.SetLabelHeight(1.0f);
+            layout.SetMarginTop(0.5f);
+            layout.SetMarginLeft(0.1875f);
+            layout.SetSpaceHorz(0.125f);
+            layout.SetSpaceVert(0.0f);
+            layout.SetRoundedBorder(true);
+        },
+        [](classAtomCol& bucket) {
+            auto frame = std::make_shared<classAtom>();
+            frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.575f, 0.95f, false);
+            bucket.AddAtom(frame);
+
+            auto text = std::make_shared<classAtom>();
+            text->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.45f, 0.3f, false);
+            text->SetSValue(QStringLiteral("Veltrane demo"), false, false);
+            bucket.AddAtom(text);
+
+            auto code = std::make_shared<classAtom>();
+            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
+            set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
+            code->SetSVType(AtomSource::SerialNumeric);
+            code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
+            bucket.AddAtom(code);
+        });
+}
+
+QString WriteLabel(const QString& sPath, float fWidth, float fHeight, const std::function<void(classAtomCol&)>& addObjects)
+{
+    return writeFile(
+        sPath,
+        [fWidth, fHeight](classLayout& layout) {
+            layout.SetNumAcross(1);
+            layout.SetNumDown(1);
+            layout.SetLabelWidth(fWidth);
+            layout.SetLabelHeight(fHeight);
+        },
+        addObjects);
 }
 }

@@ -4,6 +4,9 @@
 // Written with the program's own label document code, so it always has the current format.
 
 #include <QString>
+#include <functional>
+
+class classAtomCol;
 
 namespace DemoLabel {
 inline constexpr int kAcross = 3;
@@ -11,4 +14,7 @@ inline constexpr int kDown = 10;
 inline constexpr double kFirstSerial = 100001;
 // Writes the label file; an empty text when done, else why it was not written.
 QString Write(const QString& sPath);
+// Writes a label file of one label of the size given (inches, on Letter paper) holding the
+// objects that addObjects puts in; as Write.
+QString WriteLabel(const QString& sPath, float fWidth, float fHeight, const std::function<void(classAtomCol&)>& addObjects);
 }

@@ -19,6 +19,8 @@ PACKAGES=(
   poppler-utils
   # PCX reference reader and writer (pcxtoppm, ppmtopcx) used by tests
   netpbm
+  # a private X display with a window manager for the window tests, input and screenshots
+  xvfb openbox xdotool imagemagick x11-utils
 )
 
 missing=()

@@ -13,7 +13,6 @@ export QT_QPA_PLATFORM=offscreen
 if started=$(bash scripts/cupsd-test.sh start); then
   cupsd_dir=${started% *}
   export VELTRANE_TEST_CUPS_SERVER=127.0.0.1:${started#* }
-  trap 'bash "$root/scripts/cupsd-test.sh" stop "$cupsd_dir"' EXIT
 else
   echo "test.sh: no test CUPS scheduler; printing tests that need one are skipped" >&2
 fi
@@ -23,6 +22,23 @@ if [ "$(id -u)" -eq 0 ] && ! id veltrane-peer >/dev/null 2>&1; then
   useradd --system --no-create-home --shell /usr/sbin/nologin veltrane-peer ||
     echo "test.sh: could not add the user veltrane-peer" >&2
 fi
+
+# A private X display with a window manager for the window tests (stopped when this script ends).
+# As root (CI) it must start: the window tests then fail instead of skipping.
+[ "$(id -u)" -eq 0 ] && export VELTRANE_REQUIRE_TEST_DISPLAY=1
+if started=$(bash scripts/xvfb-test.sh start); then
+  xvfb_dir=${started% *}
+  export VELTRANE_TEST_DISPLAY=${started#* }
+else
+  echo "test.sh: no test display; window tests that need one are skipped" >&2
+fi
+
+cleanup() {
+  [ -n "${cupsd_dir:-}" ] && bash "$root/scripts/cupsd-test.sh" stop "$cupsd_dir"
+  [ -n "${xvfb_dir:-}" ] && bash "$root/scripts/xvfb-test.sh" stop "$xvfb_dir"
+  return 0
+}
+trap cleanup EXIT
 
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300

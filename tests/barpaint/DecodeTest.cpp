@@ -3,6 +3,7 @@
 // applies), read back by ZXingReader; MSI and PostNet, which no reader here
 // takes, compared bar by bar with zint's own symbol.
 
+#include "tests/common/ToolCheck.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -78,7 +79,7 @@ class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeTest, ReadsBackAtEveryRotation)
 {
     if (!HaveTool("ZXingReader"))
-        GTEST_SKIP() << "ZXingReader is not installed";
+        SKIP_OR_FAIL_IN_CI("ZXingReader is not installed");
     const DecodeCase& c = GetParam();
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
@@ -209,7 +210,7 @@ class MsiVersusZint : public ::testing::TestWithParam<LinearCompareCase> {};
 TEST_P(MsiVersusZint, SameBarsAndSpaces)
 {
     if (!HaveTool("zint"))
-        GTEST_SKIP() << "zint is not installed";
+        SKIP_OR_FAIL_IN_CI("zint is not installed");
     const LinearCompareCase& c = GetParam();
     const std::vector<QByteArray> values{"1234", "9876543210", "0"};
     QTemporaryDir tmp;
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, MsiVersusZint,
 TEST(PostnetVersusZint, SameTallAndShortBars)
 {
     if (!HaveTool("zint"))
-        GTEST_SKIP() << "zint is not installed";
+        SKIP_OR_FAIL_IN_CI("zint is not installed");
     const std::vector<QByteArray> values{"12345", "123456789", "12345678901"};
     QTemporaryDir tmp;
     for (int rotation : {0, 90, 180, 270}) {

@@ -1,6 +1,7 @@
 // MaxiCode: text encoding by code sets, the structured carrier message,
 // refusals, module fitting, and symbols read back by ZXingReader.
 
+#include "tests/common/ToolCheck.h"
 #include "barpaint/MaxiCodeFamily.h"
 #include "RssMaxiRender.h"
 
@@ -299,7 +300,7 @@ TEST(MaxiCodeDraw, RefusalsReachTheCaller)
 TEST(MaxiCodeDecode, EveryModeReadsBack)
 {
     if (!RssMaxi::HaveTool("ZXingReader"))
-        GTEST_SKIP() << "ZXingReader is not installed";
+        SKIP_OR_FAIL_IN_CI("ZXingReader is not installed");
     struct Row {
         MaxiInput in;
         QByteArray data;

@@ -1,6 +1,7 @@
 // RSS (GS1 DataBar): module rows against zint's for the same data, symbols
 // read back by ZXingReader, measures, and the refusals.
 
+#include "tests/common/ToolCheck.h"
 #include "barpaint/RssFamily.h"
 #include "RssMaxiRender.h"
 
@@ -75,7 +76,7 @@ class RssZintTest : public ::testing::TestWithParam<ZintCase> {};
 TEST_P(RssZintTest, ModuleRowsMatchZint)
 {
     if (!RssMaxi::HaveTool("zint"))
-        GTEST_SKIP() << "zint is not installed";
+        SKIP_OR_FAIL_IN_CI("zint is not installed");
     const ZintCase& c = GetParam();
     constexpr int kModule = 3; // 10 mils at 300 dpi
     for (const auto& [value, zintValue] : c.values.empty() ? kNumbers : c.values) {
@@ -111,7 +112,7 @@ namespace {
 TEST(RssDecode, ReadsBackAtEveryRotation)
 {
     if (!RssMaxi::HaveTool("ZXingReader"))
-        GTEST_SKIP() << "ZXingReader is not installed";
+        SKIP_OR_FAIL_IN_CI("ZXingReader is not installed");
     struct Row {
         int32_t sym;
         QByteArray data;

@@ -6,6 +6,11 @@
 
 int main(int argc, char** argv)
 {
+    // The window tests run on the test script's private X display when there is one.
+    if (qEnvironmentVariableIsSet("VELTRANE_TEST_USE_DISPLAY") && !qEnvironmentVariableIsEmpty("VELTRANE_TEST_DISPLAY")) {
+        qputenv("DISPLAY", qgetenv("VELTRANE_TEST_DISPLAY"));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VELTRANE_HOME", TestEnv::Home().toUtf8());

@@ -2,6 +2,7 @@
 // line, the drawn size, and a label of every one-dimensional symbology drawn
 // at 300 dpi and read back symbol by symbol.
 
+#include "tests/common/ToolCheck.h"
 #include "AtomDrawFixture.h"
 
 #include "model/AtomBarRecords.h"
@@ -321,7 +322,7 @@ bool HaveTool(const char* name) { return !QStandardPaths::findExecutable(QString
 TEST_F(AtomDrawBarcode, LabelOfEveryLinearSymbologyReadsBack)
 {
     if (!HaveTool("ZXingReader"))
-        GTEST_SKIP() << "ZXingReader is not installed";
+        SKIP_OR_FAIL_IN_CI("ZXingReader is not installed");
     const Symbol symbols[] = {
         {0, "CODE39", "CODE39"},
         {1, "12345678", "12345678"},

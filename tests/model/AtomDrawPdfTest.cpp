@@ -1,6 +1,7 @@
 // A label printed into a PDF page (the printer target) and read back through
 // poppler: the same places as on an image target, and a barcode that reads.
 
+#include "tests/common/ToolCheck.h"
 #include "AtomDrawFixture.h"
 
 #include <QPdfWriter>
@@ -18,7 +19,7 @@ QRect DarkBox(const QImage& img, const QRect& within)
 TEST_F(AtomDrawTest, PrinterPdfPageMatchesTheImageTarget)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed";
+        SKIP_OR_FAIL_IN_CI("pdftoppm is not installed");
     constexpr int kDpi = 300;
     AtomDrawContext::Providers p;
     p.printerResH = [] { return kDpi; };

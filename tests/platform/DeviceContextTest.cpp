@@ -1,3 +1,4 @@
+#include "tests/common/ToolCheck.h"
 #include "platform/DeviceContext.h"
 
 #include <QPdfWriter>
@@ -538,7 +539,7 @@ TEST(DeviceContext, DrawsAPdfPage)
                    {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("1"),
                     QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), path, dir.filePath(QStringLiteral("p"))});
     if (!pdftoppm.waitForFinished(20000) || pdftoppm.exitCode() != 0)
-        GTEST_SKIP() << "pdftoppm not available";
+        SKIP_OR_FAIL_IN_CI("pdftoppm not available");
     const QImage page1(dir.filePath(QStringLiteral("p-1.png")));
     const QImage page2(dir.filePath(QStringLiteral("p-2.png")));
     ASSERT_FALSE(page1.isNull());

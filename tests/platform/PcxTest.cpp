@@ -1,6 +1,7 @@
 // PCX: run-length lines, 1-bit round trips, pictures written by netpbm
 // (ppmtopcx) read back, ours read by netpbm (pcxtoppm), damaged files.
 
+#include "tests/common/ToolCheck.h"
 #include "platform/Pcx.h"
 
 #include <QBuffer>
@@ -182,7 +183,7 @@ protected:
         m_toPpm = QStandardPaths::findExecutable("pcxtoppm");
         m_toPcx = QStandardPaths::findExecutable("ppmtopcx");
         if (m_toPpm.isEmpty() || m_toPcx.isEmpty())
-            GTEST_SKIP() << "netpbm is not installed (scripts/install-deps.sh installs it)";
+            SKIP_OR_FAIL_IN_CI("netpbm is not installed (scripts/install-deps.sh installs it)");
     }
     static QByteArray run(const QString& exe, const QStringList& args, const QByteArray& in)
     {

@@ -1,0 +1,68 @@
+#pragma once
+// Window tests on a real X display with a window manager (scripts/xvfb-test.sh starts both):
+// input through xdotool, screenshots through ImageMagick's import. The tests of this folder
+// draw their own windows on that display (the test runner switches to it), and can start the
+// program itself there.
+
+#include "tests/common/TestEnv.h"
+#include "tests/common/ToolCheck.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace LiveDisplay {
+// The test display (":N"), or empty when the test script started none.
+QString Display();
+// Empty when this process draws on the test display; else why not.
+QString Unavailable();
+// Lets this process handle its events for a while.
+void Settle(int ms = 100);
+// Handles events until cond holds or ms passed; whether it holds.
+bool WaitFor(const std::function<bool()>& cond, int ms = 10000);
+// Runs a tool on the test display while this process keeps handling its events; its output.
+QByteArray Run(const QString& program, const QStringList& args, int* exitCode = nullptr, int timeoutMs = 30000);
+// Starts a tool on the display and returns at once (keys for a modal window about to open);
+// the process ends with the test at the latest.
+std::shared_ptr<QProcess> Start(const QString& program, const QStringList& args);
+// xdotool: keys by their X names ("Right", "Escape", "ctrl+s"), pointer moves and clicks in
+// screen coordinates.
+void Keys(const QStringList& keys);
+void MoveTo(QPoint screen);
+void Click(QPoint screen, int button = 1);
+// A screenshot of a part of the screen (what the X server shows, window manager included).
+QImage Grab(const QRect& screen);
+}
+
+// The program itself (vtrn32) on the test display with its own data folder.
+class LiveProgram {
+public:
+    explicit LiveProgram(const QStringList& args);
+    ~LiveProgram();
+    QString Home() const { return m_home.path(); }
+    QProcess& Process() { return m_proc; }
+    // The X window id of its first visible window whose title matches the pattern; empty
+    // when none appeared in time.
+    QString WaitForWindow(const QString& titlePattern, int ms = 30000);
+    static QString WindowName(const QString& id);
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_proc;
+};
+
+// Fails (as root in CI, where the test script must start the display) or skips without it.
+#define REQUIRE_TEST_DISPLAY()                                                   \
+    do {                                                                         \
+        const QString why_ = LiveDisplay::Unavailable();                         \
+        if (!why_.isEmpty()) {                                                   \
+            if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_DISPLAY"))     \
+                FAIL() << why_.toStdString();                                    \
+            SKIP_OR_FAIL_IN_CI(why_.toStdString());                              \
+        }                                                                        \
+    } while (0)
