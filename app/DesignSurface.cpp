@@ -279,6 +279,9 @@ void DesignSurface::paintEvent(QPaintEvent*)
         syncScreen();
     QPainter p(this);
     p.drawImage(0, 0, m_screen);
+    // Whatever the picture does not cover yet (a resize still to come) shows the surface colour.
+    for (const QRect& r : QRegion(rect()).subtracted(QRegion(m_screen.rect())))
+        p.fillRect(r, BackColor());
 }
 
 void DesignSurface::resizeEvent(QResizeEvent* e)

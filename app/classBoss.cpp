@@ -34,7 +34,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QMdiArea>
-#include <QStandardPaths>
 #include <optional>
 
 namespace {
@@ -141,15 +140,13 @@ private:
     std::unique_ptr<LabelTableOwner> m_printerOwner;
 };
 
-// The folder of new documents when no Save As folder is known: the program folder when it
-// can take files, else the user's documents folder.
+// The folder of new documents when no Save As folder is known: the user's data folder (the
+// program folder is read-only once installed).
 QString defaultNewFolder()
 {
-    const QString program = Folders::ProgramFolder();
-    if (QFileInfo(program).isDir() && QFileInfo(program).isWritable())
-        return program;
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QDir::homePath() : docs;
+    const QString data = Folders::DataFolder();
+    QDir().mkpath(data);
+    return data;
 }
 }
 

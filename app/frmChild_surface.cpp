@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -51,6 +53,20 @@ constexpr double kMaxPixels = 1 << 24;
 int toPixels(double v) { return std::isfinite(v) ? int(std::clamp(v, -kMaxPixels, kMaxPixels)) : 0; }
 int px(double inches, double ppi) { return toPixels(std::round(inches * ppi)); }
 int pxUp(double inches, double ppi) { return toPixels(std::ceil(inches * ppi)); }
+
+// The window's back panel. Cascade sizes each document window by its hint: three quarters of
+// the workspace (a panel without a layout would give none, and the window would shrink to its
+// title bar).
+class BackPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+            return (sub->mdiArea()->viewport()->size() * 3 / 4).expandedTo(QSize(320, 240));
+        return {640, 480};
+    }
+};
 
 // The ruler area: the rulers as drawn at their last refresh, on the surface colour.
 class RulerArea : public QWidget {
@@ -166,7 +182,7 @@ bool frmChild::RulersOption()
 
 void frmChild::buildSurface()
 {
-    pnlBack = new QWidget(this);
+    pnlBack = new BackPanel(this);
     pnlBack->setObjectName(QStringLiteral("pnlBack"));
     setWidget(pnlBack);
 
@@ -600,8 +616,14 @@ bool frmChild::eventFilter(QObject* watched, QEvent* e)
             w->installEventFilter(this);
         return QMdiSubWindow::eventFilter(watched, e);
     }
+    // The menu commands' shortcuts take the enabling of the current selection (Ctrl+A, then Del).
+    if (e->type() == QEvent::ShortcutOverride && watched == QApplication::focusWidget() && !m_bClosed)
+        RefreshMenuContext(3);
     // Each press once: where it arrives (the focused control), not again on its way up.
     if (e->type() != QEvent::KeyPress || !m_bKeyPreview || watched != QApplication::focusWidget())
+        return QMdiSubWindow::eventFilter(watched, e);
+    // Keys typed into a dialog or another window of their own stay there.
+    if (auto* w = qobject_cast<QWidget*>(watched); !w || w->window() != window())
         return QMdiSubWindow::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);
     int16_t code = vbKeyCode(k->key());

@@ -100,6 +100,25 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
     return t;
 }
 
+namespace {
+// Qt's own caption for a maximised document window is put right at once.
+class CaptionKeeper : public QObject {
+public:
+    explicit CaptionKeeper(frmMain* w) : QObject(w), m_w(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_w && e->type() == QEvent::WindowTitleChange)
+            m_w->SetMainCaption();
+        return false;
+    }
+
+private:
+    frmMain* m_w;
+};
+}
+
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent), SSTopToolControl(this, QStringLiteral("SSTopToolControl")),
       SSLeftToolControl(this, QStringLiteral("SSLeftToolControl"))
@@ -121,6 +140,7 @@ frmMain::frmMain(QWidget* parent)
         RefreshDocumentMenus();
         if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
             c->RefreshMenuContext(3);
+        SetMainCaption();
     });
 
     txtDDE = new QLineEdit(this);
@@ -146,6 +166,7 @@ frmMain::frmMain(QWidget* parent)
     RefreshDocumentMenus();
     resize(9405 / 15, 6180 / 15);
     SetMainCaption();
+    new CaptionKeeper(this);
 }
 
 frmMain::~frmMain()
@@ -328,7 +349,18 @@ void frmMain::EnableMainMenus()
             a->setEnabled(true);
 }
 
-void frmMain::SetMainCaption() { setWindowTitle(AppInfo::ProgramTitle() + u' '); }
+void frmMain::SetMainCaption()
+{
+    // The program's title, and the active document's name while it fills the window; Qt's own
+    // caption for a maximised document would keep the names of earlier ones.
+    QString title = AppInfo::ProgramTitle() + u' ';
+    if (frmChild* c = ActiveChild(); c && c->isMaximized() && !c->windowTitle().isEmpty())
+        title = AppInfo::ProgramTitle() + QStringLiteral(" - [") + c->windowTitle() + u']';
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+
 
 void frmMain::mnuFileExit_Click() { close(); }
 

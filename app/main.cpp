@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/StartMDI.h"
 #include "core/AppInfo.h"
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::ProductName());
     QApplication::setOrganizationName(QStringLiteral("Pellucor"));
+    QApplication::setWindowIcon(AppIcon::Icon());
     return StartMDI::Run();
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -84,6 +85,36 @@ bool MayBSaveAll(frmMain& main, int16_t mode, bool bMainExit)
     });
 }
 
+// The dialog sees key presses before its controls: Y, N and C press Yes, No and Cancel.
+class SaveListKeys : public QObject {
+public:
+    SaveListKeys(QPushButton* yes, QPushButton* no, QPushButton* cancel) : m_yes(yes), m_no(no), m_cancel(cancel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        QPushButton* b = nullptr;
+        switch (k->key()) {
+        case Qt::Key_Y: b = m_yes; break;
+        case Qt::Key_N: b = m_no; break;
+        case Qt::Key_C: b = m_cancel; break;
+        default: return false;
+        }
+        b->click();
+        return true;
+    }
+
+private:
+    QPushButton* m_yes;
+    QPushButton* m_no;
+    QPushButton* m_cancel;
+};
+
 bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
 {
     QDialog dlg;
@@ -147,6 +178,10 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
         bContinue = false;
         dlg.reject();
     });
+    SaveListKeys keys(cmdSave, cmdNoSave, cmdCancel);
+    dlg.installEventFilter(&keys);
+    for (QWidget* w : dlg.findChildren<QWidget*>())
+        w->installEventFilter(&keys);
     if (dlg.exec() != QDialog::Accepted && bContinue)
         bContinue = false;   // closed by Esc
     return bContinue;

@@ -11,6 +11,7 @@
 #include "core/WindowServices.h"
 #include "core/modVeltraneCommon.h"
 #include "app/modVeltraneCommon_window.h"
+#include "design/classDesigner.h"
 #include "design/classMickey.h"
 #include "design/classUndo.h"
 #include "design/classZoom.h"
@@ -290,6 +291,10 @@ void lc_mnuZoom_Click(frmChild& frm, int16_t Index)
 void lc_fnZoom(frmChild& frm)
 {
     guarded(QStringLiteral("lc_fnZoom"), [&frm] {
+        // The surface, the rulers and the pointer position all take the applied zoom.
+        if (auto* designer = frm.LocalObjects().g_Designer.get())
+            if (const auto* zoom = frm.LocalObjects().g_Zoom.get())
+                designer->SetZoom(zoom->ZoomPct());
         if (g_bMainLoaded)
             lc_fnbZoomMe(frm);
         if (classAtomCol* bucket = frm.BucketLocal())

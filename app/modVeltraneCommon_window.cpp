@@ -303,7 +303,7 @@ void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
         case 39:
         case 40: {
             Busy busy(w);
-            if (bucket)
+            if (bucket && !labelLocked())
                 bucket->Arrow_KeyDown(nKey, Shift);
             KeyCode = 0;
             break;

@@ -1,4 +1,5 @@
 #include "core/Globals2.h"
+#include "core/HelpViewer.h"
 
 #include "barform/barform32.h"
 #include "core/CoreMsgBox.h"
@@ -11,6 +12,10 @@
 
 #include <QFileInfo>
 #include <QUrl>
+
+// The help pages built into the program (a resource of a static library is not linked in
+// until it is named).
+static void initHelpResources() { Q_INIT_RESOURCE(help); }
 
 namespace Globals2 {
 
@@ -84,10 +89,50 @@ QString fn_MyNextTmpFile(const QString& sPrefix)
 
 QString GetResourceFolder() { return Folders::ProgramFolder() + QStringLiteral("/PtResource/"); }
 
-QString HelpPageForID(int32_t nHelpID)
+namespace {
+void initHelpPages()
 {
-    return Folders::ProgramFolder() + QStringLiteral("/help/") + QString::number(nHelpID) + QStringLiteral(".html");
+    static const bool done = [] {
+        initHelpResources();
+        return true;
+    }();
+    (void)done;
 }
+
+// A page of the help: the program folder's help folder first (an installation may add or
+// replace pages), then the pages built into the program.
+QString helpPage(const QString& sName)
+{
+    initHelpPages();
+    const QString local = Folders::ProgramFolder() + QStringLiteral("/help/") + sName + QStringLiteral(".html");
+    if (QFileInfo::exists(local))
+        return local;
+    const QString builtIn = QStringLiteral(":/help/") + sName + QStringLiteral(".html");
+    return QFileInfo::exists(builtIn) ? builtIn : QString();
+}
+
+QString orContents(const QString& page) { return page.isEmpty() ? helpPage(QStringLiteral("0")) : page; }
+
+HelpViewer& viewer()
+{
+    static HelpViewer v;
+    return v;
+}
+
+void openHelpPage(const QString& page, const QString& sPlace)
+{
+    if (viewer()) {
+        viewer()(page);
+        return;
+    }
+    // Without a help window (no main window yet): the page in the desktop's browser.
+    if (page.startsWith(u':') || !CoreUrl::Open(QUrl::fromLocalFile(page)))
+        classTrace::Current().SysError(
+            sPlace, TraceErr{5, QStringLiteral("The help page could not be opened: ") + page, AppInfo::ProductName()});
+}
+}
+
+QString HelpPageForID(int32_t nHelpID) { return orContents(helpPage(QString::number(nHelpID))); }
 
 QString HelpPageForKeyword(const QString& sKeyword)
 {
@@ -96,22 +141,10 @@ QString HelpPageForKeyword(const QString& sKeyword)
         name.append(c.isLetterOrNumber() ? c : QLatin1Char('_'));
     if (name.isEmpty())
         name = QStringLiteral("index");
-    return Folders::ProgramFolder() + QStringLiteral("/help/") + name + QStringLiteral(".html");
+    return orContents(helpPage(name));
 }
 
-namespace {
-void openHelpPage(const QString& page, const QString& sPlace)
-{
-    if (!QFileInfo::exists(page)) {
-        classTrace::Current().SysError(
-            sPlace, TraceErr{53, QStringLiteral("File not found: ") + page, AppInfo::ProductName()});
-        return;
-    }
-    if (!CoreUrl::Open(QUrl::fromLocalFile(page)))
-        classTrace::Current().SysError(
-            sPlace, TraceErr{5, QStringLiteral("The help page could not be opened: ") + page, AppInfo::ProductName()});
-}
-}
+void SetHelpViewer(HelpViewer v) { viewer() = std::move(v); }
 
 void ShowHelpDlgID(int32_t nHelpID)
 {

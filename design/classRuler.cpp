@@ -104,6 +104,20 @@ QPointF classRuler::YIndicatorPos(float fY) const
     return {m_fXOrigin + m_fWidth - side - gap, m_fYOrigin + m_fWidth + fY - side / 2 - m_fScaleTop};
 }
 
+QFont classRuler::FontFor(double fThicknessPx, QPaintDevice* device)
+{
+    // The first size whose digits are taller than half the thickness (72 at most).
+    QFont f(QStringLiteral("Sans Serif"));
+    int size = 1;
+    for (; size < 72; ++size) {
+        f.setPointSize(size);
+        if (fThicknessPx / 2 < QFontMetricsF(f, device).height())
+            break;
+    }
+    f.setPointSize(size);
+    return f;
+}
+
 void classRuler::Draw(QPainter& p) const
 {
     if (!m_bVisible)
@@ -118,19 +132,6 @@ void classRuler::Draw(QPainter& p) const
     p.fillRect(QRectF(LX, m_fYOrigin, EX - LX, W), back);
     p.fillRect(QRectF(m_fXOrigin, LY, W, EY - LY), back);
 
-    // The font: the first size whose digits are taller than half the thickness.
-    QFont f(QStringLiteral("Sans Serif"));
-    const qreal dpiY = p.device() ? p.device()->logicalDpiY() : 96;
-    const qreal scale = p.transform().m22() > 0 ? p.transform().m22() : 1;
-    int size = 1;
-    for (; size <= 72; ++size) {
-        f.setPointSizeF(size);
-        const qreal h = QFontMetricsF(f).height() / scale * (96.0 / dpiY);
-        if (W / 2 < h)
-            break;
-    }
-    f.setPointSizeF(qMin(size, 72));
-    p.setFont(f);
     QPen pen(fore);
     pen.setCosmetic(true);
     p.setPen(pen);
@@ -140,19 +141,30 @@ void classRuler::Draw(QPainter& p) const
     const float B = m_fYOrigin + W;
     for (const Tick& t : h.ticks)
         p.drawLine(QPointF(t.fPos, B), QPointF(t.fPos, B - t.fLength));
-    const QFontMetricsF fm(f);
-    const qreal asc = fm.ascent() / scale;
-    p.drawText(QPointF(LX, m_fYOrigin + asc),
-               u' ' + g_objPtResource.Text(metric ? QStringLiteral("ID_UNIT_CM_WORD") : QStringLiteral("ID_UNIT_INCHES_WORD")));
-    for (const Number& n : h.numbers)
-        p.drawText(QPointF(n.fPos, m_fYOrigin + asc), u' ' + QString::number(n.nValue));
-
     const Marks v = MarksFor(m_nUnits, m_nZoom, LY, EY, W);
     const float R = m_fXOrigin + W;
     for (const Tick& t : v.ticks)
         p.drawLine(QPointF(R, t.fPos), QPointF(R - t.fLength, t.fPos));
+
+    // Text goes on in device pixels: a font scaled with the painter would be sized in inches.
+    const QTransform toDevice = p.transform();
+    p.save();
+    p.resetTransform();
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFont f = FontFor(W * toDevice.m22(), p.device());
+    p.setFont(f);
+    const QFontMetricsF fm(f, p.device());
+    const auto text = [&](QPointF topLeft, const QString& s) {
+        const QPointF at = toDevice.map(topLeft);
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+    };
+    text(QPointF(LX, m_fYOrigin),
+         u' ' + g_objPtResource.Text(metric ? QStringLiteral("ID_UNIT_CM_WORD") : QStringLiteral("ID_UNIT_INCHES_WORD")));
+    for (const Number& n : h.numbers)
+        text(QPointF(n.fPos, m_fYOrigin), u' ' + QString::number(n.nValue));
     for (const Number& n : v.numbers)
-        p.drawText(QPointF(m_fXOrigin, n.fPos + asc), u' ' + QString::number(n.nValue));
+        text(QPointF(m_fXOrigin, n.fPos), u' ' + QString::number(n.nValue));
+    p.restore();
 
     // The corner covers the scrolled-away starts of both strips.
     p.fillRect(QRectF(m_fXOrigin, m_fYOrigin, W, W), back);

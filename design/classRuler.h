@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 class classRuler {
@@ -75,6 +77,8 @@ public:
     void Draw(QPainter& p) const;
 
     float Width() const { return m_fWidth; }
+    // The font of the numbers and the unit word for a thickness in device pixels.
+    static QFont FontFor(double fThicknessPx, QPaintDevice* device);
 
 private:
     float m_fXOrigin = 0, m_fYOrigin = 0, m_fWidth = 0.3f, m_fXLen = 0, m_fYLen = 0;

@@ -325,6 +325,8 @@ bool classLabel::SaveTheFile(bool bSaveAs)
     Trace(QStringLiteral("SaveTheFile() fn=") + LabFN);
     if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile())
         bSaveAs = true;
+    // A Save As that fails leaves the document under its old name.
+    const QString sOldFN = LabFN;
     if (bSaveAs) {
         if (bEditingMode) {
             Globals1::fnbMsgEditingMode();
@@ -338,8 +340,10 @@ bool classLabel::SaveTheFile(bool bSaveAs)
     const int16_t n = SaveFile();
     status(QString());
     busy(false);
-    if (n != 0)
+    if (n != 0) {
+        LabFN = sOldFN;
         return false;
+    }
     // The undo history goes only once the file is safely written.
     if (!bPlivantMode && m_hooks.undoClear)
         m_hooks.undoClear();

@@ -2,6 +2,8 @@
 
 #include "platform/ScriptedDialogService.h"
 
+#include <QRegularExpression>
+
 namespace {
 DialogService*& installed()
 {
@@ -81,8 +83,12 @@ QStringList DialogService::QtFilters(const QString& filter)
         QStringList qtPatterns;
         for (const QString& p : patterns)
             qtPatterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
-        // Qt reads the patterns from the last parentheses of the text.
-        QString text = description;
+        // Qt reads the patterns from the last parentheses of the text: a description that ends
+        // with its patterns in parentheses ("Label files (*.lab)") gets them once, in Qt's form;
+        // other parentheses become brackets.
+        QString text = description.trimmed();
+        static const QRegularExpression trailing(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)$"));
+        text.remove(trailing);
         text.replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']'));
         out << text + QStringLiteral(" (") + qtPatterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }

@@ -23,6 +23,9 @@ void CenterForm(QWidget* w)
 {
     if (!w || w->isMinimized())
         return;
+    // A window not shown yet takes the size its layout asks for first.
+    if (!w->isVisible() && w->layout())
+        w->adjustSize();
     const QRect s = screenRect(w);
     const QSize f = w->frameGeometry().size();
     w->move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
@@ -48,6 +51,9 @@ void PositionForm(QWidget* w, int32_t lLeftTwips, int32_t lTopTwips)
 {
     if (!w)
         return;
+    // A window not shown yet takes the size its layout asks for first.
+    if (!w->isVisible() && w->layout())
+        w->adjustSize();
     const QRect s = screenRect(w);
     const QSize f = w->frameGeometry().size();
     const auto tx = [](int px) { return static_cast<int32_t>(ScreenMetrics::PixelsToTwipsX(px)); };

@@ -5,7 +5,10 @@
 #include "core/MsgBaux_Bas.h"
 #include "core/classTrace.h"
 #include "core/ui/frmAbout.h"
+#include "core/Globals2.h"
+#include "core/HelpViewer.h"
 #include "core/ui/frmErrDraw.h"
+#include "core/ui/frmHelp.h"
 #include "core/ui/frmMsgBaux.h"
 #include "core/ui/frmOptions.h"
 #include "core/ui/frmPassword.h"
@@ -55,6 +58,7 @@ void RegisterCoreWindows(QWidget* parent)
         dlg.exec();
     };
     CoreWindows::SetHandlers(std::move(h));
+    Globals2::SetHelpViewer([](const QString& page) { frmHelp::ShowPage(page, owner()); });
     if (!traceWindow())
         traceWindow() = new frmTrace(parent);
     classTrace::Current().SetTraceWindow(traceWindow());
@@ -66,6 +70,7 @@ void UnregisterCoreWindows()
     DrawErrorDialog::SetHandler({});
     MsgBaux_Bas::SetHandler({});
     CoreWindows::SetHandlers({});
+    Globals2::SetHelpViewer({});
     if (classTrace::Current().TraceWindow() == traceWindow().data())
         classTrace::Current().SetTraceWindow(nullptr);
     delete traceWindow().data();

@@ -2,6 +2,7 @@
 #include "core/CoreUrl.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
+#include "core/HelpViewer.h"
 #include "core/classEmailTS.h"
 #include "core/classWebVisit.h"
 #include "core/ini.h"
@@ -134,16 +135,36 @@ TEST_F(ServicesTest, Notices)
 
 TEST_F(ServicesTest, HelpPages)
 {
+    // Without a help window a page of the program folder opens in the desktop's browser.
     QDir(Folders::ProgramFolder()).mkpath("help");
     touch(Folders::ProgramFolder() + "/help/24.html");
     Globals2::ShowHelpDlgID(24);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(Folders::ProgramFolder() + "/help/24.html"));
     EXPECT_EQ(Asked(), 0);
-    Globals2::ShowHelpDlgID(99999);
-    EXPECT_EQ(m_opened.size(), 1);
-    EXPECT_TRUE(Last().text.contains("[Details: ShowHelpDlgID - 99999]"));
+    QFile::remove(Folders::ProgramFolder() + "/help/24.html");
     EXPECT_TRUE(Globals2::GetResourceFolder().endsWith("/PtResource/"));
+
+    // The help window gets a page of ours for every topic the program opens; a topic without
+    // a page opens the contents, never an error.
+    QStringList shown;
+    Globals2::SetHelpViewer([&shown](const QString& page) { shown << page; });
+    for (int id : {0, 4, 5, 6, 7, 8, 9, 10, 18, 20, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 38, 39, 45, 46, 47,
+                   50, 52, 55, 63, 72, 74, 76, 77, 999}) {
+        const QString page = Globals2::HelpPageForID(id);
+        EXPECT_EQ(page, QStringLiteral(":/help/%1.html").arg(id));
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << id;
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains("<h1>")) << id;
+    }
+    for (const char* key : {"search", "help on help", "index", "Prompt at Print Time"})
+        EXPECT_NE(Globals2::HelpPageForKeyword(key), ":/help/0.html") << key;
+    Globals2::ShowHelpDlgID(99999);
+    Globals2::ShowHelpDlg("no such subject");
+    EXPECT_EQ(shown, (QStringList{":/help/0.html", ":/help/0.html"}));
+    EXPECT_EQ(Asked(), 0);
+    Globals2::SetHelpViewer({});
 }
 
 TEST_F(ServicesTest, WebPages)

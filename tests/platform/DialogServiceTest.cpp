@@ -35,7 +35,11 @@ TEST(DialogService, ParsesVbFilters)
     EXPECT_EQ(parsed[0].first, QStringLiteral("Label files (*.lab)"));
     EXPECT_EQ(parsed[1].second, QStringList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}));
     const QStringList qt = DialogService::QtFilters(QStringLiteral("Label files (*.lab)|*.lab|All (*.*)|*.*"));
-    EXPECT_EQ(qt, QStringList({QStringLiteral("Label files [*.lab] (*.lab)"), QStringLiteral("All [*.*] (*)")}));
+    EXPECT_EQ(qt, QStringList({QStringLiteral("Label files (*.lab)"), QStringLiteral("All (*)")}));
+    // The label file filter as the Save dialog gives it (no blank before its parentheses).
+    EXPECT_EQ(DialogService::QtFilters(QStringLiteral("Label files(*.lab)|*.lab")), QStringList{QStringLiteral("Label files (*.lab)")});
+    EXPECT_EQ(DialogService::QtFilters(QStringLiteral("Text (tab separated)|*.txt")),
+              QStringList{QStringLiteral("Text [tab separated] (*.txt)")});
     EXPECT_TRUE(DialogService::ParseFilter(QString()).isEmpty());
 }
 

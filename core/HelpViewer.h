@@ -1,0 +1,12 @@
+#pragma once
+// The help window that shows a page of the program's help (registered by the main window).
+// Help pages are files of the program folder's help folder or pages built into the program
+// (":/help/..."); a topic without a page shows the contents.
+
+#include <QString>
+#include <functional>
+
+namespace Globals2 {
+using HelpViewer = std::function<void(const QString& sPage)>;
+void SetHelpViewer(HelpViewer v);
+}

@@ -1,0 +1,315 @@
+// The document window driven with real keys on the X display: dialogs keep their keys, files
+// keep their object rows through open and save, a failed Save As renames nothing, titles.
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "print/DemoLabel.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+// Every object kind on one label.
+void addEveryKind(classAtomCol& bucket, const QString& picture)
+{
+    const auto add = [&](int16_t kind, float l, float t, float r, float b) {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(kind, l, t, r, b, false);
+        bucket.AddAtom(a);
+        return a;
+    };
+    add(AtomKind::Line, 0.1f, 0.1f, 1.5f, 0.1f);
+    add(AtomKind::Rectangle, 0.1f, 0.2f, 1.0f, 0.8f);
+    add(AtomKind::Circle, 1.1f, 0.2f, 1.7f, 0.8f);
+    add(AtomKind::Ellipse, 1.8f, 0.2f, 2.9f, 0.8f);
+    add(AtomKind::Text, 0.1f, 0.9f, 2.5f, 1.2f)->SetSValue(QStringLiteral("Every kind"), false, false);
+    auto code = add(AtomKind::Devezor, 0.1f, 1.3f, 2.5f, 2.0f);
+    if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
+        code->StoreMemberText(*m, QStringLiteral("6"));
+    code->SetSValue(QStringLiteral("ROUND123"), false, false);
+    add(AtomKind::Picture, 2.6f, 1.3f, 3.2f, 1.9f)->PicFileNameUpdate(picture, true);
+}
+
+// Where two object tables differ (row, value number, the two values); empty when they agree.
+std::string differences(const QStringList& got, const QStringList& want)
+{
+    if (got.size() != want.size())
+        return QStringLiteral("%1 rows instead of %2").arg(got.size()).arg(want.size()).toStdString();
+    QStringList out;
+    for (int r = 0; r < got.size(); ++r) {
+        const QStringList g = got[r].split(u','), w = want[r].split(u',');
+        for (int c = 0; c < std::max(g.size(), w.size()); ++c)
+            if (g.value(c) != w.value(c))
+                out << QStringLiteral("row %1 value %2: %3 instead of %4").arg(r).arg(c).arg(g.value(c), w.value(c));
+    }
+    return out.join(QStringLiteral("; ")).toStdString();
+}
+
+QString decode(const QImage& img, const QString& folder)
+{
+    const QString png = folder + QStringLiteral("/decode.png");
+    img.save(png);
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+class DocumentWindow : public LiveSession {
+protected:
+    QString writeDemo(const QString& name)
+    {
+        const QString path = Folder() + u'/' + name;
+        QFile::remove(path);
+        EXPECT_EQ(DemoLabel::Write(path), QString());
+        return path;
+    }
+    void openAndSelectAll(const QString& path)
+    {
+        Start({path});
+        ASSERT_NE(Child(), nullptr);
+        Child()->picDraw->setFocus();
+        Child()->BucketLocal()->SelectAll(1);
+        LiveDisplay::Settle(200);
+    }
+    // The objects' positions as the document holds them.
+    QStringList positions() const
+    {
+        QStringList out;
+        classAtomCol* bucket = Child()->BucketLocal();
+        for (int i = 0; i < bucket->Count(); ++i)
+            if (auto* a = dynamic_cast<classAtom*>(bucket->Item(i).get()))
+                out << QStringLiteral("%1 %2 %3 %4").arg(a->MyWest()).arg(a->MyNorth()).arg(a->MyEast()).arg(a->MySouth());
+        return out;
+    }
+    QAction* action(const char* name) const
+    {
+        QAction* a = Child()->MenuItem(QString::fromLatin1(name));
+        if (!a)
+            a = Main().MenuAction(QString::fromLatin1(name));
+        return a;
+    }
+};
+
+// Keys typed into each dialog: arrows that would move the selection, Enter that would open the
+// properties window, and Escape; the label's objects stay where they were.
+TEST_F(DocumentWindow, KeysTypedIntoDialogsStayThere)
+{
+    openAndSelectAll(writeDemo(QStringLiteral("keys.lab")));
+    const QStringList before = positions();
+    ASSERT_FALSE(before.isEmpty());
+    for (const char* item : {"mnuOptions", "mnuHelpAbout", "mnuFilePassword", "mnuGrid", "mnuFileSaveAs"}) {
+        QAction* a = action(item);
+        ASSERT_NE(a, nullptr) << item;
+        // Once the dialog is up the keys go in; Escape closes it (and anything it asked).
+        auto keys = LiveDisplay::Start(QStringLiteral("xdotool"),
+                                       {QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("key"),
+                                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("Right"),
+                                        QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                                        QStringLiteral("Down"), QStringLiteral("Escape"), QStringLiteral("sleep"),
+                                        QStringLiteral("0.5"), QStringLiteral("Escape")});
+        a->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000)) << item;
+        LiveDisplay::Settle(300);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &Main() && w->isWindow() && qobject_cast<QDialog*>(w))
+                w->close();
+        LiveDisplay::Settle(200);
+        EXPECT_EQ(positions(), before) << "after " << item;
+    }
+}
+
+// Open, save, close, reopen, save: once the program has saved a label, saving it again without
+// an edit writes the same object rows.
+TEST_F(DocumentWindow, OpenAndSaveKeepTheObjectRows)
+{
+    const QString picture = Folder() + QStringLiteral("/dot.png");
+    QImage dot(40, 40, QImage::Format_RGB32);
+    dot.fill(Qt::darkBlue);
+    ASSERT_TRUE(dot.save(picture));
+    const QString every = Folder() + QStringLiteral("/every.lab");
+    QFile::remove(every);
+    ASSERT_EQ(DemoLabel::WriteLabel(every, 3.5f, 2.2f, [&](classAtomCol& b) { addEveryKind(b, picture); }), QString());
+    for (const QString& path : {writeDemo(QStringLiteral("demo.lab")), every}) {
+        ASSERT_FALSE(ObjectRows(path).isEmpty()) << path.toStdString();
+        Start({path});
+        ASSERT_NE(Child(), nullptr);
+        QStringList saved;
+        for (int round = 0; round < 3; ++round) {
+            Child()->picDraw->setFocus();
+            const QDateTime before = QFileInfo(path).lastModified();
+            QThread::msleep(20);
+            LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000))
+                << "not saved, round " << round;
+            if (round == 0)
+                saved = ObjectRows(path);
+            else
+                EXPECT_EQ(differences(ObjectRows(path), saved), "") << path.toStdString() << " round " << round;
+            if (round == 2)
+                break;
+            Child()->close();
+            LiveDisplay::Settle(200);
+            ASSERT_EQ(StartMDI::OpenDroppedFiles({path}), 1);
+            LiveDisplay::Settle(500);
+            ASSERT_NE(Child(), nullptr);
+        }
+        if (path.endsWith(QStringLiteral("demo.lab"))) {
+            // The barcode reopened reads on screen.
+            const QImage shot = GrabWidget(Child()->picDraw);
+            EXPECT_EQ(decode(shot, Folder()), QStringLiteral("100001"));
+        }
+        m_session.reset();
+    }
+}
+
+// A Save As into a folder that does not exist changes no name; closing still asks.
+TEST_F(DocumentWindow, AFailedSaveAsKeepsTheOldName)
+{
+    const QString path = writeDemo(QStringLiteral("keep.lab"));
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->BucketLocal()->SelectAll(1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("Right")});   // a change to save
+    ASSERT_TRUE(Child()->AmIDirty());
+    const QString title = Child()->windowTitle(), mainTitle = Main().windowTitle();
+    const QString target = Folder() + QStringLiteral("/no-such-folder/other.lab");
+    // The file chooser gets the name; the failure's message is acknowledged.
+    auto keys = LiveDisplay::Start(QStringLiteral("sh"), {QStringLiteral("-c"),
+        QStringLiteral("sleep 2; xdotool key ctrl+a; xdotool type --delay 20 '%1'; xdotool key Return; "
+                       "sleep 2; xdotool key Return").arg(target)});
+    Child()->MenuItem(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
+    LiveDisplay::Settle(300);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(Child()->LabFN(), path);
+    EXPECT_EQ(Child()->windowTitle(), title);
+    EXPECT_EQ(Main().windowTitle(), mainTitle);
+    bool listed = false;
+    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
+        listed = listed || w->windowTitle() == title;
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(Child()->AmIDirty());
+}
+
+// The main window's title names the active document only while it fills the window, once.
+TEST_F(DocumentWindow, TheMainTitleNamesOnlyTheMaximisedDocument)
+{
+    const QString a = writeDemo(QStringLiteral("a.lab")), b = writeDemo(QStringLiteral("b.lab"));
+    Start({a});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    ASSERT_EQ(StartMDI::OpenDroppedFiles({b}), 1);
+    LiveDisplay::Settle(300);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    const QString t = Main().windowTitle();
+    EXPECT_FALSE(t.contains(QStringLiteral("  "))) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral(" - [")), 1) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("b.lab"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("a.lab"))) << t.toStdString();
+    Child()->close();
+    LiveDisplay::Settle(300);
+    Child()->close();
+    LiveDisplay::Settle(300);
+    EXPECT_FALSE(Main().windowTitle().contains(QStringLiteral(".lab"))) << Main().windowTitle().toStdString();
+    // The window as the X server shows it.
+    const QString shown = QString::fromUtf8(LiveDisplay::Run(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(Main().winId())})).trimmed();
+    EXPECT_EQ(shown, Main().windowTitle().trimmed());
+}
+
+// Cascade, and a restored maximised window, keep a usable size.
+TEST_F(DocumentWindow, CascadeAndRestoreKeepTheWindowsSize)
+{
+    Start({writeDemo(QStringLiteral("c.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    Child()->showNormal();
+    LiveDisplay::Settle(500);
+    EXPECT_GT(Child()->height(), 150);
+    EXPECT_GT(Child()->width(), 200);
+    Main().MdiArea()->cascadeSubWindows();
+    LiveDisplay::Settle(500);
+    EXPECT_GT(Child()->height(), 150);
+    EXPECT_GT(Child()->width(), 200);
+}
+}
+
+namespace {
+// Help > Contents and a topic without a page both show our contents in our help window.
+TEST_F(DocumentWindow, HelpOpensOurOwnPages)
+{
+    Start({writeDemo(QStringLiteral("help.lab"))});
+    QAction* contents = Child()->MenuItem(QStringLiteral("mnuHelp"), 0);
+    ASSERT_NE(contents, nullptr);
+    contents->trigger();
+    QWidget* help = nullptr;
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmHelp") && w->isVisible())
+                help = w;
+        return help != nullptr;
+    }));
+    EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("Contents"))) << help->windowTitle().toStdString();
+    const QImage shot = GrabWidget(help);
+    int ink = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            ink += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 200) << "the page is drawn";
+    help->close();
+}
+}
+
+namespace {
+// The save-changes list answers to Y, N and C: N closes every window without saving.
+TEST_F(DocumentWindow, TheSaveChangesListTakesItsLetterKeys)
+{
+    const QString a = writeDemo(QStringLiteral("ya.lab")), b = writeDemo(QStringLiteral("yb.lab"));
+    const QStringList rowsA = ObjectRows(a), rowsB = ObjectRows(b);
+    Start({a});
+    ASSERT_EQ(StartMDI::OpenDroppedFiles({b}), 1);
+    LiveDisplay::Settle(300);
+    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList()) {
+        auto* c = qobject_cast<frmChild*>(w);
+        ASSERT_NE(c, nullptr);
+        Main().MdiArea()->setActiveSubWindow(c);
+        c->BucketLocal()->SelectAll(1);
+        c->picDraw->setFocus();
+        LiveDisplay::Keys({QStringLiteral("Right")});
+        ASSERT_TRUE(c->AmIDirty());
+    }
+    // C keeps everything open; N closes without saving.
+    for (const char* key : {"c", "n"}) {
+        auto keys = LiveDisplay::Start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                       QStringLiteral("sleep 1.5; xdotool key %1").arg(QLatin1String(key))});
+        Child()->MenuItem(QStringLiteral("mnuWindowCloseAll"))->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
+        LiveDisplay::Settle(500);
+        if (QLatin1String(key) == QLatin1String("c"))
+            EXPECT_EQ(Main().MdiArea()->subWindowList().size(), 2);
+    }
+    EXPECT_EQ(Child(), nullptr);
+    EXPECT_EQ(ObjectRows(a), rowsA);
+    EXPECT_EQ(ObjectRows(b), rowsB);
+}
+}
