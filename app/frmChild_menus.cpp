@@ -347,6 +347,7 @@ void frmChild::MenusPostLoad()
 {
     guarded(QStringLiteral("MenusPostLoad"), [this] {
         lc_fnInitZoom(*this, true, false);
+        lc_InstallLabelHooks(*this);
         if (classLabel* label = LabelLocal()) {
             QPointer<frmChild> self(this);
             label->Hooks().passwordMenuChecked = [self](bool b) {
@@ -639,12 +640,12 @@ void frmChild::mnuEditCut_Click() { notInPlivant("the clipboard"); }
 void frmChild::mnuEditCopy_Click() { notInPlivant("the clipboard"); }
 void frmChild::mnuEditPaste_Click() { notInPlivant("the clipboard"); }
 void frmChild::mnuEditPastePic_Click() { notInPlivant("pasting pictures"); }
-void frmChild::mnuEditDelete_Click() { notInPlivant("deleting objects"); }
+void frmChild::mnuEditDelete_Click() { lc_mnuEditDelete_Click(*this); }
 void frmChild::mnuEditSelectAll_Click() { lc_mnuEditSelectAll_Click(*this); }
 void frmChild::mnuSelectNext_Click() { lc_mnuSelectNext_Click(*this); }
 void frmChild::mnuEditFront_Click() { notInPlivant("the drawing order"); }
 void frmChild::mnuEditBack_Click() { notInPlivant("the drawing order"); }
-void frmChild::mnuEditLock_Click() { notInPlivant("locking labels"); }
+void frmChild::mnuEditLock_Click() { lc_mnuEditLock_Click(*this); }
 void frmChild::mnuRotate_Click(int16_t) { notInPlivant("rotating objects"); }
 void frmChild::mnuAlign_Click(int16_t) { notInPlivant("aligning objects"); }
 void frmChild::mnuCenterAtom_Click(int16_t) { notInPlivant("centring objects"); }

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 
 namespace modVeltraneCommon {
 namespace {
@@ -185,6 +186,55 @@ void lc_mnuEditSelectAll_Click(frmChild& frm)
             bucket->SelectAll(1);
         }
     });
+}
+
+void lc_mnuEditDelete_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuEditDelete_Click"), [&frm] {
+        if (g_bPlivant || locked(frm))
+            return;
+        if (classAtomCol* bucket = frm.BucketLocal()) {
+            Hourglass busy(frm);
+            bucket->DeleteSelected(true);
+        }
+        frm.RefreshMenuContext(3);
+    });
+}
+
+void lc_mnuEditLock_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuEditLock_Click"), [&frm] {
+        if (classLabel* label = frm.LabelLocal())
+            label->LabelLockToggleValue();
+        frm.RefreshMenuContext(3);
+    });
+}
+
+void lc_InstallLabelHooks(frmChild& frm)
+{
+    classLabel* label = frm.LabelLocal();
+    if (!label)
+        return;
+    QPointer<frmChild> self(&frm);
+    label->Hooks().lockRefresh = [self](bool bDoIt) {
+        if (!self)
+            return;
+        const bool bLocked = locked(*self);
+        if (bDoIt)
+            if (QAction* a = self->MenuItem(QStringLiteral("mnuEditLock")))
+                a->setChecked(bLocked);
+        if (!g_bPlivant)
+            if (auto* mickey = self->LocalObjects().g_Mickey.get())
+                mickey->SetEnabled(!bLocked);
+    };
+    label->Hooks().undoClear = [self] {
+        if (self)
+            undoClear(*self);
+    };
+    label->Hooks().hideProperties = [] {
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+            prop->HideWindow();
+    };
 }
 
 void lc_mnuSelectNext_Click(frmChild& frm)

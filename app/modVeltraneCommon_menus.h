@@ -25,6 +25,14 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
 void InstallUndoMenuSink();
 void lc_mnuEditSelectAll_Click(frmChild& frm);
 void lc_mnuSelectNext_Click(frmChild& frm);
+// Edit > Delete: the selected objects go, one undo step (nothing in the Plivant mode or on a
+// locked label).
+void lc_mnuEditDelete_Click(frmChild& frm);
+// Edit > Lock: locks or unlocks the window's label.
+void lc_mnuEditLock_Click(frmChild& frm);
+// What the window's label asks of its window: the lock shown in the menu and the mouse
+// editing, the undo history cleared, the properties window hidden.
+void lc_InstallLabelHooks(frmChild& frm);
 // The Edit menu in its context layout (bNormal False) or its menu-bar layout (True).
 void lc_EditPopup(frmChild& frm, bool bNormal);
 // A right-button release on the drawing surface at a point of the window (pixels): the Edit

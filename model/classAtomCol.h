@@ -73,6 +73,12 @@ public:
     // Removes the first object of that name (0), or changes nothing (1).
     // Objects bound to it take a fixed value; the user hears which.
     int16_t ItemDelete(const QString& sName);
+    // Deletes every selected object as one undo step (none when nothing is selected), with
+    // their substring members and sub-values; objects bound to a deleted text or barcode
+    // go back to fixed values. Redraws when bRefresh.
+    void DeleteSelected(bool bRefresh);
+    // Deletes the object of that number alone (always redrawn); an unknown number does nothing.
+    void DeleteByAtomID(int32_t intAtomID, bool bRefresh);
     // Removes substring members whose group parent is gone and MaxiCode
     // sub-values whose barcode is gone.
     void DeleteOrphans();

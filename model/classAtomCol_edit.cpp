@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "core/classTrace.h"
 #include "design/classUndo.h"
 #include "model/classAtom.h"
 
@@ -45,6 +46,7 @@ void classAtomCol::KeyPress(int16_t nKey)
 
 namespace {
 
+constexpr int16_t kUndoDelete = 4;
 constexpr int16_t kUndoMove = 6;
 constexpr int16_t kVkLeft = 37, kVkDown = 40;
 
@@ -90,4 +92,50 @@ void classAtomCol::Arrow_KeyDown(int16_t KeyCode, int16_t Shift)
         return;
     SetDirty(true);
     ReeDoo(false, 1);
+}
+
+void classAtomCol::DeleteSelected(bool bRefresh)
+{
+    QStringList names;   // text and barcode objects: others may take their values from them
+    bool bRemoved = false;
+    for (bool bFound = true; bFound;) {
+        bFound = false;
+        for (int i = 1; i <= Count(); ++i) {
+            classAtom* a = AtomAt(i);
+            if (!a || !a->IsSelected())
+                continue;
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("classAtomCol::DeleteSelected() ") + a->GetName());
+            if (!bRemoved && !g_bPlivant)
+                undoSnapshot(kUndoDelete);
+            if (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor)
+                names << a->GetName();
+            Remove(i);
+            bRemoved = true;
+            bFound = true;
+            break;
+        }
+    }
+    if (!bRemoved)
+        return;
+    DeleteOrphans();
+    for (const QString& sName : names)
+        ResetAnyOOSetToMe(sName);
+    SetDirty(true);
+    ResetCachedSC();
+    if (bRefresh)
+        ReeDoo(true, 1);
+}
+
+void classAtomCol::DeleteByAtomID(int32_t intAtomID, bool /*bRefresh*/)
+{
+    for (int i = 1; i <= Count(); ++i) {
+        classAtom* a = AtomAt(i);
+        if (!a || a->AtomID() != intAtomID)
+            continue;
+        SelectOneByName(a->GetName(), 1);
+        // The deletion always ends with a redraw.
+        DeleteSelected(true);
+        return;
+    }
 }

@@ -310,8 +310,8 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
         Trace(QStringLiteral("OpenFile() calling clsRecent.Add()"));
         m_hooks.addRecent(LabFN);
     }
-    if (bLabelLockRefresh && m_hooks.lockRefresh)
-        m_hooks.lockRefresh(true);
+    if (bLabelLockRefresh)
+        LabelLockRefreshAll(true);
     busy(false);
     status(QString());
     Trace(QStringLiteral("OpenFile() returning nError=0"));
@@ -319,6 +319,42 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
 }
 
 // --- saving ------------------------------------------------------------------
+
+void classLabel::SetLabelLock(bool b)
+{
+    if (b == bLabelLock)
+        return;
+    bLabelLock = b;
+    m_dirty = true;
+}
+
+void classLabel::Set_bOvrLyinPtrDrv(bool b)
+{
+    if (b == bOvrLyinPtrDrv)
+        return;
+    bOvrLyinPtrDrv = b;
+    m_dirty = true;
+}
+
+void classLabel::LabelLockToggleValue()
+{
+    bLabelLock = !bLabelLock;
+    if (bLabelLock && bPlivantMode) {
+        LabelLockRefreshAll(true);
+        return;
+    }
+    if (bLabelLock && m_hooks.hideProperties)
+        m_hooks.hideProperties();
+    if (!bPlivantMode && m_hooks.undoClear)
+        m_hooks.undoClear();
+    LabelLockRefreshAll(true);
+}
+
+void classLabel::LabelLockRefreshAll(bool bDoIt)
+{
+    if (m_hooks.lockRefresh)
+        m_hooks.lockRefresh(bDoIt);
+}
 
 bool classLabel::SaveTheFile(bool bSaveAs)
 {

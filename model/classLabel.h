@@ -32,7 +32,8 @@ struct LabelWindowHooks {
     std::function<void(bool)> busy;               // hourglass on / off
     std::function<void()> undoClear;              // the window's undo history
     std::function<void(const QString&)> addRecent;
-    std::function<void(bool)> lockRefresh;        // LabelLockRefreshAll
+    std::function<void(bool)> lockRefresh;        // LabelLockRefreshAll: tools (when True) and mouse editing
+    std::function<void()> hideProperties;         // the properties window, as the label locks
     std::function<void(bool)> passwordMenuChecked;
 };
 
@@ -80,6 +81,17 @@ public:
     bool Dirty() const;
     void SetDirty(bool dirty) { m_dirty = dirty; }
     bool bIgnoreDirty = false;
+
+    // The label lock (Edit > Lock): a locked label takes no edits with the mouse or the keys.
+    bool GetLabelLock() const { return bLabelLock; }
+    void SetLabelLock(bool b);   // a new value marks the document changed
+    // Locks an unlocked label and unlocks a locked one: the undo history is cleared (not in
+    // the Plivant mode), locking hides the properties window; the changed flag stays.
+    void LabelLockToggleValue();
+    // The lock shown: the tools when bDoIt, and the mouse editing (outside the Plivant mode).
+    void LabelLockRefreshAll(bool bDoIt);
+    bool Get_bOvrLyinPtrDrv() const { return bOvrLyinPtrDrv; }
+    void Set_bOvrLyinPtrDrv(bool b);
 
     // Label-level settings kept in the Project row.
     bool bLabelLock = false;

@@ -255,6 +255,47 @@ TEST_F(DocumentWindow, CascadeAndRestoreKeepTheWindowsSize)
 }
 
 namespace {
+// Edit > Delete removes the selection as one undo step; Edit > Lock keeps the mouse and the
+// keys from changing the label until it is unlocked.
+TEST_F(DocumentWindow, DeleteAndLock)
+{
+    Start({writeDemo(QStringLiteral("lock.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    classAtomCol* bucket = Child()->BucketLocal();
+    const int count = bucket->Count();
+    ASSERT_GT(count, 0);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+a"), QStringLiteral("Delete")});
+    EXPECT_EQ(bucket->Count(), 0);
+    LiveDisplay::Keys({QStringLiteral("ctrl+z")});
+    EXPECT_EQ(bucket->Count(), count);
+
+    Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
+    LiveDisplay::Settle(200);
+    EXPECT_TRUE(Child()->MenuItem(QStringLiteral("mnuEditLock"))->isChecked());
+    bucket->SelectAll(1);
+    const QStringList before = positions();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Delete")});
+    // A drag across the label.
+    const QPoint from = Child()->picDraw->mapToGlobal(QPoint(int(0.5 * Child()->PixelsPerInch()), int(0.2 * Child()->PixelsPerInch())));
+    LiveDisplay::MoveTo(from);
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    LiveDisplay::MoveTo(from + QPoint(60, 40));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    LiveDisplay::Settle(300);
+    EXPECT_EQ(bucket->Count(), count);
+    EXPECT_EQ(positions(), before);
+
+    Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
+    LiveDisplay::Settle(200);
+    EXPECT_FALSE(Child()->MenuItem(QStringLiteral("mnuEditLock"))->isChecked());
+    bucket->SelectAll(1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("Right")});
+    EXPECT_NE(positions(), before);
+}
+
 // Help > Contents and a topic without a page both show our contents in our help window.
 TEST_F(DocumentWindow, HelpOpensOurOwnPages)
 {

@@ -771,3 +771,57 @@ TEST_F(AtomColMoveTest, ArrowKeys)
 }
 
 }
+
+namespace {
+TEST_F(AtomColMoveTest, DeleteSelectedIsOneUndoStep)
+{
+    // A text bound to a deleted text goes back to a fixed value.
+    classAtom* source = Add(AtomKind::Text, "Source", 0, 2, 1, 2.25f);
+    classAtom* bound = Add(AtomKind::Text, "Bound", 0, 2.5f, 1, 2.75f);
+    bound->SetOOName(QStringLiteral("Source"));
+    bound->SetSVType(AtomSource::BoundObject);
+    m_box->SelectMe(true, 1);
+    source->SelectMe(true, 1);
+    Clean();
+    m_list.DeleteSelected(true);
+    int16_t nErr = 0;
+    EXPECT_EQ(m_list.GetAtomRef(QStringLiteral("Box"), nErr, false), nullptr);
+    EXPECT_EQ(m_list.GetAtomRef(QStringLiteral("Source"), nErr, false), nullptr);
+    EXPECT_NE(m_list.GetAtomRef(QStringLiteral("Line"), nErr, false), nullptr);
+    EXPECT_EQ(bound->GetSVType(), AtomSource::Static);
+    EXPECT_TRUE(bound->GetOOName().isEmpty());
+    EXPECT_TRUE(m_list.IsDirty());
+    EXPECT_EQ(m_undo->UndoCount(), 1);
+    EXPECT_EQ(m_undo->NextUndoType(), 4);
+    EXPECT_FALSE(m_surface.m_log.isEmpty()) << "redrawn";
+
+    // Undo brings both back.
+    m_undo->UndoAction(true);
+    EXPECT_NE(m_list.GetAtomRef(QStringLiteral("Box"), nErr, false), nullptr);
+    EXPECT_NE(m_list.GetAtomRef(QStringLiteral("Source"), nErr, false), nullptr);
+}
+
+TEST_F(AtomColMoveTest, DeleteWithNothingToDelete)
+{
+    m_list.UnSelectAll(false, 1);
+    Clean();
+    const int before = m_list.Count();
+    m_list.DeleteSelected(true);
+    m_list.DeleteByAtomID(-12345, true);
+    EXPECT_EQ(m_list.Count(), before);
+    EXPECT_FALSE(m_list.IsDirty());
+    EXPECT_EQ(m_undo->UndoCount(), 0);
+    EXPECT_TRUE(m_surface.m_log.isEmpty());
+}
+
+TEST_F(AtomColMoveTest, DeleteByAtomIDDeletesThatObjectAlone)
+{
+    m_box->SelectMe(true, 1);
+    const int32_t id = m_other->AtomID();
+    m_list.DeleteByAtomID(id, false);
+    int16_t nErr = 0;
+    EXPECT_EQ(m_list.GetAtomRef(QStringLiteral("Other"), nErr, false), nullptr);
+    EXPECT_NE(m_list.GetAtomRef(QStringLiteral("Box"), nErr, false), nullptr);
+    EXPECT_EQ(m_undo->UndoCount(), 1);
+}
+}
