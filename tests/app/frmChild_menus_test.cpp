@@ -340,13 +340,21 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
     for (const char* name : {"mnuGrid", "mnuNWPSetup", "mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup",
-                             "mnuFilePrintPreview", "mnuEditLock"}) {
+                             "mnuFilePrintPreview"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), 1) << name;
         EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet"))) << name;
     }
-    EXPECT_FALSE(c->MenuItem("mnuEditLock")->isChecked());   // a refused command leaves its tick
+    // Edit > Lock locks and unlocks, ticked while locked, without a question.
+    dlg.Clear();
+    c->MenuItem("mnuEditLock")->trigger();
+    EXPECT_TRUE(c->MenuItem("mnuEditLock")->isChecked());
+    EXPECT_TRUE(c->LabelLocal()->bLabelLock);
+    c->MenuItem("mnuEditLock")->trigger();
+    EXPECT_FALSE(c->MenuItem("mnuEditLock")->isChecked());
+    EXPECT_FALSE(c->LabelLocal()->bLabelLock);
+    EXPECT_TRUE(dlg.Questions().isEmpty());
 }
 
 TEST_F(ChildMenus, EditItemsFollowTheSelection)
