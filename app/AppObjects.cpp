@@ -4,6 +4,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "data/classEDS.h"
+#include "design/classCustomListMgr.h"
 #include "design/classDesigner.h"
 #include "design/classGrid.h"
 #include "design/classMickey.h"
@@ -26,6 +27,7 @@ void RegisterStandardFactories()
     classEDS::InstallNamingRule();
     RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
+    RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });
     RegisterDefault(o.g_LTMgr, [] {
         auto pool = std::make_shared<classLTMgr>();

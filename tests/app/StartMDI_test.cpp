@@ -4,6 +4,7 @@
 #include "app/frmGreet.h"
 #include "core/classCmdLine.h"
 #include "app/frmMain.h"
+#include "design/classCustomListMgr.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/InstanceChannel.h"
@@ -139,7 +140,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             EXPECT_TRUE(created.contains(QString::fromLatin1(g))) << g;
             created.removeAll(QString::fromLatin1(g));
         }
-        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
+        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_CustomListMgr", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
@@ -153,6 +154,9 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         EXPECT_EQ(CurrentDocument::Current().g_EDS, o.g_EDSStag.object);
         EXPECT_EQ(CurrentDocument::Mickey(), o.g_MickeyStag.get());
         EXPECT_NE(CurrentDocument::Mickey(), nullptr);
+        // The user lists are ready from the start, in the data folder.
+        ASSERT_NE(o.g_CustomListMgr.get(), nullptr);
+        EXPECT_EQ(o.g_CustomListMgr.get()->Folder(), classCustomListMgr::DefaultFolder());
     }
     EXPECT_EQ(ProgramObjects::Boss(), nullptr);
     ProgramObjects::ClearFactories();
