@@ -12,6 +12,8 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/PrintingSetup.h"
+#include "print/classPrinterMDI.h"
+#include "print/classLayout.h"
 #include "platform/Vb.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
@@ -206,6 +208,7 @@ Session::~Session()
             SetFileOpener({});
             frmChild::SetFileReader({});
             frmChild::SetFileSaver({});
+            classLabel::SetSummaryParts({});
         }
         boss->SetMainWindow(nullptr);
     }
@@ -611,6 +614,30 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         OptionsModel::SetHost(boss);
         frmChild::SetFileReader(&classBoss::ReadLabelFile);
         frmChild::SetFileSaver(&classBoss::SaveLabelFile);
+        classLabel::SetSummaryParts({
+            .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
+            .objects = [] {
+                classAtomCol* b = CurrentDocument::Bucket();
+                return b ? b->GetSummary(false, QStringLiteral("OBJECT LIST"), true) : QString();
+            },
+            .defaults = [] { return AtomDefaultsBas::clsAtomDef().GetSummary(false, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false); },
+            .printer = [] {
+                const classPrinterMDI* p = CurrentDocument::Printer();
+                return p ? p->GetSummary() : QString();
+            },
+            .layout = [] {
+                const classLayout* l = CurrentDocument::Layout();
+                return l ? l->GetSummary() : QString();
+            },
+            .unitsAndGrid = [] {
+                QString s;
+                if (const classUnits* u = CurrentDocument::Units())
+                    s += u->GetSummary();
+                if (const classGrid* g = CurrentDocument::Grid())
+                    s += g->GetSummary();
+                return s;
+            },
+        });
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
         InstallPrinting(s->main.get());
         frmMain* w = s->main.get();

@@ -9,6 +9,7 @@
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "core/classOSVer.h"
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
@@ -19,6 +20,7 @@
 #include "model/UnitsTableOwner.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "platform/Clock.h"
 #include "platform/DialogService.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
@@ -29,6 +31,7 @@
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -351,4 +354,22 @@ bool classBoss::SaveLabelFile(frmChild& w, bool bSaveAs)
     if (!ok)
         tables.restore(marks);
     return ok;
+}
+
+QString classBoss::GetSummary(bool bDetails) const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString rule(72, QLatin1Char('-'));
+    const LabFileVersion v = classLabel::ProgramVersion();
+    const QDateTime now = Clock::Now();
+    QString s = rule + crlf;
+    s += QStringLiteral("------ ") +
+         (bDetails ? QStringLiteral("SUMMARY INFORMATION  (Details)") : QStringLiteral("SUMMARY INFORMATION")) + crlf;
+    s += rule + crlf;
+    s += AppInfo::ProductName() + QStringLiteral("  Version ") + QString::number(v.major) + u'.' + QString::number(v.minor) +
+         u'.' + QString::number(v.revision) + QStringLiteral("  (32 bit)") + QString(7, QLatin1Char(' ')) +
+         now.toString(QStringLiteral("M/d/yyyy")) + u' ' + now.toString(QStringLiteral("h:mm:ss")) + crlf;
+    s += (g_bPlivant ? QStringLiteral("Mode: Plivant") : QStringLiteral("Mode: Veltrane")) + crlf;
+    s += classOSVer().GetInfoString() + crlf;
+    return s;
 }

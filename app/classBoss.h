@@ -61,6 +61,9 @@ public:
     // call (registered with frmChild at start-up).
     static int16_t ReadLabelFile(frmChild& w, const QString& sFName, bool bAddToMRUList);
     static bool SaveLabelFile(frmChild& w, bool bSaveAs);
+    // The program's block of the summary text: product, version, date and time, mode and
+    // operating system.
+    QString GetSummary(bool bDetails) const;
 
     // ---- settings and window layout (classBoss_ini.cpp) ----
     // The program options and window layout, read from the per-user settings once at the main

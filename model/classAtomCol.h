@@ -83,6 +83,9 @@ public:
     // sub-values whose barcode is gone.
     void DeleteOrphans();
     int16_t PicAtomCount() const;
+    // The list's block of the summary text under a title: the count of objects and one line
+    // per object.
+    QString GetSummary(bool bDetails, const QString& sTitle, bool bShowAll);
     // Text and barcode objects that are no substring members.
     int16_t CountNumTextBCOldestAncestors() const;
     // Every object but substring members (hidden sub-values included).

@@ -103,6 +103,21 @@ void classAtomCol::ResetCachedSC()
     m_sc = SelectionCache{};
 }
 
+QString classAtomCol::GetSummary(bool bDetails, const QString& sTitle, bool bShowAll)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString rule(72, QLatin1Char('-'));
+    QString s = rule + crlf + QStringLiteral("------ ") + sTitle + crlf + rule + crlf + QString::number(Count()) +
+                QStringLiteral(" object(s) exist.") + crlf;
+    if (Count() == 0)
+        return s;
+    s += QStringLiteral("The list of objects is:") + crlf;
+    for (int i = 1; i <= Count(); ++i)
+        if (classAtom* a = AtomAt(i))
+            s += QStringLiteral("---> (") + QString::number(i) + QStringLiteral(".) ") + a->GetSummary(bDetails, bShowAll) + crlf;
+    return s + crlf;
+}
+
 int16_t classAtomCol::PicAtomCount() const
 {
     int16_t n = 0;

@@ -7,6 +7,7 @@
 #include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
+#include "core/ProgramObjects.h"
 #include "core/ProgramOptions.h"
 #include "core/mod_Chars.h"
 #include "model/classAtomCol.h"
@@ -145,6 +146,60 @@ int16_t classLabel::SetFileReadOnly(const QString& path, bool bReadOnly)
     else
         p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
     return QFile::setPermissions(path, p) ? 0 : 75;   // Path/File access error
+}
+
+namespace {
+classLabel::SummaryParts& summaryParts()
+{
+    static classLabel::SummaryParts parts;
+    return parts;
+}
+
+QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString part(const std::function<QString()>& f) { return f ? f() : QString(); }
+}
+
+void classLabel::SetSummaryParts(SummaryParts parts) { summaryParts() = std::move(parts); }
+
+QString classLabel::GetLabelSummary(bool bDetails)
+{
+    const QString c = mod_Chars::LocalizedColon();
+    QString s;
+    s += QStringLiteral("Label File : ") + LabFN + (m_bHasPassword ? QStringLiteral(" (Password)") : QStringLiteral(" (No Password)")) + kCrLf;
+    s += (bPhoneBook ? QStringLiteral("Order: Down, then Across") : QStringLiteral("Order: Across, then Down")) + kCrLf;
+    s += QStringLiteral("DBV(F)=") + QString::number(m_nDbSchemaVersion) + QStringLiteral("  DBV(SW)=") +
+         QString::number(kDbSchemaVersion) + kCrLf;
+    s += QStringLiteral("Label lock : ") + trueFalse(bLabelLock) + kCrLf;
+    s += QStringLiteral("Num blanks At print job end = ") + QString::number(nPostJobBlanks) + kCrLf;
+    s += QStringLiteral("Always print pictures as DIBs : ") + trueFalse(bOvrLyinPtrDrv) + kCrLf;
+    s += QStringLiteral("LAB application version : ") + QString::number(m_fileVersion.major) + c +
+         QString::number(m_fileVersion.minor) + c + QString::number(m_fileVersion.revision) + kCrLf;
+    s += QStringLiteral("Bounds warnings : ") + trueFalse(bWarn_OuttaBounds) + kCrLf;
+    s += QStringLiteral("Margin warnings : ") + trueFalse(bWarn_PageMargin) + kCrLf;
+    if (bDetails)
+        s += part(summaryParts().unitsAndGrid);
+    return s;
+}
+
+QString classLabel::GetGlobalSummary(bool bDetails, bool bIncludeDB)
+{
+    const SummaryParts& p = summaryParts();
+    QString s;
+    if (p.program)
+        s += p.program(bDetails);
+    s += kCrLf;
+    s += QStringLiteral("Trace Log : ") + trueFalse(g_bTraceOn) + kCrLf;
+    const bool bOpen = CurrentDocument::ID() > 0;
+    if (bOpen)
+        s += GetLabelSummary(bDetails) + kCrLf + part(p.objects) + kCrLf;
+    s += part(p.defaults) + kCrLf;
+    s += part(p.printer) + kCrLf;
+    if (bOpen)
+        s += part(p.layout) + kCrLf;
+    if (bIncludeDB)
+        s += kCrLf + GetDBEngineSummary();
+    return s;
 }
 
 QString classLabel::GetDBEngineSummary()
@@ -592,7 +647,7 @@ void classLabel::SaveData(jet::Database& db)
     rs[QStringLiteral("nLABFileVersion_Major")] = app.major;
     rs[QStringLiteral("nLABFileVersion_Minor")] = app.minor;
     rs[QStringLiteral("nLABFileVersion_Revision")] = app.revision;
-    rs[QStringLiteral("sGlobalSummary")] = globalSummary ? globalSummary() : QString();
+    rs[QStringLiteral("sGlobalSummary")] = GetGlobalSummary(true, false);
     rs[QStringLiteral("bWarn_OuttaBounds")] = bWarn_OuttaBounds;
     rs[QStringLiteral("bWarn_PageMargin")] = bWarn_PageMargin;
     rs.Update();

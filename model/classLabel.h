@@ -100,8 +100,23 @@ public:
     bool bOvrLyinPtrDrv = false;
     bool bWarn_OuttaBounds = true;
     bool bWarn_PageMargin = true;
-    // The summary text written with the row; set by the summary builder.
-    std::function<QString()> globalSummary;
+    // The summary text: the program's, the label's, its objects', the object defaults', the
+    // printer's and the layout's blocks (the summary window, the support e-mail, the Project
+    // row). The blocks of other subsystems come from SummaryParts.
+    QString GetGlobalSummary(bool bDetails, bool bIncludeDB);
+    // The label's own lines (file, order, versions, lock, warnings); with bDetails the units'
+    // and the grid's lines follow.
+    QString GetLabelSummary(bool bDetails);
+    struct SummaryParts {
+        std::function<QString(bool)> program;     // the application controller's block
+        std::function<QString()> objects;         // the current document's object list
+        std::function<QString()> defaults;        // the object defaults list
+        std::function<QString()> printer;
+        std::function<QString()> layout;
+        std::function<QString()> unitsAndGrid;    // the details of the label's lines
+    };
+    // Registered at start-up; tests install their own.
+    static void SetSummaryParts(SummaryParts parts);
 
     // ---- print options (classLabel_print.cpp) ----
     // The options of the next print job: not stored in the file. Label counts are 32-bit.

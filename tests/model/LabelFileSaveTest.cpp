@@ -238,3 +238,53 @@ TEST(LabelFileSaveMore, SaveKilledMidwayLeavesOldFile)
 }
 
 }
+
+// The summary: the label's own lines, the blocks of the other parts in order, and the Project
+// row's copy of it.
+TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
+{
+    QTemporaryDir dir;
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.label.LabFN = dir.filePath(QStringLiteral("Sum.lab"));
+    doc.label.bLabelLock = true;
+    doc.label.bPhoneBook = true;
+    doc.objects.AddAtom(MakeAtom(QStringLiteral("Text1")));
+    const QString label = doc.label.GetLabelSummary(false);
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Label File : ") + doc.label.LabFN + QStringLiteral(" (No Password)\r\n")));
+    for (const char* line : {"Order: Down, then Across\r\n", "  DBV(SW)=3\r\n", "Label lock : True\r\n",
+                             "Num blanks At print job end = 0\r\n", "Always print pictures as DIBs : False\r\n",
+                             "Bounds warnings : True\r\n", "Margin warnings : True\r\n"})
+        EXPECT_TRUE(label.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(label.count(QStringLiteral("\r\n")), 9);
+
+    classLabel::SetSummaryParts({
+        .program = [](bool bDetails) { return bDetails ? QStringLiteral("PROGRAM+") : QStringLiteral("PROGRAM"); },
+        .objects = [&] { return doc.objects.GetSummary(false, QStringLiteral("OBJECT LIST"), true); },
+        .defaults = [] { return QStringLiteral("DEFAULTS"); },
+        .printer = [] { return QStringLiteral("PRINTER"); },
+        .layout = [] { return QStringLiteral("LAYOUT"); },
+        .unitsAndGrid = [] { return QStringLiteral("UNITS-GRID"); },
+    });
+    const QString objects = doc.objects.GetSummary(false, QStringLiteral("OBJECT LIST"), true);
+    EXPECT_TRUE(objects.startsWith(QString(72, u'-') + QStringLiteral("\r\n------ OBJECT LIST\r\n") + QString(72, u'-') +
+                                   QStringLiteral("\r\n1 object(s) exist.\r\nThe list of objects is:\r\n---> (1.) ")));
+    EXPECT_TRUE(objects.endsWith(QStringLiteral("\r\n\r\n")));
+    // Without an open document (the stand-alone set is current) the label's blocks are left out.
+    const QString global = doc.label.GetGlobalSummary(true, false);
+    EXPECT_TRUE(global.startsWith(QStringLiteral("PROGRAM+\r\nTrace Log : ")));
+    EXPECT_LT(global.indexOf(QStringLiteral("DEFAULTS")), global.indexOf(QStringLiteral("PRINTER")));
+    EXPECT_FALSE(global.contains(QStringLiteral("Label File : ")));
+    EXPECT_FALSE(global.contains(QStringLiteral("LAYOUT")));
+    EXPECT_TRUE(doc.label.GetGlobalSummary(false, true).contains(QStringLiteral("Enumeration of DBEngine")));
+
+    QFile empty(doc.label.LabFN);   // an existing file is saved without the Save As question
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    ASSERT_TRUE(doc.label.SaveTheFile(false));
+    classLabel::SetSummaryParts({});
+    jet::Database db = jet::Database::Open(doc.label.LabFN);
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("Project"));
+    EXPECT_TRUE(rs[QStringLiteral("sGlobalSummary")].Value().toString().startsWith(QStringLiteral("PROGRAM+")));
+}
