@@ -75,6 +75,8 @@ DesignSurface::DesignSurface(QWidget* parent, Owner owner) : QWidget(parent), m_
     m_screen = m_persist.copy();
     m_dcPersist = std::make_unique<DeviceContext>(&m_persist, dpiX, dpiY);
     m_dcScreen = std::make_unique<DeviceContext>(&m_screen, dpiX, dpiY);
+    m_dcPersist->SetSmoothText(true);
+    m_dcScreen->SetSmoothText(true);
     applyScale(*m_dcPersist);
     applyScale(*m_dcScreen);
 }

@@ -376,6 +376,8 @@ void DeviceContext::SetScaleZoom(double zoom)
         d->s.scaleZoom = zoom;
 }
 
+void DeviceContext::SetSmoothText(bool on) { d->smoothText = on; }
+
 double DeviceContext::ScaleZoom() const { return d->s.scaleZoom; }
 
 double DeviceContext::ScaleLeft() const { return d->s.scaleLeft; }

@@ -252,6 +252,9 @@ public:
     // scale is two inches of device pixels). Kept when the scale mode
     // changes; ignored in pixel mode. Zero or less leaves it unchanged.
     void SetScaleZoom(double zoom);
+    // Text on an image drawn for the screen: antialiased and with even spacing (no hinting).
+    // Off by default: images for printers and barcodes keep GDI's crisp pixels.
+    void SetSmoothText(bool on);
     double ScaleZoom() const;
     double ScaleLeft() const;
     double ScaleTop() const;

@@ -53,6 +53,7 @@ struct DcFont {
     LogFont logFont;
     double sy = 0.0;
     int kind = 0;
+    bool smooth = false;
     const QPaintDevice* target = nullptr;
     int dpiX = 0;
     int dpiY = 0;
@@ -77,6 +78,7 @@ struct DeviceContext::Impl {
     std::vector<State> saved;
     int width = 0;
     int height = 0;
+    bool smoothText = false;     // a screen image: antialiased, unhinted text
 
     // --- mapping (DeviceContext.cpp)
     double sx() const;

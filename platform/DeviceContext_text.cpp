@@ -29,7 +29,7 @@ public:
                 m_p->setClipRect(d.area());
             m_p->setCompositionMode(QPainter::CompositionMode_SourceOver);
             m_p->setRenderHint(QPainter::Antialiasing, false);
-            m_p->setRenderHint(QPainter::TextAntialiasing, d.kind != DeviceContext::Impl::Raster);
+            m_p->setRenderHint(QPainter::TextAntialiasing, d.kind != DeviceContext::Impl::Raster || d.smoothText);
         }
     }
     ~TextPainter()
@@ -90,7 +90,9 @@ QFont DeviceContext::Impl::qfont() const
     f.setUnderline(s.font.underline);
     f.setStrikeOut(s.font.strikeOut);
     f.setKerning(false);
-    if (kind == Raster)
+    if (kind == Raster && smoothText)
+        f.setHintingPreference(QFont::PreferNoHinting);
+    else if (kind == Raster)
         f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     return f;
 }
@@ -112,7 +114,7 @@ const DcFont& DeviceContext::Impl::font() const
     const int dpiY = target ? target->logicalDpiY() : 0;
     const double scaleY = sy();
     DcFont& c = fontCache;
-    if (c.valid && c.sy == scaleY && c.kind == kind && c.target == target && c.dpiX == dpiX && c.dpiY == dpiY
+    if (c.valid && c.sy == scaleY && c.kind == kind && c.smooth == smoothText && c.target == target && c.dpiX == dpiX && c.dpiY == dpiY
         && sameFont(c.logFont, s.font))
         return c;
     c.valid = false;
@@ -123,6 +125,7 @@ const DcFont& DeviceContext::Impl::font() const
     c.logFont = s.font;
     c.sy = scaleY;
     c.kind = kind;
+    c.smooth = smoothText;
     c.target = target;
     c.dpiX = dpiX;
     c.dpiY = dpiY;

@@ -354,3 +354,24 @@ TEST_F(DocumentWindow, TheSaveChangesListTakesItsLetterKeys)
     EXPECT_EQ(ObjectRows(b), rowsB);
 }
 }
+
+namespace {
+// Text on the design surface is smoothed: its edges hold shades between ink and paper.
+TEST_F(DocumentWindow, TextOnTheSurfaceIsSmooth)
+{
+    Start({writeDemo(QStringLiteral("smooth.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    LiveDisplay::Settle(300);
+    const QImage shot = GrabWidget(Child()->picDraw);
+    const double ppi = Child()->PixelsPerInch();
+    int ink = 0, shades = 0;
+    for (int y = int(0.08 * ppi); y < int(0.3 * ppi); ++y)
+        for (int x = int(0.15 * ppi); x < int(1.6 * ppi); ++x) {
+            const int g = qGray(shot.pixel(x, y));
+            ink += g < 60;
+            shades += g >= 60 && g <= 200;
+        }
+    EXPECT_GT(ink, 20);
+    EXPECT_GT(shades, ink / 4) << "ink " << ink << ", shades " << shades;
+}
+}
