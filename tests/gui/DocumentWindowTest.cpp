@@ -117,12 +117,10 @@ TEST_F(DocumentWindow, KeysTypedIntoDialogsStayThere)
         QAction* a = action(item);
         ASSERT_NE(a, nullptr) << item;
         // Once the dialog is up the keys go in; Escape closes it (and anything it asked).
-        auto keys = LiveDisplay::Start(QStringLiteral("xdotool"),
-                                       {QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("key"),
-                                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("Right"),
-                                        QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
-                                        QStringLiteral("Down"), QStringLiteral("Escape"), QStringLiteral("sleep"),
-                                        QStringLiteral("0.5"), QStringLiteral("Escape")});
+        auto keys = LiveDisplay::WhenAnotherWindowIsActive(
+            Main().winId(), QStringLiteral("xdotool key --delay 80 Right Right Right Down Down Escape; sleep 0.5; "
+                                           "a=$(xdotool getactivewindow); [ \"$a\" != %1 ] && xdotool key Escape; true")
+                                .arg(Main().winId()));
         a->trigger();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000)) << item;
         LiveDisplay::Settle(300);
@@ -187,13 +185,17 @@ TEST_F(DocumentWindow, AFailedSaveAsKeepsTheOldName)
     Child()->BucketLocal()->SelectAll(1);
     Child()->picDraw->setFocus();
     LiveDisplay::Keys({QStringLiteral("Right")});   // a change to save
-    ASSERT_TRUE(Child()->AmIDirty());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->AmIDirty(); }, 5000));
     const QString title = Child()->windowTitle(), mainTitle = Main().windowTitle();
     const QString target = Folder() + QStringLiteral("/no-such-folder/other.lab");
     // The file chooser gets the name; the failure's message is acknowledged.
-    auto keys = LiveDisplay::Start(QStringLiteral("sh"), {QStringLiteral("-c"),
-        QStringLiteral("sleep 2; xdotool key ctrl+a; xdotool type --delay 20 '%1'; xdotool key Return; "
-                       "sleep 2; xdotool key Return").arg(target)});
+    auto keys = LiveDisplay::WhenAnotherWindowIsActive(
+        Main().winId(), QStringLiteral("d=$(xdotool getactivewindow); xdotool key ctrl+a; xdotool type --delay 20 '%1'; "
+                                       "xdotool key Return; for i in $(seq 1 200); do a=$(xdotool getactivewindow); "
+                                       "[ \"$a\" != %2 ] && [ \"$a\" != \"$d\" ] && break; sleep 0.1; done; sleep 0.5; "
+                                       "xdotool key Return")
+                            .arg(target)
+                            .arg(Main().winId()));
     Child()->MenuItem(QStringLiteral("mnuFileSaveAs"))->trigger();
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
     LiveDisplay::Settle(300);
@@ -266,9 +268,9 @@ TEST_F(DocumentWindow, DeleteAndLock)
     ASSERT_GT(count, 0);
     Child()->picDraw->setFocus();
     LiveDisplay::Keys({QStringLiteral("ctrl+a"), QStringLiteral("Delete")});
-    EXPECT_EQ(bucket->Count(), 0);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bucket->Count() == 0; }, 5000));
     LiveDisplay::Keys({QStringLiteral("ctrl+z")});
-    EXPECT_EQ(bucket->Count(), count);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bucket->Count() == count; }, 5000));
 
     Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
     LiveDisplay::Settle(200);
@@ -293,7 +295,7 @@ TEST_F(DocumentWindow, DeleteAndLock)
     bucket->SelectAll(1);
     Child()->picDraw->setFocus();
     LiveDisplay::Keys({QStringLiteral("Right")});
-    EXPECT_NE(positions(), before);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return positions() != before; }, 5000));
 }
 
 // Help > Contents and a topic without a page both show our contents in our help window.
@@ -337,12 +339,12 @@ TEST_F(DocumentWindow, TheSaveChangesListTakesItsLetterKeys)
         c->BucketLocal()->SelectAll(1);
         c->picDraw->setFocus();
         LiveDisplay::Keys({QStringLiteral("Right")});
-        ASSERT_TRUE(c->AmIDirty());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return c->AmIDirty(); }, 5000));
     }
     // C keeps everything open; N closes without saving.
     for (const char* key : {"c", "n"}) {
-        auto keys = LiveDisplay::Start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                       QStringLiteral("sleep 1.5; xdotool key %1").arg(QLatin1String(key))});
+        auto keys = LiveDisplay::WhenAnotherWindowIsActive(Main().winId(),
+                                                           QStringLiteral("xdotool key %1").arg(QLatin1String(key)));
         Child()->MenuItem(QStringLiteral("mnuWindowCloseAll"))->trigger();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
         LiveDisplay::Settle(500);

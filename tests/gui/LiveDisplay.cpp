@@ -82,6 +82,14 @@ std::shared_ptr<QProcess> Start(const QString& program, const QStringList& args)
     return p;
 }
 
+std::shared_ptr<QProcess> WhenAnotherWindowIsActive(qulonglong window, const QString& script)
+{
+    const QString wait = QStringLiteral("for i in $(seq 1 200); do a=$(xdotool getactivewindow 2>/dev/null); "
+                                        "[ -n \"$a\" ] && [ \"$a\" != %1 ] && break; sleep 0.1; done; sleep 0.5; ")
+                             .arg(window);
+    return Start(QStringLiteral("sh"), {QStringLiteral("-c"), wait + script});
+}
+
 void Keys(const QStringList& keys)
 {
     Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);

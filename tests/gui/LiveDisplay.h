@@ -30,6 +30,9 @@ QByteArray Run(const QString& program, const QStringList& args, int* exitCode = 
 // Starts a tool on the display and returns at once (keys for a modal window about to open);
 // the process ends with the test at the latest.
 std::shared_ptr<QProcess> Start(const QString& program, const QStringList& args);
+// Runs a shell script on the display once a window other than `window` is active (the modal
+// window about to open), at most 20 seconds on; returns at once. The script runs xdotool.
+std::shared_ptr<QProcess> WhenAnotherWindowIsActive(qulonglong window, const QString& script);
 // xdotool: keys by their X names ("Right", "Escape", "ctrl+s"), pointer moves and clicks in
 // screen coordinates.
 void Keys(const QStringList& keys);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,10 +81,10 @@ TEST_F(ZoomOnDisplay, TheBoxScalesWithTheZoomAndThePointerPositionFitsTheDrawing
         spans[pct] = right - left;
         // The status bar shows the label position under the pointer on the box's left edge.
         LiveDisplay::MoveTo(QPoint(left, Child()->picDraw->mapToGlobal(QPoint(0, 0)).y() + int(Child()->PixelsPerInch())));
-        LiveDisplay::Settle(200);
-        const QString xy = Main().StatusText(2);
-        const double x = xy.section(u',', 0, 0).toDouble();
-        EXPECT_NEAR(x, 0.5, 1.5 / (96.0 * pct / 100.0) + 0.001) << pct << "% shows " << xy.toStdString();
+        const double tolerance = 1.5 / (96.0 * pct / 100.0) + 0.001;
+        const auto shown = [&] { return Main().StatusText(2).section(u',', 0, 0).toDouble(); };
+        LiveDisplay::WaitFor([&] { return std::abs(shown() - 0.5) <= tolerance; }, 3000);
+        EXPECT_NEAR(shown(), 0.5, tolerance) << pct << "% shows " << Main().StatusText(2).toStdString();
     }
     EXPECT_NEAR(spans[100], 192, 2);
     EXPECT_NEAR(spans[200], 2 * spans[100], 3);
