@@ -7,6 +7,7 @@
 
 #include "core/AppInfo.h"
 #include "core/CoreDialogs.h"
+#include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/classWebVisit.h"
@@ -335,12 +336,7 @@ void frmMain::SyncMenuBar()
     bar->addActions(wanted);
 }
 
-void frmMain::NotAvailableYet(const QString& sFeature)
-{
-    DialogService::Current().MsgBox(
-        QStringLiteral("This command is not available yet: %1 cannot be used in this version.").arg(sFeature),
-        Vb::vbOKOnly | Vb::vbInformation, AppInfo::ProgramTitle());
-}
+void frmMain::NotAvailableYet(const QString& sFeature) { Globals1::fnbMsgNotAvailableYet(sFeature); }
 
 void frmMain::EnableMainMenus()
 {

@@ -12,6 +12,9 @@ namespace Globals1 {
 QString fnbAtomStr(int16_t nType);
 // Value sources 0 to 9 (4 and 9 share a text).
 QString fnbSVTypeStr(int16_t nType);
+// The long name of a value-source type (4 and 9 share the external-data name); another code
+// is a logic error and gives "Unknown".
+QString fnbSVTypeFancy(int16_t nType);
 // Long names of the program's symbologies 0 to 27.
 QString fnbBcSymStr(int16_t nSym);
 // Short names of the program's symbologies 0 to 27.
@@ -69,6 +72,8 @@ void fnbMsgBoundObjectsReset(const QString& sName, const QString& sList);
 QString BoundObjectsResetText(const QString& sList);
 // "This feature is not available for the editing mode!" titled "Label File Editing".
 void fnbMsgEditingMode();
+// The notice for a command whose feature is not part of this build yet.
+void fnbMsgNotAvailableYet(const QString& sFeature);
 // The draw-error dialog: 1 Ignore, 2 Ignore To All, 3 Abort; 0 when the same message was
 // shown less than 2 whole seconds ago.
 int16_t fnbShowDrawError(const QString& sTitle, const QString& sMsg, int16_t nError, bool bIncludeDontShow,

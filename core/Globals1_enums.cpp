@@ -51,6 +51,19 @@ QString fnbSVTypeStr(int16_t nType)
     return CoreRes("ID_UNKNOWN_WORD");
 }
 
+QString fnbSVTypeFancy(int16_t nType)
+{
+    static const char* const ids[] = {"ID_GLOBALS1_SVTYPE_FANCY_0", "ID_GLOBALS1_SVTYPE_FANCY_1",
+                                      "ID_GLOBALS1_SVTYPE_FANCY_2", "ID_GLOBALS1_SVTYPE_FANCY_3",
+                                      "ID_GLOBALS1_SVTYPE_FANCY_4", "ID_GLOBALS1_SVTYPE_FANCY_5",
+                                      "ID_GLOBALS1_SVTYPE_FANCY_6", "ID_GLOBALS1_SVTYPE_FANCY_7",
+                                      "ID_GLOBALS1_SVTYPE_FANCY_8", "ID_GLOBALS1_SVTYPE_FANCY_4"};
+    if (nType >= 0 && nType <= 9)
+        return CoreRes(ids[nType]);
+    unknownCode("fnbSVTypeFancy()", nType);
+    return CoreRes("ID_UNKNOWN_WORD");
+}
+
 QString fnbBcSymStr(int16_t nSym)
 {
     static const char* const names[] = {

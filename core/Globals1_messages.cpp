@@ -55,6 +55,13 @@ void fnbMsgEditingMode()
                      QStringLiteral("Label File Editing"));
 }
 
+void fnbMsgNotAvailableYet(const QString& sFeature)
+{
+    CoreMsgBox::Show(
+        QStringLiteral("This command is not available yet: %1 cannot be used in this version.").arg(sFeature),
+        CoreMsgBox::vbOKOnly | CoreMsgBox::vbInformation, AppInfo::ProgramTitle());
+}
+
 int16_t fnbShowDrawError(const QString& sTitle, const QString& sMsg, int16_t nError, bool bIncludeDontShow,
                          const QString& sMore, int16_t nButtonType)
 {
