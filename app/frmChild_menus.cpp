@@ -13,6 +13,7 @@
 #include "core/classWebVisit.h"
 #include "design/UndoCommands.h"
 #include "design/classUndo.h"
+#include "design/ui/mod_ObjectSource.h"
 #include "model/AtomDefaultsBas.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -654,7 +655,7 @@ void frmChild::mnuObj_Click(int16_t Index) { lc_mnuObj_Click(*this, Index); }
 void frmChild::mnuToolBox_Click() { notInPlivant("the toolbox"); }
 void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
 void frmChild::mnuObjectProperties_Click() { lc_mnuObjectProperties_Click(*this); }
-void frmChild::mnuObjValDef_Click() { frmMain::NotAvailableYet(QStringLiteral("the Source dialog")); }
+void frmChild::mnuObjValDef_Click() { mod_ObjectSource::ShowObjectSourceDlgForSelection(1); }
 
 void frmChild::mnuDataEDS_Click()
 {

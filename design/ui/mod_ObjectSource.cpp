@@ -1,0 +1,109 @@
+#include "design/ui/mod_ObjectSource.h"
+
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "core/classTrace.h"
+#include "design/classUndo.h"
+#include "design/ui/frmObjectSource.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+bool g_bObjSourceDlgUp = false;
+
+namespace mod_ObjectSource {
+
+namespace {
+struct State {
+    QPointer<QWidget> owner;
+    QPointer<frmObjectSource> dialog;
+};
+State& state()
+{
+    static State s;
+    return s;
+}
+}
+
+void SetOwner(QWidget* owner) { state().owner = owner; }
+
+frmObjectSource& Dialog()
+{
+    if (!state().dialog)
+        state().dialog = new frmObjectSource(state().owner);
+    return *state().dialog;
+}
+
+void Unload()
+{
+    delete state().dialog.data();
+    state().dialog = nullptr;
+}
+
+int16_t ShowObjectSourceDlgForSelection(int16_t nInitialTab)
+{
+    classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    if (!bucket)
+        return 0;
+    const int16_t nSelected = bucket->SelectCount();
+    if (nSelected != 1)
+        return nSelected;
+    for (classAtom* a : bucket->Atoms()) {
+        if (!a->IsSelected())
+            continue;
+        const int16_t k = a->GetType();
+        if (k == AtomKind::Text || k == AtomKind::Devezor || k == AtomKind::Picture)
+            ShowObjectSourceDlg(1, a, CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")), true, nInitialTab);
+        break;
+    }
+    return 0;
+}
+
+void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUndo, bool blnAppyBtnVisible,
+                         int16_t intDefaultInitialTab)
+{
+    try {
+        if (!theObject)
+            return;
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("ShowObjectSourceDlg() begin for atomname='") +
+                                      theObject->GetName() + u'\'');
+        const int16_t k = theObject->GetType();
+        if (k == AtomKind::Proton) {
+            const int16_t n = theObject->GetProtonID();
+            if (n < 1 || n > 3) {
+                classTrace::Current().LogicErr(QString(), QStringLiteral("ShowObjectSourceDlg()"),
+                                               QStringLiteral("nProtonID=") + QString::number(n) +
+                                                   QStringLiteral(" is illegal"));
+                return;
+            }
+        } else if (k != AtomKind::Text && k != AtomKind::Devezor && k != AtomKind::Picture) {
+            classTrace::Current().LogicErr(QString(), QStringLiteral("ShowObjectSourceDlg()"),
+                                           QStringLiteral("myAtom.GetType=") + QString::number(k) +
+                                               QStringLiteral(" is illegal"));
+            return;
+        }
+        if (!g_bPlivant && theUndo)
+            theUndo->UndoClear();
+        g_bObjSourceDlgUp = true;
+        frmObjectSource& dlg = Dialog();
+        dlg.PreShow(nSFocus, theObject, theUndo, blnAppyBtnVisible, intDefaultInitialTab);
+        QCoreApplication::processEvents();
+        dlg.exec();
+        g_bObjSourceDlgUp = false;
+        classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+        if (bucket && bucket->PicAtomCount() > 0)
+            bucket->ReDrawAll();
+        else if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow())
+            w->RefreshActiveDocument();
+    } catch (...) {
+        g_bObjSourceDlgUp = false;
+        classTrace::Current().SysError(QStringLiteral("ShowObjectSourceDlg() Error, exiting sub..."),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+}

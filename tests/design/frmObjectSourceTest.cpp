@@ -1,0 +1,397 @@
+// The Source dialog offscreen, by objectName: captions, page rows, loading, checks with
+// their page and focus, Esc and the close box, and the mended handlers.
+
+#include "ObjectSourceFixture.h"
+
+#include "design/classCustomListMgr.h"
+#include "design/ui/frmBCmaskPattern.h"
+#include "design/ui/frmObjectSource.h"
+#include "design/ui/frmSampleSeries.h"
+#include "text/classPtResource.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QApplication>
+
+
+using namespace objsrc;
+
+// Catches the addresses the dialog makes the desktop open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+void Key(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void Type(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        Key(w, c.unicode(), QString(c));
+}
+
+struct Dialog : DocFixture {
+    ScriptedDialogService& asker = DocFixture::dlg;
+    frmObjectSource form;
+
+    template <class W = QWidget>
+    W* Ctl(const char* name)
+    {
+        auto* w = form.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void Open(classAtom* a)
+    {
+        form.PreShow(1, a, nullptr, true, 1);
+        form.show();
+    }
+    QStringList Tabs()
+    {
+        QStringList l;
+        for (int i = 0; i < form.tsMain->count(); ++i)
+            l << form.tsMain->tabText(i);
+        return l;
+    }
+    QString ShownPage() const
+    {
+        for (const QString& f : form.Pages().FrameNames())
+            if (form.findChild<QWidget*>(f)->isVisible())
+                return f;
+        return {};
+    }
+};
+
+TEST_F(Dialog, CaptionsAndSourceTypePage)
+{
+    EXPECT_EQ(Ctl<QPushButton>("cmdOK")->text(), "&Finish");
+    EXPECT_EQ(Ctl<QPushButton>("cmdNext")->text(), "&Next  >");
+    EXPECT_TRUE(Ctl<QPushButton>("cmdNext")->isDefault());
+    EXPECT_EQ(Ctl<QPushButton>("cmdBack")->text(), "<  &Back");
+    EXPECT_EQ(Ctl<QPushButton>("cmdConvertToSubString")->text(), "&Convert to Substrings");
+    EXPECT_EQ(Ctl<QPushButton>("cmdSerialUserDefListMgr")->text(), "Manage Lists...");
+    EXPECT_EQ(Ctl<QLabel>("lblSerialDecimalHdrRollover")->text(), "&Rollover after:");
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text3"));
+    Open(t);
+    int shown = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto* o = Ctl<QRadioButton>(QStringLiteral("optType(%1)").arg(i).toLatin1().constData());
+        shown += o->isVisible() ? 1 : 0;
+        if (i == 8)
+            EXPECT_FALSE(o->isVisible());
+    }
+    EXPECT_EQ(shown, 9);
+    EXPECT_TRUE(form.optType[0]->isChecked());
+    EXPECT_FALSE(Ctl<QWidget>("lblPromptFrequencyHdr")->isVisibleTo(&form));
+    EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("Object Source - ")));
+}
+
+TEST_F(Dialog, PageRowsFollowTheSourceOption)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text3"));
+    Open(t);
+    EXPECT_EQ(Tabs(), (QStringList{"'Text3' - Source &Type", "&Static Settings", "Fo&rmatting"}));
+    form.optType[1]->click();
+    EXPECT_EQ(Tabs(), (QStringList{"'Text3' - Source &Type", "&Serial Settings", "Fo&rmatting"}));
+    form.optType[9]->click();
+    EXPECT_EQ(Tabs(), (QStringList{"'Text3' - Source &Type", "Fo&rmatting", "&Placeholder"}));
+    // Next walks the row; Next is greyed on the last page, Back on the first.
+    EXPECT_FALSE(form.cmdBack->isEnabled());
+    form.cmdNext->click();
+    EXPECT_EQ(ShownPage(), "fraFormat");
+    form.cmdNext->click();
+    EXPECT_EQ(ShownPage(), "fraPlaceholder");
+    EXPECT_FALSE(form.cmdNext->isEnabled());
+    form.cmdBack->click();
+    EXPECT_EQ(form.tsMain->currentIndex(), 1);
+}
+
+TEST_F(Dialog, LoadsEveryPageFromTheObject)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    t->SetSerialNumericParms(1, 2, 40, true, 0, QStringLiteral("5"), false, QStringLiteral("9"), true);
+    Open(t);
+    form.optType[1]->click();
+    EXPECT_TRUE(form.optSerialDecimalDirection[1]->isChecked());
+    EXPECT_EQ(form.txtSerialDecimalStep->text(), "2");
+    EXPECT_EQ(form.txtSerialDecimalSeed->text(), "40");
+    EXPECT_EQ(form.txtSerialDecimalEvery->text(), "");
+    EXPECT_TRUE(form.chkSerialDecimalSaveNextSeed->isChecked());
+    // Rollover off: rollover, reset box and reset value stay disabled whatever reset says.
+    EXPECT_FALSE(form.txtSerialDecimalRollover->isEnabled());
+    EXPECT_FALSE(form.chkSerialDecimalReset->isEnabled());
+    EXPECT_FALSE(form.txtSerialDecimalReset->isEnabled());
+    form.chkSerialDecimalRollover->click();
+    EXPECT_TRUE(form.txtSerialDecimalRollover->isEnabled());
+    EXPECT_TRUE(form.txtSerialDecimalReset->isEnabled());
+
+    t->SetDTStuff(3, 0, 1, 1, -2, 3);
+    t->SetPromptColor(128);
+    Open(t);
+    form.optType[3]->click();
+    EXPECT_EQ(form.cboDateType->currentData().toInt(), 3);
+    EXPECT_EQ(form.cboMatDate->currentData().toInt(), 0);
+    EXPECT_EQ(form.txtDTOffsetMns->text(), "-2");
+    EXPECT_TRUE(form.lblExampleDT->text().startsWith(QStringLiteral("  ")));
+    form.optType[2]->click();
+    EXPECT_EQ(form.cboPromptColor->currentIndex(), -1);   // 128 is no named colour
+    EXPECT_FALSE(form.fraPromptUserDefListAttributes->isVisibleTo(form.fraPrompt));
+
+    Add(AtomKind::Devezor, QStringLiteral("Bar1"));
+    form.optType[5]->click();
+    EXPECT_EQ(form.cboOO->count(), 1);
+    EXPECT_TRUE(form.cboOO->isEnabled());
+    EXPECT_EQ(form.lblOOTitle->text(), g_objPtResource.ID_FRM_TXTDEF_BIND_SRC_TO_OBJ());
+    form.optType[4]->click();
+    form.cmdNext->click();
+    EXPECT_EQ(form.lblInstruction->text(), g_objPtResource.ID_FRMOBJECTSOURCE_String13());
+    EXPECT_TRUE(form.cmdEDSsetup->isVisible());
+    EXPECT_EQ(form.cboColumns->count(), 0);
+}
+
+TEST_F(Dialog, ValidationShowsMessagePageAndFocusAndEscValidates)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Open(t);
+    form.optType[1]->click();
+    form.txtSerialDecimalEvery->setText("0");
+    Key(&form, Qt::Key_Escape);   // Esc presses Finish, which validates
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(asker.LastQuestion().text.startsWith(QStringLiteral("Validation Error for Object 'Text1'.")));
+    EXPECT_TRUE(asker.LastQuestion().text.endsWith(g_objPtResource.ID_FRM_TXTDEF_EVERY_X_VALUE_INVALID()));
+    EXPECT_EQ(ShownPage(), "fraSerialNumeric");
+    EXPECT_EQ(form.focusWidget(), form.txtSerialDecimalEvery);
+    EXPECT_NE(t->GetSVType(), 1);   // nothing written
+
+    form.txtSerialDecimalEvery->setText("1");
+    form.cmdOK->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(t->GetSVType(), 1);
+
+    // The close box hides without validating.
+    Open(t);
+    form.txtSerialDecimalEvery->setText("0");
+    const int asked = int(asker.Questions().size());
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(int(asker.Questions().size()), asked);
+    EXPECT_EQ(t->GetSerialDecimalEvery(), 1);
+}
+
+TEST_F(Dialog, DevezorTabLeavesTheObjectsFlagsAlone)
+{
+    classAtom* b = Add(AtomKind::Devezor, QStringLiteral("Bar2"));
+    b->SetIncludePrefix(true);
+    b->SetIncludePrefixBC(true);
+    b->SetIncludeSuffixBC(true);
+    Open(b);
+    form.tsMain->setCurrentIndex(2);   // Formatting
+    EXPECT_TRUE(form.tsFormat->isVisible());
+    EXPECT_TRUE(form.chkIncludePrefix->isChecked());
+    form.tsFormat->setCurrentIndex(1);   // Devezor
+    EXPECT_FALSE(form.chkIncludePrefix->isVisible());
+    EXPECT_TRUE(b->IfIncludePrefixBC());
+    EXPECT_TRUE(b->IfIncludeSuffixBC());
+    EXPECT_TRUE(b->IfIncludePrefix());
+    // Typing on the Devezor tab changes the barcode format only.
+    form.txtForemattEntryField->setText(QStringLiteral("[LEFT:2]"));
+    EXPECT_EQ(b->GetSFormatBC(), "[LEFT:2]");
+    EXPECT_EQ(b->GetSFormat(), "");
+    // Leaving the page hides the format tabs; coming back selects Caption again.
+    form.tsMain->setCurrentIndex(0);
+    EXPECT_FALSE(form.tsFormat->isVisible());
+    form.tsMain->setCurrentIndex(2);
+    EXPECT_EQ(form.tsFormat->currentIndex(), 0);
+}
+
+TEST_F(Dialog, FormatTestRecoversAfterAWarning)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    form.SetSampleFormatter([](const classAtom& a, const QString& s, int16_t) {
+        if (a.GetSFormat() == QStringLiteral("BAD"))
+            throw std::runtime_error("bad format");
+        return a.GetSFormat() + s;
+    });
+    Open(t);
+    form.txtForemattSample->setText(QStringLiteral("x"));
+    form.txtForemattEntryField->setText(QStringLiteral("A"));
+    EXPECT_EQ(form.lblForemattResult->text(), QStringLiteral("Test Results : 'Ax'"));
+    form.txtForemattEntryField->setText(QStringLiteral("BAD"));
+    EXPECT_EQ(asker.LastQuestion().title, QStringLiteral("Invalid Format"));
+    EXPECT_EQ(form.txtForemattEntryField->text(), "A");   // the last good format is back
+    EXPECT_EQ(t->GetSFormat(), "A");
+    // The next edit shows its result at once.
+    form.txtForemattSample->setText(QStringLiteral("y"));
+    EXPECT_EQ(form.lblForemattResult->text(), QStringLiteral("Test Results : 'Ay'"));
+    form.cmdForemattClear->click();
+    EXPECT_EQ(t->GetSFormat(), "");
+    EXPECT_EQ(form.lblForemattResult->text(), QStringLiteral("Test Results : "));
+}
+
+struct Lists : Dialog {
+    QTemporaryDir dir;
+    classCustomListMgr* saved = g_CustomListMgr;
+    std::unique_ptr<classCustomListMgr> mgr;
+    Lists()
+    {
+        Write("Sizes.txt", "S\nM\nL\n");
+        Write("Empty.txt", "");
+        mgr = std::make_unique<classCustomListMgr>(dir.path());
+        g_CustomListMgr = mgr.get();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    }
+    ~Lists() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        g_CustomListMgr = saved;
+    }
+    void Write(const char* name, const QByteArray& bytes)
+    {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    UrlCatcher opened;
+};
+
+TEST_F(Lists, DropDownKeepsTheChosenListAndManageOpensTheFolder)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    t->SetPickListID(QStringLiteral("Sizes.txt"));
+    Set(*t, "m_nSVType", "7");
+    form.FillSerialUserDefListCombo();
+    Open(t);
+    EXPECT_EQ(form.cboSerialUserDefList->currentText(), "Sizes.txt");
+    ASSERT_EQ(form.lvSerialUserDefListPreview->topLevelItemCount(), 3);
+    EXPECT_EQ(form.lvSerialUserDefListPreview->topLevelItem(2)->text(0), "3");
+    EXPECT_EQ(form.lvSerialUserDefListPreview->topLevelItem(2)->text(1), "L");
+    Write("New.txt", "n\n");
+    form.cboSerialUserDefList->showPopup();
+    form.cboSerialUserDefList->hidePopup();
+    EXPECT_NE(form.cboSerialUserDefList->findText("New.txt"), -1);
+    EXPECT_EQ(form.cboSerialUserDefList->currentText(), "Sizes.txt");   // still chosen
+    form.cmdOK->click();
+    EXPECT_EQ(t->GetPickListID(), "Sizes.txt");
+
+    Open(t);
+    QFile::remove(QDir(dir.path()).filePath("Sizes.txt"));
+    form.cmdSerialUserDefListMgr->click();
+    EXPECT_EQ(opened.urls.value(0), QUrl::fromLocalFile(dir.path()));
+    EXPECT_EQ(form.cboSerialUserDefList->currentIndex(), -1);   // a removed list is forgotten
+    EXPECT_EQ(form.lvSerialUserDefListPreview->topLevelItemCount(), 0);
+
+    // The loop-through boxes refuse anything but digits.
+    form.txtLoopThruPickListStep->clear();
+    Type(form.txtLoopThruPickListStep, QStringLiteral("1.5-"));
+    EXPECT_EQ(form.txtLoopThruPickListStep->text(), "15");
+}
+
+TEST_F(Dialog, DeleteAnsweredNoWritesNothing)
+{
+    Add(AtomKind::Text, QStringLiteral("Text1.000"), 0, QStringLiteral("Text1"));
+    classAtom* m = Add(AtomKind::Text, QStringLiteral("Text1.001"), 1, QStringLiteral("Text1"));
+    Open(m);
+    EXPECT_TRUE(form.cmdDeleteSubstringChild->isVisibleTo(&form));
+    EXPECT_FALSE(form.cmdConvertToSubString->isVisibleTo(&form));
+    form.optType[1]->click();
+    form.txtSerialDecimalSeed->setText(QStringLiteral("77"));
+    asker.PushResult(Vb::vbNo);
+    form.cmdDeleteSubstringChild->click();
+    EXPECT_EQ(doc.Count(), 2);
+    EXPECT_EQ(m->GetSVType(), 0);
+    EXPECT_NE(m->GetSerialDecimalSeed(), 77);
+}
+
+TEST_F(Dialog, ConvertThroughTheTree)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Add(AtomKind::Devezor, QStringLiteral("Bar1"));
+    Open(t);
+    EXPECT_EQ(form.tvObjects->topLevelItemCount(), 2);
+    asker.PushResult(Vb::vbYes);
+    form.cmdConvertToSubString->click();
+    ASSERT_EQ(form.tvObjects->topLevelItemCount(), 2);
+    QTreeWidgetItem* parent = form.tvObjects->topLevelItem(0);
+    EXPECT_EQ(parent->text(0), "Text1.000");
+    ASSERT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(form.tvObjects->currentItem(), parent->child(0));   // the new member is current
+    EXPECT_EQ(form.CurrentObject()->GetName(), "Text1.001");
+    EXPECT_TRUE(form.cmdNewSubstringChild->isVisibleTo(&form));
+    EXPECT_EQ(Tabs(), (QStringList{"'Text1.001' - Source &Type", "&Static Settings", "S&ubstring Details",
+                                   "Fo&rmatting"}));
+}
+
+TEST_F(Dialog, MaskPatternSelectAndCancel)
+{
+    QTemporaryDir d;
+    const QString file = d.filePath("BCmaskPatterns.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("**BEGIN 25\r\n(01)|GTIN|n14|(01)X\r\n(10)|Batch|an20|(10)Y\r\n**END\r\n");
+    f.close();
+    frmBCmaskPattern m;
+    m.sFile = file;
+    m.nBcSym = 25;
+    m.Form_Load();
+    ASSERT_EQ(m.List1->count(), 2);
+    EXPECT_EQ(m.List1->item(1)->text(), QStringLiteral("(10)\tBatch"));
+    EXPECT_EQ(m.txtMask->text(), "(01)X");
+    m.List1->setCurrentRow(1);
+    EXPECT_EQ(m.lblFormatV->text(), "an20");
+    m.txtMask->setText(QStringLiteral("(10)Z"));
+    m.cmdSelect->click();
+    EXPECT_EQ(m.sMask, "(10)Z");
+    m.show();
+    Key(&m, Qt::Key_Escape);
+    EXPECT_EQ(m.sMask, "");
+}
+
+TEST_F(Dialog, SampleSeriesWindow)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    t->SetSerialNumericParms(0, 1, 1, false, 1, QString(), false, QString(), false);
+    t->SetSFormat(QStringLiteral("00000"));
+    frmSampleSeries s;
+    s.m_atom = t;
+    s.m_blnSerialNumeric = true;
+    s.Form_Load();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Serialization - 'Text1'"));
+    ASSERT_EQ(s.lstSeries->count(), 100);
+    EXPECT_EQ(s.lstSeries->item(2)->text(), QStringLiteral("Label 3      00003"));
+    s.chkCharFmt->click();
+    EXPECT_EQ(s.lstSeries->item(0)->text(), QStringLiteral("Label 1      1"));
+    s.txtMax->setText(QStringLiteral("abc"));
+    s.cmdRefresh->click();
+    EXPECT_EQ(s.txtMax->text(), "100");
+    EXPECT_EQ(asker.LastQuestion().text, g_objPtResource.ID_FRM_SERIES_NUM_SAMPLES_OUT_OF_RANGE());
+    EXPECT_EQ(s.lstSeries->count(), 100);
+}
+
+}
+
+#include "frmObjectSourceTest.moc"
