@@ -34,6 +34,7 @@ void RegisterStandardFactories()
         AtomPicturePool::Set(pool.get());
         return pool;
     });
+    RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
     RegisterDefault(o.g_ToolBox, [] { return std::make_shared<classToolBox>(); });
     RegisterDefault(o.g_UndoStackStag, classUndo::MakeProgramObject);
     RegisterDefault(o.g_LabelStag, [] { return std::make_shared<classLabel>(); });

@@ -41,7 +41,7 @@ void undoSnapshot(int16_t nProp)
 {
     if (g_bPlivant)
         return;
-    if (classUndo* undo = CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")))
+    if (classUndo* undo = CurrentDocument::UndoStack())
         undo->Snapshot(undoKindOf(nProp));
 }
 

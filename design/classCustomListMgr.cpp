@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QUrl>
 
-classCustomListMgr* g_CustomListMgr = nullptr;
 
 // ---------------------------------------------------------------- one list --
 

@@ -74,5 +74,3 @@ private:
     QSet<QString> m_reported;
 };
 
-// The program-wide manager, made at start-up.
-extern classCustomListMgr* g_CustomListMgr;

@@ -7,6 +7,7 @@
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "design/classCustomListMgr.h"
+#include "design/DesignObjects.h"
 #include "design/classNumberSystem.h"
 #include "design/classSerialCalculator.h"
 #include "platform/DialogService.h"
@@ -17,8 +18,8 @@ namespace {
 
 classCustomListMgr& listMgr()
 {
-    if (g_CustomListMgr)
-        return *g_CustomListMgr;
+    if (classCustomListMgr* m = ProgramObjects::CustomListMgr())
+        return *m;
     static classCustomListMgr fallback;
     return fallback;
 }

@@ -9,6 +9,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "design/BCmaskPatterns.h"
+#include "design/DesignObjects.h"
 #include "design/classCustomListMgr.h"
 #include "design/ui/frmBCmaskPattern.h"
 #include "design/ui/frmSampleSeries.h"
@@ -299,8 +300,8 @@ void frmObjectSource::refillPicker(QComboBox* picker)
 {
     const QScopedValueRollback<bool> filling(m_bFilling, true);
     picker->clear();
-    if (g_CustomListMgr)
-        for (const auto& item : g_CustomListMgr->List(true))
+    if (classCustomListMgr* mgr = ProgramObjects::CustomListMgr())
+        for (const auto& item : mgr->List(true))
             picker->addItem(item->ID());
     picker->setCurrentIndex(-1);
 }
@@ -323,9 +324,10 @@ void frmObjectSource::refreshPreview(QComboBox* picker, QTreeWidget* preview)
 {
     preview->clear();
     const QString id = picker->currentIndex() >= 0 ? picker->currentText() : QString();
-    if (id.isEmpty() || !g_CustomListMgr || !g_CustomListMgr->DoesIDExist(id))
+    classCustomListMgr* mgr = ProgramObjects::CustomListMgr();
+    if (id.isEmpty() || !mgr || !mgr->DoesIDExist(id))
         return;
-    for (const QStringList& row : g_CustomListMgr->PreviewRows(id))
+    for (const QStringList& row : mgr->PreviewRows(id))
         new QTreeWidgetItem(preview, row);
 }
 
@@ -335,10 +337,11 @@ void frmObjectSource::RefreshPromptUserDefListPreviewControls() { refreshPreview
 void frmObjectSource::managePicker(QComboBox* picker, QTreeWidget* preview)
 {
     QString sKeep = picker->currentIndex() >= 0 ? picker->currentText() : QString();
-    if (g_CustomListMgr)
-        g_CustomListMgr->ShowListMgrDlg();
+    classCustomListMgr* mgr = ProgramObjects::CustomListMgr();
+    if (mgr)
+        mgr->ShowListMgrDlg();
     refillPicker(picker);
-    if (!sKeep.isEmpty() && (!g_CustomListMgr || !g_CustomListMgr->DoesIDExist(sKeep)))
+    if (!sKeep.isEmpty() && (!mgr || !mgr->DoesIDExist(sKeep)))
         sKeep.clear();
     if (!sKeep.isEmpty()) {
         const QScopedValueRollback<bool> filling(m_bFilling, true);

@@ -104,7 +104,7 @@ void frmObjectSource::PreShow(int16_t nSFocus, classAtom* theObject, classUndo* 
         // A step that fails is skipped; the dialog still opens.
     }
     // The title names the open label ("Object Source - Box.lab").
-    const classLabel* label = CurrentDocument::As<classLabel>(QStringLiteral("g_Label"));
+    const classLabel* label = CurrentDocument::Label();
     setWindowTitle(R.ID_CLS_GUNDO_OBJECT_SOURCE() + QStringLiteral(" - ") +
                    (label ? COMutils::FileNameFromPath(label->LabFN) : QString()));
     if (m_nInitialTab == 2 && m_clsPages.IsThisFrameApplicable(fraFormat))

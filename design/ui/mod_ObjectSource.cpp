@@ -45,7 +45,7 @@ void Unload()
 
 int16_t ShowObjectSourceDlgForSelection(int16_t nInitialTab)
 {
-    classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+    classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket)
         return 0;
     const int16_t nSelected = bucket->SelectCount();
@@ -56,7 +56,7 @@ int16_t ShowObjectSourceDlgForSelection(int16_t nInitialTab)
             continue;
         const int16_t k = a->GetType();
         if (k == AtomKind::Text || k == AtomKind::Devezor || k == AtomKind::Picture)
-            ShowObjectSourceDlg(1, a, CurrentDocument::As<classUndo>(QStringLiteral("g_UndoStack")), true, nInitialTab);
+            ShowObjectSourceDlg(1, a, CurrentDocument::UndoStack(), true, nInitialTab);
         break;
     }
     return 0;
@@ -94,7 +94,7 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         QCoreApplication::processEvents();
         dlg.exec();
         g_bObjSourceDlgUp = false;
-        classAtomCol* bucket = CurrentDocument::As<classAtomCol>(QStringLiteral("g_Bucket"));
+        classAtomCol* bucket = CurrentDocument::Bucket();
         if (bucket && bucket->PicAtomCount() > 0)
             bucket->ReDrawAll();
         else if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow())

@@ -3,6 +3,7 @@
 
 #include "ObjectSourceFixture.h"
 
+#include "design/DesignObjects.h"
 #include "design/classCustomListMgr.h"
 #include "design/ui/frmBCmaskPattern.h"
 #include "design/ui/frmObjectSource.h"
@@ -255,20 +256,18 @@ TEST_F(Dialog, FormatTestRecoversAfterAWarning)
 
 struct Lists : Dialog {
     QTemporaryDir dir;
-    classCustomListMgr* saved = g_CustomListMgr;
-    std::unique_ptr<classCustomListMgr> mgr;
+    std::shared_ptr<classCustomListMgr> saved = ProgramObjects::All().g_CustomListMgr.object;
     Lists()
     {
         Write("Sizes.txt", "S\nM\nL\n");
         Write("Empty.txt", "");
-        mgr = std::make_unique<classCustomListMgr>(dir.path());
-        g_CustomListMgr = mgr.get();
+        ProgramObjects::All().g_CustomListMgr.object = std::make_shared<classCustomListMgr>(dir.path());
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     }
     ~Lists() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        g_CustomListMgr = saved;
+        ProgramObjects::All().g_CustomListMgr.object = saved;
     }
     void Write(const char* name, const QByteArray& bytes)
     {

@@ -4,6 +4,7 @@
 
 #include "AtomTestFixture.h"
 
+#include "design/DesignObjects.h"
 #include "design/classCustomListMgr.h"
 #include "model/AtomValueContext.h"
 #include "platform/Clock.h"
@@ -40,12 +41,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("red\r\ngreen\r\nblue\r\n");
         f.close();
-        m_lists = std::make_unique<classCustomListMgr>(folder);
-        g_CustomListMgr = m_lists.get();
+        ProgramObjects::All().g_CustomListMgr.object = std::make_shared<classCustomListMgr>(folder);
     }
     void TearDown() override
     {
-        g_CustomListMgr = nullptr;
+        ProgramObjects::All().g_CustomListMgr.object.reset();
         AtomValueContext::Reset();
         AtomTest::TearDown();
     }
@@ -70,7 +70,6 @@ protected:
 
     int32_t m_nLabelZB = 0;
     bool m_bPreview = false;
-    std::unique_ptr<classCustomListMgr> m_lists;
 };
 
 struct ValueRow {
