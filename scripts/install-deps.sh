@@ -21,6 +21,8 @@ PACKAGES=(
   netpbm
   # a private X display with a window manager for the window tests, input and screenshots
   xvfb openbox xdotool imagemagick x11-utils
+  # pseudo-terminal pairs standing in for serial printers in tests
+  socat
 )
 
 missing=()
