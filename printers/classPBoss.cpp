@@ -1,0 +1,423 @@
+#include "printers/classPBoss.h"
+
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/ini.h"
+#include "print/classPrinterMDI.h"
+#include "printers/CupsQueues.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/OfficePrinterCatalogue.h"
+#include "printers/classNWPPBagList.h"
+#include "printers/classPBoss_p.h"
+#include "platform/IniFile.h"
+
+#include <QFontDatabase>
+
+using PBossHooks::hooks;
+
+namespace {
+const QString kPre = QStringLiteral("classPBoss::");
+void trace(const QString& s) { classTrace::Current().Log(kPre + s); }
+
+bool sameKey(const classPtrListItem& e, const QString& n, const QString& p)
+{
+    return e.sName.compare(n, Qt::CaseInsensitive) == 0 && e.sPort.compare(p, Qt::CaseInsensitive) == 0;
+}
+
+const QStringList& fontList()
+{
+    static const QStringList f = QFontDatabase::families();
+    return f;
+}
+
+// "Name" + "Port" keys as the font lookups receive them.
+bool keyIs(const classPtrListItem& e, const QString& sKey)
+{
+    return (e.sName + e.sPort).compare(sKey, Qt::CaseInsensitive) == 0;
+}
+}
+
+PBossHooks::Hooks& PBossHooks::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+void classPBoss::SetManagerWindow(Runner show) { hooks().manager = std::move(show); }
+void classPBoss::SetWizardWindow(WizardRunner show) { hooks().wizard = std::move(show); }
+void classPBoss::SetGenMapWindow(Runner show) { hooks().genMap = std::move(show); }
+void classPBoss::SetOpenDocuments(DocLister list) { hooks().docs = std::move(list); }
+void classPBoss::SetPicker(Picker pick) { hooks().picker = std::move(pick); }
+void classPBoss::SetLabelIsOpen(std::function<bool()> open) { hooks().labelIsOpen = std::move(open); }
+
+classPBoss::classPBoss()
+{
+    trace(QStringLiteral("Initialize"));
+    try {
+        const CupsQueues::Queue def = CupsQueues::Default();
+        if (!def.isPdf) {
+            m_sWinDefName = def.name;
+            m_sWinDefLoc = def.port;
+        }
+    } catch (...) {
+        classTrace::Current().SysError(kPre + QStringLiteral("Class_Initialize() - ErrHandlerTwo"),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+classPBoss::~classPBoss()
+{
+    if (&PrinterCatalogue::Current() == this)
+        PrinterCatalogue::Set(nullptr);
+}
+
+classNWPPBagList* classPBoss::Bag() const
+{
+    if (m_bag)
+        return m_bag;
+    return ProgramObjects::As<classNWPPBagList>(QStringLiteral("g_PBagList"));
+}
+
+bool classPBoss::addEntry(const classPtrListItem& e)
+{
+    for (const classPtrListItem& o : m_entries)
+        if (sameKey(o, e.sName, e.sPort))
+            return false;
+    m_entries.push_back(e);
+    return true;
+}
+
+void classPBoss::CachePrinterList()
+{
+    trace(QStringLiteral("CachePrinterList - calling InitAvailPtrs"));
+    InitAvailPtrs();
+}
+
+void classPBoss::InitAvailPtrs()
+{
+    m_entries.clear();
+    m_ports.clear();
+    m_sListFile = NWP_Ini_Bas::GetNWPListIni();
+
+    // Office printers: raw queues, and queues mapped by hand, take raw jobs.
+    IniFile list;
+    list.Load(m_sListFile);
+    try {
+        for (const CupsQueues::Queue& q : CupsQueues::List()) {
+            const bool mapped = list.Value(QStringLiteral("Map"), q.name).value_or(QString()) == QLatin1String("-1");
+            const int16_t kind = !q.isPdf && (q.isRaw || mapped) ? kPRN_GenericText : kPRN_Win;
+            if (kind == kPRN_GenericText)
+                AddNWPort(q.port, true, Globals1::fnbIsDirectPort(q.port) ? QString() : q.name);
+            if (!addEntry(classPtrListItem{q.name, q.port, kind, false, -1}))
+                trace(QStringLiteral("InitAvailPtrs - ERROR - duplicate printer ") + q.name + QStringLiteral(" ") + q.port);
+        }
+    } catch (...) {
+        trace(QStringLiteral("ERROR - classPBoss::InitAvailPtrs - ") +
+              QString::number(TraceErr::FromCurrentException().lNumber));
+    }
+    trace(QStringLiteral("InitAvailPtrs - win printers count: ") + QString::number(m_entries.size()));
+
+    // Thermal printers of the list, as far as NWP_Count says.
+    bool ok = false;
+    const int count =
+        ini::ReadIniString(QStringLiteral("NWP_"), QStringLiteral("NWP_Count"), QStringLiteral("0"), 80, m_sListFile)
+            .toInt(&ok);
+    if (ok && count >= -32768 && count <= 32767)
+        m_nNWPCount = int16_t(count);
+    int found = 0;
+    for (int n = 0; n <= NWP_Ini_Bas::kLastSlot; ++n) {
+        const QString name = ini::ReadIniString(QStringLiteral("NWP_"), QStringLiteral("NWP_%1").arg(n),
+                                                QStringLiteral("default"), NWP_Ini_Bas::kNameBuffer, m_sListFile);
+        if (name != QLatin1String("default")) {
+            ++found;
+            const QString port = ini::ReadIniString(QStringLiteral("NWP_%1").arg(n), QStringLiteral("DirPort"), QString(),
+                                                    NWP_Ini_Bas::kNameBuffer, m_sListFile);
+            addEntry(classPtrListItem{name, port, kPRN_NWP, false, int16_t(n)});
+            trace(QStringLiteral("InitAvailPtrs - NWP added: ") + name + QStringLiteral(" ") + port);
+        }
+        if (found == m_nNWPCount)
+            break;
+    }
+
+    for (const char* p : {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:", "COM4:", "FILE:"})
+        AddNWPort(QString::fromLatin1(p), false, QString());
+    m_entries.push_back(classPtrListItem{Globals1::fnbNoPrintersStr(), QStringLiteral("None"), kPRN_Placeholder, false, -1});
+    trace(QStringLiteral("InitAvailPtrs - qty loaded: ") + QString::number(m_entries.size()));
+}
+
+int16_t classPBoss::Find(const QString& sName, const QString& sLoc) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (sameKey(m_entries[i], sName, sLoc))
+            return int16_t(i + 1);
+    return 0;
+}
+
+classPrinterMDI* classPBoss::cached(const QString& sName, const QString& sLoc) const
+{
+    auto it = m_cache.find(CacheKey{sName.toUpper(), sLoc.toUpper()});
+    return it == m_cache.end() ? nullptr : it->second.get();
+}
+
+classPrinterMDI* classPBoss::GetAPrinter(QString& sName, QString& sLoc)
+{
+    trace(QStringLiteral("GetAPrinter - ") + sName + QStringLiteral(" - ") + sLoc);
+    CachePrinterList();
+    if (sName.isEmpty() || sLoc.isEmpty())
+        GetDefPrinter(sName, sLoc);
+    const int16_t pos = Find(sName, sLoc);
+    if (pos == 0) {
+        trace(QStringLiteral("ERROR - classPBoss::GetAPrinter - no printer ") + sName + QStringLiteral(" on ") + sLoc);
+        return nullptr;
+    }
+    classPtrListItem& e = m_entries[size_t(pos - 1)];
+    const CacheKey key{e.sName.toUpper(), e.sPort.toUpper()};
+    if (e.bGot && m_cache.count(key))
+        return m_cache[key].get();
+    auto p = std::make_shared<classPrinterMDI>();
+    if (e.nPType == kPRN_NWP) {
+        p->SetPrinterName(e.sName);
+        p->SetPrinterLoc(e.sPort);
+        p->SetPType(kPRN_NWP);
+        p->SetNWPClassID(int16_t(ini::ReadIniString(QStringLiteral("NWP_%1").arg(e.nNWPini), QStringLiteral("PLang"),
+                                                     QStringLiteral("0"), 80, m_sListFile)
+                                      .toInt()));
+        p->SavedOK();
+    } else if (e.nPType == kPRN_Placeholder) {
+        p->SetPrinterName(e.sName);
+        p->SetPrinterLoc(e.sPort);
+        p->SetPType(kPRN_Placeholder);
+        p->SavedOK();
+    } else {
+        std::optional<CupsQueues::Queue> q = CupsQueues::Find(e.sName, e.sPort);
+        std::optional<CupsQueues::Capabilities> caps = q ? CupsQueues::Query(q->name) : std::nullopt;
+        if (!q || !caps) {
+            trace(QStringLiteral("ERROR - classPBoss::GetAPrinter - cannot read the printer ") + e.sName);
+            return nullptr;
+        }
+        OfficePrinterCatalogue::FillTemplate(*p, *q, *caps);
+        p->SetPType(e.nPType);
+        p->SavedOK();
+    }
+    if (auto old = m_cache.find(key); old != m_cache.end())
+        m_retired.push_back(std::move(old->second));
+    m_cache[key] = p;
+    e.bGot = true;
+    sName = e.sName;
+    sLoc = e.sPort;
+    trace(QStringLiteral("GetAPrinter - added  ") + e.sName + e.sPort);
+    return p.get();
+}
+
+void classPBoss::GetDefPrinter(QString& sName, QString& sLoc)
+{
+    CachePrinterList();
+    try {
+        const CupsQueues::Queue def = CupsQueues::Default();
+        if (!def.isPdf) {
+            sName = def.name;
+            sLoc = def.port;
+            const int16_t pos = Find(sName, sLoc);
+            if (pos != 0 && m_entries[size_t(pos - 1)].nPType == kPRN_Win) {
+                trace(QStringLiteral("GetDefPrinter - ") + sName + QStringLiteral(" @ ") + sLoc);
+                return;
+            }
+            if (pos == 0)
+                trace(QStringLiteral("ERROR = 5 (kvbErrInvalidProc) - classPBoss::GetDefPrinter - looking for:  ") +
+                      sName + QStringLiteral(" @ ") + sLoc);
+        }
+        // Without a default queue: the first thermal printer, then the queue "PDF", then the placeholder.
+        for (int16_t kind : {kPRN_NWP, kPRN_Win, kPRN_Placeholder}) {
+            for (const classPtrListItem& e : m_entries) {
+                if (e.nPType == kind) {
+                    sName = e.sName;
+                    sLoc = e.sPort;
+                    trace(QStringLiteral("GetDefPrinter - ") + sName + QStringLiteral(" @ ") + sLoc);
+                    return;
+                }
+            }
+        }
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("ERROR - classPBoss::GetDefPrinter"), TraceErr::FromCurrentException());
+    }
+}
+
+bool classPBoss::PrinterExists(const QString& sName, const QString& sLoc)
+{
+    CachePrinterList();
+    const int16_t pos = Find(sName, sLoc);
+    if (pos == 0)
+        return false;
+    const int16_t kind = m_entries[size_t(pos - 1)].nPType;
+    return kind == kPRN_Win || kind == kPRN_NWP;
+}
+
+bool classPBoss::bNoPrinters()
+{
+    CachePrinterList();
+    for (const classPtrListItem& e : m_entries)
+        if (e.nPType == kPRN_Win || e.nPType == kPRN_NWP)
+            return false;
+    return true;
+}
+
+void classPBoss::PickAnother(QString& sName, QString& sLoc)
+{
+    if (hooks().picker) {
+        hooks().picker(sName, sLoc);
+        return;
+    }
+    trace(QStringLiteral("PickAnother() ") + sName + QStringLiteral(", ") + sLoc +
+          QStringLiteral(" is not available: the default printer is taken"));
+    GetDefPrinter(sName, sLoc);
+}
+
+QString classPBoss::GetSpoolName(const QString& sLoc)
+{
+    // The same rule as the port choices: ports compare without case.
+    for (const classPtrListItem& e : m_entries)
+        if (e.nPType == kPRN_GenericText && e.sPort.compare(sLoc, Qt::CaseInsensitive) == 0)
+            return e.sName;
+    if (m_entries.empty()) {
+        InitAvailPtrs();
+        for (const classPtrListItem& e : m_entries)
+            if (e.nPType == kPRN_GenericText && e.sPort.compare(sLoc, Qt::CaseInsensitive) == 0)
+                return e.sName;
+    }
+    return {};
+}
+
+float classPBoss::GetPaperWidth(const QString& sName, const QString& sLoc, int16_t nPaper)
+{
+    if (classPrinterMDI* p = cached(sName, sLoc); p && p->nPType() == kPRN_NWP)
+        return p->fPageWidth();
+    std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(sName);
+    const CupsQueues::Paper* paper = c ? c->FindPaper(nPaper) : nullptr;
+    return paper ? paper->fWidth : 0.0f;
+}
+
+float classPBoss::GetPaperHeight(const QString& sName, const QString& sLoc, int16_t nPaper)
+{
+    if (classPrinterMDI* p = cached(sName, sLoc); p && p->nPType() == kPRN_NWP)
+        return p->fPageHeight();
+    std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(sName);
+    const CupsQueues::Paper* paper = c ? c->FindPaper(nPaper) : nullptr;
+    return paper ? paper->fHeight : 0.0f;
+}
+
+int16_t classPBoss::GetFontCount(const QString& sKey)
+{
+    for (const classPtrListItem& e : m_entries)
+        if (keyIs(e, sKey))
+            return int16_t(std::min<qsizetype>(fontList().size(), 32767));
+    trace(QStringLiteral("GetFontCount - ERROR - 5 - ") + sKey);
+    return 0;
+}
+
+QString classPBoss::GetAFont(const QString& sKey, const QVariant& vKey)
+{
+    bool known = false;
+    for (const classPtrListItem& e : m_entries)
+        known = known || keyIs(e, sKey);
+    const QStringList& fonts = fontList();
+    if (!known || fonts.isEmpty())
+        return {};
+    if (vKey.typeId() == QMetaType::QString) {
+        // A name is confirmed only in its exact letter case.
+        const QString want = vKey.toString();
+        return fonts.contains(want) ? want : QString();
+    }
+    const int i = vKey.toInt();
+    return i >= 1 && i <= fonts.size() ? fonts.at(i - 1) : fonts.first();
+}
+
+int16_t classPBoss::getGenCount()
+{
+    int16_t n = 0;
+    for (const classPtrListItem& e : m_entries)
+        n += e.nPType == kPRN_GenericText ? 1 : 0;
+    return n;
+}
+
+QString classPBoss::GetSummary()
+{
+    CachePrinterList();
+    const QString crlf = QStringLiteral("\r\n");
+    auto line = [&](int n, const classPtrListItem& e) {
+        QString s = crlf + QString::number(n) + QStringLiteral(".    Name = ") + e.sName + QStringLiteral("    Port = ") +
+                    e.sPort + QStringLiteral("    Type = ") + QString::number(e.nPType);
+        if (e.nNWPini != -1)
+            s += QStringLiteral("    Ini = ") + QString::number(e.nNWPini);
+        return s;
+    };
+    QString s = crlf + crlf + crlf + QStringLiteral("--- Available Printers : ");
+    int n = 0;
+    for (const classPtrListItem& e : m_entries)
+        if (e.nPType == kPRN_Win || e.nPType == kPRN_NWP)
+            s += line(++n, e);
+    s += crlf + crlf + QStringLiteral("--- Generic/Text only drivers : ");
+    n = 0;
+    for (const classPtrListItem& e : m_entries)
+        if (e.nPType == kPRN_GenericText)
+            s += line(++n, e);
+    return s + crlf + crlf;
+}
+
+int16_t classPBoss::FillPrinters_cbo(QList<PBossListItem>& list, const QString& sTargetKey, bool bLoc)
+{
+    trace(QStringLiteral("FillPrinters_cbo - key - ") + sTargetKey);
+    CachePrinterList();
+    list.clear();
+    int16_t found = -1;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const classPtrListItem& e = m_entries[i];
+        if (e.nPType == kPRN_Placeholder || e.nPType == kPRN_GenericText)
+            continue;
+        list << PBossListItem{bLoc ? e.sName + QStringLiteral("  ") + e.sPort : e.sName, int16_t(i + 1)};
+        if (found < 0 && e.sName + e.sPort == sTargetKey)
+            found = int16_t(list.size() - 1);
+    }
+    if (!list.isEmpty())
+        return found;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const classPtrListItem& e = m_entries[i];
+        if (e.nPType != kPRN_Placeholder)
+            continue;
+        const QString port = e.sPort == QLatin1String("None") ? QString() : e.sPort;
+        list << PBossListItem{bLoc ? e.sName + QStringLiteral("  ") + port : e.sName, int16_t(i + 1)};
+        return 0;
+    }
+    return -1;
+}
+
+int16_t classPBoss::FillNWP_ListBox(QList<PBossListItem>& list, bool bLoc)
+{
+    trace(QStringLiteral("FillNWP_ListBox"));
+    list.clear();
+    CachePrinterList();
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const classPtrListItem& e = m_entries[i];
+        if (e.nPType == kPRN_NWP)
+            list << PBossListItem{bLoc ? e.sName + QStringLiteral("  ") + e.sPort : e.sName, int16_t(i + 1)};
+    }
+    return 0;
+}
+
+QString classPBoss::GetName(int16_t i) const
+{
+    if (i < 1 || size_t(i) > m_entries.size()) {
+        trace(QStringLiteral("ERROR - classPBoss::GetName - 9"));
+        return {};
+    }
+    return m_entries[size_t(i - 1)].sName;
+}
+
+QString classPBoss::GetLoc(int16_t i) const
+{
+    if (i < 1 || size_t(i) > m_entries.size()) {
+        trace(QStringLiteral("ERROR - classPBoss::GetLoc - 9"));
+        return {};
+    }
+    return m_entries[size_t(i - 1)].sPort;
+}

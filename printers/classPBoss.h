@@ -1,0 +1,166 @@
+#pragma once
+// The printer catalogue: every printer a label can go to. Office printers
+// are the CUPS queues (kind 1; a raw queue, or one named in section Map of
+// the thermal-printer list, is a generic text-only printer, kind 4, the
+// spooler target of thermal printers on its port), the thermal printers of
+// NWP_LIST.INI (kind 2, with their slot) and the placeholder "No Printers are
+// Installed" (kind 3, always last). Printers are keyed by the (name, port)
+// pair, compared without case. The catalogue also keeps the port choices of
+// thermal printers (LPT1: to LPT4:, COM1: to COM4:, FILE: and the ports of
+// the generic printers) and the cache of template printer objects, which
+// survives rebuilds; a replaced template stays alive for whoever holds it.
+//
+// Every list filler and GetAPrinter, PrinterExists, GetDefPrinter,
+// bNoPrinters and GetSummary first rebuild the catalogue.
+
+#include "printers/IPrinterCatalogue.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class classNWPPBagList;
+
+struct classPtrListItem {
+    QString sName;
+    QString sPort;
+    int16_t nPType = 0;
+    bool bGot = false;
+    int16_t nNWPini = -1;
+};
+
+struct classNWPPort {
+    QString sName;      // the generic printer's queue name on a network port; empty otherwise
+    QString sPort;
+    bool bSpooled = false;
+    bool bDirect = false;
+};
+
+// One item of a list the catalogue fills: text and item data (a 1-based position).
+struct PBossListItem {
+    QString text;
+    int16_t data = 0;
+};
+
+// What the add/modify wizard exchanges with the catalogue.
+struct NWPWizardState {
+    int16_t m_nMode = 1;   // 1 add, 2 modify, 3 in use
+    QString m_sPName;
+    QString m_sPLoc;
+    int16_t m_nClassID = 1;
+    int16_t m_nDest = 0;
+    bool m_bCancel = true;
+};
+
+// A document open in a window: its printer and label file.
+struct OpenDocPrinter {
+    QString sPrinterName;
+    QString sPrinterLoc;
+    QString sLabelFile;
+};
+
+class classPBoss : public IPrinterCatalogue {
+public:
+    classPBoss();
+    ~classPBoss() override;
+
+    // --- IPrinterCatalogue ---
+    bool bNoPrinters() override;
+    void InitAvailPtrs() override;
+    classPrinterMDI* GetAPrinter(QString& sName, QString& sLoc) override;
+    void GetDefPrinter(QString& sName, QString& sLoc) override;
+    bool PrinterExists(const QString& sName, const QString& sLoc) override;
+    void PickAnother(QString& sName, QString& sLoc) override;
+    QString GetSpoolName(const QString& sLoc) override;
+    float GetPaperWidth(const QString& sName, const QString& sLoc, int16_t nPaper) override;
+    float GetPaperHeight(const QString& sName, const QString& sLoc, int16_t nPaper) override;
+    int16_t GetFontCount(const QString& sKey) override;
+    QString GetAFont(const QString& sKey, const QVariant& vKey) override;
+    int16_t GetPtrCount() override { return int16_t(m_entries.size()); }
+    int16_t getGenCount() override;
+
+    QString GetSummary();
+    // List fillers: the index of the item to select (-1 for none).
+    int16_t FillPrinters_cbo(QList<PBossListItem>& list, const QString& sTargetKey, bool bLoc);
+    int16_t FillNWP_ListBox(QList<PBossListItem>& list, bool bLoc);
+    QString GetName(int16_t i) const;
+    QString GetLoc(int16_t i) const;
+    const std::vector<classPtrListItem>& Entries() const { return m_entries; }
+    // Position (from 1) of the entry of a printer; 0 when none.
+    int16_t Find(const QString& sName, const QString& sLoc) const;
+    QString sWinDefName() const { return m_sWinDefName; }
+    QString sWinDefLoc() const { return m_sWinDefLoc; }
+
+    // --- port choices ---
+    const std::vector<classNWPPort>& Ports() const { return m_ports; }
+    // vKey: a port (without case) or a 1-based position.
+    bool GetNWPspooled(const QVariant& vKey) const;
+    bool GetNWPdirect(const QVariant& vKey) const;
+    QString GetNWPport(const QVariant& vKey) const;
+    int16_t Fill_NWPPort_cbo(QList<PBossListItem>& list, const QString& sTarget) const;
+    int16_t FillPortCbo_Dir(QList<PBossListItem>& list, const QString& sTarget) const;
+    int16_t FillPortCbo_Spool(QList<PBossListItem>& list, const QString& sTarget, bool bNet) const;
+
+    // --- generic text-only mapping ---
+    bool Fill_PrintersListBox(QList<PBossListItem>& list, int16_t nTarget) const;
+    bool MapGeneric(bool bWtoGen, int16_t nIndex);
+    // Shows the mapping dialog, or the message that there are no office printers.
+    bool GenMap();
+
+    // --- thermal-printer management ---
+    void SetupNWP();
+    QString ShowNWP_AddMod(int16_t& ioMode, int16_t nListIdx);
+    bool DeleteNWP(int16_t nIndex);
+    bool NWNameExists(const QString& sName) const;
+    int16_t GetNWPini(int16_t nIndex) const;
+    // The label files of open documents that use the printer (name and port exact).
+    bool fnbPrinterInUse(const QString& sName, const QString& sLoc);
+    const QStringList& InUseFiles() const { return m_inUse; }
+    // A name as the list keeps it: trimmed, at most 79 characters; empty when it cannot be stored.
+    static QString CleanPrinterName(const QString& sName);
+
+    // --- what the windows and the documents provide ---
+    using Runner = std::function<void()>;
+    using WizardRunner = std::function<void(NWPWizardState&)>;
+    using DocLister = std::function<QList<OpenDocPrinter>()>;
+    using Picker = std::function<void(QString& sName, QString& sLoc)>;
+    static void SetManagerWindow(Runner show);
+    static void SetWizardWindow(WizardRunner show);
+    static void SetGenMapWindow(Runner show);
+    static void SetOpenDocuments(DocLister list);
+    static void SetPicker(Picker pick);
+    // The disk bag the management writes (the program's g_PBagList by default).
+    void SetBag(classNWPPBagList* bag) { m_bag = bag; }
+    classNWPPBagList* Bag() const;
+    // Is a document open (the manager's opening rebuilds only when none is).
+    static void SetLabelIsOpen(std::function<bool()> open);
+
+private:
+    void CachePrinterList();
+    void AddNWPort(const QString& sPort, bool bSpooled, const QString& sName);
+    int portIndex(const QVariant& vKey) const;
+    int16_t fillPorts(QList<PBossListItem>& list, const QString& sTarget,
+                      const std::function<bool(const classNWPPort&)>& keep) const;
+    bool addEntry(const classPtrListItem& e);
+    classPrinterMDI* cached(const QString& sName, const QString& sLoc) const;
+    void storeWizard(const NWPWizardState& w, int16_t nMode, int16_t nSlot, const QString& sOldName,
+                     const QString& sOldLoc);
+
+    std::vector<classPtrListItem> m_entries;
+    std::vector<classNWPPort> m_ports;
+    struct CacheKey {
+        QString name, port;   // upper-cased
+        bool operator<(const CacheKey& o) const { return name != o.name ? name < o.name : port < o.port; }
+    };
+    std::map<CacheKey, std::shared_ptr<classPrinterMDI>> m_cache;
+    std::vector<std::shared_ptr<classPrinterMDI>> m_retired;   // replaced templates, kept for their holders
+    QStringList m_inUse;
+    QString m_sWinDefName, m_sWinDefLoc;
+    QString m_sListFile;
+    int16_t m_nNWPCount = 0;
+    classNWPPBagList* m_bag = nullptr;
+};

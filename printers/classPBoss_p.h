@@ -1,0 +1,14 @@
+#pragma once
+// The windows and document services the catalogue calls, as registered.
+#include "printers/classPBoss.h"
+
+namespace PBossHooks {
+struct Hooks {
+    classPBoss::Runner manager, genMap;
+    classPBoss::WizardRunner wizard;
+    classPBoss::DocLister docs;
+    classPBoss::Picker picker;
+    std::function<bool()> labelIsOpen;
+};
+Hooks& hooks();
+}

@@ -1,0 +1,280 @@
+// The printer catalogue: CUPS queues, the thermal printers of NWP_LIST.INI,
+// the placeholder, port choices, the generic text-only mapping and the
+// management of thermal printers (add, modify, delete, in use, full).
+#include "PrintTestSupport.h"
+
+#include "platform/IniFile.h"
+#include "platform/ScriptedDialogService.h"
+#include "printers/CupsQueues.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/classNWPPBagList.h"
+#include "printers/classPBoss.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Catalogue : ::testing::Test {
+    TempHome home;
+    QString oldServer = CupsQueues::Server();
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    classNWPPBagList bag;
+    std::unique_ptr<classPBoss> boss;
+
+    void SetUp() override
+    {
+        CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));   // no scheduler: the queue "PDF" alone
+        boss = std::make_unique<classPBoss>();
+        boss->SetBag(&bag);
+    }
+    void TearDown() override
+    {
+        boss.reset();
+        classPBoss::SetWizardWindow({});
+        classPBoss::SetOpenDocuments({});
+        CupsQueues::SetServer(oldServer);
+    }
+    QString ListFile() const { return home.Path("NWP_LIST.INI"); }
+    void WriteList(const QByteArray& text) const
+    {
+        QFile f(ListFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QStringList Names(int16_t kind) const
+    {
+        QStringList out;
+        for (const classPtrListItem& e : boss->Entries())
+            if (e.nPType == kind)
+                out << e.sName + QLatin1Char('|') + e.sPort + QLatin1Char('|') + QString::number(e.nNWPini);
+        return out;
+    }
+    static QStringList Texts(const QList<PBossListItem>& l)
+    {
+        QStringList out;
+        for (const PBossListItem& i : l)
+            out << i.text;
+        return out;
+    }
+};
+
+TEST_F(Catalogue, DefaultListGivesThreeThermalPrintersAndThePlaceholder)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    boss->InitAvailPtrs();
+    EXPECT_EQ(Names(kPRN_NWP), QStringList({"EPL2 Printer|LPT1:|0", "ZPLII Printer|LPT1:|1", "KRX Printer|LPT1:|2"}));
+    EXPECT_EQ(Names(kPRN_Win), QStringList({"PDF|PDF:|-1"}));
+    EXPECT_EQ(boss->Entries().back().sName, "No Printers are Installed");
+    EXPECT_EQ(boss->Entries().back().sPort, "None");
+    QString name, port;
+    boss->GetDefPrinter(name, port);
+    EXPECT_EQ(name + "|" + port, "EPL2 Printer|LPT1:");
+    EXPECT_FALSE(boss->bNoPrinters());
+
+    QList<PBossListItem> ports;
+    EXPECT_EQ(boss->FillPortCbo_Dir(ports, "COM2:"), 5);
+    EXPECT_EQ(Texts(ports), QStringList({"LPT1: ", "LPT2: ", "LPT3: ", "LPT4: ", "COM1: ", "COM2: ", "COM3: ", "COM4: ",
+                                         "FILE: "}));
+    EXPECT_EQ(boss->FillPortCbo_Dir(ports, "com2:"), 0) << "the target compares with case";
+    EXPECT_EQ(boss->FillPortCbo_Spool(ports, "LPT1:", false), -1);
+    EXPECT_TRUE(ports.isEmpty());
+    EXPECT_FALSE(boss->GetNWPspooled(QStringLiteral("lpt1:")));
+    EXPECT_TRUE(boss->GetNWPdirect(QStringLiteral("lpt1:")));
+    EXPECT_EQ(boss->GetNWPport(3), "LPT3:");
+
+    // A template of a thermal printer carries its language.
+    QString n = "ZPLII Printer", p = "lpt1:";
+    classPrinterMDI* t = boss->GetAPrinter(n, p);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->nPType(), kPRN_NWP);
+    EXPECT_EQ(t->nNWPClassID(), 1);
+    EXPECT_EQ(n + p, "ZPLII PrinterLPT1:");
+    classPrinterMDI* again = boss->GetAPrinter(n, p);
+    EXPECT_NE(again, t);
+    EXPECT_EQ(t->sPrinterName(), "ZPLII Printer") << "a replaced template stays usable";
+    EXPECT_TRUE(boss->PrinterExists("zplii printer", "LPT1:"));
+
+    QList<PBossListItem> items;
+    EXPECT_EQ(boss->FillPrinters_cbo(items, "KRX PrinterLPT1:", true), 3);
+    EXPECT_EQ(Texts(items), QStringList({"PDF  PDF:", "EPL2 Printer  LPT1:", "ZPLII Printer  LPT1:", "KRX Printer  LPT1:"}));
+    EXPECT_EQ(boss->GetName(items[2].data) + boss->GetLoc(items[2].data), "ZPLII PrinterLPT1:");
+    EXPECT_EQ(boss->FillPrinters_cbo(items, "krx printerLPT1:", true), -1);
+    EXPECT_EQ(boss->FillNWP_ListBox(items, true), 0);
+    EXPECT_EQ(Texts(items), QStringList({"EPL2 Printer  LPT1:", "ZPLII Printer  LPT1:", "KRX Printer  LPT1:"}));
+    EXPECT_EQ(boss->GetSummary(),
+              "\r\n\r\n\r\n--- Available Printers : "
+              "\r\n1.    Name = PDF    Port = PDF:    Type = 1"
+              "\r\n2.    Name = EPL2 Printer    Port = LPT1:    Type = 2    Ini = 0"
+              "\r\n3.    Name = ZPLII Printer    Port = LPT1:    Type = 2    Ini = 1"
+              "\r\n4.    Name = KRX Printer    Port = LPT1:    Type = 2    Ini = 2"
+              "\r\n\r\n--- Generic/Text only drivers : \r\n\r\n");
+}
+
+TEST_F(Catalogue, ThermalSlotsAreReadAsTheCountSaysAndKeyedByNameAndPort)
+{
+    struct Case {
+        QByteArray ini;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"[NWP_]\nNWP_Count=2\nNWP_0=A\nNWP_5=B\nNWP_9=C\n", {"A||0", "B||5"}},
+        {"[NWP_]\nNWP_Count=0\nNWP_0=A\nNWP_100=Z\n", {"A||0", "Z||100"}},
+        {"[NWP_]\nNWP_Count=5\nNWP_1=A\nNWP_2=\nNWP_3=B\nNWP_7=C\n", {"A||1", "B||3", "C||7"}},
+        // the pair, not the joined text, is the key: both stay
+        {"[NWP_]\nNWP_Count=2\nNWP_0=AB\nNWP_1=A\n[NWP_0]\nDirPort=C:\n[NWP_1]\nDirPort=BC:\n", {"AB|C:|0", "A|BC:|1"}},
+        // the same printer twice (other case) is listed once
+        {"[NWP_]\nNWP_Count=2\nNWP_0=Dock\nNWP_1=DOCK\n[NWP_0]\nDirPort=LPT1:\n[NWP_1]\nDirPort=lpt1:\n", {"Dock|LPT1:|0"}},
+        // long names are cut to 79 characters, blanks trimmed
+        {"[NWP_]\nNWP_Count=1\nNWP_0=  " + QByteArray(90, 'x') + "\n", {QString(79, 'x') + "||0"}},
+    };
+    for (const Case& c : cases) {
+        WriteList(c.ini);
+        boss->InitAvailPtrs();
+        EXPECT_EQ(Names(kPRN_NWP), c.names) << c.ini.constData();
+    }
+    WriteList("");
+    boss->InitAvailPtrs();
+    EXPECT_TRUE(Names(kPRN_NWP).isEmpty());
+}
+
+TEST_F(Catalogue, ManagementAddsModifiesAndDeletesThroughTheWizard)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    NWPWizardState answer;
+    classPBoss::SetWizardWindow([&](NWPWizardState& w) {
+        const int16_t mode = w.m_nMode;
+        w = answer;
+        w.m_nMode = mode;
+    });
+    // add: the lowest free slot, the count, the destination in the bag; names trimmed
+    answer = NWPWizardState{1, "  Shipping  ", "COM2:", 2, 1, false};
+    int16_t mode = 1;
+    EXPECT_EQ(boss->ShowNWP_AddMod(mode, -1), "  Shipping  ");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_3", "", ListFile()), "Shipping");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_Count", "", ListFile()), "4");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_3", "DirPort", "", ListFile()), "COM2:");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_3", "PLang", "", ListFile()), "2");
+    EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(bag, 2, "Shipping"), 1);
+    EXPECT_TRUE(boss->NWNameExists("SHIPPING"));
+    EXPECT_FALSE(boss->NWNameExists("PDF")) << "an office printer does not block a name";
+
+    // modify: a rename keeps every setting of the printer
+    bag.PersistLong(2, "Shipping", 1, 300);
+    boss->InitAvailPtrs();
+    const int16_t pos = boss->Find("Shipping", "COM2:");
+    ASSERT_GT(pos, 0);
+    answer = NWPWizardState{2, "Dock", "FILE:", 2, 3, false};
+    mode = 2;
+    boss->ShowNWP_AddMod(mode, pos);
+    int32_t res = 0;
+    EXPECT_EQ(bag.RetrieveLong(2, "Dock", 1, res), 0);
+    EXPECT_EQ(res, 300);
+    EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(bag, 2, "Dock"), 3);
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_3", "", ListFile()), "Dock");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_3", "DirPort", "", ListFile()), "FILE:");
+
+    // in use: neither modified nor deleted
+    boss->InitAvailPtrs();
+    const int16_t dock = boss->Find("Dock", "FILE:");
+    classPBoss::SetOpenDocuments([] {
+        QList<OpenDocPrinter> l;
+        for (int i = 1; i <= 8; ++i)
+            l << OpenDocPrinter{"Dock", "FILE:", QStringLiteral("/labels/L%1.lab").arg(i)};
+        return l;
+    });
+    mode = 2;
+    EXPECT_EQ(boss->ShowNWP_AddMod(mode, dock), "");
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(dialogs.LastQuestion().title, "Modify a Thermal Printer");
+    EXPECT_TRUE(dialogs.LastQuestion().text.contains("L6.lab, \r\n\r\nYou must close"));
+    EXPECT_FALSE(dialogs.LastQuestion().text.contains("L7.lab"));
+    EXPECT_TRUE(boss->DeleteNWP(dock));
+    EXPECT_EQ(dialogs.LastQuestion().text, "The printer you selected is in use and it cannot be deleted!");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_3", "", ListFile()), "Dock");
+    classPBoss::SetOpenDocuments({});
+
+    // delete: key, section, count and settings go
+    EXPECT_TRUE(boss->DeleteNWP(dock));
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_3", "", ListFile()), "");
+    IniFile after;
+    ASSERT_TRUE(after.Load(ListFile()));
+    EXPECT_FALSE(after.HasSection("NWP_3"));
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_Count", "", ListFile()), "3");
+    EXPECT_EQ(bag.RetrieveLong(2, "Dock", 1, res), 1);
+
+    // cancel stores nothing
+    answer.m_bCancel = true;
+    mode = 1;
+    boss->ShowNWP_AddMod(mode, -1);
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_Count", "", ListFile()), "3");
+}
+
+TEST_F(Catalogue, AFullListRefusesAnotherPrinter)
+{
+    QByteArray ini = "[NWP_]\nNWP_Count=100\n";
+    for (int n = 0; n < 100; ++n)
+        ini += "NWP_" + QByteArray::number(n) + "=P" + QByteArray::number(n) + "\n";
+    WriteList(ini);
+    bool shown = false;
+    classPBoss::SetWizardWindow([&](NWPWizardState&) { shown = true; });
+    int16_t mode = 1;
+    EXPECT_EQ(boss->ShowNWP_AddMod(mode, -1), "");
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(dialogs.LastQuestion().text, "There are too many Thermal Printers defined. The maximum allowable is 100.");
+    EXPECT_EQ(dialogs.LastQuestion().title, "Add Printer Error");
+    // an empty name is a free slot
+    IniFile::WritePrivateProfileString("NWP_", "NWP_42", "", ListFile());
+    boss->ShowNWP_AddMod(mode, -1);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(Catalogue, RawQueuesAreGenericPrintersAndTheMappingLasts)
+{
+    REQUIRE_TEST_CUPS();
+    Listener device;
+    const QString raw = QStringLiteral("vt_gen_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_EQ(TestCups::LpAdmin({"-p", raw, "-v", device.Uri(), "-E", "-m", "raw"}), "");
+    const QString office = raw + "_ps";
+    ASSERT_EQ(TestCups::LpAdmin({"-p", office, "-v", "lpd://127.0.0.1:9/q", "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              "");
+    WriteList("");
+    boss->InitAvailPtrs();
+    auto kindOf = [&](const QString& name) {
+        for (const classPtrListItem& e : boss->Entries())
+            if (e.sName == name)
+                return e.nPType;
+        return int16_t(-1);
+    };
+    EXPECT_EQ(kindOf(raw), kPRN_GenericText);
+    EXPECT_EQ(kindOf(office), kPRN_Win);
+    EXPECT_EQ(boss->GetSpoolName(device.Uri()), raw);
+    EXPECT_TRUE(boss->GetNWPspooled(device.Uri()));
+    EXPECT_FALSE(boss->GetNWPdirect(device.Uri()));
+    QList<PBossListItem> items;
+    boss->FillPortCbo_Spool(items, device.Uri(), true);
+    EXPECT_TRUE(Texts(items).contains(device.Uri() + " " + raw));
+    const int16_t gens = boss->getGenCount();
+
+    // by hand: the office queue becomes generic, and stays so after a rebuild
+    const int16_t pos = boss->Find(office, "lpd://127.0.0.1:9/q");
+    ASSERT_GT(pos, 0);
+    EXPECT_TRUE(boss->MapGeneric(true, pos));
+    EXPECT_EQ(boss->getGenCount(), gens + 1);
+    EXPECT_EQ(IniFile::GetPrivateProfileString("Map", office, "", ListFile()), "-1");
+    boss->InitAvailPtrs();
+    EXPECT_EQ(kindOf(office), kPRN_GenericText);
+    EXPECT_TRUE(boss->MapGeneric(false, boss->Find(office, "lpd://127.0.0.1:9/q")));
+    EXPECT_FALSE(boss->GetNWPspooled(QStringLiteral("lpd://127.0.0.1:9/q")));
+    EXPECT_EQ(IniFile::GetPrivateProfileString("Map", office, "", ListFile()), "");
+    boss->InitAvailPtrs();
+    EXPECT_EQ(kindOf(office), kPRN_Win);
+    TestCups::LpAdmin({"-x", raw});
+    TestCups::LpAdmin({"-x", office});
+}
+
+}
