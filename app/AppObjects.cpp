@@ -17,6 +17,7 @@
 #include "model/classLabel.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
+#include "printers/PrinterObjects.h"
 
 namespace ProgramObjects {
 
@@ -28,13 +29,13 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
     RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
+    RegisterPrinterFactories();
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });
     RegisterDefault(o.g_LTMgr, [] {
         auto pool = std::make_shared<classLTMgr>();
         AtomPicturePool::Set(pool.get());
         return pool;
     });
-    RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
     RegisterDefault(o.g_ToolBox, [] { return std::make_shared<classToolBox>(); });
     RegisterDefault(o.g_UndoStackStag, classUndo::MakeProgramObject);
     RegisterDefault(o.g_LabelStag, [] { return std::make_shared<classLabel>(); });

@@ -14,6 +14,9 @@
 #include "print/PrintingSetup.h"
 #include "print/classPrinterMDI.h"
 #include "print/classLayout.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
+#include "printers/ui/frmNWPmgr.h"
 #include "platform/Vb.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
@@ -655,6 +658,10 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         w->SetMenuHandler(QStringLiteral("mnuFileSaveAs"), [boss] { boss->FileSave(nullptr, true); });
         w->SetMenuHandler(QStringLiteral("mnuFileSaveAll"), [boss] { boss->FileSaveAll(); });
         w->SetMenuHandler(QStringLiteral("mnuWindowCloseAll"), [boss] { boss->FileCloseAll(); });
+        if (auto* pboss = ProgramObjects::PBoss()) {
+            ThermalPrinterWindows::Install(*pboss);
+            w->SetMenuHandler(QStringLiteral("mnuNWPSetup"), [pboss] { pboss->SetupNWP(); });
+        }
     });
 
     // The channel listens from here; commands queue until start-up is complete.

@@ -19,6 +19,8 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/Folders.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -495,7 +497,10 @@ void frmChild::runMenuCommand(const QString& base, int index)
         {"mnuFilePageSetup", [this] { mnuFilePageSetup_Click(); }},
         {"mnuFilePrintPreview", [this] { mnuFilePrintPreview_Click(); }},
         {"mnuFilePrint", [this] { mnuFilePrint_Click(); }},
-        {"mnuNWPSetup", [&na] { na("thermal printer setup"); }},
+        {"mnuNWPSetup", [] {
+             if (auto* pboss = ProgramObjects::PBoss())
+                 pboss->SetupNWP();
+         }},
         {"mnuFileRecent", [idx] {
              auto* recent = ProgramObjects::Recent();
              classBoss* b = boss();

@@ -1,7 +1,6 @@
 #include "printers/classPBoss.h"
 
 #include "core/Globals1.h"
-#include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
 #include "print/classPrinterMDI.h"
@@ -9,6 +8,7 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/OfficePrinterCatalogue.h"
 #include "printers/classNWPPBagList.h"
+#include "printers/PrinterObjects.h"
 #include "printers/classPBoss_p.h"
 #include "platform/IniFile.h"
 
@@ -76,7 +76,7 @@ classNWPPBagList* classPBoss::Bag() const
 {
     if (m_bag)
         return m_bag;
-    return ProgramObjects::As<classNWPPBagList>(QStringLiteral("g_PBagList"));
+    return ProgramObjects::PBagList();
 }
 
 bool classPBoss::addEntry(const classPtrListItem& e)

@@ -140,7 +140,8 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             EXPECT_TRUE(created.contains(QString::fromLatin1(g))) << g;
             created.removeAll(QString::fromLatin1(g));
         }
-        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_CustomListMgr", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
+        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_PBoss",
+                                                  "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));

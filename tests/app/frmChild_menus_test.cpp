@@ -14,6 +14,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
+#include "printers/classPBoss.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -339,7 +340,7 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuGrid", "mnuNWPSetup", "mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup",
+    for (const char* name : {"mnuGrid", "mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup",
                              "mnuFilePrintPreview"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
@@ -355,6 +356,23 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
     EXPECT_FALSE(c->MenuItem("mnuEditLock")->isChecked());
     EXPECT_FALSE(c->LabelLocal()->bLabelLock);
     EXPECT_TRUE(dlg.Questions().isEmpty());
+}
+
+TEST_F(ChildMenus, ThermalPrinterSetupOpensTheManager)
+{
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
+    int shown = 0;
+    classPBoss::SetManagerWindow([&shown] { ++shown; });
+    classPBoss::SetLabelIsOpen([] { return true; });   // no rebuild from the scheduler
+    ProgramObjects::All().g_PBoss.factory = [] { return std::make_shared<classPBoss>(); };
+    ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_PBoss));
+    dlg.Clear();
+    c->MenuItem("mnuNWPSetup")->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    classPBoss::SetManagerWindow({});
+    classPBoss::SetLabelIsOpen({});
 }
 
 TEST_F(ChildMenus, EditItemsFollowTheSelection)

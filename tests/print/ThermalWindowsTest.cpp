@@ -1,0 +1,294 @@
+// The thermal-printer windows, offscreen and found by objectName: the serial
+// port settings dialog, the manager with its add/modify wizard, and the
+// generic text-only mapping dialog.
+#include "PrintTestSupport.h"
+
+#include "platform/IniFile.h"
+#include "platform/ScriptedDialogService.h"
+#include "printers/CommCfg_Bas.h"
+#include "printers/CupsQueues.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/classNWPPBagList.h"
+#include "printers/classPBoss.h"
+#include "printers/ui/frmCommCfg.h"
+#include "printers/ui/frmGenMap.h"
+#include "printers/ui/frmNWPmgr.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `act` on the modal window of that objectName once it is shown.
+void WhenShown(const QString& name, std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act, started] {
+        QWidget* w = QApplication::activeModalWidget();
+        if ((w && w->objectName() == name && w->isVisible()) || started->elapsed() > 20000) {
+            timer->stop();
+            timer->deleteLater();
+            if (w && w->objectName() == name)
+                act(w);
+        }
+    });
+    timer->start(10);
+}
+
+template <class T>
+T* Child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void Click(QWidget* w, const char* name) { Child<QPushButton>(w, name)->click(); }
+
+struct ThermalWindows : ::testing::Test {
+    TempHome home;
+    QString oldServer = CupsQueues::Server();
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    classNWPPBagList bag;
+    std::unique_ptr<classPBoss> boss;
+    void SetUp() override
+    {
+        CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));
+        boss = std::make_unique<classPBoss>();
+        boss->SetBag(&bag);
+        ThermalPrinterWindows::Install(*boss);
+    }
+    void TearDown() override
+    {
+        classPBoss::SetManagerWindow({});
+        classPBoss::SetWizardWindow({});
+        classPBoss::SetGenMapWindow({});
+        classPBoss::SetOpenDocuments({});
+        CommCfg_Bas::SetDialog({});
+        boss.reset();
+        CupsQueues::SetServer(oldServer);
+    }
+    QString ListFile() const { return home.Path("NWP_LIST.INI"); }
+};
+
+TEST_F(ThermalWindows, SerialSettingsDialogParsesAndBuildsTheString)
+{
+    struct Case {
+        const char* in;
+        int16_t flow;
+        const char* baud;
+        const char* data;
+        const char* parity;
+        const char* stop;
+        const char* flowText;
+        const char* out;
+        int16_t outFlow;
+    };
+    const Case cases[] = {
+        {"9600,N,8,1", 1, "9600", "8", "None", "1", "Xon/Xoff", "9600,N,8,1", 1},
+        {"19200,e,7,2", 2, "19200", "7", "Even", "2", "RTS/CTS (hardware)", "19200,E,7,2", 2},
+        {"9600,N,8,1.5", 0, "9600", "8", "None", "1.5", "None", "9600,N,8,1.5", 0},
+        {"4800,O,8,1", 3, "9600", "8", "Odd", "1", "Both RTS and Xon/Xoff", "9600,O,8,1", 3},
+        {"", 9, "9600", "8", "None", "1", "Xon/Xoff", "9600,N,8,1", 1},
+        {"115200,S,x,1", 0, "9600", "8", "None", "1", "None", "9600,N,8,1", 0},
+    };
+    for (const Case& c : cases) {
+        QStringList seen;
+        WhenShown("frmCommCfg", [&](QWidget* w) {
+            for (const char* n : {"cboBaud", "cboData", "cboParity", "cboStop", "cboFlow"})
+                seen << Child<QComboBox>(w, n)->currentText();
+            Click(w, "cmdOK");
+        });
+        QString s = QString::fromLatin1(c.in);
+        int16_t flow = c.flow;
+        EXPECT_TRUE(CommCfg_Bas::ShowCommCfg("EPL2 Printer", "COM1:", s, flow)) << c.in;
+        EXPECT_EQ(seen, QStringList({c.baud, c.data, c.parity, c.stop, c.flowText})) << c.in;
+        EXPECT_EQ(s, QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(flow, c.outFlow) << c.in;
+    }
+}
+
+TEST_F(ThermalWindows, SerialSettingsDefaultsCancelAndTitle)
+{
+    QString title, status;
+    QStringList seen;
+    WhenShown("frmCommCfg", [&](QWidget* w) {
+        title = w->windowTitle();
+        Click(w, "cmdDefaults");
+        for (const char* n : {"cboBaud", "cboData", "cboParity", "cboStop", "cboFlow"})
+            seen << Child<QComboBox>(w, n)->currentText();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Child<QPushButton>(w, "cmdOK"), &enter);
+        status = Child<QLabel>(w, "pnlStatus")->text();
+        Click(w, "cmdCancel");
+    });
+    QString s = "19200,E,7,2";
+    int16_t flow = 2;
+    EXPECT_FALSE(CommCfg_Bas::ShowCommCfg("EPL2 Printer", "LPT1:", s, flow));
+    EXPECT_EQ(title, "'EPL2 Printer' on 'LPT1:' Properties");
+    EXPECT_EQ(seen, QStringList({"9600", "8", "None", "1", "Xon/Xoff"}));
+    EXPECT_EQ(status, " Accept the changes and exit.");
+    EXPECT_EQ(s, "19200,E,7,2");
+    EXPECT_EQ(flow, 2);
+
+    // The close box cancels as well.
+    WhenShown("frmCommCfg", [](QWidget* w) {
+        Child<QComboBox>(w, "cboFlow")->setCurrentIndex(0);
+        w->close();
+    });
+    EXPECT_FALSE(CommCfg_Bas::ShowCommCfg("EPL2 Printer", "LPT1:", s, flow));
+    EXPECT_EQ(flow, 2);
+}
+
+TEST_F(ThermalWindows, ManagerAddsThroughTheWizardModifiesAndDeletes)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    QStringList rows;
+    auto rowsOf = [](QWidget* m) {
+        QStringList r;
+        auto* l = Child<QListWidget>(m, "lstPrinters");
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    };
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        EXPECT_FALSE(Child<QPushButton>(m, "cmdDelete")->isEnabled());
+        EXPECT_EQ(m->windowTitle(), "Thermal Printers");
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), "Add Thermal Printer Wizard");
+            EXPECT_FALSE(Child<QPushButton>(w, "cmdBack")->isEnabled());
+            Click(w, "cmdNext");                                          // -> language
+            Child<QComboBox>(w, "cboChoice")->setCurrentIndex(1);          // EPL2
+            Click(w, "cmdNext");                                          // -> name
+            Child<QLineEdit>(w, "txtName")->setText("epl2 printer");
+            Click(w, "cmdNext");                                          // taken: stays
+            EXPECT_EQ(dialogs.LastQuestion().text,
+                      "There is a printer already defined with this name.  You must specify a unique name.");
+            Child<QLineEdit>(w, "txtName")->setText("  Shipping ");
+            Click(w, "cmdNext");                                          // -> attachment
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
+            Click(w, "cmdNext");                                          // -> connection
+            Child<QRadioButton>(w, "optSecond")->setChecked(true);         // direct
+            Click(w, "cmdNext");                                          // -> direct port
+            auto* ports = Child<QComboBox>(w, "cboChoice");
+            ports->setCurrentIndex(ports->findText("FILE: "));
+            Click(w, "cmdNext");                                          // -> review
+            EXPECT_EQ(Child<QPushButton>(w, "cmdNext")->text(), "&Finish");
+            EXPECT_TRUE(Child<QLabel>(w, "lblInstruct")->text().contains("Printer Name : 'Shipping'"));
+            Click(w, "cmdBack");                                          // back to the direct port
+            EXPECT_EQ(Child<QPushButton>(w, "cmdNext")->text(), "&Next  >");
+            Click(w, "cmdNext");
+            Click(w, "cmdNext");                                          // Finish
+        });
+        Click(m, "cmdAdd");
+        rows = rowsOf(m);
+        // delete the first printer, answering Yes
+        auto* list = Child<QListWidget>(m, "lstPrinters");
+        list->setCurrentRow(0);
+        list->currentItem()->setSelected(true);
+        emit list->itemClicked(list->currentItem());
+        EXPECT_TRUE(Child<QPushButton>(m, "cmdDelete")->isEnabled());
+        dialogs.PushResult(Vb::vbYes);
+        Click(m, "cmdDelete");
+        rows << rowsOf(m);
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    EXPECT_EQ(rows, QStringList({"EPL2 Printer  LPT1:", "ZPLII Printer  LPT1:", "KRX Printer  LPT1:", "Shipping  FILE:",
+                                 "ZPLII Printer  LPT1:", "KRX Printer  LPT1:", "Shipping  FILE:"}));
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_3", "", ListFile()), "Shipping");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_3", "PLang", "", ListFile()), "2");
+    EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(bag, 2, "Shipping"), 3) << "FILE: on a direct connection";
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_0", "", ListFile()), "");
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_Count", "", ListFile()), "3");
+}
+
+TEST_F(ThermalWindows, ModifyRefusedWhileInUseAndAddRefusedWhenFull)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    classPBoss::SetOpenDocuments([] { return QList<OpenDocPrinter>{{"KRX Printer", "LPT1:", "/l/Box.lab"}}; });
+    bool wizard = false;
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        auto* list = Child<QListWidget>(m, "lstPrinters");
+        list->setCurrentRow(2);
+        list->currentItem()->setSelected(true);
+        emit list->itemClicked(list->currentItem());
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            wizard = true;
+            Click(w, "cmdCancel");
+        });
+        Click(m, "cmdModify");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    EXPECT_FALSE(wizard);
+    EXPECT_EQ(dialogs.LastQuestion().title, "Modify a Thermal Printer");
+    EXPECT_TRUE(dialogs.LastQuestion().text.startsWith("This printer is in use by the following label file(s)"));
+    EXPECT_TRUE(dialogs.LastQuestion().text.contains("Box.lab, "));
+
+    QByteArray ini = "[NWP_]\nNWP_Count=100\n";
+    for (int n = 0; n < 100; ++n)
+        ini += "NWP_" + QByteArray::number(n) + "=P" + QByteArray::number(n) + "\n";
+    IniFile full;
+    full.ParseBytes(ini);
+    ASSERT_TRUE(full.Save(ListFile()));
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        EXPECT_EQ(Child<QListWidget>(m, "lstPrinters")->count(), 100);
+        Click(m, "cmdAdd");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    EXPECT_FALSE(wizard);
+    EXPECT_EQ(dialogs.LastQuestion().title, "Add Printer Error");
+}
+
+TEST_F(ThermalWindows, GenericMappingDialogMovesPrinters)
+{
+    // Only the PDF queue: no printer can take raw jobs.
+    boss->InitAvailPtrs();
+    EXPECT_TRUE(boss->GenMap());
+    EXPECT_EQ(dialogs.LastQuestion().title, "Spooling not available");
+
+    REQUIRE_TEST_CUPS();
+    const QString q = QStringLiteral("vt_map_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_EQ(TestCups::LpAdmin({"-p", q, "-v", "lpd://127.0.0.1:9/map", "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              "");
+    boss->InitAvailPtrs();
+    QStringList left, right;
+    WhenShown("frmGenMap", [&](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), "Generic Printer Driver Setup");
+        auto* win = Child<QListWidget>(d, "lstWinPtrs");
+        auto* gto = Child<QListWidget>(d, "lstGTO");
+        Click(d, "cmdAdd");   // nothing selected: nothing moves
+        const auto found = win->findItems(q, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        win->setCurrentItem(found[0]);
+        Click(d, "cmdAdd");
+        right << (gto->findItems(q, Qt::MatchExactly).size() == 1 ? "moved" : "missing");
+        gto->setCurrentItem(gto->findItems(q, Qt::MatchExactly).value(0));
+        Click(d, "cmdRemove");
+        left << (win->findItems(q, Qt::MatchExactly).size() == 1 ? "back" : "missing");
+        Click(d, "cmdOK");
+    });
+    EXPECT_TRUE(boss->GenMap());
+    EXPECT_EQ(right, QStringList({"moved"}));
+    EXPECT_EQ(left, QStringList({"back"}));
+    EXPECT_EQ(IniFile::GetPrivateProfileString("Map", q, "", ListFile()), "");
+    TestCups::LpAdmin({"-x", q});
+}
+
+}
