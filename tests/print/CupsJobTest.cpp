@@ -77,29 +77,6 @@ struct CupsJob : ::testing::Test {
         return TestCups::Run(QStringLiteral("pdfinfo"), {path}) +
                TestCups::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     }
-    // Prints nSheets sheets of one label on the document's printer.
-    static int16_t PrintSheets(classPrinterMDI& p, int nSheets)
-    {
-        classAtomCol bucket;
-        bucket.AddAtom(std::make_shared<TestAtom>());
-        p.PrintJob_Begin();
-        int16_t rc = p.PrimeThisPage(2, 0, 1, false);
-        for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
-            if (sheet > 0)
-                rc = p.PrimeThisPage(2, 0, 2, false);
-            bool ignore = false;
-            if (rc == 0)
-                rc = p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr);
-            if (rc == 0)
-                rc = p.PrintJob_PageIsDone();
-        }
-        if (rc == 0)
-            rc = p.End_Doc(true);
-        else
-            p.Kill_Doc();
-        p.PrintJob_End();
-        return rc;
-    }
     // The job's attributes as the scheduler keeps them.
     static QMap<QString, QString> JobAttributes(int jobId)
     {

@@ -1,5 +1,6 @@
 #include "PrintTestSupport.h"
 
+#include "model/classAtomCol.h"
 #include "printers/CupsQueues.h"
 
 #include <QProcess>
@@ -95,6 +96,30 @@ QString FakeCatalogue::GetAFont(const QString&, const QVariant& vTarget)
     }
     const int i = vTarget.toInt();
     return i >= 1 && i <= fonts.size() ? fonts.at(i - 1) : QString();
+}
+
+int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks)
+{
+    classAtomCol bucket;
+    bucket.AddAtom(std::make_shared<TestAtom>());
+    p.PrintJob_Begin();
+    int16_t rc = p.PrimeThisPage(2, 0, 1, false);
+    for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
+        if (sheet > 0)
+            rc = p.PrimeThisPage(2, 0, 2, false);
+        bool ignore = false;
+        if (rc == 0)
+            rc = p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr);
+        if (rc == 0)
+            rc = p.PrintJob_PageIsDone();
+    }
+    p.SetNWBlankCounter(nBlanks);
+    if (rc == 0)
+        rc = p.End_Doc(true);
+    else
+        p.Kill_Doc();
+    p.PrintJob_End();
+    return rc;
 }
 
 namespace TestCups {

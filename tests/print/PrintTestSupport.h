@@ -15,6 +15,7 @@
 #include <QTcpSocket>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -48,8 +49,8 @@ public:
         return 0;
     }
     int16_t PrintJob_PageIsDone() override { calls << "PageIsDone"; return 0; }
-    int16_t NewPage() override { calls << "NewPage"; return 0; }
-    int16_t EndDoc(int16_t n) override { calls << QStringLiteral("EndDoc(%1)").arg(n); return 0; }
+    int16_t NewPage() override { calls << "NewPage"; return newPageStatus; }
+    int16_t EndDoc(int16_t n) override { calls << QStringLiteral("EndDoc(%1)").arg(n); return endStatus; }
     int16_t KillDoc() override { calls << "KillDoc"; return 0; }
     void PrintJob_End() override { calls << "PrintJob_End"; }
     int32_t lPrinterResH() const override { return resH; }
@@ -80,6 +81,8 @@ public:
     classPrinterMDI* owner = nullptr;
     QStringList calls;
     int16_t startStatus = 0;
+    int16_t newPageStatus = 0;
+    int16_t endStatus = 0;
     bool customLanguage = true;
     int32_t resH = 203, resV = 203, maxCopies = 50;
     float pageW = 4.0f, pageH = 6.0f;
@@ -129,6 +132,19 @@ private:
     };
     std::vector<Entry> m_entries;
 };
+
+// A data folder of the test's own (VELTRANE_HOME) while alive.
+struct TempHome {
+    QTemporaryDir dir;
+    QByteArray old = qgetenv("VELTRANE_HOME");
+    TempHome() { qputenv("VELTRANE_HOME", dir.path().toUtf8()); }
+    ~TempHome() { qputenv("VELTRANE_HOME", old); }
+    QString Path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+};
+
+// Prints sheets of one label each through the printer object, as the print
+// loops run them (the first label of each sheet is fresh); the job's status.
+int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0);
 
 // The private scheduler of scripts/test.sh.
 namespace TestCups {
