@@ -72,6 +72,8 @@ private:
     int32_t m_nPrnError = 0;
 };
 
+class classAtom;
+
 class classLTMgr : public IAtomPicturePool {
 public:
     // The key of the one uncached file entry.
@@ -120,6 +122,26 @@ public:
 
     // The grey picture that stands in for a file that cannot be decoded.
     static QImage InvalidPicturePlaceholder();
+
+    // ---- working picture operations for the thermal printers ----
+    // Each leaves its result in leadWork() for the next; statuses are 0 or
+    // an imaging error number. A picture that cannot be loaded, turned or
+    // sized raises VbError.
+    // Halftones leadWork() to black and white.
+    int16_t Grayize();
+    // Halftones a picture in place (through leadWork(), which is emptied).
+    int16_t GrayizeMe(QImage& picSrc);
+    // A picture object's draw-time file at the printer's resolution, turned
+    // and sized as the object draws it, halftoned.
+    int16_t Load_leadWork_PicAtom(classAtom& theAtom, int32_t lThePrinterRes);
+    // Any picture file, sized to fMyWidth x fMyHeight inches at the
+    // resolution and halftoned; a resolution of 0 or less keeps it as it is.
+    int16_t Load_leadWork_FromFile(const QString& sPicFile, int16_t nAtomID, float fMyWidth, float fMyHeight,
+                                   int32_t lThePrinterRes);
+    // Writes leadWork() as a one-bit PCX file.
+    int16_t SavePCX_leadWork(const QString& sFilename);
+    // Turns leadWork() by a rotation code (1, 2, 3 quarter turns as picture objects turn).
+    int16_t RotateLeadWork(int16_t nRot);
 
 private:
     struct Slot {

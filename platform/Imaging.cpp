@@ -311,4 +311,16 @@ int32_t ColorRes(Picture& picture, int nBits)
     return 0;
 }
 
+int32_t Halftone(Picture& picture)
+{
+    if (picture.IsNull())
+        return kErrNoImage;
+    const QImage mono = picture.image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
+    if (mono.isNull())
+        return kErrConvert;
+    picture.image = mono.convertToFormat(QImage::Format_RGB32);
+    picture.bits = 1;
+    return 0;
+}
+
 }

@@ -67,4 +67,8 @@ int32_t Rotate(Picture& picture, int32_t nAngle);
 // 4) with error-diffusion dithering. 0 or kErrConvert.
 int32_t ColorRes(Picture& picture, int nBits);
 
+// Halftones the picture to black and white (error diffusion), kept as a
+// 32-bit image of black and white pixels. 0, kErrNoImage or kErrConvert.
+int32_t Halftone(Picture& picture);
+
 }

@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
+#include "platform/Imaging.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
@@ -90,10 +91,11 @@ int16_t classPrinterMDI::DAP_SizeGrayize(QImage& image, float fWidth, float fHei
     if (scaled.isNull())
         return kPictureFailed;
     // Halftone to black and white: the thermal printer has no grey.
-    const QImage mono = scaled.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
-    if (mono.isNull())
+    Imaging::Picture pic;
+    pic.image = scaled;
+    if (Imaging::Halftone(pic) != 0)
         return kPictureFailed;
-    image = mono.convertToFormat(QImage::Format_RGB32);
+    image = pic.image;
     return 0;
 }
 

@@ -15,6 +15,8 @@
 #include "model/classLTMgr.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
+#include "platform/Imaging.h"
+#include "platform/Pcx.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -747,4 +749,73 @@ TEST_F(AtomPictureRowTest, BytesWithoutATemporaryCopyAreDrawnAndSavedAsTheyAre)
     EXPECT_TRUE(Folders::IsInTempFolder(a->GetPicTmpFile()));
     Save(*a);
     EXPECT_EQ(StoredBytes(1), readFile(m_wide));
+}
+
+// The thermal drivers' working picture: at the printer's resolution, turned
+// with the object, black and white, saved as one-bit PCX.
+TEST_F(AtomPictureTest, ThermalWorkingPictureIsSizedForThePrinter)
+{
+    auto blackAndWhite = [](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+                if (c != 0 && c != 0xFFFFFF)
+                    return false;
+            }
+        return true;
+    };
+    // A picture file that records no resolution is taken at 96 dots per inch.
+    QImage plain(96, 48, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    for (int x = 0; x < 48; ++x)
+        for (int y = 0; y < 48; ++y)
+            plain.setPixel(x, y, qRgb(0, 0, 0));
+    const QString noDpi = m_dir.filePath(QStringLiteral("nodpi.pcx"));
+    writeFile(noDpi, Pcx::Write1Bit(plain));
+
+    struct Row {
+        QString file;
+        bool stretch;
+        int rotation;
+        int w, h;
+    };
+    const Row rows[] = {
+        {m_wide, true, 0, 203, 102},     // the object's 1 x 0.5 inch box
+        {m_wide, false, 0, 81, 41},      // 0.4 x 0.2 inch at its own 100 dpi
+        {m_wide, false, 1, 41, 81},      // turned a quarter
+        {noDpi, false, 0, 203, 102},     // 1 x 0.5 inch at 96 dpi
+    };
+    for (const Row& r : rows) {
+        classAtom* a = Picture(1.0f, 1.0f, 1.0f, 0.5f, r.file);
+        Set(*a, "m_bPicStretch", r.stretch ? "True" : "False");
+        Set(*a, "m_nRotation", QString::number(r.rotation));
+        ASSERT_EQ(m_ltmgr.Load_leadWork_PicAtom(*a, 203), 0) << r.file.toStdString();
+        const QImage& got = m_ltmgr.leadWork().image;
+        EXPECT_EQ(got.width(), r.w) << r.file.toStdString() << " " << r.stretch << " " << r.rotation;
+        EXPECT_EQ(got.height(), r.h) << r.file.toStdString() << " " << r.stretch << " " << r.rotation;
+        EXPECT_TRUE(blackAndWhite(got));
+        m_doc.m_atoms.clear();
+    }
+
+    // A file sized to inches, turned, saved as PCX and read back.
+    ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_tall, 0, 2.0f, 1.0f, 203), 0);
+    EXPECT_EQ(m_ltmgr.leadWork().image.size(), QSize(406, 203));
+    EXPECT_EQ(m_ltmgr.RotateLeadWork(1), 0);
+    EXPECT_EQ(m_ltmgr.leadWork().image.size(), QSize(203, 406));
+    const QString pcx = m_dir.filePath(QStringLiteral("work.pcx"));
+    ASSERT_EQ(m_ltmgr.SavePCX_leadWork(pcx), 0);
+    Imaging::Picture back;
+    ASSERT_EQ(Imaging::Load(pcx, back), 0);
+    EXPECT_EQ(back.image.size(), QSize(203, 406));
+    EXPECT_EQ(back.bits, 1);
+    // Without a resolution the picture keeps its size and colours.
+    ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_tall, 0, 2.0f, 1.0f, -99), 0);
+    EXPECT_EQ(m_ltmgr.leadWork().image.size(), QSize(30, 60));
+    EXPECT_FALSE(blackAndWhite(m_ltmgr.leadWork().image));
+    // Halftoning a picture of its own.
+    QImage grey(20, 20, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    EXPECT_EQ(m_ltmgr.GrayizeMe(grey), 0);
+    EXPECT_TRUE(blackAndWhite(grey));
+    EXPECT_TRUE(m_ltmgr.leadWork().IsNull());
 }
