@@ -7,6 +7,7 @@
 #include "text/classPtResource.h"
 
 #include <atomic>
+#include <exception>
 
 classPrinterMDI::LayoutSource& printerLayoutSource()
 {
@@ -363,20 +364,43 @@ void classPrinterMDI::NLO_EquateMeTo(const classPrinterMDI& o)
 
 void classPrinterMDI::NLO_NewData()
 {
-    for (auto& d : m_slaves)
-        d->NLO_NewData();
+    // A driver that fails is reported; the next one still runs.
+    for (auto& d : m_slaves) {
+        try {
+            d->NLO_NewData();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classPrinterMDI::NLO_NewData()"), TraceErr::FromCurrentException());
+        }
+    }
 }
 
 void classPrinterMDI::NLO_OpenData(jet::Database& db)
 {
-    for (auto& d : m_slaves)
-        d->NLO_OpenData(db);
+    for (auto& d : m_slaves) {
+        try {
+            d->NLO_OpenData(db);
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classPrinterMDI::NLO_OpenData()"), TraceErr::FromCurrentException());
+        }
+    }
 }
 
 void classPrinterMDI::NLO_SaveData(jet::Database& db)
 {
-    for (auto& d : m_slaves)
-        d->NLO_SaveData(db);
+    // Every driver writes its table; the first failure then fails the save,
+    // so a label file is never written without one of them.
+    std::exception_ptr first;
+    for (auto& d : m_slaves) {
+        try {
+            d->NLO_SaveData(db);
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classPrinterMDI::NLO_SaveData()"), TraceErr::FromCurrentException());
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 bool classPrinterMDI::NLO_IsDirty() const

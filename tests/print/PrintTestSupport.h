@@ -6,6 +6,7 @@
 #include "model/AtomRow.h"
 #include "print/classPrinterMDI.h"
 #include "printers/IPrinterCatalogue.h"
+#include "platform/VbError.h"
 #include "printers/IThermalDriver.h"
 
 #include <QByteArray>
@@ -63,9 +64,14 @@ public:
     int16_t nOrientation() const override { return orientation; }
     QString GetSummary() const override { return QStringLiteral("DRIVER SUMMARY\r\n"); }
     bool IsDirty() const override { return dirty; }
-    void NLO_NewData() override { calls << "NewData"; dirty = false; }
-    void NLO_OpenData(jet::Database&) override { calls << "OpenData"; }
-    void NLO_SaveData(jet::Database&) override { calls << "SaveData"; }
+    void NLO_NewData() override { calls << "NewData"; failIfAsked(); dirty = false; }
+    void NLO_OpenData(jet::Database&) override { calls << "OpenData"; failIfAsked(); }
+    void NLO_SaveData(jet::Database&) override { calls << "SaveData"; failIfAsked(); }
+    void failIfAsked() const
+    {
+        if (failData)
+            throw VbError(3021, QStringLiteral("No current record."), QStringLiteral("FakeThermalDriver"));
+    }
     void NLO_EquateMeTo(const IThermalDriver& o) override
     {
         const auto& f = static_cast<const FakeThermalDriver&>(o);
@@ -83,6 +89,7 @@ public:
     int16_t startStatus = 0;
     int16_t newPageStatus = 0;
     int16_t endStatus = 0;
+    bool failData = false;   // the label-file steps raise
     bool customLanguage = true;
     int32_t resH = 203, resV = 203, maxCopies = 50;
     float pageW = 4.0f, pageH = 6.0f;

@@ -3,6 +3,9 @@
 // statuses of the driver's sheet ends reaching the print loop.
 #include "PrintTestSupport.h"
 
+#include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +90,30 @@ TEST_F(HandOff, AJobThatCannotStartReachesNoOtherStep)
     d->startStatus = 1;
     EXPECT_EQ(PrintSheets(3), 1);
     EXPECT_EQ(d->calls.join(",").toStdString(), QStringList({"StartDoc", "KillDoc", "PrintJob_End"}).join(",").toStdString());
+}
+
+TEST_F(HandOff, AFailingDriverIsReportedAndTheOthersStillRun)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    FakeThermalDriver* zpl = FakeDrivers::Of(p, 1);
+    FakeThermalDriver* krx = FakeDrivers::Of(p, 3);
+    zpl->failData = true;
+    for (FakeThermalDriver* f : {zpl, d, krx})
+        f->calls.clear();
+    p.NewData();
+    EXPECT_TRUE(d->calls.contains("NewData"));
+    EXPECT_TRUE(krx->calls.contains("NewData"));
+    ASSERT_FALSE(dialogs.Questions().isEmpty());
+    EXPECT_TRUE(dialogs.LastQuestion().text.contains("NLO_NewData()"));
+
+    // A label file is not written without one of the drivers' tables.
+    jet::Database db = jet::Database::OpenMemory();
+    for (FakeThermalDriver* f : {zpl, d, krx})
+        f->calls.clear();
+    EXPECT_THROW(p.SaveData(db, false), VbError);
+    EXPECT_TRUE(d->calls.contains("SaveData"));
+    EXPECT_TRUE(krx->calls.contains("SaveData"));
 }
 
 }
