@@ -44,6 +44,8 @@
 #include "text/classPtResource.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <cstdio>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -661,6 +663,24 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (auto* pboss = ProgramObjects::PBoss()) {
             ThermalPrinterWindows::Install(*pboss);
             w->SetMenuHandler(QStringLiteral("mnuNWPSetup"), [pboss] { pboss->SetupNWP(); });
+            // The documents open in windows: a printer they use is neither modified nor deleted.
+            classPBoss::SetOpenDocuments([w] {
+                QList<OpenDocPrinter> docs;
+                for (QMdiSubWindow* sub : w->MdiArea()->subWindowList()) {
+                    auto* c = qobject_cast<frmChild*>(sub);
+                    if (!c || c->IsClosed())
+                        continue;
+                    if (const classPrinterMDI* p = c->LocalObjects().g_Printer.get())
+                        docs << OpenDocPrinter{p->sPrinterName(), p->sPrinterLoc(), c->LabFN()};
+                }
+                return docs;
+            });
+            classPBoss::SetLabelIsOpen([w] {
+                for (QMdiSubWindow* sub : w->MdiArea()->subWindowList())
+                    if (auto* c = qobject_cast<frmChild*>(sub); c && !c->IsClosed())
+                        return true;
+                return false;
+            });
         }
     });
 
