@@ -2,6 +2,8 @@
 
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
+#include "platform/source/FileReaders.h"
+#include "platform/source/OdbcSource.h"
 #include "platform/source/SqliteSource.h"
 #include "platform/source/TextSource.h"
 
@@ -65,7 +67,26 @@ std::unique_ptr<source::Connection> Open(const Request& r)
         RequireFile(r.sName);
         if (IsSqliteFile(r.sName))
             return OpenSqlite(r.sName, r.sPassword);
-        NoReader(r.sName);
+        // Access through mdbtools: tables only; a database password cannot be checked.
+        source::CheckMdb(r.sName);
+        return source::SqliteConnection::OpenStaged(source::MdbReader(r.sName));
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 9:
+    case 15: return source::SqliteConnection::OpenStaged(source::DbfReader(Folder(r.sName)));
+    case 10:
+    case 11:
+    case 16: return source::SqliteConnection::OpenStaged(source::ParadoxReader(Folder(r.sName)));
+    case 4:
+    case 5:
+    case 6:
+    case 17:
+        RequireFile(r.sName);
+        source::CheckXls(r.sName);
+        return source::SqliteConnection::OpenStaged(source::XlsReader(r.sName));
+    case 13: return source::OdbcConnection::Open(r.sName, r.sPassword);
     case 12: {
         QList<source::TextTableSettings> settings;
         for (const TextTable& t : r.textTables)

@@ -121,6 +121,7 @@ public:
     // The command line's "-PW" password and whether the command line prints.
     static void SetCommandLinePassword(const QString& sPassword, bool bPrinting);
     QString LastError() const { return m_sLastError; }
+    int32_t LastErrorNumber() const { return m_nLastError; }
     // The open source (null while closed).
     source::Connection* Connection() const { return m_dbCurrent.get(); }
 
@@ -307,6 +308,7 @@ private:
     QString m_sFieldsWereLoadedFor;
     std::optional<QList<source::Column>> m_fldsCurrent;
     QString m_sLastError;
+    int32_t m_nLastError = 0;
     QString m_sLastDBName;
     QString m_sLastPassword;   // in memory only, for reopening the same source
     QString m_sLabFN;

@@ -176,6 +176,7 @@ bool classEDS::OpenDB(QString& sFile)
             if (e.Number() != jet::err::kNotValidPassword) {
                 classTrace::Current().SysError(QStringLiteral("classEDS::OpenDB()"), TraceErr::FromVbError(e));
                 m_sLastError = e.Description();
+                m_nLastError = e.Number();
                 m_dbCurrent.reset();
                 m_bIsDBOpen = false;
                 return false;
@@ -212,6 +213,7 @@ bool classEDS::OpenDB(QString& sFile)
     m_sLastDBName = sName;
     m_sLastPassword = password;
     m_sLastError.clear();
+    m_nLastError = 0;
     if (m_nDBType == kODBC)
         m_sDataSource = WithoutPassword(sName);
     return true;

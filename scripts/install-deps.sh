@@ -11,6 +11,10 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation
   # storage, printing, data sources
   libsqlite3-dev sqlite3 libcups2-dev cups cups-client cups-bsd unixodbc-dev odbcinst
+  # readers of the user's data sources (Access, dBASE, Paradox, Excel) and ODBC drivers
+  mdbtools mdbtools-dev libshp-dev shapelib pxlib-dev libfreexl-dev unixodbc libsqliteodbc odbc-postgresql
+  # the private PostgreSQL server of the tests (scripts/pgsql-test.sh) and the Excel fixture writer
+  postgresql postgresql-client python3-xlwt
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # barcode decoders and reference encoder used by tests

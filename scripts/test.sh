@@ -33,9 +33,18 @@ else
   echo "test.sh: no test display; window tests that need one are skipped" >&2
 fi
 
+# A private PostgreSQL server for the ODBC tests (stopped when this script ends).
+if started_pg=$(bash scripts/pgsql-test.sh start); then
+  pg_dir=${started_pg% *}
+  export VELTRANE_TEST_PGSQL=127.0.0.1:${started_pg#* }
+else
+  echo "test.sh: no test PostgreSQL server; the PostgreSQL tests are skipped" >&2
+fi
+
 cleanup() {
   [ -n "${cupsd_dir:-}" ] && bash "$root/scripts/cupsd-test.sh" stop "$cupsd_dir"
   [ -n "${xvfb_dir:-}" ] && bash "$root/scripts/xvfb-test.sh" stop "$xvfb_dir"
+  [ -n "${pg_dir:-}" ] && bash "$root/scripts/pgsql-test.sh" stop "$pg_dir"
   return 0
 }
 trap cleanup EXIT

@@ -1,0 +1,103 @@
+// Reading 100,000 records through the record-set layer of the data source:
+// from a delimited text file (read, staged and queried each time) and from
+// PostgreSQL through ODBC (when VELTRANE_TEST_PGSQL names a server, as
+// scripts/pgsql-test.sh starts one). Goal: under one second each.
+//
+//   bash scripts/pgsql-test.sh start            # prints DIR PORT
+//   VELTRANE_TEST_PGSQL=127.0.0.1:PORT build/bench/bench_eds_records
+#include "data/classEDS.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+void ReadAll(benchmark::State& state, classEDS& eds)
+{
+    for (auto _ : state) {
+        eds.CloseDB();
+        std::shared_ptr<source::Recordset> rs;
+        bool top10 = false;
+        if (!eds.Get_RS(rs, 0, top10, false, true) || rs->RecordCount() != kRows) {
+            state.SkipWithError("the records were not read");
+            return;
+        }
+        int64_t sum = 0;
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            sum += rs->Value(0).toLongLong();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void SelectAll(classEDS& eds, const QString& source, const QString& table)
+{
+    eds.AddATable(source, table, 0, QStringLiteral(","), true);
+    if (eds.DBTables.Count() == 1)
+        for (const clsField& f : eds.DBTables.At(0).Fields)
+            eds.AddASelectedField(table, f.FieldName);
+}
+
+void BM_TextFile(benchmark::State& state)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath("rows.csv"));
+        f.open(QIODevice::WriteOnly);
+        QByteArray text = "id,name,amount,when\n";
+        for (int i = 1; i <= kRows; ++i)
+            text += QByteArray::number(i) + ",Name " + QByteArray::number(i % 977) + "," + QByteArray::number(i * 0.25)
+                + ",2024-03-" + QByteArray::number(1 + i % 28).rightJustified(2, '0') + "\n";
+        f.write(text);
+    }
+    classEDS eds;
+    eds.Set_nDBType(12);
+    eds.sTextFileExtension = QStringLiteral("csv");
+    SelectAll(eds, dir.filePath("rows.csv"), QStringLiteral("rows#csv"));
+    ReadAll(state, eds);
+}
+BENCHMARK(BM_TextFile)->Unit(benchmark::kMillisecond);
+
+void BM_PostgreSQL(benchmark::State& state)
+{
+    const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
+    if (server.isEmpty()) {
+        state.SkipWithError("VELTRANE_TEST_PGSQL is not set");
+        return;
+    }
+    const QString host = server.section(QLatin1Char(':'), 0, 0), port = server.section(QLatin1Char(':'), 1);
+    QProcess::execute(QStringLiteral("psql"),
+                      {"-X", "-q", "-h", host, "-p", port, "-U", "postgres", "-d", "postgres", "-c",
+                       "DROP TABLE IF EXISTS bench_rows; CREATE TABLE bench_rows AS SELECT g AS id, 'Name ' || (g % 977) "
+                       "AS name, g * 0.25::float8 AS amount, date '2024-03-01' + (g % 28) AS \"when\" FROM "
+                       "generate_series(1, 100000) g;"});
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    classEDS eds;
+    eds.Set_nDBType(13);
+    SelectAll(eds,
+              QStringLiteral("ODBC;DRIVER=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so;SERVER=%1;PORT=%2;DATABASE=postgres;UID=postgres")
+                  .arg(host, port),
+              QStringLiteral("bench_rows"));
+    ReadAll(state, eds);
+}
+BENCHMARK(BM_PostgreSQL)->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// ODBC data sources through unixODBC, read-only. Statements written with
+// bracketed names run with the driver's own identifier quote; a password is
+// added to the connect text for the connection only.
+
+#include "platform/source/SourceDb.h"
+
+namespace source {
+
+class OdbcConnection : public Connection {
+public:
+    // Connects with the connect text (a leading "ODBC;" is dropped) and, when
+    // given, the password. 3031 when the server refuses the login, 3151 when
+    // the connection fails otherwise.
+    static std::unique_ptr<OdbcConnection> Open(const QString& connect, const QString& password = {});
+    ~OdbcConnection() override;
+
+    QStringList TableNames() override;
+    QStringList QueryNames() override;
+    QList<Column> Columns(const QString& table) override;
+    Recordset Query(const QString& sql, const QVariantList& params = {}) override;
+    QString QuoteName(const QString& name) const override;
+    bool IsReadOnly() const override { return true; }
+    QString DateLiteral(const QDate& d) const override;
+    QString EngineName() const override { return m_sDriver; }
+    // The completed connect text the driver returned, without its password.
+    QString ConnectText() const { return m_sConnect; }
+
+private:
+    OdbcConnection() = default;
+    QStringList tablesOfType(const QString& type);
+    struct Handles;
+    std::unique_ptr<Handles> m_h;
+    QString m_sQuote = QStringLiteral("\"");
+    QString m_sDriver;
+    QString m_sConnect;
+};
+
+// The DAO type number of an ODBC SQL type.
+int16_t TypeOfSqlType(int sqlType, int32_t size);
+
+}
