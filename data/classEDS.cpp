@@ -1,4 +1,5 @@
 #include "data/classEDS.h"
+#include "data/modQuickBooksUtils.h"
 
 #include "core/CoreRes.h"
 #include "core/ProgramObjects.h"
@@ -196,18 +197,10 @@ void classEDS::SetPrntCopiesZeroValueEnum(int32_t n)
 
 // --- source types ------------------------------------------------------------------
 
-QString classEDS::QBInterfaceFileName()
-{
-    const QString country = Settings::ReadValue(Settings::RegistryRoot::LocalMachine,
-                                                QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection"),
-                                                QStringLiteral("Country"))
-                                .value_or(QStringLiteral("US"))
-                                .toUpper();
-    return country == QLatin1String("CA") ? QStringLiteral("QuickBooksInterfaceFileCA.lat")
-                                          : QStringLiteral("QuickBooksInterfaceFile.lat");
-}
+// The cache's name and place are the QuickBooks link's: the data-folder copy the fetch fills.
+QString classEDS::QBInterfaceFileName() { return modQuickBooksUtils::QBInterfaceFileName().mid(1); }
 
-QString classEDS::QBInterfaceFilePath() { return QDir(Folders::ProgramFolder()).filePath(QBInterfaceFileName()); }
+QString classEDS::QBInterfaceFilePath() { return modQuickBooksUtils::QBInterfaceFilePath(); }
 
 QString classEDS::QBInterfaceFileRelativePath() { return QStringLiteral("./") + QBInterfaceFileName(); }
 

@@ -214,7 +214,7 @@ public:
     void SaveData(jet::Database& db);
     void CreateTbl_ALL(jet::Database& db);
     static bool IsThisDatasourceQB(const QString& sPath, bool bCheckLegacy);
-    // The QuickBooks cache: file name, full path in the program folder, stored form.
+    // The QuickBooks cache: file name, full path (the data folder's copy), stored form.
     static QString QBInterfaceFileName();
     static QString QBInterfaceFilePath();
     static QString QBInterfaceFileRelativePath();

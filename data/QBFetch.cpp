@@ -1,0 +1,110 @@
+#include "data/QBFetch.h"
+
+#include "core/AppInfo.h"
+#include "core/com_file.h"
+#include "data/classEDS.h"
+#include "data/classQBdata.h"
+#include "data/modQuickBooksUtils.h"
+#include "platform/DialogService.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+#include "text/classPtResource.h"
+
+#include <QSet>
+
+bool QBDataSourceOfEDS::IsTableSelected(const QString& strTableName) const { return m_eds.IsTableSelected(strTableName); }
+bool QBDataSourceOfEDS::bQBDataFetchCanceled() const { return m_eds.bQBDataFetchCanceled; }
+void QBDataSourceOfEDS::SetbQBDataFetchCanceled(bool b) { m_eds.bQBDataFetchCanceled = b; }
+bool QBDataSourceOfEDS::bEDSFullyRead() const { return m_eds.bEDSFullyRead; }
+void QBDataSourceOfEDS::SetbEDSFullyRead(bool b) { m_eds.bEDSFullyRead = b; }
+bool QBDataSourceOfEDS::bRefreshQBData() const { return m_eds.bRefreshQBData; }
+void QBDataSourceOfEDS::SetbRefreshQBData(bool b) { m_eds.bRefreshQBData = b; }
+
+namespace QBFetch {
+namespace {
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+QSet<QString>& fetched()
+{
+    static QSet<QString> s;
+    return s;
+}
+
+void warn(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle()); }
+
+// The cache tables that refreshing a data-source table means fetching; empty when none is known.
+QStringList targetsOf(const QString& table, const QString& cache)
+{
+    jet::Database db = jet::Database::Open(cache);
+    QStringList targets;
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT \"Table\" FROM \"&&&&_Association\" WHERE \"Object\" = ?"),
+                                         jet::RecordsetType::Snapshot, 0, {table});
+    for (; !rs.Eof(); rs.MoveNext())
+        targets << rs.Fields(0).Value().toString();
+    if (targets.isEmpty() && db.TableExists(table))
+        targets << table;
+    return targets;
+}
+}
+
+void ForgetFetchedTables() { fetched().clear(); }
+
+bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, bool& bMultiTable, bool& bTop10)
+{
+    if (!eds.fnbIsQuickBook() || intForceAFetch == 0)
+        return true;
+    if (intForceAFetch == 1 || intForceAFetch == 2)
+        ForgetFetchedTables();
+    const QString cache = modQuickBooksUtils::QBInterfaceFilePath();
+    if (!com_file::FileExists(cache)) {
+        warn(R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE"));
+        return false;
+    }
+    QStringList tables;
+    if (bMultiTable)
+        for (int i = 0; i < eds.DBTables.Count(); ++i)
+            tables << eds.DBTables.At(i).TableName;
+    else
+        tables << eds.Get_sRecordSource();
+    QBDataSourceOfEDS source(eds);
+    bool bFirst = true;
+    try {
+        for (const QString& table : tables) {
+            if (fetched().contains(table))
+                return true;
+            if (bFirst) {
+                modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
+                bFirst = false;
+            }
+            fetched().insert(table);
+            const QStringList targets = targetsOf(table, cache);
+            if (targets.isEmpty()) {
+                fetched().remove(table);
+                warn(R("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
+                     QStringLiteral("'\r\n\r\n") + R("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB"));
+                return false;
+            }
+            classQBdata qb(&source);
+            for (const QString& target : targets) {
+                qb.Refresh(target, bMultiTable, bTop10);
+                if (!qb.ErrorStatus())
+                    continue;
+                fetched().remove(table);
+                DialogService::Current().MsgBox(R("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") +
+                                                    qb.ErrorMsg() + QStringLiteral("\r\n\r\n") +
+                                                    R("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA"),
+                                                Vb::vbCritical,
+                                                AppInfo::ProgramTitle() + QStringLiteral(" - ") +
+                                                    R("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE"));
+                return false;
+            }
+        }
+    } catch (const VbError& e) {
+        for (const QString& table : tables)
+            fetched().remove(table);
+        warn(QString::number(e.Number()) + QStringLiteral(": ") + e.Description());
+        return false;
+    }
+    return true;
+}
+}
