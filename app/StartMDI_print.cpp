@@ -6,6 +6,8 @@
 #include "app/classBoss.h"
 #include "app/frmMain.h"
 #include "core/ProgramObjects.h"
+#include "data/QBFetch.h"
+#include "data/classEDS.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/PrintProgress.h"
@@ -161,6 +163,15 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
     if (!label || !bucket || CurrentDocument::ID() != id) {
         refuse(QStringLiteral("The label ") + sPath + QStringLiteral(" opened but is not the current document."));
         return 1;
+    }
+    // A QuickBooks source is fetched afresh first; a failed fetch prints nothing.
+    if (classEDS* eds = CurrentDocument::EDS(); eds && eds->fnbIsQuickBook()) {
+        bool bMultiTable = eds->DBTables.Count() > 1;
+        bool bTop10 = false;
+        if (!QBFetch::FetchDataToLocalCacheIfNecessary(*eds, 1, bMultiTable, bTop10)) {
+            boss->FileClose(nullptr);
+            return 1;
+        }
     }
     label->SetFilePrint_NumLabs(nLabels);
     label->SetFilePrint_LabMult(nCopies, 0);

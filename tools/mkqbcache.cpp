@@ -1,9 +1,12 @@
 // Writes the QuickBooks caches of the program folder at build time:
-//   mkqbcache <program folder>
+//   mkqbcache <program folder> [<demo label>]
 // QuickBooksInterfaceFile.lat (United States), QuickBooksInterfaceFileCA.lat
-// (Canada) and the picture of the QuickBooks prompt the reminder shows.
+// (Canada), the picture of the QuickBooks prompt the reminder shows and, when
+// named, the QuickBooks demo label.
 
+#include "data/QuickBooksDemoLabel.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFont>
@@ -69,6 +72,15 @@ int main(int argc, char** argv)
     if (!drawPrompt(folder.filePath(QStringLiteral("PtResource/img_QuickBooksShareWithVeltrane.jpg")))) {
         fprintf(stderr, "mkqbcache: cannot write the prompt picture\n");
         return 1;
+    }
+    if (argc > 2) {
+        ScriptedDialogService dialogs;   // nothing may wait on a question at build time
+        ScopedDialogService scoped(&dialogs);
+        const QString error = QuickBooksDemoLabel::Write(QString::fromLocal8Bit(argv[2]));
+        if (!error.isEmpty()) {
+            fprintf(stderr, "mkqbcache: %s: %s\n", argv[2], qPrintable(error));
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,0 +1,54 @@
+// Unattended printing of the QuickBooks demo label: its customers are fetched
+// first; a failed fetch prints nothing and ends with a non-zero status.
+
+#include "platform/jet/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
+
+int printDemo(const QTemporaryDir& dir, const QString& endpoint)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELTRANE_HOME", dir.filePath("home"));
+    env.insert("VELTRANE_QB_ENDPOINT", endpoint);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(program(), {dir.filePath("QuickBooksCustomers.lab"), "-P"});
+    if (!p.waitForFinished(120000))
+        p.kill();
+    return p.exitCode();
+}
+}
+
+TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("home");
+    ASSERT_TRUE(QFile::copy(VELTRANE_BINARY_DIR "/demo/QuickBooksCustomers.lab", dir.filePath("QuickBooksCustomers.lab")));
+
+    // Nothing listens: no PDF, a failing status.
+    EXPECT_NE(printDemo(dir, dir.filePath("nobody.sock")), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("QuickBooksCustomers.pdf")));
+
+    // The responder serves the customers: the data folder's cache holds them afterwards.
+    QProcess responder;
+    responder.start(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder",
+                    {"--listen", dir.filePath("qb.sock"), "--fixtures", VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml"});
+    ASSERT_TRUE(responder.waitForReadyRead(10000));
+    printDemo(dir, dir.filePath("qb.sock"));
+    responder.kill();
+    responder.waitForFinished(5000);
+    jet::Database db = jet::Database::Open(dir.filePath("home/QuickBooksInterfaceFile.lat"));
+    jet::Recordset rs = db.OpenRecordset("SELECT \"FullName\" FROM \"Customer\"");
+    QStringList names;
+    for (; !rs.Eof(); rs.MoveNext())
+        names << rs.Fields(0).Value().toString();
+    EXPECT_EQ(names, (QStringList{"Abercrombie, Kristy", "Babcock's Music Shop", "Cook, Brian"}));
+}
