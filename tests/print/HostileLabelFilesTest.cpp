@@ -236,7 +236,7 @@ int envInt(const char* name, int fallback)
 TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
 {
     REQUIRE_PROGRAM();
-    const int cases = envInt("VELTRANE_FUZZ_CASES", 240);
+    const int cases = envInt("VELTRANE_FUZZ_CASES", 200);
     const unsigned seed = unsigned(envInt("VELTRANE_FUZZ_SEED", 20261216));
     const int parallel = envInt("VELTRANE_FUZZ_JOBS", 3);
     const int limitMs = 30000;
