@@ -307,7 +307,7 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
     struct Row {
         const char* sql;
         int exitCode;
-        const char* says;   // in the standard error
+        const char* says;   // in the standard error or the trace
     } rows[] = {
         {"UPDATE PageLayout SET Across = 0", 1, "Across is 0"},
         {"UPDATE PageLayout SET Down = -3", 1, "Down is -3"},
@@ -319,6 +319,8 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE AtomBucket SET fTop = 32768", 1, "fTop"},
         {"UPDATE AtomBucket SET fHeight = -1e999", 1, "Numeric field overflow"},
         {"UPDATE AtomBucket SET fWidth = 1e30", 1, "fWidth"},
+        // UPC-A of a six-digit serial number: a drawing error, which fails an unattended job.
+        {"UPDATE AtomBucket SET nBcSym = 7 WHERE nType = 6", 1, "Draw error (unattended print, answered Abort)"},
         {"UPDATE PageLayout SET Across = 2", 0, ""},
     };
     QTemporaryDir work;
@@ -337,7 +339,8 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(r.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.says)) || run.log.contains(QLatin1String(r.says)))
+            << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(n))), r.exitCode == 0);
     }
 }
