@@ -2,6 +2,9 @@
 
 #include "platform/DeviceContextImpl.h"
 
+#include <QBitmap>
+#include <QGuiApplication>
+
 #include <cmath>
 
 using namespace DcRaster;
@@ -130,7 +133,77 @@ static bool blitRaster(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
     return true;
 }
 
-static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QRect srcBox, uint32_t rop)
+namespace {
+// The two colours of an image that holds at most two; false for more.
+bool twoColours(const QImage& image, QRgb& first, QRgb& second, bool& single)
+{
+    const QImage px = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32);
+    single = true;
+    first = second = 0;
+    bool any = false;
+    for (int y = 0; y < px.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+        for (int x = 0; x < px.width(); ++x) {
+            const QRgb c = line[x] | 0xFF000000u;
+            if (qAlpha(line[x]) != 255 && px.hasAlphaChannel())
+                return false;
+            if (!any) {
+                first = c;
+                any = true;
+            } else if (c != first) {
+                if (single) {
+                    second = c;
+                    single = false;
+                } else if (c != second) {
+                    return false;
+                }
+            }
+        }
+    }
+    return any;
+}
+
+// A drawing copied from a memory surface onto a PDF page or another
+// painter, lossless: one colour is a filled rectangle, two are a rectangle
+// and a one-bit mask painted in the second colour, more are a picture
+// compressed without loss.
+void drawDrawing(QPainter& painter, const QRect& target, const QImage& part)
+{
+    QRgb first = 0, second = 0;
+    bool single = true;
+    // A one-bit mask needs a pixmap, which needs the GUI application.
+    if (twoColours(part, first, second, single) && (single || qGuiApp)) {
+        painter.fillRect(target, QColor(first));
+        if (single)
+            return;
+        QImage mask(part.size(), QImage::Format_Mono);
+        mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        mask.fill(0);
+        const QImage px = part.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < px.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+            for (int x = 0; x < px.width(); ++x)
+                if ((line[x] | 0xFF000000u) == second)
+                    mask.setPixel(x, y, 1);
+        }
+        painter.save();
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setPen(QColor(second));
+        painter.drawPixmap(target, QBitmap::fromImage(mask));
+        painter.restore();
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.drawImage(target, part);
+    painter.restore();
+}
+}
+
+static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QRect srcBox, uint32_t rop,
+                       bool drawing = false)
 {
     if (!d.painter.isActive())
         return false;
@@ -162,7 +235,10 @@ static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
     if (rop == Gdi::NOTSRCCOPY || rop == Gdi::NOTSRCERASE)
         part.invertPixels();
     part = part.mirrored(dst.w < 0, dst.h < 0);
-    d.painter.drawImage(target, part);
+    if (drawing && (rop == Gdi::SRCCOPY || rop == Gdi::NOTSRCCOPY))
+        drawDrawing(d.painter, target, part);
+    else
+        d.painter.drawImage(target, part);
     return true;
 }
 
@@ -196,7 +272,7 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
                       QRect(mx ? srcImage.width() - srcBox.right() - 1 : srcBox.left(),
                             my ? srcImage.height() - srcBox.bottom() - 1 : srcBox.top(), srcBox.width(),
                             srcBox.height()),
-                      rop);
+                      rop, true);
 }
 
 bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext& src, int sx, int sy, uint32_t rop)
