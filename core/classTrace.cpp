@@ -147,6 +147,16 @@ void classTrace::SaveState() const
                           AreWeLogging() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
+void classTrace::HoldFlush() { ++m_nFlushCount; }
+
+void classTrace::ReleaseFlush()
+{
+    if (m_nFlushCount > 1)
+        --m_nFlushCount;
+    if (m_nFlushCount <= 1 && m_file)
+        m_file->flush();
+}
+
 void classTrace::updateFlag()
 {
     if (!m_bIsStandIn)
@@ -184,7 +194,12 @@ void classTrace::Log(const QString& sInMsg)
     }
 }
 
-void classTrace::TError(const QString& sMsg) { Log(QStringLiteral("<<ERROR>> ") + sMsg); }
+void classTrace::TError(const QString& sMsg)
+{
+    Log(QStringLiteral("<<ERROR>> ") + sMsg);
+    if (m_file)
+        m_file->flush();
+}
 
 QString classTrace::ErrorTitle() { return AppInfo::ProgramTitle() + QStringLiteral("- Error"); }
 
@@ -228,8 +243,11 @@ void classTrace::SysError(const QString& sMsg, const TraceErr& err, bool bShow, 
 void classTrace::LogicErr(const QString& sModule, const QString& sRoutine, const QString& sMsg, bool bShow)
 {
     const QString text = LogicErrText(sModule, sRoutine, sMsg);
-    if (g_bTraceOn || IsTraceWindowShown())
+    if (g_bTraceOn || IsTraceWindowShown()) {
         Log(text);
+        if (m_file)
+            m_file->flush();
+    }
     if (bShow && !m_bInReport) {
         m_bInReport = true;
         CoreMsgBox::Show(text, CoreMsgBox::vbCritical, LogicErrTitle());
