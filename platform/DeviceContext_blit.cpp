@@ -2,8 +2,7 @@
 
 #include "platform/DeviceContextImpl.h"
 
-#include <QBitmap>
-#include <QGuiApplication>
+#include <algorithm>
 
 #include <cmath>
 
@@ -166,33 +165,32 @@ bool twoColours(const QImage& image, QRgb& first, QRgb& second, bool& single)
 }
 
 // A drawing copied from a memory surface onto a PDF page or another
-// painter, lossless: one colour is a filled rectangle, two are a rectangle
-// and a one-bit mask painted in the second colour, more are a picture
-// compressed without loss.
+// painter, without loss: one colour is a filled rectangle, black and white a
+// one-bit picture, anything else a picture compressed without loss.
 void drawDrawing(QPainter& painter, const QRect& target, const QImage& part)
 {
     QRgb first = 0, second = 0;
     bool single = true;
-    // A one-bit mask needs a pixmap, which needs the GUI application.
-    if (twoColours(part, first, second, single) && (single || qGuiApp)) {
+    const bool few = twoColours(part, first, second, single);
+    if (few && single) {
         painter.fillRect(target, QColor(first));
-        if (single)
-            return;
-        QImage mask(part.size(), QImage::Format_Mono);
-        mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        mask.fill(0);
+        return;
+    }
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    if (few && ((first == black && second == white) || (first == white && second == black))) {
+        // Index 0 black, 1 white: the table the PDF writer keeps as one bit a pixel.
+        QImage bits(part.size(), QImage::Format_Mono);
+        bits.setColorTable({black, white});
         const QImage px = part.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < px.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+            uchar* out = bits.scanLine(y);
+            std::fill(out, out + bits.bytesPerLine(), uchar(0));
             for (int x = 0; x < px.width(); ++x)
-                if ((line[x] | 0xFF000000u) == second)
-                    mask.setPixel(x, y, 1);
+                if ((line[x] | 0xFF000000u) == white)
+                    out[x >> 3] |= uchar(0x80 >> (x & 7));
         }
-        painter.save();
-        painter.setBackgroundMode(Qt::TransparentMode);
-        painter.setPen(QColor(second));
-        painter.drawPixmap(target, QBitmap::fromImage(mask));
-        painter.restore();
+        painter.drawImage(target, bits);
         return;
     }
     painter.save();

@@ -6,6 +6,7 @@
 #include "AtomDrawFixture.h"
 
 #include <QPdfWriter>
+#include <cmath>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -93,7 +94,7 @@ TEST_F(AtomDrawTest, PrinterPdfPageMatchesTheImageTarget)
     EXPECT_TRUE(QString::fromUtf8(zx.readAllStandardOutput()).contains(QStringLiteral("\"PDF-128\"")));
 }
 
-QString Run(const QString& program, const QStringList& args)
+QString RunTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -162,7 +163,8 @@ TEST_F(AtomDrawTest, EverySymbologyOnAPdfPageIsLosslessMatchesTheImageTargetAndR
     Set(*micro, "m_fBcBarWidth", QStringLiteral("0.01"));
     Set(*micro, "m_fBcBarHeight", QStringLiteral("0.03"));
     placed.push_back({micro, 19, QString()});
-    const double pageW = 8.0, pageH = y2 + 1.75;
+    // Whole inches: a whole number of points, so the page renders to the image's size.
+    const double pageW = 8.0, pageH = std::ceil(y2 + 1.75);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("symbols.pdf"));
@@ -185,7 +187,7 @@ TEST_F(AtomDrawTest, EverySymbologyOnAPdfPageIsLosslessMatchesTheImageTargetAndR
         ADD_FAILURE() << r.sMsg.toStdString();
 
     // No picture but one-bit ones (MaxiCode's hexagons are copied from a bitmap), none lossy.
-    const QStringList images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    const QStringList images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
     ASSERT_GE(images.size(), 2) << images.join(u'\n').toStdString();
     for (const QString& line : images.mid(2)) {
         const QStringList f = line.simplified().split(u' ');
@@ -197,7 +199,7 @@ TEST_F(AtomDrawTest, EverySymbologyOnAPdfPageIsLosslessMatchesTheImageTargetAndR
         EXPECT_NE(f[8], QStringLiteral("jpx")) << line.toStdString();
     }
 
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-aa"), QStringLiteral("no"),
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-aa"), QStringLiteral("no"),
                                      QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
                                      QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     const QImage page(dir.filePath(QStringLiteral("page.png")));
@@ -212,17 +214,26 @@ TEST_F(AtomDrawTest, EverySymbologyOnAPdfPageIsLosslessMatchesTheImageTargetAndR
         const QRect box = QRect(QPoint(Px(a->MyWest(), kDpi), Px(a->MyNorth(), kDpi)),
                                 QPoint(Px(a->MyEast(), kDpi), Px(a->MySouth(), kDpi)))
                               .adjusted(-20, -20, 20, 20);
-        // The page's ink is the image target's: bars to the pixel, caption
-        // glyphs as two rasterisers draw them.
+        // The page's ink is the image target's, outlines aside: a pixel differs
+        // when the other drawing has no pixel of its kind within one pixel
+        // (two rasterisers place glyph and picture edges a pixel apart).
+        auto near = [&](const QImage& im, int x, int y, bool want) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dark(im.pixel(x + dx, y + dy)) == want)
+                        return true;
+            return false;
+        };
         int ink = 0, differ = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
                 const bool onImage = dark(img.image.pixel(x, y)), onPage = dark(page.pixel(x, y));
                 ink += onImage ? 1 : 0;
-                differ += onImage != onPage ? 1 : 0;
+                if (onImage != onPage && (!near(page, x, y, onImage) || !near(img.image, x, y, onPage)))
+                    ++differ;
             }
         ASSERT_GT(ink, 0) << pl.sym;
-        EXPECT_LE(differ, ink / 50) << "symbology " << pl.sym << ": " << differ << " of " << ink << " ink pixels differ";
+        EXPECT_LE(differ, ink / 200) << "symbology " << pl.sym << ": " << differ << " of " << ink << " ink pixels differ";
         if (pl.read.isEmpty())
             continue;
         const QString file = dir.filePath(QStringLiteral("sym%1.png").arg(pl.sym));
@@ -236,13 +247,13 @@ TEST_F(AtomDrawTest, EverySymbologyOnAPdfPageIsLosslessMatchesTheImageTargetAndR
 
     std::map<QString, QStringList> read;
     static const QRegularExpression line(QStringLiteral("^(\\S+) (\\S+) \"(.*)\"$"));
-    for (const QString& l : Run(QStringLiteral("ZXingReader"), QStringList{QStringLiteral("-1")} + files)
+    for (const QString& l : RunTool(QStringLiteral("ZXingReader"), QStringList{QStringLiteral("-1")} + files)
                                 .split(u'\n', Qt::SkipEmptyParts)) {
         const auto m = line.match(l);
         if (m.hasMatch())
             read[m.captured(1)] << m.captured(3);
     }
-    read[dmFile] << Run(QStringLiteral("dmtxread"), {dmFile}).trimmed();
+    read[dmFile] << RunTool(QStringLiteral("dmtxread"), {dmFile}).trimmed();
     for (const auto& [file, pl] : byFile)
         EXPECT_TRUE(read[file].contains(pl->read))
             << "symbology " << pl->sym << ": read " << read[file].join(QLatin1String(" | ")).toStdString()
