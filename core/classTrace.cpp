@@ -147,6 +147,24 @@ void classTrace::SaveState() const
                           AreWeLogging() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
+namespace {
+// "m/d h:mm:ss - " of the program's clock. The running clock's local time
+// costs a time-zone look-up: its stamp is made once a second.
+QString clockStamp()
+{
+    if (Clock::IsFixed())
+        return classTrace::LineText(Clock::Now(), QString());
+    static qint64 second = -1;
+    static QString stamp;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        stamp = classTrace::LineText(Clock::Now(), QString());
+        second = now;
+    }
+    return stamp;
+}
+}
+
 void classTrace::HoldFlush() { ++m_nFlushCount; }
 
 void classTrace::ReleaseFlush()
@@ -181,7 +199,7 @@ void classTrace::Log(const QString& sInMsg)
     const bool window = IsTraceWindowShown();
     if (!m_file && !window)
         return;
-    const QString line = LineText(now(), sInMsg);
+    const QString line = (m_now ? LineText(m_now(), QString()) : clockStamp()) + sInMsg;
     if (m_file) {
         m_file->write(line.toUtf8());
         m_file->write("\n");
