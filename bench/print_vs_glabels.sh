@@ -7,10 +7,13 @@
 # is missing):
 #   bash bench/print_vs_glabels.sh [build-dir]          # 1,000 10,000 100,000
 #   COUNTS="1000 10000" bash bench/print_vs_glabels.sh
+# glabels-3-batch keeps its whole job in memory (about 70 MB a thousand
+# labels): counts above GLABELS_MAX (default 10000) run ours alone.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD_DIR=$(realpath "${1:-build}")
 COUNTS=${COUNTS:-"1000 10000 100000"}
+GLABELS_MAX=${GLABELS_MAX:-10000}
 VTRN=$BUILD_DIR/app/vtrn32
 DEMO=$BUILD_DIR/demo/Demo.lab
 [ -x "$VTRN" ] && [ -f "$DEMO" ] || { echo "build first: bash scripts/build.sh" >&2; exit 1; }
@@ -69,6 +72,10 @@ printf '%8s | %9s %8s %9s | %9s %8s %9s | %s\n' labels "vtrn32 s" "peak MB" "B/l
 for n in $COUNTS; do
   { echo serial; seq -f "%08g" 1 "$n"; } > "$work/data.csv"
   read -r vs vm vb < <(measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1)
+  if [ "$n" -gt "$GLABELS_MAX" ]; then
+    printf '%8d | %9.2f %8d %9d | %9s %8s %9s | %s\n' "$n" "$vs" "$vm" "$vb" - - - -
+    continue
+  fi
   read -r gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels")
   printf '%8d | %9.2f %8d %9d | %9.2f %8d %9d | %.3f\n' "$n" "$vs" "$vm" "$vb" "$gs" "$gm" "$gb" \
     "$(echo "$vs / $gs" | bc -l)"
