@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/DeviceContext.h"
+#include "platform/Folders.h"
 #include "platform/VbError.h"
 
 #include <QFile>
@@ -143,7 +144,9 @@ private:
 };
 
 struct PrinterDevice::Doc {
-    // Queue "PDF": the output file's temporary sibling, renamed at the end.
+    ~Doc() { Folders::RemoveFileOnSignals({}); }
+    // Queue "PDF": the output file's temporary sibling, renamed at the end
+    // (and removed when a signal ends the program meanwhile).
     AtomicFile::Pending output;
     // A CUPS queue: the job the document streams into.
     std::unique_ptr<CupsJob> job;
@@ -331,6 +334,7 @@ void PrinterDevice::beginDoc()
         if (!doc->output.Begin(m_pdfOutput, &error, AtomicFile::Links::Replace))
             throw VbError(kPrinterError, QStringLiteral("The PDF file %1 could not be written: %2").arg(m_pdfOutput, error),
                           src());
+        Folders::RemoveFileOnSignals(doc->output.TempPath());
         doc->writer = std::make_unique<QPdfWriter>(doc->output.TempPath());
     } else {
         doc->job = std::make_unique<CupsJob>(m_queue.name, m_lastJobOptions, m_jobTitle);

@@ -395,7 +395,8 @@ TEST(HostileLabelFiles, PrintingNeverChangesTheLabelFilesMode)
     }
 }
 
-// A print ended by SIGTERM or SIGINT removes its private temporary folder.
+// A print ended by SIGTERM or SIGINT removes its private temporary folder and
+// its unfinished output, and leaves the output file as it was.
 TEST(HostileLabelFiles, AnEndedPrintRemovesItsTemporaryFolder)
 {
     REQUIRE_PROGRAM();
@@ -407,19 +408,21 @@ TEST(HostileLabelFiles, AnEndedPrintRemovesItsTemporaryFolder)
         ASSERT_TRUE(QFile::copy(seedLabel(), lab));
         auto p = startPrint(lab, home, QStringLiteral("1000000"));
         const QDir tmp(home);
-        auto privateFolders = [&] {
-            return tmp.entryList({QStringLiteral("veltrane-??????")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        auto temporaries = [&] {
+            return tmp.entryList({QStringLiteral("veltrane-??????")}, QDir::Dirs | QDir::NoDotAndDotDot)
+                   + QDir(work.path()).entryList({QStringLiteral(".Demo.pdf.*")}, QDir::Files | QDir::Hidden);
         };
         QElapsedTimer t;
         t.start();
-        while (privateFolders().isEmpty() && t.elapsed() < 60000 && p->state() != QProcess::NotRunning)
+        while (temporaries().isEmpty() && t.elapsed() < 60000 && p->state() != QProcess::NotRunning)
             QThread::msleep(20);
-        ASSERT_FALSE(privateFolders().isEmpty()) << "the print made no temporary folder";
+        ASSERT_FALSE(temporaries().isEmpty()) << "the print wrote nothing yet";
         QThread::msleep(300);
         ::kill(pid_t(p->processId()), sig);
         ASSERT_TRUE(p->waitForFinished(30000));
         EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);   // ended by the signal
-        EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(u' ').toStdString();
+        EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("Demo.pdf"))));
     }
 }
 }
