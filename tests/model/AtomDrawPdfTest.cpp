@@ -114,7 +114,7 @@ bool HaveTools(std::initializer_list<const char*> names)
 TEST_F(AtomDrawTest, EverySymbologyOnAPdfPageIsLosslessMatchesTheImageTargetAndReads)
 {
     if (!HaveTools({"pdftoppm", "pdfimages", "ZXingReader", "dmtxread"}))
-        GTEST_SKIP() << "poppler-utils, zxing-cpp-tools or dmtx-utils are not installed";
+        SKIP_OR_FAIL_IN_CI("poppler-utils, zxing-cpp-tools or dmtx-utils are not installed");
     constexpr int kDpi = 300;
     AtomDrawContext::Providers p;
     p.printerResH = [] { return kDpi; };
