@@ -3,10 +3,13 @@
 #include "barpaint/BarLengths.h"
 #include "barpaint/DrawSettings.h"
 #include "barpaint/MaxiCodeFamily.h"
+#include "barpaint/RssFamily.h"
 #include "barpaint/SymbolContext.h"
 #include "barpaint/UpcEanFamily.h"
 
 #include "platform/DeviceContext.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +34,56 @@ bool IsTwoD(int32_t sym)
 
 bool IsRss(int32_t sym) { return RssVariant(sym) >= 0; }
 
-// A raster target in MM_TEXT without origins, and a symbology whose drawing
-// cannot fail once it has begun.
-bool DirectIsEquivalent(const DeviceContext* dc, int32_t sym)
+// A target in MM_TEXT without origins (an image, a PDF page or another
+// painter), and a symbology whose drawing cannot fail once it has begun: the
+// symbol is drawn straight in, bars as filled rectangles and the caption as
+// text. MaxiCode stays off-screen: a one-pixel module outside the target's
+// area fails the draw part-way.
+bool DrawsStraightIn(const DeviceContext* dc, int32_t sym)
 {
-    if (!dc || !dc->IsRaster() || sym == BARSYM_MAXICODE || IsRss(sym) || sym < 0 || sym > 29)
+    if (!dc || sym == BARSYM_MAXICODE || sym < 0 || sym > 29)
+        return false;
+    if (!dc->IsRaster() && !dc->Painter())
         return false;
     return dc->GetMapMode() == Gdi::MM_TEXT && dc->GetWindowOrg() == QPoint(0, 0)
            && dc->GetViewportOrg() == QPoint(0, 0);
+}
+
+// The off-screen bitmap, kept from one symbol to the next (a print job draws
+// thousands): grown when a symbol needs more, replaced when it is far larger
+// than the symbol at hand; the area a symbol uses is white when it begins.
+QImage* OffscreenSurface(int width, int height, int dpiX, int dpiY)
+{
+    static QImage surface;
+    constexpr qint64 kKeptBytes = 16 * 1024 * 1024;
+    const qint64 needed = qint64(width) * height * 4;
+    const bool tooSmall = surface.width() < width || surface.height() < height;
+    const bool tooLarge = surface.sizeInBytes() > kKeptBytes && surface.sizeInBytes() > 4 * needed;
+    if (surface.isNull() || tooSmall || tooLarge) {
+        const int w = tooLarge ? width : std::max(width, surface.width());
+        const int h = tooLarge ? height : std::max(height, surface.height());
+        surface = QImage();
+        try {
+            surface = QImage(w, h, QImage::Format_RGB32);
+        } catch (const std::bad_alloc&) {
+            surface = QImage();
+        }
+        if (surface.isNull())
+            return nullptr;
+    }
+    surface.setDotsPerMeterX(qRound(dpiX / 0.0254));
+    surface.setDotsPerMeterY(qRound(dpiY / 0.0254));
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        std::fill(line, line + width, 0xFFFFFFFFu);
+    }
+    return &surface;
+}
+
+bool IsStackedRss(int32_t sym)
+{
+    const int32_t v = RssVariant(sym);
+    return v == RSS_STACKED || v == RSS_STACKED_OMNI;
 }
 
 // The caller's temporary fields, put back on every exit.
@@ -158,11 +203,13 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     RecordGuard guard(rec);
     int32_t writeToDC = 0, maxWidthInches = 5;
     ReadDrawSettings(writeToDC, maxWidthInches);
-    // On an image in device pixels a one-dimensional symbol drawn straight
-    // in is pixel for pixel what the off-screen bitmap would copy there, and
-    // nothing after its first pixel can fail: skip the bitmap and the copy.
+    // The off-screen bitmap keeps a failing symbol off the target. Where the
+    // size and every error are known before the first bar, drawing straight
+    // in gives the same ink without the bitmap and its copy (on an image,
+    // pixel for pixel; on a PDF page, rectangles and text in place of a
+    // picture).
     const bool limited = writeToDC == 0;
-    const bool offscreen = limited && !DirectIsEquivalent(target.Dc(), rec->nSymbology);
+    const bool offscreen = limited && !DrawsStraightIn(target.Dc(), rec->nSymbology);
 
     BarResolution localRes{0, 0};
     if (!res)
@@ -405,6 +452,9 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         W = ctx.GetFullWidth(nullptr, 0);
     } else if (IsRss(sym)) {
         patternLength = std::min<int32_t>(length, kPatternSize - 1);
+        // A stacked symbol needs both rows: refused before anything is drawn.
+        if (IsStackedRss(sym) && patternLength < 42)
+            return BARSTS_TRANSLATION;
         std::memcpy(pattern, codes, size_t(patternLength));
         T = ctx.GetFullHeight();
         W = ctx.GetFullWidth(pattern, patternLength);
@@ -430,13 +480,12 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     }
     if (offscreen) {
         const int32_t iw = std::max(1, Trunc(X + boxW) + 1), ih = std::max(1, Trunc(Y + boxH) + 1);
-        try {
-            memoryDc = targetDc ? DeviceContext::CreateCompatible(*targetDc, iw, ih) : nullptr;
-        } catch (const std::bad_alloc&) {
-            memoryDc.reset();
+        if (targetDc) {
+            QImage* surface = OffscreenSurface(iw, ih, targetDc->DpiX(), targetDc->DpiY());
+            if (!surface)
+                return BARSTS_OUT_OF_MEMORY;
+            memoryDc = std::make_unique<DeviceContext>(surface, targetDc->DpiX(), targetDc->DpiY());
         }
-        if (targetDc && !memoryDc)
-            return BARSTS_OUT_OF_MEMORY;
         offCanvas = BarCanvas(memoryDc.get());
         if (memoryDc)
             memoryDc->SetBkColor(targetDc->GetBkColor());

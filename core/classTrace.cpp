@@ -147,6 +147,34 @@ void classTrace::SaveState() const
                           AreWeLogging() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
+namespace {
+// "m/d h:mm:ss - " of the program's clock. The running clock's local time
+// costs a time-zone look-up: its stamp is made once a second.
+QString clockStamp()
+{
+    if (Clock::IsFixed())
+        return classTrace::LineText(Clock::Now(), QString());
+    static qint64 second = -1;
+    static QString stamp;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        stamp = classTrace::LineText(Clock::Now(), QString());
+        second = now;
+    }
+    return stamp;
+}
+}
+
+void classTrace::HoldFlush() { ++m_nFlushCount; }
+
+void classTrace::ReleaseFlush()
+{
+    if (m_nFlushCount > 1)
+        --m_nFlushCount;
+    if (m_nFlushCount <= 1 && m_file)
+        m_file->flush();
+}
+
 void classTrace::updateFlag()
 {
     if (!m_bIsStandIn)
@@ -171,7 +199,7 @@ void classTrace::Log(const QString& sInMsg)
     const bool window = IsTraceWindowShown();
     if (!m_file && !window)
         return;
-    const QString line = LineText(now(), sInMsg);
+    const QString line = (m_now ? LineText(m_now(), QString()) : clockStamp()) + sInMsg;
     if (m_file) {
         m_file->write(line.toUtf8());
         m_file->write("\n");
@@ -184,7 +212,12 @@ void classTrace::Log(const QString& sInMsg)
     }
 }
 
-void classTrace::TError(const QString& sMsg) { Log(QStringLiteral("<<ERROR>> ") + sMsg); }
+void classTrace::TError(const QString& sMsg)
+{
+    Log(QStringLiteral("<<ERROR>> ") + sMsg);
+    if (m_file)
+        m_file->flush();
+}
 
 QString classTrace::ErrorTitle() { return AppInfo::ProgramTitle() + QStringLiteral("- Error"); }
 
@@ -228,8 +261,11 @@ void classTrace::SysError(const QString& sMsg, const TraceErr& err, bool bShow, 
 void classTrace::LogicErr(const QString& sModule, const QString& sRoutine, const QString& sMsg, bool bShow)
 {
     const QString text = LogicErrText(sModule, sRoutine, sMsg);
-    if (g_bTraceOn || IsTraceWindowShown())
+    if (g_bTraceOn || IsTraceWindowShown()) {
         Log(text);
+        if (m_file)
+            m_file->flush();
+    }
     if (bShow && !m_bInReport) {
         m_bInReport = true;
         CoreMsgBox::Show(text, CoreMsgBox::vbCritical, LogicErrTitle());

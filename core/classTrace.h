@@ -68,6 +68,22 @@ public:
     // Saves the on/off state to the settings store.
     void SaveState() const;
 
+    // While a hold is on (a print job), lines are written without a flush
+    // each; an error line still flushes at once, and the last release
+    // flushes what was written.
+    void HoldFlush();
+    void ReleaseFlush();
+    class FlushHold {
+    public:
+        explicit FlushHold(classTrace& trace) : m_trace(trace) { m_trace.HoldFlush(); }
+        ~FlushHold() { m_trace.ReleaseFlush(); }
+        FlushHold(const FlushHold&) = delete;
+        FlushHold& operator=(const FlushHold&) = delete;
+
+    private:
+        classTrace& m_trace;
+    };
+
     // Writes "m/d h:mm:ss - text" to the log and, in pieces of 78 characters, to the trace window.
     void Log(const QString& sInMsg);
     // Log with "<<ERROR>> " in front.

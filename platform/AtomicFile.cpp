@@ -231,6 +231,23 @@ bool Write(const QString& path, const QByteArray& data, QString* error, Links li
 
 bool Replace(const QString& path, const Writer& writer, QString* error, Links links)
 {
+    Pending pending;
+    if (!pending.Begin(path, error, links))
+        return false;
+    QString writerError;
+    // An exception from the writer leaves through the pending file's clean-up.
+    if (!writer(pending.TempPath(), &writerError)) {
+        setError(error, writerError.isEmpty()
+                            ? QStringLiteral("Writing \"%1\" failed.").arg(QDir::toNativeSeparators(pending.TargetPath()))
+                            : writerError);
+        return false;
+    }
+    return pending.Commit(error);
+}
+
+bool Pending::Begin(const QString& path, QString* error, Links links)
+{
+    Abandon();
     if (path.isEmpty()) {
         setError(error, QStringLiteral("No file name given."));
         return false;
@@ -249,28 +266,45 @@ bool Replace(const QString& path, const Writer& writer, QString* error, Links li
     const QString temp = createTemp(target, final, error);
     if (temp.isEmpty())
         return false;
-    bool written = false;
-    try {
-        QString writerError;
-        written = writer(temp, &writerError);
-        if (!written)
-            setError(error, writerError.isEmpty()
-                                ? QStringLiteral("Writing \"%1\" failed.").arg(QDir::toNativeSeparators(target))
-                                : writerError);
-    } catch (...) {
-        removeTemp(temp);
-        throw;
+    m_temp = temp;
+    m_target = target;
+    m_mode = final.mode;
+    m_chown = final.chown;
+    m_uid = final.uid;
+    m_gid = final.gid;
+    return true;
+}
+
+bool Pending::Commit(QString* error)
+{
+    if (m_temp.isEmpty()) {
+        setError(error, QStringLiteral("No file is being written."));
+        return false;
     }
-    if (!written || !commit(temp, target, final, error)) {
-        removeTemp(temp);
+    FinalMode final;
+    final.mode = mode_t(m_mode);
+    final.chown = m_chown;
+    final.uid = uid_t(m_uid);
+    final.gid = gid_t(m_gid);
+    if (!commit(m_temp, m_target, final, error)) {
+        Abandon();
         return false;
     }
     // A writer may leave empty SQLite companions of the temporary name.
     for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        const QByteArray bytes = QFile::encodeName(temp + QLatin1String(companion));
+        const QByteArray bytes = QFile::encodeName(m_temp + QLatin1String(companion));
         ::unlink(bytes.constData());
     }
+    m_temp.clear();
     return true;
+}
+
+void Pending::Abandon()
+{
+    if (m_temp.isEmpty())
+        return;
+    removeTemp(m_temp);
+    m_temp.clear();
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace AtomicFile {
@@ -41,5 +42,32 @@ QString TempName(const QString& target, qint64 pid, quint32 unique);
 // companions). Replace calls it first; opening a file may call it too.
 // Returns how many it removed.
 int RemoveStaleTemps(const QString& path);
+
+// A replacement written over time (a print job): Begin() creates the empty
+// temporary file beside the target, the caller writes it through TempPath(),
+// Commit() puts it in place as Replace does. Abandon(), or destruction
+// without a commit, removes the temporary file and leaves the old one.
+class Pending {
+public:
+    Pending() = default;
+    ~Pending() { Abandon(); }
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
+    bool Begin(const QString& path, QString* error = nullptr, Links links = Links::Follow);
+    bool IsOpen() const { return !m_temp.isEmpty(); }
+    QString TempPath() const { return m_temp; }
+    QString TargetPath() const { return m_target; }
+    bool Commit(QString* error = nullptr);
+    void Abandon();
+
+private:
+    QString m_temp;
+    QString m_target;
+    uint32_t m_mode = 0;
+    bool m_chown = false;
+    uint32_t m_uid = 0;
+    uint32_t m_gid = 0;
+};
 
 }

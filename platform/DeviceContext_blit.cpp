@@ -2,6 +2,8 @@
 
 #include "platform/DeviceContextImpl.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 using namespace DcRaster;
@@ -130,7 +132,76 @@ static bool blitRaster(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
     return true;
 }
 
-static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QRect srcBox, uint32_t rop)
+namespace {
+// The two colours of an image that holds at most two; false for more.
+bool twoColours(const QImage& image, QRgb& first, QRgb& second, bool& single)
+{
+    const QImage px = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32);
+    single = true;
+    first = second = 0;
+    bool any = false;
+    for (int y = 0; y < px.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+        for (int x = 0; x < px.width(); ++x) {
+            const QRgb c = line[x] | 0xFF000000u;
+            if (qAlpha(line[x]) != 255 && px.hasAlphaChannel())
+                return false;
+            if (!any) {
+                first = c;
+                any = true;
+            } else if (c != first) {
+                if (single) {
+                    second = c;
+                    single = false;
+                } else if (c != second) {
+                    return false;
+                }
+            }
+        }
+    }
+    return any;
+}
+
+// A drawing copied from a memory surface onto a PDF page or another
+// painter, without loss: one colour is a filled rectangle, black and white a
+// one-bit picture, anything else a picture compressed without loss.
+void drawDrawing(QPainter& painter, const QRect& target, const QImage& part)
+{
+    QRgb first = 0, second = 0;
+    bool single = true;
+    const bool few = twoColours(part, first, second, single);
+    if (few && single) {
+        painter.fillRect(target, QColor(first));
+        return;
+    }
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    if (few && ((first == black && second == white) || (first == white && second == black))) {
+        // Index 0 black, 1 white: the table the PDF writer keeps as one bit a pixel.
+        QImage bits(part.size(), QImage::Format_Mono);
+        bits.setColorTable({black, white});
+        const QImage px = part.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < px.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+            uchar* out = bits.scanLine(y);
+            std::fill(out, out + bits.bytesPerLine(), uchar(0));
+            for (int x = 0; x < px.width(); ++x)
+                if ((line[x] | 0xFF000000u) == white)
+                    out[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+        painter.drawImage(target, bits);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.drawImage(target, part);
+    painter.restore();
+}
+}
+
+static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QRect srcBox, uint32_t rop,
+                       bool drawing = false)
 {
     if (!d.painter.isActive())
         return false;
@@ -162,7 +233,10 @@ static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
     if (rop == Gdi::NOTSRCCOPY || rop == Gdi::NOTSRCERASE)
         part.invertPixels();
     part = part.mirrored(dst.w < 0, dst.h < 0);
-    d.painter.drawImage(target, part);
+    if (drawing && (rop == Gdi::SRCCOPY || rop == Gdi::NOTSRCCOPY))
+        drawDrawing(d.painter, target, part);
+    else
+        d.painter.drawImage(target, part);
     return true;
 }
 
@@ -196,7 +270,7 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
                       QRect(mx ? srcImage.width() - srcBox.right() - 1 : srcBox.left(),
                             my ? srcImage.height() - srcBox.bottom() - 1 : srcBox.top(), srcBox.width(),
                             srcBox.height()),
-                      rop);
+                      rop, true);
 }
 
 bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext& src, int sx, int sy, uint32_t rop)

@@ -62,6 +62,8 @@ TempState& tempState()
 
 // The private temporary folder's path for the signal handler (no allocation there).
 char g_tempPath[4096];
+// A file being written outside it (a print job's output beside its final name).
+char g_pendingFile[4096];
 
 struct Dirent64 {
     ino64_t d_ino;
@@ -107,6 +109,8 @@ void removeContents(int fd, int depth)
 
 void onEndingSignal(int sig)
 {
+    if (g_pendingFile[0] == '/')
+        ::unlink(g_pendingFile);
     if (g_tempPath[0] == '/') {
         const int fd = ::open(g_tempPath, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0) {
@@ -119,6 +123,16 @@ void onEndingSignal(int sig)
     ::raise(sig);
 }
 
+}
+
+void RemoveFileOnSignals(const QString& path)
+{
+    g_pendingFile[0] = 0;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.isEmpty() || bytes[0] != '/' || bytes.size() >= qsizetype(sizeof g_pendingFile))
+        return;
+    std::memcpy(g_pendingFile + 1, bytes.constData() + 1, size_t(bytes.size()));   // with its 0
+    g_pendingFile[0] = '/';   // set last: the handler only uses a complete path
 }
 
 void RemoveTempFolderOnSignals()

@@ -52,6 +52,9 @@ QString TempFolder();
 // Makes SIGTERM, SIGINT and SIGHUP remove the private temporary folder before they end the
 // process as they would have.
 void RemoveTempFolderOnSignals();
+// The one file outside it that those signals remove too (a print job's
+// unfinished output); an empty path forgets it.
+void RemoveFileOnSignals(const QString& path);
 
 // Creates an empty, uniquely named file in the private temporary folder and
 // returns its path: <prefix><unique><suffix>, for example vtb3F2A.tmp.

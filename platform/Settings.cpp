@@ -4,9 +4,13 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 
+#include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace Settings {
 namespace {
@@ -54,13 +58,42 @@ Held& held()
 
 bool isHeld(const QString& file) { return held().depth > 0 && held().file == file; }
 
+// Files read before, kept while the file on disk stays the same (its
+// device, inode, size and modification time): a print job asks for options
+// once a sheet.
+struct Parsed {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    IniFile ini;
+};
+
 IniFile load(const QString& file)
 {
     if (isHeld(file))
         return held().doc;
-    IniFile ini;
-    ini.Load(file);
-    return ini;
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
+        IniFile ini;
+        ini.Load(file);
+        return ini;
+    }
+    static QMutex mutex;
+    static QHash<QString, Parsed> parsed;
+    QMutexLocker lock(&mutex);
+    const auto it = parsed.constFind(file);
+    if (it != parsed.constEnd() && it->device == st.st_dev && it->inode == st.st_ino && it->size == st.st_size
+        && it->modified.tv_sec == st.st_mtim.tv_sec && it->modified.tv_nsec == st.st_mtim.tv_nsec)
+        return it->ini;
+    Parsed p;
+    p.device = st.st_dev;
+    p.inode = st.st_ino;
+    p.size = st.st_size;
+    p.modified = st.st_mtim;
+    p.ini.Load(file);
+    parsed.insert(file, p);
+    return p.ini;
 }
 
 // Read, change and save one file under the store's lock.

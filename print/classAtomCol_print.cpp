@@ -390,6 +390,8 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         if (rc != 0)
             return rc;
         bJobBegun = true;
+        // One flush of the trace log at the end of the job (and one for each error).
+        const classTrace::FlushHold traceHold(classTrace::Current());
         if (!PrintTime_HandlePromptOnceAtoms()) {
             job.PrintJob_End();
             return kPrintNotStarted;

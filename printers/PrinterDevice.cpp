@@ -6,6 +6,7 @@
 #include "platform/VbError.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -40,8 +41,115 @@ struct CupsOptions {
 };
 }
 
+// A job on a CUPS queue whose document goes to the scheduler as it is
+// written: the job is created when the document begins, the PDF writer's
+// bytes are sent in pieces, and the job is cancelled and purged when the
+// document is discarded.
+class PrinterDevice::CupsJob : public QIODevice {
+public:
+    CupsJob(const QString& queue, const PrinterDevice::Options& options, const QString& title)
+        : m_place(QStringLiteral(" (%1)").arg(queue)), m_name(queue.toUtf8()),
+          m_title((title.isEmpty() ? QStringLiteral("Veltrane") : title).toUtf8())
+    {
+        cupsSetServer(CupsQueues::Server().isEmpty() ? nullptr : CupsQueues::Server().toLocal8Bit().constData());
+        m_http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
+        if (!m_http)
+            throw VbError(kPrinterError, QStringLiteral("The print service cannot be reached") + m_place, src());
+        CupsOptions opts;
+        for (const auto& kv : options)
+            opts.add(kv.first, kv.second);
+        m_id = cupsCreateJob(m_http.get(), m_name.constData(), m_title.constData(), opts.count, opts.options);
+        if (m_id <= 0)
+            throw VbError(kPrinterError, QString::fromUtf8(cupsLastErrorString()) + m_place, src());
+        if (cupsStartDocument(m_http.get(), m_name.constData(), m_id, m_title.constData(), CUPS_FORMAT_PDF, 1)
+            != HTTP_STATUS_CONTINUE)
+            fail(QString::fromUtf8(cupsLastErrorString()));
+        m_buffer.reserve(kChunk);
+        open(QIODevice::WriteOnly);
+    }
+    ~CupsJob() override
+    {
+        if (m_id > 0 && !m_finished)
+            Cancel();
+    }
+
+    int Id() const { return m_id; }
+    // Raises 482 when a piece could not be sent.
+    void Check() const
+    {
+        if (!m_error.isEmpty())
+            throw VbError(kPrinterError, m_error + m_place, src());
+    }
+    // Sends what is left and closes the document: the job is complete.
+    void Finish()
+    {
+        Check();
+        if (!send())
+            Check();
+        if (cupsFinishDocument(m_http.get(), m_name.constData()) != IPP_STATUS_OK)
+            fail(QString::fromUtf8(cupsLastErrorString()));
+        m_finished = true;
+    }
+    // Drops the request and removes the job with its history.
+    void Cancel()
+    {
+        m_http.reset();
+        const int id = m_id;
+        m_id = 0;
+        std::unique_ptr<http_t, HttpCloser> http(
+            httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
+        if (http)
+            cupsCancelJob2(http.get(), m_name.constData(), id, 1);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (!m_error.isEmpty())
+            return -1;
+        m_buffer.append(data, len);
+        if (m_buffer.size() >= kChunk && !send())
+            return -1;
+        return len;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 65536;
+    [[noreturn]] void fail(const QString& what)
+    {
+        Cancel();
+        throw VbError(kPrinterError, what + m_place, src());
+    }
+    bool send()
+    {
+        if (m_buffer.isEmpty())
+            return true;
+        if (cupsWriteRequestData(m_http.get(), m_buffer.constData(), size_t(m_buffer.size())) != HTTP_STATUS_CONTINUE) {
+            m_error = QString::fromUtf8(cupsLastErrorString());
+            return false;
+        }
+        m_buffer.clear();
+        return true;
+    }
+
+    QString m_place;
+    QByteArray m_name;
+    QByteArray m_title;
+    std::unique_ptr<http_t, HttpCloser> m_http;
+    int m_id = 0;
+    bool m_finished = false;
+    QByteArray m_buffer;
+    QString m_error;
+};
+
 struct PrinterDevice::Doc {
-    QString path;
+    ~Doc() { Folders::RemoveFileOnSignals({}); }
+    // Queue "PDF": the output file's temporary sibling, renamed at the end
+    // (and removed when a signal ends the program meanwhile).
+    AtomicFile::Pending output;
+    // A CUPS queue: the job the document streams into.
+    std::unique_ptr<CupsJob> job;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<DeviceContext> dc;
     int pages = 0;
@@ -217,22 +325,28 @@ void PrinterDevice::beginDoc()
     if (!IsSelected())
         throw VbError(kPrinterError, QStringLiteral("No printer is selected."), src());
     auto doc = std::make_unique<Doc>();
-    doc->path = Folders::TempFileName(QStringLiteral("vtb"), QStringLiteral(".pdf"));
-    if (doc->path.isEmpty())
-        throw VbError(kPrinterError, QStringLiteral("The print file could not be created in the temporary folder."),
-                      src());
-    doc->writer = std::make_unique<QPdfWriter>(doc->path);
+    m_lastJobOptions = JobOptions();
+    m_lastJobId = 0;
+    if (m_queue.isPdf) {
+        if (m_pdfOutput.isEmpty())
+            throw VbError(kPrinterError, QStringLiteral("No file was chosen for the PDF output."), src());
+        QString error;
+        if (!doc->output.Begin(m_pdfOutput, &error, AtomicFile::Links::Replace))
+            throw VbError(kPrinterError, QStringLiteral("The PDF file %1 could not be written: %2").arg(m_pdfOutput, error),
+                          src());
+        Folders::RemoveFileOnSignals(doc->output.TempPath());
+        doc->writer = std::make_unique<QPdfWriter>(doc->output.TempPath());
+    } else {
+        doc->job = std::make_unique<CupsJob>(m_queue.name, m_lastJobOptions, m_jobTitle);
+        doc->writer = std::make_unique<QPdfWriter>(doc->job.get());
+    }
     doc->writer->setResolution(DpiX());
     doc->writer->setCreator(QStringLiteral("Veltrane"));
     doc->writer->setTitle(m_jobTitle);
     doc->writer->setPageLayout(layoutFor(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn, m_nOrientation));
     doc->dc = std::make_unique<DeviceContext>(doc->writer.get());
-    if (!doc->dc->Painter() || !doc->dc->Painter()->isActive()) {
-        doc->dc.reset();
-        doc->writer.reset();
-        QFile::remove(doc->path);
+    if (!doc->dc->Painter() || !doc->dc->Painter()->isActive())
         throw VbError(kPrinterError, QStringLiteral("The print file could not be written."), src());
-    }
     doc->pages = 1;
     m_doc = std::move(doc);
 }
@@ -241,6 +355,8 @@ void PrinterDevice::applyPendingPage()
 {
     if (!m_doc || !m_doc->pending)
         return;
+    if (m_doc->job)
+        m_doc->job->Check();
     m_doc->writer->setPageLayout(layoutFor(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn, m_nOrientation));
     m_doc->dc->NewPage();
     m_doc->pages++;
@@ -273,7 +389,8 @@ void PrinterDevice::KillDoc()
     m_doc->dc->End();
     m_doc->dc.reset();
     m_doc->writer.reset();
-    QFile::remove(m_doc->path);
+    if (m_doc->job)
+        m_doc->job->Cancel();
     m_doc.reset();
 }
 
@@ -285,62 +402,13 @@ void PrinterDevice::EndDoc()
     doc->dc->End();
     doc->dc.reset();
     doc->writer.reset();
-    struct Remove {
-        QString path;
-        ~Remove() { QFile::remove(path); }
-    } remove{doc->path};
-    submit(doc->path);
-}
-
-void PrinterDevice::submit(const QString& pdfPath)
-{
-    m_lastJobOptions = JobOptions();
-    m_lastJobId = 0;
-    if (m_queue.isPdf) {
-        if (m_pdfOutput.isEmpty())
-            throw VbError(kPrinterError, QStringLiteral("No file was chosen for the PDF output."), src());
-        QFile in(pdfPath);
-        if (!in.open(QIODevice::ReadOnly))
-            throw VbError(kPrinterError, QStringLiteral("The print file could not be read."), src());
-        QString error;
-        if (!AtomicFile::Write(m_pdfOutput, in.readAll(), &error, AtomicFile::Links::Replace))
-            throw VbError(kPrinterError, QStringLiteral("The PDF file %1 could not be written: %2").arg(m_pdfOutput, error),
-                          src());
+    if (doc->job) {
+        doc->job->Finish();
+        m_lastJobId = doc->job->Id();
         return;
     }
-
-    cupsSetServer(CupsQueues::Server().isEmpty() ? nullptr : CupsQueues::Server().toLocal8Bit().constData());
-    std::unique_ptr<http_t, HttpCloser> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
-    const QString place = QStringLiteral(" (%1)").arg(m_queue.name);
-    if (!http)
-        throw VbError(kPrinterError, QStringLiteral("The print service cannot be reached") + place, src());
-    CupsOptions opts;
-    for (const auto& kv : m_lastJobOptions)
-        opts.add(kv.first, kv.second);
-    const QByteArray name = m_queue.name.toUtf8();
-    const QByteArray title = (m_jobTitle.isEmpty() ? QStringLiteral("Veltrane") : m_jobTitle).toUtf8();
-    const int id = cupsCreateJob(http.get(), name.constData(), title.constData(), opts.count, opts.options);
-    if (id <= 0)
-        throw VbError(kPrinterError, QString::fromUtf8(cupsLastErrorString()) + place, src());
-    auto fail = [&](const QString& what) {
-        const QString msg = what + place;
-        cupsCancelJob2(http.get(), name.constData(), id, 0);
-        throw VbError(kPrinterError, msg, src());
-    };
-    QFile in(pdfPath);
-    if (!in.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("The print file could not be read"));
-    if (cupsStartDocument(http.get(), name.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
-        fail(QString::fromUtf8(cupsLastErrorString()));
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(65536);
-        if (chunk.isEmpty() && in.error() != QFile::NoError)
-            fail(QStringLiteral("The print file could not be read"));
-        if (cupsWriteRequestData(http.get(), chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE)
-            fail(QString::fromUtf8(cupsLastErrorString()));
-    }
-    if (cupsFinishDocument(http.get(), name.constData()) != IPP_STATUS_OK)
-        fail(QString::fromUtf8(cupsLastErrorString()));
-    m_lastJobId = id;
+    QString error;
+    if (!doc->output.Commit(&error))
+        throw VbError(kPrinterError, QStringLiteral("The PDF file %1 could not be written: %2").arg(m_pdfOutput, error),
+                      src());
 }

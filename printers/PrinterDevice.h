@@ -12,10 +12,12 @@
 //   first output does); NewPage() turns the page (beginning a document with
 //   a blank page when none is open); a page begun by NewPage and never
 //   drawn on is dropped by EndDoc.
-// - The document is drawn into our own temporary PDF. EndDoc() submits it to
-//   the queue with libcups (media, media-source, copies, orientation and the
-//   driver options) or, for the queue "PDF", writes it to the output file;
-//   KillDoc() discards it. A failed submission raises 482 with the
+// - The document is a PDF written once, where it ends up: for a CUPS queue
+//   the job is created when the document begins (media, media-source,
+//   copies, orientation and the driver options) and the PDF streams to the
+//   scheduler as it is drawn; for the queue "PDF" it is written beside the
+//   output file and renamed over it by EndDoc(). KillDoc() cancels the job
+//   or removes the unfinished file. A failed submission raises 482 with the
 //   scheduler's message.
 
 #include "printers/CupsQueues.h"
@@ -107,10 +109,10 @@ public:
 
 private:
     struct Doc;
+    class CupsJob;
     void beginDoc();
     void applyPendingPage();
     void checkNotMidPage(const char* property) const;
-    void submit(const QString& pdfPath);
 
     CupsQueues::Queue m_queue;
     CupsQueues::Capabilities m_caps;

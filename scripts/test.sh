@@ -51,3 +51,8 @@ trap cleanup EXIT
 
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300
+
+# The storage, drawing and barcode libraries' tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (own build folder).
+cd "$root"
+bash scripts/test-sanitize.sh

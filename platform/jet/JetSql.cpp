@@ -597,6 +597,8 @@ QVariant FromStorage(const FieldMeta& f, const QVariant& v)
         return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
     case DataType::LongBinary:
         return v.toByteArray();
+    default:   // the numbers, above
+        break;
     }
     return v;
 }
@@ -649,6 +651,8 @@ QVariant FromColumn(const FieldMeta& f, sqlite3_stmt* s, int column)
         return text();
     case DataType::LongBinary:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, column)), sqlite3_column_bytes(s, column));
+    default:   // the numbers, above
+        break;
     }
     return {};
 }

@@ -74,6 +74,31 @@ TEST_F(CoreTest, LinesAreWrittenAndFlushedWhileOn)
     EXPECT_EQ(readAll(m_trace->LogFilePath(1)), "3/7 9:08:07 - first\n3/7 9:09:12 - <<ERROR>> bad\n");
 }
 
+TEST_F(CoreTest, HeldLinesAreFlushedByAnErrorAndByTheLastRelease)
+{
+    m_trace->SetClock([] { return at(3, 7, 9, 8, 7); });
+    ASSERT_TRUE(m_trace->StartLog());
+    const QString path = m_trace->LogFilePath(1);
+    {
+        const classTrace::FlushHold job(*m_trace);
+        m_trace->Log("label 1");
+        {
+            const classTrace::FlushHold inner(*m_trace);
+            m_trace->Log("label 2");
+        }
+        // Still held by the outer hold: nothing reached the file yet.
+        EXPECT_EQ(readAll(path), "");
+        m_trace->TError("bad");
+        EXPECT_EQ(readAll(path), "3/7 9:08:07 - label 1\n3/7 9:08:07 - label 2\n3/7 9:08:07 - <<ERROR>> bad\n");
+        m_trace->Log("label 3");
+        EXPECT_FALSE(readAll(path).contains("label 3"));
+    }
+    EXPECT_TRUE(readAll(path).endsWith("3/7 9:08:07 - label 3\n"));
+    m_trace->Log("after");
+    EXPECT_TRUE(readAll(path).endsWith("3/7 9:08:07 - after\n"));
+    m_trace->StopLog();
+}
+
 TEST_F(CoreTest, RotationKeepsNineFiles)
 {
     const QString dir = m_dir.path();

@@ -14,17 +14,7 @@
 
 namespace {
 
-class AtomDrawBarcode : public AtomDrawTest {
-protected:
-    classAtom* Barcode(int16_t nSym, const QString& value, float x = 0.25f, float y = 0.25f)
-    {
-        classAtom* a = Shape(AtomKind::Devezor, x, y, 1.5f, 0.5f);
-        Set(*a, "m_nBcSym", QString::number(nSym));
-        Set(*a, "m_sSValue", value);
-        Set(*a, "m_sFontName", QStringLiteral("Arial"));
-        return a;
-    }
-};
+class AtomDrawBarcode : public AtomDrawTest {};
 
 TEST_F(AtomDrawBarcode, RecordFields)
 {
@@ -310,45 +300,13 @@ TEST_F(AtomDrawBarcode, Caption)
 
 // ---- every one-dimensional symbology on one label, read back ----
 
-struct Symbol {
-    int16_t sym;
-    const char* value;
-    const char* read;   // what the reader gives; null: no reader here takes the symbology (MSI, PostNet,
-                        // RSS Limited and the stacked RSS, compared with zint by the library's own tests)
-};
-
 bool HaveTool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
 
 TEST_F(AtomDrawBarcode, LabelOfEveryLinearSymbologyReadsBack)
 {
     if (!HaveTool("ZXingReader"))
         SKIP_OR_FAIL_IN_CI("ZXingReader is not installed");
-    const Symbol symbols[] = {
-        {0, "CODE39", "CODE39"},
-        {1, "12345678", "12345678"},
-        {2, "12345", "12345"},   // the value gains its start and stop characters
-        {3, "1234567", nullptr},
-        {4, "CODE 93", "CODE 93"},
-        {5, "12345", nullptr},
-        {6, "Hello 128", "Hello 128"},
-        {7, "03600029145", "036000291452"},
-        {8, "425261", "04252614"},
-        {9, "9638507", "96385074"},
-        {10, "590123412345", "5901234123457"},
-        {11, "CODE 39", "CODE 39"},
-        {15, "2001234567890", "20012345678909"},
-        {16, "2001234567890", "20012345678909"},
-        {17, "1501234567890", nullptr},
-        {18, "01988987654321063103012345", "(01)98898765432106(3103)012345"},
-        {20, "2001234567890", nullptr},
-        {21, "2001234567890", nullptr},
-        {22, "CODE 128A", "CODE 128A"},
-        {23, "Code 128b", "Code 128b"},
-        {24, "12345678", "12345678"},
-        {25, "0112345678901231", "0112345678901231"},
-        {26, "1234567890123", "12345678901231"},
-        {27, "0306406152", "9780306406157"},
-    };
+    const std::vector<LinearSample>& symbols = LinearSamples();
     constexpr int kDpi = 300;
     const int n = int(std::size(symbols));
     const int perColumn = (n + 1) / 2;
@@ -371,7 +329,7 @@ TEST_F(AtomDrawBarcode, LabelOfEveryLinearSymbologyReadsBack)
 
     QTemporaryDir tmp;
     QStringList files;
-    std::map<QString, const Symbol*> byFile;
+    std::map<QString, const LinearSample*> byFile;
     for (int i = 0; i < n; ++i) {
         const classAtom* a = atoms[size_t(i)];
         // Every symbol stays in its own cell, and the drawn size is its ink.

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,16 +189,18 @@ TEST_F(JetFile, Passwords)
 // bounds are refused before any hashing (2^31 rounds would hold the open for an hour).
 TEST_F(JetFile, PasswordRecordsWithRoundCountsOutsideTheBoundsAreRefused)
 {
+    const QString file = MakeFile("rounds.lab", 1, "s3cret");
     for (const char* rounds : {"2147483648", "2147483647", "5000001", "99999", "1", "0", "-100000", "'abc'"}) {
         SCOPED_TRACE(rounds);
-        const QString file = MakeFile("rounds.lab", 1, "s3cret");
-        {
-            Database db = Database::Open(file, {.password = "s3cret"});
-            db.Execute(QStringLiteral("UPDATE \"MSysJetPassword\" SET Rounds = %1").arg(QLatin1String(rounds)));
+        {   // the record changed behind the engine's back
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+            const QByteArray sql = "UPDATE \"MSysJetPassword\" SET Rounds = " + QByteArray(rounds);
+            EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(raw);
         }
         for (const char* typed : {"", "s3cret"})
             EXPECT_EQ(ErrorOf([&] { Database::Open(file, {.password = typed}); }), err::kUnrecognizedFormat);
-        QFile::remove(file);
     }
 }
 

@@ -259,6 +259,46 @@ TEST_F(CupsJob, PdfQueueWritesTheChosenFile)
     EXPECT_TRUE(info.contains(QStringLiteral("VELTRANE PRINT TEST")));
 }
 
+TEST_F(CupsJob, PdfQueueKeepsTheOldFileUntilTheJobEnds)
+{
+    classPrinterMDI p;
+    p.Setup(QStringLiteral("PDF"), QStringLiteral("PDF:"));
+    const QString out = tmp.filePath(QStringLiteral("labels.pdf"));
+    {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    PrinterDevice::Current().SetPdfOutputFile(out);
+    auto read = [&] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto files = [&] { return QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden); };
+    classAtomCol bucket;
+    bucket.AddAtom(std::make_shared<TestAtom>());
+    for (const bool cancel : {true, false}) {
+        p.PrintJob_Begin();
+        ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
+        bool ignore = false;
+        ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+        // The job is written beside the file, which stays as it was meanwhile.
+        EXPECT_EQ(read(), QByteArray("old"));
+        EXPECT_EQ(files().size(), 2) << files().join(u' ').toStdString();
+        if (cancel) {
+            p.Kill_Doc();
+            p.PrintJob_End();
+            EXPECT_EQ(read(), QByteArray("old"));
+        } else {
+            ASSERT_EQ(p.PrintJob_PageIsDone(), 0);
+            ASSERT_EQ(p.End_Doc(true), 0);
+            p.PrintJob_End();
+            EXPECT_TRUE(read().startsWith("%PDF-"));
+        }
+        EXPECT_EQ(files(), QStringList{QStringLiteral("labels.pdf")});
+    }
+}
+
 TEST_F(CupsJob, MissingOfficePrinterStopsTheJobBeforeAnythingPrints)
 {
     Listener device;

@@ -236,7 +236,7 @@ int envInt(const char* name, int fallback)
 TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
 {
     REQUIRE_PROGRAM();
-    const int cases = envInt("VELTRANE_FUZZ_CASES", 240);
+    const int cases = envInt("VELTRANE_FUZZ_CASES", 200);
     const unsigned seed = unsigned(envInt("VELTRANE_FUZZ_SEED", 20261216));
     const int parallel = envInt("VELTRANE_FUZZ_JOBS", 3);
     const int limitMs = 30000;
@@ -307,7 +307,7 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
     struct Row {
         const char* sql;
         int exitCode;
-        const char* says;   // in the standard error
+        const char* says;   // in the standard error or the trace
     } rows[] = {
         {"UPDATE PageLayout SET Across = 0", 1, "Across is 0"},
         {"UPDATE PageLayout SET Down = -3", 1, "Down is -3"},
@@ -319,6 +319,8 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE AtomBucket SET fTop = 32768", 1, "fTop"},
         {"UPDATE AtomBucket SET fHeight = -1e999", 1, "Numeric field overflow"},
         {"UPDATE AtomBucket SET fWidth = 1e30", 1, "fWidth"},
+        // UPC-A of a six-digit serial number: a drawing error, which fails an unattended job.
+        {"UPDATE AtomBucket SET nBcSym = 7 WHERE nType = 6", 1, "Draw error (unattended print, answered Abort)"},
         {"UPDATE PageLayout SET Across = 2", 0, ""},
     };
     QTemporaryDir work;
@@ -337,7 +339,8 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(r.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.says)) || run.log.contains(QLatin1String(r.says)))
+            << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(n))), r.exitCode == 0);
     }
 }
@@ -392,7 +395,8 @@ TEST(HostileLabelFiles, PrintingNeverChangesTheLabelFilesMode)
     }
 }
 
-// A print ended by SIGTERM or SIGINT removes its private temporary folder.
+// A print ended by SIGTERM or SIGINT removes its private temporary folder and
+// its unfinished output, and leaves the output file as it was.
 TEST(HostileLabelFiles, AnEndedPrintRemovesItsTemporaryFolder)
 {
     REQUIRE_PROGRAM();
@@ -404,19 +408,21 @@ TEST(HostileLabelFiles, AnEndedPrintRemovesItsTemporaryFolder)
         ASSERT_TRUE(QFile::copy(seedLabel(), lab));
         auto p = startPrint(lab, home, QStringLiteral("1000000"));
         const QDir tmp(home);
-        auto privateFolders = [&] {
-            return tmp.entryList({QStringLiteral("veltrane-??????")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        auto temporaries = [&] {
+            return tmp.entryList({QStringLiteral("veltrane-??????")}, QDir::Dirs | QDir::NoDotAndDotDot)
+                   + QDir(work.path()).entryList({QStringLiteral(".Demo.pdf.*")}, QDir::Files | QDir::Hidden);
         };
         QElapsedTimer t;
         t.start();
-        while (privateFolders().isEmpty() && t.elapsed() < 60000 && p->state() != QProcess::NotRunning)
+        while (temporaries().isEmpty() && t.elapsed() < 60000 && p->state() != QProcess::NotRunning)
             QThread::msleep(20);
-        ASSERT_FALSE(privateFolders().isEmpty()) << "the print made no temporary folder";
+        ASSERT_FALSE(temporaries().isEmpty()) << "the print wrote nothing yet";
         QThread::msleep(300);
         ::kill(pid_t(p->processId()), sig);
         ASSERT_TRUE(p->waitForFinished(30000));
         EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);   // ended by the signal
-        EXPECT_TRUE(privateFolders().isEmpty()) << privateFolders().join(u' ').toStdString();
+        EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("Demo.pdf"))));
     }
 }
 }

@@ -359,7 +359,10 @@ int main(int argc, char** argv)
     DeviceContext dc(&scratch, o.dpi, o.dpi);
     QImageWriter writer;
     writer.setFormat("png");
-    writer.setCompression(1);
+    // Qt's PNG writer takes the compression in per cent of zlib's levels,
+    // 12 being level 1: small files (a 1-bit symbol packs to a few hundred
+    // bytes) written faster than stored ones. Below 12 nothing is compressed.
+    writer.setCompression(12);
 
     if (!batch) {
         const int32_t status = RenderOne(job, o.data, scratch, dc, o.dpi, writer, o.out, error);

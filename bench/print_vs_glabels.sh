@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Prints the demo label (frame, text, Code 128 from a serial number, 30 to a
+# US-Letter sheet) to the queue "PDF" with vtrn32 -P, and merges the same
+# number of CSV records onto the same 3 x 10 sheet (frame, text, Code 128)
+# with glabels-3-batch. For each count it prints seconds, peak memory, bytes a
+# label and our share of glabels' time. Run by hand (installs glabels when it
+# is missing):
+#   bash bench/print_vs_glabels.sh [build-dir]          # 1,000 10,000 100,000
+#   COUNTS="1000 10000" bash bench/print_vs_glabels.sh
+# glabels-3-batch keeps its whole job in memory (about 70 MB a thousand
+# labels): counts above GLABELS_MAX (default 10000) run ours alone.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+BUILD_DIR=$(realpath "${1:-build}")
+COUNTS=${COUNTS:-"1000 10000 100000"}
+GLABELS_MAX=${GLABELS_MAX:-10000}
+VTRN=$BUILD_DIR/app/vtrn32
+DEMO=$BUILD_DIR/demo/Demo.lab
+[ -x "$VTRN" ] && [ -f "$DEMO" ] || { echo "build first: bash scripts/build.sh" >&2; exit 1; }
+if ! command -v glabels-3-batch >/dev/null; then
+  apt-get install -y glabels >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+export VELTRANE_HOME=$work/home
+mkdir -p "$VELTRANE_HOME"
+# The program's own key exists on an installed system (a missing key is
+# looked for again on every barcode).
+printf '[HKEY_CURRENT_USER\\Software\\Pellucor Technologies\\Veltrane]\nWrite To DC=0\n' > "$VELTRANE_HOME/registry.ini"
+cp "$DEMO" "$work/Demo.lab"
+
+# glabels: the demo's sheet and objects. Every object needs its affine
+# matrix (a0..a5) or it draws nothing; Code 128 comes from the gnu-barcode
+# backend.
+cat > "$work/demo.glabels" <<EOF
+<?xml version="1.0"?>
+<Glabels-document xmlns="http://glabels.org/xmlns/3.0/">
+  <Template brand="Demo" part="3x10" size="US-Letter" description="Address labels">
+    <Meta category="label"/>
+    <Label-rectangle id="0" width="2.625in" height="1in" round="0.0625in" x_waste="0in" y_waste="0in">
+      <Markup-margin size="0.0625in"/>
+      <Layout nx="3" ny="10" x0="0.1875in" y0="0.5in" dx="2.75in" dy="1in"/>
+    </Label-rectangle>
+  </Template>
+  <Objects id="0" rotate="False">
+    <Object-box x="0.05in" y="0.05in" w="2.525in" h="0.9in" line_width="1pt" line_color="0x000000ff" fill_color="0x00000000" a0="1" a1="0" a2="0" a3="1" a4="0" a5="0"/>
+    <Object-text x="0.15in" y="0.08in" w="2.3in" h="0.22in" justify="Left" valign="Top" auto_shrink="False" a0="1" a1="0" a2="0" a3="1" a4="0" a5="0">
+      <Span font_family="Sans" font_size="12" font_weight="Regular" font_italic="False" color="0x000000ff" line_spacing="1">Veltrane demo</Span>
+    </Object-text>
+    <Object-barcode x="0.2in" y="0.35in" w="2.2in" h="0.55in" backend="gnu-barcode" style="Code128" text="True" checksum="True" color="0x000000ff" field="serial" a0="1" a1="0" a2="0" a3="1" a4="0" a5="0"/>
+  </Objects>
+  <Merge type="Text/Comma/Line1Keys" src="$work/data.csv"/>
+</Glabels-document>
+EOF
+
+# measure LABEL-COUNT PDF COMMAND...: "seconds peak-MB bytes-a-label"
+measure() {
+  local n=$1 pdf=$2
+  shift 2
+  rm -f "$pdf"
+  /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { tail -5 "$work/err" >&2; return 1; }
+  [ -s "$pdf" ] || { echo "no PDF from: $*" >&2; return 1; }
+  local secs kb bytes
+  read -r secs kb < <(tail -1 "$work/time")
+  bytes=$(stat -c %s "$pdf")
+  echo "$secs $((kb / 1024)) $((bytes / n))"
+}
+
+printf '%8s | %9s %8s %9s | %9s %8s %9s | %s\n' labels "vtrn32 s" "peak MB" "B/label" "glabels s" "peak MB" "B/label" "time ratio"
+for n in $COUNTS; do
+  { echo serial; seq -f "%08g" 1 "$n"; } > "$work/data.csv"
+  read -r vs vm vb < <(measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1)
+  if [ "$n" -gt "$GLABELS_MAX" ]; then
+    printf '%8d | %9.2f %8d %9d | %9s %8s %9s | %s\n' "$n" "$vs" "$vm" "$vb" - - - -
+    continue
+  fi
+  read -r gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels")
+  printf '%8d | %9.2f %8d %9d | %9.2f %8d %9d | %.3f\n' "$n" "$vs" "$vm" "$vb" "$gs" "$gm" "$gb" \
+    "$(echo "$vs / $gs" | bc -l)"
+done
