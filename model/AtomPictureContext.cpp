@@ -1,6 +1,7 @@
 #include "model/AtomPictureContext.h"
 
 #include "core/ProgramOptions.h"
+#include "model/AtomDrawContext.h"
 
 namespace AtomPictureContext {
 
@@ -18,10 +19,16 @@ void Reset() { providers() = Providers(); }
 
 void LabelMargins(float& fLeft, float& fTop)
 {
-    fLeft = 0;
-    fTop = 0;
-    if (providers().labelMargins)
+    if (providers().labelMargins) {
+        fLeft = 0;
+        fTop = 0;
         providers().labelMargins(fLeft, fTop);
+        return;
+    }
+    // The working palette's margins, as the other objects take them.
+    const QPointF m = AtomDrawContext::Margins();
+    fLeft = float(m.x());
+    fTop = float(m.y());
 }
 
 QString DataSourceFolder() { return providers().dataSourceFolder ? providers().dataSourceFolder() : QString(); }

@@ -4,7 +4,7 @@
 // data source's folder and the header scan length of pictures in binary
 // columns. The document window, the print job and the data-source model
 // install their providers; tests set them directly. Without providers the
-// origin is 0, 0, the printer path draws on its target like the other
+// origin is the working palette's margins, the printer path draws on its target like the other
 // targets, the data-source folder is empty and the scan length is 120.
 
 #include <QString>

@@ -8,11 +8,15 @@
 #include "print/classLayout.h"
 
 #include "model/AtomDrawContext.h"
+#include "model/AtomPictureContext.h"
 #include "model/classAtom.h"
 #include "platform/DeviceContext.h"
+#include "platform/Imaging.h"
 #include "print/classPrinterMDI.h"
 #include "printers/IPrinterCatalogue.h"
 #include "printers/PrinterDevice.h"
+
+#include <cmath>
 
 namespace {
 classLabel* label() { return CurrentDocument::Label(); }
@@ -114,6 +118,34 @@ void Install()
         return lab ? lab->GetCurrentPageNumZB() : int32_t(0);
     };
     AtomDrawContext::Set(draw);
+
+    // Pictures on printed pages go through the printer object's picture services.
+    AtomPictureContext::Providers pic = AtomPictureContext::Get();
+    pic.printerResolution = [](int32_t& nResX, int32_t& nResY) {
+        if (const classPrinterMDI* p = currentPrinter()) {
+            float x = 0, y = 0;
+            p->DAP_GetXYRes(x, y);
+            nResX = int32_t(std::lround(x));
+            nResY = int32_t(std::lround(y));
+        }
+    };
+    pic.printerSizeGrayize = [](Imaging::Picture& work, int32_t w, int32_t h) {
+        if (const classPrinterMDI* p = currentPrinter())
+            p->DAP_SizeGrayize(work.image, float(w), float(h));
+    };
+    pic.printerRender = [](DeviceContext& target, int16_t nAtomID, int32_t x, int32_t y, int32_t w, int32_t h,
+                           const Imaging::Picture& work) -> int32_t {
+        const classPrinterMDI* p = currentPrinter();
+        if (!p)
+            return target.StretchDIBits(x, y, w, h, work.image, 0, 0, 0, 0) ? 0 : Imaging::kErrRender;
+        PageCanvas canvas;
+        canvas.dc = &target;
+        canvas.bIsBitmap = p->bIsNonWin();
+        const classLabel* lab = label();
+        return p->DAP_Render(canvas, work.image, nAtomID, float(x), float(y), float(w), float(h),
+                             lab && lab->Get_bOvrLyinPtrDrv());
+    };
+    AtomPictureContext::Set(pic);
 }
 
 }

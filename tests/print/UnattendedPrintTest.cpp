@@ -6,6 +6,7 @@
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "core/ProgramObjects.h"
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
@@ -14,6 +15,7 @@
 #include "print/classLayout.h"
 #include "print/PrintingSetup.h"
 #include "PrintTestSupport.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -214,4 +217,69 @@ TEST(UnattendedPrint, TheSameJobArrivesThroughACupsQueue)
     const QList<QStringList> page = readPage(d.pdf, 1, d.dir.path());
     EXPECT_EQ(page[0], QStringList({serial(0), serial(1), serial(2)}));
     EXPECT_EQ(page[9], QStringList({serial(27), serial(28), serial(29)}));
+}
+
+// A picture printed with -P lands on the PDF page where the label puts it, at its size, in its
+// colours: red left half, blue right half.
+TEST(UnattendedPrint, PicturesPrintAtTheirPlaceAndSize)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("pdftoppm is not installed");
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Picture.lab"));
+    const QString picture = dir.filePath(QStringLiteral("halves.png"));
+    QImage halves(80, 40, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 40; x < 80; ++x)
+            halves.setPixel(x, y, qRgb(0, 0, 255));
+    ASSERT_TRUE(halves.save(picture));
+    constexpr double kLeft = 0.5, kTop = 0.75, kWidth = 1.5, kHeight = 0.5;
+    ASSERT_EQ(DemoLabel::WriteLabel(lab, 3.0f, 2.0f,
+                                    [&](classAtomCol& bucket) {
+                                        auto a = std::make_shared<classAtom>();
+                                        a->AtomSetUp(AtomKind::Picture, float(kLeft), float(kTop),
+                                                     float(kLeft + kWidth), float(kTop + kHeight), false);
+                                        ASSERT_TRUE(a->PicFileNameUpdate(picture, true));
+                                        bucket.AddAtom(a);
+                                    }),
+              QString());
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    {
+        auto s = StartMDI::Main({lab, QStringLiteral("-P")}, opts(dir.path()));
+        EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("Picture.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    constexpr int kRes = 100;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRes), QStringLiteral("-singlefile"),
+                                     QStringLiteral("-png"), pdf, base});
+    const QImage page(base + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // The label's corner on the page: the layout's margins.
+    QRect red, blue;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                red |= QRect(x, y, 1, 1);
+            else if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                blue |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(red.isEmpty()) << "no picture on the page";
+    ASSERT_FALSE(blue.isEmpty());
+    const QRect all = red | blue;
+    EXPECT_NEAR(all.width(), kWidth * kRes, 2);
+    EXPECT_NEAR(all.height(), kHeight * kRes, 2);
+    EXPECT_NEAR(red.width(), kWidth * kRes / 2, 2);
+    // The halves meet in the middle (a few blended pixels between them).
+    EXPECT_NEAR(blue.left() - red.right(), 1, 3);
+    EXPECT_NEAR(red.top(), blue.top(), 1);
+    // Where the label puts it: the picture's offset on the label from the label's corner,
+    // found from the page's layout margins.
+    classLayout layout;
+    EXPECT_NEAR(all.left(), (layout.GetMarginLeft() + kLeft) * kRes, 2);
+    EXPECT_NEAR(all.top(), (layout.GetMarginTop() + kTop) * kRes, 2);
 }
