@@ -203,6 +203,7 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
     double H = double(lines.size()) * L;
 
     // 7. Zoom.
+    const double W1 = W, H1 = H, L1 = L;   // at zoom 100, for the extent
     const double z = float(rec.zoom) / 100.0f;
     if (rec.zoom != 100) {
         W *= z;
@@ -246,11 +247,18 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
         py += dy;
     }
 
-    // 12. The extent in inches at zoom 100.
-    extent.left = float(left / z / dpiX);
-    extent.right = float(right / z / dpiX);
-    extent.top = float(top / z / dpiY);
-    extent.bottom = float(bottom / z / dpiY);
+    // 12. The extent in inches at zoom 100: placed and rounded as at zoom 100, so the size a
+    // caller stores does not depend on the zoom it last drew at.
+    const double X1 = double(dpiX) * double(rec.x), Y1 = double(dpiY) * double(rec.y);
+    const double bottom1 = rec.rotation == 0 ? Y1 + double(lines.size()) * L1 : Y1 + (sideways ? W1 : H1);
+    int left1 = 0, top1 = 0, right1 = 0, bottomEdge1 = 0;
+    if (!toShort(X1, left1) || !toShort(Y1, top1) || !toShort(X1 + (sideways ? H1 : W1), right1)
+        || !toShort(bottom1, bottomEdge1))
+        return kErrOverflow;
+    extent.left = float(double(left1) / dpiX);
+    extent.right = float(double(right1) / dpiX);
+    extent.top = float(double(top1) / dpiY);
+    extent.bottom = float(double(bottomEdge1) / dpiY);
     return 0;
 }
 

@@ -17,6 +17,8 @@
 #include "platform/Codec1252.h"
 #include "platform/DeviceContext.h"
 
+#include <QImage>
+
 #include <vector>
 
 namespace {
@@ -231,21 +233,37 @@ int16_t classAtom::DrawAsDevEzor(DeviceContext& oTarget, int16_t nWorkPallette, 
 
     const int32_t resH = AtomDrawContext::PrinterResH();
     const int32_t resV = AtomDrawContext::PrinterResV();
-    int32_t nResult = 0;
-    if (m_nBcSym == 13)
-        nResult = DrawTheDevEzor(&oTarget, resH, resV, &r.rec, &r.maxi);
-    else if (m_nBcSym == 14)
-        nResult = DrawTheDevEzor(&oTarget, resH, resV, &r.rec, &r.dataMatrix);
-    else
-        nResult = DrawTheDevEzorMiscInfo(&oTarget, resH, resV, &r.rec, &r.pdf, &r.bearer, &r.optionPair);
-
+    const auto draw = [&](DeviceContext& dc, AtomBarRecords& b) -> int32_t {
+        if (m_nBcSym == 13)
+            return DrawTheDevEzor(&dc, resH, resV, &b.rec, &b.maxi);
+        if (m_nBcSym == 14)
+            return DrawTheDevEzor(&dc, resH, resV, &b.rec, &b.dataMatrix);
+        return DrawTheDevEzorMiscInfo(&dc, resH, resV, &b.rec, &b.pdf, &b.bearer, &b.optionPair);
+    };
+    const int32_t nResult = draw(oTarget, r);
     if (nResult != 0) {
         trace(QStringLiteral("DrawAsDevEzor() error=") + QString::number(nResult));
         DrawErrorText(oTarget, nWorkPallette, int16_t(nResult));
         return int16_t(nResult);
     }
-    SetDrawnWidth(r.rec.fDrawnWidth / 1000.0f);
-    SetDrawnHeight(r.rec.fDrawnHeight / 1000.0f);
+    float fDrawnWidth = r.rec.fDrawnWidth, fDrawnHeight = r.rec.fDrawnHeight;
+    if (nMagnification != 100 && nWorkPallette != AtomTarget::Printer) {
+        // Bars rounded to the pixels of another zoom measure another size: the size the
+        // object keeps (and its file stores) is the one at zoom 100 on this target.
+        AtomBarRecords m = r;
+        m.Bind();
+        m.rec.nZoomPercent = 100;
+        m.rec.fLeft = 0;
+        m.rec.fTop = 0;
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        DeviceContext measure(&scratch, oTarget.DpiX(), oTarget.DpiY());
+        if (draw(measure, m) == 0) {
+            fDrawnWidth = m.rec.fDrawnWidth;
+            fDrawnHeight = m.rec.fDrawnHeight;
+        }
+    }
+    SetDrawnWidth(fDrawnWidth / 1000.0f);
+    SetDrawnHeight(fDrawnHeight / 1000.0f);
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -375,5 +376,54 @@ TEST_F(DocumentWindow, TextOnTheSurfaceIsSmooth)
         }
     EXPECT_GT(ink, 20);
     EXPECT_GT(shades, ink / 4) << "ink " << ink << ", shades " << shades;
+}
+}
+
+namespace {
+// The sizes a label stores are measured at one reference, whatever the zoom it was last drawn
+// at: saved after drawing at 100 %, 200 %, 50 % and 100 % again, the object rows are the same.
+TEST_F(DocumentWindow, SavedSizesDoNotDependOnTheZoom)
+{
+    const QString path = Folder() + QStringLiteral("/zoom.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.5f, 2.0f,
+                                    [](classAtomCol& bucket) {
+                                        auto text = std::make_shared<classAtom>();
+                                        text->AtomSetUp(AtomKind::Text, 0.13f, 0.11f, 2.0f, 0.4f, false);
+                                        text->SetSValue(QStringLiteral("Veltrane demo 0.5771"), false, false);
+                                        bucket.AddAtom(text);
+                                        auto code = std::make_shared<classAtom>();
+                                        code->AtomSetUp(AtomKind::Devezor, 0.17f, 0.6f, 2.5f, 1.4f, false);
+                                        // Bars of 0.015 inch: 1.44 pixels at 100 %, 2.88 at 200 %.
+                                        code->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("6"));
+                                        code->StoreMemberText(*classAtom::FindMember("m_fBcBarWidth"),
+                                                              QStringLiteral("0.015"));
+                                        code->SetSValue(QStringLiteral("ZOOM-4711"), false, false);
+                                        bucket.AddAtom(code);
+                                    }),
+              QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    const auto zoomTo = [&](int pct) {
+        for (int i = 0; QAction* a = Child()->MenuItem(QStringLiteral("mnuZoom"), i); ++i)
+            if (a->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt() == pct) {
+                a->trigger();
+                LiveDisplay::Settle(400);
+                return;
+            }
+        ADD_FAILURE() << "no zoom item " << pct;
+    };
+    QStringList first;
+    for (int pct : {100, 200, 50, 100}) {
+        zoomTo(pct);
+        const QDateTime before = QFileInfo(path).lastModified();
+        QThread::msleep(20);
+        Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000)) << pct;
+        if (first.isEmpty())
+            first = ObjectRows(path);
+        else
+            EXPECT_EQ(differences(ObjectRows(path), first), "") << "saved at " << pct << " %";
+    }
 }
 }
