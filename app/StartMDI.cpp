@@ -15,6 +15,7 @@
 #include "print/classPrinterMDI.h"
 #include "print/classLayout.h"
 #include "printers/PrinterObjects.h"
+#include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 #include "printers/ui/frmNWPmgr.h"
 #include "platform/Vb.h"
@@ -34,6 +35,7 @@
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
 #include "core/ui/CoreUi.h"
+#include "data/classEDS.h"
 #include "data/modQuickBooksUtils.h"
 #include "data/ui/QuickBooksUi.h"
 #include "platform/DialogService.h"
@@ -601,10 +603,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (!s->main)
             return;
         s->main->show();
+        g_fLoadTimes[0] = AppState::TimeOfDay();
         if (s->splash) {
             s->splash->finish(s->main.get());
             s->splash.reset();
         }
+        g_fLoadTimes[1] = AppState::TimeOfDay();
         g_bMainLoaded = true;
         s->shown << QStringLiteral("frmMain");
     });
@@ -641,6 +645,22 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 if (const classGrid* g = CurrentDocument::Grid())
                     s += g->GetSummary();
                 return s;
+            },
+            .dataSource = [] {
+                const classEDS* eds = CurrentDocument::EDS();
+                return eds ? eds->GetSummary() : QString();
+            },
+            .printers = [] {
+                classPBoss* catalogue = ProgramObjects::PBoss();
+                return catalogue ? catalogue->GetSummary() : QString();
+            },
+            .storedBag = [](const QString& sTitle) {
+                classNWPPBagList* bag = ProgramObjects::PBagList();
+                return bag ? bag->GetSummary(sTitle) : QString();
+            },
+            .memoryBag = [](const QString& sTitle) {
+                classNWPPBagList* bag = ProgramObjects::PBagListMem();
+                return bag ? bag->GetSummary(sTitle) : QString();
             },
         });
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });

@@ -4,6 +4,7 @@
 
 QString g_sTitleSuffix;
 float g_fStartTime = 0;
+float g_fLoadTimes[2] = {0, 0};
 bool g_bStartupComplete = false;
 bool g_bDDEBusy = false;
 bool g_bSourceDlgShowing = false;
@@ -18,10 +19,13 @@ int16_t g_nNextNewFileNo = 1;
 int16_t g_nLiveZPL = 0, g_nLiveEPL = 0, g_nLiveKRX = 0, g_nLivePrinterMDI = 0;
 bool g_bPlivant = false;
 
+float AppState::TimeOfDay() { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 86400000.0); }
+
 void AppState::ResetStartupValues()
 {
     g_sTitleSuffix.clear();
-    g_fStartTime = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
+    g_fStartTime = TimeOfDay();
+    g_fLoadTimes[0] = g_fLoadTimes[1] = g_fStartTime;
     g_nLiveZPL = g_nLiveEPL = g_nLiveKRX = g_nLivePrinterMDI = 0;
     g_bStartupComplete = false;
     g_bDDEBusy = true;

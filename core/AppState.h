@@ -6,6 +6,7 @@
 
 extern QString g_sTitleSuffix;        // the text after "-V"
 extern float g_fStartTime;            // time of day at start, as a fraction of a day
+extern float g_fLoadTimes[2];         // just before and just after the splash window closed
 extern bool g_bStartupComplete;       // True as the very last step of start-up
 extern bool g_bDDEBusy;               // True while a handed-over command runs (and during start-up)
 extern bool g_bSourceDlgShowing;
@@ -21,6 +22,8 @@ extern int16_t g_nLiveZPL, g_nLiveEPL, g_nLiveKRX, g_nLivePrinterMDI;
 extern bool g_bPlivant;                // print-only mode: the properties window keeps its row buttons
 
 namespace AppState {
+// The time of day as a fraction of a day (VB's Time as a Single).
+float TimeOfDay();
 // Start-up's step 2 and step 19 values.
 void ResetStartupValues();
 }

@@ -103,6 +103,9 @@ public:
     QString Get_sPrefixAdjectiveWordForEDS(bool bCapitalize) const;
     // A connect text without its PWD entry.
     static QString WithoutPassword(const QString& connect);
+    // The data-source block of the program summary (type, source, table, open or not, how
+    // many objects of the current document take external data).
+    QString GetSummary() const;
     // The label file the description belongs to (for relative sources).
     void SetLabelFileName(const QString& s) { m_sLabFN = s; }
     QString LabelFileName() const { return m_sLabFN; }

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 
 #include "core/AppInfo.h"
+#include "core/AppState.h"
 #include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
@@ -13,6 +14,7 @@
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
 #include "platform/Settings.h"
+#include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 
@@ -196,9 +198,17 @@ QString classLabel::GetGlobalSummary(bool bDetails, bool bIncludeDB)
     s += part(p.defaults) + kCrLf;
     s += part(p.printer) + kCrLf;
     if (bOpen)
-        s += part(p.layout) + kCrLf;
+        s += part(p.layout) + kCrLf + part(p.dataSource) + kCrLf;
     if (bIncludeDB)
         s += kCrLf + GetDBEngineSummary();
+    if (bDetails) {
+        s += kCrLf + part(p.printers);
+        s += kCrLf + (p.storedBag ? p.storedBag(QStringLiteral("Global")) : QString());
+        s += kCrLf + (p.memoryBag ? p.memoryBag(QStringLiteral("EPL Temp")) : QString());
+    }
+    // Start-up times: fractions of a day times 100000 (about seconds).
+    s += kCrLf + QStringLiteral("Ld:  ") + Vb::CStr(float((g_fLoadTimes[0] - g_fStartTime) * 100000.0f));
+    s += kCrLf + QStringLiteral("LdA: ") + Vb::CStr(float((g_fLoadTimes[1] - g_fStartTime) * 100000.0f)) + kCrLf;
     return s;
 }
 

@@ -101,7 +101,8 @@ public:
     bool bWarn_OuttaBounds = true;
     bool bWarn_PageMargin = true;
     // The summary text: the program's, the label's, its objects', the object defaults', the
-    // printer's and the layout's blocks (the summary window, the support e-mail, the Project
+    // printer's, the layout's and the data source's blocks; with details the printer catalogue
+    // and the property bags; then the start-up times (the summary window, the support e-mail, the Project
     // row). The blocks of other subsystems come from SummaryParts.
     QString GetGlobalSummary(bool bDetails, bool bIncludeDB);
     // The label's own lines (file, order, versions, lock, warnings); with bDetails the units'
@@ -114,6 +115,12 @@ public:
         std::function<QString()> printer;
         std::function<QString()> layout;
         std::function<QString()> unitsAndGrid;    // the details of the label's lines
+        std::function<QString()> dataSource;      // the current data source's block
+        std::function<QString()> printers;        // the printer catalogue's block (details)
+        // The thermal-printer property bags' blocks under a title: the stored one and the
+        // in-memory one (details).
+        std::function<QString(const QString&)> storedBag;
+        std::function<QString(const QString&)> memoryBag;
     };
     // Registered at start-up; tests install their own.
     static void SetSummaryParts(SummaryParts parts);

@@ -426,3 +426,26 @@ TEST(EDSDescription, MissingSettingsRowOrColumns)
 }
 
 }
+
+namespace {
+// The data-source block of the program summary: a new description, and an ODBC source whose
+// password never shows.
+TEST(EDSDescription, Summary)
+{
+    const QString dashes(72, u'-');
+    classEDS fresh;
+    EXPECT_EQ(fresh.GetSummary(), dashes + QStringLiteral("\r\n------ EXTERNAL DATA SOURCE\r\n") + dashes
+                                      + QStringLiteral("\r\nType  : ") + fresh.GetTypeName()
+                                      + QStringLiteral("\r\nFile  : \r\nTable : \r\n(The database is not currently open)"
+                                                       "\r\n\r\nThere are currently 0 object(s) set to 'External Data'\r\n"));
+    classEDS odbc;
+    odbc.Set_nDBType(13);
+    odbc.SetsDataSource(QStringLiteral("ODBC;DSN=shop;UID=me;PWD=secret"));
+    odbc.Set_sRecordSource(QStringLiteral("Customers"));
+    const QString s = odbc.GetSummary();
+    EXPECT_TRUE(s.contains(QStringLiteral("\r\nType  : ODBC\r\n"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("\r\nFile  : ODBC;DSN=shop;UID=me"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("\r\nTable : Customers\r\n")));
+    EXPECT_FALSE(s.contains(QStringLiteral("secret")));
+}
+}

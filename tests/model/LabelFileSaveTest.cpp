@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -266,6 +267,10 @@ TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
         .printer = [] { return QStringLiteral("PRINTER"); },
         .layout = [] { return QStringLiteral("LAYOUT"); },
         .unitsAndGrid = [] { return QStringLiteral("UNITS-GRID"); },
+        .dataSource = [] { return QStringLiteral("DATA SOURCE"); },
+        .printers = [] { return QStringLiteral("CATALOGUE"); },
+        .storedBag = [](const QString& t) { return QStringLiteral("BAG ") + t; },
+        .memoryBag = [](const QString& t) { return QStringLiteral("MEMORY BAG ") + t; },
     });
     const QString objects = doc.objects.GetSummary(false, QStringLiteral("OBJECT LIST"), true);
     EXPECT_TRUE(objects.startsWith(QString(72, u'-') + QStringLiteral("\r\n------ OBJECT LIST\r\n") + QString(72, u'-') +
@@ -278,6 +283,16 @@ TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
     EXPECT_FALSE(global.contains(QStringLiteral("Label File : ")));
     EXPECT_FALSE(global.contains(QStringLiteral("LAYOUT")));
     EXPECT_TRUE(doc.label.GetGlobalSummary(false, true).contains(QStringLiteral("Enumeration of DBEngine")));
+    EXPECT_FALSE(global.contains(QStringLiteral("DATA SOURCE")));
+    // With details: the printer catalogue and the two property bags after the printer; the
+    // start-up times end every summary.
+    EXPECT_TRUE(global.contains(QStringLiteral("PRINTER\r\n\r\nCATALOGUE\r\nBAG Global\r\nMEMORY BAG EPL Temp\r\nLd:  ")))
+        << global.toStdString();
+    const QRegularExpression times(QStringLiteral("\r\nLd:  -?[0-9.E+-]+\r\nLdA: -?[0-9.E+-]+\r\n$"));
+    EXPECT_TRUE(times.match(global).hasMatch()) << global.right(60).toStdString();
+    const QString brief = doc.label.GetGlobalSummary(false, false);
+    EXPECT_FALSE(brief.contains(QStringLiteral("CATALOGUE")));
+    EXPECT_TRUE(times.match(brief).hasMatch()) << brief.right(60).toStdString();
 
     QFile empty(doc.label.LabFN);   // an existing file is saved without the Save As question
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
