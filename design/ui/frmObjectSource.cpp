@@ -13,6 +13,8 @@
 #include "platform/Settings.h"
 #include "text/classPtResource.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,6 +106,9 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     }
     lv->addLayout(lb);
     fraObjectList->setMinimumWidth(2475 / kTwipsPerPixel);
+    // The list keeps its width; the pages take what the window gives.
+    fraObjectList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    tvObjects->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     top->addWidget(fraObjectList);
 
     mnuHiddenObjectListNonSSAtom = make<QMenu>(this, QStringLiteral("mnuHiddenObjectListNonSSAtom"));
@@ -132,7 +137,7 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     lblInstruction->setWordWrap(true);
     il->addWidget(lblInstruction);
     right->addWidget(fraInstruction);
-    auto* pageHost = new QWidget(this);
+    pageHost = new QWidget(this);
     auto* pl = new QVBoxLayout(pageHost);
     pl->setContentsMargins(0, 0, 0, 0);
     right->addWidget(pageHost, 1);
@@ -159,30 +164,74 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     cmdNext->setDefault(true);
     outer->addLayout(bottom);
 
-    // Connections: thin slots under their names.
+    // Connections: thin slots under their names, one row a control. A row without a
+    // procedure name runs unguarded (the Formatting page's handlers report nothing).
+    using Handler = void (frmObjectSource::*)();
+    struct Row {
+        QObject* control;
+        const char* proc;
+        Handler handler;
+    };
+    const Row clicks[] = {
+        {cmdNext, "cmdNext_Click()", &frmObjectSource::cmdNext_Click},
+        {cmdBack, "cmdBack_Click()", &frmObjectSource::cmdBack_Click},
+        {cmdHelp, "cmdHelp_Click()", &frmObjectSource::cmdHelp_Click},
+        {cmdOK, nullptr, &frmObjectSource::cmdOK_Click},
+        {cmdApply, "cmdApply_Click()", &frmObjectSource::cmdApply_Click},
+        {cmdConvertToSubString, "cmdConvertToSubString_Click()", &frmObjectSource::ConvertObjectIntoSubStrings},
+        {cmdNewSubstringChild, "cmdNewSubstringChild_Click()", &frmObjectSource::AddNewSubStringChildAtom},
+        {cmdDeleteSubstringChild, "cmdDeleteSubstringChild_Click()", &frmObjectSource::DeleteSubStringChildAtom},
+        {mnuConvertToSubstring, "mnuConvertToSubstring_Click()", &frmObjectSource::ConvertObjectIntoSubStrings},
+        {mnuAddSubstringChild, "mnuAddSubstringChild_Click()", &frmObjectSource::AddNewSubStringChildAtom},
+        {mnuDelSubstringChild, "mnuDelSubstringChild_Click()", &frmObjectSource::DeleteSubStringChildAtom},
+        {chkSerialDecimalRollover, "chkSerialDecimalRollover_Click()", &frmObjectSource::chkSerialDecimalRollover_Click},
+        {chkSerialDecimalReset, "chkSerialDecimalReset_Click()", &frmObjectSource::chkSerialDecimalReset_Click},
+        {chkSerialAlphaRollover, "chkSerialAlphaRollover_Click()", &frmObjectSource::chkSerialAlphaRollover_Click},
+        {chkSerialAlphaReset, "chkSerialAlphaReset_Click()", &frmObjectSource::chkSerialAlphaReset_Click},
+        {cmdPattern, nullptr, &frmObjectSource::cmdPattern_Click},
+        {cmdStaticCharWiz, "cmdStaticCharWiz_Click()", &frmObjectSource::cmdStaticCharWiz_Click},
+        {cmdEDSsetup, "cmdEDSsetup_Click()", &frmObjectSource::cmdEDSsetup_Click},
+        {cmdSerialDecimalShowSeries, "cmdSerialDecimalShowSeries_Click()",
+         &frmObjectSource::cmdSerialDecimalShowSeries_Click},
+        {cmdSerialAlphaShowSeries, "cmdSerialAlphaShowSeries_Click()", &frmObjectSource::cmdSerialAlphaShowSeries_Click},
+        {cmdForemattClear, "cmdForemattClear_Click()", &frmObjectSource::cmdForemattClear_Click},
+        {cmdSerialUserDefListMgr, "cmdSerialUserDefListMgr_Click()", &frmObjectSource::ManageSerialUserDefLists},
+        {cmdPromptUserDefListMgr, "cmdPromptUserDefListMgr_Click()", &frmObjectSource::ManagePromptUserDefLists},
+        {cmdPlacHldrClear, "cmdPlacHldrClear_Click()", &frmObjectSource::cmdPlacHldrClear_Click},
+        {cmdPicObjBrowse, "cmdPicObjBrowse_Click()", &frmObjectSource::cmdPicObjBrowse_Click},
+        {tmrMouseUp, "tmrMouseUp_Timer()", &frmObjectSource::ShowObjectListPopupMenu},
+        {tvObjects, "tvObjects_Click()", &frmObjectSource::ObjectListClick},
+        {tsMain, "tsMain_Click()", &frmObjectSource::tsMain_Click},
+        {tsFormat, nullptr, &frmObjectSource::tsFormat_Click},
+        {chkIncludePrefix, nullptr, &frmObjectSource::chkIncludePrefix_Click},
+        {chkIncludeSuffix, nullptr, &frmObjectSource::chkIncludeSuffix_Click},
+        {cboSerialAlphaCharSet, "cboSerialAlphaCharSet_Click()", &frmObjectSource::cboSerialAlphaCharSet_Click},
+    };
+    for (const Row& r : clicks) {
+        const auto run = [this, r] {
+            if (r.proc)
+                guarded(r.proc, [&] { (this->*r.handler)(); });
+            else
+                (this->*r.handler)();
+        };
+        // The event each kind of control reports as its click.
+        if (auto* b = qobject_cast<QCheckBox*>(r.control); b && !r.proc)
+            connect(b, &QCheckBox::toggled, this, run);   // also when the program sets it
+        else if (auto* ab = qobject_cast<QAbstractButton*>(r.control))
+            connect(ab, &QAbstractButton::clicked, this, run);
+        else if (auto* a = qobject_cast<QAction*>(r.control))
+            connect(a, &QAction::triggered, this, run);
+        else if (auto* t = qobject_cast<QTimer*>(r.control))
+            connect(t, &QTimer::timeout, this, run);
+        else if (auto* tv = qobject_cast<QTreeWidget*>(r.control))
+            connect(tv, &QTreeWidget::itemClicked, this, run);
+        else if (auto* tb = qobject_cast<QTabBar*>(r.control))
+            connect(tb, &QTabBar::currentChanged, this, run);
+        else if (auto* c = qobject_cast<QComboBox*>(r.control))
+            connect(c, &QComboBox::activated, this, run);
+    }
     connect(m_optGroup, &QButtonGroup::idClicked, this, [this](int i) { guarded("optType_Click()", [&] { optType_Click(i); }); });
-    connect(tsMain, &QTabBar::currentChanged, this, [this] { guarded("tsMain_Click()", [&] { tsMain_Click(); }); });
-    connect(tsFormat, &QTabBar::currentChanged, this, [this] { tsFormat_Click(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { guarded("cmdNext_Click()", [&] { cmdNext_Click(); }); });
-    connect(cmdBack, &QPushButton::clicked, this, [this] { guarded("cmdBack_Click()", [&] { cmdBack_Click(); }); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { guarded("cmdHelp_Click()", [&] { cmdHelp_Click(); }); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdApply, &QPushButton::clicked, this, [this] { guarded("cmdApply_Click()", [&] { cmdApply_Click(); }); });
-    connect(tvObjects, &QTreeWidget::itemClicked, this, [this] { guarded("tvObjects_Click()", [&] { ObjectListClick(); }); });
     connect(tvObjects, &QTreeWidget::customContextMenuRequested, this, [this] { tmrMouseUp->start(); });
-    connect(tmrMouseUp, &QTimer::timeout, this, [this] { guarded("tmrMouseUp_Timer()", [&] { ShowObjectListPopupMenu(); }); });
-    connect(cmdConvertToSubString, &QPushButton::clicked, this,
-            [this] { guarded("cmdConvertToSubString_Click()", [&] { ConvertObjectIntoSubStrings(); }); });
-    connect(cmdNewSubstringChild, &QPushButton::clicked, this,
-            [this] { guarded("cmdNewSubstringChild_Click()", [&] { AddNewSubStringChildAtom(); }); });
-    connect(cmdDeleteSubstringChild, &QPushButton::clicked, this,
-            [this] { guarded("cmdDeleteSubstringChild_Click()", [&] { DeleteSubStringChildAtom(); }); });
-    connect(mnuConvertToSubstring, &QAction::triggered, this,
-            [this] { guarded("mnuConvertToSubstring_Click()", [&] { ConvertObjectIntoSubStrings(); }); });
-    connect(mnuAddSubstringChild, &QAction::triggered, this,
-            [this] { guarded("mnuAddSubstringChild_Click()", [&] { AddNewSubStringChildAtom(); }); });
-    connect(mnuDelSubstringChild, &QAction::triggered, this,
-            [this] { guarded("mnuDelSubstringChild_Click()", [&] { DeleteSubStringChildAtom(); }); });
 
     auto numeric = [this](QLineEdit* t, const char* proc) {
         connect(t, &QLineEdit::textEdited, this, [t, proc, this] { guarded(proc, [t] { COMutils::TextBoxNumericOnly(t); }); });
@@ -217,24 +266,6 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     for (QLineEdit* t : {txtLoopThruPickListStep, txtLoopThruPickListEvery})
         t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), t));
 
-    connect(chkSerialDecimalRollover, &QCheckBox::clicked, this,
-            [this] { guarded("chkSerialDecimalRollover_Click()", [&] { chkSerialDecimalRollover_Click(); }); });
-    connect(chkSerialDecimalReset, &QCheckBox::clicked, this,
-            [this] { guarded("chkSerialDecimalReset_Click()", [&] { chkSerialDecimalReset_Click(); }); });
-    connect(chkSerialAlphaRollover, &QCheckBox::clicked, this,
-            [this] { guarded("chkSerialAlphaRollover_Click()", [&] { chkSerialAlphaRollover_Click(); }); });
-    connect(chkSerialAlphaReset, &QCheckBox::clicked, this,
-            [this] { guarded("chkSerialAlphaReset_Click()", [&] { chkSerialAlphaReset_Click(); }); });
-    connect(chkIncludePrefix, &QCheckBox::toggled, this, [this] { chkIncludePrefix_Click(); });
-    connect(chkIncludeSuffix, &QCheckBox::toggled, this, [this] { chkIncludeSuffix_Click(); });
-    connect(cmdPattern, &QPushButton::clicked, this, [this] { cmdPattern_Click(); });
-    connect(cmdStaticCharWiz, &QPushButton::clicked, this,
-            [this] { guarded("cmdStaticCharWiz_Click()", [&] { cmdStaticCharWiz_Click(); }); });
-    connect(cmdEDSsetup, &QPushButton::clicked, this, [this] { guarded("cmdEDSsetup_Click()", [&] { cmdEDSsetup_Click(); }); });
-    connect(cmdSerialDecimalShowSeries, &QPushButton::clicked, this,
-            [this] { guarded("cmdSerialDecimalShowSeries_Click()", [&] { cmdSerialDecimalShowSeries_Click(); }); });
-    connect(cmdSerialAlphaShowSeries, &QPushButton::clicked, this,
-            [this] { guarded("cmdSerialAlphaShowSeries_Click()", [&] { cmdSerialAlphaShowSeries_Click(); }); });
     connect(txtForemattEntryField, &QLineEdit::textChanged, this, [this] {
         if (!m_bFilling)
             txtForemattEntryField_Change();
@@ -243,10 +274,6 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
         if (!m_bFilling)
             guarded("txtForemattSample_Change()", [&] { txtForemattSample_Change(); });
     });
-    connect(cmdForemattClear, &QPushButton::clicked, this,
-            [this] { guarded("cmdForemattClear_Click()", [&] { cmdForemattClear_Click(); }); });
-    connect(cboSerialAlphaCharSet, &QComboBox::activated, this,
-            [this] { guarded("cboSerialAlphaCharSet_Click()", [&] { cboSerialAlphaCharSet_Click(); }); });
     cboSerialUserDefList->onDropDown = [this] {
         guarded("cboSerialUserDefList_DropDown()", [&] { cboSerialUserDefList_DropDown(); });
     };
@@ -258,15 +285,13 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
         if (!m_bFilling)
             guarded("RefreshPromptUserDefListPreviewControls()", [&] { RefreshPromptUserDefListPreviewControls(); });
     });
-    connect(cmdSerialUserDefListMgr, &QPushButton::clicked, this,
-            [this] { guarded("cmdSerialUserDefListMgr_Click()", [&] { ManageSerialUserDefLists(); }); });
-    connect(cmdPromptUserDefListMgr, &QPushButton::clicked, this,
-            [this] { guarded("cmdPromptUserDefListMgr_Click()", [&] { ManagePromptUserDefLists(); }); });
-    connect(cmdPlacHldrClear, &QPushButton::clicked, this, [this] { txtPlacHldrEntryField->clear(); });
-    connect(cmdPicObjBrowse, &QPushButton::clicked, this,
-            [this] { guarded("cmdPicObjBrowse_Click()", [&] { cmdPicObjBrowse_Click(); }); });
 
     Form_Load();
+    // As wide as the widest page, so the tabs and a page switch never squeeze the row.
+    int widest = 0;
+    for (QFrame* f : std::as_const(m_pages))
+        widest = std::max(widest, std::max(f->minimumWidth(), f->sizeHint().width()));
+    pageHost->setMinimumWidth(widest);
 }
 
 frmObjectSource::~frmObjectSource() { savePosition(); }
@@ -621,7 +646,9 @@ void frmObjectSource::BuildSrcTypePage()
         QRadioButton* o = optType[size_t(index)];
         o->setText(text);
         lblInvisibleSizer->setText(QString(text).remove(u'&'));
-        o->setFixedWidth(QFontMetrics(o->font()).horizontalAdvance(lblInvisibleSizer->text()) + px(360));
+        // The caption's width and 360 twips, or what the style's indicator needs if more.
+        o->setFixedWidth(std::max(QFontMetrics(o->font()).horizontalAdvance(lblInvisibleSizer->text()) + px(360),
+                                  o->sizeHint().width()));
         o->show();
         place(o, kOptionLeft);
         return o;
@@ -661,6 +688,18 @@ void frmObjectSource::BuildSrcTypePage()
     bracket(f, f);
     lblInvisibleSizer->hide();
     fraTypes->setMinimumHeight(px(running) + 8);
+    // Wide enough for the longest caption (the external-data one grows with the language).
+    int right = 0;
+    for (QRadioButton* o : optType)
+        if (!o->isHidden())
+            right = std::max(right, o->x() + o->width());
+    const int width = std::max(px(5700), right + px(120));
+    fraTypes->setMinimumWidth(width);
+    for (int i = 0; i < lnLineSep.size(); ++i) {
+        QFrame* sep = lnLineSep[i];
+        if (!sep->isHidden())
+            sep->setGeometry(sep->x(), sep->y(), std::max(1, width - px(100) - sep->x()), 1);
+    }
 }
 
 void frmObjectSource::LoadMyResStrings()

@@ -75,6 +75,7 @@ public:
     QTimer* tmrMouseUp = nullptr;
     QTabBar* tsMain = nullptr;
     QFrame* fraInstruction = nullptr;
+    QWidget* pageHost = nullptr;   // holds the pages
     QLabel* lblInstruction = nullptr;
     QPushButton *cmdHelp = nullptr, *cmdBack = nullptr, *cmdNext = nullptr, *cmdApply = nullptr, *cmdOK = nullptr;
 
@@ -221,6 +222,7 @@ public:
     void ManageSerialUserDefLists();
     void ManagePromptUserDefLists();
     void cmdPicObjBrowse_Click();
+    void cmdPlacHldrClear_Click();
 
 protected:
     void reject() override;   // Esc presses Finish
@@ -237,6 +239,9 @@ private:
     void enableDecimal(bool bRollover, bool bReset);
     void enableAlpha(bool bRollover, bool bReset);
     void fillFormatRows();
+    // The column page: the data source's name and its selected columns, the stored one chosen.
+    void showDataSourceColumns(const QString& sColumn);
+    int dataSourceColumnCount() const;
     void managePicker(QComboBox* picker, QTreeWidget* preview);
     void refillPicker(QComboBox* picker);
     void refreshPreview(QComboBox* picker, QTreeWidget* preview);

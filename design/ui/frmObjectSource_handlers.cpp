@@ -165,6 +165,8 @@ void frmObjectSource::cmdPattern_Click()
         txtForemattEntryField->setText(dlg.sMask);
 }
 
+void frmObjectSource::cmdPlacHldrClear_Click() { txtPlacHldrEntryField->clear(); }
+
 void frmObjectSource::cmdStaticCharWiz_Click() { Globals1::fnbMsgNotAvailableYet(R.ID_FRM_INSSYM_TITLE()); }
 
 void frmObjectSource::cmdEDSsetup_Click()
@@ -173,8 +175,9 @@ void frmObjectSource::cmdEDSsetup_Click()
         Globals1::fnbMsgEditingMode();
         return;
     }
-    // Data sources are not part of this build: Setup says so and the dialog stays.
-    Globals1::fnbMsgNotAvailableYet(QStringLiteral("data sources"));
+    // Saved without a column, the dialog closes and its opener shows the data-source dialog.
+    m_bShowEDSAfterUnload = true;
+    ValidateAndMaybeExit(true);
 }
 
 void frmObjectSource::showSeries(bool bNumeric)

@@ -13,6 +13,7 @@
 #include "core/ui/CommonForm.h"
 #include "design/BCmaskPatterns.h"
 #include "design/ObjectSourceSubstrings.h"
+#include "data/classEDS.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 namespace {
 const classPtResource& R = g_objPtResource;
@@ -188,7 +191,7 @@ void frmObjectSource::showValues(const ObjSrcValues& v, int16_t nSrcType)
     RebuildTabsAndFrames(nSrcType);
     if (a.GetType() <= AtomKind::Picture && a.GetType() != AtomKind::Picture) {
         const classAtomCol* doc = document();
-        optType[AtomSource::BoundObject]->setEnabled(!(doc && doc->IfAnyOOSetToMe(a.GetName())));
+        optType[AtomSource::BoundObject]->setEnabled(!g_bEditMode && !(doc && doc->IfAnyOOSetToMe(a.GetName())));
     }
     switch (nSrcType) {
     case AtomSource::Static:
@@ -248,11 +251,10 @@ void frmObjectSource::showValues(const ObjSrcValues& v, int16_t nSrcType)
         cboOO->hide();
         lblAtomName->show();
         lblTxtFileDisplay->show();
-        // No data source can be set up in this build: the column list stays empty.
-        lblTxtFileDisplay->setText(R.ID_SOURCE_WORD() + mod_Chars::LocalizedColon() + u' ');
         lblAtomName->setText(R.ID_FRM_TXTDEF_OBJ_MAPS_TO_COL());
         cboColumns->show();
         cboColumns->clear();
+        showDataSourceColumns(v.sColumn);
         break;
     case AtomSource::BoundObject: {
         lblOOTitle->show();
@@ -287,6 +289,29 @@ void frmObjectSource::showValues(const ObjSrcValues& v, int16_t nSrcType)
     fraTypes->update();
 }
 
+void frmObjectSource::showDataSourceColumns(const QString& sColumn)
+{
+    classEDS* eds = CurrentDocument::EDS();
+    const QString head = R.ID_SOURCE_WORD() + mod_Chars::LocalizedColon() + u' ';
+    const QString name = eds ? eds->Get_sPrettyNameForDataSource() : QString();
+    const QFontMetrics fm(lblTxtFileDisplay->font());
+    // Before its first layout the label is narrow: the page's usual width then.
+    const int room = std::max(lblTxtFileDisplay->width(), 330) - fm.horizontalAdvance(head);
+    lblTxtFileDisplay->setText(head + COMutils::FitPathToWidth(name, room, fm));
+    lblTxtFileDisplay->setToolTip(name);
+    if (!eds || !eds->IfGoodToGo())
+        return;
+    for (int i = 0; i < eds->SelectedFields.Count(); ++i)
+        cboColumns->addItem(eds->GetPrettyFieldName(eds->SelectedFields.At(i)));
+    COMutils::ComboSelectText(cboColumns, sColumn);
+}
+
+int frmObjectSource::dataSourceColumnCount() const
+{
+    classEDS* eds = CurrentDocument::EDS();
+    return eds ? eds->SelectedFields.Count() : 0;
+}
+
 void frmObjectSource::fillFormatRows()
 {
     const QScopedValueRollback<bool> filling(m_bFilling, true);
@@ -312,7 +337,8 @@ void frmObjectSource::RebuildTabsAndFrames(int16_t nSrcType)
     cmdPattern->hide();
     FraFormatNew->hide();
     const ObjectSourceRules::PageRow row =
-        ObjectSourceRules::BuildPageRow(a, nSrcType, documentAtoms(), BCmaskPatterns::FileExists(), 0);
+        ObjectSourceRules::BuildPageRow(a, nSrcType, documentAtoms(), BCmaskPatterns::FileExists(),
+                                         dataSourceColumnCount());
     FraFormatNew->setVisible(row.bShowFormatNew);
     cmdPattern->setVisible(row.bShowPattern);
     cmdEDSsetup->setVisible(row.bShowEDSsetup);
@@ -329,8 +355,9 @@ void frmObjectSource::RebuildTabsAndFrames(int16_t nSrcType)
         if (!row.bSuffixEnabled)
             a.SetIncludeSuffix(false);
     }
+    // In label-file editing mode only external data can be chosen, whatever the page row says.
     for (int i = 0; i < 10; ++i)
-        optType[size_t(i)]->setEnabled(row.optEnabled[size_t(i)]);
+        optType[size_t(i)]->setEnabled(g_bEditMode ? i == AtomSource::ExternalData : row.optEnabled[size_t(i)]);
     if (row.bClearOpt9 && optType[9]->isChecked()) {
         m_optGroup->setExclusive(false);
         optType[9]->setChecked(false);

@@ -1,6 +1,7 @@
 #include "design/ui/mod_ObjectSource.h"
 
 #include "core/AppState.h"
+#include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
@@ -20,6 +21,7 @@ namespace {
 struct State {
     QPointer<QWidget> owner;
     QPointer<frmObjectSource> dialog;
+    std::function<void()> dataSourceDialog;
 };
 State& state()
 {
@@ -29,6 +31,8 @@ State& state()
 }
 
 void SetOwner(QWidget* owner) { state().owner = owner; }
+
+void SetDataSourceDialog(std::function<void()> open) { state().dataSourceDialog = std::move(open); }
 
 frmObjectSource& Dialog()
 {
@@ -94,6 +98,12 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         QCoreApplication::processEvents();
         dlg.exec();
         g_bObjSourceDlgUp = false;
+        if (dlg.ShowEDSAfterUnload()) {
+            if (state().dataSourceDialog)
+                state().dataSourceDialog();
+            else
+                Globals1::fnbMsgNotAvailableYet(QStringLiteral("data sources"));
+        }
         classAtomCol* bucket = CurrentDocument::Bucket();
         if (bucket && bucket->PicAtomCount() > 0)
             bucket->ReDrawAll();

@@ -3,6 +3,9 @@
 
 #include "ObjectSourceFixture.h"
 
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "data/classEDS.h"
 #include "design/DesignObjects.h"
 #include "design/classCustomListMgr.h"
 #include "design/ui/frmBCmaskPattern.h"
@@ -27,6 +30,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QElapsedTimer>
+#include <QThread>
 
 
 using namespace objsrc;
@@ -48,6 +55,18 @@ void Key(QWidget* w, int key, const QString& text = {})
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
+}
+
+// Handles events until cond holds or ms passed; whether it holds.
+bool waitFor(const std::function<bool()>& cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return cond();
 }
 
 void Type(QWidget* w, const QString& text)
@@ -389,6 +408,149 @@ TEST_F(Dialog, SampleSeriesWindow)
     EXPECT_EQ(s.txtMax->text(), "100");
     EXPECT_EQ(asker.LastQuestion().text, g_objPtResource.ID_FRM_SERIES_NUM_SAMPLES_OUT_OF_RANGE());
     EXPECT_EQ(s.lstSeries->count(), 100);
+}
+
+// Each group's bracket: the west line 150 twips left of the first option, from 35 % of the
+// first option's height to 65 % of the last one's; north and south lines end 60 twips short.
+TEST_F(Dialog, SourceTypeBrackets)
+{
+    Open(Add(AtomKind::Text, QStringLiteral("Text1")));
+    const struct {
+        int first, last;
+    } groups[] = {{0, 5}, {4, 9}, {1, 7}, {2, 2}};
+    ASSERT_EQ(form.lnLineWest.size(), 4);
+    const auto px = [](double twips) { return twips / 15.0; };
+    for (int g = 0; g < 4; ++g) {
+        const QRect f = form.optType[size_t(groups[g].first)]->geometry();
+        const QRect l = form.optType[size_t(groups[g].last)]->geometry();
+        const QRect west = form.lnLineWest[g]->geometry(), north = form.lnLineNorth[g]->geometry(),
+                    south = form.lnLineSouth[g]->geometry();
+        EXPECT_NEAR(west.x(), f.x() - px(150), 1) << g;
+        EXPECT_NEAR(west.top(), f.y() + 0.35 * f.height(), 1) << g;
+        EXPECT_NEAR(west.top() + west.height(), l.y() + 0.65 * l.height(), 1) << g;
+        EXPECT_EQ(north.topLeft(), west.topLeft()) << g;
+        EXPECT_NEAR(north.x() + north.width(), f.x() - px(60), 1) << g;
+        EXPECT_EQ(south.x(), west.x()) << g;
+        EXPECT_NEAR(south.y(), west.top() + west.height(), 1) << g;
+        EXPECT_NEAR(south.x() + south.width(), l.x() - px(60), 1) << g;
+        EXPECT_TRUE(form.lnLineWest[g]->isVisibleTo(&form) && form.lnLineSouth[g]->isVisibleTo(&form)) << g;
+    }
+    // Options follow one another 36 twips apart, inside their bracket.
+    const QRect a = form.optType[0]->geometry(), b = form.optType[3]->geometry();
+    EXPECT_NEAR(b.y(), a.y() + a.height() + px(36), 1);
+}
+
+// In label-file editing mode only the external-data option can be chosen; Setup only says so.
+TEST_F(Dialog, EditingModeOffersOnlyExternalData)
+{
+    const bool saved = g_bEditMode;
+    g_bEditMode = true;
+    Open(Add(AtomKind::Text, QStringLiteral("Text1")));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(form.optType[size_t(i)]->isEnabled(), i == 4) << i;
+        EXPECT_EQ(form.optType[size_t(i)]->isChecked(), i == 4) << i;
+    }
+    EXPECT_EQ(Tabs().value(1), g_objPtResource.ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS());
+    const int asked = asker.Questions().size();
+    form.cmdEDSsetup->click();
+    EXPECT_EQ(asker.Questions().size(), asked + 1);
+    EXPECT_FALSE(form.ShowEDSAfterUnload());
+    EXPECT_TRUE(form.isVisible());
+    g_bEditMode = saved;
+}
+
+// Browse on the picture page takes the chosen file and applies it at once; Cancel keeps both.
+TEST_F(Dialog, PictureBrowseApplies)
+{
+    QTemporaryDir d;
+    const QString file = d.filePath("dot.png");
+    QImage dot(8, 8, QImage::Format_RGB32);
+    dot.fill(Qt::black);
+    ASSERT_TRUE(dot.save(file));
+    classAtom* p = Add(AtomKind::Picture, QStringLiteral("Picture1"));
+    Open(p);
+    asker.Push(ScriptedDialogService::Cancel());
+    form.cmdPicObjBrowse->click();
+    EXPECT_EQ(form.txtPicObjStatic->text(), "");
+    EXPECT_EQ(p->GetPicFileName(), "");
+    asker.Push(ScriptedDialogService::File(file));
+    form.cmdPicObjBrowse->click();
+    EXPECT_EQ(form.txtPicObjStatic->text(), file);
+    EXPECT_EQ(p->GetPicFileName(), file);   // applied without Apply or Finish
+    EXPECT_TRUE(form.isVisible());
+}
+
+// A right click on the tree shows, after its short delay, the menu of the current object's
+// role; its command works as the button does.
+TEST_F(Dialog, TreeContextMenu)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Open(t);
+    emit form.tvObjects->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(form.mnuHiddenObjectListNonSSAtom->isVisible());   // not before the delay
+    ASSERT_TRUE(waitFor([&] { return form.mnuHiddenObjectListNonSSAtom->isVisible(); }, 2000));
+    EXPECT_EQ(form.mnuConvertToSubstring->text(), g_objPtResource.ID_FRMOBJECTSOURCE_String35());
+    form.mnuHiddenObjectListNonSSAtom->hide();
+    asker.PushResult(Vb::vbYes);
+    form.mnuConvertToSubstring->trigger();
+    ASSERT_EQ(form.CurrentObject()->GetName(), "Text1.001");
+    // A member: add, and delete naming the member.
+    emit form.tvObjects->customContextMenuRequested(QPoint(5, 5));
+    ASSERT_TRUE(waitFor([&] { return form.mnuHiddenObjectListSSAtom->isVisible(); }, 2000));
+    EXPECT_EQ(form.mnuAddSubstringChild->text(), g_objPtResource.ID_FRMOBJECTSOURCE_String31());
+    EXPECT_EQ(form.mnuDelSubstringChild->text(),
+              g_objPtResource.ID_FRMOBJECTSOURCE_String34() + QStringLiteral(" 'Text1.001'"));
+    form.mnuHiddenObjectListSSAtom->hide();
+    const int before = doc.Count();
+    asker.PushResult(Vb::vbYes);
+    form.mnuAddSubstringChild->trigger();
+    EXPECT_EQ(doc.Count(), before + 1);
+    // A picture has no menu.
+    Open(Add(AtomKind::Picture, QStringLiteral("Picture1")));
+    emit form.tvObjects->customContextMenuRequested(QPoint(5, 5));
+    waitFor([] { return false; }, 400);
+    EXPECT_FALSE(form.mnuHiddenObjectListNonSSAtom->isVisible());
+    EXPECT_FALSE(form.mnuHiddenObjectListSSAtom->isVisible());
+}
+
+// The column page lists the document's data-source columns, the stored one chosen; Setup
+// saves without a column and closes to open the data-source dialog.
+TEST_F(Dialog, ColumnPageListsTheDataSourcesColumns)
+{
+    DocumentObjects set;
+    set.g_EDS = std::make_shared<classEDS>();
+    classEDS& eds = *set.g_EDS;
+    eds.Set_sDataSource(QStringLiteral("/data/shop.sqlite"));
+    clsTable table;
+    table.TableName = QStringLiteral("Customers");
+    table.Selected = true;
+    table.AddField(QStringLiteral("Company"), QStringLiteral("10"), 255, 0, false);
+    table.AddField(QStringLiteral("City"), QStringLiteral("10"), 255, 1, false);
+    eds.DBTables.Add(std::move(table), QStringLiteral("Customers"));
+    eds.AddASelectedField("Customers", "Company");
+    eds.AddASelectedField("Customers", "City");
+    CurrentDocument::PointAt(set);
+    const QString city = eds.GetPrettyFieldName2(QStringLiteral("Customers"), QStringLiteral("City"));
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Set(*t, "m_nSVType", QString::number(AtomSource::ExternalData));
+    t->SetDbTableDotField(city);
+    Open(t);
+    form.cmdNext->click();
+    EXPECT_EQ(ShownPage(), "fraEDS");
+    EXPECT_EQ(form.lblInstruction->text(), g_objPtResource.ID_FRMOBJECTSOURCE_String14());
+    ASSERT_EQ(form.cboColumns->count(), 2);
+    EXPECT_EQ(form.cboColumns->itemText(0), eds.GetPrettyFieldName2(QStringLiteral("Customers"), QStringLiteral("Company")));
+    EXPECT_EQ(form.cboColumns->currentText(), city);
+    EXPECT_TRUE(form.lblTxtFileDisplay->text().contains(QStringLiteral("shop.sqlite")));
+    form.cboColumns->setCurrentIndex(0);
+    form.cmdApply->click();
+    EXPECT_EQ(t->GetDbTableDotField(), form.cboColumns->itemText(0));
+    // Setup: saved even without a column, the dialog closes asking for the data-source dialog.
+    form.cboColumns->setCurrentIndex(-1);
+    form.cmdEDSsetup->click();
+    EXPECT_TRUE(form.ShowEDSAfterUnload());
+    EXPECT_FALSE(form.isVisible());
+    CurrentDocument::PointAt(DocumentObjects());
 }
 
 }
