@@ -9,6 +9,7 @@
 #include "app/DesignSurface.h"
 #include "app/classBoss.h"
 #include "app/StartMDI.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "app/modVeltraneCommon_window.h"
 #include "core/AppState.h"
 #include "core/COMutils.h"
@@ -616,9 +617,12 @@ bool frmChild::eventFilter(QObject* watched, QEvent* e)
             w->installEventFilter(this);
         return QMdiSubWindow::eventFilter(watched, e);
     }
-    // The menu commands' shortcuts take the enabling of the current selection (Ctrl+A, then Del).
-    if (e->type() == QEvent::ShortcutOverride && watched == QApplication::focusWidget() && !m_bClosed)
+    // The menu commands' shortcuts take the enabling of the current selection (Ctrl+A, then Del;
+    // F6 for the Format menu's Source), as if their menu had been opened.
+    if (e->type() == QEvent::ShortcutOverride && watched == QApplication::focusWidget() && !m_bClosed) {
         RefreshMenuContext(3);
+        modVeltraneCommon::lc_mnuFormat_Click(*this);
+    }
     // Each press once: where it arrives (the focused control), not again on its way up.
     if (e->type() != QEvent::KeyPress || !m_bKeyPreview || watched != QApplication::focusWidget())
         return QMdiSubWindow::eventFilter(watched, e);

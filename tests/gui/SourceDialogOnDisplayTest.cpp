@@ -1,0 +1,125 @@
+// The Source dialog reached with its key on the X display: F6 opens it on the selected object,
+// a date source chosen there is saved with the label and printed with -P.
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "design/ui/frmObjectSource.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/DemoLabel.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class SourceDialogOnDisplay : public LiveSession {};
+
+frmObjectSource* shownSourceDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmObjectSource*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("pdftotext is not installed");
+    const Clock::ScopedFix fixed(QDateTime(QDate(2031, 7, 9), QTime(10, 30)));
+    const QString path = Folder() + QStringLiteral("/dated.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
+                                    [](classAtomCol& bucket) {
+                                        for (const char* name : {"Title", "Stamp"}) {
+                                            auto t = std::make_shared<classAtom>();
+                                            const float top = bucket.Count() * 0.4f + 0.1f;
+                                            t->AtomSetUp(AtomKind::Text, 0.2f, top, 2.5f, top + 0.3f, false);
+                                            t->StoreMemberText(*classAtom::FindMember("m_sName"),
+                                                               QString::fromLatin1(name));
+                                            t->SetSValue(QStringLiteral("static ") + QString::fromLatin1(name), false,
+                                                         false);
+                                            bucket.AddAtom(t);
+                                        }
+                                    }),
+              QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    classAtom* stamp = nullptr;
+    for (classAtom* a : Child()->BucketLocal()->Atoms())
+        if (a->GetName() == QLatin1String("Stamp"))
+            stamp = a;
+    ASSERT_NE(stamp, nullptr);
+    stamp->SelectMe(true, 1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Settle(200);
+
+    // While the dialog is up: what it opened on, a click on the date option, then Escape
+    // (which presses Finish).
+    QString openedOn, example;
+    bool acted = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmObjectSource* d = shownSourceDialog();
+        if (!d || acted || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        openedOn = d->CurrentObject() ? d->CurrentObject()->GetName() : QString();
+        LiveDisplay::Click(ScreenRect(d->optType[3]).center());
+        LiveDisplay::WaitFor([&] { return d->optType[3]->isChecked(); }, 5000);
+        example = d->lblExampleDT->text().trimmed();
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    poll.start();
+    LiveDisplay::Keys({QStringLiteral("F6")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000)) << "no Source dialog";
+    EXPECT_EQ(openedOn, QStringLiteral("Stamp"));
+    EXPECT_EQ(stamp->GetSVType(), AtomSource::DateTime);
+    ASSERT_FALSE(example.isEmpty());
+
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
+    m_session.reset();
+
+    StartMDI::Options o;
+    o.serverName = QStringLiteral("vtrn-gui-print-%1").arg(QCoreApplication::applicationPid());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    o.traceFolder = Folder();
+    {
+        // Unattended: every question takes its default answer.
+        ScriptedDialogService unattended;
+        ScopedDialogService scoped{&unattended};
+        auto printed = StartMDI::Main({path, QStringLiteral("-P")}, o);
+    }
+    EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
+    const QString pdf = Folder() + QStringLiteral("/dated.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(example)) << example.toStdString() << " not in: " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("static Title"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("static Stamp"))) << text.toStdString();
+}
+}
