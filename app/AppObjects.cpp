@@ -4,6 +4,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "data/classEDS.h"
+#include "design/classClippy.h"
 #include "design/classCustomListMgr.h"
 #include "design/classDesigner.h"
 #include "design/classGrid.h"
@@ -30,6 +31,7 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
     RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
     RegisterPrinterFactories();
+    RegisterDefault(o.g_Clippy, [] { return std::make_shared<classClippy>(); });
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });
     RegisterDefault(o.g_LTMgr, [] {
         auto pool = std::make_shared<classLTMgr>();

@@ -337,17 +337,23 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* e)
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("frmChild::picDraw_MouseUp()"), TraceErr::FromCurrentException());
     }
-}
-
-void DesignSurface::mouseDoubleClickEvent(QMouseEvent*)
-{
-    // The second press of a double click is the double click alone; its release follows.
+    if (!m_bDblClickPending)
+        return;
+    m_bDblClickPending = false;
     try {
         if (onDblClick)
             onDblClick();
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("frmChild::picDraw_DblClick()"), TraceErr::FromCurrentException());
     }
+}
+
+void DesignSurface::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click is the double click alone. It acts once its release
+    // has been handled, so that the release's redraw does not end what the double click opens
+    // (the in-place editor).
+    m_bDblClickPending = true;
 }
 
 void DesignSurface::dragEnterEvent(QDragEnterEvent* e)
@@ -382,4 +388,15 @@ bool DesignSurface::DropData(const QMimeData* data)
         classTrace::Current().SysError(QStringLiteral("frmChild::picDraw_OLEDragDrop()"), TraceErr::FromCurrentException());
     }
     return true;
+}
+
+void DesignSurface::CommitInPlaceEdit()
+{
+    if (m_owner.commitInPlaceEdit)
+        m_owner.commitInPlaceEdit();
+}
+
+bool DesignSurface::ShowInPlaceEditor(classAtom& atom)
+{
+    return m_owner.showInPlaceEditor && m_owner.showInPlaceEditor(atom);
 }

@@ -25,6 +25,8 @@ public:
         std::function<int16_t()> documentID;
         std::function<void()> drawVirtualDesignBorder;
         std::function<void(const QString&)> setErrorCaption;
+        std::function<void()> commitInPlaceEdit;
+        std::function<bool(classAtom&)> showInPlaceEditor;
     };
     explicit DesignSurface(QWidget* parent, Owner owner);
     ~DesignSurface() override;
@@ -67,6 +69,8 @@ public:
     void SetSettings(const SurfaceSettings& s) override;
     void SetErrorBCCaption(const QString& sCaption) override;
     void DrawVirtualDesignBorder() override;
+    void CommitInPlaceEdit() override;
+    bool ShowInPlaceEditor(classAtom& atom) override;
 
     // The Qt cursor of a pointer code (the custom icon for 99 once loaded; else the arrow).
     static Qt::CursorShape CursorShapeFor(int16_t nCode);
@@ -99,4 +103,5 @@ private:
     int16_t m_nPointer = 0;
     QCursor m_icon;
     bool m_bIcon = false;
+    bool m_bDblClickPending = false;   // a double click waits for its release
 };

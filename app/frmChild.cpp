@@ -1,5 +1,7 @@
 #include "app/frmChild.h"
 
+#include "app/mod_Chocolate.h"
+
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
@@ -193,6 +195,9 @@ void frmChild::Form_Activate() { ZapMePlease(); }
 
 void frmChild::Form_Deactivate()
 {
+    // A value typed in place is written back before another window becomes current.
+    if (m_choco)
+        m_choco->Commit();
     if (CurrentDocument::ID() == m_nInternalID)
         SetGlobalToStag();
 }

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <functional>
 
+class ChocoEditor;
 class DesignSurface;
 class IDesignSurface;
 class QImage;
@@ -186,6 +187,10 @@ public:
     // The rulers in the document's units, repainted (after a change of units).
     void RefreshRulers();
 
+    // The window's in-place value editor (mod_Chocolate.h).
+    ChocoEditor& Choco() const { return *m_choco; }
+    bool ChocoIsVisible() const;
+    void ChocoDeleteKey();
     // Keys the window previews (the in-place editor turns it off while it is open).
     void SetKeyPreview(bool b) { m_bKeyPreview = b; }
     bool KeyPreview() const { return m_bKeyPreview; }
@@ -251,6 +256,7 @@ private:
 
     int16_t m_nInternalID = 0;
     DocumentObjects m_local;
+    ChocoEditor* m_choco = nullptr;
     classRuler m_RulerLocal;
     Geometry m_tray, m_draw;
     bool m_bKeyPreview = true;

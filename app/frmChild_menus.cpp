@@ -5,13 +5,16 @@
 #include "app/frmMain.h"
 #include "app/modMayBSave.h"
 #include "app/modVeltraneCommon_menus.h"
+#include "app/mod_Chocolate.h"
 #include "core/AppState.h"
 #include "core/CoreDialogs.h"
 #include "core/Globals1.h"
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "core/classWebVisit.h"
+#include "design/DesignObjects.h"
 #include "design/UndoCommands.h"
+#include "design/classClippy.h"
 #include "design/classUndo.h"
 #include "design/ui/mod_ObjectSource.h"
 #include "model/AtomDefaultsBas.h"
@@ -527,8 +530,12 @@ void frmChild::runMenuCommand(const QString& base, int index)
         {"mnuEditLock", [this] { mnuEditLock_Click(); }},
         {"mnuEditProps", [this] { mnuObjectProperties_Click(); }},
         {"mnuEditValDef", [this] { mnuObjValDef_Click(); }},
-        {"mnuEditFormat", [&na] { na("character formatting"); }},
-        {"mnuChocoValue", [&na] { na("the in-place value editor"); }},
+        {"mnuEditFormat", [this] { lc_mnuObjFormat_Click(*this); }},
+        {"mnuChocoValue", [this] {
+             bool bTextOrDevezor = false;
+             if (classAtomCol* bucket = BucketLocal())
+                 mod_Chocolate::choco_StartFromSelection(*bucket, bTextOrDevezor);
+         }},
         {"mnuExportAsImageFile", [&na] { na("image export"); }},
         {"mnuShowErrorBC", [this] { lc_ShowErrorBC(*this); }},
         // View
@@ -541,7 +548,7 @@ void frmChild::runMenuCommand(const QString& base, int index)
         {"mnuObj", [this, idx] { mnuObj_Click(idx); }},
         {"mnuObjectProperties", [this] { mnuObjectProperties_Click(); }},
         {"mnuObjValDef", [this] { mnuObjValDef_Click(); }},
-        {"mnuObjFormat", [&na] { na("character formatting"); }},
+        {"mnuObjFormat", [this] { lc_mnuObjFormat_Click(*this); }},
         {"mnuStyleDefaultSave", [this] {
              if (classAtomCol* bucket = BucketLocal())
                  AtomDefaultsBas::AtomDef_SaveSelected(*bucket);
@@ -555,7 +562,7 @@ void frmChild::runMenuCommand(const QString& base, int index)
         {"mnuObjStylePic", [] { AtomDefaultsBas::AtomDef_RestoreType(7); }},
         // Tools
         {"mnuUnits", [this, idx] { lc_mnuUnits_Click(*this, idx); }},
-        {"mnuGrid", [&na] { na("the grid dialog"); }},
+        {"mnuGrid", [this] { lc_mnuGrid_Click(*this); }},
         {"mnuOptions", [this] { lc_mnuOptions_Click(*this); }},
         // Data
         {"mnuDataEDS", [this] { mnuDataEDS_Click(); }},
@@ -642,20 +649,20 @@ void notInPlivant(const char* sFeature)
 }
 }
 
-void frmChild::mnuEditCut_Click() { notInPlivant("the clipboard"); }
-void frmChild::mnuEditCopy_Click() { notInPlivant("the clipboard"); }
-void frmChild::mnuEditPaste_Click() { notInPlivant("the clipboard"); }
+void frmChild::mnuEditCut_Click() { lc_mnuEditCut_Click(*this); }
+void frmChild::mnuEditCopy_Click() { lc_mnuEditCopy_Click(*this); }
+void frmChild::mnuEditPaste_Click() { lc_mnuEditPaste_Click(*this); }
 void frmChild::mnuEditPastePic_Click() { notInPlivant("pasting pictures"); }
 void frmChild::mnuEditDelete_Click() { lc_mnuEditDelete_Click(*this); }
 void frmChild::mnuEditSelectAll_Click() { lc_mnuEditSelectAll_Click(*this); }
 void frmChild::mnuSelectNext_Click() { lc_mnuSelectNext_Click(*this); }
-void frmChild::mnuEditFront_Click() { notInPlivant("the drawing order"); }
-void frmChild::mnuEditBack_Click() { notInPlivant("the drawing order"); }
+void frmChild::mnuEditFront_Click() { lc_mnuEditFront_Click(*this); }
+void frmChild::mnuEditBack_Click() { lc_mnuEditBack_Click(*this); }
 void frmChild::mnuEditLock_Click() { lc_mnuEditLock_Click(*this); }
-void frmChild::mnuRotate_Click(int16_t) { notInPlivant("rotating objects"); }
-void frmChild::mnuAlign_Click(int16_t) { notInPlivant("aligning objects"); }
-void frmChild::mnuCenterAtom_Click(int16_t) { notInPlivant("centring objects"); }
-void frmChild::mnuSpaceAtom_Click(int16_t) { notInPlivant("spacing objects"); }
+void frmChild::mnuRotate_Click(int16_t Index) { lc_mnuRotate_Click(*this, Index); }
+void frmChild::mnuAlign_Click(int16_t Index) { lc_mnuAlign_Click(*this, Index); }
+void frmChild::mnuCenterAtom_Click(int16_t Index) { lc_mnuCenterAtom_Click(*this, Index); }
+void frmChild::mnuSpaceAtom_Click(int16_t Index) { lc_mnuSpaceAtom_Click(*this, Index); }
 void frmChild::mnuObj_Click(int16_t Index) { lc_mnuObj_Click(*this, Index); }
 void frmChild::mnuToolBox_Click() { notInPlivant("the toolbox"); }
 void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
@@ -743,8 +750,9 @@ void frmChild::RefreshMenuContext(int16_t nCode)
         set("mnuFilePageSetup", true);
         for (const char* n : {"mnuEditCut", "mnuEditCopy", "mnuEditDelete", "mnuEditRotate", "mnuCenter"})
             set(n, f.nSelected > 0);
-        // The internal clipboard and picture pasting are not part of this build.
-        set("mnuEditPaste", false);
+        // Paste Object while the object clipboard (or another instance's) holds objects.
+        const classClippy* clippy = ProgramObjects::Clippy();
+        set("mnuEditPaste", clippy && clippy->CanPaste());
         set("mnuEditPastePic", false);
         set("mnuEditSelectAll", f.nCount > 0);
         set("mnuSelectNext", f.nCount > 0);

@@ -6,6 +6,8 @@
 #include "app/AppObjects.h"
 #include "app/frmChild.h"
 
+#include "app/mod_Chocolate.h"
+
 #include "app/DesignSurface.h"
 #include "app/classBoss.h"
 #include "app/StartMDI.h"
@@ -201,6 +203,11 @@ void frmChild::buildSurface()
     owner.documentID = [this] { return m_nInternalID; };
     owner.drawVirtualDesignBorder = [this] { DrawVirtualDesignBorder(); };
     owner.setErrorCaption = [this](const QString& s) { SetErrorLine(s, lblErrorBC->toolTip()); };
+    owner.commitInPlaceEdit = [this] {
+        if (m_choco)
+            m_choco->Commit();
+    };
+    owner.showInPlaceEditor = [this](classAtom& a) { return m_choco && m_choco->Show(a); };
     picDraw = new DesignSurface(picTray, std::move(owner));
     picDraw->hide();
     picDraw->onMouseDown = [this](int16_t b, int16_t s, float x, float y) { picDraw_MouseDown(b, s, x, y); };
@@ -214,6 +221,7 @@ void frmChild::buildSurface()
     lblErrorBC->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     lblErrorBC->hide();
 
+    m_choco = new ChocoEditor(*this);
     imgArrowDown = new Indicator(picRuler, "imgArrowDown", true);
     imgArrowRight = new Indicator(picRuler, "imgArrowRight", false);
 
@@ -597,6 +605,14 @@ void frmChild::picDraw_OLEDragDrop(const QStringList& files) { StartMDI::OpenDro
 void frmChild::picRuler_Click() { modVeltraneCommon::lc_picRuler_Click(*this); }
 
 void frmChild::hsDraw_Change() { modVeltraneCommon::lc_hsDraw_Change(*this); }
+
+bool frmChild::ChocoIsVisible() const { return m_choco && m_choco->IsVisible(); }
+
+void frmChild::ChocoDeleteKey()
+{
+    if (m_choco)
+        m_choco->DeleteKey();
+}
 
 void frmChild::vsDraw_Change() { modVeltraneCommon::lc_vsDraw_Change(*this); }
 

@@ -18,6 +18,12 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "design/DesignObjects.h"
+#include "design/classClippy.h"
+#include "design/ui/frmGrid.h"
+#include "design/ui/frmLineWidth.h"
+#include "platform/ScreenMetrics.h"
+#include "design/ui/mod_ObjectSource.h"
 #include "platform/DialogService.h"
 #include "print/PrintProgress.h"
 #include "text/classPtResource.h"
@@ -193,9 +199,14 @@ void lc_mnuEditDelete_Click(frmChild& frm)
     guarded(QStringLiteral("lc_mnuEditDelete_Click"), [&frm] {
         if (g_bPlivant || locked(frm))
             return;
+        // While a value is typed in place, Delete works in the typed text.
+        if (frm.ChocoIsVisible()) {
+            frm.ChocoDeleteKey();
+            return;
+        }
         if (classAtomCol* bucket = frm.BucketLocal()) {
             Hourglass busy(frm);
-            bucket->DeleteSelected(true);
+            bucket->EditAction(4, 1);
         }
         frm.RefreshMenuContext(3);
     });
@@ -246,6 +257,98 @@ void lc_mnuSelectNext_Click(frmChild& frm)
             Hourglass busy(frm);
             bucket->SelectNext(1);
         }
+    });
+}
+
+namespace {
+// An editing command on the window's objects: ignored in the Plivant mode, under the hourglass.
+void editCommand(frmChild& frm, const QString& sProc, const std::function<void(classAtomCol&)>& f)
+{
+    guarded(sProc, [&] {
+        if (g_bPlivant)
+            return;
+        if (classAtomCol* bucket = frm.BucketLocal()) {
+            Hourglass busy(frm);
+            f(*bucket);
+        }
+        frm.RefreshMenuContext(3);
+    });
+}
+}
+
+void lc_mnuEditCut_Click(frmChild& frm)
+{
+    editCommand(frm, QStringLiteral("lc_mnuEditCut_Click"), [](classAtomCol& b) { b.EditAction(1, 1); });
+}
+
+void lc_mnuEditCopy_Click(frmChild& frm)
+{
+    editCommand(frm, QStringLiteral("lc_mnuEditCopy_Click"), [](classAtomCol& b) { b.EditAction(2, 1); });
+}
+
+void lc_mnuEditPaste_Click(frmChild& frm)
+{
+    editCommand(frm, QStringLiteral("lc_mnuEditPaste_Click"), [](classAtomCol& b) { b.EditAction(3, 1); });
+}
+
+void lc_mnuRotate_Click(frmChild& frm, int16_t Index)
+{
+    const int16_t code = Index >= 0 && Index <= 3 ? Index : int16_t(0);
+    editCommand(frm, QStringLiteral("lc_mnuRotate_Click(%1)").arg(Index), [code](classAtomCol& b) { b.EditRotate(code); });
+}
+
+void lc_mnuEditFront_Click(frmChild& frm)
+{
+    editCommand(frm, QStringLiteral("lc_mnuEditFront_Click"), [](classAtomCol& b) { b.BringToFront(); });
+}
+
+void lc_mnuEditBack_Click(frmChild& frm)
+{
+    editCommand(frm, QStringLiteral("lc_mnuEditBack_Click"), [](classAtomCol& b) { b.SendToBack(); });
+}
+
+int16_t AlignCodeOf(int16_t Index)
+{
+    switch (Index) {
+    case 1: return 4;   // Bottom
+    case 2: return 1;   // Left
+    case 3: return 2;   // Right
+    default: return 3;  // Top
+    }
+}
+
+void lc_mnuAlign_Click(frmChild& frm, int16_t Index)
+{
+    const int16_t code = AlignCodeOf(Index);
+    editCommand(frm, QStringLiteral("lc_mnuAlign_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+}
+
+void lc_mnuCenterAtom_Click(frmChild& frm, int16_t Index)
+{
+    const int16_t code = Index == 0 ? 5 : Index == 1 ? 6 : 7;
+    editCommand(frm, QStringLiteral("lc_mnuCenterAtom_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+}
+
+void lc_mnuSpaceAtom_Click(frmChild& frm, int16_t Index)
+{
+    const int16_t code = Index == 1 ? 9 : 8;
+    editCommand(frm, QStringLiteral("lc_mnuSpaceAtom_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+}
+
+void lc_DrawWidthTool(QWidget& mainWindow)
+{
+    guarded(QStringLiteral("lc_DrawWidthTool"), [&mainWindow] {
+        classAtomCol* bucket = CurrentDocument::Bucket();
+        if (g_bPlivant || !bucket)
+            return;
+        // The picker opens at the main window's centre (screen twips).
+        const QPoint c = mainWindow.mapToGlobal(mainWindow.rect().center());
+        const int16_t nWidth = LineWidthBas::PickLineWidth(float(c.x()) * ScreenMetrics::TwipsPerPixelX(),
+                                                           float(c.y()) * ScreenMetrics::TwipsPerPixelY());
+        if (nWidth <= 0)
+            return;
+        bool bState = false;
+        bucket->FontBarBtn_Click(QStringLiteral("Draw Width"), QString(), bState, nWidth);
     });
 }
 
@@ -426,6 +529,19 @@ void lc_mnuFormat_Click(frmChild& frm)
     });
 }
 
+void lc_mnuObjFormat_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuObjFormat_Click"), [&frm] {
+        // Character Formatting: the Source dialog at its format page, for one text or barcode
+        // object whose value is a serial, a prompt or a data column.
+        if (!canFormatSelected(frm))
+            return;
+        mod_ObjectSource::ShowObjectSourceDlgForSelection(2);
+        if (classAtomCol* bucket = frm.BucketLocal())
+            bucket->ReeDoo(true, 1);
+    });
+}
+
 void lc_mnuObjectProperties_Click(frmChild& frm)
 {
     guarded(QStringLiteral("lc_mnuObjectProperties_Click"), [&frm] {
@@ -484,6 +600,16 @@ void lc_mnuUnits_Click(frmChild& frm, int16_t Index)
         }
         // The rulers count in the new units.
         frm.fnbDoEverything();
+    });
+}
+
+void lc_mnuGrid_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuGrid_Click"), [&frm] {
+        if (!g_bPlivant)
+            undoClear(frm);
+        frmGrid::ShowForCurrentDocument(&frm);
+        frm.setFocus();
     });
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class frmChild;
+class QWidget;
 
 namespace modVeltraneCommon {
 
@@ -24,6 +25,23 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
 // (start-up installs it).
 void InstallUndoMenuSink();
 void lc_mnuEditSelectAll_Click(frmChild& frm);
+// Cut, Copy and Paste Object (the object clipboard; nothing in the Plivant mode).
+void lc_mnuEditCut_Click(frmChild& frm);
+void lc_mnuEditCopy_Click(frmChild& frm);
+void lc_mnuEditPaste_Click(frmChild& frm);
+// Rotate 0 to 3; Bring to Front, Send to Back; Align (0 top, 1 bottom, 2 left, 3 right),
+// Center (0 horizontally, 1 vertically, 2 both) and Space (0 across, 1 down).
+void lc_mnuRotate_Click(frmChild& frm, int16_t Index);
+void lc_mnuEditFront_Click(frmChild& frm);
+void lc_mnuEditBack_Click(frmChild& frm);
+void lc_mnuAlign_Click(frmChild& frm, int16_t Index);
+void lc_mnuCenterAtom_Click(frmChild& frm, int16_t Index);
+void lc_mnuSpaceAtom_Click(frmChild& frm, int16_t Index);
+// The Formatting toolbar's Draw Width tool: the width picker at the main window's centre, the
+// chosen width for the selected lines, rectangles and ellipses.
+void lc_DrawWidthTool(QWidget& mainWindow);
+// The object list's align code of an Align item.
+int16_t AlignCodeOf(int16_t Index);
 void lc_mnuSelectNext_Click(frmChild& frm);
 // Edit > Delete: the selected objects go, one undo step (nothing in the Plivant mode or on a
 // locked label).
@@ -64,6 +82,8 @@ int16_t InsertKindOf(int16_t Index);
 // The Format menu opened: Properties, Source, Character Formatting and the style templates.
 void lc_mnuFormat_Click(frmChild& frm);
 void lc_mnuObjectProperties_Click(frmChild& frm);
+// Format > Character Formatting: the Source dialog at its format page (when it applies).
+void lc_mnuObjFormat_Click(frmChild& frm);
 
 // ---- Tools ----
 // The Tools menu opened: Units and Grid enabled unless the label is locked, the current units ticked.
@@ -73,6 +93,8 @@ void lc_mnuUnits_Click(frmChild& frm, int16_t Index);
 int16_t UnitsOfIndex(int16_t Index);
 int16_t IndexOfUnits(int16_t nUnits);
 void lc_mnuOptions_Click(frmChild& frm);
+// Tools > Grid: the undo history emptied (not in the Plivant mode), the Grid Spacing dialog.
+void lc_mnuGrid_Click(frmChild& frm);
 
 // ---- Window ----
 // Tiled one above the other across the whole area.

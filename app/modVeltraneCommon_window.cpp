@@ -4,6 +4,8 @@
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
+#include "app/mod_Chocolate.h"
+#include "design/ui/mod_ObjectSource.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
@@ -215,12 +217,14 @@ void refreshAfterScroll(frmChild& w)
 
 void lc_hsDraw_Change(frmChild& w)
 {
+    step("lc_hsDraw_Change()", [&w] { w.Choco().Commit(); });
     step("lc_hsDraw_Change()", [&w] { followBars(w, true); });
     step("lc_hsDraw_Change()", [&w] { refreshAfterScroll(w); });
 }
 
 void lc_vsDraw_Change(frmChild& w)
 {
+    step("lc_vsDraw_Change()", [&w] { w.Choco().Commit(); });
     step("lc_vsDraw_Change()", [&w] { followBars(w, false); });
     step("lc_vsDraw_Change()", [&w] { refreshAfterScroll(w); });
 }
@@ -323,11 +327,16 @@ void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
                 modVeltraneCommon::lc_mnuObjectProperties_Click(w);
                 break;
             }
-            if (labelLocked())
+            if (labelLocked() || !bucket)
                 break;
-            const bool bLoneTextOrBarcode =
-                bucket && bucket->SelectCount() == 1 && (bucket->GetAtomType() == 5 || bucket->GetAtomType() == 6);
-            if (bLoneTextOrBarcode || nKey == 13)
+            // The in-place editor first; a text or barcode it does not take opens its Source
+            // dialog; Enter on any other selection opens the properties.
+            bool bTextOrDevezor = false;
+            if (mod_Chocolate::choco_StartFromSelection(*bucket, bTextOrDevezor))
+                break;
+            if (bTextOrDevezor)
+                mod_ObjectSource::ShowObjectSourceDlgForSelection(1);
+            else if (nKey == 13)
                 modVeltraneCommon::lc_mnuObjectProperties_Click(w);
             else
                 KeyCode = nKey;   // F2 with another selection: not a command here

@@ -88,6 +88,9 @@ bool isCode128(int32_t symbology)
     return symbology == SymCode128 || (symbology >= SymCode128A && symbology <= SymUccEan128);
 }
 
+// The number the program gives plain text (Normal Text) in the character check.
+constexpr int32_t kNormalText = 50;
+
 bool accepts(int32_t symbology, uint8_t c)
 {
     if (c == 0)
@@ -123,6 +126,10 @@ bool accepts(int32_t symbology, uint8_t c)
     case SymDataMatrix:
     case SymMaxiCode:
         return true;
+    case kNormalText:
+        // Plain text: tab, line breaks and every character Windows-1252 defines.
+        return c == 9 || c == 10 || c == 13 || (c >= 32 && c != 127 && c != 0x81 && c != 0x8d && c != 0x8f &&
+                                                c != 0x90 && c != 0x9d);
     default:
         return isCode128(symbology) && acceptsCode128(c, symbology);
     }

@@ -170,7 +170,7 @@ BARFORM32_API int32_t BC_GetCheckDigit(int32_t nSymbology, char *pText, int32_t 
 // Non-zero when symbology nSymbology accepts the character code nChar (0-255) in its
 // data; writes the text to show for it (e.g. "A", "NUL", "FNC1", "Space") into
 // pBuf (at most nBufSize - 1 bytes plus a NUL) and its length into *pLen.
-// nReserved is 0. Answers 0 with *pLen 0 for an unknown symbology.
+// nReserved is 0. Answers 0 with *pLen 0 for an unknown symbology. Number 50 is plain text.
 BARFORM32_API int32_t BC_CharCheck(int32_t nSymbology, int32_t nChar, int32_t nReserved,
                                    char *pBuf, int32_t nBufSize, int32_t *pLen);
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+class classAtom;
+
 class DeviceContext;
 
 // The pen, fill and font settings of the surface (kept by the designer and put back before
@@ -51,4 +53,8 @@ public:
     virtual void SetErrorBCCaption(const QString& sCaption) = 0;
     // Paints the white label area on the persistent picture.
     virtual void DrawVirtualDesignBorder() = 0;
+    // Writes back a value being typed in place over the surface (the in-place editor closes).
+    virtual void CommitInPlaceEdit() {}
+    // Opens the in-place editor over the object; False when it did not open.
+    virtual bool ShowInPlaceEditor(classAtom& /*atom*/) { return false; }
 };

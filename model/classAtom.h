@@ -540,6 +540,8 @@ public:
     void RotateClockwise(bool bClockwise);
     // True when the object lies partly outside the label.
     bool OuttaBorderBounds() const;
+    // The current document's label width and height in inches (0 without a page layout).
+    static void CurrentLabelSize(float& fWidth, float& fHeight);
 
     // ---- member-wise access through the table (copying, row loading, tests) ----
     // Any member of the table by its entry (initialisation, copying, row loading).

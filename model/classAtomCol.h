@@ -182,6 +182,42 @@ public:
     // The current document's grid divisions per inch (the arrow-key and spin step).
     int16_t GridDivisions() const override;
 
+    // ---- commands on the selected objects (classAtomCol_arrange.cpp) ----
+    // Edit > Rotate: every selected object to code 0..3 (0, 90, 180, 270 degrees counter-clockwise).
+    void EditRotate(int16_t nType);
+    // The rotate tools: "Rotate Clockwise" turns clockwise, any other key counter-clockwise.
+    void ButtonRotate(const QString& sBtnKey);
+    // The one selected object to the top or the bottom of the drawing order (nothing unless
+    // exactly one of two or more objects is selected).
+    void BringToFront();
+    void SendToBack();
+    // 1 to 4 align west, east, north, south edges; 5 to 7 centre on the label horizontally,
+    // vertically, both; 8 and 9 space evenly across and down.
+    void SelectedAlign(int16_t nType);
+    // Property changes of the properties window and the Source dialog for the first object of
+    // that name: one undo step of the property's kind (or the history emptied), then the
+    // refresh.
+    void PropChangeSpin(int16_t nPropType, const QString& sName, bool bStepUp);
+    void PropTxtChange(const QString& sName, int16_t nPropType, const QString& sTxt);
+    void PropNumChange(const QString& sName, int16_t nPropType, int16_t nValue, int32_t lValue, float fValue);
+    // The undo kind a property change records (0: none, the history is emptied instead).
+    static int16_t UndoKindForProp(int16_t nPropType);
+    // The Formatting toolbar's tools on the selected objects: bToolState is whether the tool
+    // shows pressed (bold, italic, underline), sText the list text (font name and size), lNum
+    // the symbology, colour or draw width.
+    void FontBarBtn_Click(const QString& sKey, const QString& sText, bool& bToolState, int32_t lNum);
+    // The undo kind of a Formatting tool (0 for an unknown key).
+    static int16_t UndoKindForFontBarKey(const QString& sKey);
+    // Warns about objects that will print outside the label; False only when asked to continue
+    // and the user said No.
+    bool OuttaBoundsWarning(bool bAskToContinue);
+    // Cut 1, copy 2, paste 3, delete 4 (design/classAtomCol_clipboard.cpp).
+    void EditAction(int16_t nType, int16_t nWho);
+    // An undo step of that kind on the current document's history (none in the Plivant mode
+    // unless bEvenPlivant).
+    static void RecordUndo(int16_t nKind, bool bEvenPlivant = false);
+    static void ClearUndo();
+
     // ---- printing (print/classAtomCol_print.cpp) ----
     // Status of PrintAll: 0 printed; kPrintNotStarted when a check or a question ended the
     // request before a job began; kPrintCancelled when the user cancelled; otherwise the error
@@ -226,6 +262,11 @@ public:
 
 private:
     void ResetAnyOOSetToMe(const QString& sName);
+    void MoveSelectedZOrder(bool bToFront);
+    void CenterSelectedOnLabel(int16_t nType);
+    void fnbAtomSpaceAtoms(int16_t nSpaceType, bool bCnterPt);
+    classAtom* FirstAtomNamed(const QString& sName) const;
+    void UndoSnapshotForProp(int16_t nPropType);
 
     // The selection cache: the selected count and the object last reported.
     struct SelectionCache {

@@ -8,6 +8,7 @@
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "design/classUndo.h"
+#include "model/IDesignSurface.h"
 #include "model/classAtom.h"
 
 #include <algorithm>
@@ -20,6 +21,14 @@ void classAtomCol::ReeDoo(bool bChanged, int16_t nSmartFocus)
     if (Count() > 0 && !g_bPlivant)
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
             prop->SuperShow(bChanged, false, nSmartFocus);
+    // Smart focus: a lone text or barcode object with a fixed value is edited in place.
+    if (nSmartFocus == 2 && !g_bPlivant && m_oTargetForm && SelectCount() == 1)
+        for (classAtom* a : AtomList())
+            if (a->IsSelected()) {
+                if ((a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor) && a->AmI_ChocoCapable())
+                    m_oTargetForm->ShowInPlaceEditor(*a);
+                break;
+            }
 }
 
 void classAtomCol::SumpinChanged(const QString& sName)
@@ -50,13 +59,22 @@ constexpr int16_t kUndoDelete = 4;
 constexpr int16_t kUndoMove = 6;
 constexpr int16_t kVkLeft = 37, kVkDown = 40;
 
-// Records an undo step on the current document's history (none without one).
-void undoSnapshot(int16_t nKind)
+void undoSnapshot(int16_t nKind) { classAtomCol::RecordUndo(nKind, true); }
+
+}
+
+void classAtomCol::RecordUndo(int16_t nKind, bool bEvenPlivant)
 {
+    if (g_bPlivant && !bEvenPlivant)
+        return;
     if (classUndo* undo = CurrentDocument::UndoStack())
         undo->Snapshot(nKind);
 }
 
+void classAtomCol::ClearUndo()
+{
+    if (classUndo* undo = CurrentDocument::UndoStack())
+        undo->UndoClear();
 }
 
 void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)
@@ -67,8 +85,8 @@ void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)
     for (classAtom* atom : AtomList()) {
         if (!atom->IsSelected())
             continue;
-        if (!bMoved && !g_bPlivant)
-            undoSnapshot(kUndoMove);
+        if (!bMoved)
+            RecordUndo(kUndoMove);
         bMoved = true;
         atom->MoveMe(fOffsetX, fOffsetY);
     }
@@ -106,8 +124,8 @@ void classAtomCol::DeleteSelected(bool bRefresh)
                 continue;
             if (g_bTraceOn)
                 classTrace::Current().Log(QStringLiteral("classAtomCol::DeleteSelected() ") + a->GetName());
-            if (!bRemoved && !g_bPlivant)
-                undoSnapshot(kUndoDelete);
+            if (!bRemoved)
+                RecordUndo(kUndoDelete);
             if (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor)
                 names << a->GetName();
             Remove(i);

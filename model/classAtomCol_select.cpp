@@ -92,6 +92,8 @@ void classAtomCol::ReDrawAll()
     // A list without a window (the stand-alone list, snapshots, templates) has nothing to draw.
     if (!m_oTargetForm)
         return;
+    // A value being typed in place reaches its object before the objects are drawn again.
+    m_oTargetForm->CommitInPlaceEdit();
     RedrawFlag busy(m_bRedrawing);
     bool bIgnoreAll = false;
     trace(QStringLiteral("ReDrawAll() InternalID=") + QString::number(m_nInternalID));

@@ -181,6 +181,13 @@ void classAtom::RotateClockwise(bool bClockwise)
     SetRotation(n);
 }
 
+void classAtom::CurrentLabelSize(float& fWidth, float& fHeight)
+{
+    const auto* layout = CurrentDocument::Layout();
+    fWidth = layout ? layout->GetLabelWidth() : 0.0f;
+    fHeight = layout ? layout->GetLabelHeight() : 0.0f;
+}
+
 bool classAtom::OuttaBorderBounds() const
 {
     if (IsUnselectable())

@@ -89,6 +89,11 @@ void Install()
     // The printer object reads the document (layout, copies, blanks) and is the loops' job target.
     classPrinterMDI::InstallProgramHooks();
     classAtomCol::Gates().noPrinters = [] { return PrinterCatalogue::Current().bNoPrinters(); };
+    // The warning about objects outside the label, asked of the current document's objects.
+    classAtomCol::Gates().outtaBoundsWarning = [](bool bAsk) {
+        classAtomCol* bucket = CurrentDocument::Bucket();
+        return bucket ? bucket->OuttaBoundsWarning(bAsk) : true;
+    };
     classPrinterMDI::SetAtomDrawer([](AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll) -> int16_t {
         auto* atom = dynamic_cast<classAtom*>(&row);
         if (!atom || !canvas.dc)

@@ -141,14 +141,14 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             created.removeAll(QString::fromLatin1(g));
         }
         EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_PBoss",
-                                                  "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
+                                                  "g_Clippy", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
         // The data-source object is made before the table, or listed first when unavailable.
         ASSERT_FALSE(s->unavailable.isEmpty());
         EXPECT_EQ(s->unavailable.first(), QStringLiteral("g_EDSStag"));
-        EXPECT_TRUE(s->unavailable.contains(QStringLiteral("g_Clippy")));
+        EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Clippy")));
         EXPECT_FALSE(s->unavailable.contains(QStringLiteral("g_Boss")));
         // The current-document references point at the stand-alone set.
         EXPECT_EQ(CurrentDocument::Units(), o.g_UnitsStag.get());

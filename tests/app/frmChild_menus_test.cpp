@@ -340,8 +340,7 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuGrid", "mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup",
-                             "mnuFilePrintPreview"}) {
+    for (const char* name : {"mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup", "mnuFilePrintPreview"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), 1) << name;

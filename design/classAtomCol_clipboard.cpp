@@ -1,0 +1,39 @@
+// The object list's clipboard command: cut, copy, paste and delete of the selected objects
+// through the object clipboard.
+
+#include "model/classAtomCol.h"
+
+#include "core/AppState.h"
+#include "core/classTrace.h"
+#include "design/DesignObjects.h"
+#include "design/classClippy.h"
+
+void classAtomCol::EditAction(int16_t nType, int16_t nWho)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtomCol::EditAction() nType=") + QString::number(nType));
+    classClippy* clippy = ProgramObjects::Clippy();
+    switch (nType) {
+    case 1:
+        if (clippy)
+            clippy->AddSelectedTo(1);
+        DeleteSelected(true);
+        break;
+    case 2:
+        if (clippy)
+            clippy->AddSelectedTo(2);
+        break;
+    case 3:
+        if (clippy)
+            clippy->PasteFrom(nWho);
+        break;
+    case 4:
+        // Delete leaves the clipboard as it was: what the user cut or copied can still be pasted.
+        DeleteSelected(true);
+        break;
+    default:
+        classTrace::Current().LogicErr(QStringLiteral("classAtomCol::"), QStringLiteral("EditAction()"),
+                                       QStringLiteral("nType is invalid"));
+        break;
+    }
+}

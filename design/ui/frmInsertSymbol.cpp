@@ -1,0 +1,129 @@
+#include "design/ui/frmInsertSymbol.h"
+
+#include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
+#include "design/InsertSymbol.h"
+#include "platform/DialogService.h"
+#include "text/classPtResource.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+template <class F>
+void guarded(const char* sProc, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmInsertSymbol::") + QString::fromLatin1(sProc),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+} // namespace
+
+frmInsertSymbol::frmInsertSymbol(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInsertSymbol"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+    fraSym = new QGroupBox(this);
+    fraSym->setObjectName(QStringLiteral("fraSym"));
+    lstSymbol = new QListWidget(fraSym);
+    lstSymbol->setObjectName(QStringLiteral("lstSymbol"));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPointSizeF(8.25);
+    lstSymbol->setFont(mono);
+    cmdOk = new QPushButton(this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setAutoDefault(false);
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setDefault(true);
+    auto* frame = new QVBoxLayout(fraSym);
+    frame->addWidget(lstSymbol);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    buttons->addStretch();
+    auto* all = new QHBoxLayout(this);
+    all->addWidget(fraSym, 1);
+    all->addLayout(buttons);
+    resize(336, 269);   // 5040 x 4035 twips
+
+    connect(lstSymbol, &QListWidget::itemClicked, this,
+            [this] { guarded("lstSymbol_Click()", [this] { cmdOk->setEnabled(true); }); });
+    connect(lstSymbol, &QListWidget::currentRowChanged, this, [this](int row) { cmdOk->setEnabled(row >= 0); });
+    connect(lstSymbol, &QListWidget::itemDoubleClicked, this,
+            [this] { guarded("lstSymbol_DblClick()", [this] { cmdOK_Click(); }); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { guarded("cmdOK_Click()", [this] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded("cmdCancel_Click()", [this] { cmdCancel_Click(); }); });
+}
+
+void frmInsertSymbol::Form_Load()
+{
+    guarded("Form_Load()", [this] {
+        setWindowTitle(R("ID_FRM_INSSYM_TITLE"));
+        cmdOk->setText(R("ID_BTN_OK"));
+        cmdCancel->setText(R("ID_BTN_CANCEL"));
+        fraSym->setTitle(R("ID_frmInsertSymbol_fraSym"));
+        CommonForm::CenterForm(this);
+        if (QWidget* main = QApplication::activeWindow())
+            setWindowIcon(main->windowIcon());
+        cmdOk->setEnabled(false);
+        nReturnedAscii = 0;
+        bOkSelected = false;
+        fraSym->setTitle(InsertSymbol::CharacterSetCaption(nSymbology));
+        lstSymbol->clear();
+        for (const InsertSymbol::Entry& e : InsertSymbol::AcceptedCharacters(nSymbology)) {
+            auto* item = new QListWidgetItem(e.sText, lstSymbol);
+            item->setData(Qt::UserRole, int(e.nCode));
+        }
+        lstSymbol->setCurrentRow(-1);
+        cmdOk->setEnabled(false);
+    });
+}
+
+void frmInsertSymbol::cmdOK_Click()
+{
+    QListWidgetItem* item = lstSymbol->currentItem();
+    if (!item || !item->isSelected()) {
+        DialogService::Current().MsgBox(R("ID_FRM_INSSYM_SELECT_CHAR_FROM_LIST"), Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return;
+    }
+    nReturnedAscii = int16_t(item->data(Qt::UserRole).toInt());
+    bOkSelected = true;
+    accept();
+}
+
+void frmInsertSymbol::cmdCancel_Click()
+{
+    bOkSelected = false;
+    reject();
+}
+
+namespace InsertSymbol {
+
+bool PickSymbol(int16_t nSymbology, int16_t& nCode, QWidget* parent)
+{
+    frmInsertSymbol dlg(parent);
+    dlg.nSymbology = nSymbology;
+    dlg.Form_Load();
+    dlg.exec();
+    if (!dlg.bOkSelected)
+        return false;
+    nCode = dlg.nReturnedAscii;
+    return true;
+}
+
+}

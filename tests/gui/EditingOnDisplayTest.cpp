@@ -1,0 +1,212 @@
+// Editing with the real mouse and keys on the X display: a value typed in place, copy, paste,
+// delete, undo and save; a drag that moves an object and Ctrl+Z that puts it back; a rubber
+// band that selects; a double click that opens the in-place editor; and a copy in this program
+// pasted into a second running program.
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "app/mod_Chocolate.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "print/DemoLabel.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditingOnDisplay : public LiveSession {
+protected:
+    // A 4 x 2 inch label with the given objects, opened in the program.
+    void openLabel(const QString& name, const std::function<void(classAtomCol&)>& add)
+    {
+        m_path = Folder() + u'/' + name;
+        QFile::remove(m_path);
+        ASSERT_EQ(DemoLabel::WriteLabel(m_path, 4, 2, add), QString());
+        Start({m_path});
+        ASSERT_NE(Child(), nullptr);
+        Child()->showMaximized();
+        LiveDisplay::Settle(400);
+        Child()->picDraw->setFocus();
+    }
+    // A point of the label (inches) on the screen.
+    QPoint screenAt(float x, float y) const
+    {
+        const double ppi = Child()->PixelsPerInch();
+        return Child()->picDraw->mapToGlobal(QPoint(int(x * ppi), int(y * ppi)));
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        LiveDisplay::MoveTo(from);
+        LiveDisplay::Settle(150);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+        LiveDisplay::Settle(150);
+        const QPoint mid = (from + to) / 2;
+        LiveDisplay::MoveTo(mid);
+        LiveDisplay::Settle(100);
+        LiveDisplay::MoveTo(to);
+        LiveDisplay::Settle(150);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+        LiveDisplay::Settle(300);
+    }
+    classAtomCol& bucket() const { return *Child()->BucketLocal(); }
+    QList<classAtom*> atoms() const { return bucket().Atoms(); }
+    void saveWithKeys()
+    {
+        Child()->picDraw->setFocus();
+        const QDateTime before = QFileInfo(m_path).lastModified();
+        QThread::msleep(20);
+        LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(m_path).lastModified() != before; }, 10000));
+    }
+    // Screenshots for a look: into VELTRANE_TEST_SHOTS when set, else the test's folder.
+    QString shot(const QString& name) const
+    {
+        const QString dir = qEnvironmentVariable("VELTRANE_TEST_SHOTS");
+        return (dir.isEmpty() ? Folder() : dir) + u'/' + name;
+    }
+    QString m_path;
+};
+
+// Objects written straight into a file take their names here (selection goes by name).
+void addBox(classAtomCol& b, const QString& name, float l, float t, float r, float bt)
+{
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(AtomKind::Rectangle, l, t, r, bt, false);
+    a->StoreMemberText(*classAtom::FindMember("m_sName"), name);
+    b.AddAtom(a);
+}
+
+} // namespace
+
+// Insert > Text, a value typed in place, Copy, Paste twice, Delete, Undo, Save: the file holds
+// three objects with that value at 1/6-inch steps.
+TEST_F(EditingOnDisplay, TypedValueCopiedPastedDeletedUndoneAndSaved)
+{
+    openLabel(QStringLiteral("typed.lab"), [](classAtomCol&) {});
+    Child()->MenuItem(QStringLiteral("mnuObj"), 0)->trigger();   // Insert > Text Object
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    LiveDisplay::Settle(200);
+    // The sample text is selected: typing replaces it; F2 ends the edit.
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                                 QStringLiteral("Hello Label")});
+    LiveDisplay::Keys({QStringLiteral("F2")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    ASSERT_EQ(atoms().size(), 1);
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Hello Label"));
+    const float left = atoms()[0]->GetLeft(), top = atoms()[0]->GetTop();
+
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+c")});
+    LiveDisplay::Settle(300);
+    LiveDisplay::Keys({QStringLiteral("ctrl+v")});
+    LiveDisplay::Settle(300);
+    LiveDisplay::Keys({QStringLiteral("ctrl+v")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 3; }, 5000));
+    LiveDisplay::Keys({QStringLiteral("Delete")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 2; }, 5000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+z")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 3; }, 5000));
+    saveWithKeys();
+
+    const QStringList rows = ObjectRows(m_path);
+    ASSERT_EQ(rows.size(), 3);
+    for (const QString& r : rows)
+        EXPECT_TRUE(r.contains(QStringLiteral("'Hello Label'"))) << r.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(atoms()[i]->GetLeft(), left + i / 6.0f, 1e-4) << i;
+        EXPECT_NEAR(atoms()[i]->GetTop(), top + i / 6.0f, 1e-4) << i;
+    }
+    QStringList names;
+    for (classAtom* a : atoms())
+        names << a->GetName();
+    EXPECT_EQ(names, (QStringList{"Text1", "Text2", "Text3"}));
+}
+
+// Drag to move, Ctrl+Z to move back; a rubber band around two objects selects them; a double
+// click on a text object opens the editor over it.
+TEST_F(EditingOnDisplay, DragRubberBandAndDoubleClick)
+{
+    openLabel(QStringLiteral("mouse.lab"), [](classAtomCol& b) {
+        addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f);
+        addBox(b, QStringLiteral("Rectangle2"), 1.5f, 0.5f, 2.0f, 1.0f);
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 2.5f, 1.25f, 3.5f, 1.5f, false);
+        t->SetSValue(QStringLiteral("Edit me"), false, false);
+        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        b.AddAtom(t);
+    });
+    ASSERT_EQ(atoms().size(), 3);
+    const float w0 = atoms()[0]->MyWest(), n0 = atoms()[0]->MyNorth();
+    LiveDisplay::Grab(ScreenRect(Child())).save(shot(QStringLiteral("before-drag.png")));
+    // Pressed on the box's left edge (an empty box is hit on its outline).
+    drag(screenAt(0.5f, 0.75f), screenAt(1.0f, 1.0f));
+    EXPECT_NEAR(atoms()[0]->MyWest(), w0 + 0.5f, 0.03f);
+    EXPECT_NEAR(atoms()[0]->MyNorth(), n0 + 0.25f, 0.03f);
+    LiveDisplay::Keys({QStringLiteral("ctrl+z")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atoms()[0]->MyWest() - w0) < 1e-4; }, 5000));
+    EXPECT_NEAR(atoms()[0]->MyNorth(), n0, 1e-4);
+    LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(shot(QStringLiteral("after-undo.png")));
+
+    // A rubber band from empty space around the two boxes.
+    bucket().UnSelectAll(true, 1);
+    drag(screenAt(0.25f, 0.25f), screenAt(2.25f, 1.15f));
+    EXPECT_TRUE(atoms()[0]->IsSelected());
+    EXPECT_TRUE(atoms()[1]->IsSelected());
+    EXPECT_FALSE(atoms()[2]->IsSelected());
+    LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(shot(QStringLiteral("band.png")));
+
+    // A double click on the text: the editor opens with its value.
+    const QPoint onText = screenAt(2.75f, 1.35f);
+    LiveDisplay::MoveTo(onText);
+    LiveDisplay::Settle(100);
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                                 QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(Child()->Choco().txtChoco0->toPlainText(), QStringLiteral("Edit me"));
+    LiveDisplay::Grab(ScreenRect(Child())).save(shot(QStringLiteral("editor.png")));
+    // Escape writes back (unchanged here: no undo step, no change).
+    LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("exclam"), QStringLiteral("Escape")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[2]->GetSValue(), QStringLiteral("Edit me!"));
+}
+
+// Copy here, paste in a second running program: its saved label holds the object.
+TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
+{
+    openLabel(QStringLiteral("source.lab"), [](classAtomCol& b) {
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 0.5f, 0.5f, 2.0f, 0.75f, false);
+        t->SetSValue(QStringLiteral("Across programs"), false, false);
+        b.AddAtom(t);
+    });
+    bucket().SelectAll(1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+c")});
+    LiveDisplay::Settle(500);
+
+    const QString target = Folder() + QStringLiteral("/target.lab");
+    QFile::remove(target);
+    ASSERT_EQ(DemoLabel::WriteLabel(target, 4, 2, [](classAtomCol&) {}), QString());
+    LiveProgram other({target});
+    const QString id = other.WaitForWindow(QStringLiteral("target"));
+    ASSERT_FALSE(id.isEmpty());
+    LiveDisplay::Settle(1000);
+    const QDateTime before = QFileInfo(target).lastModified();
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    LiveDisplay::Settle(500);
+    LiveDisplay::Keys({QStringLiteral("ctrl+v")});
+    LiveDisplay::Settle(800);
+    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(target).lastModified() != before; }, 15000));
+    const QStringList rows = ObjectRows(target);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("'Across programs'"))) << rows[0].toStdString();
+}
