@@ -1,6 +1,7 @@
 #include "printers/OfficePrinterCatalogue.h"
 
 #include "core/classTrace.h"
+#include "print/classAPrinter.h"
 #include "print/classPrinterMDI.h"
 
 #include <QFontDatabase>
@@ -18,60 +19,14 @@ const QList<CupsQueues::Queue>& OfficePrinterCatalogue::Queues()
 void OfficePrinterCatalogue::InitAvailPtrs()
 {
     m_queues = CupsQueues::List();
-    m_caps.clear();
     m_templates.clear();
     m_loaded = true;
 }
 
 bool OfficePrinterCatalogue::bNoPrinters() { return Queues().isEmpty(); }
 
-const CupsQueues::Capabilities* OfficePrinterCatalogue::caps(const QString& sName, const QString& sPort)
+classAPrinter* OfficePrinterCatalogue::caps(const QString& sName, const QString& sPort)
 {
-    const QString key = sName + sPort;
-    auto it = m_caps.find(key);
-    if (it != m_caps.end())
-        return &it->second;
-    for (const CupsQueues::Queue& q : Queues()) {
-        if (q.name != sName || q.port != sPort)
-            continue;
-        std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(q.name);
-        if (!c)
-            return nullptr;
-        return &m_caps.emplace(key, *c).first->second;
-    }
-    return nullptr;
-}
-
-void OfficePrinterCatalogue::FillTemplate(classPrinterMDI& p, const CupsQueues::Queue& q,
-                                          const CupsQueues::Capabilities& c)
-{
-    p.SetPrinterName(q.name);
-    p.SetPrinterLoc(q.port);
-    p.SetPType(kPRN_Win);
-    p.SetnPaperSize(c.nDefaultPaper);
-    p.SetPaperSource(c.nDefaultBin);
-    p.SetOrientation(c.nDefaultOrientation);
-    if (const CupsQueues::Paper* paper = c.FindPaper(c.nDefaultPaper)) {
-        p.SetPageWidth(paper->fWidth);
-        p.SetPageHeight(paper->fHeight);
-        p.SetPrinterWidth(paper->fWidth - paper->fLeft - paper->fRight);
-        p.SetPrinterHeight(paper->fHeight - paper->fTop - paper->fBottom);
-        p.SetOffsetLeft(paper->fLeft);
-        p.SetOffsetTop(paper->fTop);
-    }
-    p.SetPrinterResH(c.lResH);
-    p.SetPrinterResV(c.lResV);
-    p.SetPrintCopies(c.lMaxCopies);
-    p.SetPOSource(!c.bins.isEmpty());
-    p.SetPOSize(!c.papers.isEmpty());
-    p.SetPOOrient(true);
-    p.SavedOK();
-}
-
-classPrinterMDI* OfficePrinterCatalogue::GetAPrinter(QString& sName, QString& sPort)
-{
-    if (sName.isEmpty() || sPort.isEmpty())
-        GetDefPrinter(sName, sPort);
     const QString key = sName + sPort;
     auto it = m_templates.find(key);
     if (it != m_templates.end())
@@ -79,17 +34,24 @@ classPrinterMDI* OfficePrinterCatalogue::GetAPrinter(QString& sName, QString& sP
     for (const CupsQueues::Queue& q : Queues()) {
         if (q.name != sName || q.port != sPort)
             continue;
-        const CupsQueues::Capabilities* c = caps(sName, sPort);
-        if (!c) {
+        auto p = std::make_unique<classAPrinter>();
+        p->classAPrinter_Setup(q.name, q.port, kPRN_Win);
+        if (!p->bAvailable()) {
             classTrace::Current().Log(QStringLiteral("classPBoss::GetAPrinter() cannot read the printer ") + sName +
                                       QStringLiteral(" on ") + sPort);
             return nullptr;
         }
-        auto p = std::make_unique<classPrinterMDI>();
-        FillTemplate(*p, q, *c);
         return m_templates.emplace(key, std::move(p)).first->second.get();
     }
     return nullptr;
+}
+
+classPrinterMDI* OfficePrinterCatalogue::GetAPrinter(QString& sName, QString& sPort)
+{
+    if (sName.isEmpty() || sPort.isEmpty())
+        GetDefPrinter(sName, sPort);
+    classAPrinter* c = caps(sName, sPort);
+    return c ? c->m_PtrMDI.get() : nullptr;
 }
 
 void OfficePrinterCatalogue::GetDefPrinter(QString& sName, QString& sPort)
@@ -138,16 +100,14 @@ QString OfficePrinterCatalogue::GetSpoolName(const QString& sPort)
 
 float OfficePrinterCatalogue::GetPaperWidth(const QString& sName, const QString& sPort, int16_t nPaper)
 {
-    const CupsQueues::Capabilities* c = caps(sName, sPort);
-    const CupsQueues::Paper* p = c ? c->FindPaper(nPaper) : nullptr;
-    return p ? p->fWidth : 0.0f;
+    classAPrinter* c = caps(sName, sPort);
+    return c && c->Papers().Count() > 0 ? c->GetPaperWidth(nPaper) : 0.0f;
 }
 
 float OfficePrinterCatalogue::GetPaperHeight(const QString& sName, const QString& sPort, int16_t nPaper)
 {
-    const CupsQueues::Capabilities* c = caps(sName, sPort);
-    const CupsQueues::Paper* p = c ? c->FindPaper(nPaper) : nullptr;
-    return p ? p->fHeight : 0.0f;
+    classAPrinter* c = caps(sName, sPort);
+    return c && c->Papers().Count() > 0 ? c->GetPaperHeight(nPaper) : 0.0f;
 }
 
 const QStringList& OfficePrinterCatalogue::fonts()

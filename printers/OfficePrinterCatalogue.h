@@ -9,6 +9,8 @@
 #include "printers/IPrinterCatalogue.h"
 
 #include <QStringList>
+
+class classAPrinter;
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,17 +40,15 @@ public:
     void SetPicker(Picker picker) { m_picker = std::move(picker); }
 
     const QList<CupsQueues::Queue>& Queues();
-    // Fills a template printer object from a queue and its capabilities.
-    static void FillTemplate(classPrinterMDI& p, const CupsQueues::Queue& q, const CupsQueues::Capabilities& caps);
 
 private:
-    const CupsQueues::Capabilities* caps(const QString& sName, const QString& sPort);
+    // The capabilities of a queue, measured on first use; null when it cannot be asked.
+    classAPrinter* caps(const QString& sName, const QString& sPort);
     const QStringList& fonts();
 
     bool m_loaded = false;
     QList<CupsQueues::Queue> m_queues;
-    std::map<QString, CupsQueues::Capabilities> m_caps;
-    std::map<QString, std::unique_ptr<classPrinterMDI>> m_templates;
+    std::map<QString, std::unique_ptr<classAPrinter>> m_templates;
     QStringList m_fonts;
     Picker m_picker;
 };

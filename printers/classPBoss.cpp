@@ -3,6 +3,7 @@
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "print/classAPrinter.h"
 #include "print/classPrinterMDI.h"
 #include "printers/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
@@ -11,6 +12,7 @@
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss_p.h"
 #include "platform/IniFile.h"
+#include "platform/VbError.h"
 
 #include <QFontDatabase>
 
@@ -157,6 +159,18 @@ int16_t classPBoss::Find(const QString& sName, const QString& sLoc) const
 classPrinterMDI* classPBoss::cached(const QString& sName, const QString& sLoc) const
 {
     auto it = m_cache.find(CacheKey{sName.toUpper(), sLoc.toUpper()});
+    return it == m_cache.end() ? nullptr : it->second->m_PtrMDI.get();
+}
+
+classAPrinter* classPBoss::cachedCaps(const QString& sName, const QString& sLoc)
+{
+    auto it = m_cache.find(CacheKey{sName.toUpper(), sLoc.toUpper()});
+    if (it != m_cache.end())
+        return it->second.get();
+    QString n = sName, l = sLoc;
+    if (!GetAPrinter(n, l))
+        return nullptr;
+    it = m_cache.find(CacheKey{n.toUpper(), l.toUpper()});
     return it == m_cache.end() ? nullptr : it->second.get();
 }
 
@@ -174,40 +188,40 @@ classPrinterMDI* classPBoss::GetAPrinter(QString& sName, QString& sLoc)
     classPtrListItem& e = m_entries[size_t(pos - 1)];
     const CacheKey key{e.sName.toUpper(), e.sPort.toUpper()};
     if (e.bGot && m_cache.count(key))
-        return m_cache[key].get();
-    auto p = std::make_shared<classPrinterMDI>();
-    if (e.nPType == kPRN_NWP) {
-        p->SetPrinterName(e.sName);
-        p->SetPrinterLoc(e.sPort);
-        p->SetPType(kPRN_NWP);
-        p->SetNWPClassID(int16_t(ini::ReadIniString(QStringLiteral("NWP_%1").arg(e.nNWPini), QStringLiteral("PLang"),
-                                                     QStringLiteral("0"), 80, m_sListFile)
-                                      .toInt()));
-        p->SavedOK();
-    } else if (e.nPType == kPRN_Placeholder) {
-        p->SetPrinterName(e.sName);
-        p->SetPrinterLoc(e.sPort);
-        p->SetPType(kPRN_Placeholder);
-        p->SavedOK();
-    } else {
-        std::optional<CupsQueues::Queue> q = CupsQueues::Find(e.sName, e.sPort);
-        std::optional<CupsQueues::Capabilities> caps = q ? CupsQueues::Query(q->name) : std::nullopt;
-        if (!q || !caps) {
-            trace(QStringLiteral("ERROR - classPBoss::GetAPrinter - cannot read the printer ") + e.sName);
-            return nullptr;
-        }
-        OfficePrinterCatalogue::FillTemplate(*p, *q, *caps);
-        p->SetPType(e.nPType);
-        p->SavedOK();
+        return m_cache[key]->m_PtrMDI.get();
+    auto caps = std::make_shared<classAPrinter>();
+    // A raw queue prints as a generic text-only printer: its name, port and kind.
+    caps->classAPrinter_Setup(e.sName, e.sPort, e.nPType, e.nNWPini);
+    if (!caps->bAvailable()) {
+        trace(QStringLiteral("ERROR - classPBoss::GetAPrinter - cannot read the printer ") + e.sName);
+        return nullptr;
     }
     if (auto old = m_cache.find(key); old != m_cache.end())
         m_retired.push_back(std::move(old->second));
-    m_cache[key] = p;
+    m_cache[key] = caps;
     e.bGot = true;
     sName = e.sName;
     sLoc = e.sPort;
     trace(QStringLiteral("GetAPrinter - added  ") + e.sName + e.sPort);
-    return p.get();
+    return caps->m_PtrMDI.get();
+}
+
+classAPrinter& classPBoss::GetPrinterCaps(const QString& sKey) const
+{
+    for (const auto& [key, caps] : m_cache)
+        if (key.name + key.port == sKey.toUpper())
+            return *caps;
+    throw VbError(5, QStringLiteral("Invalid procedure call or argument"), kPre + QStringLiteral("GetPrinterCaps"));
+}
+
+int16_t classPBoss::FillSize_cbo(QList<PBossListItem>& list, const QString& sKey, int16_t nTarget) const
+{
+    return GetPrinterCaps(sKey).FillSize_cbo(list, nTarget);
+}
+
+int16_t classPBoss::FillSource_cbo(QList<PBossListItem>& list, const QString& sKey, int16_t nTarget) const
+{
+    return GetPrinterCaps(sKey).FillSource_cbo(list, nTarget);
 }
 
 void classPBoss::GetDefPrinter(QString& sName, QString& sLoc)
@@ -292,18 +306,16 @@ float classPBoss::GetPaperWidth(const QString& sName, const QString& sLoc, int16
 {
     if (classPrinterMDI* p = cached(sName, sLoc); p && p->nPType() == kPRN_NWP)
         return p->fPageWidth();
-    std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(sName);
-    const CupsQueues::Paper* paper = c ? c->FindPaper(nPaper) : nullptr;
-    return paper ? paper->fWidth : 0.0f;
+    classAPrinter* caps = cachedCaps(sName, sLoc);
+    return caps && caps->Papers().Count() > 0 ? caps->GetPaperWidth(nPaper) : 0.0f;
 }
 
 float classPBoss::GetPaperHeight(const QString& sName, const QString& sLoc, int16_t nPaper)
 {
     if (classPrinterMDI* p = cached(sName, sLoc); p && p->nPType() == kPRN_NWP)
         return p->fPageHeight();
-    std::optional<CupsQueues::Capabilities> c = CupsQueues::Query(sName);
-    const CupsQueues::Paper* paper = c ? c->FindPaper(nPaper) : nullptr;
-    return paper ? paper->fHeight : 0.0f;
+    classAPrinter* caps = cachedCaps(sName, sLoc);
+    return caps && caps->Papers().Count() > 0 ? caps->GetPaperHeight(nPaper) : 0.0f;
 }
 
 int16_t classPBoss::GetFontCount(const QString& sKey)

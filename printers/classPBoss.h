@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class classAPrinter;
 class classNWPPBagList;
 
 struct classPtrListItem {
@@ -84,6 +85,13 @@ public:
     int16_t getGenCount() override;
 
     QString GetSummary();
+    // The capabilities of a printer by key (name followed by port), as GetAPrinter cached them;
+    // a key not cached raises VbError 5.
+    classAPrinter& GetPrinterCaps(const QString& sKey) const;
+    // The printer's papers or bins into a list (text, paper or bin number): the line of the
+    // target number, 0 when it is missing, -1 for an empty list. A key not cached raises.
+    int16_t FillSize_cbo(QList<PBossListItem>& list, const QString& sKey, int16_t nTarget) const;
+    int16_t FillSource_cbo(QList<PBossListItem>& list, const QString& sKey, int16_t nTarget) const;
     // List fillers: the index of the item to select (-1 for none).
     int16_t FillPrinters_cbo(QList<PBossListItem>& list, const QString& sTargetKey, bool bLoc);
     int16_t FillNWP_ListBox(QList<PBossListItem>& list, bool bLoc);
@@ -147,6 +155,7 @@ private:
                       const std::function<bool(const classNWPPort&)>& keep) const;
     bool addEntry(const classPtrListItem& e);
     classPrinterMDI* cached(const QString& sName, const QString& sLoc) const;
+    classAPrinter* cachedCaps(const QString& sName, const QString& sLoc);
     void storeWizard(const NWPWizardState& w, int16_t nMode, int16_t nSlot, const QString& sOldName,
                      const QString& sOldLoc);
 
@@ -156,8 +165,8 @@ private:
         QString name, port;   // upper-cased
         bool operator<(const CacheKey& o) const { return name != o.name ? name < o.name : port < o.port; }
     };
-    std::map<CacheKey, std::shared_ptr<classPrinterMDI>> m_cache;
-    std::vector<std::shared_ptr<classPrinterMDI>> m_retired;   // replaced templates, kept for their holders
+    std::map<CacheKey, std::shared_ptr<classAPrinter>> m_cache;
+    std::vector<std::shared_ptr<classAPrinter>> m_retired;   // replaced templates, kept for their holders
     QStringList m_inUse;
     QString m_sWinDefName, m_sWinDefLoc;
     QString m_sListFile;
