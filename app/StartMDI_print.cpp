@@ -13,6 +13,7 @@
 #include "print/PrintProgress.h"
 #include "print/PrintingSetup.h"
 #include "print/ui/CancelPrintProgress.h"
+#include "print/ui/PrintWindows.h"
 #include "print/ui/frmCancelPrint.h"
 
 #include "core/AppInfo.h"
@@ -189,6 +190,7 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
 void InstallPrinting(frmMain* main)
 {
     PrintingSetup::Install();
+    PrintWindows::Install();
     s_progress = std::make_unique<CancelPrintProgress>(main);
     PrintProgress::Set(s_progress.get());
     frmCancelPrint::SetPrinterNameSource(&PrintingSetup::CurrentPrinterName);
@@ -199,6 +201,7 @@ void InstallPrinting(frmMain* main)
 void UninstallPrinting()
 {
     PrintProgress::Set(nullptr);
+    PrintWindows::Uninstall();
     s_progress.reset();
     frmCancelPrint::SetPrinterNameSource({});
     SetNoPrintersCheck({});

@@ -33,6 +33,7 @@ class IProgressPrinting;
 class IThermalDriver;
 class classAtomCol;
 class QImage;
+class QObject;
 namespace jet {
 class Database;
 }
@@ -248,6 +249,30 @@ public:
     using DriverOptions = QList<QPair<QByteArray, QByteArray>>;
     static QByteArray OptionsToDMbuf(const DriverOptions& options);
     static DriverOptions DMbufToOptions(const QByteArray& buf);
+
+    // --- printer setup screens ---
+    // The settings screen of the printer: the queue's options for an office
+    // printer, the driver's dialog for a thermal printer; True for non-office kinds.
+    bool ShowMySetupScreen(QObject* oForm);
+    void ShowWinSetupScreen(QObject* oForm);
+    int32_t DMCacheUB() const { return int32_t(m_DMbuf.size()) - 1; }
+    uint8_t DMbufByte(int32_t lByte) const { return uint8_t(m_DMbuf.at(lByte)); }
+    // Where the printer prints ("Port: ipp://host/q"), and a thermal driver's settings.
+    QString sDisp_PrinterLoc() const;
+    QString sNWP_DispSettings() const;
+    // The queue's settings screen: shown on a copy of the settings; true when the user confirmed
+    // (the copy is then taken back). Registered by the windows.
+    struct QueueSettings {
+        int16_t nPaperSize = 0;
+        int16_t nPaperSource = 0;
+        int16_t nOrientation = 1;
+        int16_t nCopies = 1;
+        float fUserWidth = 0;
+        float fUserHeight = 0;
+        DriverOptions options;    // the queue's own options (name, choice)
+    };
+    using SetupScreen = std::function<bool(QObject* oForm, const classPrinterMDI& printer, QueueSettings& io)>;
+    static void SetQueueSetupScreen(SetupScreen screen);
 
     // --- thermal drivers ---
     void NLO_EquateMeTo(const classPrinterMDI& oSource);

@@ -1,0 +1,105 @@
+// The printer's settings screens and the texts that say where it prints.
+
+#include "print/classPrinterMDI.h"
+
+#include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "core/mod_Chars.h"
+#include "platform/DialogService.h"
+#include "printers/CupsQueues.h"
+#include "printers/IThermalDriver.h"
+#include "text/classPtResource.h"
+
+namespace {
+const QString kPre = QStringLiteral("classPrinterMDI::");
+
+classPrinterMDI::SetupScreen& setupScreen()
+{
+    static classPrinterMDI::SetupScreen s;
+    return s;
+}
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kPre + s);
+}
+}
+
+void classPrinterMDI::SetQueueSetupScreen(SetupScreen screen) { setupScreen() = std::move(screen); }
+
+QString classPrinterMDI::sDisp_PrinterLoc() const
+{
+    if (bIsNonWin() && HasActiveSlave())
+        return m_oSlave->sDisp_PrinterLoc();
+    return g_objPtResource.ID_CLS_PTRMDI_PORT() + mod_Chars::LocalizedColon() + u' ' + m_sPrinterLoc;
+}
+
+QString classPrinterMDI::sNWP_DispSettings() const
+{
+    if (bIsNonWin() && HasActiveSlave())
+        return m_oSlave->sNWP_DispSettings();
+    classTrace::Current().LogicErr(kPre, QStringLiteral("sNWP_DispSettings()"), QStringLiteral("called when NOT bIsNonWin"));
+    return QStringLiteral("???");
+}
+
+bool classPrinterMDI::ShowMySetupScreen(QObject* oForm)
+{
+    try {
+        if (m_nPType == kPRN_Win)
+            ShowWinSetupScreen(oForm);
+        else if (m_nPType == kPRN_NWP && HasActiveSlave())
+            m_oSlave->ShowSetupScreen();
+    } catch (...) {
+        classTrace::Current().SysError(kPre + QStringLiteral("ShowMySetupScreen()"), TraceErr::FromCurrentException());
+    }
+    return bIsNonWin();
+}
+
+void classPrinterMDI::ShowWinSetupScreen(QObject* oForm)
+{
+    const classPtResource& r = g_objPtResource;
+    if (!CupsQueues::Find(m_sPrinterName, m_sPrinterLoc)) {
+        trace(QStringLiteral("ShowWinSetupScreen - OpenPrinter failed for: ") + m_sPrinterName);
+        DialogService::Current().MsgBox(r.ID_CLS_PTRMDI_ERROR_PRINTER_NOT_OPENED() + QStringLiteral(" (") +
+                                            m_sPrinterName + QStringLiteral(")\r\n\r\n") +
+                                            r.ID_CLS_PTRMDI_MAYBE_PROBLEM_WITH_DRIVER_SETUP(),
+                                        Vb::vbExclamation, r.ID_CLS_PTRMDI_ERROR_OPENING_PRINTER());
+        return;
+    }
+    QueueSettings s;
+    s.nPaperSize = m_nPaperSize;
+    s.nPaperSource = m_nPaperSource;
+    s.nOrientation = m_nOrientation;
+    s.nCopies = copiesFor(2, 0);
+    s.fUserWidth = m_fUserWidth;
+    s.fUserHeight = m_fUserHeight;
+    if (msDMcached == m_sPrinterName)
+        s.options = DMbufToOptions(m_DMbuf);
+    if (!setupScreen() || !setupScreen()(oForm, *this, s)) {
+        // Cancel leaves the printer and its cached settings as they were.
+        trace(QStringLiteral("ShowWinSetupScreen - cancelled"));
+        return;
+    }
+    SetOrientation(s.nOrientation);
+    SetnPaperSize(s.nPaperSize);
+    if (s.nPaperSize == kPaperUser) {
+        // The user size is the paper's only for paper 256; an empty one is made usable.
+        float h = s.fUserHeight, w = s.fUserWidth;
+        if (h == 0)
+            h = m_fPageHeight;
+        if (h == 0)
+            h = 4.0f;
+        if (w == 0)
+            w = m_fPageWidth;
+        if (w == 0)
+            w = 4.0f;
+        SetUserHeight(h);
+        SetUserWidth(w);
+    }
+    SetLblCopies(s.nCopies);
+    SetPaperSource(s.nPaperSource);
+    m_DMbuf = OptionsToDMbuf(s.options);
+    msDMcached = m_sPrinterName;
+    SetPaperSize(m_nPaperSize);
+}

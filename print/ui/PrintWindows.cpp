@@ -1,0 +1,67 @@
+#include "print/ui/PrintWindows.h"
+
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "print/PrintOneBas.h"
+#include "print/ui/frmPrint1.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace PrintWindows {
+namespace {
+std::function<void(int16_t)>& pageSetup()
+{
+    static std::function<void(int16_t)> f;
+    return f;
+}
+}
+
+void SetPageSetup(std::function<void(int16_t nStartTab)> show) { pageSetup() = std::move(show); }
+
+void ShowPageSetup(int16_t nStartTab)
+{
+    if (pageSetup())
+        pageSetup()(nStartTab);
+    else
+        Globals1::fnbMsgNotAvailableYet(QStringLiteral("page setup"));
+}
+
+void TakeMainIcon(QWidget* w)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmMain")) {
+            w->setWindowIcon(top->windowIcon());
+            return;
+        }
+}
+
+QString ModalDlgTitle(const QString& caption)
+{
+    const classLabel* label = CurrentDocument::Label();
+    return caption + QStringLiteral(" - ") + (label ? QFileInfo(label->LabFN).fileName() : QString());
+}
+
+void Install()
+{
+    PrintOneBas::SetDialog([](int16_t nMode, bool bShowEds, PrintRecordTotals* rs) {
+        frmPrint1 dlg(QApplication::activeWindow());
+        dlg.InitSettingsForPrintDlg(nMode, rs, bShowEds);
+        return dlg.Run();
+    });
+    classAtomCol::Gates().printDialog = [](bool bShowSelectRecords) {
+        int16_t cmd = PrintDialogModel::kCmdCancel;
+        PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd, nullptr);
+        return cmd;
+    };
+}
+
+void Uninstall()
+{
+    PrintOneBas::SetDialog({});
+    classAtomCol::Gates().printDialog = {};
+}
+}
