@@ -5,7 +5,10 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/PrintOneBas.h"
+#include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -57,11 +60,14 @@ void Install()
         PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd, nullptr);
         return cmd;
     };
+    if (classPBoss* boss = ProgramObjects::PBoss())
+        frmPickPrinter::Install(*boss);
 }
 
 void Uninstall()
 {
     PrintOneBas::SetDialog({});
     classAtomCol::Gates().printDialog = {};
+    classPBoss::SetPicker({});
 }
 }

@@ -7,9 +7,15 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/PrintDialogModel.h"
 #include "print/PrintOneBas.h"
+#include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
+#include "printers/CupsQueues.h"
+#include "printers/classPBoss.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -356,4 +362,55 @@ TEST_F(PrintDialog, ShowPrintDialogResetsTheBeginningLabelAndSwapsAMissingPrinte
     EXPECT_EQ(catalogue.rebuilds, 1);
 }
 
+}
+
+namespace {
+void key(QWidget* w, int k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
+{
+    TempHome home;
+    const QString oldServer = CupsQueues::Server();
+    CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));   // no scheduler: the queue "PDF" alone
+    QFile list(home.Path("NWP_LIST.INI"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[NWP_]\r\nNWP_Count=1\r\nNWP_0=Zebra\r\n[NWP_0]\r\nDirPort=FILE:\r\nPLang=1\r\n");
+    list.close();
+    classPBoss boss;
+    frmPickPrinter dlg(boss);
+    dlg.sName = QStringLiteral("Gone");
+    dlg.sLoc = QStringLiteral("ipp://old/q");
+    dlg.Form_Load();
+    dlg.Label1->setText(frmPickPrinter::Message(dlg.sName, dlg.sLoc));
+    EXPECT_EQ(dlg.windowTitle(), "Select Printer");
+    EXPECT_EQ(dlg.Label1->text(), "The referenced printer is not currently available. (Printer, Location) (Gone, "
+                                  "ipp://old/q)\r\nPlease select another.");
+    QStringList lines;
+    for (int i = 0; i < dlg.cboPrinters->count(); ++i)
+        lines << dlg.cboPrinters->itemText(i);
+    EXPECT_EQ(lines, QStringList({"PDF  PDF:", "Zebra  FILE:"}));
+    EXPECT_EQ(dlg.cboPrinters->currentIndex(), 0) << "a missing printer selects the first line";
+    key(&dlg, Qt::Key_Escape);
+    dlg.close();
+    EXPECT_EQ(dlg.result(), 0) << "Escape and close do nothing";
+    dlg.cboPrinters->setCurrentIndex(1);
+    dlg.cmdOk->click();
+    EXPECT_EQ(dlg.sName, "Zebra");
+    EXPECT_EQ(dlg.sLoc, "FILE:");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+
+    // an existing printer is selected
+    frmPickPrinter again(boss);
+    again.sName = QStringLiteral("Zebra");
+    again.sLoc = QStringLiteral("FILE:");
+    again.Form_Load();
+    EXPECT_EQ(again.cboPrinters->currentIndex(), 1);
+    CupsQueues::SetServer(oldServer);
+}
 }

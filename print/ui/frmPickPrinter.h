@@ -1,0 +1,40 @@
+#pragma once
+// The Printer Select dialog: asks for another printer when a label file names
+// one the catalogue does not hold. It ends only with OK: no Cancel, and
+// Escape and the window's close do nothing.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class classPBoss;
+
+class frmPickPrinter : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPickPrinter(classPBoss& boss, QWidget* parent = nullptr);
+
+    QString sName;
+    QString sLoc;
+
+    QLabel* Label1;
+    QComboBox* cboPrinters;
+    QPushButton* cmdOk;
+
+    // Loads the dialog (fills the list) without showing it.
+    void Form_Load();
+    void cmdOK_Click();
+    // The message naming the missing printer.
+    static QString Message(const QString& sName, const QString& sLoc);
+    // Registers the dialog as the catalogue's printer picker; a command-line print takes the
+    // default printer instead.
+    static void Install(classPBoss& boss);
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    classPBoss& m_boss;
+};
