@@ -525,6 +525,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         // Dates, times, numbers and currency follow the user's region.
         Vb::SetLocale(Vb::Locale::FromQLocale(options.userLocale));
         const auto scheme = mod_Localization::InitLanguageScheme(options.userLocale);
+        AppState::SetUserLCID(options.userLocale);
         trace(QStringLiteral("Regional Setting: ") + scheme.sLangAbbrev);
         trace(QStringLiteral("LCID : ") + QString::number(scheme.lLCID));
         trace(QStringLiteral("g_nDefaultUnits : ") + QString::number(scheme.nDefaultUnits));

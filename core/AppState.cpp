@@ -1,5 +1,8 @@
 #include "core/AppState.h"
 
+#include "core/mod_Localization.h"
+
+#include <QLocale>
 #include <QTime>
 
 QString g_sTitleSuffix;
@@ -18,6 +21,7 @@ int16_t g_nLastChildID = 1;
 int16_t g_nNextNewFileNo = 1;
 int16_t g_nLiveZPL = 0, g_nLiveEPL = 0, g_nLiveKRX = 0, g_nLivePrinterMDI = 0;
 bool g_bPlivant = false;
+int32_t g_lUserLCID = 1033;
 
 float AppState::TimeOfDay() { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 86400000.0); }
 
@@ -31,4 +35,10 @@ void AppState::ResetStartupValues()
     g_bDDEBusy = true;
     g_bSourceDlgShowing = false;
     g_bEditMode = false;
+}
+
+void AppState::SetUserLCID(const QLocale& locale)
+{
+    const int32_t lcid = mod_Localization::LocaleIdentifier(locale);
+    g_lUserLCID = lcid != 0 ? lcid : 1033;
 }

@@ -1,5 +1,6 @@
 #include "print/classLayout.h"
 
+#include "core/AppState.h"
 #include "core/MsgBaux_Bas.h"
 #include "core/ProgramObjects.h"
 #include "core/classCmdLine.h"
@@ -15,6 +16,7 @@
 #include "text/classPtResource.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 const QString kTable = QStringLiteral("PageLayout");
@@ -211,6 +213,13 @@ void classLayout::SaveData(jet::Database& dbobj)
     dbobj.Execute(QStringLiteral("DELETE FROM ") + jet::QuoteName(kTable));
     jet::Recordset rs = dbobj.OpenRecordset(kTable, jet::RecordsetType::Dynaset);
     rs.AddNew();
+    WriteStoredValues(rs);
+    rs.Update();
+    rs.Close();
+}
+
+void classLayout::WriteStoredValues(jet::Recordset& rs) const
+{
     rs.Fields(QStringLiteral("Family")).SetValue(m_sFamily);
     rs.Fields(QStringLiteral("Type")).SetValue(m_sType);
     rs.Fields(QStringLiteral("Description")).SetValue(m_sDesc);
@@ -223,14 +232,29 @@ void classLayout::SaveData(jet::Database& dbobj)
     rs.Fields(QStringLiteral("LabelWidth")).SetValue(m_fLabelWidth);
     rs.Fields(QStringLiteral("LabelHeight")).SetValue(m_fLabelHeight);
     rs.Fields(QStringLiteral("RoundedBorder")).SetValue(static_cast<int16_t>(m_bRoundedBorder ? -1 : 0));
-    rs.Update();
-    rs.Close();
+}
+
+void classLayout::TakeStoredValues(const classLayout& x)
+{
+    m_sFamily = x.m_sFamily;
+    m_sType = x.m_sType;
+    m_sDesc = x.m_sDesc;
+    m_nAcross = x.m_nAcross;
+    m_nDown = x.m_nDown;
+    m_fMarginTop = x.m_fMarginTop;
+    m_fMarginLeft = x.m_fMarginLeft;
+    m_fSpaceHorz = x.m_fSpaceHorz;
+    m_fSpaceVert = x.m_fSpaceVert;
+    m_fLabelWidth = x.m_fLabelWidth;
+    m_fLabelHeight = x.m_fLabelHeight;
+    m_bRoundedBorder = x.m_bRoundedBorder;
 }
 
 void classLayout::NewData(const QString& sCfgFName)
 {
-    if (com_file::FileExists(sCfgFName))
+    if (g_bPlivant || com_file::FileExists(sCfgFName))
         return;
+    LoadDefaultLayout();
     if (m_layoutChanged)
         m_layoutChanged();
 }
@@ -286,7 +310,9 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
         m_clsPrn = currentPrinterPage();
     if (!m_clsPrn)
         return true;
-    const LayoutPrinterPage page = m_clsPrn();
+    LayoutPrinterPage page = m_clsPrn();
+    if (page.nOrientation == 2)   // the paper's size is given as fed in portrait
+        std::swap(page.fPageWidth, page.fPageHeight);
     const classUnits* units = CurrentDocument::Units();
     auto conv = [units](float inches) { return units ? units->fConvertUnits(inches) : inches; };
     // The gaps between labels: this layout's when it is the sheet being checked.

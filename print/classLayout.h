@@ -5,15 +5,21 @@
 // it as the one row of its table PageLayout.
 
 #include "model/LabelTableOwner.h"
+#include "model/classTypeDesc.h"
+#include "print/IPageSetupForm.h"
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace jet {
 class Database;
+class Recordset;
 }
+class LayoutLibrary;
 
 // What the margin check needs of a printer's page (inches).
 struct LayoutPrinterPage {
@@ -21,6 +27,7 @@ struct LayoutPrinterPage {
     float fOffsetTop = 0.0f;
     float fPageWidth = 0.0f;
     float fPageHeight = 0.0f;
+    int16_t nOrientation = 1;   // 2 landscape
 };
 
 class classLayout : public LabelTableOwner {
@@ -47,9 +54,84 @@ public:
     void SetLayoutChangedHandler(std::function<void()> handler) { m_layoutChanged = std::move(handler); }
 
     // ---- stock-library and Page Setup flags ----
-    void SetLayoutDirty(bool bLayoutDirty) { m_bLayoutDirty = bLayoutDirty; }
+    // Outside Plivant mode: stores the flag and enables Page Setup's Save button with it.
+    void SetLayoutDirty(bool bLayoutDirty);
     bool IsLayoutDirty() const { return m_bLayoutDirty; }
     bool IsLockChangeAllowed() const { return m_bLockChangeAllowed; }
+    // Sets Page Setup's Lock Edits box while lock changes are allowed.
+    void LockEdits(bool bFlag);
+
+    // ---- the Page Setup dialog this layout works for (its working copy only) ----
+    void SetForm(IPageSetupForm* form) { m_pForm = form; }
+    IPageSetupForm* Form() const { return m_pForm; }
+
+    // ---- label stock library (layouts.mdb) ----
+    // The library's path: the data folder's copy of the shipped seed unless set.
+    QString LayoutFile() const;
+    void SetLayoutFile(const QString& sPath) { m_sLayoutFile = sPath; }
+    // Opens the library, creating it when missing (nothing in Plivant mode). Raises with a message
+    // naming the file when it cannot be read.
+    void GetLayoutFile();
+    void CreateLayoutDB();
+    bool IsLibraryOpen() const;
+    LayoutLibrary* Library() const { return m_dbLayout.get(); }
+    // Fills the family list with the families of the user's locale; the position of the wanted
+    // family, -1 when it is not listed.
+    int16_t GetFamilies(const QString& sWanted);
+    // Fills the type list with the types of the selected family; the position of the wanted type.
+    int16_t GetTypes(const QString& sWanted);
+    // Loads the selected stock into this layout and the dialog.
+    void GetDetails();
+    // Shows this layout's values in the dialog.
+    void RestoreDetails();
+    // Takes the dialog's family, type, description and values into this layout.
+    void StoreDetails();
+    // Writes this layout as a stock of the user's locale and clears the changed mark.
+    void SaveLayout();
+    // Asks for a new family and type and adds the shown values as a new stock.
+    void NewLayout();
+    // Tells why a new stock was refused; true when the user wants to try again.
+    bool NewLayoutError(int16_t nKind, const QString& sFamily, const QString& sType);
+    // After confirmation deletes the selected stock of the user's locale.
+    void Delete();
+    // Reconciles this layout with the library's row of its family and type.
+    void SyncDBData(const QString& sCfgFName);
+    // Loads the default stock of the user's locale, or saves this layout as one.
+    void LoadDefaultLayout();
+    // The types of the family listed last (keyed by their display text).
+    const TypeDescList& TypeList() const { return m_colTypeDesc; }
+
+    // The New Layout dialog: shown with the families to offer and the one to select; it sets
+    // NewFamily, NewType and NewDesc ("-" for all three when cancelled).
+    using NewLayoutDialog = std::function<void(classLayout& theclass, const QStringList& families, int selected)>;
+    static void SetNewLayoutDialog(NewLayoutDialog dialog);
+
+    // ---- Page Setup editing (edit units, bounds, the stock lists) ----
+    void SetUp_classLayout(bool bFullyFunctional);
+    void InitForm(bool bLoaded, const QString& sCfgFName);
+    void InitFrmCtls(bool bLoaded);
+    float CalcUnitsFactor(int16_t nUnits) const;
+    void UpdateUnits(int16_t nUnits);
+    void SetBounds();
+    // Clamps the number in the text to the input's bounds; true when it clamped.
+    bool RangeCheckString(QString& strNumberWithPeriods, int16_t intII);
+    int16_t GetEditUnits() const { return m_nEditUnits; }
+    void SetEditUnits(int16_t nUnits);
+    void ShowUnitsCaption();
+    float Minimum(int i) const { return m_fMinimum.at(size_t(i)); }
+    float Maximum(int i) const { return m_fMaximum.at(size_t(i)); }
+    float Increment(int i) const { return m_fIncrement.at(size_t(i)); }
+    // Selects the entry with exactly that text, else the first; true when found.
+    bool fnbSelectListText(IPageSetupForm::List list, const QString& sText);
+
+    // ---- sheet preview ----
+    // Draws one sheet to scale into the host's preview box. For the Page Setup dialog: nothing
+    // when it is hidden unless bOverRide, and the shown values; for any other host the stored ones.
+    void RefreshView(ISheetPreviewHost& objForm, bool bOverRide);
+    // RefreshView of the Page Setup dialog when it is visible or bOverRide.
+    void Refresh(bool bOverRide);
+    // Device pixels a unit of the last drawing (for the margin markers).
+    float m_fViewScale = 0.0f;
 
     // True when the layout differs from the PageLayout row of that saved file. A file that does
     // not exist gives False; any other failure gives True.
@@ -114,6 +196,11 @@ public:
     QString GetSummary() const;
     void SetPrnClass(PrinterPageSource clsPrn) { m_clsPrn = std::move(clsPrn); }
 
+    // Takes the twelve stored values as they are (the gaps too).
+    void TakeStoredValues(const classLayout& x);
+    // Writes the twelve values into the current row of a record set being added or edited.
+    void WriteStoredValues(jet::Recordset& rs) const;
+
     // Copies and compares the twelve values through the getters.
     void CopyThisLayout(const classLayout& xSource);
     bool CompareMeTo(const classLayout& xSource) const;
@@ -148,4 +235,15 @@ private:
     bool m_bLockChangeAllowed = true;
     QString m_sNewFamily, m_sNewType, m_sNewDesc;
     std::function<void()> m_layoutChanged;
+
+    IPageSetupForm* m_pForm = nullptr;
+    QString m_sLayoutFile;
+    std::shared_ptr<LayoutLibrary> m_dbLayout;
+    TypeDescList m_colTypeDesc;
+    int16_t m_nEditUnits = 0;
+    std::array<float, 11> m_fMinimum{}, m_fMaximum{}, m_fIncrement{};
+
+    QString selectedFamily() const;
+    QString selectedType() const;
+    LayoutLibrary& library();
 };

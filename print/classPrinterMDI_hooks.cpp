@@ -47,6 +47,7 @@ void classPrinterMDI::InstallProgramHooks()
             page.fOffsetTop = p->fOffsetTop();
             page.fPageWidth = p->GetPaperWidth();
             page.fPageHeight = p->GetPaperHeight();
+            page.nOrientation = p->nOrientation();
         }
         return page;
     });

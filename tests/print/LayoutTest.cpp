@@ -181,6 +181,7 @@ TEST(Layout, CheckMarginsTable)
         int16_t across, down;
         float gap;
         bool warns;
+        int16_t orientation = 1;
     } rows[] = {
         {"fits", 5, 0.25f, 0.5f, 2.625f, 1.0f, 3, 10, 0.125f, false},
         {"left inside the unprintable edge", 5, 0.1f, 0.5f, 2.625f, 1.0f, 3, 10, 0.125f, true},
@@ -188,6 +189,9 @@ TEST(Layout, CheckMarginsTable)
         {"too wide with margin and gaps", 5, 1.0f, 0.5f, 2.5f, 1.0f, 3, 10, 0.125f, true},
         {"too tall", 5, 0.25f, 0.5f, 2.0f, 1.1f, 3, 10, 0.0f, true},
         {"millimetres: 0.25 in passes a 0.2 in offset", 6, 0.25f, 0.5f, 2.625f, 1.0f, 3, 10, 0.125f, false},
+        {"landscape: four across fit the 11 in width", 5, 0.25f, 0.5f, 2.5f, 2.5f, 4, 3, 0.125f, false, 2},
+        {"the same sheet in portrait is too wide", 5, 0.25f, 0.5f, 2.5f, 2.5f, 4, 3, 0.125f, true, 1},
+        {"landscape: ten rows of an inch are too tall", 5, 0.25f, 0.5f, 2.625f, 1.0f, 3, 10, 0.125f, true, 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -205,7 +209,7 @@ TEST(Layout, CheckMarginsTable)
         l.SetMarginTop(r.top);
         l.SetSpaceHorz(r.gap);
         l.SetSpaceVert(0.0f);
-        l.SetPrnClass([] { return LayoutPrinterPage{0.2f, 0.2f, 8.5f, 11.0f}; });
+        l.SetPrnClass([&r] { return LayoutPrinterPage{0.2f, 0.2f, 8.5f, 11.0f, r.orientation}; });
         EXPECT_EQ(l.CheckMarginsWarning(QStringLiteral("Printing -")), !r.warns);
         EXPECT_EQ(dialogs.Questions().size(), r.warns ? 1 : 0);
         if (r.warns) {
