@@ -1,5 +1,7 @@
 #include "data/EDSCriteria.h"
 
+#include "data/criteria/classFSCriteriaCol.h"
+
 namespace EDSCriteria {
 namespace {
 Factory& factory()
@@ -9,5 +11,8 @@ Factory& factory()
 }
 }
 void SetFactory(Factory f) { factory() = std::move(f); }
-std::unique_ptr<IEDSCriteria> Make() { return factory() ? factory()() : nullptr; }
+std::unique_ptr<IEDSCriteria> Make()
+{
+    return factory() ? factory()() : std::make_unique<classFSCriteriaCol>();
+}
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The description's named filter and sort criteria as the description sees
 // them. The criteria themselves (their conditions, their tables in the label
-// file, their windows) are built apart and installed through the factory
-// below; without one a description has no criteria.
+// file, their windows) live in data/criteria; tests may install other criteria
+// through the factory below.
 
 #include <QString>
 #include <QVariantList>
@@ -26,6 +26,8 @@ struct SqlNames {
 class IEDSCriteria {
 public:
     virtual ~IEDSCriteria() = default;
+    // The description the criteria belong to (its tables, columns and types).
+    virtual void SetOwner(classEDS*) {}
     virtual int Count() const = 0;
     virtual void Clear() = 0;
     // The name of the first default criterion of a kind (1 filter, 2 sort); "" when none.
@@ -49,5 +51,6 @@ public:
 namespace EDSCriteria {
 using Factory = std::function<std::unique_ptr<IEDSCriteria>()>;
 void SetFactory(Factory factory);
+// The installed factory's criteria, else the program's own.
 std::unique_ptr<IEDSCriteria> Make();
 }

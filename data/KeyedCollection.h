@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,27 @@ public:
         return *m_items.back().item;
     }
     T& Add(T item, const QString& key = {}) { return Add(std::make_shared<T>(std::move(item)), key); }
+    // Inserts an item right after the item under afterKey: 457 when the key is
+    // taken, 5 when no item has afterKey; nothing is inserted then.
+    T& InsertAfter(std::shared_ptr<T> item, const QString& key, const QString& afterKey)
+    {
+        const int after = IndexOf(afterKey);
+        if (after < 0)
+            throw VbError(kErrInvalidKey, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Collection"));
+        if (!key.isEmpty() && IndexOf(key) >= 0)
+            throw VbError(kErrKeyInUse, QStringLiteral("This key is already associated with an element of this collection"),
+                          QStringLiteral("Collection"));
+        return *m_items.insert(m_items.begin() + after + 1, Entry{key, std::move(item)})->item;
+    }
+    // Inserts an item at a position from 0 (the end when beyond it).
+    T& InsertAt(int index, std::shared_ptr<T> item, const QString& key)
+    {
+        if (!key.isEmpty() && IndexOf(key) >= 0)
+            throw VbError(kErrKeyInUse, QStringLiteral("This key is already associated with an element of this collection"),
+                          QStringLiteral("Collection"));
+        const auto pos = m_items.begin() + std::clamp<ptrdiff_t>(index, 0, static_cast<ptrdiff_t>(m_items.size()));
+        return *m_items.insert(pos, Entry{key, std::move(item)})->item;
+    }
 
     // The index (from 0) of the item under a key, -1 when none.
     int IndexOf(const QString& key) const

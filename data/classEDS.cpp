@@ -24,6 +24,8 @@ classEDS::classEDS()
     Go_Init();
     sODBCBracketCharacters = COMDB::kDefaultODBCBracketCharacters;
     FSCriteria = EDSCriteria::Make();
+    if (FSCriteria)
+        FSCriteria->SetOwner(this);
 }
 
 classEDS::~classEDS()

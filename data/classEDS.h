@@ -190,6 +190,8 @@ public:
     QString GetTableAndFieldNameFromAlias(const QString& sName) const;
     QString GetTableName(const QString& sColumnName) const;
     bool IsTableSelected(const QString& sTableName) const;
+    // Names as the description shows them ("[T].[C]"), values written as text.
+    SqlNames displayNames() const;
     // The statement as the open back end runs it, with its values bound.
     struct Statement {
         QString sql;
@@ -286,7 +288,6 @@ private:
     QString buildFrom(const SqlNames& names) const;
     QString buildLinks(const SqlNames& names) const;
     QString buildFull(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names);
-    SqlNames displayNames() const;
     bool openForQuery(const char* sOperation);
     void openDataCurrent(jet::Database& db);
     void openDataPre500(jet::Database& db, const QString& sCfgFName);

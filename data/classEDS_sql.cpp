@@ -2,7 +2,9 @@
 #include "data/classEDS.h"
 
 #include "core/CoreRes.h"
+#include "core/AppInfo.h"
 #include "data/COMDB.h"
+#include "platform/DialogService.h"
 
 namespace {
 
@@ -266,7 +268,17 @@ std::optional<classEDS::Statement> classEDS::BuildStatement(QString& sFilterName
     };
     names.alias = [conn](const QString& s) { return conn->QuoteName(s); };
     names.params = &st.params;
-    st.sql = buildFull(sFilterName, sSortName, nPromptMode, names);
+    try {
+        st.sql = buildFull(sFilterName, sSortName, nPromptMode, names);
+    } catch (const VbError& e) {
+        // A criterion that cannot be run as it is written: nothing is sent.
+        trace(QStringLiteral("BuildStatement refused: ") + e.Description());
+        if (bShowMsg)
+            DialogService::Current().MsgBox(e.Description(), Vb::vbCritical, AppInfo::ProgramTitle());
+        m_nLastError = e.Number();
+        m_sLastError = e.Description();
+        return std::nullopt;
+    }
     return st;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// classFSCriteria: one named filter or sort of a document's data source, with
+// its kind (1 filter, 2 sort), whether it is the default of its kind, and its
+// two parts (only the part of its kind is used and saved).
+
+#include "data/criteria/classFilterNew.h"
+#include "data/criteria/classSortNew.h"
+
+#include <QString>
+#include <cstdint>
+
+class classFSCriteria {
+public:
+    QString Name;
+    bool Default = false;
+    int32_t AmIFilterOrSort = 1;
+    classFilterNew Filter;
+    classSortNew Sort;
+
+    // The part's key in the collection: the name followed by the kind digit.
+    QString Key() const { return Key(Name, AmIFilterOrSort); }
+    static QString Key(const QString& sName, int32_t nKind) { return sName + QString::number(nKind); }
+
+    void StoreVals();
+    void ReStoreVals();
+    // Reads row nIndex of FSCriteria and the part rows of its name.
+    void OpenData(jet::Database& db, int32_t nIndex);
+    // Appends row nIndex and the rows of the part of its kind; throws on failure.
+    void SaveData(jet::Database& db, int32_t nIndex);
+};

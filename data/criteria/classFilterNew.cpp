@@ -1,0 +1,354 @@
+// classFilterNew: the expressions, their choice lists and completeness tests,
+// the label-file rows, the snapshot and the summary block.
+#include "data/criteria/classFilterNew.h"
+
+#include "core/CoreRes.h"
+#include "core/classTrace.h"
+#include "data/EDSStore.h"
+#include "data/classEDS.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+QString classFilterNew::GetDefaultColName() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_NONE") + QLatin1Char(')'); }
+QString classFilterNew::GetDefaultLogical() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_END") + QLatin1Char(')'); }
+QString classFilterNew::PromptMarker() { return CoreRes("ID_GLOBAL_FILTER_PROMPT"); }
+QString classFilterNew::IgnoreMarker() { return CoreRes("ID_GLOBAL_FILTER_IGNORE"); }
+QString classFilterNew::IsNullOp() { return CoreRes("ID_CLS_FILTER_ISBLANK"); }
+QString classFilterNew::IsNotNullOp() { return CoreRes("ID_CLS_FILTER_ISNOTBLANK"); }
+
+classFilterNew::classFilterNew()
+{
+    trace(QStringLiteral("Initialize"));
+    SetExprCount(1);
+    SetFilterInfoToDefault(0);
+}
+
+void classFilterNew::trace(const QString& s) const
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classFilterNew::") + s);
+}
+
+void classFilterNew::SetDirty(bool b)
+{
+    m_bDirty = b;
+    trace(QStringLiteral("SetDirty ") + (b ? QStringLiteral("True") : QStringLiteral("False")));
+}
+
+FilterExpr& classFilterNew::at(int i)
+{
+    if (i < 0 || static_cast<size_t>(i) >= m_exprs.size())
+        throw VbError(9, QStringLiteral("Subscript out of range"), QStringLiteral("classFilterNew"));
+    return m_exprs[static_cast<size_t>(i)];
+}
+
+void classFilterNew::SetExprCount(int16_t n)
+{
+    const int16_t old = m_nCount;
+    m_nCount = std::max<int16_t>(n, 0);
+    if (m_nCount == 0)
+        return;
+    m_exprs.resize(static_cast<size_t>(m_nCount));
+    for (int i = old; i < m_nCount; ++i)
+        SetFilterInfoToDefault(i);
+}
+
+void classFilterNew::GetFilterInfo(int i, QString& sLParen, QString& sTableName, QString& sLVal, QString& sOp,
+                                   QString& sRVal, QString& sRParen, QString& sLogical) const
+{
+    const FilterExpr& e = m_exprs.at(static_cast<size_t>(i));
+    sLParen = e.LParen;
+    sTableName = e.TableName;
+    sLVal = e.LVal;
+    sOp = e.Op;
+    sRVal = e.RVal;
+    sRParen = e.RParen;
+    sLogical = e.Logical;
+    if (g_bTraceOn)
+        trace(QStringLiteral("GetFilterInfo ----- '\r\n\tsLParen='") + sLParen + QStringLiteral("'\r\n\tsLVal='") + sLVal
+              + QStringLiteral("'\r\n\tsOp='") + sOp + QStringLiteral("'\r\n\tsRVal='") + sRVal
+              + QStringLiteral("'\r\n\tsRParen='") + sRParen + QStringLiteral("'\r\n\tsLogical='") + sLogical
+              + QLatin1Char('\''));
+}
+
+void classFilterNew::SetFilterInfoToDefault(int i)
+{
+    FilterExpr& e = at(i);
+    e = FilterExpr{GetDefaultParen(), GetDefaultColName(), GetDefaultColName(), GetDefaultOp(), QString(),
+                   GetDefaultParen(), GetDefaultLogical()};
+}
+
+void classFilterNew::set(int i, QString FilterExpr::*member, const char* sName, const QString& s)
+{
+    if (g_bTraceOn)
+        trace(QString::fromLatin1(sName) + QLatin1Char('(') + QString::number(i) + QStringLiteral(")=") + s);
+    at(i).*member = s;
+}
+void classFilterNew::SetLParen(int i, const QString& s) { set(i, &FilterExpr::LParen, "SetLParen", s); }
+void classFilterNew::SetLVal(int i, const QString& s) { set(i, &FilterExpr::LVal, "SetLVal", s); }
+void classFilterNew::SetTable(int i, const QString& s) { set(i, &FilterExpr::TableName, "SetTable", s); }
+void classFilterNew::SetOp(int i, const QString& s) { set(i, &FilterExpr::Op, "SetOp", s); }
+void classFilterNew::SetRVal(int i, const QString& s) { set(i, &FilterExpr::RVal, "SetRVal", s); }
+void classFilterNew::SetRParen(int i, const QString& s) { set(i, &FilterExpr::RParen, "SetRParen", s); }
+void classFilterNew::SetLogical(int i, const QString& s) { set(i, &FilterExpr::Logical, "SetLogical", s); }
+
+// --- choice lists ------------------------------------------------------------------
+
+QStringList classFilterNew::GetLogicals()
+{
+    return {GetDefaultLogical(), CoreRes("ID_CLS_FILTER_LOGICAL_AND"), CoreRes("ID_CLS_FILTER_LOGICAL_OR")};
+}
+
+QStringList classFilterNew::GetOperators()
+{
+    return {QStringLiteral("="), CoreRes("ID_CLS_FILTER_LOGICAL_GREATERTHAN_LESSTHAN"), QStringLiteral("<"),
+            QStringLiteral(">"), CoreRes("ID_CLS_FILTER_LOGICAL_LESSTHAN_EQUALTO"),
+            CoreRes("ID_CLS_FILTER_LOGICAL_GREATTHAN_EQUALTO"), IsNullOp(), IsNotNullOp()};
+}
+
+QStringList classFilterNew::GetParens(bool bLeft)
+{
+    QStringList l{QString()};
+    for (int n = 1; n <= 5; ++n)
+        l << QString(n, bLeft ? QLatin1Char('(') : QLatin1Char(')'));
+    return l;
+}
+
+QStringList classFilterNew::GetTableNames(const classEDS& eds) const
+{
+    QStringList l{GetDefaultColName()};
+    for (const clsTable& t : eds.DBTables)
+        l << t.TableName;
+    return l;
+}
+
+QStringList classFilterNew::GetColumnNames(classEDS& eds, const QString& sTableName) const
+{
+    QStringList l{GetDefaultColName()};
+    if (sTableName.isEmpty() || sTableName.compare(GetDefaultColName(), Qt::CaseInsensitive) == 0
+        || eds.DBTables.IsEmpty())
+        return l;
+    const QStringList names = eds.GetTableFields(sTableName);
+    for (int i = 1; i < names.size(); ++i)
+        l << names[i];
+    return l;
+}
+
+// --- tests -----------------------------------------------------------------------------
+
+bool classFilterNew::IsDefaultExpr(int i) const
+{
+    const FilterExpr& e = m_exprs.at(static_cast<size_t>(i));
+    return e.TableName == GetDefaultColName() || e.LVal == GetDefaultColName();
+}
+
+bool classFilterNew::AnySettings() const
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (!IsDefaultExpr(i))
+            return true;
+    return false;
+}
+
+bool classFilterNew::IsAllFilterConditionsOK() const
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (IsDefaultExpr(i))
+            return false;
+    return true;
+}
+
+bool classFilterNew::IsParenMatch() const
+{
+    int depth = 0;
+    for (int i = 0; i < m_nCount; ++i) {
+        depth += static_cast<int>(m_exprs[static_cast<size_t>(i)].LParen.count(QLatin1Char('(')));
+        depth -= static_cast<int>(m_exprs[static_cast<size_t>(i)].RParen.count(QLatin1Char(')')));
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+bool classFilterNew::ContainsPrompt() const
+{
+    if (!m_bEnabled)
+        return false;
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_exprs[static_cast<size_t>(i)].RVal == PromptMarker())
+            return true;
+    return false;
+}
+
+void classFilterNew::CheckOrphans(const classEDS& eds)
+{
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (int i = 0; i < m_nCount; ++i) {
+            if (eds.TableIsSelected(m_exprs[static_cast<size_t>(i)].TableName))
+                continue;
+            m_exprs.erase(m_exprs.begin() + i);
+            m_exprs.push_back(FilterExpr{});
+            SetExprCount(static_cast<int16_t>(m_nCount - 1));
+            removed = true;
+            break;
+        }
+    }
+    if (m_nCount > 0)
+        SetLogical(m_nCount - 1, GetDefaultLogical());
+    else
+        SetExprCount(1);   // never left without an expression: the editor and OK rely on one
+}
+
+QString classFilterNew::GetSelectColumnSQL(int i, const SqlNames& names) const
+{
+    const FilterExpr& e = m_exprs.at(static_cast<size_t>(i));
+    return QStringLiteral("Select ") + names.name(e.LVal) + QStringLiteral(" from ") + names.name(e.TableName);
+}
+
+// --- label file --------------------------------------------------------------------------
+
+namespace {
+
+// Copies the columns of the row the record set stands on into the expression.
+void ReadRow(const jet::Recordset& rs, FilterExpr& e, bool& enabled, bool bTable)
+{
+    EDSStore::Row row(rs);
+    row.Text("LParen", e.LParen);
+    if (bTable)
+        row.Text("TableName", e.TableName);
+    row.Text("LVal", e.LVal);
+    row.Text("Op", e.Op);
+    row.Text("RVal", e.RVal);
+    row.Text("RParen", e.RParen);
+    row.Text("Logical", e.Logical);
+    row.Bool("Enabled", enabled);
+}
+
+}
+
+void classFilterNew::OpenData(jet::Database& db, const QString& sName)
+{
+    trace(QStringLiteral("OpenData"));
+    NewData();
+    if (!db.TableExists(QStringLiteral("FilterNew"))) {
+        SetDirty(true);
+        return;
+    }
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"FilterNew\" WHERE \"FSName\" = ? ORDER BY rowid"),
+                                         jet::RecordsetType::Snapshot, 0, {sName});
+    if (rs.Eof()) {
+        SetDirty(false);
+        return;
+    }
+    rs.MoveLast();
+    const int32_t n = rs.RecordCount();
+    rs.MoveFirst();
+    SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
+    for (int i = 0; !rs.Eof() && i < m_nCount; rs.MoveNext(), ++i) {
+        FilterExpr& e = m_exprs[static_cast<size_t>(i)];
+        ReadRow(rs, e, m_bEnabled, true);
+        if (e.Op == QLatin1String("IsBlank"))
+            e.Op = IsNullOp();
+        else if (e.Op == QLatin1String("IsNotBlank"))
+            e.Op = IsNotNullOp();
+    }
+    SetDirty(false);
+}
+
+void classFilterNew::OpenDataPre500(jet::Database& db, const QString& sRecordSource)
+{
+    trace(QStringLiteral("OpenData"));
+    NewData();
+    if (!db.TableExists(QStringLiteral("Filter"))) {
+        SetDirty(true);
+        return;
+    }
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Filter\" ORDER BY rowid"), jet::RecordsetType::Snapshot);
+    if (rs.Eof()) {
+        SetDirty(false);
+        return;
+    }
+    rs.MoveLast();
+    const int32_t n = rs.RecordCount();
+    rs.MoveFirst();
+    SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
+    for (int i = 0; !rs.Eof() && i < m_nCount; rs.MoveNext(), ++i) {
+        FilterExpr& e = m_exprs[static_cast<size_t>(i)];
+        e.TableName = sRecordSource;
+        ReadRow(rs, e, m_bEnabled, false);
+    }
+    SetDirty(false);
+}
+
+void classFilterNew::SaveData(jet::Database& db, const QString& sName)
+{
+    trace(QStringLiteral("SaveData"));
+    // A row the engine refuses fails the save: a filter missing a condition
+    // would select other records.
+    jet::Recordset rs = db.OpenRecordset(QStringLiteral("FilterNew"), jet::RecordsetType::Dynaset);
+    for (int i = 0; i < m_nCount; ++i) {
+        if (IsDefaultExpr(i))
+            continue;
+        const FilterExpr& e = m_exprs[static_cast<size_t>(i)];
+        rs.AddNew();
+        rs.Fields(QStringLiteral("LParen")).SetValue(e.LParen);
+        rs.Fields(QStringLiteral("LVal")).SetValue(e.LVal);
+        rs.Fields(QStringLiteral("TableName")).SetValue(e.TableName);
+        rs.Fields(QStringLiteral("FSName")).SetValue(sName);
+        rs.Fields(QStringLiteral("Op")).SetValue(e.Op);
+        rs.Fields(QStringLiteral("RVal")).SetValue(e.RVal);
+        rs.Fields(QStringLiteral("RParen")).SetValue(e.RParen);
+        rs.Fields(QStringLiteral("Logical")).SetValue(e.Logical);
+        rs.Fields(QStringLiteral("Enabled")).SetValue(EDSStore::BoolValue(m_bEnabled));
+        rs.Update();
+    }
+    SetDirty(false);
+}
+
+void classFilterNew::NewData()
+{
+    trace(QStringLiteral("NewData"));
+    m_exprs.clear();
+    m_nCount = 0;
+    SetExprCount(1);
+    m_bEnabled = false;
+    m_snapshot = {};
+    SetDirty(false);
+}
+
+void classFilterNew::StoreVals()
+{
+    m_snapshot.enabled = m_bEnabled;
+    m_snapshot.count = m_nCount;
+    m_snapshot.exprs.assign(m_exprs.begin(), m_exprs.begin() + m_nCount);
+    m_snapshot.taken = true;
+}
+
+void classFilterNew::ReStoreVals()
+{
+    if (!m_snapshot.taken)
+        return;
+    m_bEnabled = m_snapshot.enabled;
+    if (m_exprs.size() < static_cast<size_t>(m_snapshot.count))
+        m_exprs.resize(static_cast<size_t>(m_snapshot.count));
+    m_nCount = m_snapshot.count;
+    for (int i = 0; i < m_nCount; ++i)
+        m_exprs[static_cast<size_t>(i)] = m_snapshot.exprs[static_cast<size_t>(i)];
+}
+
+QString classFilterNew::GetSummary() const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString line(72, QLatin1Char('-'));
+    QString s = line + crlf + QStringLiteral("------ FILTER INFORMATION") + crlf + line + crlf;
+    s += QStringLiteral("Filter Enabled     : ") + (m_bEnabled ? QStringLiteral("True") : QStringLiteral("False")) + crlf;
+    s += QStringLiteral("Filter Expressions : ") + QString::number(m_nCount) + crlf;
+    for (int i = 0; i < m_nCount; ++i) {
+        const FilterExpr& e = m_exprs[static_cast<size_t>(i)];
+        s += QLatin1Char('\t') + QString::number(i + 1) + QStringLiteral(" : ") + e.LParen + e.LVal + QLatin1Char(' ') + e.Op
+            + QLatin1Char(' ') + e.RVal + e.RParen + QLatin1Char(' ') + e.Logical + crlf;
+    }
+    return s;
+}

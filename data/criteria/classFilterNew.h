@@ -1,0 +1,116 @@
+#pragma once
+// classFilterNew: the filter part of one named criterion, an on/off switch and
+// an ordered list of conditions (opening parentheses, table and column,
+// operator, value, closing parentheses, AND/OR/"(End)"). It builds the WHERE
+// body of the data source's statement, reads and writes its rows of the label
+// file's FilterNew table and keeps a snapshot for the editor's Cancel.
+
+#include "data/EDSCriteria.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace jet {
+class Database;
+}
+class classEDS;
+
+struct FilterExpr {
+    QString LParen;
+    QString TableName;
+    QString LVal;
+    QString Op;
+    QString RVal;
+    QString RParen;
+    QString Logical;
+};
+
+class classFilterNew {
+public:
+    classFilterNew();
+
+    // Markers, from the text catalogue.
+    static QString GetDefaultColName();   // "(None)"
+    static QString GetDefaultLogical();   // "(End)"
+    static QString GetDefaultOp() { return QStringLiteral("="); }
+    static QString GetDefaultParen() { return {}; }
+    static QString GetQuote() { return QStringLiteral("'"); }
+    static QString PromptMarker();        // "<Prompt>"
+    static QString IgnoreMarker();        // "<Ignore>"
+    static QString IsNullOp();            // "IsNull"
+    static QString IsNotNullOp();         // "IsNotNull"
+
+    bool Enabled() const { return m_bEnabled; }
+    void SetEnabled(bool b) { m_bEnabled = b; }
+    bool IsDirty() const { return m_bDirty; }
+    void SetDirty(bool b);
+
+    int16_t ExprCount() const { return m_nCount; }
+    // Shrinking drops expressions; growing appends default ones; 0 keeps the
+    // entries (none in use).
+    void SetExprCount(int16_t n);
+    const FilterExpr& Expr(int i) const { return m_exprs.at(static_cast<size_t>(i)); }
+
+    void GetFilterInfo(int i, QString& sLParen, QString& sTableName, QString& sLVal, QString& sOp, QString& sRVal,
+                       QString& sRParen, QString& sLogical) const;
+    void SetFilterInfoToDefault(int i);
+    void SetLParen(int i, const QString& s);
+    void SetLVal(int i, const QString& s);
+    void SetTable(int i, const QString& s);
+    void SetOp(int i, const QString& s);
+    void SetRVal(int i, const QString& s);
+    void SetRParen(int i, const QString& s);
+    void SetLogical(int i, const QString& s);
+
+    // The choice lists of an editor row, in the order the Part adds them.
+    static QStringList GetLogicals();
+    static QStringList GetOperators();
+    static QStringList GetParens(bool bLeft);
+    QStringList GetTableNames(const classEDS& eds) const;
+    QStringList GetColumnNames(classEDS& eds, const QString& sTableName) const;
+
+    bool IsDefaultExpr(int i) const;
+    bool AnySettings() const;
+    bool IsAllFilterConditionsOK() const;
+    // Equal numbers of "(" and ")", never more ")" than "(" so far.
+    bool IsParenMatch() const;
+    bool ContainsPrompt() const;
+    // Drops the expressions whose table the description no longer has; a
+    // filter left without one gets one default expression back.
+    void CheckOrphans(const classEDS& eds);
+    QString GetSelectColumnSQL(int i, const SqlNames& names) const;
+
+    // The WHERE body. Without bound values (names.params null) it is the
+    // display text; with them it is checked (tokens, names, values, balance)
+    // and written with "?" for every value; a refusal throws VbError naming
+    // the criterion sCriterion.
+    QString GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, const SqlNames& names, const QString& sCriterion = {}) const;
+
+    // Label file (table FilterNew, and Filter of files older than 5.00).
+    void OpenData(jet::Database& db, const QString& sName);
+    void OpenDataPre500(jet::Database& db, const QString& sRecordSource);
+    void SaveData(jet::Database& db, const QString& sName);
+    void NewData();
+    void StoreVals();
+    void ReStoreVals();
+    QString GetSummary() const;
+
+private:
+    struct Snapshot {
+        bool enabled = false;
+        int16_t count = 0;
+        std::vector<FilterExpr> exprs;
+        bool taken = false;
+    };
+    void trace(const QString& s) const;
+    FilterExpr& at(int i);
+    void set(int i, QString FilterExpr::*member, const char* sName, const QString& s);
+
+    bool m_bEnabled = false;
+    bool m_bDirty = false;
+    int16_t m_nCount = 0;
+    std::vector<FilterExpr> m_exprs;
+    Snapshot m_snapshot;
+};

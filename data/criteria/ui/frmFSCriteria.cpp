@@ -1,0 +1,405 @@
+// frmFSCriteria: the window, its name and default box, OK, Cancel and Clear.
+#include "data/criteria/ui/frmFSCriteria.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
+int Py(double twips) { return qRound(ScreenMetrics::TwipsToPixelsY(twips)); }
+
+void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Px(left), Py(top), Px(width), Py(height)); }
+
+void Trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmFSCriteria::") + s);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->move(Px(left), Py(top));
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    Place(b, left, top, 1075, 315);
+    return b;
+}
+
+}
+
+frmFSCriteria::frmFSCriteria(classEDS& eds, QWidget* parent)
+    : QDialog(parent), m_eds(eds), m_col(CriteriaOf(eds))
+{
+    setObjectName(QStringLiteral("frmFSCriteria"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Px(10470), Py(4830));
+
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(250);
+    Place(txtName, 2745, 405, 2535, 285);
+    txtName->installEventFilter(this);
+
+    fraSettings[0] = new QGroupBox(this);
+    fraSettings[0]->setObjectName(QStringLiteral("fraSettings(0)"));
+    Place(fraSettings[0], 135, 180, 10290, 4065);
+    lblFSname[0] = MakeLabel(fraSettings[0], "lblFSname(0)", 135, 270);
+    picBack = new QWidget(fraSettings[0]);
+    picBack->setObjectName(QStringLiteral("picBack"));
+    Place(picBack, 135, 930, 10020, 3000);
+    Label6 = MakeLabel(fraSettings[0], "Label6", 810, 675);
+    Label1 = MakeLabel(fraSettings[0], "Label1", 3285, 705);
+    Label3 = MakeLabel(fraSettings[0], "Label3", 5745, 705);
+    Label2 = MakeLabel(fraSettings[0], "Label2", 6885, 705);
+    Label4 = MakeLabel(fraSettings[0], "Label4", 8925, 705);
+    vscExpr = new QScrollBar(Qt::Vertical, picBack);
+    vscExpr->setObjectName(QStringLiteral("vscExpr"));
+    Place(vscExpr, 9720, 0, 285, 2955);
+    vscExpr->setRange(0, 0);
+    vscExpr->setSingleStep(1);
+    vscExpr->setPageStep(1);
+    vscExpr->setEnabled(false);
+    connect(vscExpr, &QScrollBar::valueChanged, this, [this](int v) {
+        Trace(QStringLiteral("vscExpr_Change:Value=") + QString::number(v));
+        PositionControls(v);
+    });
+
+    fraSettings[1] = new QGroupBox(this);
+    fraSettings[1]->setObjectName(QStringLiteral("fraSettings(1)"));
+    Place(fraSettings[1], 135, 2745, 10215, 4080);
+    lblFSname[1] = MakeLabel(fraSettings[1], "lblFSname(1)", 135, 270);
+    Picture1 = new QWidget(fraSettings[1]);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Place(Picture1, 90, 945, 9975, 3000);
+    Label7 = MakeLabel(fraSettings[1], "Label7", 1485, 675);
+    Label10 = MakeLabel(fraSettings[1], "Label10", 3960, 675);
+    Label9 = MakeLabel(fraSettings[1], "Label9", 6750, 675);
+    Label8 = MakeLabel(fraSettings[1], "Label8", 8325, 675);
+    VScroll1 = new QScrollBar(Qt::Vertical, Picture1);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    Place(VScroll1, 9675, 0, 285, 2925);
+    VScroll1->setRange(0, 0);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setEnabled(false);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        Trace(QStringLiteral("VScroll1_Change:Value=") + QString::number(v));
+        PositionControlsSort(v);
+    });
+    txtName->raise();
+
+    cmdHelp = MakeButton(this, "cmdHelp", 225, 4365);
+    chkDefault = new QCheckBox(this);
+    chkDefault->setObjectName(QStringLiteral("chkDefault"));
+    Place(chkDefault, 1575, 4365, 4920, 285);
+    cmdClearFilter = MakeButton(this, "cmdClearFilter", 6570, 4365);
+    cmdClearSort = MakeButton(this, "cmdClearSort", 6570, 4365);
+    cmdOK = MakeButton(this, "cmdOK", 8085, 4365);
+    cmdCancel = MakeButton(this, "cmdCancel", 9240, 4365);
+
+    connect(chkDefault, &QCheckBox::toggled, this, [this] { m_bDefaultClicked = true; });
+    connect(cmdOK, &QPushButton::clicked, this, &frmFSCriteria::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmFSCriteria::cmdCancel_Click);
+    connect(cmdClearFilter, &QPushButton::clicked, this, &frmFSCriteria::cmdClearFilter_Click);
+    connect(cmdClearSort, &QPushButton::clicked, this, &frmFSCriteria::cmdClearSort_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        Trace(QStringLiteral("cmdHelp_Click"));
+        Globals2::ShowHelpDlgID(AmIFilterOrSort == 1 ? 9 : 8);
+    });
+}
+
+frmFSCriteria::~frmFSCriteria() = default;
+
+bool frmFSCriteria::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtName && e->type() == QEvent::FocusIn) {
+        Trace(QStringLiteral("txtName_GotFocus"));
+        QTimer::singleShot(0, txtName, [t = txtName] { CommonForm::SelectAllText(t); });
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmFSCriteria::LoadMyResStrings()
+{
+    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
+    cmdClearFilter->setText(CoreRes("ID_BTN_CLEAR"));
+    cmdClearSort->setText(CoreRes("ID_BTN_CLEAR"));
+    Label1->setText(CoreRes("ID_frmFilter_Label1"));
+    Label2->setText(CoreRes("ID_frmFilter_Label2"));
+    Label3->setText(CoreRes("ID_frmFilter_Label3"));
+    Label4->setText(CoreRes("ID_frmFilter_Label4"));
+    cmdCancel->setText(CoreRes("ID_BTN_CANCEL"));
+    cmdOK->setText(CoreRes("ID_BTN_OK"));
+    setWindowTitle(CoreRes("ID_frmFilter_Title"));
+    chkDefault->setText(CoreRes("ID_FRMFSCRITERIA_String5"));
+    Label6->setText(CoreRes("ID_FRM_CREATEDB_WORD_TABLE"));
+    Label7->setText(CoreRes("ID_FRM_CREATEDB_WORD_TABLE"));
+    Label8->setText(CoreRes("ID_frmFilter_Label4"));
+    Label9->setText(CoreRes("ID_FRMFSCRITERIA_String7"));
+    Label10->setText(CoreRes("ID_FRM_PRNTCOPIESEDS_COLUMN"));
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label6, Label7, Label8, Label9, Label10})
+        l->adjustSize();
+}
+
+int frmFSCriteria::Show()
+{
+    Form_Load();
+    return exec();
+}
+
+void frmFSCriteria::Form_Load()
+{
+    Trace(QStringLiteral("Load"));
+    LoadMyResStrings();
+    if (parentWidget())
+        setWindowIcon(parentWidget()->window()->windowIcon());
+    CommonForm::CenterForm(this);
+    picBack->setStyleSheet(QStringLiteral("#picBack { border: 1px solid palette(dark); }"));
+    m_bChangingLogical = false;
+    m_bDefaultClicked = false;
+    m_bDone = false;
+    const bool filter = AmIFilterOrSort == 1;
+    const QString nameCaption = CoreRes(filter ? "ID_FRMFSCRITERIA_String2" : "ID_FRMFSCRITERIA_String4");
+    {
+        QSignalBlocker block(chkDefault);
+        chkDefault->setChecked(false);
+    }
+    if (bAddNew) {
+        m_oFS = std::make_shared<classFSCriteria>();
+        txtName->setText(SelectedFS);
+        m_oFS->AmIFilterOrSort = AmIFilterOrSort;
+        setWindowTitle(CoreRes(filter ? "ID_FRMFSCRITERIA_String1" : "ID_FRMFSCRITERIA_String3"));
+        int n = 0;
+        if (m_col)
+            for (const classFSCriteria& c : m_col->Items)
+                n += c.AmIFilterOrSort == AmIFilterOrSort ? 1 : 0;
+        if (n == 1)
+            chkDefault->setChecked(true);
+    } else {
+        if (m_col)
+            for (int i = 0; i < m_col->Items.Count() && !m_oFS; ++i)
+                if (m_col->Items.At(i).Name == SelectedFS && m_col->Items.At(i).AmIFilterOrSort == AmIFilterOrSort)
+                    m_oFS = m_col->Items.Shared(i);
+        if (!m_oFS) {
+            // Nothing of that name to edit: the window works on a new criterion that OK adds.
+            bAddNew = true;
+            m_oFS = std::make_shared<classFSCriteria>();
+            m_oFS->AmIFilterOrSort = AmIFilterOrSort;
+        }
+        m_oFS->StoreVals();
+        txtName->setText(SelectedFS);
+        if (m_oFS->Default)
+            chkDefault->setChecked(true);
+        setWindowTitle(CoreRes(filter ? "ID_FRMFSCRITERIA_String6" : "ID_FRMFSCRITERIA_String10"));
+    }
+    lblFSname[filter ? 0 : 1]->setText(nameCaption);
+    lblFSname[filter ? 0 : 1]->adjustSize();
+    for (int k = 0; k < 2; ++k) {
+        fraSettings[k]->setTitle(QString());
+        fraSettings[k]->hide();
+    }
+    cmdClearFilter->hide();
+    cmdClearSort->hide();
+    const int k = filter ? 0 : 1;
+    if (filter) {
+        cmdClearFilter->show();
+    } else {
+        fraSettings[1]->move(fraSettings[0]->pos());
+        cmdClearSort->show();
+    }
+    fraSettings[k]->show();
+    txtName->move(fraSettings[k]->x() + lblFSname[k]->x() + lblFSname[k]->width() + Px(60), txtName->y());
+    SetupAllControls();
+}
+
+void frmFSCriteria::SetupAllControls()
+{
+    m_bRedirectFocus = false;
+    classFilterNew& f = m_oFS->Filter;
+    chkFilterDisable = f.AnySettings() && !f.Enabled();
+    InitControls(0);
+    for (int i = 1; i < f.ExprCount(); ++i) {
+        AddControls(i - 1);
+        InitControls(i);
+    }
+    PopulateControls();
+    SetScrollBarMax(FilterRowCount() - 1);
+    SetScrollBarAttr(0);
+    classSortNew& s = m_oFS->Sort;
+    chkSortDisable = s.AnySettings() && !s.Enabled();
+    InitControlsSort(0);
+    for (int i = 1; i < s.ExprCount(); ++i) {
+        AddControlsSort(i - 1);
+        InitControlsSort(i);
+    }
+    PopulateControlsSort();
+    SetScrollBarMaxSort(SortRowCount() - 1);
+    SetScrollBarAttrSort(0);
+    m_bRedirectFocus = true;
+}
+
+bool frmFSCriteria::FSExists(const QString& sName, int32_t nKind) const { return m_col && m_col->FSExists(sName, nKind); }
+
+void frmFSCriteria::cmdOK_Click()
+{
+    Trace(QStringLiteral("cmdOK_Click"));
+    DialogService& dlg = DialogService::Current();
+    const bool filter = AmIFilterOrSort == 1;
+    const QString name = txtName->text().trimmed();
+    if (name.isEmpty()) {
+        dlg.MsgBox(CoreRes(filter ? "ID_FRMFSCRITERIA_String20" : "ID_FRMFSCRITERIA_String21"), Vb::vbCritical,
+                   CoreRes(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
+        if (txtName->isVisible())
+            txtName->setFocus();
+        return;
+    }
+    if ((bAddNew && FSExists(name, AmIFilterOrSort)) || (!bAddNew && name != m_oFS->Name && FSExists(name, AmIFilterOrSort))) {
+        dlg.MsgBox(CoreRes(filter ? "ID_FRMFSCRITERIA_String11" : "ID_FRMFSCRITERIA_String13") + QStringLiteral("\r\n")
+                       + CoreRes("ID_FRMFSCRITERIA_String22"),
+                   Vb::vbCritical, CoreRes(filter ? "ID_FRMFSCRITERIA_String12" : "ID_FRMFSCRITERIA_String14"));
+        return;
+    }
+    // Unbalanced parentheses never reach a query.
+    if (filter && !m_oFS->Filter.IsParenMatch()) {
+        dlg.MsgBox(QStringLiteral("The opening and closing parentheses of the filter conditions do not match."),
+                   Vb::vbCritical, CoreRes("ID_FRMFSCRITERIA_String16"));
+        return;
+    }
+    bool accept = true;
+    const bool complete = filter ? m_oFS->Filter.IsAllFilterConditionsOK() : m_oFS->Sort.IsAllSortConditionsOK();
+    if (!complete) {
+        const int answer = dlg.MsgBox(CoreRes(filter ? "ID_FRMFSCRITERIA_String15" : "ID_FRMFSCRITERIA_String17"),
+                                      Vb::vbQuestion | Vb::vbYesNo,
+                                      CoreRes(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
+        if (answer == Vb::vbYes)
+            return;
+        accept = false;
+    }
+    if (!accept) {
+        if (!bAddNew)
+            m_oFS->ReStoreVals();
+        FSCanceled = true;
+        m_bDone = true;
+        done(QDialog::Rejected);
+        return;
+    }
+    if (!chkDefault->isChecked() && bAddNew && !m_bDefaultClicked) {
+        if (dlg.MsgBox(CoreRes("ID_FRMFSCRITERIA_String19"), Vb::vbQuestion | Vb::vbYesNo, CoreRes("ID_FRMFSCRITERIA_String5"))
+            == Vb::vbYes)
+            chkDefault->setChecked(true);
+    }
+    // Where the criterion goes: after AfterName of its kind, else (a new one)
+    // after the first criterion of its kind, else at the end.
+    QString after = AfterName;
+    if (bAddNew) {
+        after.clear();
+        for (const classFSCriteria& c : m_col->Items)
+            if (c.AmIFilterOrSort == AmIFilterOrSort) {
+                after = c.Name;
+                break;
+            }
+    }
+    const int oldPos = bAddNew ? -1 : m_col->Items.IndexOf(m_oFS->Key());
+    m_oFS->Default = false;
+    if (chkDefault->isChecked()) {
+        for (classFSCriteria& c : m_col->Items)
+            if (c.AmIFilterOrSort == AmIFilterOrSort)
+                c.Default = false;
+        m_oFS->Default = true;
+    } else if (!m_col->GetDefaultFS(AmIFilterOrSort)) {
+        bool set = false;
+        for (classFSCriteria& c : m_col->Items)
+            if (c.AmIFilterOrSort == AmIFilterOrSort && !set) {
+                c.Default = true;
+                set = true;
+            }
+        if (!set)
+            m_oFS->Default = true;
+    }
+    m_oFS->Filter.SetEnabled(!chkFilterDisable);
+    m_oFS->Sort.SetEnabled(!chkSortDisable);
+    if (!bAddNew)
+        for (int i = m_col->Items.Count() - 1; i >= 0; --i)
+            if (m_col->Items.At(i).Name == m_oFS->Name && m_col->Items.At(i).AmIFilterOrSort == AmIFilterOrSort)
+                m_col->Items.RemoveAt(i);
+    m_oFS->Name = name;
+    const QString afterKey = classFSCriteria::Key(after, AmIFilterOrSort);
+    if (!after.isEmpty() && after != name && m_col->Items.Contains(afterKey))
+        m_col->Items.InsertAfter(m_oFS, m_oFS->Key(), afterKey);
+    else
+        m_col->Items.InsertAt(oldPos < 0 ? m_col->Items.Count() : oldPos, m_oFS, m_oFS->Key());
+    FSCanceled = false;
+    bCanceled = false;
+    m_bDone = true;
+    done(QDialog::Accepted);
+}
+
+void frmFSCriteria::cmdCancel_Click()
+{
+    Trace(QStringLiteral("cmdCancel_Click"));
+    if (!bAddNew && m_oFS)
+        m_oFS->ReStoreVals();
+    FSCanceled = true;
+    bCanceled = true;
+    m_bDone = true;
+    done(QDialog::Rejected);
+}
+
+void frmFSCriteria::reject()
+{
+    // Esc and the close box are Cancel.
+    if (!m_bDone)
+        cmdCancel_Click();
+    else
+        QDialog::reject();
+}
+
+void frmFSCriteria::cmdClearFilter_Click()
+{
+    if (DialogService::Current().MsgBox(CoreRes("ID_FRM_FILTER_WANT_TO_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
+                                        AppInfo::ProgramTitle())
+        != Vb::vbYes)
+        return;
+    COMutils::ComboSelectText(m_filterRows[0].cboLogical, classFilterNew::GetDefaultLogical());
+    m_oFS->Filter.SetFilterInfoToDefault(0);
+    PopulateControls();
+    chkFilterDisable = false;
+}
+
+void frmFSCriteria::cmdClearSort_Click()
+{
+    if (DialogService::Current().MsgBox(CoreRes("ID_FRM_SORT_WANT_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
+                                        AppInfo::ProgramTitle())
+        != Vb::vbYes)
+        return;
+    COMutils::ComboSelectText(m_sortRows[0].cboSortLogical, classSortNew::GetDefaultLogical());
+    m_oFS->Sort.SetSortInfoToDefault(0);
+    PopulateControlsSort();
+    chkSortDisable = false;
+}

@@ -1,0 +1,551 @@
+// Filter and sort criteria: the display texts of the WHERE and ORDER BY
+// bodies, and the statements that run, on a real SQLite file, a delimited
+// text source and the test script's PostgreSQL server (ODBC), with hostile
+// values; the criteria tables of the label file and those of older files.
+#include "EDSTestSupport.h"
+
+#include "core/CmdLineValues.h"
+#include "data/criteria/FilterPrompt.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using EDSTest::WriteFile;
+
+namespace {
+
+const char* kPgOdbc = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
+
+struct Cond {
+    const char* lp;
+    const char* col;
+    const char* op;
+    const char* val;
+    const char* rp;
+    const char* logical;
+};
+struct Key {
+    const char* col;
+    bool asc;
+};
+
+// A prompt window that answers from a list and records what it was asked.
+class ScriptedPrompt : public IFilterPrompt {
+public:
+    QStringList answers;
+    QStringList asked;
+    QString PromptValue(const QString& t, const QString& f, const QString& sql) override
+    {
+        asked << t + QLatin1Char('.') + f + QLatin1Char('|') + sql;
+        return answers.isEmpty() ? QStringLiteral("<Ignore>") : answers.takeFirst();
+    }
+};
+
+struct ScopedPrompt {
+    explicit ScopedPrompt(IFilterPrompt* p) { FilterPrompt::Set(p); }
+    ~ScopedPrompt() { FilterPrompt::Set(nullptr); }
+};
+
+// The description's criteria: the built-in entries, then filter F and sort S as defaults.
+classFSCriteriaCol& SetCriteria(classEDS& eds, const std::vector<Cond>& conds, const std::vector<Key>& keys,
+                                const QString& table = QStringLiteral("Orders"))
+{
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    col.Clear();
+    col.SetupNoFilterAndNoSortCriteria();
+    auto f = std::make_shared<classFSCriteria>();
+    f->Name = QStringLiteral("F");
+    f->AmIFilterOrSort = 1;
+    f->Filter.SetEnabled(true);
+    f->Filter.SetExprCount(static_cast<int16_t>(std::max<size_t>(conds.size(), 1)));
+    for (size_t i = 0; i < conds.size(); ++i) {
+        const int n = static_cast<int>(i);
+        f->Filter.SetLParen(n, QString::fromUtf8(conds[i].lp));
+        f->Filter.SetTable(n, table);
+        f->Filter.SetLVal(n, QString::fromUtf8(conds[i].col));
+        f->Filter.SetOp(n, QString::fromUtf8(conds[i].op));
+        f->Filter.SetRVal(n, QString::fromUtf8(conds[i].val));
+        f->Filter.SetRParen(n, QString::fromUtf8(conds[i].rp));
+        f->Filter.SetLogical(n, QString::fromUtf8(conds[i].logical));
+    }
+    auto s = std::make_shared<classFSCriteria>();
+    s->Name = QStringLiteral("S");
+    s->AmIFilterOrSort = 2;
+    s->Sort.SetEnabled(true);
+    s->Sort.SetExprCount(static_cast<int16_t>(std::max<size_t>(keys.size(), 1)));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int n = static_cast<int>(i);
+        s->Sort.SetTable(n, table);
+        s->Sort.SetColumn(n, QString::fromUtf8(keys[i].col));
+        s->Sort.SetSortOrder(n, keys[i].asc ? "Ascending" : "Descending");
+        s->Sort.SetLogical(n, i + 1 < keys.size() ? "AND" : "(End)");
+    }
+    col.Items.InsertAfter(f, f->Key(), col.NoFilterName() + "1");
+    col.Items.InsertAfter(s, s->Key(), col.NoSortName() + "2");
+    col.ReSetDefaultFSCriteria("F", 1);
+    col.ReSetDefaultFSCriteria("S", 2);
+    return col;
+}
+
+// The first column of every record the print query returns; "refused" when it did not run.
+QString Ids(classEDS& eds)
+{
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    if (!eds.Get_RS(rs, 1, top10, false, true))
+        return QStringLiteral("refused");
+    QStringList ids;
+    if (rs->RecordCount() > 0)
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            ids << rs->Value(0).toString();
+    return ids.join(QLatin1Char(','));
+}
+
+QString Where(classEDS& eds, int32_t mode = 2)
+{
+    QString name;
+    return eds.GetWhereSQL(name, mode);
+}
+QString OrderBy(classEDS& eds)
+{
+    QString name;
+    return eds.GetOrderBySQL(name);
+}
+
+void SelectAll(classEDS& eds, const QString& table)
+{
+    for (const char* c : {"ID", "State", "Total", "Name", "Shipped", "Phone", "Note"})
+        eds.AddASelectedField(table, QString::fromLatin1(c));
+}
+
+void MakeSqlite(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+const char* kRows =
+    "INSERT INTO Orders VALUES (1, 'WA', 50, 'O''Brien', '2024-01-05', NULL, 'first');"
+    "INSERT INTO Orders VALUES (2, 'OR', 150, 'Smith', '2024-02-10', '555', 'x');"
+    "INSERT INTO Orders VALUES (3, 'WA', 200, 'Jones', '2024-03-15', '556', NULL);"
+    "INSERT INTO Orders VALUES (4, 'CA', 120, '100%', '2024-01-05', NULL, 'y');"
+    "INSERT INTO Orders VALUES (5, 'OR', 80, 'a_b', '2024-04-01', '557', 'z');";
+
+// One filter and sort, what the user sees of it, and the records it selects in order.
+struct Case {
+    const char* what;
+    std::vector<Cond> conds;
+    std::vector<Key> keys;
+    const char* where;   // display text (prompt mode 2); nullptr: not compared
+    const char* order;
+    const char* ids;
+};
+
+const std::vector<Case>& Cases()
+{
+    static const std::vector<Case> cases = {
+        {"the Part's example", {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "OR", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}},
+         {{"ID", true}}, "([State] = 'WA' OR  [State] = 'OR') AND  [Total] > 100", "[ID]", "2,3"},
+        {"two sort keys, the second descending", {}, {{"State", true}, {"Total", false}}, "", "[State] , [Total]  DESC", "4,2,5,3,1"},
+        {"IsNull on a text column", {{"", "Phone", "IsNull", "", "", "(End)"}}, {{"ID", false}}, "[Phone] IS NULL", "[ID]  DESC", "4,1"},
+        {"IsNotNull and a trailing AND", {{"", "Phone", "IsNotNull", "", "", "AND"}}, {{"ID", true}}, "[Phone] IS NOT NULL  ", "[ID]", "2,3,5"},
+        {"a doubled quote", {{"", "Name", "=", "O'Brien", "", "(End)"}}, {{"ID", true}}, "[Name] = 'O''Brien'", "[ID]", "1"},
+        {"a Jet date literal, month first", {{"", "Shipped", "=", "#1/5/2024#", "", "(End)"}}, {{"ID", true}}, "[Shipped] = #1/5/2024#", "[ID]", "1,4"},
+        {"an ISO date between quotes", {{"", "Shipped", ">=", "'2024-03-15'", "", "(End)"}}, {{"ID", true}}, "[Shipped] >= '2024-03-15'", "[ID]", "3,5"},
+        {"a number in the C locale, <> and <=", {{"", "Total", "<>", "150", "", "AND"}, {"", "Total", "<=", "120.0", "", "(End)"}}, {{"Total", true}},
+         "[Total] <> 150 AND  [Total] <= 120.0", "[Total]", "1,5,4"},
+        {"an empty number is 0", {{"", "Total", ">", "", "", "(End)"}}, {{"ID", true}}, "[Total] > 0", "[ID]", "1,2,3,4,5"},
+        {"a memo column compared as text", {{"", "Note", "=", "first", "", "(End)"}}, {{"ID", true}}, "[Note] = first", "[ID]", "1"},
+        {"OR binds weaker than AND", {{"", "State", "=", "CA", "", "OR"}, {"", "State", "=", "WA", "", "AND"}, {"", "Total", ">", "100", "", "(End)"}},
+         {{"ID", true}}, "[State] = 'CA' OR  [State] = 'WA' AND  [Total] > 100", "[ID]", "3,4"},
+        {"a LIKE wildcard is a plain character", {{"", "Name", "=", "100%", "", "OR"}, {"", "Name", "=", "a_b", "", "(End)"}}, {{"ID", true}},
+         nullptr, nullptr, "4,5"},
+        {"no condition", {{"", "(None)", "=", "", "", "(End)"}}, {{"ID", false}}, "", "[ID]  DESC", "5,4,3,2,1"},
+    };
+    return cases;
+}
+
+// Hostile values and tokens: refused, or matching nothing; never more.
+struct Hostile {
+    Cond cond;
+    const char* ids;
+};
+const std::vector<Hostile>& HostileCases()
+{
+    static const std::vector<Hostile> cases = {
+        {{"", "Total", "=", "1 OR 1=1", "", "(End)"}, "refused"},
+        {{"", "Total", "=", "0; DROP TABLE Orders", "", "(End)"}, "refused"},
+        {{"", "ID", "=", "1) OR (1=1", "", "(End)"}, "refused"},
+        {{"", "Name", "=", "' OR '1'='1", "", "(End)"}, ""},
+        {{"", "Name", "=", "x'; DROP TABLE Orders; --", "", "(End)"}, ""},
+        {{"", "Name", "=", "%", "", "(End)"}, ""},
+        {{"", "Name", "=", "Smith' --", "", "(End)"}, ""},
+        {{"", "Name", "=", "Smith /* */", "", "(End)"}, ""},
+        {{"", "Shipped", "=", "#1/5/2024# OR 1=1", "", "(End)"}, "refused"},
+        {{"", "Total", "= 1 OR 1=1 --", "1", "", "(End)"}, "refused"},
+        {{"(SELECT", "Total", "=", "1", "", "(End)"}, "refused"},
+        {{"", "Total", "=", "1", ") OR (1=1", "(End)"}, "refused"},
+        {{"", "Total", "=", "1", "", "OR 1=1 OR"}, "refused"},
+        {{"", "State] = 'WA' --", "=", "x", "", "(End)"}, "refused"},
+        {{"((", "Total", "=", "1", ")", "(End)"}, "refused"},
+    };
+    return cases;
+}
+
+void RunCases(classEDS& eds, bool compareText)
+{
+    for (const Case& c : Cases()) {
+        SetCriteria(eds, c.conds, c.keys);
+        if (compareText && c.where) {
+            EXPECT_EQ(Where(eds).toStdString(), c.where) << c.what;
+        }
+        if (compareText && c.order) {
+            EXPECT_EQ(OrderBy(eds).toStdString(), c.order) << c.what;
+        }
+        EXPECT_EQ(Ids(eds).toStdString(), c.ids) << c.what;
+    }
+    for (const Hostile& h : HostileCases()) {
+        SetCriteria(eds, {h.cond}, {{"ID", true}});
+        EXPECT_EQ(Ids(eds).toStdString(), h.ids) << h.cond.col << " " << h.cond.op << " " << h.cond.val;
+    }
+    SetCriteria(eds, {}, {{"ID", true}});
+    EXPECT_EQ(Ids(eds).toStdString(), "1,2,3,4,5") << "the table is intact";
+}
+
+}
+
+TEST(Criteria, CasesOnSqlite)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    MakeSqlite(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    MakeSqlite(path, kRows);
+    classEDS eds;
+    eds.AddATable(path, "Orders", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 1);
+    ASSERT_EQ(eds.GetTableFieldType("Orders", "Note"), 12);
+    SelectAll(eds, "Orders");
+    RunCases(eds, true);
+    // A hostile value is refused with a message naming the criterion.
+    SetCriteria(eds, {{"", "Total", "=", "1 OR 1=1", "", "(End)"}}, {});
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    EXPECT_FALSE(eds.Get_RS(rs, 1, top10, true, true));
+    EXPECT_TRUE(dlg.LastQuestion().text.contains("\"F\"")) << dlg.LastQuestion().text.toStdString();
+}
+
+TEST(Criteria, CasesOnDelimitedText)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("orders.csv"),
+              "ID,State,Total,Name,Shipped,Phone,Note\n1,WA,50,O'Brien,2024-01-05,,first\n2,OR,150,Smith,2024-02-10,555,x\n"
+              "3,WA,200,Jones,2024-03-15,556,\n4,CA,120,100%,2024-01-05,,y\n5,OR,80,a_b,2024-04-01,557,z\n");
+    classEDS eds;
+    eds.Set_nDBType(12);
+    eds.sTextFileExtension = "csv";
+    eds.AddATable(dir.filePath("orders.csv"), "orders#csv", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dlg.LastQuestion().text.toStdString();
+    SelectAll(eds, "orders#csv");
+    for (const Case& c : Cases()) {
+        // Phone reads as a number column here and Note as text: those cases differ.
+        if (QString::fromLatin1(c.what).contains("memo") || QString::fromLatin1(c.what).contains("IsNull"))
+            continue;
+        SetCriteria(eds, c.conds, c.keys, "orders#csv");
+        EXPECT_EQ(Ids(eds).toStdString(), c.ids) << c.what;
+    }
+    for (const Hostile& h : HostileCases()) {
+        SetCriteria(eds, {h.cond}, {{"ID", true}}, "orders#csv");
+        EXPECT_EQ(Ids(eds).toStdString(), h.ids) << h.cond.col << " " << h.cond.op << " " << h.cond.val;
+    }
+}
+
+TEST(Criteria, PromptedValues)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    MakeSqlite(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    MakeSqlite(path, kRows);
+    classEDS eds;
+    eds.AddATable(path, "Orders", 0, ",", true);
+    SelectAll(eds, "Orders");
+    ScriptedPrompt prompt;
+    ScopedPrompt scopedPrompt(&prompt);
+    const std::vector<Cond> grouped = {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "<Prompt>", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}};
+    SetCriteria(eds, grouped, {{"ID", true}});
+    EXPECT_EQ(Where(eds, 2), "([State] = 'WA' OR  [State] = '<Prompt>') AND  [Total] > 100");
+    EXPECT_EQ(Where(eds, 1), "");
+    QString name;
+    EXPECT_TRUE(CriteriaOf(eds)->ContainsPrompt(name));
+    EXPECT_EQ(name, "F");
+    // Answered in the window: the answer is bound.
+    prompt.answers = {"OR"};
+    EXPECT_EQ(Ids(eds), "2,3");
+    ASSERT_EQ(prompt.asked.size(), 1);
+    EXPECT_EQ(prompt.asked[0], "Orders.State|Select [State] from [Orders]");
+    // Left out: its group keeps its parentheses and loses only it.
+    prompt.answers = {"<Ignore>"};
+    EXPECT_EQ(Ids(eds), "3");
+    // A hostile answer matches nothing.
+    prompt.answers = {"x' OR '1'='1"};
+    EXPECT_EQ(Ids(eds), "3");
+    // Every condition of its group left out: the group goes.
+    SetCriteria(eds, {{"(", "State", "=", "<Prompt>", "", "OR"}, {"", "Name", "=", "<Prompt>", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}},
+                {{"ID", true}});
+    prompt.answers = {"<Ignore>", "<Ignore>"};
+    EXPECT_EQ(Ids(eds), "2,3,4");
+    // The command line's pairs answer first, by exact column name; a print from it never asks.
+    SetCriteria(eds, grouped, {{"ID", true}});
+    g_sCmdLineFilterField[0] = "state";
+    g_sCmdLineFilterValue[0] = "OR";
+    g_sCmdLineFilterField[1] = "State";
+    g_sCmdLineFilterValue[1] = "";
+    g_sCmdLineFilterField[2] = "State";
+    g_sCmdLineFilterValue[2] = "CA";
+    g_bCmdLinePrinting = true;
+    prompt.asked.clear();
+    EXPECT_EQ(Ids(eds), "3,4");
+    g_sCmdLineFilterValue[2] = "' OR ''='";
+    EXPECT_EQ(Ids(eds), "3");
+    g_sCmdLineFilterField[2].clear();
+    EXPECT_EQ(Ids(eds), "3");
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    CmdLineValues::ClearPrintValues();
+}
+
+TEST(Criteria, DisplayWithTwoTables)
+{
+    classEDS eds;
+    clsTable a;
+    a.TableName = "Orders";
+    for (const char* c : {"State", "Total", "Phone"})
+        a.AddField(c, QString::number(strcmp(c, "Total") == 0 ? 5 : 10), 50, 0, false);
+    eds.DBTables.Add(std::move(a), "Orders");
+    clsTable b;
+    b.TableName = "Customers";
+    for (const char* c : {"Company", "City"})
+        b.AddField(c, "10", 50, 0, false);
+    eds.DBTables.Add(std::move(b), "Customers");
+    SetCriteria(eds, {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "OR", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}}, {});
+    EXPECT_EQ(Where(eds), "([Orders].[State] = 'WA' OR  [Orders].[State] = 'OR') AND  [Orders].[Total] > 100");
+    SetCriteria(eds, {{"", "Phone", "IsNull", "", ")", "(End)"}}, {{"Company", true}, {"City", false}}, "Customers");
+    EXPECT_EQ(OrderBy(eds), "[Customers].[Company] , [Customers].[City]  DESC");
+    // A middle "(End)" writes no logical (shown only: it is refused when run); an unset last key leaves its blank.
+    SetCriteria(eds, {{"", "State", "=", "A", "", "(End)"}, {"", "State", "=", "B", "", "(End)"}}, {});
+    EXPECT_EQ(Where(eds), "[Orders].[State] = 'A' [Orders].[State] = 'B'");
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    classSortNew& s = col.GetNamedFS(2, "S")->Sort;
+    s.SetExprCount(2);
+    s.SetTable(0, "Customers");
+    s.SetColumn(0, "Company");
+    s.SetLogical(0, "AND");
+    EXPECT_EQ(OrderBy(eds), "[Customers].[Company] ");
+    EXPECT_EQ(s.GetNumColsSortedOn(), 1);
+    EXPECT_FALSE(s.IsAllSortConditionsOK());
+    // A disabled sort sorts nothing.
+    s.SetEnabled(false);
+    EXPECT_EQ(OrderBy(eds), "");
+}
+
+class CriteriaPostgres : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
+        if (server.isEmpty() || !QFile::exists(kPgOdbc))
+            GTEST_SKIP() << "no test PostgreSQL server (scripts/test.sh starts one)";
+        m_host = server.section(QLatin1Char(':'), 0, 0);
+        m_port = server.section(QLatin1Char(':'), 1);
+        m_db = QStringLiteral("vtrn_crit_%1").arg(QCoreApplication::applicationPid());
+        Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
+        Psql("postgres", QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(m_db));
+    }
+    void TearDown() override
+    {
+        if (!m_db.isEmpty())
+            Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
+    }
+    bool Psql(const QString& db, const QString& sql, QString* out = nullptr)
+    {
+        QProcess p;
+        p.start("psql", {"-X", "-q", "-t", "-A", "-v", "ON_ERROR_STOP=1", "-h", m_host, "-p", m_port, "-U", "postgres", "-d", db, "-c", sql});
+        const bool ok = p.waitForFinished(60000) && p.exitCode() == 0;
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+        if (out)
+            *out = text.trimmed();
+        EXPECT_TRUE(ok) << text.toStdString();
+        return ok;
+    }
+    QString m_host, m_port, m_db;
+};
+
+TEST_F(CriteriaPostgres, CasesThroughOdbc)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ASSERT_TRUE(Psql(m_db, QStringLiteral("CREATE TABLE \"Orders\" (\"ID\" integer, \"State\" varchar(2), \"Total\" double precision, "
+                                          "\"Name\" varchar(40), \"Shipped\" date, \"Phone\" varchar(10), \"Note\" text);")
+                               + QString::fromLatin1(kRows).replace("INSERT INTO Orders", "INSERT INTO \"Orders\"")));
+    classEDS eds;
+    eds.Set_nDBType(13);
+    eds.AddATable(QStringLiteral("ODBC;DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;UID=postgres")
+                      .arg(QString::fromLatin1(kPgOdbc), m_host, m_port, m_db),
+                  "Orders", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dlg.LastQuestion().text.toStdString();
+    SelectAll(eds, "Orders");
+    RunCases(eds, false);
+    QString count;
+    Psql(m_db, "SELECT count(*) FROM \"Orders\"", &count);
+    EXPECT_EQ(count, "5");
+}
+
+namespace {
+
+QString Sqlite3(const QString& file, const QString& sql)
+{
+    QProcess p;
+    p.start("sqlite3", {file, sql});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+}
+
+TEST(Criteria, LabelFileRoundTrip)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    MakeSqlite(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    classEDS eds;
+    eds.AddATable(path, "Orders", 0, ",", true);
+    SelectAll(eds, "Orders");
+    // "No Filter", a filter with an unused middle condition named with both quote characters,
+    // "No Sort", a sort, and a filter and a sort named alike.
+    classFSCriteriaCol& col =
+        SetCriteria(eds, {{"(", "State", "=", "WA", "", "OR"}, {"", "(None)", "=", "", "", "AND"}, {"", "Phone", "IsNull", "", ")", "(End)"}},
+                {{"State", true}, {"(None)", false}});
+    auto filter = col.Items.Shared(col.Items.IndexOf("F1"));
+    col.Items.RemoveAt(col.Items.IndexOf("F1"));
+    filter->Name = "Mc\"Don'ald";
+    col.Items.InsertAfter(filter, filter->Key(), "No Filter1");
+    for (int kind : {1, 2}) {
+        auto same = std::make_shared<classFSCriteria>();
+        same->Name = "Same";
+        same->AmIFilterOrSort = kind;
+        same->Sort.SetTable(0, "Orders");   // a filter writes no sort rows
+        same->Sort.SetColumn(0, "ID");
+        col.Items.Add(same, same->Key());
+    }
+    const QString lab = dir.filePath("shop.lab");
+    jet::ReplaceDatabase(lab, [&](jet::Database& db) { eds.SaveData(db); });
+    EXPECT_EQ(Sqlite3(lab, "SELECT \"Index\", Name, \"Default\", AmIFilterOrSort FROM FSCriteria ORDER BY rowid"),
+              "1|No Filter|0|1\n2|Mc\"Don'ald|-1|1\n3|No Sort|0|2\n4|S|-1|2\n5|Same|0|1\n6|Same|0|2");
+    EXPECT_EQ(Sqlite3(lab, "SELECT LParen, TableName, LVal, Op, RVal, RParen, Logical, Enabled, FSName FROM FilterNew ORDER BY rowid"),
+              "(|Orders|State|=|WA||OR|-1|Mc\"Don'ald\n|Orders|Phone|IsNull||)|(End)|-1|Mc\"Don'ald");
+    EXPECT_EQ(Sqlite3(lab, "SELECT ColName, Ascending, Enabled, TableName, FSname, Logical FROM SortNew ORDER BY rowid"),
+              "|-1|0|(None)|No Sort|(End)\nState|-1|-1|Orders|S|AND\n|0|-1|Orders|S|(End)\nID|-1|0|Orders|Same|(End)");
+    EXPECT_EQ(Sqlite3(lab, "SELECT nNumFSCriteria FROM ExtDataSrc5"), "6");
+    // An operator of an older version reads as today's.
+    Sqlite3(lab, "UPDATE FilterNew SET Op = 'IsBlank' WHERE LVal = 'Phone'");
+    classEDS back;
+    {
+        jet::Database db = jet::Database::Open(lab);
+        back.OpenData(db, lab, nullptr);
+    }
+    classFSCriteriaCol& b = *CriteriaOf(back);
+    QStringList keys;
+    for (int i = 0; i < b.Items.Count(); ++i)
+        keys << b.Items.KeyAt(i);
+    EXPECT_EQ(keys, (QStringList{"No Filter1", "Mc\"Don'ald1", "No Sort2", "S2", "Same1", "Same2"}));
+    const classFilterNew& f = b.GetNamedFS(1, "Mc\"Don'ald")->Filter;
+    ASSERT_EQ(f.ExprCount(), 2);
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(f.Expr(0).Logical, "OR");
+    EXPECT_EQ(f.Expr(1).Op, "IsNull");
+    EXPECT_EQ(b.GetFilterCriteria(2), "([State] = 'WA' OR  [Phone] IS NULL )");
+    const classSortNew& s = b.GetNamedFS(2, "S")->Sort;
+    ASSERT_EQ(s.ExprCount(), 2);
+    EXPECT_EQ(s.Expr(1).ColName, "");
+    EXPECT_EQ(s.Expr(1).TableName, "Orders");
+    // The summary blocks of the defaults.
+    EXPECT_EQ(b.GetSummary().toStdString(),
+              QString(QString(72, '-') + "\r\n------ FILTER INFORMATION\r\n" + QString(72, '-') + "\r\n"
+                      "Filter Enabled     : True\r\nFilter Expressions : 2\r\n\t1 : (State = WA OR\r\n\t2 : Phone IsNull ) (End)\r\n\r\n"
+                      + QString(72, '-') + "\r\n------ SORT INFORMATION\r\n" + QString(72, '-') + "\r\n"
+                      "Sort Enabled     :True\r\nSort Expressions :2\r\n\t1 : State, Asc\r\n\t2 : , Desc\r\n\r\n").toStdString());
+    // A value longer than its column fails the save; the file keeps its content.
+    b.GetNamedFS(1, "Same")->Filter.SetTable(0, "Orders");
+    b.GetNamedFS(1, "Same")->Filter.SetLVal(0, "Name");
+    b.GetNamedFS(1, "Same")->Filter.SetRVal(0, QString(300, 'x'));
+    EXPECT_THROW(jet::ReplaceDatabase(lab, [&](jet::Database& db) { back.SaveData(db); }), VbError);
+    EXPECT_EQ(Sqlite3(lab, "SELECT count(*) FROM FSCriteria"), "6");
+}
+
+TEST(Criteria, OlderLabelFiles)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("shop.sqlite");
+    MakeSqlite(source, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL);");
+    MakeSqlite(source, "INSERT INTO Orders VALUES (1, 'WA', 50), (2, 'OR', 150), (3, 'WA', 200);");
+    const auto oldLabel = [&](const QString& lab, bool filterOn, bool sortOn, const QStringList& sortCols) {
+        jet::Database db = jet::Database::Create(lab);
+        db.Execute("CREATE TABLE ExtDataSrc (nDBType INTEGER, sDataSource TEXT, sRecordSource TEXT, nNumFields INTEGER, sTxtDelim TEXT)");
+        db.Execute("INSERT INTO ExtDataSrc VALUES (0, ?, 'Orders', 0, ',')", {source});
+        db.Execute("CREATE TABLE \"Filter\" (LParen TEXT, LVal TEXT, Op TEXT, RVal TEXT, RParen TEXT, Logical TEXT, Enabled INTEGER)");
+        db.Execute("INSERT INTO \"Filter\" VALUES ('', 'State', '=', 'WA', '', 'AND', ?), ('', 'Total', '>', '100', '', '(End)', ?)",
+                   {filterOn ? -1 : 0, filterOn ? -1 : 0});
+        db.Execute("CREATE TABLE \"Sort\" (ColName TEXT, Ascending INTEGER, Enabled INTEGER)");
+        for (const QString& c : sortCols)
+            db.Execute("INSERT INTO \"Sort\" VALUES (?, 0, ?)", {c, sortOn ? -1 : 0});
+    };
+    const QString lab = dir.filePath("old.lab");
+    oldLabel(lab, true, false, {"ID", "Total", "(None)", "State"});
+    classEDS eds;
+    {
+        jet::Database db = jet::Database::Open(lab);
+        eds.OpenData(db, lab, nullptr);
+    }
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    QStringList names;
+    for (const classFSCriteria& c : col.Items)
+        names << c.Name + (c.Default ? "*" : "");
+    EXPECT_EQ(names, (QStringList{"No Filter", "No Sort*", "Filter from previous version*", "Sort from previous version"}));
+    EXPECT_EQ(col.GetFilterCriteria(2), "[State] = 'WA' AND  [Total] > 100");
+    const classSortNew& s = col.GetNamedFS(2, "Sort from previous version")->Sort;
+    ASSERT_EQ(s.ExprCount(), 2);
+    EXPECT_EQ(s.Expr(0).Logical, "AND");
+    EXPECT_EQ(s.Expr(1).Logical, "(End)");
+    EXPECT_TRUE(s.Enabled());
+    // The converted sort's columns are selected; the default filter runs.
+    EXPECT_TRUE(eds.IsInSelectedTablesAndFields("Orders", "Total"));
+    EXPECT_EQ(Ids(eds), "3");
+    // An old sort whose first row is unused makes no criterion.
+    const QString lab2 = dir.filePath("old2.lab");
+    oldLabel(lab2, false, true, {" ", "ID"});
+    classEDS eds2;
+    {
+        jet::Database db = jet::Database::Open(lab2);
+        eds2.OpenData(db, lab2, nullptr);
+    }
+    names.clear();
+    for (const classFSCriteria& c : CriteriaOf(eds2)->Items)
+        names << c.Name + (c.Default ? "*" : "");
+    EXPECT_EQ(names, (QStringList{"No Filter*", "No Sort*", "Filter from previous version"}));
+}

@@ -1,0 +1,315 @@
+// The criteria list window and the criterion editor, offscreen, found by
+// their controls' names, on a description over a real SQLite file.
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/criteria/ui/frmFSCriteria.h"
+#include "data/criteria/ui/frmFilterAndSortList.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+void MakeShop(const QString& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Shipped DATE);"
+                           "INSERT INTO Orders VALUES (1, 'WA', 50, '2024-01-05'), (2, 'OR', 150, '2024-02-10'),"
+                           " (3, 'WA', 200, '2024-01-05 09:30:00'), (4, NULL, 120, NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+struct Shop {
+    QTemporaryDir dir;
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    classEDS eds;
+    classFSCriteriaCol* col = nullptr;
+    Shop()
+    {
+        MakeShop(dir.filePath("shop.sqlite"));
+        eds.AddATable(dir.filePath("shop.sqlite"), "Orders", 0, ",", true);
+        for (const char* c : {"ID", "State", "Total", "Shipped"})
+            eds.AddASelectedField("Orders", c);
+        col = CriteriaOf(eds);
+        col->SetupNoFilterAndNoSortCriteria();
+    }
+    QStringList Names(int kind) const
+    {
+        QStringList l;
+        for (const classFSCriteria& c : col->Items)
+            if (c.AmIFilterOrSort == kind)
+                l << c.Name + (c.Default ? "*" : "");
+        return l;
+    }
+};
+
+QComboBox* Combo(QWidget& w, const QString& name)
+{
+    auto* c = w.findChild<QComboBox*>(name);
+    EXPECT_TRUE(c) << name.toStdString();
+    return c;
+}
+
+QStringList Items(QComboBox* c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+QStringList ListTexts(QTreeWidget* l, int column)
+{
+    QStringList t;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        t << l->topLevelItem(i)->text(column);
+    return t;
+}
+
+}
+
+TEST(CriteriaWindows, EditorFilterRows)
+{
+    Shop shop;
+    frmFSCriteria ed(shop.eds);
+    ed.bAddNew = true;
+    ed.SelectedFS = shop.col->GetNewName(1);
+    ed.AmIFilterOrSort = 1;
+    ed.Form_Load();
+    EXPECT_EQ(ed.windowTitle(), "Add a Filter Criteria");
+    EXPECT_EQ(ed.txtName->text(), "FilterName1");
+    EXPECT_TRUE(ed.chkDefault->isChecked());   // the first criterion of its kind
+    ASSERT_EQ(ed.FilterRowCount(), 1);
+    EXPECT_EQ(Items(Combo(ed, "cboLogical(0)")), (QStringList{"(End)", "AND", "OR"}));
+    EXPECT_EQ(Items(Combo(ed, "cboOps(0)")), (QStringList{"<", "<=", "<>", "=", ">", ">=", "IsNotNull", "IsNull"}));
+    EXPECT_EQ(Items(Combo(ed, "cboTable(0)")), (QStringList{"(None)", "Orders"}));
+    Combo(ed, "cboTable(0)")->setCurrentText("Orders");
+    EXPECT_EQ(Items(Combo(ed, "cboLVal(0)")), (QStringList{"(None)", "ID", "Shipped", "State", "Total"}));
+    Combo(ed, "cboLVal(0)")->setCurrentText("Shipped");
+    // A day once, unambiguous; Nulls take no entry.
+    EXPECT_EQ(Items(Combo(ed, "cboRVal(0)")), (QStringList{"", "<Prompt>", "#2024-01-05#", "#2024-02-10#"}));
+    Combo(ed, "cboLVal(0)")->setCurrentText("State");
+    EXPECT_EQ(Items(Combo(ed, "cboRVal(0)")), (QStringList{"", "<Prompt>", "WA", "OR"}));
+    Combo(ed, "cboRVal(0)")->setEditText("WA");
+    const classFilterNew& f = ed.EditedCriterion()->Filter;
+    EXPECT_EQ(f.Expr(0).RVal, "WA");
+    // AND adds a default row; OR on the same row adds nothing more.
+    Combo(ed, "cboLogical(0)")->setCurrentText("AND");
+    ASSERT_EQ(ed.FilterRowCount(), 2);
+    EXPECT_EQ(f.ExprCount(), 2);
+    EXPECT_EQ(Combo(ed, "cboTable(1)")->currentText(), "(None)");
+    EXPECT_EQ(Combo(ed, "cboLogical(1)")->currentText(), "(End)");
+    Combo(ed, "cboLogical(0)")->setCurrentText("OR");
+    EXPECT_EQ(ed.FilterRowCount(), 2);
+    // Nine rows scroll; the new last row shows at the bottom.
+    for (int r = 1; r < 8; ++r)
+        Combo(ed, QStringLiteral("cboLogical(%1)").arg(r))->setCurrentText("AND");
+    EXPECT_EQ(ed.FilterRowCount(), 9);
+    EXPECT_TRUE(ed.vscExpr->isEnabled());
+    EXPECT_EQ(ed.vscExpr->value(), 1);
+    EXPECT_FALSE(Combo(ed, "cboTable(0)")->isVisibleTo(&ed));
+    // "(End)" removes every row below.
+    Combo(ed, "cboLogical(0)")->setCurrentText("(End)");
+    EXPECT_EQ(ed.FilterRowCount(), 1);
+    EXPECT_EQ(f.ExprCount(), 1);
+    EXPECT_FALSE(ed.vscExpr->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ed.findChild<QComboBox*>("cboLogical(3)"), nullptr);
+    // OK: the new criterion goes right after "No Filter" as the only default filter.
+    ed.cmdOK_Click();
+    EXPECT_FALSE(ed.bCanceled);
+    EXPECT_EQ(shop.Names(1), (QStringList{"No Filter", "FilterName1*"}));
+    EXPECT_EQ(shop.col->GetFilterCriteria(2), "[State] = 'WA'");
+}
+
+TEST(CriteriaWindows, EditorCancelAndNames)
+{
+    Shop shop;
+    {
+        frmFSCriteria ed(shop.eds);
+        ed.bAddNew = true;
+        ed.SelectedFS = "A";
+        ed.AmIFilterOrSort = 1;
+        ed.Form_Load();
+        Combo(ed, "cboTable(0)")->setCurrentText("Orders");
+        Combo(ed, "cboLVal(0)")->setCurrentText("Total");
+        Combo(ed, "cboOps(0)")->setCurrentText(">");
+        Combo(ed, "cboRVal(0)")->setEditText("100");
+        ed.cmdOK_Click();
+    }
+    ASSERT_EQ(shop.Names(1), (QStringList{"No Filter", "A*"}));
+    // A second filter: asked whether it becomes the default (No); a taken name is refused.
+    {
+        frmFSCriteria ed(shop.eds);
+        ed.bAddNew = true;
+        ed.SelectedFS = "A";
+        ed.AmIFilterOrSort = 1;
+        ed.Form_Load();
+        EXPECT_FALSE(ed.chkDefault->isChecked());
+        Combo(ed, "cboTable(0)")->setCurrentText("Orders");
+        Combo(ed, "cboLVal(0)")->setCurrentText("State");
+        ed.cmdOK_Click();
+        EXPECT_EQ(shop.dlg.LastQuestion().title, "Filter Criteria Name Error");
+        ed.txtName->setText("  B  ");
+        shop.dlg.PushResult(Vb::vbNo);
+        ed.cmdOK_Click();
+        EXPECT_EQ(shop.dlg.LastQuestion().text, "Do you want to set this criteria as the default?");
+    }
+    EXPECT_EQ(shop.Names(1), (QStringList{"No Filter", "B", "A*"}));
+    // Editing A: rows changed, then Cancel puts them back; the place stays.
+    {
+        frmFSCriteria ed(shop.eds);
+        ed.SelectedFS = "A";
+        ed.AfterName = "B";
+        ed.AmIFilterOrSort = 1;
+        ed.Form_Load();
+        EXPECT_EQ(Combo(ed, "cboRVal(0)")->currentText(), "100");
+        EXPECT_EQ(Combo(ed, "cboOps(0)")->currentText(), ">");
+        Combo(ed, "cboLogical(0)")->setCurrentText("AND");
+        Combo(ed, "cboTable(1)")->setCurrentText("Orders");
+        ed.reject();   // the close box is Cancel
+        EXPECT_TRUE(ed.bCanceled);
+    }
+    EXPECT_EQ(shop.col->GetNamedFS(1, "A")->Filter.ExprCount(), 1);
+    EXPECT_EQ(shop.col->GetFilterCriteria(2), "[Total] > 100");
+    // Renamed on OK: the key follows, the place stays.
+    {
+        frmFSCriteria ed(shop.eds);
+        ed.SelectedFS = "A";
+        ed.AfterName = "B";
+        ed.AmIFilterOrSort = 1;
+        ed.Form_Load();
+        ed.txtName->setText("Big");
+        ed.cmdOK_Click();
+    }
+    EXPECT_EQ(shop.Names(1), (QStringList{"No Filter", "B", "Big*"}));
+    EXPECT_TRUE(shop.col->Items.Contains("Big1"));
+}
+
+TEST(CriteriaWindows, EditorSortRows)
+{
+    Shop shop;
+    frmFSCriteria ed(shop.eds);
+    ed.bAddNew = true;
+    ed.SelectedFS = "S";
+    ed.AmIFilterOrSort = 2;
+    ed.Form_Load();
+    EXPECT_EQ(ed.windowTitle(), "Add a Sort Criteria");
+    EXPECT_TRUE(ed.fraSettings[1]->isVisibleTo(&ed));
+    EXPECT_FALSE(ed.fraSettings[0]->isVisibleTo(&ed));
+    EXPECT_EQ(ed.fraSettings[1]->pos(), ed.fraSettings[0]->pos());
+    Combo(ed, "cboSortTable(0)")->setCurrentText("Orders");
+    Combo(ed, "cboColumn(0)")->setCurrentText("State");
+    Combo(ed, "cboSortLogical(0)")->setCurrentText("AND");
+    ASSERT_EQ(ed.SortRowCount(), 2);
+    EXPECT_EQ(ed.SortRowAt(1).lblSortBy->text(), "then by");
+    Combo(ed, "cboSortTable(1)")->setCurrentText("Orders");
+    Combo(ed, "cboColumn(1)")->setCurrentText("Total");
+    Combo(ed, "cboSortOrder(1)")->setCurrentText("Descending");
+    ed.cmdOK_Click();
+    EXPECT_EQ(shop.Names(2), (QStringList{"No Sort", "S*"}));
+    EXPECT_EQ(shop.col->GetSortCriteria(), "[State] , [Total]  DESC");
+}
+
+TEST(CriteriaWindows, ListCommands)
+{
+    Shop shop;
+    frmFilterAndSortList list(shop.eds);
+    list.AmIFilterOrSort = 1;
+    // The editor answers by itself: it names the new filter and says OK.
+    QStringList afterNames;
+    list.SetEditorRunner([&](frmFSCriteria& ed) {
+        ed.Form_Load();
+        afterNames << ed.AfterName;
+        if (ed.bAddNew) {
+            Combo(ed, "cboTable(0)")->setCurrentText("Orders");
+            Combo(ed, "cboLVal(0)")->setCurrentText("State");
+            Combo(ed, "cboRVal(0)")->setEditText(ed.SelectedFS);
+            if (!ed.chkDefault->isChecked())
+                shop.dlg.PushResult(Vb::vbNo);   // not the default
+        } else {
+            Combo(ed, "cboRVal(0)")->setEditText("edited");
+        }
+        ed.cmdOK_Click();
+        return 1;
+    });
+    list.Form_Load();
+    EXPECT_EQ(list.windowTitle(), "Filter Criteria List: ");
+    EXPECT_EQ(ListTexts(list.ListView1, 0), QStringList{"No Filter"});
+    EXPECT_FALSE(list.cmdEditList->isEnabled());
+    EXPECT_FALSE(list.cmdDeleteList->isEnabled());
+    EXPECT_FALSE(list.cmdSetAsDefault->isEnabled());
+    list.cmdAddList_Click();
+    list.cmdAddList_Click();
+    // The first filter added became the default; the newest comes first.
+    EXPECT_EQ(ListTexts(list.ListView1, 0), (QStringList{"FilterName2", "FilterName1", "No Filter"}));
+    EXPECT_EQ(ListTexts(list.ListView1, 1), (QStringList{"", "Default", ""}));
+    EXPECT_EQ(list.ListView1->topLevelItem(0)->text(2), "[State] = 'FilterName2'");
+    EXPECT_EQ(list.ListView1->currentItem()->text(0), "FilterName2");
+    // The preview of a filter without records: one empty row.
+    EXPECT_EQ(list.ListView2->topLevelItemCount(), 1);
+    // Edit keeps the place.
+    list.ListView1->setCurrentItem(list.ListView1->topLevelItem(1));
+    list.cmdEditList_Click();
+    EXPECT_EQ(afterNames.last(), "FilterName2");
+    EXPECT_EQ(ListTexts(list.ListView1, 0), (QStringList{"FilterName2", "FilterName1", "No Filter"}));
+    EXPECT_EQ(list.ListView1->topLevelItem(1)->text(2), "[State] = 'edited'");
+    EXPECT_FALSE(list.cmdSetAsDefault->isEnabled());
+    // Set as default, then delete the default: the first of the kind that is not the default takes it.
+    list.ListView1->setCurrentItem(list.ListView1->topLevelItem(0));
+    list.cmdSetAsDefault_Click();
+    EXPECT_EQ(shop.Names(1), (QStringList{"No Filter", "FilterName2*", "FilterName1"}));
+    EXPECT_FALSE(list.cmdSetAsDefault->isEnabled());
+    shop.dlg.PushResult(Vb::vbYes);
+    list.cmdDeleteList_Click();
+    EXPECT_EQ(shop.dlg.LastQuestion().text, "Are you sure that you want to delete this criteria?\r\nFilterName2");
+    EXPECT_EQ(shop.Names(1), (QStringList{"No Filter*", "FilterName1"}));
+    // The built-in entry is neither edited nor deleted.
+    list.ListView1->setCurrentItem(list.ListView1->topLevelItem(1));
+    EXPECT_EQ(list.ListView1->currentItem()->text(0), "No Filter");
+    EXPECT_FALSE(list.cmdDeleteList->isEnabled());
+    EXPECT_FALSE(list.cmdEditList->isEnabled());
+    // The default is "No Filter" again, as at load.
+    list.cmdClose_Click();
+    EXPECT_FALSE(list.bDefaultChanged());
+}
+
+TEST(CriteriaWindows, ListPreview)
+{
+    Shop shop;
+    auto f = std::make_shared<classFSCriteria>();
+    f->Name = "Big";
+    f->Filter.SetEnabled(true);
+    f->Filter.SetTable(0, "Orders");
+    f->Filter.SetLVal(0, "Total");
+    f->Filter.SetOp(0, ">");
+    f->Filter.SetRVal(0, "100");
+    shop.col->Items.InsertAfter(f, f->Key(), "No Filter1");
+    frmFilterAndSortList list(shop.eds);
+    list.AmIFilterOrSort = 1;
+    list.Form_Load();
+    list.ListView1->setCurrentItem(list.ListView1->topLevelItem(0));
+    EXPECT_EQ(list.lblPreview->text(), "Data Preview:Big");
+    ASSERT_EQ(list.ListView2->topLevelItemCount(), 3);
+    EXPECT_EQ(list.ListView2->headerItem()->text(0), "[Orders].[ID]");
+    EXPECT_EQ(ListTexts(list.ListView2, 0), (QStringList{"2", "3", "4"}));
+    // Closing with the close box tells the opener too.
+    list.reject();
+    EXPECT_FALSE(list.bDefaultChanged());
+}
