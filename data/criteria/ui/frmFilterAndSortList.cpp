@@ -125,9 +125,10 @@ frmFilterAndSortList::frmFilterAndSortList(classEDS& eds, QWidget* parent) : QDi
     connect(mnuDelete, &QAction::triggered, this, &frmFilterAndSortList::cmdDeleteList_Click);
     connect(mnuSetAsDefault, &QAction::triggered, this, &frmFilterAndSortList::cmdSetAsDefault_Click);
     // The buttons follow the current item, whoever changed it.
-    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item)
-            ShowDataInListView2(item->text(0));
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QString name = selectedName();
+        if (!name.isEmpty() && !m_bFilling)
+            ShowDataInListView2(name);
         EnableButtons();
     });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -188,6 +189,7 @@ void frmFilterAndSortList::Form_Load()
 
 void frmFilterAndSortList::LoadListView()
 {
+    m_bFilling = true;
     ListView1->clear();
     m_eds.SetDirty(true);
     if (!m_col)
@@ -221,20 +223,22 @@ void frmFilterAndSortList::LoadListView()
                     m_lSelectedIndex = i + 1;
                     break;
                 }
+        m_bFilling = false;
         selectRow(m_lSelectedIndex - 1);
     }
+    m_bFilling = false;
     EnableButtons();
 }
 
 void frmFilterAndSortList::selectRow(int index)
 {
+    // The list was just emptied, so the selection changes and the preview follows.
     QTreeWidgetItem* item = ListView1->topLevelItem(index);
     if (!item)
         return;
     ListView1->setCurrentItem(item);
     item->setSelected(true);
     ListView1->scrollToItem(item);
-    ShowDataInListView2(item->text(0));
 }
 
 QString frmFilterAndSortList::selectedName() const

@@ -73,6 +73,7 @@ private:
     EditorRunner m_runEditor;
     bool m_bDefaultChanged = false;
     bool m_bClosed = false;
+    bool m_bFilling = false;
     int m_lSelectedIndex = -1;
     QString m_sOrigDefaultName, m_sOrigDefaultWhere, m_sOrigDefaultOrderBy;
 };

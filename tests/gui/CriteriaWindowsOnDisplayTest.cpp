@@ -1,0 +1,128 @@
+// The criterion editor and the criteria list on the real display, driven with the pointer and
+// keys: a logical chosen with the keyboard adds a row, the list's Add opens the editor, whose
+// close box cancels; screenshots of both windows go into the test's folder.
+
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/criteria/ui/frmFSCriteria.h"
+#include "data/criteria/ui/frmFilterAndSortList.h"
+#include "platform/ScriptedDialogService.h"
+#include "tests/gui/LiveDisplay.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// Where the screenshots go: VELTRANE_TEST_SHOTS when set, else the test's own folder.
+QString ShotPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+struct Shop {
+    QTemporaryDir dir;
+    classEDS eds;
+    Shop()
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(dir.filePath("shop.sqlite")).constData(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL);"
+                     "INSERT INTO Orders VALUES (1, 'WA', 50), (2, 'OR', 150), (3, 'WA', 200);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        eds.AddATable(dir.filePath("shop.sqlite"), "Orders", 0, ",", true);
+        for (const char* c : {"ID", "State", "Total"})
+            eds.AddASelectedField("Orders", c);
+        CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    }
+};
+
+}
+
+TEST(CriteriaWindowsOnDisplay, EditorRowsByKeyboard)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    Shop shop;
+    frmFSCriteria ed(shop.eds);
+    ed.bAddNew = true;
+    ed.SelectedFS = "Big orders";
+    ed.AmIFilterOrSort = 1;
+    ed.Form_Load();
+    ed.show();
+    ed.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.isActiveWindow(); }));
+    ed.findChild<QComboBox*>("cboTable(0)")->setCurrentText("Orders");
+    ed.findChild<QComboBox*>("cboLVal(0)")->setCurrentText("Total");
+    ed.findChild<QComboBox*>("cboOps(0)")->setCurrentText(">");
+    // The value typed, the logical chosen with the keys: "AND" adds a row.
+    QComboBox* value = ed.findChild<QComboBox*>("cboRVal(0)");
+    LiveDisplay::Click(OnScreen(value).center() - QPoint(10, 0));
+    LiveDisplay::Keys({"ctrl+a", "1", "0", "0"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.EditedCriterion()->Filter.Expr(0).RVal == "100"; }));
+    QComboBox* logical = ed.findChild<QComboBox*>("cboLogical(0)");
+    LiveDisplay::Click(OnScreen(logical).center());
+    LiveDisplay::Settle(300);
+    LiveDisplay::Keys({"Down", "Return"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.FilterRowCount() == 2; })) << logical->currentText().toStdString();
+    EXPECT_EQ(logical->currentText(), "AND");
+    EXPECT_TRUE(ed.findChild<QComboBox*>("cboTable(1)")->hasFocus());
+    LiveDisplay::Settle(300);
+    const QImage shot = LiveDisplay::Grab(OnScreen(&ed).adjusted(-4, -30, 4, 4));
+    EXPECT_FALSE(shot.isNull());
+    shot.save(ShotPath(shop.dir, "frmFSCriteria.png"));
+    // "(End)" by the keys removes the row again.
+    LiveDisplay::Click(OnScreen(logical).center());
+    LiveDisplay::Settle(300);
+    LiveDisplay::Keys({"Up", "Return"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.FilterRowCount() == 1; }));
+    ed.close();
+}
+
+TEST(CriteriaWindowsOnDisplay, ListAddThenCloseBox)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    Shop shop;
+    auto f = std::make_shared<classFSCriteria>();
+    f->Name = "Washington";
+    f->Filter.SetEnabled(true);
+    f->Filter.SetTable(0, "Orders");
+    f->Filter.SetLVal(0, "State");
+    f->Filter.SetRVal(0, "WA");
+    CriteriaOf(shop.eds)->Items.InsertAfter(f, f->Key(), "No Filter1");
+    frmFilterAndSortList list(shop.eds);
+    list.AmIFilterOrSort = 1;
+    list.Form_Load();
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list.isActiveWindow(); }));
+    LiveDisplay::Click(OnScreen(list.ListView1).topLeft() + QPoint(40, list.ListView1->header()->height() + 8));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list.ListView2->topLevelItemCount() == 2; }));
+    const QImage shot = LiveDisplay::Grab(OnScreen(&list).adjusted(-4, -30, 4, 4));
+    shot.save(ShotPath(shop.dir, "frmFilterAndSortList.png"));
+    // Add opens the editor; its close box (the window manager's) is Cancel.
+    auto keys = LiveDisplay::WhenAnotherWindowIsActive(list.winId(), QStringLiteral("sleep 0.5; xdotool key alt+F4"));
+    LiveDisplay::Click(OnScreen(list.cmdAddList).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
+    LiveDisplay::Settle(300);
+    QStringList names;
+    for (int i = 0; i < list.ListView1->topLevelItemCount(); ++i)
+        names << list.ListView1->topLevelItem(i)->text(0);
+    EXPECT_EQ(names, (QStringList{"Washington", "No Filter"}));
+    list.close();
+}
