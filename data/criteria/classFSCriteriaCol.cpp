@@ -160,6 +160,12 @@ QString classFSCriteriaCol::PredecessorName(const QString& sName, int32_t nKind)
     return before;
 }
 
+bool classFSCriteriaCol::IsDataSourceFiltered() const
+{
+    const classFSCriteria* f = GetDefaultFS(1);
+    return f && f->Filter.Enabled() && f->Filter.AnySettings();
+}
+
 QString classFSCriteriaCol::GetSummary() const
 {
     QString s;

@@ -53,6 +53,8 @@ public:
     void AddSortFromClickedColumnHeader(QString& sSortName, const QString& sFieldName, bool bAsc);
     // The name of the criterion of the kind right before the named one ("" when none).
     QString PredecessorName(const QString& sName, int32_t nKind) const;
+    // Whether the default filter selects records: switched on with a condition.
+    bool IsDataSourceFiltered() const;
     // The block of the label summary: the default filter's, then the default sort's.
     QString GetSummary() const;
 

@@ -228,16 +228,15 @@ void ReadRow(const jet::Recordset& rs, FilterExpr& e, bool& enabled, bool bTable
 
 }
 
-void classFilterNew::OpenData(jet::Database& db, const QString& sName)
+void classFilterNew::readRows(jet::Database& db, const QString& sTable, const QString& sql, const QVariantList& params,
+                              const QString* sRecordSource)
 {
-    trace(QStringLiteral("OpenData"));
     NewData();
-    if (!db.TableExists(QStringLiteral("FilterNew"))) {
+    if (!db.TableExists(sTable)) {
         SetDirty(true);
         return;
     }
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"FilterNew\" WHERE \"FSName\" = ? ORDER BY rowid"),
-                                         jet::RecordsetType::Snapshot, 0, {sName});
+    jet::Recordset rs = db.OpenRecordset(sql, jet::RecordsetType::Snapshot, 0, params);
     if (rs.Eof()) {
         SetDirty(false);
         return;
@@ -248,7 +247,12 @@ void classFilterNew::OpenData(jet::Database& db, const QString& sName)
     SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
     for (int i = 0; !rs.Eof() && i < m_nCount; rs.MoveNext(), ++i) {
         FilterExpr& e = m_exprs[static_cast<size_t>(i)];
-        ReadRow(rs, e, m_bEnabled, true);
+        if (sRecordSource)
+            e.TableName = *sRecordSource;
+        ReadRow(rs, e, m_bEnabled, !sRecordSource);
+        if (sRecordSource)
+            continue;
+        // The older names of the two blank tests.
         if (e.Op == QLatin1String("IsBlank"))
             e.Op = IsNullOp();
         else if (e.Op == QLatin1String("IsNotBlank"))
@@ -257,29 +261,17 @@ void classFilterNew::OpenData(jet::Database& db, const QString& sName)
     SetDirty(false);
 }
 
+void classFilterNew::OpenData(jet::Database& db, const QString& sName)
+{
+    trace(QStringLiteral("OpenData"));
+    readRows(db, QStringLiteral("FilterNew"), QStringLiteral("SELECT * FROM \"FilterNew\" WHERE \"FSName\" = ? ORDER BY rowid"),
+             {sName}, nullptr);
+}
+
 void classFilterNew::OpenDataPre500(jet::Database& db, const QString& sRecordSource)
 {
     trace(QStringLiteral("OpenData"));
-    NewData();
-    if (!db.TableExists(QStringLiteral("Filter"))) {
-        SetDirty(true);
-        return;
-    }
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Filter\" ORDER BY rowid"), jet::RecordsetType::Snapshot);
-    if (rs.Eof()) {
-        SetDirty(false);
-        return;
-    }
-    rs.MoveLast();
-    const int32_t n = rs.RecordCount();
-    rs.MoveFirst();
-    SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
-    for (int i = 0; !rs.Eof() && i < m_nCount; rs.MoveNext(), ++i) {
-        FilterExpr& e = m_exprs[static_cast<size_t>(i)];
-        e.TableName = sRecordSource;
-        ReadRow(rs, e, m_bEnabled, false);
-    }
-    SetDirty(false);
+    readRows(db, QStringLiteral("Filter"), QStringLiteral("SELECT * FROM \"Filter\" ORDER BY rowid"), {}, &sRecordSource);
 }
 
 void classFilterNew::SaveData(jet::Database& db, const QString& sName)

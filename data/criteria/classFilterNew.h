@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <vector>
 
@@ -107,6 +108,10 @@ private:
     void trace(const QString& s) const;
     FilterExpr& at(int i);
     void set(int i, QString FilterExpr::*member, const char* sName, const QString& s);
+    // Resets the part and reads the rows of a query; sRecordSource: the older table, whose
+    // rows have no table of their own.
+    void readRows(jet::Database& db, const QString& sTable, const QString& sql, const QVariantList& params,
+                  const QString* sRecordSource);
 
     bool m_bEnabled = false;
     bool m_bDirty = false;

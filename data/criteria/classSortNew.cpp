@@ -276,6 +276,9 @@ void classSortNew::OpenData(jet::Database& db, const QString& sName)
         row.Text("TableName", e.TableName);
         row.Text("Logical", e.Logical);
         row.Bool("Enabled", m_bEnabled);
+        // A key stored without a column reads as one not chosen.
+        if (e.ColName.isEmpty())
+            e.ColName = GetDefaultName();
     }
     SetDirty(false);
 }

@@ -20,8 +20,6 @@ using EDSTest::WriteFile;
 
 namespace {
 
-const char* kPgOdbc = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
-
 struct Cond {
     const char* lp;
     const char* col;
@@ -360,37 +358,7 @@ TEST(Criteria, DisplayWithTwoTables)
     EXPECT_EQ(OrderBy(eds), "");
 }
 
-class CriteriaPostgres : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
-        if (server.isEmpty() || !QFile::exists(kPgOdbc))
-            GTEST_SKIP() << "no test PostgreSQL server (scripts/test.sh starts one)";
-        m_host = server.section(QLatin1Char(':'), 0, 0);
-        m_port = server.section(QLatin1Char(':'), 1);
-        m_db = QStringLiteral("vtrn_crit_%1").arg(QCoreApplication::applicationPid());
-        Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
-        Psql("postgres", QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(m_db));
-    }
-    void TearDown() override
-    {
-        if (!m_db.isEmpty())
-            Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
-    }
-    bool Psql(const QString& db, const QString& sql, QString* out = nullptr)
-    {
-        QProcess p;
-        p.start("psql", {"-X", "-q", "-t", "-A", "-v", "ON_ERROR_STOP=1", "-h", m_host, "-p", m_port, "-U", "postgres", "-d", db, "-c", sql});
-        const bool ok = p.waitForFinished(60000) && p.exitCode() == 0;
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-        if (out)
-            *out = text.trimmed();
-        EXPECT_TRUE(ok) << text.toStdString();
-        return ok;
-    }
-    QString m_host, m_port, m_db;
-};
+class CriteriaPostgres : public EDSTest::PostgresTest {};
 
 TEST_F(CriteriaPostgres, CasesThroughOdbc)
 {
@@ -401,9 +369,7 @@ TEST_F(CriteriaPostgres, CasesThroughOdbc)
                                + QString::fromLatin1(kRows).replace("INSERT INTO Orders", "INSERT INTO \"Orders\"")));
     classEDS eds;
     eds.Set_nDBType(13);
-    eds.AddATable(QStringLiteral("ODBC;DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;UID=postgres")
-                      .arg(QString::fromLatin1(kPgOdbc), m_host, m_port, m_db),
-                  "Orders", 0, ",", true);
+    eds.AddATable(Connect(), "Orders", 0, ",", true);
     ASSERT_EQ(eds.DBTables.Count(), 1) << dlg.LastQuestion().text.toStdString();
     SelectAll(eds, "Orders");
     RunCases(eds, false);
@@ -480,14 +446,14 @@ TEST(Criteria, LabelFileRoundTrip)
     EXPECT_EQ(b.GetFilterCriteria(2), "([State] = 'WA' OR  [Phone] IS NULL )");
     const classSortNew& s = b.GetNamedFS(2, "S")->Sort;
     ASSERT_EQ(s.ExprCount(), 2);
-    EXPECT_EQ(s.Expr(1).ColName, "");
+    EXPECT_EQ(s.Expr(1).ColName, "(None)");
     EXPECT_EQ(s.Expr(1).TableName, "Orders");
     // The summary blocks of the defaults.
     EXPECT_EQ(b.GetSummary().toStdString(),
               QString(QString(72, '-') + "\r\n------ FILTER INFORMATION\r\n" + QString(72, '-') + "\r\n"
                       "Filter Enabled     : True\r\nFilter Expressions : 2\r\n\t1 : (State = WA OR\r\n\t2 : Phone IsNull ) (End)\r\n\r\n"
                       + QString(72, '-') + "\r\n------ SORT INFORMATION\r\n" + QString(72, '-') + "\r\n"
-                      "Sort Enabled     :True\r\nSort Expressions :2\r\n\t1 : State, Asc\r\n\t2 : , Desc\r\n\r\n").toStdString());
+                      "Sort Enabled     :True\r\nSort Expressions :2\r\n\t1 : State, Asc\r\n\t2 : (None), Desc\r\n\r\n").toStdString());
     // A value longer than its column fails the save; the file keeps its content.
     b.GetNamedFS(1, "Same")->Filter.SetTable(0, "Orders");
     b.GetNamedFS(1, "Same")->Filter.SetLVal(0, "Name");

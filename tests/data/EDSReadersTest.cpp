@@ -217,7 +217,6 @@ TEST(EDSReaders, DamagedAccessFile)
 // --- ODBC ---------------------------------------------------------------------------
 
 const char* kSqliteOdbc = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-const char* kPgOdbc = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
 
 TEST(EDSOdbc, SqliteDriver)
 {
@@ -246,38 +245,7 @@ TEST(EDSOdbc, SqliteDriver)
     EXPECT_EQ(Rows(*rs), (QStringList{"1|Größe|2.5", "2|<null>|4"}));
 }
 
-class EDSPostgres : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
-        if (server.isEmpty() || !QFile::exists(kPgOdbc))
-            GTEST_SKIP() << "no test PostgreSQL server (scripts/test.sh starts one)";
-        m_host = server.section(QLatin1Char(':'), 0, 0);
-        m_port = server.section(QLatin1Char(':'), 1);
-        m_db = QStringLiteral("vtrn_%1").arg(QCoreApplication::applicationPid());
-        Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
-        Psql("postgres", QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(m_db));
-    }
-    void TearDown() override
-    {
-        if (!m_db.isEmpty())
-            Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
-    }
-    bool Psql(const QString& db, const QString& sql)
-    {
-        QString out;
-        const bool ok = RunTool("psql", {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", m_host, "-p", m_port, "-U", "postgres", "-d", db, "-c", sql}, &out);
-        EXPECT_TRUE(ok) << out.toStdString();
-        return ok;
-    }
-    QString Connect() const
-    {
-        return QStringLiteral("ODBC;DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;UID=postgres")
-            .arg(QString::fromLatin1(kPgOdbc), m_host, m_port, m_db);
-    }
-    QString m_host, m_port, m_db;
-};
+class EDSPostgres : public EDSTest::PostgresTest {};
 
 TEST_F(EDSPostgres, LinkedTablesWithBlanksInNames)
 {

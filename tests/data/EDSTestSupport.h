@@ -6,9 +6,12 @@
 #include "data/classEDS.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <gtest/gtest.h>
 
 namespace EDSTest {
 
@@ -63,6 +66,51 @@ public:
     void OpenData(jet::Database&, int32_t n) override { count = n; }
     void OpenDataPre500(jet::Database&, classEDS&) override {}
     void AfterRead(classEDS&) override {}
+};
+
+// A database of its own on the test script's private PostgreSQL server
+// (VELTRANE_TEST_PGSQL), reached through the PostgreSQL ODBC driver; skipped without one.
+inline constexpr const char* kPgOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
+class PostgresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
+        if (server.isEmpty() || !QFile::exists(QString::fromLatin1(kPgOdbcDriver)))
+            GTEST_SKIP() << "no test PostgreSQL server (scripts/test.sh starts one)";
+        m_host = server.section(QLatin1Char(':'), 0, 0);
+        m_port = server.section(QLatin1Char(':'), 1);
+        m_db = QStringLiteral("vtrn_%1_%2").arg(QCoreApplication::applicationPid()).arg(++s_count);
+        Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
+        Psql("postgres", QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8'").arg(m_db));
+    }
+    void TearDown() override
+    {
+        if (!m_db.isEmpty())
+            Psql("postgres", QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db));
+    }
+    // Runs SQL with psql; the rows, unaligned, in out.
+    bool Psql(const QString& db, const QString& sql, QString* out = nullptr)
+    {
+        QProcess p;
+        p.start(QStringLiteral("psql"), {"-X", "-q", "-t", "-A", "-v", "ON_ERROR_STOP=1", "-h", m_host, "-p", m_port, "-U",
+                                         "postgres", "-d", db, "-c", sql});
+        const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+        if (out)
+            *out = text.trimmed();
+        EXPECT_TRUE(ok) << text.toStdString();
+        return ok;
+    }
+    QString Connect() const
+    {
+        return QStringLiteral("ODBC;DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;UID=postgres")
+            .arg(QString::fromLatin1(kPgOdbcDriver), m_host, m_port, m_db);
+    }
+    QString m_host, m_port, m_db;
+
+private:
+    static inline int s_count = 0;
 };
 
 }
