@@ -4,6 +4,7 @@
 #include "platform/jet/JetError.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -108,7 +109,14 @@ QVariant ValueOf(sqlite3_stmt* s, int i, int16_t type)
     case 8:
         if (storage == SQLITE_TEXT) {
             const QString t = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
+            // Columns repeat their dates: a local date-time is made once per text.
+            thread_local QHash<QString, QDateTime> made;
+            if (const auto it = made.constFind(t); it != made.cend())
+                return it.value().isValid() ? QVariant(it.value()) : QVariant(t);
+            if (made.size() > 4096)
+                made.clear();
             const QDateTime dt = ParseDateText(t);
+            made.insert(t, dt);
             return dt.isValid() ? QVariant(dt) : QVariant(t);
         }
         break;
@@ -187,27 +195,44 @@ QString DeclaredType(int16_t daoType)
     }
 }
 
-QString DateText(const QDateTime& dt)
+QString DateText(const QDate& d, const QTime& t)
 {
-    if (dt.time() == QTime(0, 0))
-        return dt.date().toString(Qt::ISODate);
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (t == QTime(0, 0))
+        return d.toString(Qt::ISODate);
+    return d.toString(Qt::ISODate) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString DateText(const QDateTime& dt) { return DateText(dt.date(), dt.time()); }
+
+bool ParseDateParts(const QString& text, QDate& d, QTime& t)
+{
+    const QString s = text.trimmed();
+    if (s.size() < 10)
+        return false;
+    d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (!d.isValid())
+        return false;
+    if (s.size() == 10) {
+        t = QTime(0, 0);
+        return true;
+    }
+    const QChar sep = s.at(10);
+    if (sep != QLatin1Char(' ') && sep != QLatin1Char('T'))
+        return false;
+    const QString rest = s.mid(11);
+    for (const char* f : {"HH:mm:ss", "HH:mm", "HH:mm:ss.zzz"}) {
+        t = QTime::fromString(rest, QString::fromLatin1(f));
+        if (t.isValid())
+            return true;
+    }
+    return false;
 }
 
 QDateTime ParseDateText(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.size() == 10) {
-        const QDate d = QDate::fromString(t, Qt::ISODate);
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    }
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm",
-                          "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
-        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
+    QDate d;
+    QTime t;
+    return ParseDateParts(text, d, t) ? QDateTime(d, t) : QDateTime();
 }
 
 // --- connection --------------------------------------------------------------
@@ -463,8 +488,16 @@ void Staging::AddRow(const QVariantList& values)
         case 6:
         case 7: rc = sqlite3_bind_double(m_insert, i + 1, v.toDouble()); break;
         case 8: {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-            const QByteArray t = (dt.isValid() ? DateText(dt) : v.toString()).toUtf8();
+            QDate d;
+            QTime tm;
+            QString text;
+            if (v.typeId() == QMetaType::QDate)
+                text = DateText(v.toDate(), QTime(0, 0));
+            else if (v.typeId() == QMetaType::QDateTime)
+                text = v.toDateTime().isValid() ? DateText(v.toDateTime()) : QString();
+            else
+                text = ParseDateParts(v.toString(), d, tm) ? DateText(d, tm) : v.toString();
+            const QByteArray t = text.toUtf8();
             rc = sqlite3_bind_text(m_insert, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
             break;
         }

@@ -76,6 +76,10 @@ private:
 // form for dates.
 QString DeclaredType(int16_t daoType);
 QString DateText(const QDateTime& dt);
+QString DateText(const QDate& d, const QTime& t);
 QDateTime ParseDateText(const QString& text);
+// The day and time of an ISO text, without making a date-time of the local zone
+// (which costs a time-zone lookup each).
+bool ParseDateParts(const QString& text, QDate& d, QTime& t);
 
 }

@@ -104,6 +104,35 @@ QString DecodeText(const QByteArray& bytes, const QString& characterSet)
     return Codec1252::Decode(b);
 }
 
+// [+-]digits[.digits][e[+-]digits], at least one digit before the exponent.
+bool IsCNumber(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    const auto digit = [&](qsizetype k) { return k < n && s[k] >= QLatin1Char('0') && s[k] <= QLatin1Char('9'); };
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        ++i;
+    int digits = 0;
+    for (; digit(i); ++i)
+        ++digits;
+    if (i < n && s[i] == QLatin1Char('.'))
+        for (++i; digit(i); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            ++i;
+        int exponent = 0;
+        for (; digit(i); ++i)
+            ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == n;
+}
+
 bool ParseNumber(const QString& s, double& d, bool& whole)
 {
     if (s.isEmpty())
@@ -117,27 +146,28 @@ bool ParseNumber(const QString& s, double& d, bool& whole)
     }
     whole = false;
     // C-locale numbers only: no thousands separators, "." as the decimal point.
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!number.match(s).hasMatch())
+    if (!IsCNumber(s))
         return false;
     d = s.toDouble(&ok);
     return ok;
 }
 
-QDateTime ParseDate(const QString& s)
+// The day and time of a date value (ISO, or the United States form of the
+// engine's default locale: 3/5/2024 [1:30 PM]).
+bool ParseDate(const QString& s, QDate& d, QTime& t)
 {
-    QDateTime dt = ParseDateText(s);
-    if (dt.isValid())
-        return dt;
-    // The United States form of the engine's default locale: 3/5/2024 [1:30 PM].
+    if (ParseDateParts(s, d, t))
+        return true;
+    if (s.isEmpty() || !s.at(0).isDigit())
+        return false;
     static const QRegularExpression us(
         QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
     const QRegularExpressionMatch m = us.match(s);
     if (!m.hasMatch())
-        return {};
-    const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+        return false;
+    d = QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
     if (!d.isValid())
-        return {};
+        return false;
     int h = m.captured(4).toInt();
     const int mi = m.captured(5).toInt();
     const int se = m.captured(6).toInt();
@@ -146,8 +176,15 @@ QDateTime ParseDate(const QString& s)
         h += 12;
     if (ampm == QLatin1String("AM") && h == 12)
         h = 0;
-    const QTime t(h, mi, se);
-    return t.isValid() ? QDateTime(d, t) : QDateTime();
+    t = QTime(h, mi, se);
+    return t.isValid();
+}
+
+bool IsDate(const QString& s)
+{
+    QDate d;
+    QTime t;
+    return ParseDate(s, d, t);
 }
 
 // The narrowest type that every non-empty value of a column fits.
@@ -167,7 +204,7 @@ int16_t GuessType(const QList<QStringList>& rows, int first, int column)
         } else if (allWhole && !whole) {
             allWhole = false;
         }
-        if (allDate && !ParseDate(s).isValid())
+        if (allDate && !IsDate(s))
             allDate = false;
         if (!allNumber && !allDate)
             return 10;
@@ -211,8 +248,9 @@ QVariant Convert(const QString& s, int16_t type)
             return d;
         return s;
     case 8: {
-        const QDateTime dt = ParseDate(s);
-        return dt.isValid() ? QVariant(dt) : QVariant(s);
+        QDate day;
+        QTime time;
+        return ParseDate(s, day, time) ? QVariant(DateText(day, time)) : QVariant(s);
     }
     default: return s;
     }
