@@ -233,7 +233,9 @@ void classEDS::Set_nDBType(int32_t& nDBType)
     const bool qb = nDBType == kQuickBooks;
     if (qb)
         nDBType = 0;
-    if (nDBType != m_nDBType) {
+    // QuickBooks is stored as code 0: from an Access source the code stays, but the
+    // source still becomes the cache.
+    if (nDBType != m_nDBType || (qb && m_sDataSource != QBInterfaceFilePath())) {
         m_bIsDirty = true;
         if (m_bIsDBOpen)
             CloseDB();

@@ -56,3 +56,23 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOncePerRun)
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 0, multi, top10));
     EXPECT_EQ(m_dialogs.Questions().size(), 1);
 }
+
+// Choosing QuickBooks makes the cache the source, also from an Access source (code 0, as
+// QuickBooks is stored); choosing it again changes nothing.
+TEST_F(QuickBooksTest, ChoosingQuickBooksSetsTheCache)
+{
+    for (int32_t before : {0, 12}) {
+        classEDS eds;
+        eds.Set_nDBType(before);
+        eds.Set_sDataSource("/data/shop.mdb");
+        eds.SetDirty(false);
+        eds.Set_nDBType(19);
+        EXPECT_EQ(eds.Get_sDataSource(), classEDS::QBInterfaceFilePath()) << before;
+        EXPECT_TRUE(eds.IsQuickBooks);
+        EXPECT_TRUE(eds.Get_bIsDirty());
+        EXPECT_EQ(eds.Get_nDBType(), 19);
+        eds.SetDirty(false);
+        eds.Set_nDBType(19);
+        EXPECT_FALSE(eds.Get_bIsDirty());
+    }
+}
