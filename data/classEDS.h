@@ -215,6 +215,7 @@ public:
     void OpenData(jet::Database& db, const LabelIoContext& context) override;
     void SaveData(jet::Database& db, const LabelIoContext& context) override;
     void SavedOK() override;
+    bool HasChanges() const override { return m_bIsDirty; }
     void OpenData(jet::Database& db, const QString& sCfgFName, classAtomCol* objBucket);
     void SaveData(jet::Database& db);
     void CreateTbl_ALL(jet::Database& db);

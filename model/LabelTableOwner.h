@@ -36,6 +36,8 @@ public:
     virtual void SaveData(jet::Database& db, const LabelIoContext& context) = 0;
     // Called once the saved file is in place: the owner marks its part unchanged.
     virtual void SavedOK() {}
+    // Whether the owner's part changed since it was read or saved.
+    virtual bool HasChanges() const { return false; }
 };
 
 // The places in the label file, one per owner of the document window.

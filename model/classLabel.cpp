@@ -84,9 +84,11 @@ bool classLabel::Dirty() const
 {
     if (m_dirty)
         return true;
-    if (auto* objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects)))
-        return objects->IsDirty();
-    return false;
+    if (auto* objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects)); objects && objects->IsDirty())
+        return true;
+    // A changed data source (its tables, columns, links or criteria) is a change of the document.
+    const LabelTableOwner* source = m_owners.Get(LabelTableSlot::DataSource);
+    return source && source->HasChanges();
 }
 
 bool classLabel::SameLabelFile(const QString& a, const QString& b)

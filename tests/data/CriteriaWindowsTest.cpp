@@ -1,6 +1,7 @@
 // The criteria list window and the criterion editor, offscreen, found by
 // their controls' names, on a description over a real SQLite file.
 #include "data/classEDS.h"
+#include "model/classLabel.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/frmFSCriteria.h"
 #include "data/criteria/ui/frmFilterAndSortList.h"
@@ -303,13 +304,25 @@ TEST(CriteriaWindows, ListPreview)
     shop.col->Items.InsertAfter(f, f->Key(), "No Filter1");
     frmFilterAndSortList list(shop.eds);
     list.AmIFilterOrSort = 1;
+    shop.eds.SetDirty(false);
     list.Form_Load();
     list.ListView1->setCurrentItem(list.ListView1->topLevelItem(0));
     EXPECT_EQ(list.lblPreview->text(), "Data Preview:Big");
+    // Looking changes nothing of the document.
+    EXPECT_FALSE(shop.eds.Get_bIsDirty());
     ASSERT_EQ(list.ListView2->topLevelItemCount(), 3);
     EXPECT_EQ(list.ListView2->headerItem()->text(0), "[Orders].[ID]");
     EXPECT_EQ(ListTexts(list.ListView2, 0), (QStringList{"2", "3", "4"}));
     // Closing with the close box tells the opener too.
     list.reject();
     EXPECT_FALSE(list.bDefaultChanged());
+    // A changed data source is a changed document.
+    classLabel label;
+    label.Owners().Set(LabelTableSlot::DataSource, &shop.eds);
+    EXPECT_FALSE(label.Dirty());
+    list.cmdSetAsDefault_Click();   // "Big", selected
+    EXPECT_TRUE(label.Dirty());
+    shop.eds.SavedOK();
+    EXPECT_FALSE(label.Dirty());
+    label.Owners().Set(LabelTableSlot::DataSource, nullptr);
 }

@@ -191,7 +191,6 @@ void frmFilterAndSortList::LoadListView()
 {
     m_bFilling = true;
     ListView1->clear();
-    m_eds.SetDirty(true);
     if (!m_col)
         return;
     const QString builtIn = AmIFilterOrSort == 1 ? classFSCriteriaCol::NoFilterName() : classFSCriteriaCol::NoSortName();
@@ -334,6 +333,8 @@ void frmFilterAndSortList::cmdAddList_Click()
     editor.SelectedFS = m_col->GetNewName(AmIFilterOrSort);
     editor.AmIFilterOrSort = AmIFilterOrSort;
     m_runEditor(editor);
+    if (!editor.bCanceled && !editor.FSCanceled)
+        m_eds.SetDirty(true);
     m_lSelectedIndex = 1;
     LoadListView();
 }
@@ -360,6 +361,8 @@ void frmFilterAndSortList::cmdEditList_Click()
     m_runEditor(editor);
     if (editor.bCanceled)
         return;
+    if (!editor.FSCanceled)
+        m_eds.SetDirty(true);
     LoadListView();
 }
 
@@ -387,6 +390,7 @@ void frmFilterAndSortList::cmdDeleteList_Click()
                 c.Default = true;
                 break;
             }
+    m_eds.SetDirty(true);
     LoadListView();
 }
 
@@ -395,7 +399,8 @@ void frmFilterAndSortList::cmdSetAsDefault_Click()
     const QString name = selectedName();
     if (!m_col || name.isEmpty())
         return;
-    m_col->ReSetDefaultFSCriteria(name, AmIFilterOrSort);
+    if (m_col->ReSetDefaultFSCriteria(name, AmIFilterOrSort))
+        m_eds.SetDirty(true);
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         if (ListView1->topLevelItem(i)->text(0) == name) {
             m_lSelectedIndex = i + 1;
