@@ -21,7 +21,7 @@ void set(classAtom& a, const char* member, const QString& value)
 }
 
 QString writeFile(const QString& sPath, const std::function<void(classLayout&)>& setLayout,
-                  const std::function<void(classAtomCol&)>& addObjects)
+                  const std::function<void(classAtomCol&)>& addObjects, LabelTableOwner* dataSource = nullptr)
 {
     classLabel label;
     classAtomCol bucket;
@@ -33,6 +33,8 @@ QString writeFile(const QString& sPath, const std::function<void(classLayout&)>&
     label.Owners().Set(LabelTableSlot::Layout, &layout);
     label.Owners().Set(LabelTableSlot::Units, &unitsOwner);
     label.Owners().Set(LabelTableSlot::Printer, printerOwner.get());
+    if (dataSource)
+        label.Owners().Set(LabelTableSlot::DataSource, dataSource);
     setLayout(layout);
     try {
         addObjects(bucket);
@@ -52,14 +54,15 @@ QString writeFile(const QString& sPath, const std::function<void(classLayout&)>&
 }
 }
 
-QString Write(const QString& sPath)
+QString WriteOnDemoSheet(const QString& sPath, const QString& sDesc, const std::function<void(classAtomCol&)>& addObjects,
+                         LabelTableOwner* dataSource)
 {
     return writeFile(
         sPath,
-        [](classLayout& layout) {
+        [&sDesc](classLayout& layout) {
             layout.SetFamily(QStringLiteral("Demo"));
             layout.SetType(QStringLiteral("3x10"));
-            layout.SetDesc(QStringLiteral("Address labels"));
+            layout.SetDesc(sDesc);
             layout.SetNumAcross(kAcross);
             layout.SetNumDown(kDown);
             layout.SetLabelWidth(2.625f);
@@ -70,23 +73,28 @@ QString Write(const QString& sPath)
             layout.SetSpaceVert(0.0f);
             layout.SetRoundedBorder(true);
         },
-        [](classAtomCol& bucket) {
-            auto frame = std::make_shared<classAtom>();
-            frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.575f, 0.95f, false);
-            bucket.AddAtom(frame);
+        addObjects, dataSource);
+}
 
-            auto text = std::make_shared<classAtom>();
-            text->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.45f, 0.3f, false);
-            text->SetSValue(QStringLiteral("Veltrane demo"), false, false);
-            bucket.AddAtom(text);
+QString Write(const QString& sPath)
+{
+    return WriteOnDemoSheet(sPath, QStringLiteral("Address labels"), [](classAtomCol& bucket) {
+        auto frame = std::make_shared<classAtom>();
+        frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.575f, 0.95f, false);
+        bucket.AddAtom(frame);
 
-            auto code = std::make_shared<classAtom>();
-            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
-            set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
-            code->SetSVType(AtomSource::SerialNumeric);
-            code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
-            bucket.AddAtom(code);
-        });
+        auto text = std::make_shared<classAtom>();
+        text->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.45f, 0.3f, false);
+        text->SetSValue(QStringLiteral("Veltrane demo"), false, false);
+        bucket.AddAtom(text);
+
+        auto code = std::make_shared<classAtom>();
+        code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
+        set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
+        code->SetSVType(AtomSource::SerialNumeric);
+        code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
+        bucket.AddAtom(code);
+    });
 }
 
 QString WriteLabel(const QString& sPath, float fWidth, float fHeight, const std::function<void(classAtomCol&)>& addObjects)
