@@ -65,7 +65,7 @@ QTreeWidget* listPreview(QWidget* parent, const QString& name)
     v->setColumnCount(2);
     v->setHeaderLabels({QStringLiteral("Count"), QStringLiteral("Data")});
     v->setRootIsDecorated(false);
-    v->header()->resizeSection(0, 400 / kTwipsPerPixel);
+    v->header()->resizeSection(0, std::max(400 / kTwipsPerPixel, v->fontMetrics().horizontalAdvance(QStringLiteral("Count")) + 16));
     return v;
 }
 
@@ -286,12 +286,35 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
             guarded("RefreshPromptUserDefListPreviewControls()", [&] { RefreshPromptUserDefListPreviewControls(); });
     });
 
+    // A caption's "&" letter takes the focus to the control it names.
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {lblSerialDecimalStartAtSeed, txtSerialDecimalSeed}, {lblSerialDecimalStep, txtSerialDecimalStep},
+        {lblSerialDecimalEvery, txtSerialDecimalEvery}, {lblSerialDecimalHdrRollover, chkSerialDecimalRollover},
+        {lblSerialDecimalHdrReset, chkSerialDecimalReset}, {lblSerialAlphaCharSetHdr, cboSerialAlphaCharSet},
+        {lblSerialAlphaStartAtSeed, txtSerialAlphaSetting[0]}, {lblSerialAlphaStep, txtSerialAlphaStep},
+        {lblSerialAlphaEvery, txtSerialAlphaEvery}, {lblSerialAlphaHdrRollover, chkSerialAlphaRollover},
+        {lblSerialAlphaHdrReset, chkSerialAlphaReset}, {lblSerialUserDefListHdr, cboSerialUserDefList},
+        {lblSerialUserDefListPreviewHdr, lvSerialUserDefListPreview}, {lblLoopThruPickListStep, txtLoopThruPickListStep},
+        {lblLoopThruPickListEvery, txtLoopThruPickListEvery}, {lblOOTitle, cboOO}, {lblAtomName, cboColumns},
+        {lblPromptDes, txtPrompt}, {lblPromptColor, cboPromptColor}, {lblPromptFrequencyHdr, cboPromptFrequency},
+        {lblPromptUserDefListHdr, cboPromptUserDefList}, {lblPromptUserDefListPreviewHdr, lvPromptUserDefListPreview},
+        {lblDateTypeHdr, cboDateType}, {lblMatDateHdr, cboMatDate}, {lblMatTimeHdr, cboMatTime},
+        {lblDTOffsetYrs, txtDTOffsetYrs}, {lblDTOffsetMonths, txtDTOffsetMns}, {lblDTOffsetDays, txtDTOffsetDays},
+        {lblForemattHdr, txtForemattEntryField}, {lblForemattTestAreaHdr, txtForemattSample},
+        {lblPlachldrPlace, txtPlacHldrEntryField},
+    };
+    for (const auto& [l, w] : buddies)
+        l->setBuddy(w);
+
     Form_Load();
-    // As wide as the widest page, so the tabs and a page switch never squeeze the row.
-    int widest = 0;
-    for (QFrame* f : std::as_const(m_pages))
+    // As wide and as high as the largest page, so a page switch neither squeezes the row nor
+    // makes the window jump.
+    int widest = 0, tallest = 0;
+    for (QFrame* f : std::as_const(m_pages)) {
         widest = std::max(widest, std::max(f->minimumWidth(), f->sizeHint().width()));
-    pageHost->setMinimumWidth(widest);
+        tallest = std::max(tallest, std::max(f->minimumHeight(), f->sizeHint().height()));
+    }
+    pageHost->setMinimumSize(widest, tallest);
 }
 
 frmObjectSource::~frmObjectSource() { savePosition(); }

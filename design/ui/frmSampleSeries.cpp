@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,9 @@ frmSampleSeries::frmSampleSeries(QWidget* parent) : QDialog(parent)
     name(cmdCancel, "cmdCancel");
     cmdCancel->setDefault(true);
     cmdRefresh->setAutoDefault(false);
+    Label1->setBuddy(txtMax);
+    // "Label n" and the value line up in columns of a fixed-pitch font.
+    lstSeries->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     g->addWidget(lblTitle, 0, 0, 1, 3);
     g->addWidget(lstSeries, 1, 0, 1, 3);
     g->addWidget(Label1, 2, 0);

@@ -54,8 +54,14 @@ QStringList layoutFaults(QWidget* dialog, const QString& page)
         if (!inside.contains(r))
             faults << QStringLiteral("%1: %2 reaches outside the window").arg(page, w->objectName());
         QString text;
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
-            text = l->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            // Without a buddy a label shows its "&" as it stands.
+            if (!l->buddy() && l->textFormat() != Qt::RichText
+                && QString(l->text()).remove(QStringLiteral("&&")).contains(u'&'))
+                faults << QStringLiteral("%1: %2 shows a bare \"&\" in \"%3\"").arg(page, w->objectName(), l->text());
+            if (!l->wordWrap())
+                text = l->text();
+        }
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
             text = b->text();
         if (!text.isEmpty() && w->sizeHint().width() > w->width() + 1)
