@@ -494,7 +494,8 @@ void frmObjectSource::buildPages()
         g->addWidget(lblTxtFileDisplay, 0, 0, 1, 2);
         g->addWidget(lblAtomName, 1, 0);
         g->addWidget(cboColumns, 1, 1);
-        g->addWidget(cmdEDSsetup, 2, 0);
+        g->addWidget(cmdEDSsetup, 2, 0, Qt::AlignLeft);
+        g->setColumnStretch(1, 1);
     }
     fraPrompt = page("fraPrompt");
     {
@@ -558,6 +559,10 @@ void frmObjectSource::buildPages()
         g->addWidget(lblDTOffsetDays, 6, 1);
         g->addWidget(lblExampleHdr, 7, 0);
         g->addWidget(lblExampleDT, 7, 1);
+        // Short number boxes, the lists beside their captions; the room left stays at the right.
+        for (QLineEdit* t : {txtDTOffsetYrs, txtDTOffsetMns, txtDTOffsetDays})
+            t->setMaximumWidth(6 * t->fontMetrics().horizontalAdvance(u'0') + 16);
+        g->setColumnStretch(2, 1);
     }
     fraSubText = page("fraSubText");
     {
