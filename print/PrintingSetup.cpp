@@ -13,6 +13,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Imaging.h"
 #include "print/classPrinterMDI.h"
+#include "printers/CupsQueues.h"
 #include "printers/IPrinterCatalogue.h"
 #include "printers/PrinterDevice.h"
 
@@ -72,7 +73,8 @@ std::unique_ptr<LabelTableOwner> MakePrinterOwner(const DocumentObjects& set)
 std::unique_ptr<LabelTableOwner> MakePdfPrinterOwner()
 {
     auto owner = std::make_unique<OwnPrinterOwner>();
-    owner->Printer().SetPrinterName(QStringLiteral("PDF"));
+    owner->Printer().SetPrinterName(QString::fromLatin1(CupsQueues::kPdfQueueName));
+    owner->Printer().SetPrinterLoc(QString::fromLatin1(CupsQueues::kPdfQueuePort));
     owner->Printer().SetPType(kPRN_Win);
     return owner;
 }

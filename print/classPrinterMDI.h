@@ -105,6 +105,9 @@ public:
     int16_t nNWBlankCounter() const { return m_nNWBlankCounter; }
     void SetNWBlankCounter(int16_t n) { m_nNWBlankCounter = n; }
     int16_t nLblCopies() const { return m_nLblCopies; }
+    // The offset of the label being drawn on the sheet (inches).
+    float fLabelLeft() const { return m_fLabelLeft; }
+    float fLabelTop() const { return m_fLabelTop; }
     void SetLblCopies(int16_t n) { m_nLblCopies = n; }
     int16_t nNWPClassID() const { return m_nNWPClassID; }
     void SetNWPClassID(int16_t n) { m_nNWPClassID = n; }

@@ -4,10 +4,12 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
+#include "printers/zpl/classZPL.h"
 
 void ProgramObjects::RegisterPrinterFactories()
 {
     Objects& o = All();
+    classZPL::Register();
     RegisterDefault(o.g_PBagListMem, [] {
         auto bag = std::make_shared<classNWPPBagList>();
         bag->SetUseHardDisk(false);

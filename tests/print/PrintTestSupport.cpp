@@ -98,10 +98,12 @@ QString FakeCatalogue::GetAFont(const QString&, const QVariant& vTarget)
     return i >= 1 && i <= fonts.size() ? fonts.at(i - 1) : QString();
 }
 
-int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks)
+int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks, classAtomCol* label)
 {
-    classAtomCol bucket;
-    bucket.AddAtom(std::make_shared<TestAtom>());
+    classAtomCol own;
+    if (!label)
+        own.AddAtom(std::make_shared<TestAtom>());
+    classAtomCol& bucket = label ? *label : own;
     p.PrintJob_Begin();
     int16_t rc = p.PrimeThisPage(2, 0, 1, false);
     for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {

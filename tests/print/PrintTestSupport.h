@@ -10,6 +10,9 @@
 #include "printers/IThermalDriver.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 // An object of a label for the print paths (its drawing is the test's own).
 // The storage calls are declared without override so that they fit the row
@@ -151,7 +155,7 @@ struct TempHome {
 
 // Prints sheets of one label each through the printer object, as the print
 // loops run them (the first label of each sheet is fresh); the job's status.
-int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0);
+int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0, classAtomCol* label = nullptr);
 
 // The private scheduler of scripts/test.sh.
 namespace TestCups {
@@ -198,3 +202,43 @@ struct Listener {
         return data;
     }
 };
+
+// A pseudo-terminal pair (socat) standing in for a serial port and its printer.
+struct PtyPair {
+    QProcess socat;
+    QString a, b;   // a: the printer port; b: the printer's end
+    explicit PtyPair(const QString& dir)
+    {
+        a = dir + "/ttyA";
+        b = dir + "/ttyB";
+        socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 && !(QFile::exists(a) && QFile::exists(b)))
+            QThread::msleep(20);
+    }
+    ~PtyPair()
+    {
+        socat.terminate();
+        socat.waitForFinished(3000);
+    }
+    bool ok() const { return QFile::exists(a) && QFile::exists(b); }
+};
+
+// Reads the printer's end until n bytes came or the time is up.
+inline QByteArray ReadPty(int fd, qsizetype n, int timeoutMs = 20000)
+{
+    QByteArray got;
+    QElapsedTimer t;
+    t.start();
+    char buf[4096];
+    while (got.size() < n && t.elapsed() < timeoutMs) {
+        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r > 0)
+            got.append(buf, r);
+        else
+            QThread::msleep(5);
+    }
+    return got;
+}
+

@@ -220,44 +220,6 @@ TEST_F(SpoolChannel, NwpsendSendsThroughTheQueueByItsDeviceUri)
 
 // ---------- serial path on pseudo-terminals ----------
 
-struct PtyPair {
-    QProcess socat;
-    QString a, b;   // a: the printer port; b: the printer's end
-    explicit PtyPair(const QString& dir)
-    {
-        a = dir + "/ttyA";
-        b = dir + "/ttyB";
-        socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && !(QFile::exists(a) && QFile::exists(b)))
-            QThread::msleep(20);
-    }
-    ~PtyPair()
-    {
-        socat.terminate();
-        socat.waitForFinished(3000);
-    }
-    bool ok() const { return QFile::exists(a) && QFile::exists(b); }
-};
-
-// Reads the printer's end until n bytes came or the time is up.
-QByteArray ReadPty(int fd, qsizetype n, int timeoutMs = 20000)
-{
-    QByteArray got;
-    QElapsedTimer t;
-    t.start();
-    char buf[4096];
-    while (got.size() < n && t.elapsed() < timeoutMs) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
-        if (r > 0)
-            got.append(buf, r);
-        else
-            QThread::msleep(5);
-    }
-    return got;
-}
-
 struct SerialChannel : Channels {
     void SetUp() override
     {

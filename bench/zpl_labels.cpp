@@ -1,0 +1,102 @@
+// Writes 100,000 labels of a serial-number label (a Code 128 numbered from a
+// serial number, a line and a box) as ZPL II to a file: the driver's cost per
+// label without the printer. Reports labels per second of CPU.
+
+#include "model/AtomValueContext.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/classPrinterMDI.h"
+#include "printers/classNWPPBagList.h"
+#include "printers/zpl/classZPL.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kLabels = 100000;
+
+void set(classAtom& a, const char* member, const QString& value)
+{
+    a.StoreMemberText(*classAtom::FindMember(member), value);
+}
+
+std::shared_ptr<classAtom> make(int16_t kind, float x1, float y1, float x2, float y2)
+{
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(kind, x1, y1, x2, y2, false);
+    set(*a, "m_nDrawWidth", QStringLiteral("1"));
+    return a;
+}
+
+void ZplSerialLabels(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    classNWPPBagList bag;
+    bag.SetUseHardDisk(false);
+    classZPL::SetBagForTests(&bag);
+    classPrinterMDI printer;
+    printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
+    printer.SetLblCopies(1);
+    classZPL zpl;
+    zpl.SavePtrRef(&printer);
+    zpl.SetNWP_Dest(3);
+    zpl.SetNWP_File(dir.filePath(QStringLiteral("out.zpl")));
+
+    classAtomCol label;
+    auto bar = make(AtomKind::Devezor, 0.2f, 0.2f, 2.2f, 0.8f);
+    set(*bar, "m_nBcSym", QStringLiteral("6"));
+    set(*bar, "m_nBcCapAlign", QStringLiteral("0"));
+    set(*bar, "m_nSVType", QStringLiteral("1"));
+    set(*bar, "m_dSerialDecimalSeed", QStringLiteral("100000"));
+    set(*bar, "m_dSerialDecimalStep", QStringLiteral("1"));
+    set(*bar, "m_dSerialDecimalEvery", QStringLiteral("1"));
+    label.AddAtom(bar);
+    label.AddAtom(make(AtomKind::Line, 0.1f, 0.9f, 3.9f, 0.9f));
+    label.AddAtom(make(AtomKind::Rectangle, 0.05f, 0.05f, 3.95f, 1.9f));
+
+    int32_t current = 0;
+    AtomValueContext::Providers providers = AtomValueContext::Get();
+    providers.currentLabelNumZB = [&current] { return current; };
+    AtomValueContext::Set(providers);
+
+    for (auto _ : state) {
+        if (zpl.StartDoc() != 0) {
+            state.SkipWithError("the file did not open");
+            return;
+        }
+        for (current = 0; current < kLabels; ++current) {
+            bool custom = false;
+            if (zpl.DrawCustom(custom, label, current == 0, nullptr) != 0) {
+                state.SkipWithError("a label failed");
+                return;
+            }
+        }
+        zpl.EndDoc(0);
+        zpl.PrintJob_End();
+    }
+    state.counters["labels/s"] =
+        benchmark::Counter(double(kLabels) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["file_MB"] = double(QFile(dir.filePath(QStringLiteral("out.zpl"))).size()) / 1e6;
+    AtomValueContext::Reset();
+    zpl.PreTerminateCleanup();
+    classZPL::SetBagForTests(nullptr);
+}
+BENCHMARK(ZplSerialLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("VELTRANE_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
