@@ -1,4 +1,5 @@
 #include "printers/ui/frmNWPmgr.h"
+#include "printers/ui/frmZPLSettings.h"
 
 #include "core/Globals1.h"
 #include "core/Globals2.h"
@@ -473,4 +474,5 @@ void ThermalPrinterWindows::Install(classPBoss& boss)
     });
     GenMapWindow::Install(boss);
     CommCfg_Bas::InstallDialog();
+    frmZPLSettings::Install();
 }
