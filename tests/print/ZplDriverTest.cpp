@@ -43,8 +43,37 @@ TEST_F(Zpl, AJobWithoutAChannelWritesNothingAndWritingAfterTheEndFails)
     drv.SetNWP_Dest(3);
     ASSERT_EQ(drv.StartDoc(), 0);
     ASSERT_EQ(drv.EndDoc(0), 0);
-    // The document is over: a sheet end written now is a failure, not a silent success.
+    // The document is over: what is written now fails, and the failure reaches the caller.
     EXPECT_NE(drv.NewPage(), 0);
+    Add(AtomKind::Line, 0.5f, 1.0f, 2.5f, 1.0f, QStringLiteral("Line1"));
+    bool custom = false;
+    EXPECT_NE(drv.DrawCustom(custom, *label, true, nullptr), 0);
+}
+
+TEST_F(Zpl, SymbologiesWithoutAFieldSwitchTheDocumentToOneImage)
+{
+    const int16_t image[] = {12, 14, 15, 16, 17, 18, 19, 20, 21, 26, 27};
+    for (int16_t sym : image) {
+        NewLabel();
+        classZPL d;
+        d.SavePtrRef(&printer);
+        AddBarcode(sym, QStringLiteral("12345678901"), 0.2f, 0.2f, 1.5f, 0.8f);
+        bool custom = true;
+        EXPECT_EQ(d.DrawCustom(custom, *label, true, nullptr), 0) << sym;
+        EXPECT_FALSE(custom) << sym;
+        EXPECT_EQ(d.nNWP_Opt(), 3) << sym;
+        EXPECT_TRUE(d.IsDirty()) << sym;
+        d.PreTerminateCleanup();
+    }
+    // MaxiCode keeps its field.
+    NewLabel();
+    AddBarcode(13, QStringLiteral("X"), 0.2f, 0.2f, 1.5f, 0.8f);
+    bool custom = false;
+    ASSERT_EQ(drv.StartDoc(), 0);
+    drv.DrawCustom(custom, *label, true, nullptr);
+    EXPECT_TRUE(custom);
+    EXPECT_EQ(drv.nNWP_Opt(), 2);
+    drv.KillDoc();
 }
 
 TEST_F(Zpl, InchesToDots)
