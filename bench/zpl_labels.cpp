@@ -1,22 +1,51 @@
 // Writes 100,000 labels of a serial-number label (a Code 128 numbered from a
-// serial number, a line and a box) as ZPL II to a file: the driver's cost per
-// label without the printer. Reports labels per second of CPU.
+// serial number, a line and a box) as ZPL II to a stream in memory: the
+// driver's cost per label without the printer or the disk. Reports labels per
+// second; the CPU time is the benchmark's own column.
 
 #include "model/AtomValueContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classPrinterMDI.h"
+#include "printers/INWOChannel.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 constexpr int kLabels = 100000;
+
+// A channel that passes the stream on as a printer takes it: the bytes go
+// through one buffer that the printer empties; only their count is kept.
+class StreamChannel : public INWOChannel {
+public:
+    explicit StreamChannel(qint64& total) : m_total(total) { m_buffer.reserve(1 << 16); }
+    QString sClassName() const override { return QStringLiteral("StreamChannel"); }
+    int16_t OpenTarget() override { return 0; }
+    int16_t Blurt(const QString& s) override
+    {
+        m_buffer.clear();
+        if (!NWOChannels::EncodeText(s, m_buffer))
+            return NWOChannels::kErrNoByteCode;
+        m_total += m_buffer.size();
+        return 0;
+    }
+    int16_t BlurtByte(uint8_t) override
+    {
+        ++m_total;
+        return 0;
+    }
+    int16_t BlurtChunk(QIODevice&, int32_t) override { return 0; }
+    int16_t CloseTarget() override { return 0; }
+
+private:
+    qint64& m_total;
+    QByteArray m_buffer;
+};
 
 void set(classAtom& a, const char* member, const QString& value)
 {
@@ -33,7 +62,6 @@ std::shared_ptr<classAtom> make(int16_t kind, float x1, float y1, float x2, floa
 
 void ZplSerialLabels(benchmark::State& state)
 {
-    QTemporaryDir dir;
     ScriptedDialogService dialogs;
     ScopedDialogService scoped(&dialogs);
     classNWPPBagList bag;
@@ -44,8 +72,8 @@ void ZplSerialLabels(benchmark::State& state)
     printer.SetLblCopies(1);
     classZPL zpl;
     zpl.SavePtrRef(&printer);
-    zpl.SetNWP_Dest(3);
-    zpl.SetNWP_File(dir.filePath(QStringLiteral("out.zpl")));
+    qint64 bytes = 0;
+    classZPL::SetChannelMaker([&bytes] { return std::make_unique<StreamChannel>(bytes); });
 
     classAtomCol label;
     auto bar = make(AtomKind::Devezor, 0.2f, 0.2f, 2.2f, 0.8f);
@@ -65,6 +93,7 @@ void ZplSerialLabels(benchmark::State& state)
     AtomValueContext::Set(providers);
 
     for (auto _ : state) {
+        bytes = 0;
         if (zpl.StartDoc() != 0) {
             state.SkipWithError("the file did not open");
             return;
@@ -81,7 +110,8 @@ void ZplSerialLabels(benchmark::State& state)
     }
     state.counters["labels/s"] =
         benchmark::Counter(double(kLabels) * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["file_MB"] = double(QFile(dir.filePath(QStringLiteral("out.zpl"))).size()) / 1e6;
+    state.counters["stream_MB"] = double(bytes) / 1e6;
+    classZPL::SetChannelMaker({});
     AtomValueContext::Reset();
     zpl.PreTerminateCleanup();
     classZPL::SetBagForTests(nullptr);

@@ -68,6 +68,16 @@ classZPL::~classZPL()
 
 int classZPL::LiveCount() { return g_liveCount; }
 
+namespace {
+classZPL::ChannelMaker& channelMaker()
+{
+    static classZPL::ChannelMaker m;
+    return m;
+}
+}
+
+void classZPL::SetChannelMaker(ChannelMaker make) { channelMaker() = std::move(make); }
+
 void classZPL::Register()
 {
     ThermalDrivers::Register(kClassID, [] { return std::make_unique<classZPL>(); });
@@ -93,6 +103,10 @@ int16_t classZPL::blurt(const QString& s)
 int16_t classZPL::zpl_InitPipe(bool bAppend)
 {
     m_Pipe.reset();
+    if (channelMaker()) {
+        m_Pipe = channelMaker()();
+        return m_Pipe ? int16_t(0) : int16_t(1);
+    }
     switch (nNWP_Dest()) {
     case 1: {
         auto port = std::make_unique<classNWOPort>();
@@ -131,6 +145,8 @@ int16_t classZPL::zpl_InitPipe(bool bAppend)
 
 int16_t classZPL::zpl_CloseThePipe()
 {
+    m_lDocResH = 0;
+    m_fDocStockHeight = 0;
     return m_Pipe ? m_Pipe->CloseTarget() : int16_t(0);
 }
 
@@ -148,6 +164,8 @@ int16_t classZPL::StartDoc()
     }
     m_bJobStarted = true;
     m_nLabelsSoFar = 0;
+    m_lDocResH = lPrinterResH();
+    m_fDocStockHeight = fStockHeight();
     return blurt(QStringLiteral("^XA^ID*.*^XZ^XA^LL") + zpl_InchesToDots(fStockHeight()) + m_sUSS +
                  QStringLiteral("^LH0,0"));
 }
@@ -356,7 +374,7 @@ float classZPL::labelTop() const { return m_oPrinterRef ? m_oPrinterRef->fLabelT
 
 QString classZPL::zpl_InchesToDots(double v) const
 {
-    const double dots = double(lPrinterResH()) * v;
+    const double dots = double(m_lDocResH > 0 ? m_lDocResH : lPrinterResH()) * v;
     double r = Vb::RoundHalfEven(dots);
     if (r < 0)
         r = 1;
@@ -365,10 +383,12 @@ QString classZPL::zpl_InchesToDots(double v) const
     return QString::number(int32_t(r));
 }
 
+float classZPL::stockHeight() const { return m_fDocStockHeight > 0 ? m_fDocStockHeight : fStockHeight(); }
+
 float classZPL::zpl_Top(const classAtom& a) const
 {
     if (m_nOrient == 2) {
-        const float H = fStockHeight();
+        const float H = stockHeight();
         if (a.GetType() == 5 && (a.GetRotation() == 1 || a.GetRotation() == 3))
             return H - (labelLeft() + a.GetLeft() + a.GetHeight());
         return H - (labelLeft() + a.MyEast());
@@ -383,7 +403,7 @@ float classZPL::zpl_Right(const classAtom& a) const
 
 float classZPL::zpl_Bottom(const classAtom& a) const
 {
-    return m_nOrient == 2 ? fStockHeight() - (labelLeft() + a.MyWest()) : labelTop() + a.MySouth();
+    return m_nOrient == 2 ? stockHeight() - (labelLeft() + a.MyWest()) : labelTop() + a.MySouth();
 }
 
 float classZPL::zpl_Left(const classAtom& a) const

@@ -113,6 +113,10 @@ public:
     static void SetSetupScreen(SetupScreen show);
     // The bag the per-printer settings live in; null: the program's g_PBagList.
     static void SetBagForTests(classNWPPBagList* bag);
+    // Makes the channel of every document in place of the destination's (benchmarks
+    // and tests capture the stream); an empty maker restores the destinations.
+    using ChannelMaker = std::function<std::unique_ptr<INWOChannel>()>;
+    static void SetChannelMaker(ChannelMaker make);
 
     // --- helpers (public for the tests) ---
     QString zpl_InchesToDots(double v) const;
@@ -171,6 +175,7 @@ private:
     void nativeWarnings(const QList<classAtom*>& atoms);
 
     float penInches(const classAtom& a) const;
+    float stockHeight() const;
     float labelLeft() const;
     float labelTop() const;
     int16_t copies() const;
@@ -193,6 +198,9 @@ private:
     bool m_bJobStarted = false;
     // Labels written since the document started (the warning shows on the first).
     int32_t m_nLabelsSoFar = 0;
+    // The resolution and stock height of the open document, read once at StartDoc.
+    int32_t m_lDocResH = 0;
+    float m_fDocStockHeight = 0;
     // The label being written (MaxiCode reads its carrier fields from it).
     IAtomDocument* m_pBucket = nullptr;
 };
