@@ -256,12 +256,12 @@ int16_t classZPL::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, b
         for (classAtom* a : atoms) {
             if (clsPROGress)
                 clsPROGress->LabPercent();
-            const QString idName = QStringLiteral(" ") + QString::number(a->GetAtomID()) + QStringLiteral(" - ") + a->GetName();
-            if (!a->IsToBePrinted()) {
-                trace(QStringLiteral("DrawCustom() pre-proc skip kid : ") + idName);
+            const bool printable = a->IsToBePrinted();
+            if (g_bTraceOn)
+                trace((printable ? QStringLiteral("DrawCustom() pre-proc: ") : QStringLiteral("DrawCustom() pre-proc skip kid : ")) +
+                      QStringLiteral(" ") + QString::number(a->GetAtomID()) + QStringLiteral(" - ") + a->GetName());
+            if (!printable)
                 continue;
-            }
-            trace(QStringLiteral("DrawCustom() pre-proc: ") + idName);
             if (!bFirstLabelInJob && a->AmIAllStatic(atoms))
                 continue;
             switch (a->GetType()) {
@@ -294,7 +294,8 @@ int16_t classZPL::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, b
                 continue;
             bool escaped = false;
             const QString comment = QStringLiteral("^FX---") + zpl_Escape(a->GetName(), escaped) + QStringLiteral("---^FS");
-            trace(QStringLiteral("DrawCustom() writing - ") + comment);
+            if (g_bTraceOn)
+                trace(QStringLiteral("DrawCustom() writing - ") + comment);
             status = blurt(comment);
             if (status != 0)
                 return status;

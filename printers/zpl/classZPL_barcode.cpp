@@ -284,7 +284,8 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
                 char buf[256] = {};
                 if (fnZTrans128(in.constData(), buf, 255) != 0) {
                     data = Codec1252::Decode(buf, qsizetype(qstrnlen(buf, 255))).trimmed();
-                    trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate TRUE: ") + data);
+                    if (g_bTraceOn)
+                        trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate TRUE: ") + data);
                 } else {
                     trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate FALSE: ") + QString::fromLatin1(buf));
                 }
@@ -321,7 +322,8 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
                 field += QStringLiteral("^FH");
         }
         field += QStringLiteral("^FD") + data + QStringLiteral("^FS");
-        trace(QStringLiteral("zpl_AsDevEzor(): '") + field + QStringLiteral("'"));
+        if (g_bTraceOn)
+            trace(QStringLiteral("zpl_AsDevEzor(): '") + field + QStringLiteral("'"));
         int16_t status = blurt(field);
         if (status == 0 && !extField.isEmpty()) {
             trace(QStringLiteral("ZPL Extension: ") + extField);

@@ -56,7 +56,8 @@ int16_t classZPL::zpl_AsLine(classAtom& a)
         } else {
             return 0;   // sloped: warned about on the document's first label
         }
-        trace(QStringLiteral("zpl_AsLine() : '") + piece + QStringLiteral("'"));
+        if (g_bTraceOn)
+            trace(QStringLiteral("zpl_AsLine() : '") + piece + QStringLiteral("'"));
         return blurt(piece);
     } catch (...) {
         const TraceErr err = TraceErr::FromCurrentException();
