@@ -180,8 +180,10 @@ TEST(UnattendedPrint, TheSameJobArrivesThroughACupsQueue)
     REQUIRE_TEST_CUPS();
     Listener device;
     const QString q = QStringLiteral("vt_demo_%1").arg(QCoreApplication::applicationPid());
+    // An office printer's queue (a raw queue is a generic text printer once thermal drivers exist).
     ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-p"), q, QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
-                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+                                 QStringLiteral("-P"),
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
               QString());
     struct Remove {
         QString q;
