@@ -1,15 +1,14 @@
 #include "printers/PrinterObjects.h"
 
 #include "printers/IThermalDriver.h"
+#include "printers/zpl/classZPL.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
-#include "printers/zpl/classZPL.h"
 
 void ProgramObjects::RegisterPrinterFactories()
 {
     Objects& o = All();
-    classZPL::Register();
     RegisterDefault(o.g_PBagListMem, [] {
         auto bag = std::make_shared<classNWPPBagList>();
         bag->SetUseHardDisk(false);
@@ -29,4 +28,6 @@ void ProgramObjects::RegisterPrinterFactories()
             PrinterCatalogue::Set(boss.get());
         return boss;
     });
+    // The language drivers (ZPL II).
+    classZPL::Register();
 }

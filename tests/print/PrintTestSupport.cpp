@@ -3,7 +3,12 @@
 #include "model/classAtomCol.h"
 #include "printers/CupsQueues.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QThread>
+
+#include <unistd.h>
 
 FakeDrivers::FakeDrivers()
 {
@@ -163,4 +168,39 @@ QString LpAdmin(const QStringList& args)
     return rc == 0 ? QString() : (out.isEmpty() ? QStringLiteral("lpadmin failed") : out);
 }
 
+}
+
+PtyPair::PtyPair(const QString& dir)
+{
+    a = dir + "/ttyA";
+    b = dir + "/ttyB";
+    socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && !ok())
+        QThread::msleep(20);
+}
+
+PtyPair::~PtyPair()
+{
+    socat.terminate();
+    socat.waitForFinished(3000);
+}
+
+bool PtyPair::ok() const { return QFile::exists(a) && QFile::exists(b); }
+
+QByteArray ReadPty(int fd, qsizetype n, int timeoutMs)
+{
+    QByteArray got;
+    QElapsedTimer t;
+    t.start();
+    char buf[4096];
+    while (got.size() < n && t.elapsed() < timeoutMs) {
+        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r > 0)
+            got.append(buf, r);
+        else
+            QThread::msleep(5);
+    }
+    return got;
 }

@@ -10,19 +10,16 @@
 #include "printers/IThermalDriver.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QProcess>
-#include <QThread>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 // An object of a label for the print paths (its drawing is the test's own).
 // The storage calls are declared without override so that they fit the row
@@ -203,42 +200,15 @@ struct Listener {
     }
 };
 
-// A pseudo-terminal pair (socat) standing in for a serial port and its printer.
+// A pseudo-terminal pair made by socat: a stands for the printer's serial port, b is the
+// printer's end, which the test reads.
 struct PtyPair {
     QProcess socat;
-    QString a, b;   // a: the printer port; b: the printer's end
-    explicit PtyPair(const QString& dir)
-    {
-        a = dir + "/ttyA";
-        b = dir + "/ttyB";
-        socat.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && !(QFile::exists(a) && QFile::exists(b)))
-            QThread::msleep(20);
-    }
-    ~PtyPair()
-    {
-        socat.terminate();
-        socat.waitForFinished(3000);
-    }
-    bool ok() const { return QFile::exists(a) && QFile::exists(b); }
+    QString a, b;
+    explicit PtyPair(const QString& dir);
+    ~PtyPair();
+    bool ok() const;
 };
 
 // Reads the printer's end until n bytes came or the time is up.
-inline QByteArray ReadPty(int fd, qsizetype n, int timeoutMs = 20000)
-{
-    QByteArray got;
-    QElapsedTimer t;
-    t.start();
-    char buf[4096];
-    while (got.size() < n && t.elapsed() < timeoutMs) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
-        if (r > 0)
-            got.append(buf, r);
-        else
-            QThread::msleep(5);
-    }
-    return got;
-}
-
+QByteArray ReadPty(int fd, qsizetype n, int timeoutMs = 20000);
