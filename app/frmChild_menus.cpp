@@ -652,7 +652,7 @@ void notInPlivant(const char* sFeature)
 void frmChild::mnuEditCut_Click() { lc_mnuEditCut_Click(*this); }
 void frmChild::mnuEditCopy_Click() { lc_mnuEditCopy_Click(*this); }
 void frmChild::mnuEditPaste_Click() { lc_mnuEditPaste_Click(*this); }
-void frmChild::mnuEditPastePic_Click() { notInPlivant("pasting pictures"); }
+void frmChild::mnuEditPastePic_Click() { lc_mnuEditPastePic_Click(*this); }
 void frmChild::mnuEditDelete_Click() { lc_mnuEditDelete_Click(*this); }
 void frmChild::mnuEditSelectAll_Click() { lc_mnuEditSelectAll_Click(*this); }
 void frmChild::mnuSelectNext_Click() { lc_mnuSelectNext_Click(*this); }
@@ -753,7 +753,7 @@ void frmChild::RefreshMenuContext(int16_t nCode)
         // Paste Object while the object clipboard (or another instance's) holds objects.
         const classClippy* clippy = ProgramObjects::Clippy();
         set("mnuEditPaste", clippy && clippy->CanPaste());
-        set("mnuEditPastePic", false);
+        set("mnuEditPastePic", fnbCanPastePicture(*this));
         set("mnuEditSelectAll", f.nCount > 0);
         set("mnuSelectNext", f.nCount > 0);
         set("mnuEditFront", f.nSelected == 1 && f.nCount >= 2);

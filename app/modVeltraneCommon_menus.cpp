@@ -4,8 +4,10 @@
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
+#include "core/COMutils.h"
 #include "core/CoreDialogs.h"
 #include "core/Globals1.h"
+#include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "core/WindowServices.h"
@@ -333,6 +335,36 @@ void lc_mnuSpaceAtom_Click(frmChild& frm, int16_t Index)
 {
     const int16_t code = Index == 1 ? 9 : 8;
     editCommand(frm, QStringLiteral("lc_mnuSpaceAtom_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+}
+
+bool fnbCanPastePicture(const frmChild& frm)
+{
+    // One picture object, not linked to its file, and a picture on the clipboard.
+    const classAtom* a = onlySelected(frm);
+    return !g_bPlivant && a && a->GetType() == AtomKind::Picture && !a->GetPicLinkFile() &&
+           COMutils::ClipboardHasPicture();
+}
+
+void lc_mnuEditPastePic_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_mnuEditPastePic_Click"), [&frm] {
+        if (g_bPlivant || !fnbCanPastePicture(frm))
+            return;
+        classAtomCol* bucket = frm.BucketLocal();
+        if (!bucket)
+            return;
+        Hourglass busy(frm);
+        const QString sFile = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
+        undoClear(frm);
+        if (!COMutils::SaveClipboardPicture(sFile))
+            return;
+        const QString sName = bucket->GetAtomName();
+        if (sName.isEmpty())
+            return;
+        // The picture file of the object: its own step, changed mark and redraw.
+        bucket->PropTxtChange(sName, AtomProp::kPropPicTmpFile, sFile);
+        frm.RefreshMenuContext(3);
+    });
 }
 
 void lc_DrawWidthTool(QWidget& mainWindow)

@@ -40,6 +40,10 @@ void lc_mnuSpaceAtom_Click(frmChild& frm, int16_t Index);
 // The Formatting toolbar's Draw Width tool: the width picker at the main window's centre, the
 // chosen width for the selected lines, rectangles and ellipses.
 void lc_DrawWidthTool(QWidget& mainWindow);
+// Paste Picture: one picture object not linked to its file, and a picture on the clipboard;
+// the picture becomes the object's (saved to a private temporary file).
+bool fnbCanPastePicture(const frmChild& frm);
+void lc_mnuEditPastePic_Click(frmChild& frm);
 // The object list's align code of an Align item.
 int16_t AlignCodeOf(int16_t Index);
 void lc_mnuSelectNext_Click(frmChild& frm);

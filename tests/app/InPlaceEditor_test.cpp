@@ -1,6 +1,7 @@
 // The in-place value editor on a document window (offscreen): which box opens, F2, Escape and
 // the loss of focus write back (one undo step "Typing" when the value changed, none when not),
 // an empty value keeps the old one, a redraw keeps what was typed, a locked label opens nothing.
+// Paste Picture gives a selected picture object the clipboard's picture.
 
 #include "app/AppObjects.h"
 #include "app/DesignSurface.h"
@@ -17,7 +18,11 @@
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
@@ -44,7 +49,7 @@ void keyClicks(QWidget* w, const QString& text)
 
 namespace {
 
-class InPlaceEditor : public ::testing::Test {
+class DocumentEditing : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -108,7 +113,7 @@ protected:
 
 } // namespace
 
-TEST_F(InPlaceEditor, EndsByF2EscapeAndFocusLoss)
+TEST_F(DocumentEditing, EndsByF2EscapeAndFocusLoss)
 {
     classAtom* t = add(AtomKind::Text, QStringLiteral("Old"));
     const struct {
@@ -145,7 +150,7 @@ TEST_F(InPlaceEditor, EndsByF2EscapeAndFocusLoss)
     }
 }
 
-TEST_F(InPlaceEditor, AnEmptyValueKeepsTheOldOneAndRecordsNoStep)
+TEST_F(DocumentEditing, AnEmptyValueKeepsTheOldOneAndRecordsNoStep)
 {
     classAtom* t = add(AtomKind::Text, QStringLiteral("Keep"));
     ASSERT_TRUE(start());
@@ -158,7 +163,7 @@ TEST_F(InPlaceEditor, AnEmptyValueKeepsTheOldOneAndRecordsNoStep)
     EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("at least one or more characters")));
 }
 
-TEST_F(InPlaceEditor, ARedrawWritesTheTypedTextBack)
+TEST_F(DocumentEditing, ARedrawWritesTheTypedTextBack)
 {
     classAtom* t = add(AtomKind::Text, QStringLiteral("Before"));
     ASSERT_TRUE(start());
@@ -170,7 +175,7 @@ TEST_F(InPlaceEditor, ARedrawWritesTheTypedTextBack)
     EXPECT_EQ(undo().UndoCount(), 1);
 }
 
-TEST_F(InPlaceEditor, BoxByKindAndLineBreaks)
+TEST_F(DocumentEditing, BoxByKindAndLineBreaks)
 {
     // Code 128 takes line breaks: the box with scroll bars, CR LF kept.
     classAtom* bc = add(AtomKind::Devezor, QStringLiteral("AB\r\nCD"), 6);
@@ -197,7 +202,7 @@ TEST_F(InPlaceEditor, BoxByKindAndLineBreaks)
     EXPECT_FALSE(ed().IsVisible());
 }
 
-TEST_F(InPlaceEditor, LockedLabelsAndOtherSelectionsOpenNothing)
+TEST_F(DocumentEditing, LockedLabelsAndOtherSelectionsOpenNothing)
 {
     add(AtomKind::Text, QStringLiteral("x"));
     child->LabelLocal()->bLabelLock = true;
@@ -216,7 +221,7 @@ TEST_F(InPlaceEditor, LockedLabelsAndOtherSelectionsOpenNothing)
 }
 
 // A new text object from the Insert menu opens the editor with its sample text selected.
-TEST_F(InPlaceEditor, InsertOpensTheEditorWithTheSampleSelected)
+TEST_F(DocumentEditing, InsertOpensTheEditorWithTheSampleSelected)
 {
     child->MenuItem(QStringLiteral("mnuObj"), 0)->trigger();
     settle();
@@ -226,4 +231,27 @@ TEST_F(InPlaceEditor, InsertOpensTheEditorWithTheSampleSelected)
     keyClick(ed().txtChoco0, Qt::Key_F2);
     ASSERT_EQ(child->BucketLocal()->Atoms().size(), 1);
     EXPECT_EQ(child->BucketLocal()->Atoms()[0]->GetSValue(), QStringLiteral("Z"));
+}
+
+TEST_F(DocumentEditing, PastePictureGivesThePictureObjectTheClipboardsPicture)
+{
+    auto pic = std::make_shared<classAtom>();
+    pic->AtomSetUp(AtomKind::Picture, 0.5f, 0.5f, 1.5f, 1.5f, false);
+    child->BucketLocal()->AddAtom(pic);
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(img);
+    // Nothing selected: not offered.
+    child->RefreshMenuContext(3);
+    EXPECT_FALSE(child->MenuItem(QStringLiteral("mnuEditPastePic"))->isEnabled());
+    pic->SelectMe(true, 1);
+    child->RefreshMenuContext(3);
+    ASSERT_TRUE(child->MenuItem(QStringLiteral("mnuEditPastePic"))->isEnabled());
+    child->MenuItem(QStringLiteral("mnuEditPastePic"))->trigger();
+    // The object's own copy of the picture (kept in the label file).
+    const QImage got = QImage::fromData(pic->GetPictureData());
+    ASSERT_FALSE(got.isNull()) << pic->GetPicTmpFile().toStdString();
+    EXPECT_EQ(got.size(), QSize(20, 10));
+    EXPECT_EQ(got.pixel(5, 5), QColor(Qt::red).rgb());
+    QGuiApplication::clipboard()->clear();
 }
