@@ -4,7 +4,9 @@
 #include "core/ProgramObjects.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "print/BeginLabel_Bas.h"
 #include "print/PrintOneBas.h"
+#include "print/ui/frmBeginLab.h"
 #include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
 #include "printers/PrinterObjects.h"
@@ -60,6 +62,7 @@ void Install()
         PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd, nullptr);
         return cmd;
     };
+    frmBeginLab::Install();
     if (classPBoss* boss = ProgramObjects::PBoss())
         frmPickPrinter::Install(*boss);
 }
@@ -69,5 +72,6 @@ void Uninstall()
     PrintOneBas::SetDialog({});
     classAtomCol::Gates().printDialog = {};
     classPBoss::SetPicker({});
+    BeginLabel_Bas::SetDialog({});
 }
 }

@@ -10,6 +10,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
+#include "print/BeginLabel_Bas.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/PrintOneBas.h"
 #include "print/classLayout.h"
@@ -41,7 +42,6 @@ namespace {
 const QString kForm = QStringLiteral("frmPrint1");
 
 struct Hooks {
-    frmPrint1::BeginLabelChooser chooser;
     std::function<void(PrintRecordTotals*)> copiesDialog;
 };
 Hooks& hooks()
@@ -94,7 +94,6 @@ W* named(W* w, const QString& name)
 }
 }
 
-void frmPrint1::SetBeginLabelChooser(BeginLabelChooser chooser) { hooks().chooser = std::move(chooser); }
 void frmPrint1::SetCopiesColumnDialog(std::function<void(PrintRecordTotals*)> show)
 {
     hooks().copiesDialog = std::move(show);
@@ -179,6 +178,7 @@ frmPrint1::frmPrint1(QWidget* parent) : QDialog(parent)
     auto* el = new QHBoxLayout(fraCopiesFromEDS);
     lblPrntCopiesTableDotField = named(new QLabel(fraCopiesFromEDS), QStringLiteral("lblPrntCopiesTableDotField"));
     cmdPrntCopiesEDS = named(new QPushButton(fraCopiesFromEDS), QStringLiteral("cmdPrntCopiesEDS"));
+    lblPrntCopiesTableDotField->setBuddy(cmdPrntCopiesEDS);
     el->addWidget(lblPrntCopiesTableDotField, 1);
     el->addWidget(cmdPrntCopiesEDS);
     cl->addWidget(optCopiesType[0]);
@@ -639,8 +639,7 @@ void frmPrint1::cmdFirstPageLabel_Click()
         if (!m_label)
             return;
         int16_t row = m_label->StartPrintRowZB(), col = m_label->StartPrintColZB();
-        if (hooks().chooser &&
-            hooks().chooser(cboPhoneBook->currentText(), PhoneBookFromList(), row, col, intMode)) {
+        if (BeginLabel_Bas::ChooseBeginLabel(cboPhoneBook->currentText(), PhoneBookFromList(), row, col, intMode)) {
             m_label->StartPrintRowZB(row);
             m_label->StartPrintColZB(col);
             ShowBeginLabel();

@@ -90,10 +90,6 @@ public:
     void txtNumCopies_LostFocus();
     void txtSpecify_Change();
 
-    // The beginning-label chooser: (order text, phone-book order, row, column, mode) -> chosen.
-    using BeginLabelChooser = std::function<bool(const QString& sOrder, bool bPhoneBook, int16_t& nRowZB,
-                                                 int16_t& nColZB, int16_t nMode)>;
-    static void SetBeginLabelChooser(BeginLabelChooser chooser);
     // The copies-from-column dialog (on the current data source).
     static void SetCopiesColumnDialog(std::function<void(PrintRecordTotals*)> show);
 

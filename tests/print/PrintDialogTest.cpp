@@ -5,6 +5,7 @@
 
 #include "core/Globals1.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/BeginLabel_Bas.h"
 #include "print/PrintDialogModel.h"
 #include "print/PrintOneBas.h"
 #include "print/ui/frmPickPrinter.h"
@@ -268,14 +269,14 @@ TEST_F(PrintDialog, OpensWithTheDocumentsOptions)
 
 TEST_F(PrintDialog, RemainderOfThePageFollowsTheBeginningLabelAndTheOrder)
 {
-    frmPrint1::SetBeginLabelChooser([](const QString&, bool, int16_t& row, int16_t& col, int16_t) {
+    BeginLabel_Bas::SetDialog([](const QString&, bool, int16_t& row, int16_t& col, int16_t) {
         row = 1;
         col = 2;
         return true;
     });
     Open();
     W<QPushButton>("cmdFirstPageLabel")->click();
-    frmPrint1::SetBeginLabelChooser({});
+    BeginLabel_Bas::SetDialog({});
     EXPECT_EQ(doc.label->StartPrintRowZB(), 1);
     EXPECT_EQ(doc.label->StartPrintColZB(), 2);
     EXPECT_EQ(W<QLabel>("lblFirstPageLabel")->text(), "Beginning Row/Col = 2/3");
