@@ -1,0 +1,217 @@
+#include "print/PrintPreview.h"
+
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DeviceContext.h"
+#include "print/IPrintJob.h"
+#include "print/IProgressPrinting.h"
+#include "print/LoopLogic_Bas.h"
+#include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <cmath>
+
+namespace PrintPreview {
+namespace {
+// The loop stops once the requested page is drawn.
+constexpr int16_t kPageDrawn = 32001;
+
+struct State {
+    bool drawing = false;
+    bool cancel = false;
+};
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// The preview as the print loop's job target.
+class PreviewTarget : public IPrintJob {
+public:
+    PreviewTarget(int32_t nPageZB, QImage& image, double dpi, int16_t nZoom, const LayoutPrinterPage& page)
+        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_zoom(nZoom), m_printerPage(page)
+    {
+    }
+    int16_t PrintJob_Begin() override { return 0; }
+    int16_t PrimeThisPage(int16_t, int16_t, int16_t nWhichPage, bool) override
+    {
+        if (nWhichPage == 2)
+            ++m_sheet;
+        return 0;
+    }
+    int16_t PrintJob_DrawLabel(classAtomCol& bucket, bool, bool& io_bIgnoreAll, IProgressPrinting&) override
+    {
+        QCoreApplication::processEvents();
+        if (state().cancel)
+            return classAtomCol::kPrintCancelled;
+        if (m_sheet != m_page)
+            return 0;
+        if (!m_dc) {
+            m_dc = std::make_unique<DeviceContext>(&m_image, int(std::lround(m_dpi)), int(std::lround(m_dpi)));
+            m_dc->SetScaleMode(Gdi::vbInches);
+        }
+        drawOutline();
+        // Label positions count from the printable corner; the page image starts at the paper's edge.
+        m_dc->SetScaleOrigin(-(m_left + m_printerPage.fOffsetLeft), -(m_top + m_printerPage.fOffsetTop));
+        for (classAtom* a : bucket.Atoms()) {
+            const int16_t rc = a->DrawMe(*m_dc, AtomTarget::Preview, 0, 0, m_zoom, io_bIgnoreAll);
+            if (rc != 0) {
+                drawCross();
+                return rc;
+            }
+        }
+        return 0;
+    }
+    int16_t PrintJob_PageIsDone() override { return m_sheet == m_page ? kPageDrawn : int16_t(0); }
+    int16_t End_Doc(bool) override { return 0; }
+    void Kill_Doc() override {}
+    void PrintJob_End() override {}
+    void SetLabelOrigin(float fLeft, float fTop) override
+    {
+        m_left = fLeft;
+        m_top = fTop;
+    }
+    QString sPrinterName() const override { return QStringLiteral("Preview"); }
+    bool IsValidFont(const QString&) const override { return true; }
+
+private:
+    QRectF labelRect() const
+    {
+        const classLayout* l = CurrentDocument::Layout();
+        const double x = (m_left + m_printerPage.fOffsetLeft) * m_dpi, y = (m_top + m_printerPage.fOffsetTop) * m_dpi;
+        return QRectF(x, y, (l ? l->GetLabelWidth() : 0) * m_dpi, (l ? l->GetLabelHeight() : 0) * m_dpi);
+    }
+    void drawOutline()
+    {
+        const classLayout* l = CurrentDocument::Layout();
+        QPainter p(&m_image);
+        p.setPen(QPen(QColor(64, 64, 64), 1));
+        const QRectF r = labelRect();
+        if (l && l->GetRoundedBorder()) {
+            const double radius = 0.15 * std::min(r.width(), r.height());
+            p.drawRoundedRect(r, radius, radius);
+        } else {
+            p.drawRect(r);
+        }
+    }
+    void drawCross()
+    {
+        QPainter p(&m_image);
+        p.setPen(QPen(Qt::red, 2));
+        const QRectF r = labelRect();
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+    }
+
+    int32_t m_page;
+    int32_t m_sheet = 0;
+    QImage& m_image;
+    double m_dpi;
+    int16_t m_zoom;
+    LayoutPrinterPage m_printerPage;
+    float m_left = 0, m_top = 0;
+    std::unique_ptr<DeviceContext> m_dc;
+};
+
+class QuietProgress : public IProgressPrinting {
+public:
+    void State(bool, int16_t) override {}
+    void CancelMe() override { state().cancel = true; }
+    void Percent(float, float) override {}
+    bool CheckForCancel() override { return state().cancel; }
+    void LabPercent() override {}
+    void PageZB(int32_t) override {}
+    void Title(const QString&) override {}
+    void CancelButton(bool) override {}
+    void TotalRecs(int32_t) override {}
+};
+
+int32_t pagesNeededZB(int32_t n, int32_t perPage)
+{
+    if (perPage <= 0 || n <= perPage)
+        return 0;
+    return (n + perPage - 1) / perPage - 1;
+}
+}
+
+int16_t ModeOf(const classAtomCol& bucket)
+{
+    if (bucket.AnyAreEDF())
+        return kModeEDS;
+    if (bucket.AnyArePromptOnEveryLabel())
+        return kModePrompt;
+    return kModePlain;
+}
+
+Job CurrentJob(const classAtomCol& bucket)
+{
+    Job j;
+    j.nMode = ModeOf(bucket);
+    const classLabel* label = CurrentDocument::Label();
+    const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
+    const int32_t perPage = int32_t(sheet.nAcross) * sheet.nDown;
+    if (j.nMode == kModePrompt)
+        j.nJobTotal = 16384;
+    else
+        j.nJobTotal = label ? label->GetEffectiveTotalLabs() : 0;
+    const int16_t first = LoopLogic_Bas::GetLabsOnFirstPage(sheet.nAcross, sheet.nDown, int16_t(sheet.nStartColZB + 1),
+                                                           int16_t(sheet.nStartRowZB + 1), sheet.bPhoneBook);
+    if (first != perPage)
+        j.nSkipOn1stPage = int16_t(perPage - first);
+    j.nLastPageZB = pagesNeededZB(j.nJobTotal + j.nSkipOn1stPage, perPage);
+    if (j.nMode == kModePrompt)
+        j.nLastPageZB = 999;
+    return j;
+}
+
+bool IsDrawing() { return state().drawing; }
+void Cancel() { state().cancel = true; }
+
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom)
+{
+    if (state().drawing)
+        return 1;   // no nested renderings: the page being drawn finishes first
+    if (nPageZB < 0) {
+        classTrace::Current().LogicErr(QStringLiteral("frmPreview::"), QStringLiteral("fnb_PrintPreview()"),
+                                       QStringLiteral("lngPageToDrawZB is < 0"));
+        return 1;
+    }
+    const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
+    double w = page.fPageWidth, h = page.fPageHeight;
+    if (const classPrinterMDI* p = CurrentDocument::Printer(); p && p->nOrientation() == 2)
+        std::swap(w, h);
+    out = QImage(std::max(1, int(std::lround(w * dpi))), std::max(1, int(std::lround(h * dpi))), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    // A page past the job's last stays blank (the loop would end the job and move its serials).
+    if (nPageZB > CurrentJob(bucket).nLastPageZB)
+        return 0;
+    classLabel* label = CurrentDocument::Label();
+    const int32_t savedPage = label ? label->GetCurrentPageNumZB() : 0;
+    const int32_t savedLabel = label ? label->GetCurrentLabelNumZB() : 0;
+    state().drawing = true;
+    state().cancel = false;
+    int16_t rc = 0;
+    try {
+        PreviewTarget target(nPageZB, out, dpi, nZoom, page);
+        QuietProgress progress;
+        rc = bucket.PrintNormal(target, progress);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmPreview::fnb_PrintPreview()"), TraceErr::FromCurrentException());
+        rc = 1;
+    }
+    state().drawing = false;
+    if (label) {
+        label->SetCurrentPageNumZB(savedPage);
+        label->SetCurrentLabelNumZB(savedLabel);
+    }
+    return rc == kPageDrawn ? int16_t(0) : rc;
+}
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Print preview's pages: the job's page count and one page drawn into an
+// image. A page is drawn by replaying the job's own label loop (the same
+// order, beginning label, copies and label numbers as printing) against a
+// preview target that draws only the labels of the requested page, each
+// object through its preview drawing, with the label outlines in dark grey.
+
+#include <QImage>
+#include <cstdint>
+
+class classAtomCol;
+
+namespace PrintPreview {
+
+// Preview modes: plain job, prompt at print time, external data source.
+inline constexpr int16_t kModePlain = 91;
+inline constexpr int16_t kModePrompt = 92;
+inline constexpr int16_t kModeEDS = 93;
+int16_t ModeOf(const classAtomCol& bucket);
+
+struct Job {
+    int16_t nMode = kModePlain;
+    int32_t nJobTotal = 0;        // labels with copies, before the beginning label not included
+    int16_t nSkipOn1stPage = 0;   // positions before the beginning label
+    int32_t nLastPageZB = 0;
+};
+// The current document's job as preview sees it.
+Job CurrentJob(const classAtomCol& bucket);
+
+// Draws page nPageZB (zero-based) of the current document's plain job: an image of the page
+// (as it lies) at dpi dots per inch; zoom is the objects' magnification (per cent). 0, or the
+// status that stopped the drawing. A rendering asked for while one runs is refused (status 1).
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom = 100);
+bool IsDrawing();
+// Stops the rendering in progress after its current label.
+void Cancel();
+}
