@@ -633,7 +633,7 @@ void frmChild::mnuFileSaveAll_Click()
 
 void frmChild::mnuFilePassword_Click() { lc_mnuFilePassword_Click(*this); }
 void frmChild::mnuFilePageSetup_Click() { frmMain::NotAvailableYet(QStringLiteral("page setup")); }
-void frmChild::mnuFilePrintPreview_Click() { frmMain::NotAvailableYet(QStringLiteral("print preview")); }
+void frmChild::mnuFilePrintPreview_Click() { lc_FilePrintPreview_Click(*this); }
 void frmChild::mnuFilePrint_Click() { lc_FilePrint_Click(*this, 1, -1, -1, -1); }
 
 void frmChild::mnuEdit_Click() { RefreshMenuContext(3); }

@@ -1,6 +1,7 @@
 #include "app/modVeltraneCommon_menus.h"
 
 #include "app/frmChild.h"
+#include "print/ui/frmPreview.h"
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
@@ -177,6 +178,21 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
         }
         bool bShowEDSView = false;
         bucket->PrintAll(nMode == 1, bShowEDSView, PrintProgress::Current(), nForceFetch);
+        frm.setFocus();
+        frm.fnbDoEverything();
+    });
+}
+
+void lc_FilePrintPreview_Click(frmChild& frm)
+{
+    guarded(QStringLiteral("lc_FilePrintPreview_Click"), [&] {
+        if (!frm.LabelLocal() || !frm.BucketLocal())
+            return;
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("lc_FilePrintPreview_Click()..."));
+        if (!g_bPlivant)
+            undoClear(frm);
+        frmPreview::FilePrintPreview();
         frm.setFocus();
         frm.fnbDoEverything();
     });

@@ -19,6 +19,7 @@ void lc_mnuFilePassword_Click(frmChild& frm);
 // Print: nMode 1 interactive (the Print dialog), 2 command line with the given label count and
 // multiplier (0 or below: the document's own).
 void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch);
+void lc_FilePrintPreview_Click(frmChild& frm);
 
 // ---- Edit ----
 // The undo history's Undo and Redo captions go to the current document window's items

@@ -13,6 +13,8 @@
 #include "print/BeginLabel_Bas.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/PrintOneBas.h"
+#include "print/PrintingSetup.h"
+#include "printers/CupsQueues.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 #include "print/ui/PrintWindows.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -113,6 +116,10 @@ frmPrint1::frmPrint1(QWidget* parent) : QDialog(parent)
     pl->addWidget(lblPrinter, 0, 0);
     pl->addWidget(lblPort, 1, 0);
     pl->addWidget(cmdPrintSetUp, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    txtPdfFile = named(new QLineEdit(fraPrinter), QStringLiteral("txtPdfFile"));
+    cmdPdfFile = named(new QPushButton(QStringLiteral("..."), fraPrinter), QStringLiteral("cmdPdfFile"));
+    pl->addWidget(txtPdfFile, 2, 0);
+    pl->addWidget(cmdPdfFile, 2, 1);
     pl->setColumnStretch(0, 1);
     top->addWidget(fraPrinter);
 
@@ -234,6 +241,7 @@ frmPrint1::frmPrint1(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint1::cmdCancel_Click);
     connect(cmdEDSView, &QPushButton::clicked, this, &frmPrint1::cmdEDSView_Click);
     connect(cmdPrintSetUp, &QPushButton::clicked, this, &frmPrint1::cmdPrintSetUp_Click);
+    connect(cmdPdfFile, &QPushButton::clicked, this, &frmPrint1::cmdPdfFile_Click);
     connect(cmdFirstPageLabel, &QPushButton::clicked, this, &frmPrint1::cmdFirstPageLabel_Click);
     connect(cmdPrntCopiesEDS, &QPushButton::clicked, this, &frmPrint1::cmdPrntCopiesEDS_Click);
     for (int i = 0; i < 2; ++i) {
@@ -667,6 +675,31 @@ void frmPrint1::ShowPrinterInfo()
     lblPrinter->setText(g_objPtResource.ID_FRM_PRINT1_NAME() + mod_Chars::LocalizedColon() + u' ' +
                         (m_printer ? m_printer->sPrinterName() : QString()));
     lblPort->setText(m_printer ? m_printer->sDisp_PrinterLoc() : QString());
+    // The queue "PDF" writes a file: proposed beside the label file, under its name.
+    const bool pdf = m_printer && m_printer->sPrinterName() == QLatin1String(CupsQueues::kPdfQueueName);
+    txtPdfFile->setVisible(pdf);
+    cmdPdfFile->setVisible(pdf);
+    if (pdf && txtPdfFile->text().isEmpty()) {
+        const QFileInfo lab(m_label ? m_label->LabFN : QString());
+        const QString dir = m_label && !m_label->LabFN.isEmpty() ? lab.absolutePath() : QDir::homePath();
+        const QString base = m_label && !m_label->LabFN.isEmpty() ? lab.completeBaseName() : QStringLiteral("Labels");
+        txtPdfFile->setText(QDir(dir).filePath(base + QStringLiteral(".pdf")));
+    }
+}
+
+void frmPrint1::cmdPdfFile_Click()
+{
+    guard("cmdPdfFile_Click", [this] {
+        FileDialogRequest req;
+        req.title = QStringLiteral("PDF");
+        req.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+        req.fileName = txtPdfFile->text();
+        req.defaultExt = QStringLiteral("pdf");
+        req.overwritePrompt = true;
+        const FileDialogResult r = DialogService::Current().SaveFile(req);
+        if (r.accepted)
+            txtPdfFile->setText(r.fileName);
+    });
 }
 
 void frmPrint1::cmdPrintSetUp_Click()
@@ -718,8 +751,16 @@ bool frmPrint1::ValidatePersist()
                         line("clsEDS.PrntCopiesMaxValue", QString::number(m_eds->PrntCopiesMaxValue()))}
                 .join(QStringLiteral("\r\n"));
     }
+    if (txtPdfFile->isVisibleTo(this) && txtPdfFile->text().trimmed().isEmpty() && intMode == kModePrint) {
+        DialogService::Current().MsgBox(QStringLiteral("Please choose the PDF file the labels are written to."),
+                                        Vb::vbInformation, AppInfo::ProgramTitle());
+        txtPdfFile->setFocus();
+        return false;
+    }
     Field focus = Field::None;
     const bool ok = PrintDialogModel::ValidatePersist(e, c, &focus);
+    if (ok && txtPdfFile->isVisibleTo(this))
+        PrintingSetup::SetPdfOutputFile(txtPdfFile->text().trimmed());
     switch (focus) {
     case Field::Specify: txtSpecify->setFocus(); break;
     case Field::NumCopies: txtNumCopies->setFocus(); break;

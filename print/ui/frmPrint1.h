@@ -43,6 +43,8 @@ public:
     QLabel* lblPrinter;
     QLabel* lblPort;
     QPushButton* cmdPrintSetUp;
+    QLineEdit* txtPdfFile;     // the file a job on the queue "PDF" writes
+    QPushButton* cmdPdfFile;
     QGroupBox* fraNum;
     QRadioButton* optNum[2];
     QLineEdit* txtSpecify;
@@ -89,6 +91,7 @@ public:
     void txtNumCopies_Change();
     void txtNumCopies_LostFocus();
     void txtSpecify_Change();
+    void cmdPdfFile_Click();
 
     // The copies-from-column dialog (on the current data source).
     static void SetCopiesColumnDialog(std::function<void(PrintRecordTotals*)> show);

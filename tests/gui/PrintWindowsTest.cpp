@@ -9,6 +9,7 @@
 #include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "print/classPrinterMDI.h"
+#include "print/ui/frmPreview.h"
 #include "printers/CupsQueues.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
@@ -21,6 +22,8 @@
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QAction>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -138,4 +141,49 @@ TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
     EXPECT_EQ(text.count(QStringLiteral("100004")), 0) << text.toStdString();
 }
 
+
+// File > Print Preview with real keys: the Print dialog in preview mode, the preview's pages, and
+// its Print, which writes the job beside the label file.
+TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
+{
+    const QString lab = Folder() + QStringLiteral("/preview.lab");
+    const QString pdf = Folder() + QStringLiteral("/preview.pdf");
+    QFile::remove(lab);
+    QFile::remove(pdf);
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    CurrentDocument::Label()->SetFilePrint_NumLabs(40);
+    CurrentDocument::Label()->SetFilePrint_Opt(0);
+    int32_t lastPage = -1, shownPage = -1;
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QDialog* d = dialog("frmPrint1"); d && !QFile::exists(Folder() + QStringLiteral("/shot1")))
+            QFile(Folder() + QStringLiteral("/shot1")).open(QIODevice::WriteOnly), shoot(d, "frmPrint1-preview");
+        if (auto* p = qobject_cast<frmPreview*>(dialog("frmPreview"))) {
+            lastPage = p->LastPageZB();
+            if (p->CurrentPageZB() == 1 && shownPage != 1 && !p->PageImage().isNull())
+                shoot(p, "frmPreview");
+            shownPage = p->CurrentPageZB();
+        }
+    });
+    watch.start();
+    auto keys = LiveDisplay::WhenAnotherWindowIsActive(
+        Main().winId(),
+        QStringLiteral("sleep 0.8; xdotool key Return; sleep 3; xdotool key Next; sleep 2.5; xdotool key alt+p; "
+                       "for i in 1 2 3; do sleep 1.5; a=$(xdotool getactivewindow); "
+                       "[ \"$a\" != %1 ] && xdotool key Return; done; true")
+            .arg(Main().winId()));
+    QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_NE(a, nullptr);
+    QTimer::singleShot(0, a, &QAction::trigger);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 40000));
+    LiveDisplay::WaitFor([&] { return QFile::exists(pdf); }, 20000);
+    watch.stop();
+    EXPECT_EQ(lastPage, 1) << "40 labels: two sheets";
+    EXPECT_EQ(shownPage, 1) << "Page Down showed the second page";
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+}
 }

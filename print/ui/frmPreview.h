@@ -1,0 +1,69 @@
+#pragma once
+// The print preview window: the pages of the current document's job one at a
+// time, at a chosen zoom, with page navigation by buttons, list, typed number
+// and Page Up/Down; Print prints the job with the options already chosen.
+
+#include "print/PrintPreview.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class classAtomCol;
+
+class frmPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPreview(classAtomCol& bucket, QWidget* parent = nullptr);
+
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QLabel* lblPage;
+    QComboBox* cboPageNumber;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QLabel* lblZoom;
+    QComboBox* cboZoom;
+    QPushButton* cmdPrint;
+    QPushButton* cmdClose;
+    QScrollArea* pnlWork;
+    QLabel* picPreview;
+    QLabel* pnlStatus;
+    QLabel* lblProg;
+    QPushButton* cmdCancel;
+    QCheckBox* chkPrintWasSelected;
+    QTimer* tmrInitialLoad;
+    QTimer* tmrPgNumKeyUp;
+
+    void InitialLoad();
+    void ShowCurrentPage();
+    void GoToPage(int32_t nPageZB);
+    void GoNextPage();
+    void GoPreviousPage();
+    void ZoomTo(int16_t nPercent);
+    int32_t CurrentPageZB() const { return m_nPageZB; }
+    int32_t LastPageZB() const { return m_job.nLastPageZB; }
+    const QImage& PageImage() const { return m_page; }
+    bool PrintWasSelected() const;
+
+    // The File > Print Preview command: the Print dialog in preview mode, the window, and the
+    // job when the user prints from it.
+    static void FilePrintPreview();
+
+private:
+    void IamDrawing(bool b);
+    void SyncPageNumberBox();
+    void typedPage();
+
+    classAtomCol& m_bucket;
+    PrintPreview::Job m_job;
+    int32_t m_nPageZB = 0;
+    int16_t m_nZoom = 100;
+    QImage m_page;
+    bool m_bLoaded = false;
+};
