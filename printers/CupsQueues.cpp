@@ -7,6 +7,9 @@
 #include <QSizeF>
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <QFile>
 
 #include <cmath>
 #include <memory>
@@ -318,5 +321,55 @@ std::optional<Capabilities> Query(const QString& name)
         c.nDefaultOrientation = ippGetInteger(a, 0) == IPP_ORIENT_LANDSCAPE ? 2 : 1;
     return c;
 }
+
+
+// The PPD interface is deprecated, but the destination-information calls do not list a driver's
+// own options.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+QList<QueueOption> QueueOptions(const QString& name)
+{
+    QList<QueueOption> out;
+    if (name == QLatin1String(kPdfQueueName))
+        return out;
+    HttpPtr http = connect();
+    if (!http)
+        return out;
+    time_t modtime = 0;
+    char path[1024] = "";
+    if (cupsGetPPD3(http.get(), name.toUtf8().constData(), &modtime, path, sizeof path) != HTTP_STATUS_OK)
+        return out;
+    struct Ppd {
+        ppd_file_t* p;
+        QString file;
+        ~Ppd()
+        {
+            if (p)
+                ppdClose(p);
+            QFile::remove(file);
+        }
+    } ppd{ppdOpenFile(path), QString::fromLocal8Bit(path)};
+    if (!ppd.p)
+        return out;
+    static const QStringList ours = {"PageSize", "PageRegion", "InputSlot"};
+    for (int g = 0; g < ppd.p->num_groups; ++g) {
+        const ppd_group_t& group = ppd.p->groups[g];
+        for (int o = 0; o < group.num_options; ++o) {
+            const ppd_option_t& opt = group.options[o];
+            const QString key = QString::fromUtf8(opt.keyword);
+            if (ours.contains(key))
+                continue;
+            QueueOption q;
+            q.sKeyword = key;
+            q.sText = QString::fromUtf8(opt.text[0] ? opt.text : opt.keyword);
+            q.sDefault = QString::fromUtf8(opt.defchoice);
+            for (int c = 0; c < opt.num_choices; ++c)
+                q.choices.append({QString::fromUtf8(opt.choices[c].choice), QString::fromUtf8(opt.choices[c].text)});
+            out.append(q);
+        }
+    }
+    return out;
+}
+#pragma GCC diagnostic pop
 
 }

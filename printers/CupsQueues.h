@@ -77,6 +77,17 @@ std::optional<Queue> Find(const QString& name, const QString& port);
 std::optional<Capabilities> Query(const QString& name);
 Capabilities PdfCapabilities();
 
+// One option of a queue's driver (PPD): its keyword, text, choices and default.
+struct QueueOption {
+    QString sKeyword;
+    QString sText;
+    QList<QPair<QString, QString>> choices;   // (keyword, text)
+    QString sDefault;
+};
+// The driver options of a queue, without those the page settings hold (paper, input slot);
+// empty for a queue without a driver or one that cannot be asked.
+QList<QueueOption> QueueOptions(const QString& name);
+
 // "ipp://user:pw@host/x" -> "ipp://host/x"; other texts unchanged.
 QString SanitizeDeviceUri(const QString& uri);
 // The bin number of an input-slot keyword at its position in the list.

@@ -9,6 +9,8 @@
 #include "print/ui/frmBeginLab.h"
 #include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
+#include "print/ui/frmQueueSetup.h"
+#include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 
@@ -63,6 +65,7 @@ void Install()
         return cmd;
     };
     frmBeginLab::Install();
+    frmQueueSetup::Install();
     if (classPBoss* boss = ProgramObjects::PBoss())
         frmPickPrinter::Install(*boss);
 }
@@ -73,5 +76,6 @@ void Uninstall()
     classAtomCol::Gates().printDialog = {};
     classPBoss::SetPicker({});
     BeginLabel_Bas::SetDialog({});
+    classPrinterMDI::SetQueueSetupScreen({});
 }
 }

@@ -66,7 +66,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        QPen pen(palette().color(QPalette::WindowText), 1);
+        pen.setCosmetic(true);
+        p.setPen(pen);
         // The sketch in twips (375 x 375), as the dialog draws it.
         p.scale(width() / 375.0, height() / 375.0);
         const double w = 375, h = 375, m = w / 8 * 2;

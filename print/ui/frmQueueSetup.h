@@ -1,0 +1,40 @@
+#pragma once
+// The settings screen of an office printer (a CUPS queue): paper, orientation,
+// copies, paper source and the options of the queue's driver, seeded from the
+// document's printer. OK hands the choices back; Cancel changes nothing.
+
+#include "print/classPrinterMDI.h"
+#include "printers/CupsQueues.h"
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QFormLayout;
+
+class frmQueueSetup : public QDialog {
+    Q_OBJECT
+public:
+    frmQueueSetup(const classPrinterMDI& printer, const CupsQueues::Capabilities& caps,
+                  const QList<CupsQueues::QueueOption>& options, QWidget* parent = nullptr);
+
+    QComboBox* cboPaper;
+    QLineEdit* txtWidth;
+    QLineEdit* txtHeight;
+    QComboBox* cboOrientation;
+    QLineEdit* txtCopies;
+    QComboBox* cboSource;
+    QList<QComboBox*> cboOptions;   // one per driver option, objectName "cboOption_" + keyword
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+    void Seed(const classPrinterMDI::QueueSettings& s);
+    classPrinterMDI::QueueSettings Result() const;
+
+    static void Install();
+
+private:
+    QList<CupsQueues::QueueOption> m_options;
+};

@@ -1,0 +1,182 @@
+// The settings screen of an office printer: what OK and Cancel do to the printer object and its
+// cached settings, the screen itself offscreen, and a paper source and driver option chosen
+// there reaching the next job on a queue of the test scheduler.
+#include "PrintTestSupport.h"
+
+#include "platform/ScriptedDialogService.h"
+#include "print/classPrinterMDI.h"
+#include "print/ui/frmQueueSetup.h"
+#include "printers/CupsQueues.h"
+#include "printers/OfficePrinterCatalogue.h"
+#include "printers/PrinterDevice.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Setup : ::testing::Test {
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    classPrinterMDI p;
+    void SetUp() override
+    {
+        p.SetPrinterName(QStringLiteral("PDF"));
+        p.SetPrinterLoc(QStringLiteral("PDF:"));
+        p.SetPType(kPRN_Win);
+        p.SetnPaperSize(1);
+        p.SetPaperSource(7);
+        p.SetOrientation(1);
+        p.SetUserWidth(3.0f);
+        p.SetUserHeight(2.0f);
+        p.SetPageWidth(8.5f);
+        p.SetPageHeight(11.0f);
+        p.SavedOK();
+    }
+    void TearDown() override { classPrinterMDI::SetQueueSetupScreen({}); }
+};
+
+TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
+{
+    classPrinterMDI::QueueSettings seen;
+    classPrinterMDI::SetQueueSetupScreen([&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+        seen = s;
+        s.nOrientation = 2;
+        return false;
+    });
+    EXPECT_FALSE(p.ShowMySetupScreen(nullptr));
+    EXPECT_EQ(seen.nPaperSize, 1);
+    EXPECT_EQ(seen.nPaperSource, 7);
+    EXPECT_EQ(p.EMT_nOrientation(), 1) << "Cancel";
+    EXPECT_TRUE(p.msDMcached.isEmpty());
+    EXPECT_FALSE(p.IsDirty());
+
+    // A standard paper keeps the user size; the driver options are cached for this printer.
+    classPrinterMDI::SetQueueSetupScreen([](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+        s.nPaperSize = 9;
+        s.nOrientation = 2;
+        s.nPaperSource = 4;
+        s.nCopies = 3;
+        s.fUserWidth = 0;
+        s.fUserHeight = 0;
+        s.options = {{"Resolution", "600dpi"}};
+        return true;
+    });
+    p.ShowMySetupScreen(nullptr);
+    EXPECT_EQ(p.nPaperSize(), 9);
+    EXPECT_EQ(p.EMT_nOrientation(), 2);
+    EXPECT_EQ(p.nPaperSource(), 4);
+    EXPECT_EQ(p.nLblCopies(), 3);
+    EXPECT_FLOAT_EQ(p.EMT_fUserWidth(), 3.0f);
+    EXPECT_FLOAT_EQ(p.EMT_fUserHeight(), 2.0f);
+    EXPECT_EQ(p.msDMcached, "PDF");
+    EXPECT_EQ(classPrinterMDI::DMbufToOptions(p.m_DMbuf),
+              (classPrinterMDI::DriverOptions{{"Resolution", "600dpi"}}));
+    classPrinterMDI copy;
+    copy.EquateMeTo(p);
+    EXPECT_EQ(copy.msDMcached, "PDF");
+    EXPECT_EQ(copy.DMCacheUB(), p.DMCacheUB());
+
+    // The user size with an empty height takes the page's height, else 4 inches.
+    classPrinterMDI::SetQueueSetupScreen([](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+        s.nPaperSize = kPaperUser;
+        s.fUserWidth = 2.5f;
+        s.fUserHeight = 0;
+        return true;
+    });
+    p.SetPageHeight(0);
+    p.ShowMySetupScreen(nullptr);
+    EXPECT_FLOAT_EQ(p.EMT_fUserWidth(), 2.5f);
+    EXPECT_FLOAT_EQ(p.EMT_fUserHeight(), 4.0f);
+}
+
+TEST_F(Setup, PortTextAndMissingQueue)
+{
+    EXPECT_EQ(p.sDisp_PrinterLoc(), "Port: PDF:");
+    p.SetPrinterName(QStringLiteral("Gone"));
+    p.SetPrinterLoc(QStringLiteral("ipp://nowhere/q"));
+    bool shown = false;
+    classPrinterMDI::SetQueueSetupScreen([&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings&) {
+        shown = true;
+        return true;
+    });
+    p.ShowMySetupScreen(nullptr);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(dialogs.LastQuestion().title, "Error opening printer");
+    EXPECT_EQ(dialogs.LastQuestion().text, "Error, the given printer could not be opened. (printer name) (Gone)\r\n\r\n"
+                                           "There may be a problem with the driver's setup.");
+}
+
+TEST_F(Setup, ScreenSeedsAndReturnsTheChoices)
+{
+    const CupsQueues::Capabilities caps = CupsQueues::PdfCapabilities();
+    CupsQueues::QueueOption res;
+    res.sKeyword = QStringLiteral("Resolution");
+    res.sText = QStringLiteral("Resolution");
+    res.choices = {{QStringLiteral("300dpi"), QStringLiteral("300 DPI")}, {QStringLiteral("600dpi"), QStringLiteral("600 DPI")}};
+    res.sDefault = QStringLiteral("300dpi");
+    frmQueueSetup dlg(p, caps, {res});
+    classPrinterMDI::QueueSettings s;
+    s.nPaperSize = 9;
+    s.nPaperSource = 7;
+    s.nOrientation = 2;
+    s.nCopies = 2;
+    dlg.Seed(s);
+    EXPECT_EQ(dlg.cboPaper->currentData().toInt(), 9);
+    EXPECT_EQ(dlg.cboOrientation->currentText(), "Landscape");
+    EXPECT_FALSE(dlg.txtWidth->isEnabled());
+    auto* c = dlg.findChild<QComboBox*>(QStringLiteral("cboOption_Resolution"));
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(dlg.Result().options.isEmpty()) << "the driver's default is not sent";
+    c->setCurrentIndex(1);
+    const classPrinterMDI::QueueSettings r = dlg.Result();
+    EXPECT_EQ(r.nPaperSize, 9);
+    EXPECT_EQ(r.nOrientation, 2);
+    EXPECT_EQ(r.nCopies, 2);
+    EXPECT_EQ(r.options, (classPrinterMDI::DriverOptions{{"Resolution", "600dpi"}}));
+}
+
+TEST_F(Setup, ASlotChosenInSetupReachesTheNextJob)
+{
+    REQUIRE_TEST_CUPS();
+    FakeDrivers drivers;
+    OfficePrinterCatalogue catalogue;
+    PrinterCatalogue::Set(&catalogue);
+    Listener device;
+    const QString q = QStringLiteral("vt_setup_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_EQ(TestCups::LpAdmin({"-p", q, "-v", device.Uri(), "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              "");
+    catalogue.InitAvailPtrs();
+    const QList<CupsQueues::QueueOption> options = CupsQueues::QueueOptions(q);
+    QStringList keys;
+    for (const CupsQueues::QueueOption& o : options)
+        keys << o.sKeyword;
+    EXPECT_TRUE(keys.contains("Resolution")) << keys.join(' ').toStdString();
+    EXPECT_FALSE(keys.contains("InputSlot"));
+    QString name = q, port = device.Uri();
+    classPrinterMDI* tmpl = catalogue.GetAPrinter(name, port);
+    ASSERT_TRUE(tmpl);
+    classPrinterMDI doc;
+    doc.EquateMeTo(*tmpl);
+    classPrinterMDI::SetQueueSetupScreen([](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+        s.nPaperSource = 4;   // Manual Feed
+        s.options = {{"Resolution", "600dpi"}};
+        return true;
+    });
+    doc.ShowMySetupScreen(nullptr);
+    classPrinterMDI::SetAtomDrawer([](AtomRow&, const PageCanvas&, bool&) { return int16_t(0); });
+    g_sOneUp = QStringLiteral("0");
+    EXPECT_EQ(PrintSheets(doc, 1), 0);
+    classPrinterMDI::SetAtomDrawer({});
+    const PrinterDevice::Options sent = PrinterDevice::Current().LastJobOptions();
+    EXPECT_TRUE(sent.contains({"media-source", "manual"})) << "the slot";
+    EXPECT_TRUE(sent.contains({"Resolution", "600dpi"})) << "the driver option";
+    EXPECT_FALSE(device.Capture().isEmpty()) << "the job arrived";
+    PrinterCatalogue::Set(nullptr);
+    TestCups::LpAdmin({"-x", q});
+}
+
+}
