@@ -340,12 +340,17 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup", "mnuFilePrintPreview"}) {
+    for (const char* name : {"mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), 1) << name;
         EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet"))) << name;
     }
+    // Print preview of a label without objects says there is nothing to print.
+    dlg.Clear();
+    c->MenuItem(QStringLiteral("mnuFilePrintPreview"))->trigger();
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_FALSE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet")));
     // Edit > Lock locks and unlocks, ticked while locked, without a question.
     dlg.Clear();
     c->MenuItem("mnuEditLock")->trigger();
