@@ -90,6 +90,8 @@ void classAPrinter::classAPrinter_Setup(const QString& sName, const QString& sLo
     p.SetPType(nType);
     switch (nType) {
     case kPRN_Win:
+    case kPRN_GenericText:
+        // A raw queue is measured like any queue: its jobs still go through it.
         setupWin(sName, sLoc);
         break;
     case kPRN_NWP: {

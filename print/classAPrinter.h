@@ -10,7 +10,7 @@
 // no other printer's values are ever taken for it. Thermal printers (kind 2)
 // get fixed paper settings and their language from NWP_LIST.INI; the
 // placeholder (kind 3) a fixed set of values; the generic text-only printer
-// (kind 4) only its name, port and kind.
+// (kind 4, a raw queue) is measured like an office printer.
 
 #include "print/classPapers.h"
 #include "printers/CupsQueues.h"

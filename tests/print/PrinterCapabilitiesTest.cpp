@@ -194,7 +194,7 @@ TEST_F(Capabilities, ThermalPlaceholderAndGenericPrinters)
 
     auto g = Setup(kPRN_GenericText);
     EXPECT_EQ(g->m_PtrMDI->nPType(), kPRN_GenericText);
-    EXPECT_EQ(g->m_PtrMDI->EMT_lPrinterResH(), 0);
+    EXPECT_EQ(g->m_PtrMDI->EMT_lPrinterResH(), 600) << "a raw queue is measured as a queue";
 }
 
 TEST_F(Capabilities, BinNamesFonts)
