@@ -79,6 +79,15 @@ std::unique_ptr<LabelTableOwner> MakePdfPrinterOwner()
     return owner;
 }
 
+int16_t DrawOnCanvas(AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll)
+{
+    auto* atom = dynamic_cast<classAtom*>(&row);
+    if (!atom || !canvas.dc)
+        return 0;
+    const int16_t nMag = canvas.bIsBitmap ? int16_t(100) : canvas.nMagnification;
+    return atom->DrawMe(*canvas.dc, AtomTarget::Printer, canvas.nResScreen, canvas.nResPrinter, nMag, bIgnoreAll);
+}
+
 void Install()
 {
     PrintJobs::SetCurrentSource([] { return CurrentJob(); });
@@ -96,13 +105,7 @@ void Install()
         classAtomCol* bucket = CurrentDocument::Bucket();
         return bucket ? bucket->OuttaBoundsWarning(bAsk) : true;
     };
-    classPrinterMDI::SetAtomDrawer([](AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll) -> int16_t {
-        auto* atom = dynamic_cast<classAtom*>(&row);
-        if (!atom || !canvas.dc)
-            return 0;
-        return atom->DrawMe(*canvas.dc, AtomTarget::Printer, canvas.nResScreen, canvas.nResPrinter,
-                            canvas.nMagnification, bIgnoreAll);
-    });
+    classPrinterMDI::SetAtomDrawer(DrawOnCanvas);
     AtomDrawContext::Providers draw = AtomDrawContext::Get();
     draw.printerResH = [] {
         const classPrinterMDI* p = currentPrinter();

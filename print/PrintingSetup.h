@@ -7,14 +7,20 @@
 #include "model/LabelTableOwner.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
+class AtomRow;
 class IPrintJob;
+struct PageCanvas;
 class DocumentObjects;
 
 namespace PrintingSetup {
 // Installs the connections (start-up; tests that print through the real printer object).
 void Install();
+// Draws one label object on a page canvas (the printer objects' object drawer). The thermal
+// page bitmap already has one pixel per printer dot: objects draw on it unmagnified.
+int16_t DrawOnCanvas(AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll);
 // The current document's printer as a job target (null when the document has none).
 IPrintJob* CurrentJob();
 QString CurrentPrinterName();

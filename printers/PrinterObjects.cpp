@@ -5,10 +5,12 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
+#include "printers/epl/classEPL.h"
 
 void ProgramObjects::RegisterPrinterFactories()
 {
     Objects& o = All();
+    EplDriver::Register();
     RegisterDefault(o.g_PBagListMem, [] {
         auto bag = std::make_shared<classNWPPBagList>();
         bag->SetUseHardDisk(false);

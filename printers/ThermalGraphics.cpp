@@ -1,0 +1,161 @@
+#include "printers/ThermalGraphics.h"
+
+#include "core/classTrace.h"
+#include "model/IAtomDocument.h"
+#include "model/classAtom.h"
+#include "model/classLTMgr.h"
+#include "platform/Imaging.h"
+#include "platform/Pcx.h"
+#include "platform/VbError.h"
+#include "printers/INWOChannel.h"
+#include "printers/classXPLHelper.h"
+#include "text/classPtResource.h"
+
+#include <QBuffer>
+#include <cmath>
+
+namespace ThermalGraphics {
+
+namespace {
+void trace(const QString& sCaller, const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(sCaller + s);
+}
+
+// The object's rotation code as pictures turn (1, 2, 3: -90, 180, -270 degrees).
+int32_t turnAngle(int16_t nRot)
+{
+    switch (nRot) {
+    case 1: return -9000;
+    case 2: return 18000;
+    case 3: return -27000;
+    default: return 0;
+    }
+}
+
+int16_t toPcx(Imaging::Picture& pic, int32_t lResolution, PcxGraphic& out)
+{
+    out.bytes = Pcx::Write1Bit(pic.image, int(lResolution), int(lResolution));
+    if (out.bytes.isEmpty())
+        return int16_t(Imaging::kErrWrite);
+    out.fWidth = float(double(pic.image.width()) / lResolution);
+    out.fHeight = float(double(pic.image.height()) / lResolution);
+    return 0;
+}
+}
+
+void CaptionSizes::Set(const QString& sName, float fWidth, float fHeight)
+{
+    for (Item& i : m_items)
+        if (i.name == sName) {
+            i.w = fWidth;
+            i.h = fHeight;
+            return;
+        }
+    m_items.push_back(Item{sName, fWidth, fHeight});
+}
+
+bool CaptionSizes::Get(const QString& sName, float& fWidth, float& fHeight) const
+{
+    bool found = false;
+    for (const Item& i : m_items)
+        if (i.name == sName) {
+            found = true;
+            fWidth = i.w;
+            fHeight = i.h;
+        }
+    return found;
+}
+
+bool BcShowsCaption(const classAtom& atom) { return atom.GetBcCapAlign() != 0; }
+
+int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const QString& sCaller)
+{
+    out = PcxGraphic{};
+    if (lResolution < 1)
+        return 1;
+    classXPLHelper helper;
+    QImage box;
+    float w = 0, h = 0;
+    int16_t r = helper.TextToTmpTarget_Go(atom, lResolution, box, nGimmeType, w, h);
+    if (r != 0) {
+        trace(sCaller, QStringLiteral("TextToTmpTarget_Go() returned error=") + QString::number(r));
+        return r;
+    }
+    // The bitmap already is at the printer's resolution: it goes out as drawn,
+    // the rasteriser's margin included, never squeezed to the text's width.
+    Imaging::Picture pic;
+    pic.image = box;
+    pic.dpiX = pic.dpiY = lResolution;
+    if (const int32_t angle = turnAngle(atom.GetRotation()); angle != 0) {
+        if (const int32_t e = Imaging::Rotate(pic, angle); e != 0) {
+            trace(sCaller, QStringLiteral("Rotate() returned error=") + QString::number(e));
+            return int16_t(e);
+        }
+    }
+    r = toPcx(pic, lResolution, out);
+    if (r != 0)
+        trace(sCaller, QStringLiteral("PCX conversion returned error=") + QString::number(r));
+    return r;
+}
+
+classLTMgr& PicturePool()
+{
+    if (auto* pool = dynamic_cast<classLTMgr*>(AtomPicturePool::Current()))
+        return *pool;
+    static classLTMgr own;
+    return own;
+}
+
+int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, const QString& sCaller)
+{
+    out = PcxGraphic{};
+    classLTMgr& pool = PicturePool();
+    int16_t r = 0;
+    try {
+        r = pool.Load_leadWork_PicAtom(atom, lResolution);
+    } catch (const VbError& e) {
+        trace(sCaller, QStringLiteral("Load_leadWork_PicAtom() raised ") + QString::number(e.Number()) +
+                           QStringLiteral(": ") + e.Description());
+        r = int16_t(e.Number() != 0 ? e.Number() : 1);
+    }
+    if (r == 0 && pool.leadWork().IsNull())
+        return 0;   // no picture file: nothing to store
+    if (r != 0) {
+        trace(sCaller, QStringLiteral("Load_leadWork_PicAtom() returned error=") + QString::number(r));
+        pool.leadWork().Clear();
+        return r;
+    }
+    r = toPcx(pool.leadWork(), lResolution, out);
+    pool.leadWork().Clear();
+    return r;
+}
+
+int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes)
+{
+    QBuffer src;
+    src.setData(bytes);
+    src.open(QIODevice::ReadOnly);
+    return pipe.BlurtChunk(src, int32_t(bytes.size()));
+}
+
+QString ErrorDescriptions(const QString& sLangName)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const classPtResource& r = g_objPtResource;
+    const std::pair<const char*, QString> rows[] = {
+        {"ERR01 = ", r.ID_EXTRA_String135()}, {"ERR02 = ", r.ID_EXTRA_String136()},
+        {"ERR03 = ", r.ID_EXTRA_String137()}, {"ERR04 = ", r.ID_EXTRA_String138()},
+        {"ERR05 = ", r.ID_EXTRA_String139()}, {"ERR06 = ", r.ID_EXTRA_String140()},
+        {"ERR07 = ", r.ID_EXTRA_String141()}, {"ERR08 = ", r.ID_EXTRA_String142()},
+        {"ERR09 = ", r.ID_EXTRA_String143()}, {"ERR16 = ", r.ID_EXTRA_String144()},
+        {"ERR50 = ", r.ID_EXTRA_String145()}, {"ERR51 = ", r.ID_EXTRA_String146()},
+    };
+    QString s = QStringLiteral("\t") + sLangName + r.ID_EXTRA_String134() + crlf;
+    for (const auto& [code, text] : rows)
+        s += crlf + QString::fromLatin1(code) + text;
+    return s;
+}
+
+}

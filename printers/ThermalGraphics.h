@@ -1,0 +1,77 @@
+#pragma once
+// What the EPL2 and KRX drivers share about graphics stored in the printer:
+// the list of graphics believed stored, the drawn sizes of barcode captions,
+// the caption test, text and pictures turned into one-bit PCX data at the
+// printer's resolution, and the printer's own error-code list.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class classAtom;
+class classLTMgr;
+class INWOChannel;
+
+namespace ThermalGraphics {
+
+// Names of the graphics downloaded in the current document, in order (a
+// name may repeat: only its presence counts).
+class StoredGraphics {
+public:
+    void Clear() { m_names.clear(); }
+    void Add(const QString& sName) { m_names << sName; }
+    // Exact, case counts.
+    bool IsStored(const QString& sName) const { return m_names.contains(sName); }
+    int Count() const { return int(m_names.size()); }
+
+private:
+    QStringList m_names;
+};
+
+// Drawn caption sizes in inches under the barcode object's name.
+class CaptionSizes {
+public:
+    void Clear() { m_items.clear(); }
+    // Sets the first item of that name, else appends one.
+    void Set(const QString& sName, float fWidth, float fHeight);
+    // The last item of that name wins; width and height stay as passed when none.
+    bool Get(const QString& sName, float& fWidth, float& fHeight) const;
+    int Count() const { return int(m_items.size()); }
+
+private:
+    struct Item {
+        QString name;
+        float w = 0, h = 0;
+    };
+    std::vector<Item> m_items;
+};
+
+// The barcode shows a caption (its caption alignment is not 0).
+bool BcShowsCaption(const classAtom& atom);
+
+// A one-bit PCX picture with its drawn size in inches.
+struct PcxGraphic {
+    QByteArray bytes;
+    float fWidth = 0;    // inches, as the bitmap is (the rasteriser's real width)
+    float fHeight = 0;
+};
+
+// Renders a text object's value (nGimmeType 2) or a barcode's caption (1) at
+// lResolution dots per inch, turned by the object's rotation. 0 with the
+// picture, or the failing step's error number (traced under sCaller).
+int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const QString& sCaller);
+// A picture object's picture at lResolution, turned and sized as it draws,
+// halftoned, as PCX (empty when the object has no picture file). 0 or the
+// failing step's error number.
+int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, const QString& sCaller);
+// The picture pool the drivers load pictures through (the program's, else one of their own).
+classLTMgr& PicturePool();
+
+// Writes bytes through the channel's chunk copy (as a file's contents would go).
+int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes);
+
+// The printer's error codes ERR01 to ERR51 under a heading with the language name.
+QString ErrorDescriptions(const QString& sLangName);
+}

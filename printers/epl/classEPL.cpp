@@ -1,0 +1,349 @@
+// The EPL2 driver object, its print job and the per-label hand-off.
+#include "printers/epl/classEPL.h"
+
+#include "core/classTrace.h"
+#include "model/AtomDrawContext.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/Imaging.h"
+#include "platform/Pcx.h"
+#include "platform/VbError.h"
+#include "print/IProgressPrinting.h"
+#include "print/PageBitmap.h"
+#include "print/classPrinterMDI.h"
+#include "printers/INWOChannel.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/classNWPPBagList.h"
+#include "text/classPtResource.h"
+
+#include <atomic>
+
+namespace {
+const QString kPre = QStringLiteral("classEPL::");
+std::atomic<int> g_live{0};
+
+struct Windows {
+    classEPL::Window settings, memory, debug;
+};
+Windows& windows()
+{
+    static Windows w;
+    return w;
+}
+
+int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
+
+bool forcesImage(int16_t nSym)
+{
+    switch (nSym) {
+    case 15: case 16: case 17: case 18: case 20: case 21: case 26: case 27: return true;
+    default: return false;
+    }
+}
+}
+
+int classEPL::LiveCount() { return g_live.load(); }
+
+classEPL::classEPL()
+{
+    trace(QStringLiteral("Initialize()"));
+    ++g_live;
+    EPLDefaultSettings();
+}
+
+classEPL::~classEPL()
+{
+    --g_live;
+    trace(QStringLiteral("Terminate()"));
+    try {
+        epl_CloseThePipe();
+    } catch (...) {
+        classTrace::Current().SysError(kPre + QStringLiteral("Terminate()"), TraceErr::FromCurrentException(), false);
+    }
+}
+
+void classEPL::trace(const QString& s) const
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kPre + s);
+}
+
+void classEPL::SavePtrRef(classPrinterMDI* pPrinter)
+{
+    trace(QStringLiteral("SavePtrRef()"));
+    m_owner = pPrinter;
+}
+
+void classEPL::PreTerminateCleanup() { m_owner = nullptr; }
+
+// ---- document operations ---------------------------------------------------------
+
+int16_t classEPL::StartDoc()
+{
+    trace(QStringLiteral("StartDoc()"));
+    m_nGraphics = 0;
+    m_lDownload = 0;
+    m_lLabels = 0;
+    m_captions.Clear();
+    int16_t r = epl_InitPipe();
+    if (r == 0)
+        r = epl_OpenTarget();
+    if (r == 0) {
+        if (nNWP_Dest() == 3)
+            m_bJobFileStarted = true;   // later documents of this job append
+        r = epl_JobHeader();
+    }
+    return r;
+}
+
+int16_t classEPL::EndDoc(int16_t nBlankLabels)
+{
+    trace(QStringLiteral("EndDoc()"));
+    if (!m_Pipe)
+        return 0;
+    int16_t r = epl_EndOfPage(true);
+    if (r == 0 && nBlankLabels > 0)
+        r = epl_Blank(nBlankLabels);
+    // A close that fails (a job the scheduler did not take, a file not
+    // written out) fails the document.
+    const int16_t rClose = epl_CloseThePipe();
+    if (r == 0)
+        r = rClose;
+    trace(QStringLiteral("EndDoc() -- DEBUG INFO --  # of Graphics = ") + QString::number(m_nGraphics) +
+          QStringLiteral(" Cummulative Filesize = ") + QString::number(m_lDownload));
+    return r;
+}
+
+int16_t classEPL::NewPage()
+{
+    trace(QStringLiteral("NewPage()"));
+    int16_t r = epl_EndOfPage(true);
+    if (r == 0 && nClearImageEachLabel() == 1) {
+        trace(QStringLiteral("NewPage() calling epl_ClearImageBuffer()"));
+        r = epl_ClearImageBuffer(false);
+    }
+    return r;
+}
+
+int16_t classEPL::KillDoc()
+{
+    trace(QStringLiteral("KillDoc()"));
+    return epl_KillTheDoc();
+}
+
+void classEPL::PrintJob_End()
+{
+    trace(QStringLiteral("PrintJob_End()"));
+    m_lLabels = 0;
+    m_bJobFileStarted = false;
+    epl_CloseThePipe();
+}
+
+// ---- one label ---------------------------------------------------------------------
+
+int16_t classEPL::DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool, IProgressPrinting* clsGress)
+{
+    trace(QStringLiteral("DrawCustom()"));
+    try {
+        for (classAtom* a : bucket.AtomList()) {
+            if (a && a->GetType() == 6 && forcesImage(a->GetBcSym())) {
+                SetNWP_Opt(3);
+                break;
+            }
+        }
+        if (m_nNWP_Opt == 3) {
+            bRetCustomLang = false;
+            return 0;
+        }
+        bRetCustomLang = true;
+        if (const int16_t r = NativeJobPreValidate(bucket, m_lLabels); r != 0)
+            return r;
+        ++m_lLabels;
+        return drawCustomPasses(bucket, clsGress);
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("DrawCustom()"), err);
+        if (epl_CloseThePipe() != 0)
+            trace(QStringLiteral("ERROR - DrawCustom - epl_CloseThePipe in ErrHandler returned error"));
+        bRetCustomLang = true;
+        return errorNumber(err);
+    }
+}
+
+int16_t classEPL::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsGress)
+{
+    const QList<classAtom*> atoms = bucket.AtomList();
+    m_pBucket = &bucket;
+    struct Reset {
+        classAtomCol*& p;
+        ~Reset() { p = nullptr; }
+    } reset{m_pBucket};
+    // First pass: store text, captions and pictures as graphics.
+    for (classAtom* a : atoms) {
+        if (!a)
+            continue;
+        if (clsGress)
+            clsGress->LabPercent();
+        if (!a->IsToBePrinted()) {
+            trace(QStringLiteral("DrawCustom() pre-proc skip kid : ") + QString::number(a->GetAtomID()) +
+                  QStringLiteral(" - ") + a->GetName());
+            continue;
+        }
+        trace(QStringLiteral("DrawCustom() pre-proc: ") + QString::number(a->GetAtomID()) + QStringLiteral(" - ") +
+              a->GetName());
+        if (a->AmIAllStatic(atoms) && m_stored.IsStored(epl_GraphicName(a->GetAtomID())))
+            continue;
+        int16_t r = 0;
+        switch (a->GetType()) {
+        case 5: {
+            float w = 0, h = 0;
+            r = epl_DownloadText(*a, 2, w, h);
+            break;
+        }
+        case 6:
+            if (epl_bCaptionAsGraphic(*a) && epl_bBcShowsCaption(*a)) {
+                float w = 0, h = 0;
+                r = epl_DownloadText(*a, 1, w, h);
+                if (r == 0)
+                    DrawnCap_Set(a->GetName(), w, h);
+            }
+            break;
+        case 7: r = epl_PictureObject(*a, lPrinterResH()); break;
+        default: break;
+        }
+        if (r != 0)
+            return r;
+    }
+    // Second pass: one command per object, one recall per graphic.
+    for (classAtom* a : atoms) {
+        if (!a)
+            continue;
+        if (clsGress)
+            clsGress->LabPercent();
+        if (!a->IsToBePrinted())
+            continue;
+        int16_t r = 0;
+        switch (a->GetType()) {
+        case 1: r = epl_DrawAsLine(*a); break;
+        case 2: r = epl_DrawAsRectangle(*a); break;
+        case 5:
+        case 7: r = epl_RecallGraphic(*a, 2); break;
+        case 6:
+            if (epl_bCaptionAsGraphic(*a) && epl_bBcShowsCaption(*a))
+                r = epl_RecallGraphic(*a, 1);
+            if (r == 0)
+                r = epl_AsDevEzor(*a);
+            break;
+        default: break;   // circles and ellipses have no command
+        }
+        if (r != 0)
+            return r;
+    }
+    return 0;
+}
+
+int16_t classEPL::PrintJob_PageIsDone()
+{
+    trace(QStringLiteral("PrintJob_PageIsDone()"));
+    if (m_nNWP_Opt != 3)
+        return 0;
+    trace(QStringLiteral("PrintJob_PageIsDone() calling SendAsImage()..."));
+    const int16_t r = epl_SendAsImage();
+    if (r != 0)
+        trace(QStringLiteral("SendAsImage() - returned error = ") + QString::number(r));
+    return r;
+}
+
+int16_t classEPL::epl_SendAsImage()
+{
+    try {
+        Imaging::Picture pic;
+        pic.image = PageBitmap::Current().Image();
+        if (pic.IsNull())
+            return int16_t(Imaging::kErrNoImage);
+        if (m_nOORR == 2) {
+            if (const int32_t e = Imaging::Rotate(pic, -9000); e != 0) {
+                trace(QStringLiteral("epl_SendAsImage() RotateLeadWork(kRotate_90) returned error=") +
+                      QString::number(e));
+                return int16_t(e);
+            }
+        }
+        const int res = int(lPrinterResH());
+        const QByteArray pcx = Pcx::Write1Bit(pic.image, res, res);
+        if (pcx.isEmpty())
+            return int16_t(Imaging::kErrWrite);
+        int16_t r = SendPCX(0, pcx);
+        if (r != 0) {
+            trace(QStringLiteral("epl_SendAsImage() ReadSendPCX() returned error=") + QString::number(r));
+            return r;
+        }
+        r = epl_RecallSAI(0);
+        if (r != 0)
+            trace(QStringLiteral("epl_SendAsImage() epl_RecallSAI() returned error=") + QString::number(r));
+        return r;
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_SendAsImage()"), err);
+        return errorNumber(err);
+    }
+}
+
+int16_t classEPL::epl_RecallSAI(int16_t n)
+{
+    trace(QStringLiteral("epl_RecallSAI() ID=") + QString::number(n));
+    return epl_BlurtCR(QStringLiteral("GG0,0,\"") + epl_GraphicName(n) + QStringLiteral("\""));
+}
+
+QString classEPL::sDisp_PrinterLoc() const
+{
+    const QString lang = NWP_BAS::GetPLangName(kClassID);
+    if (nNWP_Dest() == 3)
+        return lang + g_objPtResource.ID_EXTRA_String147() + sNWP_File();
+    return lang + g_objPtResource.ID_EXTRA_String148() + (m_owner ? m_owner->sPrinterLoc() : QString());
+}
+
+QString classEPL::sPreenterName() const { return m_owner ? m_owner->sPrinterName() : QString(); }
+QString classEPL::sPorteName() const { return m_owner ? m_owner->sPrinterLoc() : QString(); }
+
+// Objects draw at the working palette's margins from the label's corner on the page.
+float classEPL::MarginLeft() const
+{
+    return float(AtomDrawContext::Margins().x()) + (m_owner ? m_owner->fLabelLeft() : 0.0f);
+}
+float classEPL::MarginTop() const
+{
+    return float(AtomDrawContext::Margins().y()) + (m_owner ? m_owner->fLabelTop() : 0.0f);
+}
+
+// ---- windows -------------------------------------------------------------------------
+
+void classEPL::SetSettingsWindow(Window w) { windows().settings = std::move(w); }
+void classEPL::SetMemoryWindow(Window w) { windows().memory = std::move(w); }
+void classEPL::SetDebugWindow(Window w) { windows().debug = std::move(w); }
+
+void classEPL::ShowSetupScreen()
+{
+    trace(QStringLiteral("ShowSetupScreen()"));
+    if (windows().settings)
+        windows().settings(*this);
+    if (classNWPPBagList* b = bag())
+        b->PBag_SaveFile();
+}
+
+void classEPL::ShowEPL_Debug()
+{
+    trace(QStringLiteral("ShowEPL_Debug()"));
+    if (windows().debug)
+        windows().debug(*this);
+}
+
+void classEPL::ShowMemoryDialog()
+{
+    if (windows().memory)
+        windows().memory(*this);
+}
+
+void EplDriver::Register()
+{
+    ThermalDrivers::Register(classEPL::kClassID, [] { return std::make_unique<classEPL>(); });
+}

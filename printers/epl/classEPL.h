@@ -1,0 +1,306 @@
+#pragma once
+// The EPL2 driver: turns a label job into EPL2 command lines (lines, boxes
+// and barcodes as commands; text, captions and pictures as graphics stored
+// in the printer and recalled per label), or sends each sheet as one
+// picture. Per-label settings live in the driver and the label file's table
+// classEPL; per-printer settings in the property bag under language 2 and
+// the printer's name.
+
+#include "printers/IThermalDriver.h"
+#include "printers/ThermalGraphics.h"
+#include "printers/classPBoss.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class INWOChannel;
+class classAtom;
+class classNWPPBagList;
+
+class classEPL : public IThermalDriver {
+public:
+    classEPL();
+    ~classEPL() override;
+    classEPL(const classEPL&) = delete;
+    classEPL& operator=(const classEPL&) = delete;
+
+    static int LiveCount();
+    static constexpr int16_t kClassID = 2;
+
+    // ---- the thermal driver operation set ----
+    int16_t nNWPClassID() const override { return kClassID; }
+    QString sClassName() const { return QStringLiteral("classEPL"); }
+    QString sFeaturesVer() const { return QStringLiteral("980817_1"); }
+    void SavePtrRef(classPrinterMDI* pPrinter) override;
+    void PreTerminateCleanup() override;
+    int16_t StartDoc() override;
+    int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
+                       IProgressPrinting* clsGress) override;
+    int16_t PrintJob_PageIsDone() override;
+    int16_t NewPage() override;
+    int16_t EndDoc(int16_t nBlankLabels) override;
+    int16_t KillDoc() override;
+    void PrintJob_End() override;
+    bool bTextRender_At00() const override { return false; }
+    int32_t lPrinterResH() const override;
+    int32_t lPrinterResV() const override { return lPrinterResH(); }
+    int32_t lMaxCopies() const override;
+    float fPageWidth() const override { return m_nOORR == 2 ? fStockHeight() : fStockWidth(); }
+    float fPageHeight() const override { return m_nOORR == 2 ? fStockWidth() : fStockHeight(); }
+    float fOffsetLeft() const override { return 0; }
+    float fOffsetTop() const override { return 0; }
+    int16_t nOrientation() const override { return 1; }
+    // Refused: the page is always prepared upright.
+    void SetOrientation(int16_t n);
+    QString GetSummary() const override { return {}; }
+    bool IsDirty() const override { return m_bDirty; }
+    void NLO_NewData() override;
+    void NLO_OpenData(jet::Database& db) override;
+    void NLO_SaveData(jet::Database& db) override;
+    void NLO_CreateTbl(jet::Database& db);
+    void NLO_EquateMeTo(const IThermalDriver& other) override;
+    void ShowSetupScreen() override;
+    QString sDisp_PrinterLoc() const override;
+    QString sNWP_DispSettings() const override;
+
+    // ---- settings ----
+    void EPLDefaultSettings();
+    // Per-label (a different value marks the settings changed).
+    int16_t nPrntDir() const { return m_nPrntDir; }
+    void SetPrntDir(int16_t n) { setLabel(m_nPrntDir, n); }
+    int16_t nTOFBackup() const { return m_nTOFBackup; }
+    void SetTOFBackup(int16_t n) { setLabel(m_nTOFBackup, n); }
+    int16_t nErrRep() const { return m_nErrRep; }
+    void SetErrRep(int16_t n) { setLabel(m_nErrRep, n); }
+    int16_t nDencity() const { return m_nDencity; }
+    void SetDencity(int16_t n) { setLabel(m_nDencity, n); }
+    int16_t nSpeeed() const { return m_nSpeeed; }
+    void SetSpeeed(int16_t n) { setLabel(m_nSpeeed, n); }
+    int16_t nNWP_Opt() const { return m_nNWP_Opt; }
+    void SetNWP_Opt(int16_t n) { setLabel(m_nNWP_Opt, n); }
+    QString sUSS() const { return m_sUSS; }
+    void SetUSS(const QString& s);
+    int16_t nApplyUSS() const { return m_nApplyUSS; }
+    void SetApplyUSS(int16_t n) { setLabel(m_nApplyUSS, n); }
+    // Orientation 1 portrait, 2 landscape; a change marks the settings changed.
+    int16_t nOORR() const { return m_nOORR; }
+    void SetOORR(int16_t n) { setLabel(m_nOORR, n); }
+    int16_t nTab() const { return m_nTab; }
+    void SetTab(int16_t n) { m_nTab = n; }
+
+    // Per-printer (read from and written to the property bag at each use).
+    void SetPrinterResH(int32_t v);
+    void SetPrinterResV(int32_t v) { SetPrinterResH(v); }
+    void SetMaxCopies(int32_t v);
+    float fStockWidth() const;
+    void SetStockWidth(float v);
+    float fStockHeight() const;
+    void SetStockHeight(float v);
+    int16_t nNWP_Dest() const;
+    void SetNWP_Dest(int16_t n);
+    QString sNWP_File() const;
+    void SetNWP_File(const QString& s);
+    QString sNWP_ComSettings() const;
+    void SetNWP_ComSettings(const QString& s);
+    int16_t nNWP_ComFlow() const;
+    void SetNWP_ComFlow(int16_t n);
+    int16_t nSetFormLenType() const;
+    void SetSetFormLenType(int16_t n);
+    int32_t lSetFormLenP2() const;
+    void SetSetFormLenP2(int32_t v);
+    int32_t lSetFormLenP3() const;
+    void SetSetFormLenP3(int32_t v);
+    int16_t nMemTotal() const;
+    void SetMemTotal(int16_t n);
+    int16_t nMemImage() const;
+    void SetMemImage(int16_t n);
+    int16_t nMemForms() const;
+    void SetMemForms(int16_t n);
+    int16_t nMemGraphics() const;
+    void SetMemGraphics(int16_t n);
+    int16_t nClearImageEachLabel() const;
+    void SetClearImageEachLabel(int16_t n);
+    // The default output file: epl2.txt in the user's documents folder.
+    static QString DefaultOutputFile();
+
+    QString sPreenterName() const;
+    QString sPorteName() const;
+
+    // ---- choices, titles and validation ----
+    using ChoiceList = QList<PBossListItem>;
+    // Each fills the list in order and returns the index of the entry of the
+    // current value (-1 when none).
+    int Fill_nOORR_cbo(ChoiceList& l) const;
+    int Fill_nPrntDir_cbo(ChoiceList& l) const;
+    int Fill_nTOFBackup_cbo(ChoiceList& l) const;
+    int Fill_nErrRep_cbo(ChoiceList& l) const;
+    int Fill_nSetFormLenType_cbo(ChoiceList& l) const;
+    int Fill_nDencity_cbo(ChoiceList& l) const;
+    int Fill_nSpeeed_cbo(ChoiceList& l) const;
+    int Fill_nClearImageEachLabel_cbo(ChoiceList& l) const;
+    int Fill_nApplyUSS_cbo(ChoiceList& l) const;
+    static QString fn_sOORRText(int16_t n);
+    static QString fn_sPrntDirText(int16_t n);
+    static QString fn_sTOFBackupText(int16_t n);
+    static QString fn_sErrRepText(int16_t n);
+    static QString fn_sSetFormLenTypeText(int16_t n);
+    static QString fn_sClearImageEachLabelText(int16_t n);
+    static QString fn_sDencityText(int16_t n);
+    static QString fn_sSpeeedText(int16_t n);
+    static QString fn_sApplyUSSText(int16_t n);
+    static QString sPWidthTitle();
+    static QString sPHeightTitle();
+    static QString fn_sSetFormLenP2Hdr(int16_t nVal);
+    // Validators: true, or false after their message.
+    bool bVal_lPrinterResH(const QString& sVal) const;
+    bool bVal_lPrinterResV(const QString& sVal) const;
+    bool bVal_lMaxCopies(const QString& sVal) const;
+    // In inches (the settings dialog converts from the document's unit first).
+    bool bVal_fStockWidth(const QString& sVal) const;
+    bool bVal_fStockHeight(const QString& sVal) const;
+    bool bVal_lSetFormLenP2(const QString& sVal, int16_t nSFL_Type) const;
+    bool bVal_lSetFormLenP3(const QString& sVal) const;
+    static bool ValidStockInches(double fInches);
+    void ShowAbout() const;
+
+    // ---- pre-check and error texts ----
+    int16_t NativeJobPreValidate(classAtomCol& bucket, int32_t nLabelsSoFar);
+    static QString fn_sErrDesc();
+    void ShowErrDesc() const;
+
+    // ---- memory and printer information ----
+    int16_t nAutoMemImage(int16_t nMmTotal) const;
+    static int16_t nAutoMemForms(int16_t nMmTotal);
+    int16_t nAutoMemGraphics(int16_t nMmTotal) const;
+    QString sAutoMemGraphics(int16_t nMnTotal) const;
+    static QString fn_sTaskName(int16_t nTask);
+    int16_t DoEPLTask(int16_t nTask);
+    int16_t DumpPrinterConfig() { return DoEPLTask(1); }
+    bool SetMemoryAlloc() { return DoEPLTask(2) == 0; }
+    int16_t DumpGraphicsInfo() { return DoEPLTask(3); }
+    int16_t DumpFormInfo() { return DoEPLTask(4); }
+    int16_t DumpFontInfo() { return DoEPLTask(5); }
+    void ShowEPL_Debug();
+    void ShowMemoryDialog();
+    // The pending memory-allocation flag of the printer (in-memory bag).
+    bool GetSend_MemAllocCmds() const;
+    void SetSend_MemAllocCmds(int32_t lTheVal);
+    bool IfSend_MemAllocCmds();
+
+    // ---- command output (the command writers) ----
+    bool HasPipe() const { return m_Pipe != nullptr; }
+    int16_t epl_InitPipe();
+    int16_t epl_OpenTarget();
+    int16_t epl_CloseThePipe();
+    int16_t epl_BlurtCR(const QString& sText);
+    QString epl_InchesToDots(float fInches) const;
+    int16_t epl_ClearImageBuffer(bool bLead);
+    int16_t epl_SetMemAlloc(bool bLead);
+    int16_t epl_ErrorReport();
+    int16_t epl_SetFormLen();
+    int16_t epl_SetFormWidth();
+    int16_t epl_TopOfFormBackup();
+    int16_t epl_PrintDirection(bool bTop);
+    int16_t epl_SetSpeed();
+    int16_t epl_SetDensity();
+    int16_t epl_USS(int16_t n);
+    int16_t epl_EndOfPage(bool bCopies);
+    int16_t epl_Blank(int16_t n);
+    int16_t epl_KillTheDoc();
+    int16_t epl_SoftFontInfo() { return epl_BlurtCR(QStringLiteral("EI")); }
+    int16_t epl_GraphicInfo() { return epl_BlurtCR(QStringLiteral("GI")); }
+    int16_t epl_FormInfo() { return epl_BlurtCR(QStringLiteral("FI")); }
+    int16_t epl_PrintConfiguration(bool bLead);
+    int16_t epl_DeleteAllGraphics();
+    // The job header after the channel opened.
+    int16_t epl_JobHeader();
+
+    // ---- objects (second pass) and graphics (first pass) ----
+    int16_t epl_DrawAsLine(classAtom& atom);
+    int16_t epl_DrawAsRectangle(classAtom& atom);
+    int16_t epl_AsDevEzor(classAtom& atom);
+    static bool epl_bBcShowsCaption(const classAtom& atom);
+    static bool epl_bCaptionAsGraphic(const classAtom& atom);
+    static float epl_QuietZone(const classAtom& atom);
+    int16_t epl_DownloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight);
+    int16_t epl_PictureObject(classAtom& atom, int32_t lRes);
+    int16_t epl_RecallGraphic(classAtom& atom, int16_t nKind);
+    int16_t epl_DeleteGraphic(const QString& sName);
+    static QString epl_GraphicName(int32_t nAtomID) { return QStringLiteral("ID") + QString::number(nAtomID); }
+    // Stores PCX bytes in the printer as graphic ID n ("GM" line, data, LF CR).
+    int16_t SendPCX(int32_t nAtomID, const QByteArray& pcx);
+    const ThermalGraphics::StoredGraphics& StoredGraphicsList() const { return m_stored; }
+    const ThermalGraphics::CaptionSizes& CaptionSizeList() const { return m_captions; }
+    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_captions.Set(sName, fWidth, fHeight); }
+    // The label's top left corner on the page (inches).
+    float MarginLeft() const;
+    float MarginTop() const;
+
+    // ---- bookkeeping read by the tests and the trace ----
+    int16_t GraphicsCount() const { return m_nGraphics; }
+    int32_t DownloadSize() const { return m_lDownload; }
+    int32_t LabelCount() const { return m_lLabels; }
+
+    // ---- windows (registered by the user interface) ----
+    using Window = std::function<void(classEPL&)>;
+    static void SetSettingsWindow(Window w);
+    static void SetMemoryWindow(Window w);
+    static void SetDebugWindow(Window w);
+
+private:
+    void setLabel(int16_t& member, int16_t n)
+    {
+        if (member != n) {
+            member = n;
+            m_bDirty = true;
+        }
+    }
+    classNWPPBagList* bag() const;
+    int32_t getLong(int16_t nProp, int32_t lDefault) const;
+    void putLong(int16_t nProp, int32_t v);
+    float getSingle(int16_t nProp, float fDefault) const;
+    void putSingle(int16_t nProp, float v);
+    QString getString(int16_t nProp, const QString& sDefault) const;
+    void putString(int16_t nProp, const QString& s);
+    void trace(const QString& s) const;
+    int16_t epl_DevEzor_1D(classAtom& atom);
+    int16_t epl_DevEzor_PDF417(classAtom& atom);
+    int16_t epl_DevEzor_Maxicode(classAtom& atom);
+    int16_t epl_BcOrigin(classAtom& atom, bool bCapGraphic, QString& sRot, QString& sX, QString& sY);
+    int16_t BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW);
+    int16_t CaptionPosition(classAtom& atom, float& fX, float& fY);
+    int16_t ReturnCapPos(classAtom& atom, int16_t nCode, float& fX, float& fY, float fXOff, float fYOff);
+    QString epl_LineWidthDots(const classAtom& atom) const;
+    // A value for quoted data, escaped; false (after a report) when it holds
+    // a control character.
+    bool quoted(const classAtom& atom, const QString& sValue, QString& sOut);
+    int16_t epl_SendAsImage();
+    int16_t epl_RecallSAI(int16_t n);
+    int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsGress);
+
+    std::unique_ptr<INWOChannel> m_Pipe;
+    // The object list of the label being sent (linked MaxiCode fields).
+    classAtomCol* m_pBucket = nullptr;
+    classPrinterMDI* m_owner = nullptr;
+    ThermalGraphics::StoredGraphics m_stored;
+    ThermalGraphics::CaptionSizes m_captions;
+    bool m_bDirty = false;
+    int16_t m_nTab = 0;
+    int16_t m_nGraphics = 0;
+    int32_t m_lDownload = 0;
+    int32_t m_lLabels = 0;
+    int16_t m_nPrntDir = 1, m_nTOFBackup = 1, m_nErrRep = 3, m_nDencity = 7, m_nSpeeed = 2, m_nApplyUSS = 8,
+            m_nNWP_Opt = 2;
+    QString m_sUSS;
+    int16_t m_nOORR = 1;
+    // The file channel of this job has been written by an earlier document.
+    bool m_bJobFileStarted = false;
+};
+
+namespace EplDriver {
+// Registers classEPL as the driver of language 2.
+void Register();
+}

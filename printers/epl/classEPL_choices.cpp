@@ -1,0 +1,324 @@
+// EPL setting choices, titles and validation; the native-job pre-check and
+// the printer's error texts; the recommended memory partitions.
+#include "printers/epl/classEPL.h"
+
+#include "core/AppInfo.h"
+#include "core/Globals1.h"
+#include "core/classTrace.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/DialogService.h"
+#include "platform/Vb.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "text/classPtResource.h"
+
+namespace {
+const QString kPre = QStringLiteral("classEPL::");
+const QString kCrLf = QStringLiteral("\r\n");
+
+void msg(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
+
+int fill(classEPL::ChoiceList& l, std::initializer_list<int16_t> values, QString (*text)(int16_t), int16_t current)
+{
+    l.clear();
+    int sel = -1;
+    for (int16_t v : values) {
+        l.append(PBossListItem{text(v), v});
+        if (v == current)
+            sel = int(l.size()) - 1;
+    }
+    return sel;
+}
+
+// A typed whole number in [lo, hi] (halves to even; an overflow raises).
+bool wholeIn(const QString& s, int32_t lo, int32_t hi)
+{
+    const int32_t n = Vb::CLng(Vb::Val(s));
+    return n >= lo && n <= hi;
+}
+}
+
+// ---- texts of the values --------------------------------------------------------------
+
+QString classEPL::fn_sOORRText(int16_t n)
+{
+    switch (n) {
+    case 1: return g_objPtResource.ID_EXTRA_String17();
+    case 2: return g_objPtResource.ID_EXTRA_String16();
+    default: return QStringLiteral("???");
+    }
+}
+
+QString classEPL::fn_sPrntDirText(int16_t n)
+{
+    switch (n) {
+    case 1: return g_objPtResource.ID_EXTRA_String156();
+    case 2: return g_objPtResource.ID_EXTRA_String157();
+    case 3: return g_objPtResource.ID_EXTRA_String158();
+    default: return QStringLiteral("???");
+    }
+}
+
+QString classEPL::fn_sTOFBackupText(int16_t n)
+{
+    switch (n) {
+    case 1: return g_objPtResource.ID_EXTRA_String159();
+    case 2: return g_objPtResource.ID_EXTRA_String160();
+    case 3: return g_objPtResource.ID_EXTRA_String158();
+    default: return QStringLiteral("???");
+    }
+}
+
+QString classEPL::fn_sErrRepText(int16_t n) { return fn_sTOFBackupText(n); }
+
+QString classEPL::fn_sSetFormLenTypeText(int16_t n)
+{
+    switch (n) {
+    case 1: return g_objPtResource.ID_EXTRA_String163();
+    case 2: return g_objPtResource.ID_EXTRA_String164();
+    default: return QStringLiteral("???");
+    }
+}
+
+QString classEPL::fn_sClearImageEachLabelText(int16_t n)
+{
+    switch (n) {
+    case 1: return g_objPtResource.ID_EXTRA_String167();
+    case 2: return g_objPtResource.ID_EXTRA_String168();
+    default: return QStringLiteral("???");
+    }
+}
+
+QString classEPL::fn_sDencityText(int16_t n)
+{
+    if (n == 0)
+        return g_objPtResource.ID_EXTRA_String165();
+    if (n == 15)
+        return g_objPtResource.ID_EXTRA_String166();
+    return QString::number(n);
+}
+
+QString classEPL::fn_sSpeeedText(int16_t n)
+{
+    static const char* const speeds[] = {"1.0 ips", "1.5 ips", "2.0 ips", "3.0 ips", "4.0 ips", "5.0 ips", "6.0 ips"};
+    if (n >= 0 && n <= 6)
+        return QString::fromLatin1(speeds[n]);
+    return QString::number(n) + QStringLiteral(" ???");
+}
+
+QString classEPL::fn_sApplyUSSText(int16_t n)
+{
+    const classPtResource& r = g_objPtResource;
+    const QString names[] = {r.ID_EXTRA_String169(), r.ID_EXTRA_String170(), r.ID_EXTRA_String171(),
+                             r.ID_EXTRA_String172(), r.ID_EXTRA_String173(), r.ID_EXTRA_String174(),
+                             r.ID_EXTRA_String175(), r.ID_EXTRA_String176(), r.ID_EXTRA_String177()};
+    const QString head = QString::number(int32_t(n) + 1) + QStringLiteral(". ");
+    return head + ((n >= 0 && n <= 8) ? names[n] : QStringLiteral("???"));
+}
+
+// ---- the lists -----------------------------------------------------------------------
+
+int classEPL::Fill_nOORR_cbo(ChoiceList& l) const { return fill(l, {1, 2}, fn_sOORRText, m_nOORR); }
+int classEPL::Fill_nPrntDir_cbo(ChoiceList& l) const { return fill(l, {1, 2, 3}, fn_sPrntDirText, m_nPrntDir); }
+int classEPL::Fill_nTOFBackup_cbo(ChoiceList& l) const { return fill(l, {1, 2, 3}, fn_sTOFBackupText, m_nTOFBackup); }
+int classEPL::Fill_nErrRep_cbo(ChoiceList& l) const { return fill(l, {1, 2, 3}, fn_sErrRepText, m_nErrRep); }
+int classEPL::Fill_nSetFormLenType_cbo(ChoiceList& l) const
+{
+    return fill(l, {1, 2}, fn_sSetFormLenTypeText, nSetFormLenType());
+}
+int classEPL::Fill_nDencity_cbo(ChoiceList& l) const
+{
+    return fill(l, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, fn_sDencityText, m_nDencity);
+}
+int classEPL::Fill_nSpeeed_cbo(ChoiceList& l) const { return fill(l, {0, 1, 2, 3, 4, 5, 6}, fn_sSpeeedText, m_nSpeeed); }
+int classEPL::Fill_nClearImageEachLabel_cbo(ChoiceList& l) const
+{
+    return fill(l, {1, 2}, fn_sClearImageEachLabelText, nClearImageEachLabel());
+}
+int classEPL::Fill_nApplyUSS_cbo(ChoiceList& l) const
+{
+    return fill(l, {0, 1, 2, 3, 4, 5, 6, 7, 8}, fn_sApplyUSSText, m_nApplyUSS);
+}
+
+// ---- titles and validators -------------------------------------------------------------
+
+QString classEPL::sPWidthTitle() { return g_objPtResource.ID_EXTRA_String75(); }
+QString classEPL::sPHeightTitle() { return g_objPtResource.ID_EXTRA_String76(); }
+
+QString classEPL::fn_sSetFormLenP2Hdr(int16_t nVal)
+{
+    switch (nVal) {
+    case 1: return g_objPtResource.ID_EXTRA_String161();
+    case 2: return g_objPtResource.ID_EXTRA_String162();
+    default: return QStringLiteral("???");
+    }
+}
+
+bool classEPL::bVal_lPrinterResH(const QString& sVal) const
+{
+    if (wholeIn(sVal, 1, 1200))
+        return true;
+    msg(g_objPtResource.ID_EXTRA_String94());
+    return false;
+}
+
+bool classEPL::bVal_lPrinterResV(const QString& sVal) const
+{
+    if (wholeIn(sVal, 1, 1200))
+        return true;
+    msg(g_objPtResource.ID_EXTRA_String92());
+    return false;
+}
+
+bool classEPL::bVal_lMaxCopies(const QString& sVal) const
+{
+    if (wholeIn(sVal, 1, 9999))
+        return true;
+    msg(g_objPtResource.ID_EXTRA_String95());
+    return false;
+}
+
+bool classEPL::ValidStockInches(double fInches)
+{
+    const float f = float(fInches);
+    return f > 0.0f && f <= 200.0f;
+}
+
+bool classEPL::bVal_fStockWidth(const QString& sVal) const
+{
+    if (ValidStockInches(Vb::Val(sVal)))
+        return true;
+    msg(sPWidthTitle() + g_objPtResource.ID_EXTRA_String184() + QStringLiteral(" 200 "));
+    return false;
+}
+
+bool classEPL::bVal_fStockHeight(const QString& sVal) const
+{
+    if (ValidStockInches(Vb::Val(sVal)))
+        return true;
+    msg(sPHeightTitle() + g_objPtResource.ID_EXTRA_String184() + QStringLiteral(" 200"));
+    return false;
+}
+
+bool classEPL::bVal_lSetFormLenP2(const QString& sVal, int16_t nSFL_Type) const
+{
+    if (wholeIn(sVal, 1, 9999))
+        return true;
+    msg(QStringLiteral("The ") + fn_sSetFormLenP2Hdr(nSFL_Type) + g_objPtResource.ID_EXTRA_String185() +
+        QStringLiteral(" [1, 9999]"));
+    return false;
+}
+
+bool classEPL::bVal_lSetFormLenP3(const QString& sVal) const
+{
+    if (wholeIn(sVal, -9999, 9999))
+        return true;
+    QString t = g_objPtResource.ID_EXTRA_String181();
+    t.remove(QLatin1Char('*'));
+    t.remove(QLatin1Char(':'));
+    msg(t + QStringLiteral(" ") + g_objPtResource.ID_EXTRA_String185() + QStringLiteral(" [-9999, 9999]"));
+    return false;
+}
+
+void classEPL::ShowAbout() const
+{
+    msg(g_objPtResource.ID_EXTRA_String91() + NWP_BAS::GetPLangName(kClassID) + QStringLiteral("\r\n\r\n") +
+        g_objPtResource.ID_EXTRA_String93());
+}
+
+// ---- pre-check ---------------------------------------------------------------------------
+
+int16_t classEPL::NativeJobPreValidate(classAtomCol& bucket, int32_t nLabelsSoFar)
+{
+    const classPtResource& r = g_objPtResource;
+    QString problems = kCrLf;
+    bool abort = false, warning = false;
+    auto propLine = [&](const classAtom& a, int16_t nProp, const QString& value) {
+        problems += kCrLf + QStringLiteral("\t") + r.ID_EXTRA_String124() + Globals1::fnbBcSymStr(a.GetBcSym()) +
+                    r.ID_EXTRA_String125() + a.GetName() + r.ID_EXTRA_String126() + a.PropTitle(nProp) +
+                    r.ID_EXTRA_String127() + value;
+    };
+    for (classAtom* a : bucket.AtomList()) {
+        if (!a || !a->IsToBePrinted())
+            continue;
+        if (a->GetType() == 4) {
+            problems += kCrLf + QStringLiteral("\t\t") + r.ID_EXTRA_String125() + a->GetName() + QStringLiteral(" - ") +
+                        r.ID_EXTRA_String131();
+            warning = true;
+        } else if (a->GetType() == 6) {
+            switch (a->GetBcSym()) {
+            case 3:
+            case 14:
+                problems += kCrLf + QStringLiteral("\t") + r.ID_EXTRA_String124() + Globals1::fnbBcSymStr(a->GetBcSym()) +
+                            r.ID_EXTRA_String125() + a->GetName() + QStringLiteral(" - ") + r.ID_EXTRA_String129();
+                abort = true;
+                break;
+            case 12:
+            case 19:
+                if (a->Get2DTruncate()) {
+                    propLine(*a, 40, r.ID_EXTRA_String130());
+                    warning = true;
+                }
+                break;
+            case 13:
+                if (a->GetBcMaxiMode() != 2 && a->GetBcMaxiMode() != 3) {
+                    propLine(*a, 41, QStringLiteral("2 , 3"));
+                    abort = true;
+                }
+                if (a->GetRotation() != 0) {
+                    propLine(*a, 5, r.ID_EXTRA_String128());
+                    warning = true;
+                }
+                break;
+            default: break;
+            }
+        }
+    }
+    if (nLabelsSoFar != 0 || (!abort && !warning))
+        return abort ? 1 : 0;
+    const QString title = AppInfo::ProductName() + QStringLiteral(" ") + r.ID_EXTRA_String122() + QStringLiteral(" ") +
+                          (abort ? r.ID_EXTRA_String132() : r.ID_EXTRA_String133()) + QStringLiteral(" - '") +
+                          sPreenterName() + QStringLiteral("'");
+    const QString prompt = r.ID_EXTRA_String133() + kCrLf + problems;
+    if (g_bTraceOn)
+        classTrace::Current().Log(kPre + QStringLiteral("NativeJobPreValidate() ERROR - ") + title +
+                                  QStringLiteral(" // ") + prompt);
+    DialogService::Current().MsgBox(prompt, Vb::vbOKOnly, title);
+    return abort ? 1 : 0;
+}
+
+QString classEPL::fn_sErrDesc() { return ThermalGraphics::ErrorDescriptions(NWP_BAS::GetPLangName(kClassID)); }
+
+void classEPL::ShowErrDesc() const { msg(fn_sErrDesc()); }
+
+// ---- recommended memory ------------------------------------------------------------------
+
+int16_t classEPL::nAutoMemImage(int16_t nMmTotal) const
+{
+    if (nMmTotal < 1)
+        return 0;
+    const double factor = fStockWidth() > 2.0f ? 22.0 : 12.0;
+    const double v = Vb::RoundHalfEven(double(fStockHeight()) * factor);
+    return int16_t(std::max(v, 22.0));
+}
+
+int16_t classEPL::nAutoMemForms(int16_t) { return 4; }
+
+int16_t classEPL::nAutoMemGraphics(int16_t nMmTotal) const
+{
+    if (nMmTotal < 1)
+        return 0;
+    const int32_t g = int32_t(nMmTotal) - nAutoMemImage(nMmTotal) - nAutoMemForms(nMmTotal) - 4;
+    return int16_t(std::max<int32_t>(g, 0));
+}
+
+QString classEPL::sAutoMemGraphics(int16_t nMnTotal) const
+{
+    const int32_t g = nAutoMemGraphics(nMnTotal);
+    if (g <= 0)
+        return QStringLiteral("0");
+    if (g <= 10)
+        return QString::number(g);
+    const int32_t tenth = int32_t(Vb::RoundHalfEven(double(g) / 10.0));
+    return QString::number(g - tenth) + QStringLiteral("...") + QString::number(g);
+}

@@ -1,0 +1,470 @@
+// EPL native objects: lines (LO, LS), boxes (X), one-dimensional barcodes
+// (B), PDF417 and MaxiCode (b); and text, captions and pictures stored as
+// graphics (GM, GK) and recalled per label (GG).
+#include "printers/epl/classEPL.h"
+
+#include "core/AppInfo.h"
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "printers/INWOChannel.h"
+#include "text/classPtResource.h"
+
+#include <cmath>
+
+namespace {
+const QString kPre = QStringLiteral("classEPL::");
+
+bool isUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
+
+QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
+{
+    const QString b = QString::fromLatin1(base);
+    if (len == two)
+        return b + QLatin1Char('2');
+    if (len == five)
+        return b + QLatin1Char('5');
+    return b + QLatin1Char('0');
+}
+
+int16_t errOf(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
+}
+
+// ---- helpers -------------------------------------------------------------------------
+
+QString classEPL::epl_LineWidthDots(const classAtom& atom) const
+{
+    return epl_InchesToDots(float(double(atom.GetDrawWidth()) * ScreenMetrics::TwipsPerPixelX() / 1440.0));
+}
+
+bool classEPL::epl_bBcShowsCaption(const classAtom& atom) { return ThermalGraphics::BcShowsCaption(atom); }
+
+bool classEPL::epl_bCaptionAsGraphic(const classAtom& atom)
+{
+    switch (atom.GetBcSym()) {
+    case 7: case 8: case 9: case 10: case 12: case 13: case 19: case 27: return false;
+    default: return atom.GetBcCapAlign() != 0;
+    }
+}
+
+float classEPL::epl_QuietZone(const classAtom& atom)
+{
+    const int16_t sym = atom.GetBcSym();
+    if (isUpcFamily(sym))
+        return 0.13f;
+    if (sym == 12 || sym == 13 || sym == 19)
+        return 0.0f;
+    return 10.0f * atom.GetBcBarWidth();
+}
+
+bool classEPL::quoted(const classAtom& atom, const QString& sValue, QString& sOut)
+{
+    for (const QChar c : sValue) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            const QString text = QStringLiteral("The value of object '") + atom.GetName() +
+                                 QStringLiteral("' holds a control character and cannot be sent to the printer; "
+                                                "the object is not printed.");
+            classTrace::Current().TError(kPre + text);
+            DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle());
+            return false;
+        }
+    }
+    sOut = sValue;
+    sOut.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    sOut.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    sOut = QLatin1Char('"') + sOut + QLatin1Char('"');
+    return true;
+}
+
+// ---- lines and boxes -----------------------------------------------------------------
+
+int16_t classEPL::epl_DrawAsLine(classAtom& atom)
+{
+    try {
+        const float mL = MarginLeft(), mT = MarginTop();
+        const QString t = epl_LineWidthDots(atom);
+        QString s;
+        if (atom.GetY1() == atom.GetY2()) {
+            s = QStringLiteral("LO") + epl_InchesToDots(mL + atom.MyWest()) + QLatin1Char(',') +
+                epl_InchesToDots(mT + atom.MyNorth()) + QLatin1Char(',') +
+                epl_InchesToDots(atom.MyEast() - atom.MyWest()) + QLatin1Char(',') + t;
+        } else if (atom.GetX1() == atom.GetX2()) {
+            s = QStringLiteral("LO") + epl_InchesToDots(mL + atom.MyWest()) + QLatin1Char(',') +
+                epl_InchesToDots(mT + atom.MyNorth()) + QLatin1Char(',') + t + QLatin1Char(',') +
+                epl_InchesToDots(atom.MySouth() - atom.MyNorth());
+        } else {
+            s = QStringLiteral("LS") + epl_InchesToDots(mL + atom.GetX1()) + QLatin1Char(',') +
+                epl_InchesToDots(mT + atom.GetY1()) + QLatin1Char(',') + t + QLatin1Char(',') +
+                epl_InchesToDots(mL + atom.GetX2()) + QLatin1Char(',') + epl_InchesToDots(mT + atom.GetY2());
+        }
+        return epl_BlurtCR(s);
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_DrawAsLine()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classEPL::epl_DrawAsRectangle(classAtom& atom)
+{
+    try {
+        const float mL = MarginLeft(), mT = MarginTop();
+        return epl_BlurtCR(QStringLiteral("X") + epl_InchesToDots(mL + atom.MyWest()) + QLatin1Char(',') +
+                           epl_InchesToDots(mT + atom.MyNorth()) + QLatin1Char(',') + epl_LineWidthDots(atom) +
+                           QLatin1Char(',') + epl_InchesToDots(mL + atom.MyEast()) + QLatin1Char(',') +
+                           epl_InchesToDots(mT + atom.MySouth()));
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_DrawAsRectangle()"), e);
+        return errOf(e);
+    }
+}
+
+// ---- barcodes ------------------------------------------------------------------------
+
+int16_t classEPL::epl_AsDevEzor(classAtom& atom)
+{
+    try {
+        switch (atom.GetBcSym()) {
+        case 12:
+        case 19: return epl_DevEzor_PDF417(atom);
+        case 13: return epl_DevEzor_Maxicode(atom);
+        default: return epl_DevEzor_1D(atom);
+        }
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_AsDevEzor()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classEPL::BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
+{
+    float w = 0, h = 0;
+    if (!m_captions.Get(atom.GetName(), w, h)) {
+        classTrace::Current().LogicErr(kPre, QStringLiteral("BCPosition_GivenCaption()"),
+                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
+        return 1;
+    }
+    const int16_t align = atom.GetBcCapAlign();
+    if (align < 4 || align > 6)
+        return 0;
+    switch (atom.GetRotation()) {
+    case 0: fN += h; fS += h; break;
+    case 1: fW += w; fE += w; break;
+    case 2: fN -= h; fS -= h; break;
+    case 3: fW -= w; fE -= w; break;
+    default: break;
+    }
+    return 0;
+}
+
+int16_t classEPL::epl_BcOrigin(classAtom& atom, bool bCapGraphic, QString& sRot, QString& sX, QString& sY)
+{
+    float fW = atom.MyWest(), fE = atom.MyEast(), fS = atom.MySouth(), fN = atom.MyNorth();
+    const float q = atom.GetType() == 6 ? epl_QuietZone(atom) : 0.0f;
+    if (bCapGraphic) {
+        if (const int16_t r = BCPosition_GivenCaption(atom, fN, fS, fE, fW); r != 0)
+            return r;
+    }
+    const float mL = MarginLeft(), mT = MarginTop();
+    float x = 0, y = 0;
+    switch (atom.GetRotation()) {
+    case 1: sRot = QStringLiteral("3"); x = mL + fW; y = mT + fS - q; break;
+    case 2: sRot = QStringLiteral("2"); x = mL + fE - q; y = mT + fS; break;
+    case 3: sRot = QStringLiteral("1"); x = mL + fE; y = mT + fN + q; break;
+    default: sRot = QStringLiteral("0"); x = mL + fW + q; y = mT + fN; break;
+    }
+    sX = epl_InchesToDots(x);
+    sY = epl_InchesToDots(y);
+    return 0;
+}
+
+int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
+{
+    QString sChk;
+    QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, false, sChk);
+    if (data.isEmpty())
+        return 0;
+    const int16_t sym = atom.GetBcSym();
+    const bool chk = atom.GetBcCheck();
+    QString type;
+    switch (sym) {
+    case 0:
+    case 11: type = chk ? QStringLiteral("3C") : QStringLiteral("3"); break;
+    case 1: type = chk ? QStringLiteral("2C") : QStringLiteral("2"); break;
+    case 2:
+        type = QStringLiteral("K");
+        if (chk)
+            data = Globals2::fn_CodabarChkDigit(data);
+        break;
+    case 3: return 1;   // MSI has no EPL2 type here (the pre-check refuses it)
+    case 4: type = QStringLiteral("9"); break;
+    case 5: type = QStringLiteral("P"); break;
+    case 6:
+    case 22:
+    case 23:
+    case 24:
+    case 25: type = atom.GetBcUCCEAN128() ? QStringLiteral("1E") : QStringLiteral("1"); break;
+    case 7: type = upcType("UA", data.size(), 13, 16); break;
+    case 8: type = upcType("UE", data.size(), 8, 11); break;
+    case 9: type = upcType("E8", data.size(), 9, 12); break;
+    case 10: type = upcType("E3", data.size(), 14, 17); break;
+    default:
+        classTrace::Current().LogicErr(kPre, QStringLiteral("epl_DevEzor_1D()"),
+                                       QStringLiteral("classAtom::GetBcSym = ") + QString::number(sym) +
+                                           QStringLiteral(" unknown."));
+        return 1;
+    }
+    const bool capGraphic = epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
+    const QString hr = capGraphic ? QStringLiteral("N") : (epl_bBcShowsCaption(atom) ? QStringLiteral("B") : QStringLiteral("N"));
+    QString narrow, wide, height;
+    if (isUpcFamily(sym)) {
+        const double p = atom.GetBcBarWidth();
+        const double r = lPrinterResH();
+        narrow = QString::number(int32_t(Vb::RoundHalfEven(r * 0.013 * p / 100.0)));
+        wide = QStringLiteral("4");
+        height = atom.GetBcSpecifyHeight() ? epl_InchesToDots(atom.GetBcUpcEanBarHeight())
+                                           : QString::number(int32_t(Vb::RoundHalfEven(p * (r * 0.965) / 100.0)));
+    } else {
+        narrow = epl_InchesToDots(atom.GetBcBarWidth());
+        wide = QString::number(int32_t(std::floor(double(atom.GetBcRatio()) / 10.0 * narrow.toDouble())));
+        height = epl_InchesToDots(atom.GetBcBarHeight());
+    }
+    QString rot, x, y;
+    if (const int16_t r = epl_BcOrigin(atom, capGraphic, rot, x, y); r != 0)
+        return r;
+    QString q;
+    if (!quoted(atom, data, q))
+        return 0;
+    return epl_BlurtCR(QStringLiteral("B") + x + QLatin1Char(',') + y + QLatin1Char(',') + rot + QLatin1Char(',') +
+                       type + QLatin1Char(',') + narrow + QLatin1Char(',') + wide + QLatin1Char(',') + height +
+                       QLatin1Char(',') + hr + QLatin1Char(',') + q);
+}
+
+int16_t classEPL::epl_DevEzor_PDF417(classAtom& atom)
+{
+    QString rot, x, y;
+    if (const int16_t r = epl_BcOrigin(atom, false, rot, x, y); r != 0)
+        return r;
+    int16_t rows = 0, cols = 0;
+    if (const int16_t r = atom.GetPDF417_EstRowCol(lPrinterResH(), lPrinterResV(), rows, cols); r != 0)
+        return r;
+    const QString lvl = atom.Get2DErrLvl() == -1 ? QString()
+                                                 : QStringLiteral("s") + QString::number(atom.Get2DErrLvl()) +
+                                                       QLatin1Char(',');
+    const QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (data.isEmpty())
+        return 0;
+    QString q;
+    if (!quoted(atom, data, q))
+        return 0;
+    return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("P,") +
+                       epl_InchesToDots(atom.MyWidth()) + QLatin1Char(',') + epl_InchesToDots(atom.MyHeight()) +
+                       QLatin1Char(',') + lvl + QStringLiteral("f0,") + QStringLiteral("x") +
+                       epl_InchesToDots(atom.GetBcBarWidth()) + QLatin1Char(',') + QStringLiteral("y") +
+                       epl_InchesToDots(atom.GetBcBarHeight()) + QLatin1Char(',') + QStringLiteral("r") +
+                       QString::number(rows) + QLatin1Char(',') + QStringLiteral("l") + QString::number(cols) +
+                       QLatin1Char(',') + QStringLiteral("t0,") + q);
+}
+
+int16_t classEPL::epl_DevEzor_Maxicode(classAtom& atom)
+{
+    QString rot, x, y;
+    if (const int16_t r = epl_BcOrigin(atom, false, rot, x, y); r != 0)
+        return r;
+    int16_t err = 0;
+    const QString svc = atom.GetProton_SValue(44, false, AtomTarget::Printer, m_pBucket, err);
+    if (err != 0)
+        return err;
+    const QString country = atom.GetProton_SValue(43, false, AtomTarget::Printer, m_pBucket, err);
+    if (err != 0)
+        return err;
+    QString postal = atom.GetProton_SValue(42, false, AtomTarget::Printer, m_pBucket, err);
+    if (err != 0)
+        return err;
+    if (country != QLatin1String("840") && postal.size() > 6)
+        postal = postal.left(6);
+    const QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (data.isEmpty())
+        return 0;
+    QString q;
+    if (!quoted(atom, svc + QLatin1Char(',') + country + QLatin1Char(',') + postal + QLatin1Char(',') + data, q))
+        return 0;
+    return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("M,") + q);
+}
+
+// ---- graphics ------------------------------------------------------------------------
+
+int16_t classEPL::SendPCX(int32_t nAtomID, const QByteArray& pcx)
+{
+    const QString name = epl_GraphicName(nAtomID);
+    ++m_nGraphics;
+    m_lDownload += int32_t(pcx.size());
+    const QString details = QStringLiteral("\r\n\r\n[") + g_objPtResource.ID_EXTRA_String150() + QStringLiteral(": ") +
+                            kPre + QStringLiteral("FilePCX_Send()]: ");
+    auto fail = [&](const QString& text, int16_t r) {
+        const QString full = text + details + QString::number(r);
+        trace(QStringLiteral("FilePCX_Send() ") + full);
+        DialogService::Current().MsgBox(full, Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return r;
+    };
+    if (m_stored.IsStored(name)) {
+        if (const int16_t r = epl_DeleteGraphic(name); r != 0)
+            return fail(g_objPtResource.ID_EXTRA_String153() + QStringLiteral(" epl_DeleteGraphic(): ") +
+                            QString::number(r),
+                        r);
+    }
+    m_stored.Add(name);
+    if (const int16_t r = epl_BlurtCR(QStringLiteral("GM\"") + name + QStringLiteral("\"") + QString::number(pcx.size()));
+        r != 0)
+        return fail(QString::number(r) + g_objPtResource.ID_EXTRA_String153() + name + QStringLiteral("."), r);
+    if (!m_Pipe)
+        return NWOChannels::kErrNotOpen;
+    if (const int16_t r = ThermalGraphics::SendBytes(*m_Pipe, pcx); r != 0)
+        return fail(g_objPtResource.ID_EXTRA_String153() + QStringLiteral("  m_Pipe.BlurtChunk(): ") + QString::number(r), r);
+    if (const int16_t r = m_Pipe->BlurtByte(10); r != 0)
+        return fail(g_objPtResource.ID_EXTRA_String153() + QStringLiteral("  m_Pipe.BlurtByte(10): ") + QString::number(r), r);
+    if (const int16_t r = m_Pipe->BlurtByte(13); r != 0)
+        return fail(g_objPtResource.ID_EXTRA_String153() + QStringLiteral("  m_Pipe.BlurtByte(13): ") + QString::number(r), r);
+    return 0;
+}
+
+int16_t classEPL::epl_DeleteGraphic(const QString& sName)
+{
+    const int16_t r = epl_BlurtCR(QStringLiteral("GK\"") + sName + QStringLiteral("\""));
+    if (r != 0)
+        DialogService::Current().MsgBox(QString::number(r) + g_objPtResource.ID_EXTRA_String29() + sName +
+                                            QStringLiteral("."),
+                                        Vb::vbOKOnly, AppInfo::ProgramTitle());
+    return r;
+}
+
+int16_t classEPL::epl_DownloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight)
+{
+    try {
+        QString sChk;
+        QString text = atom.GimmeTextBCStringValue(AtomTarget::Printer, nKind, true);
+        if (nKind == 1) {
+            atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true, sChk);
+            text += sChk;
+        }
+        if (text.isEmpty())
+            return 0;
+        ThermalGraphics::PcxGraphic g;
+        if (const int16_t r = ThermalGraphics::RenderText(atom, lPrinterResH(), nKind, g, kPre + QStringLiteral("epl_DownloadText() "));
+            r != 0)
+            return r;
+        fWidth = g.fWidth;
+        fHeight = g.fHeight;
+        return SendPCX(atom.GetAtomID(), g.bytes);
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_DownloadText()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classEPL::epl_PictureObject(classAtom& atom, int32_t lRes)
+{
+    try {
+        ThermalGraphics::PcxGraphic g;
+        if (const int16_t r = ThermalGraphics::RenderPicture(atom, lRes, g, kPre + QStringLiteral("epl_PictureObject() "));
+            r != 0)
+            return r;
+        if (g.bytes.isEmpty())
+            return 0;
+        return SendPCX(atom.GetAtomID(), g.bytes);
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_PictureObject()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classEPL::epl_RecallGraphic(classAtom& atom, int16_t nKind)
+{
+    try {
+        const int16_t type = atom.GetType();
+        if (type == 5 || type == 6) {
+            if (atom.GimmeTextBCStringValue(AtomTarget::Printer, nKind, true).isEmpty())
+                return 0;
+        }
+        float x = 0, y = 0;
+        if (type == 5 || type == 7) {
+            x = MarginLeft() + atom.MyWest();
+            y = MarginTop() + atom.MyNorth();
+        } else if (type == 6) {
+            // A caption without a recorded size is not placed (never at the corner).
+            if (CaptionPosition(atom, x, y) != 0)
+                return 0;
+        } else {
+            classTrace::Current().LogicErr(kPre, QStringLiteral("epl_RecallGraphic()"),
+                                           QStringLiteral("unknown localAtom.GetType=") + QString::number(type));
+            return 1;
+        }
+        if (type == 7 && !m_stored.IsStored(epl_GraphicName(atom.GetAtomID())))
+            return 0;   // a picture without a file stored nothing
+        return epl_BlurtCR(QStringLiteral("GG") + epl_InchesToDots(x) + QLatin1Char(',') + epl_InchesToDots(y) +
+                           QStringLiteral(",\"") + epl_GraphicName(atom.GetAtomID()) + QStringLiteral("\""));
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_RecallGraphic()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classEPL::CaptionPosition(classAtom& atom, float& fX, float& fY)
+{
+    const float q = epl_QuietZone(atom);
+    struct Pick {
+        int16_t code;
+        int8_t dx, dy;   // quiet-zone multiples
+    };
+    // [alignment 1..6][rotation 0..3]
+    static const Pick table[6][4] = {
+        {{7, 1, 0}, {4, 0, -1}, {1, -1, 0}, {10, 0, 1}},
+        {{6, 0, 0}, {3, 0, 0}, {12, 0, 0}, {9, 0, 0}},
+        {{5, -1, 0}, {2, 0, 1}, {11, 1, 0}, {8, 0, -1}},
+        {{11, 1, 0}, {8, 0, -1}, {5, -1, 0}, {2, 0, 1}},
+        {{12, 0, 0}, {9, 0, 0}, {6, 0, 0}, {3, 0, 0}},
+        {{1, -1, 0}, {10, 0, 1}, {7, 1, 0}, {4, 0, -1}},
+    };
+    const int16_t align = atom.GetBcCapAlign(), rot = atom.GetRotation();
+    if (align < 1 || align > 6 || rot < 0 || rot > 3)
+        return 0;
+    const Pick& p = table[align - 1][rot];
+    return ReturnCapPos(atom, p.code, fX, fY, p.dx * q, p.dy * q);
+}
+
+int16_t classEPL::ReturnCapPos(classAtom& atom, int16_t nCode, float& fX, float& fY, float fXOff, float fYOff)
+{
+    float w = 0, h = 0;
+    if (!m_captions.Get(atom.GetName(), w, h)) {
+        classTrace::Current().LogicErr(kPre, QStringLiteral("ReturnCapPos()"),
+                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
+        return 1;
+    }
+    const float W = atom.MyWest(), E = atom.MyEast(), N = atom.MyNorth(), S = atom.MySouth();
+    const float cx = E - (E - W) / 2, cy = S - (S - N) / 2;
+    float x = 0, y = 0;
+    switch (nCode) {
+    case 1: case 2: x = E - w; y = N; break;
+    case 3: x = E - w; y = cy - h / 2; break;
+    case 4: case 5: x = E - w; y = S - h; break;
+    case 6: x = cx - w / 2; y = S - h; break;
+    case 7: case 8: x = W; y = S - h; break;
+    case 9: x = W; y = cy - h / 2; break;
+    case 10: case 11: x = W; y = N; break;
+    case 12: x = cx - w / 2; y = N; break;
+    default: return 1;
+    }
+    fY = y + MarginTop() + fYOff;
+    fX = x + MarginLeft() + fXOff;
+    return 0;
+}

@@ -1,0 +1,400 @@
+// EPL command output: the document's channel, command lines, the job
+// header and printer-control commands, the memory flag and the printer
+// information tasks.
+#include "printers/epl/classEPL.h"
+
+#include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "platform/DialogService.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "print/classPrinterMDI.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classNWOFile.h"
+#include "printers/classNWOPort.h"
+#include "printers/classNWOSpool.h"
+#include "printers/classNWPPBagList.h"
+#include "text/classPtResource.h"
+
+namespace {
+const QString kPre = QStringLiteral("classEPL::");
+constexpr int16_t kPropMemPending = 18;
+
+void msg(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
+QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+}
+
+// ---- channel -----------------------------------------------------------------------
+
+int16_t classEPL::epl_InitPipe()
+{
+    trace(QStringLiteral("epl_InitPipe()"));
+    m_Pipe.reset();
+    switch (nNWP_Dest()) {
+    case 1: {
+        auto p = std::make_unique<classNWOPort>();
+        p->classNWOPort_Setup(sPorteName(), sNWP_ComSettings(), nNWP_ComFlow());
+        m_Pipe = std::move(p);
+        break;
+    }
+    case 2: {
+        int16_t err = 0;
+        if (m_owner)
+            m_owner->SetWinPrinter(sPreenterName(), sPorteName(), true, err);
+        else
+            err = 1;
+        if (err != 0) {
+            trace(QStringLiteral("epl_InitPipe() SetWinPrinter() failed, returned error=") + QString::number(err));
+            DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String18() + sPorteName() + QStringLiteral(". ") +
+                                                g_objPtResource.ID_EXTRA_String19(),
+                                            Vb::vbExclamation, g_objPtResource.ID_EXTRA_String20());
+            return err;
+        }
+        m_Pipe = std::make_unique<classNWOSpool>();
+        break;
+    }
+    case 3: {
+        auto f = std::make_unique<classNWOFile>();
+        f->classNWOFile_Setup(sNWP_File(), true, m_bJobFileStarted);
+        m_Pipe = std::move(f);
+        break;
+    }
+    default:
+        classTrace::Current().LogicErr(kPre, QStringLiteral("epl_InitPipe()"), QStringLiteral("nNWP_Dest invalid"));
+        return 1;
+    }
+    return 0;
+}
+
+int16_t classEPL::epl_OpenTarget()
+{
+    if (!m_Pipe)
+        return NWOChannels::kErrNotOpen;
+    const int16_t r = m_Pipe->OpenTarget();
+    if (r != 0) {
+        const QString text = g_objPtResource.ID_EXTRA_String155() + QString::number(r) + QStringLiteral("\r\n\r\n - ") +
+                             kPre + QStringLiteral("epl_OpenTarget() m_Pipe.OpenTarget() ");
+        msg(text);
+        trace(text);
+    }
+    return r;
+}
+
+int16_t classEPL::epl_CloseThePipe()
+{
+    trace(QStringLiteral("epl_CloseThePipe()"));
+    if (!m_Pipe)
+        return 0;
+    std::unique_ptr<INWOChannel> pipe = std::move(m_Pipe);
+    return pipe->CloseTarget();
+}
+
+int16_t classEPL::epl_BlurtCR(const QString& sText)
+{
+    trace(QStringLiteral("epl_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
+    if (!m_Pipe) {
+        trace(QStringLiteral("epl_BlurtCR() no open document String='") + sText + QStringLiteral("'"));
+        return NWOChannels::kErrNotOpen;
+    }
+    try {
+        const int16_t r = m_Pipe->Blurt(sText + QStringLiteral("\r\n"));
+        if (r != 0)
+            trace(QStringLiteral("epl_BlurtCR() m_Pipe.Blurt() returned error=") + QString::number(r) +
+                  QStringLiteral(" String='") + sText + QStringLiteral("'"));
+        return r;
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("epl_BlurtCR()"), err);
+        return int16_t(err.lNumber != 0 ? err.lNumber : 1);
+    }
+}
+
+QString classEPL::epl_InchesToDots(float fInches) const
+{
+    double n = Vb::RoundHalfEven(double(fInches) * double(lPrinterResH()));
+    if (n < 0)
+        n = 1;
+    if (n > 9999)
+        n = 9999;
+    return QString::number(int32_t(n));
+}
+
+// ---- printer-control commands ---------------------------------------------------------
+
+int16_t classEPL::epl_ClearImageBuffer(bool bLead)
+{
+    trace(QStringLiteral("epl_ClearImageBuffer()"));
+    return epl_BlurtCR(bLead ? QStringLiteral("\r\nN") : QStringLiteral("N"));
+}
+
+int16_t classEPL::epl_SetMemAlloc(bool bLead)
+{
+    const int16_t nImg = nMemImage(), nForms = nMemForms(), nGrp = nMemGraphics();
+    if (nImg == 0 || nGrp == 0) {
+        classTrace::Current().LogicErr(kPre, QStringLiteral("epl_SetMemAlloc()"), QStringLiteral("nImg or nGrp, is = 0"));
+        return 1;
+    }
+    const QString line = QStringLiteral("M") + QString::number(nImg) + QStringLiteral(",") + QString::number(nForms) +
+                         QStringLiteral(",") + QString::number(nGrp);
+    const int16_t r = epl_BlurtCR(bLead ? QStringLiteral("\r\n") + line : line);
+    if (r == 0)
+        SetSend_MemAllocCmds(0);
+    return r;
+}
+
+int16_t classEPL::epl_ErrorReport()
+{
+    trace(QStringLiteral("epl_ErrorReport(") + QString::number(m_nErrRep) + QStringLiteral(")"));
+    switch (m_nErrRep) {
+    case 1: return epl_BlurtCR(QStringLiteral("US"));
+    case 2: return epl_BlurtCR(QStringLiteral("UN"));
+    case 3: return 0;
+    default:
+        classTrace::Current().LogicErr(kPre, QStringLiteral("epl_ErrorReport()"),
+                                       QStringLiteral("m_nErrRep = ") + QString::number(m_nErrRep) +
+                                           QStringLiteral(" is unexpected."));
+        return 0;
+    }
+}
+
+int16_t classEPL::epl_SetFormLen()
+{
+    trace(QStringLiteral("epl_SetFormLen()"));
+    QString s = QStringLiteral("Q") + epl_InchesToDots(fStockHeight()) + QStringLiteral(",");
+    if (nSetFormLenType() == 2)
+        s += QStringLiteral("B");
+    s += QString::number(lSetFormLenP2());
+    const int32_t p3 = lSetFormLenP3();
+    if (p3 > 0)
+        s += QStringLiteral("+") + QString::number(p3);
+    else if (p3 < 0)
+        s += QStringLiteral("-") + QString::number(-int64_t(p3));
+    return epl_BlurtCR(s);
+}
+
+int16_t classEPL::epl_SetFormWidth()
+{
+    trace(QStringLiteral("epl_SetFormWidth()"));
+    return epl_BlurtCR(QStringLiteral("q") + epl_InchesToDots(fStockWidth()));
+}
+
+int16_t classEPL::epl_TopOfFormBackup()
+{
+    trace(QStringLiteral("epl_TopOfFormBackup(") + QString::number(m_nTOFBackup) + QStringLiteral(")"));
+    switch (m_nTOFBackup) {
+    case 1: return epl_BlurtCR(QStringLiteral("JF"));
+    case 2: return epl_BlurtCR(QStringLiteral("JB"));
+    default: return 0;
+    }
+}
+
+int16_t classEPL::epl_PrintDirection(bool bTop)
+{
+    trace(QStringLiteral("epl_PrintDirection(") + tf(bTop) + QStringLiteral(")"));
+    return epl_BlurtCR(bTop ? QStringLiteral("ZT") : QStringLiteral("ZB"));
+}
+
+int16_t classEPL::epl_SetSpeed()
+{
+    trace(QStringLiteral("epl_SetSpeed()"));
+    return epl_BlurtCR(QStringLiteral("S") + QString::number(m_nSpeeed));
+}
+
+int16_t classEPL::epl_SetDensity()
+{
+    trace(QStringLiteral("epl_SetDensity()"));
+    return epl_BlurtCR(QStringLiteral("D") + QString::number(m_nDencity));
+}
+
+int16_t classEPL::epl_USS(int16_t n)
+{
+    if (m_sUSS.isEmpty() || m_nApplyUSS != n)
+        return 0;
+    trace(QStringLiteral("epl_USS() nApplyUSS=") + QString::number(n) + QStringLiteral(", ") + m_sUSS);
+    // One command line: line ends inside the string would split it.
+    QString s = m_sUSS;
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return epl_BlurtCR(s);
+}
+
+int16_t classEPL::epl_EndOfPage(bool bCopies)
+{
+    trace(QStringLiteral("epl_EndOfPage(") + tf(bCopies) + QStringLiteral(")"));
+    if (!bCopies)
+        return epl_BlurtCR(QStringLiteral("P1,1"));
+    const int16_t copies = m_owner ? m_owner->nLblCopies() : int16_t(1);
+    return epl_BlurtCR(QStringLiteral("P") + QString::number(copies) + QStringLiteral(",1"));
+}
+
+int16_t classEPL::epl_Blank(int16_t n)
+{
+    trace(QStringLiteral("epl_Blank(") + QString::number(n) + QStringLiteral(")"));
+    for (int16_t i = 1; i <= n; ++i) {
+        int16_t r = epl_ClearImageBuffer(false);
+        if (r != 0) {
+            trace(QStringLiteral("epl_Blank() epl_ClearImageBuffer() returned error=") + QString::number(r));
+            return r;
+        }
+        r = epl_EndOfPage(false);
+        if (r != 0) {
+            trace(QStringLiteral("epl_Blank() epl_EndOfPage() returned error=") + QString::number(r));
+            return r;
+        }
+    }
+    return 0;
+}
+
+int16_t classEPL::epl_KillTheDoc()
+{
+    trace(QStringLiteral("epl_KillTheDoc()"));
+    int16_t r = 0;
+    if (!m_Pipe) {
+        trace(QStringLiteral("epl_KillTheDoc() BUT m_Pipe is NOTHING!!!"));
+    } else {
+        trace(QStringLiteral("epl_KillTheDoc() calling epl_BlurtCR(ClearImageBuffer)"));
+        r = epl_BlurtCR(QStringLiteral("N"));
+    }
+    epl_CloseThePipe();
+    return r;
+}
+
+int16_t classEPL::epl_PrintConfiguration(bool bLead)
+{
+    trace(QStringLiteral("epl_PrintConfiguration()"));
+    return epl_BlurtCR(bLead ? QStringLiteral("\r\nU") : QStringLiteral("U"));
+}
+
+int16_t classEPL::epl_DeleteAllGraphics()
+{
+    m_stored.Clear();
+    return epl_BlurtCR(QStringLiteral("GK\"*\""));
+}
+
+int16_t classEPL::epl_JobHeader()
+{
+    int16_t r = 0;
+    auto step = [&r](auto&& f) {
+        if (r == 0)
+            r = f();
+    };
+    if (IfSend_MemAllocCmds())
+        step([&] { return epl_SetMemAlloc(false); });
+    step([&] { return epl_ClearImageBuffer(true); });
+    step([&] { return epl_USS(0); });
+    step([&] { return epl_ErrorReport(); });
+    step([&] { return epl_USS(1); });
+    step([&] { return epl_SetFormLen(); });
+    step([&] { return epl_USS(2); });
+    step([&] { return epl_SetFormWidth(); });
+    step([&] { return epl_USS(3); });
+    step([&] { return epl_DeleteAllGraphics(); });
+    step([&] { return epl_USS(4); });
+    step([&] { return epl_TopOfFormBackup(); });
+    step([&] { return epl_USS(5); });
+    step([&] {
+        if (m_nPrntDir == 1 || m_nPrntDir == 2)
+            return epl_PrintDirection(m_nPrntDir == 2);
+        return int16_t(0);
+    });
+    step([&] { return epl_USS(6); });
+    step([&] { return epl_SetSpeed(); });
+    step([&] { return epl_USS(7); });
+    step([&] { return epl_SetDensity(); });
+    step([&] { return epl_USS(8); });
+    return r;
+}
+
+// ---- the pending memory-allocation flag ------------------------------------------------
+
+bool classEPL::GetSend_MemAllocCmds() const
+{
+    int32_t v = 1;
+    if (classNWPPBagList* mem = ProgramObjects::PBagListMem())
+        mem->RetrieveLong(kClassID, sPreenterName(), kPropMemPending, v);
+    return v != 0;
+}
+
+void classEPL::SetSend_MemAllocCmds(int32_t lTheVal)
+{
+    if (classNWPPBagList* mem = ProgramObjects::PBagListMem())
+        mem->PersistLong(kClassID, sPreenterName(), kPropMemPending, lTheVal);
+}
+
+bool classEPL::IfSend_MemAllocCmds()
+{
+    // The flag clears once an M line reached the printer (epl_SetMemAlloc), so
+    // a first job that failed to send it leaves it pending.
+    const bool b = GetSend_MemAllocCmds();
+    if (b)
+        trace(QStringLiteral("IfSend_MemAllocCmds() returning TRUE!!!"));
+    return b;
+}
+
+// ---- maintenance tasks ------------------------------------------------------------------
+
+QString classEPL::fn_sTaskName(int16_t nTask)
+{
+    const classPtResource& r = g_objPtResource;
+    switch (nTask) {
+    case 1: return r.ID_EXTRA_String187();
+    case 2: return r.ID_EXTRA_String188();
+    case 3: return r.ID_EXTRA_String189();
+    case 4: return r.ID_EXTRA_String190();
+    case 5: return r.ID_EXTRA_String191();
+    default: return QStringLiteral("???");
+    }
+}
+
+int16_t classEPL::DoEPLTask(int16_t nTask)
+{
+    auto failed = [](const QString& what, int16_t r) {
+        msg(g_objPtResource.ID_EXTRA_String154() + QStringLiteral(" ") + kPre + what + QStringLiteral(": ") +
+            QString::number(r));
+    };
+    const QString name = fn_sTaskName(nTask);
+    int16_t r = 0;
+    try {
+        // A task is a document of its own: an output file is written anew.
+        const bool keepAppend = m_bJobFileStarted;
+        m_bJobFileStarted = false;
+        r = epl_InitPipe();
+        m_bJobFileStarted = keepAppend;
+        if (r != 0) {
+            failed(QStringLiteral("DoEPLTask() epl_InitPipe()"), r);
+            return r;
+        }
+        r = epl_OpenTarget();
+        if (r != 0) {
+            failed(QStringLiteral("DoEPLTask() epl_OpenTarget()"), r);
+            epl_CloseThePipe();
+            return r;
+        }
+        QString routine;
+        switch (nTask) {
+        case 1: r = epl_PrintConfiguration(true); routine = QStringLiteral("DoEPLTask() epl_PrintConfiguration()"); break;
+        case 2: r = epl_SetMemAlloc(true); routine = QStringLiteral("DoEPLTask() epl_SetMemAlloc()"); break;
+        case 3: r = epl_GraphicInfo(); routine = QStringLiteral("DoEPLTask() epl_GraphicInfo()"); break;
+        case 4: r = epl_FormInfo(); routine = QStringLiteral("DoEPLTask() epl_FormInfo()"); break;
+        case 5: r = epl_SoftFontInfo(); routine = QStringLiteral("DoEPLTask() epl_SoftFontInfo()"); break;
+        default: break;
+        }
+        if (r != 0)
+            failed(routine, r);
+        const int16_t rClose = epl_CloseThePipe();
+        if (r == 0 && rClose != 0) {
+            r = rClose;
+            failed(QStringLiteral("DoEPLTask() epl_CloseThePipe()"), r);
+        }
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("DoEPLTask()"), err);
+        epl_CloseThePipe();
+        r = int16_t(err.lNumber != 0 ? err.lNumber : 1);
+    }
+    if (nNWP_Dest() == 3 && r == 0)
+        msg(g_objPtResource.ID_EXTRA_String105() + QStringLiteral(" '") + sNWP_File() + QStringLiteral("'") +
+            QStringLiteral("\r\n\r\n") + g_objPtResource.ID_EXTRA_String186() + QStringLiteral(" ") + name +
+            QStringLiteral("\r\n\r\n") + g_objPtResource.ID_EXTRA_String106());
+    return r;
+}

@@ -1,0 +1,293 @@
+// The EPL driver's settings: per label in the driver and the label file's
+// table classEPL, per printer in the property bag.
+#include "printers/epl/classEPL.h"
+
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/classUnits.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classNWPPBagList.h"
+#include "text/classPtResource.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace {
+const QString kTable = QStringLiteral("classEPL");
+const QString kPre = QStringLiteral("classEPL::");
+
+// Property numbers of the bag.
+enum Prop : int16_t {
+    kRes = 1, kMaxCopies = 3, kStockW = 4, kStockH = 5, kDest = 6, kFile = 7, kCom = 8, kFlow = 9,
+    kFormLenType = 10, kFormLenP2 = 11, kFormLenP3 = 12, kMemTotal = 13, kMemImage = 14, kMemForms = 15,
+    kMemGraphics = 16, kClearImage = 17,
+};
+
+// Stored label-file values outside these ranges keep the current setting.
+struct Column {
+    const char* name;
+    int16_t lo, hi;
+};
+const Column kColumns[] = {
+    {"nPrntDir", 1, 3}, {"nTOFBackup", 1, 3}, {"nErrRep", 1, 3}, {"nDencity", 0, 15},  {"nSpeeed", 0, 6},
+    {"nNWP_Opt", 2, 3}, {"sUSS", 0, 0},       {"nApplyUSS", 0, 8}, {"nOrientation", 1, 2},
+};
+}
+
+classNWPPBagList* classEPL::bag() const { return ProgramObjects::PBagList(); }
+
+int32_t classEPL::getLong(int16_t nProp, int32_t lDefault) const
+{
+    int32_t v = lDefault;
+    if (classNWPPBagList* b = bag())
+        b->RetrieveLong(kClassID, sPreenterName(), nProp, v);
+    return v;
+}
+
+void classEPL::putLong(int16_t nProp, int32_t v)
+{
+    if (classNWPPBagList* b = bag())
+        b->PersistLong(kClassID, sPreenterName(), nProp, v);
+}
+
+float classEPL::getSingle(int16_t nProp, float fDefault) const
+{
+    float v = fDefault;
+    if (classNWPPBagList* b = bag())
+        b->RetrieveSingle(kClassID, sPreenterName(), nProp, v);
+    return v;
+}
+
+void classEPL::putSingle(int16_t nProp, float v)
+{
+    if (classNWPPBagList* b = bag())
+        b->PersistSingle(kClassID, sPreenterName(), nProp, v);
+}
+
+QString classEPL::getString(int16_t nProp, const QString& sDefault) const
+{
+    QString v = sDefault;
+    if (classNWPPBagList* b = bag())
+        b->RetrieveString(kClassID, sPreenterName(), nProp, v);
+    return v;
+}
+
+void classEPL::putString(int16_t nProp, const QString& s)
+{
+    if (classNWPPBagList* b = bag())
+        b->PersistString(kClassID, sPreenterName(), nProp, s);
+}
+
+QString classEPL::DefaultOutputFile()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath();
+    return dir + QStringLiteral("/epl2.txt");
+}
+
+int32_t classEPL::lPrinterResH() const { return getLong(kRes, 203); }
+void classEPL::SetPrinterResH(int32_t v) { putLong(kRes, v); }
+int32_t classEPL::lMaxCopies() const { return getLong(kMaxCopies, 999); }
+void classEPL::SetMaxCopies(int32_t v) { putLong(kMaxCopies, v); }
+float classEPL::fStockWidth() const { return getSingle(kStockW, 1.0f); }
+void classEPL::SetStockWidth(float v) { putSingle(kStockW, v); }
+float classEPL::fStockHeight() const { return getSingle(kStockH, 1.0f); }
+void classEPL::SetStockHeight(float v) { putSingle(kStockH, v); }
+int16_t classEPL::nNWP_Dest() const { return int16_t(getLong(kDest, 1)); }
+void classEPL::SetNWP_Dest(int16_t n) { putLong(kDest, n); }
+QString classEPL::sNWP_File() const { return getString(kFile, DefaultOutputFile()); }
+void classEPL::SetNWP_File(const QString& s) { putString(kFile, s); }
+QString classEPL::sNWP_ComSettings() const { return getString(kCom, QStringLiteral("9600,N,8,1")); }
+void classEPL::SetNWP_ComSettings(const QString& s) { putString(kCom, s); }
+int16_t classEPL::nNWP_ComFlow() const { return int16_t(getLong(kFlow, 1)); }
+void classEPL::SetNWP_ComFlow(int16_t n) { putLong(kFlow, n); }
+int16_t classEPL::nSetFormLenType() const { return int16_t(getLong(kFormLenType, 1)); }
+void classEPL::SetSetFormLenType(int16_t n) { putLong(kFormLenType, n); }
+int32_t classEPL::lSetFormLenP2() const { return getLong(kFormLenP2, 24); }
+void classEPL::SetSetFormLenP2(int32_t v) { putLong(kFormLenP2, v); }
+int32_t classEPL::lSetFormLenP3() const { return getLong(kFormLenP3, 0); }
+void classEPL::SetSetFormLenP3(int32_t v) { putLong(kFormLenP3, v); }
+int16_t classEPL::nMemTotal() const { return int16_t(getLong(kMemTotal, 128)); }
+void classEPL::SetMemTotal(int16_t n) { putLong(kMemTotal, n); }
+int16_t classEPL::nMemImage() const { return int16_t(getLong(kMemImage, 60)); }
+void classEPL::SetMemImage(int16_t n) { putLong(kMemImage, n); }
+int16_t classEPL::nMemForms() const { return int16_t(getLong(kMemForms, 5)); }
+void classEPL::SetMemForms(int16_t n) { putLong(kMemForms, n); }
+int16_t classEPL::nMemGraphics() const { return int16_t(getLong(kMemGraphics, 55)); }
+void classEPL::SetMemGraphics(int16_t n) { putLong(kMemGraphics, n); }
+int16_t classEPL::nClearImageEachLabel() const { return int16_t(getLong(kClearImage, 1)); }
+void classEPL::SetClearImageEachLabel(int16_t n) { putLong(kClearImage, n); }
+
+void classEPL::SetOrientation(int16_t)
+{
+    classTrace::Current().LogicErr(kPre, QStringLiteral("Let nOrientation()"),
+                                   QStringLiteral("Let property called when never expected"));
+}
+
+void classEPL::SetUSS(const QString& s)
+{
+    if (m_sUSS != s) {
+        m_sUSS = s;
+        m_bDirty = true;
+    }
+}
+
+void classEPL::EPLDefaultSettings()
+{
+    m_nPrntDir = 1;
+    m_nTOFBackup = 1;
+    m_nErrRep = 3;
+    m_nDencity = 7;
+    m_nSpeeed = 2;
+    m_nNWP_Opt = 2;
+    m_nApplyUSS = 8;
+    m_sUSS.clear();
+    m_nOORR = 1;
+    m_stored.Clear();
+    m_captions.Clear();
+}
+
+void classEPL::NLO_NewData()
+{
+    trace(QStringLiteral("NLO_NewData()"));
+    EPLDefaultSettings();
+}
+
+void classEPL::NLO_OpenData(jet::Database& db)
+{
+    trace(QStringLiteral("NLO_OpenData()"));
+    if (!db.TableExists(kTable)) {
+        m_bDirty = false;
+        return;
+    }
+    jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Snapshot);
+    if (rs.Eof()) {
+        rs.Close();
+        m_bDirty = true;
+        return;
+    }
+    int16_t* members[] = {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
+                          &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+        const Column& c = kColumns[i];
+        const QString name = QString::fromLatin1(c.name);
+        try {
+            if (rs.FieldIndex(name) < 0)
+                continue;
+            const QVariant v = rs.Fields(name).Value();
+            if (v.isNull())
+                continue;
+            if (!members[i]) {
+                m_sUSS = v.toString();
+                continue;
+            }
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok && d >= c.lo && d <= c.hi && d == double(int16_t(d)))
+                *members[i] = int16_t(d);
+            else
+                trace(QStringLiteral("NLO_OpenData() column ") + name + QStringLiteral(" holds ") + v.toString() +
+                      QStringLiteral(", kept ") + QString::number(*members[i]));
+        } catch (const VbError&) {
+            // one unreadable column leaves its setting; the others are read
+        }
+    }
+    rs.Close();
+    m_bDirty = false;
+}
+
+void classEPL::NLO_CreateTbl(jet::Database& db)
+{
+    trace(QStringLiteral("NLO_CreateTbl()"));
+    QList<jet::FieldDef> fields;
+    for (const Column& c : kColumns) {
+        jet::FieldDef f;
+        f.name = QString::fromLatin1(c.name);
+        if (f.name == QLatin1String("sUSS")) {
+            f.type = jet::DataType::Text;
+            f.size = 255;
+            f.allowZeroLength = true;
+        } else {
+            f.type = jet::DataType::Integer;
+        }
+        fields << f;
+    }
+    db.CreateTable(kTable, fields);
+}
+
+void classEPL::NLO_SaveData(jet::Database& db)
+{
+    trace(QStringLiteral("NLO_SaveData()"));
+    if (db.TableExists(kTable))
+        db.DropTable(kTable);
+    NLO_CreateTbl(db);
+    jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Dynaset);
+    rs.AddNew();
+    const QVariant values[] = {m_nPrntDir, m_nTOFBackup, m_nErrRep, m_nDencity, m_nSpeeed,
+                               m_nNWP_Opt, m_sUSS,       m_nApplyUSS, m_nOORR};
+    for (size_t i = 0; i < std::size(kColumns); ++i)
+        rs.Fields(QString::fromLatin1(kColumns[i].name)).SetValue(values[i]);
+    rs.Update();
+    rs.Close();
+    m_bDirty = false;
+}
+
+void classEPL::NLO_EquateMeTo(const IThermalDriver& other)
+{
+    trace(QStringLiteral("NLO_EquateMeTo()"));
+    const auto* src = dynamic_cast<const classEPL*>(&other);
+    if (!src)
+        return;
+    m_nPrntDir = src->m_nPrntDir;
+    m_nTOFBackup = src->m_nTOFBackup;
+    m_nErrRep = src->m_nErrRep;
+    m_nDencity = src->m_nDencity;
+    m_nSpeeed = src->m_nSpeeed;
+    m_nNWP_Opt = src->m_nNWP_Opt;
+    m_sUSS = src->m_sUSS;
+    m_nApplyUSS = src->m_nApplyUSS;
+    m_nOORR = src->m_nOORR;
+    m_nTab = src->m_nTab;
+    m_bDirty = src->IsDirty();
+}
+
+QString classEPL::sNWP_DispSettings() const
+{
+    const classPtResource& r = g_objPtResource;
+    const QString crlf = QStringLiteral("\r\n");
+    classUnits fallback;
+    const classUnits* u = CurrentDocument::Units();
+    if (!u)
+        u = &fallback;
+    auto inUnits = [&](float inches) {
+        QString s = Vb::CStr(u->fConvertUnits(inches));
+        const QString sep = QLocale().decimalPoint();
+        if (sep != QLatin1String("."))
+            s.replace(QLatin1Char('.'), sep);
+        return s;
+    };
+    QString s;
+    s += r.ID_EXTRA_String21() + NWP_BAS::GetPLangName(kClassID) + crlf;
+    QString opt;
+    if (m_nNWP_Opt == 2)
+        opt = r.ID_BAS_GLOBALS1_AS_OBJECTS();
+    else if (m_nNWP_Opt == 3)
+        opt = r.ID_BAS_GLOBALS1_AS_AN_IMAGE();
+    else
+        opt = QStringLiteral("???");
+    s += r.ID_EXTRA_String22() + opt + crlf;
+    s += r.ID_EXTRA_String23() + fn_sOORRText(m_nOORR) + crlf;
+    s += sPWidthTitle() + QStringLiteral(" :  = ") + inUnits(fStockWidth()) + QStringLiteral(" (") +
+         u->GetUnitsText() + QStringLiteral(")") + crlf;
+    s += sPHeightTitle() + QStringLiteral(" : = ") + inUnits(fStockHeight()) + QStringLiteral(" (") +
+         u->GetUnitsText() + QStringLiteral(")") + crlf;
+    s += r.ID_EXTRA_String24() + QStringLiteral(" ") + r.ID_EXTRA_String193() + QString::number(lPrinterResH()) + crlf;
+    s += r.ID_EXTRA_String25() + QStringLiteral(" ") + r.ID_EXTRA_String193() + QString::number(lPrinterResV()) + crlf;
+    return s;
+}
