@@ -91,6 +91,7 @@ int16_t classEPL::StartDoc()
     if (r == 0) {
         if (nNWP_Dest() == 3)
             m_bJobFileStarted = true;   // later documents of this job append
+        snapshotJobSettings();
         r = epl_JobHeader();
     }
     return r;
@@ -278,6 +279,8 @@ int16_t classEPL::epl_SendAsImage()
             return r;
         }
         r = epl_RecallSAI(0);
+        if (r == 0)
+            r = epl_Flush();
         if (r != 0)
             trace(QStringLiteral("epl_SendAsImage() epl_RecallSAI() returned error=") + QString::number(r));
         return r;

@@ -195,7 +195,11 @@ public:
     int16_t epl_InitPipe();
     int16_t epl_OpenTarget();
     int16_t epl_CloseThePipe();
+    // Queues the text and CR LF. The queue goes out when it is large, before
+    // graphic data, and when the document closes (epl_Flush); a failure of
+    // the channel is the status of that step.
     int16_t epl_BlurtCR(const QString& sText);
+    int16_t epl_Flush();
     QString epl_InchesToDots(float fInches) const;
     int16_t epl_ClearImageBuffer(bool bLead);
     int16_t epl_SetMemAlloc(bool bLead);
@@ -298,6 +302,17 @@ private:
     int16_t m_nOORR = 1;
     // The file channel of this job has been written by an earlier document.
     bool m_bJobFileStarted = false;
+    // Command lines not yet handed to the channel.
+    QString m_sOut;
+    // The printer's settings read once while a document is open (the bag is
+    // not read for every dot).
+    struct JobSettings {
+        bool valid = false;
+        int32_t lRes = 203;
+        int16_t nClearImage = 1;
+        float fStockW = 1, fStockH = 1;
+    } m_job;
+    void snapshotJobSettings();
 };
 
 namespace EplDriver {

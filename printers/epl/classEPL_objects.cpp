@@ -324,6 +324,8 @@ int16_t classEPL::SendPCX(int32_t nAtomID, const QByteArray& pcx)
     if (const int16_t r = epl_BlurtCR(QStringLiteral("GM\"") + name + QStringLiteral("\"") + QString::number(pcx.size()));
         r != 0)
         return fail(QString::number(r) + g_objPtResource.ID_EXTRA_String153() + name + QStringLiteral("."), r);
+    if (const int16_t r = epl_Flush(); r != 0)
+        return fail(QString::number(r) + g_objPtResource.ID_EXTRA_String153() + name + QStringLiteral("."), r);
     if (!m_Pipe)
         return NWOChannels::kErrNotOpen;
     if (const int16_t r = ThermalGraphics::SendBytes(*m_Pipe, pcx); r != 0)

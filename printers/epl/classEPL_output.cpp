@@ -16,6 +16,8 @@
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
 
+#include <utility>
+
 namespace {
 const QString kPre = QStringLiteral("classEPL::");
 constexpr int16_t kPropMemPending = 18;
@@ -83,10 +85,15 @@ int16_t classEPL::epl_OpenTarget()
 int16_t classEPL::epl_CloseThePipe()
 {
     trace(QStringLiteral("epl_CloseThePipe()"));
-    if (!m_Pipe)
+    m_job.valid = false;
+    if (!m_Pipe) {
+        m_sOut.clear();
         return 0;
+    }
+    const int16_t rFlush = epl_Flush();
     std::unique_ptr<INWOChannel> pipe = std::move(m_Pipe);
-    return pipe->CloseTarget();
+    const int16_t rClose = pipe->CloseTarget();
+    return rFlush != 0 ? rFlush : rClose;
 }
 
 int16_t classEPL::epl_BlurtCR(const QString& sText)
@@ -96,11 +103,25 @@ int16_t classEPL::epl_BlurtCR(const QString& sText)
         trace(QStringLiteral("epl_BlurtCR() no open document String='") + sText + QStringLiteral("'"));
         return NWOChannels::kErrNotOpen;
     }
+    m_sOut += sText;
+    m_sOut += QStringLiteral("\r\n");
+    return m_sOut.size() >= 32768 ? epl_Flush() : int16_t(0);
+}
+
+int16_t classEPL::epl_Flush()
+{
+    if (m_sOut.isEmpty())
+        return 0;
+    if (!m_Pipe) {
+        m_sOut.clear();
+        return NWOChannels::kErrNotOpen;
+    }
+    const QString out = std::exchange(m_sOut, QString());
     try {
-        const int16_t r = m_Pipe->Blurt(sText + QStringLiteral("\r\n"));
+        const int16_t r = m_Pipe->Blurt(out);
         if (r != 0)
             trace(QStringLiteral("epl_BlurtCR() m_Pipe.Blurt() returned error=") + QString::number(r) +
-                  QStringLiteral(" String='") + sText + QStringLiteral("'"));
+                  QStringLiteral(" String='") + out + QStringLiteral("'"));
         return r;
     } catch (...) {
         const TraceErr err = TraceErr::FromCurrentException();
@@ -254,6 +275,8 @@ int16_t classEPL::epl_KillTheDoc()
     } else {
         trace(QStringLiteral("epl_KillTheDoc() calling epl_BlurtCR(ClearImageBuffer)"));
         r = epl_BlurtCR(QStringLiteral("N"));
+        if (r == 0)
+            r = epl_Flush();
     }
     epl_CloseThePipe();
     return r;
@@ -379,6 +402,8 @@ int16_t classEPL::DoEPLTask(int16_t nTask)
         case 5: r = epl_SoftFontInfo(); routine = QStringLiteral("DoEPLTask() epl_SoftFontInfo()"); break;
         default: break;
         }
+        if (r == 0)
+            r = epl_Flush();
         if (r != 0)
             failed(routine, r);
         const int16_t rClose = epl_CloseThePipe();

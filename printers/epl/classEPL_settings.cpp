@@ -91,13 +91,13 @@ QString classEPL::DefaultOutputFile()
     return dir + QStringLiteral("/epl2.txt");
 }
 
-int32_t classEPL::lPrinterResH() const { return getLong(kRes, 203); }
+int32_t classEPL::lPrinterResH() const { return m_job.valid ? m_job.lRes : getLong(kRes, 203); }
 void classEPL::SetPrinterResH(int32_t v) { putLong(kRes, v); }
 int32_t classEPL::lMaxCopies() const { return getLong(kMaxCopies, 999); }
 void classEPL::SetMaxCopies(int32_t v) { putLong(kMaxCopies, v); }
-float classEPL::fStockWidth() const { return getSingle(kStockW, 1.0f); }
+float classEPL::fStockWidth() const { return m_job.valid ? m_job.fStockW : getSingle(kStockW, 1.0f); }
 void classEPL::SetStockWidth(float v) { putSingle(kStockW, v); }
-float classEPL::fStockHeight() const { return getSingle(kStockH, 1.0f); }
+float classEPL::fStockHeight() const { return m_job.valid ? m_job.fStockH : getSingle(kStockH, 1.0f); }
 void classEPL::SetStockHeight(float v) { putSingle(kStockH, v); }
 int16_t classEPL::nNWP_Dest() const { return int16_t(getLong(kDest, 1)); }
 void classEPL::SetNWP_Dest(int16_t n) { putLong(kDest, n); }
@@ -121,7 +121,22 @@ int16_t classEPL::nMemForms() const { return int16_t(getLong(kMemForms, 5)); }
 void classEPL::SetMemForms(int16_t n) { putLong(kMemForms, n); }
 int16_t classEPL::nMemGraphics() const { return int16_t(getLong(kMemGraphics, 55)); }
 void classEPL::SetMemGraphics(int16_t n) { putLong(kMemGraphics, n); }
-int16_t classEPL::nClearImageEachLabel() const { return int16_t(getLong(kClearImage, 1)); }
+int16_t classEPL::nClearImageEachLabel() const
+{
+    return m_job.valid ? m_job.nClearImage : int16_t(getLong(kClearImage, 1));
+}
+
+void classEPL::snapshotJobSettings()
+{
+    m_job.valid = false;
+    JobSettings j;
+    j.lRes = lPrinterResH();
+    j.nClearImage = nClearImageEachLabel();
+    j.fStockW = fStockWidth();
+    j.fStockH = fStockHeight();
+    j.valid = true;
+    m_job = j;
+}
 void classEPL::SetClearImageEachLabel(int16_t n) { putLong(kClearImage, n); }
 
 void classEPL::SetOrientation(int16_t)

@@ -1,6 +1,8 @@
 #include "printers/ui/frmNWPmgr.h"
 #include "printers/ui/frmZPLSettings.h"
 
+#include "printers/ui/frmEPLSettings.h"
+
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
@@ -475,4 +477,5 @@ void ThermalPrinterWindows::Install(classPBoss& boss)
     GenMapWindow::Install(boss);
     CommCfg_Bas::InstallDialog();
     frmZPLSettings::Install();
+    EplWindows::Install();
 }
