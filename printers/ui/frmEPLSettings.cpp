@@ -534,8 +534,8 @@ void frmEPLSettings::ToggleDebug()
 {
     if ((QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0)
         return;
-    cmdDebug->setVisible(!cmdDebug->isVisible());
-    if (cmdDebug->isVisible())
+    cmdDebug->setHidden(!cmdDebug->isHidden());
+    if (!cmdDebug->isHidden())
         cmdDebug->setFocus();
 }
 

@@ -1,0 +1,296 @@
+// The EPL2 dialogs offscreen, found by objectName: the settings dialog
+// (enabling by port, validation, Cancel, tab restore, debug key), the memory
+// dialog and the debug tools dialog.
+#include "EplTestSupport.h"
+
+#include "core/classUnits.h"
+#include "platform/ScreenMetrics.h"
+#include "printers/ui/frmDebugEPL.h"
+#include "printers/ui/frmEPLMemory.h"
+#include "printers/ui/frmEPLSettings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace epltest;
+
+namespace {
+
+struct EplWindows : ::testing::Test {
+    std::unique_ptr<Fixture> f;
+    classEPL* epl = nullptr;
+    void Open(const QString& port)
+    {
+        f.reset();
+        f = std::make_unique<Fixture>(port);
+        epl = f->epl;
+        ASSERT_NE(epl, nullptr);
+    }
+    void SetUp() override { Open(QStringLiteral("COM2:")); }
+    std::unique_ptr<frmEPLSettings> Settings()
+    {
+        auto d = std::make_unique<frmEPLSettings>(*epl);
+        d->tmrLoad_Timer();
+        return d;
+    }
+};
+
+TEST_F(EplWindows, DestinationChoicesFollowThePort)
+{
+    struct Row {
+        const char* port;
+        int16_t stored;
+        bool port0, spool1;
+        int picked;
+        bool comSettings;
+    };
+    const Row rows[] = {
+        {"LPT1:", 1, true, false, 0, false},
+        {"com2:", 1, true, false, 0, true},
+        {"NET1", 1, false, false, 2, false},
+        {"COM1:", 2, true, false, 2, false},   // the spooler cannot reach it: File
+    };
+    for (const Row& r : rows) {
+        Open(QString::fromLatin1(r.port));
+        epl->SetNWP_Dest(r.stored);
+        auto d = Settings();
+        EXPECT_EQ(d->optNWP_Dest[0]->isEnabled(), r.port0) << r.port;
+        EXPECT_EQ(d->optNWP_Dest[1]->isEnabled(), r.spool1) << r.port;
+        EXPECT_TRUE(d->optNWP_Dest[2]->isEnabled());
+        EXPECT_TRUE(d->optNWP_Dest[size_t(r.picked)]->isChecked()) << r.port;
+        EXPECT_EQ(d->cmdComSettings->isEnabled(), r.comSettings) << r.port;
+        EXPECT_EQ(d->txtFile->isEnabled(), r.picked == 2) << r.port;
+    }
+    // Only File: OK stores destination 3 with the file.
+    Open(QStringLiteral("NET1"));
+    auto d = Settings();
+    d->txtFile->setText(f->home.Path("out.epl"));
+    d->cmdOK->click();
+    EXPECT_EQ(epl->nNWP_Dest(), 3);
+    EXPECT_EQ(epl->sNWP_File(), f->home.Path("out.epl"));
+    EXPECT_TRUE(d->windowTitle().endsWith("' Properties")) << d->windowTitle().toStdString();
+}
+
+TEST_F(EplWindows, OkChecksEveryValueAndWritesOnlyWhenAllPass)
+{
+    struct Row {
+        const char* box;
+        const char* text;
+        const char* message;   // empty: accepted
+    };
+    const Row rows[] = {
+        {"txtPrinterResH", "1201", "The horizontal resolution value is invalid and out of the range 1...1200"},
+        {"txtPrinterResH", "0", "The horizontal resolution value is invalid and out of the range 1...1200"},
+        {"txtMaxCopies", "10000", "The maximum number of copies value is invalid and out of the range 1...9999"},
+        {"txtPageWidth", "200.01", "Label Stock Width: is invalid and out of the range of greater than 0 and less than  200 "},
+        {"txtSetFormLenP3", "-10000", " Optional offset length  is out of range:  [-9999, 9999]"},
+        {"txtPrinterResH", "203 dpi", ""},
+    };
+    for (const Row& r : rows) {
+        epl->SetPrinterResH(300);
+        auto d = Settings();
+        d->sstabEPL->setCurrentIndex(1);
+        auto* box = d->findChild<QLineEdit*>(QString::fromLatin1(r.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(r.text));
+        f->dialogs.Clear();
+        d->cmdOK->click();
+        if (*r.message) {
+            EXPECT_EQ(f->dialogs.LastQuestion().text.toStdString(), r.message) << r.box << " " << r.text;
+            EXPECT_EQ(d->sstabEPL->currentIndex(), 0);
+            EXPECT_EQ(epl->lPrinterResH(), 300) << "nothing written";
+        } else {
+            EXPECT_TRUE(f->dialogs.Questions().isEmpty());
+            EXPECT_EQ(epl->lPrinterResH(), 203);
+        }
+    }
+}
+
+TEST_F(EplWindows, ObjectModeStoresPortraitAndImageModeShowsTheOrientation)
+{
+    auto d = Settings();
+    EXPECT_TRUE(d->cboNWP_Or->isHidden());
+    EXPECT_EQ(d->lblNWP_Or->text().toStdString(), "Orientation :  Portrait");
+    d->cboNWP_Or->setCurrentIndex(d->cboNWP_Or->findData(2));
+    d->cmdOK->click();
+    EXPECT_EQ(epl->nOORR(), 1);
+    auto d2 = Settings();
+    d2->cboNWP_Opt->setCurrentIndex(d2->cboNWP_Opt->findData(3));
+    EXPECT_FALSE(d2->cboNWP_Or->isHidden());
+    d2->cboNWP_Or->setCurrentIndex(d2->cboNWP_Or->findData(2));
+    d2->cmdOK->click();
+    EXPECT_EQ(epl->nNWP_Opt(), 3);
+    EXPECT_EQ(epl->nOORR(), 2);
+}
+
+TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
+{
+    epl->SetNWP_Dest(1);
+    epl->SetDencity(7);
+    const QString file = epl->sNWP_File();
+    {
+        auto d = Settings();
+        EXPECT_EQ(d->sstabEPL->currentIndex(), 0) << "a new driver opens on the first tab";
+        d->sstabEPL->setCurrentIndex(2);
+        d->optNWP_Dest[2]->click();
+        d->txtFile->setText(f->home.Path("elsewhere.epl"));
+        d->sstabEPL->setCurrentIndex(1);
+        d->cmdReset->click();
+        d->cboDencity->setCurrentIndex(d->cboDencity->findData(12));
+        d->cmdCancel->click();
+    }
+    EXPECT_EQ(epl->nNWP_Dest(), 1);
+    EXPECT_EQ(epl->sNWP_File(), file);
+    EXPECT_EQ(epl->nDencity(), 7);
+    EXPECT_EQ(epl->nTab(), 1);
+    auto d = Settings();
+    EXPECT_EQ(d->sstabEPL->currentIndex(), 1);
+    // File without a name is refused.
+    d->optNWP_Dest[2]->click();
+    d->txtFile->clear();
+    f->dialogs.Clear();
+    d->cmdOK->click();
+    EXPECT_FALSE(f->dialogs.Questions().isEmpty());
+    EXPECT_EQ(epl->nNWP_Dest(), 1);
+}
+
+TEST_F(EplWindows, RestoreDefaultsAppliesOnOk)
+{
+    epl->SetSpeeed(5);
+    epl->SetUSS("OD");
+    epl->SetPrinterResH(300);
+    auto d = Settings();
+    d->txtPrinterResH->setText("600");
+    d->cmdReset->click();
+    EXPECT_EQ(d->txtPrinterResH->text().toStdString(), "300") << "typed values give way to the stored ones";
+    EXPECT_EQ(d->cboSpeeed->currentData().toInt(), 2);
+    EXPECT_EQ(epl->nSpeeed(), 5) << "nothing is written before OK";
+    d->cmdOK->click();
+    EXPECT_EQ(epl->nSpeeed(), 2);
+    EXPECT_TRUE(epl->sUSS().isEmpty());
+}
+
+TEST_F(EplWindows, StockSizesShowInTheDocumentsUnitAndTheLimitIsInInches)
+{
+    f->doc.units->SetUnits(classUnits::kMillimetres);
+    epl->SetStockWidth(4.0f);
+    auto d = Settings();
+    EXPECT_EQ(d->txtPageWidth->text().toStdString(), "101.6");
+    EXPECT_EQ(d->lblPWidthFooter->text().toStdString(), " (mm)");
+    d->txtPageWidth->setText("300");   // 300 mm is within 200 inches
+    d->cmdOK->click();
+    EXPECT_NEAR(epl->fStockWidth(), 11.811f, 0.001f);
+}
+
+TEST_F(EplWindows, TheDebugKeyShowsAndHidesTheDebugButton)
+{
+    auto d = Settings();
+    EXPECT_TRUE(d->cmdDebug->isHidden());
+    d->ToggleDebug();
+    EXPECT_FALSE(d->cmdDebug->isHidden());
+    d->ToggleDebug();
+    EXPECT_TRUE(d->cmdDebug->isHidden());
+}
+
+TEST_F(EplWindows, MemoryDialogRecommendsChecksAndSends)
+{
+    f->ToFile();
+    epl->SetStockWidth(1);
+    epl->SetStockHeight(1);
+    auto d = std::make_unique<frmEPLMemory>(*epl);
+    EXPECT_EQ(d->txtMemTotal->text().toStdString(), "128");
+    EXPECT_EQ(d->lblImage->text().toStdString(), "22");
+    EXPECT_EQ(d->lblForms->text().toStdString(), "4");
+    EXPECT_EQ(d->lblGraphics->text().toStdString(), "88...98");
+    d->txtMemTotal->setText("256");
+    EXPECT_EQ(d->lblGraphics->text().toStdString(), "203...226");
+    struct Row {
+        const char* box;
+        const char* text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"txtForms", "-1", "Forms value must be greater than or equal to 0"},
+        {"txtImage", "0.4", "Image value must be greater than 0"},
+        {"txtMemTotal", "127", "Total Memory value must be equal to or greater than 128KB"},
+    };
+    for (const Row& r : rows) {
+        auto m = std::make_unique<frmEPLMemory>(*epl);
+        m->findChild<QLineEdit*>(QString::fromLatin1(r.box))->setText(QString::fromLatin1(r.text));
+        f->dialogs.Clear();
+        m->cmdOK->click();
+        EXPECT_EQ(f->dialogs.Questions().first().text.toStdString(), r.message) << r.box;
+        EXPECT_EQ(epl->nMemImage(), 60);
+    }
+    d->txtImage->setText("70");
+    d->txtForms->setText("0");
+    d->cmdOK->click();
+    EXPECT_EQ(epl->nMemImage(), 70);
+    EXPECT_EQ(epl->nMemForms(), 0);
+    EXPECT_EQ(epl->nMemTotal(), 256);
+    EXPECT_EQ(f->FileBytes(), QByteArray("\r\nM70,0,55\r\n"));
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+TEST_F(EplWindows, DebugToolsDumpAndEditTheBackdoorSettings)
+{
+    f->ToFile();
+    auto d = std::make_unique<frmDebugEPL>(*epl);
+    EXPECT_EQ(d->windowTitle().toStdString(), "EPL Debug Tools - 980817_1");
+    EXPECT_EQ(d->lblPrinter->text().toStdString(), "Printer : EPL Test");
+    EXPECT_EQ(d->lblPort->text().toStdString(), ("EPL2 - File: " + f->OutputFile()).toStdString());
+    EXPECT_EQ(d->lblSts->text().toStdString(), "Idle");
+    d->cmdCommand0->click();
+    EXPECT_EQ(f->FileBytes(), QByteArray("GI\r\n"));
+    EXPECT_EQ(d->lblSts->text().toStdString(), "Idle");
+    // A user setup string is asked about: No writes nothing.
+    d->txtUSS->setText("OD");
+    d->cboClearImageEachLabel->setCurrentIndex(d->cboClearImageEachLabel->findData(2));
+    f->dialogs.Clear();
+    f->dialogs.PushResult(Vb::vbNo);
+    d->cmdOK->click();
+    EXPECT_EQ(f->dialogs.LastQuestion().text.toStdString(),
+              "Just double checking, but are you sure that you want to set \r\nthe 'User Setup String (USS) ' "
+              "property to the value of :\r\n\r\nOD");
+    EXPECT_TRUE(epl->sUSS().isEmpty());
+    EXPECT_EQ(epl->nClearImageEachLabel(), 1);
+    f->dialogs.PushResult(Vb::vbYes);
+    d->cmdOK->click();
+    EXPECT_EQ(epl->sUSS().toStdString(), "OD");
+    EXPECT_EQ(epl->nClearImageEachLabel(), 2);
+    // An empty string is written without a question.
+    auto d2 = std::make_unique<frmDebugEPL>(*epl);
+    d2->txtUSS->clear();
+    f->dialogs.Clear();
+    d2->cmdOK->click();
+    EXPECT_TRUE(f->dialogs.Questions().isEmpty());
+    EXPECT_TRUE(epl->sUSS().isEmpty());
+}
+
+// Offscreen pictures of the three dialogs, for looking at (VELTRANE_EPL_SHOTS names a folder).
+TEST_F(EplWindows, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "VELTRANE_EPL_SHOTS is not set";
+    auto s = Settings();
+    for (int i = 0; i < 3; ++i) {
+        s->sstabEPL->setCurrentIndex(i);
+        s->show();
+        s->adjustSize();
+        EXPECT_TRUE(s->grab().save(dir + QStringLiteral("/frmEPLSettings_%1.png").arg(i)));
+    }
+    frmEPLMemory m(*epl);
+    m.show();
+    EXPECT_TRUE(m.grab().save(dir + "/frmEPLMemory.png"));
+    frmDebugEPL g(*epl);
+    g.show();
+    EXPECT_TRUE(g.grab().save(dir + "/frmDebugEPL.png"));
+}
+
+}
