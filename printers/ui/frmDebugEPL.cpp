@@ -5,6 +5,7 @@
 #include "core/ui/CommonForm.h"
 #include "platform/DialogService.h"
 #include "printers/epl/classEPL.h"
+#include "printers/ui/frmEPLSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,6 +102,7 @@ frmDebugEPL::frmDebugEPL(classEPL& epl, QWidget* parent) : QDialog(parent), m_ep
     connect(cmdOK, &QPushButton::clicked, this, &frmDebugEPL::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    EplWindows::SelectAllOnFocus(this);
     // Loading: each step on its own.
     guard("Form_load", [this] {
         if (QWidget* main = QApplication::activeWindow())

@@ -9,6 +9,7 @@
 #include "platform/VbError.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/epl/classEPL.h"
+#include "printers/ui/frmEPLSettings.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ frmEPLMemory::frmEPLMemory(classEPL& epl, QWidget* parent) : QDialog(parent), m_
     connect(txtMemTotal, &QLineEdit::textChanged, this,
             [this] { guard("txtMemTotal_Change", [this] { ShowRecommended(false); }); });
 
+    EplWindows::SelectAllOnFocus(this);
     guard("Form_Load", [&] {
         if (QWidget* main = QApplication::activeWindow())
             setWindowIcon(main->windowIcon());

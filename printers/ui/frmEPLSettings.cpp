@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -227,6 +228,7 @@ frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent) : QDialog(parent)
     auto* debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), this);
     connect(debugKey, &QShortcut::activated, this, &frmEPLSettings::ToggleDebug);
 
+    EplWindows::SelectAllOnFocus(this);
     // Loading.
     m_bLoaded = false;
     if (QWidget* main = QApplication::activeWindow())
@@ -537,6 +539,27 @@ void frmEPLSettings::ToggleDebug()
     cmdDebug->setHidden(!cmdDebug->isHidden());
     if (!cmdDebug->isHidden())
         cmdDebug->setFocus();
+}
+
+namespace {
+class SelectAllFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* e = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, e, [e] { CommonForm::SelectAllText(e); });
+        return false;
+    }
+};
+}
+
+void EplWindows::SelectAllOnFocus(QDialog* dlg)
+{
+    auto* filter = new SelectAllFilter(dlg);
+    for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+        e->installEventFilter(filter);
 }
 
 void EplWindows::Install()

@@ -105,4 +105,6 @@ private:
 namespace EplWindows {
 // Registers the EPL settings, memory and debug dialogs with the driver.
 void Install();
+// Every text box of the dialog selects its whole text when it gets the focus.
+void SelectAllOnFocus(QDialog* dlg);
 }
