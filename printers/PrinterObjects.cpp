@@ -10,7 +10,6 @@
 void ProgramObjects::RegisterPrinterFactories()
 {
     Objects& o = All();
-    EplDriver::Register();
     RegisterDefault(o.g_PBagListMem, [] {
         auto bag = std::make_shared<classNWPPBagList>();
         bag->SetUseHardDisk(false);
@@ -30,6 +29,7 @@ void ProgramObjects::RegisterPrinterFactories()
             PrinterCatalogue::Set(boss.get());
         return boss;
     });
-    // The language drivers (ZPL II).
+    // The language drivers (ZPL II, EPL2).
     classZPL::Register();
+    EplDriver::Register();
 }
