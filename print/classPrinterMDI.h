@@ -223,8 +223,6 @@ public:
     // The label's top left corner in inches from the printable corner of
     // the page: where the objects of the next label draw.
     void SetLabelOrigin(float fLeft, float fTop) override;
-    float fLabelLeft() const { return m_fLabelLeft; }
-    float fLabelTop() const { return m_fLabelTop; }
     // The copies the printer makes of each page for a copies type (the
     // document's rule); registered by the document, 1 without one.
     using CopiesRule = std::function<int16_t(int16_t nPCopiesType, int16_t nOvrNum)>;
