@@ -515,3 +515,70 @@ TEST(Criteria, OlderLabelFiles)
         names << c.Name + (c.Default ? "*" : "");
     EXPECT_EQ(names, (QStringList{"No Filter*", "No Sort*", "Filter from previous version"}));
 }
+
+TEST(Criteria, DescriptionOperations)
+{
+    classEDS eds;
+    clsTable t;
+    t.TableName = "Orders";
+    for (const char* c : {"Date", "Total"})
+        t.AddField(c, "10", 50, 0, false);
+    eds.DBTables.Add(std::move(t), "Orders");
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    const auto names = [&col] {
+        QStringList l;
+        for (int i = 0; i < col.Items.Count(); ++i)
+            l << col.Items.KeyAt(i) + (col.Items.At(i).Default ? "*" : "");
+        return l;
+    };
+    // A lone criterion is kept; the built-in entries join it, the default of their kind only when it has none.
+    auto lone = std::make_shared<classFSCriteria>();
+    lone->Name = "Mine";
+    lone->Default = true;
+    col.Items.Add(lone, lone->Key());
+    col.SetupNoFilterAndNoSortCriteria();
+    EXPECT_EQ(names(), (QStringList{"No Filter1", "No Sort2*", "Mine1*"}));
+    col.SetupNoFilterAndNoSortCriteria();
+    EXPECT_EQ(col.Count(), 3);
+    // Proposed names: the smallest free number of the kind.
+    for (const char* n : {"FilterName1", "FilterName3"}) {
+        auto c = std::make_shared<classFSCriteria>();
+        c->Name = n;
+        col.Items.Add(c, c->Key());
+    }
+    auto sortNamed = std::make_shared<classFSCriteria>();
+    sortNamed->Name = "SortName1";
+    sortNamed->AmIFilterOrSort = 2;
+    col.Items.Add(sortNamed, sortNamed->Key());
+    EXPECT_EQ(col.GetNewName(1), "FilterName2");
+    EXPECT_EQ(col.GetNewName(2), "SortName2");
+    // Defaults: an unknown name changes nothing; a known one becomes the only default of its kind.
+    EXPECT_FALSE(col.ReSetDefaultFSCriteria("Nobody", 1));
+    EXPECT_EQ(col.GetDefaultFSName(1), "Mine");
+    EXPECT_TRUE(col.ReSetDefaultFSCriteria("FilterName3", 1));
+    EXPECT_FALSE(col.ReSetDefaultFSCriteria("FilterName3", 1));
+    EXPECT_EQ(col.GetDefaultFSName(1), "FilterName3");
+    EXPECT_EQ(col.GetDefaultFSName(2), "No Sort");
+    QString name;
+    EXPECT_FALSE(col.ContainsPrompt(name));
+    EXPECT_EQ(name, "FilterName3");
+    EXPECT_FALSE(col.IsDataSourceFiltered());
+    // A clicked column header: a sort after the first sort, made the default, reused the second time.
+    QString sortName;
+    col.AddSortFromClickedColumnHeader(sortName, "[dbo.Orders].[Date]", false);
+    EXPECT_EQ(sortName, "Sort By Column [Orders].[Date]");
+    col.AddSortFromClickedColumnHeader(sortName, "[dbo.Orders].[Date]", true);
+    EXPECT_EQ(names().mid(1, 2), (QStringList{"No Sort2", "Sort By Column [Orders].[Date]2*"}));
+    EXPECT_EQ(col.GetNamedFS(2, sortName)->Sort.Expr(0).TableName, "dbo.Orders");
+    EXPECT_TRUE(col.GetNamedFS(2, sortName)->Sort.Expr(0).Ascending);
+    col.AddSortFromClickedColumnHeader(sortName, "Total", true);
+    EXPECT_EQ(col.GetDefaultFSName(2), "Sort By Column Total");
+    EXPECT_EQ(col.GetSortCriteria(), "[Total] ");   // the key, then an unset one
+    // Tables gone: their conditions go, never the last expression.
+    classFilterNew& f = col.GetNamedFS(1, "FilterName3")->Filter;
+    f.SetTable(0, "Gone");
+    f.SetLVal(0, "Date");
+    col.CheckOrphans(eds);
+    EXPECT_EQ(f.ExprCount(), 1);
+    EXPECT_TRUE(f.IsDefaultExpr(0));
+}
