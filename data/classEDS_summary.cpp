@@ -2,6 +2,7 @@
 #include "data/classEDS.h"
 
 #include "core/ProgramObjects.h"
+#include "data/criteria/classFSCriteriaCol.h"
 #include "model/classAtomCol.h"
 
 QString classEDS::GetSummary() const
@@ -20,5 +21,8 @@ QString classEDS::GetSummary() const
     const classAtomCol* bucket = CurrentDocument::Bucket();
     s += QStringLiteral("There are currently ") + QString::number(bucket ? bucket->NumOfEDF() : 0)
         + QStringLiteral(" object(s) set to 'External Data'") + crlf;
+    // Then the blocks of the default filter and sort.
+    if (const classFSCriteriaCol* criteria = CriteriaOf(*this))
+        s += criteria->GetSummary();
     return s;
 }

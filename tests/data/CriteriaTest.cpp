@@ -454,6 +454,8 @@ TEST(Criteria, LabelFileRoundTrip)
                       "Filter Enabled     : True\r\nFilter Expressions : 2\r\n\t1 : (State = WA OR\r\n\t2 : Phone IsNull ) (End)\r\n\r\n"
                       + QString(72, '-') + "\r\n------ SORT INFORMATION\r\n" + QString(72, '-') + "\r\n"
                       "Sort Enabled     :True\r\nSort Expressions :2\r\n\t1 : State, Asc\r\n\t2 : (None), Desc\r\n\r\n").toStdString());
+    EXPECT_TRUE(back.GetSummary().endsWith(b.GetSummary()));
+    EXPECT_TRUE(back.GetSummary().contains("------ EXTERNAL DATA SOURCE"));
     // A value longer than its column fails the save; the file keeps its content.
     b.GetNamedFS(1, "Same")->Filter.SetTable(0, "Orders");
     b.GetNamedFS(1, "Same")->Filter.SetLVal(0, "Name");
