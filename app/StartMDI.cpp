@@ -666,24 +666,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         });
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
         InstallPrinting(s->main.get());
-        frmMain* w = s->main.get();
         modVeltraneCommon::InstallUndoMenuSink();
-        w->SetMenuHandler(QStringLiteral("mnuFileNew"), [boss] { boss->FileNewInquireAboutWizard(); });
-        w->SetMenuHandler(QStringLiteral("mnuOpen"), [boss] {
-            if (g_bEditMode)
-                Globals1::fnbMsgEditingMode();
-            else
-                boss->FileOpen(QString(), true);
-        });
-        w->SetMenuHandler(QStringLiteral("mnuShowExamples"), [boss] { boss->ShowExamples(false); });
-        w->SetMenuHandler(QStringLiteral("mnuFileClose"), [boss] { boss->FileClose(nullptr); });
-        w->SetMenuHandler(QStringLiteral("mnuFileSave"), [boss] { boss->FileSave(nullptr, false); });
-        w->SetMenuHandler(QStringLiteral("mnuFileSaveAs"), [boss] { boss->FileSave(nullptr, true); });
-        w->SetMenuHandler(QStringLiteral("mnuFileSaveAll"), [boss] { boss->FileSaveAll(); });
-        w->SetMenuHandler(QStringLiteral("mnuWindowCloseAll"), [boss] { boss->FileCloseAll(); });
+        // The main window's document commands reach the controller through its command table
+        // (frmMain::Controller).
+        frmMain* w = s->main.get();
         if (auto* pboss = ProgramObjects::PBoss()) {
             ThermalPrinterWindows::Install(*pboss);
-            w->SetMenuHandler(QStringLiteral("mnuNWPSetup"), [pboss] { pboss->SetupNWP(); });
             // The documents open in windows: a printer they use is neither modified nor deleted.
             classPBoss::SetOpenDocuments([w] {
                 QList<OpenDocPrinter> docs;

@@ -4,6 +4,7 @@
 // the thirteen current-document references point at its set; when it is deactivated or closed
 // they go back to the stand-alone set.
 
+#include "app/CommandTable.h"
 #include "core/ProgramObjects.h"
 #include "design/classRuler.h"
 
@@ -50,14 +51,8 @@ public:
     // ---- menus (frmChild_menus.cpp) ----
     // The window's own menu bar, shown by the main window while this window is active. Items are
     // found by name; an entry of an item array by its name and index ("mnuUnits", 1).
-    struct MenuEntry {
-        const char* sName;
-        const char* sParent;      // null for a top menu
-        const char* sCaptionID;   // null: the caption as it stands
-        const char* sCaption;     // "-" a separator
-        const char* sShortcut;
-        char cStart;              // ' ' enabled and visible, 'o' off, 'h' hidden
-    };
+    // The command table: each item bound to its command (app/CommandTable.h).
+    using MenuEntry = Command<frmChild>;
     static const QList<MenuEntry>& MenuTable();
     QAction* MenuItem(const QString& sName, int index = -1) const;
     QMenu* Menu(const QString& sName) const;
@@ -112,8 +107,7 @@ private:
     void MenusPostLoad();   // zoom entries and the document's menu hooks (after PostLoadInit)
     void ApplyPlivantVisibility();
     void buildWindowList();
-    void connectMenuItem(QAction* a, const QString& sName);
-    void runMenuCommand(const QString& sBase, int index);
+    void connectMenuItem(QAction* a, const QString& sName, void (*run)(frmChild&, int16_t));
     QMap<QString, QAction*> m_menuItems;
     QMap<QString, QMenu*> m_menuMenus;
     QList<QMenu*> m_topMenus;

@@ -51,18 +51,6 @@ void guarded(const QString& sProc, const std::function<void()>& f)
 
 classBoss* boss() { return ProgramObjects::Boss(); }
 
-// "mnuUnits(1)" -> "mnuUnits" and 1; a plain name gives -1.
-QString baseName(const QString& sName, int* index)
-{
-    const int open = sName.indexOf(u'(');
-    if (open < 0) {
-        *index = -1;
-        return sName;
-    }
-    *index = sName.mid(open + 1, sName.size() - open - 2).toInt();
-    return sName.left(open);
-}
-
 // Items that carry a tick.
 bool isCheckable(const QString& base)
 {
@@ -70,6 +58,52 @@ bool isCheckable(const QString& base)
                                     "mnuObj",          "mnuDataPreviewMode", "mnuDBGTrace", "mnuPrnDefaults"};
     return k.contains(base);
 }
+
+// Commands of subsystems that are not part of this build.
+void notAvailable(const char* sFeature) { frmMain::NotAvailableYet(QString::fromUtf8(sFeature)); }
+// The same, ignored in Plivant mode (the editing commands).
+void notInPlivant(const char* sFeature)
+{
+    if (!g_bPlivant)
+        notAvailable(sFeature);
+}
+
+// The commands that more than one item runs.
+void newDocument(frmChild&, int16_t)
+{
+    if (classBoss* b = boss())
+        b->FileNewInquireAboutWizard();
+}
+void showExamples(frmChild&, int16_t)
+{
+    if (classBoss* b = boss())
+        b->ShowExamples(false);
+}
+void openRecent(frmChild&, int16_t nIndex)
+{
+    auto* recent = ProgramObjects::Recent();
+    classBoss* b = boss();
+    if (recent && b)
+        b->FileOpen(recent->GetText(static_cast<int16_t>(nIndex + 1)), true);
+}
+void rotate(frmChild& f, int16_t i) { f.mnuRotate_Click(i); }
+void align(frmChild& f, int16_t i) { f.mnuAlign_Click(i); }
+void center(frmChild& f, int16_t i) { f.mnuCenterAtom_Click(i); }
+void space(frmChild& f, int16_t i) { f.mnuSpaceAtom_Click(i); }
+void insertObject(frmChild& f, int16_t i) { f.mnuObj_Click(i); }
+void setUnits(frmChild& f, int16_t i) { lc_mnuUnits_Click(f, i); }
+void showHelp(frmChild& f, int16_t i) { f.mnuHelp_Click(i); }
+// Filter and Sort are refused in the editing mode.
+void dataRefusedWhileEditing(frmChild&, int16_t)
+{
+    if (g_bEditMode)
+        Globals1::fnbMsgEditingMode();
+    else
+        notAvailable("data sources");
+}
+// Items this window keeps hidden (the bars are the main window's; the debug entries have no
+// command in this build): nothing to run.
+void hiddenHere(frmChild&, int16_t) {}
 
 bool hasChildren(const char* sName)
 {
@@ -84,149 +118,231 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
 {
     // Menu order. Paste Picture has no shortcut: Ctrl+B is the bold key.
     static const QList<MenuEntry> t = {
-        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, ' '},
-        {"mnuFileNew", "mnuFile", "ID_MENU_FILE_NEW", "&New", nullptr, ' '},
-        {"mnuFileOpen", "mnuFile", "ID_MENU_FILE_OPEN", "&Open...", "Ctrl+O", ' '},
-        {"mnuShowExamples", "mnuFile", "ID_frmChild_mnuShowExamples", "Show &examples...", nullptr, ' '},
-        {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' '},
-        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' '},
-        {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' '},
-        {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", ' '},
-        {"mnuFileSaveAs", "mnuFile", "ID_frmChild_mnuFileSaveAs", "Save &As...", nullptr, ' '},
-        {"mnuFileSaveAll", "mnuFile", "ID_frmChild_mnuFileSaveAll", "Save A&ll", nullptr, ' '},
-        {"mnuFilePassword", "mnuFile", "ID_frmChild_mnuFilePassword", "Passwor&d...", nullptr, ' '},
-        {"mnuFileSep11", "mnuFile", nullptr, "-", nullptr, ' '},
-        {"mnuFilePageSetup", "mnuFile", "ID_frmChild_mnuFilePageSetup", "Pa&ge Setup...", "F8", ' '},
-        {"mnuFilePrintPreview", "mnuFile", "ID_MENU_FILE_PRINT_PREVIEW", "Print Pre&view...", nullptr, ' '},
-        {"mnuFilePrint", "mnuFile", "ID_MENU_FILE_PRINT_DOTS", "&Print...", "Ctrl+P", ' '},
-        {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, 'h'},
-        {"mnuNWPSetup", "mnuFile", "ID_frmChild_mnuNWPSetup", "Setup &Thermal Printers...", nullptr, 'h'},
-        {"mnuSepPreMRU", "mnuFile", nullptr, "-", nullptr, ' '},
-        {"mnuSep04", "mnuFile", nullptr, "-", nullptr, ' '},
-        {"mnuFileExit", "mnuFile", "ID_MENU_EXIT_FILE", "E&xit", nullptr, ' '},
-        {"mnuEdit", nullptr, "ID_MENU_EDIT", "&Edit", nullptr, ' '},
-        {"mnuEditUndo", "mnuEdit", "ID_frmChild_mnuEditUndo", "&Undo", "Ctrl+Z", 'o'},
-        {"mnuEditRedo", "mnuEdit", "ID_frmChild_mnuEditRedo", "Red&o", "Ctrl+Y", 'o'},
-        {"mnuEditCut", "mnuEdit", "ID_frmChild_mnuEditCut", "Cu&t", "Ctrl+X", 'o'},
-        {"mnuEditCopy", "mnuEdit", "ID_frmChild_mnuEditCopy", "&Copy", "Ctrl+C", 'o'},
-        {"mnuEditPaste", "mnuEdit", "ID_frmChild_mnuEditPaste", "&Paste Object", "Ctrl+V", 'o'},
-        {"mnuEditPastePic", "mnuEdit", "ID_frmChild_mnuEditPastePic", "Paste P&icture", nullptr, 'o'},
-        {"mnuEditSep0", "mnuEdit", nullptr, "-", nullptr, ' '},
-        {"mnuEditDelete", "mnuEdit", "ID_MENU_DELETE", "&Delete", "Del", 'o'},
-        {"mnuEditSelectAll", "mnuEdit", "ID_frmChild_mnuEditSelectAll", "Select A&ll", "Ctrl+A", 'o'},
-        {"mnuSelectNext", "mnuEdit", "ID_frmChild_mnuSelectNext", "Select &Next", "Ctrl+N", 'o'},
-        {"mnuEditRotate", "mnuEdit", "ID_frmChild_mnuEditRotate", "&Rotate", nullptr, 'o'},
-        {"mnuRotate(0)", "mnuEditRotate", "ID_frmChild_mnuRotate_0", "0", nullptr, ' '},
-        {"mnuRotate(1)", "mnuEditRotate", "ID_frmChild_mnuRotate_1", "90", nullptr, ' '},
-        {"mnuRotate(2)", "mnuEditRotate", "ID_frmChild_mnuRotate_2", "180", nullptr, ' '},
-        {"mnuRotate(3)", "mnuEditRotate", "ID_frmChild_mnuRotate_3", "270", nullptr, ' '},
-        {"mnuEditSep1", "mnuEdit", nullptr, "-", nullptr, ' '},
-        {"mnuEditFront", "mnuEdit", "ID_frmChild_mnuEditFront", "Bring to &Front", "Ctrl+J", 'o'},
-        {"mnuEditBack", "mnuEdit", "ID_frmChild_mnuEditBack", "Send to &Back", "Ctrl+K", 'o'},
-        {"mnuEditSep2", "mnuEdit", nullptr, "-", nullptr, ' '},
-        {"mnuEditAlign", "mnuEdit", "ID_frmChild_mnuEditAlign", "&Align", nullptr, 'o'},
-        {"mnuAlign(0)", "mnuEditAlign", "ID_frmChild_mnuAlign_0", "&Top", nullptr, ' '},
-        {"mnuAlign(1)", "mnuEditAlign", "ID_frmChild_mnuAlign_1", "&Bottom", nullptr, ' '},
-        {"mnuAlign(2)", "mnuEditAlign", "ID_frmChild_mnuAlign_2", "&Left", nullptr, ' '},
-        {"mnuAlign(3)", "mnuEditAlign", "ID_frmChild_mnuAlign_3", "&Right", nullptr, ' '},
-        {"mnuCenter", "mnuEdit", "ID_frmChild_mnuCenter", "C&enter", nullptr, 'o'},
-        {"mnuCenterAtom(0)", "mnuCenter", "ID_frmChild_mnuCenterAtom_0", "&Horizontally", nullptr, ' '},
-        {"mnuCenterAtom(1)", "mnuCenter", "ID_frmChild_mnuCenterAtom_1", "&Vertically", nullptr, ' '},
-        {"mnuCenterAtom(2)", "mnuCenter", "ID_frmChild_mnuCenterAtom_2", "&Both", nullptr, ' '},
-        {"mnuSpace", "mnuEdit", "ID_frmChild_mnuSpace", "&Space", nullptr, 'o'},
-        {"mnuSpaceAtom(0)", "mnuSpace", "ID_frmChild_mnuSpaceAtom_0", "&Across", nullptr, ' '},
-        {"mnuSpaceAtom(1)", "mnuSpace", "ID_frmChild_mnuSpaceAtom_1", "&Down", nullptr, ' '},
-        {"mnuEditSep3", "mnuEdit", nullptr, "-", nullptr, ' '},
-        {"mnuEditLock", "mnuEdit", "ID_frmChild_mnuEditLock", "Loc&k", nullptr, ' '},
-        {"mnuEditSep4", "mnuEdit", nullptr, "-", nullptr, 'h'},
-        {"mnuEditProps", "mnuEdit", "ID_frmChild_mnuEditProps", "Pr&operties...", nullptr, 'h'},
-        {"mnuEditValDef", "mnuEdit", "ID_frmChild_mnuEditValDef", "Source...", nullptr, 'h'},
-        {"mnuEditFormat", "mnuEdit", "ID_frmChild_mnuEditFormat", "Character For&matting...", nullptr, 'h'},
-        {"mnuChocoValue", "mnuEdit", "ID_frmChild_mnuChocoValue", "Edit Static Value...", "F2", 'h'},
-        {"menuEditSep5", "mnuEdit", nullptr, "-", nullptr, ' '},
-        {"mnuExportAsImageFile", "mnuEdit", "ID_MENU_EXPORT_AS_GRAPHIC", "&Export as Image File", nullptr, ' '},
-        {"menuEditSep6", "mnuEdit", nullptr, "-", nullptr, ' '},
-        {"mnuShowErrorBC", "mnuEdit", "ID_FRMCHILD6_String1", "Show Devezor Error", nullptr, ' '},
-        {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, ' '},
-        {"mnuAllToolBars", "mnuView", "ID_frmChild_mnuAllToolBars", "&ToolBars...", nullptr, ' '},
-        {"mnuViewToolBar", "mnuView", "ID_frmChild_mnuViewToolBar", "Stan&dard Toolbar", nullptr, ' '},
-        {"mnuViewEditBar", "mnuView", "ID_frmChild_mnuViewEditBar", "&Alignment Toolbar", nullptr, ' '},
-        {"mnuViewStatusBar", "mnuView", "ID_frmChild_mnuViewStatusBar", "&Status Bar", nullptr, ' '},
-        {"mnuToolBox", "mnuView", "ID_frmChild_mnuToolBox", "&Toolbox", "F3", ' '},
-        {"mnuViewRulers", "mnuView", "ID_frmChild_mnuViewRulers", "Ru&lers", nullptr, ' '},
-        {"mnuViewTips", "mnuView", "ID_frmChild_mnuViewTips", "T&ool Tips", nullptr, ' '},
-        {"mnuViewSep0", "mnuView", nullptr, "-", nullptr, ' '},
-        {"mnuViewZoom", "mnuView", "ID_frmChild_mnuViewZoom", "&Zoom", nullptr, ' '},
-        {"mnuZoom(0)", "mnuViewZoom", "ID_frmChild_mnuZoom_0", "&100%", nullptr, ' '},
-        {"mnuViewSep1", "mnuView", nullptr, "-", nullptr, ' '},
-        {"mnuDataPreviewMode", "mnuView", "ID_MENU_VIEW_EDS_PREVIEW", "&Data Preview", nullptr, 'o'},
-        {"mnuViewSep2", "mnuView", nullptr, "-", nullptr, ' '},
-        {"mnuRefresh", "mnuView", "ID_frmChild_mnuRefresh", "&Refresh", "F5", ' '},
-        {"mnuObject", nullptr, "ID_frmChild_mnuObject", "&Insert", nullptr, ' '},
-        {"mnuObj(0)", "mnuObject", "ID_frmChild_mnuObj_0", "&Text Object", nullptr, ' '},
-        {"mnuObj(1)", "mnuObject", "ID_frmChild_mnuObj_1", "&Bar Code Object", nullptr, ' '},
-        {"mnuObj(2)", "mnuObject", "ID_frmChild_mnuObj_2", "&Line Object", nullptr, ' '},
-        {"mnuObj(3)", "mnuObject", "ID_frmChild_mnuObj_3", "&Rectangle Object", nullptr, ' '},
-        {"mnuObj(4)", "mnuObject", "ID_frmChild_mnuObj_4", "&Ellipse Object", nullptr, ' '},
-        {"mnuObj(5)", "mnuObject", "ID_frmChild_mnuObj_5", "&Picture Object", nullptr, ' '},
-        {"mnuFormat", nullptr, "ID_frmChild_mnuFormat", "F&ormat", nullptr, ' '},
-        {"mnuObjectProperties", "mnuFormat", "ID_frmChild_mnuObjectProperties", "&Properties...", "F4", ' '},
-        {"mnuObjValDef", "mnuFormat", "ID_frmChild_mnuObjValDef", "&Source...", "F6", 'o'},
-        {"mnuObjFormat", "mnuFormat", "ID_frmChild_mnuObjFormat", "&Character Formatting...", nullptr, 'o'},
-        {"mnuStyleSep", "mnuFormat", nullptr, "-", nullptr, ' '},
-        {"mnuOSDT", "mnuFormat", "ID_frmChild_mnuOSDT", "&Object Style Template", nullptr, ' '},
-        {"mnuStyleDefaultSave", "mnuOSDT", "ID_frmChild_mnuStyleDefaultSave", "&Save Selected Object Style(s)", nullptr, ' '},
-        {"mnuObjStyleRes", "mnuOSDT", "ID_frmChild_mnuObjStyleRes", "&Restore Default for", nullptr, ' '},
-        {"mnuStyleDefaultClearAll", "mnuObjStyleRes", "ID_frmChild_mnuStyleDefaultClearAll", "&All Object Types", nullptr, ' '},
-        {"mnuODS_Sep", "mnuObjStyleRes", nullptr, "-", nullptr, ' '},
-        {"mnuObjStyleText", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleText", "&Text Objects", nullptr, ' '},
-        {"mnuObjStyleBC", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleBC", "&Bar Code Objects", nullptr, ' '},
-        {"mnuObjStyleLine", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleLine", "&Line Objects", nullptr, ' '},
-        {"mnuObjStyleRec", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleRec", "&Rectangle Objects", nullptr, ' '},
-        {"mnuObjStyleEll", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleEll", "&Ellipse Objects", nullptr, ' '},
-        {"mnuObjStylePic", "mnuObjStyleRes", "ID_frmChild_mnuObjStylePic", "&Picture Objects", nullptr, ' '},
-        {"mnuTools", nullptr, "ID_frmChild_mnuTools", "&Tools", nullptr, ' '},
-        {"mnuUnitsTop", "mnuTools", "ID_frmChild_mnuUnitsTop", "&Units", nullptr, ' '},
-        {"mnuUnits(0)", "mnuUnitsTop", "ID_frmChild_mnuUnits_0", "&Inches", nullptr, ' '},
-        {"mnuUnits(1)", "mnuUnitsTop", "ID_frmChild_mnuUnits_1", "&Centimeters", nullptr, ' '},
-        {"mnuUnits(2)", "mnuUnitsTop", "ID_frmChild_mnuUnits_2", "&Millimeters", nullptr, ' '},
-        {"mnuGrid", "mnuTools", "ID_frmChild_mnuGrid", "&Grid...", nullptr, ' '},
-        {"mnuToolsSep0", "mnuTools", nullptr, "-", nullptr, ' '},
-        {"mnuOptions", "mnuTools", "ID_frmChild_mnuOptions", "&Options...", nullptr, ' '},
-        {"mnuData", nullptr, "ID_frmChild_mnuData", "&Data", nullptr, ' '},
-        {"mnuDataEDS", "mnuData", "ID_frmChild_mnuDataEDS_Wizard", "&External Data Source Wizard...", "F7", ' '},
-        {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, ' '},
-        {"mnuDataView", "mnuData", "ID_frmChild_mnuDataView", "&View Data...", "F9", ' '},
-        {"mnuDataSep00", "mnuData", nullptr, "-", nullptr, ' '},
-        {"mnuDataRefreshQBData", "mnuData", "ID_frmChild_mnuDataRefreshQBData", "Refresh &QuickBooks® Data", nullptr, ' '},
-        {"mnuDataSep01", "mnuData", nullptr, "-", nullptr, ' '},
-        {"mnuDataDefFilter", "mnuData", "ID_frmChild_mnuDataDefFilter", "&Filter...", nullptr, ' '},
-        {"mnuDataDefSort", "mnuData", "ID_frmChild_mnuDataDefSort", "&Sort...", nullptr, ' '},
-        {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, ' '},
-        {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", ' '},
-        {"mnuWindowCascade", "mnuWindowTop", "ID_frmChild_mnuWindowCascade", "C&ascade", nullptr, ' '},
-        {"mnuWindowArrange", "mnuWindowTop", "ID_frmChild_mnuWindowArrange", "Arrange &Icons", nullptr, ' '},
-        {"mnuWindowMinimize", "mnuWindowTop", "ID_frmChild_mnuWindowMinimize", "&Minimize All", nullptr, ' '},
-        {"mnuWindowRestoreAll", "mnuWindowTop", "ID_frmChild_mnuWindowRestoreAll", "&Restore All", nullptr, ' '},
-        {"mnuWindowCloseAll", "mnuWindowTop", "ID_frmChild_mnuWindowCloseAll", "&Close All", nullptr, ' '},
-        {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, ' '},
-        {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, ' '},
-        {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, ' '},
-        {"mnuHelp(2)", "mnuHelpTop", "ID_MENU_HELP_ON_HELP", "&Help on Help", nullptr, ' '},
-        {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, ' '},
-        {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, ' '},
-        {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, ' '},
-        {"mnuHelpEmail", "mnuHelpTop", nullptr, "&Tech Support via Email...", nullptr, ' '},
-        {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, ' '},
-        {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, ' '},
-        {"mnuDbg", nullptr, nullptr, "Debu&g", nullptr, 'h'},
-        {"mnuDBGTrace", "mnuDbg", nullptr, "Show &Trace", nullptr, ' '},
-        {"mnuLogAllObjects", "mnuDbg", nullptr, "Trace &Log All Objects", nullptr, ' '},
-        {"mnuSummary", "mnuDbg", nullptr, "&Show Summary...", nullptr, ' '},
-        {"mnuInternalVersion", "mnuDbg", nullptr, "Show Internal &Version Info", nullptr, ' '},
-        {"mnuPrnDefaults", "mnuDbg", nullptr, "Set &Printer Info to Defaults on File Save", nullptr, ' '},
-        {"mnuDbg9701", "mnuDbg", nullptr, "mnuDbg9701", nullptr, ' '},
-        {"mnuBucketDebug1", "mnuDbg", nullptr, "mnuBucketDebug1", nullptr, ' '},
+        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, ' ', nullptr},
+        {"mnuFileNew", "mnuFile", "ID_MENU_FILE_NEW", "&New", nullptr, ' ', newDocument},
+        {"mnuFileOpen", "mnuFile", "ID_MENU_FILE_OPEN", "&Open...", "Ctrl+O", ' ',
+         [](frmChild& f, int16_t) { f.mnuFileOpen_Click(); }},
+        {"mnuShowExamples", "mnuFile", "ID_frmChild_mnuShowExamples", "Show &examples...", nullptr, ' ', showExamples},
+        {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' ',
+         [](frmChild&, int16_t) { notInPlivant("the label wizard"); }},
+        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ', [](frmChild& f, int16_t) { f.close(); }},
+        {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", ' ',
+         [](frmChild& f, int16_t) { f.mnuFileSave_Click(); }},
+        {"mnuFileSaveAs", "mnuFile", "ID_frmChild_mnuFileSaveAs", "Save &As...", nullptr, ' ',
+         [](frmChild& f, int16_t) { f.mnuFileSaveAs_Click(); }},
+        {"mnuFileSaveAll", "mnuFile", "ID_frmChild_mnuFileSaveAll", "Save A&ll", nullptr, ' ',
+         [](frmChild& f, int16_t) { f.mnuFileSaveAll_Click(); }},
+        {"mnuFilePassword", "mnuFile", "ID_frmChild_mnuFilePassword", "Passwor&d...", nullptr, ' ',
+         [](frmChild& f, int16_t) { f.mnuFilePassword_Click(); }},
+        {"mnuFileSep11", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFilePageSetup", "mnuFile", "ID_frmChild_mnuFilePageSetup", "Pa&ge Setup...", "F8", ' ',
+         [](frmChild& f, int16_t) { f.mnuFilePageSetup_Click(); }},
+        {"mnuFilePrintPreview", "mnuFile", "ID_MENU_FILE_PRINT_PREVIEW", "Print Pre&view...", nullptr, ' ',
+         [](frmChild& f, int16_t) { f.mnuFilePrintPreview_Click(); }},
+        {"mnuFilePrint", "mnuFile", "ID_MENU_FILE_PRINT_DOTS", "&Print...", "Ctrl+P", ' ',
+         [](frmChild& f, int16_t) { f.mnuFilePrint_Click(); }},
+        {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, 'h', nullptr},
+        {"mnuNWPSetup", "mnuFile", "ID_frmChild_mnuNWPSetup", "Setup &Thermal Printers...", nullptr, 'h',
+         [](frmChild&, int16_t) {
+             if (auto* pboss = ProgramObjects::PBoss())
+                 pboss->SetupNWP();
+         }},
+        {"mnuSepPreMRU", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuSep04", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFileExit", "mnuFile", "ID_MENU_EXIT_FILE", "E&xit", nullptr, ' ',
+         [](frmChild& f, int16_t) {
+             if (auto* main = qobject_cast<frmMain*>(f.window())) main->mnuFileExit_Click();
+         }},
+        {"mnuEdit", nullptr, "ID_MENU_EDIT", "&Edit", nullptr, ' ', nullptr},
+        {"mnuEditUndo", "mnuEdit", "ID_frmChild_mnuEditUndo", "&Undo", "Ctrl+Z", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditUndo_Click(); }},
+        {"mnuEditRedo", "mnuEdit", "ID_frmChild_mnuEditRedo", "Red&o", "Ctrl+Y", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditRedo_Click(); }},
+        {"mnuEditCut", "mnuEdit", "ID_frmChild_mnuEditCut", "Cu&t", "Ctrl+X", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditCut_Click(); }},
+        {"mnuEditCopy", "mnuEdit", "ID_frmChild_mnuEditCopy", "&Copy", "Ctrl+C", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditCopy_Click(); }},
+        {"mnuEditPaste", "mnuEdit", "ID_frmChild_mnuEditPaste", "&Paste Object", "Ctrl+V", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditPaste_Click(); }},
+        {"mnuEditPastePic", "mnuEdit", "ID_frmChild_mnuEditPastePic", "Paste P&icture", nullptr, 'o',
+         [](frmChild& f, int16_t) { f.mnuEditPastePic_Click(); }},
+        {"mnuEditSep0", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuEditDelete", "mnuEdit", "ID_MENU_DELETE", "&Delete", "Del", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditDelete_Click(); }},
+        {"mnuEditSelectAll", "mnuEdit", "ID_frmChild_mnuEditSelectAll", "Select A&ll", "Ctrl+A", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditSelectAll_Click(); }},
+        {"mnuSelectNext", "mnuEdit", "ID_frmChild_mnuSelectNext", "Select &Next", "Ctrl+N", 'o',
+         [](frmChild& f, int16_t) { f.mnuSelectNext_Click(); }},
+        {"mnuEditRotate", "mnuEdit", "ID_frmChild_mnuEditRotate", "&Rotate", nullptr, 'o', nullptr},
+        {"mnuRotate(0)", "mnuEditRotate", "ID_frmChild_mnuRotate_0", "0", nullptr, ' ', rotate},
+        {"mnuRotate(1)", "mnuEditRotate", "ID_frmChild_mnuRotate_1", "90", nullptr, ' ', rotate},
+        {"mnuRotate(2)", "mnuEditRotate", "ID_frmChild_mnuRotate_2", "180", nullptr, ' ', rotate},
+        {"mnuRotate(3)", "mnuEditRotate", "ID_frmChild_mnuRotate_3", "270", nullptr, ' ', rotate},
+        {"mnuEditSep1", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuEditFront", "mnuEdit", "ID_frmChild_mnuEditFront", "Bring to &Front", "Ctrl+J", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditFront_Click(); }},
+        {"mnuEditBack", "mnuEdit", "ID_frmChild_mnuEditBack", "Send to &Back", "Ctrl+K", 'o',
+         [](frmChild& f, int16_t) { f.mnuEditBack_Click(); }},
+        {"mnuEditSep2", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuEditAlign", "mnuEdit", "ID_frmChild_mnuEditAlign", "&Align", nullptr, 'o', nullptr},
+        {"mnuAlign(0)", "mnuEditAlign", "ID_frmChild_mnuAlign_0", "&Top", nullptr, ' ', align},
+        {"mnuAlign(1)", "mnuEditAlign", "ID_frmChild_mnuAlign_1", "&Bottom", nullptr, ' ', align},
+        {"mnuAlign(2)", "mnuEditAlign", "ID_frmChild_mnuAlign_2", "&Left", nullptr, ' ', align},
+        {"mnuAlign(3)", "mnuEditAlign", "ID_frmChild_mnuAlign_3", "&Right", nullptr, ' ', align},
+        {"mnuCenter", "mnuEdit", "ID_frmChild_mnuCenter", "C&enter", nullptr, 'o', nullptr},
+        {"mnuCenterAtom(0)", "mnuCenter", "ID_frmChild_mnuCenterAtom_0", "&Horizontally", nullptr, ' ', center},
+        {"mnuCenterAtom(1)", "mnuCenter", "ID_frmChild_mnuCenterAtom_1", "&Vertically", nullptr, ' ', center},
+        {"mnuCenterAtom(2)", "mnuCenter", "ID_frmChild_mnuCenterAtom_2", "&Both", nullptr, ' ', center},
+        {"mnuSpace", "mnuEdit", "ID_frmChild_mnuSpace", "&Space", nullptr, 'o', nullptr},
+        {"mnuSpaceAtom(0)", "mnuSpace", "ID_frmChild_mnuSpaceAtom_0", "&Across", nullptr, ' ', space},
+        {"mnuSpaceAtom(1)", "mnuSpace", "ID_frmChild_mnuSpaceAtom_1", "&Down", nullptr, ' ', space},
+        {"mnuEditSep3", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuEditLock", "mnuEdit", "ID_frmChild_mnuEditLock", "Loc&k", nullptr, ' ',
+         [](frmChild& f, int16_t) { f.mnuEditLock_Click(); }},
+        {"mnuEditSep4", "mnuEdit", nullptr, "-", nullptr, 'h', nullptr},
+        {"mnuEditProps", "mnuEdit", "ID_frmChild_mnuEditProps", "Pr&operties...", nullptr, 'h',
+         [](frmChild& f, int16_t) { f.mnuObjectProperties_Click(); }},
+        {"mnuEditValDef", "mnuEdit", "ID_frmChild_mnuEditValDef", "Source...", nullptr, 'h',
+         [](frmChild& f, int16_t) { f.mnuObjValDef_Click(); }},
+        {"mnuEditFormat", "mnuEdit", "ID_frmChild_mnuEditFormat", "Character For&matting...", nullptr, 'h',
+         [](frmChild& f, int16_t) { lc_mnuObjFormat_Click(f); }},
+        {"mnuChocoValue", "mnuEdit", "ID_frmChild_mnuChocoValue", "Edit Static Value...", "F2", 'h',
+         [](frmChild& f, int16_t) {
+             bool bTextOrDevezor = false;
+             if (classAtomCol* bucket = f.BucketLocal())
+                 mod_Chocolate::choco_StartFromSelection(*bucket, bTextOrDevezor);
+         }},
+        {"menuEditSep5", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuExportAsImageFile", "mnuEdit", "ID_MENU_EXPORT_AS_GRAPHIC", "&Export as Image File", nullptr, ' ',
+         [](frmChild&, int16_t) { notAvailable("image export"); }},
+        {"menuEditSep6", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuShowErrorBC", "mnuEdit", "ID_FRMCHILD6_String1", "Show Devezor Error", nullptr, ' ',
+         [](frmChild& f, int16_t) { lc_ShowErrorBC(f); }},
+        {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, ' ', nullptr},
+        {"mnuAllToolBars", "mnuView", "ID_frmChild_mnuAllToolBars", "&ToolBars...", nullptr, ' ',
+         [](frmChild&, int16_t) { notAvailable("the toolbars"); }},
+        {"mnuViewToolBar", "mnuView", "ID_frmChild_mnuViewToolBar", "Stan&dard Toolbar", nullptr, ' ', hiddenHere},
+        {"mnuViewEditBar", "mnuView", "ID_frmChild_mnuViewEditBar", "&Alignment Toolbar", nullptr, ' ', hiddenHere},
+        {"mnuViewStatusBar", "mnuView", "ID_frmChild_mnuViewStatusBar", "&Status Bar", nullptr, ' ', hiddenHere},
+        {"mnuToolBox", "mnuView", "ID_frmChild_mnuToolBox", "&Toolbox", "F3", ' ',
+         [](frmChild& f, int16_t) { f.mnuToolBox_Click(); }},
+        {"mnuViewRulers", "mnuView", "ID_frmChild_mnuViewRulers", "Ru&lers", nullptr, ' ', hiddenHere},
+        {"mnuViewTips", "mnuView", "ID_frmChild_mnuViewTips", "T&ool Tips", nullptr, ' ', hiddenHere},
+        {"mnuViewSep0", "mnuView", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuViewZoom", "mnuView", "ID_frmChild_mnuViewZoom", "&Zoom", nullptr, ' ', nullptr},
+        {"mnuZoom(0)", "mnuViewZoom", "ID_frmChild_mnuZoom_0", "&100%", nullptr, ' ',
+         [](frmChild& f, int16_t i) { lc_mnuZoom_Click(f, i); }},
+        {"mnuViewSep1", "mnuView", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuDataPreviewMode", "mnuView", "ID_MENU_VIEW_EDS_PREVIEW", "&Data Preview", nullptr, 'o',
+         [](frmChild&, int16_t) { notAvailable("the data preview"); }},
+        {"mnuViewSep2", "mnuView", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuRefresh", "mnuView", "ID_frmChild_mnuRefresh", "&Refresh", "F5", ' ',
+         [](frmChild& f, int16_t) { f.mnuRefresh_Click(); }},
+        {"mnuObject", nullptr, "ID_frmChild_mnuObject", "&Insert", nullptr, ' ', nullptr},
+        {"mnuObj(0)", "mnuObject", "ID_frmChild_mnuObj_0", "&Text Object", nullptr, ' ', insertObject},
+        {"mnuObj(1)", "mnuObject", "ID_frmChild_mnuObj_1", "&Bar Code Object", nullptr, ' ', insertObject},
+        {"mnuObj(2)", "mnuObject", "ID_frmChild_mnuObj_2", "&Line Object", nullptr, ' ', insertObject},
+        {"mnuObj(3)", "mnuObject", "ID_frmChild_mnuObj_3", "&Rectangle Object", nullptr, ' ', insertObject},
+        {"mnuObj(4)", "mnuObject", "ID_frmChild_mnuObj_4", "&Ellipse Object", nullptr, ' ', insertObject},
+        {"mnuObj(5)", "mnuObject", "ID_frmChild_mnuObj_5", "&Picture Object", nullptr, ' ', insertObject},
+        {"mnuFormat", nullptr, "ID_frmChild_mnuFormat", "F&ormat", nullptr, ' ', nullptr},
+        {"mnuObjectProperties", "mnuFormat", "ID_frmChild_mnuObjectProperties", "&Properties...", "F4", ' ',
+         [](frmChild& f, int16_t) { f.mnuObjectProperties_Click(); }},
+        {"mnuObjValDef", "mnuFormat", "ID_frmChild_mnuObjValDef", "&Source...", "F6", 'o',
+         [](frmChild& f, int16_t) { f.mnuObjValDef_Click(); }},
+        {"mnuObjFormat", "mnuFormat", "ID_frmChild_mnuObjFormat", "&Character Formatting...", nullptr, 'o',
+         [](frmChild& f, int16_t) { lc_mnuObjFormat_Click(f); }},
+        {"mnuStyleSep", "mnuFormat", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuOSDT", "mnuFormat", "ID_frmChild_mnuOSDT", "&Object Style Template", nullptr, ' ', nullptr},
+        {"mnuStyleDefaultSave", "mnuOSDT", "ID_frmChild_mnuStyleDefaultSave", "&Save Selected Object Style(s)", nullptr,
+         ' ',
+         [](frmChild& f, int16_t) {
+             if (classAtomCol* bucket = f.BucketLocal()) AtomDefaultsBas::AtomDef_SaveSelected(*bucket);
+         }},
+        {"mnuObjStyleRes", "mnuOSDT", "ID_frmChild_mnuObjStyleRes", "&Restore Default for", nullptr, ' ', nullptr},
+        {"mnuStyleDefaultClearAll", "mnuObjStyleRes", "ID_frmChild_mnuStyleDefaultClearAll", "&All Object Types",
+         nullptr, ' ', [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreAll(); }},
+        {"mnuODS_Sep", "mnuObjStyleRes", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuObjStyleText", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleText", "&Text Objects", nullptr, ' ',
+         [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreType(5); }},
+        {"mnuObjStyleBC", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleBC", "&Bar Code Objects", nullptr, ' ',
+         [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreType(6); }},
+        {"mnuObjStyleLine", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleLine", "&Line Objects", nullptr, ' ',
+         [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreType(1); }},
+        {"mnuObjStyleRec", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleRec", "&Rectangle Objects", nullptr, ' ',
+         [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreType(2); }},
+        {"mnuObjStyleEll", "mnuObjStyleRes", "ID_frmChild_mnuObjStyleEll", "&Ellipse Objects", nullptr, ' ',
+         [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreType(4); }},
+        {"mnuObjStylePic", "mnuObjStyleRes", "ID_frmChild_mnuObjStylePic", "&Picture Objects", nullptr, ' ',
+         [](frmChild&, int16_t) { AtomDefaultsBas::AtomDef_RestoreType(7); }},
+        {"mnuTools", nullptr, "ID_frmChild_mnuTools", "&Tools", nullptr, ' ', nullptr},
+        {"mnuUnitsTop", "mnuTools", "ID_frmChild_mnuUnitsTop", "&Units", nullptr, ' ', nullptr},
+        {"mnuUnits(0)", "mnuUnitsTop", "ID_frmChild_mnuUnits_0", "&Inches", nullptr, ' ', setUnits},
+        {"mnuUnits(1)", "mnuUnitsTop", "ID_frmChild_mnuUnits_1", "&Centimeters", nullptr, ' ', setUnits},
+        {"mnuUnits(2)", "mnuUnitsTop", "ID_frmChild_mnuUnits_2", "&Millimeters", nullptr, ' ', setUnits},
+        {"mnuGrid", "mnuTools", "ID_frmChild_mnuGrid", "&Grid...", nullptr, ' ',
+         [](frmChild& f, int16_t) { lc_mnuGrid_Click(f); }},
+        {"mnuToolsSep0", "mnuTools", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuOptions", "mnuTools", "ID_frmChild_mnuOptions", "&Options...", nullptr, ' ',
+         [](frmChild& f, int16_t) { lc_mnuOptions_Click(f); }},
+        {"mnuData", nullptr, "ID_frmChild_mnuData", "&Data", nullptr, ' ', nullptr},
+        {"mnuDataEDS", "mnuData", "ID_frmChild_mnuDataEDS_Wizard", "&External Data Source Wizard...", "F7", ' ',
+         [](frmChild& f, int16_t) { f.mnuDataEDS_Click(); }},
+        {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, ' ',
+         [](frmChild&, int16_t) { notAvailable("data sources"); }},
+        {"mnuDataView", "mnuData", "ID_frmChild_mnuDataView", "&View Data...", "F9", ' ',
+         [](frmChild& f, int16_t) { f.mnuDataView_Click(); }},
+        {"mnuDataSep00", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuDataRefreshQBData", "mnuData", "ID_frmChild_mnuDataRefreshQBData", "Refresh &QuickBooks® Data", nullptr,
+         ' ', [](frmChild&, int16_t) { notAvailable("data sources"); }},
+        {"mnuDataSep01", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuDataDefFilter", "mnuData", "ID_frmChild_mnuDataDefFilter", "&Filter...", nullptr, ' ',
+         dataRefusedWhileEditing},
+        {"mnuDataDefSort", "mnuData", "ID_frmChild_mnuDataDefSort", "&Sort...", nullptr, ' ', dataRefusedWhileEditing},
+        {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, ' ', nullptr},
+        {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", ' ',
+         [](frmChild& f, int16_t) { lc_WindowTileHorizontal(f); }},
+        {"mnuWindowCascade", "mnuWindowTop", "ID_frmChild_mnuWindowCascade", "C&ascade", nullptr, ' ',
+         [](frmChild& f, int16_t) {
+             if (QMdiArea *area = f.mdiArea()) area->cascadeSubWindows();
+         }},
+        {"mnuWindowArrange", "mnuWindowTop", "ID_frmChild_mnuWindowArrange", "Arrange &Icons", nullptr, ' ',
+         [](frmChild& f, int16_t) { lc_WindowArrangeIcons(f); }},
+        {"mnuWindowMinimize", "mnuWindowTop", "ID_frmChild_mnuWindowMinimize", "&Minimize All", nullptr, ' ',
+         [](frmChild& f, int16_t) { mdicom_MinimizeAll(f); }},
+        {"mnuWindowRestoreAll", "mnuWindowTop", "ID_frmChild_mnuWindowRestoreAll", "&Restore All", nullptr, ' ',
+         [](frmChild& f, int16_t) { mdicom_RestoreMinimized(f); }},
+        {"mnuWindowCloseAll", "mnuWindowTop", "ID_frmChild_mnuWindowCloseAll", "&Close All", nullptr, ' ',
+         [](frmChild& f, int16_t) {
+             if (auto *main = qobject_cast<frmMain *>(f.window())) modMayBSave::MayBSaveAll(*main, 1, false);
+         }},
+        {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, ' ', nullptr},
+        {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, ' ', showHelp},
+        {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, ' ', showHelp},
+        {"mnuHelp(2)", "mnuHelpTop", "ID_MENU_HELP_ON_HELP", "&Help on Help", nullptr, ' ', showHelp},
+        {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, ' ', showHelp},
+        {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, ' ',
+         [](frmChild&, int16_t) { classWebVisit().VisitPellucorDevEzor(); }},
+        {"mnuHelpEmail", "mnuHelpTop", nullptr, "&Tech Support via Email...", nullptr, ' ',
+         [](frmChild&, int16_t) { notAvailable("technical-support e-mail"); }},
+        {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, ' ',
+         [](frmChild& f, int16_t) { f.mnuHelpAbout_Click(); }},
+        {"mnuDbg", nullptr, nullptr, "Debu&g", nullptr, 'h', nullptr},
+        {"mnuDBGTrace", "mnuDbg", nullptr, "Show &Trace", nullptr, ' ',
+         [](frmChild&, int16_t) { CoreWindows::ShowTrace(!CoreWindows::IsTraceShown()); }},
+        {"mnuLogAllObjects", "mnuDbg", nullptr, "Trace &Log All Objects", nullptr, ' ',
+         [](frmChild& f, int16_t) { lc_mnuLogAllObjects_Click(f); }},
+        {"mnuSummary", "mnuDbg", nullptr, "&Show Summary...", nullptr, ' ',
+         [](frmChild&, int16_t) { notAvailable("the summary window"); }},
+        {"mnuInternalVersion", "mnuDbg", nullptr, "Show Internal &Version Info", nullptr, ' ',
+         [](frmChild&, int16_t) { lc_mnuInternalVersion_Click(); }},
+        {"mnuPrnDefaults", "mnuDbg", nullptr, "Set &Printer Info to Defaults on File Save", nullptr, ' ',
+         [](frmChild& f, int16_t) { lc_mnuPrnDefaults_Click(f); }},
+        {"mnuDbg9701", "mnuDbg", nullptr, "mnuDbg9701", nullptr, ' ', hiddenHere},
+        {"mnuBucketDebug1", "mnuDbg", nullptr, "mnuBucketDebug1", nullptr, ' ', hiddenHere},
     };
     return t;
 }
@@ -294,7 +410,7 @@ void frmChild::InitMenus()
                 a = parent->addAction(caption);
                 if (e.sShortcut)
                     a->setShortcut(QKeySequence(QString::fromLatin1(e.sShortcut)));
-                connectMenuItem(a, name);
+                connectMenuItem(a, name, e.run);
             }
         }
         a->setObjectName(name);
@@ -365,17 +481,21 @@ void frmChild::MenusPostLoad()
     });
 }
 
-void frmChild::connectMenuItem(QAction* a, const QString& sName)
+void frmChild::connectMenuItem(QAction* a, const QString& sName, void (*run)(frmChild&, int16_t))
 {
     int index = -1;
-    const QString base = baseName(sName, &index);
+    const QString base = CommandNames::Base(sName, &index);
     if (isCheckable(base))
         a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, a, base, index](bool checked) {
+    if (!run)
+        return;
+    const QString proc = base + QStringLiteral("_Click");
+    const auto idx = static_cast<int16_t>(index);
+    connect(a, &QAction::triggered, this, [this, a, proc, run, idx](bool checked) {
         // Ticks change only through the commands.
         if (a->isCheckable())
             a->setChecked(!checked);
-        runMenuCommand(base, index);
+        guarded(proc, [this, run, idx] { run(*this, idx); });
     });
 }
 
@@ -403,7 +523,12 @@ QAction* frmChild::LoadMenuItem(const QString& sArrayName, int index)
     a->setObjectName(name);
     a->setVisible(true);
     m_menuItems.insert(name, a);
-    connectMenuItem(a, name);
+    // The entry runs the command of the array's first row.
+    void (*run)(frmChild&, int16_t) = nullptr;
+    for (const MenuEntry& e : MenuTable())
+        if (QLatin1String(e.sName) == sArrayName + QStringLiteral("(0)"))
+            run = e.run;
+    connectMenuItem(a, name, run);
     return a;
 }
 
@@ -433,7 +558,7 @@ void frmChild::FillRecentMenu(const QStringList& captions)
         a->setObjectName(name);
         file->insertAction(before, a);
         m_menuItems.insert(name, a);
-        connectMenuItem(a, name);
+        connectMenuItem(a, name, openRecent);
         m_recentItems << a;
     }
     MenuItem(QStringLiteral("mnuSepPreMRU"))->setVisible(!captions.isEmpty());
@@ -474,138 +599,6 @@ void frmChild::buildWindowList()
 
 // ---- the commands of the items ----
 
-void frmChild::runMenuCommand(const QString& base, int index)
-{
-    const auto idx = static_cast<int16_t>(index);
-    const QString proc = base + QStringLiteral("_Click");
-    frmMain* main = qobject_cast<frmMain*>(window());
-    auto na = [](const char* sFeature) { frmMain::NotAvailableYet(QString::fromUtf8(sFeature)); };
-    // Commands of subsystems that are not part of this build: Plivant mode ignores the editing ones.
-    auto naEdit = [&na](const char* sFeature) {
-        if (!g_bPlivant)
-            na(sFeature);
-    };
-    using Handler = std::function<void()>;
-    const QHash<QString, Handler> handlers = {
-        // File
-        {"mnuFileNew", [] { if (classBoss* b = boss()) b->FileNewInquireAboutWizard(); }},
-        {"mnuFileOpen", [this] { mnuFileOpen_Click(); }},
-        {"mnuShowExamples", [] { if (classBoss* b = boss()) b->ShowExamples(false); }},
-        {"mnuFileRunLabelWizard", [&naEdit] { naEdit("the label wizard"); }},
-        {"mnuFileClose", [this] { close(); }},
-        {"mnuFileSave", [this] { mnuFileSave_Click(); }},
-        {"mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); }},
-        {"mnuFileSaveAll", [this] { mnuFileSaveAll_Click(); }},
-        {"mnuFilePassword", [this] { mnuFilePassword_Click(); }},
-        {"mnuFilePageSetup", [this] { mnuFilePageSetup_Click(); }},
-        {"mnuFilePrintPreview", [this] { mnuFilePrintPreview_Click(); }},
-        {"mnuFilePrint", [this] { mnuFilePrint_Click(); }},
-        {"mnuNWPSetup", [] {
-             if (auto* pboss = ProgramObjects::PBoss())
-                 pboss->SetupNWP();
-         }},
-        {"mnuFileRecent", [idx] {
-             auto* recent = ProgramObjects::Recent();
-             classBoss* b = boss();
-             if (recent && b)
-                 b->FileOpen(recent->GetText(static_cast<int16_t>(idx + 1)), true);
-         }},
-        {"mnuFileExit", [main] { if (main) main->mnuFileExit_Click(); }},
-        // Edit
-        {"mnuEditUndo", [this] { mnuEditUndo_Click(); }},
-        {"mnuEditRedo", [this] { mnuEditRedo_Click(); }},
-        {"mnuEditCut", [this] { mnuEditCut_Click(); }},
-        {"mnuEditCopy", [this] { mnuEditCopy_Click(); }},
-        {"mnuEditPaste", [this] { mnuEditPaste_Click(); }},
-        {"mnuEditPastePic", [this] { mnuEditPastePic_Click(); }},
-        {"mnuEditDelete", [this] { mnuEditDelete_Click(); }},
-        {"mnuEditSelectAll", [this] { mnuEditSelectAll_Click(); }},
-        {"mnuSelectNext", [this] { mnuSelectNext_Click(); }},
-        {"mnuRotate", [this, idx] { mnuRotate_Click(idx); }},
-        {"mnuEditFront", [this] { mnuEditFront_Click(); }},
-        {"mnuEditBack", [this] { mnuEditBack_Click(); }},
-        {"mnuAlign", [this, idx] { mnuAlign_Click(idx); }},
-        {"mnuCenterAtom", [this, idx] { mnuCenterAtom_Click(idx); }},
-        {"mnuSpaceAtom", [this, idx] { mnuSpaceAtom_Click(idx); }},
-        {"mnuEditLock", [this] { mnuEditLock_Click(); }},
-        {"mnuEditProps", [this] { mnuObjectProperties_Click(); }},
-        {"mnuEditValDef", [this] { mnuObjValDef_Click(); }},
-        {"mnuEditFormat", [this] { lc_mnuObjFormat_Click(*this); }},
-        {"mnuChocoValue", [this] {
-             bool bTextOrDevezor = false;
-             if (classAtomCol* bucket = BucketLocal())
-                 mod_Chocolate::choco_StartFromSelection(*bucket, bTextOrDevezor);
-         }},
-        {"mnuExportAsImageFile", [&na] { na("image export"); }},
-        {"mnuShowErrorBC", [this] { lc_ShowErrorBC(*this); }},
-        // View
-        {"mnuAllToolBars", [&na] { na("the toolbars"); }},
-        {"mnuToolBox", [this] { mnuToolBox_Click(); }},
-        {"mnuZoom", [this, idx] { lc_mnuZoom_Click(*this, idx); }},
-        {"mnuDataPreviewMode", [&na] { na("the data preview"); }},
-        {"mnuRefresh", [this] { mnuRefresh_Click(); }},
-        // Insert, Format
-        {"mnuObj", [this, idx] { mnuObj_Click(idx); }},
-        {"mnuObjectProperties", [this] { mnuObjectProperties_Click(); }},
-        {"mnuObjValDef", [this] { mnuObjValDef_Click(); }},
-        {"mnuObjFormat", [this] { lc_mnuObjFormat_Click(*this); }},
-        {"mnuStyleDefaultSave", [this] {
-             if (classAtomCol* bucket = BucketLocal())
-                 AtomDefaultsBas::AtomDef_SaveSelected(*bucket);
-         }},
-        {"mnuStyleDefaultClearAll", [] { AtomDefaultsBas::AtomDef_RestoreAll(); }},
-        {"mnuObjStyleText", [] { AtomDefaultsBas::AtomDef_RestoreType(5); }},
-        {"mnuObjStyleBC", [] { AtomDefaultsBas::AtomDef_RestoreType(6); }},
-        {"mnuObjStyleLine", [] { AtomDefaultsBas::AtomDef_RestoreType(1); }},
-        {"mnuObjStyleRec", [] { AtomDefaultsBas::AtomDef_RestoreType(2); }},
-        {"mnuObjStyleEll", [] { AtomDefaultsBas::AtomDef_RestoreType(4); }},
-        {"mnuObjStylePic", [] { AtomDefaultsBas::AtomDef_RestoreType(7); }},
-        // Tools
-        {"mnuUnits", [this, idx] { lc_mnuUnits_Click(*this, idx); }},
-        {"mnuGrid", [this] { lc_mnuGrid_Click(*this); }},
-        {"mnuOptions", [this] { lc_mnuOptions_Click(*this); }},
-        // Data
-        {"mnuDataEDS", [this] { mnuDataEDS_Click(); }},
-        {"mnuDataMap", [&na] { na("data sources"); }},
-        {"mnuDataView", [this] { mnuDataView_Click(); }},
-        {"mnuDataRefreshQBData", [&na] { na("data sources"); }},
-        {"mnuDataDefFilter", [&na] {
-             if (g_bEditMode)
-                 Globals1::fnbMsgEditingMode();
-             else
-                 na("data sources");
-         }},
-        // Sort is refused in the editing mode as Filter is.
-        {"mnuDataDefSort", [&na] {
-             if (g_bEditMode)
-                 Globals1::fnbMsgEditingMode();
-             else
-                 na("data sources");
-         }},
-        // Window
-        {"mnuWindowTile", [this] { lc_WindowTileHorizontal(*this); }},
-        {"mnuWindowCascade", [this] { if (QMdiArea* area = mdiArea()) area->cascadeSubWindows(); }},
-        {"mnuWindowArrange", [this] { lc_WindowArrangeIcons(*this); }},
-        {"mnuWindowMinimize", [this] { mdicom_MinimizeAll(*this); }},
-        {"mnuWindowRestoreAll", [this] { mdicom_RestoreMinimized(*this); }},
-        {"mnuWindowCloseAll", [main] { if (main) modMayBSave::MayBSaveAll(*main, 1, false); }},
-        // Help
-        {"mnuHelp", [this, idx] { mnuHelp_Click(idx); }},
-        {"mnuHelpWeb", [] { classWebVisit().VisitPellucorDevEzor(); }},
-        {"mnuHelpEmail", [&na] { na("technical-support e-mail"); }},
-        {"mnuHelpAbout", [this] { mnuHelpAbout_Click(); }},
-        // Debug
-        {"mnuDBGTrace", [] { CoreWindows::ShowTrace(!CoreWindows::IsTraceShown()); }},
-        {"mnuLogAllObjects", [this] { lc_mnuLogAllObjects_Click(*this); }},
-        {"mnuSummary", [&na] { na("the summary window"); }},
-        {"mnuInternalVersion", [] { lc_mnuInternalVersion_Click(); }},
-        {"mnuPrnDefaults", [this] { lc_mnuPrnDefaults_Click(*this); }},
-    };
-    const Handler h = handlers.value(base);
-    if (h)
-        guarded(proc, h);
-}
-
 void frmChild::mnuFileOpen_Click()
 {
     if (g_bEditMode) {
@@ -640,14 +633,6 @@ void frmChild::mnuEdit_Click() { RefreshMenuContext(3); }
 
 void frmChild::mnuEditUndo_Click() { lc_mnuEditUndo_Click(); }
 void frmChild::mnuEditRedo_Click() { lc_mnuEditRedo_Click(); }
-
-namespace {
-void notInPlivant(const char* sFeature)
-{
-    if (!g_bPlivant)
-        frmMain::NotAvailableYet(QString::fromUtf8(sFeature));
-}
-}
 
 void frmChild::mnuEditCut_Click() { lc_mnuEditCut_Click(*this); }
 void frmChild::mnuEditCopy_Click() { lc_mnuEditCopy_Click(*this); }

@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "app/AppObjects.h"
+#include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/modMayBSave.h"
 #include "app/StartMDI.h"
@@ -14,6 +16,8 @@
 #include "design/classDesigner.h"
 #include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -59,44 +63,102 @@ const QStringList& frmMain::PanelKeys()
     return k;
 }
 
+namespace {
+void notAvailable(const char* sFeature) { frmMain::NotAvailableYet(QString::fromUtf8(sFeature)); }
+
+// The document commands go to the application controller once start-up has given it this window.
+template <void (*Run)(classBoss&)>
+void document(frmMain& w, int16_t)
+{
+    if (classBoss* b = w.Controller())
+        Run(*b);
+    else
+        notAvailable("label documents");
+}
+void newDocument(classBoss& b) { b.FileNewInquireAboutWizard(); }
+void showExamples(classBoss& b) { b.ShowExamples(false); }
+void closeDocument(classBoss& b) { b.FileClose(nullptr); }
+void saveDocument(classBoss& b) { b.FileSave(nullptr, false); }
+void saveDocumentAs(classBoss& b) { b.FileSave(nullptr, true); }
+void saveAll(classBoss& b) { b.FileSaveAll(); }
+void closeAll(classBoss& b) { b.FileCloseAll(); }
+void openDocument(classBoss& b)
+{
+    if (g_bEditMode)
+        Globals1::fnbMsgEditingMode();
+    else
+        b.FileOpen(QString(), true);
+}
+void help(frmMain& w, int16_t nIndex) { w.mnuHelp_Click(nIndex); }
+// The thermal printer set-up, once start-up has given this window the controller.
+void setupThermalPrinters(frmMain& w, int16_t)
+{
+    classPBoss* p = ProgramObjects::PBoss();
+    if (w.Controller() && p)
+        p->SetupNWP();
+    else
+        notAvailable("thermal printer setup");
+}
+}
+
+classBoss* frmMain::Controller() const
+{
+    classBoss* b = ProgramObjects::Boss();
+    return b && b->MainWindow() == this ? b : nullptr;
+}
+
 const QList<frmMain::MenuItem>& frmMain::MenuTable()
 {
+    // File, View and Tools stay disabled until start-up is complete.
     static const QList<MenuItem> t = {
-        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, nullptr},
-        {"mnuFileNew", "mnuFile", "ID_MENU_FILE_NEW", "&New", nullptr, "label documents"},
-        {"mnuOpen", "mnuFile", "ID_MENU_FILE_OPEN", "&Open...", "Ctrl+O", "label documents"},
-        {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, "label documents"},
-        {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr,
-         "the label wizard"},
-        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, "label documents"},
-        {"mnuSep00", "mnuFile", nullptr, "-", nullptr, nullptr},
-        {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", "label documents"},
-        {"mnuFileSaveAs", "mnuFile", "ID_frmChild_mnuFileSaveAs", "Save &As...", nullptr, "label documents"},
-        {"mnuFileSaveAll", "mnuFile", "ID_frmChild_mnuFileSaveAll", "Save A&ll", nullptr, "label documents"},
-        {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, nullptr},
-        {"mnuNWPSetup", "mnuFile", "ID_frmMain_mnuNWPSetup", "Setup &Thermal Printers...", nullptr,
-         "thermal printer setup"},
-        {"mnuSepPreMRU", "mnuFile", nullptr, "-", nullptr, nullptr},
-        {"mnuSep04", "mnuFile", nullptr, "-", nullptr, nullptr},
-        {"mnuFileExit", "mnuFile", "ID_MENU_EXIT_FILE", "E&xit", nullptr, nullptr},
-        {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, nullptr},
-        {"mnuAllToolbars", "mnuView", "ID_frmMain_mnuAllToolbars", "&Toolbars...", nullptr, "the toolbars"},
-        {"mnuTools", nullptr, "ID_frmMain_mnuTools", "&Tools", nullptr, nullptr},
-        {"mnuOptions", "mnuTools", "ID_frmMain_mnuOptions", "&Options...", nullptr, nullptr},
-        {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, nullptr},
-        {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", nullptr},
-        {"mnuWindowCascade", "mnuWindowTop", "ID_frmChild_mnuWindowCascade", "C&ascade", nullptr, nullptr},
-        {"mnuWindowCloseAll", "mnuWindowTop", "ID_frmChild_mnuWindowCloseAll", "&Close All", nullptr,
-         "label documents"},
-        {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, nullptr},
-        {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, nullptr},
-        {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, nullptr},
-        {"mnuHelp(2)", "mnuHelpTop", "ID_MENU_HELP_ON_HELP", "&Help on Help", nullptr, nullptr},
-        {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, nullptr},
-        {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, nullptr},
-        {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, nullptr},
-        {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, nullptr},
-        {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, nullptr},
+        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, 'o', nullptr},
+        {"mnuFileNew", "mnuFile", "ID_MENU_FILE_NEW", "&New", nullptr, ' ',
+         document<newDocument>},
+        {"mnuOpen", "mnuFile", "ID_MENU_FILE_OPEN", "&Open...", "Ctrl+O", ' ', document<openDocument>},
+        {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, ' ',
+         document<showExamples>},
+        {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' ',
+         [](frmMain&, int16_t) { notAvailable("the label wizard"); }},
+        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ',
+         document<closeDocument>},
+        {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", ' ',
+         document<saveDocument>},
+        {"mnuFileSaveAs", "mnuFile", "ID_frmChild_mnuFileSaveAs", "Save &As...", nullptr, ' ',
+         document<saveDocumentAs>},
+        {"mnuFileSaveAll", "mnuFile", "ID_frmChild_mnuFileSaveAll", "Save A&ll", nullptr, ' ',
+         document<saveAll>},
+        {"mnuSepPrePrn", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuNWPSetup", "mnuFile", "ID_frmMain_mnuNWPSetup", "Setup &Thermal Printers...", nullptr, ' ',
+         setupThermalPrinters},
+        {"mnuSepPreMRU", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuSep04", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFileExit", "mnuFile", "ID_MENU_EXIT_FILE", "E&xit", nullptr, ' ',
+         [](frmMain& w, int16_t) { w.mnuFileExit_Click(); }},
+        {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, 'o', nullptr},
+        {"mnuAllToolbars", "mnuView", "ID_frmMain_mnuAllToolbars", "&Toolbars...", nullptr, ' ',
+         [](frmMain&, int16_t) { notAvailable("the toolbars"); }},
+        {"mnuTools", nullptr, "ID_frmMain_mnuTools", "&Tools", nullptr, 'o', nullptr},
+        {"mnuOptions", "mnuTools", "ID_frmMain_mnuOptions", "&Options...", nullptr, ' ',
+         [](frmMain& w, int16_t) { w.mnuOptions_Click(); }},
+        {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, ' ', nullptr},
+        {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", ' ',
+         [](frmMain& w, int16_t) { w.MdiArea()->tileSubWindows(); }},
+        {"mnuWindowCascade", "mnuWindowTop", "ID_frmChild_mnuWindowCascade", "C&ascade", nullptr, ' ',
+         [](frmMain& w, int16_t) { w.MdiArea()->cascadeSubWindows(); }},
+        {"mnuWindowCloseAll", "mnuWindowTop", "ID_frmChild_mnuWindowCloseAll", "&Close All", nullptr, ' ',
+         document<closeAll>},
+        {"mnuHelpTop", nullptr, "ID_MENU_HELP", "&Help", nullptr, ' ', nullptr},
+        {"mnuHelp(0)", "mnuHelpTop", "ID_MENU_CONTENTS", "&Contents", nullptr, ' ', help},
+        {"mnuHelp(1)", "mnuHelpTop", "ID_MENU_SEARCH_HELP", "&Search for Help On", nullptr, ' ', help},
+        {"mnuHelp(2)", "mnuHelpTop", "ID_MENU_HELP_ON_HELP", "&Help on Help", nullptr, ' ', help},
+        {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, ' ', help},
+        {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, ' ',
+         [](frmMain& w, int16_t) { w.mnuHelpWeb_Click(); }},
+        {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, ' ',
+         [](frmMain& w, int16_t) { w.mnuHelpAbout_Click(); }},
     };
     return t;
 }
@@ -200,47 +262,21 @@ void frmMain::buildMenus()
             m_menus.insert(name, menu);
             m_ownMenus << menu;
             m_actions.insert(name, menu->menuAction());
-            // File, View and Tools stay disabled until start-up is complete.
-            if (name == QLatin1String("mnuFile") || name == QLatin1String("mnuView") || name == QLatin1String("mnuTools"))
-                menu->menuAction()->setEnabled(false);
+            menu->menuAction()->setEnabled(m.cStart != 'o');
             continue;
         }
         QMenu* parentMenu = m_menus.value(QString::fromLatin1(m.sParent));
-        QAction* a = QString::fromUtf8(m.sCaption) == QLatin1String("-") ? parentMenu->addSeparator()
-                                                                           : parentMenu->addAction(caption(m));
+        QAction* a = m.IsSeparator() ? parentMenu->addSeparator() : parentMenu->addAction(caption(m));
         a->setObjectName(name);
         if (m.sShortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(m.sShortcut)));
         m_actions.insert(name, a);
-        if (a->isSeparator())
+        if (!m.run)
             continue;
-        std::function<void()> handler;
-        if (m.sNeeds) {
-            const QString needs = QString::fromUtf8(m.sNeeds);
-            handler = [needs] { NotAvailableYet(needs); };
-        } else if (name == QLatin1String("mnuFileExit")) {
-            handler = [this] { mnuFileExit_Click(); };
-        } else if (name == QLatin1String("mnuOptions")) {
-            handler = [this] { mnuOptions_Click(); };
-        } else if (name == QLatin1String("mnuHelpAbout")) {
-            handler = [this] { mnuHelpAbout_Click(); };
-        } else if (name == QLatin1String("mnuWindowTile")) {
-            handler = [this] { m_mdi->tileSubWindows(); };
-        } else if (name == QLatin1String("mnuWindowCascade")) {
-            handler = [this] { m_mdi->cascadeSubWindows(); };
-        } else if (name == QLatin1String("mnuHelpWeb")) {
-            handler = [this] { mnuHelpWeb_Click(); };
-        } else if (name.startsWith(QLatin1String("mnuHelp("))) {
-            const int index = name.mid(8, 1).toInt();
-            handler = [this, index] { mnuHelp_Click(index); };
-        }
-        const QByteArray proc = QByteArray(m.sName) + "_Click";
-        connect(a, &QAction::triggered, this, [this, name, handler, proc] {
-            const std::function<void()> given = m_handlers.value(name);
-            if (given)
-                guarded(proc.constData(), given);
-            else if (handler)
-                guarded(proc.constData(), handler);
+        int index = -1;
+        const QByteArray proc = CommandNames::Base(name, &index).toLatin1() + "_Click";
+        connect(a, &QAction::triggered, this, [this, run = m.run, index, proc] {
+            guarded(proc.constData(), [this, run, index] { run(*this, static_cast<int16_t>(index)); });
         });
     }
 }
@@ -296,14 +332,6 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
         return nullptr;
     RefreshDocumentMenus();
     return c;
-}
-
-void frmMain::SetMenuHandler(const QString& sName, std::function<void()> handler)
-{
-    if (handler)
-        m_handlers.insert(sName, std::move(handler));
-    else
-        m_handlers.remove(sName);
 }
 
 void frmMain::RefreshDocumentMenus()

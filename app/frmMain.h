@@ -2,6 +2,7 @@
 // The main window: the multiple-document frame that holds every label window, its menus,
 // status bar and progress bar, and the hidden text box that receives handed-over commands.
 
+#include "app/CommandTable.h"
 #include "app/ToolbarControl.h"
 #include "core/WindowServices.h"
 
@@ -30,16 +31,8 @@ public:
     // The status panel keys, left to right.
     static const QStringList& PanelKeys();
 
-    // One menu item of the frame: its name, the menu it belongs to, caption identifier and
-    // caption, shortcut, and the feature it needs when that is not available yet.
-    struct MenuItem {
-        const char* sName;
-        const char* sParent;       // null for a top menu
-        const char* sCaptionID;    // null: the caption below as it stands
-        const char* sCaption;      // "-" for a separator
-        const char* sShortcut;
-        const char* sNeeds;        // the subsystem a command waits for, or null
-    };
+    // The frame's command table: each item bound to its command (app/CommandTable.h).
+    using MenuItem = Command<frmMain>;
     static const QList<MenuItem>& MenuTable();
 
     QAction* MenuAction(const QString& sName) const { return m_actions.value(sName); }
@@ -53,8 +46,9 @@ public:
     void mnuHelpAbout_Click();
     void mnuHelp_Click(int index);
     void mnuHelpWeb_Click();
-    // Gives a menu item its command (in place of the table's; an empty handler takes it back).
-    void SetMenuHandler(const QString& sName, std::function<void()> handler);
+    // The application controller when start-up gave it this window (null: none, and the
+    // document commands say they are not available).
+    classBoss* Controller() const;
     // The document commands are enabled while a document window is open; the menu bar is the
     // active document window's, or this window's own when none is active.
     void RefreshDocumentMenus();
@@ -150,7 +144,6 @@ private:
     QList<QMenu*> m_ownMenus;   // this window's top menus, in menu-bar order
     std::function<bool()> m_closeGuard;
     std::function<void(int)> m_recentHandler;
-    QMap<QString, std::function<void()>> m_handlers;
     QList<QAction*> m_recent;
     QPointer<QMdiSubWindow> m_lastActive;
 };
