@@ -22,7 +22,7 @@
 #include "design/SurfaceLayout.h"
 #include "design/classDesigner.h"
 #include "design/classToolBox.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "model/classAtomCol.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"

@@ -17,7 +17,7 @@
 #include "design/classDesigner.h"
 #include "design/classMickey.h"
 #include "design/classUndo.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"

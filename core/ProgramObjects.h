@@ -144,8 +144,9 @@ void RegisterDefault(Slot<T>& slot, F&& factory)
         slot.factory = std::forward<F>(factory);
 }
 
-// The program-wide recent-files list (core's own object).
+// The program-wide recent-files list and user-list manager (core's own objects).
 inline classRecent* Recent() { return All().g_Recent.get(); }
+inline classCustomListMgr* CustomListMgr() { return All().g_CustomListMgr.get(); }
 
 }
 

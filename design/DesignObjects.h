@@ -8,7 +8,6 @@ namespace ProgramObjects {
 // The object clipboard.
 inline classClippy* Clippy() { return All().g_Clippy.get(); }
 inline classToolBox* ToolBox() { return All().g_ToolBox.get(); }
-inline classCustomListMgr* CustomListMgr() { return All().g_CustomListMgr.get(); }
 // The stand-alone undo stack: its depth is the program-wide setting new documents copy.
 inline classUndo* UndoStackStag() { return All().g_UndoStackStag.get(); }
 }

@@ -12,7 +12,7 @@
 #include "design/classDesigner.h"
 #include "design/classToolBox.h"
 #include "design/classUndo.h"
-#include "design/drawing.h"
+#include "core/drawing.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"

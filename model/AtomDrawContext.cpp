@@ -1,7 +1,7 @@
 #include "model/AtomDrawContext.h"
 
 #include "core/ProgramObjects.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 
 namespace AtomDrawContext {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/AtomTable.h"
 
 #include "core/classTrace.h"
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 #include "platform/jet/Database.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
-#include "design/classGrid.h"
+#include "core/classGrid.h"
 #include "model/classAtom.h"
 
 QList<classAtom*> classAtomCol::AtomList() const

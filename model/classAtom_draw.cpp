@@ -11,7 +11,7 @@
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
-#include "design/drawing.h"
+#include "core/drawing.h"
 #include "model/AtomDrawContext.h"
 #include "model/AtomValueContext.h"
 #include "platform/DeviceContext.h"

@@ -6,7 +6,7 @@
 
 #include "core/COMutils.h"
 #include "core/classTrace.h"
-#include "design/DrawText.h"
+#include "model/DrawText.h"
 #include "model/AtomDrawContext.h"
 #include "platform/DeviceContext.h"
 

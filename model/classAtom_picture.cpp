@@ -9,7 +9,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/com_file.h"
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 #include "model/AtomPictureContext.h"
 #include "model/AtomTable.h"
 #include "model/AtomValueContext.h"

@@ -10,7 +10,7 @@
 #include "core/WindowServices.h"
 #include "core/classUnits.h"
 #include "core/modVeltraneCommon.h"
-#include "design/drawing.h"
+#include "core/drawing.h"
 #include "model/AtomDrawContext.h"
 #include "model/IAtomDocument.h"
 #include "platform/DeviceContext.h"

@@ -11,7 +11,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
 #include "design/classMickey.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "model/classLabel.h"
 #include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"

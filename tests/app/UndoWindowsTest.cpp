@@ -8,9 +8,9 @@
 #include "app/AppObjects.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
-#include "design/classGrid.h"
+#include "core/classGrid.h"
 #include "design/classUndo.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 

@@ -1,4 +1,4 @@
-#include "design/classGrid.h"
+#include "core/classGrid.h"
 #include "platform/DeviceContext.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"

@@ -4,8 +4,8 @@
 #include "app/AppObjects.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
-#include "design/classGrid.h"
-#include "design/classZoom.h"
+#include "core/classGrid.h"
+#include "core/classZoom.h"
 #include "platform/ScriptedDialogService.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 
 #include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"

@@ -1,4 +1,4 @@
-#include "design/classCustomListMgr.h"
+#include "core/classCustomListMgr.h"
 
 #include <QDir>
 #include <QFile>

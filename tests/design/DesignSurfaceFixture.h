@@ -15,7 +15,7 @@
 #include "design/classMickey.h"
 #include "design/classToolBox.h"
 #include "design/classUndo.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "model/IAtomDocument.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtom.h"

@@ -2,7 +2,7 @@
 // metric, then whole blocks drawn onto images at two resolutions, checked by
 // where the ink falls (not by glyph shapes, which differ between fonts).
 
-#include "design/DrawText.h"
+#include "model/DrawText.h"
 
 #include "platform/DeviceContext.h"
 #include "tests/common/ImageInk.h"

@@ -1,7 +1,7 @@
 // The design surface's small drawing routines: engine error texts, caption
 // placement, handles, rubber bands in invert mode, rounded outlines.
 
-#include "design/drawing.h"
+#include "core/drawing.h"
 
 #include "platform/DeviceContext.h"
 #include "tests/common/ImageInk.h"

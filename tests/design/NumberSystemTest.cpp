@@ -1,4 +1,4 @@
-#include "design/classNumberSystem.h"
+#include "core/classNumberSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "design/classSerialCalculator.h"
+#include "core/classSerialCalculator.h"
 #include "platform/VbError.h"
 
 #include <gtest/gtest.h>

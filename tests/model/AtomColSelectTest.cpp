@@ -7,7 +7,7 @@
 #include "core/AppState.h"
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
-#include "design/classGrid.h"
+#include "core/classGrid.h"
 #include "design/classUndo.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtomCol.h"

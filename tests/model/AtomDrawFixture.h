@@ -9,7 +9,7 @@
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "model/AtomDrawContext.h"
 #include "model/AtomValueContext.h"
 #include "platform/DeviceContext.h"

@@ -5,7 +5,7 @@
 #include "AtomDrawFixture.h"
 
 #include "core/AppInfo.h"
-#include "design/drawing.h"
+#include "core/drawing.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"
 

@@ -7,7 +7,7 @@
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classUnits.h"
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 #include "print/classLayout.h"
 
 class FakeStatusBar : public IStatusBar {

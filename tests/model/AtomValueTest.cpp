@@ -4,8 +4,7 @@
 
 #include "AtomTestFixture.h"
 
-#include "design/DesignObjects.h"
-#include "design/classCustomListMgr.h"
+#include "core/classCustomListMgr.h"
 #include "model/AtomValueContext.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"

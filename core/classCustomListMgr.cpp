@@ -1,7 +1,7 @@
-#include "design/classCustomListMgr.h"
+#include "core/classCustomListMgr.h"
 
 #include "core/classTrace.h"
-#include "design/classSerialCalculator.h"
+#include "core/classSerialCalculator.h"
 #include "platform/Codec1252.h"
 #include "platform/Folders.h"
 #include "platform/Vb.h"

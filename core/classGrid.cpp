@@ -1,4 +1,4 @@
-#include "design/classGrid.h"
+#include "core/classGrid.h"
 
 #include "barpaint/barpaint32.h"
 #include "core/classTrace.h"

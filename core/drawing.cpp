@@ -1,4 +1,4 @@
-#include "design/drawing.h"
+#include "core/drawing.h"
 
 #include "core/Globals1.h"
 #include "platform/DeviceContext.h"

@@ -1,4 +1,4 @@
-#include "design/classZoom.h"
+#include "core/classZoom.h"
 
 #include "core/classTrace.h"
 

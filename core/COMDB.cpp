@@ -1,4 +1,4 @@
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 
 #include "core/AppInfo.h"
 #include "core/classTrace.h"

@@ -1,4 +1,4 @@
-#include "design/classSerialCalculator.h"
+#include "core/classSerialCalculator.h"
 
 #include "core/classTrace.h"
 #include "platform/Vb.h"

@@ -1,4 +1,4 @@
-#include "design/DrawText.h"
+#include "model/DrawText.h"
 
 #include "model/AtomDrawContext.h"
 #include "platform/DeviceContext.h"
