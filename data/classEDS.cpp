@@ -5,7 +5,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 

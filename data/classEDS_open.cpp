@@ -5,7 +5,7 @@
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 #include "data/EDSSources.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"

@@ -5,7 +5,7 @@
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
-#include "data/COMDB.h"
+#include "core/COMDB.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"

@@ -1,9 +1,9 @@
 // classEDS: the statement of the description and the names of its columns.
 #include "data/classEDS.h"
 
-#include "core/CoreRes.h"
 #include "core/AppInfo.h"
-#include "data/COMDB.h"
+#include "core/COMDB.h"
+#include "core/CoreRes.h"
 #include "platform/DialogService.h"
 
 namespace {
