@@ -5,11 +5,11 @@
 
 #include "core/AppInfo.h"
 #include "core/Globals1.h"
-#include "core/classTrace.h"
 #include "core/ProgramObjects.h"
 #include "core/classCustomListMgr.h"
 #include "core/classNumberSystem.h"
 #include "core/classSerialCalculator.h"
+#include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"

@@ -4,11 +4,11 @@
 
 #include "core/AppInfo.h"
 #include "core/AppState.h"
+#include "core/classCustomListMgr.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/mod_Localization.h"
 #include "core/ui/CommonForm.h"
-#include "design/classCustomListMgr.h"
 #include "model/classAtom.h"
 #include "platform/Settings.h"
 #include "text/classPtResource.h"

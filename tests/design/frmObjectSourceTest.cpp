@@ -5,9 +5,9 @@
 
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
+#include "core/classCustomListMgr.h"
 #include "data/classEDS.h"
 #include "design/DesignObjects.h"
-#include "design/classCustomListMgr.h"
 #include "design/ui/frmBCmaskPattern.h"
 #include "design/ui/frmObjectSource.h"
 #include "design/ui/frmSampleSeries.h"
