@@ -4,6 +4,7 @@
 
 #include "AtomTestFixture.h"
 
+#include "core/ProgramObjects.h"
 #include "core/classCustomListMgr.h"
 #include "model/AtomValueContext.h"
 #include "platform/Clock.h"
