@@ -29,10 +29,24 @@
 
 namespace {
 
+// The waits not yet met; a test's end drops them, so a wait left over (the window never came)
+// cannot act on a later test's window.
+QObject& pendingWaits()
+{
+    static QObject o;
+    return o;
+}
+
+void dropPendingWaits()
+{
+    for (QTimer* t : pendingWaits().findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        delete t;
+}
+
 // Runs `act` on the modal window of that objectName once it is shown.
 void WhenShown(const QString& name, std::function<void(QWidget*)> act)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&pendingWaits());
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
     QObject::connect(timer, &QTimer::timeout, [timer, name, act, started] {
@@ -73,6 +87,7 @@ struct ThermalWindows : ::testing::Test {
     }
     void TearDown() override
     {
+        dropPendingWaits();
         classPBoss::SetManagerWindow({});
         classPBoss::SetWizardWindow({});
         classPBoss::SetGenMapWindow({});
