@@ -2,7 +2,7 @@
 #include "print/classLayout.h"
 
 #include "core/COMutils.h"
-#include "design/drawing.h"
+#include "core/drawing.h"
 #include "platform/DeviceContext.h"
 #include "platform/VbColor.h"
 

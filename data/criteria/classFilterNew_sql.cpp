@@ -7,10 +7,10 @@
 // time drops out of its group, so the parentheses around it stay balanced.
 #include "data/criteria/classFilterNew.h"
 
+#include "core/COMDB.h"
 #include "core/CmdLineValues.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
-#include "data/COMDB.h"
 #include "data/classEDS.h"
 #include "data/criteria/FilterPrompt.h"
 #include "platform/VbError.h"

@@ -5,10 +5,10 @@
 
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
+#include "core/classZoom.h"
 #include "design/DesignObjects.h"
 #include "design/classClippy.h"
 #include "design/classUndo.h"
-#include "design/classZoom.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"

@@ -3,11 +3,11 @@
 
 #include "EditCommandsFixture.h"
 
+#include "core/classGrid.h"
 #include "core/classUnits.h"
 #include "design/GridSpacing.h"
 #include "design/InsertSymbol.h"
 #include "design/LineWidthBas.h"
-#include "design/classGrid.h"
 #include "design/ui/frmGrid.h"
 #include "design/ui/frmInsertSymbol.h"
 #include "design/ui/frmLineWidth.h"
