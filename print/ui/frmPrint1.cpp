@@ -135,10 +135,10 @@ frmPrint1::frmPrint1(QWidget* parent) : QDialog(parent)
     txtSpecify->setEnabled(false);
     txtSpecify->setMaxLength(9);
     nl->addWidget(optNum[1]);
-    auto* spec = new QHBoxLayout;
-    spec->addWidget(optNum[0]);
-    spec->addWidget(txtSpecify);
-    nl->addLayout(spec);
+    auto* specify = new QHBoxLayout;
+    specify->addWidget(optNum[0]);
+    specify->addWidget(txtSpecify);
+    nl->addLayout(specify);
     nl->addStretch();
     fraNone = named(new QGroupBox(left), QStringLiteral("fraNone"));
     auto* nn = new QVBoxLayout(fraNone);
