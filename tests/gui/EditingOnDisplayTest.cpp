@@ -16,6 +16,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMap>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -190,20 +194,58 @@ TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
     bucket().SelectAll(1);
     Child()->picDraw->setFocus();
     LiveDisplay::Keys({QStringLiteral("ctrl+c")});
-    LiveDisplay::Settle(500);
+    const QString mime = QStringLiteral("application/x-veltrane-objects");
+    ASSERT_TRUE(LiveDisplay::WaitFor(
+        [&] {
+            const QMimeData* d = QGuiApplication::clipboard()->mimeData();
+            return d && d->hasFormat(mime);
+        },
+        5000))
+        << "Ctrl+C did not fill the clipboard";
 
     const QString target = Folder() + QStringLiteral("/target.lab");
     QFile::remove(target);
     ASSERT_EQ(DemoLabel::WriteLabel(target, 4, 2, [](classAtomCol&) {}), QString());
     LiveProgram other({target});
-    const QString id = other.WaitForWindow(QStringLiteral("target"));
-    ASSERT_FALSE(id.isEmpty());
-    LiveDisplay::Settle(1000);
+    // Its main window, whose title names the label. Start-up may replace the first X window it
+    // shows, so the window is looked up again before each try.
+    const QString pattern = QStringLiteral("Veltrane - .*target");
+    ASSERT_FALSE(other.WaitForWindow(pattern).isEmpty());
     const QDateTime before = QFileInfo(target).lastModified();
-    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
-    LiveDisplay::Settle(500);
-    LiveDisplay::Keys({QStringLiteral("ctrl+v")});
-    LiveDisplay::Settle(800);
+    auto rectOf = [](const QString& id) {
+        const QString geo = QString::fromUtf8(LiveDisplay::Run(
+            QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}));
+        QMap<QString, int> g;
+        for (const QString& line : geo.split(u'\n', Qt::SkipEmptyParts))
+            g[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+        return QRect(g.value(QStringLiteral("X")), g.value(QStringLiteral("Y")), g.value(QStringLiteral("WIDTH")),
+                     g.value(QStringLiteral("HEIGHT")));
+    };
+    QString id, active;
+    auto activeIsOther = [&] {
+        active = QString::fromUtf8(LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})).trimmed();
+        return active == id;
+    };
+    // Paste once its window is active and drawn, and again only when the paste changed nothing
+    // on the screen (the keys came too early).
+    bool pasted = false;
+    for (int attempt = 0; attempt < 4 && !pasted; ++attempt) {
+        id = other.WaitForWindow(pattern);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+        if (!LiveDisplay::WaitFor(activeIsOther, 5000))
+            continue;
+        LiveDisplay::Settle(500);
+        const QRect otherRect = rectOf(id);
+        const QImage shown = LiveDisplay::Grab(otherRect);
+        LiveDisplay::Keys({QStringLiteral("ctrl+v")});
+        pasted = LiveDisplay::WaitFor([&] { return LiveDisplay::Grab(otherRect) != shown; }, 8000);
+    }
+    if (!pasted)
+        LiveDisplay::Grab(QRect(0, 0, 1600, 1200)).save(Folder() + QStringLiteral("/paste-failed.png"));
+    ASSERT_TRUE(pasted) << "the paste never showed in the other program's window " << id.toStdString()
+                        << "; the active window is " << active.toStdString() << " ("
+                        << LiveProgram::WindowName(active).toStdString() << "); screen: "
+                        << (Folder() + QStringLiteral("/paste-failed.png")).toStdString();
     LiveDisplay::Keys({QStringLiteral("ctrl+s")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(target).lastModified() != before; }, 15000));
     const QStringList rows = ObjectRows(target);

@@ -154,7 +154,17 @@ QString LiveProgram::WaitForWindow(const QString& titlePattern, int ms)
             const QByteArray out = LiveDisplay::Run(
                 QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                             QString::number(m_proc.processId()), QStringLiteral("--name"), titlePattern});
-            id = QString::fromUtf8(out).section(u'\n', 0, 0).trimmed();
+            // Only a window the window manager manages: a native child window (an MDI document
+            // can be one) carries a matching title too, but cannot be activated.
+            id.clear();
+            for (const QString& w : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
+                const QByteArray state = LiveDisplay::Run(QStringLiteral("xprop"), {QStringLiteral("-id"), w.trimmed(),
+                                                                                    QStringLiteral("WM_STATE")});
+                if (state.contains("Normal")) {
+                    id = w.trimmed();
+                    break;
+                }
+            }
             return !id.isEmpty() || m_proc.state() == QProcess::NotRunning;
         },
         ms);
