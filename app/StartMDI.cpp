@@ -11,6 +11,7 @@
 #include "model/AtomDefaultsBas.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "platform/ServiceHook.h"
 #include "print/PrintingSetup.h"
 #include "print/classPrinterMDI.h"
 #include "print/classLayout.h"
@@ -59,7 +60,7 @@
 
 namespace StartMDI {
 namespace {
-FileOpener s_opener;
+ServiceHook<FileOpener> s_opener;
 frmMain* s_main = nullptr;
 classBoss* s_boss = nullptr;
 
@@ -124,14 +125,12 @@ QPixmap splashPicture()
 void receive(frmMain* w, const QString& sCommand)
 {
     w->TxtDDE()->setText(classCmdLine::MaskedForTrace(sCommand));
-    g_bDDEBusy = true;
     bool bQuit = false;
     try {
         bQuit = LaunchThisCommand(sCommand);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("lc_txtDDE_Change()"), TraceErr::FromCurrentException());
     }
-    g_bDDEBusy = false;
     if (bQuit) {
         w->mnuFileExit_Click();
         return;
@@ -179,8 +178,8 @@ void MainWindowLoad(Session& s)
         recent->Setup([w](const QStringList& captions) { w->FillRecentMenu(captions); });
         w->SetRecentHandler([recent](int i) {
             const QString f = recent->GetText(static_cast<int16_t>(i + 1));
-            if (s_opener)
-                s_opener(f, true);
+            if (*s_opener)
+                (*s_opener)(f, true);
             else
                 frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
         });
@@ -330,19 +329,19 @@ int OpenDroppedFiles(const QStringList& files)
             labels << f;   // kept as given: Linux names are case-sensitive
     if (labels.isEmpty())
         return 0;
-    if (!s_opener) {
+    if (!*s_opener) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + labels.join(QStringLiteral(", ")) + u')');
         return 0;
     }
     int opened = 0;
     for (const QString& f : labels)
-        opened += s_opener(f, false) != -1 ? 1 : 0;
+        opened += (*s_opener)(f, false) != -1 ? 1 : 0;
     if (opened > 1 && s_main)
         s_main->MdiArea()->cascadeSubWindows();
     return opened;
 }
 
-void SetFileOpener(FileOpener opener) { s_opener = std::move(opener); }
+void SetFileOpener(FileOpener opener) { *s_opener = std::move(opener); }
 
 bool ShowWelcome()
 {
@@ -389,13 +388,13 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     const QStringList files = CommandLineFiles(cmdLine);
     if (files.isEmpty())
         return false;
-    if (!s_opener) {
+    if (!*s_opener) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
         return true;
     }
     bool any = false;
     for (const QString& f : files)
-        any = s_opener(f, false) != -1 || any;   // command-line files stay out of the recent list
+        any = (*s_opener)(f, false) != -1 || any;   // command-line files stay out of the recent list
     return any;
 }
 
@@ -561,7 +560,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     g_bMainLoaded = false;
     g_nToolChangeDepth = 0;
     g_bPropRefreshHold = false;
-    g_bPropLoaded = false;
     g_nLastChildID = 1;
     g_nNextNewFileNo = 1;
     step(traced, [&] {
@@ -722,7 +720,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     // 24-25
     if (s->main)
         s->main->EnableMainMenus();
-    g_bDDEBusy = false;
     g_bStartupComplete = true;
     if (s->channel)
         s->channel->SetReady(true);

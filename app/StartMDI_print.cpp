@@ -10,6 +10,7 @@
 #include "data/classEDS.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "platform/ServiceHook.h"
 #include "print/PrintProgress.h"
 #include "print/PrintingSetup.h"
 #include "print/ui/CancelPrintProgress.h"
@@ -34,8 +35,8 @@
 
 namespace StartMDI {
 namespace {
-CmdLinePrinter s_printer;
-std::function<bool()> s_noPrinters;
+ServiceHook<CmdLinePrinter> s_printer;
+ServiceHook<std::function<bool()>> s_noPrinters;
 int s_printStatus = 0;
 std::unique_ptr<CancelPrintProgress> s_progress;
 
@@ -56,9 +57,9 @@ void refuse(const QString& text)
 }
 }
 
-void SetCmdLinePrinter(CmdLinePrinter printer) { s_printer = std::move(printer); }
+void SetCmdLinePrinter(CmdLinePrinter printer) { *s_printer = std::move(printer); }
 
-void SetNoPrintersCheck(std::function<bool()> check) { s_noPrinters = std::move(check); }
+void SetNoPrintersCheck(std::function<bool()> check) { *s_noPrinters = std::move(check); }
 
 int CmdLinePrintStatus() { return s_printStatus; }
 
@@ -101,7 +102,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
 {
     bPrinting = false;
     s_printStatus = 1;
-    if (s_noPrinters && s_noPrinters()) {
+    if (*s_noPrinters && (*s_noPrinters)()) {
         trace(QStringLiteral("ParseCommandLine() Cannot continue, there are no printers installed on this computer."));
         refuse(R("ID_BAS_MDISTART_SORRY_PRINTING_CANT_START") + QStringLiteral("\r\n\r\n") +
                R("ID_BAS_MDISTART_NO_PRINTERS_EXIST"));
@@ -135,13 +136,13 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
         refuse(text);
         return true;
     }
-    if (!s_printer) {
+    if (!*s_printer) {
         refuse(QStringLiteral("Printing from the command line is not available in this build."));
         return true;
     }
     bPrinting = true;
     g_bCmdLinePrinting = true;
-    s_printStatus = s_printer(path, nLabels, nCopies);
+    s_printStatus = (*s_printer)(path, nLabels, nCopies);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "core/ini.h"
 #include "design/classUndo.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/SettingsWriteHold.h"
 #include "platform/Vb.h"
@@ -32,8 +33,8 @@ void trace(const QString& s)
 
 std::optional<QSize>& screenOverride()
 {
-    static std::optional<QSize> s;
-    return s;
+    static ServiceHook<std::optional<QSize>> s;
+    return *s;
 }
 
 // The screen in twips.

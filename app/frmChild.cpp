@@ -13,6 +13,7 @@
 #include "model/IAtomDocument.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 #include <QCloseEvent>
@@ -20,8 +21,8 @@
 #include <QTimer>
 
 namespace {
-frmChild::FileReader s_reader;
-frmChild::FileSaver s_saver;
+ServiceHook<frmChild::FileReader> s_reader;
+ServiceHook<frmChild::FileSaver> s_saver;
 // The Undo and Redo items and tools show the history of the document that became current.
 void showUndoMenu(const DocumentObjects& set)
 {
@@ -30,8 +31,8 @@ void showUndoMenu(const DocumentObjects& set)
 }
 }
 
-void frmChild::SetFileReader(FileReader reader) { s_reader = std::move(reader); }
-void frmChild::SetFileSaver(FileSaver saver) { s_saver = std::move(saver); }
+void frmChild::SetFileReader(FileReader reader) { *s_reader = std::move(reader); }
+void frmChild::SetFileSaver(FileSaver saver) { *s_saver = std::move(saver); }
 
 frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
 {
@@ -114,8 +115,8 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
     SetGlobalToLocal();
     if (nEvent == 1) {
         int16_t status = -1;
-        if (s_reader) {
-            status = s_reader(*this, sFName, bAddToMRUList);
+        if (*s_reader) {
+            status = (*s_reader)(*this, sFName, bAddToMRUList);
         } else {
             frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + sFName + u')');
         }
@@ -204,11 +205,11 @@ void frmChild::Form_Deactivate()
 
 bool frmChild::Save(bool bSaveAs)
 {
-    if (!s_saver) {
+    if (!*s_saver) {
         frmMain::NotAvailableYet(QStringLiteral("saving label documents"));
         return false;
     }
-    const bool ok = s_saver(*this, bSaveAs);
+    const bool ok = (*s_saver)(*this, bSaveAs);
     ChildSetTitle(false, QString());   // Save As may have named another file
     return ok;
 }

@@ -5,6 +5,7 @@
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
+#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -185,15 +186,15 @@ void frmGreet::reject()
 
 namespace GreetBas {
 namespace {
-Shower s_shower;
+ServiceHook<Shower> s_shower;
 }
 
-void SetShower(Shower shower) { s_shower = std::move(shower); }
+void SetShower(Shower shower) { *s_shower = std::move(shower); }
 
 int ShowWelcomeDlg(bool& bShowWelcome, QStringList& recentFiles)
 {
-    if (s_shower)
-        return s_shower(bShowWelcome, recentFiles);
+    if (*s_shower)
+        return (*s_shower)(bShowWelcome, recentFiles);
     QStringList recent;
     if (const classRecent* r = ProgramObjects::Recent())
         recent = r->Files();

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 #include <QDialog>
@@ -18,17 +19,17 @@
 
 namespace modMayBSave {
 namespace {
-Chooser s_chooser;
+ServiceHook<Chooser> s_chooser;
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 }
 
-void SetChooser(Chooser chooser) { s_chooser = std::move(chooser); }
+void SetChooser(Chooser chooser) { *s_chooser = std::move(chooser); }
 
 bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged, bool bMainExit, const Actor& act)
 {
     bool result = true;
     if (mode != 2 && bAnyChanged)
-        result = s_chooser ? s_chooser(list, bMainExit) : ShowDialog(list, bMainExit);
+        result = *s_chooser ? (*s_chooser)(list, bMainExit) : ShowDialog(list, bMainExit);
     if (!result)
         return false;
     // Every asked save first; the windows close only when all of them succeeded. A failed save

@@ -1,5 +1,6 @@
 #include "barpaint/DrawSettings.h"
 
+#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 
 #include <QElapsedTimer>
@@ -28,8 +29,8 @@ struct State {
 
 State& state()
 {
-    static State s;
-    return s;
+    static ServiceHook<State> s;
+    return *s;
 }
 
 int32_t DwordOf(const std::optional<QString>& text)

@@ -9,17 +9,13 @@ QString g_sTitleSuffix;
 float g_fStartTime = 0;
 float g_fLoadTimes[2] = {0, 0};
 bool g_bStartupComplete = false;
-bool g_bDDEBusy = false;
-bool g_bSourceDlgShowing = false;
 bool g_bEditMode = false;
 int16_t g_nNextAtomNo = 1;
 bool g_bMainLoaded = false;
 int16_t g_nToolChangeDepth = 0;
 bool g_bPropRefreshHold = false;
-bool g_bPropLoaded = false;
 int16_t g_nLastChildID = 1;
 int16_t g_nNextNewFileNo = 1;
-int16_t g_nLiveZPL = 0, g_nLiveEPL = 0, g_nLiveKRX = 0, g_nLivePrinterMDI = 0;
 bool g_bPlivant = false;
 int32_t g_lUserLCID = 1033;
 
@@ -30,10 +26,7 @@ void AppState::ResetStartupValues()
     g_sTitleSuffix.clear();
     g_fStartTime = TimeOfDay();
     g_fLoadTimes[0] = g_fLoadTimes[1] = g_fStartTime;
-    g_nLiveZPL = g_nLiveEPL = g_nLiveKRX = g_nLivePrinterMDI = 0;
     g_bStartupComplete = false;
-    g_bDDEBusy = true;
-    g_bSourceDlgShowing = false;
     g_bEditMode = false;
 }
 

@@ -10,17 +10,13 @@ extern QString g_sTitleSuffix;        // the text after "-V"
 extern float g_fStartTime;            // time of day at start, as a fraction of a day
 extern float g_fLoadTimes[2];         // just before and just after the splash window closed
 extern bool g_bStartupComplete;       // True as the very last step of start-up
-extern bool g_bDDEBusy;               // True while a handed-over command runs (and during start-up)
-extern bool g_bSourceDlgShowing;
 extern bool g_bEditMode;              // the label-file editing mode ("-edt")
 extern int16_t g_nNextAtomNo;
 extern bool g_bMainLoaded;
 extern int16_t g_nToolChangeDepth;
 extern bool g_bPropRefreshHold;
-extern bool g_bPropLoaded;
 extern int16_t g_nLastChildID;        // incremented before each new document window
 extern int16_t g_nNextNewFileNo;
-extern int16_t g_nLiveZPL, g_nLiveEPL, g_nLiveKRX, g_nLivePrinterMDI;
 extern bool g_bPlivant;                // print-only mode: the properties window keeps its row buttons
 // The user's locale as a Windows locale identifier (1033 en_US, 2057 en_GB, ...), set once when the
 // main window loads; 1033 for a locale without one. The stock library keys its rows by it.

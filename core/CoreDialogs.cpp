@@ -4,13 +4,14 @@
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 
 namespace PasswordDialog {
 namespace {
 Handler& handler()
 {
-    static Handler h;
-    return h;
+    static ServiceHook<Handler> h;
+    return *h;
 }
 
 bool hasOld(const PasswordRequest& req) { return !req.m_sOldMatch.isEmpty() || bool(req.m_fnOldMatches); }
@@ -93,8 +94,8 @@ namespace CoreWindows {
 namespace {
 Handlers& handlers()
 {
-    static Handlers h;
-    return h;
+    static ServiceHook<Handlers> h;
+    return *h;
 }
 }
 

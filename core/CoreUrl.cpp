@@ -1,13 +1,15 @@
 #include "core/CoreUrl.h"
 
+#include "platform/ServiceHook.h"
+
 #include <QDesktopServices>
 
 namespace CoreUrl {
 namespace {
 std::function<bool(const QUrl&)>& opener()
 {
-    static std::function<bool(const QUrl&)> f;
-    return f;
+    static ServiceHook<std::function<bool(const QUrl&)>> f;
+    return *f;
 }
 }
 

@@ -2,13 +2,14 @@
 
 #include "core/CmdLineValues.h"
 #include "core/classTrace.h"
+#include "platform/ServiceHook.h"
 
 namespace DrawErrorDialog {
 namespace {
 Handler& handler()
 {
-    static Handler h;
-    return h;
+    static ServiceHook<Handler> h;
+    return *h;
 }
 }
 

@@ -12,6 +12,7 @@
 #include "barpaint/barpaint32.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,8 @@ struct DrawErrorMemory {
 };
 DrawErrorMemory& drawErrorMemory()
 {
-    static DrawErrorMemory m;
-    return m;
+    static ServiceHook<DrawErrorMemory> m;
+    return *m;
 }
 }
 

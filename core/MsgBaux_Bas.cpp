@@ -1,13 +1,14 @@
 #include "core/MsgBaux_Bas.h"
 
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 
 namespace MsgBaux_Bas {
 namespace {
 Handler& handler()
 {
-    static Handler h;
-    return h;
+    static ServiceHook<Handler> h;
+    return *h;
 }
 }
 

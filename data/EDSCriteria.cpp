@@ -1,13 +1,14 @@
 #include "data/EDSCriteria.h"
 
 #include "data/criteria/classFSCriteriaCol.h"
+#include "platform/ServiceHook.h"
 
 namespace EDSCriteria {
 namespace {
 Factory& factory()
 {
-    static Factory f;
-    return f;
+    static ServiceHook<Factory> f;
+    return *f;
 }
 }
 void SetFactory(Factory f) { factory() = std::move(f); }

@@ -3,6 +3,7 @@
 #include "core/ini.h"
 #include "data/modQuickBooksUtils.h"
 #include "platform/Clock.h"
+#include "platform/ServiceHook.h"
 
 #include <cmath>
 
@@ -41,8 +42,8 @@ struct State {
 };
 State& state()
 {
-    static State s;
-    return s;
+    static ServiceHook<State> s;
+    return *s;
 }
 }
 

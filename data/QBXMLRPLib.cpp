@@ -1,6 +1,7 @@
 #include "data/QBXMLRPLib.h"
 
 #include "core/ini.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 
 #include <QLocalSocket>
@@ -78,8 +79,8 @@ private:
 
 Factory& factory()
 {
-    static Factory f;
-    return f;
+    static ServiceHook<Factory> f;
+    return *f;
 }
 }
 

@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "core/ini.h"
 #include "data/IQBDataSource.h"
+#include "platform/ServiceHook.h"
 
 namespace basEDSnew {
 bool GetShowRefreshData()
@@ -25,8 +26,8 @@ namespace QBRefetchQuestion {
 namespace {
 Window& window()
 {
-    static Window w;
-    return w;
+    static ServiceHook<Window> w;
+    return *w;
 }
 }
 

@@ -9,6 +9,7 @@
 #include "data/EDSSources.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/jet/JetError.h"
 
@@ -26,8 +27,8 @@ struct CommandLine {
 };
 CommandLine& commandLine()
 {
-    static CommandLine c;
-    return c;
+    static ServiceHook<CommandLine> c;
+    return *c;
 }
 
 // The file dialog's filter and title of a stored type; false for a type without one.

@@ -6,6 +6,7 @@
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/classPtResource.h"
 
@@ -50,8 +51,8 @@ private:
 
 QBStatusWindow::Handlers& windowHandlers()
 {
-    static QBStatusWindow::Handlers h;
-    return h;
+    static ServiceHook<QBStatusWindow::Handlers> h;
+    return *h;
 }
 }
 

@@ -9,6 +9,7 @@
 #include "data/classQbXMLRPWrapper.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/classPtResource.h"
 
@@ -24,8 +25,8 @@ struct State {
 };
 State& state()
 {
-    static State s;
-    return s;
+    static ServiceHook<State> s;
+    return *s;
 }
 
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }

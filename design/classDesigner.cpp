@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "model/classAtomCol.h"
 #include "core/ProgramObjects.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 
 #include <QString>
@@ -16,8 +17,8 @@ struct Hooks {
 };
 Hooks& hooks()
 {
-    static Hooks h;
-    return h;
+    static ServiceHook<Hooks> h;
+    return *h;
 }
 
 void trace(const QString& s)

@@ -17,6 +17,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 #include <QFileInfo>
@@ -28,8 +29,8 @@ const QString kModule = QStringLiteral("classMickey::");
 
 classMickey::ToolButtonHook& toolButtonHook()
 {
-    static classMickey::ToolButtonHook h;
-    return h;
+    static ServiceHook<classMickey::ToolButtonHook> h;
+    return *h;
 }
 
 void trace(const QString& s)

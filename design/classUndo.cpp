@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/classPtResource.h"
 
@@ -30,14 +31,14 @@ constexpr std::array<const char*, 39> kKindIds = {
 
 classUndo::MenuSink& menuSink()
 {
-    static classUndo::MenuSink s;
-    return s;
+    static ServiceHook<classUndo::MenuSink> s;
+    return *s;
 }
 
 classUndo::ToolSink& toolSink()
 {
-    static classUndo::ToolSink s;
-    return s;
+    static ServiceHook<classUndo::ToolSink> s;
+    return *s;
 }
 
 QString R(const char* sId) { return g_objPtResource.Text(QLatin1StringView(sId)); }

@@ -2,13 +2,14 @@
 
 #include "core/ProgramObjects.h"
 #include "core/classZoom.h"
+#include "platform/ServiceHook.h"
 
 namespace AtomDrawContext {
 namespace {
 Providers& providers()
 {
-    static Providers p;
-    return p;
+    static ServiceHook<Providers> p;
+    return *p;
 }
 
 template <class T>

@@ -2,14 +2,15 @@
 
 #include "core/ProgramOptions.h"
 #include "model/AtomDrawContext.h"
+#include "platform/ServiceHook.h"
 
 namespace AtomPictureContext {
 
 namespace {
 Providers& providers()
 {
-    static Providers p;
-    return p;
+    static ServiceHook<Providers> p;
+    return *p;
 }
 }
 

@@ -1,5 +1,7 @@
 #include "model/AtomValueContext.h"
 
+#include "platform/ServiceHook.h"
+
 int32_t g_nRecordCopyZB = 0;
 
 namespace AtomValueContext {
@@ -7,8 +9,8 @@ namespace AtomValueContext {
 namespace {
 Providers& state()
 {
-    static Providers providers;
-    return providers;
+    static ServiceHook<Providers> providers;
+    return *providers;
 }
 }
 

@@ -13,6 +13,7 @@
 #include "core/mod_Chars.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
@@ -155,8 +156,8 @@ int16_t classLabel::SetFileReadOnly(const QString& path, bool bReadOnly)
 namespace {
 classLabel::SummaryParts& summaryParts()
 {
-    static classLabel::SummaryParts parts;
-    return parts;
+    static ServiceHook<classLabel::SummaryParts> parts;
+    return *parts;
 }
 
 QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -4,14 +4,15 @@
 #include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 
 #include <cstdint>
 
 namespace {
 std::function<int32_t()>& printerCopies()
 {
-    static std::function<int32_t()> f;
-    return f;
+    static ServiceHook<std::function<int32_t()>> f;
+    return *f;
 }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/ServiceHook.h"
+
 #include <mutex>
 
 namespace Clock {
@@ -13,6 +15,11 @@ struct State {
 State& state()
 {
     static State s;
+    static const bool resets = [] {
+        Services::OnReset(&Release);
+        return true;
+    }();
+    (void)resets;
     return s;
 }
 }  // namespace

@@ -1,14 +1,15 @@
 #include "platform/DialogService.h"
 
 #include "platform/ScriptedDialogService.h"
+#include "platform/ServiceHook.h"
 
 #include <QRegularExpression>
 
 namespace {
 DialogService*& installed()
 {
-    static DialogService* service = nullptr;
-    return service;
+    static ServiceHook<DialogService*> service{nullptr};
+    return *service;
 }
 
 DialogService& unattended()

@@ -1,6 +1,7 @@
 #include "print/IPrintJob.h"
 
 #include "core/ini.h"
+#include "platform/ServiceHook.h"
 
 QString g_sOneUp = QStringLiteral("0");
 int16_t g_nCopyIndexZB = 0;
@@ -10,8 +11,8 @@ namespace PrintJobs {
 namespace {
 std::function<IPrintJob*()>& source()
 {
-    static std::function<IPrintJob*()> s;
-    return s;
+    static ServiceHook<std::function<IPrintJob*()>> s;
+    return *s;
 }
 }
 

@@ -9,6 +9,7 @@
 #include "core/com_file.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -23,8 +24,8 @@ const QString kTable = QStringLiteral("PageLayout");
 
 classLayout::PrinterPageSource& currentPrinterPage()
 {
-    static classLayout::PrinterPageSource s;
-    return s;
+    static ServiceHook<classLayout::PrinterPageSource> s;
+    return *s;
 }
 
 struct ColumnSpec {

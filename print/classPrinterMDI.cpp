@@ -2,6 +2,7 @@
 
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "printers/IPrinterCatalogue.h"
 #include "printers/IThermalDriver.h"
 #include "text/classPtResource.h"
@@ -11,8 +12,8 @@
 
 classPrinterMDI::LayoutSource& printerLayoutSource()
 {
-    static classPrinterMDI::LayoutSource s;
-    return s;
+    static ServiceHook<classPrinterMDI::LayoutSource> s;
+    return *s;
 }
 
 namespace {

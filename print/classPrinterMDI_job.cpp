@@ -7,6 +7,7 @@
 #include "model/AtomRow.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "printers/IThermalDriver.h"
@@ -22,14 +23,14 @@ constexpr int kPrinterError = 482;
 
 classPrinterMDI::CopiesRule& copiesRule()
 {
-    static classPrinterMDI::CopiesRule r;
-    return r;
+    static ServiceHook<classPrinterMDI::CopiesRule> r;
+    return *r;
 }
 
 classPrinterMDI::AtomDrawer& atomDrawer()
 {
-    static classPrinterMDI::AtomDrawer d;
-    return d;
+    static ServiceHook<classPrinterMDI::AtomDrawer> d;
+    return *d;
 }
 
 void trace(const QString& s)

@@ -1,12 +1,14 @@
 #include "printers/CommCfg_Bas.h"
 
+#include "platform/ServiceHook.h"
+
 namespace CommCfg_Bas {
 
 namespace {
 Runner& runner()
 {
-    static Runner r;
-    return r;
+    static ServiceHook<Runner> r;
+    return *r;
 }
 }
 

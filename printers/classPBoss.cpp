@@ -3,6 +3,7 @@
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "platform/ServiceHook.h"
 #include "print/classAPrinter.h"
 #include "print/classPrinterMDI.h"
 #include "printers/CupsQueues.h"
@@ -42,8 +43,8 @@ bool keyIs(const classPtrListItem& e, const QString& sKey)
 
 PBossHooks::Hooks& PBossHooks::hooks()
 {
-    static Hooks h;
-    return h;
+    static ServiceHook<Hooks> h;
+    return *h;
 }
 
 void classPBoss::SetManagerWindow(Runner show) { hooks().manager = std::move(show); }

@@ -4,6 +4,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
+#include "platform/ServiceHook.h"
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
 
@@ -18,8 +19,8 @@ const QString kModule = QStringLiteral("frmCancelPrint::");
 
 std::function<QString()>& printerName()
 {
-    static std::function<QString()> f;
-    return f;
+    static ServiceHook<std::function<QString()>> f;
+    return *f;
 }
 
 void trace(const QString& s)

@@ -84,7 +84,8 @@ TEST_P(StartUp, TakesItsCourse)
     EXPECT_EQ(g_bTraceOn, c.traceOn);
     EXPECT_EQ(g_bEditMode, c.editMode);
     EXPECT_TRUE(g_bStartupComplete);
-    EXPECT_FALSE(g_bDDEBusy);
+    if (s->channel)
+        EXPECT_TRUE(s->channel->IsReady());   // handed-over commands run from here on
     EXPECT_TRUE(g_bMainLoaded);
     for (const char* m : {"mnuFile", "mnuView", "mnuTools", "mnuHelpTop"})
         EXPECT_TRUE(s->main->MenuAction(QString::fromLatin1(m))->isEnabled()) << m;

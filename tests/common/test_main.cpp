@@ -1,8 +1,17 @@
+#include "platform/ServiceHook.h"
 #include "tests/common/TestEnv.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
+
+namespace {
+// Every hook goes back to its start value after each test: what one test installs (a window,
+// a dialog answerer, a fixed clock) never reaches the next one in the same process.
+class ResetServices : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { Services::ResetAll(); }
+};
+}
 
 int main(int argc, char** argv)
 {
@@ -17,6 +26,7 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetServices);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

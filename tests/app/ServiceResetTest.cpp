@@ -1,0 +1,43 @@
+// One reset puts back every hook a window or a test installs, whatever layer keeps it.
+#include "core/WindowServices.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/ServiceHook.h"
+#include "printers/classNWOPort.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct FakeStatusBar : IStatusBar {
+    void SetStatusText(int, const QString&) override {}
+    QString StatusText(int) const override { return {}; }
+};
+
+TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
+{
+    static FakeStatusBar bar;
+    static ScriptedDialogService dialogs;
+    DialogService* const before = &DialogService::Current();
+    WindowServices::SetStatusBar(&bar);
+    DialogService::SetCurrent(&dialogs);
+    Clock::Fix(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+    classNWOPort::SetDrainTimeoutMs(5);
+    ASSERT_EQ(WindowServices::StatusBar(), &bar);
+    ASSERT_EQ(&DialogService::Current(), &dialogs);
+
+    Services::ResetAll();
+
+    EXPECT_EQ(WindowServices::StatusBar(), nullptr);
+    EXPECT_EQ(&DialogService::Current(), before);
+    EXPECT_FALSE(Clock::IsFixed());
+    EXPECT_EQ(classNWOPort::DrainTimeoutMs(), 30000);
+}
+
+TEST(ServiceReset, AHookStartsFromItsOwnValue)
+{
+    static ServiceHook<int> hook{7};
+    *hook = 9;
+    Services::ResetAll();
+    EXPECT_EQ(*hook, 7);
+}
+}
