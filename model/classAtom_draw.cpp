@@ -16,6 +16,7 @@
 #include "model/AtomValueContext.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 
 namespace {
@@ -43,8 +44,8 @@ struct RepeatMemory {
 };
 RepeatMemory& repeatMemory()
 {
-    static RepeatMemory m;
-    return m;
+    static ServiceHook<RepeatMemory> m;
+    return *m;
 }
 
 int16_t askDialog(const QString& sTitle, const QString& sMsg, int16_t nError, int16_t nButtonType)

@@ -1,15 +1,17 @@
 #include "print/PrintProgress.h"
 
+#include "platform/ServiceHook.h"
+
 namespace PrintProgress {
 namespace {
-IProgressPrinting* s_current = nullptr;
+ServiceHook<IProgressPrinting*> s_current{nullptr};
 }
 
 IProgressPrinting& Current()
 {
     static SilentProgressPrinting silent;
-    return s_current ? *s_current : silent;
+    return *s_current ? **s_current : silent;
 }
 
-void Set(IProgressPrinting* progress) { s_current = progress; }
+void Set(IProgressPrinting* progress) { *s_current = progress; }
 }
