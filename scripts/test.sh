@@ -52,6 +52,15 @@ trap cleanup EXIT
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300
 
+# Once more with each test executable in one process, its tests shuffled: state one test
+# leaves behind shows up. The seed is fixed so a failure replays (VELTRANE_SHUFFLE_SEED).
+# The window tests take the test display as under ctest.
+seed=${VELTRANE_SHUFFLE_SEED:-2}
+echo "test.sh: shuffled pass (seed $seed)"
+cd tests
+find . -maxdepth 1 -type f -executable -name 'tests_*' | sort | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c \
+  'case {} in *tests_gui) export VELTRANE_TEST_USE_DISPLAY=1;; esac; TZ=UTC ./{} --gtest_shuffle --gtest_random_seed='"$seed"' > {}.shuffled.log 2>&1 || { echo "test.sh: {} failed shuffled (seed '"$seed"'):"; grep -E "^\[  FAILED|Failure" {}.shuffled.log | head -20; exit 1; }'
+
 # The storage, drawing and barcode libraries' tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (own build folder).
 cd "$root"

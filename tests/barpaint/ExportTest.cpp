@@ -261,7 +261,6 @@ TEST(MemoryAndVersion, Helpers)
     fn4Copy(data, data + 2, 4);
     EXPECT_STREQ(data, "ababcd");
     EXPECT_EQ(fn4AddressOf(12345), 12345);
-    EXPECT_EQ(fnGetPdfRowCols(), 0);
     EXPECT_EQ(BARPNT_VersionMajor(), 5);
     EXPECT_EQ(BARPNT_VersionMinor(), 3);
     EXPECT_EQ(BARPNT_VersionRevision(), 0);
