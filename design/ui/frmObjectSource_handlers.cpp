@@ -11,7 +11,9 @@
 #include "core/ui/CommonForm.h"
 #include "design/BCmaskPatterns.h"
 #include "design/DesignObjects.h"
+#include "design/InsertSymbol.h"
 #include "design/ui/frmBCmaskPattern.h"
+#include "design/ui/frmInsertSymbol.h"
 #include "design/ui/frmSampleSeries.h"
 #include "model/classAtom.h"
 #include "platform/DialogService.h"
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -167,7 +170,23 @@ void frmObjectSource::cmdPattern_Click()
 
 void frmObjectSource::cmdPlacHldrClear_Click() { txtPlacHldrEntryField->clear(); }
 
-void frmObjectSource::cmdStaticCharWiz_Click() { Globals1::fnbMsgNotAvailableYet(R.ID_FRM_INSSYM_TITLE()); }
+void frmObjectSource::cmdStaticCharWiz_Click()
+{
+    if (!m_objAtom)
+        return;
+    // A barcode offers its symbology's characters; any other object plain text (50).
+    const int16_t nSymbology = m_objAtom->GetType() == AtomKind::Devezor
+                                   ? Globals1::fnbBcSymDLLConvert(m_objAtom->GetBcSym())
+                                   : int16_t(50);
+    int16_t nCode = 0;
+    if (!InsertSymbol::PickSymbol(nSymbology, nCode, this))
+        return;
+    const QString ch = InsertSymbol::CharacterOf(nCode);
+    if (m_objAtom->Does_CR_Apply())
+        txtTextMulti->insertPlainText(ch);
+    else
+        txtTextSingle->insert(ch);
+}
 
 void frmObjectSource::cmdEDSsetup_Click()
 {

@@ -9,6 +9,7 @@
 #include "data/classEDS.h"
 #include "design/DesignObjects.h"
 #include "design/ui/frmBCmaskPattern.h"
+#include "design/ui/frmInsertSymbol.h"
 #include "design/ui/frmObjectSource.h"
 #include "design/ui/frmSampleSeries.h"
 #include "text/classPtResource.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 
 using namespace objsrc;
@@ -387,6 +389,42 @@ TEST_F(Dialog, MaskPatternSelectAndCancel)
     m.show();
     Key(&m, Qt::Key_Escape);
     EXPECT_EQ(m.sMask, "");
+}
+
+
+// "..." on the static page: the character chosen in Insert Character replaces the selection of
+// the text box the object uses; Cancel changes nothing.
+TEST_F(Dialog, InsertCharacterReplacesTheSelection)
+{
+    auto pick = [](int code) {
+        QTimer::singleShot(0, [code] {
+            auto* dlg = qobject_cast<frmInsertSymbol*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            if (code < 0) {
+                dlg->cmdCancel->click();
+                return;
+            }
+            for (int i = 0; i < dlg->lstSymbol->count(); ++i)
+                if (dlg->lstSymbol->item(i)->data(Qt::UserRole).toInt() == code)
+                    dlg->lstSymbol->setCurrentRow(i);
+            dlg->cmdOk->click();
+        });
+    };
+    classAtom* text = Add(AtomKind::Text, QStringLiteral("T"));
+    text->SetSValue(QStringLiteral("abc"), false, false);
+    Open(text);
+    auto* multi = Ctl<QPlainTextEdit>("txtTextMulti");
+    ASSERT_EQ(multi->toPlainText(), QStringLiteral("abc"));
+    QTextCursor c = multi->textCursor();
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);   // "b"
+    multi->setTextCursor(c);
+    pick(233);
+    form.cmdStaticCharWiz->click();
+    EXPECT_EQ(multi->toPlainText(), QStringLiteral("a\u00e9c"));
+    pick(-1);
+    form.cmdStaticCharWiz->click();
+    EXPECT_EQ(multi->toPlainText(), QStringLiteral("a\u00e9c"));
 }
 
 TEST_F(Dialog, SampleSeriesWindow)
