@@ -338,6 +338,6 @@ void classBoss::RecentFiles(int16_t nAction)
         bool ok = false;
         const int n = key.trimmed().toInt(&ok);
         if (ok && n > nCount)
-            Settings::DeleteSetting(app, kMRU, key);
+            ini::Checked(Settings::DeleteSetting(app, kMRU, key), kMRU + u'\\' + key);
     }
 }

@@ -1,3 +1,4 @@
+#include "core/ini.h"
 #include "core/classRecent.h"
 
 #include "core/COMutils.h"
@@ -107,7 +108,10 @@ void classRecent::LoadFromSettings()
 
 void classRecent::SaveToSettings() const
 {
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), kSection);
+    QString why;
+    if (!ini::Checked(Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), kSection, {}, &why), kSection, why))
+        return;
     for (int i = 0; i < m_colFiles.size(); ++i)
-        Settings::SaveSetting(QString::fromLatin1(Settings::kProductName), kSection, QString::number(i + 1), m_colFiles[i]);
+        if (!ini::WriteIniValue(kSection, QString::number(i + 1), m_colFiles[i]))
+            return;
 }

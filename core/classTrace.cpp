@@ -1,3 +1,4 @@
+#include "core/ini.h"
 #include "core/classTrace.h"
 
 #include "core/AppInfo.h"
@@ -142,9 +143,7 @@ void classTrace::ForceLogOn()
 
 void classTrace::SaveState() const
 {
-    Settings::SaveSetting(QString::fromLatin1(Settings::kProductName), QString::fromLatin1(kSettingsSection),
-                          QString::fromLatin1(kSettingsKey),
-                          AreWeLogging() ? QStringLiteral("-1") : QStringLiteral("0"));
+    ini::WriteIniValue(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kSettingsKey), AreWeLogging());
 }
 
 namespace {

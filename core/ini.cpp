@@ -1,5 +1,6 @@
 #include "core/ini.h"
 
+#include "core/classTrace.h"
 #include "platform/IniFile.h"
 #include "platform/Vb.h"
 
@@ -80,7 +81,16 @@ bool WriteEntryValue(RegistryRoot root, const QString& sSubKey, const QString& s
         text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     else
         text = value.toString();
-    return Settings::WriteValue(root, sSubKey, sValueName.trimmed(), text);
+    QString why;
+    return Checked(Settings::WriteValue(root, sSubKey, sValueName.trimmed(), text, &why), sSubKey + u'\\' + sValueName, why);
+}
+
+bool Checked(bool ok, const QString& what, const QString& why)
+{
+    if (!ok)
+        classTrace::Current().Log(QStringLiteral("The setting ") + what + QStringLiteral(" was not saved") +
+                                  (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+    return ok;
 }
 
 QString IniText(const QVariant& value)
@@ -97,7 +107,9 @@ QString ReadIniValue(const QString& sSection, const QString& sKey, const QVarian
 
 bool WriteIniValue(const QString& sSection, const QString& sKey, const QVariant& value)
 {
-    return Settings::SaveSetting(QString::fromLatin1(Settings::kProductName), sSection, sKey, IniText(value));
+    QString why;
+    return Checked(Settings::SaveSetting(QString::fromLatin1(Settings::kProductName), sSection, sKey, IniText(value), &why),
+                   sSection + u'\\' + sKey, why);
 }
 
 QString ReadIniString(const QString& sSection, const QString& sKey, const QString& sDefault, int16_t nSize,

@@ -20,13 +20,15 @@ bool ReadEntryValue(RegistryRoot root, const QString& sSubKey, const QString& sV
 bool ReadEntryValue(RegistryRoot root, const QString& sSubKey, const QString& sValueName, double& value);
 bool ReadEntryValue(RegistryRoot root, const QString& sSubKey, const QString& sValueName, QVariant& value);
 // Writes a value into an existing key (False when the key is missing): text and
-// Booleans as text ("True"/"False"), numbers as decimal text.
+// Booleans as text ("True"/"False"), numbers as decimal text. A failed write is traced.
 bool WriteEntryValue(RegistryRoot root, const QString& sSubKey, const QString& sValueName, const QVariant& value);
 
 // A value of the per-user settings store under the product name; the default when missing.
 QString ReadIniValue(const QString& sSection, const QString& sKey, const QVariant& vDefault);
-// Stores a value as text (a Boolean as "-1" or "0"); True on success.
+// Stores a value as text (a Boolean as "-1" or "0"); True on success, a failure traced.
 bool WriteIniValue(const QString& sSection, const QString& sKey, const QVariant& value);
+// Traces a settings write that failed (what: the setting, why: the store's reason); returns ok.
+bool Checked(bool ok, const QString& what, const QString& why = {});
 // The text a value is stored as.
 QString IniText(const QVariant& value);
 

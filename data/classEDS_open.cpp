@@ -1,6 +1,7 @@
 // classEDS: opening and closing the source, its tables and columns, record sets.
 #include "data/classEDS.h"
 
+#include "core/ini.h"
 #include "core/AppInfo.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
@@ -137,8 +138,9 @@ bool classEDS::OpenDB(QString& sFile)
         if (!res.accepted)
             return false;
         Settings::CreateKey(Settings::RegistryRoot::LocalMachine, kDirectoriesKey);
-        Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey, QStringLiteral("EDS"),
-                             QFileInfo(res.fileName).absolutePath() + QLatin1Char('/'));
+        ini::Checked(Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectoriesKey, QStringLiteral("EDS"),
+                                          QFileInfo(res.fileName).absolutePath() + QLatin1Char('/')),
+                     QStringLiteral("EDS folder"));
         m_sDataSource = res.fileName;
         sTextFileExtension = res.fileName.right(3).toUpper();
         sFile = res.fileName;

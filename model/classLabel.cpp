@@ -1,5 +1,6 @@
 #include "model/classLabel.h"
 
+#include "core/ini.h"
 #include "core/CmdLineValues.h"
 #include "platform/AtomicFile.h"
 
@@ -553,9 +554,10 @@ bool classLabel::FileSaveAs_Prompt()
         }
         LabFN = name;
         const QString folder = QFileInfo(name).absolutePath() + QLatin1Char('/');
-        Settings::WriteValue(Settings::RegistryRoot::LocalMachine,
-                             QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES"),
-                             QStringLiteral("LabSaveAsPath"), folder);
+        ini::Checked(Settings::WriteValue(Settings::RegistryRoot::LocalMachine,
+                                          QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES"),
+                                          QStringLiteral("LabSaveAsPath"), folder),
+                     QStringLiteral("LabSaveAsPath"));
         return true;
     }
 }

@@ -214,7 +214,7 @@ public:
     // context writes directly.
     QPainter* Painter() const;
     QPdfWriter* PdfWriter() const;         // the writer of a PDF target, else null
-    bool NewPage();                        // PDF/printer: starts the next page (a raster target is cleared to white)
+    [[nodiscard]] bool NewPage();          // PDF/printer: starts the next page (a raster target is cleared to white)
     void End();                            // finishes painting (a PDF is complete after it)
 
     int DpiX() const { return m_dpiX; }

@@ -53,11 +53,11 @@ bool KeyExists(RegistryRoot root, const QString& subKey);
 // A value of a key; nullopt when the key or the value is missing.
 std::optional<QString> ReadValue(RegistryRoot root, const QString& subKey, const QString& valueName);
 // Writes a value, creating the key when missing.
-bool WriteValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QString& value,
+[[nodiscard]] bool WriteValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QString& value,
                 QString* error = nullptr);
-bool DeleteValue(RegistryRoot root, const QString& subKey, const QString& valueName, QString* error = nullptr);
+[[nodiscard]] bool DeleteValue(RegistryRoot root, const QString& subKey, const QString& valueName, QString* error = nullptr);
 // Deletes a key with its values (sub-keys are other sections and stay).
-bool DeleteKey(RegistryRoot root, const QString& subKey, QString* error = nullptr);
+[[nodiscard]] bool DeleteKey(RegistryRoot root, const QString& subKey, QString* error = nullptr);
 // Value names of a key, as written.
 QStringList ValueNames(RegistryRoot root, const QString& subKey);
 
@@ -65,10 +65,10 @@ QStringList ValueNames(RegistryRoot root, const QString& subKey);
 // The stored text, or defaultValue when the key is missing.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = {});
-bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
+[[nodiscard]] bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
                  QString* error = nullptr);
 // DeleteSetting app, section: deletes the section; with a key, just that key.
-bool DeleteSetting(const QString& appName, const QString& section, const QString& key = {},
+[[nodiscard]] bool DeleteSetting(const QString& appName, const QString& section, const QString& key = {},
                    QString* error = nullptr);
 // Key and value pairs of a section, in stored order; empty when missing.
 QList<std::pair<QString, QString>> GetAllSettings(const QString& appName, const QString& section);

@@ -31,14 +31,14 @@ public:
     virtual void PreTerminateCleanup() = 0;
 
     // --- job (16-bit statuses, 0 for success) ---
-    virtual int16_t StartDoc() = 0;
+    [[nodiscard]] virtual int16_t StartDoc() = 0;
     // bRetCustomLang False (status 0) when the label prints as one image.
-    virtual int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
+    [[nodiscard]] virtual int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
                                IProgressPrinting* clsGress) = 0;
-    virtual int16_t PrintJob_PageIsDone() = 0;
-    virtual int16_t NewPage() = 0;
-    virtual int16_t EndDoc(int16_t nBlankLabels) = 0;
-    virtual int16_t KillDoc() = 0;
+    [[nodiscard]] virtual int16_t PrintJob_PageIsDone() = 0;
+    [[nodiscard]] virtual int16_t NewPage() = 0;
+    [[nodiscard]] virtual int16_t EndDoc(int16_t nBlankLabels) = 0;
+    [[nodiscard]] virtual int16_t KillDoc() = 0;
     virtual void PrintJob_End() = 0;
 
     // --- what the printer object defers to the driver ---

@@ -358,7 +358,8 @@ void PrinterDevice::applyPendingPage()
     if (m_doc->job)
         m_doc->job->Check();
     m_doc->writer->setPageLayout(layoutFor(m_caps, m_nPaperSize, m_userWidthIn, m_userHeightIn, m_nOrientation));
-    m_doc->dc->NewPage();
+    if (!m_doc->dc->NewPage())
+        throw VbError(kPrinterError, QStringLiteral("The next page could not be started"), src());
     m_doc->pages++;
     m_doc->pending = false;
     m_doc->drawn = false;

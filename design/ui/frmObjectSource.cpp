@@ -2,6 +2,7 @@
 
 #include "design/ui/frmObjectSource.h"
 
+#include "core/ini.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/classCustomListMgr.h"
@@ -889,10 +890,11 @@ void frmObjectSource::savePosition() const
     if (isMinimized())
         return;
     const QString title = AppInfo::ProgramTitle();
-    Settings::SaveSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Left"),
-                          QString::number(x() * kTwipsPerPixel));
-    Settings::SaveSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Top"),
-                          QString::number(y() * kTwipsPerPixel));
+    ini::Checked(Settings::SaveSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Left"),
+                                       QString::number(x() * kTwipsPerPixel)) &&
+                     Settings::SaveSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Top"),
+                                           QString::number(y() * kTwipsPerPixel)),
+                 QStringLiteral("frmObjectSource position"));
 }
 
 void frmObjectSource::guarded(const char* sProc, const std::function<void()>& f)

@@ -275,7 +275,7 @@ TEST_F(BossIni, RecentFilesAreReadUpToTheFirstMissingKeyAndOnlyWhenTheyExist)
         {"nothing stored", {}, {}},
     };
     for (const auto& c : cases) {
-        Settings::DeleteSetting(kApp, QStringLiteral("MRU_Files"));
+        (void)Settings::DeleteSetting(kApp, QStringLiteral("MRU_Files"));
         for (const auto& [k, v] : c.keys)
             store("MRU_Files", k, v);
         ProgramObjects::ReleaseAll();

@@ -253,7 +253,7 @@ TEST_F(Documents, NewDocumentNamesTakeTheNextFreeNumber)
         QString stored = folder.path() + u'/';
         if (k.folderGone)
             stored = folder.path() + QStringLiteral("/gone/");
-        Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath"), stored);
+        ASSERT_TRUE(Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath"), stored));
         g_nNextNewFileNo = k.counter;
         for (const QString& e : k.expected) {
             const QString want = e.startsWith(u'@') ? QDir(TestEnv::Home()).filePath(e.mid(1)) : folder.filePath(e);
@@ -261,7 +261,7 @@ TEST_F(Documents, NewDocumentNamesTakeTheNextFreeNumber)
         }
         EXPECT_EQ(g_nNextNewFileNo, k.counterAfter) << k.counter;
     }
-    Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath"));
+    EXPECT_TRUE(Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath")));
 }
 
 TEST_F(Documents, TheOpenDialogRemembersItsFolderAndCancelOpensNothing)
@@ -270,7 +270,7 @@ TEST_F(Documents, TheOpenDialogRemembersItsFolderAndCancelOpensNothing)
     ASSERT_TRUE(c);
     ASSERT_TRUE(boss->FileClose(c));
     settle();
-    Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabelFiles"));
+    (void)Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabelFiles"));
 
     dlg.Push(ScriptedDialogService::Cancel());
     EXPECT_EQ(boss->FileOpen(QString(), true), -1);

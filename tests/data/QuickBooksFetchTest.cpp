@@ -30,7 +30,7 @@ struct NoCountry {
     }
     ~NoCountry()
     {
-        Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey, "Country");
+        (void)Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey, "Country");
         g_sLangAbbrev = abbrev;
     }
 };
@@ -188,12 +188,12 @@ TEST_F(QuickBooksTest, CacheNamesAndTableTests)
         if (r.country)
             ini::WriteEntryValue(Settings::RegistryRoot::LocalMachine, key, "Country", QString::fromLatin1(r.country));
         else
-            Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, key, "Country");
+            (void)Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, key, "Country");
         g_sLangAbbrev = QString::fromLatin1(r.abbrev);
         EXPECT_EQ(QBInterfaceFileName(), QString::fromLatin1(r.name)) << r.abbrev;
     }
     g_sLangAbbrev = savedAbbrev;
-    Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, key, "Country");
+    (void)Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, key, "Country");
     EXPECT_EQ(QBInterfaceFileRelativePath(), "./QuickBooksInterfaceFile.lat");
     EXPECT_TRUE(IsQBInterfacePath(".\\QUICKBOOKSINTERFACEFILE.LAT"));
     EXPECT_TRUE(IsQBInterfacePath("C:\\Old\\QBData.mdb"));
@@ -342,8 +342,8 @@ TEST_F(QuickBooksTest, LineItemRequestsTakeTheFilter)
 TEST_F(QuickBooksTest, RemindersShareTheOptionsSettings)
 {
     using namespace modQuickBooksUtils;
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksBgWarning");
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData");
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksBgWarning");
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData");
     EXPECT_TRUE(GetShowBgWarning());
     EXPECT_TRUE(basEDSnew::GetShowRefreshData());
     OptionsValues v = OptionsModel::ReadStored();
