@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMap>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QThread>
@@ -211,44 +210,31 @@ TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
     // shows, so the window is looked up again before each try.
     const QString pattern = QStringLiteral("Veltrane - .*target");
     ASSERT_FALSE(other.WaitForWindow(pattern).isEmpty());
-    const QDateTime before = QFileInfo(target).lastModified();
-    auto rectOf = [](const QString& id) {
-        const QString geo = QString::fromUtf8(LiveDisplay::Run(
-            QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}));
-        QMap<QString, int> g;
-        for (const QString& line : geo.split(u'\n', Qt::SkipEmptyParts))
-            g[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
-        return QRect(g.value(QStringLiteral("X")), g.value(QStringLiteral("Y")), g.value(QStringLiteral("WIDTH")),
-                     g.value(QStringLiteral("HEIGHT")));
-    };
     QString id, active;
     auto activeIsOther = [&] {
         active = QString::fromUtf8(LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})).trimmed();
         return active == id;
     };
-    // Paste once its window is active and drawn, and again only when the paste changed nothing
-    // on the screen (the keys came too early).
-    bool pasted = false;
-    for (int attempt = 0; attempt < 4 && !pasted; ++attempt) {
+    // Paste and save once the window is active; the keys can come before the program is ready
+    // for them, so a save without the object is tried again.
+    QStringList rows;
+    for (int attempt = 0; attempt < 4 && rows.isEmpty(); ++attempt) {
         id = other.WaitForWindow(pattern);
         LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
         if (!LiveDisplay::WaitFor(activeIsOther, 5000))
             continue;
         LiveDisplay::Settle(500);
-        const QRect otherRect = rectOf(id);
-        const QImage shown = LiveDisplay::Grab(otherRect);
+        const QDateTime before = QFileInfo(target).lastModified();
         LiveDisplay::Keys({QStringLiteral("ctrl+v")});
-        pasted = LiveDisplay::WaitFor([&] { return LiveDisplay::Grab(otherRect) != shown; }, 8000);
+        LiveDisplay::Settle(500);
+        LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+        if (LiveDisplay::WaitFor([&] { return QFileInfo(target).lastModified() != before; }, 8000))
+            rows = ObjectRows(target);
     }
-    if (!pasted)
+    if (rows.isEmpty())
         LiveDisplay::Grab(QRect(0, 0, 1600, 1200)).save(Folder() + QStringLiteral("/paste-failed.png"));
-    ASSERT_TRUE(pasted) << "the paste never showed in the other program's window " << id.toStdString()
-                        << "; the active window is " << active.toStdString() << " ("
-                        << LiveProgram::WindowName(active).toStdString() << "); screen: "
-                        << (Folder() + QStringLiteral("/paste-failed.png")).toStdString();
-    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(target).lastModified() != before; }, 15000));
-    const QStringList rows = ObjectRows(target);
-    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(rows.size(), 1) << "the other program's window " << id.toStdString() << "; the active window is "
+                              << active.toStdString() << " (" << LiveProgram::WindowName(active).toStdString()
+                              << "); screen: " << (Folder() + QStringLiteral("/paste-failed.png")).toStdString();
     EXPECT_TRUE(rows[0].contains(QStringLiteral("'Across programs'"))) << rows[0].toStdString();
 }
