@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -28,6 +29,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,6 +73,58 @@ protected:
     }
 };
 
+// Answers the program's modal windows with real keys as they come up. Every 200 ms, when a
+// modal window is the active one and no key went out for a while, `next` gives the keys for it
+// (none: wait). After the deadline every modal window is closed, so a key that got lost fails
+// the test instead of leaving it waiting in a dialog's loop.
+class ModalKeys {
+public:
+    using Next = std::function<QStringList(QWidget* modal)>;
+    explicit ModalKeys(Next next, int deadlineMs = 90000) : m_next(std::move(next)), m_deadlineMs(deadlineMs)
+    {
+        m_all.start();
+        m_sinceKey.start();
+        m_timer.setInterval(200);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start();
+    }
+    bool TimedOut() const { return m_timedOut; }
+    // Closes what is still open (the test is over).
+    void CloseAll()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal())
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+    }
+
+private:
+    void tick()
+    {
+        if (m_all.elapsed() > m_deadlineMs) {
+            m_timedOut = true;
+            CloseAll();
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow() || m_sinceKey.elapsed() < 800)
+            return;
+        const QStringList keys = m_next(modal);
+        if (keys.isEmpty())
+            return;
+        m_keys.push_back(LiveDisplay::Start(QStringLiteral("xdotool"),
+                                            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
+                                                keys));
+        m_sinceKey.restart();
+    }
+    Next m_next;
+    int m_deadlineMs;
+    bool m_timedOut = false;
+    QElapsedTimer m_all, m_sinceKey;
+    QTimer m_timer;
+    std::vector<std::shared_ptr<QProcess>> m_keys;
+};
+
 TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
 {
     if (cupsServer().isEmpty()) {
@@ -101,22 +157,31 @@ TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
     CurrentDocument::Label()->SetFilePrint_NumLabs(3);
     CurrentDocument::Label()->SetFilePrint_Opt(0);
 
-    // The Print dialog: the copies box takes 2 (alt+m), Enter prints.
-    QDialog* seen = nullptr;
-    auto keys = LiveDisplay::WhenAnotherWindowIsActive(
-        Main().winId(), QStringLiteral("sleep 0.5; xdotool key --delay 100 alt+m ctrl+a 2 Tab; sleep 0.8; xdotool key Return; "
-                       // the questions before the job (margins, fonts) take their default answer
-                       "for i in 1 2 3; do sleep 1.5; a=$(xdotool getactivewindow); "
-                       "[ \"$a\" != %1 ] && xdotool key Return; done; true")
-            .arg(Main().winId()));
-    QTimer::singleShot(1000, [&] {
-        if ((seen = dialog("frmPrint1")))
-            shoot(seen, "frmPrint1");
+    // The Print dialog: the copies box takes 2 (alt+m), Enter prints; the questions before the
+    // job (margins, fonts) take their default answer.
+    bool typed = false, printed = false;
+    int answers = 0;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmPrint1")) {
+            if (!typed) {
+                typed = true;
+                shoot(modal, "frmPrint1");
+                return {QStringLiteral("alt+m"), QStringLiteral("ctrl+a"), QStringLiteral("2"), QStringLiteral("Tab")};
+            }
+            printed = true;
+            return {QStringLiteral("Return")};
+        }
+        if (printed && answers < 3) {
+            ++answers;
+            return {QStringLiteral("Return")};
+        }
+        return {};
     });
     Child()->picDraw->setFocus();
     LiveDisplay::Keys({QStringLiteral("ctrl+p")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
-    LiveDisplay::Settle(500);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return printed && !QApplication::activeModalWidget(); }, 100000))
+        << "the Print dialog did not print";
+    ASSERT_FALSE(keys.TimedOut());
     EXPECT_EQ(CurrentDocument::Label()->GetFilePrint_LabMult(3), 2) << "the copies typed in the dialog";
 
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return device.hasPendingConnections(); }, 120000))
@@ -156,31 +221,39 @@ TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
     CurrentDocument::Label()->SetFilePrint_NumLabs(40);
     CurrentDocument::Label()->SetFilePrint_Opt(0);
     int32_t lastPage = -1, shownPage = -1;
-    QTimer watch;
-    watch.setInterval(200);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QDialog* d = dialog("frmPrint1"); d && !QFile::exists(Folder() + QStringLiteral("/shot1")))
-            QFile(Folder() + QStringLiteral("/shot1")).open(QIODevice::WriteOnly), shoot(d, "frmPrint1-preview");
-        if (auto* p = qobject_cast<frmPreview*>(dialog("frmPreview"))) {
-            lastPage = p->LastPageZB();
-            if (p->CurrentPageZB() == 1 && shownPage != 1 && !p->PageImage().isNull())
-                shoot(p, "frmPreview");
-            shownPage = p->CurrentPageZB();
+    bool previewed = false, printing = false;
+    int answers = 0;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmPrint1") && !previewed) {
+            shoot(modal, "frmPrint1-preview");
+            return {QStringLiteral("Return")};
         }
+        if (auto* p = qobject_cast<frmPreview*>(modal)) {
+            previewed = true;
+            lastPage = p->LastPageZB();
+            shownPage = p->CurrentPageZB();
+            if (p->PageImage().isNull() || printing)
+                return {};
+            if (shownPage == 0)
+                return {QStringLiteral("Next")};
+            shoot(p, "frmPreview");
+            printing = true;
+            return {QStringLiteral("alt+p")};
+        }
+        if (printing && answers < 3) {
+            ++answers;
+            return {QStringLiteral("Return")};
+        }
+        return {};
     });
-    watch.start();
-    auto keys = LiveDisplay::WhenAnotherWindowIsActive(
-        Main().winId(),
-        QStringLiteral("sleep 0.8; xdotool key Return; sleep 3; xdotool key Next; sleep 2.5; xdotool key alt+p; "
-                       "for i in 1 2 3; do sleep 1.5; a=$(xdotool getactivewindow); "
-                       "[ \"$a\" != %1 ] && xdotool key Return; done; true")
-            .arg(Main().winId()));
     QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrintPreview"));
     ASSERT_NE(a, nullptr);
     QTimer::singleShot(0, a, &QAction::trigger);
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 40000));
-    LiveDisplay::WaitFor([&] { return QFile::exists(pdf); }, 20000);
-    watch.stop();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return printing && QFile::exists(pdf); }, 100000))
+        << "the preview did not print";
+    LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
+    keys.CloseAll();
+    ASSERT_FALSE(keys.TimedOut());
     EXPECT_EQ(lastPage, 1) << "40 labels: two sheets";
     EXPECT_EQ(shownPage, 1) << "Page Down showed the second page";
     ASSERT_TRUE(QFile::exists(pdf));
