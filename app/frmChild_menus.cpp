@@ -625,7 +625,7 @@ void frmChild::mnuFileSaveAll_Click()
 }
 
 void frmChild::mnuFilePassword_Click() { lc_mnuFilePassword_Click(*this); }
-void frmChild::mnuFilePageSetup_Click() { frmMain::NotAvailableYet(QStringLiteral("page setup")); }
+void frmChild::mnuFilePageSetup_Click() { modVeltraneCommon::lc_mnuFilePageSetup_Click(*this, true, false); }
 void frmChild::mnuFilePrintPreview_Click() { lc_FilePrintPreview_Click(*this); }
 void frmChild::mnuFilePrint_Click() { lc_FilePrint_Click(*this, 1, -1, -1, -1); }
 

@@ -16,6 +16,8 @@ namespace modVeltraneCommon {
 // Set, change or remove the label password (refused in the label-file editing mode); the
 // Password item is ticked after the label's password state.
 void lc_mnuFilePassword_Click(frmChild& frm);
+// Page Setup for the window's document (bPrinterPage: opened on its printer page).
+void lc_mnuFilePageSetup_Click(frmChild& frm, bool bFromWindow, bool bPrinterPage);
 // Print: nMode 1 interactive (the Print dialog), 2 command line with the given label count and
 // multiplier (0 or below: the document's own).
 void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch);

@@ -7,6 +7,7 @@
 #include "print/BeginLabel_Bas.h"
 #include "print/PrintOneBas.h"
 #include "print/ui/frmBeginLab.h"
+#include "print/ui/frmPageSetup.h"
 #include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
 #include "print/ui/frmQueueSetup.h"
@@ -68,6 +69,7 @@ void Install()
     frmQueueSetup::Install();
     if (classPBoss* boss = ProgramObjects::PBoss())
         frmPickPrinter::Install(*boss);
+    SetPageSetup([](int16_t nStartTab) { frmPageSetup::ShowModal(QApplication::activeWindow(), nStartTab == 1); });
 }
 
 void Uninstall()
@@ -77,5 +79,6 @@ void Uninstall()
     classPBoss::SetPicker({});
     BeginLabel_Bas::SetDialog({});
     classPrinterMDI::SetQueueSetupScreen({});
+    SetPageSetup({});
 }
 }
