@@ -296,10 +296,21 @@ void frmPageSetup::fnInitThisPrinter()
         m_clsLayoutTmp->Refresh(true);
 }
 
+// The catalogue reads a printer's capabilities once, when it is first asked for the printer.
+static classPBoss* catalogueWith(const QString& sName, const QString& sPort)
+{
+    classPBoss* boss = ProgramObjects::PBoss();
+    if (boss) {
+        QString n = sName, l = sPort;
+        boss->GetAPrinter(n, l);
+    }
+    return boss;
+}
+
 void frmPageSetup::fnInitPaperSize()
 {
     trace(QStringLiteral("::fnInitPaperSize"));
-    classPBoss* boss = ProgramObjects::PBoss();
+    classPBoss* boss = catalogueWith(m_sPrinterName, m_sPrinterPort);
     QList<PBossListItem> items;
     const int16_t n = boss && m_clsPrinterTmp
                           ? boss->FillSize_cbo(items, m_sPrinterName + m_sPrinterPort, m_clsPrinterTmp->nPaperSize())
@@ -316,7 +327,7 @@ void frmPageSetup::fnInitPaperSize()
 void frmPageSetup::fnInitPaperSource()
 {
     trace(QStringLiteral("::fnInitPaperSource"));
-    classPBoss* boss = ProgramObjects::PBoss();
+    classPBoss* boss = catalogueWith(m_sPrinterName, m_sPrinterPort);
     QList<PBossListItem> items;
     const int16_t n = boss && m_clsPrinterTmp ? boss->FillSource_cbo(items, m_sPrinterName + m_sPrinterPort,
                                                                       m_clsPrinterTmp->nPaperSource())

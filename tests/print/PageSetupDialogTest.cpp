@@ -7,6 +7,7 @@
 #include "core/ProgramObjects.h"
 #include "core/mod_Localization.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/Vb.h"
 #include "platform/jet/Database.h"
 #include "print/LayoutLibrary.h"
 #include "print/classPrinterMDI.h"
@@ -27,17 +28,23 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-void wait(int ms)
+// Runs events until the condition holds (false after the time given).
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }
+    return true;
 }
 
 struct PageSetup : ::testing::Test {
@@ -144,8 +151,8 @@ TEST_F(PageSetup, OpensLockedOnTheDocumentsStock)
     EXPECT_FALSE(d.picLayoutPreview->pixmap().isNull()) << "the preview is drawn at opening";
     // The start page is chosen once the window is up.
     d.m_nStartTab = 1;
-    wait(150);
-    EXPECT_EQ(d.tabPageSet->currentIndex(), 1);
+    d.tmrLoad->start();
+    EXPECT_TRUE(waitFor([&d] { return d.tabPageSet->currentIndex() == 1; }));
     EXPECT_EQ(d.m_nStartTab, 0);
 }
 
@@ -351,10 +358,9 @@ TEST_F(PageSetup, PlivantAndEditingMode)
                        static_cast<QWidget*>(dlg->cboFamily), static_cast<QWidget*>(dlg->cboType)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(QFile::exists(lib)) << "the library is left alone";
-    wait(150);
-    EXPECT_EQ(dlg->tabPageSet->currentIndex(), 1) << "the printer page first";
+    EXPECT_TRUE(waitFor([this] { return dlg->tabPageSet->currentIndex() == 1; })) << "the printer page first";
     dlg->cmdOk->click();
-    EXPECT_EQ(dialogs.Questions().size(), 0);
+    EXPECT_EQ(dialogs.Questions().size(), 0) << (dialogs.Questions().isEmpty() ? std::string() : dialogs.Questions()[0].text.toStdString());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     g_bPlivant = false;
 
@@ -453,7 +459,11 @@ TEST_F(PageSetup, PrinterPagePaperAndUserSize)
     doc.units->SetUnits(7);
     Open();
     const int letter = dlg->cboPaperSize->findData(1);
-    ASSERT_GE(letter, 0) << "the PDF queue offers Letter";
+    QStringList papers;
+    for (int i = 0; i < dlg->cboPaperSize->count(); ++i)
+        papers << dlg->cboPaperSize->itemText(i) + u'=' + dlg->cboPaperSize->itemData(i).toString();
+    ASSERT_GE(letter, 0) << "the PDF queue offers Letter: " << papers.join(u',').toStdString() << " printer "
+                         << dlg->cboPrinterName->currentText().toStdString();
     dlg->optPortrait->setChecked(true);
     dlg->cboPaperSize->setCurrentIndex(letter);
     EXPECT_EQ(dlg->txtUserWidth->text(), QStringLiteral("21.59"));
@@ -471,6 +481,7 @@ TEST_F(PageSetup, PrinterPagePaperAndUserSize)
     for (const Row& r : {Row{2, 7.2f}, Row{1, 4.0f}}) {
         SCOPED_TRACE(r.across);
         doc.units->SetUnits(5);
+        doc.layout->SetType(QStringLiteral("Auto test %1").arg(r.across));   // a stock of its own: the library adds it
         doc.layout->SetNumAcross(r.across);
         doc.layout->SetLabelWidth(3.0f);
         doc.layout->SetSpaceHorz(0.1f);
