@@ -15,6 +15,7 @@
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "printers/classPBoss.h"
+#include "print/ui/frmPageSetup.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -340,12 +342,30 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuDataEDS", "mnuAllToolBars", "mnuFilePageSetup"}) {
+    for (const char* name : {"mnuDataEDS", "mnuAllToolBars"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), 1) << name;
         EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet"))) << name;
     }
+    // Page Setup opens its dialog on the document.
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // A stock question on the way (the library disagreeing with the document) takes the first.
+        if (QWidget* m = QApplication::activeModalWidget())
+            if (auto* pick = m->findChild<QPushButton*>(QStringLiteral("cmdPick(0)")))
+                pick->click();
+        if (frmPageSetup* d = frmPageSetup::Instance(); d && d->isVisible()) {
+            shown = true;
+            d->cmdCancel->click();
+        }
+    });
+    poll.start();
+    c->MenuItem(QStringLiteral("mnuFilePageSetup"))->trigger();
+    poll.stop();
+    EXPECT_TRUE(shown);
     // Print preview of a label without objects says there is nothing to print.
     dlg.Clear();
     c->MenuItem(QStringLiteral("mnuFilePrintPreview"))->trigger();
