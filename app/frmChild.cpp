@@ -12,6 +12,10 @@
 #include "model/classAtomCol.h"
 #include "model/IAtomDocument.h"
 #include "model/classLabel.h"
+#include "print/classLayout.h"
+#include "print/modChooseLayout.h"
+#include "print/modVeltraneCommon_sts.h"
+#include "core/COMutils.h"
 #include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
@@ -188,19 +192,42 @@ bool frmChild::ZapMePlease()
             classTrace::Current().Log(QStringLiteral("frmChild::ZapMePlease() InternalID=") + QString::number(m_nInternalID));
         showUndoMenu(m_local);
         fnbDoEverything();
+        modVeltraneCommon::lc_StsLayout();
+        modVeltraneCommon::lc_StsPrinter();
     }
     return switched;
 }
 
 void frmChild::Form_Activate() { ZapMePlease(); }
 
+void frmChild::CheckLayout(const classLayout& clsLLaayy)
+{
+    classLayout* own = m_local.g_Layout.get();
+    if (!own || own == &clsLLaayy)
+        return;
+    if (own->GetFamily() != clsLLaayy.GetFamily() || own->GetType() != clsLLaayy.GetType() ||
+        own->CompareMeTo(clsLLaayy))
+        return;
+    const classPtResource& r = g_objPtResource;
+    const int16_t answer = modChooseLayout::ChooseLayout(
+        clsLLaayy, r.Text(QStringLiteral("ID_FRM_MDICHILD_PAGESETUP_LAYOUT")), *own,
+        COMutils::FileNameFromPath(LabFN()) + u' ' + r.Text(QStringLiteral("ID_FRM_MDICHILD_LAYOUT")), 2);
+    if (answer == 1) {
+        own->CopyThisLayout(clsLLaayy);
+        fnbDoEverything();
+    }
+}
+
 void frmChild::Form_Deactivate()
 {
     // A value typed in place is written back before another window becomes current.
     if (m_choco)
         m_choco->Commit();
-    if (CurrentDocument::ID() == m_nInternalID)
+    if (CurrentDocument::ID() == m_nInternalID) {
         SetGlobalToStag();
+        modVeltraneCommon::lc_StsLayout();
+        modVeltraneCommon::lc_StsPrinter();
+    }
 }
 
 bool frmChild::Save(bool bSaveAs)

@@ -24,6 +24,7 @@ class classLabel;
 class QAction;
 class QMenu;
 
+class classLayout;
 class frmChild : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -120,6 +121,9 @@ public:
     bool SetGlobalToLocal();
     void SetGlobalToStag();
     bool ZapMePlease();
+    // After Page Setup changed a layout: when this window's layout has the same family and type
+    // but other values, offers to take the given layout.
+    void CheckLayout(const classLayout& clsLLaayy);
     void Form_Activate();
     void Form_Deactivate();
 

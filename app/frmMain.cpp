@@ -413,6 +413,17 @@ void frmMain::SetStatusText(int nPanel, const QString& sText)
         m_panels[nPanel - 1]->setText(sText);
 }
 
+void frmMain::SetPanelToolTip(int nPanel, const QString& sTip)
+{
+    if (nPanel >= 1 && nPanel <= m_panels.size())
+        m_panels[nPanel - 1]->setToolTip(sTip);
+}
+
+QString frmMain::PanelToolTip(int nPanel) const
+{
+    return (nPanel >= 1 && nPanel <= m_panels.size()) ? m_panels[nPanel - 1]->toolTip() : QString();
+}
+
 QString frmMain::StatusText(int nPanel) const
 {
     return (nPanel >= 1 && nPanel <= m_panels.size()) ? m_panels[nPanel - 1]->text() : QString();

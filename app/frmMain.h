@@ -76,6 +76,8 @@ public:
     // IStatusBar
     void SetStatusText(int nPanel, const QString& sText) override;
     QString StatusText(int nPanel) const override;
+    void SetPanelToolTip(int nPanel, const QString& sTip) override;
+    QString PanelToolTip(int nPanel) const override;
     // IProgressWindow
     void ShowProgress(const QString& sCaption) override;
     void SetProgress(int nPercent, const QString& sText) override;

@@ -726,6 +726,21 @@ void mdicom_MinimizeAll(frmChild& frm)
         c->showMinimized();
 }
 
+void mdicom_CheckLayoutAll(const classLayout& layout)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<frmMain*>(top))
+            for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
+                if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed()) {
+                    try {
+                        c->CheckLayout(layout);
+                    } catch (...) {
+                        classTrace::Current().SysError(QStringLiteral("mdicom_CheckLayoutAll()"),
+                                                       TraceErr::FromCurrentException());
+                    }
+                }
+}
+
 void mdicom_RestoreMinimized(frmChild& frm)
 {
     for (frmChild* c : documentWindows(frm))

@@ -10,6 +10,8 @@
 class frmChild;
 class QWidget;
 
+class classLayout;
+
 namespace modVeltraneCommon {
 
 // ---- File ----
@@ -110,6 +112,8 @@ void lc_WindowTileHorizontal(frmChild& frm);
 void lc_WindowArrangeIcons(frmChild& frm);
 void mdicom_MinimizeAll(frmChild& frm);
 void mdicom_RestoreMinimized(frmChild& frm);
+// Every open document window of every main window checks the given layout (frmChild::CheckLayout).
+void mdicom_CheckLayoutAll(const classLayout& layout);
 
 // ---- Edit: the selected barcode's drawing error ----
 void lc_ShowErrorBC(frmChild& frm);

@@ -54,6 +54,9 @@ public:
     // The text shortened to the panel's width less 30 twips (folders replaced by "...\" from
     // the left, then characters cut from the end); unchanged where widths are not known.
     virtual QString FitToPanel(int /*nPanel*/, const QString& sText) const { return sText; }
+    // The tip shown when the pointer rests on a panel.
+    virtual void SetPanelToolTip(int /*nPanel*/, const QString& /*sTip*/) {}
+    virtual QString PanelToolTip(int /*nPanel*/) const { return {}; }
 };
 
 class IProgressWindow {

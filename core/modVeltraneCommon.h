@@ -6,7 +6,7 @@
 namespace modVeltraneCommon {
 
 // The main window's status panel numbers.
-inline constexpr int kPanelSts = 1, kPanelMouseXY = 2, kPanelMouseDelta = 3;
+inline constexpr int kPanelSts = 1, kPanelMouseXY = 2, kPanelMouseDelta = 3, kPanelLayout = 5, kPanelPrinter = 6;
 
 // ---- size panel (modVeltraneCommon_status.cpp) ----
 // Shows a width and a height (the document's units) in the size panel as

@@ -16,6 +16,7 @@
 #include "print/classLayout.h"
 #include "print/PrintOneBas.h"
 #include "print/classPrinterMDI.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "print/ui/frmChooseLayout.h"
 #include "print/ui/frmNewLayout.h"
 #include "printers/PrinterObjects.h"
@@ -625,8 +626,10 @@ void frmPageSetup::cmdOk_Click()
             doc->EquateMeTo(*m_clsPrinterTmp);
         }
     }
-    if (bPrinterChanged)
+    if (bPrinterChanged) {
         trace(QStringLiteral("::OK - printer changed"));
+        modVeltraneCommon::lc_StsPrinter();
+    }
     m_clsPrinterTmp.reset();
     m_bClosing = true;
     Form_Unload();

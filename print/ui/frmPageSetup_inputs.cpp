@@ -12,6 +12,8 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/classLayout.h"
+#include "print/modVeltraneCommon_sts.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -367,9 +369,11 @@ bool frmPageSetup::fnMakeChangesPermanent()
     classLayout* doc = CurrentDocument::Layout();
     const bool changed = !doc || !m_clsLayoutTmp->CompareMeTo(*doc);
     CopyLayout(2);
-    if (changed)
+    if (changed) {
         if (classDesigner* d = CurrentDocument::Designer())
             d->LayoutChanged(true, nullptr);
+        modVeltraneCommon::lc_StsLayout();
+    }
     return true;
 }
 
@@ -387,6 +391,8 @@ void frmPageSetup::CopyLayout(int16_t nDirection)
         doc->CopyThisLayout(*m_clsLayoutTmp);
         if (t.AreWeLogging())
             t.Log(QStringLiteral("frmPageSetup::CopyLayout - tmp2perm"));
+        // The other label windows of the same stock are offered the new values.
+        modVeltraneCommon::mdicom_CheckLayoutAll(*m_clsLayoutTmp);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// The tips of the main window's layout and printer panels: what the current document prints on.
+
+#include <QString>
+
+namespace modVeltraneCommon {
+// "Layout: Family : Type" of the current document's layout.
+QString StsLayoutText();
+// "Printer:  Name" of the current document's printer.
+QString StsPrinterText();
+// Write them to the status bar's panels (nothing without a status bar).
+void lc_StsLayout();
+void lc_StsPrinter();
+}
