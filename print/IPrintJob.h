@@ -29,6 +29,8 @@ public:
     virtual void SetLabelOrigin(float fLeft, float fTop) = 0;
     virtual QString sPrinterName() const = 0;
     virtual bool IsValidFont(const QString& sFont) const = 0;
+    // The most copies the printer makes of a page by itself (0: none).
+    virtual int32_t lPrintCopies() const { return 0; }
 };
 
 // "0": every full sheet ends the print document; anything else turns the page. Read from the

@@ -120,7 +120,7 @@ public:
     int32_t lPrinterResV() const;
     void SetPrinterResV(int32_t v) { m_lPrinterResV = v; }
     int32_t EMT_lPrintCopies() const { return m_lPrintCopies; }
-    int32_t lPrintCopies() const;
+    int32_t lPrintCopies() const override;
     void SetPrintCopies(int32_t v) { m_lPrintCopies = v; }
     float EMT_fPageWidth() const { return m_fPageWidth; }
     float fPageWidth() const;

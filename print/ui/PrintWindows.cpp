@@ -10,6 +10,7 @@
 #include "print/ui/frmPageSetup.h"
 #include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
+#include "print/ui/frmPrompt.h"
 #include "print/ui/frmQueueSetup.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
@@ -65,6 +66,7 @@ void Install()
         PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd, nullptr);
         return cmd;
     };
+    classAtomCol::Gates().printPromptable = &frmPrompt::PrintPromptable;
     frmBeginLab::Install();
     frmQueueSetup::Install();
     if (classPBoss* boss = ProgramObjects::PBoss())
@@ -76,6 +78,7 @@ void Uninstall()
 {
     PrintOneBas::SetDialog({});
     classAtomCol::Gates().printDialog = {};
+    classAtomCol::Gates().printPromptable = {};
     classPBoss::SetPicker({});
     BeginLabel_Bas::SetDialog({});
     classPrinterMDI::SetQueueSetupScreen({});

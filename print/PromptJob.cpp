@@ -1,0 +1,597 @@
+#include "print/PromptJob.h"
+
+#include "core/AppInfo.h"
+#include "core/COMutils.h"
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/mod_Chars.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DialogService.h"
+#include "platform/Vb.h"
+#include "print/IPrintJob.h"
+#include "print/LabelPositions.h"
+#include "print/classLayout.h"
+#include "print/modFork.h"
+#include "text/classPtResource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+const QString kForm = QStringLiteral("frmPrompt::");
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kForm + s);
+}
+
+int msg(const QString& text, int flags) { return DialogService::Current().MsgBox(text, flags, AppInfo::ProgramTitle()); }
+
+// Prompted at print time: typed in the window (a value from a list is typed too).
+bool isPrompted(const classAtom& a)
+{
+    return a.GetSVType() == AtomSource::Prompt || a.GetSVType() == AtomSource::PromptUserList;
+}
+}
+
+PromptJob::PromptJob(classAtomCol& bucket, IPrintJob& job, IPromptRecords* records)
+    : m_bucket(bucket), m_job(job), m_records(records)
+{
+}
+
+void PromptJob::clearPromptValues()
+{
+    m_bucket.ClearAllExternAtoms(AtomSource::Prompt);
+    m_bucket.ClearAllExternAtoms(AtomSource::PromptUserList);
+}
+
+void PromptJob::Load()
+{
+    m_sheet = LoopLogic_Bas::CurrentSheet();
+    m_bOneDocument = m_job.sPrinterName().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
+    m_nTotalRecs = 0;
+    m_nRecNum = 1;
+    SetCopies(modFork::GetFilePrint_LabMult(4), QString());
+    m_nCurAtomZB = 0;
+    m_nLabsOnPage = 0;
+    m_nPageZB = 0;
+    SetLabelNumZB(0);
+    m_nLabsSent = 0;
+    m_nRowZB = m_sheet.nStartRowZB;
+    m_nColZB = m_sheet.nStartColZB;
+    clearPromptValues();
+    m_bEDS = m_bucket.AnyAreEDF() && m_records;
+    if (m_bEDS) {
+        m_nTotalRecs = std::max<int32_t>(0, m_records->ResultantTotalRows());
+        m_records->MoveFirst();
+    }
+}
+
+bool PromptJob::Start()
+{
+    CollectObjects();
+    if (m_colPrompt.isEmpty()) {
+        msg(QStringLiteral("frmPrompt::fnbLoadPListBox() FATAL SOFTWARE ERROR, no Atoms found to be promptable."),
+            Vb::vbCritical);
+        return false;
+    }
+    return !PrepareNextLabel(true, true);
+}
+
+void PromptJob::CollectObjects()
+{
+    m_colPrompt.clear();
+    m_colNonPrompt.clear();
+    for (classAtom* a : m_bucket.Atoms()) {
+        if (isPrompted(*a))
+            AddPromptObject(m_colPrompt, a);
+        else if (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor ||
+                 a->GetType() == AtomKind::Proton)
+            m_colNonPrompt << a;
+    }
+}
+
+void PromptJob::AddPromptObject(QList<classAtom*>& col, classAtom* atom)
+{
+    if (atom->Is_SubS_Kid()) {
+        for (int i = 0; i < col.size(); ++i)
+            if (col[i]->GetParent() == atom->GetParent() && col[i]->GetSubSMode() + 1 == atom->GetSubSMode()) {
+                col.insert(i + 1, atom);
+                return;
+            }
+        col << atom;
+        return;
+    }
+    for (int i = 0; i < col.size(); ++i)
+        if (col[i]->GetSVIndexPrompt() > atom->GetSVIndexPrompt()) {
+            col.insert(i, atom);
+            return;
+        }
+    col << atom;
+}
+
+QString PromptJob::PromptListText(int nIndex) const
+{
+    const classAtom* a = m_colPrompt.value(nIndex);
+    if (!a)
+        return {};
+    const QString value = a->GetType() == AtomKind::Picture ? COMutils::FileNameFromPath(a->GetSV_EV()) : a->GetSV_EV();
+    return a->GetName(true) + QStringLiteral("- ") + value;
+}
+
+QStringList PromptJob::NonPromptListTexts() const
+{
+    QStringList out;
+    for (classAtom* a : m_colNonPrompt) {
+        QString v;
+        try {
+            v = a->GimmeTextBCStringValue(AtomTarget::Printer);
+        } catch (...) {
+            classTrace::Current().SysError(kForm + QStringLiteral("LoadNonPListBox()"), TraceErr::FromCurrentException());
+        }
+        const QString name = a->GetName(true) + QStringLiteral("- ");
+        switch (a->GetSVType()) {
+        case AtomSource::ExternalData: out << name + u'<' + R("ID_FRM_PROMPT_EDS") + QStringLiteral("> ") + v; break;
+        case AtomSource::BoundObject: out << name + v + QStringLiteral(" <") + R("ID_FRM_PROMPT_BIND") + u'>'; break;
+        default: out << name + v + u' ' + Globals1::fnbSVTypeStr(a->GetSVType()); break;
+        }
+    }
+    out.sort();
+    return out;
+}
+
+void PromptJob::GoToPromptObject(int nIndex, bool bSelectInList)
+{
+    // Only objects of the list can become current.
+    nIndex = std::clamp(nIndex, 0, std::max(0, int(m_colPrompt.size()) - 1));
+    m_nCurAtomZB = nIndex;
+    if (m_view) {
+        m_view->ShowPromptObject(nIndex, bSelectInList);
+        m_view->ShowButtons();
+    }
+}
+
+void PromptJob::StoreEnteredValue()
+{
+    if (classAtom* a = m_colPrompt.value(m_nCurAtomZB); a && m_view)
+        a->SetSV_EV(m_view->EnteredText());
+    if (m_view)
+        m_view->RefreshLists();
+}
+
+bool PromptJob::fnbAllAtomsPopulated(bool bShowMsg, bool bGoTo)
+{
+    for (int i = 0; i < m_colPrompt.size(); ++i) {
+        if (!m_colPrompt[i]->GetSV_EV().isEmpty())
+            continue;
+        if (bGoTo)
+            GoToPromptObject(i, true);
+        if (bShowMsg)
+            msg(R("ID_FRM_PROMPT_OBJ_NOT_INITIALIZED"), Vb::vbCritical);
+        return false;
+    }
+    return true;
+}
+
+void PromptJob::SetCopies(int32_t nCopies, const QString& sText)
+{
+    if (nCopies == -1) {
+        if (sText.isEmpty()) {
+            m_nCopies = 1;
+            if (m_view)
+                m_view->ShowButtons();
+            return;   // the field shows "1" once it loses the focus
+        }
+        const double v = Vb::RoundHalfEven(Vb::Val(sText));
+        if (v > 0 && v <= std::numeric_limits<int16_t>::max()) {
+            m_nCopies = int32_t(v);
+        } else {
+            m_nCopies = 1;
+            msg(R("ID_FRM_PROMPT_NUM_COPIES_MUST_BE_GREATER_THAN_ZERO") +
+                    (v > 0 ? QStringLiteral(" (1 - %1)").arg(std::numeric_limits<int16_t>::max()) : QString()),
+                Vb::vbInformation);
+        }
+    } else {
+        m_nCopies = nCopies;
+    }
+    if (m_view) {
+        m_view->ShowCopies(QString::number(m_nCopies));
+        m_view->ShowButtons();
+    }
+}
+
+PromptJob::ButtonState PromptJob::Buttons() const
+{
+    ButtonState b;
+    const int i = m_nCurAtomZB;
+    b.bPrevious = i != 0;
+    // Next walks the objects that prompt on every label and stays in the list.
+    const int everyLabel = std::min<int>(m_bucket.NumOfPromptOnEveryLabelAtoms(), int(m_colPrompt.size()));
+    b.bNext = i + 1 < everyLabel;
+    const bool fills = int64_t(m_nLabsOnPage) + m_nCopies == GetLabelsPerPage();
+    b.bOK = !fills;
+    b.bPrint = fills;
+    if (b.bNext) {
+        b.nDefault = kNext;
+        b.sInstruct = R("ID_FRM_PROMPT_TYPE_VALUE_SELECT_NEXT");
+    } else if (b.bOK) {
+        b.nDefault = kOK;
+        b.sInstruct = R("ID_FRM_PROMPT_TYPE_VALUE_SELECT_OK");
+    } else {
+        b.nDefault = kPrint;
+        b.sInstruct = R("ID_FRM_PROMPT_TYPE_VALUE_SELECT_PRINT");
+    }
+    return b;
+}
+
+void PromptJob::Next()
+{
+    if (!Buttons().bNext)
+        return;
+    StoreEnteredValue();
+    GoToPromptObject(m_nCurAtomZB + 1, true);
+}
+
+void PromptJob::Previous()
+{
+    if (m_nCurAtomZB <= 0)
+        return;
+    StoreEnteredValue();
+    GoToPromptObject(m_nCurAtomZB - 1, true);
+}
+
+void PromptJob::ListClick(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_colPrompt.size() || nIndex == m_nCurAtomZB)
+        return;
+    // The value typed for the object left is kept.
+    StoreEnteredValue();
+    GoToPromptObject(nIndex, true);
+}
+
+int32_t PromptJob::GetLabelsPerPage() const { return int32_t(m_sheet.nAcross) * m_sheet.nDown; }
+
+int32_t PromptJob::GetCurrentLabelPos() const
+{
+    if (m_sheet.bPhoneBook)
+        return int32_t(m_sheet.nDown) * m_nColZB + m_nRowZB + 1;
+    return int32_t(m_sheet.nAcross) * m_nRowZB + m_nColZB + 1;
+}
+
+QString PromptJob::CurrentLabelText() const
+{
+    return QString::number(GetCurrentLabelPos()) + QStringLiteral(" / ") + QString::number(GetLabelsPerPage()) +
+           QStringLiteral(", ") + R("ID_FRM_PROMPT_ON_PAGE_NUMBER") + u' ' + QString::number(m_nPageZB + 1);
+}
+
+QString PromptJob::PageSetupText() const
+{
+    return R("ID_FRM_PROMPT_LABELS_ACROSS_DOWN_TOTAL_PER_PAGE") + QStringLiteral(" (") +
+           QString::number(m_sheet.nAcross) + QStringLiteral(", ") + QString::number(m_sheet.nDown) +
+           QStringLiteral(", ") + QString::number(GetLabelsPerPage()) + u')';
+}
+
+QString PromptJob::EdsText() const
+{
+    if (!m_bEDS)
+        return {};
+    return R("ID_FRM_PROMPT_EDS_COLON") + u' ' + QString::number(m_nLabelZB + 1) + QStringLiteral(" / ") +
+           QString::number(m_nTotalRecs);
+}
+
+void PromptJob::SetLabelNumZB(int32_t n)
+{
+    m_nLabelZB = n;
+    if (classLabel* label = CurrentDocument::Label())
+        label->SetCurrentLabelNumZB(n);
+}
+
+void PromptJob::refresh()
+{
+    if (!m_view)
+        return;
+    m_view->RefreshLists();
+    GoToPromptObject(m_nCurAtomZB, true);
+    m_view->ShowCurrentLabel();
+}
+
+// ---- drawing ----
+
+bool PromptJob::fnbDrawLabel(bool bFinish)
+{
+    bool D = false;
+    try {
+        if (m_nCopies < 1)
+            SetCopies(1, QString());
+        const int32_t n = m_nCopies;
+        m_lObjsDrawn = 0;
+        m_lObjsToDraw = int64_t(n) * m_bucket.Count();
+        if (m_view)
+            m_view->SetBusy(true);
+        SetLabelNumZB(m_nLabelZB);
+        StartProgress(true);
+        int32_t L = n, A = -1;
+        int16_t S = 0;
+        bool F = false;
+        bool bIgnoreAll = false;
+        const classLayout* layout = CurrentDocument::Layout();
+        const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
+        for (int32_t k = 1; k <= n; ++k) {
+            if (S != 0)
+                break;
+            const bool fresh = fnbIsFreshPage();
+            if (fresh) {
+                // A sheet begins a document; in a one-document job a later sheet turns the page.
+                const int16_t which = m_bOneDocument && m_bDocOpen ? 2 : 1;
+                const int32_t limit = m_job.lPrintCopies();
+                if (limit > 0 && n >= 2 && n <= limit && GetLabelsPerPage() == 1) {
+                    S = m_job.PrimeThisPage(6, int16_t(n), which, false);
+                    A = n;
+                    L = 1;
+                } else {
+                    S = m_job.PrimeThisPage(5, -1, which, false);
+                }
+                if (S != 0)
+                    break;
+                m_bDocOpen = true;
+                m_bPageDone = false;
+            }
+            if (layout)
+                m_job.SetLabelOrigin(LabelPositions::ColumnLeft(*layout, m_nColZB, page.fOffsetLeft),
+                                     LabelPositions::RowTop(*layout, m_nRowZB, page.fOffsetTop));
+            S = m_job.PrintJob_DrawLabel(m_bucket, fresh, bIgnoreAll, *this);
+            if (S == 0) {
+                ++m_nLabsOnPage;
+                LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelOuter, LoopLogic_Bas::kStepAdvance, m_nRowZB,
+                                          m_nColZB);
+                if (LoopLogic_Bas::IsPastEnd(m_sheet, LoopLogic_Bas::kLevelOuter, m_nRowZB, m_nColZB)) {
+                    LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelOuter, LoopLogic_Bas::kStepReset,
+                                              m_nRowZB, m_nColZB);
+                    LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelInner, LoopLogic_Bas::kStepAdvance,
+                                              m_nRowZB, m_nColZB);
+                    if (LoopLogic_Bas::IsPastEnd(m_sheet, LoopLogic_Bas::kLevelInner, m_nRowZB, m_nColZB)) {
+                        LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelInner, LoopLogic_Bas::kStepReset,
+                                                  m_nRowZB, m_nColZB);
+                        // The sheet is full: its document ends (the post-job blanks come at the
+                        // end of the job only).
+                        ShowStatusPrinting();
+                        m_job.PrintJob_PageIsDone();
+                        m_bPageDone = true;
+                        if (!m_bOneDocument) {
+                            S = m_job.End_Doc(false);
+                            m_bDocOpen = false;
+                        }
+                        D = FinishPage(false, false, A);
+                        F = true;
+                    }
+                }
+            } else {
+                trace(QStringLiteral("fnbDrawLabel() clsPrinter.PrintJob_DrawLabel() returned error=") +
+                      QString::number(S));
+            }
+            if (m_view)
+                m_view->ShowCurrentLabel();
+            if (k >= L)
+                break;
+        }
+        if (S == 0)
+            SetLabelNumZB(m_nLabelZB + 1);
+        if ((bFinish || S != 0) && !F)
+            D = FinishPage(true, true, -1);
+        if (m_bEDS && m_nTotalRecs < int64_t(m_nLabelZB) + 1)
+            D = true;
+    } catch (...) {
+        classTrace::Current().SysError(kForm + QStringLiteral("fnbDrawLabel()"), TraceErr::FromCurrentException());
+    }
+    StopProgress();
+    if (m_view)
+        m_view->SetBusy(false);
+    return D;
+}
+
+bool PromptJob::FinishPage(bool bFetch, bool bEndDoc, int32_t nPagesAdv)
+{
+    m_nLabsSent += m_nLabsOnPage;
+    m_nPageZB += nPagesAdv == -1 ? 1 : nPagesAdv;
+    m_nCurAtomZB = 0;
+    m_nLabsOnPage = 0;
+    m_nRowZB = 0;
+    m_nColZB = 0;
+    const bool D = PrepareNextLabel(bFetch, false);
+    ShowStatusPrinting();
+    if (bEndDoc)
+        MyEndOfDoc(false);
+    ShowStatusSent();
+    return D;
+}
+
+bool PromptJob::PrepareNextLabel(bool bFetch, bool bFirst)
+{
+    if (bFetch && m_bEDS) {
+        m_bucket.ClearAllExternAtoms(AtomSource::ExternalData);
+        if (GetEDSData(bFirst))
+            return true;
+    }
+    refresh();
+    return false;
+}
+
+bool PromptJob::GetEDSData(bool bFirst)
+{
+    if (!m_records || m_records->EndOfRecords())
+        return true;
+    int32_t copies = -1;
+    if (bFirst) {
+        m_records->MoveFirst();
+        m_nRecNum = 1;
+    } else {
+        m_records->MoveNext();
+        ++m_nRecNum;
+    }
+    while (!m_records->EndOfRecords()) {
+        if (m_records->IfPrintThisRow(m_nRecNum - 1, copies))
+            break;
+        m_records->MoveNext();
+        ++m_nRecNum;
+    }
+    if (m_records->EndOfRecords())
+        return true;
+    if (m_nTotalRecs < int64_t(m_nLabelZB) + 1)
+        return true;
+    m_records->ExtractDataForThisRow();
+    if (m_records->CopiesComeFromEDS())
+        SetCopies(copies, QString());
+    return false;
+}
+
+void PromptJob::MyEndOfDoc(bool bConsiderBlanks, bool bFinal)
+{
+    // Only an open sheet is ended; every full sheet ended its own document already.
+    if (!m_bDocOpen)
+        return;
+    if (!m_bPageDone) {
+        m_job.PrintJob_PageIsDone();
+        m_bPageDone = true;
+    }
+    if (m_bOneDocument && !bFinal)
+        return;
+    m_job.End_Doc(bConsiderBlanks);
+    m_bDocOpen = false;
+}
+
+bool PromptJob::GoAheadAndPrint()
+{
+    StoreEnteredValue();
+    if (!fnbAllAtomsPopulated(true, true))
+        return false;
+    bool D = fnbDrawLabel(true);
+    if (!D)
+        D = PrepareNextLabel(true, false);
+    return D;
+}
+
+bool PromptJob::cmdOK()
+{
+    StoreEnteredValue();
+    if (!fnbAllAtomsPopulated(true, true))
+        return false;
+    if (fnbDrawLabel(false))
+        return true;
+    m_nCurAtomZB = 0;
+    return PrepareNextLabel(true, false);
+}
+
+bool PromptJob::cmdPrint() { return GoAheadAndPrint(); }
+
+bool PromptJob::PrintNow()
+{
+    if (fnbIsFreshPage()) {
+        msg(R("ID_FRM_PROMPT_MUST_ENTER_ONE_LABELS_WORTH"), Vb::vbCritical);
+        return false;
+    }
+    const bool D = FinishPage(true, true, -1);
+    msg(R("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"), Vb::vbInformation);
+    return D;
+}
+
+bool PromptJob::CloseRequest()
+{
+    if (m_nLabsOnPage == 0) {
+        MyEndOfDoc(true, true);
+        return true;
+    }
+    if (m_bEDS) {
+        // The pending labels of a data-source job are printed without a question.
+        m_nLabsSent += m_nLabsOnPage;
+        MyEndOfDoc(true, true);
+        return true;
+    }
+    const QString ask = R("ID_FRM_PROMPT_IN_MIDDLE_OF_PRINT_JOB") + QStringLiteral("\r\n") +
+                        R("ID_FRM_PROMPT_LABELS_ARE_PENDING") + QStringLiteral("\r\n\r\n") +
+                        R("ID_FRM_PROMPT_WANT_TO_EXIT");
+    if (msg(ask, Vb::vbQuestion | Vb::vbYesNo) != Vb::vbYes)
+        return false;
+    const QString pending = R("ID_FRM_PROMPT_WISH_TO_PRINT_PENDING_LABELS") + QStringLiteral(" (") +
+                            QString::number(m_nLabsOnPage) + u')';
+    if (msg(pending, Vb::vbQuestion | Vb::vbYesNo) == Vb::vbYes) {
+        m_nLabsSent += m_nLabsOnPage;
+        MyEndOfDoc(true, true);
+    } else if (m_bDocOpen && m_bOneDocument && m_nLabsSent > 0) {
+        // The file holds the sheets sent before: it is kept (the open sheet goes with it).
+        MyEndOfDoc(true, true);
+    } else if (m_bDocOpen) {
+        m_job.Kill_Doc();
+        m_bDocOpen = false;
+    }
+    m_nLabsOnPage = 0;
+    return true;
+}
+
+void PromptJob::Unload()
+{
+    auto step = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(kForm + QStringLiteral("Form_Unload()"), TraceErr::FromCurrentException());
+        }
+    };
+    step([this] {
+        if (m_nLabsSent > 0)
+            m_bucket.PrintJobIsComplete(m_bEDS ? 1 : 0);
+    });
+    step([this] { clearPromptValues(); });
+    step([this] {
+        if (m_bDocOpen) {
+            m_job.Kill_Doc();
+            m_bDocOpen = false;
+        }
+    });
+}
+
+// ---- progress ----
+
+void PromptJob::LabPercent()
+{
+    ++m_lObjsDrawn;
+    if (!m_view)
+        return;
+    m_view->SetActivity(R("ID_FRM_PROMPT_DRAWING_LABELS"));
+    const double p = m_lObjsToDraw > 0 ? double(m_lObjsDrawn) * 100.0 / double(m_lObjsToDraw) : 100.0;
+    m_view->SetProgress(int(std::min(100.0, Vb::RoundHalfEven(p))), true);
+}
+
+void PromptJob::StartProgress(bool bReset)
+{
+    if (!m_view)
+        return;
+    m_view->SetActivity(R("ID_FRM_PROMPT_DRAWING_LABELS"));
+    if (bReset)
+        m_view->SetProgress(0, true);
+}
+
+void PromptJob::StopProgress()
+{
+    if (!m_view)
+        return;
+    m_view->SetProgress(0, false);
+}
+
+void PromptJob::ShowStatusPrinting()
+{
+    if (m_view)
+        m_view->SetActivity(u' ' + R("ID_FRM_PROMPT_PRINTING_PAGE") + QStringLiteral("..."));
+}
+
+void PromptJob::ShowStatusSent()
+{
+    if (m_view)
+        m_view->SetActivity(u' ' + R("ID_FRM_PROMPT_PRINT_JOB_SENT"));
+}

@@ -1,0 +1,372 @@
+// The print job of documents whose objects prompt at print time, on a printer that records
+// its calls: sheets as documents, copies, positions, label numbers and the close questions.
+#include "print/PromptJob.h"
+
+#include "PrintTestDoc.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/IPrintJob.h"
+
+#include <QStringList>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingJob : public IPrintJob {
+public:
+    QStringList calls;
+    QList<int32_t> labelNos;
+    const classLabel* label = nullptr;
+    const classLayout* layout = nullptr;
+    int32_t copiesLimit = 0;
+    int failDrawOnCall = 0;
+    float left = 0, top = 0;
+
+    int16_t PrintJob_Begin() override { return 0; }
+    int16_t PrimeThisPage(int16_t t, int16_t o, int16_t w, bool f) override
+    {
+        calls << QStringLiteral("prime %1 %2 %3 %4").arg(t).arg(o).arg(w).arg(f);
+        return 0;
+    }
+    int16_t PrintJob_DrawLabel(classAtomCol&, bool fresh, bool&, IProgressPrinting& progress) override
+    {
+        progress.LabPercent();
+        const int col = int(std::lround((left - layout->GetMarginLeft()) / (layout->GetLabelWidth() + layout->GetSpaceHorz())));
+        const int row = int(std::lround((top - layout->GetMarginTop()) / (layout->GetLabelHeight() + layout->GetSpaceVert())));
+        calls << QStringLiteral("draw %1,%2%3").arg(row).arg(col).arg(fresh ? " fresh" : "");
+        labelNos << label->GetCurrentLabelNumZB();
+        return failDrawOnCall > 0 && --failDrawOnCall == 0 ? int16_t(482) : int16_t(0);
+    }
+    int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
+    int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return 0; }
+    void Kill_Doc() override { calls << "kill"; }
+    void PrintJob_End() override {}
+    void SetLabelOrigin(float l, float t) override { left = l; top = t; }
+    QString sPrinterName() const override { return name; }
+    bool IsValidFont(const QString&) const override { return true; }
+    int32_t lPrintCopies() const override { return copiesLimit; }
+    QString name = QStringLiteral("Office");
+};
+
+struct View : IPromptView {
+    QString entered;
+    QString EnteredText() const override { return entered; }
+};
+
+struct Records : IPromptRecords {
+    QList<int32_t> copies;   // per record; below 1 does not print
+    int pos = 0;
+    bool fromColumn = false;
+    QStringList extracted;
+    int32_t ResultantTotalRows() override
+    {
+        int n = 0;
+        for (int32_t c : copies)
+            n += c > 0 ? 1 : 0;
+        return n;
+    }
+    bool EndOfRecords() const override { return pos >= copies.size(); }
+    void MoveFirst() override { pos = 0; }
+    void MoveNext() override { ++pos; }
+    bool IfPrintThisRow(int32_t row, int32_t& n) override
+    {
+        n = copies.value(row);
+        return n > 0;
+    }
+    void ExtractDataForThisRow() override { extracted << QString::number(pos); }
+    bool CopiesComeFromEDS() const override { return fromColumn; }
+};
+
+struct Fixture {
+    printtest::CurrentDoc doc;
+    classAtomCol list;
+    RecordingJob job;
+    View view;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    std::unique_ptr<PromptJob> prompt;
+
+    Fixture(int16_t across, int16_t down, int everyLabel = 1, int once = 0)
+    {
+        doc.layout->SetNumAcross(across);
+        doc.layout->SetNumDown(down);
+        doc.layout->SetLabelWidth(2.0f);
+        doc.layout->SetLabelHeight(1.0f);
+        doc.layout->SetMarginLeft(0.5f);
+        doc.layout->SetMarginTop(0.5f);
+        for (int i = 0; i < everyLabel + once; ++i)
+            addPrompt(int16_t(i), i < everyLabel ? 1 : 2);
+        job.label = doc.label.get();
+        job.layout = doc.layout.get();
+    }
+    classAtom* addPrompt(int16_t index, int32_t frequency)
+    {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 0.1f, 0.1f, 1.0f, 0.5f, false);
+        a->SetSVType(AtomSource::Prompt);
+        a->SetSVIndexPrompt(index);
+        a->PromptFrequency(frequency);
+        list.AddAtom(a);
+        return a.get();
+    }
+    PromptJob& Start(IPromptRecords* records = nullptr)
+    {
+        prompt = std::make_unique<PromptJob>(list, job, records);
+        prompt->SetView(&view);
+        prompt->Load();
+        EXPECT_TRUE(prompt->Start());
+        return *prompt;
+    }
+    // Types a value for every prompted object and presses OK (Print when OK is not offered).
+    bool Label(const QString& value, int32_t copies = 1)
+    {
+        prompt->SetCopies(copies, QString());
+        for (int i = 0; i < prompt->PromptObjects().size(); ++i) {
+            prompt->GoToPromptObject(i, true);
+            view.entered = value;
+            prompt->StoreEnteredValue();
+        }
+        return prompt->Buttons().bOK ? prompt->cmdOK() : prompt->cmdPrint();
+    }
+};
+}
+
+// Copies, full sheets and the label numbers, on the sheets the cases name.
+TEST(PromptJob, CopiesFillPositionsAndEveryFullSheetIsADocument)
+{
+    struct Case {
+        const char* name;
+        int16_t across, down;
+        int before;        // labels already on the sheet (one copy each)
+        int32_t copies, limit;
+        QStringList tail;  // the calls of the last label
+        int32_t posAfter;  // position shown afterwards
+        int32_t pageAfter;
+    } cases[] = {
+        {"3x10, copies 3 on an empty sheet", 3, 10, 0, 3, 0, {"prime 5 -1 1 0", "draw 0,0 fresh", "draw 0,1", "draw 0,2"}, 4, 0},
+        {"3x10, 28 on the sheet, copies 3", 3, 10, 28, 3, 0,
+         {"draw 9,1", "draw 9,2", "done", "end 0", "prime 5 -1 1 0", "draw 0,0 fresh"}, 2, 1},
+        {"3x10, 27 on the sheet, copies 3 (Print)", 3, 10, 27, 3, 0, {"draw 9,0", "draw 9,1", "draw 9,2", "done", "end 0"}, 1, 1},
+        {"1x1, copies 4 within the printer's limit", 1, 1, 0, 4, 10, {"prime 6 4 1 0", "draw 0,0 fresh", "done", "end 0"}, 1, 4},
+        {"1x1, copies 4 above the limit", 1, 1, 0, 4, 3,
+         {"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0", "prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0",
+          "prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0", "prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0"},
+         1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(c.across, c.down);
+        f.job.copiesLimit = c.limit;
+        PromptJob& p = f.Start();
+        for (int i = 0; i < c.before; ++i)
+            f.Label(QStringLiteral("x"));
+        p.SetCopies(c.copies, QString());
+        EXPECT_EQ(p.Buttons().bPrint, c.before + c.copies == c.across * c.down);
+        f.job.calls.clear();
+        f.job.labelNos.clear();
+        f.Label(QStringLiteral("v"), c.copies);
+        EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - c.tail.size()), c.tail) << f.job.calls.join(" | ").toStdString();
+        EXPECT_EQ(p.GetCurrentLabelPos(), c.posAfter);
+        EXPECT_EQ(p.SheetZB(), c.pageAfter);
+        EXPECT_EQ(p.LabelZB(), c.before + 1);   // copies share one label number
+        for (int32_t n : f.job.labelNos)
+            EXPECT_EQ(n, c.before);
+    }
+}
+
+TEST(PromptJob, BeginningLabelThenTheNextSheetFromItsFirstPosition)
+{
+    Fixture f(2, 2);
+    f.doc.label->StartPrintRowZB(1);
+    f.doc.label->StartPrintColZB(1);
+    PromptJob& p = f.Start();
+    EXPECT_EQ(p.GetCurrentLabelPos(), 4);
+    EXPECT_TRUE(p.Buttons().bOK);   // Print counts the labels drawn on the sheet, not the positions left
+    f.Label(QStringLiteral("a"));
+    f.Label(QStringLiteral("b"));
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 1,1 fresh", "done", "end 0", "prime 5 -1 1 0",
+                                        "draw 0,0 fresh"}));
+}
+
+TEST(PromptJob, PrintNowAndTheCloseQuestions)
+{
+    struct Case {
+        const char* name;
+        int labels;
+        QList<int> answers;   // Yes 6, No 7
+        bool closes;
+        QStringList tail;
+    } cases[] = {
+        {"nothing pending", 0, {}, true, {}},
+        {"No keeps the window", 1, {7}, false, {"prime 5 -1 1 0", "draw 0,0 fresh"}},
+        {"Yes then No discards the sheet", 1, {6, 7}, true, {"prime 5 -1 1 0", "draw 0,0 fresh", "kill"}},
+        {"Yes then Yes prints it", 1, {6, 6}, true, {"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(3, 10);
+        PromptJob& p = f.Start();
+        for (int i = 0; i < c.labels; ++i)
+            f.Label(QStringLiteral("x"));
+        for (int a : c.answers)
+            f.dialogs.PushResult(a);
+        EXPECT_EQ(p.CloseRequest(), c.closes);
+        if (c.closes)
+            p.Unload();
+        EXPECT_EQ(f.job.calls, c.tail);
+        EXPECT_EQ(f.dialogs.Questions().size(), c.answers.size());
+    }
+    // Print Now on a fresh sheet only says so; on a started one it sends the sheet.
+    Fixture f(3, 10);
+    PromptJob& p = f.Start();
+    EXPECT_FALSE(p.PrintNow());
+    EXPECT_TRUE(f.job.calls.isEmpty());
+    f.Label(QStringLiteral("x"));
+    EXPECT_FALSE(p.PrintNow());
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0"}));
+    EXPECT_TRUE(p.fnbIsFreshPage());
+    EXPECT_EQ(p.SheetZB(), 1);
+    EXPECT_TRUE(p.CloseRequest());
+    p.Unload();
+    EXPECT_EQ(f.job.calls.size(), 4);   // no second end, no kill of a finished document
+}
+
+TEST(PromptJob, AFailingDrawingEndsTheSheetAndKeepsTheLabelNumber)
+{
+    Fixture f(3, 10);
+    PromptJob& p = f.Start();
+    f.job.failDrawOnCall = 2;
+    f.Label(QStringLiteral("x"), 3);
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "draw 0,1", "done", "end 0"}));
+    EXPECT_EQ(p.LabelZB(), 0);
+    EXPECT_EQ(p.GetCurrentLabelPos(), 1);
+    EXPECT_FALSE(p.DocumentOpen());
+}
+
+TEST(PromptJob, MissingValuesAndCopiesEntry)
+{
+    Fixture f(3, 10, 2, 1);
+    PromptJob& p = f.Start();
+    // Next walks only the objects prompting on every label.
+    EXPECT_TRUE(p.Buttons().bNext);
+    f.view.entered = QStringLiteral("one");
+    p.Next();
+    EXPECT_EQ(p.CurAtomZB(), 1);
+    EXPECT_FALSE(p.Buttons().bNext);
+    p.Next();
+    EXPECT_EQ(p.CurAtomZB(), 1);
+    // A list click keeps what was typed for the object left.
+    f.view.entered = QStringLiteral("two");
+    p.ListClick(2);
+    EXPECT_EQ(p.PromptObjects()[1]->GetSV_EV(), QStringLiteral("two"));
+    EXPECT_EQ(p.CurAtomZB(), 2);
+    // OK with the once-per-job object empty: the message, that object current, nothing drawn.
+    f.view.entered = QStringLiteral("one");   // the fake field holds what the first object keeps
+    p.GoToPromptObject(0, true);
+    EXPECT_FALSE(p.cmdOK());
+    EXPECT_EQ(p.CurAtomZB(), 2);
+    EXPECT_TRUE(f.job.calls.isEmpty());
+    ASSERT_EQ(f.dialogs.Questions().size(), 1);
+
+    struct Copies {
+        const char* text;
+        int32_t copies;
+        bool message;
+    } rows[] = {{"", 1, false}, {"0", 1, true}, {"3abc", 3, false}, {"2.5", 2, false},
+                {"3.5", 4, false}, {"abc", 1, true}, {"40000", 1, true}};
+    for (const Copies& r : rows) {
+        const qsizetype asked = f.dialogs.Questions().size();
+        p.SetCopies(-1, QString::fromLatin1(r.text));
+        EXPECT_EQ(p.Copies(), r.copies) << r.text;
+        EXPECT_EQ(f.dialogs.Questions().size() - asked, r.message ? 1 : 0) << r.text;
+    }
+}
+
+TEST(PromptJob, PromptOrderFollowsIndexAndSubstringChains)
+{
+    classAtomCol list;
+    auto make = [&](int16_t index, int16_t subs, const char* parent) {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 0.1f, 0.1f, 1.0f, 0.5f, false);
+        a->SetSVType(AtomSource::Prompt);
+        a->SetSVIndexPrompt(index);
+        if (subs > 0) {
+            a->SetParent(QString::fromLatin1(parent));
+            a->SetSubSMode(subs, false);
+        }
+        list.AddAtom(a);
+        return a.get();
+    };
+    classAtom* i2 = make(2, 0, "");
+    classAtom* i0 = make(0, 0, "");
+    classAtom* i1a = make(1, 0, "");
+    classAtom* i1b = make(1, 0, "");
+    QList<classAtom*> col;
+    for (classAtom* a : {i2, i0, i1a, i1b})
+        PromptJob::AddPromptObject(col, a);
+    EXPECT_EQ(col, QList<classAtom*>({i0, i1a, i1b, i2}));
+
+    classAtom* m1 = make(5, 1, "S");
+    classAtom* m2 = make(5, 2, "S");
+    classAtom* z = make(0, 0, "");
+    col.clear();
+    for (classAtom* a : {m1, m2, z})
+        PromptJob::AddPromptObject(col, a);
+    EXPECT_EQ(col, QList<classAtom*>({z, m1, m2}));
+}
+
+TEST(PromptJob, DataSourceJobCompletesAfterTheLastPrintedRecord)
+{
+    Fixture f(3, 10);
+    auto eds = std::make_shared<classAtom>();
+    eds->AtomSetUp(AtomKind::Text, 0.1f, 0.1f, 1.0f, 0.5f, false);
+    eds->SetSVType(AtomSource::ExternalData);
+    f.list.AddAtom(eds);
+    Records r;
+    r.copies = {1, 0, 2, 1};   // the second record takes no position
+    r.fromColumn = true;
+    PromptJob& p = f.Start(&r);
+    EXPECT_TRUE(p.IsEDS());
+    EXPECT_EQ(r.extracted, QStringList({"0"}));
+    EXPECT_FALSE(f.Label(QStringLiteral("a"), p.Copies()));
+    EXPECT_EQ(p.Copies(), 2);   // the next record's copies
+    EXPECT_FALSE(f.Label(QStringLiteral("b"), p.Copies()));
+    EXPECT_TRUE(f.Label(QStringLiteral("c"), p.Copies()));   // the last record: complete
+    EXPECT_EQ(r.extracted, QStringList({"0", "2", "3"}));
+    EXPECT_EQ(p.LabsOnPage(), 4);
+    EXPECT_TRUE(p.CloseRequest());   // printed without a question
+    EXPECT_TRUE(f.dialogs.Questions().isEmpty());
+    EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - 2), QStringList({"done", "end 1"}));
+}
+
+// On the queue "PDF" the sheets are the pages of one file: a full sheet turns the page, the file
+// is written when the job ends, and discarding a pending sheet keeps the sheets sent before.
+TEST(PromptJob, OnThePdfQueueTheSheetsArePagesOfOneDocument)
+{
+    Fixture f(1, 1);
+    f.job.name = QStringLiteral("PDF");
+    PromptJob& p = f.Start();
+    f.Label(QStringLiteral("a"), 2);
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "prime 5 -1 2 0",
+                                        "draw 0,0 fresh", "done"}));
+    EXPECT_TRUE(p.DocumentOpen());
+    f.job.calls.clear();
+    EXPECT_TRUE(p.CloseRequest());
+    p.Unload();
+    EXPECT_EQ(f.job.calls, QStringList({"end 1"}));
+
+    Fixture g(3, 10);
+    g.job.name = QStringLiteral("PDF");
+    PromptJob& q = g.Start();
+    g.Label(QStringLiteral("a"));
+    EXPECT_FALSE(q.PrintNow());
+    g.Label(QStringLiteral("b"));
+    g.dialogs.PushResult(Vb::vbYes);
+    g.dialogs.PushResult(Vb::vbNo);
+    EXPECT_TRUE(q.CloseRequest());
+    q.Unload();
+    EXPECT_EQ(g.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "prime 5 -1 2 0",
+                                        "draw 0,0 fresh", "done", "end 1"}));
+}

@@ -1,0 +1,149 @@
+// The prompt-at-print-time window offscreen, by control name: the Enter-driven flow from object
+// to object, the statistics and the sheet drawing, the object list, the close questions.
+#include "print/ui/frmPrompt.h"
+
+#include "PrintTestDoc.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/IPrintJob.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingJob : public IPrintJob {
+public:
+    QStringList calls;
+    int16_t PrintJob_Begin() override { return 0; }
+    int16_t PrimeThisPage(int16_t, int16_t, int16_t, bool) override { calls << "prime"; return 0; }
+    int16_t PrintJob_DrawLabel(classAtomCol&, bool, bool&, IProgressPrinting& p) override
+    {
+        p.LabPercent();
+        calls << "draw";
+        return 0;
+    }
+    int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
+    int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return 0; }
+    void Kill_Doc() override { calls << "kill"; }
+    void PrintJob_End() override {}
+    void SetLabelOrigin(float, float) override {}
+    QString sPrinterName() const override { return QStringLiteral("PDF"); }
+    bool IsValidFont(const QString&) const override { return true; }
+};
+
+struct PromptWindow : ::testing::Test {
+    printtest::CurrentDoc doc;
+    classAtomCol list;
+    CountingJob job;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+
+    void SetUp() override
+    {
+        doc.layout->SetNumAcross(3);
+        doc.layout->SetNumDown(10);
+        for (int i = 0; i < 2; ++i) {
+            auto a = std::make_shared<classAtom>();
+            a->AtomSetUp(AtomKind::Text, 0.1f, 0.1f + 0.3f * i, 1.0f, 0.25f, false);
+            a->SetSVType(AtomSource::Prompt);
+            a->SetSVIndexPrompt(int16_t(i));
+            a->SetSVPrompt(QStringLiteral("Value %1").arg(i + 1));
+            list.AddAtom(a);
+        }
+    }
+    template <class T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void enter(frmPrompt& w, const QString& text)
+    {
+        auto* box = child<QLineEdit>(w, "txtPrompt");
+        box->setText(text);
+        // Return goes to the default button.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
+    }
+};
+}
+
+TEST_F(PromptWindow, EnterStepsThroughTheObjectsAndOKDrawsTheLabel)
+{
+    frmPrompt w(list, job, nullptr);
+    w.show();
+    w.tmrLoad_Timer();
+    EXPECT_EQ(w.windowTitle().left(22), QStringLiteral("Print - Keyboard Input"));
+    EXPECT_EQ(child<QLabel>(w, "lblAtomNum")->text(), QStringLiteral("Current Object: 1/2"));
+    EXPECT_EQ(child<QLabel>(w, "lblPrompt")->text(), QStringLiteral("Value 1"));
+    EXPECT_EQ(child<QLabel>(w, "lblPSetup")->text(),
+              QStringLiteral("(labels across, labels down, labels per page) (3, 10, 30)"));
+    EXPECT_FALSE(child<QPushButton>(w, "cmdPrevious")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(w, "cmdNext")->isDefault());
+    EXPECT_EQ(child<QLabel>(w, "lblInstruct")->text(),
+              QStringLiteral("Type the value in entry field above, then select the Next button to continue"));
+
+    enter(w, QStringLiteral("alpha"));
+    EXPECT_EQ(child<QLabel>(w, "lblAtomNum")->text(), QStringLiteral("Current Object: 2/2"));
+    EXPECT_TRUE(child<QPushButton>(w, "cmdOK")->isDefault());
+    child<QLineEdit>(w, "txtMake")->setText(QStringLiteral("2"));
+    enter(w, QStringLiteral("beta"));
+    EXPECT_EQ(job.calls, QStringList({"prime", "draw", "draw"}));
+    EXPECT_EQ(child<QLabel>(w, "lblCurrentNofM")->text(), QStringLiteral("3 / 30, on page number: 1"));
+    // The values stay for the next label; the first object is current again.
+    EXPECT_EQ(child<QLabel>(w, "lblAtomNum")->text(), QStringLiteral("Current Object: 1/2"));
+    EXPECT_EQ(child<QLineEdit>(w, "txtPrompt")->text(), QStringLiteral("alpha"));
+    auto* list = child<QListWidget>(w, "lstPObjects");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(1)->text().endsWith(QStringLiteral("- beta")));
+
+    // The sheet drawing: the next position (row 0, column 2) filled, the others hollow.
+    const QImage sheet = child<QLabel>(w, "picSample")->pixmap().toImage();
+    const int cw = sheet.width() / 3, ch = sheet.height() / 10;
+    EXPECT_EQ(QColor(sheet.pixel(2 * cw + cw / 2, ch / 2)), QColor(Qt::black));
+    EXPECT_EQ(QColor(sheet.pixel(cw / 2, ch / 2)), QColor(Qt::white));
+
+    // The object list off: the window is only as wide as its left half.
+    const int wide = w.width();
+    w.mnuShowObjects->trigger();
+    EXPECT_FALSE(child<QWidget>(w, "pnlObjects")->isVisible());
+    EXPECT_LT(w.width(), wide);
+
+    // Closing with labels pending: No keeps the window, Yes and Yes prints them.
+    dialogs.PushResult(Vb::vbNo);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    dialogs.PushResult(Vb::vbYes);
+    dialogs.PushResult(Vb::vbYes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(job.calls.mid(3), QStringList({"done", "end 1"}));
+    EXPECT_TRUE(list->count() == 2 && this->list.Atoms()[0]->GetSV_EV().isEmpty());   // prompted values cleared
+}
+
+TEST_F(PromptWindow, ANonPositiveCopiesEntryBecomesOneWithItsMessage)
+{
+    frmPrompt w(list, job, nullptr);
+    w.show();
+    w.tmrLoad_Timer();
+    auto* make = child<QLineEdit>(w, "txtMake");
+    make->setText(QStringLiteral("0"));
+    EXPECT_EQ(make->text(), QStringLiteral("1"));
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    EXPECT_EQ(dialogs.Questions()[0].text, QStringLiteral("Number of copies must be greater than zero."));
+    make->setText(QString());
+    EXPECT_EQ(w.Job().Copies(), 1);
+    EXPECT_EQ(dialogs.Questions().size(), 1);
+    w.close();
+}
