@@ -191,9 +191,28 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     // A page past the job's last stays blank (the loop would end the job and move its serials).
-    if (nPageZB > CurrentJob(bucket).nLastPageZB)
+    const Job job = CurrentJob(bucket);
+    const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
+    if (nPageZB > pagesNeededZB(job.nJobTotal + job.nSkipOn1stPage, int32_t(sheet.nAcross) * sheet.nDown))
         return 0;
     classLabel* label = CurrentDocument::Label();
+    // A prompted job's length is known only as its values are typed: its pages are replayed as
+    // a job of the preview's own length.
+    struct LengthForPreview {
+        classLabel* label;
+        int32_t kept;
+        LengthForPreview(classLabel* l, const Job& j) : label(l), kept(l ? l->GetFilePrint_NumLabs() : 0)
+        {
+            if (label && j.nMode == kModePrompt)
+                label->SetFilePrint_NumLabs(
+                    std::max<int32_t>(1, j.nJobTotal / std::max<int16_t>(1, label->GetFilePrint_LabMult(1))));
+        }
+        ~LengthForPreview()
+        {
+            if (label)
+                label->SetFilePrint_NumLabs(kept);
+        }
+    } length(label, job);
     const int32_t savedPage = label ? label->GetCurrentPageNumZB() : 0;
     const int32_t savedLabel = label ? label->GetCurrentLabelNumZB() : 0;
     state().drawing = true;

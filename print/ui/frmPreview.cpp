@@ -11,6 +11,9 @@
 #include "print/PrintDialogModel.h"
 #include "print/PrintOneBas.h"
 #include "print/PrintProgress.h"
+#include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
+#include "platform/Vb.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -21,11 +24,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString kForm = QStringLiteral("frmPreview");
@@ -68,9 +74,6 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     cmdLast = named(new QPushButton(r.ID_FRMPREVIEW_String4(), this), "cmdLast");
     lblZoom = named(new QLabel(r.ID_FRMPREVIEW_String2(), this), "lblZoom");
     cboZoom = named(new QComboBox(this), "cboZoom");
-    for (int z : {25, 50, 75, 100, 125, 150, 200, 300, 400})
-        cboZoom->addItem(QStringLiteral("%1%").arg(z), z);
-    cboZoom->setCurrentIndex(3);
     cmdPrint = named(new QPushButton(r.ID_frmPreview_cmdPrint(), this), "cmdPrint");
     cmdClose = named(new QPushButton(r.ID_BTN_CLOSE(), this), "cmdClose");
     for (QWidget* w : std::initializer_list<QWidget*>{cmdFirst, cmdPrevious, lblPage, cboPageNumber, cmdNext, cmdLast,
@@ -83,6 +86,7 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     pnlWork = named(new QScrollArea(this), "pnlWork");
     pnlWork->setAlignment(Qt::AlignCenter);
     picPreview = named(new QLabel, "picPreview");
+    picPreview->installEventFilter(this);
     pnlWork->setWidget(picPreview);
     top->addWidget(pnlWork, 1);
     auto* status = new QHBoxLayout;
@@ -103,18 +107,34 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     tmrPgNumKeyUp = named(new QTimer(this), "tmrPgNumKeyUp");
     tmrPgNumKeyUp->setSingleShot(true);
     tmrPgNumKeyUp->setInterval(2000);
-    resize(900, 700);
+    // Left 100 and top 250 twips, the screen's size less 200 and 500 twips.
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QRect a = screen->availableGeometry();
+        setGeometry(a.left() + 100 / 15, a.top() + 250 / 15, std::max(400, a.width() - 200 / 15),
+                    std::max(300, a.height() - 500 / 15));
+    } else {
+        resize(900, 700);
+    }
 
     connect(tmrInitialLoad, &QTimer::timeout, this, [this] { guard("tmrInitialLoad_Timer()", [this] { InitialLoad(); }); });
     connect(cmdFirst, &QPushButton::clicked, this, [this] { GoToPage(0); });
     connect(cmdLast, &QPushButton::clicked, this, [this] { GoToPage(m_job.nLastPageZB); });
+    connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            ZoomTo(int16_t(cboZoom->itemData(i).toInt()));
+    });
     connect(cmdNext, &QPushButton::clicked, this, &frmPreview::GoNextPage);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPreview::GoPreviousPage);
     connect(cboPageNumber, &QComboBox::activated, this, [this](int i) { GoToPage(i); });
     connect(cboPageNumber->lineEdit(), &QLineEdit::textEdited, this, [this] { tmrPgNumKeyUp->start(2000); });
     connect(cboPageNumber->lineEdit(), &QLineEdit::returnPressed, this, [this] { tmrPgNumKeyUp->start(50); });
     connect(tmrPgNumKeyUp, &QTimer::timeout, this, &frmPreview::typedPage);
-    connect(cboZoom, &QComboBox::activated, this, [this](int) { ZoomTo(int16_t(cboZoom->currentData().toInt())); });
+    connect(cboZoom, &QComboBox::activated, this, [this](int) {
+        if (cmdNext->isEnabled() && cmdNext->isVisible())
+            cmdNext->setFocus();
+        else if (cmdPrevious->isEnabled() && cmdPrevious->isVisible())
+            cmdPrevious->setFocus();
+    });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         chkPrintWasSelected->setChecked(true);
         hide();
@@ -139,7 +159,65 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
             GoNextPage();
     });
     PrintWindows::TakeMainIcon(this);
+    fnb_BestFit();
     tmrInitialLoad->start();
+}
+
+QSizeF frmPreview::pageAt100() const
+{
+    const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
+    double w = page.fPageWidth, h = page.fPageHeight;
+    if (const classPrinterMDI* p = CurrentDocument::Printer(); p && p->nOrientation() == 2)
+        std::swap(w, h);
+    if ((w <= 0 || h <= 0) && !std::exchange(m_bPaperReported, true))
+        classTrace::Current().LogicErr(kForm + QStringLiteral("::"), QStringLiteral("fnbPositionPicPreview()"),
+                                       QStringLiteral("clsPrinter::GetPaperWidth() or GetPaperHeight() returned an "
+                                                      "unexpected value of Zero, the Print Preview window will default "
+                                                      "to arbitrary size of 8.5 by 11 inches."));
+    if (w <= 0 || h <= 0) {
+        w = 8.5;
+        h = 11.0;
+    }
+    return QSizeF(w * ScreenMetrics::DpiX(), h * ScreenMetrics::DpiY());
+}
+
+int16_t frmPreview::BestFitFor(QSize viewport, QSizeF page100)
+{
+    const auto fit = [](int view, double base) {
+        const double b = Vb::RoundHalfEven(base);
+        return b > 0 ? int(std::trunc(Vb::RoundHalfEven(view * 100.0) / b)) - 1 : 100;
+    };
+    return int16_t(std::clamp(std::min(fit(viewport.width(), page100.width()), fit(viewport.height(), page100.height())),
+                              1, 100));
+}
+
+void frmPreview::fnb_BestFit()
+{
+    m_nBestFit = BestFitFor(pnlWork->viewport()->size(), pageAt100());
+    const QSignalBlocker block(cboZoom);
+    cboZoom->clear();
+    cboZoom->addItem(QStringLiteral("%1%").arg(m_nBestFit), int(m_nBestFit));
+    for (int z : {100, 150, 200})
+        if (z != m_nBestFit)
+            cboZoom->addItem(QStringLiteral("%1%").arg(z), z);
+    cboZoom->setCurrentIndex(0);
+    m_nZoom = m_nBestFit;
+}
+
+bool frmPreview::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == picPreview) {
+        if (e->type() == QEvent::MouseButtonPress)
+            m_lastButton = static_cast<QMouseEvent*>(e)->button();
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            // Left: the next larger zoom of the list; right: the next smaller.
+            const int i = cboZoom->currentIndex() + (m_lastButton == Qt::RightButton ? -1 : 1);
+            if (i >= 0 && i < cboZoom->count())
+                cboZoom->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 bool frmPreview::PrintWasSelected() const { return chkPrintWasSelected->isChecked(); }
@@ -155,10 +233,11 @@ void frmPreview::InitialLoad()
     else if (m_job.nMode == PrintPreview::kModeEDS)
         caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW_EDS();
     setWindowTitle(PrintWindows::ModalDlgTitle(caption));
-    cmdLast->setVisible(m_job.nMode != PrintPreview::kModePrompt);
+    cmdLast->setVisible(!promptMode());
+    fnb_BestFit();
     cboPageNumber->clear();
     for (int32_t i = 0; i <= m_job.nLastPageZB; ++i)
-        cboPageNumber->addItem(QString::number(i + 1));
+        cboPageNumber->addItem(u' ' + QString::number(i + 1));
     m_bLoaded = true;
     GoToPage(0);
 }
@@ -166,8 +245,10 @@ void frmPreview::InitialLoad()
 void frmPreview::IamDrawing(bool b)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdFirst, cmdPrevious, cboPageNumber, cmdNext, cmdLast, cboZoom,
-                                                      cmdPrint, cmdClose})
+                                                      cmdClose})
         w->setEnabled(!b);
+    const auto& noPrinters = classAtomCol::Gates().noPrinters;
+    cmdPrint->setEnabled(!b && !(noPrinters && noPrinters()));
     lblProg->setVisible(b);
     cmdCancel->setVisible(b);
     if (!b)
@@ -180,7 +261,8 @@ void frmPreview::SyncPageNumberBox()
     cboPageNumber->setEditText(QString::number(m_nPageZB + 1));
     cmdFirst->setEnabled(m_nPageZB > 0);
     cmdPrevious->setEnabled(m_nPageZB > 0);
-    cmdNext->setEnabled(m_nPageZB < m_job.nLastPageZB);
+    // Prompted jobs have no known last page.
+    cmdNext->setEnabled(promptMode() || m_nPageZB < m_job.nLastPageZB);
     cmdLast->setEnabled(m_nPageZB < m_job.nLastPageZB);
 }
 
@@ -189,16 +271,17 @@ void frmPreview::ShowCurrentPage()
     if (!m_bLoaded || PrintPreview::IsDrawing())
         return;
     const classPtResource& r = g_objPtResource;
-    pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + u' ' + QString::number(m_nPageZB + 1));
+    pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + QStringLiteral(" (") + QString::number(m_nPageZB + 1) + u')');
     IamDrawing(true);
     const double dpi = ScreenMetrics::DpiX() * m_nZoom / 100.0;
     const int16_t rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_nZoom);
     picPreview->setPixmap(QPixmap::fromImage(m_page));
     picPreview->resize(m_page.size());
     IamDrawing(false);
-    QString s = r.ID_frmPreview_PageCurrentTotal() + QStringLiteral(": ") + QString::number(m_nPageZB + 1) + u'/';
-    s += m_job.nMode == PrintPreview::kModePrompt ? r.ID_frmPreview_TotalPagesDeterminedLater()
-                                                  : QString::number(m_job.nLastPageZB + 1);
+    QString s = promptMode() ? r.ID_frmPreview_Page() + u' ' + QString::number(m_nPageZB + 1) + QStringLiteral(", ") +
+                                   r.ID_frmPreview_TotalPagesDeterminedLater()
+                             : r.ID_frmPreview_PageCurrentTotal() + QStringLiteral(" ( ") + QString::number(m_nPageZB + 1) +
+                                   QStringLiteral(" / ") + QString::number(m_job.nLastPageZB + 1) + QStringLiteral(" )");
     if (rc != 0)
         s += QStringLiteral("  (") + QString::number(rc) + u')';
     pnlStatus->setText(s);
@@ -206,8 +289,9 @@ void frmPreview::ShowCurrentPage()
 
 void frmPreview::GoToPage(int32_t n)
 {
-    // A typed page below 1 shows page 1; one past the end the last page.
-    m_nPageZB = std::clamp<int32_t>(n, 0, m_job.nLastPageZB);
+    // A typed page below 1 shows page 1; one past the end the last page (prompted jobs list
+    // 1000 pages, and a typed number goes beyond them).
+    m_nPageZB = promptMode() ? std::max<int32_t>(n, 0) : std::clamp<int32_t>(n, 0, m_job.nLastPageZB);
     ShowCurrentPage();
 }
 
@@ -216,14 +300,18 @@ void frmPreview::GoPreviousPage() { GoToPage(m_nPageZB - 1); }
 
 void frmPreview::typedPage()
 {
-    bool ok = false;
-    const int n = cboPageNumber->currentText().trimmed().toInt(&ok);
-    GoToPage(ok ? n - 1 : 0);
+    tmrPgNumKeyUp->stop();
+    // The number at the start of the text; 0, letters or less than one page show page 1.
+    const double v = Vb::Val(cboPageNumber->currentText());
+    GoToPage(v < 1 ? 0 : int32_t(std::min(Vb::RoundHalfEven(v - 1), 2.0e9)));
 }
 
 void frmPreview::ZoomTo(int16_t nPercent)
 {
-    m_nZoom = std::clamp<int16_t>(nPercent, 10, 1000);
+    // Below the best fit or above 200 % is not a zoom of the list.
+    if (nPercent < m_nBestFit || nPercent > 200)
+        return;
+    m_nZoom = nPercent;
     ShowCurrentPage();
 }
 
@@ -232,8 +320,8 @@ void frmPreview::FilePrintPreview()
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || bucket->NoStuffToPrint())
         return;
-    if (bucket->AnyAreEDF() || bucket->AnyArePromptOnEveryLabel()) {
-        Globals1::fnbMsgNotAvailableYet(QStringLiteral("the preview of data-source and prompted labels"));
+    if (bucket->AnyAreEDF()) {
+        Globals1::fnbMsgNotAvailableYet(QStringLiteral("the preview of data-source labels"));
         return;
     }
     int16_t cmd = PrintDialogModel::kCmdCancel;

@@ -46,6 +46,13 @@ public:
     void GoNextPage();
     void GoPreviousPage();
     void ZoomTo(int16_t nPercent);
+    // The largest zoom at which the whole page fits the viewport (at most 100), and the zoom
+    // list built from it: best fit, 100 %, 150 %, 200 %.
+    void fnb_BestFit();
+    int16_t BestFit() const { return m_nBestFit; }
+    int16_t Zoom() const { return m_nZoom; }
+    // The best fit for a viewport and a page at 100 % (pixels).
+    static int16_t BestFitFor(QSize viewport, QSizeF page100);
     int32_t CurrentPageZB() const { return m_nPageZB; }
     int32_t LastPageZB() const { return m_job.nLastPageZB; }
     const QImage& PageImage() const { return m_page; }
@@ -55,8 +62,13 @@ public:
     // job when the user prints from it.
     static void FilePrintPreview();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void IamDrawing(bool b);
+    bool promptMode() const { return m_job.nMode == PrintPreview::kModePrompt; }
+    QSizeF pageAt100() const;
     void SyncPageNumberBox();
     void typedPage();
 
@@ -64,6 +76,9 @@ private:
     PrintPreview::Job m_job;
     int32_t m_nPageZB = 0;
     int16_t m_nZoom = 100;
+    int16_t m_nBestFit = 100;
+    Qt::MouseButton m_lastButton = Qt::LeftButton;
+    mutable bool m_bPaperReported = false;
     QImage m_page;
     bool m_bLoaded = false;
 };
