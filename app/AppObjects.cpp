@@ -2,6 +2,7 @@
 
 #include "app/classBoss.h"
 #include "core/classCustomListMgr.h"
+#include "core/classEXPList.h"
 #include "core/classGrid.h"
 #include "core/classRecent.h"
 #include "core/classUnits.h"
@@ -30,6 +31,7 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
     RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
+    RegisterDefault(o.g_EXPList, [] { return std::make_shared<classEXPList>(); });
     RegisterPrinterFactories();
     RegisterDefault(o.g_Clippy, [] { return std::make_shared<classClippy>(); });
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });

@@ -4,7 +4,9 @@
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
+#include "app/frmFileNewDoYouNeedHelp.h"
 #include "app/frmGreet.h"
+#include "app/frmSplashCm.h"
 #include "app/frmMain.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
@@ -26,6 +28,8 @@
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classCmdLine.h"
+#include "core/classFont.h"
+#include "core/mod_FileNewDoYouNeedHelp.h"
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"
@@ -54,7 +58,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPainter>
-#include <QSplashScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -99,26 +102,6 @@ void trace(const QString& s)
 {
     if (g_bTraceOn)
         classTrace::Current().Log(s);
-}
-
-QPixmap splashPicture()
-{
-    QPixmap pm(420, 200);
-    pm.fill(QColor(250, 250, 250));
-    QPainter p(&pm);
-    p.setPen(QColor(20, 40, 100));
-    QFont f = p.font();
-    f.setPointSize(18);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pm.rect().adjusted(0, 0, 0, -60), Qt::AlignCenter, AppInfo::ProductName());
-    f.setPointSize(9);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(pm.rect().adjusted(0, 80, 0, 0), Qt::AlignCenter,
-               AppInfo::VersionText() + u'\n' + R("ID_BAS_MDISTART_MARKETING_TAGLINE"));
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    return pm;
 }
 
 // The hidden text box receives a handed-over command: carry it out, then rest.
@@ -190,6 +173,12 @@ void MainWindowLoad(Session& s)
         if (boss)
             boss->SetUp_IniRead();
     });
+    // The barcode fonts, for the length of the run.
+    loadStep([&] {
+        s.font = std::make_unique<classFont>();
+        for (const QString& f : classFont::BarcodeFontFiles())
+            s.font->AddFnt(f);
+    });
     loadStep([&] {
         if (boss)
             w->ApplySavedLayout(*boss);
@@ -215,8 +204,13 @@ Session::~Session()
             frmChild::SetFileReader({});
             frmChild::SetFileSaver({});
             classLabel::SetSummaryParts({});
+            mod_FileNewDoYouNeedHelp::SetDialog({});
         }
         boss->SetMainWindow(nullptr);
+    }
+    if (font) {
+        font->RemoveAll();
+        font.reset();
     }
     if (main) {
         main->SetCloseGuard({});
@@ -547,8 +541,13 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
             !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_NoSplash")) &&
             !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
-            s->splash = std::make_unique<QSplashScreen>(splashPicture());
-            s->splash->setObjectName(QStringLiteral("frmSplashCm"));
+            Session* session = s.get();
+            s->splash = std::make_unique<frmSplashCm>(
+                [session] {
+                    if (session->main)
+                        session->main->show();
+                },
+                frmSplashCm::Timing{options.splashShowMainMs, options.splashMinimumMs});
             s->splash->show();
             s->splash->repaint();
             s->shown << QStringLiteral("frmSplashCm");
@@ -604,7 +603,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         s->main->show();
         g_fLoadTimes[0] = AppState::TimeOfDay();
         if (s->splash) {
-            s->splash->finish(s->main.get());
+            s->splash->Unload();
             s->splash.reset();
         }
         g_fLoadTimes[1] = AppState::TimeOfDay();
@@ -663,6 +662,11 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             },
         });
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
+        // File New offers the label wizard (never in an unattended print).
+        if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+            mod_FileNewDoYouNeedHelp::SetDialog(&frmFileNewDoYouNeedHelp::Ask);
+            boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
+        }
         InstallPrinting(s->main.get());
         modVeltraneCommon::InstallUndoMenuSink();
         // The main window's document commands reach the controller through its command table
@@ -699,6 +703,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             if (w)
                 receive(w, cmd);
         });
+        // A command waits while a modal window (a dialog, a message, a print job's cancel
+        // window) is up, and runs once it has closed.
+        s->channel->SetHold([] { return QApplication::activeModalWidget() != nullptr; }, options.commandRetryMs);
         if (server.isEmpty())
             trace(QStringLiteral("StartMDI::Main() no single-instance channel: ") + sChannelTrouble);
         else if (!s->channel->Listen(server))

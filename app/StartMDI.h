@@ -15,7 +15,8 @@ class classOSVer;
 class classTrace;
 class frmMain;
 class InstanceChannel;
-class QSplashScreen;
+class classFont;
+class frmSplashCm;
 
 namespace StartMDI {
 
@@ -33,6 +34,9 @@ struct Options {
     int handOffDelayMs = 2000;   // wait before a later start hands its command over
     QString traceFolder;         // where the trace log goes (empty: the data folder)
     QLocale userLocale = QLocale::system();   // the user's region: formats and language scheme
+    int splashShowMainMs = 3000;   // the splash shows the main window when start-up has not
+    int splashMinimumMs = 5000;    // the splash's least time on screen
+    int commandRetryMs = 100;      // a handed-over command waiting for a modal window looks again
 };
 
 // Everything start-up made; the destructor tears it down in the reverse order.
@@ -50,7 +54,8 @@ public:
     std::unique_ptr<classCmdLine> cmdLine;
     std::unique_ptr<classTrace> trace;
     std::unique_ptr<classOSVer> osVer;
-    std::unique_ptr<QSplashScreen> splash;
+    std::unique_ptr<frmSplashCm> splash;
+    std::unique_ptr<classFont> font;   // the barcode fonts, registered for the run
     std::unique_ptr<frmMain> main;
     std::unique_ptr<InstanceChannel> channel;
     classBoss* boss = nullptr;   // the application controller (owned by the program-wide objects)

@@ -3,6 +3,7 @@
 
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "app/ShowExamples.h"
 #include "app/modMayBSave.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
@@ -201,12 +202,7 @@ int16_t classBoss::FileOpen(const QString& sFileName, bool bAddToMRU) { return N
 
 int16_t classBoss::ShowExamples(bool bWizardMode)
 {
-    if (g_bEditMode && !bWizardMode) {
-        Globals1::fnbMsgEditingMode();
-        return -1;
-    }
-    frmMain::NotAvailableYet(QStringLiteral("the example browser"));
-    return -1;
+    return ShowExamples::ShowExamplesDlg(bWizardMode);
 }
 
 int16_t classBoss::NewChildFrm(int16_t nEvent, const QString& sFName, bool bWizard, bool bAddToMRU)

@@ -32,7 +32,7 @@ public:
     // Opens a label file in a new document window (an empty name asks with the Open dialog).
     // The new document identifier, or -1 when nothing was opened.
     int16_t FileOpen(const QString& sFileName, bool bAddToMRU);
-    // The example browser; -1 when nothing was opened.
+    // The example browser (ShowExamples::ShowExamplesDlg): 1 when the user cancelled, else 0.
     int16_t ShowExamples(bool bWizardMode);
     // The full path of the next free new-document name ("<folder>/Label<n>.LAB").
     QString DeriveNextNewFileName();

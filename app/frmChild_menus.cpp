@@ -11,7 +11,7 @@
 #include "core/Globals1.h"
 #include "core/classRecent.h"
 #include "core/classTrace.h"
-#include "core/classWebVisit.h"
+#include "app/modVeltraneCommon_support.h"
 #include "design/DesignObjects.h"
 #include "design/UndoCommands.h"
 #include "design/classClippy.h"
@@ -324,9 +324,9 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
         {"mnuHelp(3)", "mnuHelpTop", "ID_MENU_HELP_INDEX", "&Index", nullptr, ' ', showHelp},
         {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, ' ',
-         [](frmChild&, int16_t) { classWebVisit().VisitPellucorDevEzor(); }},
+         [](frmChild&, int16_t) { modVeltraneCommon::lc_mnuHelpWeb(); }},
         {"mnuHelpEmail", "mnuHelpTop", nullptr, "&Tech Support via Email...", nullptr, ' ',
-         [](frmChild&, int16_t) { notAvailable("technical-support e-mail"); }},
+         [](frmChild& f, int16_t) { modVeltraneCommon::lc_mnuHelpEmail(&f, f.MenuItem(QStringLiteral("mnuHelpEmail"))->text()); }},
         {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, ' ',
          [](frmChild& f, int16_t) { f.mnuHelpAbout_Click(); }},
@@ -336,7 +336,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
         {"mnuLogAllObjects", "mnuDbg", nullptr, "Trace &Log All Objects", nullptr, ' ',
          [](frmChild& f, int16_t) { lc_mnuLogAllObjects_Click(f); }},
         {"mnuSummary", "mnuDbg", nullptr, "&Show Summary...", nullptr, ' ',
-         [](frmChild&, int16_t) { notAvailable("the summary window"); }},
+         [](frmChild& f, int16_t) { modVeltraneCommon::lc_mnuSummary_Click(&f); }},
         {"mnuInternalVersion", "mnuDbg", nullptr, "Show Internal &Version Info", nullptr, ' ',
          [](frmChild&, int16_t) { lc_mnuInternalVersion_Click(); }},
         {"mnuPrnDefaults", "mnuDbg", nullptr, "Set &Printer Info to Defaults on File Save", nullptr, ' ',

@@ -2,6 +2,8 @@
 
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
+#include "core/ProgramPictures.h"
+#include "platform/ScreenMetrics.h"
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,15 +57,35 @@ frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* paren
         optChoice[i]->setAutoExclusive(false);   // the two frames stay exclusive through the model
         connect(optChoice[i], &QRadioButton::clicked, this, [this, i] { optChoice_Click(i); });
     }
+    // The pictures (twips sizes of the layout): the logo, and one beside each choice.
+    const auto px = [](double twips) { return int(ScreenMetrics::TwipsToPixelsX(twips) + 0.5); };
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QPixmap::fromImage(ProgramPictures::WelcomeLogo(px(1800), px(3900))));
+    imgLogo->setAlignment(Qt::AlignTop);
+    static const int kPictureTwips[4] = {480, 270, 225, 240};
+    for (int i = 0; i < 4; ++i) {
+        imgChoice[i] = new QLabel(i < 3 ? fraNewGroup : Frame1);
+        imgChoice[i]->setObjectName(QStringLiteral("imgChoice(%1)").arg(i));
+        imgChoice[i]->setPixmap(QPixmap::fromImage(ProgramPictures::ChoicePicture(i, px(kPictureTwips[i]))));
+        imgChoice[i]->setFixedWidth(px(480));
+        imgChoice[i]->setAlignment(Qt::AlignCenter);
+    }
+    const auto row = [this](int i) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(imgChoice[i]);
+        h->addWidget(optChoice[i], 1);
+        return h;
+    };
     auto* newLayout = new QVBoxLayout(fraNewGroup);
     for (int i = 0; i < 3; ++i)
-        newLayout->addWidget(optChoice[i]);
+        newLayout->addLayout(row(i));
 
     lstRecent = new QListWidget(Frame1);
     lstRecent->setObjectName(QStringLiteral("lstRecent"));
     lstRecent->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* openLayout = new QVBoxLayout(Frame1);
-    openLayout->addWidget(optChoice[3]);
+    openLayout->addLayout(row(3));
     openLayout->addWidget(lstRecent);
     connect(lstRecent, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_bSyncing)
@@ -100,8 +123,11 @@ frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* paren
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    auto* body = new QHBoxLayout;
+    body->addWidget(imgLogo);
+    body->addLayout(right, 1);
     auto* top = new QVBoxLayout(this);
-    top->addLayout(right);
+    top->addLayout(body);
     top->addLayout(buttons);
 
     guarded("Form_Load", [&] {

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +27,8 @@ public:
     bool m_bShowWelcome() const { return m_model.bShowWelcome(); }
     const QStringList& m_colRecentFiles() const { return m_model.RecentFilesChosen(); }
 
+    QLabel* imgLogo = nullptr;
+    std::array<QLabel*, 4> imgChoice{};   // the pictures beside the choices
     QGroupBox* fraNewGroup = nullptr;
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 4> optChoice{};

@@ -12,7 +12,7 @@
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
-#include "core/classWebVisit.h"
+#include "app/modVeltraneCommon_support.h"
 #include "design/classDesigner.h"
 #include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
@@ -156,6 +156,8 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
         {"mnuHHSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuHelpWeb", "mnuHelpTop", "ID_frmMain_mnuHelpWeb", "Visit us on the &Web...", nullptr, ' ',
          [](frmMain& w, int16_t) { w.mnuHelpWeb_Click(); }},
+        {"mnuHelpEmail", "mnuHelpTop", nullptr, "&Technical Support via Email...", nullptr, ' ',
+         [](frmMain& w, int16_t) { modVeltraneCommon::lc_mnuHelpEmail(&w, w.MenuAction(QStringLiteral("mnuHelpEmail"))->text()); }},
         {"mnuHelpSep", "mnuHelpTop", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuHelpAbout", "mnuHelpTop", "ID_MENU_HELPABOUT", "&About...", nullptr, ' ',
          [](frmMain& w, int16_t) { w.mnuHelpAbout_Click(); }},
@@ -403,8 +405,7 @@ void frmMain::mnuHelp_Click(int index)
 
 void frmMain::mnuHelpWeb_Click()
 {
-    classWebVisit web;
-    web.VisitPellucorDevEzor();
+    modVeltraneCommon::lc_mnuHelpWeb();
 }
 
 void frmMain::SetStatusText(int nPanel, const QString& sText)

@@ -223,6 +223,16 @@ void InstanceChannel::drain()
         return;
     m_bRunning = true;
     while (m_bReady && !m_queue.empty()) {
+        if (m_hold && m_hold()) {
+            if (!m_bRetryPosted) {
+                m_bRetryPosted = true;
+                QTimer::singleShot(m_nRetryMs, this, [this] {
+                    m_bRetryPosted = false;
+                    drain();
+                });
+            }
+            break;
+        }
         const QString cmd = m_queue.front();
         m_queue.pop_front();
         if (m_handler)

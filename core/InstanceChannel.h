@@ -60,6 +60,13 @@ public:
     void SetReady(bool bReady);
     bool IsReady() const { return m_bReady; }
     int PendingCount() const { return static_cast<int>(m_queue.size()); }
+    // While hold answers True (a modal dialog or a print job is up), queued commands wait; the
+    // queue is looked at again every retryMs.
+    void SetHold(std::function<bool()> hold, int retryMs = 100)
+    {
+        m_hold = std::move(hold);
+        m_nRetryMs = retryMs;
+    }
 
     // Queues a command as if it had arrived on the channel.
     void Enqueue(const QString& sCommand);
@@ -77,4 +84,7 @@ private:
     bool m_bReady = false;
     bool m_bRunning = false;
     bool m_bDrainPosted = false;
+    bool m_bRetryPosted = false;
+    std::function<bool()> m_hold;
+    int m_nRetryMs = 100;
 };

@@ -3,6 +3,7 @@
 #include "core/classTrace.h"
 #include "core/AppInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/Codec1252.h"
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
@@ -13,12 +14,25 @@
 
 namespace ModePassword {
 namespace {
+const QByteArray kRecordTag = QByteArrayLiteral("pbkdf2-sha256$");
+
 QString readRecord()
 {
     QFile f(FilePath());
     if (!f.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(f.readAll()).trimmed();
+    const QByteArray bytes = f.readAll();
+    f.close();
+    // A file of the earlier layout is read once and replaced by the hash of its password.
+    if (std::optional<QString> legacy = DecodeLegacy(bytes)) {
+        if (!WriteModePassword(*legacy))   // reported; the password still holds for this run
+            return legacy->isEmpty() ? QString() : HashRecord(*legacy, QByteArray(16, '\x5a'), kRounds);
+        f.setFileName(FilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(f.readAll()).trimmed();
+    }
+    return QString::fromUtf8(bytes).trimmed();
 }
 
 // Compares without an early exit.
@@ -34,6 +48,24 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 }
 
 QString FilePath() { return Folders::DataFile(QStringLiteral("vtrn.pwd")); }
+
+std::optional<QString> DecodeLegacy(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.startsWith(kRecordTag))
+        return std::nullopt;
+    const int n = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() != 1 + 2 * n)
+        return std::nullopt;
+    QString s;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<unsigned char>(bytes[1 + 2 * i]);
+        const auto c = static_cast<unsigned char>(bytes[2 + 2 * i]);
+        if (c < k)
+            return std::nullopt;
+        s += Codec1252::DecodeByte(static_cast<unsigned char>(c - k));
+    }
+    return s;
+}
 
 QString HashRecord(const QString& sPassword, const QByteArray& salt, int nRounds)
 {

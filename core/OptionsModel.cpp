@@ -2,6 +2,7 @@
 
 #include "core/CoreRes.h"
 #include "core/ini.h"
+#include "core/mod_FileNewDoYouNeedHelp.h"
 
 namespace OptionsModel {
 namespace {
@@ -55,7 +56,7 @@ OptionsValues ReadStored()
     v.bPtrOneCopy = readBool(kConfig, QStringLiteral("PrinterOneCopy"), false);
     v.bShowNames = readBool(kConfig, QStringLiteral("ShowNames"), true);
     v.bPlivant = readBool(kConfig, QStringLiteral("OverrideExeMrg"), false);
-    v.bPromptForWizardUponFileNew = readBool(QStringLiteral("FileNewDoYouNeedHelp"), QStringLiteral("BotherUser"), true);
+    v.bPromptForWizardUponFileNew = mod_FileNewDoYouNeedHelp::GetBotherUser();
     // The QuickBooks link's own reminder settings (stored as "True" or "False").
     v.bShowBgWarning = readBool(QStringLiteral("QuickBooksBgWarning"), QStringLiteral("ShowBgWarning"), true);
     v.bShowRefreshData = readBool(QStringLiteral("QuickBooksRefreshData"), QStringLiteral("ShowRefreshData"), true);
@@ -80,8 +81,7 @@ void WriteStored(const OptionsValues& v)
     ini::WriteIniValue(kConfig, QStringLiteral("PrinterOneCopy"), v.bPtrOneCopy);
     ini::WriteIniValue(kConfig, QStringLiteral("ShowNames"), v.bShowNames);
     ini::WriteIniValue(kConfig, QStringLiteral("OverrideExeMrg"), v.bPlivant);
-    ini::WriteIniValue(QStringLiteral("FileNewDoYouNeedHelp"), QStringLiteral("BotherUser"),
-                       v.bPromptForWizardUponFileNew);
+    mod_FileNewDoYouNeedHelp::SaveBotherUser(v.bPromptForWizardUponFileNew);
     const auto word = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
     ini::WriteIniValue(QStringLiteral("QuickBooksBgWarning"), QStringLiteral("ShowBgWarning"), word(v.bShowBgWarning));
     ini::WriteIniValue(QStringLiteral("QuickBooksRefreshData"), QStringLiteral("ShowRefreshData"),

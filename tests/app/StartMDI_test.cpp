@@ -38,6 +38,8 @@ StartMDI::Options opts()
     StartMDI::Options o;
     o.serverName = uniqueServer();
     o.handOffDelayMs = 0;
+    o.splashShowMainMs = 50;
+    o.splashMinimumMs = 100;
     o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
     return o;
 }
@@ -141,7 +143,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             EXPECT_TRUE(created.contains(QString::fromLatin1(g))) << g;
             created.removeAll(QString::fromLatin1(g));
         }
-        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_PBoss",
+        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_EXPList", "g_PBoss",
                                                   "g_Clippy", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));

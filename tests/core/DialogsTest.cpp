@@ -402,3 +402,40 @@ TEST_F(DialogTest, MsgBauxWindow)
     EXPECT_FALSE(ticked);
     EXPECT_EQ(Last().buttons, Vb::vbYesNo);
 }
+
+// A file of the earlier layout (n, then pairs k, c + k) is read once and replaced by the hash.
+TEST_F(DialogTest, AnEarlierModePasswordFileBecomesAHash)
+{
+    const auto write = [](const QByteArray& bytes) {
+        QFile f(ModePassword::FilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<QString> want;
+    } rows[] = {
+        {"no password", QByteArray(1, '\0'), QString()},
+        {"three characters, any offsets", QByteArray("\x03\x00" "a\x10" "r\xff\xff", 7), QStringLiteral("ab") + QChar(0)},
+        {"offset byte 200", QByteArray("\x01\xc8\xff", 3), QStringLiteral("7")},
+        {"too short", QByteArray("\x02\x01" "b", 3), std::nullopt},
+        {"c below k", QByteArray("\x01\x05\x01", 3), std::nullopt},
+        {"a hash record", QByteArray("pbkdf2-sha256$100000$00$00"), std::nullopt},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(ModePassword::DecodeLegacy(r.bytes), r.want) << r.name;
+
+    write(QByteArray("\x03\x01" "t\x02" "v\x00" "p", 7));   // "stp": t less 1, v less 2, p
+    EXPECT_TRUE(ModePassword::HasModePassword());
+    QFile f(ModePassword::FilePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("pbkdf2-sha256$100000$"));
+    f.close();
+    EXPECT_TRUE(ModePassword::CheckModePassword(QStringLiteral("stp")));
+    EXPECT_FALSE(ModePassword::CheckModePassword(QStringLiteral("stq")));
+
+    write(QByteArray(1, '\0'));
+    EXPECT_FALSE(ModePassword::HasModePassword());
+    EXPECT_FALSE(QFile::exists(ModePassword::FilePath()));
+}

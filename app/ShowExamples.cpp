@@ -1,0 +1,159 @@
+#include "app/ShowExamples.h"
+
+#include "app/AppObjects.h"
+#include "app/classBoss.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "app/frmShwExamp.h"
+#include "core/AppInfo.h"
+#include "core/AppState.h"
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/classUnits.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DialogService.h"
+#include "platform/Folders.h"
+#include "print/ExampleLabels.h"
+#include "text/classPtResource.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+
+namespace ShowExamples {
+namespace {
+Browser s_browser;
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("ShowExamples::") + s);
+}
+
+BrowserResult browse()
+{
+    if (s_browser)
+        return s_browser();
+    classEXPList* list = ProgramObjects::All().g_EXPList.get();
+    classEXPList local;
+    frmShwExamp dlg(list ? *list : local, QApplication::activeWindow());
+    dlg.exec();
+    return {dlg.m_nRC, dlg.m_sExampFile};
+}
+
+// A private, writable copy of an example; empty (reported) when the name leads outside the
+// examples folder or the copy fails.
+QString privateCopy(const QString& sFile)
+{
+    const QString source = ExampleFilePath(sFile);
+    if (source.isEmpty()) {
+        DialogService::Current().MsgBox(QStringLiteral("The example \"") + sFile +
+                                            QStringLiteral("\" is not in the examples folder (") +
+                                            GetExamplesFolder() + QStringLiteral("); it was not opened."),
+                                        Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
+        return {};
+    }
+    if (!QFile::exists(source)) {
+        // The opener says the file does not exist, under the example's own name.
+        return source;
+    }
+    const QString copy = Folders::TempFileName(QStringLiteral("vtb"), QStringLiteral(".lab"));
+    QFile::remove(copy);
+    if (!QFile::copy(source, copy)) {
+        DialogService::Current().MsgBox(QStringLiteral("The example ") + source +
+                                            QStringLiteral(" could not be copied for opening."),
+                                        Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
+        return {};
+    }
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
+}
+
+frmChild* currentWindow()
+{
+    classBoss* boss = ProgramObjects::Boss();
+    if (!boss || !boss->MainWindow())
+        return nullptr;
+    const int16_t id = CurrentDocument::ID();
+    for (QMdiSubWindow* sub : boss->MainWindow()->MdiArea()->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(sub); c && !c->IsClosed() && c->GetInternalID() == id)
+            return c;
+    return nullptr;
+}
+
+int16_t takeInWizardMode(const QString& sCopy)
+{
+    frmChild* w = currentWindow();
+    classAtomCol* bucket = w ? w->BucketLocal() : nullptr;
+    classLabel* label = w ? w->LabelLocal() : nullptr;
+    if (!bucket || !label)
+        return 1;
+    if (bucket->CountNumOldestAncestors() > 0) {
+        const QString text = R("ID_BAS_SHWEXAMP_OBJ_ALREADY_ON_WORKSPACE") + QStringLiteral("\r\n\r\n") +
+                             R("ID_BAS_SHWEXAMP_YES_TO_OVERWRITE");
+        if (DialogService::Current().MsgBox(text, Vb::vbYesNo | Vb::vbExclamation,
+                                            R("ID_BAS_SHWEXAMP_OVERWRITE_CURRENT_LAB_DESIGN")) != Vb::vbYes)
+            return 1;
+    }
+    // The design is replaced only once the example has been read on its own.
+    if (const QString error = ExampleLabels::CheckLabelFile(sCopy); !error.isEmpty()) {
+        trace(QStringLiteral("ShowExamplesDlg() the example did not load: ") + error);
+        return 1;
+    }
+    const QString sOwnName = label->LabFN;
+    bucket->DeleteAll();
+    const int16_t status = classBoss::ReadLabelFile(*w, sCopy, false);
+    label->LabFN = sOwnName;
+    if (status != classLabel::kOpenOk)
+        trace(QStringLiteral("ShowExamplesDlg() reading the example into the document gave ") + QString::number(status));
+    AfterExampleLoaded(*w, false);
+    bucket->ReDrawAll();
+    return 0;
+}
+}
+
+void SetBrowser(Browser browser) { s_browser = std::move(browser); }
+
+void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
+{
+    classLabel* label = w.LabelLocal();
+    if (!label)
+        return;
+    if (bGiveNewName)
+        if (classBoss* boss = ProgramObjects::Boss())
+            label->LabFN = boss->DeriveNextNewFileName();
+    label->SetDirty(true);
+    if (classUnits* units = w.LocalObjects().g_Units.get())
+        units->InitDefaultUnitsForCurrentLanguage();
+    w.ChildSetTitle(false, QString());
+}
+
+int16_t ShowExamplesDlg(bool bWizardMode)
+{
+    if (g_bEditMode) {
+        Globals1::fnbMsgEditingMode();
+        return 0;
+    }
+    const BrowserResult chosen = browse();
+    if (chosen.nRC == frmShwExamp::kCancel)
+        return 1;
+    if (chosen.nRC != frmShwExamp::kOpen)
+        return 0;
+    trace(QStringLiteral("ShowExamplesDlg() chosen ") + chosen.sFile);
+    const QString copy = privateCopy(chosen.sFile);
+    if (copy.isEmpty())
+        return bWizardMode ? 1 : 0;
+    if (bWizardMode)
+        return takeInWizardMode(copy);
+    classBoss* boss = ProgramObjects::Boss();
+    if (!boss || boss->FileOpen(copy, false) == -1)
+        return 0;
+    if (frmChild* w = boss->FindOpenFile(copy))
+        AfterExampleLoaded(*w, true);
+    return 0;
+}
+}

@@ -1,0 +1,82 @@
+#include "app/modVeltraneCommon_support.h"
+
+#include "app/frmSummary.h"
+#include "core/AppInfo.h"
+#include "core/ProgramObjects.h"
+#include "core/classEmailTS.h"
+#include "core/classTrace.h"
+#include "core/classWebVisit.h"
+#include "core/mod_Localization.h"
+#include "model/classLabel.h"
+#include "platform/Folders.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace modVeltraneCommon {
+namespace {
+constexpr int32_t kSupportHelpID = 24;
+
+QString helpFile() { return Folders::ProgramFile(QStringLiteral("help")); }
+}
+
+void lc_mnuHelpWeb()
+{
+    try {
+        classWebVisit web;
+        web.TargetLang = g_LangSchemeName;
+        web.HelpFile = helpFile();
+        web.HelpID = kSupportHelpID;
+        web.VisitPellucorDevEzor();
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(QStringLiteral("lc_mnuHelpWeb() Error ") + QString::number(e.lNumber), e);
+    }
+}
+
+QString HelpEmailConfirmText(const QString& sCaption, const QString& sLabFN)
+{
+    QString caption = sCaption;
+    caption.remove(u'&');
+    QString s = QStringLiteral("If you want to register an email tech support request for problems or issues regarding a "
+                               "particular label file, then open that label file first before selecting the '") +
+                caption + QStringLiteral("' menu choice.\r\n\r\nDo you want to continue with the current label file?");
+    if (!sLabFN.isEmpty())
+        s += QStringLiteral(" (") + sLabFN + u')';
+    return s;
+}
+
+void lc_mnuHelpEmail(QWidget* window, const QString& sCaption)
+{
+    try {
+        if (window)
+            window->setCursor(Qt::WaitCursor);
+        classLabel* label = CurrentDocument::ID() > 0 ? CurrentDocument::Label() : nullptr;
+        const QString confirm = HelpEmailConfirmText(sCaption, label ? label->LabFN : QString());
+        classLabel none;
+        const QString body = (label ? label : &none)->GetGlobalSummary(true, true);
+        classEmailTS mail;
+        mail.HelpFile = helpFile();
+        mail.HelpID = kSupportHelpID;
+        mail.Email_TechSupport(AppInfo::ProductName(), confirm, body);
+        if (window)
+            window->unsetCursor();
+    } catch (...) {
+        if (window)
+            window->unsetCursor();
+        classTrace::Current().SysError(QStringLiteral("ERROR - modVeltraneCommon::lc_mnuHelpEmail()"),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+void lc_mnuSummary_Click(QWidget* parent)
+{
+    try {
+        frmSummary dlg(parent ? parent : QApplication::activeWindow());
+        dlg.exec();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("modVeltraneCommon::lc_mnuSummary_Click()"),
+                                       TraceErr::FromCurrentException());
+    }
+}
+}

@@ -1,0 +1,25 @@
+#pragma once
+// File New's offer of the label wizard: whether to ask (the per-user setting BotherUser of
+// section "FileNewDoYouNeedHelp", "True" or "False", missing means True) and the question.
+
+#include <cstdint>
+#include <functional>
+
+namespace mod_FileNewDoYouNeedHelp {
+bool GetBotherUser();
+void SaveBotherUser(bool bBother);
+
+// The dialog's outcome: vbYes, vbNo or vbCancel, and whether "Don't ask this question each
+// time." was ticked.
+struct Response {
+    int16_t nAnswer = 2;
+    bool bDontAsk = false;
+};
+// The question's window (registered by the user interface; tests set their own).
+using Dialog = std::function<Response()>;
+void SetDialog(Dialog dialog);
+
+// vbNo at once when the user asked not to be bothered; otherwise the dialog's answer, after
+// storing the box's state (after every answer, Cancel included). Without a dialog: vbNo.
+int16_t AskAboutWizard();
+}

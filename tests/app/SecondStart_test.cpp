@@ -1,0 +1,91 @@
+// A later start's command while the running program shows a modal window: the later start ends
+// at once with success, and the command is carried out once the window has closed.
+
+#include "app/StartMDI.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/InstanceChannel.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/DemoLabel.h"
+#include "tests/common/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
+
+template <class F>
+bool waitFor(F&& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
+{
+    if (!QFile::exists(program()))
+        GTEST_SKIP() << "vtrn32 not built";
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QTemporaryDir dir;
+    const QString label = dir.filePath(QStringLiteral("Waiting.lab"));
+    ASSERT_EQ(DemoLabel::Write(label), QString());
+
+    StartMDI::Options o;
+    o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+    ASSERT_FALSE(o.serverName.isEmpty());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    auto s = StartMDI::Main({"-Q"}, o);
+    ASSERT_TRUE(s->main);
+    ASSERT_TRUE(s->channel && s->channel->IsListening());
+    const auto opened = [&] {
+        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && c->LabFN() == label)
+                return true;
+        return false;
+    };
+
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(program(), {label});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // The running program answers while the dialog is up.
+    ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(opened());
+    EXPECT_EQ(s->channel->PendingCount(), 1);
+
+    modal.close();
+    EXPECT_TRUE(waitFor(opened, 10000));
+    EXPECT_EQ(s->channel->PendingCount(), 0);
+    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+        w->close();
+    s.reset();
+}
+}
