@@ -11,6 +11,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
+#include "data/classEDS.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace ShowExamples {
@@ -127,6 +129,16 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
         if (classBoss* boss = ProgramObjects::Boss())
             label->LabFN = boss->DeriveNextNewFileName();
     label->SetDirty(true);
+    // A data source the example keeps beside itself ("./Parts.csv") is found in the examples
+    // folder.
+    if (classEDS* eds = w.LocalObjects().g_EDS.get()) {
+        const QString source = eds->Get_sDataSource();
+        if (source.startsWith(QLatin1String("./")) || source.startsWith(QLatin1String(".\\"))) {
+            const QString inFolder = ExampleFilePath(source.mid(2));
+            if (!inFolder.isEmpty() && QFileInfo::exists(inFolder))
+                eds->Set_sDataSource(inFolder);
+        }
+    }
     if (classUnits* units = w.LocalObjects().g_Units.get())
         units->InitDefaultUnitsForCurrentLanguage();
     w.ChildSetTitle(false, QString());

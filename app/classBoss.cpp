@@ -1,4 +1,5 @@
 #include "app/classBoss.h"
+#include "app/AppObjects.h"
 #include "data/classEDS.h"
 
 #include "app/frmChild.h"
@@ -100,6 +101,19 @@ public:
         hooks.statusText = [](const QString& s) {
             if (IStatusBar* bar = WindowServices::StatusBar())
                 bar->SetStatusText(1, s);
+        };
+        // The main window's progress bar follows the reading of the file.
+        hooks.progress = [](int16_t n) {
+            if (classBoss* boss = ProgramObjects::Boss())
+                boss->fnbMainProgress(n, false);
+        };
+        hooks.progressVisible = [](bool bShow) {
+            classBoss* boss = ProgramObjects::Boss();
+            frmMain* main = boss ? boss->MainWindow() : nullptr;
+            if (main && bShow)
+                main->ShowProgress(QString());
+            else if (main)
+                main->HideProgress();
         };
         m_label->bEditingMode = g_bEditMode;
     }
@@ -350,6 +364,16 @@ bool classBoss::SaveLabelFile(frmChild& w, bool bSaveAs)
     if (!ok)
         tables.restore(marks);
     return ok;
+}
+
+void classBoss::fnbMainProgress(int16_t& nProg, bool bInc)
+{
+    if (nProg > 100)
+        nProg = 100;
+    if (m_main)
+        m_main->SetProgress(nProg, QString());
+    if (nProg < 100 && bInc)
+        ++nProg;
 }
 
 QString classBoss::GetSummary(bool bDetails) const

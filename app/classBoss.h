@@ -64,6 +64,9 @@ public:
     // The program's block of the summary text: product, version, date and time, mode and
     // operating system.
     QString GetSummary(bool bDetails) const;
+    // Shows nProg on the main window's progress bar: above 100 it is first set to 100; after
+    // the display, below 100 and with bInc, the caller's counter goes up by one.
+    void fnbMainProgress(int16_t& nProg, bool bInc);
 
     // ---- settings and window layout (classBoss_ini.cpp) ----
     // The program options and window layout, read from the per-user settings once at the main

@@ -11,6 +11,7 @@
 #include "app/frmShwExamp.h"
 #include "core/ProgramObjects.h"
 #include "core/classEXPList.h"
+#include "data/classEDS.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -220,6 +221,29 @@ TEST_F(ExamplesInTheProgram, AnExampleOpensAsANewUnsavedLabel)
     choose(frmShwExamp::kCancel, QString());
     EXPECT_EQ(boss->ShowExamples(false), 1);
     EXPECT_EQ(windows().size(), 1);
+}
+
+TEST_F(ExamplesInTheProgram, ADataSourceBesideTheExampleIsFoundInTheExamplesFolder)
+{
+    choose(frmShwExamp::kOpen, QStringLiteral("Shipping.lab"));
+    ASSERT_EQ(boss->ShowExamples(false), 0);
+    frmChild* c = active();
+    ASSERT_TRUE(c);
+    classEDS* eds = c->LocalObjects().g_EDS.get();
+    ASSERT_TRUE(eds);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile csv(folder + "Parts.csv");
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Part\n1\n");
+    csv.close();
+    for (const char* stored : {".\\Parts.csv", "./Parts.csv"}) {
+        eds->Set_sDataSource(QString::fromLatin1(stored));
+        ShowExamples::AfterExampleLoaded(*c, false);
+        EXPECT_EQ(eds->Get_sDataSource(), folder + "Parts.csv") << stored;
+    }
+    eds->Set_sDataSource(QStringLiteral("./Missing.csv"));   // not there: left as it is
+    ShowExamples::AfterExampleLoaded(*c, false);
+    EXPECT_EQ(eds->Get_sDataSource(), QStringLiteral("./Missing.csv"));
 }
 
 TEST_F(ExamplesInTheProgram, ANameOutsideTheFolderIsRefused)

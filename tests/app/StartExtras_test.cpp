@@ -11,6 +11,7 @@
 #include "app/frmSplashCm.h"
 #include "app/frmSummary.h"
 #include "app/modVeltraneCommon_support.h"
+#include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/classFont.h"
 #include "core/mod_FileNewDoYouNeedHelp.h"
@@ -33,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -252,6 +254,41 @@ TEST(SummaryWindow, TheCurrentLabelsSummaryUnderAFixedClock)
     // The same lines apart from the title, with the printer catalogue and property bags added.
     EXPECT_EQ(d.mid(2, 3), b.mid(2, 3));
     EXPECT_GT(d.size(), b.size());
+}
+
+TEST(SummaryWindow, PlivantModeShowsInTheProgramBlock)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    auto s = quietProgram();
+    ASSERT_TRUE(s->boss);
+    const bool was = g_bPlivant;
+    for (bool plivant : {true, false}) {
+        g_bPlivant = plivant;
+        EXPECT_EQ(s->boss->GetSummary(false).split(QStringLiteral("\r\n")).value(4),
+                  plivant ? QStringLiteral("Mode: Plivant") : QStringLiteral("Mode: Veltrane"));
+    }
+    g_bPlivant = was;
+}
+
+TEST(MainProgress, TheCounterIsCappedAndRaised)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    auto s = quietProgram();
+    ASSERT_TRUE(s->boss);
+    const struct {
+        int16_t in;
+        bool inc;
+        int shown;
+        int16_t after;
+    } rows[] = {{150, false, 100, 100}, {99, true, 99, 100}, {100, true, 100, 100}, {40, false, 40, 40}};
+    for (const auto& r : rows) {
+        int16_t n = r.in;
+        s->boss->fnbMainProgress(n, r.inc);
+        EXPECT_EQ(s->main->findChild<QProgressBar*>(QStringLiteral("pbProgress"))->value(), r.shown) << r.in;
+        EXPECT_EQ(n, r.after) << r.in;
+    }
 }
 
 TEST(BarcodeFonts, RegisteredForTheRunAndRemoved)
