@@ -144,7 +144,7 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
     w.ChildSetTitle(false, QString());
 }
 
-int16_t ShowExamplesDlg(bool bWizardMode)
+int16_t TakeExampleIn(bool bWizardMode)
 {
     if (g_bEditMode) {
         Globals1::fnbMsgEditingMode();

@@ -15,7 +15,9 @@ class frmChild;
 namespace ShowExamples {
 // Shows the browser and takes the chosen example in. 1 when the user cancelled (the browser or
 // the overwrite question), otherwise 0 (taken in, nothing listed, or refused in editing mode).
-int16_t ShowExamplesDlg(bool bWizardMode);
+// Start-up registers it as the program's example taker (ShowExamples::ShowExamplesDlg of
+// core/classEXPList.h, which every caller uses).
+int16_t TakeExampleIn(bool bWizardMode);
 
 // The common ending on the document of window w: the next new file name (when asked), marked
 // changed, the program's default unit, the window's title refreshed.

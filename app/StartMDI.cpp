@@ -5,6 +5,7 @@
 #include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmFileNewDoYouNeedHelp.h"
+#include "app/ShowExamples.h"
 #include "app/frmGreet.h"
 #include "app/frmSplashCm.h"
 #include "app/frmMain.h"
@@ -205,6 +206,7 @@ Session::~Session()
             frmChild::SetFileSaver({});
             classLabel::SetSummaryParts({});
             mod_FileNewDoYouNeedHelp::SetDialog({});
+            ShowExamples::SetExampleTaker({});
         }
         boss->SetMainWindow(nullptr);
     }
@@ -662,6 +664,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             },
         });
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
+        ShowExamples::SetExampleTaker(&ShowExamples::TakeExampleIn);
         // File New offers the label wizard (never in an unattended print).
         if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
             mod_FileNewDoYouNeedHelp::SetDialog(&frmFileNewDoYouNeedHelp::Ask);

@@ -193,6 +193,18 @@ QString ExampleFilePath(const QString& sExampleFile)
     return path;
 }
 
+namespace {
+ExampleTaker& taker()
+{
+    static ExampleTaker t;
+    return t;
+}
+}
+
+void SetExampleTaker(ExampleTaker t) { taker() = std::move(t); }
+
+int16_t ShowExamplesDlg(bool bWizardMode) { return taker() ? taker()(bWizardMode) : 1; }
+
 QRectF FitThumbnail(double fWidth, double fHeight)
 {
     double w = fWidth, h = fHeight;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextStream>
 #include <cstdint>
+#include <functional>
 
 class classEXPItem {
 public:
@@ -78,4 +79,12 @@ inline constexpr int kPreviewWidth = 5895, kPreviewHeight = 3435;
 inline constexpr int kFrameWidth = 6135, kFrameHeight = 3855;
 inline constexpr int kPreviewLeft = 120, kPreviewTop = 240;
 QRectF FitThumbnail(double fWidth, double fHeight);
+
+// The example browser and the taking in of the chosen example, for every caller (the menus,
+// the Welcome dialog, the label wizard with bWizardMode): 1 when the user cancelled, otherwise
+// 0. The application registers the browser at start-up; without one nothing is shown and the
+// answer is 1.
+int16_t ShowExamplesDlg(bool bWizardMode);
+using ExampleTaker = std::function<int16_t(bool bWizardMode)>;
+void SetExampleTaker(ExampleTaker taker);
 }

@@ -162,3 +162,20 @@ TEST(ExampleThumbnail, FitsTheBoxAndIsCentred)
     }
 }
 }
+
+namespace {
+TEST(ExampleTaker, EveryCallerReachesTheRegisteredBrowser)
+{
+    ShowExamples::SetExampleTaker({});
+    EXPECT_EQ(ShowExamples::ShowExamplesDlg(true), 1);   // no browser: cancelled
+    QList<bool> modes;
+    ShowExamples::SetExampleTaker([&modes](bool bWizard) {
+        modes << bWizard;
+        return int16_t(bWizard ? 1 : 0);
+    });
+    EXPECT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
+    EXPECT_EQ(ShowExamples::ShowExamplesDlg(true), 1);
+    EXPECT_EQ(modes, (QList<bool>{false, true}));
+    ShowExamples::SetExampleTaker({});
+}
+}
