@@ -36,6 +36,26 @@ bool waitFor(F&& done, int ms)
     return true;
 }
 
+// The queue holds while a job or a dialog is up, and runs in order once it ends.
+TEST(SecondStart, HeldCommandsRunInOrderOnceTheHoldEnds)
+{
+    InstanceChannel ch;
+    bool hold = true;
+    QStringList ran;
+    ch.SetHandler([&](const QString& c) { ran << c; });
+    ch.SetHold([&] { return hold; }, 10);
+    ch.SetReady(true);
+    ch.Enqueue(QStringLiteral("one"));
+    ch.Enqueue(QStringLiteral("-U"));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(ch.PendingCount(), 2);
+    hold = false;
+    EXPECT_TRUE(waitFor([&] { return ran.size() == 2; }, 5000));
+    EXPECT_EQ(ran, (QStringList{"one", "-U"}));
+}
+
 TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
 {
     if (!QFile::exists(program()))
