@@ -1,5 +1,6 @@
 #include "core/mod_FileNewDoYouNeedHelp.h"
 
+#include "core/ini.h"
 #include "platform/Settings.h"
 #include "platform/DialogService.h"
 
@@ -26,7 +27,9 @@ bool GetBotherUser()
 
 void SaveBotherUser(bool bBother)
 {
-    Settings::SaveSetting(app(), kSection, kKey, bBother ? QStringLiteral("True") : QStringLiteral("False"));
+    QString why;
+    ini::Checked(Settings::SaveSetting(app(), kSection, kKey, bBother ? QStringLiteral("True") : QStringLiteral("False"), &why),
+                 kSection + u'\\' + kKey, why);
 }
 
 void SetDialog(Dialog d) { dialog() = std::move(d); }

@@ -81,7 +81,7 @@ void answerWith(const std::function<void(frmFileNewDoYouNeedHelp&)>& act)
 
 TEST(FileNewOffer, AnswersAndTheStoredChoice)
 {
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
     ASSERT_TRUE(mod_FileNewDoYouNeedHelp::GetBotherUser());   // missing: ask
     mod_FileNewDoYouNeedHelp::SetDialog(&frmFileNewDoYouNeedHelp::Ask);
     const struct {
@@ -120,14 +120,14 @@ TEST(FileNewOffer, AnswersAndTheStoredChoice)
     EXPECT_EQ(mod_FileNewDoYouNeedHelp::AskAboutWizard(), Vb::vbNo);   // no window: nothing answers it
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     mod_FileNewDoYouNeedHelp::SetDialog({});
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
 }
 
 TEST(FileNewOffer, FileNewInTheProgramAsksThroughTheWindow)
 {
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
     StartMDI::Options o;
     o.serverName = QStringLiteral("vtrn-extras-%1").arg(QCoreApplication::applicationPid());
     o.handOffDelayMs = 0;
@@ -143,7 +143,7 @@ TEST(FileNewOffer, FileNewInTheProgramAsksThroughTheWindow)
     for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
         w->close();
     s.reset();
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
 }
 
 TEST(Splash, StaysItsMinimumTimeAndShowsTheMainWindowOnce)
