@@ -11,6 +11,7 @@
 #include "app/frmShwExamp.h"
 #include "core/ProgramObjects.h"
 #include "core/classEXPList.h"
+#include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -299,6 +300,8 @@ TEST_F(ShippedExamples, EveryExamplePrintsToPdf)
         {
             auto s = StartMDI::Main({lab, QStringLiteral("-P")}, opts(dir.path()));
             EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0) << e.fileName.toStdString();
+            if (s->trace)
+                s->trace->StopLog();   // a print run always traces; later tests start with it off
         }
         const QString pdf = dir.filePath(e.fileName.left(e.fileName.size() - 4) + QStringLiteral(".pdf"));
         ASSERT_TRUE(QFile::exists(pdf)) << e.fileName.toStdString() << " " << dialogs.LastQuestion().text.toStdString();
