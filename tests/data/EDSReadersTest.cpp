@@ -1,8 +1,9 @@
 // The readers of the user's file formats and the ODBC back end, checked on
 // fixtures made by the tests with outside tools (dbfcreate and dbfadd,
-// python3-xlwt, pxlib) and real ODBC drivers (SQLite's, and PostgreSQL's
+// python3-xlwt, pxlib, our Jet 4 writer) and real ODBC drivers (SQLite's, and PostgreSQL's
 // against the test script's private server); and the edsquery tool.
 #include "EDSTestSupport.h"
+#include "JetWriter.h"
 
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
@@ -197,6 +198,69 @@ TEST(EDSReaders, ParadoxFolder)
     bool top10 = false;
     ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
     EXPECT_EQ(Rows(*rs), (QStringList{"Café|3|1.25", "Bolt|10|0.5"}));
+}
+
+TEST(EDSReaders, AccessFile)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString mdb = dir.filePath("orders.mdb");
+    using jetwriter::Type;
+    jetwriter::Table orders{"Orders",
+                            {{"Item", Type::Text, 30},
+                             {"Qty", Type::Long},
+                             {"Price", Type::Double},
+                             {"Since", Type::DateTime},
+                             {"Paid", Type::Boolean},
+                             {"Bin", Type::Integer},
+                             {"Note", Type::Text, 20},
+                             {"Total", Type::Currency}},
+                            {}};
+    orders.rows.push_back({"Crème brûlée", 3, 1.25, QDateTime(QDate(2024, 3, 5), QTime(14, 30)), true, 7, "Größe", 3.75});
+    orders.rows.push_back({"Bolt", QVariant(), 0.5, QVariant(), false, -2, QVariant(), QVariant()});
+    // Enough rows to need a second data page.
+    for (int i = 0; i < 150; ++i)
+        orders.rows.push_back({QStringLiteral("Part %1").arg(i), i, i / 4.0, QDate(2020, 1, 1).addDays(i), i % 2 == 0, i, "x", 0.0});
+    jetwriter::Table empty{"Empty Table", {{"A", Type::Text, 10}}, {}};
+    QString why;
+    ASSERT_TRUE(jetwriter::Write(mdb, {orders, empty}, &why)) << why.toStdString();
+
+    // mdbtools' own tools read the file.
+    QString out;
+    ASSERT_TRUE(RunTool("mdb-tables", {"-1", mdb}, &out)) << out.toStdString();
+    EXPECT_EQ(out, "Orders\nEmpty Table\n");
+    ASSERT_TRUE(RunTool("mdb-export", {"-T", "%Y-%m-%d %H:%M", mdb, "Orders"}, &out)) << out.toStdString();
+    QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 153);
+    EXPECT_EQ(lines[0].toStdString(), "Item,Qty,Price,Since,Paid,Bin,Note,Total");
+    EXPECT_EQ(lines[1].toStdString(), "\"Crème brûlée\",3,1.25,\"2024-03-05 14:30\",1,7,\"Größe\",3.7500");
+    EXPECT_EQ(lines[2].toStdString(), "\"Bolt\",,0.5,,0,-2,,");
+    EXPECT_EQ(lines[152].toStdString(), "\"Part 149\",149,37.25,\"2020-05-29 00:00\",0,149,\"x\",0.0000");
+
+    // Our reader: types, Null, dates, accents.
+    classEDS eds;
+    eds.Set_nDBType(0);
+    SelectAll(eds, mdb, "Orders");
+    EXPECT_EQ(eds.GetTableFieldTypes("Orders"), (QList<int32_t>{0, 10, 4, 7, 8, 1, 3, 10, 5}));
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
+    const QStringList rows = Rows(*rs);
+    ASSERT_EQ(rows.size(), 152);
+    EXPECT_EQ(rows[0], "Crème brûlée|3|1.25|2024-03-05T14:30:00|-1|7|Größe|3.75");
+    EXPECT_EQ(rows[1], "Bolt|<null>|0.5|<null>|0|-2|<null>|<null>");
+    EXPECT_EQ(rows[151], "Part 149|149|37.25|2020-05-29T00:00:00|0|149|x|0");
+    QStringList tables;
+    ASSERT_TRUE(eds.LoadTables(tables));
+    EXPECT_EQ(tables, (QStringList{"Orders", "Empty Table"}));
+    // Through a label file and edsquery, with a bound filter.
+    const QString lab = dir.filePath("orders.lab");
+    SaveLabel(lab, eds);
+    Edsquery q = RunEdsquery({lab, "-FF1", "Item", "-FV1", "Crème brûlée"});
+    EXPECT_EQ(q.exitCode, 0) << q.err.toStdString();
+    EXPECT_EQ(q.out.toStdString(), "[Orders].[Item],[Orders].[Qty],[Orders].[Price],[Orders].[Since],[Orders].[Paid],[Orders].[Bin],"
+                                   "[Orders].[Note],[Orders].[Total]\r\nCrème brûlée,3,1.25,2024-03-05T14:30:00,-1,7,Größe,3.75\r\n");
 }
 
 TEST(EDSReaders, DamagedAccessFile)
