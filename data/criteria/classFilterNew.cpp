@@ -3,7 +3,6 @@
 #include "data/criteria/classFilterNew.h"
 
 #include "core/CoreRes.h"
-#include "core/classTrace.h"
 #include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
@@ -17,41 +16,16 @@ QString classFilterNew::IgnoreMarker() { return CoreRes("ID_GLOBAL_FILTER_IGNORE
 QString classFilterNew::IsNullOp() { return CoreRes("ID_CLS_FILTER_ISBLANK"); }
 QString classFilterNew::IsNotNullOp() { return CoreRes("ID_CLS_FILTER_ISNOTBLANK"); }
 
-classFilterNew::classFilterNew()
+classFilterNew::classFilterNew() : CriteriaExprs("classFilterNew", 0)
 {
     trace(QStringLiteral("Initialize"));
     SetExprCount(1);
-    SetFilterInfoToDefault(0);
 }
 
-void classFilterNew::trace(const QString& s) const
+FilterExpr classFilterNew::DefaultExpr()
 {
-    if (g_bTraceOn)
-        classTrace::Current().Log(QStringLiteral("classFilterNew::") + s);
-}
-
-void classFilterNew::SetDirty(bool b)
-{
-    m_bDirty = b;
-    trace(QStringLiteral("SetDirty ") + (b ? QStringLiteral("True") : QStringLiteral("False")));
-}
-
-FilterExpr& classFilterNew::at(int i)
-{
-    if (i < 0 || static_cast<size_t>(i) >= m_exprs.size())
-        throw VbError(9, QStringLiteral("Subscript out of range"), QStringLiteral("classFilterNew"));
-    return m_exprs[static_cast<size_t>(i)];
-}
-
-void classFilterNew::SetExprCount(int16_t n)
-{
-    const int16_t old = m_nCount;
-    m_nCount = std::max<int16_t>(n, 0);
-    if (m_nCount == 0)
-        return;
-    m_exprs.resize(static_cast<size_t>(m_nCount));
-    for (int i = old; i < m_nCount; ++i)
-        SetFilterInfoToDefault(i);
+    return FilterExpr{GetDefaultParen(), GetDefaultColName(), GetDefaultColName(), GetDefaultOp(), QString(),
+                      GetDefaultParen(), GetDefaultLogical()};
 }
 
 void classFilterNew::GetFilterInfo(int i, QString& sLParen, QString& sTableName, QString& sLVal, QString& sOp,
@@ -74,9 +48,7 @@ void classFilterNew::GetFilterInfo(int i, QString& sLParen, QString& sTableName,
 
 void classFilterNew::SetFilterInfoToDefault(int i)
 {
-    FilterExpr& e = at(i);
-    e = FilterExpr{GetDefaultParen(), GetDefaultColName(), GetDefaultColName(), GetDefaultOp(), QString(),
-                   GetDefaultParen(), GetDefaultLogical()};
+    at(i) = DefaultExpr();
 }
 
 void classFilterNew::set(int i, QString FilterExpr::*member, const char* sName, const QString& s)
@@ -183,22 +155,7 @@ bool classFilterNew::ContainsPrompt() const
 
 void classFilterNew::CheckOrphans(const classEDS& eds)
 {
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (int i = 0; i < m_nCount; ++i) {
-            if (eds.TableIsSelected(m_exprs[static_cast<size_t>(i)].TableName))
-                continue;
-            m_exprs.erase(m_exprs.begin() + i);
-            m_exprs.push_back(FilterExpr{});
-            SetExprCount(static_cast<int16_t>(m_nCount - 1));
-            removed = true;
-            break;
-        }
-    }
-    if (m_nCount > 0)
-        SetLogical(m_nCount - 1, GetDefaultLogical());
-    else
-        SetExprCount(1);   // never left without an expression: the editor and OK rely on one
+    dropOrphans([&eds](const QString& table) { return eds.TableIsSelected(table); });
 }
 
 QString classFilterNew::GetSelectColumnSQL(int i, const SqlNames& names) const
@@ -237,14 +194,10 @@ void classFilterNew::readRows(jet::Database& db, const QString& sTable, const QS
         return;
     }
     jet::Recordset rs = db.OpenRecordset(sql, jet::RecordsetType::Snapshot, 0, params);
-    if (rs.Eof()) {
+    if (!sizeForRows(rs)) {
         SetDirty(false);
         return;
     }
-    rs.MoveLast();
-    const int32_t n = rs.RecordCount();
-    rs.MoveFirst();
-    SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
     for (int i = 0; !rs.Eof() && i < m_nCount; rs.MoveNext(), ++i) {
         FilterExpr& e = m_exprs[static_cast<size_t>(i)];
         if (sRecordSource)
@@ -302,32 +255,7 @@ void classFilterNew::SaveData(jet::Database& db, const QString& sName)
 void classFilterNew::NewData()
 {
     trace(QStringLiteral("NewData"));
-    m_exprs.clear();
-    m_nCount = 0;
-    SetExprCount(1);
-    m_bEnabled = false;
-    m_snapshot = {};
-    SetDirty(false);
-}
-
-void classFilterNew::StoreVals()
-{
-    m_snapshot.enabled = m_bEnabled;
-    m_snapshot.count = m_nCount;
-    m_snapshot.exprs.assign(m_exprs.begin(), m_exprs.begin() + m_nCount);
-    m_snapshot.taken = true;
-}
-
-void classFilterNew::ReStoreVals()
-{
-    if (!m_snapshot.taken)
-        return;
-    m_bEnabled = m_snapshot.enabled;
-    if (m_exprs.size() < static_cast<size_t>(m_snapshot.count))
-        m_exprs.resize(static_cast<size_t>(m_snapshot.count));
-    m_nCount = m_snapshot.count;
-    for (int i = 0; i < m_nCount; ++i)
-        m_exprs[static_cast<size_t>(i)] = m_snapshot.exprs[static_cast<size_t>(i)];
+    reset();
 }
 
 QString classFilterNew::GetSummary() const

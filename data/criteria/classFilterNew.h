@@ -6,6 +6,7 @@
 // file's FilterNew table and keeps a snapshot for the editor's Cancel.
 
 #include "data/EDSCriteria.h"
+#include "data/criteria/CriteriaExprs.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,7 @@ struct FilterExpr {
     QString Logical;
 };
 
-class classFilterNew {
+class classFilterNew : public CriteriaExprs<classFilterNew, FilterExpr> {
 public:
     classFilterNew();
 
@@ -43,16 +44,7 @@ public:
     static QString IsNullOp();            // "IsNull"
     static QString IsNotNullOp();         // "IsNotNull"
 
-    bool Enabled() const { return m_bEnabled; }
-    void SetEnabled(bool b) { m_bEnabled = b; }
-    bool IsDirty() const { return m_bDirty; }
-    void SetDirty(bool b);
-
-    int16_t ExprCount() const { return m_nCount; }
-    // Shrinking drops expressions; growing appends default ones; 0 keeps the
-    // entries (none in use).
-    void SetExprCount(int16_t n);
-    const FilterExpr& Expr(int i) const { return m_exprs.at(static_cast<size_t>(i)); }
+    static FilterExpr DefaultExpr();
 
     void GetFilterInfo(int i, QString& sLParen, QString& sTableName, QString& sLVal, QString& sOp, QString& sRVal,
                        QString& sRParen, QString& sLogical) const;
@@ -94,28 +86,12 @@ public:
     void OpenDataPre500(jet::Database& db, const QString& sRecordSource);
     void SaveData(jet::Database& db, const QString& sName);
     void NewData();
-    void StoreVals();
-    void ReStoreVals();
     QString GetSummary() const;
 
 private:
-    struct Snapshot {
-        bool enabled = false;
-        int16_t count = 0;
-        std::vector<FilterExpr> exprs;
-        bool taken = false;
-    };
-    void trace(const QString& s) const;
-    FilterExpr& at(int i);
     void set(int i, QString FilterExpr::*member, const char* sName, const QString& s);
     // Resets the part and reads the rows of a query; sRecordSource: the older table, whose
     // rows have no table of their own.
     void readRows(jet::Database& db, const QString& sTable, const QString& sql, const QVariantList& params,
                   const QString* sRecordSource);
-
-    bool m_bEnabled = false;
-    bool m_bDirty = false;
-    int16_t m_nCount = 0;
-    std::vector<FilterExpr> m_exprs;
-    Snapshot m_snapshot;
 };

@@ -3,7 +3,6 @@
 #include "data/criteria/classSortNew.h"
 
 #include "core/CoreRes.h"
-#include "core/classTrace.h"
 #include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
@@ -14,47 +13,21 @@ QString classSortNew::GetDefaultName() { return QLatin1Char('(') + CoreRes("ID_C
 QString classSortNew::GetDefaultColName() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_NONE") + QLatin1Char(')'); }
 QString classSortNew::GetDefaultLogical() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_END") + QLatin1Char(')'); }
 
-classSortNew::classSortNew()
+// One slot is kept past the count.
+classSortNew::classSortNew() : CriteriaExprs("classSortNew", 1)
 {
     trace(QStringLiteral("Initialize"));
     SetExprCount(1);
-    SetSortInfoToDefault(0);
 }
 
-void classSortNew::trace(const QString& s) const
+SortExpr classSortNew::DefaultExpr()
 {
-    if (g_bTraceOn)
-        classTrace::Current().Log(QStringLiteral("classSortNew::") + s);
-}
-
-void classSortNew::SetDirty(bool b)
-{
-    m_bDirty = b;
-    trace(QStringLiteral("SetDirty ") + (b ? QStringLiteral("True") : QStringLiteral("False")));
-}
-
-SortExpr& classSortNew::at(int i)
-{
-    if (i < 0 || static_cast<size_t>(i) >= m_exprs.size())
-        throw VbError(9, QStringLiteral("Subscript out of range"), QStringLiteral("classSortNew"));
-    return m_exprs[static_cast<size_t>(i)];
-}
-
-void classSortNew::SetExprCount(int16_t n)
-{
-    const int16_t old = m_nCount;
-    m_nCount = std::max<int16_t>(n, 0);
-    if (m_nCount == 0)
-        return;
-    m_exprs.resize(static_cast<size_t>(m_nCount) + 1);
-    for (int i = old; i < m_nCount; ++i)
-        SetSortInfoToDefault(i);
+    return SortExpr{GetDefaultName(), GetDefaultName(), true, GetDefaultLogical()};
 }
 
 void classSortNew::SetSortInfoToDefault(int i)
 {
-    SortExpr& e = at(i);
-    e = SortExpr{GetDefaultName(), GetDefaultName(), true, GetDefaultLogical()};
+    at(i) = DefaultExpr();
 }
 
 void classSortNew::SetTable(int i, const QString& s)
@@ -158,22 +131,7 @@ int16_t classSortNew::GetNumColsSortedOn() const
 
 void classSortNew::CheckOrphans(const classEDS& eds)
 {
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (int i = 0; i < m_nCount; ++i) {
-            if (eds.TableIsSelected(m_exprs[static_cast<size_t>(i)].TableName))
-                continue;
-            m_exprs.erase(m_exprs.begin() + i);
-            m_exprs.push_back(SortExpr{});
-            SetExprCount(static_cast<int16_t>(m_nCount - 1));
-            removed = true;
-            break;
-        }
-    }
-    if (m_nCount > 0)
-        SetLogical(m_nCount - 1, GetDefaultLogical());
-    else
-        SetExprCount(1);   // never left without an expression
+    dropOrphans([&eds](const QString& table) { return eds.TableIsSelected(table); });
 }
 
 QString classSortNew::GetSelectColumnSQL(int i, const SqlNames& names) const
@@ -262,12 +220,8 @@ void classSortNew::OpenData(jet::Database& db, const QString& sName)
     }
     jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"SortNew\" WHERE \"FSname\" = ? ORDER BY rowid"),
                                          jet::RecordsetType::Snapshot, 0, {sName});
-    if (rs.Eof())
+    if (!sizeForRows(rs))
         return;
-    rs.MoveLast();
-    const int32_t n = rs.RecordCount();
-    rs.MoveFirst();
-    SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
     for (int i = 0; !rs.Eof() && i < m_nCount; rs.MoveNext(), ++i) {
         SortExpr& e = m_exprs[static_cast<size_t>(i)];
         EDSStore::Row row(rs);
@@ -291,12 +245,9 @@ void classSortNew::OpenDataPre500(jet::Database& db, const QString& sRecordSourc
         return;
     }
     jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Sort\" ORDER BY rowid"), jet::RecordsetType::Snapshot);
-    if (rs.Eof())
+    if (!sizeForRows(rs))
         return;
-    rs.MoveLast();
-    const int32_t n = rs.RecordCount();
-    rs.MoveFirst();
-    SetExprCount(static_cast<int16_t>(std::min<int32_t>(n, 32767)));
+    const int n = m_nCount;
     const auto unused = [](const QString& c) { return c.trimmed().isEmpty() || c == QLatin1String("(None)"); };
     for (int i = 0; !rs.Eof() && i < n; rs.MoveNext(), ++i) {
         SortExpr& e = m_exprs[static_cast<size_t>(i)];
@@ -342,32 +293,7 @@ void classSortNew::SaveData(jet::Database& db, const QString& sName)
 void classSortNew::NewData()
 {
     trace(QStringLiteral("NewData"));
-    m_exprs.clear();
-    m_nCount = 0;
-    SetExprCount(1);
-    m_bEnabled = false;
-    m_snapshot = {};
-    SetDirty(false);
-}
-
-void classSortNew::StoreVals()
-{
-    m_snapshot.enabled = m_bEnabled;
-    m_snapshot.count = m_nCount;
-    m_snapshot.exprs.assign(m_exprs.begin(), m_exprs.begin() + m_nCount);
-    m_snapshot.taken = true;
-}
-
-void classSortNew::ReStoreVals()
-{
-    if (!m_snapshot.taken)
-        return;
-    m_bEnabled = m_snapshot.enabled;
-    if (m_exprs.size() < static_cast<size_t>(m_snapshot.count) + 1)
-        m_exprs.resize(static_cast<size_t>(m_snapshot.count) + 1);
-    m_nCount = m_snapshot.count;
-    for (int i = 0; i < m_nCount; ++i)
-        m_exprs[static_cast<size_t>(i)] = m_snapshot.exprs[static_cast<size_t>(i)];
+    reset();
 }
 
 QString classSortNew::GetSummary() const

@@ -5,6 +5,7 @@
 // SortNew table and keeps a snapshot for the editor's Cancel.
 
 #include "data/EDSCriteria.h"
+#include "data/criteria/CriteriaExprs.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ struct SortExpr {
     QString Logical;
 };
 
-class classSortNew {
+class classSortNew : public CriteriaExprs<classSortNew, SortExpr> {
 public:
     classSortNew();
 
@@ -32,14 +33,7 @@ public:
     static QString GetDefaultName_English() { return QStringLiteral("(None)"); }
     static QString GetDefaultLogical();       // "(End)"
 
-    bool Enabled() const { return m_bEnabled; }
-    void SetEnabled(bool b) { m_bEnabled = b; }
-    bool IsDirty() const { return m_bDirty; }
-    void SetDirty(bool b);
-
-    int16_t ExprCount() const { return m_nCount; }
-    void SetExprCount(int16_t n);
-    const SortExpr& Expr(int i) const { return m_exprs.at(static_cast<size_t>(i)); }
+    static SortExpr DefaultExpr();
 
     void SetSortInfoToDefault(int i);
     void SetTable(int i, const QString& s);
@@ -75,23 +69,5 @@ public:
     void OpenDataPre500(jet::Database& db, const QString& sRecordSource);
     void SaveData(jet::Database& db, const QString& sName);
     void NewData();
-    void StoreVals();
-    void ReStoreVals();
     QString GetSummary() const;
-
-private:
-    struct Snapshot {
-        bool enabled = false;
-        int16_t count = 0;
-        std::vector<SortExpr> exprs;
-        bool taken = false;
-    };
-    void trace(const QString& s) const;
-    SortExpr& at(int i);
-
-    bool m_bEnabled = false;
-    bool m_bDirty = false;
-    int16_t m_nCount = 0;
-    std::vector<SortExpr> m_exprs;   // one slot more than the count
-    Snapshot m_snapshot;
 };
