@@ -15,14 +15,22 @@ void trace(const QString& s)
 void clsTable::SetDelimiterType(int32_t nType)
 {
     m_nDelimiterType = nType;
+    if (nType >= 0 && nType <= 3)
+        m_sDelimiter = DelimiterOfType(nType);
+}
+
+QString clsTable::DelimiterOfType(int32_t nType)
+{
     switch (nType) {
-    case 0: m_sDelimiter = QStringLiteral(","); break;
-    case 1: m_sDelimiter = QStringLiteral("\t"); break;
-    case 2: m_sDelimiter = QStringLiteral(" "); break;
-    case 3: m_sDelimiter = QStringLiteral(";"); break;
-    default: break;
+    case 0: return QStringLiteral(",");
+    case 1: return QStringLiteral("\t");
+    case 2: return QStringLiteral(" ");
+    case 3: return QStringLiteral(";");
+    default: return {};
     }
 }
+
+bool clsTable::IsOtherDelimiter(const QString& s) { return s.size() == 1 && s != QLatin1String("\""); }
 
 clsField* clsTable::Field(const QVariant& index) const
 {

@@ -21,6 +21,10 @@ public:
     int32_t DelimiterType() const { return m_nDelimiterType; }
     // 0 ",", 1 tab, 2 " ", 3 ";" set the delimiter too; any other value keeps it.
     void SetDelimiterType(int32_t nType);
+    // The delimiter of types 0 to 3; empty for any other.
+    static QString DelimiterOfType(int32_t nType);
+    // Whether a text can be an "other" delimiter: one character, not a double quote.
+    static bool IsOtherDelimiter(const QString& s);
     QString Delimiter() const { return m_sDelimiter; }
     void SetDelimiter(const QString& s) { m_sDelimiter = s; }
 
