@@ -1,0 +1,437 @@
+#include "data/ui/frmLinks.h"
+
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
+#include "data/classEDS.h"
+#include "data/clsLink.h"
+#include "platform/DialogService.h"
+#include "text/classPtResource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kTwips = 15;            // twips per canvas pixel
+constexpr int kListWidth = 157;          // 2355 twips
+constexpr int kListHeight = 225;         // 3375 twips
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+// The canvas: paints the links and takes the presses.
+class LinkCanvas : public QWidget {
+public:
+    LinkCanvas(frmLinks& form, QWidget* parent) : QWidget(parent), m_form(form)
+    {
+        setObjectName(QStringLiteral("Picture2"));
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Dark);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_form.paintCanvas(p);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_form.Picture2_MouseDown(e->position() * kTwips, e->button());
+    }
+
+private:
+    frmLinks& m_form;
+};
+
+// Moves its list window when its caption is dragged.
+class CaptionMover : public QObject {
+public:
+    CaptionMover(QFrame* window, QWidget* canvas) : QObject(window), m_window(window), m_canvas(canvas) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            m_grab = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_window->pos();
+            m_window->raise();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
+            m_window->move(static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_grab);
+            m_canvas->update();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QFrame* m_window;
+    QWidget* m_canvas;
+    QPoint m_grab;
+};
+
+// Redraws the links when a list window is resized.
+class ResizeWatch : public QObject {
+public:
+    ResizeWatch(QObject* parent, QWidget* canvas) : QObject(parent), m_canvas(canvas) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+            m_canvas->update();
+        return false;
+    }
+
+private:
+    QWidget* m_canvas;
+};
+
+}
+
+LinkColumnList::LinkColumnList(frmLinks& form, int nElement, QWidget* parent)
+    : QListWidget(parent), m_form(form), m_nElement(nElement)
+{
+    setObjectName(QStringLiteral("List1(%1)").arg(nElement));
+    setSortingEnabled(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    viewport()->setAcceptDrops(true);
+}
+
+void LinkColumnList::startDrag(Qt::DropActions)
+{
+    if (currentRow() < 0)
+        return;
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kMimeType), QByteArray::number(m_nElement) + ' ' + QByteArray::number(currentRow()));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction);
+}
+
+void LinkColumnList::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasFormat(QString::fromLatin1(kMimeType)))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void LinkColumnList::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasFormat(QString::fromLatin1(kMimeType)))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void LinkColumnList::dropEvent(QDropEvent* e)
+{
+    // The drop leaves the rows as they are; the view must not move anything itself.
+    if (DropData(e->mimeData(), e->position())) {
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+bool LinkColumnList::DropData(const QMimeData* mime, const QPointF& pos)
+{
+    // Only this editor's own drags: text or files from elsewhere make no link.
+    const QList<QByteArray> parts = mime ? mime->data(QString::fromLatin1(kMimeType)).split(' ') : QList<QByteArray>();
+    if (parts.size() != 2)
+        return false;
+    bool okList = false, okRow = false;
+    const int list = parts[0].toInt(&okList);
+    const int row = parts[1].toInt(&okRow);
+    if (!okList || !okRow)
+        return false;
+    m_form.List1_OLEDragDrop(list, row, m_nElement, pos.y() * kTwips);
+    return true;
+}
+
+frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
+{
+    setObjectName(QStringLiteral("frmLinks"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    Picture1 = new QScrollArea(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
+    Picture1->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
+    Picture1->horizontalScrollBar()->setSingleStep(20);
+    Picture1->verticalScrollBar()->setSingleStep(20);
+    Picture2 = new LinkCanvas(*this, nullptr);
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    Picture2->resize(screen * 3);
+    Picture1->setWidget(Picture2);
+    lblInstruction = new QLabel(this);
+    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    lblInstruction->setWordWrap(true);
+    cmdOK = new QPushButton(this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
+        b->setAutoDefault(false);
+    munLink = new QMenu(this);
+    munLink->setObjectName(QStringLiteral("munLink"));
+    mnuLinkDelete = munLink->addAction(QString());
+    mnuLinkDelete->setObjectName(QStringLiteral("mnuLinkDelete"));
+    munLink->setDefaultAction(mnuLinkDelete);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdHelp);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Picture1, 1);
+    layout->addWidget(lblInstruction);
+    layout->addLayout(buttons);
+    setMinimumSize(632, 415);   // 9480 x 6225 twips
+    resize(632, 415);
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [] { Globals2::ShowHelpDlgID(74); });
+    connect(mnuLinkDelete, &QAction::triggered, this, [this] { mnuLinkDelete_Click(); });
+
+    LoadMyResStrings();
+    CommonForm::CenterForm(this);
+    // The grid origin is the canvas point at the viewport's top-left corner.
+    Picture1->horizontalScrollBar()->setRange(0, Picture2->width());
+    Picture1->verticalScrollBar()->setRange(0, Picture2->height());
+    Picture1->horizontalScrollBar()->setValue(screen.width());
+    Picture1->verticalScrollBar()->setValue(screen.height());
+    const QSize view = Picture1->viewport()->size();
+    const int captionPx = QFontMetrics(font()).height() + 4;
+    const LinkGeometry::Grid grid = LinkGeometry::Layout(
+        m_eds.DBTables.Count(), static_cast<int32_t>(view.width() * kTwips), static_cast<int32_t>(view.height() * kTwips),
+        static_cast<int32_t>(kListWidth * kTwips), static_cast<int32_t>((kListHeight + captionPx) * kTwips),
+        static_cast<int32_t>(screen.width() * kTwips), static_cast<int32_t>(screen.height() * kTwips));
+    int k = 1;
+    for (const clsTable& t : m_eds.DBTables) {
+        SetupTableList(k, t.TableName, grid);
+        m_sTableNames << t.TableName;
+        LinkColumnList* list = List1.last();
+        list->clear();
+        for (const clsField& f : t.Fields)
+            list->addItem(f.FieldName);
+        ++k;
+    }
+    for (int i = 0; i < m_eds.Links.Count(); ++i)
+        m_colSavedLinks.append({m_eds.Links.KeyAt(i), m_eds.Links.Shared(i)});
+}
+
+bool frmLinks::ShowLinks(classEDS& eds, QWidget* parent)
+{
+    frmLinks dlg(eds, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void frmLinks::LoadMyResStrings()
+{
+    if (parentWidget())
+        setWindowIcon(parentWidget()->window()->windowIcon());
+    cmdHelp->setText(R("ID_BTN_HELP"));
+    cmdOK->setText(R("ID_BTN_OK"));
+    cmdCancel->setText(R("ID_BTN_CANCEL"));
+    mnuLinkDelete->setText(R("ID_BTN_DELETE"));
+    setWindowTitle(R("ID_FRMLINKS_String1"));
+    lblInstruction->setText(R("ID_FRMLINKS_String4"));
+}
+
+void frmLinks::SetupTableList(int k, const QString& sTitle, const LinkGeometry::Grid& grid)
+{
+    auto* window = new QFrame(Picture2);
+    window->setObjectName(QStringLiteral("ListWindow(%1)").arg(k - 1));
+    window->setFrameShape(QFrame::Box);
+    auto* caption = new QLabel(sTitle, window);
+    caption->setObjectName(QStringLiteral("Caption(%1)").arg(k - 1));
+    caption->setAutoFillBackground(true);
+    caption->setBackgroundRole(QPalette::Highlight);
+    caption->setForegroundRole(QPalette::HighlightedText);
+    caption->setContentsMargins(3, 1, 3, 1);
+    caption->installEventFilter(new CaptionMover(window, Picture2));
+    auto* list = new LinkColumnList(*this, k - 1, window);
+    auto* grip = new QSizeGrip(window);
+    auto* box = new QVBoxLayout(window);
+    box->setContentsMargins(1, 1, 1, 1);
+    box->setSpacing(0);
+    box->addWidget(caption);
+    box->addWidget(list, 1);
+    box->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
+    const int captionPx = QFontMetrics(font()).height() + 4;
+    window->resize(kListWidth, kListHeight + captionPx);
+    if (k - 1 < grid.cells.size())
+        window->move(QPointF(grid.cells[k - 1] / kTwips).toPoint());
+    window->installEventFilter(new ResizeWatch(window, Picture2));
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_eds.Links.IsEmpty())
+            Picture2->update();
+    });
+    window->show();
+    ListWindows << window;
+    List1 << list;
+}
+
+int frmLinks::GetTableIndex(const QString& sTable) const { return static_cast<int>(m_sTableNames.indexOf(sTable)) + 1; }
+
+int frmLinks::GetListIndex(const LinkColumnList* list, const QString& sColumn) const
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == sColumn)
+            return i;
+    return list->count();
+}
+
+LinkGeometry::ListPlace frmLinks::placeOf(int nElement) const
+{
+    const QRect g = ListWindows[nElement]->geometry();
+    return {static_cast<int32_t>(g.left() * kTwips), static_cast<int32_t>(g.top() * kTwips),
+            static_cast<int32_t>(g.width() * kTwips), static_cast<int32_t>(g.height() * kTwips)};
+}
+
+std::optional<LinkGeometry::Ends> frmLinks::GetLinkXYs(const clsLink& link) const
+{
+    const int s = GetTableIndex(link.StartTableName);
+    const int t = GetTableIndex(link.StopTableName);
+    if (s < 1 || t < 1)
+        return std::nullopt;
+    auto row = [this](int element, const QString& column) {
+        const LinkColumnList* list = List1[element];
+        const int i = GetListIndex(list, column);
+        QRect r;
+        if (i < list->count()) {
+            r = list->visualItemRect(list->item(i));
+        } else {
+            // No such row: the place below the last one.
+            const int h = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+            r = QRect(0, list->count() * h - list->verticalScrollBar()->value() * h, list->viewport()->width(), h);
+        }
+        const QPoint origin = list->viewport()->mapTo(ListWindows[element], QPoint(0, 0));
+        r.translate(origin.x(), 0);
+        return LinkGeometry::ListItemLocation(placeOf(element), r, static_cast<int32_t>(origin.y() * kTwips));
+    };
+    return LinkGeometry::LinkEnds(placeOf(s - 1), row(s - 1, link.StartFieldName), placeOf(t - 1),
+                                  row(t - 1, link.StopFieldName));
+}
+
+void frmLinks::paintCanvas(QPainter& p)
+{
+    p.scale(1 / kTwips, 1 / kTwips);
+    const QColor colours[3] = {palette().color(QPalette::Highlight), palette().color(QPalette::Base), Qt::black};
+    for (int i = 0; i < m_eds.Links.Count(); ++i) {
+        const std::optional<LinkGeometry::Ends> e = GetLinkXYs(m_eds.Links.At(i));
+        if (!e) {
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("frmLinks::DrawAllLinks - link of a table not shown: ")
+                                          + m_eds.Links.KeyAt(i));
+            continue;
+        }
+        const bool selected = !m_sSelectedLink.isEmpty() && m_eds.Links.KeyAt(i) == m_sSelectedLink;
+        const LinkGeometry::Ribbon r = LinkGeometry::RibbonOf(*e);
+        for (int s = 0; s < 3; ++s) {
+            QPen pen(colours[s], (s == 2 && selected ? 2 : 1) * kTwips);
+            pen.setCosmetic(false);
+            p.setPen(pen);
+            p.drawLines(r.strands[s]);
+        }
+    }
+}
+
+QString frmLinks::InterceptLink(const QPointF& pt)
+{
+    QList<LinkGeometry::Ends> ends;
+    QList<int> index;
+    for (int i = 0; i < m_eds.Links.Count(); ++i)
+        if (const std::optional<LinkGeometry::Ends> e = GetLinkXYs(m_eds.Links.At(i))) {
+            ends << *e;
+            index << i;
+        }
+    const int hit = LinkGeometry::HitTest(ends, pt, kHitTolerance);
+    Picture2->update();
+    return hit < 0 ? QString() : m_eds.Links.KeyAt(index[hit]);
+}
+
+void frmLinks::Picture2_MouseDown(const QPointF& pt, Qt::MouseButton button)
+{
+    m_sSelectedLink = InterceptLink(pt);
+    if (!m_sSelectedLink.isEmpty() && button == Qt::RightButton)
+        munLink->popup(QCursor::pos());
+}
+
+void frmLinks::mnuLinkDelete_Click()
+{
+    if (m_sSelectedLink.isEmpty())
+        return;
+    const int answer = DialogService::Current().MsgBox(R("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
+                                                       Vb::vbYesNo | Vb::vbQuestion, R("ID_FRMLINKS_String3"));
+    if (answer == Vb::vbYes && m_eds.Links.Contains(m_sSelectedLink)) {
+        m_eds.Links.Remove(m_sSelectedLink);
+        m_eds.SetDirty(true);
+    }
+    m_sSelectedLink.clear();
+    Picture2->update();
+}
+
+void frmLinks::List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, double y)
+{
+    if (nDragList == nDropList || nDragList < 0 || nDragList >= List1.size() || nDropList < 0
+        || nDropList >= List1.size())
+        return;
+    LinkColumnList* from = List1[nDragList];
+    LinkColumnList* to = List1[nDropList];
+    if (nDragItem < 0 || nDragItem >= from->count())
+        return;
+    const double rowH = (to->sizeHintForRow(0) > 0 ? to->sizeHintForRow(0) : to->fontMetrics().height()) * kTwips;
+    const QModelIndex top = to->indexAt(QPoint(1, 1));
+    const int row = LinkGeometry::DropRow(y, rowH, top.isValid() ? top.row() : 0, to->count());
+    if (row < 0)
+        return;
+    try {
+        m_eds.AddALink(m_sTableNames[nDragList], from->item(nDragItem)->text(), m_sTableNames[nDropList],
+                       to->item(row)->text(), true);
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("frmLinks::List1_OLEDragDrop"), TraceErr::FromVbError(e));
+    }
+    Picture2->update();
+}
+
+void frmLinks::cmdCancel_Click()
+{
+    m_bCanceled = true;
+    while (!m_eds.Links.IsEmpty())
+        m_eds.Links.RemoveAt(0);
+    for (const auto& [key, link] : m_colSavedLinks)
+        m_eds.Links.Add(link, key);
+    QDialog::reject();
+}
+
+void frmLinks::reject()
+{
+    if (!m_bCanceled)
+        cmdCancel_Click();
+}

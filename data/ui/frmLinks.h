@@ -1,0 +1,95 @@
+#pragma once
+// "External Data Source Links": the graphical link editor. Every selected
+// table is a small movable, resizable list of its columns on a large canvas;
+// dragging a column onto a column of another table links them, a right click
+// on a link's ribbon offers to delete it. OK keeps the edits; Cancel and the
+// close box put back the links of the opening.
+
+#include "data/LinkGeometry.h"
+
+#include <QDialog>
+#include <QList>
+#include <QListWidget>
+#include <QStringList>
+#include <memory>
+
+class classEDS;
+class clsLink;
+class QAction;
+class QLabel;
+class QMimeData;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class frmLinks;
+
+// One table's column list; drags carry the editor's own data only.
+class LinkColumnList : public QListWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kMimeType = "application/x-veltrane-link-column";
+    LinkColumnList(frmLinks& form, int nElement, QWidget* parent);
+    int Element() const { return m_nElement; }
+    // A drop at a point of the rows: true when it carried this editor's own data.
+    bool DropData(const QMimeData* mime, const QPointF& pos);
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    frmLinks& m_form;
+    int m_nElement;
+};
+
+class frmLinks : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLinks(classEDS& eds, QWidget* parent = nullptr);
+    // Shows the editor modally; true when the user kept the edits with OK.
+    static bool ShowLinks(classEDS& eds, QWidget* parent = nullptr);
+
+    QScrollArea* Picture1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QList<QFrame*> ListWindows;       // the captioned windows, element k-1 for table k
+    QList<LinkColumnList*> List1;     // their lists
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QLabel* lblInstruction = nullptr;
+    QMenu* munLink = nullptr;
+    QAction* mnuLinkDelete = nullptr;
+
+    QStringList TableNames() const { return m_sTableNames; }
+    // The end points of a link in canvas twips; none when a table is not shown.
+    std::optional<LinkGeometry::Ends> GetLinkXYs(const clsLink& link) const;
+    // The link hit at a canvas point (twips); its key, or "".
+    QString InterceptLink(const QPointF& pt);
+    QString SelectedLink() const { return m_sSelectedLink; }
+    // A press on the canvas at a point in twips.
+    void Picture2_MouseDown(const QPointF& pt, Qt::MouseButton button);
+    void mnuLinkDelete_Click();
+    // A drop of row nDragItem of list nDragList onto list nDropList at y twips
+    // from the top of its rows.
+    void List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, double y);
+    void cmdCancel_Click();
+    void reject() override;   // Esc and the close box: Cancel
+    static constexpr double kHitTolerance = 75;   // twips: five pixels
+
+    void paintCanvas(QPainter& p);
+
+private:
+    void LoadMyResStrings();
+    void SetupTableList(int k, const QString& sTitle, const LinkGeometry::Grid& grid);
+    int GetTableIndex(const QString& sTable) const;
+    int GetListIndex(const LinkColumnList* list, const QString& sColumn) const;
+    LinkGeometry::ListPlace placeOf(int nElement) const;
+
+    classEDS& m_eds;
+    QStringList m_sTableNames;
+    QList<std::pair<QString, std::shared_ptr<clsLink>>> m_colSavedLinks;
+    QString m_sSelectedLink;
+    bool m_bCanceled = false;
+};

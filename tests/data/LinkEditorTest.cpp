@@ -1,0 +1,226 @@
+// The link editor: its layout, end points, ribbon and hit test as tables;
+// offscreen, drops of its own drag data make links, foreign drops do not,
+// and Cancel and the close box put back the links of the opening.
+
+#include "data/LinkGeometry.h"
+#include "data/classEDS.h"
+#include "data/ui/frmLinks.h"
+#include "platform/ScriptedDialogService.h"
+#include "text/classPtResource.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QImage>
+#include <QPushButton>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace LinkGeometry;
+
+TEST(LinkGeometry, LayoutForOneToTwentyFiveTables)
+{
+    // View 9000 x 4500 twips at canvas (20000, 10000); lists 2355 wide, 3600 high.
+    const int32_t W = 9000, H = 4500, w = 2355, R = 3600;
+    struct Row {
+        int n, columns, rows;
+    } sizes[] = {{1, 1, 1},  {2, 2, 1},  {3, 3, 1},  {4, 2, 2},  {5, 3, 3},  {9, 3, 3},  {10, 4, 4},
+                 {16, 4, 4}, {17, 5, 5}, {20, 5, 5}, {25, 5, 5}};
+    for (const Row& r : sizes) {
+        const Grid g = Layout(r.n, W, H, w, R, 20000, 10000);
+        EXPECT_EQ(g.columns, r.columns) << r.n;
+        EXPECT_EQ(g.rows, r.rows) << r.n;
+        EXPECT_EQ(g.cells.size(), r.n);
+    }
+    for (int n = 1; n <= 25; ++n) {
+        const Grid g = Layout(n, W, H, w, R, 20000, 10000);
+        // The horizontal gap is never smaller than that of three columns.
+        EXPECT_GE(g.gapX, (W - 3 * w) / 4 - 1) << n;
+        // Row by row from the top left; no two lists share a cell.
+        for (int k = 1; k < n; ++k) {
+            const QPoint a = g.cells[k - 1], b = g.cells[k];
+            if (k % g.columns)
+                EXPECT_TRUE(b.y() == a.y() && b.x() > a.x()) << n << ' ' << k;
+            else
+                EXPECT_GT(b.y(), a.y()) << n << ' ' << k;
+        }
+    }
+    // One table: centred horizontally by the three-column rule, a quarter of the spare height down.
+    const Grid one = Layout(1, W, H, w, R, 20000, 10000);
+    EXPECT_EQ(one.gapX, 3322);   // (9000 - 2355) / 2 = 3322.5, halves to even
+    EXPECT_EQ(one.gapY, 450);    // (4500 - 3600) / 2
+    EXPECT_EQ(one.cells[0], QPoint(20000 + 3322, 10000 + 450));
+    // Five columns would crowd: the gap of three columns holds.
+    const Grid many = Layout(25, W, H, w, R, 0, 0);
+    EXPECT_EQ(many.gapX, 484);   // (9000 - 3 * 2355) / 4 = 483.75
+    EXPECT_EQ(many.cells[6], QPoint(2355 + 2 * 484, 2 * many.gapY + R));
+}
+
+TEST(LinkGeometry, EndPointsAndClamping)
+{
+    const ListPlace a{1000, 1000, 2000, 3000}, b{5000, 1000, 2000, 3000};
+    struct Row {
+        const char* what;
+        ListPlace l1, l2;
+        RowPlace r1, r2;
+        Ends expected;
+    } rows[] = {
+        {"start left", a, b, {1000, 1500, 3000, 1700}, {5000, 2000, 7000, 2200}, {3000, 1500, 5000, 2000}},
+        {"start right", b, a, {5000, 2000, 7000, 2200}, {1000, 1500, 3000, 1700}, {3000, 1500, 5000, 2000}},
+        {"equal left", a, a, {1000, 1500, 3000, 1700}, {1000, 2500, 3000, 2700}, {3000, 1500, 1000, 2500}},
+        {"row above", a, b, {1000, 500, 3000, 700}, {5000, 2000, 7000, 2200}, {3000, 1030, 5000, 2000}},
+        {"row below", a, b, {1000, 4500, 3000, 4700}, {5000, 2000, 7000, 2200}, {3000, 3910, 5000, 2000}},
+    };
+    for (const Row& r : rows) {
+        const Ends e = LinkEnds(r.l1, r.r1, r.l2, r.r2);
+        EXPECT_EQ(QList<double>({e.xs, e.ys, e.xe, e.ye}),
+                  QList<double>({r.expected.xs, r.expected.ys, r.expected.xe, r.expected.ye}))
+            << r.what;
+    }
+    const RowPlace p = ListItemLocation({1000, 2000, 2355, 3000}, QRect(2, 10, 100, 16), 300);
+    EXPECT_EQ(QList<int32_t>({p.left, p.top, p.right, p.bottom}), QList<int32_t>({1030, 2450, 3355, 2690}));
+}
+
+TEST(LinkGeometry, OffsetPointsAndHitTest)
+{
+    // Vertical middle segment: both points beside it.
+    auto op = OffsetPoints({0, 0, 300, 500}, 15);
+    EXPECT_EQ(op, std::make_pair(135.0, 135.0));
+    op = OffsetPoints({0, 500, 300, 0}, 15);
+    EXPECT_EQ(op, std::make_pair(165.0, 165.0));
+    // Nearly flat: the middle segment's own ends.
+    op = OffsetPoints({0, 100, 1300, 150}, 60);
+    EXPECT_EQ(op, std::make_pair(150.0, 1150.0));
+    // General case: the strand is parallel to the middle segment, o below it.
+    const Ends e{0, 0, 1300, 1000};
+    op = OffsetPoints(e, 60);
+    const QLineF mid(150, 0, 1150, 1000), strand(op.first, 60, op.second, 1060);
+    EXPECT_NEAR(strand.angle(), mid.angle(), 1e-3);
+    // Perpendicular distance of the strand's first point from the middle segment's line.
+    const double dx = mid.dx(), dy = mid.dy();
+    const double dist = std::abs(dy * (strand.x1() - mid.x1()) - dx * (strand.y1() - mid.y1())) / std::hypot(dx, dy);
+    EXPECT_NEAR(dist, 60, 0.5);
+
+    // Links: A flat, B vertical (equal x of both ends), C far away.
+    const QList<Ends> links{{1000, 1000, 3000, 1000}, {5000, 1000, 5000, 4000}, {20000, 20000, 22000, 20000}};
+    struct Hit {
+        QPointF p;
+        int expected;
+    } hits[] = {
+        {{2000, 1000}, 0},      // on A
+        {{2000, 1040}, 0},      // within its ribbon
+        {{5000, 2500}, 1},      // on the vertical link
+        {{5050, 2500}, 1},
+        {{4000, 1000}, -1},     // on A's extension only: nothing
+        {{10000, 10000}, -1},   // far from all
+        {{21000, 20000}, 2},
+    };
+    for (const Hit& h : hits)
+        EXPECT_EQ(HitTest(links, h.p, 75), h.expected) << h.p.x() << ',' << h.p.y();
+    // Two links at equal distance: the earlier one.
+    EXPECT_EQ(HitTest({{0, 0, 2000, 0}, {0, 0, 2000, 0}}, {1000, 0}, 75), 0);
+
+    struct Drop {
+        double y, h;
+        int top, count, expected;
+    } drops[] = {{0, 240, 0, 5, 0}, {239, 240, 0, 5, 0}, {240, 240, 0, 5, 1}, {5000, 240, 0, 5, 4},
+                 {0, 240, 3, 9, 3}, {100, 240, 0, 0, -1}};
+    for (const Drop& d : drops)
+        EXPECT_EQ(DropRow(d.y, d.h, d.top, d.count), d.expected) << d.y;
+}
+
+namespace {
+class LinkEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath("s.sqlite");
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE A (id INTEGER, name TEXT); CREATE TABLE B (aid INTEGER, bname TEXT, n SMALLINT);"
+                     "CREATE TABLE C (cid INTEGER);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        eds.SetLabelFileName(dir.filePath("a.lab"));
+        for (const char* t : {"A", "B", "C"})
+            eds.AddATable(path, t, 0, ",", true);
+        eds.AddALink("A", "id", "C", "cid", false);
+    }
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    QTemporaryDir dir;
+    QString path;
+    classEDS eds;
+};
+}
+
+TEST_F(LinkEditorTest, DropsMakeLinksAndCancelRestores)
+{
+    frmLinks f(eds);
+    ASSERT_EQ(f.List1.size(), 3);
+    EXPECT_EQ(f.TableNames(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(f.List1[1]->item(0)->text(), "aid");
+    EXPECT_EQ(f.windowTitle(), g_objPtResource.Text("ID_FRMLINKS_String1"));
+    f.show();
+    // Our own drag data: A.id (row 0) onto B's first row.
+    QMimeData own;
+    own.setData(LinkColumnList::kMimeType, "0 0");
+    EXPECT_TRUE(f.List1[1]->DropData(&own, QPointF(5, 2)));
+    ASSERT_EQ(eds.Links.Count(), 2) << (dlg.Questions().isEmpty() ? std::string("no message")
+                                                                   : dlg.Questions().last().text.toStdString());
+    EXPECT_EQ(eds.Links.At(1).LinkName, "A_id_B_aid");
+    // A foreign drop (text from another program) makes nothing.
+    QMimeData foreign;
+    foreign.setText("0 0");
+    EXPECT_FALSE(f.List1[1]->DropData(&foreign, QPointF(5, 2)));
+    EXPECT_EQ(eds.Links.Count(), 2);
+    // A drop on its own list, and one of a different type, make nothing.
+    f.List1_OLEDragDrop(0, 0, 0, 0);
+    f.List1_OLEDragDrop(0, 1, 1, 100000);   // A.name onto B's last row (n, Integer)
+    EXPECT_EQ(eds.Links.Count(), 2);
+    EXPECT_EQ(dlg.Questions().last().title, g_objPtResource.Text("ID_CLASSEDS_String5"));
+
+    // The hit test finds the new link on its line; Delete asks and removes it.
+    const std::optional<Ends> e = f.GetLinkXYs(eds.Links.At(1));
+    ASSERT_TRUE(e.has_value());
+    const QPointF mid((e->xs + e->xe) / 2, (e->ys + e->ye) / 2);
+    f.Picture2_MouseDown(mid, Qt::LeftButton);
+    EXPECT_EQ(f.SelectedLink(), "A_id_B_aid");
+    f.Picture2_MouseDown(QPointF(e->xs + 30, e->ys - 2000), Qt::LeftButton);
+    EXPECT_EQ(f.SelectedLink(), "");
+    f.Picture2_MouseDown(mid, Qt::LeftButton);
+    dlg.PushResult(Vb::vbYes);
+    f.mnuLinkDelete_Click();
+    EXPECT_EQ(eds.Links.Count(), 1);
+
+    // Cancel puts back the links of the opening: the same objects, order and keys.
+    f.List1_OLEDragDrop(1, 0, 2, 0);
+    EXPECT_EQ(eds.Links.Count(), 2);
+    const clsLink* first = &eds.Links.At(0);
+    f.close();   // the close box is Cancel
+    ASSERT_EQ(eds.Links.Count(), 1);
+    EXPECT_EQ(&eds.Links.At(0), first);
+    EXPECT_EQ(eds.Links.KeyAt(0), "A_id_C_cid");
+}
+
+TEST_F(LinkEditorTest, OkKeepsAndUnlistedTablesAreSkipped)
+{
+    clsLink orphan;
+    orphan.LinkName = "X_a_A_id";
+    orphan.StartTableName = "X";
+    orphan.StartFieldName = "a";
+    orphan.StopTableName = "A";
+    orphan.StopFieldName = "id";
+    eds.Links.Add(orphan, orphan.LinkName);
+    frmLinks f(eds);
+    EXPECT_FALSE(f.GetLinkXYs(eds.Links.At(1)).has_value());
+    f.resize(700, 500);
+    QImage img(f.Picture2->size(), QImage::Format_ARGB32);
+    f.Picture2->render(&img);   // paints without the orphan, without a crash
+    f.List1_OLEDragDrop(1, 0, 2, 0);
+    f.cmdOK->click();
+    EXPECT_EQ(eds.Links.Count(), 3);
+}
