@@ -12,6 +12,10 @@
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "app/modVeltraneCommon_support.h"
+#include "core/classWebVisit.h"
+#include "core/ProgramObjects.h"
+#include "data/classEDS.h"
+#include "data/ui/frmDBEdit.h"
 #include "design/DesignObjects.h"
 #include "design/UndoCommands.h"
 #include "design/classClippy.h"
@@ -662,7 +666,15 @@ void frmChild::mnuDataEDS_Click()
         frmMain::NotAvailableYet(QStringLiteral("data sources"));
 }
 
-void frmChild::mnuDataView_Click() { frmMain::NotAvailableYet(QStringLiteral("data sources")); }
+void frmChild::mnuDataView_Click()
+{
+    classEDS* eds = CurrentDocument::EDS();
+    QString error;
+    // The description check says what is missing.
+    if (!eds || !eds->DataValidation(true, error))
+        return;
+    frmDBEdit::ShowDBEdit(*eds, this);
+}
 
 void frmChild::mnuHelp_Click(int16_t Index)
 {
@@ -750,8 +762,11 @@ void frmChild::RefreshMenuContext(int16_t nCode)
         set("mnuDataPreviewMode", false);
         tick("mnuDataPreviewMode", false);
         set("mnuDataEDS", true);
-        for (const char* n : {"mnuDataMap", "mnuDataView", "mnuDataRefreshQBData", "mnuDataDefFilter", "mnuDataDefSort"})
+        for (const char* n : {"mnuDataMap", "mnuDataRefreshQBData", "mnuDataDefFilter", "mnuDataDefSort"})
             set(n, false);
+        // The record grid shows a data source that has tables.
+        const classEDS* eds = CurrentDocument::EDS();
+        set("mnuDataView", eds && !eds->DBTables.IsEmpty());
     });
 }
 

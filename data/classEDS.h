@@ -199,6 +199,16 @@ public:
     };
     std::optional<Statement> BuildStatement(QString& sFilterName, QString& sSortName, bool bShowMsg,
                                             int32_t nPromptMode);
+    // The same statement in its parts, each with its keyword ("SELECT ...", "FROM ...",
+    // "WHERE ..." or "", "ORDER BY ..." or ""); the bound values belong to the WHERE part.
+    struct StatementParts {
+        QString select, from, where, order;
+        QVariantList params;
+    };
+    std::optional<StatementParts> BuildStatementParts(QString& sFilterName, QString& sSortName, bool bShowMsg,
+                                                      int32_t nPromptMode);
+    // A table or column name as the open back end quotes it ("dbo." kept apart).
+    QString QuoteForSource(const QString& sName) const;
 
     // --- record sets ------------------------------------------------------------------
     bool Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t intForceFetchData, bool& bTop10, bool bShowMsg,
@@ -271,6 +281,19 @@ public:
     int16_t GetDBEditHeight() const { return m_nDBEditHeight; }
     int16_t GetDBEditRowHeight() const { return m_nDBEditRowHeight; }
     QList<int16_t> DBEditColWidths() const { return m_colDBEditColWidth; }
+    // The grid window's place, row height and column widths as it closed (twips); marks the
+    // description changed.
+    void SetDBEditGeometry(int16_t nTop, int16_t nLeft, int16_t nWidth, int16_t nHeight, int16_t nRowHeight,
+                           const QList<int16_t>& colWidths)
+    {
+        m_nDBEditTop = nTop;
+        m_nDBEditLeft = nLeft;
+        m_nDBEditWidth = nWidth;
+        m_nDBEditHeight = nHeight;
+        m_nDBEditRowHeight = nRowHeight;
+        m_colDBEditColWidth = colWidths;
+        m_bIsDirty = true;
+    }
 
     // The current document's description (null while there is none).
     static classEDS* Current();
@@ -288,6 +311,7 @@ private:
     QString buildSelect(const SqlNames& names, bool bMultiTable) const;
     QString buildFrom(const SqlNames& names) const;
     QString buildLinks(const SqlNames& names) const;
+    StatementParts buildParts(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names);
     QString buildFull(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names);
     bool openForQuery(const char* sOperation);
     void openDataCurrent(jet::Database& db);

@@ -212,13 +212,14 @@ QString classEDS::GetOrderBySQL(QString& sSortName)
     return FSCriteria->OrderByBody(sSortName, displayNames());
 }
 
-QString classEDS::buildFull(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names)
+classEDS::StatementParts classEDS::buildParts(QString& sFilterName, QString& sSortName, int32_t nPromptMode,
+                                              const SqlNames& names)
 {
-    const QString select = QStringLiteral("SELECT ") + buildSelect(names, DBTables.Count() != 1);
-    const QString from = QStringLiteral("FROM ") + buildFrom(names);
+    StatementParts p;
+    p.select = QStringLiteral("SELECT ") + buildSelect(names, DBTables.Count() != 1);
+    p.from = QStringLiteral("FROM ") + buildFrom(names);
     const QString links = buildLinks(names);
     QString filter;
-    QString order;
     if (FSCriteria) {
         if (sFilterName.isEmpty())
             sFilterName = FSCriteria->DefaultName(1);
@@ -226,19 +227,24 @@ QString classEDS::buildFull(QString& sFilterName, QString& sSortName, int32_t nP
         if (sSortName.isEmpty())
             sSortName = FSCriteria->DefaultName(2);
         if (sSortName != CoreRes("ID_CLASSEDS_String28"))
-            order = ReplaceLogical(FSCriteria->OrderByBody(sSortName, names));
+            p.order = ReplaceLogical(FSCriteria->OrderByBody(sSortName, names));
     }
-    QString where;
     if (!links.isEmpty()) {
-        where = QStringLiteral("WHERE (") + links + QLatin1Char(')');
+        p.where = QStringLiteral("WHERE (") + links + QLatin1Char(')');
         if (!filter.isEmpty())
-            where += QStringLiteral(" AND (") + filter + QLatin1Char(')');
+            p.where += QStringLiteral(" AND (") + filter + QLatin1Char(')');
     } else if (!filter.isEmpty()) {
-        where = QStringLiteral("WHERE ") + filter;
+        p.where = QStringLiteral("WHERE ") + filter;
     }
-    if (!order.isEmpty())
-        order = QStringLiteral("ORDER BY ") + order;
-    return select + QLatin1Char(' ') + from + QLatin1Char(' ') + where + QLatin1Char(' ') + order;
+    if (!p.order.isEmpty())
+        p.order = QStringLiteral("ORDER BY ") + p.order;
+    return p;
+}
+
+QString classEDS::buildFull(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names)
+{
+    const StatementParts p = buildParts(sFilterName, sSortName, nPromptMode, names);
+    return p.select + QLatin1Char(' ') + p.from + QLatin1Char(' ') + p.where + QLatin1Char(' ') + p.order;
 }
 
 QString classEDS::GetFullSQL(QString& sFilterName, QString& sSortName, bool bShowMsg, int32_t nPromptMode)
@@ -255,11 +261,21 @@ QString classEDS::GetFullSQL(QString& sFilterName, QString& sSortName, bool bSho
 std::optional<classEDS::Statement> classEDS::BuildStatement(QString& sFilterName, QString& sSortName, bool bShowMsg,
                                                             int32_t nPromptMode)
 {
+    const std::optional<StatementParts> p = BuildStatementParts(sFilterName, sSortName, bShowMsg, nPromptMode);
+    if (!p)
+        return std::nullopt;
+    return Statement{p->select + QLatin1Char(' ') + p->from + QLatin1Char(' ') + p->where + QLatin1Char(' ') + p->order,
+                     p->params};
+}
+
+std::optional<classEDS::StatementParts> classEDS::BuildStatementParts(QString& sFilterName, QString& sSortName,
+                                                                      bool bShowMsg, int32_t nPromptMode)
+{
     QString error;
     if (!m_dbCurrent || !DataValidation(bShowMsg, error))
         return std::nullopt;
-    Statement st;
     source::Connection* conn = m_dbCurrent.get();
+    QVariantList params;
     SqlNames names;
     names.name = [conn](const QString& s) {
         if (s.left(4).compare(QLatin1String("dbo."), Qt::CaseInsensitive) == 0)
@@ -267,9 +283,11 @@ std::optional<classEDS::Statement> classEDS::BuildStatement(QString& sFilterName
         return conn->QuoteName(s);
     };
     names.alias = [conn](const QString& s) { return conn->QuoteName(s); };
-    names.params = &st.params;
+    names.params = &params;
     try {
-        st.sql = buildFull(sFilterName, sSortName, nPromptMode, names);
+        StatementParts p = buildParts(sFilterName, sSortName, nPromptMode, names);
+        p.params = params;
+        return p;
     } catch (const VbError& e) {
         // A criterion that cannot be run as it is written: nothing is sent.
         trace(QStringLiteral("BuildStatement refused: ") + e.Description());
@@ -279,7 +297,15 @@ std::optional<classEDS::Statement> classEDS::BuildStatement(QString& sFilterName
         m_sLastError = e.Description();
         return std::nullopt;
     }
-    return st;
+}
+
+QString classEDS::QuoteForSource(const QString& sName) const
+{
+    if (!m_dbCurrent)
+        return COMDB::QuoteSqlName(sName);
+    if (sName.left(4).compare(QLatin1String("dbo."), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("dbo.") + m_dbCurrent->QuoteName(sName.mid(4));
+    return m_dbCurrent->QuoteName(sName);
 }
 
 QString classEDS::GetFullSQLShow()

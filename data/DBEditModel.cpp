@@ -1,0 +1,449 @@
+#include "data/DBEditModel.h"
+
+#include "core/COMDB.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "platform/source/SqliteSource.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace DBEditQuery {
+
+std::optional<classEDS::Statement> Build(classEDS& eds, QString& sFilterName, QString& sSortName, bool bShowMsg,
+                                         const std::optional<HeadSort>& headSort, const QString& sRowid)
+{
+    const std::optional<classEDS::StatementParts> parts = eds.BuildStatementParts(sFilterName, sSortName, bShowMsg, 0);
+    if (!parts)
+        return std::nullopt;
+    QString order = parts->order;
+    if (headSort) {
+        QString table = headSort->table.isEmpty() ? eds.GetTableName(headSort->column) : headSort->table;
+        if (!eds.DBTables.Contains(table) || !eds.Connection())
+            return std::nullopt;
+        // Only a column the table really has.
+        QString column;
+        try {
+            for (const source::Column& c : eds.Connection()->Columns(table))
+                if (c.name.compare(headSort->column, Qt::CaseInsensitive) == 0)
+                    column = c.name;
+        } catch (const VbError&) {
+            return std::nullopt;
+        }
+        if (column.isEmpty())
+            return std::nullopt;
+        order = QStringLiteral("ORDER BY ") + eds.QuoteForSource(table) + QLatin1Char('.') + eds.QuoteForSource(column)
+            + (headSort->bAscending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    }
+    QString select = QStringLiteral("SELECT ");
+    if (!sRowid.isEmpty() && eds.DBTables.Count() == 1)
+        select += eds.QuoteForSource(eds.DBTables.At(0).TableName) + QLatin1Char('.') + sRowid + QStringLiteral(", ");
+    select += QLatin1Char('*');
+    return classEDS::Statement{select + QLatin1Char(' ') + parts->from + QLatin1Char(' ') + parts->where
+                                   + QLatin1Char(' ') + order,
+                               parts->params};
+}
+
+QString RowidName(const QList<source::Column>& tableColumns)
+{
+    for (const char* name : {"rowid", "_rowid_", "oid"}) {
+        bool taken = false;
+        for (const source::Column& c : tableColumns)
+            taken = taken || c.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+        if (!taken)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+QString HeaderName(const source::Column& c)
+{
+    if (c.sourceTable.isEmpty())
+        return c.name;
+    return QLatin1Char('[') + c.sourceTable + QStringLiteral("].[") + c.name + QLatin1Char(']');
+}
+
+bool IsShown(const classEDS& eds, const QString& sHeader)
+{
+    const int dot = static_cast<int>(sHeader.indexOf(QLatin1Char('.')));
+    if (dot < 0) {
+        for (const clsSelectedFields& f : eds.SelectedFields)
+            if (f.FieldName == sHeader)
+                return true;
+        return false;
+    }
+    QString table = sHeader.left(dot), column = sHeader.mid(dot + 1);
+    for (QString* s : {&table, &column}) {
+        s->remove(QLatin1Char('['));
+        s->remove(QLatin1Char(']'));
+    }
+    return eds.IsInSelectedFields(table, column);
+}
+
+namespace {
+bool parseNumber(const QString& s, double& v)
+{
+    bool ok = false;
+    v = QLocale::c().toDouble(s, &ok);
+    if (!ok)
+        v = QLocale().toDouble(s, &ok);
+    return ok;
+}
+}
+
+bool ConvertCell(const QString& sText, int16_t nType, QVariant& out, QString& sError)
+{
+    const QString t = sText.trimmed();
+    if (nType == 10 || nType == 12) {
+        out = sText.isEmpty() ? QVariant() : QVariant(sText);
+        return true;
+    }
+    if (t.isEmpty()) {
+        out = QVariant();
+        return true;
+    }
+    sError = QStringLiteral("Data type conversion error: \"%1\" is not a valid %2 value.").arg(sText, COMDB::DataTypeName(nType));
+    switch (nType) {
+    case 1: {
+        const QString l = t.toLower();
+        if (l == QLatin1String("true") || l == QLatin1String("yes") || l == QLatin1String("-1") || l == QLatin1String("1"))
+            out = -1;
+        else if (l == QLatin1String("false") || l == QLatin1String("no") || l == QLatin1String("0"))
+            out = 0;
+        else
+            return false;
+        return true;
+    }
+    case 2:
+    case 3:
+    case 4: {
+        double v = 0;
+        if (!parseNumber(t, v) || v != std::floor(v))
+            return false;
+        if ((nType == 2 && (v < 0 || v > 255)) || (nType == 3 && (v < -32768 || v > 32767))
+            || (nType == 4 && (v < -2147483648.0 || v > 2147483647.0)))
+            return false;
+        out = static_cast<qint64>(v);
+        return true;
+    }
+    case 5:
+    case 6:
+    case 7: {
+        double v = 0;
+        if (!parseNumber(t, v))
+            return false;
+        out = v;
+        return true;
+    }
+    case 8: {
+        QDate d;
+        QTime tm;
+        if (source::ParseDateParts(t, d, tm)) {
+            out = source::DateText(d, tm);
+            return true;
+        }
+        for (QLocale::FormatType f : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            const QDateTime dt = QLocale().toDateTime(t, f);
+            if (dt.isValid()) {
+                out = source::DateText(dt);
+                return true;
+            }
+            const QDate dd = QLocale().toDate(t, f);
+            if (dd.isValid()) {
+                out = dd.toString(Qt::ISODate);
+                return true;
+            }
+        }
+        return false;
+    }
+    default:
+        return false;   // binaries are not edited as text
+    }
+}
+
+QString ReadOnlySourceText(const classEDS& eds)
+{
+    return QStringLiteral("The records of this data source (%1) can only be read here: they cannot be changed, added "
+                          "or deleted. Records can be edited in a database file in SQLite format with one table.")
+        .arg(eds.GetTypeName());
+}
+
+QString CellText(const QVariant& v, int16_t nType)
+{
+    if (nType == 11 || v.isNull() || !v.isValid())
+        return {};
+    return Vb::CStr(v);
+}
+
+}
+
+DBEditModel::DBEditModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DBEditModel::Load(source::Recordset& rs, int nRowidColumn)
+{
+    beginResetModel();
+    m_columns.clear();
+    m_rows.clear();
+    m_rowids.clear();
+    const QList<source::Column> cols = rs.Columns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (i != nRowidColumn)
+            m_columns << cols[i];
+    m_rows.reserve(size_t(rs.RecordCount()));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(m_columns.size()));
+        for (int i = 0; i < cols.size(); ++i) {
+            if (i == nRowidColumn)
+                m_rowids.push_back(rs.Value(i).toLongLong());
+            else
+                row.push_back(rs.Value(i));
+        }
+        m_rows.push_back(std::move(row));
+    }
+    if (nRowidColumn < 0)
+        m_rowids.clear();
+    endResetModel();
+}
+
+void DBEditModel::Clear()
+{
+    beginResetModel();
+    m_columns.clear();
+    m_rows.clear();
+    m_rowids.clear();
+    endResetModel();
+}
+
+void DBEditModel::SetWriter(classEDS* eds, const QString& sTable, const QString& sRowid)
+{
+    m_eds = eds;
+    m_sTable = sTable;
+    m_sRowid = sRowid;
+}
+
+void DBEditModel::SetEditable(bool bEditable)
+{
+    if (bEditable == m_bEditable)
+        return;
+    beginResetModel();
+    m_bEditable = bEditable;
+    endResetModel();
+}
+
+QString DBEditModel::Header(int nColumn) const { return DBEditQuery::HeaderName(m_columns.at(nColumn)); }
+
+qint64 DBEditModel::RowId(int nRow) const
+{
+    return nRow >= 0 && size_t(nRow) < m_rowids.size() ? m_rowids[size_t(nRow)] : -1;
+}
+
+int DBEditModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    // While editing, a last empty row takes a new record.
+    return RecordCount() + (IsEditable() && !m_columns.isEmpty() ? 1 : 0);
+}
+
+int DBEditModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
+
+QVariant DBEditModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    if (index.row() >= RecordCount())
+        return QString();
+    return DBEditQuery::CellText(m_rows[size_t(index.row())][size_t(index.column())], m_columns[index.column()].type);
+}
+
+QVariant DBEditModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section < m_columns.size() ? Header(section) : QVariant();
+    return section < RecordCount() ? QVariant(section + 1) : QVariant(QStringLiteral("*"));
+}
+
+Qt::ItemFlags DBEditModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && IsEditable() && m_columns[index.column()].type != 11
+        && (index.row() >= RecordCount() || RowId(index.row()) >= 0))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DBEditModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    if (index.row() >= RecordCount())
+        return AddRecord(index.column(), value.toString()) >= 0;
+    if (value.toString() == data(index, Qt::EditRole).toString())
+        return true;
+    return WriteCell(index.row(), index.column(), value.toString());
+}
+
+bool DBEditModel::fail(const QString& sError)
+{
+    m_sLastError = sError;
+    return false;
+}
+
+namespace {
+// BEGIN ... COMMIT, rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(source::SqliteConnection& db) : m_db(db) { m_db.Execute(QStringLiteral("BEGIN IMMEDIATE")); }
+    ~Transaction()
+    {
+        if (!m_bDone) {
+            try {
+                m_db.Execute(QStringLiteral("ROLLBACK"));
+            } catch (const VbError&) {
+                // the failed statement may have ended the transaction already
+            }
+        }
+    }
+    void Commit()
+    {
+        m_db.Execute(QStringLiteral("COMMIT"));
+        m_bDone = true;
+    }
+
+private:
+    source::SqliteConnection& m_db;
+    bool m_bDone = false;
+};
+
+source::SqliteConnection* writerOf(classEDS* eds)
+{
+    return eds ? dynamic_cast<source::SqliteConnection*>(eds->Connection()) : nullptr;
+}
+}
+
+std::optional<std::vector<QVariant>> DBEditModel::readRow(qint64 nRowid)
+{
+    source::SqliteConnection* db = writerOf(m_eds);
+    if (!db)
+        return std::nullopt;
+    QString sql = QStringLiteral("SELECT ");
+    for (int i = 0; i < m_columns.size(); ++i)
+        sql += (i ? QStringLiteral(", ") : QString()) + COMDB::QuoteSqlName(m_columns[i].name);
+    sql += QStringLiteral(" FROM ") + COMDB::QuoteSqlName(m_sTable) + QStringLiteral(" WHERE ") + m_sRowid
+        + QStringLiteral(" = ?");
+    source::Recordset rs = db->Query(sql, {nRowid});
+    if (rs.Eof())
+        return std::nullopt;
+    std::vector<QVariant> row;
+    for (int i = 0; i < m_columns.size(); ++i)
+        row.push_back(rs.Value(i));
+    return row;
+}
+
+bool DBEditModel::WriteCell(int nRow, int nColumn, const QString& sText)
+{
+    source::SqliteConnection* db = writerOf(m_eds);
+    if (!IsEditable() || !db || nRow < 0 || nRow >= RecordCount() || RowId(nRow) < 0)
+        return fail(m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : QStringLiteral("Read only."));
+    QVariant v;
+    QString error;
+    if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error)) {
+        emit WriteFailed(nColumn, sText, error);
+        return fail(error);
+    }
+    try {
+        Transaction t(*db);
+        const int n = db->Execute(QStringLiteral("UPDATE ") + COMDB::QuoteSqlName(m_sTable) + QStringLiteral(" SET ")
+                                      + COMDB::QuoteSqlName(m_columns[nColumn].name) + QStringLiteral(" = ? WHERE ")
+                                      + m_sRowid + QStringLiteral(" = ?"),
+                                  {v, RowId(nRow)});
+        if (n != 1)
+            throw VbError(3021, QStringLiteral("No current record."));
+        const std::optional<std::vector<QVariant>> row = readRow(RowId(nRow));
+        t.Commit();
+        m_rows[size_t(nRow)][size_t(nColumn)] = row ? (*row)[size_t(nColumn)] : v;
+    } catch (const VbError& e) {
+        emit WriteFailed(nColumn, sText, e.Description());
+        return fail(e.Description());
+    }
+    emit dataChanged(index(nRow, nColumn), index(nRow, nColumn));
+    emit Written(1);
+    return true;
+}
+
+int DBEditModel::AddRecord(int nColumn, const QString& sText)
+{
+    source::SqliteConnection* db = writerOf(m_eds);
+    if (!IsEditable() || !db || nColumn < 0 || nColumn >= m_columns.size()) {
+        fail(m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : QStringLiteral("Read only."));
+        return -1;
+    }
+    QVariant v;
+    QString error;
+    if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error)) {
+        emit WriteFailed(nColumn, sText, error);
+        fail(error);
+        return -1;
+    }
+    std::vector<QVariant> row;
+    qint64 id = -1;
+    try {
+        Transaction t(*db);
+        db->Execute(QStringLiteral("INSERT INTO ") + COMDB::QuoteSqlName(m_sTable) + QStringLiteral(" (")
+                        + COMDB::QuoteSqlName(m_columns[nColumn].name) + QStringLiteral(") VALUES (?)"),
+                    {v});
+        source::Recordset last = db->Query(QStringLiteral("SELECT last_insert_rowid()"));
+        id = last.Value(0).toLongLong();
+        const std::optional<std::vector<QVariant>> read = readRow(id);
+        if (!read)
+            throw VbError(3021, QStringLiteral("No current record."));
+        row = *read;
+        t.Commit();
+    } catch (const VbError& e) {
+        emit WriteFailed(nColumn, sText, e.Description());
+        fail(e.Description());
+        return -1;
+    }
+    const int at = RecordCount();
+    beginInsertRows({}, at, at);
+    m_rows.push_back(std::move(row));
+    m_rowids.push_back(id);
+    endInsertRows();
+    emit Written(2);
+    return at;
+}
+
+bool DBEditModel::DeleteRecords(QList<int> rows)
+{
+    source::SqliteConnection* db = writerOf(m_eds);
+    if (!IsEditable() || !db)
+        return fail(m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : QStringLiteral("Read only."));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([this](int r) { return r < 0 || r >= RecordCount() || RowId(r) < 0; });
+    if (rows.isEmpty())
+        return true;
+    try {
+        Transaction t(*db);
+        for (int r : rows)
+            db->Execute(QStringLiteral("DELETE FROM ") + COMDB::QuoteSqlName(m_sTable) + QStringLiteral(" WHERE ")
+                            + m_sRowid + QStringLiteral(" = ?"),
+                        {RowId(r)});
+        t.Commit();
+    } catch (const VbError& e) {
+        return fail(e.Description());
+    }
+    for (int i = int(rows.size()) - 1; i >= 0; --i) {
+        const int r = rows[i];
+        beginRemoveRows({}, r, r);
+        m_rows.erase(m_rows.begin() + r);
+        m_rowids.erase(m_rowids.begin() + r);
+        endRemoveRows();
+    }
+    emit Written(3);
+    return true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The record grid's table: the rows of the grid query over the record-set
+// layer, the header text and visibility of its columns, the query itself
+// (built from the data source's parts, a header sort through the back end's
+// quoting), and, for one table of a writable SQLite source, the writing of
+// edited, added and deleted rows by their rowid.
+
+#include "data/classEDS.h"
+#include "platform/source/SourceDb.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class classEDS;
+
+namespace DBEditQuery {
+
+// A header-click sort of one column of the result.
+struct HeadSort {
+    QString table;    // the column's table ("" when the result names none)
+    QString column;
+    bool bAscending = true;
+};
+// The alternation of header sorts: a new column sorts ascending, the same one
+// again flips the direction.
+struct HeadSortState {
+    QString sLastCaption;
+    bool bAscending = true;
+    bool Next(const QString& sCaption)
+    {
+        bAscending = sCaption != sLastCaption ? true : !bAscending;
+        return bAscending;
+    }
+};
+// The grid statement: every column of the FROM tables, the data source's
+// WHERE (links and filter, values bound) and its ORDER BY, or the header sort
+// in its place. sRowid: a rowid column selected first (editing), "" for none.
+// None when the description does not validate or the header names a table or
+// column the source does not have.
+std::optional<classEDS::Statement> Build(classEDS& eds, QString& sFilterName, QString& sSortName, bool bShowMsg,
+                                         const std::optional<HeadSort>& headSort, const QString& sRowid = {});
+// A name of the rowid of the one table that no column of it shadows; "" when
+// all three are taken.
+QString RowidName(const QList<source::Column>& tableColumns);
+// The header text of a result column: "[T].[C]" when it comes from a table,
+// its own name otherwise.
+QString HeaderName(const source::Column& c);
+// Whether a column of that header stands for a selected column of the source:
+// "[T].[C]" by table and column, a bare name by column in any table.
+bool IsShown(const classEDS& eds, const QString& sHeader);
+// A typed cell value for a column of that DAO type: numbers in C or the
+// user's locale, dates ISO or the locale's, Booleans True/False/Yes/No/-1/0/1;
+// empty text is Null. False and an error text when it does not convert.
+bool ConvertCell(const QString& sText, int16_t nType, QVariant& out, QString& sError);
+// What an editing command says for a source that can only be read.
+QString ReadOnlySourceText(const classEDS& eds);
+// The text a cell shows.
+QString CellText(const QVariant& v, int16_t nType);
+
+}
+
+class DBEditModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DBEditModel(QObject* parent = nullptr);
+
+    // Takes the rows of a result; nRowidColumn: the result column holding
+    // the rowid (hidden), -1 when the rows cannot be written.
+    void Load(source::Recordset& rs, int nRowidColumn);
+    void Clear();
+    // Rows can be written to this table of this source (SQLite file only).
+    void SetWriter(classEDS* eds, const QString& sTable, const QString& sRowid);
+    void SetEditable(bool bEditable);
+    bool IsEditable() const { return m_bEditable && m_eds; }
+
+    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    const QList<source::Column>& Columns() const { return m_columns; }
+    QString Header(int nColumn) const;
+    QVariant Cell(int nRow, int nColumn) const { return m_rows[size_t(nRow)][size_t(nColumn)]; }
+    qint64 RowId(int nRow) const;
+
+    // Writes one cell; false (and a message) when the value or the write is refused.
+    bool WriteCell(int nRow, int nColumn, const QString& sText);
+    // Adds a record with one value; its row index, -1 when refused.
+    int AddRecord(int nColumn, const QString& sText);
+    // Deletes the records of these rows in one transaction; false when refused.
+    bool DeleteRecords(QList<int> rows);
+    QString LastError() const { return m_sLastError; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void Written(int nKind);   // 1 update, 2 insert, 3 delete
+    void WriteFailed(int nColumn, const QString& sText, const QString& sError);
+
+private:
+    std::optional<std::vector<QVariant>> readRow(qint64 nRowid);
+    bool fail(const QString& sError);
+
+    QList<source::Column> m_columns;   // without the rowid column
+    std::vector<std::vector<QVariant>> m_rows;
+    std::vector<qint64> m_rowids;
+    classEDS* m_eds = nullptr;
+    QString m_sTable;
+    QString m_sRowid;
+    bool m_bEditable = false;
+    QString m_sLastError;
+};

@@ -1,0 +1,821 @@
+#include "data/ui/frmDBEdit.h"
+
+#include "core/AppState.h"
+#include "core/COMDB.h"
+#include "core/Globals1.h"
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "core/mod_Chars.h"
+#include "core/ui/CommonForm.h"
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteria.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/criteria/ui/CriteriaWindows.h"
+#include "data/criteria/ui/frmFSCriteria.h"
+#include "data/ui/frmMappings.h"
+#include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
+#include "print/ui/PrintWindows.h"
+#include "text/classPtResource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+// Runs a handler; an error is reported and the window goes on.
+template <class F>
+void guarded(const char* sProc, F f)
+{
+    try {
+        f();
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("frmDBEdit::") + QString::fromLatin1(sProc),
+                                       TraceErr::FromVbError(e));
+    }
+}
+
+void setDefaultFilter(frmDBEdit& w, int16_t n);
+void setDefaultSort(frmDBEdit& w, int16_t n);
+
+}
+
+const QList<frmDBEdit::MenuEntry>& frmDBEdit::MenuTable()
+{
+    static const QList<MenuEntry> table = {
+        {"mnuFile", nullptr, "ID_MENU_FILE", "&File", nullptr, ' ', nullptr},
+        {"mnuFileMapping", "mnuFile", "ID_frmDBEdit_mnuFileMapping", "&Object to Column Mapping...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.cmdMappings_Click(); }},
+        {"mnuFileSep0", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFilePrint", "mnuFile", "ID_MENU_FILE_PRINT", "&Print", nullptr, ' ', nullptr},
+        {"mnuPrintAll", "mnuFilePrint", "ID_frmDBEdit_mnuPrintAll", "&All Records...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(true, 1); }},
+        {"mnuPrintSel", "mnuFilePrint", "ID_frmDBEdit_mnuPrintSel", "&Selected Records...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(true, 2); }},
+        {"mnuPrintUnsel", "mnuFilePrint", "ID_frmDBEdit_mnuPrintUnsel", "&Unselected Records...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(true, 3); }},
+        {"mnuPP", "mnuFile", "ID_frmDBEdit_mnuPP", "Print Pre&view", nullptr, ' ', nullptr},
+        {"mnuPPAll", "mnuPP", "ID_frmDBEdit_mnuPPAll", "&All Records...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(false, 1); }},
+        {"mnuPPSel", "mnuPP", "ID_frmDBEdit_mnuPPSel", "&Selected Records...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(false, 2); }},
+        {"mnuPPUnsel", "mnuPP", "ID_frmDBEdit_mnuPPUnsel", "&Unselected Records...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(false, 3); }},
+        {"mnuFileSep1", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.mnuFileClose_Click(); }},
+        {"mnuEdit", nullptr, "ID_MENU_EDIT", "&Edit", nullptr, ' ', nullptr},
+        {"mnuEditUnselAll", "mnuEdit", "ID_frmDBEdit_mnuEditUnselAll", "&Unselect All", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.mnuEditUnselAll_Click(); }},
+        {"mnuEditReadOnly", "mnuEdit", "ID_frmDBEdit_mnuEditReadOnly", "&Read Only", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.mnuEditReadOnly_Click(); }},
+        {"mnuRecordS", nullptr, "ID_frmDBEdit_mnuRecordS", "&Records", nullptr, ' ', nullptr},
+        {"mnuSortSettings", "mnuRecordS", "ID_frmDBEdit_mnuSortCriteria", "&Sort", nullptr, ' ', nullptr},
+        {"mnuSortListTop(0)", "mnuSortSettings", nullptr, "Edit List...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(2); }},
+        {"mnuSortListTop(1)", "mnuSortSettings", nullptr, "Add New...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(-2); }},
+        {"mnuSortListTop(2)", "mnuSortSettings", nullptr, "Set Default To", nullptr, ' ', nullptr},
+        {"mnuSortList(0)", "mnuSortListTop(2)", nullptr, "No Sort", nullptr, ' ', setDefaultSort},
+        {"mnuFilterSettings", "mnuRecordS", "ID_frmDBEdit_mnuFilterCriteria", "&Filter", nullptr, ' ', nullptr},
+        {"mnuFilterListTop(0)", "mnuFilterSettings", nullptr, "Edit List...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(1); }},
+        {"mnuFilterListTop(1)", "mnuFilterSettings", nullptr, "Add New...", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(-1); }},
+        {"mnuFilterListTop(2)", "mnuFilterSettings", nullptr, "Set Default To", nullptr, ' ', nullptr},
+        {"mnuFilterList(0)", "mnuFilterListTop(2)", nullptr, "No Filter", nullptr, ' ', setDefaultFilter},
+        {"mnuRecordSep", "mnuRecordS", nullptr, "-", nullptr, ' ', nullptr},
+        {"mnuRefresh", "mnuRecordS", "ID_frmDBEdit_mnuRefresh", "&Refresh", "F5", ' ',
+         [](frmDBEdit& w, int16_t) { w.RefreshAndPopulate(); }},
+        {"mnuHelp", nullptr, "ID_MENU_HELP", "&Help", nullptr, ' ', [](frmDBEdit&, int16_t) { Globals2::ShowHelpDlgID(7); }},
+        {"Toolbar1", nullptr, nullptr, "", nullptr, ' ', nullptr},
+        {"Print", "Toolbar1", "ID_frmPrint1_lblPostJob1", "Print", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(true, w.MarkedRows().isEmpty() ? 1 : 2); }},
+        {"PrintPreview", "Toolbar1", "ID_FRM_PRINT1_PRINT_PREVIEW", "Print Preview", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.PrintJob(false, w.MarkedRows().isEmpty() ? 1 : 2); }},
+        {"Filter", "Toolbar1", "ID_frmFilter_Title", "Filter", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(1); }},
+        {"Sort", "Toolbar1", "ID_frmSort_Title", "Sort", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(2); }},
+        {"Refresh", "Toolbar1", "ID_FRM_DBEDIT_REFRESH", "Refresh", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.RefreshAndPopulate(); }},
+        {"Help", "Toolbar1", "ID_FRM_DBEDIT_HELP", "Help", nullptr, ' ',
+         [](frmDBEdit&, int16_t) { Globals2::ShowHelpDlgID(7); }},
+    };
+    return table;
+}
+
+namespace {
+void setDefaultFilter(frmDBEdit& w, int16_t n)
+{
+    if (QAction* a = w.MenuItem(QStringLiteral("mnuFilterList(%1)").arg(n < 0 ? 0 : n)))
+        w.SetDefaultCriterion(1, a->text().trimmed());
+}
+void setDefaultSort(frmDBEdit& w, int16_t n)
+{
+    if (QAction* a = w.MenuItem(QStringLiteral("mnuSortList(%1)").arg(n < 0 ? 0 : n)))
+        w.SetDefaultCriterion(2, a->text().trimmed());
+}
+}
+
+frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
+{
+    setObjectName(QStringLiteral("frmDBEdit"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    m_model = new DBEditModel(this);
+    grdData = new QTableView(this);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->setModel(m_model);
+    grdData->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdData->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdData->horizontalHeader()->setSectionsClickable(true);
+    grdData->horizontalHeader()->setSortIndicatorShown(false);
+    grdData->installEventFilter(this);
+    chkReadOnly = new QCheckBox(this);
+    chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
+    chkReadOnly->setChecked(true);
+    chkReadOnly->setEnabled(false);   // until the first query says whether the source can be written
+    cmdMappings = new QPushButton(this);
+    cmdMappings->setObjectName(QStringLiteral("cmdMappings"));
+    cmdClose = new QPushButton(this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* b : {cmdMappings, cmdClose})
+        b->setAutoDefault(false);
+    auto pane = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        return l;
+    };
+    pnlStsMsg = pane("pnlStsMsg");
+    pnlMatching = pane("pnlMatching");
+    pnlTotal = pane("pnlTotal");
+    pnlSelected = pane("pnlSelected");
+    cmdCancelPrint = new QPushButton(this);
+    cmdCancelPrint->setObjectName(QStringLiteral("cmdCancelPrint"));
+    cmdCancelPrint->hide();
+    tmrLoad = new QTimer(this);
+    tmrLoad->setObjectName(QStringLiteral("tmrLoad"));
+    tmrLoad->setSingleShot(true);
+    tmrLoad->setInterval(500);
+
+    auto* btns = new QHBoxLayout;
+    btns->addWidget(chkReadOnly);
+    btns->addStretch();
+    btns->addWidget(cmdMappings);
+    btns->addWidget(cmdClose);
+    auto* status = new QHBoxLayout;
+    status->addWidget(pnlStsMsg, 3);
+    status->addWidget(cmdCancelPrint);
+    status->addWidget(pnlMatching, 1);
+    status->addWidget(pnlTotal, 1);
+    status->addWidget(pnlSelected, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(Toolbar1);
+    layout->addWidget(lblCaption);
+    layout->addWidget(grdData, 1);
+    layout->addLayout(btns);
+    layout->addLayout(status);
+
+    InitMenus();
+    LoadMyResStrings();
+    LoadFilterAndSortMenus();
+
+    connect(grdData->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int i) { guarded("grdData_HeadClick", [&] { grdData_HeadClick(i); }); });
+    connect(grdData->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { RefreshSelectedRecordsStatus(); });
+    connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
+        m_bIgnoreReadOnlyClick = false;
+        guarded("chkReadOnly_Click", [&] { chkReadOnly_Click(); });
+    });
+    connect(cmdMappings, &QPushButton::clicked, this, [this] { cmdMappings_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { mnuFileClose_Click(); });
+    connect(tmrLoad, &QTimer::timeout, this, [this] { guarded("AfterLoad", [&] { AfterLoad(); }); });
+    connect(m_model, &DBEditModel::Written, this, [this](int nKind) {
+        m_bDataEdited = true;
+        if (nKind != 1) {
+            RefreshMatchingRecordsStatus();
+            RefreshTotalRecordsStatus();
+        }
+    });
+    connect(m_model, &DBEditModel::WriteFailed, this, &frmDBEdit::reportWriteError);
+
+    // Form_Load
+    m_bLoadComplete = m_bPrinting = m_bClosing = false;
+    resize(618, 263);   // 9270 x 3945 twips
+    CommonForm::PositionForm(this, m_eds.GetDBEditLeft(), m_eds.GetDBEditTop());
+    const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
+    if (m_eds.GetDBEditWidth() > 0 || m_eds.GetDBEditHeight() > 0)
+        resize(m_eds.GetDBEditWidth() > 0 ? int(m_eds.GetDBEditWidth() / tpx) : width(),
+               m_eds.GetDBEditHeight() > 0 ? int(m_eds.GetDBEditHeight() / tpy) : height());
+    setMinimumSize(int(6400 / tpx), int(3600 / tpy));
+    fnStatus({});
+    QString file;
+    classEDS::StripFileName(m_eds.Get_sDataSource(), &file);
+    const QString caption = m_eds.Get_nDBType() == classEDS::kQuickBooks
+        ? m_eds.GetTypeName() + QStringLiteral(" [") + m_eds.Get_sRecordSource() + QLatin1Char(']')
+        : m_eds.GetTypeName() + QStringLiteral(" [") + QFileInfo(m_eds.Get_sDataSource()).fileName() + QStringLiteral("::")
+            + m_eds.Get_sRecordSource() + QLatin1Char(']');
+    setWindowTitle(PrintWindows::ModalDlgTitle(caption));
+    if (parent)
+        setWindowIcon(parent->window()->windowIcon());
+    pnlTotal->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QStringLiteral(" ?"));
+    if (g_bPlivant) {
+        for (const char* n : {"mnuFileMapping", "mnuFileSep0"})
+            m_items.value(QString::fromLatin1(n))->setVisible(false);
+        cmdMappings->hide();
+    }
+    RefreshMatchingRecordsStatus();
+    RefreshSelectedRecordsStatus();
+    tmrLoad->start();
+}
+
+frmDBEdit::~frmDBEdit() = default;
+
+void frmDBEdit::ShowDBEdit(classEDS& eds, QWidget* parent, bool bEditing)
+{
+    frmDBEdit w(eds, parent);
+    if (bEditing) {
+        w.m_bIgnoreReadOnlyClick = true;
+        w.chkReadOnly->setChecked(false);
+    }
+    w.exec();
+}
+
+void frmDBEdit::InitMenus()
+{
+    QSet<QString> parents;
+    for (const MenuEntry& e : MenuTable())
+        if (e.sParent)
+            parents << QString::fromLatin1(e.sParent);
+    for (const MenuEntry& e : MenuTable()) {
+        const QString name = QString::fromLatin1(e.sName);
+        const QString caption = QString::fromUtf8(e.sCaption);
+        QAction* a = nullptr;
+        if (name == QLatin1String("Toolbar1"))
+            continue;
+        if (e.sParent && QLatin1String(e.sParent) == QLatin1String("Toolbar1")) {
+            a = Toolbar1->addAction(caption);
+            if (name == QLatin1String("Filter") || name == QLatin1String("Sort")) {
+                // The drop-down arrow pops up the Records menu's submenu under the button.
+                auto* b = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a));
+                if (b) {
+                    b->setPopupMode(QToolButton::MenuButtonPopup);
+                    b->setMenu(m_menus.value(name == QLatin1String("Filter") ? QStringLiteral("mnuFilterSettings")
+                                                                           : QStringLiteral("mnuSortSettings")));
+                }
+            }
+        } else if (!e.sParent) {
+            if (parents.contains(name)) {
+                QMenu* m = menuBar->addMenu(caption);
+                m->setObjectName(name);
+                m_menus.insert(name, m);
+                a = m->menuAction();
+            } else {
+                a = menuBar->addAction(caption);
+            }
+        } else {
+            QMenu* parent = m_menus.value(QString::fromLatin1(e.sParent));
+            if (parents.contains(name)) {
+                QMenu* m = parent->addMenu(caption);
+                m->setObjectName(name);
+                m_menus.insert(name, m);
+                a = m->menuAction();
+            } else if (e.IsSeparator()) {
+                a = parent->addSeparator();
+            } else {
+                a = parent->addAction(caption);
+            }
+        }
+        a->setObjectName(name);
+        if (e.sShortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(e.sShortcut)));
+        if (e.run) {
+            int index = -1;
+            CommandNames::Base(name, &index);
+            auto run = e.run;
+            connect(a, &QAction::triggered, this, [this, run, index, name] {
+                guarded("MenuCommand", [&] { run(*this, int16_t(index)); });
+            });
+        }
+        m_items.insert(name, a);
+    }
+    connect(m_menus.value(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
+    connect(m_menus.value(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
+}
+
+void frmDBEdit::LoadMyResStrings()
+{
+    for (const MenuEntry& e : MenuTable()) {
+        if (!e.sCaptionID)
+            continue;
+        const QString text = R(e.sCaptionID);
+        if (QAction* a = m_items.value(QString::fromLatin1(e.sName)); a && !text.isEmpty()) {
+            a->setText(text);
+            if (e.sParent && QLatin1String(e.sParent) == QLatin1String("Toolbar1"))
+                a->setToolTip(text);
+        }
+    }
+    for (const char* top : {"mnuSortListTop", "mnuFilterListTop"}) {
+        const QString base = QString::fromLatin1(top);
+        m_items.value(base + QStringLiteral("(0)"))->setText(R("ID_FRMDBEDIT_String12") + QStringLiteral("..."));
+        m_items.value(base + QStringLiteral("(1)"))->setText(R("ID_FRMDBEDIT_String13") + QStringLiteral("..."));
+        m_items.value(base + QStringLiteral("(2)"))->setText(R("ID_FRMDBEDIT_String14"));
+    }
+    cmdCancelPrint->setText(R("ID_BTN_CANCEL"));
+    chkReadOnly->setText(R("ID_frmDBEdit_chkReadOnly"));
+    cmdMappings->setText(R("ID_frmDBEdit_cmdMappings"));
+    cmdClose->setText(R("ID_BTN_CLOSE"));
+}
+
+void frmDBEdit::LoadFilterAndSortMenus()
+{
+    const classFSCriteriaCol* col = CriteriaOf(m_eds);
+    for (int kind : {2, 1}) {
+        const QString arr = kind == 1 ? QStringLiteral("mnuFilterList") : QStringLiteral("mnuSortList");
+        QList<QAction*>& extra = kind == 1 ? m_filterDefaults : m_sortDefaults;
+        for (QAction* a : std::as_const(extra)) {
+            m_items.remove(a->objectName());
+            delete a;
+        }
+        extra.clear();
+        const QString none = R(kind == 1 ? "ID_CLASSEDS_String27" : "ID_CLASSEDS_String28");
+        QStringList names;
+        QList<bool> checked;
+        if (col)
+            for (const classFSCriteria& c : col->Items)
+                if (c.AmIFilterOrSort == kind && c.Name != none) {
+                    names << c.Name;
+                    checked << c.Default;
+                }
+        names << none;
+        checked << !checked.contains(true);
+        QMenu* menu = m_menus.value(kind == 1 ? QStringLiteral("mnuFilterListTop(2)") : QStringLiteral("mnuSortListTop(2)"));
+        QAction* first = m_items.value(arr + QStringLiteral("(0)"));
+        for (int p = 0; p < names.size(); ++p) {
+            QAction* a = first;
+            if (p > 0) {
+                a = menu->addAction(names[p]);
+                const QString name = arr + QStringLiteral("(%1)").arg(p);
+                a->setObjectName(name);
+                m_items.insert(name, a);
+                extra << a;
+                connect(a, &QAction::triggered, this, [this, kind, p] {
+                    guarded(kind == 1 ? "mnuFilterList_Click" : "mnuSortList_Click",
+                            [&] { (kind == 1 ? setDefaultFilter : setDefaultSort)(*this, int16_t(p)); });
+                });
+            }
+            a->setText(names[p]);
+            a->setCheckable(true);
+            a->setChecked(checked[p]);
+        }
+    }
+}
+
+void frmDBEdit::SetDefaultCriterion(int32_t nKind, const QString& sName)
+{
+    classFSCriteriaCol* col = CriteriaOf(m_eds);
+    if (!col)
+        return;
+    const bool changed = col->ReSetDefaultFSCriteria(sName, nKind);
+    if (!changed && !m_bSortedByHeader)
+        return;
+    m_eds.SetDirty(true);
+    m_bSortedByHeader = false;
+    (nKind == 1 ? m_sFilterName : m_sSortName) = sName;
+    LoadFilterAndSortMenus();
+    PopulateGrid();
+}
+
+void frmDBEdit::OpenCriteriaList(int32_t nKind)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int32_t kind = nKind < 0 ? -nKind : nKind;
+    bool requery = false;
+    if (nKind < 0) {
+        // Add New: the editor with a proposed name.
+        classFSCriteriaCol* col = CriteriaOf(m_eds);
+        if (col) {
+            frmFSCriteria editor(m_eds, this);
+            editor.AmIFilterOrSort = kind;
+            editor.SelectedFS = col->GetNewName(kind);
+            editor.bAddNew = true;
+            QApplication::restoreOverrideCursor();
+            editor.Show();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (!editor.FSCanceled && !editor.bCanceled) {
+                (kind == 1 ? m_sFilterName : m_sSortName).clear();
+                LoadFilterAndSortMenus();
+                requery = true;
+            }
+        }
+    } else {
+        QApplication::restoreOverrideCursor();
+        const bool changed = CriteriaWindows::ShowCriteriaList(m_eds, kind, this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (changed) {
+            m_sFilterName.clear();
+            m_sSortName.clear();
+            LoadFilterAndSortMenus();
+            requery = true;
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    if (requery)
+        PopulateGrid();
+}
+
+void frmDBEdit::AfterLoad()
+{
+    if (m_bLoadComplete)
+        return;
+    m_bLoadComplete = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grdData->hide();
+    PopulateGrid();
+    SetGridDimensions();
+    HideNonSelectedColumns();
+    grdData->show();
+    QApplication::restoreOverrideCursor();
+    m_bDataEdited = false;
+    m_lRowsAtLoad = m_model->RecordCount();
+    // An empty table that can be written opens ready for its first record.
+    if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled() && chkReadOnly->isChecked()) {
+        m_bIgnoreReadOnlyClick = false;
+        chkReadOnly->setChecked(false);
+        chkReadOnly_Click();
+        grdData->setFocus();
+    }
+}
+
+bool frmDBEdit::IfWeAreInReadOnlyMode() const { return chkReadOnly->isChecked(); }
+
+bool frmDBEdit::IsSwitchAvailable() const
+{
+    return m_bCanWrite && !g_bPlivant;
+}
+
+void frmDBEdit::PopulateGrid()
+{
+    if (!m_bLoadComplete) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("frmDBEdit::Load NOT complete, skip PopulateGrid"));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fnStatus(R("ID_FRMDBEDIT_String7"));
+    struct Restore {
+        frmDBEdit* w;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            w->fnStatus({});
+        }
+    } restore{this};
+    const std::optional<DBEditQuery::HeadSort> headSort = m_headSortPending;
+    m_headSortPending.reset();
+
+    if (!m_eds.Get_bIsDBOpen())
+        m_eds.OpenDB(QString(m_eds.Get_sDataSource()));
+    // Whether the one table can be written: an SQLite file, a rowid to find rows by.
+    QString rowid;
+    m_bCanWrite = false;
+    if (m_eds.DBTables.Count() == 1 && m_eds.IsDataSourceWritable()) {
+        try {
+            rowid = DBEditQuery::RowidName(m_eds.Connection()->Columns(m_eds.DBTables.At(0).TableName));
+        } catch (const VbError&) {
+            rowid.clear();
+        }
+        m_bCanWrite = !rowid.isEmpty();
+    }
+    const bool bEditing = m_bCanWrite && !g_bPlivant && !IfWeAreInReadOnlyMode();
+    std::optional<classEDS::Statement> st =
+        DBEditQuery::Build(m_eds, m_sFilterName, m_sSortName, true, headSort, m_bCanWrite ? rowid : QString());
+    std::shared_ptr<source::Recordset> rs;
+    if (st) {
+        rs = m_eds.Get_RS_BySQL(st->sql, st->params);
+        if (!rs && m_bCanWrite) {
+            // A table without rowid (WITHOUT ROWID) is read only.
+            m_bCanWrite = false;
+            st = DBEditQuery::Build(m_eds, m_sFilterName, m_sSortName, false, headSort, {});
+            if (st)
+                rs = m_eds.Get_RS_BySQL(st->sql, st->params);
+        }
+    }
+    if (!st) {
+        // A description that does not validate: nothing is shown, nothing can be printed.
+        m_model->Clear();
+        m_bHasQuery = false;
+        m_sGridSQL.clear();
+        m_gridParams.clear();
+        setReadOnlySwitch();
+        return;
+    }
+    m_sGridSQL = st->sql;
+    m_gridParams = st->params;
+    if (!rs) {
+        setReadOnlySwitch();
+        return;
+    }
+    m_model->SetWriter(m_bCanWrite ? &m_eds : nullptr, m_eds.DBTables.At(0).TableName, rowid);
+    m_model->Load(*rs, m_bCanWrite ? 0 : -1);
+    m_model->SetEditable(bEditing && m_bCanWrite);
+    grdData->setEditTriggers(m_model->IsEditable() ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                                         | QAbstractItemView::AnyKeyPressed
+                                                   : QAbstractItemView::NoEditTriggers);
+    m_bHasQuery = true;
+
+    QString caption;
+    if (!m_sFilterName.isEmpty())
+        caption = R("ID_FRMDBEDIT_String3") + m_sFilterName;
+    QHeaderView* header = grdData->horizontalHeader();
+    header->setSortIndicatorShown(false);
+    if (headSort) {
+        m_headSort.sLastCaption = m_sHeadSortCaption;
+        for (int i = 0; i < m_model->columnCount(); ++i)
+            if (m_model->Columns()[i].name == headSort->column
+                && (headSort->table.isEmpty() || m_model->Columns()[i].sourceTable == headSort->table)) {
+                header->setSortIndicator(i, headSort->bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+                header->setSortIndicatorShown(true);
+                break;
+            }
+        m_bSortedByHeader = true;
+    } else if (!m_sSortName.isEmpty()) {
+        caption += QStringLiteral("   ") + R("ID_FRMDBEDIT_String4") + m_sSortName;
+    }
+    lblCaption->setText(caption);
+    lblCaption->setVisible(!caption.isEmpty());
+    HideNonSelectedColumns();
+    RefreshMatchingRecordsStatus();
+    RefreshTotalRecordsStatus();
+    RefreshSelectedRecordsStatus();
+    setReadOnlySwitch();
+}
+
+void frmDBEdit::setReadOnlySwitch()
+{
+    m_bIgnoreReadOnlyClick = true;
+    const bool available = IsSwitchAvailable();
+    chkReadOnly->setEnabled(available);
+    if (!available) {
+        chkReadOnly->setChecked(true);
+        chkReadOnly->setToolTip(R("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
+    }
+}
+
+void frmDBEdit::RefreshAndPopulate() { PopulateGrid(); }
+
+void frmDBEdit::grdData_HeadClick(int nColumn)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmDBEdit::HeadClick"));
+    if (m_headSortPending || nColumn < 0 || nColumn >= m_model->columnCount())
+        return;
+    const source::Column& c = m_model->Columns()[nColumn];
+    m_sHeadSortCaption = m_model->Header(nColumn);
+    DBEditQuery::HeadSort hs{c.sourceTable, c.name, m_headSort.Next(m_sHeadSortCaption)};
+    m_headSortPending = hs;
+    PopulateGrid();
+}
+
+void frmDBEdit::chkReadOnly_Click()
+{
+    if (m_bIgnoreReadOnlyClick)
+        return;
+    PopulateGrid();
+}
+
+void frmDBEdit::mnuEditReadOnly_Click()
+{
+    if (!chkReadOnly->isEnabled())
+        return;
+    m_bIgnoreReadOnlyClick = false;
+    chkReadOnly->setChecked(!chkReadOnly->isChecked());
+    chkReadOnly_Click();
+}
+
+void frmDBEdit::mnuEdit_Click()
+{
+    QAction* ro = m_items.value(QStringLiteral("mnuEditReadOnly"));
+    ro->setCheckable(true);
+    ro->setChecked(IfWeAreInReadOnlyMode());
+    ro->setEnabled(chkReadOnly->isEnabled());
+}
+
+void frmDBEdit::mnuEditUnselAll_Click()
+{
+    grdData->clearSelection();
+    RefreshSelectedRecordsStatus();
+}
+
+QList<int> frmDBEdit::MarkedRows() const
+{
+    QList<int> rows;
+    if (!grdData->selectionModel())
+        return rows;
+    for (const QModelIndex& i : grdData->selectionModel()->selectedRows())
+        if (i.row() < m_model->RecordCount())
+            rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void frmDBEdit::DeleteMarkedRows()
+{
+    QList<int> rows = MarkedRows();
+    if (rows.isEmpty() && grdData->currentIndex().isValid() && grdData->currentIndex().row() < m_model->RecordCount())
+        rows << grdData->currentIndex().row();
+    if (rows.isEmpty())
+        return;
+    if (!m_bCanWrite) {
+        // Readers' and ODBC sources are read only: say so, change nothing.
+        DialogService::Current().MsgBox(DBEditQuery::ReadOnlySourceText(m_eds), Vb::vbInformation);
+        return;
+    }
+    if (IfWeAreInReadOnlyMode() || !m_model->IsEditable()) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("frmDBEdit::Cancel Delete"));
+        return;
+    }
+    if (DialogService::Current().MsgBox(R("ID_FRMDBEDIT_String10"), Vb::vbYesNo | Vb::vbQuestion, R("ID_FRMDBEDIT_String6"))
+        != Vb::vbYes)
+        return;
+    if (!m_model->DeleteRecords(rows))
+        reportWriteError(-1, QString(), m_model->LastError());
+    grdData->clearSelection();
+    RefreshSelectedRecordsStatus();
+}
+
+void frmDBEdit::reportWriteError(int nColumn, const QString& sText, const QString& sError)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString msg;
+    if (nColumn >= 0 && nColumn < m_model->columnCount()) {
+        const source::Column& c = m_model->Columns()[nColumn];
+        const QString type = COMDB::DataTypeName(c.type);
+        msg = R("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN") + QStringLiteral(" (") + QString::number(nColumn + 1)
+            + QStringLiteral(", '") + sText + QStringLiteral("')") + crlf + R("ID_FRM_DBEDIT_COL_NAME_COL_TYPE")
+            + QStringLiteral(" (") + c.name + QStringLiteral(", ") + (type.isEmpty() ? R("ID_UNKNOWN_WORD") : type)
+            + QStringLiteral(")") + crlf;
+    }
+    msg += R("ID_FRM_DBEDIT_ERROR_DESC_IS") + mod_Chars::LocalizedColon() + QLatin1Char(' ') + sError;
+    DialogService::Current().MsgBox(msg, Vb::vbExclamation);
+}
+
+void frmDBEdit::fnStatus(const QString& sMsg) { pnlStsMsg->setText(QLatin1Char(' ') + sMsg); }
+
+void frmDBEdit::RefreshMatchingRecordsStatus()
+{
+    pnlMatching->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_MATCHING") + QString::number(m_model->RecordCount()));
+}
+
+void frmDBEdit::RefreshTotalRecordsStatus()
+{
+    QString filter = m_sFilterName;
+    const classFSCriteriaCol* col = CriteriaOf(m_eds);
+    bool filtered = false;
+    if (col) {
+        const QString none = R("ID_CLASSEDS_String27");
+        const QString name = filter.isEmpty() ? col->GetDefaultFSName(1) : filter;
+        filtered = !name.isEmpty() && name != none && col->GetNamedFS(1, name);
+    }
+    pnlTotal->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
+                      + (filtered ? QStringLiteral("?") : QString::number(m_model->RecordCount())));
+}
+
+void frmDBEdit::RefreshSelectedRecordsStatus()
+{
+    pnlSelected->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_SELECT") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
+                         + QString::number(MarkedRows().size()));
+}
+
+void frmDBEdit::HideNonSelectedColumns()
+{
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        grdData->setColumnHidden(i, !DBEditQuery::IsShown(m_eds, m_model->Header(i)));
+}
+
+void frmDBEdit::SetGridDimensions()
+{
+    const float tpy = ScreenMetrics::TwipsPerPixelY(), tpx = ScreenMetrics::TwipsPerPixelX();
+    if (m_eds.GetDBEditRowHeight() > 0)
+        grdData->verticalHeader()->setDefaultSectionSize(int(m_eds.GetDBEditRowHeight() / tpy));
+    const QList<int16_t> widths = m_eds.DBEditColWidths();
+    for (int i = 0; i < m_model->columnCount() && i < widths.size(); ++i)
+        if (widths[i] > 0)
+            grdData->setColumnWidth(i, int(widths[i] / tpx));
+}
+
+void frmDBEdit::mnuFile_Click()
+{
+    const int marked = static_cast<int>(MarkedRows().size());
+    const int rows = m_model->RecordCount();
+    QString filter = m_sFilterName;
+    const classFSCriteriaCol* col = CriteriaOf(m_eds);
+    const QString name = col ? (filter.isEmpty() ? col->GetDefaultFSName(1) : filter) : QString();
+    const bool filtered = col && !name.isEmpty() && name != R("ID_CLASSEDS_String27") && col->GetNamedFS(1, name);
+    const QString all = R(filtered ? "ID_FRM_DBEDIT_MNU_ALL_FILTERED_RECORDS" : "ID_FRM_DBEDIT_MNU_ALL_RECORDS");
+    const QString sel = R("ID_FRM_DBEDIT_MNU_SELECTED_RECORDS"), unsel = R("ID_FRM_DBEDIT_MNU_UNSELECTED_RECORDS");
+    const QString dots = QStringLiteral("...");
+    for (const char* n : {"mnuPrintAll", "mnuPPAll"})
+        m_items.value(QString::fromLatin1(n))->setText(all + dots);
+    for (const char* n : {"mnuPrintSel", "mnuPPSel"}) {
+        QAction* a = m_items.value(QString::fromLatin1(n));
+        a->setText(marked ? sel + QStringLiteral(" (%1)").arg(marked) + dots : sel + dots);
+        a->setEnabled(marked > 0);
+    }
+    for (const char* n : {"mnuPrintUnsel", "mnuPPUnsel"}) {
+        QAction* a = m_items.value(QString::fromLatin1(n));
+        a->setText(marked ? unsel + QStringLiteral(" (%1)").arg(rows - marked) + dots : unsel + dots);
+        a->setEnabled(marked > 0);
+    }
+}
+
+void frmDBEdit::PrintJob(bool, int32_t)
+{
+    Globals1::fnbMsgNotAvailableYet(QStringLiteral("printing from the record grid"));
+}
+
+void frmDBEdit::cmdMappings_Click()
+{
+    frmMappings::ShowMappingsDlg(&m_eds, m_model->Columns(), m_eds.Get_sPrettyNameForDataSource(),
+                                 m_eds.Get_sRecordSource(), this);
+}
+
+void frmDBEdit::mnuFileClose_Click()
+{
+    m_bClosing = true;
+    close();
+}
+
+void frmDBEdit::reject() { mnuFileClose_Click(); }
+
+void frmDBEdit::saveGeometryToSource()
+{
+    if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
+        m_eds.DataIsEdited = true;
+    const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
+    auto fits = [](double v) { return v >= -32768 && v <= 32767; };
+    QList<int16_t> widths;
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        widths << static_cast<int16_t>(fits(grdData->columnWidth(i) * tpx) ? grdData->columnWidth(i) * tpx : 0);
+    const QRect g = geometry();
+    m_eds.SetDBEditGeometry(fits(g.top() * tpy) ? int16_t(g.top() * tpy) : m_eds.GetDBEditTop(),
+                            fits(g.left() * tpx) ? int16_t(g.left() * tpx) : m_eds.GetDBEditLeft(),
+                            fits(g.width() * tpx) ? int16_t(g.width() * tpx) : m_eds.GetDBEditWidth(),
+                            fits(g.height() * tpy) ? int16_t(g.height() * tpy) : m_eds.GetDBEditHeight(),
+                            int16_t(grdData->verticalHeader()->defaultSectionSize() * tpy), widths);
+}
+
+void frmDBEdit::closeEvent(QCloseEvent* e)
+{
+    m_bClosing = false;
+    if (m_bPrinting) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("frmDBEdit::Skip Unload...printing in progress"));
+        e->ignore();
+        return;
+    }
+    tmrLoad->stop();
+    saveGeometryToSource();
+    e->accept();
+    done(QDialog::Rejected);
+}
+
+bool frmDBEdit::eventFilter(QObject* o, QEvent* e)
+{
+    // Keys typed into a cell's editor go to the editor, not to the grid.
+    if (o == grdData && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        guarded("grdData_BeforeDelete", [&] { DeleteMarkedRows(); });
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The record grid: the records of the document's data source through its
+// filter and sort, sortable by a header click; rows marked by selecting them;
+// for one table of a writable SQLite source, cells edited, rows added and
+// deleted when Read Only is off.
+
+#include "app/CommandTable.h"
+#include "data/DBEditModel.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class classEDS;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+class QToolBar;
+
+class frmDBEdit : public QDialog {
+    Q_OBJECT
+public:
+    using MenuEntry = Command<frmDBEdit>;
+    static const QList<MenuEntry>& MenuTable();
+
+    explicit frmDBEdit(classEDS& eds, QWidget* parent = nullptr);
+    ~frmDBEdit() override;
+    // Shows the window modally; bEditing unchecks Read Only first (Modify Data).
+    static void ShowDBEdit(classEDS& eds, QWidget* parent = nullptr, bool bEditing = false);
+
+    QMenuBar* menuBar = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* lblCaption = nullptr;    // the grid's caption line
+    QTableView* grdData = nullptr;
+    QCheckBox* chkReadOnly = nullptr;
+    QPushButton* cmdMappings = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* pnlStsMsg = nullptr;
+    QLabel* pnlMatching = nullptr;
+    QLabel* pnlTotal = nullptr;
+    QLabel* pnlSelected = nullptr;
+    QPushButton* cmdCancelPrint = nullptr;
+    QTimer* tmrLoad = nullptr;
+    DBEditModel* Model() const { return m_model; }
+    QAction* MenuItem(const QString& sName) const { return m_items.value(sName); }
+    QMenu* Menu(const QString& sName) const { return m_menus.value(sName); }
+
+    // The first load (the timer's tick); does nothing the second time.
+    void AfterLoad();
+    void PopulateGrid();
+    void RefreshAndPopulate();
+    void grdData_HeadClick(int nColumn);
+    void chkReadOnly_Click();
+    void mnuEditReadOnly_Click();
+    void mnuEditUnselAll_Click();
+    // Deletes the marked rows after the question.
+    void DeleteMarkedRows();
+    void mnuFileClose_Click();
+    void cmdMappings_Click();
+    void fnStatus(const QString& sMsg);
+    bool IfWeAreInReadOnlyMode() const;
+    // The marked rows (grid positions, ascending) and their count.
+    QList<int> MarkedRows() const;
+    QString GridSQL() const { return m_sGridSQL; }
+    QString FilterName() const { return m_sFilterName; }
+    QString SortName() const { return m_sSortName; }
+    bool SortedByHeader() const { return m_bSortedByHeader; }
+    // Set Default To: the criterion of that kind (1 filter, 2 sort) and name.
+    void SetDefaultCriterion(int32_t nKind, const QString& sName);
+    void OpenCriteriaList(int32_t nKind);
+    void LoadFilterAndSortMenus();
+    void PrintJob(bool bPrint, int32_t nMode);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;   // Esc: Close
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void InitMenus();
+    void LoadMyResStrings();
+    void mnuFile_Click();
+    void mnuEdit_Click();
+    void RefreshMatchingRecordsStatus();
+    void RefreshTotalRecordsStatus();
+    void RefreshSelectedRecordsStatus();
+    void HideNonSelectedColumns();
+    void SetGridDimensions();
+    bool IsSwitchAvailable() const;
+    void setReadOnlySwitch();
+    void reportWriteError(int nColumn, const QString& sText, const QString& sError);
+    void saveGeometryToSource();
+
+    classEDS& m_eds;
+    DBEditModel* m_model = nullptr;
+    QHash<QString, QAction*> m_items;
+    QHash<QString, QMenu*> m_menus;
+    QList<QAction*> m_filterDefaults, m_sortDefaults;
+    bool m_bLoadComplete = false;
+    bool m_bPrinting = false;
+    bool m_bClosing = false;
+    bool m_bDataEdited = false;
+    int m_lRowsAtLoad = 0;
+    QString m_sFilterName;
+    QString m_sSortName;
+    QString m_sHeadSortCaption;
+    std::optional<DBEditQuery::HeadSort> m_headSortPending;
+    DBEditQuery::HeadSortState m_headSort;
+    bool m_bSortedByHeader = false;
+    bool m_bIgnoreReadOnlyClick = false;
+    bool m_bHasQuery = false;
+    bool m_bCanWrite = false;
+    QString m_sGridSQL;
+    QVariantList m_gridParams;
+};

@@ -1,0 +1,88 @@
+// Data > View Data opens the record grid on the document's own data source.
+
+#include "app/AppObjects.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "data/DBEditModel.h"
+#include "data/classEDS.h"
+#include "data/ui/frmDBEdit.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+class ViewData : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramObjects::ClearFactories();
+        ProgramObjects::RegisterStandardFactories();
+        ProgramObjects::CreateAll();
+        CurrentDocument::PointAtStandAlone();
+        g_nLastChildID = 1;
+        g_bMainLoaded = true;
+        scoped = std::make_unique<ScopedDialogService>(&dlg);
+    }
+    void TearDown() override
+    {
+        scoped.reset();
+        CurrentDocument::PointAt(DocumentObjects());
+        ProgramObjects::ReleaseAll();
+        ProgramObjects::ClearFactories();
+    }
+    ScriptedDialogService dlg;
+    std::unique_ptr<ScopedDialogService> scoped;
+};
+}
+
+TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parts.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1'), ('P-2'), ('P-3');", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, dir.filePath("v.lab"), false);
+    ASSERT_TRUE(c);
+    CurrentDocument::PointAt(c->LocalObjects());
+    classEDS* eds = CurrentDocument::EDS();
+    ASSERT_TRUE(eds);
+    c->RefreshMenuContext(3);
+    EXPECT_FALSE(c->MenuItem("mnuDataView")->isEnabled());   // no table yet
+    eds->SetLabelFileName(dir.filePath("v.lab"));
+    eds->AddATable(path, "Parts", 0, ",", true);
+    eds->AddASelectedField("Parts", "Code");
+    c->RefreshMenuContext(3);
+    ASSERT_TRUE(c->MenuItem("mnuDataView")->isEnabled());
+
+    int rows = -1;
+    QString title;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* grid = qobject_cast<frmDBEdit*>(QApplication::activeModalWidget());
+        if (!grid)
+            return;
+        poll.stop();
+        grid->AfterLoad();
+        rows = grid->Model()->RecordCount();
+        title = grid->windowTitle();
+        grid->close();
+    });
+    poll.start();
+    c->MenuItem("mnuDataView")->trigger();
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(title.contains("parts.sqlite::")) << title.toStdString();
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+}

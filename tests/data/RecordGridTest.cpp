@@ -1,0 +1,341 @@
+// The record grid: its statement from the data source's parts (filter values
+// bound, header sorts through the back end's quoting), its cells, and the
+// window offscreen editing an SQLite table that SQLite itself then reads;
+// sources that can only be read refuse every change.
+
+#include "EDSTestSupport.h"
+
+#include "data/DBEditModel.h"
+#include "data/ui/frmDBEdit.h"
+#include "platform/ScriptedDialogService.h"
+#include "text/classPtResource.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+void Exec(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+QStringList Query(const QString& path, const char* sql)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                cells << (t ? QString::fromUtf8(t) : QStringLiteral("<null>"));
+            }
+            rows << cells.join(u'|');
+        }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+QStringList GridRows(const DBEditModel& m)
+{
+    QStringList rows;
+    for (int r = 0; r < m.RecordCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m.columnCount(); ++c)
+            cells << m.data(m.index(r, c), Qt::DisplayRole).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+}
+
+TEST(RecordGridQuery, StatementFromPartsAndHeaderSorts)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    Exec(path, "CREATE TABLE Orders (CustID INTEGER, \"Order Date\" DATETIME, Amount REAL);"
+               "INSERT INTO Orders VALUES (1, '2024-03-05', 150), (2, '2024-03-01', 80), (3, '2024-04-01', 300);"
+               "CREATE TABLE \"WHERE Items\" (\"ORDER BY\" TEXT);"
+               "INSERT INTO \"WHERE Items\" VALUES ('b'), ('a');");
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    auto criteria = std::make_unique<EDSTest::FakeCriteria>();
+    EDSTest::FakeCriteria* fake = criteria.get();
+    eds.FSCriteria = std::move(criteria);
+    eds.AddATable(path, "Orders", 0, ",", true);
+    eds.AddASelectedField("Orders", "Amount");
+    ASSERT_TRUE(eds.OpenDB(QString(path)));
+
+    struct Row {
+        const char* where;
+        const char* order;
+        QString sql;
+        QVariantList params;
+    } rows[] = {
+        {"", "", "SELECT * FROM \"Orders\"  ", {}},
+        {"<T>.<C> > ?", "", "SELECT * FROM \"Orders\" WHERE \"Orders\".\"Amount\" > ? ", {100}},
+        {"", "<T>.<D> DESC", "SELECT * FROM \"Orders\"  ORDER BY \"Orders\".\"Order Date\" DESC", {}},
+        {"<T>.<C> > ?", "<T>.<D>", "SELECT * FROM \"Orders\" WHERE \"Orders\".\"Amount\" > ? ORDER BY \"Orders\".\"Order Date\"", {100}},
+    };
+    for (const Row& r : rows) {
+        fake->where = r.where;
+        fake->order = r.order;
+        QString f, s;
+        const std::optional<classEDS::Statement> st = DBEditQuery::Build(eds, f, s, false, std::nullopt);
+        ASSERT_TRUE(st.has_value()) << r.where;
+        EXPECT_EQ(st->sql, r.sql);
+        EXPECT_EQ(st->params, r.params);
+        EXPECT_EQ(f, "F");   // the default's name is written back
+        EXPECT_EQ(s, "S");
+    }
+    // Three clicks on one header: ascending, descending, ascending; the filter stays, the sort gives way.
+    fake->where = "<T>.<C> > ?";
+    fake->order = "<T>.<D>";
+    DBEditQuery::HeadSortState state;
+    QStringList orders;
+    for (int i = 0; i < 3; ++i) {
+        QString f, s;
+        const DBEditQuery::HeadSort hs{"Orders", "Amount", state.Next("[Orders].[Amount]")};
+        state.sLastCaption = "[Orders].[Amount]";
+        const std::optional<classEDS::Statement> st = DBEditQuery::Build(eds, f, s, false, hs);
+        ASSERT_TRUE(st.has_value());
+        orders << st->sql.mid(st->sql.indexOf("ORDER BY"));
+        EXPECT_TRUE(st->sql.contains("WHERE \"Orders\".\"Amount\" > ?"));
+    }
+    EXPECT_EQ(orders, (QStringList{"ORDER BY \"Orders\".\"Amount\" ASC", "ORDER BY \"Orders\".\"Amount\" DESC",
+                                   "ORDER BY \"Orders\".\"Amount\" ASC"}));
+    EXPECT_TRUE(state.Next("[Orders].[CustID]"));   // another column starts ascending
+    // A column found by name alone; one the table does not have is refused, never written.
+    QString f, s;
+    EXPECT_TRUE(DBEditQuery::Build(eds, f, s, false, DBEditQuery::HeadSort{"", "CustID", false})
+                    ->sql.endsWith("ORDER BY \"Orders\".\"CustID\" DESC"));
+    EXPECT_FALSE(DBEditQuery::Build(eds, f, s, false, DBEditQuery::HeadSort{"Orders", "Amount; DROP TABLE Orders", true}));
+    EXPECT_FALSE(DBEditQuery::Build(eds, f, s, false, DBEditQuery::HeadSort{"Other", "Amount", true}));
+
+    // "WHERE" and "ORDER BY" inside names change nothing: the statement is never cut from text.
+    classEDS odd;
+    odd.SetLabelFileName(dir.filePath("a.lab"));
+    odd.FSCriteria = std::make_unique<EDSTest::FakeCriteria>();
+    odd.AddATable(path, "WHERE Items", 0, ",", true);
+    odd.AddASelectedField("WHERE Items", "ORDER BY");
+    ASSERT_TRUE(odd.OpenDB(QString(path)));
+    const std::optional<classEDS::Statement> st =
+        DBEditQuery::Build(odd, f, s, false, DBEditQuery::HeadSort{"WHERE Items", "ORDER BY", true}, "rowid");
+    ASSERT_TRUE(st.has_value());
+    EXPECT_EQ(st->sql, "SELECT \"WHERE Items\".rowid, * FROM \"WHERE Items\"  ORDER BY \"WHERE Items\".\"ORDER BY\" ASC");
+    auto rs = odd.Get_RS_BySQL(st->sql, st->params);
+    ASSERT_TRUE(rs);
+    DBEditModel m;
+    m.Load(*rs, 0);
+    EXPECT_EQ(GridRows(m), (QStringList{"a", "b"}));
+    EXPECT_EQ(m.RowId(0), 2);
+    EXPECT_EQ(m.Header(0), "[WHERE Items].[ORDER BY]");
+}
+
+TEST(RecordGridQuery, CellsHeadersAndRowids)
+{
+    struct Conv {
+        const char* text;
+        int16_t type;
+        bool ok;
+        QVariant value;
+    } conv[] = {
+        {"12", 4, true, qint64(12)},   {"1.5", 4, false, {}},     {"x", 7, false, {}},   {"2.25", 7, true, 2.25},
+        {"", 4, true, QVariant()},     {"Yes", 1, true, -1},      {"0", 1, true, 0},     {"maybe", 1, false, {}},
+        {"300", 2, false, {}},         {"40000", 3, false, {}},   {"007", 10, true, "007"},
+        {"2024-03-05", 8, true, "2024-03-05"}, {"2024-03-05 10:30:00", 8, true, "2024-03-05 10:30:00"},
+        {"not a date", 8, false, {}},  {"", 10, true, QVariant()},
+    };
+    for (const Conv& c : conv) {
+        QVariant out;
+        QString error;
+        EXPECT_EQ(DBEditQuery::ConvertCell(c.text, c.type, out, error), c.ok) << c.text << ' ' << c.type;
+        if (c.ok)
+            EXPECT_EQ(out, c.value) << c.text;
+        else
+            EXPECT_FALSE(error.isEmpty());
+    }
+    source::Column a{"City", 10, 0, 0, "Customers"}, b{"Total", 7, 0, 0, ""};
+    EXPECT_EQ(DBEditQuery::HeaderName(a), "[Customers].[City]");
+    EXPECT_EQ(DBEditQuery::HeaderName(b), "Total");
+    EXPECT_EQ(DBEditQuery::RowidName({a, b}), "rowid");
+    source::Column r1{"RowID"}, r2{"_rowid_"}, r3{"oid"};
+    EXPECT_EQ(DBEditQuery::RowidName({r1}), "_rowid_");
+    EXPECT_EQ(DBEditQuery::RowidName({r1, r2}), "oid");
+    EXPECT_EQ(DBEditQuery::RowidName({r1, r2, r3}), "");
+    classEDS eds;
+    eds.AddASelectedField("Customers", "City");
+    EXPECT_TRUE(DBEditQuery::IsShown(eds, "[Customers].[City]"));
+    EXPECT_FALSE(DBEditQuery::IsShown(eds, "[Orders].[City]"));
+    EXPECT_TRUE(DBEditQuery::IsShown(eds, "City"));
+    EXPECT_FALSE(DBEditQuery::IsShown(eds, "Total"));
+}
+
+namespace {
+class RecordGridWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath("stock.sqlite");
+        Exec(path, "CREATE TABLE Items (Code TEXT, Qty INTEGER, Price REAL, Note TEXT);"
+                   "INSERT INTO Items VALUES ('A1', 5, 1.5, 'x'), ('B2', 7, 2.5, 'y'), ('C3', 1, 3, 'z'),"
+                   " ('D4', 9, 4, 'w'), ('E5', 2, 5, 'v');");
+        eds.SetLabelFileName(dir.filePath("a.lab"));
+        eds.AddATable(path, "Items", 0, ",", true);
+        for (const char* c : {"Code", "Qty", "Price"})
+            eds.AddASelectedField("Items", c);
+    }
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    QTemporaryDir dir;
+    QString path;
+    classEDS eds;
+};
+}
+
+TEST_F(RecordGridWindow, EditsDeletesAndAddsInTheSqliteFile)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    EXPECT_FALSE(w.chkReadOnly->isEnabled());   // not before the first query
+    w.AfterLoad();
+    DBEditModel* m = w.Model();
+    ASSERT_EQ(m->RecordCount(), 5);
+    EXPECT_TRUE(w.grdData->isColumnHidden(3));   // Note is not selected
+    EXPECT_FALSE(w.grdData->isColumnHidden(0));
+    EXPECT_EQ(w.pnlMatching->text(), " Matching: 5");
+    EXPECT_TRUE(w.chkReadOnly->isEnabled());
+    EXPECT_TRUE(w.chkReadOnly->isChecked());
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(m->rowCount(), 5);
+
+    w.mnuEditReadOnly_Click();   // Read Only off
+    EXPECT_FALSE(w.chkReadOnly->isChecked());
+    ASSERT_TRUE(m->IsEditable());
+    EXPECT_EQ(m->rowCount(), 6);   // the new-record row
+
+    // Edit a cell; a value of the wrong type is refused with the column's report.
+    EXPECT_TRUE(m->setData(m->index(1, 1), "70", Qt::EditRole));
+    EXPECT_FALSE(m->setData(m->index(1, 1), "seventy", Qt::EditRole));
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_TRUE(dlg.Questions().last().text.startsWith(g_objPtResource.Text("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN")));
+    // Mark two rows and delete them.
+    QItemSelectionModel* sel = w.grdData->selectionModel();
+    sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(m->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(w.pnlSelected->text(), " Selected: 2");
+    dlg.PushResult(Vb::vbYes);
+    w.DeleteMarkedRows();
+    EXPECT_EQ(dlg.Questions().last().text, g_objPtResource.Text("ID_FRMDBEDIT_String10"));
+    EXPECT_EQ(m->RecordCount(), 3);
+    EXPECT_EQ(w.pnlMatching->text(), " Matching: 3");
+    // Add a row by typing into the new-record row.
+    EXPECT_TRUE(m->setData(m->index(m->RecordCount(), 0), "F6", Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(3, 2), "6.75", Qt::EditRole));
+    EXPECT_EQ(GridRows(*m), (QStringList{"B2|70|2.5|y", "C3|1|3|z", "E5|2|5|v", "F6||6.75|"}));
+
+    EXPECT_EQ(Query(path, "SELECT rowid, Code, Qty, Price, Note FROM Items ORDER BY rowid"),
+              (QStringList{"2|B2|70|2.5|y", "3|C3|1|3.0|z", "5|E5|2|5.0|v", "6|F6|<null>|6.75|<null>"}));
+
+    // Answering No deletes nothing.
+    sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dlg.PushResult(Vb::vbNo);
+    w.DeleteMarkedRows();
+    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"4"});
+    w.close();
+    EXPECT_TRUE(eds.DataIsEdited);
+}
+
+TEST_F(RecordGridWindow, HeaderClicksSortAndReadOnlyRefuses)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    DBEditModel* m = w.Model();
+    for (const char* expected : {"ASC", "DESC", "ASC"}) {
+        w.grdData_HeadClick(1);
+        EXPECT_TRUE(w.GridSQL().endsWith(QStringLiteral("ORDER BY \"Items\".\"Qty\" ") + expected)) << w.GridSQL().toStdString();
+    }
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "C3");
+    EXPECT_TRUE(w.SortedByHeader());
+    w.grdData_HeadClick(1);
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "D4");
+    // Read only: a delete does nothing, without a question.
+    w.grdData->selectionModel()->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w.DeleteMarkedRows();
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    EXPECT_FALSE(m->WriteCell(0, 0, "Z"));
+    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items WHERE Code = 'Z'"), QStringList{"0"});
+    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
+}
+
+TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QByteArray csv = "Code,Qty\nA1,5\nB2,7\n";
+    EDSTest::WriteFile(dir.filePath("items.csv"), csv);
+    classEDS text;
+    text.Set_nDBType(12);
+    text.sTextFileExtension = "csv";
+    text.AddATable(dir.filePath("items.csv"), "items#csv", 0, ",", true);
+    text.AddASelectedField("items#csv", "Code");
+
+    const QString file = dir.filePath("o.sqlite");
+    Exec(file, "CREATE TABLE T (a INTEGER); INSERT INTO T VALUES (1), (2);");
+    classEDS odbc;
+    const char* driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+    const bool haveOdbc = QFile::exists(driver);
+    if (haveOdbc) {
+        odbc.Set_nDBType(13);
+        odbc.AddATable(QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(driver), file), "T", 0, ",",
+                       true);
+        odbc.AddASelectedField("T", "a");
+    }
+    for (classEDS* eds : {&text, &odbc}) {
+        if (eds == &odbc && !haveOdbc)
+            continue;
+        dlg.Clear();
+        frmDBEdit w(*eds);
+        w.tmrLoad->stop();
+        w.AfterLoad();
+        DBEditModel* m = w.Model();
+        ASSERT_EQ(m->RecordCount(), 2) << eds->GetTypeName().toStdString();
+        EXPECT_FALSE(w.chkReadOnly->isEnabled());
+        EXPECT_TRUE(w.chkReadOnly->isChecked());
+        w.mnuEditReadOnly_Click();
+        EXPECT_TRUE(w.chkReadOnly->isChecked());
+        EXPECT_FALSE(m->IsEditable());
+        EXPECT_FALSE(m->setData(m->index(0, 0), "9", Qt::EditRole));
+        w.grdData->selectionModel()->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        w.DeleteMarkedRows();
+        ASSERT_EQ(dlg.Questions().size(), 1);
+        EXPECT_EQ(dlg.Questions()[0].text, DBEditQuery::ReadOnlySourceText(*eds));
+        EXPECT_EQ(m->RecordCount(), 2);
+    }
+    QFile f(dir.filePath("items.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), csv);
+    EXPECT_EQ(Query(file, "SELECT a FROM T"), (QStringList{"1", "2"}));
+}
