@@ -191,7 +191,9 @@ void DBEditModel::Load(source::Recordset& rs, int nRowidColumn)
         if (i != nRowidColumn)
             m_columns << cols[i];
     m_rows.reserve(size_t(rs.RecordCount()));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    if (rs.RecordCount() > 0)
+        rs.MoveFirst();
+    for (; !rs.Eof(); rs.MoveNext()) {
         std::vector<QVariant> row;
         row.reserve(size_t(m_columns.size()));
         for (int i = 0; i < cols.size(); ++i) {

@@ -156,6 +156,7 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     grdData->horizontalHeader()->setSectionsClickable(true);
     grdData->horizontalHeader()->setSortIndicatorShown(false);
     grdData->installEventFilter(this);
+    grdData->setProperty("vtrnHint", R("ID_FRM_DBEDIT_CLICK_ON_COL_HDR_TO_SORT"));
     chkReadOnly = new QCheckBox(this);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkReadOnly->setChecked(true);
@@ -166,6 +167,11 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton* b : {cmdMappings, cmdClose})
         b->setAutoDefault(false);
+    // The help line follows the mouse.
+    chkReadOnly->setProperty("vtrnHint", R("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
+    cmdClose->setProperty("vtrnHint", R("ID_FRM_DBEDIT_CLICK_TO_CLOSE"));
+    for (QWidget* w : {static_cast<QWidget*>(chkReadOnly), static_cast<QWidget*>(cmdClose)})
+        w->installEventFilter(this);
     auto pane = [this](const char* name) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
@@ -812,6 +818,8 @@ void frmDBEdit::closeEvent(QCloseEvent* e)
 
 bool frmDBEdit::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Enter && o->property("vtrnHint").isValid() && !m_bPrinting)
+        fnStatus(o->property("vtrnHint").toString());
     // Keys typed into a cell's editor go to the editor, not to the grid.
     if (o == grdData && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         guarded("grdData_BeforeDelete", [&] { DeleteMarkedRows(); });

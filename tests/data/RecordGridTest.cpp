@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -338,4 +339,23 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), csv);
     EXPECT_EQ(Query(file, "SELECT a FROM T"), (QStringList{"1", "2"}));
+}
+
+TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
+{
+    Exec(path, "DELETE FROM Items;");
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    EXPECT_FALSE(w.chkReadOnly->isChecked());
+    ASSERT_TRUE(w.Model()->IsEditable());
+    EXPECT_EQ(w.Model()->rowCount(), 1);   // the new-record row only
+    EXPECT_TRUE(w.Model()->setData(w.Model()->index(0, 0), "N1", Qt::EditRole));
+    EXPECT_EQ(Query(path, "SELECT Code FROM Items"), QStringList{"N1"});
+    EXPECT_EQ(w.pnlMatching->text(), " Matching: 1");
+    // The File menu's print entries count the marks.
+    w.Menu("mnuFile")->popup(QPoint());
+    w.Menu("mnuFile")->hide();
+    EXPECT_FALSE(w.MenuItem("mnuPrintSel")->isEnabled());
+    EXPECT_EQ(w.MenuItem("mnuPrintAll")->text(), g_objPtResource.Text("ID_FRM_DBEDIT_MNU_ALL_RECORDS") + "...");
 }
