@@ -1,0 +1,96 @@
+// The record grid on the real display, driven with the pointer and keys: the first load
+// comes from its timer, a header click sorts, ctrl-clicks mark rows, Read Only is switched
+// off with a click and a cell typed over is written into the SQLite file.
+
+#include "data/DBEditModel.h"
+#include "data/classEDS.h"
+#include "data/ui/frmDBEdit.h"
+#include "platform/ScriptedDialogService.h"
+#include "tests/gui/LiveDisplay.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+QString Codes(const QString& path)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Code FROM Items ORDER BY rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out.join(u',');
+}
+
+}
+
+TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stock.sqlite");
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE Items (Code TEXT, Qty INTEGER);"
+                 "INSERT INTO Items VALUES ('C', 3), ('A', 1), ('D', 4), ('B', 2);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    eds.AddATable(path, "Items", 0, ",", true);
+    eds.AddASelectedField("Items", "Code");
+    eds.AddASelectedField("Items", "Qty");
+
+    frmDBEdit w(eds);
+    w.resize(700, 400);
+    w.show();
+    w.activateWindow();
+    DBEditModel* m = w.Model();
+    // The first load comes from the window's timer once it is on screen.
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->RecordCount() == 4 && w.chkReadOnly->isEnabled(); }));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    QHeaderView* header = w.grdData->horizontalHeader();
+    const QPoint codeHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+    LiveDisplay::Click(codeHeader);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->data(m->index(0, 0), Qt::DisplayRole).toString() == "A"; }));
+    EXPECT_TRUE(w.GridSQL().endsWith("ASC"));
+
+    // Mark the first and the third row.
+    auto rowPoint = [&](int row) {
+        QTableView* g = w.grdData;
+        const QRect r = g->visualRect(m->index(row, 0));
+        return g->viewport()->mapToGlobal(r.center());
+    };
+    LiveDisplay::Click(rowPoint(0));
+    LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
+    LiveDisplay::Click(rowPoint(2));
+    LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.MarkedRows() == QList<int>({0, 2}); }))
+        << w.pnlSelected->text().toStdString();
+    EXPECT_EQ(w.pnlSelected->text(), " Selected: 2");
+
+    // Read Only off (the query goes back to the data source's own order), then type over
+    // the second row's code.
+    LiveDisplay::Click(OnScreen(w.chkReadOnly).center() - QPoint(OnScreen(w.chkReadOnly).width() / 2 - 8, 0));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->IsEditable(); }));
+    ASSERT_EQ(m->data(m->index(1, 0), Qt::DisplayRole).toString(), "A");
+    LiveDisplay::Click(rowPoint(1));
+    LiveDisplay::Keys({"Z", "Return"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Codes(path) == "C,Z,D,B"; })) << Codes(path).toStdString();
+    w.close();
+}
