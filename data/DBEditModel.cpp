@@ -241,6 +241,27 @@ qint64 DBEditModel::RowId(int nRow) const
     return nRow >= 0 && size_t(nRow) < m_rowids.size() ? m_rowids[size_t(nRow)] : -1;
 }
 
+source::Recordset DBEditModel::Snapshot(const QList<int>& rows) const
+{
+    std::vector<QVariant> cells;
+    cells.reserve(size_t(rows.size()) * size_t(m_columns.size()));
+    for (int r : rows)
+        if (r >= 0 && r < RecordCount())
+            cells.insert(cells.end(), m_rows[size_t(r)].begin(), m_rows[size_t(r)].end());
+    return source::Recordset(m_columns, std::move(cells));
+}
+
+QList<int> DBEditModel::RowsOfMode(int32_t nMode, const QList<int>& marked) const
+{
+    QList<int> rows;
+    for (int r = 0; r < RecordCount(); ++r) {
+        const bool m = marked.contains(r);
+        if (nMode == 1 || (nMode == 2 && m) || (nMode == 3 && !m))
+            rows << r;
+    }
+    return rows;
+}
+
 int DBEditModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())

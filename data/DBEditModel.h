@@ -81,6 +81,11 @@ public:
     QString Header(int nColumn) const;
     QVariant Cell(int nRow, int nColumn) const { return m_rows[size_t(nRow)][size_t(nColumn)]; }
     qint64 RowId(int nRow) const;
+    // The records of these rows as the grid holds them, in the order given: what a print
+    // run of marked or unmarked rows takes, whatever the source would answer now.
+    source::Recordset Snapshot(const QList<int>& rows) const;
+    // The rows of a print mode: 1 all, 2 the marked, 3 the unmarked, in grid order.
+    QList<int> RowsOfMode(int32_t nMode, const QList<int>& marked) const;
 
     // Writes one cell; false (and a message) when the value or the write is refused.
     bool WriteCell(int nRow, int nColumn, const QString& sText);

@@ -281,6 +281,16 @@ TEST_F(RecordGridWindow, HeaderClicksSortAndReadOnlyRefuses)
     EXPECT_TRUE(w.SortedByHeader());
     w.grdData_HeadClick(1);
     EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "D4");
+    // Marked rows are taken as the grid holds them: after the re-sort, by their records.
+    EXPECT_EQ(m->RowsOfMode(2, {0, 2}), (QList<int>{0, 2}));
+    EXPECT_EQ(m->RowsOfMode(3, {0, 2}), (QList<int>{1, 3, 4}));
+    EXPECT_EQ(m->RowsOfMode(1, {}).size(), 5);
+    source::Recordset marked = m->Snapshot(m->RowsOfMode(2, {0, 2}));
+    ASSERT_EQ(marked.RecordCount(), 2);
+    marked.MoveFirst();
+    EXPECT_EQ(marked.Value("Code").toString(), "D4");
+    marked.MoveNext();
+    EXPECT_EQ(marked.Value("Code").toString(), "A1");   // Qty 9, 7, 5: the third row
     // Read only: a delete does nothing, without a question.
     w.grdData->selectionModel()->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w.DeleteMarkedRows();
