@@ -3,6 +3,7 @@
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
+#include "data/ui/EDSWizard.h"
 #include "app/frmChild.h"
 #include "app/frmFileNewDoYouNeedHelp.h"
 #include "app/ShowExamples.h"
@@ -671,6 +672,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
         }
         InstallPrinting(s->main.get());
+        EDSWizard::Install(s->main.get());
         modVeltraneCommon::InstallUndoMenuSink();
         // The main window's document commands reach the controller through its command table
         // (frmMain::Controller).

@@ -15,6 +15,8 @@
 #include "core/classWebVisit.h"
 #include "core/ProgramObjects.h"
 #include "data/classEDS.h"
+#include "data/criteria/ui/CriteriaWindows.h"
+#include "data/ui/EDSWizard.h"
 #include "data/ui/frmDBEdit.h"
 #include "design/DesignObjects.h"
 #include "design/UndoCommands.h"
@@ -97,13 +99,15 @@ void space(frmChild& f, int16_t i) { f.mnuSpaceAtom_Click(i); }
 void insertObject(frmChild& f, int16_t i) { f.mnuObj_Click(i); }
 void setUnits(frmChild& f, int16_t i) { lc_mnuUnits_Click(f, i); }
 void showHelp(frmChild& f, int16_t i) { f.mnuHelp_Click(i); }
-// Filter and Sort are refused in the editing mode.
-void dataRefusedWhileEditing(frmChild&, int16_t)
+// Filter and Sort: the criteria list of the document's data source; refused in the editing mode.
+void showCriteria(frmChild& f, int32_t nKind)
 {
-    if (g_bEditMode)
+    if (g_bEditMode) {
         Globals1::fnbMsgEditingMode();
-    else
-        notAvailable("data sources");
+        return;
+    }
+    if (classEDS* eds = f.LocalObjects().g_EDS.get())
+        CriteriaWindows::ShowCriteriaList(*eds, nKind, &f);
 }
 // Items this window keeps hidden (the bars are the main window's; the debug entries have no
 // command in this build): nothing to run.
@@ -302,8 +306,9 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          ' ', [](frmChild&, int16_t) { notAvailable("data sources"); }},
         {"mnuDataSep01", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuDataDefFilter", "mnuData", "ID_frmChild_mnuDataDefFilter", "&Filter...", nullptr, ' ',
-         dataRefusedWhileEditing},
-        {"mnuDataDefSort", "mnuData", "ID_frmChild_mnuDataDefSort", "&Sort...", nullptr, ' ', dataRefusedWhileEditing},
+         [](frmChild& f, int16_t) { showCriteria(f, 1); }},
+        {"mnuDataDefSort", "mnuData", "ID_frmChild_mnuDataDefSort", "&Sort...", nullptr, ' ',
+         [](frmChild& f, int16_t) { showCriteria(f, 2); }},
         {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, ' ', nullptr},
         {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", ' ',
          [](frmChild& f, int16_t) { lc_WindowTileHorizontal(f); }},
@@ -658,13 +663,7 @@ void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
 void frmChild::mnuObjectProperties_Click() { lc_mnuObjectProperties_Click(*this); }
 void frmChild::mnuObjValDef_Click() { mod_ObjectSource::ShowObjectSourceDlgForSelection(1); }
 
-void frmChild::mnuDataEDS_Click()
-{
-    if (g_bEditMode)
-        Globals1::fnbMsgEditingMode();
-    else
-        frmMain::NotAvailableYet(QStringLiteral("data sources"));
-}
+void frmChild::mnuDataEDS_Click() { EDSWizard::ShowForCurrentDocument(this); }
 
 void frmChild::mnuDataView_Click()
 {

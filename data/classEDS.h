@@ -118,6 +118,8 @@ public:
         return OpenDB(s);
     }
     bool CloseDB();
+    // The password the next opening of an ODBC source logs in with (memory only).
+    void SetSourcePassword(const QString& sPassword) { m_sLastPassword = sPassword; }
     bool IfGoodToGo();
     void PrepareThyself();
     bool IsEDSReady = false;

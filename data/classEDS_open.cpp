@@ -38,7 +38,7 @@ bool DialogChoice(int32_t type, QString& filter, QString& title)
     auto pair = [](const char* id, const char* pattern) { return CoreRes(id) + QLatin1Char(' ') + QString::fromLatin1(pattern); };
     switch (type) {
     case 0:
-        filter = pair("ID_CLS_EDS_FILETYPES_ACCESS_DATABASES", "(*.mdb)|*.mdb|") + pair("ID_CLS_EDS_FILETYPES_ALL_FILES", "(*.*)|*.*");
+        filter = pair("ID_CLS_EDS_FILETYPES_ACCESS_DATABASES", "(*.mdb;*.db)|*.mdb;*.db|") + pair("ID_CLS_EDS_FILETYPES_ALL_FILES", "(*.*)|*.*");
         title = CoreRes("ID_CLS_EDS_OPEN_MSACCESS");
         return true;
     case 2: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_IV", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_IV"); return true;

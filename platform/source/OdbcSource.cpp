@@ -115,6 +115,32 @@ int16_t TypeOfSqlType(int sqlType, int32_t size)
     }
 }
 
+QList<OdbcDataSourceName> OdbcDataSources()
+{
+    QList<OdbcDataSourceName> out;
+    Handle env;
+    env.type = SQL_HANDLE_ENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env.h)))
+        return out;
+    SQLSetEnvAttr(env.h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    for (const SQLUSMALLINT first : {SQLUSMALLINT(SQL_FETCH_FIRST_USER), SQLUSMALLINT(SQL_FETCH_FIRST_SYSTEM)}) {
+        SQLUSMALLINT direction = first;
+        for (;;) {
+            SQLWCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
+            SQLWCHAR desc[512] = {};
+            SQLSMALLINT nameLen = 0, descLen = 0;
+            const SQLRETURN rc = SQLDataSourcesW(env.h, direction, name, SQL_MAX_DSN_LENGTH + 1, &nameLen, desc, 511, &descLen);
+            if (!SQL_SUCCEEDED(rc))
+                break;
+            out << OdbcDataSourceName{FromW(name, std::min<qsizetype>(nameLen, SQL_MAX_DSN_LENGTH)),
+                                      FromW(desc, std::min<qsizetype>(descLen, 511)),
+                                      first == SQL_FETCH_FIRST_USER};
+            direction = SQL_FETCH_NEXT;
+        }
+    }
+    return out;
+}
+
 std::unique_ptr<OdbcConnection> OdbcConnection::Open(const QString& connectIn, const QString& password)
 {
     QString connect = connectIn.trimmed();

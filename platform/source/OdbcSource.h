@@ -36,6 +36,15 @@ private:
     QString m_sConnect;
 };
 
+// One data source the driver manager knows (SQLDataSources): its name and its driver's description.
+struct OdbcDataSourceName {
+    QString name;
+    QString description;
+    bool user = false;   // a user DSN (else a system DSN)
+};
+// The user data sources, then the system ones, each in the driver manager's order.
+QList<OdbcDataSourceName> OdbcDataSources();
+
 // The DAO type number of an ODBC SQL type.
 int16_t TypeOfSqlType(int sqlType, int32_t size);
 

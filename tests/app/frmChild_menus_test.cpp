@@ -338,11 +338,32 @@ TEST_F(ChildMenus, PlivantModeHidesTheEditingMenus)
         EXPECT_TRUE(c->MenuItem(QString::fromLatin1(name))->isVisible()) << name;
 }
 
+TEST_F(ChildMenus, DataSourceWizardOpensOnF7)
+{
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
+    QAction* a = c->MenuItem(QStringLiteral("mnuDataEDS"));
+    EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F7));
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            shown = m->objectName();
+            m->close();
+        }
+    });
+    dlg.Clear();
+    a->trigger();
+    EXPECT_EQ(shown, "frmEDS");
+    // Closing an empty description asks whether to leave it so (the scripted answer is OK).
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_EQ(dlg.LastQuestion().title, "External Data Source Error");
+}
+
 TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuDataEDS", "mnuAllToolBars"}) {
+    for (const char* name : {"mnuDataMap", "mnuAllToolBars"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), 1) << name;

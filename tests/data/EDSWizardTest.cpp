@@ -1,0 +1,400 @@
+// The data-source wizard offscreen, driven by its controls' names, on real
+// sources: a CSV file, an SQLite file and SQLite through the ODBC driver
+// manager (a private ODBCSYSINI). What the wizard leaves is saved to a label
+// file and read back with edsquery.
+#include "EDSTestSupport.h"
+
+#include "tests/common/TestEnv.h"
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/ui/EDSToolDialogs.h"
+#include "data/ui/frmEDS.h"
+#include "data/ui/frmODBCChooser.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/Settings.h"
+#include "platform/jet/Database.h"
+#include "platform/source/OdbcSource.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+void Sql(const QString& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_close(db);
+}
+
+QString Edsquery(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/edsquery"), args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("edsquery failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Texts(QTreeWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        out << l->topLevelItem(i)->text(0) + (l->topLevelItem(i)->checkState(0) == Qt::Checked ? "*" : "");
+    return out;
+}
+
+// The stage pictures of the install, in the test's program folder.
+void InstallTabPictures()
+{
+    const QString to = TestEnv::Home() + QStringLiteral("/PtResource/");
+    QDir().mkpath(to);
+    const QDir from(QStringLiteral(VELTRANE_SOURCE_DIR "/share/veltrane/PtResource"));
+    for (const QString& f : from.entryList({QStringLiteral("*.gif")}))
+        if (!QFile::exists(to + f))
+            QFile::copy(from.filePath(f), to + f);
+}
+
+struct Wizard {
+    QTemporaryDir dir;
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    classEDS eds;
+    std::unique_ptr<frmEDS> w;
+
+    explicit Wizard(bool bSkipIntro = false)
+    {
+        InstallTabPictures();
+        Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                              bSkipIntro ? QStringLiteral("1") : QStringLiteral("0"));
+        CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    }
+    ~Wizard() { frmODBCChooser::SetRunner({}); }
+    void Open()
+    {
+        w = std::make_unique<frmEDS>(eds);
+        w->Form_Load();
+        w->show();
+    }
+    template <typename T>
+    T* Find(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    void Click(const char* name) { Find<QPushButton>(name)->click(); }
+    QString Page() const { return QStringLiteral("%1.%2").arg(w->CurrentPage().major).arg(w->CurrentPage().minor); }
+    void ChooseType(int32_t code)
+    {
+        auto* c = Find<QComboBox>("cboConnect");
+        const int i = c->findData(code);
+        ASSERT_GE(i, 0);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    void Tick(const QString& table)
+    {
+        auto* l = Find<QTreeWidget>("lstRecordSource");
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->text(0) == table)
+                l->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    }
+    // Next until the page is reached (at most ten steps).
+    void NextTo(const QString& page)
+    {
+        for (int i = 0; i < 10 && Page() != page; ++i)
+            Click("cmdNext");
+        ASSERT_EQ(Page(), page) << dlg.LastQuestion().text.toStdString();
+    }
+    void ExitAndSave(const QString& lab)
+    {
+        const int asked = int(dlg.Questions().size());
+        Click("cmdClose");
+        EXPECT_FALSE(w->isVisible()) << dlg.LastQuestion().text.toStdString();
+        EXPECT_EQ(int(dlg.Questions().size()), asked) << "a complete description closes without a question";
+        jet::ReplaceDatabase(lab, [&](jet::Database& db) { eds.SaveData(db); });
+    }
+};
+
+}
+
+TEST(EDSWizard, CsvChosenTickedSelectedAndSaved)
+{
+    Wizard t;
+    EDSTest::WriteFile(t.dir.filePath("orders.csv"), "Id,Item,Qty\n1,Bolt,10\n2,Nut,250\n3,Washer,7\n");
+    t.Open();
+    EXPECT_EQ(t.Page(), "1.1");
+    EXPECT_FALSE(t.Find<QPushButton>("cmdBack")->isEnabled());
+    EXPECT_EQ(t.Find<QPushButton>("cmdClose")->text(), CoreRes("ID_FRMEDS_String11"));
+    EXPECT_EQ(t.Find<QTabBar>("tabMajor")->tabText(0), QString()) << "the stage tabs show pictures";
+    EXPECT_FALSE(t.Find<QTabBar>("tabMajor")->tabIcon(0).isNull());
+    EXPECT_TRUE(t.Find<QPlainTextEdit>("Text1_0")->toPlainText().endsWith("\n\n\nClick Next to continue."));
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "1.2");
+    EXPECT_EQ(t.Find<QLabel>("lblHdrBig")->text(), "Step 1. Data Source Selection");
+    // Next with no file: the page check refuses.
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "1.2");
+    EXPECT_EQ(t.dlg.LastQuestion().title, "Data Validation");
+    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String89"));
+
+    t.ChooseType(classEDS::kText);
+    EXPECT_FALSE(t.Find<QPushButton>("cmdNew")->isEnabled());
+    EXPECT_FALSE(t.Find<QPushButton>("cmdAdvanced11")->isVisible());
+    t.dlg.Push(ScriptedDialogService::File(t.dir.filePath("orders.csv")));
+    t.Click("cmdBrowse");
+    EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstRecordSource")), QStringList{"orders#csv*"});
+    ASSERT_EQ(t.eds.DBTables.Count(), 1) << t.dlg.LastQuestion().text.toStdString();
+    EXPECT_EQ(t.eds.DBTables.At(0).TableName, "orders#csv");
+
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "2.1");
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "2.2");
+    EXPECT_TRUE(t.Find<QWidget>("fraDelimiter")->isVisible());
+    EXPECT_EQ(t.Find<QLabel>("lblTableName")->text(), "Data Preview:orders#csv");
+    EXPECT_EQ(t.Find<QTreeWidget>("ListView2")->topLevelItemCount(), 3);
+    // One checked table: straight on to the columns.
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "3.2");
+    auto* tree = t.Find<QTreeWidget>("TreeView1");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);
+    t.Click("cmdNext");
+    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String94"));
+    t.Click("cmdSelectAll");
+    EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstSelectedFields")),
+              (QStringList{"[orders#csv].[Id]", "[orders#csv].[Item]", "[orders#csv].[Qty]"}));
+    t.NextTo("5.1");
+    EXPECT_FALSE(t.Find<QPushButton>("cmdNext")->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(t.Find<QLabel>(QStringLiteral("imgSummaryCheck(%1)").arg(i).toLatin1().constData())->isVisible()) << i;
+    EXPECT_TRUE(t.Find<QLabel>("lblIntroMajor5(0)")->text().startsWith("Congratulations!"));
+    const QString lab = t.dir.filePath("orders.lab");
+    t.ExitAndSave(lab);
+    EXPECT_EQ(Edsquery({lab}).toStdString(), "[orders#csv].[Id],[orders#csv].[Item],[orders#csv].[Qty]\r\n1,Bolt,10\r\n2,Nut,250\r\n3,Washer,7\r\n");
+}
+
+TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
+{
+    Wizard t(true);
+    const QString db = t.dir.filePath("shop.db");
+    Sql(db, "CREATE TABLE Customers (CustID INTEGER, Name TEXT);"
+            "CREATE TABLE Orders (OrderID INTEGER, CustID INTEGER, Total REAL);"
+            "INSERT INTO Customers VALUES (1, 'Acme'), (2, 'Bolts Ltd');"
+            "INSERT INTO Orders VALUES (10, 1, 5.5), (11, 2, 120), (12, 1, 300);");
+    t.Open();
+    EXPECT_EQ(t.Page(), "1.2") << "Skip Introduction starts on the Sources page";
+    EXPECT_FALSE(t.Find<QPushButton>("cmdBack")->isEnabled());
+    t.ChooseType(classEDS::kAccess);
+    EXPECT_TRUE(t.Find<QPushButton>("cmdNew")->isEnabled());
+    t.dlg.Push(ScriptedDialogService::File(db));
+    t.Click("cmdBrowse");
+    EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstRecordSource")), (QStringList{"Customers", "Orders"}));
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "2.2");
+    t.Click("cmdNext");
+    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String92"));
+    t.Tick("Customers");
+    t.Tick("Orders");
+    EXPECT_EQ(t.eds.DBTables.Count(), 2);
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "2.3");
+    EXPECT_FALSE(t.Find<QWidget>("picLinkDisabled")->isVisible());
+    t.Click("cmdNext");
+    EXPECT_EQ(t.dlg.LastQuestion().text,
+              "No links are created. The data query will not work without properly created links.");
+    t.Click("cmdAutoLink");
+    ASSERT_EQ(t.eds.Links.Count(), 1);
+    EXPECT_EQ(t.Find<QLabel>("Label7(0)")->text(), "[Customers].[CustID]");
+    EXPECT_EQ(t.Find<QLabel>("Label8(0)")->text(), "[Orders].[CustID]");
+    EXPECT_TRUE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "3.2");
+    t.Click("cmdSelectAll");
+    // Filter: the criteria list (answered here) makes "Big" the default.
+    t.w->SetCriteriaListRunner([](classEDS& eds, int32_t nKind, QWidget*) {
+        classFSCriteriaCol& col = *CriteriaOf(eds);
+        auto f = std::make_shared<classFSCriteria>();
+        f->Name = QStringLiteral("Big");
+        f->AmIFilterOrSort = nKind;
+        f->Filter.SetEnabled(true);
+        f->Filter.SetExprCount(1);
+        f->Filter.SetTable(0, QStringLiteral("Orders"));
+        f->Filter.SetLVal(0, QStringLiteral("Total"));
+        f->Filter.SetOp(0, QStringLiteral(">"));
+        f->Filter.SetRVal(0, QStringLiteral("100"));
+        f->Filter.SetLogical(0, QStringLiteral("(End)"));
+        col.Items.Add(f, f->Key());
+        col.ReSetDefaultFSCriteria(QStringLiteral("Big"), nKind);
+        return true;
+    });
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "4.2");
+    EXPECT_EQ(t.Find<QTreeWidget>("ListView3")->topLevelItemCount(), 3);
+    t.Click("cmdFSsettings");
+    EXPECT_EQ(t.Find<QTreeWidget>("ListView4")->headerItem()->text(0), "Big");
+    EXPECT_EQ(t.Find<QTreeWidget>("ListView3")->topLevelItemCount(), 2);
+    // A click on the Summary tab, then the Links item jumps back without a check.
+    t.Find<QTabBar>("tabMajor")->setCurrentIndex(4);
+    EXPECT_EQ(t.Page(), "5.1");
+    const QString lab = t.dir.filePath("shop.lab");
+    t.ExitAndSave(lab);
+    // edsquery leaves the stored filter out and applies its own equality filter.
+    EXPECT_EQ(Edsquery({lab, "-FF1", "[Customers].[Name]", "-FV1", "Acme"}).toStdString(),
+              "[Customers].[CustID],[Customers].[Name],[Orders].[OrderID],[Orders].[CustID],[Orders].[Total]\r\n"
+              "1,Acme,10,1,5.5\r\n1,Acme,12,1,300\r\n");
+    classEDS back;
+    jet::Database file = jet::Database::Open(lab, {.exclusive = false, .readOnly = true});
+    back.OpenData(file, lab, nullptr);
+    EXPECT_EQ(CriteriaOf(back)->GetDefaultFSName(1), "Big");
+}
+
+TEST(EDSWizard, OdbcChooserListsPrivateDsns)
+{
+    const char* driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+    if (!QFile::exists(QString::fromLatin1(driver)))
+        GTEST_SKIP() << "libsqliteodbc is not installed";
+    Wizard t;
+    const QString db = t.dir.filePath("parts.sqlite");
+    Sql(db, "CREATE TABLE Parts (PartNo TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3), ('B-2', 5);");
+    // A driver manager of our own: system DSNs in a private folder, no user DSNs.
+    EDSTest::WriteFile(t.dir.filePath("odbcinst.ini"), QByteArray("[SQLite3 Test]\nDriver=") + driver + "\n");
+    EDSTest::WriteFile(t.dir.filePath("odbc.ini"),
+                       "[VtrnParts]\nDriver=SQLite3 Test\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
+    EDSTest::WriteFile(t.dir.filePath("user.ini"), "");
+    const QByteArray oldSys = qgetenv("ODBCSYSINI"), oldIni = qgetenv("ODBCINI");
+    qputenv("ODBCSYSINI", t.dir.path().toUtf8());
+    qputenv("ODBCINI", t.dir.filePath("user.ini").toUtf8());
+    struct Restore {
+        QByteArray sys, ini;
+        ~Restore()
+        {
+            sys.isNull() ? qunsetenv("ODBCSYSINI") : qputenv("ODBCSYSINI", sys);
+            ini.isNull() ? qunsetenv("ODBCINI") : qputenv("ODBCINI", ini);
+        }
+    } restore{oldSys, oldIni};
+    bool found = false;
+    for (const source::OdbcDataSourceName& d : source::OdbcDataSources())
+        found = found || (d.name == "VtrnParts" && !d.user);
+    ASSERT_TRUE(found);
+
+    // The chooser gives the connect text with the user, never the password.
+    frmODBCChooser chooser;
+    auto* list = chooser.findChild<QTreeWidget*>("lstDataSources");
+    ASSERT_TRUE(list && list->topLevelItemCount() >= 1);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == "VtrnParts")
+            list->setCurrentItem(list->topLevelItem(i));
+    chooser.findChild<QLineEdit*>("txtUser")->setText("clerk");
+    chooser.findChild<QLineEdit*>("txtPassword")->setText("s3cret;x");
+    std::optional<OdbcChoice> c = chooser.Choice();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->connect, "ODBC;DSN=VtrnParts;UID=clerk");
+    EXPECT_EQ(c->password, "s3cret;x");
+
+    frmODBCChooser::SetRunner([](QWidget*) { return std::optional<OdbcChoice>{{"ODBC;DSN=VtrnParts", {}}}; });
+    t.Open();
+    t.Click("cmdNext");
+    t.ChooseType(classEDS::kODBC);
+    EXPECT_TRUE(t.Find<QPushButton>("cmdAdvanced11")->isVisible());
+    t.Click("cmdBrowse");
+    EXPECT_EQ(t.Find<QLineEdit>("txtDatabaseName")->text(), "ODBC;DSN=VtrnParts");
+    // The one table is ticked by itself.
+    EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstRecordSource")), QStringList{"Parts*"});
+    t.NextTo("3.2");
+    t.Click("cmdSelectAll");
+    t.NextTo("5.1");
+    const QString lab = t.dir.filePath("parts.lab");
+    t.ExitAndSave(lab);
+    EXPECT_FALSE(t.eds.Get_sDataSource().contains("PWD", Qt::CaseInsensitive));
+    EXPECT_EQ(Edsquery({lab}).toStdString(), "Parts.PartNo,Parts.Qty\r\nA-1,3\r\nB-2,5\r\n");
+}
+
+TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
+{
+    Wizard t;
+    t.Open();
+    t.dlg.PushResult(Vb::vbCancel);
+    t.Click("cmdClose");
+    EXPECT_TRUE(t.w->isVisible());
+    EXPECT_EQ(t.dlg.LastQuestion().title, CoreRes("ID_FRMEDS_String115"));
+    EXPECT_TRUE(t.dlg.LastQuestion().text.endsWith(CoreRes("ID_FRMEDS_String114")));
+    // The close box takes the same path.
+    t.dlg.PushResult(Vb::vbOK);
+    t.w->close();
+    EXPECT_FALSE(t.w->isVisible());
+}
+
+TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
+{
+    Wizard t(true);
+    const QString oldDb = t.dir.filePath("old.db");
+    Sql(oldDb, "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('x');");
+    t.eds.Set_nDBType(classEDS::kAccess);
+    t.eds.AddATable(oldDb, "Old", 0, ",", true);
+    t.eds.AddASelectedField("Old", "A");
+    struct Reset {
+        ~Reset() { EDSToolDialogs::Reset(); }
+    } reset;
+    bool answer = false;
+    EDSToolDialogs::Dialogs d;
+    d.createTable = [&answer](classEDS&, const QString& file, QWidget*) {
+        if (answer)
+            Sql(file, "CREATE TABLE Stock (Code TEXT, Count INTEGER);");
+        return answer;
+    };
+    EDSToolDialogs::Register(d);
+    t.Open();
+    EXPECT_TRUE(t.Find<QPushButton>("cmdNew")->isEnabled());
+    const QString file = t.dir.filePath("stock");
+    t.dlg.Push(ScriptedDialogService::File(file));
+    t.Click("cmdNew");
+    EXPECT_EQ(t.dlg.LastQuestion().kind, DialogQuestion::SaveFile);
+    EXPECT_FALSE(QFile::exists(file + ".db"));
+    EXPECT_EQ(t.eds.Get_sDataSource(), oldDb) << "Cancel keeps the description";
+    EXPECT_EQ(t.eds.DBTables.Count(), 1);
+    EXPECT_EQ(t.eds.SelectedFields.Count(), 1);
+
+    answer = true;
+    t.dlg.Push(ScriptedDialogService::File(file));
+    t.dlg.PushResult(Vb::vbNo);
+    t.Click("cmdNew");
+    ASSERT_TRUE(QFile::exists(file + ".db"));
+    EXPECT_EQ(t.Find<QLineEdit>("txtDatabaseName")->text(), file + ".db");
+    EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstRecordSource")), QStringList{"Stock*"});
+    QStringList selected;
+    for (const clsSelectedFields& f : t.eds.SelectedFields)
+        selected << f.TableName + "." + f.FieldName;
+    EXPECT_EQ(selected, (QStringList{"Stock.Code", "Stock.Count"}));
+    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String7"));
+    EXPECT_EQ(t.Page(), "2.2");
+}
+
+TEST(EDSWizard, MissingTabPictureShowsErrorCaptions)
+{
+    Wizard t;
+    const QString six = TestEnv::Home() + "/PtResource/imgTabMajor_EDS6.gif";
+    ASSERT_TRUE(QFile::rename(six, six + ".away"));
+    t.Open();
+    QFile::rename(six + ".away", six);
+    EXPECT_EQ(t.Find<QTabBar>("tabMajor")->tabText(0), "?error?");
+    EXPECT_TRUE(t.dlg.LastQuestion().text.contains("imgTabMajor_EDS6.gif"));
+}
