@@ -18,6 +18,7 @@
 #include "model/classLTMgr.h"
 #include "model/classLabel.h"
 #include "print/classLayout.h"
+#include "data/ui/classEDSPreview.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
 
@@ -51,6 +52,7 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_MickeyStag, [] { return std::make_shared<classMickey>(); });
     RegisterDefault(o.g_WorkPaletteStag, [] { return std::make_shared<classWorkingPalette>(); });
     RegisterDefault(o.g_DesignerStag, [] { return std::make_shared<classDesigner>(); });
+    RegisterDefault(o.g_EDSPreviewStag, [] { return std::make_shared<classEDSPreview>(); });
     // A document's mouse handler carries the document's identifier.
     if (!o.setMickeyDocumentId)
         o.setMickeyDocumentId = [](classMickey& m, int16_t nID) { m.InternalID(nID); };

@@ -3,6 +3,7 @@
 #include "app/mod_Chocolate.h"
 
 #include "app/frmMain.h"
+#include "data/ui/classEDSPreview.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
@@ -178,7 +179,16 @@ bool frmChild::SetGlobalToLocal()
 {
     if (m_nInternalID == CurrentDocument::ID())
         return false;
+    // The floating data preview follows the active document.
+    if (classEDSPreview* before = CurrentDocument::EDSPreview())
+        before->Hide();
     CurrentDocument::PointAt(m_local);
+    if (classEDSPreview* now = m_local.g_EDSPreview.get()) {
+        now->SetDocument({m_local.g_EDS.get(), m_local.g_Bucket.get(), m_local.g_Label.get()});
+        if (now->IsInited())
+            now->Show();
+        now->ContextSwitchRefresh();
+    }
     return true;
 }
 

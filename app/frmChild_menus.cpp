@@ -17,6 +17,7 @@
 #include "data/classEDS.h"
 #include "data/criteria/ui/CriteriaWindows.h"
 #include "data/ui/EDSWizard.h"
+#include "data/ui/classEDSPreview.h"
 #include "data/ui/frmDBEdit.h"
 #include "design/DesignObjects.h"
 #include "design/UndoCommands.h"
@@ -72,6 +73,20 @@ void notInPlivant(const char* sFeature)
 {
     if (!g_bPlivant)
         notAvailable(sFeature);
+}
+
+// View > Data Preview: the document's own floating preview on or off.
+void toggleDataPreview(frmChild& f)
+{
+    classEDSPreview* p = f.LocalObjects().g_EDSPreview.get();
+    if (!p)
+        return;
+    const DocumentObjects& d = f.LocalObjects();
+    p->SetDocument({d.g_EDS.get(), d.g_Bucket.get(), d.g_Label.get()});
+    if (p->IsVisible())
+        p->UnInitClass();
+    else
+        p->InitClass();
 }
 
 // The commands that more than one item runs.
@@ -243,7 +258,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          [](frmChild& f, int16_t i) { lc_mnuZoom_Click(f, i); }},
         {"mnuViewSep1", "mnuView", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuDataPreviewMode", "mnuView", "ID_MENU_VIEW_EDS_PREVIEW", "&Data Preview", nullptr, 'o',
-         [](frmChild&, int16_t) { notAvailable("the data preview"); }},
+         [](frmChild& f, int16_t) { toggleDataPreview(f); }},
         {"mnuViewSep2", "mnuView", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuRefresh", "mnuView", "ID_frmChild_mnuRefresh", "&Refresh", "F5", ' ',
          [](frmChild& f, int16_t) { f.mnuRefresh_Click(); }},
@@ -757,14 +772,19 @@ void frmChild::RefreshMenuContext(int16_t nCode)
         set("mnuEditAlign", f.nSelected >= 2);
         set("mnuSpace", f.nSelected >= 3);
         tick("mnuEditLock", false);
-        // No data source is ready in this build.
-        set("mnuDataPreviewMode", false);
-        tick("mnuDataPreviewMode", false);
+        // The data preview needs a data-bound object and a description that validates;
+        // filter and sort need a description that validates.
+        classEDS* eds = m_local.g_EDS.get();
+        const bool ready = eds && eds->IfGoodToGo();
+        const classEDSPreview* preview = m_local.g_EDSPreview.get();
+        set("mnuDataPreviewMode", ready && BucketLocal() && BucketLocal()->AnyAreEDF());
+        tick("mnuDataPreviewMode", preview && preview->IsVisible());
         set("mnuDataEDS", true);
-        for (const char* n : {"mnuDataMap", "mnuDataRefreshQBData", "mnuDataDefFilter", "mnuDataDefSort"})
+        set("mnuDataDefFilter", ready);
+        set("mnuDataDefSort", ready);
+        for (const char* n : {"mnuDataMap", "mnuDataRefreshQBData"})
             set(n, false);
         // The record grid shows a data source that has tables.
-        const classEDS* eds = CurrentDocument::EDS();
         set("mnuDataView", eds && !eds->DBTables.IsEmpty());
     });
 }

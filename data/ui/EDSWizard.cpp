@@ -5,7 +5,10 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
+#include "data/ui/classEDSPreview.h"
 #include "data/ui/frmEDS.h"
+#include "model/AtomValueContext.h"
+#include "model/classAtomCol.h"
 #include "design/classUndo.h"
 #include "design/ui/mod_ObjectSource.h"
 
@@ -40,7 +43,22 @@ void ShowForCurrentDocument(QWidget* parent)
         if (classUndo* undo = CurrentDocument::UndoStack())
             undo->UndoClear();
     QApplication::restoreOverrideCursor();
-    ShowForm(*eds, CurrentDocument::Bucket(), parent);
+    // The floating preview steps aside while the wizard runs.
+    classEDSPreview* preview = CurrentDocument::EDSPreview();
+    const bool wasVisible = preview && preview->IsVisible();
+    if (preview)
+        preview->Hide();
+    classAtomCol* bucket = CurrentDocument::Bucket();
+    ShowForm(*eds, bucket, parent);
+    if (eds->IsEDSReady) {
+        if (wasVisible)
+            preview->Show();
+    } else {
+        if (bucket)
+            bucket->ReDrawAll();
+        if (wasVisible)
+            preview->UnInitClass();
+    }
     if (parent)
         parent->setFocus();
 }
@@ -49,6 +67,14 @@ void Install(QWidget* owner)
 {
     QPointer<QWidget> w(owner);
     mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
+    classEDSPreview::SetOwner(owner);
+    // Objects show record values on the screen while the document's preview is on.
+    AtomValueContext::Providers providers = AtomValueContext::Get();
+    providers.previewDataMode = [] {
+        const classEDSPreview* p = CurrentDocument::EDSPreview();
+        return p && p->IsPreviewDataModeEnabled();
+    };
+    AtomValueContext::Set(providers);
 }
 
 }

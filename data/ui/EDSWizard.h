@@ -16,7 +16,8 @@ void ShowForm(classEDS& eds, classAtomCol* bucket, QWidget* parent);
 // mode; the undo history is cleared (but in Plivant mode).
 void ShowForCurrentDocument(QWidget* parent);
 
-// Lets the Source dialog's Setup button open the wizard (start-up).
+// Start-up: the Source dialog's Setup button opens the wizard; the floating previews
+// belong to the owner and switch the objects' data preview mode.
 void Install(QWidget* owner);
 
 }

@@ -145,7 +145,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         }
         EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_EXPList", "g_PBoss",
                                                   "g_Clippy", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
-                                                  "g_BucketStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
+                                                  "g_BucketStag", "g_EDSPreviewStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));
         // The data-source object is made before the table, or listed first when unavailable.

@@ -275,11 +275,14 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
     Wizard t;
     const QString db = t.dir.filePath("parts.sqlite");
     Sql(db, "CREATE TABLE Parts (PartNo TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3), ('B-2', 5);");
-    // A driver manager of our own: system DSNs in a private folder, no user DSNs.
+    // The driver manager's data sources come from private files: a system DSN in a private
+    // ODBCSYSINI and a user DSN in a private ODBCINI. The driver manager keeps the system
+    // folder it read first in a process, so the user DSN names its driver by path.
     EDSTest::WriteFile(t.dir.filePath("odbcinst.ini"), QByteArray("[SQLite3 Test]\nDriver=") + driver + "\n");
     EDSTest::WriteFile(t.dir.filePath("odbc.ini"),
-                       "[VtrnParts]\nDriver=SQLite3 Test\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
-    EDSTest::WriteFile(t.dir.filePath("user.ini"), "");
+                       "[VtrnPartsSys]\nDriver=SQLite3 Test\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
+    EDSTest::WriteFile(t.dir.filePath("user.ini"), QByteArray("[VtrnParts]\nDriver=") + driver
+                                                       + "\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
     const QByteArray oldSys = qgetenv("ODBCSYSINI"), oldIni = qgetenv("ODBCINI");
     qputenv("ODBCSYSINI", t.dir.path().toUtf8());
     qputenv("ODBCINI", t.dir.filePath("user.ini").toUtf8());
@@ -293,7 +296,7 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
     } restore{oldSys, oldIni};
     bool found = false;
     for (const source::OdbcDataSourceName& d : source::OdbcDataSources())
-        found = found || (d.name == "VtrnParts" && !d.user);
+        found = found || (d.name == "VtrnParts" && d.user);
     ASSERT_TRUE(found);
 
     // The chooser gives the connect text with the user, never the password.

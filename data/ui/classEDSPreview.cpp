@@ -1,0 +1,138 @@
+#include "data/ui/classEDSPreview.h"
+
+#include "core/classTrace.h"
+#include "data/classEDS.h"
+#include "data/ui/frmEDSPreview.h"
+#include "model/classAtomCol.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<QWidget>& owner()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+}
+
+classEDSPreview::classEDSPreview() = default;
+
+classEDSPreview::~classEDSPreview()
+{
+    try {
+        UnInitClass();
+    } catch (...) {
+        // Destroying the controller ends the preview whatever happens on the way.
+    }
+    delete m_frmPreview.data();
+}
+
+void classEDSPreview::SetOwner(QWidget* w) { owner() = w; }
+
+void classEDSPreview::InitClass()
+{
+    classEDS* eds = m_doc.eds;
+    if (!eds)
+        return;
+    eds->bPasswordCanceled = false;
+    eds->OpenDB(QString(eds->Get_sDataSource()));
+    if (eds->bPasswordCanceled)
+        return;
+    const bool bFresh = !m_bInited || !m_frmPreview;
+    if (bFresh)
+        m_frmPreview = new frmEDSPreview(*this, owner().data());
+    m_bInited = true;
+    if (bFresh)
+        m_frmPreview->Form_Load();
+    SetFormLocation();
+    m_frmPreview->show();
+}
+
+void classEDSPreview::UnInitClass()
+{
+    if (m_bUnIniting)
+        return;
+    m_bUnIniting = true;
+    Hide();
+    if (frmEDSPreview* w = m_frmPreview.data()) {
+        m_frmPreview.clear();
+        w->close();
+        w->deleteLater();
+    }
+    m_bInited = false;
+    m_bUnIniting = false;
+    if (m_doc.bucket)
+        m_doc.bucket->ReDrawAll();
+}
+
+bool classEDSPreview::IsPreviewDataModeEnabled() const
+{
+    if (!m_bInited || !m_doc.bucket || !m_doc.bucket->AnyAreEDF())
+        return false;
+    return m_doc.eds && m_doc.eds->IfGoodToGo();
+}
+
+void classEDSPreview::Hide()
+{
+    frmEDSPreview* w = m_frmPreview.data();
+    if (!w)
+        return;
+    m_fLeft = float(w->x() * ScreenMetrics::TwipsPerPixelX());
+    m_fTop = float(w->y() * ScreenMetrics::TwipsPerPixelY());
+    w->hide();
+}
+
+void classEDSPreview::SetFormLocation()
+{
+    frmEDSPreview* w = m_frmPreview.data();
+    if (!w)
+        return;
+    if (m_fLeft != 0)
+        w->move(qRound(ScreenMetrics::TwipsToPixelsX(m_fLeft)), w->y());
+    if (m_fTop != 0)
+        w->move(w->x(), qRound(ScreenMetrics::TwipsToPixelsY(m_fTop)));
+}
+
+void classEDSPreview::Show()
+{
+    frmEDSPreview* w = m_frmPreview.data();
+    if (!w)
+        return;
+    ReloadData();
+    w->show();
+    SetFormLocation();
+    w->OnTop();
+}
+
+bool classEDSPreview::IsVisible() const { return m_frmPreview && m_frmPreview->isVisible(); }
+
+void classEDSPreview::ReloadData()
+{
+    if (frmEDSPreview* w = m_frmPreview.data()) {
+        w->PopulateDataGrid();
+        w->ChangePreviewData(0);
+    }
+}
+
+void classEDSPreview::ContextSwitchRefresh()
+{
+    if (IsVisible())
+        m_frmPreview->PopulateDataGrid();
+}
+
+void classEDSPreview::EnsureThatIShouldBeVisible()
+{
+    if (!IsVisible())
+        return;
+    if (!m_doc.bucket || !m_doc.bucket->AnyAreEDF() || !m_doc.eds || !m_doc.eds->IfGoodToGo())
+        Hide();
+}
+
+void classEDSPreview::RepopulateAtomsWithPreviewData()
+{
+    if (IsVisible())
+        m_frmPreview->RepopulateAtomsWithPreviewData();
+}
+
+frmEDSPreview* classEDSPreview::Window() const { return m_frmPreview.data(); }

@@ -1,0 +1,246 @@
+#include "data/ui/frmEDSPreview.h"
+
+#include "core/AppInfo.h"
+#include "core/CoreRes.h"
+#include "core/classTrace.h"
+#include "data/classEDS.h"
+#include "data/ui/classEDSPreview.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
+#include "platform/source/SourceDb.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+constexpr int kMaxRows = 200;
+constexpr int kRowRole = Qt::UserRole + 1;
+int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
+int Py(double twips) { return qRound(ScreenMetrics::TwipsToPixelsY(twips)); }
+int Tx(int px) { return qRound(px * ScreenMetrics::TwipsPerPixelX()); }
+int Ty(int px) { return qRound(px * ScreenMetrics::TwipsPerPixelY()); }
+const QString kSection = QStringLiteral("frmEDSPreview");
+void Report(const char* proc)
+{
+    classTrace::Current().SysError(QStringLiteral("frmEDSPreview::") + QString::fromLatin1(proc),
+                                   TraceErr::FromCurrentException());
+}
+}
+
+frmEDSPreview::frmEDSPreview(classEDSPreview& owner, QWidget* parent) : QDialog(parent), m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmEDSPreview"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setModal(false);
+    lblInstruction = new QLabel(this);
+    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    lblInstruction->move(Px(60), 0);
+    lvwMain = new QTreeWidget(this);
+    lvwMain->setObjectName(QStringLiteral("lvwMain"));
+    lvwMain->setRootIsDecorated(false);
+    lvwMain->setAllColumnsShowFocus(true);
+    lblAllRecsNotShown = new QLabel(this);
+    lblAllRecsNotShown->setObjectName(QStringLiteral("lblAllRecsNotShown"));
+    lblAllRecsNotShown->setWordWrap(true);
+    lblAllRecsNotShown->hide();
+    cmdClose = new QPushButton(this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    cmdClose->resize(Px(1075), Py(315));
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(lvwMain, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { lvwMain_ItemClick(item); });
+}
+
+frmEDSPreview::~frmEDSPreview() = default;
+
+void frmEDSPreview::LoadMyResStrings()
+{
+    const classLabel* label = m_owner.GetDocument().label;
+    setWindowTitle(CoreRes("ID_FRM_EDS_PREVIEW_TITLE") + QStringLiteral(" - ")
+                   + (label && !label->LabFN.isEmpty() ? QFileInfo(label->LabFN).fileName() : QString()));
+    lblInstruction->setText(CoreRes("ID_FRM_EDS_PREVIEW_INSTRUCTION"));
+    lblInstruction->adjustSize();
+    cmdClose->setText(CoreRes("ID_BTN_CLOSE"));
+    lblAllRecsNotShown->setText(CoreRes("ID_FRM_PRNTCOPIESEDS_ALL_RECS_NOT_SHOWN"));
+}
+
+void frmEDSPreview::Form_Load()
+{
+    try {
+        const QString app = AppInfo::ProductName();
+        const auto get = [&app](const char* key, int def) {
+            return Settings::GetSetting(app, kSection, QString::fromLatin1(key), QString::number(def)).toInt();
+        };
+        setGeometry(Px(get("Left", 400)), Py(get("Top", 400)), Px(get("Width", 7260)), Py(get("Height", 4350)));
+        LoadMyResStrings();
+        PopulateDataGrid();
+        ChangePreviewData(0);
+        m_bLoaded = true;
+    } catch (...) {
+        Report("Form_Load");
+    }
+}
+
+void frmEDSPreview::GetRefsToRsAndFields()
+{
+    classEDS* eds = m_owner.GetDocument().eds;
+    if (!eds)
+        return;
+    QString filterName, sortName;
+    const std::optional<classEDS::Statement> st = eds->BuildStatement(filterName, sortName, false, 0);
+    if (!st || st->sql.isEmpty()) {
+        if (g_bTraceOn)
+            classTrace::Current().LogicErr(QStringLiteral("frmEDSPreview"), QStringLiteral("GetRefsToRsAndFields()"),
+                                           QStringLiteral("Unable to retrieve record set from clsEDS"));
+        return;
+    }
+    if (std::shared_ptr<source::Recordset> rs = eds->Get_RS_BySQL(st->sql, st->params))
+        m_oRS = rs;
+}
+
+void frmEDSPreview::InitColumns()
+{
+    const classEDS* eds = m_owner.GetDocument().eds;
+    lvwMain->clear();
+    QStringList headers;
+    for (int i = 0; i < m_oRS->FieldCount(); ++i)
+        if (m_oRS->ColumnAt(i).type != 11)
+            headers << (eds ? eds->GetTableAndFieldNameFromAlias(m_oRS->ColumnAt(i).name) : QString());
+    lvwMain->setColumnCount(std::max<int>(1, int(headers.size())));
+    lvwMain->setHeaderLabels(headers.isEmpty() ? QStringList{QString()} : headers);
+    for (int i = 0; i < headers.size(); ++i)
+        lvwMain->setColumnWidth(i, Px(1500));
+}
+
+void frmEDSPreview::PopulateDataGrid()
+{
+    try {
+        GetRefsToRsAndFields();
+        if (!m_oRS)
+            return;
+        InitColumns();
+        lvwMain->hide();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        lvwMain->clear();
+        int n = 0;
+        if (m_oRS->RecordCount() == 0) {
+            DialogService::Current().MsgBox(CoreRes("ID_FRM_PREVIEW_NO_RECORDS_RETURNED"), Vb::vbInformation,
+                                            AppInfo::ProgramTitle());
+            lblAllRecsNotShown->hide();
+            lvwMain->show();
+            return;
+        }
+        for (m_oRS->MoveFirst(); !m_oRS->Eof() && n < kMaxRows; m_oRS->MoveNext(), ++n) {
+            QStringList cells;
+            for (int i = 0; i < m_oRS->FieldCount(); ++i)
+                if (m_oRS->ColumnAt(i).type != 11) {
+                    const QVariant& v = m_oRS->Value(i);
+                    cells << (v.isNull() ? QString() : v.toString());
+                }
+            auto* row = new QTreeWidgetItem(lvwMain, cells);
+            row->setData(0, kRowRole, n);
+        }
+        lblAllRecsNotShown->setVisible(!m_oRS->Eof());
+        lvwMain->show();
+    } catch (...) {
+        Report("PopulateDataGrid");
+        lvwMain->show();
+    }
+}
+
+void frmEDSPreview::ChangePreviewData(int32_t lngRow)
+{
+    if (!m_oRS)
+        return;
+    try {
+        // A record that is no longer there leaves the objects as they are.
+        if (lngRow < 0 || lngRow >= m_oRS->RecordCount())
+            return;
+        m_oRS->MoveFirst();
+        for (int32_t i = 0; i < lngRow; ++i)
+            m_oRS->MoveNext();
+        RepopulateAtomsWithPreviewData();
+        if (classAtomCol* bucket = m_owner.GetDocument().bucket)
+            bucket->ReDrawAll();
+    } catch (...) {
+        Report("ChangePreviewData");
+    }
+}
+
+void frmEDSPreview::RepopulateAtomsWithPreviewData()
+{
+    const classEDSPreview::Document& doc = m_owner.GetDocument();
+    if (!m_oRS || !doc.bucket || !doc.eds || m_oRS->Eof())
+        return;
+    // Each data-bound object takes the value of its column in the current record.
+    QList<QString> display;
+    for (int i = 0; i < m_oRS->FieldCount(); ++i)
+        display << doc.eds->GetTableAndFieldNameFromAlias(m_oRS->ColumnAt(i).name);
+    for (classAtom* atom : doc.bucket->Atoms()) {
+        if (atom->GetSVType() != AtomSource::ExternalData || atom->GetDbTableDotField().isEmpty())
+            continue;
+        for (int i = 0; i < display.size(); ++i)
+            if (display[i].compare(atom->GetDbTableDotField(), Qt::CaseInsensitive) == 0) {
+                const QVariant& v = m_oRS->Value(i);
+                atom->SetSV_EV(v.isNull() ? QString() : v.toString());
+                break;
+            }
+    }
+}
+
+void frmEDSPreview::OnTop()
+{
+    if (isVisible())
+        raise();
+}
+
+void frmEDSPreview::lvwMain_ItemClick(QTreeWidgetItem* item)
+{
+    if (item)
+        ChangePreviewData(item->data(0, kRowRole).toInt());
+}
+
+void frmEDSPreview::cmdClose_Click() { m_owner.UnInitClass(); }
+
+void frmEDSPreview::reject() { cmdClose_Click(); }
+
+void frmEDSPreview::saveSettings()
+{
+    if (isMinimized() || !m_bLoaded)
+        return;
+    const QString app = AppInfo::ProductName();
+    Settings::SaveSetting(app, kSection, QStringLiteral("Left"), QString::number(Tx(x())));
+    Settings::SaveSetting(app, kSection, QStringLiteral("Top"), QString::number(Ty(y())));
+    Settings::SaveSetting(app, kSection, QStringLiteral("Height"), QString::number(Ty(height())));
+    Settings::SaveSetting(app, kSection, QStringLiteral("Width"), QString::number(Tx(width())));
+}
+
+void frmEDSPreview::closeEvent(QCloseEvent* e)
+{
+    saveSettings();
+    QDialog::closeEvent(e);
+    m_owner.UnInitClass();
+}
+
+void frmEDSPreview::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (isMinimized())
+        return;
+    if (width() < Px(4000) || height() < Py(1900)) {
+        resize(std::max(width(), Px(4000)), std::max(height(), Py(1900)));
+        return;
+    }
+    lblInstruction->setFixedWidth(std::max(0, width() - Px(170)));
+    cmdClose->move(width() - cmdClose->width() - Px(60), height() - cmdClose->height() - Py(30));
+    lblAllRecsNotShown->setGeometry(Px(90), cmdClose->y(), Px(5805), Py(435));
+    lvwMain->setGeometry(Px(60), Py(300), width() - Px(120), std::max(0, cmdClose->y() - Py(30) - Py(300)));
+}

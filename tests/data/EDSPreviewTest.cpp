@@ -1,0 +1,103 @@
+// The floating data preview offscreen on an SQLite source: at most 200 rows with
+// the note for the rest, a clicked row's record in the data-bound objects, and
+// the controllers of two documents following the active one.
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/ui/classEDSPreview.h"
+#include "data/ui/frmEDSPreview.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// A description over n records of Items(Code, Name) with both columns selected.
+struct Doc {
+    classEDS eds;
+    classAtomCol bucket;
+    classLabel label;
+    classEDSPreview preview;
+    classAtom* text = nullptr;
+    Doc(const QString& file, int n)
+    {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE Items (Code INTEGER, Name TEXT); BEGIN;", nullptr, nullptr, nullptr);
+        for (int i = 0; i < n; ++i)
+            sqlite3_exec(db, QStringLiteral("INSERT INTO Items VALUES (%1, 'Item %1');").arg(i).toUtf8().constData(), nullptr,
+                         nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+        eds.AddATable(file, "Items", 0, ",", true);
+        eds.AddASelectedField("Items", "Code");
+        eds.AddASelectedField("Items", "Name");
+        text = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
+        text->SetSVType(AtomSource::ExternalData);
+        text->SetDbTableDotField("[Items].[Name]");
+        label.LabFN = QStringLiteral("/labels/items.lab");
+        preview.SetDocument({&eds, &bucket, &label});
+    }
+};
+
+}
+
+TEST(EDSPreview, ListsAtMost200AndFillsTheObjects)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    for (const int n : {200, 201}) {
+        Doc d(dir.filePath(QStringLiteral("items%1.db").arg(n)), n);
+        d.preview.InitClass();
+        ASSERT_TRUE(d.preview.IsVisible());
+        frmEDSPreview* w = d.preview.Window();
+        EXPECT_EQ(w->windowTitle(), "External Data Preview - items.lab");
+        auto* list = w->findChild<QTreeWidget*>("lvwMain");
+        EXPECT_EQ(list->topLevelItemCount(), 200) << n;
+        EXPECT_EQ(list->headerItem()->text(1), "[Items].[Name]");
+        EXPECT_EQ(w->findChild<QLabel*>("lblAllRecsNotShown")->isVisible(), n == 201) << n;
+        // The first record is on the label; a click on a row puts its record there.
+        EXPECT_EQ(d.text->GetSV_EV(), "Item 0");
+        EXPECT_TRUE(d.preview.IsPreviewDataModeEnabled());
+        emit list->itemClicked(list->topLevelItem(7), 0);
+        EXPECT_EQ(d.text->GetSV_EV(), "Item 7");
+        d.preview.UnInitClass();
+        EXPECT_FALSE(d.preview.IsInited());
+        EXPECT_FALSE(d.preview.IsPreviewDataModeEnabled());
+    }
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+}
+
+TEST(EDSPreview, FollowsDocumentSwitchesAndEmptyQueries)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    Doc a(dir.filePath("a.db"), 3), b(dir.filePath("b.db"), 0);
+    a.preview.InitClass();
+    ASSERT_TRUE(a.preview.IsVisible());
+    // Another document becomes active: this one's preview hides, and shows again on return.
+    a.preview.Hide();
+    EXPECT_FALSE(a.preview.IsVisible());
+    EXPECT_TRUE(a.preview.IsInited());
+    b.preview.InitClass();
+    EXPECT_EQ(dlg.LastQuestion().text, "No records were returned from the external data source query.");
+    EXPECT_EQ(b.preview.Window()->findChild<QTreeWidget*>("lvwMain")->topLevelItemCount(), 0);
+    b.preview.Hide();
+    a.preview.Show();
+    EXPECT_TRUE(a.preview.IsVisible());
+    EXPECT_EQ(a.text->GetSV_EV(), "Item 0");
+    // A description that no longer validates: the data preview mode is off.
+    a.eds.SelectedFields.Clear();
+    EXPECT_FALSE(a.preview.IsPreviewDataModeEnabled());
+    a.preview.EnsureThatIShouldBeVisible();
+    EXPECT_FALSE(a.preview.IsVisible());
+}
