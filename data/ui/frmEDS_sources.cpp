@@ -15,6 +15,7 @@
 #include "platform/Vb.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -163,6 +164,10 @@ void frmEDS::txtDatabaseName_Change()
 {
     try {
         m_eds.NewCaseOpened = true;
+        // A typed text file lists the files of its kind, as one chosen with Browse does.
+        const QString suffix = QFileInfo(txtDatabaseName->text()).suffix();
+        if (m_eds.Get_nDBType() == classEDS::kText && !suffix.isEmpty())
+            m_eds.sTextFileExtension = suffix.right(3).toUpper();
         m_eds.Set_sDataSource(txtDatabaseName->text());
         m_eds.SetDirty(true);
     } catch (...) {
