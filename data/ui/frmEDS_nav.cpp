@@ -93,10 +93,8 @@ bool frmEDS::reopenSource()
     const bool ok = m_eds.OpenDB(txtDatabaseName->text());
     if (ok)
         return true;
-    if (m_eds.bPasswordCanceled)
-        return false;
-    txtDatabaseName->clear();
-    return true;
+    // A source that does not open keeps its name in the box: the page check then says so.
+    return !m_eds.bPasswordCanceled;
 }
 
 void frmEDS::NavButtonClicked(int16_t nButton)

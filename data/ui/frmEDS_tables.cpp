@@ -177,8 +177,8 @@ void frmEDS::lstRecordSource_ItemCheck(QTreeWidgetItem* item)
         const QString table = rowTableName(item);
         ClearListView(ListView2, true);
         if (item->checkState(0) != Qt::Checked) {
-            // Unticking drops every criterion; the orphan check removes the table later.
-            ResetCriteria(m_eds);
+            // The orphan check removes the table later, with its links and the criteria's
+            // conditions on it; the other tables' conditions stay.
             m_eds.bNeedToCheckOrphans = true;
             return;
         }

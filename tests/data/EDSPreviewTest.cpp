@@ -98,6 +98,8 @@ TEST(EDSPreview, FollowsDocumentSwitchesAndEmptyQueries)
     // A description that no longer validates: the data preview mode is off.
     a.eds.SelectedFields.Clear();
     EXPECT_FALSE(a.preview.IsPreviewDataModeEnabled());
+    a.preview.ReloadData();
+    EXPECT_EQ(a.preview.Window()->findChild<QTreeWidget*>("lvwMain")->topLevelItemCount(), 0);
     a.preview.EnsureThatIShouldBeVisible();
     EXPECT_FALSE(a.preview.IsVisible());
 }

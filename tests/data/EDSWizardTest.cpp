@@ -331,6 +331,19 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
     EXPECT_EQ(Edsquery({lab}).toStdString(), "Parts.PartNo,Parts.Qty\r\nA-1,3\r\nB-2,5\r\n");
 }
 
+TEST(EDSWizard, SourceThatDoesNotOpenKeepsItsNameAndIsRefused)
+{
+    Wizard t(true);
+    t.Open();
+    t.ChooseType(classEDS::kText);
+    const QString missing = t.dir.filePath("gone/missing.csv");
+    t.Find<QLineEdit>("txtDatabaseName")->setText(missing);
+    t.Click("cmdNext");
+    EXPECT_EQ(t.Page(), "1.2");
+    EXPECT_EQ(t.Find<QLineEdit>("txtDatabaseName")->text(), missing);
+    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String91"));
+}
+
 TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
 {
     Wizard t;
