@@ -1,14 +1,15 @@
 #include "data/ui/EDSToolDialogs.h"
 
 #include "core/Globals1.h"
+#include "platform/ServiceHook.h"
 
 namespace EDSToolDialogs {
 
 namespace {
 Dialogs& state()
 {
-    static Dialogs d;
-    return d;
+    static ServiceHook<Dialogs> d;
+    return *d;
 }
 void notYet(const char* what) { Globals1::fnbMsgNotAvailableYet(QString::fromLatin1(what)); }
 }
@@ -28,7 +29,6 @@ void Register(const Dialogs& d)
         s.recordGrid = d.recordGrid;
 }
 
-void Reset() { state() = Dialogs{}; }
 const Dialogs& Current() { return state(); }
 
 void ShowAddLink(classEDS& eds, QWidget* parent, const std::function<void()>& linkAdded)

@@ -27,8 +27,6 @@ struct Dialogs {
 
 // Registers the dialogs (a member left empty keeps its earlier registration).
 void Register(const Dialogs& d);
-// Clears every registration (tests).
-void Reset();
 const Dialogs& Current();
 
 void ShowAddLink(classEDS& eds, QWidget* parent, const std::function<void()>& linkAdded);

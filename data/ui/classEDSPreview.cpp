@@ -5,14 +5,15 @@
 #include "data/ui/frmEDSPreview.h"
 #include "model/classAtomCol.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/ServiceHook.h"
 
 #include <QPointer>
 
 namespace {
 QPointer<QWidget>& owner()
 {
-    static QPointer<QWidget> w;
-    return w;
+    static ServiceHook<QPointer<QWidget>> w;
+    return *w;
 }
 }
 

@@ -5,6 +5,7 @@
 #include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "core/ini.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmEDS_common.h"
@@ -30,7 +31,6 @@
 using namespace frmEDSCommon;
 
 namespace {
-const QString kOptionsKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\Options");
 constexpr int kFrameLeft = 135, kFrameTop = 2010, kFrameWidth = 7215, kFrameHeight = 3585;
 }
 
@@ -426,8 +426,8 @@ void frmEDS::Friend_SetMajorMinorTabs(int32_t nMajorTab, int32_t nMinorTab)
 
 void frmEDS::chkSkipIntroduction_Click()
 {
-    Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                          chkSkipIntroduction->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    (void)ini::WriteIniValue(QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                             chkSkipIntroduction->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmEDS::cmdHelp_Click() { Globals2::ShowHelpDlgID(m_nHelpContext); }

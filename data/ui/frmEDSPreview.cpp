@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
+#include "core/ini.h"
 #include "data/classEDS.h"
 #include "data/ui/classEDSPreview.h"
 #include "model/classAtom.h"
@@ -220,11 +221,11 @@ void frmEDSPreview::saveSettings()
 {
     if (isMinimized() || !m_bLoaded)
         return;
-    const QString app = AppInfo::ProductName();
-    Settings::SaveSetting(app, kSection, QStringLiteral("Left"), QString::number(Tx(x())));
-    Settings::SaveSetting(app, kSection, QStringLiteral("Top"), QString::number(Ty(y())));
-    Settings::SaveSetting(app, kSection, QStringLiteral("Height"), QString::number(Ty(height())));
-    Settings::SaveSetting(app, kSection, QStringLiteral("Width"), QString::number(Tx(width())));
+    // WriteIniValue traces a failed write; the rest are not tried after one.
+    (void)(ini::WriteIniValue(kSection, QStringLiteral("Left"), Tx(x())) &&
+           ini::WriteIniValue(kSection, QStringLiteral("Top"), Ty(y())) &&
+           ini::WriteIniValue(kSection, QStringLiteral("Height"), Ty(height())) &&
+           ini::WriteIniValue(kSection, QStringLiteral("Width"), Tx(width())));
 }
 
 void frmEDSPreview::closeEvent(QCloseEvent* e)

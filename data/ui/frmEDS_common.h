@@ -12,6 +12,8 @@ class QWidget;
 class classEDS;
 
 namespace frmEDSCommon {
+// The options key that keeps the Keep Filter/Sort List box.
+inline const QString kOptionsKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\Options");
 int Px(double twips);
 int Py(double twips);
 // Places a control by twips, as the form's layout gives it.

@@ -4,6 +4,7 @@
 #include "core/AppInfo.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
+#include "core/ini.h"
 #include "data/classEDS.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
@@ -416,9 +417,9 @@ void frmEDS::cmdClose_Click()
         ReportError("cmdClose_Click");
     }
     m_bClosing = true;
-    const QString app = AppInfo::ProductName();
-    Settings::SaveSetting(app, QStringLiteral("frmEDS"), QStringLiteral("Left"), QString::number(qRound(x() * ScreenMetrics::TwipsPerPixelX())));
-    Settings::SaveSetting(app, QStringLiteral("frmEDS"), QStringLiteral("Top"), QString::number(qRound(y() * ScreenMetrics::TwipsPerPixelY())));
+    // A failed write is traced; Top is not tried after Left failed.
+    (void)(ini::WriteIniValue(QStringLiteral("frmEDS"), QStringLiteral("Left"), qRound(x() * ScreenMetrics::TwipsPerPixelX())) &&
+           ini::WriteIniValue(QStringLiteral("frmEDS"), QStringLiteral("Top"), qRound(y() * ScreenMetrics::TwipsPerPixelY())));
     done(QDialog::Accepted);
 }
 

@@ -4,6 +4,7 @@
 #include "core/CoreRes.h"
 #include "core/COMDB.h"
 #include "core/classTrace.h"
+#include "core/ini.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/modQuickBooksUtils.h"
@@ -26,10 +27,6 @@
 #include <QTreeWidget>
 
 using namespace frmEDSCommon;
-
-namespace {
-const QString kOptionsKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\Options");
-}
 
 void frmEDS::buildSources(QFrame* f)
 {
@@ -179,9 +176,10 @@ void frmEDS::chkDisableDataPreview_Click() { m_eds.bDisableDataPreview = chkDisa
 
 void frmEDS::chkKeepFilterSortList_Click()
 {
-    Settings::CreateKey(Settings::RegistryRoot::LocalMachine, kOptionsKey);
-    Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kOptionsKey, QStringLiteral("KeepFS"),
-                         chkKeepFilterSortList->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    QString why;
+    ini::Checked(Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kOptionsKey, QStringLiteral("KeepFS"),
+                                      chkKeepFilterSortList->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"), &why),
+                 kOptionsKey + QStringLiteral("\\KeepFS"), why);
 }
 
 void frmEDS::cmdAdvanced11_Click()

@@ -1,6 +1,7 @@
 #include "data/ui/frmODBCChooser.h"
 
 #include "core/CoreRes.h"
+#include "platform/ServiceHook.h"
 #include "platform/source/OdbcSource.h"
 
 #include <QGridLayout>
@@ -14,8 +15,8 @@
 namespace {
 frmODBCChooser::Runner& runner()
 {
-    static frmODBCChooser::Runner r;
-    return r;
+    static ServiceHook<frmODBCChooser::Runner> r;
+    return *r;
 }
 
 // A value inside a connect text: braces when it holds a character that would end the entry.

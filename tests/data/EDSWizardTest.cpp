@@ -13,6 +13,7 @@
 #include "data/ui/frmEDS.h"
 #include "data/ui/frmODBCChooser.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
@@ -81,11 +82,10 @@ struct Wizard {
     explicit Wizard(bool bSkipIntro = false)
     {
         InstallTabPictures();
-        Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                              bSkipIntro ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                                          bSkipIntro ? QStringLiteral("1") : QStringLiteral("0")));
         CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
     }
-    ~Wizard() { frmODBCChooser::SetRunner({}); }
     void Open()
     {
         w = std::make_unique<frmEDS>(eds);
@@ -367,9 +367,6 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     t.eds.Set_nDBType(classEDS::kAccess);
     t.eds.AddATable(oldDb, "Old", 0, ",", true);
     t.eds.AddASelectedField("Old", "A");
-    struct Reset {
-        ~Reset() { EDSToolDialogs::Reset(); }
-    } reset;
     bool answer = false;
     EDSToolDialogs::Dialogs d;
     d.createTable = [&answer](classEDS&, const QString& file, QWidget*) {
@@ -413,4 +410,14 @@ TEST(EDSWizard, MissingTabPictureShowsErrorCaptions)
     QFile::rename(six + ".away", six);
     EXPECT_EQ(t.Find<QTabBar>("tabMajor")->tabText(0), "?error?");
     EXPECT_TRUE(t.dlg.LastQuestion().text.contains("imgTabMajor_EDS6.gif"));
+}
+
+TEST(EDSWizard, ToolDialogRegistrationsGoBackWithTheOtherHooks)
+{
+    EDSToolDialogs::Dialogs d;
+    d.links = [](classEDS&, QWidget*) {};
+    EDSToolDialogs::Register(d);
+    ASSERT_TRUE(EDSToolDialogs::Current().links);
+    Services::ResetAll();
+    EXPECT_FALSE(EDSToolDialogs::Current().links);
 }

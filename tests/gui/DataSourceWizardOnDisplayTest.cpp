@@ -34,8 +34,8 @@ TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Part,Qty\nA-1,3\nB-2,5\n");
     }
-    Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                          QStringLiteral("0"));
+    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                                      QStringLiteral("0")));
     classEDS eds;
     CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
     frmEDS w(eds);
