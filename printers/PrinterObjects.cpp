@@ -6,6 +6,7 @@
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 #include "printers/epl/classEPL.h"
+#include "printers/krx/classKRX.h"
 
 void ProgramObjects::RegisterPrinterFactories()
 {
@@ -29,7 +30,8 @@ void ProgramObjects::RegisterPrinterFactories()
             PrinterCatalogue::Set(boss.get());
         return boss;
     });
-    // The language drivers (ZPL II, EPL2).
+    // The language drivers (ZPL II, EPL2, KRX).
     classZPL::Register();
     EplDriver::Register();
+    classKRX::Register();
 }

@@ -1,11 +1,14 @@
 #include "printers/ThermalGraphics.h"
 
+#include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
 #include "model/classLTMgr.h"
+#include "platform/DialogService.h"
 #include "platform/Imaging.h"
 #include "platform/Pcx.h"
+#include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "printers/INWOChannel.h"
 #include "printers/classXPLHelper.h"
@@ -156,6 +159,23 @@ QString ErrorDescriptions(const QString& sLangName)
     for (const auto& [code, text] : rows)
         s += crlf + QString::fromLatin1(code) + text;
     return s;
+}
+
+int16_t PreCheckReport(const QString& sEntries, bool bAbort, bool bAny, int32_t lLabelCount,
+                       const QString& sPrinterName, const QString& sTracePrefix)
+{
+    if (lLabelCount != 0 || !bAny)
+        return bAbort ? 1 : 0;
+    const classPtResource& r = g_objPtResource;
+    const QString title = AppInfo::ProductName() + QStringLiteral(" ") + r.ID_EXTRA_String122() + QStringLiteral(" ") +
+                          (bAbort ? r.ID_EXTRA_String132() : r.ID_EXTRA_String133()) + QStringLiteral(" - '") +
+                          sPrinterName + QStringLiteral("'");
+    const QString prompt = r.ID_EXTRA_String133() + QStringLiteral("\r\n") + sEntries;
+    if (g_bTraceOn)
+        classTrace::Current().Log(sTracePrefix + QStringLiteral("NativeJobPreValidate() ERROR - ") + title +
+                                  QStringLiteral(" // ") + prompt);
+    DialogService::Current().MsgBox(prompt, Vb::vbOKOnly, title);
+    return bAbort ? 1 : 0;
 }
 
 }

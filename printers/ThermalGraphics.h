@@ -74,4 +74,11 @@ int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes);
 
 // The printer's error codes ERR01 to ERR51 under a heading with the language name.
 QString ErrorDescriptions(const QString& sLangName);
+
+// The outcome of a native-job check: 1 when an entry aborts the label, else
+// 0. On the document's first label (lLabelCount 0), when there are entries,
+// one box shows "Warning", a line end and sEntries under the title
+// "<product> Print Job Aborted|Warning - '<printer>'".
+int16_t PreCheckReport(const QString& sEntries, bool bAbort, bool bAny, int32_t lLabelCount,
+                       const QString& sPrinterName, const QString& sTracePrefix);
 }

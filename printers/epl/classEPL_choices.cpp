@@ -10,6 +10,7 @@
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "printers/ThermalChoices.h"
 #include "text/classPtResource.h"
 
 namespace {
@@ -18,17 +19,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 void msg(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
 
-int fill(classEPL::ChoiceList& l, std::initializer_list<int16_t> values, QString (*text)(int16_t), int16_t current)
-{
-    l.clear();
-    int sel = -1;
-    for (int16_t v : values) {
-        l.append(PBossListItem{text(v), v});
-        if (v == current)
-            sel = int(l.size()) - 1;
-    }
-    return sel;
-}
+using ThermalChoices::Fill;
 
 // A typed whole number in [lo, hi] (halves to even; an overflow raises).
 bool wholeIn(const QString& s, int32_t lo, int32_t hi)
@@ -40,63 +31,13 @@ bool wholeIn(const QString& s, int32_t lo, int32_t hi)
 
 // ---- texts of the values --------------------------------------------------------------
 
-QString classEPL::fn_sOORRText(int16_t n)
-{
-    switch (n) {
-    case 1: return g_objPtResource.ID_EXTRA_String17();
-    case 2: return g_objPtResource.ID_EXTRA_String16();
-    default: return QStringLiteral("???");
-    }
-}
-
-QString classEPL::fn_sPrntDirText(int16_t n)
-{
-    switch (n) {
-    case 1: return g_objPtResource.ID_EXTRA_String156();
-    case 2: return g_objPtResource.ID_EXTRA_String157();
-    case 3: return g_objPtResource.ID_EXTRA_String158();
-    default: return QStringLiteral("???");
-    }
-}
-
-QString classEPL::fn_sTOFBackupText(int16_t n)
-{
-    switch (n) {
-    case 1: return g_objPtResource.ID_EXTRA_String159();
-    case 2: return g_objPtResource.ID_EXTRA_String160();
-    case 3: return g_objPtResource.ID_EXTRA_String158();
-    default: return QStringLiteral("???");
-    }
-}
-
-QString classEPL::fn_sErrRepText(int16_t n) { return fn_sTOFBackupText(n); }
-
-QString classEPL::fn_sSetFormLenTypeText(int16_t n)
-{
-    switch (n) {
-    case 1: return g_objPtResource.ID_EXTRA_String163();
-    case 2: return g_objPtResource.ID_EXTRA_String164();
-    default: return QStringLiteral("???");
-    }
-}
-
-QString classEPL::fn_sClearImageEachLabelText(int16_t n)
-{
-    switch (n) {
-    case 1: return g_objPtResource.ID_EXTRA_String167();
-    case 2: return g_objPtResource.ID_EXTRA_String168();
-    default: return QStringLiteral("???");
-    }
-}
-
-QString classEPL::fn_sDencityText(int16_t n)
-{
-    if (n == 0)
-        return g_objPtResource.ID_EXTRA_String165();
-    if (n == 15)
-        return g_objPtResource.ID_EXTRA_String166();
-    return QString::number(n);
-}
+QString classEPL::fn_sOORRText(int16_t n) { return ThermalChoices::OORR(n); }
+QString classEPL::fn_sPrntDirText(int16_t n) { return ThermalChoices::PrntDir(n); }
+QString classEPL::fn_sTOFBackupText(int16_t n) { return ThermalChoices::OnOff(n); }
+QString classEPL::fn_sErrRepText(int16_t n) { return ThermalChoices::OnOff(n); }
+QString classEPL::fn_sSetFormLenTypeText(int16_t n) { return ThermalChoices::SetFormLenType(n); }
+QString classEPL::fn_sClearImageEachLabelText(int16_t n) { return ThermalChoices::ClearImageEachLabel(n); }
+QString classEPL::fn_sDencityText(int16_t n) { return ThermalChoices::Dencity(n); }
 
 QString classEPL::fn_sSpeeedText(int16_t n)
 {
@@ -106,38 +47,30 @@ QString classEPL::fn_sSpeeedText(int16_t n)
     return QString::number(n) + QStringLiteral(" ???");
 }
 
-QString classEPL::fn_sApplyUSSText(int16_t n)
-{
-    const classPtResource& r = g_objPtResource;
-    const QString names[] = {r.ID_EXTRA_String169(), r.ID_EXTRA_String170(), r.ID_EXTRA_String171(),
-                             r.ID_EXTRA_String172(), r.ID_EXTRA_String173(), r.ID_EXTRA_String174(),
-                             r.ID_EXTRA_String175(), r.ID_EXTRA_String176(), r.ID_EXTRA_String177()};
-    const QString head = QString::number(int32_t(n) + 1) + QStringLiteral(". ");
-    return head + ((n >= 0 && n <= 8) ? names[n] : QStringLiteral("???"));
-}
+QString classEPL::fn_sApplyUSSText(int16_t n) { return ThermalChoices::ApplyUSS(n); }
 
 // ---- the lists -----------------------------------------------------------------------
 
-int classEPL::Fill_nOORR_cbo(ChoiceList& l) const { return fill(l, {1, 2}, fn_sOORRText, m_nOORR); }
-int classEPL::Fill_nPrntDir_cbo(ChoiceList& l) const { return fill(l, {1, 2, 3}, fn_sPrntDirText, m_nPrntDir); }
-int classEPL::Fill_nTOFBackup_cbo(ChoiceList& l) const { return fill(l, {1, 2, 3}, fn_sTOFBackupText, m_nTOFBackup); }
-int classEPL::Fill_nErrRep_cbo(ChoiceList& l) const { return fill(l, {1, 2, 3}, fn_sErrRepText, m_nErrRep); }
+int classEPL::Fill_nOORR_cbo(ChoiceList& l) const { return Fill(l, {1, 2}, fn_sOORRText, m_nOORR); }
+int classEPL::Fill_nPrntDir_cbo(ChoiceList& l) const { return Fill(l, {1, 2, 3}, fn_sPrntDirText, m_nPrntDir); }
+int classEPL::Fill_nTOFBackup_cbo(ChoiceList& l) const { return Fill(l, {1, 2, 3}, fn_sTOFBackupText, m_nTOFBackup); }
+int classEPL::Fill_nErrRep_cbo(ChoiceList& l) const { return Fill(l, {1, 2, 3}, fn_sErrRepText, m_nErrRep); }
 int classEPL::Fill_nSetFormLenType_cbo(ChoiceList& l) const
 {
-    return fill(l, {1, 2}, fn_sSetFormLenTypeText, nSetFormLenType());
+    return Fill(l, {1, 2}, fn_sSetFormLenTypeText, nSetFormLenType());
 }
 int classEPL::Fill_nDencity_cbo(ChoiceList& l) const
 {
-    return fill(l, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, fn_sDencityText, m_nDencity);
+    return Fill(l, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, fn_sDencityText, m_nDencity);
 }
-int classEPL::Fill_nSpeeed_cbo(ChoiceList& l) const { return fill(l, {0, 1, 2, 3, 4, 5, 6}, fn_sSpeeedText, m_nSpeeed); }
+int classEPL::Fill_nSpeeed_cbo(ChoiceList& l) const { return Fill(l, {0, 1, 2, 3, 4, 5, 6}, fn_sSpeeedText, m_nSpeeed); }
 int classEPL::Fill_nClearImageEachLabel_cbo(ChoiceList& l) const
 {
-    return fill(l, {1, 2}, fn_sClearImageEachLabelText, nClearImageEachLabel());
+    return Fill(l, {1, 2}, fn_sClearImageEachLabelText, nClearImageEachLabel());
 }
 int classEPL::Fill_nApplyUSS_cbo(ChoiceList& l) const
 {
-    return fill(l, {0, 1, 2, 3, 4, 5, 6, 7, 8}, fn_sApplyUSSText, m_nApplyUSS);
+    return Fill(l, {0, 1, 2, 3, 4, 5, 6, 7, 8}, fn_sApplyUSSText, m_nApplyUSS);
 }
 
 // ---- titles and validators -------------------------------------------------------------
@@ -145,14 +78,7 @@ int classEPL::Fill_nApplyUSS_cbo(ChoiceList& l) const
 QString classEPL::sPWidthTitle() { return g_objPtResource.ID_EXTRA_String75(); }
 QString classEPL::sPHeightTitle() { return g_objPtResource.ID_EXTRA_String76(); }
 
-QString classEPL::fn_sSetFormLenP2Hdr(int16_t nVal)
-{
-    switch (nVal) {
-    case 1: return g_objPtResource.ID_EXTRA_String161();
-    case 2: return g_objPtResource.ID_EXTRA_String162();
-    default: return QStringLiteral("???");
-    }
-}
+QString classEPL::fn_sSetFormLenP2Hdr(int16_t nVal) { return ThermalChoices::SetFormLenP2Hdr(nVal); }
 
 bool classEPL::bVal_lPrinterResH(const QString& sVal) const
 {
@@ -274,17 +200,7 @@ int16_t classEPL::NativeJobPreValidate(classAtomCol& bucket, int32_t nLabelsSoFa
             }
         }
     }
-    if (nLabelsSoFar != 0 || (!abort && !warning))
-        return abort ? 1 : 0;
-    const QString title = AppInfo::ProductName() + QStringLiteral(" ") + r.ID_EXTRA_String122() + QStringLiteral(" ") +
-                          (abort ? r.ID_EXTRA_String132() : r.ID_EXTRA_String133()) + QStringLiteral(" - '") +
-                          sPreenterName() + QStringLiteral("'");
-    const QString prompt = r.ID_EXTRA_String133() + kCrLf + problems;
-    if (g_bTraceOn)
-        classTrace::Current().Log(kPre + QStringLiteral("NativeJobPreValidate() ERROR - ") + title +
-                                  QStringLiteral(" // ") + prompt);
-    DialogService::Current().MsgBox(prompt, Vb::vbOKOnly, title);
-    return abort ? 1 : 0;
+    return ThermalGraphics::PreCheckReport(problems, abort, abort || warning, nLabelsSoFar, sPreenterName(), kPre);
 }
 
 QString classEPL::fn_sErrDesc() { return ThermalGraphics::ErrorDescriptions(NWP_BAS::GetPLangName(kClassID)); }

@@ -10,9 +10,7 @@
 #include "platform/VbError.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
-#include "printers/classNWOFile.h"
-#include "printers/classNWOPort.h"
-#include "printers/classNWOSpool.h"
+#include "printers/ThermalChannel.h"
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
 
@@ -31,41 +29,16 @@ QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False")
 int16_t classEPL::epl_InitPipe()
 {
     trace(QStringLiteral("epl_InitPipe()"));
-    m_Pipe.reset();
-    switch (nNWP_Dest()) {
-    case 1: {
-        auto p = std::make_unique<classNWOPort>();
-        p->classNWOPort_Setup(sPorteName(), sNWP_ComSettings(), nNWP_ComFlow());
-        m_Pipe = std::move(p);
-        break;
-    }
-    case 2: {
-        int16_t err = 0;
-        if (m_owner)
-            m_owner->SetWinPrinter(sPreenterName(), sPorteName(), true, err);
-        else
-            err = 1;
-        if (err != 0) {
-            trace(QStringLiteral("epl_InitPipe() SetWinPrinter() failed, returned error=") + QString::number(err));
-            DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String18() + sPorteName() + QStringLiteral(". ") +
-                                                g_objPtResource.ID_EXTRA_String19(),
-                                            Vb::vbExclamation, g_objPtResource.ID_EXTRA_String20());
-            return err;
-        }
-        m_Pipe = std::make_unique<classNWOSpool>();
-        break;
-    }
-    case 3: {
-        auto f = std::make_unique<classNWOFile>();
-        f->classNWOFile_Setup(sNWP_File(), true, m_bJobFileStarted);
-        m_Pipe = std::move(f);
-        break;
-    }
-    default:
-        classTrace::Current().LogicErr(kPre, QStringLiteral("epl_InitPipe()"), QStringLiteral("nNWP_Dest invalid"));
-        return 1;
-    }
-    return 0;
+    ThermalChannel::Request req;
+    req.nDest = nNWP_Dest();
+    req.owner = m_owner;
+    req.sPrinterName = sPreenterName();
+    req.sPort = sPorteName();
+    req.sComSettings = sNWP_ComSettings();
+    req.nComFlow = nNWP_ComFlow();
+    req.sFile = sNWP_File();
+    req.bAppend = m_bJobFileStarted;
+    return ThermalChannel::Make(req, kPre, QStringLiteral("epl_InitPipe()"), m_Pipe);
 }
 
 int16_t classEPL::epl_OpenTarget()

@@ -10,6 +10,9 @@
 #include "platform/jet/Database.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
+#include "printers/ThermalBag.h"
+#include "printers/ThermalChoices.h"
+#include "printers/ThermalLabelTable.h"
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
 
@@ -29,59 +32,29 @@ enum Prop : int16_t {
 };
 
 // Stored label-file values outside these ranges keep the current setting.
-struct Column {
-    const char* name;
-    int16_t lo, hi;
-};
-const Column kColumns[] = {
+const ThermalLabelTable::Columns kColumns = {{
     {"nPrntDir", 1, 3}, {"nTOFBackup", 1, 3}, {"nErrRep", 1, 3}, {"nDencity", 0, 15},  {"nSpeeed", 0, 6},
     {"nNWP_Opt", 2, 3}, {"sUSS", 0, 0},       {"nApplyUSS", 0, 8}, {"nOrientation", 1, 2},
-};
+}};
 }
 
 classNWPPBagList* classEPL::bag() const { return ProgramObjects::PBagList(); }
 
 int32_t classEPL::getLong(int16_t nProp, int32_t lDefault) const
 {
-    int32_t v = lDefault;
-    if (classNWPPBagList* b = bag())
-        b->RetrieveLong(kClassID, sPreenterName(), nProp, v);
-    return v;
+    return ThermalBag::GetLong(kClassID, sPreenterName(), nProp, lDefault);
 }
-
-void classEPL::putLong(int16_t nProp, int32_t v)
-{
-    if (classNWPPBagList* b = bag())
-        b->PersistLong(kClassID, sPreenterName(), nProp, v);
-}
-
+void classEPL::putLong(int16_t nProp, int32_t v) { ThermalBag::PutLong(kClassID, sPreenterName(), nProp, v); }
 float classEPL::getSingle(int16_t nProp, float fDefault) const
 {
-    float v = fDefault;
-    if (classNWPPBagList* b = bag())
-        b->RetrieveSingle(kClassID, sPreenterName(), nProp, v);
-    return v;
+    return ThermalBag::GetSingle(kClassID, sPreenterName(), nProp, fDefault);
 }
-
-void classEPL::putSingle(int16_t nProp, float v)
-{
-    if (classNWPPBagList* b = bag())
-        b->PersistSingle(kClassID, sPreenterName(), nProp, v);
-}
-
+void classEPL::putSingle(int16_t nProp, float v) { ThermalBag::PutSingle(kClassID, sPreenterName(), nProp, v); }
 QString classEPL::getString(int16_t nProp, const QString& sDefault) const
 {
-    QString v = sDefault;
-    if (classNWPPBagList* b = bag())
-        b->RetrieveString(kClassID, sPreenterName(), nProp, v);
-    return v;
+    return ThermalBag::GetString(kClassID, sPreenterName(), nProp, sDefault);
 }
-
-void classEPL::putString(int16_t nProp, const QString& s)
-{
-    if (classNWPPBagList* b = bag())
-        b->PersistString(kClassID, sPreenterName(), nProp, s);
-}
+void classEPL::putString(int16_t nProp, const QString& s) { ThermalBag::PutString(kClassID, sPreenterName(), nProp, s); }
 
 QString classEPL::DefaultOutputFile()
 {
@@ -177,79 +150,25 @@ void classEPL::NLO_NewData()
 void classEPL::NLO_OpenData(jet::Database& db)
 {
     trace(QStringLiteral("NLO_OpenData()"));
-    if (!db.TableExists(kTable)) {
-        m_bDirty = false;
-        return;
-    }
-    jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Snapshot);
-    if (rs.Eof()) {
-        rs.Close();
-        m_bDirty = true;
-        return;
-    }
-    int16_t* members[] = {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
-                          &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
-    for (size_t i = 0; i < std::size(kColumns); ++i) {
-        const Column& c = kColumns[i];
-        const QString name = QString::fromLatin1(c.name);
-        try {
-            if (rs.FieldIndex(name) < 0)
-                continue;
-            const QVariant v = rs.Fields(name).Value();
-            if (v.isNull())
-                continue;
-            if (!members[i]) {
-                m_sUSS = v.toString();
-                continue;
-            }
-            bool ok = false;
-            const double d = v.toDouble(&ok);
-            if (ok && d >= c.lo && d <= c.hi && d == double(int16_t(d)))
-                *members[i] = int16_t(d);
-            else
-                trace(QStringLiteral("NLO_OpenData() column ") + name + QStringLiteral(" holds ") + v.toString() +
-                      QStringLiteral(", kept ") + QString::number(*members[i]));
-        } catch (const VbError&) {
-            // one unreadable column leaves its setting; the others are read
-        }
-    }
-    rs.Close();
-    m_bDirty = false;
+    const ThermalLabelTable::Members members = {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
+                                                &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
+    const auto read =
+        ThermalLabelTable::Read(db, kTable, kColumns, members, m_sUSS, [this](const QString& s) { trace(s); });
+    m_bDirty = read == ThermalLabelTable::ReadResult::Empty;
 }
 
 void classEPL::NLO_CreateTbl(jet::Database& db)
 {
     trace(QStringLiteral("NLO_CreateTbl()"));
-    QList<jet::FieldDef> fields;
-    for (const Column& c : kColumns) {
-        jet::FieldDef f;
-        f.name = QString::fromLatin1(c.name);
-        if (f.name == QLatin1String("sUSS")) {
-            f.type = jet::DataType::Text;
-            f.size = 255;
-            f.allowZeroLength = true;
-        } else {
-            f.type = jet::DataType::Integer;
-        }
-        fields << f;
-    }
-    db.CreateTable(kTable, fields);
+    ThermalLabelTable::Create(db, kTable, kColumns);
 }
 
 void classEPL::NLO_SaveData(jet::Database& db)
 {
     trace(QStringLiteral("NLO_SaveData()"));
-    if (db.TableExists(kTable))
-        db.DropTable(kTable);
-    NLO_CreateTbl(db);
-    jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Dynaset);
-    rs.AddNew();
-    const QVariant values[] = {m_nPrntDir, m_nTOFBackup, m_nErrRep, m_nDencity, m_nSpeeed,
-                               m_nNWP_Opt, m_sUSS,       m_nApplyUSS, m_nOORR};
-    for (size_t i = 0; i < std::size(kColumns); ++i)
-        rs.Fields(QString::fromLatin1(kColumns[i].name)).SetValue(values[i]);
-    rs.Update();
-    rs.Close();
+    const ThermalLabelTable::Members members = {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
+                                                &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
+    ThermalLabelTable::Write(db, kTable, kColumns, members, m_sUSS, [&] { NLO_CreateTbl(db); });
     m_bDirty = false;
 }
 
@@ -274,35 +193,6 @@ void classEPL::NLO_EquateMeTo(const IThermalDriver& other)
 
 QString classEPL::sNWP_DispSettings() const
 {
-    const classPtResource& r = g_objPtResource;
-    const QString crlf = QStringLiteral("\r\n");
-    classUnits fallback;
-    const classUnits* u = CurrentDocument::Units();
-    if (!u)
-        u = &fallback;
-    auto inUnits = [&](float inches) {
-        QString s = Vb::CStr(u->fConvertUnits(inches));
-        const QString sep = QLocale().decimalPoint();
-        if (sep != QLatin1String("."))
-            s.replace(QLatin1Char('.'), sep);
-        return s;
-    };
-    QString s;
-    s += r.ID_EXTRA_String21() + NWP_BAS::GetPLangName(kClassID) + crlf;
-    QString opt;
-    if (m_nNWP_Opt == 2)
-        opt = r.ID_BAS_GLOBALS1_AS_OBJECTS();
-    else if (m_nNWP_Opt == 3)
-        opt = r.ID_BAS_GLOBALS1_AS_AN_IMAGE();
-    else
-        opt = QStringLiteral("???");
-    s += r.ID_EXTRA_String22() + opt + crlf;
-    s += r.ID_EXTRA_String23() + fn_sOORRText(m_nOORR) + crlf;
-    s += sPWidthTitle() + QStringLiteral(" :  = ") + inUnits(fStockWidth()) + QStringLiteral(" (") +
-         u->GetUnitsText() + QStringLiteral(")") + crlf;
-    s += sPHeightTitle() + QStringLiteral(" : = ") + inUnits(fStockHeight()) + QStringLiteral(" (") +
-         u->GetUnitsText() + QStringLiteral(")") + crlf;
-    s += r.ID_EXTRA_String24() + QStringLiteral(" ") + r.ID_EXTRA_String193() + QString::number(lPrinterResH()) + crlf;
-    s += r.ID_EXTRA_String25() + QStringLiteral(" ") + r.ID_EXTRA_String193() + QString::number(lPrinterResV()) + crlf;
-    return s;
+    return ThermalChoices::DispSettings(kClassID, m_nNWP_Opt, m_nOORR, fStockWidth(), fStockHeight(), lPrinterResH(),
+                                        lPrinterResV());
 }

@@ -2,6 +2,7 @@
 #include "printers/ui/frmZPLSettings.h"
 
 #include "printers/ui/frmEPLSettings.h"
+#include "printers/ui/frmKRXSettings.h"
 
 #include "core/Globals1.h"
 #include "core/Globals2.h"
@@ -478,4 +479,5 @@ void ThermalPrinterWindows::Install(classPBoss& boss)
     CommCfg_Bas::InstallDialog();
     frmZPLSettings::Install();
     EplWindows::Install();
+    KrxWindows::Install();
 }

@@ -12,9 +12,7 @@
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "print/classPrinterMDI.h"
-#include "printers/classNWOFile.h"
-#include "printers/classNWOPort.h"
-#include "printers/classNWOSpool.h"
+#include "printers/ThermalChannel.h"
 #include "text/classPtResource.h"
 
 #include <atomic>
@@ -107,40 +105,17 @@ int16_t classZPL::zpl_InitPipe(bool bAppend)
         m_Pipe = channelMaker()();
         return m_Pipe ? int16_t(0) : int16_t(1);
     }
-    switch (nNWP_Dest()) {
-    case 1: {
-        auto port = std::make_unique<classNWOPort>();
-        port->classNWOPort_Setup(sPorteName(), sNWP_ComSettings(), nNWP_ComFlow());
-        m_Pipe = std::move(port);
-        return 0;
-    }
-    case 2: {
-        auto spool = std::make_unique<classNWOSpool>();
-        int16_t err = 0;
-        if (m_oPrinterRef)
-            m_oPrinterRef->SetWinPrinter(sPreenterName(), sPorteName(), true, err);
-        else
-            err = 1;
-        if (err != 0) {
-            trace(QStringLiteral("zpl_InitPipe() SetWinPrinter() failed, returned error=") + QString::number(err));
-            DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String18() + sPorteName() + QStringLiteral(". ") +
-                                                g_objPtResource.ID_EXTRA_String19(),
-                                            Vb::vbExclamation | Vb::vbOKOnly, g_objPtResource.ID_EXTRA_String20());
-            return err;
-        }
-        m_Pipe = std::move(spool);
-        return 0;
-    }
-    case 3: {
-        auto file = std::make_unique<classNWOFile>();
-        file->classNWOFile_Setup(sNWP_File(), false, bAppend);
-        m_Pipe = std::move(file);
-        return 0;
-    }
-    default:
-        classTrace::Current().LogicErr(kPre, QStringLiteral("StartDoc()"), QStringLiteral("nNWP_Dest invalid"));
-        return 1;
-    }
+    ThermalChannel::Request req;
+    req.nDest = nNWP_Dest();
+    req.owner = m_oPrinterRef;
+    req.sPrinterName = sPreenterName();
+    req.sPort = sPorteName();
+    req.sComSettings = sNWP_ComSettings();
+    req.nComFlow = nNWP_ComFlow();
+    req.sFile = sNWP_File();
+    req.bBinaryFile = false;
+    req.bAppend = bAppend;
+    return ThermalChannel::Make(req, kPre, QStringLiteral("StartDoc()"), m_Pipe);
 }
 
 int16_t classZPL::zpl_CloseThePipe()

@@ -58,76 +58,12 @@ QStringList Masked(const QList<Cmd>& cmds)
     return l;
 }
 
-bool HavePcxtoppm() { return !QStandardPaths::findExecutable(QStringLiteral("pcxtoppm")).isEmpty(); }
-
-QImage DecodePcx(const QByteArray& pcx)
-{
-    QProcess p;
-    p.start(QStringLiteral("pcxtoppm"), {});
-    if (!p.waitForStarted())
-        return {};
-    p.write(pcx);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QImage img;
-    img.loadFromData(p.readAllStandardOutput(), "PPM");
-    return img;
-}
-
-std::shared_ptr<classAtom> Make(int16_t nKind, float x1, float y1, float x2, float y2)
-{
-    auto a = std::make_shared<classAtom>();
-    a->AtomSetUp(nKind, x1, y1, x2, y2, false);
-    return a;
-}
-
-void Set(classAtom& a, const char* member, const QString& value)
-{
-    const AtomMemberInfo* m = classAtom::FindMember(member);
-    ASSERT_NE(m, nullptr) << member;
-    a.StoreMemberText(*m, value);
-}
-
-std::shared_ptr<classAtom> Barcode(int16_t nSym, float x1, float y1, float x2, float y2, const QString& value)
-{
-    auto a = Make(AtomKind::Devezor, x1, y1, x2, y2);
-    Set(*a, "m_nBcSym", QString::number(nSym));
-    Set(*a, "m_nBcCapAlign", QStringLiteral("0"));
-    Set(*a, "m_sSValue", value);
-    return a;
-}
-
 Fixture::Fixture(const QString& sPort)
+    : DriverFixture(2, [] { EplDriver::Register(); }, sPort, QStringLiteral("EPL Test"))
 {
-    ProgramObjects::Objects& o = ProgramObjects::All();
-    auto mem = std::make_shared<classNWPPBagList>();
-    mem->SetUseHardDisk(false);
-    o.g_PBagListMem.object = mem;
-    o.g_PBagList.object = std::make_shared<classNWPPBagList>();
-    EplDriver::Register();
-    classPrinterMDI::AppOptions() = PrinterAppOptions{};
-    classPrinterMDI::SetAtomDrawer(PrintingSetup::DrawOnCanvas);
-    printer = std::make_unique<classPrinterMDI>();
-    classPrinterMDI src;
-    src.SetPrinterName(QStringLiteral("EPL Test"));
-    src.SetPrinterLoc(sPort);
-    src.SetPType(kPRN_NWP);
-    src.SetNWPClassID(2);
-    printer->EquateMeTo(src);
-    epl = dynamic_cast<classEPL*>(printer->ActiveSlave());
+    m_sOutName = QStringLiteral("out.epl");
+    epl = dynamic_cast<classEPL*>(driver);
     EXPECT_NE(epl, nullptr);
-}
-
-Fixture::~Fixture()
-{
-    printer.reset();
-    classPrinterMDI::SetAtomDrawer({});
-    classPrinterMDI::SetCopiesRule({});
-    ThermalDrivers::Register(classEPL::kClassID, {});
-    ProgramObjects::Objects& o = ProgramObjects::All();
-    o.g_PBagList.object.reset();
-    o.g_PBagListMem.object.reset();
 }
 
 QString Fixture::ToFile()
@@ -135,37 +71,6 @@ QString Fixture::ToFile()
     epl->SetNWP_Dest(3);
     epl->SetNWP_File(OutputFile());
     return OutputFile();
-}
-
-int16_t Fixture::Print(int nSheets, int16_t nCopies, int16_t nBlanks)
-{
-    classPrinterMDI::SetCopiesRule([nCopies](int16_t, int16_t) { return nCopies; });
-    classPrinterMDI& p = *printer;
-    p.PrintJob_Begin();
-    int16_t rc = p.PrimeThisPage(2, 0, 1, false);
-    for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
-        if (sheet > 0)
-            rc = p.PrimeThisPage(2, 0, 2, false);
-        p.SetLabelOrigin(0, 0);
-        bool ignore = false;
-        if (rc == 0)
-            rc = p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr);
-        if (rc == 0)
-            rc = p.PrintJob_PageIsDone();
-    }
-    p.SetNWBlankCounter(nBlanks);
-    if (rc == 0)
-        rc = p.End_Doc(true);
-    else
-        p.Kill_Doc();
-    p.PrintJob_End();
-    return rc;
-}
-
-QByteArray Fixture::FileBytes() const
-{
-    QFile f(OutputFile());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }

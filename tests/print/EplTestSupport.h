@@ -4,8 +4,7 @@
 // run it, and a strict reader of the EPL2 stream (command lines and the
 // binary blocks of GM).
 
-#include "PrintTestDoc.h"
-#include "PrintTestSupport.h"
+#include "ThermalTestSupport.h"
 
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -33,34 +32,19 @@ struct Cmd {
 bool Parse(const QByteArray& stream, QList<Cmd>& out, QString* why);
 // The lines with each GM size replaced by '#'.
 QStringList Masked(const QList<Cmd>& cmds);
-// Decodes PCX bytes with netpbm's pcxtoppm (empty image when it fails or is missing).
-QImage DecodePcx(const QByteArray& pcx);
-bool HavePcxtoppm();
+using thermaltest::Barcode;
+using thermaltest::DecodePcx;
+using thermaltest::HavePcxtoppm;
+using thermaltest::Make;
+using thermaltest::Set;
 
-// A label object of a kind at a place (inches).
-std::shared_ptr<classAtom> Make(int16_t nKind, float x1, float y1, float x2, float y2);
-void Set(classAtom& a, const char* member, const QString& value);
-std::shared_ptr<classAtom> Barcode(int16_t nSym, float x1, float y1, float x2, float y2, const QString& value);
-
-struct Fixture {
-    TempHome home;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped{&dialogs};
-    printtest::CurrentDoc doc;
-    FakeCatalogue catalogue;
-    std::unique_ptr<classPrinterMDI> printer;
+struct Fixture : thermaltest::DriverFixture {
     classEPL* epl = nullptr;
-    classAtomCol bucket;
 
     // An EPL2 printer on a port, with its bags in the test's folder.
     explicit Fixture(const QString& sPort = QStringLiteral("COM1:"));
-    ~Fixture();
     // Sends the output to a file in the test's folder.
     QString ToFile();
-    void Add(const std::shared_ptr<classAtom>& a) { bucket.AddAtom(a); }
-    // Runs a job of nSheets sheets of one label, each label nCopies copies.
-    int16_t Print(int nSheets, int16_t nCopies = 1, int16_t nBlanks = 0);
-    QByteArray FileBytes() const;
     QString OutputFile() const { return home.Path(QStringLiteral("out.epl")); }
 };
 

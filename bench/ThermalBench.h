@@ -1,0 +1,117 @@
+#pragma once
+// A thermal driver writing 100,000 labels of a serial-number label (a serial
+// Code 128, a line and a box) to a file, label after label as the print loops
+// hand them over. Reports labels per second; the CPU time of the run is the
+// figure to watch (under 1 s).
+
+#include "core/ProgramObjects.h"
+#include "model/AtomValueContext.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/classPrinterMDI.h"
+#include "printers/IThermalDriver.h"
+#include "printers/classNWPPBagList.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace thermalbench {
+constexpr int kLabels = 100000;
+
+inline void set(classAtom& a, const char* member, const QString& value)
+{
+    if (const AtomMemberInfo* m = classAtom::FindMember(member))
+        a.StoreMemberText(*m, value);
+}
+
+// Registers the language's driver, points it at a file and a 3 x 1 inch stock.
+struct Setup {
+    std::function<void()> registerDriver;
+    std::function<void(IThermalDriver&, const QString&)> toFile;
+};
+
+inline void SerialLabels(benchmark::State& state, int16_t nClassID, const Setup& setup)
+{
+    QTemporaryDir dir;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    ProgramObjects::Objects& o = ProgramObjects::All();
+    auto mem = std::make_shared<classNWPPBagList>();
+    mem->SetUseHardDisk(false);
+    o.g_PBagListMem.object = mem;
+    o.g_PBagList.object = std::make_shared<classNWPPBagList>();
+    setup.registerDriver();
+
+    classPrinterMDI printer;
+    classPrinterMDI src;
+    src.SetPrinterName(QStringLiteral("Bench"));
+    src.SetPrinterLoc(QStringLiteral("COM1:"));
+    src.SetPType(kPRN_NWP);
+    src.SetNWPClassID(nClassID);
+    printer.EquateMeTo(src);
+    printer.SetLblCopies(1);
+    IThermalDriver* drv = printer.ActiveSlave();
+    if (!drv) {
+        state.SkipWithError("no driver");
+        return;
+    }
+    const QString out = dir.filePath(QStringLiteral("bench.out"));
+    setup.toFile(*drv, out);
+
+    classAtomCol bucket;
+    auto code = std::make_shared<classAtom>();
+    code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.3f, 2.8f, 0.9f, false);
+    set(*code, "m_nBcSym", QStringLiteral("6"));
+    set(*code, "m_nBcCapAlign", QStringLiteral("0"));
+    code->SetSVType(AtomSource::SerialNumeric);
+    code->SetSerialNumericParms(0, 1, 100000, false, 1, QString(), false, QString(), false);
+    bucket.AddAtom(code);
+    auto line = std::make_shared<classAtom>();
+    line->AtomSetUp(AtomKind::Line, 0.1f, 0.2f, 2.9f, 0.2f, false);
+    bucket.AddAtom(line);
+    auto box = std::make_shared<classAtom>();
+    box->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.95f, 0.95f, false);
+    bucket.AddAtom(box);
+
+    int32_t label = 0;
+    AtomValueContext::Providers values = AtomValueContext::Get();
+    values.currentLabelNumZB = [&label] { return label; };
+    AtomValueContext::Set(values);
+
+    for (auto _ : state) {
+        if (drv->StartDoc() != 0) {
+            state.SkipWithError("the document did not start");
+            return;
+        }
+        for (label = 0; label < kLabels; ++label) {
+            bool handled = false;
+            if (drv->DrawCustom(handled, bucket, label == 0, nullptr) != 0 || drv->NewPage() != 0) {
+                state.SkipWithError("a label failed");
+                return;
+            }
+        }
+        drv->EndDoc(0);
+        drv->PrintJob_End();
+    }
+    state.counters["labels/s"] =
+        benchmark::Counter(double(kLabels) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["file_MB"] = double(QFile(out).size()) / 1e6;
+    AtomValueContext::Reset();
+    ThermalDrivers::Register(nClassID, {});
+}
+
+inline int Main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("VELTRANE_HOME", home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+}

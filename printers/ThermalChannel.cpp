@@ -1,0 +1,52 @@
+#include "printers/ThermalChannel.h"
+
+#include "core/classTrace.h"
+#include "platform/DialogService.h"
+#include "platform/Vb.h"
+#include "print/classPrinterMDI.h"
+#include "printers/classNWOFile.h"
+#include "printers/classNWOPort.h"
+#include "printers/classNWOSpool.h"
+#include "text/classPtResource.h"
+
+namespace ThermalChannel {
+
+int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out)
+{
+    out.reset();
+    switch (req.nDest) {
+    case 1: {
+        auto port = std::make_unique<classNWOPort>();
+        port->classNWOPort_Setup(req.sPort, req.sComSettings, req.nComFlow);
+        out = std::move(port);
+        return 0;
+    }
+    case 2: {
+        int16_t err = 1;
+        if (req.owner)
+            req.owner->SetWinPrinter(req.sPrinterName, req.sPort, true, err);
+        if (err != 0) {
+            if (g_bTraceOn)
+                classTrace::Current().Log(sModule + sRoutine + QStringLiteral(" SetWinPrinter() failed, returned error=") +
+                                          QString::number(err));
+            DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String18() + req.sPort + QStringLiteral(". ") +
+                                                g_objPtResource.ID_EXTRA_String19(),
+                                            Vb::vbExclamation, g_objPtResource.ID_EXTRA_String20());
+            return err;
+        }
+        out = std::make_unique<classNWOSpool>();
+        return 0;
+    }
+    case 3: {
+        auto file = std::make_unique<classNWOFile>();
+        file->classNWOFile_Setup(req.sFile, req.bBinaryFile, req.bAppend);
+        out = std::move(file);
+        return 0;
+    }
+    default:
+        classTrace::Current().LogicErr(sModule, sRoutine, QStringLiteral("nNWP_Dest invalid"));
+        return 1;
+    }
+}
+
+}

@@ -1,0 +1,526 @@
+// The KRX driver object, its print job, the output channel and the line
+// writers, and the check made before a label prints with commands.
+#include "printers/krx/classKRX.h"
+
+#include "core/AppInfo.h"
+#include "core/Globals1.h"
+#include "core/classTrace.h"
+#include "model/AtomDrawContext.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/DialogService.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "print/IProgressPrinting.h"
+#include "print/classPrinterMDI.h"
+#include "printers/INWOChannel.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/ThermalChannel.h"
+#include "printers/ThermalChoices.h"
+#include "printers/classNWPPBagList.h"
+#include "text/classPtResource.h"
+
+#include <atomic>
+#include <utility>
+
+namespace {
+const QString kPre = QStringLiteral("classKRX::");
+const QString kCrLf = QStringLiteral("\r\n");
+std::atomic<int> g_live{0};
+
+classKRX::Window& settingsWindow()
+{
+    static classKRX::Window w;
+    return w;
+}
+
+int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
+
+// Symbologies the printer has no command for: the label prints as one image.
+bool forcesImage(const classAtom& a)
+{
+    switch (a.GetBcSym()) {
+    case 15: case 16: case 17: case 18: case 20: case 21: case 26: case 27: return true;
+    // The Code 128 family with the UCC/EAN-128 option has no KRX type name.
+    case 6: case 22: case 23: case 24: case 25: return a.GetBcUCCEAN128();
+    default: return false;
+    }
+}
+
+QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+}
+
+int classKRX::LiveCount() { return g_live.load(); }
+
+classKRX::classKRX()
+{
+    trace(QStringLiteral("Initialize()"));
+    ++g_live;
+    KRXDefaultSettings();
+}
+
+classKRX::~classKRX()
+{
+    --g_live;
+    trace(QStringLiteral("Terminate()"));
+    try {
+        KRX_CloseThePipe();
+    } catch (...) {
+        classTrace::Current().SysError(kPre + QStringLiteral("Terminate()"), TraceErr::FromCurrentException(), false);
+    }
+}
+
+void classKRX::Register()
+{
+    ThermalDrivers::Register(kClassID, [] { return std::make_unique<classKRX>(); });
+}
+
+void classKRX::trace(const QString& s) const
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kPre + s);
+}
+
+void classKRX::SavePtrRef(classPrinterMDI* pPrinter)
+{
+    trace(QStringLiteral("SavePtrRef()"));
+    m_oPrinterRef = pPrinter;
+}
+
+void classKRX::PreTerminateCleanup() { m_oPrinterRef = nullptr; }
+
+QString classKRX::sPreenterName() const { return m_oPrinterRef ? m_oPrinterRef->sPrinterName() : QString(); }
+QString classKRX::sPorteName() const { return m_oPrinterRef ? m_oPrinterRef->sPrinterLoc() : QString(); }
+
+QString classKRX::sDisp_PrinterLoc() const
+{
+    const QString lang = NWP_BAS::GetPLangName(kClassID);
+    if (nNWP_Dest() == 3)
+        return lang + g_objPtResource.ID_EXTRA_String147() + sNWP_File();
+    return lang + g_objPtResource.ID_EXTRA_String148() + sPorteName();
+}
+
+// Objects draw at the working palette's margins from the label's corner on the page.
+float classKRX::MarginLeft() const
+{
+    return float(AtomDrawContext::Margins().x()) + (m_oPrinterRef ? m_oPrinterRef->fLabelLeft() : 0.0f);
+}
+float classKRX::MarginTop() const
+{
+    return float(AtomDrawContext::Margins().y()) + (m_oPrinterRef ? m_oPrinterRef->fLabelTop() : 0.0f);
+}
+
+// ---- channel -------------------------------------------------------------------------
+
+int16_t classKRX::KRX_InitPipe()
+{
+    trace(QStringLiteral("KRX_InitPipe()"));
+    ThermalChannel::Request req;
+    req.nDest = nNWP_Dest();
+    req.owner = m_oPrinterRef;
+    req.sPrinterName = sPreenterName();
+    req.sPort = sPorteName();
+    req.sComSettings = sNWP_ComSettings();
+    req.nComFlow = nNWP_ComFlow();
+    req.sFile = sNWP_File();
+    req.bAppend = m_bJobFileStarted;
+    return ThermalChannel::Make(req, kPre, QStringLiteral("KRX_InitPipe()"), m_Pipe);
+}
+
+int16_t classKRX::KRX_OpenTarget()
+{
+    trace(QStringLiteral("KRX_OpenTarget()"));
+    if (!m_Pipe) {
+        trace(QStringLiteral("KRX_OpenTarget() BUT m_Pipe is NOTHING!!!"));
+        return NWOChannels::kErrNotOpen;
+    }
+    const int16_t r = m_Pipe->OpenTarget();
+    if (r != 0) {
+        const QString text = g_objPtResource.ID_EXTRA_String155() + QString::number(r) + kCrLf + kCrLf +
+                             QStringLiteral(" - ") + kPre + QStringLiteral("KRX_OpenTarget() m_Pipe.OpenTarget()");
+        DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
+        trace(text);
+    }
+    return r;
+}
+
+int16_t classKRX::KRX_CloseThePipe()
+{
+    trace(QStringLiteral("KRX_CloseThePipe()"));
+    m_job.valid = false;
+    if (!m_Pipe) {
+        m_sOut.clear();
+        return 0;
+    }
+    const int16_t rFlush = KRX_Flush();
+    std::unique_ptr<INWOChannel> pipe = std::move(m_Pipe);
+    const int16_t rClose = pipe->CloseTarget();
+    return rFlush != 0 ? rFlush : rClose;
+}
+
+// ---- line writers ----------------------------------------------------------------------
+
+int16_t classKRX::KRX_BlurtCR(const QString& sText)
+{
+    if (g_bTraceOn)
+        trace(QStringLiteral("KRX_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
+    if (!m_Pipe) {
+        trace(QStringLiteral("KRX_BlurtCR() BUT m_Pipe is NOTHING!!!"));
+        return NWOChannels::kErrNotOpen;
+    }
+    m_sOut += sText;
+    m_sOut += kCrLf;
+    return m_sOut.size() >= 32768 ? KRX_Flush() : int16_t(0);
+}
+
+int16_t classKRX::KRX_BlurtNoCR(const QString& sText)
+{
+    if (g_bTraceOn)
+        trace(QStringLiteral("KRX_BlurtNoCR() ^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
+    if (!m_Pipe) {
+        trace(QStringLiteral("KRX_BlurtNoCR() BUT m_Pipe is NOTHING!!!"));
+        return NWOChannels::kErrNotOpen;
+    }
+    m_sOut += sText;
+    return KRX_Flush();
+}
+
+int16_t classKRX::KRX_Flush()
+{
+    if (m_sOut.isEmpty())
+        return 0;
+    if (!m_Pipe) {
+        m_sOut.clear();
+        return NWOChannels::kErrNotOpen;
+    }
+    const QString out = std::exchange(m_sOut, QString());
+    try {
+        const int16_t r = m_Pipe->Blurt(out);
+        if (r != 0)
+            trace(QStringLiteral("KRX_BlurtCR() m_Pipe.Blurt() returned error=") + QString::number(r) +
+                  QStringLiteral(" String='") + out + QStringLiteral("'"));
+        return r;
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("KRX_BlurtCR()"), err);
+        return errorNumber(err);
+    }
+}
+
+int16_t classKRX::KRX_ClearImageBuffer(bool bLeadingLineEnd)
+{
+    return KRX_BlurtCR(bLeadingLineEnd ? kCrLf + QStringLiteral("CLS ") : QStringLiteral("CLS "));
+}
+
+int16_t classKRX::KRX_EndOfPage(bool bUseCopies)
+{
+    trace(QStringLiteral("KRX_EndOfPage(") + tf(bUseCopies) + QStringLiteral(")"));
+    if (!bUseCopies)
+        return KRX_BlurtCR(QStringLiteral("PRINT 1,1"));
+    const int16_t copies = m_oPrinterRef ? m_oPrinterRef->nLblCopies() : int16_t(1);
+    return KRX_BlurtCR(QStringLiteral("PRINT ") + QString::number(copies) + QStringLiteral(",1"));
+}
+
+int16_t classKRX::KRX_Blank(int16_t nBlanks)
+{
+    trace(QStringLiteral("KRX_Blank(") + QString::number(nBlanks) + QStringLiteral(")"));
+    for (int16_t i = 1; i <= nBlanks; ++i) {
+        int16_t r = KRX_ClearImageBuffer(false);
+        if (r != 0) {
+            trace(QStringLiteral("KRX_Blank() KRX_ClearImageBuffer() returned error=") + QString::number(r));
+            return r;
+        }
+        r = KRX_EndOfPage(false);
+        if (r != 0) {
+            trace(QStringLiteral("KRX_Blank() KRX_EndOfPage() returned error=") + QString::number(r));
+            return r;
+        }
+    }
+    return 0;
+}
+
+int16_t classKRX::KRX_KillTheDoc()
+{
+    trace(QStringLiteral("KRX_KillTheDoc()"));
+    int16_t r = 0;
+    if (!m_Pipe) {
+        trace(QStringLiteral("KRX_KillTheDoc() BUT m_Pipe is NOTHING!!!"));
+    } else {
+        trace(QStringLiteral("KRX_KillTheDoc() calling KRX_BlurtCR(ClearImageBuffer)"));
+        r = KRX_BlurtCR(QStringLiteral("CLS "));
+        if (r == 0)
+            r = KRX_Flush();
+    }
+    KRX_CloseThePipe();
+    return r;
+}
+
+// ---- document operations ---------------------------------------------------------------
+
+void classKRX::snapshotJobSettings()
+{
+    m_job.valid = false;
+    JobSettings j;
+    j.lRes = lPrinterResH();
+    j.nClearImage = nClearImageEachLabel();
+    j.lFontUse = lFontUse();
+    j.valid = true;
+    m_job = j;
+}
+
+int16_t classKRX::StartDoc()
+{
+    trace(QStringLiteral("StartDoc()"));
+    m_nGraphicsCount = 0;
+    m_lGraphicsBytes = 0;
+    m_lLabelCount = 0;
+    KRX_ClearGraphicSizes();
+    int16_t s = KRX_InitPipe();
+    if (s == 0)
+        s = KRX_OpenTarget();
+    if (s != 0)
+        return s;
+    if (nNWP_Dest() == 3)
+        m_bJobFileStarted = true;   // later documents of this job append
+    const QString size = QStringLiteral("SIZE ") + ThermalChoices::StrSng(fStockWidth()) + QStringLiteral(",") +
+                         ThermalChoices::StrSng(fStockHeight());
+    snapshotJobSettings();
+    const QString lines[] = {
+        size,
+        QStringLiteral("DENSITY ") + Vb::Str(m_nDencity),
+        QStringLiteral("SPEED ") + Vb::Str(m_nSpeeed),
+        QStringLiteral("DIRECTION ") + Vb::Str(int32_t(m_nPrntDir) - 1),
+        QStringLiteral("KILL \"*\""),
+    };
+    for (const QString& l : lines) {
+        if (s == 0)
+            s = KRX_BlurtCR(l);
+    }
+    if (s == 0)
+        s = KRX_ClearImageBuffer(true);
+    if (s == 0)
+        s = KRX_Flush();
+    return s;
+}
+
+int16_t classKRX::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, bool, IProgressPrinting* clsPROGress)
+{
+    trace(QStringLiteral("DrawCustom()"));
+    try {
+        for (classAtom* a : objBeachPail.AtomList()) {
+            if (a && a->GetType() == 6 && forcesImage(*a)) {
+                SetNWP_Opt(3);
+                break;
+            }
+        }
+        if (m_nNWP_Opt == 3) {
+            bRetCustomLang = false;
+            return 0;
+        }
+        bRetCustomLang = true;
+        if (const int16_t s = NativeJobPreValidate(objBeachPail, m_lJobLabels); s != 0)
+            return s;
+        if (m_lLabelCount == INT32_MAX)
+            throw VbError(6, QStringLiteral("Overflow"), kPre + QStringLiteral("DrawCustom()"));
+        ++m_lLabelCount;
+        if (m_lJobLabels < INT32_MAX)
+            ++m_lJobLabels;
+        return drawCustomPasses(objBeachPail, clsPROGress);
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("DrawCustom()"), err);
+        if (KRX_CloseThePipe() != 0 && g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("ERROR - DrawCustom - KRX_CloseThePipe in ErrHandler returned error"));
+        bRetCustomLang = true;
+        return errorNumber(err);
+    }
+}
+
+int16_t classKRX::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsPROGress)
+{
+    const QList<classAtom*> atoms = bucket.AtomList();
+    m_pBucket = &bucket;
+    struct Reset {
+        classAtomCol*& p;
+        ~Reset() { p = nullptr; }
+    } reset{m_pBucket};
+    // Download pass: text, captions and pictures become graphics.
+    for (classAtom* a : atoms) {
+        if (!a)
+            continue;
+        if (clsPROGress)
+            clsPROGress->LabPercent();
+        if (!a->IsToBePrinted()) {
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("DrawCustom() pre-proc skip kid : ") + Vb::Str(a->GetAtomID()) +
+                                          QStringLiteral(" - ") + a->GetName());
+            continue;
+        }
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("DrawCustom() pre-proc: ") + Vb::Str(a->GetAtomID()) +
+                                      QStringLiteral(" - ") + a->GetName());
+        int16_t s = 0;
+        switch (a->GetType()) {
+        case 5: {
+            float w = 0, h = 0;
+            s = KRX_DownloadText(*a, 1, w, h);
+            if (s == 0)
+                DrawnCap_Set(a->GetName(), w, h);
+            break;
+        }
+        case 6:
+            if (KRX_bCaptionAsGraphic(*a) && ThermalGraphics::BcShowsCaption(*a)) {
+                float w = 0, h = 0;
+                s = KRX_DownloadText(*a, 1, w, h);
+                if (s == 0)
+                    DrawnCap_Set(a->GetName(), w, h);
+            }
+            break;
+        case 7: s = KRX_PictureObject(*a, lPrinterResH()); break;
+        default: break;
+        }
+        if (s != 0)
+            return s;
+    }
+    // Placing pass: one command per object.
+    for (classAtom* a : atoms) {
+        if (!a)
+            continue;
+        if (clsPROGress)
+            clsPROGress->LabPercent();
+        if (!a->IsToBePrinted())
+            continue;
+        int16_t s = 0;
+        switch (a->GetType()) {
+        case 1:
+            // A sloped line has no command (the check warned of it).
+            if (!isSloped(*a))
+                s = KRX_DrawAsLine(*a);
+            break;
+        case 2: s = KRX_DrawAsRectangle(*a); break;
+        case 5:
+        case 7: s = KRX_RecallGraphic(*a, 2); break;
+        case 6:
+            if (KRX_bCaptionAsGraphic(*a) && ThermalGraphics::BcShowsCaption(*a))
+                s = KRX_RecallGraphic(*a, 1);
+            if (s == 0)
+                s = KRX_AsDevEzor(*a);
+            break;
+        default: break;   // circles and ellipses have no command
+        }
+        if (s != 0)
+            return s;
+    }
+    return 0;
+}
+
+int16_t classKRX::PrintJob_PageIsDone()
+{
+    trace(QStringLiteral("PrintJob_PageIsDone()"));
+    if (m_nNWP_Opt != 3)
+        return 0;
+    trace(QStringLiteral("PrintJob_PageIsDone() calling SendAsImage()..."));
+    const int16_t s = KRX_SendAsImage();
+    if (s != 0)
+        trace(QStringLiteral("SendAsImage() - returned error = ") + QString::number(s));
+    return s;
+}
+
+int16_t classKRX::NewPage()
+{
+    trace(QStringLiteral("NewPage()"));
+    int16_t s = KRX_EndOfPage(true);
+    if (s == 0 && (m_job.valid ? m_job.nClearImage : nClearImageEachLabel()) == 1) {
+        trace(QStringLiteral("NewPage() calling KRX_ClearImageBuffer()"));
+        s = KRX_ClearImageBuffer(false);
+    }
+    return s;
+}
+
+int16_t classKRX::EndDoc(int16_t nBlanks)
+{
+    trace(QStringLiteral("EndDoc()"));
+    if (!m_Pipe)
+        return 0;
+    int16_t s = KRX_EndOfPage(true);
+    if (s == 0 && nBlanks > 0)
+        s = KRX_Blank(nBlanks);
+    // A close that fails (a job the scheduler did not take, a file not
+    // written out) fails the document.
+    const int16_t sClose = KRX_CloseThePipe();
+    if (s == 0)
+        s = sClose;
+    trace(QStringLiteral("EndDoc() -- DEBUG INFO --  # of Graphics = ") + QString::number(m_nGraphicsCount) +
+          QStringLiteral(" Cummulative Filesize = ") + QString::number(m_lGraphicsBytes));
+    return s;
+}
+
+int16_t classKRX::KillDoc()
+{
+    trace(QStringLiteral("KillDoc()"));
+    return KRX_KillTheDoc();
+}
+
+void classKRX::PrintJob_End()
+{
+    trace(QStringLiteral("PrintJob_End()"));
+    m_lLabelCount = 0;
+    m_lJobLabels = 0;
+    m_bJobFileStarted = false;
+    KRX_CloseThePipe();
+}
+
+// ---- the check before a label prints with commands -----------------------------------------
+
+bool classKRX::isSloped(const classAtom& a) const { return a.GetX1() != a.GetX2() && a.GetY1() != a.GetY2(); }
+
+int16_t classKRX::NativeJobPreValidate(classAtomCol& objects, int32_t lLabelCount)
+{
+    const classPtResource& r = g_objPtResource;
+    QString entries;
+    bool abort = false, any = false;
+    auto add = [&](const QString& e) {
+        entries += kCrLf + QStringLiteral("\t") + e;
+        any = true;
+    };
+    for (classAtom* a : objects.AtomList()) {
+        if (!a || !a->IsToBePrinted())
+            continue;
+        switch (a->GetType()) {
+        case 1:
+            if (isSloped(*a))
+                add(r.ID_EXTRA_String125() + a->GetName() + QStringLiteral(" - ") + r.ID_EXTRA_String192());
+            break;
+        case 4: add(r.ID_EXTRA_String125() + a->GetName() + QStringLiteral(" - ") + r.ID_EXTRA_String131()); break;
+        case 6:
+            if (a->GetBcSym() == 13) {
+                const QString head = r.ID_EXTRA_String124() + Globals1::fnbBcSymStr(13) + r.ID_EXTRA_String125() +
+                                     a->GetName() + r.ID_EXTRA_String126();
+                if (a->GetBcMaxiMode() == 6) {
+                    add(head + a->PropTitle(41) + r.ID_EXTRA_String129() + QStringLiteral("6"));
+                    abort = true;
+                }
+                if (a->GetRotation() != 0)
+                    add(head + a->PropTitle(5) + r.ID_EXTRA_String127() + r.ID_EXTRA_String128());
+            }
+            break;
+        default: break;
+        }
+    }
+    return ThermalGraphics::PreCheckReport(entries, abort, any, lLabelCount, sPreenterName(), kPre);
+}
+
+// ---- windows ----------------------------------------------------------------------------------
+
+void classKRX::SetSettingsWindow(Window w) { settingsWindow() = std::move(w); }
+
+void classKRX::ShowSetupScreen()
+{
+    trace(QStringLiteral("ShowSetupScreen()"));
+    if (settingsWindow())
+        settingsWindow()(*this);
+    if (classNWPPBagList* b = bag())
+        b->PBag_SaveFile();
+}
+
+void classKRX::ShowKRX_Debug() const { trace(QStringLiteral("ShowKRX_Debug()")); }

@@ -1,0 +1,330 @@
+#pragma once
+// The KRX driver: turns a label job into KRX command lines (lines and boxes
+// as BAR and BOX, barcodes as the printer's own symbologies, text, captions
+// and pictures as PCX graphics downloaded and placed per label, or text in
+// the printer's own font), or sends each sheet as one picture. Per-label
+// settings live in the driver and the label file's table classKRX;
+// per-printer settings in the property bag under language 3 and the
+// printer's name.
+//
+// Quoted values are never escaped by the printer: a value holding a double
+// quote or a control character is refused for its object (reported, nothing
+// written for it).
+
+#include "printers/IThermalDriver.h"
+#include "printers/ThermalGraphics.h"
+#include "printers/classPBoss.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class INWOChannel;
+class classAtom;
+class classNWPPBagList;
+
+class classKRX : public IThermalDriver {
+public:
+    classKRX();
+    ~classKRX() override;
+    classKRX(const classKRX&) = delete;
+    classKRX& operator=(const classKRX&) = delete;
+
+    static int LiveCount();
+    static constexpr int16_t kClassID = 3;
+    // Registers classKRX as the driver of language 3.
+    static void Register();
+
+    // ---- the thermal driver operation set ----
+    int16_t nNWPClassID() const override { return kClassID; }
+    static QString sClassName() { return QStringLiteral("classKRX"); }
+    static QString sFeaturesVer() { return QStringLiteral("20041207_0"); }
+    void SavePtrRef(classPrinterMDI* pPrinter) override;
+    void PreTerminateCleanup() override;
+    int16_t StartDoc() override;
+    int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, bool bDwnLd,
+                       IProgressPrinting* clsPROGress) override;
+    int16_t PrintJob_PageIsDone() override;
+    int16_t NewPage() override;
+    int16_t EndDoc(int16_t nBlanks) override;
+    int16_t KillDoc() override;
+    void PrintJob_End() override;
+    bool bTextRender_At00() const override { return false; }
+    QString sDisp_PrinterLoc() const override;
+
+    // ---- per-printer settings (the property bag, language 3) ----
+    int32_t lPrinterResH() const override;
+    void SetPrinterResH(int32_t v);
+    int32_t lPrinterResV() const override { return lPrinterResH(); }
+    void SetPrinterResV(int32_t v) { SetPrinterResH(v); }
+    int32_t lMaxCopies() const override;
+    void SetMaxCopies(int32_t v);
+    float fStockWidth() const;
+    void SetStockWidth(float v);
+    float fStockHeight() const;
+    void SetStockHeight(float v);
+    int16_t nNWP_Dest() const;
+    void SetNWP_Dest(int16_t n);
+    QString sNWP_File() const;
+    void SetNWP_File(const QString& s);
+    QString sNWP_ComSettings() const;
+    void SetNWP_ComSettings(const QString& s);
+    int16_t nNWP_ComFlow() const;
+    void SetNWP_ComFlow(int16_t n);
+    int16_t nSetFormLenType() const;
+    void SetSetFormLenType(int16_t n);
+    int32_t lSetFormLenP2() const;
+    void SetSetFormLenP2(int32_t v);
+    int32_t lSetFormLenP3() const;
+    void SetSetFormLenP3(int32_t v);
+    int16_t nMemTotal() const;
+    void SetMemTotal(int16_t n);
+    int16_t nMemImage() const;
+    void SetMemImage(int16_t n);
+    int16_t nMemForms() const;
+    void SetMemForms(int16_t n);
+    int16_t nMemGraphics() const;
+    void SetMemGraphics(int16_t n);
+    int16_t nClearImageEachLabel() const;
+    void SetClearImageEachLabel(int16_t n);
+    float lGapM() const;
+    void SetGapM(float v);
+    float lGapN() const;
+    void SetGapN(float v);
+    float lBlineM() const;
+    void SetBlineM(float v);
+    float lBlineN() const;
+    void SetBlineN(float v);
+    float lOffset() const;
+    void SetOffset(float v);
+    float lRefX() const;
+    void SetRefX(float v);
+    float lRefY() const;
+    void SetRefY(float v);
+    int32_t lFontUse() const;
+    void SetFontUse(int32_t v);
+    // The default output file: KRX.txt in the user's documents folder.
+    static QString DefaultOutputFile();
+
+    // ---- the page as the printer object sees it ----
+    float fPageWidth() const override { return m_nOORR == 2 ? fStockHeight() : fStockWidth(); }
+    float fPageHeight() const override { return m_nOORR == 2 ? fStockWidth() : fStockHeight(); }
+    float fOffsetLeft() const override { return 0; }
+    float fOffsetTop() const override { return 0; }
+    int16_t nOrientation() const override { return 1; }
+    // Refused: the page is always prepared upright.
+    void SetOrientation(int16_t n);
+    QString GetSummary() const override { return {}; }
+
+    // ---- per-label settings (a different value marks the settings changed) ----
+    void KRXDefaultSettings();
+    int16_t nPrntDir() const { return m_nPrntDir; }
+    void SetPrntDir(int16_t n) { setLabel(m_nPrntDir, n); }
+    int16_t nTOFBackup() const { return m_nTOFBackup; }
+    void SetTOFBackup(int16_t n) { setLabel(m_nTOFBackup, n); }
+    int16_t nErrRep() const { return m_nErrRep; }
+    void SetErrRep(int16_t n) { setLabel(m_nErrRep, n); }
+    int16_t nDencity() const { return m_nDencity; }
+    void SetDencity(int16_t n) { setLabel(m_nDencity, n); }
+    int16_t nSpeeed() const { return m_nSpeeed; }
+    void SetSpeeed(int16_t n) { setLabel(m_nSpeeed, n); }
+    int16_t nNWP_Opt() const { return m_nNWP_Opt; }
+    void SetNWP_Opt(int16_t n) { setLabel(m_nNWP_Opt, n); }
+    QString sUSS() const { return m_sUSS; }
+    void SetUSS(const QString& s);
+    int16_t nApplyUSS() const { return m_nApplyUSS; }
+    void SetApplyUSS(int16_t n) { setLabel(m_nApplyUSS, n); }
+    // Orientation 1 portrait, 2 landscape; a change marks the settings changed.
+    int16_t nOORR() const { return m_nOORR; }
+    void SetOORR(int16_t n) { setLabel(m_nOORR, n); }
+    int16_t nTab() const { return m_nTab; }
+    void SetTab(int16_t n) { m_nTab = n; }
+    bool IsDirty() const override { return m_bDirty; }
+    void NLO_NewData() override;
+    void NLO_OpenData(jet::Database& db) override;
+    void NLO_SaveData(jet::Database& db) override;
+    void NLO_CreateTbl(jet::Database& db);
+    void NLO_EquateMeTo(const IThermalDriver& other) override;
+
+    // ---- texts and screens ----
+    void ShowSetupScreen() override;
+    QString sNWP_DispSettings() const override;
+    QString sPreenterName() const;
+    QString sPorteName() const;
+    void ShowAbout() const {}
+    void ShowKRX_Debug() const;
+    static QString sPWidthTitle();
+    static QString sPHeightTitle();
+    static QString sGapMTitle();
+    static QString sGapNTitle();
+    static QString sBlineMTitle();
+    static QString sBlineNTitle();
+    static QString sOffsetTitle();
+    static QString sRefXTitle();
+    static QString sRefYTitle();
+    static QString fn_sOORR(int16_t n);
+
+    // ---- option lists and validation ----
+    using ChoiceList = QList<PBossListItem>;
+    // Each fills the list in order and returns the index of the entry of the
+    // current value (-1 when none).
+    int Fill_nOORR_cbo(ChoiceList& l) const;
+    int Fill_nPrntDir_cbo(ChoiceList& l) const;
+    int Fill_nTOFBackup_cbo(ChoiceList& l) const;
+    int Fill_nErrRep_cbo(ChoiceList& l) const;
+    int Fill_nSetFormLenType_cbo(ChoiceList& l) const;
+    int Fill_nDencity_cbo(ChoiceList& l) const;
+    int Fill_nSpeeed_cbo(ChoiceList& l) const;
+    int Fill_nClearImageEachLabel_cbo(ChoiceList& l) const;
+    int Fill_nApplyUSS_cbo(ChoiceList& l) const;
+    static QString fn_sSpeeed(int16_t n);
+    static QString fn_sSetFormLenP2Hdr(int16_t n);
+    // Inches into the current document's unit.
+    static float fConvertUnits(float f);
+    // Validators: true, or false after their message. Lengths are in the
+    // document's unit, as the settings dialog shows them.
+    bool bVal_lPrinterResH(const QString& sVal) const;
+    bool bVal_lPrinterResV(const QString& sVal) const;
+    bool bVal_lMaxCopies(const QString& sVal) const;
+    bool bVal_fStockWidth(const QString& sVal) const;
+    bool bVal_fStockHeight(const QString& sVal) const;
+    bool bVal_fGapM(const QString& sVal) const;
+    bool bVal_fGapN(const QString& sVal) const;
+    bool bVal_fBlineM(const QString& sVal) const;
+    bool bVal_fBlineN(const QString& sVal) const;
+    bool bVal_fOffset(const QString& sVal) const;
+    bool bVal_lSetFormLenP2(const QString& sVal, int16_t nSflType) const;
+    bool bVal_lSetFormLenP3(const QString& sVal) const;
+
+    // ---- printer error codes ----
+    static QString fn_sErrDesc();
+    void ShowErrDesc() const;
+
+    // ---- job steps and line writers ----
+    bool HasPipe() const { return m_Pipe != nullptr; }
+    int16_t KRX_InitPipe();
+    int16_t KRX_OpenTarget();
+    int16_t KRX_CloseThePipe();
+    // Queue the text (with CR LF) for the channel; the queue goes out when it
+    // grows large, before binary data and when the document closes. Without
+    // an open document: kErrNotOpen.
+    int16_t KRX_BlurtCR(const QString& sText);
+    int16_t KRX_BlurtNoCR(const QString& sText);
+    int16_t KRX_Flush();
+    int16_t KRX_ClearImageBuffer(bool bLeadingLineEnd);
+    int16_t KRX_EndOfPage(bool bUseCopies);
+    int16_t KRX_Blank(int16_t nBlanks);
+    int16_t KRX_KillTheDoc();
+    // 1 abort, 0 go on (the message shows on the document's first label).
+    int16_t NativeJobPreValidate(classAtomCol& objects, int32_t lLabelCount);
+
+    // ---- command helpers ----
+    QString KRX_InchesToDots(float fInches) const;
+    QString KRX_PenDots(const classAtom& atom) const;
+    static QString KRX_Quote() { return QStringLiteral("\""); }
+    static QString KRX_GraphicName(int32_t n) { return QStringLiteral("ID") + QString::number(n); }
+    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_colGraphicSizes.Set(sName, fWidth, fHeight); }
+    bool DrawnCap_Get(const QString& sName, float& fWidth, float& fHeight) const
+    {
+        return m_colGraphicSizes.Get(sName, fWidth, fHeight);
+    }
+    void KRX_NewGraphicSizes() { m_colGraphicSizes = ThermalGraphics::CaptionSizes{}; }
+    void KRX_ClearGraphicSizes() { m_colGraphicSizes.Clear(); }
+    void KRX_NewStoredGraphics() { m_colStoredGraphics = ThermalGraphics::StoredGraphics{}; }
+    void KRX_AddStoredGraphic(const QString& sName) { m_colStoredGraphics.Add(sName); }
+    bool KRX_bIsStoredGraphic(const QString& sName) const { return m_colStoredGraphics.IsStored(sName); }
+    // The label's top left corner on the page (inches).
+    float MarginLeft() const;
+    float MarginTop() const;
+
+    // ---- objects ----
+    int16_t KRX_DrawAsLine(classAtom& atom);
+    int16_t KRX_DrawAsRectangle(classAtom& atom);
+    int16_t KRX_AsDevEzor(classAtom& atom);
+    static bool KRX_bCaptionAsGraphic(const classAtom& atom);
+    static float KRX_QuietZone(const classAtom& atom);
+    int16_t CaptionPosition(classAtom& atom, float& fX, float& fY);
+    int16_t KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& fWidth, float& fHeight);
+    int16_t KRX_PictureObject(classAtom& atom, int32_t lResolution);
+    int16_t KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType);
+    // Stores PCX bytes in the printer as graphic ID n (KILL when stored
+    // before, DOWNLOAD header, the bytes, LF CR, EOP).
+    int16_t FilePCX_Send(int32_t nGraphic, const QByteArray& pcx);
+    int16_t KRX_DeleteGraphic(const QString& sName);
+    int16_t KRX_SendAsImage();
+
+    // ---- bookkeeping read by the tests and the trace ----
+    int16_t GraphicsCount() const { return m_nGraphicsCount; }
+    int32_t GraphicsBytes() const { return m_lGraphicsBytes; }
+    int32_t LabelCount() const { return m_lLabelCount; }
+
+    // ---- the settings dialog (registered by the user interface) ----
+    using Window = std::function<void(classKRX&)>;
+    static void SetSettingsWindow(Window w);
+
+private:
+    void setLabel(int16_t& member, int16_t n)
+    {
+        if (member != n) {
+            member = n;
+            m_bDirty = true;
+        }
+    }
+    classNWPPBagList* bag() const;
+    int32_t getLong(int16_t nProp, int32_t lDefault) const;
+    void putLong(int16_t nProp, int32_t v);
+    int16_t getInt(int16_t nProp, int16_t nDefault) const;
+    float getSingle(int16_t nProp, float fDefault) const;
+    void putSingle(int16_t nProp, float v);
+    QString getString(int16_t nProp, const QString& sDefault) const;
+    void putString(int16_t nProp, const QString& s);
+    void trace(const QString& s) const;
+    void snapshotJobSettings();
+    int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsPROGress);
+    // The value quoted for a command; false (after a report) when it holds a
+    // double quote or a control character.
+    bool quoted(const classAtom& atom, const QString& sValue, QString& sOut) const;
+    QString printable(classAtom& atom, int16_t nGimmeType) const;
+    int16_t KRX_DevEzor_1D(classAtom& atom);
+    int16_t KRX_DevEzor_PDF417(classAtom& atom);
+    int16_t KRX_DevEzor_DataMatrix(classAtom& atom);
+    int16_t KRX_DevEzor_Maxicode(classAtom& atom);
+    int16_t KRX_BcOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY);
+    int16_t KRX_PdfOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY);
+    int16_t origin(classAtom& atom, bool bCaptionAsGraphic, bool bPdf, QString& sRot, QString& sX, QString& sY);
+    int16_t BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW);
+    void KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption);
+    int16_t KRX_RecallSAI(int16_t n);
+    bool isSloped(const classAtom& atom) const;
+
+    std::unique_ptr<INWOChannel> m_Pipe;
+    classPrinterMDI* m_oPrinterRef = nullptr;
+    // The object list of the label being sent (linked MaxiCode fields).
+    classAtomCol* m_pBucket = nullptr;
+    ThermalGraphics::StoredGraphics m_colStoredGraphics;
+    ThermalGraphics::CaptionSizes m_colGraphicSizes;
+    bool m_bDirty = false;
+    int16_t m_nTab = 1;
+    int32_t m_lLabelCount = 0;
+    int16_t m_nGraphicsCount = 0;
+    int32_t m_lGraphicsBytes = 0;
+    int16_t m_nPrntDir = 1, m_nTOFBackup = 1, m_nErrRep = 3, m_nDencity = 7, m_nSpeeed = 4, m_nNWP_Opt = 2,
+            m_nApplyUSS = 8, m_nOORR = 1;
+    QString m_sUSS;
+    // The file of this job has been written by an earlier document: append.
+    bool m_bJobFileStarted = false;
+    // Labels of the job written with commands (a job of many sheets may be
+    // many documents; the check's message shows on the job's first label).
+    int32_t m_lJobLabels = 0;
+    // Command text not yet handed to the channel.
+    QString m_sOut;
+    // The printer's settings read once while a document is open.
+    struct JobSettings {
+        bool valid = false;
+        int32_t lRes = 203;
+        int16_t nClearImage = 1;
+        int32_t lFontUse = 0;
+    } m_job;
+};

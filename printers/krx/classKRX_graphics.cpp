@@ -1,0 +1,273 @@
+// KRX text and pictures: PCX graphics downloaded into the printer's memory
+// (DOWNLOAD ... EOP) and placed per label (PUTPCX), text in the printer's
+// own font (TEXT), and a whole sheet sent as one graphic.
+#include "printers/krx/classKRX.h"
+
+#include "core/AppInfo.h"
+#include "core/classTrace.h"
+#include "model/classAtom.h"
+#include "platform/DialogService.h"
+#include "platform/Imaging.h"
+#include "platform/Pcx.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "print/PageBitmap.h"
+#include "printers/INWOChannel.h"
+#include "text/classPtResource.h"
+
+#include <limits>
+
+namespace {
+const QString kPre = QStringLiteral("classKRX::");
+const QString kCrLf = QStringLiteral("\r\n");
+const QChar kComma = QLatin1Char(',');
+
+int16_t errOf(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
+
+void box(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
+}
+
+QString classKRX::printable(classAtom& atom, int16_t nGimmeType) const
+{
+    QString value = atom.GimmeTextBCStringValue(AtomTarget::Printer, nGimmeType, true);
+    if (nGimmeType == 1) {
+        QString sAdd;
+        atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true, sAdd);
+        value += sAdd;
+    }
+    return value;
+}
+
+// ---- downloads ----------------------------------------------------------------------------------
+
+int16_t classKRX::KRX_DeleteGraphic(const QString& sName)
+{
+    const int16_t s = KRX_BlurtCR(QStringLiteral("KILL ") + KRX_Quote() + sName + KRX_Quote());
+    if (s != 0)
+        box(QString::number(s) + g_objPtResource.ID_EXTRA_String29() + sName + QStringLiteral("."));
+    return s;
+}
+
+int16_t classKRX::FilePCX_Send(int32_t nGraphic, const QByteArray& pcx)
+{
+    trace(QStringLiteral("FilePCX_Send()"));
+    const QString name = KRX_GraphicName(nGraphic);
+    const int32_t length = int32_t(pcx.size());
+    if (m_nGraphicsCount == std::numeric_limits<int16_t>::max() ||
+        m_lGraphicsBytes > std::numeric_limits<int32_t>::max() - length) {
+        classTrace::Current().SysError(kPre + QStringLiteral("FilePCX_Send() error"),
+                                       TraceErr{6, QStringLiteral("Overflow"), kPre + QStringLiteral("FilePCX_Send()")});
+        return 6;
+    }
+    ++m_nGraphicsCount;
+    m_lGraphicsBytes += length;
+    const QString S = g_objPtResource.ID_EXTRA_String153();
+    auto fail = [&](const QString& text, int16_t s) {
+        const QString full = text + kCrLf + kCrLf + QStringLiteral("[") + g_objPtResource.ID_EXTRA_String150() +
+                             QStringLiteral(": ") + kPre + QStringLiteral("FilePCX_Send()]");
+        trace(QStringLiteral("FilePCX_Send() ") + text);
+        box(full);
+        return s;
+    };
+    if (!m_Pipe) {
+        trace(QStringLiteral("FilePCX_Send() BUT m_Pipe is NOTHING!!!"));
+        return NWOChannels::kErrNotOpen;
+    }
+    if (KRX_bIsStoredGraphic(name)) {
+        if (const int16_t s = KRX_DeleteGraphic(name); s != 0)
+            return fail(S + QStringLiteral("  KRX_DeleteGraphic(): ") + QString::number(s), s);
+    }
+    KRX_AddStoredGraphic(name);
+    if (const int16_t s = KRX_BlurtNoCR(QStringLiteral("DOWNLOAD ") + KRX_Quote() + name + KRX_Quote() + kComma +
+                                        QString::number(length) + kComma);
+        s != 0)
+        return fail(QString::number(s) + S + name + QStringLiteral("."), s);
+    if (const int16_t s = ThermalGraphics::SendBytes(*m_Pipe, pcx); s != 0)
+        return fail(S + QStringLiteral("  m_Pipe.BlurtChunk(): ") + QString::number(s), s);
+    if (const int16_t s = m_Pipe->BlurtByte(10); s != 0)
+        return fail(S + QStringLiteral("  m_Pipe.BlurtByte(10): ") + QString::number(s), s);
+    if (const int16_t s = m_Pipe->BlurtByte(13); s != 0)
+        return fail(S + QStringLiteral("  m_Pipe.BlurtByte(13): ") + QString::number(s), s);
+    if (const int16_t s = KRX_BlurtCR(QStringLiteral("EOP")); s != 0)
+        return fail(S + QStringLiteral("  KRX_BlurtCR: ") + QString::number(s), s);
+    return 0;
+}
+
+int16_t classKRX::KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& fWidth, float& fHeight)
+{
+    if (g_bTraceOn)
+        trace(QStringLiteral("KRX_DownloadText() Atom=") + atom.GetName() + QStringLiteral(" nGimmeType=") +
+              QString::number(nGimmeType));
+    try {
+        if (printable(atom, nGimmeType).isEmpty())
+            return 0;
+        ThermalGraphics::PcxGraphic g;
+        if (const int16_t s = ThermalGraphics::RenderText(atom, lPrinterResH(), nGimmeType, g,
+                                                          kPre + QStringLiteral("KRX_DownloadText() "));
+            s != 0)
+            return s;
+        // The size as drawn, before the graphic was turned by the object's rotation.
+        const bool turned = atom.GetRotation() == 1 || atom.GetRotation() == 3;
+        fWidth = turned ? g.fHeight : g.fWidth;
+        fHeight = turned ? g.fWidth : g.fHeight;
+        if (lFontUse() != 0)
+            return 0;   // the printer's own font writes it: measured only
+        trace(QStringLiteral("KRX_DownloadText() calling ReadSendPCX()"));
+        const int16_t s = FilePCX_Send(atom.GetAtomID(), g.bytes);
+        if (s != 0)
+            trace(QStringLiteral("KRX_DownloadText() ReadSendPCX() returned error=") + QString::number(s));
+        return s;
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("KRX_DownloadText()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classKRX::KRX_PictureObject(classAtom& atom, int32_t lResolution)
+{
+    // Stops at the first failing step: no picture of an earlier label is ever sent.
+    try {
+        ThermalGraphics::PcxGraphic g;
+        if (const int16_t s = ThermalGraphics::RenderPicture(atom, lResolution, g,
+                                                             kPre + QStringLiteral("KRX_PictureObject() "));
+            s != 0)
+            return s;
+        if (g.bytes.isEmpty())
+            return 0;   // no picture file: nothing stored, nothing placed
+        const int16_t s = FilePCX_Send(atom.GetAtomID(), g.bytes);
+        if (s != 0)
+            trace(QStringLiteral("KRX_PictureObject() ReadSendPCX() returned error=") + QString::number(s));
+        return s;
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("KRX_PictureObject()"), e);
+        return errOf(e);
+    }
+}
+
+// ---- placing ---------------------------------------------------------------------------------------
+
+int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
+{
+    if (g_bTraceOn)
+        trace(QStringLiteral("KRX_RecallGraphic() AtomName=") + atom.GetName());
+    try {
+        const int16_t type = atom.GetType();
+        if (type == 5 || type == 6) {
+            if (atom.GimmeTextBCStringValue(AtomTarget::Printer, nGimmeType, true).isEmpty())
+                return 0;
+        }
+        float x = 0, y = 0;
+        switch (type) {
+        case 5:
+        case 7:
+            x = atom.MyWest() + MarginLeft();
+            y = atom.MyNorth() + MarginTop();
+            break;
+        case 6:
+            if (const int16_t s = CaptionPosition(atom, x, y); s != 0)
+                return s;
+            break;
+        default:
+            classTrace::Current().LogicErr(kPre, QStringLiteral("KRX_RecallGraphic()"),
+                                           QStringLiteral("unknown localAtom.GetType=") + QString::number(type));
+            return 1;
+        }
+        if (type != 7 && lFontUse() != 0) {
+            KRX_TextNativeFont(atom, nGimmeType, x, y, type == 6);
+            return 0;
+        }
+        const QString name = KRX_GraphicName(atom.GetAtomID());
+        if (type == 7 && !KRX_bIsStoredGraphic(name))
+            return 0;   // a picture without a file stored nothing
+        return KRX_BlurtCR(QStringLiteral("PUTPCX  ") + KRX_InchesToDots(x) + kComma + KRX_InchesToDots(y) + kComma +
+                           KRX_Quote() + name + KRX_Quote());
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("KRX_RecallGraphic()"), e);
+        return errOf(e);
+    }
+}
+
+void classKRX::KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption)
+{
+    float w = 0, h = 0;
+    DrawnCap_Get(atom.GetName(), w, h);
+    const QString value = printable(atom, nGimmeType);
+    if (value.isEmpty())
+        return;
+    QString rot;
+    float x = fX, y = fY;
+    switch (atom.GetRotation()) {
+    case 0: rot = QStringLiteral("0"); break;
+    case 1: rot = QStringLiteral("270"); y = fY + w; break;
+    case 2:
+        rot = QStringLiteral("180");
+        x = fX + w;
+        y = fY + (bCaption ? h / 2 : h);
+        break;
+    case 3: rot = QStringLiteral("90"); x = fX + h; break;
+    default: break;
+    }
+    QString sY = KRX_InchesToDots(y);
+    if (bCaption) {
+        // The caption sits 8 dots lower; the sum stays within the printer's range.
+        sY = QString::number(std::min<int32_t>(sY.toInt() + 8, 9999));
+    }
+    QString q;
+    if (!quoted(atom, value, q))
+        return;
+    KRX_BlurtCR(QStringLiteral("TEXT ") + KRX_InchesToDots(x) + kComma + sY + kComma + KRX_Quote() +
+                QStringLiteral("ROMAN.TTF") + KRX_Quote() + kComma + rot + kComma + QStringLiteral("1") + kComma +
+                QString::number(atom.GetFontSize()) + kComma + q);
+}
+
+// ---- a sheet as one graphic ------------------------------------------------------------------------
+
+int16_t classKRX::KRX_SendAsImage()
+{
+    trace(QStringLiteral("KRX_SendAsImage() BEGIN"));
+    try {
+        Imaging::Picture pic;
+        pic.image = PageBitmap::Current().Image();
+        if (pic.IsNull())
+            return int16_t(Imaging::kErrNoImage);
+        if (m_nOORR == 2) {
+            if (const int32_t e = Imaging::Rotate(pic, -9000); e != 0) {
+                trace(QStringLiteral("KRX_SendAsImage() RotateLeadWork(kRotate_90) returned error=") + QString::number(e));
+                return int16_t(e);
+            }
+        }
+        const int res = int(lPrinterResH());
+        const QByteArray pcx = Pcx::Write1Bit(pic.image, res, res);
+        if (pcx.isEmpty())
+            return int16_t(Imaging::kErrWrite);
+        int16_t s = FilePCX_Send(0, pcx);
+        if (s != 0) {
+            trace(QStringLiteral("KRX_SendAsImage() ReadSendPCX() returned error=") + QString::number(s));
+            return s;
+        }
+        s = KRX_RecallSAI(0);
+        if (s != 0)
+            trace(QStringLiteral("KRX_SendAsImage() KRX_RecallSAI() returned error=") + QString::number(s));
+        return s;
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("KRX_SendAsImage()"), e);
+        return errOf(e);
+    }
+}
+
+int16_t classKRX::KRX_RecallSAI(int16_t n)
+{
+    trace(QStringLiteral("KRX_RecallSAI() ID=") + QString::number(n));
+    try {
+        return KRX_BlurtCR(QStringLiteral("PUTPCX ") + KRX_InchesToDots(0) + kComma + KRX_InchesToDots(0) + kComma +
+                           KRX_Quote() + KRX_GraphicName(n) + KRX_Quote());
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("KRX_RecallSAI()"), e);
+        return errOf(e);
+    }
+}

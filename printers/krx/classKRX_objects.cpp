@@ -1,0 +1,418 @@
+// KRX native objects: lines (BAR), boxes (BOX) and barcodes (DEVEZOR,
+// PDF417, DMATRIX, MAXICODE), with the placement of captions the driver
+// prints itself.
+#include "printers/krx/classKRX.h"
+
+#include "core/AppInfo.h"
+#include "core/Globals2.h"
+#include "core/classTrace.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+
+#include <cmath>
+
+namespace {
+const QString kPre = QStringLiteral("classKRX::");
+const QChar kComma = QLatin1Char(',');
+
+bool isUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
+
+int16_t errOf(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
+
+// The type name of a UPC/EAN symbol by the value's length (with add-ons).
+QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
+{
+    const QString b = QString::fromLatin1(base);
+    if (len == two)
+        return b + QStringLiteral("+2");
+    if (len == five)
+        return b + QStringLiteral("+5");
+    return b;
+}
+
+template <typename F>
+int16_t guarded(const char* routine, F&& f)
+{
+    try {
+        return f();
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QString::fromLatin1(routine), e);
+        return errOf(e);
+    }
+}
+}
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+QString classKRX::KRX_InchesToDots(float fInches) const
+{
+    double n = Vb::RoundHalfEven(double(fInches) * double(lPrinterResH()));
+    if (n < 0)
+        n = 1;
+    if (n > 9999)
+        n = 9999;
+    return QString::number(int32_t(n));
+}
+
+QString classKRX::KRX_PenDots(const classAtom& atom) const
+{
+    return KRX_InchesToDots(float(double(atom.GetDrawWidth()) * ScreenMetrics::TwipsPerPixelX() / 1440.0));
+}
+
+bool classKRX::quoted(const classAtom& atom, const QString& sValue, QString& sOut) const
+{
+    for (const QChar c : sValue) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QLatin1Char('"')) {
+            const QString text = QStringLiteral("The value of object '") + atom.GetName() +
+                                 QStringLiteral("' holds a double quote or a control character, which a KRX "
+                                                "printer cannot take; the object is not printed.");
+            classTrace::Current().TError(kPre + text);
+            DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle());
+            return false;
+        }
+    }
+    sOut = KRX_Quote() + sValue + KRX_Quote();
+    return true;
+}
+
+// ---- lines and boxes ---------------------------------------------------------------------------
+
+int16_t classKRX::KRX_DrawAsLine(classAtom& atom)
+{
+    return guarded("KRX_DrawAsLine()", [&] {
+        const float L = MarginLeft(), T = MarginTop();
+        QString x, y, w, h;
+        if (atom.GetY1() == atom.GetY2()) {
+            x = KRX_InchesToDots(atom.MyWest() + L);
+            y = KRX_InchesToDots(atom.MyNorth() + T);
+            w = KRX_InchesToDots(atom.MyEast() - atom.MyWest());
+            h = KRX_PenDots(atom);
+        } else if (atom.GetX1() == atom.GetX2()) {
+            x = KRX_InchesToDots(atom.MyWest() + L);
+            y = KRX_InchesToDots(atom.MyNorth() + T);
+            w = KRX_PenDots(atom);
+            h = KRX_InchesToDots(atom.MySouth() - atom.MyNorth());
+        } else {
+            x = KRX_InchesToDots(atom.GetX1() + L);
+            y = KRX_InchesToDots(atom.GetY1() + T);
+            w = KRX_InchesToDots(atom.MyEast() - atom.MyWest());
+            h = KRX_InchesToDots(atom.MySouth() - atom.MyNorth());
+        }
+        return KRX_BlurtCR(QStringLiteral("BAR ") + x + kComma + y + kComma + w + kComma + h);
+    });
+}
+
+int16_t classKRX::KRX_DrawAsRectangle(classAtom& atom)
+{
+    return guarded("KRX_DrawAsRectangle()", [&] {
+        const float L = MarginLeft(), T = MarginTop();
+        return KRX_BlurtCR(QStringLiteral("BOX ") + KRX_InchesToDots(atom.MyWest() + L) + kComma +
+                           KRX_InchesToDots(atom.MyNorth() + T) + kComma + KRX_InchesToDots(atom.MyEast() + L) +
+                           kComma + KRX_InchesToDots(atom.MySouth() + T) + kComma + KRX_PenDots(atom));
+    });
+}
+
+// ---- barcodes ------------------------------------------------------------------------------------
+
+bool classKRX::KRX_bCaptionAsGraphic(const classAtom& atom)
+{
+    switch (atom.GetBcSym()) {
+    case 7: case 8: case 9: case 10: case 12: case 13: case 14: case 19: case 27: return false;
+    default: return atom.GetBcCapAlign() != 0;
+    }
+}
+
+float classKRX::KRX_QuietZone(const classAtom& atom)
+{
+    const int16_t sym = atom.GetBcSym();
+    if (isUpcFamily(sym))
+        return 0.13f;
+    if (sym == 12 || sym == 13 || sym == 19)
+        return 0.0f;
+    return 10.0f * atom.GetBcBarWidth();
+}
+
+int16_t classKRX::KRX_AsDevEzor(classAtom& atom)
+{
+    return guarded("KRX_AsDevEzor()", [&] {
+        switch (atom.GetBcSym()) {
+        case 12:
+        case 19: return guarded("KRX_DevEzor_PDF417()", [&] { return KRX_DevEzor_PDF417(atom); });
+        case 13: return guarded("KRX_DevEzor_Maxicode()", [&] { return KRX_DevEzor_Maxicode(atom); });
+        case 14: return guarded("KRX_DevEzor_DataMatrix()", [&] { return KRX_DevEzor_DataMatrix(atom); });
+        default: return guarded("KRX_DevEzor_1D()", [&] { return KRX_DevEzor_1D(atom); });
+        }
+    });
+}
+
+int16_t classKRX::BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
+{
+    float w = 0, h = 0;
+    if (!DrawnCap_Get(atom.GetName(), w, h)) {
+        classTrace::Current().LogicErr(kPre, QStringLiteral("BCPosition_GivenCaption()"),
+                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
+        return 1;
+    }
+    const int16_t align = atom.GetBcCapAlign();
+    if (align < 4 || align > 6)
+        return 0;
+    switch (atom.GetRotation()) {
+    case 0: fN += h; fS += h; break;
+    case 1: fW += h; fE += h; break;
+    case 2: fN -= h; fS -= h; break;
+    case 3: fW -= h; fE -= h; break;
+    default: break;
+    }
+    return 0;
+}
+
+int16_t classKRX::origin(classAtom& atom, bool bCaptionAsGraphic, bool bPdf, QString& sRot, QString& sX, QString& sY)
+{
+    const float L = MarginLeft(), T = MarginTop();
+    float W = atom.MyWest(), E = atom.MyEast(), N = atom.MyNorth(), S = atom.MySouth();
+    const bool barcode = atom.GetType() == 6;
+    const float Q = barcode ? KRX_QuietZone(atom) : 0.0f;
+    if (barcode && bCaptionAsGraphic) {
+        if (const int16_t r = BCPosition_GivenCaption(atom, N, S, E, W); r != 0)
+            return r;
+    }
+    // The rotation text and the corner of the box that goes with it.
+    QString text;
+    switch (atom.GetRotation()) {
+    case 1: text = bPdf ? QStringLiteral("90") : QStringLiteral("270"); break;
+    case 2: text = QStringLiteral("180"); break;
+    case 3: text = bPdf ? QStringLiteral("270") : QStringLiteral("90"); break;
+    default: text = QStringLiteral("0"); break;
+    }
+    float x = 0, y = 0;
+    if (text == QLatin1String("90")) {
+        x = L + E;
+        y = T + N + Q;
+    } else if (text == QLatin1String("180")) {
+        x = L + E - Q;
+        y = T + S;
+    } else if (text == QLatin1String("270")) {
+        x = L + W;
+        y = T + S - Q;
+    } else {
+        x = L + W + Q;
+        y = T + N;
+    }
+    sRot = text;
+    sX = KRX_InchesToDots(x);
+    sY = KRX_InchesToDots(y);
+    return 0;
+}
+
+int16_t classKRX::KRX_BcOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY)
+{
+    return origin(atom, bCaptionAsGraphic, false, sRot, sX, sY);
+}
+
+int16_t classKRX::KRX_PdfOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY)
+{
+    return origin(atom, bCaptionAsGraphic, true, sRot, sX, sY);
+}
+
+int16_t classKRX::KRX_DevEzor_1D(classAtom& atom)
+{
+    QString value = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, false);
+    if (value.isEmpty())
+        return 0;
+    const int16_t sym = atom.GetBcSym();
+    const bool chk = atom.GetBcCheck();
+    QString type;
+    switch (sym) {
+    case 0:
+    case 11: type = chk ? QStringLiteral("39C") : QStringLiteral("39"); break;
+    case 1: type = chk ? QStringLiteral("25C") : QStringLiteral("25"); break;
+    case 2:
+        type = QStringLiteral("CODA");
+        if (chk)
+            value = Globals2::fn_CodabarChkDigit(value);
+        break;
+    case 3: type = QStringLiteral("MSI"); break;
+    case 4: type = QStringLiteral("93"); break;
+    case 5: type = QStringLiteral("POST"); break;
+    case 6:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+        if (atom.GetBcUCCEAN128())
+            return 0;   // such a label prints as one image; never reached
+        type = QStringLiteral("128");
+        break;
+    case 7: type = upcType("UPCA", value.size(), 13, 16); break;
+    case 8: type = upcType("UPCE", value.size(), 8, 11); break;
+    case 9: type = upcType("EAN8", value.size(), 9, 12); break;
+    case 10:
+    case 27: type = upcType("EAN13", value.size(), 14, 17); break;
+    default:
+        classTrace::Current().LogicErr(kPre, QStringLiteral("KRX_DevEzor_1D()"),
+                                       QStringLiteral("classAtom::GetBcSym = ") + QString::number(sym) +
+                                           QStringLiteral(" unknown."));
+        return 1;
+    }
+    const bool capGraphic = KRX_bCaptionAsGraphic(atom);
+    const QString hr = capGraphic ? QStringLiteral("0")
+                                  : (ThermalGraphics::BcShowsCaption(atom) ? QStringLiteral("1") : QStringLiteral("0"));
+    QString narrow, wide, height;
+    const double res = lPrinterResH();
+    if (isUpcFamily(sym)) {
+        const double percent = atom.GetBcBarWidth();
+        narrow = QString::number(Vb::CInt(res * 0.013 * percent / 100.0));
+        wide = QStringLiteral("4");
+        height = atom.GetBcSpecifyHeight() ? KRX_InchesToDots(atom.GetBcUpcEanBarHeight())
+                                           : QString::number(Vb::CInt(res * 0.965 * percent / 100.0));
+    } else {
+        narrow = KRX_InchesToDots(atom.GetBcBarWidth());
+        const float ratio = float(atom.GetBcRatio()) / 10.0f;
+        wide = QString::number(int32_t(std::floor(float(ratio * narrow.toFloat()))));
+        height = KRX_InchesToDots(atom.GetBcBarHeight());
+    }
+    QString rot, x, y;
+    if (const int16_t r = KRX_BcOrigin(atom, capGraphic, rot, x, y); r != 0)
+        return r;
+    if (sym == 5) {
+        value.remove(QLatin1Char('-'));
+        value.remove(QLatin1Char(' '));
+    }
+    QString q;
+    if (!quoted(atom, value, q))
+        return 0;
+    return KRX_BlurtCR(QStringLiteral("DEVEZOR ") + x + kComma + y + kComma + KRX_Quote() + type + KRX_Quote() +
+                       kComma + height + kComma + hr + kComma + rot + kComma + narrow + kComma + wide + kComma + q);
+}
+
+int16_t classKRX::KRX_DevEzor_PDF417(classAtom& atom)
+{
+    QString rot, x, y;
+    if (const int16_t r = KRX_PdfOrigin(atom, false, rot, x, y); r != 0)
+        return r;
+    const QString level = atom.Get2DErrLvl() == -1 ? QString()
+                                                   : QStringLiteral("E") + QString::number(atom.Get2DErrLvl()) + kComma;
+    const QString trunc = atom.Get2DTruncate() ? QStringLiteral("T1") : QStringLiteral("T0");
+    const QString value = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (value.isEmpty())
+        return 0;
+    const bool turned = rot == QLatin1String("90") || rot == QLatin1String("270");
+    const QString a = KRX_InchesToDots(turned ? atom.MyHeight() : atom.MyWidth());
+    const QString b = KRX_InchesToDots(turned ? atom.MyWidth() : atom.MyHeight());
+    QString q;
+    if (!quoted(atom, value, q))
+        return 0;
+    return KRX_BlurtCR(QStringLiteral("PDF417 ") + x + kComma + y + kComma + a + kComma + b + kComma + rot + kComma +
+                       level + trunc + kComma + q);
+}
+
+int16_t classKRX::KRX_DevEzor_DataMatrix(classAtom& atom)
+{
+    const QString value = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (value.isEmpty())
+        return 0;
+    QString q;
+    if (!quoted(atom, value, q))
+        return 0;
+    const float L = MarginLeft(), T = MarginTop();
+    return KRX_BlurtCR(QStringLiteral("DMATRIX ") + KRX_InchesToDots(atom.MyWest() + L) + kComma +
+                       KRX_InchesToDots(atom.MyNorth() + T) + kComma + KRX_InchesToDots(atom.MyWidth()) + kComma +
+                       KRX_InchesToDots(atom.MyHeight()) + kComma + q);
+}
+
+int16_t classKRX::KRX_DevEzor_Maxicode(classAtom& atom)
+{
+    QString rot, x, y;
+    if (const int16_t r = KRX_BcOrigin(atom, false, rot, x, y); r != 0)
+        return r;
+    int16_t err = 0;
+    const QString svc = atom.GetProton_SValue(44, false, AtomTarget::Printer, m_pBucket, err);
+    if (err != 0)
+        return err;
+    const QString country = atom.GetProton_SValue(43, false, AtomTarget::Printer, m_pBucket, err);
+    if (err != 0)
+        return err;
+    int16_t errPostal = 0;
+    QString postal = atom.GetProton_SValue(42, false, AtomTarget::Printer, m_pBucket, errPostal);
+    const QString mode = QString::number(atom.GetBcMaxiMode());
+    if (country == QLatin1String("840") && mode == QLatin1String("2") && postal.size() > 5) {
+        const QString rest = postal.mid(5);
+        bool ok = false;
+        const long long n = rest.toLongLong(&ok);
+        postal = postal.left(5) + kComma + (ok && n >= 0 ? QString::number(n).rightJustified(4, QLatin1Char('0')) : rest);
+    } else if (country != QLatin1String("840") && postal.size() > 6) {
+        postal = postal.left(6);
+    }
+    if (errPostal != 0)
+        return errPostal;
+    const QString value = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (value.isEmpty())
+        return 0;
+    QString q;
+    if (!quoted(atom, value, q))
+        return 0;
+    QString line = QStringLiteral("MAXICODE ") + x + kComma + y + kComma + mode + kComma;
+    if (mode == QLatin1String("2") || mode == QLatin1String("3")) {
+        QString fields;
+        // The carrier fields are parameters of their own: no quote or control character either.
+        if (!quoted(atom, svc + country + postal, fields))
+            return 0;
+        line += svc + kComma + country + kComma + postal + kComma;
+    }
+    return KRX_BlurtCR(line + q);
+}
+
+// ---- caption position --------------------------------------------------------------------------
+
+int16_t classKRX::CaptionPosition(classAtom& atom, float& fX, float& fY)
+{
+    const float Q = KRX_QuietZone(atom);
+    float w = 0, h = 0;
+    if (!DrawnCap_Get(atom.GetName(), w, h)) {
+        classTrace::Current().LogicErr(kPre, QStringLiteral("CaptionPosition()"),
+                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
+        return 1;
+    }
+    const float W = atom.MyWest(), E = atom.MyEast(), N = atom.MyNorth(), S = atom.MySouth();
+    const float C = E - (E - W) / 2 - w / 2;
+    const float M = S - (S - N) / 2 - w / 2;
+    const int16_t rot = atom.GetRotation(), align = atom.GetBcCapAlign();
+    float x = fX, y = fY;
+    if (align >= 1 && align <= 6) {
+        switch (rot) {
+        case 0: {
+            const float xs[] = {W + Q, C, E - w - Q};
+            x = xs[(align - 1) % 3];
+            y = align <= 3 ? S - h : N;
+            break;
+        }
+        case 1: {
+            const float ys[] = {S - w - Q, M, N + Q};
+            x = align <= 3 ? E - h : W;
+            y = ys[(align - 1) % 3];
+            break;
+        }
+        case 2: {
+            const float xs[] = {E - w - Q, C, W + Q};
+            x = xs[(align - 1) % 3];
+            y = align <= 3 ? N : S - h;
+            break;
+        }
+        case 3: {
+            const float ys[] = {N + Q, M, S - w - Q};
+            x = align <= 3 ? W : E - h;
+            y = ys[(align - 1) % 3];
+            break;
+        }
+        default: break;
+        }
+    }
+    fX = x + MarginLeft();
+    fY = y + MarginTop();
+    return 0;
+}

@@ -1,0 +1,238 @@
+// KRX jobs end to end: a label with every kind of object against a golden
+// stream (graphics checked by decoding them), a sheet printed as one image
+// that reads back, and the same job through the private CUPS raw queue.
+#include "KrxTestSupport.h"
+
+#include "platform/Pcx.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace krxtest;
+
+namespace {
+
+const QString kGolden = QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/krx/every_kind.txt");
+
+std::string join(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
+
+struct KrxJob : ::testing::Test, Fixture {
+    void SetUp() override
+    {
+        ASSERT_NE(krx, nullptr);
+        ScreenMetrics::SetTwipsPerPixel(15, 15);
+        krx->SetStockWidth(4.0f);
+        krx->SetStockHeight(3.0f);
+    }
+    std::string questions() const
+    {
+        std::string all;
+        for (const DialogQuestion& q : dialogs.Questions())
+            all += (q.title + ": " + q.text + "\n").toStdString();
+        return all;
+    }
+};
+
+TEST_F(KrxJob, EveryKindOfObjectMatchesTheGoldenStream)
+{
+    ToFile();
+    Add(Make(AtomKind::Line, 0.2f, 0.2f, 3.8f, 0.2f));
+    Add(Make(AtomKind::Line, 3.9f, 0.2f, 3.9f, 2.8f));
+    Add(Make(AtomKind::Rectangle, 0.1f, 0.1f, 3.95f, 2.95f));
+    Add(Make(AtomKind::Circle, 3.0f, 0.3f, 3.5f, 0.8f));
+    Add(Make(AtomKind::Ellipse, 3.0f, 1.0f, 3.8f, 1.4f));
+    auto text = Make(AtomKind::Text, 0.3f, 0.3f, 2.0f, 0.6f);
+    text->SetSValue("Fixed text", false, false);
+    Add(text);
+    auto serial = Make(AtomKind::Text, 2.0f, 0.3f, 2.9f, 0.6f);
+    serial->SetSVType(AtomSource::SerialNumeric);
+    serial->SetSerialNumericParms(0, 1, 1000, false, 1, QString(), false, QString(), false);
+    Add(serial);
+    auto c128 = Barcode(6, 0.3f, 0.7f, 2.0f, 1.1f, "Q\\1'");
+    Set(*c128, "m_fBcBarWidth", "0.01");
+    Set(*c128, "m_fBcBarHeight", "0.3");
+    Set(*c128, "m_nBcRatio", "20");
+    Add(c128);
+    auto rotated = Barcode(11, 3.3f, 1.5f, 3.8f, 2.8f, "ROT");
+    Set(*rotated, "m_fBcBarWidth", "0.01");
+    Set(*rotated, "m_fBcBarHeight", "0.4");
+    Set(*rotated, "m_nBcRatio", "25");
+    Set(*rotated, "m_nRotation", "1");
+    Add(rotated);
+    auto captioned = Barcode(0, 0.3f, 1.2f, 2.0f, 1.8f, "CAP39");
+    Set(*captioned, "m_fBcBarWidth", "0.01");
+    Set(*captioned, "m_fBcBarHeight", "0.3");
+    Set(*captioned, "m_nBcRatio", "30");
+    Set(*captioned, "m_nBcCapAlign", "5");
+    Add(captioned);
+    auto pdf = Barcode(12, 0.3f, 1.9f, 1.8f, 2.5f, "PDF417 data");
+    Set(*pdf, "m_n2DErrLvl", "2");
+    Set(*pdf, "m_fBcBarWidth", "0.01");
+    Set(*pdf, "m_fBcBarHeight", "0.03");
+    Add(pdf);
+    auto dm = Barcode(14, 2.1f, 0.7f, 2.6f, 1.2f, "Data Matrix data");
+    Add(dm);
+    auto maxi = Barcode(13, 2.0f, 1.9f, 3.1f, 2.9f, "MaxiCode data");
+    Set(*maxi, "m_nBcMaxiMode", "2");
+    Add(maxi);
+    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)}) {
+        auto proton = std::make_shared<classAtom>();
+        proton->Init_ProtonID(id, maxi->GetName());
+        Set(*proton, "m_sName", maxi->GetName() + QStringLiteral("_P%1").arg(id));
+        if (id == 3)
+            Set(*proton, "m_sSValue", "068100000");
+        Add(proton);
+    }
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter(&logo).fillRect(5, 5, 30, 10, Qt::black);
+    const QString logoFile = home.Path("logo.png");
+    ASSERT_TRUE(logo.save(logoFile));
+    auto pic = Make(AtomKind::Picture, 2.0f, 2.5f, 2.4f, 2.7f);
+    Set(*pic, "m_sPicFileName", logoFile);
+    Set(*pic, "m_bPicStretch", "True");
+    Set(*pic, "m_bPicLinkFile", "True");
+    Add(pic);
+
+    const std::pair<std::shared_ptr<classAtom>, const char*> names[] = {
+        {text, "Fixed"}, {serial, "Serial"}, {c128, "Code128"}, {rotated, "Rotated"}, {captioned, "Captioned"},
+        {pdf, "Pdf"},    {dm, "Matrix"},     {pic, "Logo"}};
+    for (const auto& [a, n] : names)
+        Set(*a, "m_sName", QString::fromLatin1(n));
+    ASSERT_EQ(Print(2, 2), 0) << questions();
+    // The ellipse is named once, on the first label of the job.
+    EXPECT_EQ(dialogs.Questions().size(), 1) << questions();
+
+    QList<Cmd> cmds;
+    QString why;
+    ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
+    QStringList got = Masked(cmds);
+    // Graphic names as the objects are named (their numbers vary with the run).
+    for (classAtom* a : bucket.AtomList())
+        for (QString& l : got)
+            l.replace("\"ID" + QString::number(a->GetAtomID()) + "\"", "\"" + a->GetName() + "\"");
+    // The placing of rendered text depends on the fonts installed: its coordinates
+    // are checked apart, the golden file keeps the line's shape.
+    if (qEnvironmentVariableIsSet("VELTRANE_WRITE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(kGolden).path());
+        QFile f(kGolden);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(got.join('\n').toUtf8() + '\n');
+    }
+    QFile f(kGolden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "golden stream missing: run with VELTRANE_WRITE_GOLDEN=1";
+    const QStringList want = QString::fromUtf8(f.readAll()).split('\n');
+    EXPECT_EQ(join(got), join(want.mid(0, want.size() - 1)));
+
+    // Every download: a name stored before in this driver is deleted first, and
+    // each PCX decodes with netpbm's reader to a picture of the size our reader sees.
+    QStringList stored;
+    int downloads = 0;
+    for (int i = 0; i < cmds.size(); ++i) {
+        if (!cmds[i].line.startsWith("DOWNLOAD "))
+            continue;
+        ++downloads;
+        const QString name = cmds[i].line.section('"', 1, 1);
+        if (stored.contains(name)) {
+            EXPECT_EQ(cmds[i - 1].line.toStdString(), ("KILL \"" + name + "\"").toStdString());
+        }
+        stored << name;
+        EXPECT_EQ(cmds[i].line.section(',', 1, 1).toInt(), cmds[i].data.size());
+        QImage ours;
+        ASSERT_TRUE(Pcx::Read(cmds[i].data, ours)) << name.toStdString();
+        if (HavePcxtoppm()) {
+            const QImage img = DecodePcx(cmds[i].data);
+            EXPECT_FALSE(img.isNull()) << name.toStdString();
+            EXPECT_EQ(img.size(), ours.size()) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(downloads, 2 * 4);   // two sheets of one label: two texts, a caption, a picture
+    EXPECT_EQ(got.count("PRINT 2,1"), 2);
+}
+
+TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
+{
+    ToFile();
+    krx->SetStockWidth(3.0f);
+    krx->SetStockHeight(1.5f);
+    auto itf = Barcode(26, 0.2f, 0.2f, 2.8f, 1.2f, "1234567890123");
+    Set(*itf, "m_fBcBarWidth", "0.01");
+    Set(*itf, "m_fBcBarHeight", "0.8");
+    Set(*itf, "m_nBcRatio", "30");
+    Add(itf);
+    ASSERT_EQ(Print(2), 0) << questions();
+    EXPECT_EQ(krx->nNWP_Opt(), 3);
+    EXPECT_TRUE(krx->IsDirty());
+    QList<Cmd> cmds;
+    QString why;
+    ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
+    const QStringList l = Masked(cmds);
+    // Each sheet: its header, the page image (stored before: deleted first) and its PRINT line.
+    EXPECT_EQ(join(l.mid(7)), join({"DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1", "SIZE  3, 1.5",
+                                    "DENSITY  7", "SPEED  4", "DIRECTION  0", "KILL \"*\"", "", "CLS ", "KILL \"ID0\"",
+                                    "DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1"}));
+    const QByteArray pcx = cmds[7].data;
+    QImage page;
+    QString err;
+    ASSERT_TRUE(Pcx::Read(pcx, page, &err)) << err.toStdString();
+    EXPECT_EQ(page.width(), 609);
+    EXPECT_NEAR(page.height(), 305, 1);
+    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
+        GTEST_SKIP() << "zbarimg is not installed";
+    const QString png = home.Path("page.png");
+    const QImage decoded = HavePcxtoppm() ? DecodePcx(pcx) : page;
+    ASSERT_TRUE(decoded.convertToFormat(QImage::Format_RGB32).save(png));
+    QProcess p;
+    p.start("zbarimg", {"--quiet", "--raw", png});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed().toStdString(), "12345678901231");
+}
+
+struct KrxSpool : KrxJob {
+    QString queue;
+    void SetUp() override
+    {
+        KrxJob::SetUp();
+        REQUIRE_TEST_CUPS();
+    }
+    void TearDown() override
+    {
+        if (!queue.isEmpty())
+            TestCups::LpAdmin({QStringLiteral("-x"), queue});
+    }
+};
+
+TEST_F(KrxSpool, AJobThroughTheRawQueueArrivesByteForByte)
+{
+    Add(Make(AtomKind::Line, 0.5f, 0.25f, 2.5f, 0.25f));
+    auto text = Make(AtomKind::Text, 0.5f, 0.4f, 2.5f, 0.8f);
+    text->SetSValue("Channel", false, false);
+    Add(text);
+    ToFile();
+    ASSERT_EQ(Print(1), 0);
+    const QByteArray expected = FileBytes();
+    ASSERT_FALSE(expected.isEmpty());
+
+    Listener device;
+    queue = QStringLiteral("vt_krx_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(TestCups::LpAdmin({"-p", queue, "-v", device.Uri(), "-E", "-m", "raw"}).isEmpty());
+    catalogue.spoolPort = device.Uri();
+    catalogue.spoolName = queue;
+    printer->SetPrinterLoc(device.Uri());
+    krx->SetNWP_Dest(2);
+    ASSERT_EQ(Print(1), 0) << dialogs.LastQuestion().text.toStdString();
+    // The same graphics again: stored in the first job, deleted before the download.
+    QByteArray want = expected;
+    want.replace("\r\nDOWNLOAD", "\r\nKILL \"ID" + QByteArray::number(text->GetAtomID()) + "\"\r\nDOWNLOAD");
+    EXPECT_EQ(device.Capture(), want + "\x0C");
+}
+
+}
