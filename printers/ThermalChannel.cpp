@@ -22,9 +22,12 @@ int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine
         return 0;
     }
     case 2: {
-        int16_t err = 1;
+        // The printer object reports only a failure.
+        int16_t err = 0;
         if (req.owner)
             req.owner->SetWinPrinter(req.sPrinterName, req.sPort, true, err);
+        else
+            err = 1;
         if (err != 0) {
             if (g_bTraceOn)
                 classTrace::Current().Log(sModule + sRoutine + QStringLiteral(" SetWinPrinter() failed, returned error=") +
