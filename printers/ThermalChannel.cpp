@@ -9,6 +9,8 @@
 #include "printers/classNWOSpool.h"
 #include "text/classPtResource.h"
 
+#include <utility>
+
 namespace ThermalChannel {
 
 int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out)
@@ -49,6 +51,42 @@ int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine
     default:
         classTrace::Current().LogicErr(sModule, sRoutine, QStringLiteral("nNWP_Dest invalid"));
         return 1;
+    }
+}
+
+int16_t CommandQueue::Add(INWOChannel* pipe, const QString& sText, bool bLine, const QString& sPlace)
+{
+    if (!pipe) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(sPlace + QStringLiteral(" BUT m_Pipe is NOTHING!!! String='") + sText +
+                                      QStringLiteral("'"));
+        return NWOChannels::kErrNotOpen;
+    }
+    m_sOut += sText;
+    if (bLine)
+        m_sOut += QStringLiteral("\r\n");
+    return m_sOut.size() >= 32768 ? Flush(pipe, sPlace) : int16_t(0);
+}
+
+int16_t CommandQueue::Flush(INWOChannel* pipe, const QString& sPlace)
+{
+    if (m_sOut.isEmpty())
+        return 0;
+    if (!pipe) {
+        m_sOut.clear();
+        return NWOChannels::kErrNotOpen;
+    }
+    const QString out = std::exchange(m_sOut, QString());
+    try {
+        const int16_t r = pipe->Blurt(out);
+        if (r != 0 && g_bTraceOn)
+            classTrace::Current().Log(sPlace + QStringLiteral(" m_Pipe.Blurt() returned error=") + QString::number(r) +
+                                      QStringLiteral(" String='") + out + QStringLiteral("'"));
+        return r;
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(sPlace, err);
+        return int16_t(err.lNumber != 0 ? err.lNumber : 1);
     }
 }
 

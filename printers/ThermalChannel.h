@@ -31,4 +31,20 @@ struct Request {
 // unknown destination (reported under sModule and sRoutine).
 int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out);
 
+// Command text on its way to a channel: handed over in large pieces (and
+// before any binary data), so that a job of many labels makes few writes.
+class CommandQueue {
+public:
+    // Queues the text, with CR LF when bLine. 0, or the status of the flush a
+    // large queue makes; kErrNotOpen without a channel.
+    int16_t Add(INWOChannel* pipe, const QString& sText, bool bLine, const QString& sPlace);
+    // Hands the queue to the channel: 0, or the channel's status (traced under
+    // sPlace, which also names an unexpected error).
+    int16_t Flush(INWOChannel* pipe, const QString& sPlace);
+    void Clear() { m_sOut.clear(); }
+
+private:
+    QString m_sOut;
+};
+
 }

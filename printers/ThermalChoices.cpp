@@ -1,7 +1,9 @@
 #include "printers/ThermalChoices.h"
 
+#include "core/AppInfo.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
+#include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "text/classPtResource.h"
@@ -90,6 +92,23 @@ QString StrSng(float value)
 {
     const QString s = Vb::CStr(value);
     return value >= 0 || std::isnan(value) ? QLatin1Char(' ') + s : s;
+}
+
+bool WholeIn(const QString& sVal, int32_t lo, int32_t hi, const QString& sMessage)
+{
+    const int32_t n = Vb::CLng(Vb::Val(sVal));
+    if (n >= lo && n <= hi)
+        return true;
+    DialogService::Current().MsgBox(sMessage, Vb::vbOKOnly, AppInfo::ProgramTitle());
+    return false;
+}
+
+QString OffsetLengthMessage()
+{
+    QString t = g_objPtResource.ID_EXTRA_String181();
+    t.remove(QLatin1Char('*'));
+    t.remove(QLatin1Char(':'));
+    return t + QStringLiteral(" ") + g_objPtResource.ID_EXTRA_String185() + QStringLiteral(" [-9999, 9999]");
 }
 
 int Fill(ChoiceList& l, std::initializer_list<int16_t> values, QString (*text)(int16_t), int16_t current)

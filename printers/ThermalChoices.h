@@ -29,6 +29,13 @@ QString ApplyUSS(int16_t n);           // "9. Set Density" for 8
 // digits (" 4", " .75", "-2.5").
 QString StrSng(float value);
 
+// The validators' rule for whole numbers: the typed text's leading number,
+// halves to even, within lo to hi; otherwise the message in an OK box titled
+// with the program title, and false. A number beyond 32 bits raises.
+bool WholeIn(const QString& sVal, int32_t lo, int32_t hi, const QString& sMessage);
+// The message of an optional offset length outside -9999 to 9999.
+QString OffsetLengthMessage();
+
 // Fills the list with the values and their texts; the index of the entry of
 // current, or -1.
 int Fill(ChoiceList& l, std::initializer_list<int16_t> values, QString (*text)(int16_t), int16_t current);

@@ -10,6 +10,7 @@
 #include "platform/Pcx.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "print/PageBitmap.h"
 #include "printers/INWOChannel.h"
 #include "printers/classXPLHelper.h"
 #include "text/classPtResource.h"
@@ -133,6 +134,23 @@ int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, con
     r = toPcx(pool.leadWork(), lResolution, out);
     pool.leadWork().Clear();
     return r;
+}
+
+int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const QString& sCaller)
+{
+    out.clear();
+    Imaging::Picture pic;
+    pic.image = PageBitmap::Current().Image();
+    if (pic.IsNull())
+        return int16_t(Imaging::kErrNoImage);
+    if (bLandscape) {
+        if (const int32_t e = Imaging::Rotate(pic, -9000); e != 0) {
+            trace(sCaller, QStringLiteral("RotateLeadWork(kRotate_90) returned error=") + QString::number(e));
+            return int16_t(e);
+        }
+    }
+    out = Pcx::Write1Bit(pic.image, int(lResolution), int(lResolution));
+    return out.isEmpty() ? int16_t(Imaging::kErrWrite) : int16_t(0);
 }
 
 int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes)

@@ -69,6 +69,10 @@ int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, con
 // The picture pool the drivers load pictures through (the program's, else one of their own).
 classLTMgr& PicturePool();
 
+// The sheet the print job drew (the page bitmap) as one-bit PCX at lResolution,
+// turned a quarter for a landscape label. 0 or the failing step's error number.
+int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const QString& sCaller);
+
 // Writes bytes through the channel's chunk copy (as a file's contents would go).
 int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes);
 

@@ -5,11 +5,8 @@
 #include "model/AtomDrawContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/Imaging.h"
-#include "platform/Pcx.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
-#include "print/PageBitmap.h"
 #include "print/classPrinterMDI.h"
 #include "printers/INWOChannel.h"
 #include "printers/NWP_Ini_Bas.h"
@@ -258,21 +255,10 @@ int16_t classEPL::PrintJob_PageIsDone()
 int16_t classEPL::epl_SendAsImage()
 {
     try {
-        Imaging::Picture pic;
-        pic.image = PageBitmap::Current().Image();
-        if (pic.IsNull())
-            return int16_t(Imaging::kErrNoImage);
-        if (m_nOORR == 2) {
-            if (const int32_t e = Imaging::Rotate(pic, -9000); e != 0) {
-                trace(QStringLiteral("epl_SendAsImage() RotateLeadWork(kRotate_90) returned error=") +
-                      QString::number(e));
-                return int16_t(e);
-            }
-        }
-        const int res = int(lPrinterResH());
-        const QByteArray pcx = Pcx::Write1Bit(pic.image, res, res);
-        if (pcx.isEmpty())
-            return int16_t(Imaging::kErrWrite);
+        QByteArray pcx;
+        if (const int16_t r = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, kPre + QStringLiteral("epl_SendAsImage() "));
+            r != 0)
+            return r;
         int16_t r = SendPCX(0, pcx);
         if (r != 0) {
             trace(QStringLiteral("epl_SendAsImage() ReadSendPCX() returned error=") + QString::number(r));

@@ -7,6 +7,7 @@
 // the printer's name.
 
 #include "printers/IThermalDriver.h"
+#include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
 #include "printers/classPBoss.h"
 
@@ -303,7 +304,7 @@ private:
     // The file channel of this job has been written by an earlier document.
     bool m_bJobFileStarted = false;
     // Command lines not yet handed to the channel.
-    QString m_sOut;
+    ThermalChannel::CommandQueue m_out;
     // The printer's settings read once while a document is open (the bag is
     // not read for every dot).
     struct JobSettings {

@@ -20,13 +20,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 void msg(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
 
 using ThermalChoices::Fill;
-
-// A typed whole number in [lo, hi] (halves to even; an overflow raises).
-bool wholeIn(const QString& s, int32_t lo, int32_t hi)
-{
-    const int32_t n = Vb::CLng(Vb::Val(s));
-    return n >= lo && n <= hi;
-}
 }
 
 // ---- texts of the values --------------------------------------------------------------
@@ -82,26 +75,17 @@ QString classEPL::fn_sSetFormLenP2Hdr(int16_t nVal) { return ThermalChoices::Set
 
 bool classEPL::bVal_lPrinterResH(const QString& sVal) const
 {
-    if (wholeIn(sVal, 1, 1200))
-        return true;
-    msg(g_objPtResource.ID_EXTRA_String94());
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 1200, g_objPtResource.ID_EXTRA_String94());
 }
 
 bool classEPL::bVal_lPrinterResV(const QString& sVal) const
 {
-    if (wholeIn(sVal, 1, 1200))
-        return true;
-    msg(g_objPtResource.ID_EXTRA_String92());
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 1200, g_objPtResource.ID_EXTRA_String92());
 }
 
 bool classEPL::bVal_lMaxCopies(const QString& sVal) const
 {
-    if (wholeIn(sVal, 1, 9999))
-        return true;
-    msg(g_objPtResource.ID_EXTRA_String95());
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 9999, g_objPtResource.ID_EXTRA_String95());
 }
 
 bool classEPL::ValidStockInches(double fInches)
@@ -128,22 +112,14 @@ bool classEPL::bVal_fStockHeight(const QString& sVal) const
 
 bool classEPL::bVal_lSetFormLenP2(const QString& sVal, int16_t nSFL_Type) const
 {
-    if (wholeIn(sVal, 1, 9999))
-        return true;
-    msg(QStringLiteral("The ") + fn_sSetFormLenP2Hdr(nSFL_Type) + g_objPtResource.ID_EXTRA_String185() +
-        QStringLiteral(" [1, 9999]"));
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 9999,
+                                   QStringLiteral("The ") + fn_sSetFormLenP2Hdr(nSFL_Type) +
+                                       g_objPtResource.ID_EXTRA_String185() + QStringLiteral(" [1, 9999]"));
 }
 
 bool classEPL::bVal_lSetFormLenP3(const QString& sVal) const
 {
-    if (wholeIn(sVal, -9999, 9999))
-        return true;
-    QString t = g_objPtResource.ID_EXTRA_String181();
-    t.remove(QLatin1Char('*'));
-    t.remove(QLatin1Char(':'));
-    msg(t + QStringLiteral(" ") + g_objPtResource.ID_EXTRA_String185() + QStringLiteral(" [-9999, 9999]"));
-    return false;
+    return ThermalChoices::WholeIn(sVal, -9999, 9999, ThermalChoices::OffsetLengthMessage());
 }
 
 void classEPL::ShowAbout() const

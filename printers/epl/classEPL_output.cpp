@@ -60,7 +60,7 @@ int16_t classEPL::epl_CloseThePipe()
     trace(QStringLiteral("epl_CloseThePipe()"));
     m_job.valid = false;
     if (!m_Pipe) {
-        m_sOut.clear();
+        m_out.Clear();
         return 0;
     }
     const int16_t rFlush = epl_Flush();
@@ -71,37 +71,12 @@ int16_t classEPL::epl_CloseThePipe()
 
 int16_t classEPL::epl_BlurtCR(const QString& sText)
 {
-    trace(QStringLiteral("epl_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
-    if (!m_Pipe) {
-        trace(QStringLiteral("epl_BlurtCR() no open document String='") + sText + QStringLiteral("'"));
-        return NWOChannels::kErrNotOpen;
-    }
-    m_sOut += sText;
-    m_sOut += QStringLiteral("\r\n");
-    return m_sOut.size() >= 32768 ? epl_Flush() : int16_t(0);
+    if (g_bTraceOn)
+        trace(QStringLiteral("epl_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
+    return m_out.Add(m_Pipe.get(), sText, true, kPre + QStringLiteral("epl_BlurtCR()"));
 }
 
-int16_t classEPL::epl_Flush()
-{
-    if (m_sOut.isEmpty())
-        return 0;
-    if (!m_Pipe) {
-        m_sOut.clear();
-        return NWOChannels::kErrNotOpen;
-    }
-    const QString out = std::exchange(m_sOut, QString());
-    try {
-        const int16_t r = m_Pipe->Blurt(out);
-        if (r != 0)
-            trace(QStringLiteral("epl_BlurtCR() m_Pipe.Blurt() returned error=") + QString::number(r) +
-                  QStringLiteral(" String='") + out + QStringLiteral("'"));
-        return r;
-    } catch (...) {
-        const TraceErr err = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_BlurtCR()"), err);
-        return int16_t(err.lNumber != 0 ? err.lNumber : 1);
-    }
-}
+int16_t classEPL::epl_Flush() { return m_out.Flush(m_Pipe.get(), kPre + QStringLiteral("epl_BlurtCR()")); }
 
 QString classEPL::epl_InchesToDots(float fInches) const
 {

@@ -149,7 +149,7 @@ int16_t classKRX::KRX_CloseThePipe()
     trace(QStringLiteral("KRX_CloseThePipe()"));
     m_job.valid = false;
     if (!m_Pipe) {
-        m_sOut.clear();
+        m_out.Clear();
         return 0;
     }
     const int16_t rFlush = KRX_Flush();
@@ -164,48 +164,18 @@ int16_t classKRX::KRX_BlurtCR(const QString& sText)
 {
     if (g_bTraceOn)
         trace(QStringLiteral("KRX_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
-    if (!m_Pipe) {
-        trace(QStringLiteral("KRX_BlurtCR() BUT m_Pipe is NOTHING!!!"));
-        return NWOChannels::kErrNotOpen;
-    }
-    m_sOut += sText;
-    m_sOut += kCrLf;
-    return m_sOut.size() >= 32768 ? KRX_Flush() : int16_t(0);
+    return m_out.Add(m_Pipe.get(), sText, true, kPre + QStringLiteral("KRX_BlurtCR()"));
 }
 
 int16_t classKRX::KRX_BlurtNoCR(const QString& sText)
 {
     if (g_bTraceOn)
         trace(QStringLiteral("KRX_BlurtNoCR() ^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
-    if (!m_Pipe) {
-        trace(QStringLiteral("KRX_BlurtNoCR() BUT m_Pipe is NOTHING!!!"));
-        return NWOChannels::kErrNotOpen;
-    }
-    m_sOut += sText;
-    return KRX_Flush();
+    const int16_t s = m_out.Add(m_Pipe.get(), sText, false, kPre + QStringLiteral("KRX_BlurtNoCR()"));
+    return s != 0 ? s : KRX_Flush();
 }
 
-int16_t classKRX::KRX_Flush()
-{
-    if (m_sOut.isEmpty())
-        return 0;
-    if (!m_Pipe) {
-        m_sOut.clear();
-        return NWOChannels::kErrNotOpen;
-    }
-    const QString out = std::exchange(m_sOut, QString());
-    try {
-        const int16_t r = m_Pipe->Blurt(out);
-        if (r != 0)
-            trace(QStringLiteral("KRX_BlurtCR() m_Pipe.Blurt() returned error=") + QString::number(r) +
-                  QStringLiteral(" String='") + out + QStringLiteral("'"));
-        return r;
-    } catch (...) {
-        const TraceErr err = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("KRX_BlurtCR()"), err);
-        return errorNumber(err);
-    }
-}
+int16_t classKRX::KRX_Flush() { return m_out.Flush(m_Pipe.get(), kPre + QStringLiteral("KRX_BlurtCR()")); }
 
 int16_t classKRX::KRX_ClearImageBuffer(bool bLeadingLineEnd)
 {
@@ -340,6 +310,7 @@ int16_t classKRX::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsP
 {
     const QList<classAtom*> atoms = bucket.AtomList();
     m_pBucket = &bucket;
+    m_labelGraphics.Clear();
     struct Reset {
         classAtomCol*& p;
         ~Reset() { p = nullptr; }

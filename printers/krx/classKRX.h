@@ -12,6 +12,7 @@
 // written for it).
 
 #include "printers/IThermalDriver.h"
+#include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
 #include "printers/classPBoss.h"
 
@@ -305,6 +306,9 @@ private:
     classAtomCol* m_pBucket = nullptr;
     ThermalGraphics::StoredGraphics m_colStoredGraphics;
     ThermalGraphics::CaptionSizes m_colGraphicSizes;
+    // Graphics downloaded for the label being written: only these are placed
+    // (a picture missing on this label never shows an earlier label's).
+    ThermalGraphics::StoredGraphics m_labelGraphics;
     bool m_bDirty = false;
     int16_t m_nTab = 1;
     int32_t m_lLabelCount = 0;
@@ -319,7 +323,7 @@ private:
     // many documents; the check's message shows on the job's first label).
     int32_t m_lJobLabels = 0;
     // Command text not yet handed to the channel.
-    QString m_sOut;
+    ThermalChannel::CommandQueue m_out;
     // The printer's settings read once while a document is open.
     struct JobSettings {
         bool valid = false;

@@ -16,13 +16,6 @@ using ThermalChoices::Fill;
 
 void msg(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
 
-// A typed whole number in [lo, hi] (the leading number, halves to even; an overflow raises).
-bool wholeIn(const QString& s, int32_t lo, int32_t hi)
-{
-    const int32_t n = Vb::CLng(Vb::Val(s));
-    return n >= lo && n <= hi;
-}
-
 // A typed length as a Single (the leading number).
 float single(const QString& s) { return float(Vb::Val(s)); }
 
@@ -80,26 +73,17 @@ float classKRX::fConvertUnits(float f)
 
 bool classKRX::bVal_lPrinterResH(const QString& sVal) const
 {
-    if (wholeIn(sVal, 1, 1200))
-        return true;
-    msg(g_objPtResource.ID_EXTRA_String94());
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 1200, g_objPtResource.ID_EXTRA_String94());
 }
 
 bool classKRX::bVal_lPrinterResV(const QString& sVal) const
 {
-    if (wholeIn(sVal, 1, 1200))
-        return true;
-    msg(g_objPtResource.ID_EXTRA_String92());
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 1200, g_objPtResource.ID_EXTRA_String92());
 }
 
 bool classKRX::bVal_lMaxCopies(const QString& sVal) const
 {
-    if (wholeIn(sVal, 1, 9999))
-        return true;
-    msg(g_objPtResource.ID_EXTRA_String95());
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 9999, g_objPtResource.ID_EXTRA_String95());
 }
 
 namespace {
@@ -163,21 +147,14 @@ bool classKRX::bVal_fOffset(const QString& sVal) const
 
 bool classKRX::bVal_lSetFormLenP2(const QString& sVal, int16_t nSflType) const
 {
-    if (wholeIn(sVal, 1, 9999))
-        return true;
-    msg(fn_sSetFormLenP2Hdr(nSflType) + g_objPtResource.ID_EXTRA_String185() + QStringLiteral(" [1, 9999]"));
-    return false;
+    return ThermalChoices::WholeIn(sVal, 1, 9999,
+                                   fn_sSetFormLenP2Hdr(nSflType) + g_objPtResource.ID_EXTRA_String185() +
+                                       QStringLiteral(" [1, 9999]"));
 }
 
 bool classKRX::bVal_lSetFormLenP3(const QString& sVal) const
 {
-    if (wholeIn(sVal, -9999, 9999))
-        return true;
-    QString t = g_objPtResource.ID_EXTRA_String181();
-    t.remove(QLatin1Char('*'));
-    t.remove(QLatin1Char(':'));
-    msg(t + QStringLiteral(" ") + g_objPtResource.ID_EXTRA_String185() + QStringLiteral(" [-9999, 9999]"));
-    return false;
+    return ThermalChoices::WholeIn(sVal, -9999, 9999, ThermalChoices::OffsetLengthMessage());
 }
 
 // ---- printer error codes ----------------------------------------------------------------------

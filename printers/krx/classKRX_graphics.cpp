@@ -7,11 +7,8 @@
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "platform/DialogService.h"
-#include "platform/Imaging.h"
-#include "platform/Pcx.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
-#include "print/PageBitmap.h"
 #include "printers/INWOChannel.h"
 #include "text/classPtResource.h"
 
@@ -78,6 +75,7 @@ int16_t classKRX::FilePCX_Send(int32_t nGraphic, const QByteArray& pcx)
             return fail(S + QStringLiteral("  KRX_DeleteGraphic(): ") + QString::number(s), s);
     }
     KRX_AddStoredGraphic(name);
+    m_labelGraphics.Add(name);
     if (const int16_t s = KRX_BlurtNoCR(QStringLiteral("DOWNLOAD ") + KRX_Quote() + name + KRX_Quote() + kComma +
                                         QString::number(length) + kComma);
         s != 0)
@@ -179,8 +177,8 @@ int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
             return 0;
         }
         const QString name = KRX_GraphicName(atom.GetAtomID());
-        if (type == 7 && !KRX_bIsStoredGraphic(name))
-            return 0;   // a picture without a file stored nothing
+        if (type == 7 && !m_labelGraphics.IsStored(name))
+            return 0;   // a picture without a file stored nothing for this label
         return KRX_BlurtCR(QStringLiteral("PUTPCX  ") + KRX_InchesToDots(x) + kComma + KRX_InchesToDots(y) + kComma +
                            KRX_Quote() + name + KRX_Quote());
     } catch (...) {
@@ -229,20 +227,10 @@ int16_t classKRX::KRX_SendAsImage()
 {
     trace(QStringLiteral("KRX_SendAsImage() BEGIN"));
     try {
-        Imaging::Picture pic;
-        pic.image = PageBitmap::Current().Image();
-        if (pic.IsNull())
-            return int16_t(Imaging::kErrNoImage);
-        if (m_nOORR == 2) {
-            if (const int32_t e = Imaging::Rotate(pic, -9000); e != 0) {
-                trace(QStringLiteral("KRX_SendAsImage() RotateLeadWork(kRotate_90) returned error=") + QString::number(e));
-                return int16_t(e);
-            }
-        }
-        const int res = int(lPrinterResH());
-        const QByteArray pcx = Pcx::Write1Bit(pic.image, res, res);
-        if (pcx.isEmpty())
-            return int16_t(Imaging::kErrWrite);
+        QByteArray pcx;
+        if (const int16_t s = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, kPre + QStringLiteral("KRX_SendAsImage() "));
+            s != 0)
+            return s;
         int16_t s = FilePCX_Send(0, pcx);
         if (s != 0) {
             trace(QStringLiteral("KRX_SendAsImage() ReadSendPCX() returned error=") + QString::number(s));

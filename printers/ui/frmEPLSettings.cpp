@@ -15,6 +15,7 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
+#include "printers/ui/ThermalSettingsUi.h"
 #include "printers/epl/classEPL.h"
 #include "printers/ui/frmDebugEPL.h"
 #include "printers/ui/frmEPLMemory.h"
@@ -321,14 +322,7 @@ void frmEPLSettings::InitControls()
     Globals1::fnbFillTextModeCbo(cboNWP_Opt, label.nNWP_Opt());
     SetOrien();
     txtFile->setText(m_oEPL.sNWP_File());
-    const QString port = m_oEPL.sPorteName();
-    classPBoss* boss = ProgramObjects::PBoss();
-    optNWP_Dest[1]->setEnabled(boss && boss->GetNWPspooled(port));
-    optNWP_Dest[0]->setEnabled(Globals1::fnbIsDirectPort(port));
-    optNWP_Dest[2]->setEnabled(true);
-    const int n = m_oEPL.nNWP_Dest();
-    int pick = (n >= 1 && n <= 3 && optNWP_Dest[size_t(n - 1)]->isEnabled()) ? n - 1 : 2;
-    optNWP_Dest[size_t(pick)]->setChecked(true);
+    const int pick = ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_oEPL.sPorteName(), m_oEPL.nNWP_Dest());
     optNWP_Dest_Click(pick);
     InitFooters();
 }
@@ -375,15 +369,7 @@ void frmEPLSettings::SetFormLenP2Caption()
 
 void frmEPLSettings::optNWP_Dest_Click(int i)
 {
-    txtFile->setEnabled(false);
-    cmdFile->setEnabled(false);
-    cmdComSettings->setEnabled(false);
-    if (i == 0)
-        cmdComSettings->setEnabled(m_oEPL.sPorteName().left(3).toUpper() == QLatin1String("COM"));
-    else if (i == 2) {
-        cmdFile->setEnabled(true);
-        txtFile->setEnabled(true);
-    }
+    ThermalSettingsUi::EnableForDestination(i, m_oEPL.sPorteName(), txtFile, cmdFile, cmdComSettings);
 }
 
 void frmEPLSettings::SetLocationCaption()
@@ -524,12 +510,7 @@ void frmEPLSettings::cmdComSettings_Click()
 
 void frmEPLSettings::cmdFile_Click()
 {
-    guard("cmdFile_Click", [this] {
-        bool cancelled = false;
-        const QString f = Globals1::TextFile_ShowDlg(QStringLiteral("Printer Output File Selection"), txtFile->text(), cancelled);
-        if (!cancelled)
-            txtFile->setText(f);
-    });
+    guard("cmdFile_Click", [this] { ThermalSettingsUi::BrowseOutputFile(txtFile, g_objPtResource.ID_EXTRA_String84()); });
 }
 
 void frmEPLSettings::ToggleDebug()

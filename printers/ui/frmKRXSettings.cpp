@@ -14,6 +14,7 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
+#include "printers/ui/ThermalSettingsUi.h"
 #include "printers/krx/classKRX.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "text/classPtResource.h"
@@ -371,14 +372,7 @@ void frmKRXSettings::InitControls()
     txtRefX->setText(numText(m_oKRX.lRefX()));
     txtRefY->setText(numText(m_oKRX.lRefY()));
     chkFontUse->setChecked(m_oKRX.lFontUse() == 1);
-    const QString port = m_oKRX.sPorteName();
-    classPBoss* boss = ProgramObjects::PBoss();
-    optNWP_Dest[1]->setEnabled(boss && boss->GetNWPspooled(port));
-    optNWP_Dest[0]->setEnabled(Globals1::fnbIsDirectPort(port));
-    optNWP_Dest[2]->setEnabled(true);
-    const int n = m_oKRX.nNWP_Dest();
-    const int pick = (n >= 1 && n <= 3 && optNWP_Dest[size_t(n - 1)]->isEnabled()) ? n - 1 : 2;
-    optNWP_Dest[size_t(pick)]->setChecked(true);
+    const int pick = ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_oKRX.sPorteName(), m_oKRX.nNWP_Dest());
     optNWP_Dest_Click(pick);
     m_loaded.clear();
     for (const QLineEdit* e : findChildren<QLineEdit*>())
@@ -415,15 +409,7 @@ void frmKRXSettings::UpdateFormLenHdr()
 
 void frmKRXSettings::optNWP_Dest_Click(int index)
 {
-    txtFile->setEnabled(false);
-    cmdFile->setEnabled(false);
-    cmdComSettings->setEnabled(false);
-    if (index == 0)
-        cmdComSettings->setEnabled(m_oKRX.sPorteName().left(3).toUpper() == QLatin1String("COM"));
-    else if (index == 2) {
-        cmdFile->setEnabled(true);
-        txtFile->setEnabled(true);
-    }
+    ThermalSettingsUi::EnableForDestination(index, m_oKRX.sPorteName(), txtFile, cmdFile, cmdComSettings);
 }
 
 int16_t frmKRXSettings::ChosenDest() const
@@ -631,12 +617,7 @@ void frmKRXSettings::cmdComSettings_Click()
 
 void frmKRXSettings::cmdFile_Click()
 {
-    guard("cmdFile_Click", [this] {
-        bool cancelled = false;
-        const QString f = Globals1::TextFile_ShowDlg(g_objPtResource.ID_EXTRA_String84(), txtFile->text(), cancelled);
-        if (!cancelled)
-            txtFile->setText(f);
-    });
+    guard("cmdFile_Click", [this] { ThermalSettingsUi::BrowseOutputFile(txtFile, g_objPtResource.ID_EXTRA_String84()); });
 }
 
 void KrxWindows::Install()

@@ -7,6 +7,7 @@
 #include "printers/INWOChannel.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace krxtest;
@@ -272,6 +273,50 @@ TEST_F(Krx, TextInThePrintersOwnFont)
         });
         EXPECT_EQ(join(got), r[1].toStdString()) << r[0].toStdString();
     }
+}
+
+}
+
+namespace {
+
+TEST_F(Krx, ACaptionInThePrintersFontStaysWithinTheRangeAfterItsEightDots)
+{
+    krx->SetFontUse(1);
+    auto c39 = Barcode(0, 1.0f, 60.0f, 2.5f, 60.5f, "LOW");
+    Set(*c39, "m_nBcCapAlign", "1");
+    Set(*c39, "m_sName", "Low");
+    Set(*c39, "m_fBcBarWidth", "0.01");
+    const QStringList got = Lines([&] {
+        krx->DrawnCap_Set(QStringLiteral("Low"), 0.5f, 0.1f);
+        EXPECT_EQ(krx->KRX_RecallGraphic(*c39, 1), 0);
+    });
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_TRUE(got[0].startsWith("TEXT 223,9999,\"ROMAN.TTF\",0,1,")) << got[0].toStdString();
+}
+
+TEST_F(Krx, APictureMissingOnALaterLabelIsNotPlacedFromAnEarlierOne)
+{
+    ToFile();
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString file = home.Path("logo.png");
+    ASSERT_TRUE(logo.save(file));
+    auto pic = Make(AtomKind::Picture, 0.5f, 0.5f, 0.9f, 0.7f);
+    Set(*pic, "m_sPicFileName", file);
+    Set(*pic, "m_bPicStretch", "True");
+    Set(*pic, "m_bPicLinkFile", "True");
+    Add(pic);
+    ASSERT_EQ(krx->StartDoc(), 0);
+    bool custom = false;
+    ASSERT_EQ(krx->DrawCustom(custom, bucket, true, nullptr), 0);
+    const qsizetype first = FileSizeAfterFlush();
+    // The next record names a picture file that is not there.
+    Set(*pic, "m_sPicFileName", home.Path("missing.png"));
+    krx->DrawCustom(custom, bucket, false, nullptr);
+    krx->PrintJob_End();
+    const QByteArray all = FileBytes();
+    EXPECT_TRUE(all.left(first).contains("PUTPCX  102,102,\"ID"));
+    EXPECT_FALSE(all.mid(first).contains("PUTPCX")) << all.mid(first).toStdString();
 }
 
 }

@@ -1,0 +1,42 @@
+#include "printers/ui/ThermalSettingsUi.h"
+
+#include "core/FileDialogs.h"
+#include "core/Globals1.h"
+#include "core/ProgramObjects.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ThermalSettingsUi {
+
+int ShowDestinations(const std::array<QRadioButton*, 3>& opt, const QString& sPort, int nStored)
+{
+    classPBoss* boss = ProgramObjects::PBoss();
+    opt[1]->setEnabled(boss && boss->GetNWPspooled(sPort));
+    opt[0]->setEnabled(Globals1::fnbIsDirectPort(sPort));
+    opt[2]->setEnabled(true);
+    const int pick = (nStored >= 1 && nStored <= 3 && opt[size_t(nStored - 1)]->isEnabled()) ? nStored - 1 : 2;
+    opt[size_t(pick)]->setChecked(true);
+    return pick;
+}
+
+void EnableForDestination(int index, const QString& sPort, QLineEdit* txtFile, QPushButton* cmdFile,
+                          QPushButton* cmdComSettings)
+{
+    txtFile->setEnabled(index == 2);
+    cmdFile->setEnabled(index == 2);
+    cmdComSettings->setEnabled(index == 0 && sPort.left(3).toUpper() == QLatin1String("COM"));
+}
+
+void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle)
+{
+    bool cancelled = false;
+    const QString f = Globals1::TextFile_ShowDlg(sTitle, txtFile->text(), cancelled);
+    if (!cancelled)
+        txtFile->setText(f);
+}
+
+}

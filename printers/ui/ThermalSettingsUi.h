@@ -1,0 +1,25 @@
+#pragma once
+// What the thermal printers' settings dialogs share: the destination choices
+// (port, spooler, file) as the printer's port allows them, and the output
+// file's Browse button.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ThermalSettingsUi {
+// Enables the port choice for a COM or LPT port, the spooler choice when the
+// spooler reaches the port, the file choice always; selects the stored
+// destination (1 to 3) when it is enabled, else File. The index selected.
+int ShowDestinations(const std::array<QRadioButton*, 3>& opt, const QString& sPort, int nStored);
+// The controls that go with the chosen destination: Port Settings for a COM
+// port, the file box and Browse for File.
+void EnableForDestination(int index, const QString& sPort, QLineEdit* txtFile, QPushButton* cmdFile,
+                          QPushButton* cmdComSettings);
+// Asks for the output file, starting from the box's text; the box takes the choice.
+void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle);
+}
