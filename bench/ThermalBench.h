@@ -94,8 +94,12 @@ inline void SerialLabels(benchmark::State& state, int16_t nClassID, const Setup&
                 return;
             }
         }
-        drv->EndDoc(0);
+        const int16_t end = drv->EndDoc(0);
         drv->PrintJob_End();
+        if (end != 0) {
+            state.SkipWithError("the document did not end");
+            return;
+        }
     }
     state.counters["labels/s"] =
         benchmark::Counter(double(kLabels) * double(state.iterations()), benchmark::Counter::kIsRate);
