@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
+#include "print/IPrintJob.h"
 #include "printers/classNWOPort.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     DialogService::SetCurrent(&dialogs);
     Clock::Fix(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
     classNWOPort::SetDrainTimeoutMs(5);
+    g_sOneUp = QStringLiteral("1");
+    g_nCopyIndexZB = 3;
+    g_bFilterPromptCancelled = true;
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
 
@@ -31,6 +35,10 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(classNWOPort::DrainTimeoutMs(), 30000);
+    // A job's sheet rule and counters: a later job starts from the defaults.
+    EXPECT_EQ(g_sOneUp, QStringLiteral("0"));
+    EXPECT_EQ(g_nCopyIndexZB, 0);
+    EXPECT_FALSE(g_bFilterPromptCancelled);
 }
 
 TEST(ServiceReset, AHookStartsFromItsOwnValue)
