@@ -9,7 +9,10 @@
 #include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "print/classPrinterMDI.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
 #include "print/ui/frmPreview.h"
+#include "print/ui/frmPrompt.h"
 #include "printers/CupsQueues.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QAction>
@@ -108,6 +112,9 @@ private:
         }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isActiveWindow() || m_sinceKey.elapsed() < 800)
+            return;
+        // The keys sent before are still on their way.
+        if (!m_keys.empty() && m_keys.back()->state() != QProcess::NotRunning)
             return;
         const QStringList keys = m_next(modal);
         if (keys.isEmpty())
@@ -232,7 +239,9 @@ TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
             previewed = true;
             lastPage = p->LastPageZB();
             shownPage = p->CurrentPageZB();
-            if (p->PageImage().isNull() || printing)
+            if (printing)
+                return {QStringLiteral("alt+p")};   // the one before was lost
+            if (p->PageImage().isNull())
                 return {};
             if (shownPage == 0)
                 return {QStringLiteral("Next")};
@@ -250,7 +259,10 @@ TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
     ASSERT_NE(a, nullptr);
     QTimer::singleShot(0, a, &QAction::trigger);
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return printing && QFile::exists(pdf); }, 100000))
-        << "the preview did not print";
+        << "the preview did not print: previewed " << previewed << " printing " << printing << " page " << shownPage
+        << " answers " << answers << " modal "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none")
+        << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
     LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
     keys.CloseAll();
     ASSERT_FALSE(keys.TimedOut());
@@ -258,5 +270,88 @@ TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
     EXPECT_EQ(shownPage, 1) << "Page Down showed the second page";
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+}
+
+// A label whose two text objects prompt on every label, printed with real keys: the prompt
+// window takes the values label by label (Enter goes from object to object, and on the last one
+// draws the label); closing it with labels on the sheet prints them into the queue's file.
+TEST_F(PrintWindows, PromptWindowTakesTypedValuesForEveryLabel)
+{
+    const QString lab = Folder() + QStringLiteral("/prompt.lab");
+    const QString pdf = Folder() + QStringLiteral("/prompt.pdf");
+    QFile::remove(lab);
+    QFile::remove(pdf);
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("Address labels"), [](classAtomCol& bucket) {
+                  for (int i = 0; i < 2; ++i) {
+                      auto a = std::make_shared<classAtom>();
+                      a->AtomSetUp(AtomKind::Text, 0.15f, 0.1f + 0.4f * float(i), 2.3f, 0.35f, false);
+                      a->SetSVType(AtomSource::Prompt);
+                      a->SetSVIndexPrompt(int16_t(i));
+                      a->SetSVPrompt(i == 0 ? QStringLiteral("Fruit") : QStringLiteral("Colour"));
+                      a->PromptFrequency(1);
+                      bucket.AddAtom(a);
+                  }
+              }),
+              QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+
+    // What is typed: per label the fruit, then the colour (empty: the last label's colour stays).
+    // The step is read from the job (label and object), so a key lost on the way is sent again;
+    // Enter goes only once the field holds the value.
+    const QStringList typed = {QStringLiteral("apple"), QStringLiteral("crimson"), QStringLiteral("banana"),
+                               QStringLiteral("amber"), QStringLiteral("cherry"), QString()};
+    int before = 0, after = 0;
+    qsizetype step = 0;
+    bool prompted = false, closing = false;
+    int32_t labelsDrawn = -1;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmPrint1") && !prompted)
+            return {QStringLiteral("Return")};
+        if (auto* w = qobject_cast<frmPrompt*>(modal)) {
+            prompted = true;
+            PromptJob& job = w->Job();
+            if (closing)
+                return {QStringLiteral("Escape")};   // the one before was lost
+            if (job.PromptObjects().size() != 2 || !w->txtPrompt->hasFocus())
+                return {};
+            step = qsizetype(job.LabelZB()) * 2 + job.CurAtomZB();
+            if (step < typed.size()) {
+                if (typed[step].isEmpty() || w->txtPrompt->text() == typed[step])
+                    return {QStringLiteral("Return")};
+                QStringList k = {QStringLiteral("ctrl+a")};
+                for (QChar c : typed[step])
+                    k << QString(c);
+                return k;
+            }
+            shoot(w, "frmPrompt");
+            labelsDrawn = job.LabsOnPage();
+            closing = true;
+            return {QStringLiteral("Escape")};
+        }
+        // Before the window the questions of the job take their default; after it the two close
+        // questions (exit the job? print the pending labels?) are answered Yes, their default.
+        int& answered = closing ? after : before;
+        if (answered < (closing ? 2 : 3)) {
+            ++answered;
+            return {QStringLiteral("Return")};
+        }
+        return {};
+    });
+    QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(a, nullptr);
+    QTimer::singleShot(0, a, &QAction::trigger);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return closing && QFile::exists(pdf) && !QApplication::activeModalWidget(); },
+                                     100000))
+        << "the prompted labels were not printed (values typed: " << step << ")";
+    keys.CloseAll();
+    ASSERT_FALSE(keys.TimedOut());
+    EXPECT_EQ(labelsDrawn, 3);
+    EXPECT_EQ(after, 2) << "the two close questions";
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    for (const char* value : {"apple", "crimson", "banana", "amber", "cherry"})
+        EXPECT_TRUE(text.contains(QLatin1String(value))) << value << " in: " << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("amber")), 2) << "the colour typed for the second label stays for the third";
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
 }
 }
