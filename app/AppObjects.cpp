@@ -1,6 +1,7 @@
 #include "app/AppObjects.h"
 
 #include "app/classBoss.h"
+#include "app/classProp.h"
 #include "core/classCustomListMgr.h"
 #include "core/classEXPList.h"
 #include "core/classGrid.h"
@@ -36,6 +37,7 @@ void RegisterStandardFactories()
     RegisterPrinterFactories();
     RegisterDefault(o.g_Clippy, [] { return std::make_shared<classClippy>(); });
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });
+    RegisterDefault(o.g_Prop, [] { return std::make_shared<classProp>(); });
     RegisterDefault(o.g_LTMgr, [] {
         auto pool = std::make_shared<classLTMgr>();
         AtomPicturePool::Set(pool.get());

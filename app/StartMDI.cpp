@@ -3,6 +3,7 @@
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
+#include "app/classProp.h"
 #include "data/ui/EDSWizard.h"
 #include "app/frmChild.h"
 #include "app/frmFileNewDoYouNeedHelp.h"
@@ -218,6 +219,8 @@ Session::~Session()
     if (main) {
         main->SetCloseGuard({});
         s_main = nullptr;
+        if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop)
+            WindowServices::SetPropertiesWindow(nullptr);
         CoreUi::UnregisterCoreWindows();
         QuickBooksUi::UnregisterWindows();
         main.reset();
@@ -591,6 +594,10 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         WindowServices::SetProgressWindow(s->main.get());
         WindowServices::SetCurrentDocumentWindow(s->main.get());
         CoreUi::RegisterCoreWindows(s->main.get());
+        if (classProp* prop = ProgramObjects::Prop()) {
+            prop->SetOwner(s->main.get());
+            WindowServices::SetPropertiesWindow(prop);
+        }
         QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
         if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {

@@ -1,5 +1,7 @@
 #include "app/frmChild.h"
 
+#include "core/WindowServices.h"
+
 #include "app/mod_Chocolate.h"
 
 #include "app/frmMain.h"
@@ -208,7 +210,13 @@ bool frmChild::ZapMePlease()
     return switched;
 }
 
-void frmChild::Form_Activate() { ZapMePlease(); }
+void frmChild::Form_Activate()
+{
+    ZapMePlease();
+    // The properties window follows the document that became current.
+    if (IPropertiesWindow* prop = WindowServices::PropertiesWindow(); prop && prop->IsLoaded())
+        prop->SuperShow(true, false, 1);
+}
 
 void frmChild::CheckLayout(const classLayout& clsLLaayy)
 {

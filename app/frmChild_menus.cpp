@@ -23,6 +23,7 @@
 #include "design/UndoCommands.h"
 #include "design/classClippy.h"
 #include "design/classUndo.h"
+#include "design/ui/frmSaveAsGraphic.h"
 #include "design/ui/mod_ObjectSource.h"
 #include "model/AtomDefaultsBas.h"
 #include "model/classAtom.h"
@@ -238,7 +239,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          }},
         {"menuEditSep5", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuExportAsImageFile", "mnuEdit", "ID_MENU_EXPORT_AS_GRAPHIC", "&Export as Image File", nullptr, ' ',
-         [](frmChild&, int16_t) { notAvailable("image export"); }},
+         [](frmChild& f, int16_t) { frmSaveAsGraphic::ExportSelected(&f); }},
         {"menuEditSep6", "mnuEdit", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuShowErrorBC", "mnuEdit", "ID_FRMCHILD6_String1", "Show Devezor Error", nullptr, ' ',
          [](frmChild& f, int16_t) { lc_ShowErrorBC(f); }},

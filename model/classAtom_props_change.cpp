@@ -429,8 +429,16 @@ bool classAtom::PropNumChange(int16_t nPropType, int16_t nValue, int32_t lValue,
     default:
         return refuse("");
     }
-    if (bResult)
+    if (bResult) {
+        // Code 39, Interleaved 2 of 5, ITF 14 and UCC/EAN 128 show a check digit in the
+        // caption only while one is added: switching it off switches that off too.
+        const int16_t s = m_nBcSym;
+        if ((nPropType == kPropBcCheck || nPropType == kPropBcUCCChkDigit || nPropType == kPropBcSym) &&
+            m_nType == AtomKind::Devezor && m_bBcCheckInCaption &&
+            (((s == 0 || s == 1 || s == 11 || s == 26) && !m_bBcCheck) || (s == 25 && !m_bBcUCCChkDigit)))
+            Store_bBcCheckInCaption(false);
         SetDirty(true);
+    }
     return bResult;
 }
 

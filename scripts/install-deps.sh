@@ -19,8 +19,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # barcode decoders and reference encoder used by tests
   zxing-cpp-tools dmtx-utils zbar-tools zint
-  # PDF rendering in tests
-  poppler-utils
+  # PDF rendering in tests; exported EPS and WMF images read back (Ghostscript, libwmf)
+  poppler-utils ghostscript libwmf-bin
   # PCX reference reader and writer (pcxtoppm, ppmtopcx) used by tests
   netpbm
   # a private X display with a window manager for the window tests, input and screenshots

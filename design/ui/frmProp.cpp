@@ -1,0 +1,581 @@
+// The properties window: loading, the rows of the chosen object, the tabs and the layout.
+
+#include "design/ui/frmProp.h"
+
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/modVeltraneCommon.h"
+#include "design/PropLayout.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/VbColor.h"
+#include "text/classPtResource.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+bool g_bPropWindowReady = false;
+
+using namespace PropRows;
+
+namespace {
+
+const QString kName = QStringLiteral("frmProp");
+
+int px(double twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsX(twips))); }
+int pxY(double twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsY(twips))); }
+int twX(int pixels) { return int(std::lround(ScreenMetrics::PixelsToTwipsX(pixels))); }
+int twY(int pixels) { return int(std::lround(ScreenMetrics::PixelsToTwipsY(pixels))); }
+
+QString res(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kName + s);
+}
+
+QToolButton* rowButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->hide();
+    return b;
+}
+
+}
+
+frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(kName);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    modVeltraneCommon::lc_fnStatus(res("ID_FRM_PROP2_LOADING_PROPERTIES") + QStringLiteral("..."));
+    trace(QStringLiteral("::Load"));
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+
+    lblType = new QLabel(this);
+    lblType->setObjectName(QStringLiteral("lblType"));
+    lblType->setGeometry(px(120), pxY(165), px(2200), pxY(240));
+    cboName = new QComboBox(this);
+    cboName->setObjectName(QStringLiteral("cboName"));
+    cboName->setEditable(false);
+    cboName->setGeometry(px(2385), pxY(120), px(2715), pxY(315));
+    lblType->setBuddy(cboName);
+    tabProp = new QTabWidget(this);
+    tabProp->setObjectName(QStringLiteral("tabProp"));
+    tabProp->setGeometry(px(120), pxY(PropLayout::kTabTop), px(5295), pxY(11175));
+    for (int t = 0; t < 4; ++t) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("tabPage") + QString::number(t));
+        tabProp->addTab(page, QString());
+        picBackgnd[t] = new QWidget(page);
+        picBackgnd[t]->setObjectName(QStringLiteral("picBackgnd(%1)").arg(t));
+        vscScroll[t] = new QScrollBar(Qt::Vertical, page);
+        vscScroll[t]->setObjectName(QStringLiteral("vscScroll(%1)").arg(t));
+        vscScroll[t]->setRange(0, 100);
+        vscScroll[t]->setPageStep(25);
+        vscScroll[t]->hide();
+        connect(vscScroll[t], &QScrollBar::valueChanged, this, [this, t] { vscScroll_Change(t); });
+    }
+    cmdMore = rowButton(this, "cmdMore", QStringLiteral("..."));
+    cmdList = rowButton(this, "cmdList", QStringLiteral("v"));
+    cmdSpinUp = rowButton(this, "cmdSpinUp", QString());
+    cmdSpinDn = rowButton(this, "cmdSpinDn", QString());
+    cmdSpinUp->setArrowType(Qt::UpArrow);
+    cmdSpinDn->setArrowType(Qt::DownArrow);
+    // Nothing starts the timer: a spin button steps once per click.
+    tmrSpin = new QTimer(this);
+    tmrSpin->setObjectName(QStringLiteral("tmrSpin"));
+    tmrSpin->setInterval(150);
+    connect(cmdMore, &QToolButton::clicked, this, &frmProp::cmdMore_Click);
+    connect(cmdList, &QToolButton::clicked, this, &frmProp::cmdList_Click);
+    connect(cmdSpinUp, &QToolButton::pressed, this, [this] { m_sSpinTag = QStringLiteral("Up"); });
+    connect(cmdSpinDn, &QToolButton::pressed, this, [this] { m_sSpinTag = QStringLiteral("Dn"); });
+    connect(cmdSpinUp, &QToolButton::clicked, this, [this] { cmdSpin_Click(true); });
+    connect(cmdSpinDn, &QToolButton::clicked, this, [this] { cmdSpin_Click(false); });
+    buildRows();
+
+    LoadMyResStrings();
+    SetMyTitle();
+    m_nPropChangeType = -1;
+    tabProp->hide();
+    tabProp->setCurrentIndex(kTabGeneral);
+    m_nPrevTab = kTabGeneral;
+    connect(tabProp, &QTabWidget::currentChanged, this, [this](int t) { tabProp_Click(t); });
+    connect(cboName, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboName_Click(); });
+    cboName->installEventFilter(this);
+    InitTabs();
+    InitPropList();
+    setMinimumSize(px(PropLayout::kMinClientWidth), pxY(PropLayout::kTabTop));
+    m_bLoading = false;
+    g_bPropWindowReady = true;
+    modVeltraneCommon::lc_fnStatus(QString());
+}
+
+frmProp::~frmProp() { g_bPropWindowReady = false; }
+
+void frmProp::buildRows()
+{
+    for (int16_t r = 0; r < kRows; ++r) {
+        const int16_t tab = r >= 49 ? kTabBc : r >= 22 && r <= 46 ? kTabBc
+                                             : r >= 16            ? kTabText
+                                             : r >= 10            ? kTabDrawing
+                                                                  : kTabGeneral;
+        QWidget* panel = picBackgnd[tab];
+        const QString idx = QStringLiteral("(%1)").arg(r);
+        lblDesc[r] = new QLabel(panel);
+        lblDesc[r]->setObjectName(QStringLiteral("lblDesc") + idx);
+        txtEntry[r] = new QLineEdit(panel);
+        txtEntry[r]->setObjectName(QStringLiteral("txtEntry") + idx);
+        txtEntry[r]->setFrame(false);
+        txtEntry[r]->setProperty("propRow", r);
+        txtEntry[r]->installEventFilter(this);
+        const int16_t kind = GetEntryKind(r);
+        if (kind == kEntryList || kind == kEntryYesNo) {
+            auto* l = new QListWidget(panel);
+            l->setObjectName(QStringLiteral("lstEntry") + idx);
+            l->setMouseTracking(true);
+            l->setProperty("propRow", r);
+            l->hide();
+            l->installEventFilter(this);
+            // Hovering highlights the entry under the pointer; a click applies it.
+            connect(l, &QListWidget::itemEntered, this, [l](QListWidgetItem* it) {
+                const QSignalBlocker block(l);
+                l->setCurrentItem(it);
+            });
+            connect(l, &QListWidget::itemClicked, this, [this, r, l](QListWidgetItem* it) {
+                m_bIgnoreListClick = false;
+                {
+                    const QSignalBlocker block(l);
+                    l->setCurrentItem(it);
+                }
+                lstEntry_Click(r);
+                if (txtEntry[r]->isVisibleTo(this) && txtEntry[r]->isEnabled())
+                    txtEntry[r]->setFocus();
+            });
+            lstEntry[r] = l;
+        }
+        if (kind == kEntryColor) {
+            auto* c = new QFrame(panel);
+            c->setObjectName(QStringLiteral("txtColor") + idx);
+            c->setAutoFillBackground(true);
+            c->setProperty("propRow", r);
+            c->setFocusPolicy(Qt::ClickFocus);
+            c->installEventFilter(this);
+            txtColor[r] = c;
+        }
+        ShowRow(r, false);
+    }
+}
+
+// ---- texts ----
+
+void frmProp::LoadMyResStrings()
+{
+    lblType->setText(res("ID_frmProp_lblType"));
+    const TabSet t = LoadedTabs();
+    for (int i = 0; i < 4; ++i)
+        tabProp->setTabText(i, t.caption[i]);
+    for (int16_t r = 0; r <= 50; ++r)
+        lblDesc[r]->setText(g_objPtResource.Text(QStringLiteral("ID_frmProp_lblDesc_%1").arg(r)));
+}
+
+void frmProp::SetMyTitle()
+{
+    QString s = res("ID_FRM_PROP2_OBJECT_PROPERTIES");
+    if (const classLabel* label = CurrentDocument::Label()) {
+        const QString file = QFileInfo(label->LabFN).fileName();
+        if (!file.isEmpty())
+            s += QStringLiteral(" - ") + file;
+    }
+    setWindowTitle(s);
+}
+
+// ---- the chosen object ----
+
+classAtomCol* frmProp::bucket() const { return CurrentDocument::Bucket(); }
+
+int32_t frmProp::GetSelectedAtomID() const
+{
+    const int i = cboName->currentIndex();
+    return i < 0 ? -1 : cboName->itemData(i).toInt();
+}
+
+QString frmProp::chosenName() const { return cboName->currentIndex() < 0 ? QString() : cboName->currentText(); }
+
+classAtom* frmProp::chosenAtom() const
+{
+    const int32_t id = GetSelectedAtomID();
+    classAtomCol* b = bucket();
+    if (id == -1 || !b)
+        return nullptr;
+    int16_t nErr = 0;
+    return b->GetAtomRfr(id, nErr, true);
+}
+
+bool frmProp::IsRowOnCurrentTab(int16_t nRow) const { return IsRowOnTab(nRow, int16_t(tabProp->currentIndex())); }
+
+void frmProp::InitTabs()
+{
+    tabProp->hide();
+    classAtom* a = chosenAtom();
+    if (!a)
+        return;
+    const TabSet t = TabsFor(a->GetType());
+    for (int i = 0; i < 4; ++i) {
+        tabProp->setTabText(i, t.caption[i]);
+        tabProp->setTabVisible(i, t.visible[i]);
+    }
+    setProperty("helpContext", t.nHelpContext);
+}
+
+void frmProp::cboName_Click()
+{
+    try {
+        emit nameChosen();
+        if (cboName->currentText() != m_sLastObjectName)
+            InitTabs();
+        m_sLastObjectName = cboName->currentText();
+    } catch (...) {
+        classTrace::Current().SysError(kName + QStringLiteral("::cboName_Click"), TraceErr::FromCurrentException());
+    }
+}
+
+// ---- lists ----
+
+void frmProp::FillListRow(int16_t nRow)
+{
+    QListWidget* l = lstEntry[nRow];
+    if (!l)
+        return;
+    const QSignalBlocker block(l);
+    l->clear();
+    for (const ListEntry& e : ListEntries(nRow, nRow == 37 || nRow == 38 ? chosenAtom() : nullptr)) {
+        auto* it = new QListWidgetItem(e.text, l);
+        it->setData(Qt::UserRole, e.data);
+    }
+}
+
+void frmProp::InitPropList()
+{
+    trace(QStringLiteral("::InitPropList"));
+    for (int16_t r = 0; r <= kLastObjectRow; ++r) {
+        if (!lstEntry[r])
+            continue;
+        FillListRow(r);
+        const QSignalBlocker block(lstEntry[r]);
+        lstEntry[r]->setCurrentRow(InitialListIndex(r));
+    }
+}
+
+void frmProp::CopyListChoiceToText(int16_t nRow)
+{
+    QListWidget* l = lstEntry[nRow];
+    if (l && l->currentRow() >= 0)
+        txtEntry[nRow]->setText(l->currentItem()->text());
+}
+
+// ---- the rows of the chosen object ----
+
+void frmProp::fnbInitTheDisplay(const QString&, bool bFlag, int16_t nSmartFocus)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    trace(QStringLiteral("::fnbInitTheDisplay"));
+    try {
+        if (bFlag) {
+            // After an edit the tabs stay on the screen while the rows are rebuilt.
+            if (m_nPropChangeType != 0)
+                tabProp->hide();
+            PositionControls();
+            FillAllRows();
+            tabProp->show();
+            m_nPropChangeType = -1;
+            ApplySmartFocus(nSmartFocus);
+        } else {
+            tabProp->hide();
+        }
+        SetMyTitle();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmProp::FillAllRows()
+{
+    classAtom* a = chosenAtom();
+    if (!a)
+        return;
+    const QFontMetrics fm(font());
+    const auto measure = [&fm](const QString& s) { return twX(fm.horizontalAdvance(s)); };
+    const bool bc = a->GetType() == AtomKind::Devezor;
+    for (int16_t r = 0; r <= kLastObjectRow; ++r) {
+        if (!a->IsProp(r))
+            continue;
+        const QString caption = PadWithDots(a->PropTitle(r), measure);
+        lblDesc[r]->setText(caption);
+        FillRowValue(*a, r);
+        if (bc && TwinOf(r) >= 0)
+            lblDesc[TwinOf(r)]->setText(caption);
+    }
+}
+
+void frmProp::FillRowValue(classAtom& atom, int16_t nRow)
+{
+    const RowDisplay d = PropRows::FillRowValue(atom, nRow, bucket());
+    const int16_t kind = GetEntryKind(nRow);
+    if (kind == kEntryList || kind == kEntryYesNo) {
+        QListWidget* l = lstEntry[nRow];
+        const QSignalBlocker block(l);
+        l->setCurrentRow(d.listIndex);
+        if (d.listIndex < 0)
+            l->clearSelection();
+        txtEntry[nRow]->setText(d.text);
+    } else if (kind == kEntryColor) {
+        QPalette p = txtColor[nRow]->palette();
+        p.setColor(QPalette::Window, VbColor::ToQColor(d.color));
+        txtColor[nRow]->setPalette(p);
+        txtColor[nRow]->setProperty("vbColor", d.color);
+        txtEntry[nRow]->clear();
+    } else {
+        txtEntry[nRow]->setText(d.text);
+    }
+    // What the box shows now is what a later edit is compared with.
+    m_sOldValues[nRow] = txtEntry[nRow]->text();
+    const int16_t twin = TwinOf(nRow);
+    if (twin >= 0) {
+        txtEntry[twin]->setText(txtEntry[nRow]->text());
+        m_sOldValues[twin] = txtEntry[twin]->text();
+    }
+}
+
+void frmProp::ApplySmartFocus(int16_t nSmartFocus)
+{
+    classAtom* a = nSmartFocus == 2 ? chosenAtom() : nullptr;
+    if (!a)
+        return;
+    if (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor) {
+        tabProp->setCurrentIndex(a->GetType() == AtomKind::Text ? kTabText : kTabBc);
+        m_sButtonTag[0] = QStringLiteral("16");
+        cmdMore_Click();
+    } else {
+        tabProp->setCurrentIndex(kTabGeneral);
+    }
+    FocusFirstRow();
+}
+
+void frmProp::InitEntryEnabledNess(int16_t nRow)
+{
+    lblDesc[nRow]->setEnabled(true);
+    txtEntry[nRow]->setEnabled(true);
+    if (lstEntry[nRow])
+        lstEntry[nRow]->setEnabled(true);
+    if (txtColor[nRow])
+        txtColor[nRow]->setEnabled(true);
+    ShowRow(nRow, true);
+}
+
+void frmProp::applyEnabling(classAtom& atom)
+{
+    for (const Enabling& e : BarcodeEnabling(atom))
+        txtEntry[e.nRow]->setEnabled(e.bEnabled);
+}
+
+// ---- layout ----
+
+void frmProp::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    try {
+        trace(QStringLiteral("::Form_Resize() BEGIN"));
+        RefreshMyView();
+        trace(QStringLiteral("::Form_Resize() END"));
+    } catch (...) {
+        classTrace::Current().SysError(kName + QStringLiteral("::Form_Resize()"), TraceErr::FromCurrentException());
+    }
+}
+
+void frmProp::RefreshMyView()
+{
+    // The tab control fills the window below the object list; the panel fills the page.
+    tabProp->setGeometry(px(30), pxY(PropLayout::kTabTop), std::max(width() - px(60), 0),
+                         std::max(height() - pxY(PropLayout::kTabTop) - pxY(30), 0));
+    const QSize ps = panelSize();
+    for (int t = 0; t < 4; ++t)
+        picBackgnd[t]->setGeometry(0, 0, ps.width(), ps.height());
+    PositionControls();
+}
+
+QSize frmProp::panelSize() const
+{
+    // The page below the tab strip, less the control's border; known also while it is hidden.
+    const int strip = tabProp->tabBar()->sizeHint().height();
+    return QSize(std::max(tabProp->width() - px(60), 0), std::max(tabProp->height() - strip - px(60), 0));
+}
+
+int frmProp::fnEntryWidth(int16_t) const
+{
+    const int t = tabProp->currentIndex();
+    int w = twX(panelSize().width()) - PropLayout::kCaptionWidth - PropLayout::kButtonWidth;
+    if (vscScroll[t]->isVisibleTo(this) || !vscScroll[t]->isHidden())
+        w -= PropLayout::kScrollWidth + 30;
+    return std::max(w, 0);
+}
+
+int frmProp::fnListLines(int16_t nRow) const
+{
+    const int t = tabProp->currentIndex();
+    const QListWidget* l = lstEntry[nRow];
+    if (!l)
+        return 0;
+    Q_UNUSED(t);
+    return PropLayout::ListLines(twY(panelSize().height()), twY(txtEntry[nRow]->y()) + 195, l->count());
+}
+
+void frmProp::ShowRow(int16_t nRow, bool bVisible)
+{
+    lblDesc[nRow]->setVisible(bVisible);
+    txtEntry[nRow]->setVisible(bVisible);
+    if (txtColor[nRow] && (txtColor[nRow]->isEnabled() || !bVisible))
+        txtColor[nRow]->setVisible(bVisible);
+}
+
+void frmProp::PositionRow(int y, int16_t nRow)
+{
+    const int w = fnEntryWidth(nRow);
+    lblDesc[nRow]->setGeometry(px(PropLayout::kCaptionLeft), pxY(y), px(PropLayout::kCaptionWidth),
+                               pxY(PropLayout::kRowHeight));
+    txtEntry[nRow]->setGeometry(px(PropLayout::kCaptionWidth), pxY(y), px(w), pxY(PropLayout::kRowHeight));
+    if (txtColor[nRow] && txtColor[nRow]->isEnabled()) {
+        txtColor[nRow]->setGeometry(px(PropLayout::kCaptionWidth + 30), pxY(y + 48.75), px(std::max(w - 60, 0)),
+                                    pxY(97.5));
+        txtColor[nRow]->raise();
+    }
+    const QString row = QString::number(nRow);
+    if ((m_sButtonTag[0] == row && cmdMore->isVisible()) || (m_sButtonTag[1] == row && cmdList->isVisible()) ||
+        (m_sButtonTag[2] == row && cmdSpinUp->isVisible()))
+        placeButtons(nRow);
+}
+
+void frmProp::PositionControls()
+{
+    trace(QStringLiteral("::PositionControls BEGIN"));
+    classAtom* a = chosenAtom();
+    if (!a)
+        return;
+    const int16_t tab = int16_t(tabProp->currentIndex());
+    const bool bc = a->GetType() == AtomKind::Devezor;
+    for (int16_t r = 0; r <= kLastObjectRow; ++r) {
+        if (!a->IsProp(r)) {
+            ShowRow(r, false);
+            if (TwinOf(r) >= 0)
+                ShowRow(TwinOf(r), false);
+        } else if (bc && TwinOf(r) >= 0) {
+            ShowRow(r, false);
+        }
+    }
+    if (!bc)
+        for (int16_t r = 49; r <= kLastRow; ++r)
+            ShowRow(r, false);
+    const QList<int16_t> rows = RowsOnTab(*a, tab);
+    QScrollBar* bar = vscScroll[tab];
+    QWidget* panel = picBackgnd[tab];
+    const QSize ps = panelSize();
+    panel->setGeometry(0, 0, ps.width(), ps.height());
+    const PropLayout::Result lay =
+        PropLayout::Compute({twX(ps.width()), twY(ps.height()), int(rows.size()), m_nScrollValue[tab]});
+    {
+        const QSignalBlocker block(bar);
+        bar->setRange(0, lay.scrollMax);
+        bar->setPageStep(lay.largeChange);
+        bar->setValue(lay.scrollValue);
+        m_nScrollValue[tab] = lay.scrollValue;
+        if (lay.scrollVisible) {
+            bar->setGeometry(ps.width() - px(PropLayout::kScrollWidth), 0, px(PropLayout::kScrollWidth),
+                             ps.height());
+            bar->show();
+            bar->raise();
+        } else {
+            bar->hide();
+        }
+    }
+    m_nRowsShown = int(rows.size());
+    for (int k = 0; k < rows.size(); ++k) {
+        const int16_t r = rows[k];
+        if (r == 37 || r == 38) {
+            FillListRow(r);
+            FillRowValue(*a, r);
+        }
+        PositionRow(lay.RowTop(k), r);
+        InitEntryEnabledNess(r);
+    }
+    applyEnabling(*a);
+    trace(QStringLiteral("::PositionControls END"));
+}
+
+void frmProp::vscScroll_Change(int nTab)
+{
+    try {
+        m_nScrollValue[nTab] = vscScroll[nTab]->value();
+        if (nTab == tabProp->currentIndex())
+            PositionControls();
+    } catch (...) {
+        classTrace::Current().SysError(kName + QStringLiteral("::vscScroll_Change(%1)").arg(nTab),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+void frmProp::tabProp_Click(int nTab)
+{
+    try {
+        trace(QStringLiteral("::tabProp_Click() BEGIN"));
+        if (nTab != m_nPrevTab && !m_bLoading) {
+            m_nPrevTab = nTab;
+            HideBtns();
+            RefreshMyView();
+            FocusFirstRow();
+        }
+        m_nPrevTab = nTab;
+        trace(QStringLiteral("::tabProp_Click() END"));
+    } catch (...) {
+        classTrace::Current().SysError(kName + QStringLiteral("::tabProp_Click()"), TraceErr::FromCurrentException());
+    }
+}
+
+void frmProp::HideBtns(bool bHideOnly)
+{
+    if (!bHideOnly)
+        for (int16_t r = 0; r < kRows; ++r)
+            txtEntry[r]->resize(px(fnEntryWidth(r)), txtEntry[r]->height());
+    for (QToolButton* b : {cmdMore, cmdList, cmdSpinUp, cmdSpinDn})
+        b->hide();
+}
+
+void frmProp::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous()) {
+        // The user's close box only hides the window.
+        e->ignore();
+        emit closeRequested();
+        return;
+    }
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,141 @@
+// The properties window's controller in a main window with one document: the object list,
+// the chosen object, several selected, a name chosen in the list, the refresh hold, the
+// close box, and the window kept on the screen.
+
+#include "app/AppObjects.h"
+#include "app/classBoss.h"
+#include "app/classProp.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "design/ui/frmProp.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PropController : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramObjects::ClearFactories();
+        ProgramObjects::RegisterStandardFactories();
+        ProgramObjects::CreateAll();
+        CurrentDocument::PointAtStandAlone();
+        g_nLastChildID = 1;
+        m_main = std::make_unique<frmMain>();
+        m_main->show();
+        m_child = m_main->NewChildFrm(0, QStringLiteral("/tmp/Shipping.lab"), false);
+        ASSERT_NE(m_child, nullptr);
+        settle();
+        g_bMainLoaded = true;
+        prop = ProgramObjects::Prop();
+        ASSERT_NE(prop, nullptr);
+        prop->SetOwner(m_main.get());
+        WindowServices::SetPropertiesWindow(prop);
+        b = m_child->BucketLocal();
+        ASSERT_NE(b, nullptr);
+        rect = b->AddNewAtom_InitPlacement(AtomKind::Rectangle, 0.5f, 0.5f, 1.0f, 1.0f);
+        text = b->AddNewAtom_InitPlacement(AtomKind::Text, 1.5f, 0.5f, 2.5f, 1.0f);
+    }
+    void TearDown() override
+    {
+        WindowServices::SetPropertiesWindow(nullptr);
+        g_bMainLoaded = false;
+        g_bPropRefreshHold = false;
+        m_main.reset();
+        ProgramObjects::ReleaseAll();
+        CurrentDocument::PointAt(DocumentObjects());
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < prop->Form().cboName->count(); ++i)
+            names << prop->Form().cboName->itemText(i);
+        return names;
+    }
+
+    ScriptedDialogService m_dlg;
+    ScopedDialogService m_scoped{&m_dlg};
+    std::unique_ptr<frmMain> m_main;
+    frmChild* m_child = nullptr;
+    classProp* prop = nullptr;
+    classAtomCol* b = nullptr;
+    classAtom* rect = nullptr;
+    classAtom* text = nullptr;
+};
+
+}
+
+TEST_F(PropController, FollowsTheSelection)
+{
+    b->UnSelectAll(false, 2);
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Object Properties - Shipping.lab");
+    EXPECT_EQ(listed(), QStringList({rect->GetName(), text->GetName()}));
+    EXPECT_EQ(f.cboName->currentIndex(), -1);
+    EXPECT_EQ(f.lblType->text(), "Object List:");
+    EXPECT_FALSE(f.tabProp->isVisibleTo(&f));
+
+    // One selected object: chosen, its kind in front of the list, its tabs shown.
+    b->SelectOneByName(text->GetName(), 1);
+    EXPECT_EQ(f.cboName->currentText(), text->GetName());
+    EXPECT_EQ(f.lblType->text(), "Text:");
+    EXPECT_TRUE(f.tabProp->isVisibleTo(&f));
+    EXPECT_TRUE(f.tabProp->isTabVisible(2));
+
+    // Two selected: none chosen.
+    rect->SelectMe(true, 1);
+    prop->SuperShow(true, false, 1);
+    EXPECT_EQ(f.cboName->currentIndex(), -1);
+    EXPECT_FALSE(f.tabProp->isVisibleTo(&f));
+
+    // A name chosen in the list selects exactly that object.
+    f.cboName->setCurrentIndex(f.cboName->findText(rect->GetName()));
+    settle();
+    EXPECT_TRUE(rect->IsSelected());
+    EXPECT_FALSE(text->IsSelected());
+    EXPECT_EQ(f.cboName->currentText(), rect->GetName());
+    EXPECT_EQ(f.lblType->text(), "Rectangle:");
+
+    // While an insert tool clears the selection the window is left alone.
+    g_bPropRefreshHold = true;
+    b->UnSelectAll(true, 1);
+    EXPECT_EQ(f.cboName->currentText(), rect->GetName());
+    g_bPropRefreshHold = false;
+}
+
+TEST_F(PropController, TheCloseBoxHidesAndTheWindowStaysOnTheScreen)
+{
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(ProgramObjects::Boss()->GetPropertiesVis(), -1);
+    prop->Hide();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ProgramObjects::Boss()->GetPropertiesVis(), 0);
+    EXPECT_TRUE(prop->IsLoaded());
+
+    // Dragged above and far left of the screen: moved back on the next show.
+    f.move(-5000, -5000);
+    prop->SuperShow(true, true, 1);
+    EXPECT_GE(f.x(), 0);
+    EXPECT_GE(f.y(), 0);
+}

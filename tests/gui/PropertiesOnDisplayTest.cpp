@@ -1,0 +1,136 @@
+// The properties window on the X display: F4 shows it for the selected object; the name, the
+// left and the top typed into its rows reach the object and the saved file; a barcode is
+// exported as PNG and BMP through the export dialog, and both images decode.
+
+#include "app/AppObjects.h"
+#include "app/classProp.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "design/ui/frmProp.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/DemoLabel.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PropertiesOnDisplay : public LiveSession {
+protected:
+    classAtomCol& bucket() const { return *Child()->BucketLocal(); }
+    classAtom* atom(int i) const { return bucket().Atoms().value(i); }
+    // Clicks a row's value box, types over its text and presses Enter (which moves on and so
+    // applies the value).
+    void typeInto(frmProp& f, int row, const QString& text)
+    {
+        QLineEdit* box = f.txtEntry[size_t(row)];
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->isVisible(); }, 10000)) << row;
+        LiveDisplay::Click(box->mapToGlobal(box->rect().center()));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 10000)) << row;
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        LiveDisplay::Run(QStringLiteral("xdotool"),
+                         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        LiveDisplay::Keys({QStringLiteral("Return")});
+    }
+    // Runs the export with the keys: Enter in the export dialog once it is up; the file
+    // chooser answers with the path.
+    void exportTo(const QString& path)
+    {
+        ScriptedDialogService script;
+        script.Push(ScriptedDialogService::File(path));
+        ScopedDialogService scoped(&script);
+        auto keys = LiveDisplay::WhenAnotherWindowIsActive(Main().winId(), QStringLiteral("xdotool key Return"));
+        QAction* a = Child()->MenuItem(QStringLiteral("mnuExportAsImageFile"));
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (QStandardPaths::findExecutable(QStringLiteral("ZXingReader")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("ZXingReader is not installed");
+    const QString path = Folder() + QStringLiteral("/props.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4, 2,
+                                    [](classAtomCol& b) {
+                                        auto r = std::make_shared<classAtom>();
+                                        r->AtomSetUp(AtomKind::Rectangle, 0.5f, 0.5f, 1.0f, 1.0f, false);
+                                        r->StoreMemberText(*classAtom::FindMember("m_sName"),
+                                                           QStringLiteral("Rectangle1"));
+                                        b.AddAtom(r);
+                                        auto c = std::make_shared<classAtom>();
+                                        c->AtomSetUp(AtomKind::Devezor, 1.5f, 0.25f, 3.5f, 1.25f, false);
+                                        c->StoreMemberText(*classAtom::FindMember("m_sName"),
+                                                           QStringLiteral("Devezor1"));
+                                        c->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("6"));
+                                        c->SetSValue(QStringLiteral("PROP-26"), false, false);
+                                        b.AddAtom(c);
+                                    }),
+              QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+
+    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("F4")});
+    classProp* prop = ProgramObjects::Prop();
+    ASSERT_NE(prop, nullptr);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000));
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->isVisible(); }, 10000));
+    EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Rectangle1"));
+
+    typeInto(f, 0, QStringLiteral("Box9"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetName() == QStringLiteral("Box9"); }, 10000));
+    typeInto(f, 1, QStringLiteral("1.25"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetLeft() - 1.25f) < 1e-4; }, 10000));
+    typeInto(f, 2, QStringLiteral("0.75"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.75f) < 1e-4; }, 10000));
+    EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Box9"));
+    EXPECT_EQ(f.txtEntry[1]->text(), QStringLiteral("1.25"));
+
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    const QStringList rows = ObjectRows(path);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("'Box9'"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("1.25"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("0.75"))) << rows[0].toStdString();
+
+    // The barcode, chosen in the window's object list, exported twice.
+    bucket().SelectOneByName(QStringLiteral("Devezor1"), 1);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cboName->currentText() == QStringLiteral("Devezor1"); }, 10000));
+    Main().activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().isActiveWindow(); }, 10000));
+    const QString png = Folder() + QStringLiteral("/Devezor1.png");
+    const QString bmp = Folder() + QStringLiteral("/Devezor1.bmp");
+    exportTo(png);
+    exportTo(bmp);
+    for (const QString& file : {png, bmp}) {
+        const QImage img(file);
+        ASSERT_FALSE(img.isNull()) << file.toStdString();
+        EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 300.0, 1.0);
+        QProcess p;
+        p.start(QStringLiteral("ZXingReader"), {QStringLiteral("-1"), file});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("PROP-26")))
+            << file.toStdString();
+    }
+}
