@@ -60,7 +60,7 @@ TEST_F(PropRowsTest, RowsEachTabLaysOutPerKindAndSymbology)
         {AtomKind::Devezor, 11, kTabBc, "49,22,23,24,26,27,28,29,32,36,51,52"},
         {AtomKind::Devezor, 12, kTabText, ""},
         {AtomKind::Devezor, 12, kTabBc, "49,22,23,26,37,38,39,40,51,52"},
-        {AtomKind::Devezor, 13, kTabBc, "49,22,41,51,52"},
+        {AtomKind::Devezor, 13, kTabBc, "49,22,41,42,43,44,51,52"},   // mode 2
         {AtomKind::Devezor, 2, kTabBc, "49,22,23,24,26,27,28,29,32,33,34,35,36,51,52"},
     };
     for (const Case& c : cases) {

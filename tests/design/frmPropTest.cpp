@@ -110,6 +110,7 @@ TEST_F(PropWindowTest, ControlsTabsAndRowsOfTheChosenObject)
     classAtom* bc = Add(AtomKind::Devezor, 0.5f, 0.5f, 2.5f, 1.5f);
     Set(*bc, "m_nBcSym", "11");
     Set(*bc, "m_sSValue", "ABC");
+    Set(*bc, "m_bBcCheck", "False");
     Choose(bc);
     EXPECT_TRUE(m_form->tabProp->isVisibleTo(m_form.get()));
     EXPECT_TRUE(m_form->tabProp->isTabVisible(3));
@@ -182,9 +183,6 @@ TEST_F(PropWindowTest, ListRowsArmArrowsWrapAndTypeAhead)
     m_form->tabProp->setCurrentIndex(1);
     QListWidget* modes = m_form->lstEntry[11];
     EXPECT_EQ(Box(11)->text(), "Whiteness");
-    // Hovering only highlights.
-    emit modes->itemEntered(modes->item(3));
-    EXPECT_TRUE(m_edits.empty());
     // Down on the last entry wraps to the first and applies it.
     Focus(Box(11));
     Key(Box(11), Qt::Key_Down);
@@ -209,6 +207,10 @@ TEST_F(PropWindowTest, ListRowsArmArrowsWrapAndTypeAhead)
     ASSERT_EQ(m_edits.size(), 1u);
     EXPECT_EQ(m_edits[0].value, 4);
     EXPECT_FALSE(modes->isVisible());
+    // Hovering only highlights.
+    m_edits.clear();
+    emit modes->itemEntered(modes->item(3));
+    EXPECT_TRUE(m_edits.empty());
     // Arrows in a yes/no row change nothing; a double-click switches it.
     m_edits.clear();
     m_form->tabProp->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 // exported as PNG and BMP through the export dialog, and both images decode.
 
 #include "app/AppObjects.h"
+#include "app/DesignSurface.h"
 #include "app/classProp.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
@@ -14,6 +15,7 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -50,7 +52,8 @@ protected:
         auto keys = LiveDisplay::WhenAnotherWindowIsActive(Main().winId(), QStringLiteral("xdotool key Return"));
         QAction* a = Child()->MenuItem(QStringLiteral("mnuExportAsImageFile"));
         ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(a->isEnabled());
+        Child()->RefreshMenuContext(3);
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 10000));
         a->trigger();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
