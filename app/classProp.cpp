@@ -124,7 +124,6 @@ frmProp& classProp::Form()
         f->move(scr.left() + x, scr.top() + y);
     }
     f->installEventFilter(new GeometryWatch(*this));
-    g_bPropLoaded = true;
     return *f;
 }
 
