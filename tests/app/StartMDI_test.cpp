@@ -144,7 +144,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             created.removeAll(QString::fromLatin1(g));
         }
         EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_EXPList", "g_PBoss",
-                                                  "g_Clippy", "g_Recent", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
+                                                  "g_Clippy", "g_Recent", "g_Prop", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_EDSPreviewStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",
                                                   "g_WorkPaletteStag"}));
         EXPECT_EQ(made, (QStringList{"g_Boss", "g_LabelStag", "g_UnitsStag", "g_ZoomStag"}));

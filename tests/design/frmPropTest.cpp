@@ -253,11 +253,12 @@ TEST_F(PropWindowTest, RatioTypedUnderTheSchemeAndWindowKeys)
     Choose(bc);
     m_form->tabProp->setCurrentIndex(3);
     Focus(Box(29));
-    Box(29)->setText(QStringLiteral("2.5"));
+    Box(29)->setText(Box(29)->text() == QStringLiteral("2.8") ? QStringLiteral("2.6") : QStringLiteral("2.8"));
+    const QString typed = Box(29)->text();
     Leave(Box(29));
     ASSERT_EQ(m_edits.size(), 1u);
     EXPECT_EQ(m_edits[0].row, 29);
-    EXPECT_EQ(m_edits[0].text, "25");
+    EXPECT_EQ(m_edits[0].text, typed == QStringLiteral("2.8") ? QStringLiteral("28") : QStringLiteral("26"));
 
     Key(Box(29), Qt::Key_F4);
     Key(Box(29), Qt::Key_F4, {}, Qt::AltModifier);
