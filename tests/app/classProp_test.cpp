@@ -1,6 +1,7 @@
 // The properties window's controller in a main window with one document: the object list,
 // the chosen object, several selected, a name chosen in the list, the refresh hold, the
-// close box, and the window kept on the screen.
+// close box, the window kept on the screen, and the document kept current while the window
+// has the focus.
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
@@ -15,11 +16,16 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,4 +144,45 @@ TEST_F(PropController, TheCloseBoxHidesAndTheWindowStaysOnTheScreen)
     prop->SuperShow(true, true, 1);
     EXPECT_GE(f.x(), 0);
     EXPECT_GE(f.y(), 0);
+}
+
+TEST_F(PropController, TheDocumentStaysCurrentWhileTheWindowHasTheFocus)
+{
+    const auto waitFor = [](const std::function<bool()>& cond) {
+        for (int i = 0; i < 200 && !cond(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        return cond();
+    };
+    m_main->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return m_main->isActiveWindow() && m_main->ActiveChild() == m_child; }));
+    ASSERT_EQ(CurrentDocument::Bucket(), b);
+    b->SelectOneByName(rect->GetName(), 1);
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    f.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return f.isActiveWindow(); }));
+    EXPECT_EQ(CurrentDocument::Bucket(), b);
+    EXPECT_EQ(m_main->ActiveChild(), m_child);
+
+    // A name typed in the window and Enter: the object is renamed in the document.
+    f.txtEntry[0]->setFocus();
+    ASSERT_TRUE(waitFor([&] { return f.txtEntry[0]->hasFocus(); }));
+    f.txtEntry[0]->setText(QStringLiteral("Box9"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(f.txtEntry[0], &enter);
+    settle();
+    EXPECT_EQ(b->Atoms().value(0)->GetName(), QStringLiteral("Box9"));
+    EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Box9"));
+
+    // Ctrl+A in the window is the document window's Select All.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->window(), &f);
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(focused, &selectAll);
+    settle();
+    EXPECT_TRUE(rect->IsSelected());
+    EXPECT_TRUE(text->IsSelected());
 }

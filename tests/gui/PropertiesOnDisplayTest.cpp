@@ -30,14 +30,19 @@ protected:
     classAtomCol& bucket() const { return *Child()->BucketLocal(); }
     classAtom* atom(int i) const { return bucket().Atoms().value(i); }
     // Clicks a row's value box, types over its text and presses Enter (which moves on and so
-    // applies the value).
+    // applies the value). The text is selected with End and Shift+Home: Ctrl+A in this window
+    // is the document window's Select All.
     void typeInto(frmProp& f, int row, const QString& text)
     {
         QLineEdit* box = f.txtEntry[size_t(row)];
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->isVisible(); }, 10000)) << row;
         LiveDisplay::Click(box->mapToGlobal(box->rect().center()));
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 10000)) << row;
-        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        // The label stays the current document while the properties window has the focus.
+        ASSERT_EQ(CurrentDocument::Bucket(), &bucket()) << row;
+        LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("shift+Home")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->selectedText() == box->text(); }, 10000))
+            << row << " " << box->text().toStdString();
         LiveDisplay::Run(QStringLiteral("xdotool"),
                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
         LiveDisplay::Keys({QStringLiteral("Return")});
