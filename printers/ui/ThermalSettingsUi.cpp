@@ -3,6 +3,7 @@
 #include "core/FileDialogs.h"
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
+#include "printers/CommCfg_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 
@@ -29,6 +30,17 @@ void EnableForDestination(int index, const QString& sPort, QLineEdit* txtFile, Q
     txtFile->setEnabled(index == 2);
     cmdFile->setEnabled(index == 2);
     cmdComSettings->setEnabled(index == 0 && sPort.left(3).toUpper() == QLatin1String("COM"));
+}
+
+bool EditPortSettings(const QString& sPrinter, const QString& sPort, QString& sSettings, int16_t& nFlow)
+{
+    QString s = sSettings;
+    int16_t flow = nFlow;
+    if (!CommCfg_Bas::ShowCommCfg(sPrinter, sPort, s, flow))
+        return false;
+    sSettings = s;
+    nFlow = flow;
+    return true;
 }
 
 void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle)

@@ -20,6 +20,9 @@ int ShowDestinations(const std::array<QRadioButton*, 3>& opt, const QString& sPo
 // port, the file box and Browse for File.
 void EnableForDestination(int index, const QString& sPort, QLineEdit* txtFile, QPushButton* cmdFile,
                           QPushButton* cmdComSettings);
+// The port settings dialog for a COM port; on OK the settings and flow take
+// the choice and true is returned.
+bool EditPortSettings(const QString& sPrinter, const QString& sPort, QString& sSettings, int16_t& nFlow);
 // Asks for the output file, starting from the box's text; the box takes the choice.
 void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle);
 }

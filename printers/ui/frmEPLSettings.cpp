@@ -1,6 +1,5 @@
 #include "printers/ui/frmEPLSettings.h"
 
-#include "core/FileDialogs.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
@@ -11,7 +10,6 @@
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
-#include "printers/CommCfg_Bas.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
@@ -499,12 +497,7 @@ void frmEPLSettings::cmdReset_Click()
 void frmEPLSettings::cmdComSettings_Click()
 {
     guard("cmdComSettings_Click", [this] {
-        QString s = m_sComSettings;
-        int16_t flow = m_nComFlow;
-        if (CommCfg_Bas::ShowCommCfg(m_oEPL.sPreenterName(), m_oEPL.sPorteName(), s, flow)) {
-            m_sComSettings = s;
-            m_nComFlow = flow;
-        }
+        (void)ThermalSettingsUi::EditPortSettings(m_oEPL.sPreenterName(), m_oEPL.sPorteName(), m_sComSettings, m_nComFlow);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "printers/ui/frmKRXSettings.h"
 
-#include "core/FileDialogs.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
@@ -10,7 +9,6 @@
 #include "core/ui/Globals1_ui.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
-#include "printers/CommCfg_Bas.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
@@ -606,12 +604,7 @@ void frmKRXSettings::cmdReset_Click()
 void frmKRXSettings::cmdComSettings_Click()
 {
     guard("cmdComSettings_Click", [this] {
-        QString s = m_sComSettings;
-        int16_t flow = m_nComFlow;
-        if (CommCfg_Bas::ShowCommCfg(m_oKRX.sPreenterName(), m_oKRX.sPorteName(), s, flow)) {
-            m_sComSettings = s;
-            m_nComFlow = flow;
-        }
+        (void)ThermalSettingsUi::EditPortSettings(m_oKRX.sPreenterName(), m_oKRX.sPorteName(), m_sComSettings, m_nComFlow);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "printers/ui/frmZPLSettings.h"
 
-#include "core/FileDialogs.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
@@ -10,11 +9,9 @@
 #include "core/ui/Globals1_ui.h"
 #include "core/AppInfo.h"
 #include "platform/DialogService.h"
-#include "printers/CommCfg_Bas.h"
-#include "printers/PrinterObjects.h"
-#include "printers/classPBoss.h"
 #include "printers/zpl/ZplSettingsCheck.h"
 #include "printers/zpl/classZPL.h"
+#include "printers/ui/ThermalSettingsUi.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -246,16 +243,7 @@ void frmZPLSettings::InitControls()
     optLandscape->setChecked(m_oZPL.nOrient() == 2);
     optPortrait->setChecked(m_oZPL.nOrient() != 2);
     txtFile->setText(m_oZPL.sNWP_File());
-    const QString port = m_oZPL.sPorteName();
-    const classPBoss* boss = ProgramObjects::PBoss();
-    optNWP_Dest[1]->setEnabled(boss && boss->GetNWPspooled(port));
-    optNWP_Dest[0]->setEnabled(Globals1::fnbIsDirectPort(port));
-    optNWP_Dest[2]->setEnabled(true);
-    // The stored destination when it can be chosen; otherwise File, which always can.
-    const int16_t dest = m_oZPL.nNWP_Dest();
-    int index = (dest >= 1 && dest <= 3 && optNWP_Dest[size_t(dest - 1)]->isEnabled()) ? dest - 1 : 2;
-    optNWP_Dest[size_t(index)]->setChecked(true);
-    optNWP_Dest_Click(index);
+    optNWP_Dest_Click(ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_oZPL.sPorteName(), m_oZPL.nNWP_Dest()));
     Label6->setText(unitsText());
     Label7->setText(unitsText());
 }
@@ -263,15 +251,7 @@ void frmZPLSettings::InitControls()
 void frmZPLSettings::optNWP_Dest_Click(int index)
 {
     guard(QStringLiteral("optNWP_Dest_Click()"), [&] {
-        cmdComSettings->setEnabled(false);
-        txtFile->setEnabled(false);
-        cmdFile->setEnabled(false);
-        if (index == 0)
-            cmdComSettings->setEnabled(m_oZPL.sPorteName().left(3).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0);
-        else if (index == 2) {
-            cmdFile->setEnabled(true);
-            txtFile->setEnabled(true);
-        }
+        ThermalSettingsUi::EnableForDestination(index, m_oZPL.sPorteName(), txtFile, cmdFile, cmdComSettings);
     });
 }
 
@@ -356,7 +336,7 @@ void frmZPLSettings::cmdComSettings_Click()
     guard(QStringLiteral("cmdComSettings_Click()"), [this] {
         QString settings = m_oZPL.sNWP_ComSettings();
         int16_t flow = m_oZPL.nNWP_ComFlow();
-        if (CommCfg_Bas::ShowCommCfg(m_oZPL.sPreenterName(), m_oZPL.sPorteName(), settings, flow)) {
+        if (ThermalSettingsUi::EditPortSettings(m_oZPL.sPreenterName(), m_oZPL.sPorteName(), settings, flow)) {
             m_oZPL.SetNWP_ComSettings(settings);
             m_oZPL.SetNWP_ComFlow(flow);
         }
@@ -366,10 +346,7 @@ void frmZPLSettings::cmdComSettings_Click()
 void frmZPLSettings::cmdFile_Click()
 {
     guard(QStringLiteral("cmdFile_Click()"), [this] {
-        bool cancelled = false;
-        const QString path = Globals1::TextFile_ShowDlg(g_objPtResource.ID_EXTRA_String84(), txtFile->text(), cancelled);
-        if (!cancelled)
-            txtFile->setText(path);
+        ThermalSettingsUi::BrowseOutputFile(txtFile, g_objPtResource.ID_EXTRA_String84());
     });
 }
 
