@@ -85,3 +85,65 @@ void Write(jet::Database& db, const QString& sTable, const Columns& cols, const 
 }
 
 }
+
+ThermalLabelSettings::ThermalLabelSettings(int16_t nDefaultSpeed, int16_t nTab)
+    : m_nTab(nTab), m_nSpeeed(nDefaultSpeed), m_nDefaultSpeed(nDefaultSpeed)
+{
+}
+
+void ThermalLabelSettings::SetUSS(const QString& s)
+{
+    if (m_sUSS != s) {
+        m_sUSS = s;
+        m_bDirty = true;
+    }
+}
+
+void ThermalLabelSettings::labelDefaults()
+{
+    m_nPrntDir = 1;
+    m_nTOFBackup = 1;
+    m_nErrRep = 3;
+    m_nDencity = 7;
+    m_nSpeeed = m_nDefaultSpeed;
+    m_nNWP_Opt = 2;
+    m_nApplyUSS = 8;
+    m_sUSS.clear();
+    m_nOORR = 1;
+}
+
+ThermalLabelTable::Members ThermalLabelSettings::members()
+{
+    return {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
+            &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
+}
+
+void ThermalLabelSettings::openLabelTable(jet::Database& db, const QString& sTable,
+                                          const ThermalLabelTable::Columns& cols,
+                                          const std::function<void(const QString&)>& trace)
+{
+    const auto read = ThermalLabelTable::Read(db, sTable, cols, members(), m_sUSS, trace);
+    m_bDirty = read == ThermalLabelTable::ReadResult::Empty;
+}
+
+void ThermalLabelSettings::saveLabelTable(jet::Database& db, const QString& sTable,
+                                          const ThermalLabelTable::Columns& cols, const std::function<void()>& create)
+{
+    ThermalLabelTable::Write(db, sTable, cols, members(), m_sUSS, create);
+    m_bDirty = false;
+}
+
+void ThermalLabelSettings::equateLabel(const ThermalLabelSettings& src)
+{
+    m_nPrntDir = src.m_nPrntDir;
+    m_nTOFBackup = src.m_nTOFBackup;
+    m_nErrRep = src.m_nErrRep;
+    m_nDencity = src.m_nDencity;
+    m_nSpeeed = src.m_nSpeeed;
+    m_nNWP_Opt = src.m_nNWP_Opt;
+    m_sUSS = src.m_sUSS;
+    m_nApplyUSS = src.m_nApplyUSS;
+    m_nOORR = src.m_nOORR;
+    m_nTab = src.m_nTab;
+    m_bDirty = src.m_bDirty;
+}

@@ -41,7 +41,7 @@ bool forcesImage(int16_t nSym)
 
 int classEPL::LiveCount() { return g_live.load(); }
 
-classEPL::classEPL()
+classEPL::classEPL() : ThermalLabelSettings(2, 0)
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;

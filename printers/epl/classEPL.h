@@ -9,6 +9,7 @@
 #include "printers/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
+#include "printers/ThermalLabelTable.h"
 #include "printers/classPBoss.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ class INWOChannel;
 class classAtom;
 class classNWPPBagList;
 
-class classEPL : public IThermalDriver {
+class classEPL : public IThermalDriver, public ThermalLabelSettings {
 public:
     classEPL();
     ~classEPL() override;
@@ -69,28 +70,7 @@ public:
 
     // ---- settings ----
     void EPLDefaultSettings();
-    // Per-label (a different value marks the settings changed).
-    int16_t nPrntDir() const { return m_nPrntDir; }
-    void SetPrntDir(int16_t n) { setLabel(m_nPrntDir, n); }
-    int16_t nTOFBackup() const { return m_nTOFBackup; }
-    void SetTOFBackup(int16_t n) { setLabel(m_nTOFBackup, n); }
-    int16_t nErrRep() const { return m_nErrRep; }
-    void SetErrRep(int16_t n) { setLabel(m_nErrRep, n); }
-    int16_t nDencity() const { return m_nDencity; }
-    void SetDencity(int16_t n) { setLabel(m_nDencity, n); }
-    int16_t nSpeeed() const { return m_nSpeeed; }
-    void SetSpeeed(int16_t n) { setLabel(m_nSpeeed, n); }
-    int16_t nNWP_Opt() const { return m_nNWP_Opt; }
-    void SetNWP_Opt(int16_t n) { setLabel(m_nNWP_Opt, n); }
-    QString sUSS() const { return m_sUSS; }
-    void SetUSS(const QString& s);
-    int16_t nApplyUSS() const { return m_nApplyUSS; }
-    void SetApplyUSS(int16_t n) { setLabel(m_nApplyUSS, n); }
-    // Orientation 1 portrait, 2 landscape; a change marks the settings changed.
-    int16_t nOORR() const { return m_nOORR; }
-    void SetOORR(int16_t n) { setLabel(m_nOORR, n); }
-    int16_t nTab() const { return m_nTab; }
-    void SetTab(int16_t n) { m_nTab = n; }
+    // Per-label: ThermalLabelSettings.
 
     // Per-printer (read from and written to the property bag at each use).
     void SetPrinterResH(int32_t v);
@@ -256,13 +236,6 @@ public:
     static void SetDebugWindow(Window w);
 
 private:
-    void setLabel(int16_t& member, int16_t n)
-    {
-        if (member != n) {
-            member = n;
-            m_bDirty = true;
-        }
-    }
     classNWPPBagList* bag() const;
     int32_t getLong(int16_t nProp, int32_t lDefault) const;
     void putLong(int16_t nProp, int32_t v);
@@ -292,15 +265,9 @@ private:
     classPrinterMDI* m_owner = nullptr;
     ThermalGraphics::StoredGraphics m_stored;
     ThermalGraphics::CaptionSizes m_captions;
-    bool m_bDirty = false;
-    int16_t m_nTab = 0;
     int16_t m_nGraphics = 0;
     int32_t m_lDownload = 0;
     int32_t m_lLabels = 0;
-    int16_t m_nPrntDir = 1, m_nTOFBackup = 1, m_nErrRep = 3, m_nDencity = 7, m_nSpeeed = 2, m_nApplyUSS = 8,
-            m_nNWP_Opt = 2;
-    QString m_sUSS;
-    int16_t m_nOORR = 1;
     // The file channel of this job has been written by an earlier document.
     bool m_bJobFileStarted = false;
     // Command lines not yet handed to the channel.

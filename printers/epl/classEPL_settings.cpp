@@ -118,25 +118,9 @@ void classEPL::SetOrientation(int16_t)
                                    QStringLiteral("Let property called when never expected"));
 }
 
-void classEPL::SetUSS(const QString& s)
-{
-    if (m_sUSS != s) {
-        m_sUSS = s;
-        m_bDirty = true;
-    }
-}
-
 void classEPL::EPLDefaultSettings()
 {
-    m_nPrntDir = 1;
-    m_nTOFBackup = 1;
-    m_nErrRep = 3;
-    m_nDencity = 7;
-    m_nSpeeed = 2;
-    m_nNWP_Opt = 2;
-    m_nApplyUSS = 8;
-    m_sUSS.clear();
-    m_nOORR = 1;
+    labelDefaults();
     m_stored.Clear();
     m_captions.Clear();
 }
@@ -150,11 +134,7 @@ void classEPL::NLO_NewData()
 void classEPL::NLO_OpenData(jet::Database& db)
 {
     trace(QStringLiteral("NLO_OpenData()"));
-    const ThermalLabelTable::Members members = {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
-                                                &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
-    const auto read =
-        ThermalLabelTable::Read(db, kTable, kColumns, members, m_sUSS, [this](const QString& s) { trace(s); });
-    m_bDirty = read == ThermalLabelTable::ReadResult::Empty;
+    openLabelTable(db, kTable, kColumns, [this](const QString& s) { trace(s); });
 }
 
 void classEPL::NLO_CreateTbl(jet::Database& db)
@@ -166,29 +146,15 @@ void classEPL::NLO_CreateTbl(jet::Database& db)
 void classEPL::NLO_SaveData(jet::Database& db)
 {
     trace(QStringLiteral("NLO_SaveData()"));
-    const ThermalLabelTable::Members members = {&m_nPrntDir, &m_nTOFBackup, &m_nErrRep, &m_nDencity, &m_nSpeeed,
-                                                &m_nNWP_Opt, nullptr,      &m_nApplyUSS, &m_nOORR};
-    ThermalLabelTable::Write(db, kTable, kColumns, members, m_sUSS, [&] { NLO_CreateTbl(db); });
-    m_bDirty = false;
+    saveLabelTable(db, kTable, kColumns, [&] { NLO_CreateTbl(db); });
 }
 
 void classEPL::NLO_EquateMeTo(const IThermalDriver& other)
 {
     trace(QStringLiteral("NLO_EquateMeTo()"));
     const auto* src = dynamic_cast<const classEPL*>(&other);
-    if (!src)
-        return;
-    m_nPrntDir = src->m_nPrntDir;
-    m_nTOFBackup = src->m_nTOFBackup;
-    m_nErrRep = src->m_nErrRep;
-    m_nDencity = src->m_nDencity;
-    m_nSpeeed = src->m_nSpeeed;
-    m_nNWP_Opt = src->m_nNWP_Opt;
-    m_sUSS = src->m_sUSS;
-    m_nApplyUSS = src->m_nApplyUSS;
-    m_nOORR = src->m_nOORR;
-    m_nTab = src->m_nTab;
-    m_bDirty = src->IsDirty();
+    if (src)
+        equateLabel(*src);
 }
 
 QString classEPL::sNWP_DispSettings() const

@@ -52,7 +52,7 @@ QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False")
 
 int classKRX::LiveCount() { return g_live.load(); }
 
-classKRX::classKRX()
+classKRX::classKRX() : ThermalLabelSettings(4, 1)
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;

@@ -14,6 +14,7 @@
 #include "printers/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
+#include "printers/ThermalLabelTable.h"
 #include "printers/classPBoss.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ class INWOChannel;
 class classAtom;
 class classNWPPBagList;
 
-class classKRX : public IThermalDriver {
+class classKRX : public IThermalDriver, public ThermalLabelSettings {
 public:
     classKRX();
     ~classKRX() override;
@@ -119,29 +120,8 @@ public:
     void SetOrientation(int16_t n);
     QString GetSummary() const override { return {}; }
 
-    // ---- per-label settings (a different value marks the settings changed) ----
+    // ---- per-label settings (ThermalLabelSettings) and the label file ----
     void KRXDefaultSettings();
-    int16_t nPrntDir() const { return m_nPrntDir; }
-    void SetPrntDir(int16_t n) { setLabel(m_nPrntDir, n); }
-    int16_t nTOFBackup() const { return m_nTOFBackup; }
-    void SetTOFBackup(int16_t n) { setLabel(m_nTOFBackup, n); }
-    int16_t nErrRep() const { return m_nErrRep; }
-    void SetErrRep(int16_t n) { setLabel(m_nErrRep, n); }
-    int16_t nDencity() const { return m_nDencity; }
-    void SetDencity(int16_t n) { setLabel(m_nDencity, n); }
-    int16_t nSpeeed() const { return m_nSpeeed; }
-    void SetSpeeed(int16_t n) { setLabel(m_nSpeeed, n); }
-    int16_t nNWP_Opt() const { return m_nNWP_Opt; }
-    void SetNWP_Opt(int16_t n) { setLabel(m_nNWP_Opt, n); }
-    QString sUSS() const { return m_sUSS; }
-    void SetUSS(const QString& s);
-    int16_t nApplyUSS() const { return m_nApplyUSS; }
-    void SetApplyUSS(int16_t n) { setLabel(m_nApplyUSS, n); }
-    // Orientation 1 portrait, 2 landscape; a change marks the settings changed.
-    int16_t nOORR() const { return m_nOORR; }
-    void SetOORR(int16_t n) { setLabel(m_nOORR, n); }
-    int16_t nTab() const { return m_nTab; }
-    void SetTab(int16_t n) { m_nTab = n; }
     bool IsDirty() const override { return m_bDirty; }
     void NLO_NewData() override;
     void NLO_OpenData(jet::Database& db) override;
@@ -266,13 +246,6 @@ public:
     static void SetSettingsWindow(Window w);
 
 private:
-    void setLabel(int16_t& member, int16_t n)
-    {
-        if (member != n) {
-            member = n;
-            m_bDirty = true;
-        }
-    }
     classNWPPBagList* bag() const;
     int32_t getLong(int16_t nProp, int32_t lDefault) const;
     void putLong(int16_t nProp, int32_t v);
@@ -309,14 +282,9 @@ private:
     // Graphics downloaded for the label being written: only these are placed
     // (a picture missing on this label never shows an earlier label's).
     ThermalGraphics::StoredGraphics m_labelGraphics;
-    bool m_bDirty = false;
-    int16_t m_nTab = 1;
     int32_t m_lLabelCount = 0;
     int16_t m_nGraphicsCount = 0;
     int32_t m_lGraphicsBytes = 0;
-    int16_t m_nPrntDir = 1, m_nTOFBackup = 1, m_nErrRep = 3, m_nDencity = 7, m_nSpeeed = 4, m_nNWP_Opt = 2,
-            m_nApplyUSS = 8, m_nOORR = 1;
-    QString m_sUSS;
     // The file of this job has been written by an earlier document: append.
     bool m_bJobFileStarted = false;
     // Labels of the job written with commands (a job of many sheets may be
