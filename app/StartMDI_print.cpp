@@ -6,8 +6,6 @@
 #include "app/classBoss.h"
 #include "app/frmMain.h"
 #include "core/ProgramObjects.h"
-#include "data/QBFetch.h"
-#include "data/classEDS.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ServiceHook.h"
@@ -16,6 +14,8 @@
 #include "print/ui/CancelPrintProgress.h"
 #include "print/ui/PrintWindows.h"
 #include "print/ui/frmCancelPrint.h"
+#include "print/ui/frmPrntCopiesEDS.h"
+#include "data/ui/frmEDSprompt.h"
 
 #include "core/AppInfo.h"
 #include "core/CmdLineValues.h"
@@ -166,21 +166,14 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
         refuse(QStringLiteral("The label ") + sPath + QStringLiteral(" opened but is not the current document."));
         return 1;
     }
-    // A QuickBooks source is fetched afresh first; a failed fetch prints nothing.
-    if (classEDS* eds = CurrentDocument::EDS(); eds && eds->fnbIsQuickBook()) {
-        bool bMultiTable = eds->DBTables.Count() > 1;
-        bool bTop10 = false;
-        if (!QBFetch::FetchDataToLocalCacheIfNecessary(*eds, 1, bMultiTable, bTop10)) {
-            boss->FileClose(nullptr);
-            return 1;
-        }
-    }
     label->SetFilePrint_NumLabs(nLabels);
     label->SetFilePrint_LabMult(nCopies, 0);
     // The queue "PDF" writes beside the label file, under the label's name.
     const QFileInfo fi(sPath);
     PrintingSetup::SetPdfOutputFile(fi.absoluteDir().filePath(fi.completeBaseName() + QStringLiteral(".pdf")));
     bool bView = true;
+    // The job fetches its records afresh (a QuickBooks source from QuickBooks); a failed
+    // fetch prints nothing.
     const int16_t rc = bucket->PrintAll(false, bView, PrintProgress::Current(), 1);
     label->SetFilePrint_NumLabs(1);
     label->SetFilePrint_LabMult(1, 0);
@@ -192,6 +185,8 @@ void InstallPrinting(frmMain* main)
 {
     PrintingSetup::Install();
     PrintWindows::Install();
+    frmEDSprompt::Install(main);
+    frmPrntCopiesEDS::Install();
     s_progress = std::make_unique<CancelPrintProgress>(main);
     PrintProgress::Set(s_progress.get());
     frmCancelPrint::SetPrinterNameSource(&PrintingSetup::CurrentPrinterName);
@@ -203,6 +198,8 @@ void UninstallPrinting()
 {
     PrintProgress::Set(nullptr);
     PrintWindows::Uninstall();
+    frmEDSprompt::Uninstall();
+    frmPrntCopiesEDS::Uninstall();
     s_progress.reset();
     frmCancelPrint::SetPrinterNameSource({});
     SetNoPrintersCheck({});

@@ -14,7 +14,11 @@
 #include "core/WindowServices.h"
 #include "core/modVeltraneCommon.h"
 #include "app/modVeltraneCommon_window.h"
+#include "core/ProgramObjects.h"
+#include "data/QBFetch.h"
+#include "data/classEDS.h"
 #include "design/classDesigner.h"
+#include "design/classViewDisplay.h"
 #include "design/classMickey.h"
 #include "design/classUndo.h"
 #include "core/classZoom.h"
@@ -176,8 +180,15 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
             if (nLabMult > 0)
                 label->SetFilePrint_LabMult(nLabMult, 0);
         }
-        bool bShowEDSView = false;
+        // The Print dialog may offer the record view instead of printing.
+        bool bShowEDSView = true;
         bucket->PrintAll(nMode == 1, bShowEDSView, PrintProgress::Current(), nForceFetch);
+        if (bShowEDSView) {
+            classEDS* eds = CurrentDocument::EDS();
+            if (eds && !eds->bEDSFullyRead)
+                QBFetch::ForgetFetchedTables();
+            classViewDisplay().ShowForm();
+        }
         frm.setFocus();
         frm.fnbDoEverything();
     });

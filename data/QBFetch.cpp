@@ -71,7 +71,7 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
     try {
         for (const QString& table : tables) {
             if (fetched().contains(table))
-                return true;
+                continue;   // refreshed in this run; the others still are looked at
             if (bFirst) {
                 modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
                 bFirst = false;

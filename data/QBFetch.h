@@ -31,7 +31,7 @@ namespace QBFetch {
 // 1 and 2 forget the tables fetched in this run first. Fetches the record
 // source (every selected table with bMultiTable) through the cache's
 // &&&&_Association rows, or under its own name; a table fetched in this run
-// ends the call with True. A failure is shown in the error box of the data
+// is skipped. A failure is shown in the error box of the data
 // source and gives False, and the table counts as not fetched.
 bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, bool& bMultiTable, bool& bTop10);
 // Forgets the tables fetched in this run (tests).

@@ -20,6 +20,9 @@ QString Write(const QString& sPath)
             clsTable customer;
             customer.TableName = QStringLiteral("Customer");
             customer.Selected = true;
+            // The columns are stored with the table: the selection is kept through them.
+            customer.AddField(QStringLiteral("ListID"), QStringLiteral("10"), 255, 1, false);
+            customer.AddField(QStringLiteral("FullName"), QStringLiteral("10"), 255, 2, false);
             eds.DBTables.Add(std::move(customer), QStringLiteral("Customer"));
             eds.Set_sRecordSource(QStringLiteral("Customer"));
             eds.AddASelectedField(QStringLiteral("Customer"), QStringLiteral("FullName"));

@@ -21,10 +21,12 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class classAtomCol;
+class classRSStuff;
 
 class classEDS : public LabelTableOwner {
 public:
@@ -276,6 +278,39 @@ public:
     bool bDisableDataPreview = false;
     bool bUse1stRowAsColumnHeader = true;
 
+    // --- records of a run (printing, preview, the copies dialog) -----------------------------
+    // Loads the record on which rs stands into the objects (the current document's when
+    // bucket is null) and works out its copies.
+    void ExtractDataForThisRow(const source::Recordset& rs, classAtomCol* bucket = nullptr);
+    // The trimmed text of the first non-binary column named sTableDotField; "" when none.
+    QString GetStringDataForGivenColumn(const source::Recordset& rs, const QString& sTableDotField);
+    // The copies of the record on which rs stands, by the copies settings.
+    int32_t ExtractPrintNumCopiesForCurrentRecord(const source::Recordset& rs);
+    int32_t PrntCopies_NumCopiesForCurrentRow() const { return m_nPrntCopies_NumCopiesForCurrentRow; }
+    // The copies rule on one column text (the record's copies when they come from the column).
+    int32_t CopiesForColumnText(const QString& sText) const;
+    // Fills a run's record set with every record of the description's query (print mode
+    // intRsPrintMode); false when the query failed. Kept as it is while the data is fully read.
+    bool EnsureRsMetaObjIsPopulatedWithAll(classRSStuff& objRsMeta, int32_t intRsPrintMode, int16_t intForceAFetch);
+    bool EnsureRsMetaObjIsPopulatedWithRS(classRSStuff& objRsMeta, int32_t intRsPrintMode, int16_t intForceAFetch);
+    // Fills the record set and shows the copies-from-column dialog (installed by the UI).
+    void ShowPrntCopiesDialog(classRSStuff& objRsMeta);
+    static void SetPrntCopiesDialog(std::function<void(classRSStuff&)> show);
+    // "Access [Stock.mdb::Items]"; QuickBooks sources without the file part.
+    QString SourceNameAggregateStrForDisplay() const;
+    // True when the named filter (empty: the default one) restricts the records.
+    bool IsDataSourceFiltered(const QString& strFilterName);
+    // The Table.Column name of a record-set column ("" for a column that is not selected).
+    QString GetTableAndFieldName(const QString& sFieldName) const { return GetTableAndFieldNameFromAlias(sFieldName); }
+    // The Table.Column names of a record set's columns, in column order.
+    QStringList DisplayNamesOf(const source::Recordset& rs) const;
+    // The record grid of the source (QuickBooks tables fetched first; the source opened when closed).
+    void ViewData();
+    // The data source wizard (modal); afterwards the objects are redrawn.
+    void ShowForm();
+    // How the wizard is shown (registered by the wizard window).
+    static void SetWizardWindow(std::function<void()> show);
+
     // --- record grid ----------------------------------------------------------------------
     int16_t GetDBEditTop() const { return m_nDBEditTop; }
     int16_t GetDBEditLeft() const { return m_nDBEditLeft; }
@@ -332,6 +367,10 @@ private:
     bool m_bPrntCopiesLimitToMax = true;
     int32_t m_nPrntCopiesMaxValue = 999;
     int32_t m_nPrntCopiesZeroValueEnum = 0;
+    int32_t m_nPrntCopies_NumCopiesForCurrentRow = 0;
+    // Display names of the last record set asked about (its column names and theirs).
+    mutable QStringList m_namesColumns;
+    mutable QStringList m_namesDisplay;
     QString m_sRSCurrentSQL;
     std::unique_ptr<source::Connection> m_dbCurrent;
     bool m_bIsDBOpen = false;

@@ -12,6 +12,7 @@
 #include "platform/VbError.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
+#include "print/RecordPrinting.h"
 #include "print/LabelPositions.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/classLayout.h"
@@ -115,8 +116,7 @@ int16_t classAtomCol::NumOfEDF() const
 void classAtomCol::ClearAllExternAtoms(int16_t nSVType)
 {
     for (classAtom* a : Atoms())
-        if (a->GetSVType() == nSVType)
-            a->SetSV_EV(QString());
+        a->ClearExternalAtom(nSVType);
 }
 
 void classAtomCol::PrintJobIsComplete(int16_t nIncSeedsBy)
@@ -320,7 +320,7 @@ int16_t classAtomCol::PrintAll(bool bShowPrintForm, bool& bShowEDSView, IProgres
 }
 
 int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowEDSView,
-                               IProgressPrinting& objProgress, int16_t)
+                               IProgressPrinting& objProgress, int16_t intForceFetchData)
 {
     if (g_bTraceOn) {
         classTrace::Current().Log(QStringLiteral("\r\n\r\n\r\n") + QString(50, u'-') + QStringLiteral("\r\n") +
@@ -337,16 +337,19 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             bShowEDSView = false;
             return kPrintNotStarted;
         }
-        if (bAnyEDF && !gates.printExtFile) {
-            // The data source cannot be reached from here: say so, print nothing.
-            DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT(),
-                                            Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
-            bShowEDSView = false;
-            return kPrintNotStarted;
+        // The job's records, when objects take external data.
+        std::unique_ptr<RecordPrinting::Run> records;
+        if (bAnyEDF) {
+            records = std::make_unique<RecordPrinting::Run>();
+            if (!records->Ready()) {
+                bShowEDSView = false;
+                return kPrintNotStarted;
+            }
         }
         if (bShowPrintForm) {
             if (bShowEDSView)
                 bShowEDSView = bAnyEDF;
+            // The dialog shows the totals of the job's records (RecordPrinting::CurrentRecords).
             const int16_t cmd = gates.printDialog ? gates.printDialog(bShowEDSView) : int16_t(2);
             if (cmd == 3) {
                 bShowEDSView = true;
@@ -386,6 +389,10 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             return kPrintNotStarted;
         }
         g_bFilterPromptCancelled = false;
+        if (records && !records->Fill(intForceFetchData)) {
+            trace(QStringLiteral("PrintAll() the records were not fetched or a filter prompt was cancelled"));
+            return kPrintNotStarted;
+        }
         int16_t rc = job.PrintJob_Begin();
         if (rc != 0)
             return rc;
@@ -415,7 +422,7 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         } else if (!bAnyEDF) {
             rc = PrintNormal(job, objProgress);
         } else {
-            rc = gates.printExtFile(*this, job, objProgress);
+            rc = records->Print(*this, job, objProgress);
         }
         job.PrintJob_End();
         return rc;

@@ -239,8 +239,12 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
             if (!answered) {
                 IFilterPrompt* prompt = FilterPrompt::Current();
                 QString answer = IgnoreMarker();
-                // An unattended print never asks.
-                if (prompt && !g_bCmdLinePrinting) {
+                // An unattended print never asks: a value it does not give stops the job. After a
+                // Cancel the remaining prompts of the statement are not asked.
+                if (g_bCmdLinePrinting) {
+                    g_bStopAllPrinting = true;
+                    trace(QStringLiteral("GetWhereClauseNew: the command line gives no value for ") + e.LVal);
+                } else if (prompt && !g_bStopAllPrinting) {
                     answer = prompt->PromptValue(e.TableName, e.LVal, GetSelectColumnSQL(i, eds.displayNames()));
                 } else {
                     trace(QStringLiteral("GetWhereClauseNew: nobody to ask for ") + e.LVal + QStringLiteral(", left out"));

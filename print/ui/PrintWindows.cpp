@@ -1,5 +1,8 @@
 #include "print/ui/PrintWindows.h"
 
+#include "data/classRSStuff.h"
+#include "print/RecordPrinting.h"
+
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "model/classAtomCol.h"
@@ -63,7 +66,8 @@ void Install()
     });
     classAtomCol::Gates().printDialog = [](bool bShowSelectRecords) {
         int16_t cmd = PrintDialogModel::kCmdCancel;
-        PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd, nullptr);
+        PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd,
+                                     RecordPrinting::CurrentRecords());
         return cmd;
     };
     classAtomCol::Gates().printPromptable = &frmPrompt::PrintPromptable;

@@ -1,5 +1,6 @@
 // Unattended printing of the QuickBooks demo label: its customers are fetched
-// first; a failed fetch prints nothing and ends with a non-zero status.
+// first and printed a label a record; a failed fetch prints nothing and ends with a
+// non-zero status.
 
 #include "platform/jet/Database.h"
 
@@ -42,9 +43,18 @@ TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
     responder.start(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder",
                     {"--listen", dir.filePath("qb.sock"), "--fixtures", VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml"});
     ASSERT_TRUE(responder.waitForReadyRead(10000));
-    printDemo(dir, dir.filePath("qb.sock"));
+    EXPECT_EQ(printDemo(dir, dir.filePath("qb.sock")), 0);
     responder.kill();
     responder.waitForFinished(5000);
+    // The fetched customers printed, a label a record.
+    const QString pdf = dir.filePath("QuickBooksCustomers.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished(60000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* name : {"Abercrombie, Kristy", "Babcock's Music Shop", "Cook, Brian"})
+        EXPECT_TRUE(printed.contains(QLatin1String(name))) << name << "\n" << printed.toStdString();
     jet::Database db = jet::Database::Open(dir.filePath("home/QuickBooksInterfaceFile.lat"));
     jet::Recordset rs = db.OpenRecordset("SELECT \"FullName\" FROM \"Customer\"");
     QStringList names;

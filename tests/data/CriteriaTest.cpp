@@ -318,10 +318,21 @@ TEST(Criteria, PromptedValues)
     EXPECT_EQ(Ids(eds), "3,4");
     g_sCmdLineFilterValue[2] = "' OR ''='";
     EXPECT_EQ(Ids(eds), "3");
+    g_bStopAllPrinting = false;
     g_sCmdLineFilterField[2].clear();
     EXPECT_EQ(Ids(eds), "3");
     EXPECT_TRUE(prompt.asked.isEmpty());
+    // A value the command line does not give stops the job.
+    EXPECT_TRUE(g_bStopAllPrinting);
+    g_bStopAllPrinting = false;
     CmdLineValues::ClearPrintValues();
+    // After a Cancel the statement's other prompts are not asked.
+    prompt.asked.clear();
+    prompt.answers = {"OR", "x"};
+    g_bStopAllPrinting = true;
+    Ids(eds);
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    g_bStopAllPrinting = false;
 }
 
 TEST(Criteria, DisplayWithTwoTables)

@@ -1,0 +1,77 @@
+#pragma once
+// "Dynamic From Column in Data Source": which column of the data source gives each record's
+// number of copies, the substitution for blank or non-numeric values, what a zero means and an
+// optional maximum, with a preview of up to 200 records.
+
+#include "print/PrntCopiesEDSModel.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class classEDS;
+class classRSStuff;
+
+class frmPrntCopiesEDS : public QDialog {
+public:
+    explicit frmPrntCopiesEDS(QWidget* parent = nullptr);
+
+    void SetupInitPrntCopiesEDSDlg(classRSStuff* objRsMeta);
+    // Loads and shows the dialog modally.
+    void Run();
+    void Form_Load();
+
+    QLabel* lblGeneralInstruction;
+    QGroupBox* fraSettings;
+    QLabel* lblHdrColumnCbo;
+    QComboBox* cboColumnName;
+    QGroupBox* fraDefaultValue;
+    QLabel* lblIfColumnNotNumeric;
+    QLabel* lblDefaultNumExplanation;
+    QLineEdit* txtDefault;
+    QGroupBox* fraZeroValue;
+    QLabel* lblIfColumnDataIsZero;
+    QRadioButton* optZeroValue[2];
+    QGroupBox* fraMaxValue;
+    QCheckBox* chkLimitToMax;
+    QLabel* lblHdrMaxNumCopies;
+    QLineEdit* txtMax;
+    QGroupBox* fraGrid;
+    QTreeWidget* lvwMain;
+    QLabel* lblAllRecsNotShown;
+    QPushButton* cmdHelp;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+    void cboColumnName_Click();
+    void lvwMain_ColumnClick(int nColumn);
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void SaveMyChanges();
+
+    static void Install();
+    static void Uninstall();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void LoadMyResStrings();
+    void FillPreview();
+    void changed();
+    void guard(const char* handler, const std::function<void()>& body);
+    void savePlacement();
+
+    classRSStuff* m_oRSS = nullptr;
+    classEDS* m_eds = nullptr;
+    QList<PrntCopiesEDSModel::Candidate> m_cands;
+    int m_nChosen = -1;
+    bool m_bLoaded = false;
+    bool m_bSyncing = false;
+};

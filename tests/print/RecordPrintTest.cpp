@@ -1,0 +1,275 @@
+// Printing from the data source's records on a recording printer: where each record's copies
+// land, what the objects print, and how the job ends.
+
+#include "model/classAtomCol.h"
+
+#include "PrintTestDoc.h"
+#include "data/EDSCriteria.h"
+#include "data/classEDS.h"
+#include "data/criteria/FilterPrompt.h"
+#include "model/classAtom.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/IPrintJob.h"
+#include "print/PrintProgress.h"
+#include "print/RecordPrinting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Records each call; a draw notes the position, the values of the objects and the copy index.
+class RecordingJob : public IPrintJob {
+public:
+    QStringList calls;
+    const classLayout* layout = nullptr;
+    QString failAt;
+    int failOnCall = 0;
+    float left = 0, top = 0;
+    std::function<QString(classAtomCol&)> values;
+
+    int16_t fail(const QString& step) { return step == failAt && --failOnCall == 0 ? int16_t(482) : int16_t(0); }
+    int16_t PrintJob_Begin() override { calls << "begin"; return 0; }
+    int16_t PrimeThisPage(int16_t, int16_t, int16_t w, bool) override
+    {
+        calls << QStringLiteral("prime %1").arg(w);
+        return fail(QStringLiteral("prime"));
+    }
+    int16_t PrintJob_DrawLabel(classAtomCol& list, bool fresh, bool&, IProgressPrinting&) override
+    {
+        const int col = int(std::lround((left - layout->GetMarginLeft()) / (layout->GetLabelWidth() + layout->GetSpaceHorz())));
+        const int row = int(std::lround((top - layout->GetMarginTop()) / (layout->GetLabelHeight() + layout->GetSpaceVert())));
+        calls << QStringLiteral("draw %1,%2%3 %4 #%5").arg(row).arg(col).arg(fresh ? " fresh" : "").arg(values(list)).arg(g_nCopyIndexZB);
+        return fail(QStringLiteral("draw"));
+    }
+    int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
+    int16_t End_Doc(bool) override { calls << "end"; return 0; }
+    void Kill_Doc() override { calls << "kill"; }
+    void PrintJob_End() override { calls << "jobend"; }
+    void SetLabelOrigin(float l, float t) override { left = l; top = t; }
+    QString sPrinterName() const override { return QStringLiteral("PDF"); }
+    bool IsValidFont(const QString&) const override { return true; }
+};
+
+class CancelAfter : public SilentProgressPrinting {
+public:
+    int checksBeforeCancel = 1 << 30;
+    int asked = 0;
+    bool CheckForCancel() override { return ++asked >= checksBeforeCancel; }
+};
+
+void Exec(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A document whose text object prints [Items].[Name] from a table of three records.
+struct Fixture {
+    printtest::CurrentDoc doc;
+    std::shared_ptr<classAtomCol> list = std::make_shared<classAtomCol>();
+    std::shared_ptr<classEDS> eds = std::make_shared<classEDS>();
+    RecordingJob job;
+    CancelAfter progress;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QTemporaryDir dir;
+    classAtom* text = nullptr;
+
+    Fixture(int16_t across, int16_t down, const char* rows = "('a', 2, NULL), ('b', 0, NULL), ('c', 3, NULL)")
+    {
+        classLabel::SetPrinterCopiesSource([] { return 1; });
+        doc.layout->SetNumAcross(across);
+        doc.layout->SetNumDown(down);
+        doc.layout->SetLabelWidth(2.0f);
+        doc.layout->SetLabelHeight(1.0f);
+        doc.layout->SetMarginLeft(0.5f);
+        doc.layout->SetMarginTop(0.5f);
+        doc.Add(&DocumentObjects::g_Bucket, list);
+        doc.Add(&DocumentObjects::g_EDS, eds);
+        const QString path = dir.filePath("stock.sqlite");
+        Exec(path, (QByteArray("CREATE TABLE Items (Name TEXT, Qty INTEGER, Pic BLOB); INSERT INTO Items VALUES ") + rows)
+                       .constData());
+        eds->SetLabelFileName(dir.filePath("a.lab"));
+        eds->AddATable("stock.sqlite", "Items", 0, ",", true);
+        eds->Set_sRecordSource("Items");
+        for (const char* c : {"Name", "Qty", "Pic"})
+            eds->AddASelectedField("Items", c);
+        text = Add(AtomKind::Text, "Name");
+        job.layout = doc.layout.get();
+        job.values = [this](classAtomCol& l) {
+            QStringList v;
+            for (classAtom* a : l.Atoms())
+                v << (a->GetType() == AtomKind::Picture ? (a->GetEDSBinFile().isEmpty() ? "nopic" : "pic") : a->GetSV_EV());
+            return v.join('|');
+        };
+    }
+    ~Fixture()
+    {
+        classLabel::SetPrinterCopiesSource({});
+    }
+    classAtom* Add(int16_t kind, const char* column)
+    {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(kind, 0.1f, 0.1f, 1.0f, 0.5f, false);
+        a->SetSVType(AtomSource::ExternalData);
+        a->SetDbTableDotField(eds->GetPrettyFieldName2("Items", column));
+        list->AddAtom(a);
+        return a.get();
+    }
+    void CopiesFromQty()
+    {
+        eds->SetPrntCopiesComeFromEDS(true);
+        eds->SetPrntCopiesTableDotField(eds->GetPrettyFieldName2("Items", "Qty"));
+    }
+    int16_t Print()
+    {
+        bool view = false;
+        return list->PrintAll(job, false, view, progress, 0);
+    }
+    QStringList Draws() const
+    {
+        QStringList d;
+        for (const QString& c : job.calls)
+            if (c.startsWith("draw"))
+                d << c.mid(5);
+        return d;
+    }
+};
+}
+
+TEST(RecordPrint, CopiesFromTheColumnFillSheetsInOrder)
+{
+    Fixture f(2, 2);
+    f.CopiesFromQty();
+    EXPECT_EQ(f.Print(), 0);
+    // The record with 0 copies is skipped; the last sheet ends partly filled.
+    EXPECT_EQ(f.job.calls, QStringList({"begin", "prime 1", "draw 0,0 fresh a #0", "draw 0,1 a #1", "draw 1,0 c #0",
+                                        "draw 1,1 c #1", "done", "prime 2", "draw 0,0 fresh c #2", "done", "end",
+                                        "jobend"}));
+    // Between records the objects hold nothing.
+    EXPECT_EQ(f.text->GetSV_EV(), "");
+}
+
+TEST(RecordPrint, LabelMultiplierBeginningLabelAndExactSheets)
+{
+    struct Case {
+        const char* what;
+        int16_t across, down, row, col, mult;
+        QStringList draws;
+        QStringList tail;
+    } cases[] = {
+        {"copies column off, multiplier 1", 2, 2, 0, 0, 1, {"0,0 fresh a #0", "0,1 b #0", "1,0 c #0"}, {"done", "end", "jobend"}},
+        {"beginning label 1,1 of 3x3", 3, 3, 1, 1, 1, {"1,1 fresh a #0", "1,2 b #0", "2,0 c #0"}, {"done", "end", "jobend"}},
+        {"multiplier 2", 3, 1, 0, 0, 2, {"0,0 fresh a #0", "0,1 a #1", "0,2 b #0", "0,0 fresh b #1", "0,1 c #0", "0,2 c #1"},
+         {"done", "end", "jobend"}},
+        // The last label fills the sheet: the sheet is finished once and the document ends.
+        {"exactly one sheet", 3, 1, 0, 0, 1, {"0,0 fresh a #0", "0,1 b #0", "0,2 c #0"}, {"draw 0,2 c #0", "done", "end", "jobend"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(c.across, c.down);
+        f.doc.label->StartPrintRowZB(c.row);
+        f.doc.label->StartPrintColZB(c.col);
+        f.doc.label->SetFilePrint_LabMult(c.mult);
+        EXPECT_EQ(f.Print(), 0);
+        EXPECT_EQ(f.Draws(), c.draws);
+        EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - c.tail.size()), c.tail);
+        EXPECT_EQ(f.job.calls.count("end"), 1);
+    }
+}
+
+TEST(RecordPrint, NothingToPrintMissingColumnNullAndPictures)
+{
+    {
+        // Every record has fewer than one copy: no document begins.
+        Fixture f(2, 2, "('a', 0, NULL), ('b', -1, NULL)");
+        f.CopiesFromQty();
+        EXPECT_EQ(f.Print(), 1);
+        EXPECT_EQ(f.job.calls, QStringList({"begin", "jobend"}));
+    }
+    {
+        Fixture f(3, 1, "(NULL, 1, NULL), ('b', 1, ?)");
+        Exec(f.dir.filePath("stock.sqlite"), "UPDATE Items SET Pic = x'89504e47' WHERE Name = 'b'");
+        // The picture column's bytes go to the picture; a text object on it and one on a column the
+        // records do not have print "error".
+        f.Add(AtomKind::Picture, "Pic");
+        f.Add(AtomKind::Text, "Pic");
+        classAtom* missing = f.Add(AtomKind::Text, "Qty");
+        missing->SetDbTableDotField("[Items].[Gone]");
+        EXPECT_EQ(f.Print(), 0);
+        EXPECT_EQ(f.Draws(), QStringList({"0,0 fresh |nopic|error|error #0", "0,1 b|pic|error|error #0"}));
+    }
+}
+
+TEST(RecordPrint, CancelAfterTheRecordThatFillsASheet)
+{
+    Fixture f(2, 1, "('a', 1, NULL), ('b', 3, NULL), ('c', 1, NULL)");
+    f.CopiesFromQty();
+    f.progress.checksBeforeCancel = 1;
+    EXPECT_EQ(f.Print(), 0);
+    // b's copies run on past the full sheet; the job stops after b.
+    EXPECT_EQ(f.Draws(), QStringList({"0,0 fresh a #0", "0,1 b #0", "0,0 fresh b #1", "0,1 b #2"}));
+    EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - 2), QStringList({"kill", "jobend"}));
+}
+
+TEST(RecordPrint, AFailingDrawEndsTheDocument)
+{
+    Fixture f(2, 2);
+    f.job.failAt = "draw";
+    f.job.failOnCall = 2;
+    EXPECT_EQ(f.Print(), 482);
+    EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - 2), QStringList({"kill", "jobend"}));
+}
+
+TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
+{
+    {
+        Fixture f(2, 2);
+        f.eds->SetsDataSource(QString());
+        f.dialogs.Push(ScriptedDialogService::Result(Vb::vbNo));
+        EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
+        EXPECT_TRUE(f.job.calls.isEmpty());
+        EXPECT_TRUE(f.dialogs.LastQuestion().text.contains("Would you like to go to the data source setup window"));
+    }
+    {
+        // A filter prompt's Cancel ends the request before the job begins.
+        struct CancelPrompt : IFilterPrompt {
+            QString PromptValue(const QString&, const QString&, const QString&) override
+            {
+                g_bStopAllPrinting = true;
+                return QStringLiteral("<Ignore>");
+            }
+        } prompt;
+        // A default filter whose one condition is asked at print time.
+        struct PromptingCriteria : IEDSCriteria {
+            int Count() const override { return 2; }
+            void Clear() override {}
+            QString DefaultName(int32_t k) const override { return k == 1 ? QStringLiteral("F") : QString(); }
+            QString WhereBody(const QString&, int32_t mode, const SqlNames&) override
+            {
+                if (mode == 0 && FilterPrompt::Current())
+                    FilterPrompt::Current()->PromptValue("Items", "Name", "Select [Name] from [Items]");
+                return {};
+            }
+            QString OrderByBody(const QString&, const SqlNames&) override { return {}; }
+            void CheckOrphans(classEDS&) override {}
+            void CreateTables(jet::Database&) override {}
+            void SaveData(jet::Database&) override {}
+            void OpenData(jet::Database&, int32_t) override {}
+            void OpenDataPre500(jet::Database&, classEDS&) override {}
+            void AfterRead(classEDS&) override {}
+        };
+        Fixture f(2, 2);
+        f.eds->FSCriteria = std::make_unique<PromptingCriteria>();
+        FilterPrompt::Set(&prompt);
+        EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
+        FilterPrompt::Set(nullptr);
+        EXPECT_TRUE(f.job.calls.isEmpty());
+    }
+}
