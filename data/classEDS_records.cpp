@@ -11,6 +11,7 @@
 #include "design/classViewDisplay.h"
 #include "model/AtomColRecords.h"
 #include "model/classAtomCol.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/source/SourceDb.h"
@@ -23,14 +24,14 @@ constexpr int16_t kLongBinary = 11;
 
 std::function<void(classRSStuff&)>& copiesDialog()
 {
-    static std::function<void(classRSStuff&)> f;
-    return f;
+    static ServiceHook<std::function<void(classRSStuff&)>> f;
+    return *f;
 }
 
 std::function<void()>& wizardWindow()
 {
-    static std::function<void()> f;
-    return f;
+    static ServiceHook<std::function<void()>> f;
+    return *f;
 }
 }
 

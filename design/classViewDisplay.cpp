@@ -1,6 +1,7 @@
 #include "design/classViewDisplay.h"
 
 #include "core/Globals1.h"
+#include "platform/ServiceHook.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,8 +10,8 @@
 namespace {
 classViewDisplay::GridWindow& grid()
 {
-    static classViewDisplay::GridWindow g;
-    return g;
+    static ServiceHook<classViewDisplay::GridWindow> g;
+    return *g;
 }
 }
 

@@ -14,6 +14,7 @@
 #include "model/classAtom.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "platform/source/SourceDb.h"
 #include "print/IPrintJob.h"
@@ -37,6 +38,8 @@ struct State {
 State& state()
 {
     static State s;
+    static const bool registered = (Services::OnReset([] { s = State{}; }), true);
+    (void)registered;
     return s;
 }
 
