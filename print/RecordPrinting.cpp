@@ -24,6 +24,7 @@
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <limits>
 
@@ -129,6 +130,8 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
     classLabel* label = CurrentDocument::Label();
     int32_t printed = 0;
     bool bStarted = false;
+    // The copy index counts within this job's records only.
+    const auto copyIndexBack = qScopeGuard([] { g_nCopyIndexZB = 0; });
     try {
         const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
         if (sheet.nAcross < 1 || sheet.nDown < 1)

@@ -18,6 +18,8 @@
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
 
+#include <QScopeGuard>
+
 namespace {
 const QString kModule = QStringLiteral("classAtomCol::");
 
@@ -329,6 +331,8 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
     }
     PrintGates& gates = Gates();
     bool bJobBegun = false;
+    // The job sets the sheet rule for itself: what was there before is back when it ends.
+    const auto oneUpBack = qScopeGuard([before = g_sOneUp] { g_sOneUp = before; });
     try {
         const bool bAnyEDF = AnyAreEDF();
         if (!bAnyEDF)

@@ -154,6 +154,9 @@ TEST(RecordPrint, CopiesFromTheColumnFillSheetsInOrder)
                                         "jobend"}));
     // Between records the objects hold nothing.
     EXPECT_EQ(f.text->GetSV_EV(), "");
+    // The job ("PDF": one document) leaves the sheet rule and the copy index as it found them.
+    EXPECT_EQ(g_sOneUp, QStringLiteral("0"));
+    EXPECT_EQ(g_nCopyIndexZB, 0);
 }
 
 TEST(RecordPrint, LabelMultiplierBeginningLabelAndExactSheets)
