@@ -2,6 +2,8 @@
 
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "data/classEDS.h"
+#include "data/classRSStuff.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -9,6 +11,7 @@
 #include "print/IPrintJob.h"
 #include "print/IProgressPrinting.h"
 #include "print/LoopLogic_Bas.h"
+#include "print/RecordPrinting.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 
@@ -149,7 +152,7 @@ int16_t ModeOf(const classAtomCol& bucket)
     return kModePlain;
 }
 
-Job CurrentJob(const classAtomCol& bucket)
+Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records)
 {
     Job j;
     j.nMode = ModeOf(bucket);
@@ -158,6 +161,13 @@ Job CurrentJob(const classAtomCol& bucket)
     const int32_t perPage = int32_t(sheet.nAcross) * sheet.nDown;
     if (j.nMode == kModePrompt)
         j.nJobTotal = 16384;
+    else if (j.nMode == kModeEDS && !records)
+        j.nJobTotal = 0;
+    else if (j.nMode == kModeEDS && records->PrntCopiesEdsEngaged())
+        j.nJobTotal = std::max<int32_t>(0, records->ResultantTotalWithCopies());
+    else if (j.nMode == kModeEDS)
+        j.nJobTotal = std::max<int32_t>(0, records->ResultantTotalRows()) *
+                      (label ? std::max<int16_t>(1, label->GetFilePrint_LabMult(1)) : int16_t(1));
     else
         j.nJobTotal = label ? label->GetEffectiveTotalLabs() : 0;
     const int16_t first = LoopLogic_Bas::GetLabsOnFirstPage(sheet.nAcross, sheet.nDown, int16_t(sheet.nStartColZB + 1),
@@ -173,7 +183,8 @@ Job CurrentJob(const classAtomCol& bucket)
 bool IsDrawing() { return state().drawing; }
 void Cancel() { state().cancel = true; }
 
-int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom)
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom,
+                   classRSStuff* records)
 {
     if (state().drawing)
         return 1;   // no nested renderings: the page being drawn finishes first
@@ -191,7 +202,7 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     // A page past the job's last stays blank (the loop would end the job and move its serials).
-    const Job job = CurrentJob(bucket);
+    const Job job = CurrentJob(bucket, records);
     const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
     if (nPageZB > pagesNeededZB(job.nJobTotal + job.nSkipOn1stPage, int32_t(sheet.nAcross) * sheet.nDown))
         return 0;
@@ -214,6 +225,9 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
         }
     } length(label, job);
     const int32_t savedPage = label ? label->GetCurrentPageNumZB() : 0;
+    const int16_t savedCopy = g_nCopyIndexZB;
+    if (records)
+        records->ResetAlreadyDrawnCopies();
     const int32_t savedLabel = label ? label->GetCurrentLabelNumZB() : 0;
     state().drawing = true;
     state().cancel = false;
@@ -221,12 +235,17 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     try {
         PreviewTarget target(nPageZB, out, dpi, nZoom, page);
         QuietProgress progress;
-        rc = bucket.PrintNormal(target, progress);
+        classEDS* eds = records ? records->EDS() : nullptr;
+        if (job.nMode != kModeEDS)
+            rc = bucket.PrintNormal(target, progress);
+        else if (records && eds)
+            rc = RecordPrinting::PrintExtFile(bucket, target, progress, *records, *eds);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("frmPreview::fnb_PrintPreview()"), TraceErr::FromCurrentException());
         rc = 1;
     }
     state().drawing = false;
+    g_nCopyIndexZB = savedCopy;
     if (label) {
         label->SetCurrentPageNumZB(savedPage);
         label->SetCurrentLabelNumZB(savedLabel);

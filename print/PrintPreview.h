@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class classAtomCol;
+class classRSStuff;
 
 namespace PrintPreview {
 
@@ -24,13 +25,16 @@ struct Job {
     int16_t nSkipOn1stPage = 0;   // positions before the beginning label
     int32_t nLastPageZB = 0;
 };
-// The current document's job as preview sees it.
-Job CurrentJob(const classAtomCol& bucket);
+// The current document's job as preview sees it; a data-source job counts the records of
+// its run (records, null: none).
+Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records = nullptr);
 
-// Draws page nPageZB (zero-based) of the current document's plain job: an image of the page
-// (as it lies) at dpi dots per inch; zoom is the objects' magnification (per cent). 0, or the
-// status that stopped the drawing. A rendering asked for while one runs is refused (status 1).
-int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom = 100);
+// Draws page nPageZB (zero-based) of the current document's job: an image of the page (as it
+// lies) at dpi dots per inch; zoom is the objects' magnification (per cent). A data-source job
+// replays the record loop over the run's records. 0, or the status that stopped the drawing.
+// A rendering asked for while one runs is refused (status 1).
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom = 100,
+                   classRSStuff* records = nullptr);
 bool IsDrawing();
 // Stops the rendering in progress after its current label.
 void Cancel();

@@ -6,13 +6,18 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
+#include "data/classEDS.h"
+#include "data/classRSStuff.h"
+#include "model/AtomColRecords.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
+#include "platform/source/SourceDb.h"
 #include "print/IPrintJob.h"
 #include "print/LabelPositions.h"
+#include "print/RecordPrinting.h"
 #include "print/classLayout.h"
 #include "print/modFork.h"
 #include "text/classPtResource.h"
@@ -39,6 +44,56 @@ bool isPrompted(const classAtom& a)
 {
     return a.GetSVType() == AtomSource::Prompt || a.GetSVType() == AtomSource::PromptUserList;
 }
+}
+
+namespace {
+// The run's record set, one label a record; a record's values go into the objects of the list.
+class RunRecordSet : public IPromptRecords {
+public:
+    RunRecordSet(classRSStuff& rs, classEDS& eds, classAtomCol& list) : m_rs(rs), m_eds(eds), m_list(list)
+    {
+        m_rs.GetRS(m_set);
+        AtomColRecords::ResetMappedFlag(m_list);
+    }
+    int32_t ResultantTotalRows() override { return m_set ? m_rs.ResultantTotalRows() : 0; }
+    bool EndOfRecords() const override { return !m_set || m_set->Eof(); }
+    void MoveFirst() override
+    {
+        if (m_set)
+            m_set->MoveFirst();
+    }
+    void MoveNext() override
+    {
+        if (m_set && !m_set->Eof())
+            m_set->MoveNext();
+    }
+    bool IfPrintThisRow(int32_t nRowZB, int32_t& nCopies) override
+    {
+        int32_t drawn = 0;
+        return m_rs.IfPrintThisRow(nRowZB, nCopies, true, drawn, false);
+    }
+    void ExtractDataForThisRow() override
+    {
+        if (m_set)
+            m_eds.ExtractDataForThisRow(*m_set, &m_list);
+    }
+    bool CopiesComeFromEDS() const override { return m_eds.PrntCopiesComeFromEDS(); }
+
+private:
+    classRSStuff& m_rs;
+    classEDS& m_eds;
+    classAtomCol& m_list;
+    std::shared_ptr<source::Recordset> m_set;
+};
+}
+
+std::unique_ptr<IPromptRecords> PromptJob::RunRecords(classAtomCol& bucket)
+{
+    classRSStuff* rs = RecordPrinting::CurrentRecords();
+    classEDS* eds = rs ? rs->EDS() : nullptr;
+    if (!rs || !eds)
+        return nullptr;
+    return std::make_unique<RunRecordSet>(*rs, *eds, bucket);
 }
 
 PromptJob::PromptJob(classAtomCol& bucket, IPrintJob& job, IPromptRecords* records)

@@ -63,6 +63,9 @@ public:
 
     // records: the job's data-source records (null without data source).
     PromptJob(classAtomCol& bucket, IPrintJob& job, IPromptRecords* records = nullptr);
+    // The records of the data-source run of the print job in progress, for bucket's objects
+    // (null: no run).
+    static std::unique_ptr<IPromptRecords> RunRecords(classAtomCol& bucket);
     void SetView(IPromptView* view) { m_view = view; }
 
     // ---- the job as the window opens and starts ----

@@ -1,9 +1,10 @@
 #include "print/ui/frmPreview.h"
 
 #include "core/AppInfo.h"
-#include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "data/classRSStuff.h"
+#include "model/AtomColRecords.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
@@ -11,6 +12,7 @@
 #include "print/PrintDialogModel.h"
 #include "print/PrintOneBas.h"
 #include "print/PrintProgress.h"
+#include "print/RecordPrinting.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 #include "platform/Vb.h"
@@ -31,6 +33,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -226,7 +229,10 @@ void frmPreview::InitialLoad()
 {
     tmrInitialLoad->stop();
     const classPtResource& r = g_objPtResource;
-    m_job = PrintPreview::CurrentJob(m_bucket);
+    m_job = PrintPreview::CurrentJob(m_bucket, m_oRSS);
+    if (m_job.nMode == PrintPreview::kModeEDS && m_job.nJobTotal <= 0)
+        DialogService::Current().MsgBox(r.ID_FRM_PREVIEW_NO_RECORDS_RETURNED(), Vb::vbInformation,
+                                        AppInfo::ProgramTitle());
     QString caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW();
     if (m_job.nMode == PrintPreview::kModePrompt)
         caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW_PROMPT_TIME();
@@ -274,7 +280,7 @@ void frmPreview::ShowCurrentPage()
     pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + QStringLiteral(" (") + QString::number(m_nPageZB + 1) + u')');
     IamDrawing(true);
     const double dpi = ScreenMetrics::DpiX() * m_nZoom / 100.0;
-    const int16_t rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_nZoom);
+    const int16_t rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_nZoom, m_oRSS);
     picPreview->setPixmap(QPixmap::fromImage(m_page));
     picPreview->resize(m_page.size());
     IamDrawing(false);
@@ -320,22 +326,39 @@ void frmPreview::FilePrintPreview()
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || bucket->NoStuffToPrint())
         return;
+    // A data-source job shows the records of a run of its own: every record, fetched afresh.
+    std::unique_ptr<RecordPrinting::Run> run;
     if (bucket->AnyAreEDF()) {
-        Globals1::fnbMsgNotAvailableYet(QStringLiteral("the preview of data-source labels"));
-        return;
+        const classPtResource& r = g_objPtResource;
+        QString sList;
+        if (bucket->AnyExtNotMapped(sList)) {
+            const QString s = r.ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START() + QStringLiteral("\r\n") +
+                              r.ID_CLS_LABEL_OBJS_NOT_MAPPED() + QStringLiteral("\r\n\r\n(") + sList + u')';
+            classTrace::Current().Log(s);
+            DialogService::Current().MsgBox(s, Vb::vbInformation, AppInfo::ProgramTitle());
+            return;
+        }
+        run = std::make_unique<RecordPrinting::Run>();
+        if (!run->Ready() || !run->Fill(1))
+            return;
     }
     int16_t cmd = PrintDialogModel::kCmdCancel;
-    PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePreview, false, cmd, nullptr);
-    if (cmd == PrintDialogModel::kCmdCancel)
+    PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePreview, false, cmd, run ? run->Records() : nullptr);
+    if (cmd != PrintDialogModel::kCmdPrint && cmd != PrintDialogModel::kCmdSelectRecords)
         return;
     bool print = false;
     {
+        if (run)
+            AtomColRecords::ResetMappedFlag(*bucket);
         frmPreview w(*bucket, QApplication::activeWindow());
+        w.m_oRSS = run ? run->Records() : nullptr;
         w.exec();
         print = w.PrintWasSelected();
     }
+    run.reset();
+    // The job runs with the options chosen, its records fetched again.
     if (print) {
         bool bView = false;
-        bucket->PrintAll(false, bView, PrintProgress::Current(), -1);
+        bucket->PrintAll(false, bView, PrintProgress::Current(), 1);
     }
 }

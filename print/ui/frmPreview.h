@@ -15,6 +15,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class classAtomCol;
+class classRSStuff;
 
 class frmPreview : public QDialog {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
     QCheckBox* chkPrintWasSelected;
     QTimer* tmrInitialLoad;
     QTimer* tmrPgNumKeyUp;
+    // The records of a data-source job's run, set before the window is shown (null: none).
+    classRSStuff* m_oRSS = nullptr;
 
     void InitialLoad();
     void ShowCurrentPage();

@@ -42,11 +42,6 @@ QPointer<frmPrompt>& instance()
     static QPointer<frmPrompt> p;
     return p;
 }
-frmPrompt::RecordSource& recordSource()
-{
-    static frmPrompt::RecordSource s;
-    return s;
-}
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 template <class W>
@@ -60,8 +55,6 @@ int twips(int t) { return t / 15; }
 }
 
 frmPrompt* frmPrompt::Instance() { return instance(); }
-void frmPrompt::SetRecordSource(RecordSource source) { recordSource() = std::move(source); }
-
 void frmPrompt::guarded(const char* sProc, const std::function<void()>& f)
 {
     try {
@@ -502,15 +495,9 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
 {
     std::unique_ptr<IPromptRecords> records;
     if (bucket.AnyAreEDF()) {
-        if (recordSource())
-            records = recordSource()(bucket);
-        if (!records) {
-            DialogService::Current().MsgBox(
-                QStringLiteral("Printing data-source records with values typed at print time is not available yet: "
-                               "nothing was printed."),
-                Vb::vbInformation, AppInfo::ProgramTitle());
-            return -1;
-        }
+        records = PromptJob::RunRecords(bucket);
+        if (!records)
+            return -1;   // no run of the data source: nothing to print
         if (records->ResultantTotalRows() <= 0)
             return 0;   // no record prints: the window is not shown
     }

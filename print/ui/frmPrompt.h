@@ -30,9 +30,6 @@ public:
     static int16_t PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgressPrinting& progress);
     // The window of the job running now (null: none).
     static frmPrompt* Instance();
-    // Where a data-source job's records come from (empty: such jobs are refused here).
-    using RecordSource = std::function<std::unique_ptr<IPromptRecords>(classAtomCol&)>;
-    static void SetRecordSource(RecordSource source);
 
     PromptJob& Job() { return m_job; }
 

@@ -6,6 +6,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/ProgramObjects.h"
+#include "data/classEDS.h"
 #include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "print/classPrinterMDI.h"
@@ -75,6 +76,11 @@ protected:
     {
         GrabWidget(w).save(QStringLiteral(VELTRANE_BINARY_DIR "/screenshot-%1.png").arg(QString::fromLatin1(file)));
     }
+    struct Previewed {
+        int32_t lastPage = -1, shownPage = -1;
+        QString caption;
+    };
+    static Previewed PreviewAndPrint(frmChild& child, const QString& pdf, const char* shot);
 };
 
 // Answers the program's modal windows with real keys as they come up. Every 200 ms, when a
@@ -214,8 +220,53 @@ TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
 }
 
 
-// File > Print Preview with real keys: the Print dialog in preview mode, the preview's pages, and
-// its Print, which writes the job beside the label file.
+// File > Print Preview with real keys on the current document: Enter in the Print dialog,
+// Page Down in the preview once its first page is drawn, then its Print, which writes the job
+// into pdf; the questions before the job take their default. What the preview showed.
+PrintWindows::Previewed PrintWindows::PreviewAndPrint(frmChild& child, const QString& pdf, const char* shot)
+{
+    Previewed seen;
+    bool previewed = false, printing = false;
+    int answers = 0;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmPrint1") && !previewed)
+            return {QStringLiteral("Return")};
+        if (auto* p = qobject_cast<frmPreview*>(modal)) {
+            previewed = true;
+            seen.lastPage = p->LastPageZB();
+            seen.shownPage = p->CurrentPageZB();
+            seen.caption = p->windowTitle();
+            if (printing)
+                return {QStringLiteral("alt+p")};   // the one before was lost
+            if (p->PageImage().isNull())
+                return {};
+            if (seen.shownPage == 0)
+                return {QStringLiteral("Next")};
+            shoot(p, shot);
+            printing = true;
+            return {QStringLiteral("alt+p")};
+        }
+        if (printing && answers < 3) {
+            ++answers;
+            return {QStringLiteral("Return")};
+        }
+        return {};
+    });
+    QAction* a = child.MenuItem(QStringLiteral("mnuFilePrintPreview"));
+    EXPECT_NE(a, nullptr);
+    if (!a)
+        return seen;
+    QTimer::singleShot(0, a, &QAction::trigger);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return printing && QFile::exists(pdf); }, 100000))
+        << "the preview did not print: previewed " << previewed << " printing " << printing << " page "
+        << seen.shownPage << " answers " << answers << " modal "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none");
+    LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
+    keys.CloseAll();
+    EXPECT_FALSE(keys.TimedOut());
+    return seen;
+}
+
 TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
 {
     const QString lab = Folder() + QStringLiteral("/preview.lab");
@@ -227,49 +278,60 @@ TEST_F(PrintWindows, PreviewShowsThePagesAndPrints)
     ASSERT_NE(Child(), nullptr);
     CurrentDocument::Label()->SetFilePrint_NumLabs(40);
     CurrentDocument::Label()->SetFilePrint_Opt(0);
-    int32_t lastPage = -1, shownPage = -1;
-    bool previewed = false, printing = false;
-    int answers = 0;
-    ModalKeys keys([&](QWidget* modal) -> QStringList {
-        if (modal->objectName() == QLatin1String("frmPrint1") && !previewed) {
-            shoot(modal, "frmPrint1-preview");
-            return {QStringLiteral("Return")};
-        }
-        if (auto* p = qobject_cast<frmPreview*>(modal)) {
-            previewed = true;
-            lastPage = p->LastPageZB();
-            shownPage = p->CurrentPageZB();
-            if (printing)
-                return {QStringLiteral("alt+p")};   // the one before was lost
-            if (p->PageImage().isNull())
-                return {};
-            if (shownPage == 0)
-                return {QStringLiteral("Next")};
-            shoot(p, "frmPreview");
-            printing = true;
-            return {QStringLiteral("alt+p")};
-        }
-        if (printing && answers < 3) {
-            ++answers;
-            return {QStringLiteral("Return")};
-        }
-        return {};
-    });
-    QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrintPreview"));
-    ASSERT_NE(a, nullptr);
-    QTimer::singleShot(0, a, &QAction::trigger);
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return printing && QFile::exists(pdf); }, 100000))
-        << "the preview did not print: previewed " << previewed << " printing " << printing << " page " << shownPage
-        << " answers " << answers << " modal "
-        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none")
-        << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
-    LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
-    keys.CloseAll();
-    ASSERT_FALSE(keys.TimedOut());
-    EXPECT_EQ(lastPage, 1) << "40 labels: two sheets";
-    EXPECT_EQ(shownPage, 1) << "Page Down showed the second page";
+    const Previewed seen = PreviewAndPrint(*Child(), pdf, "frmPreview");
+    EXPECT_EQ(seen.lastPage, 1) << "40 labels: two sheets";
+    EXPECT_EQ(seen.shownPage, 1) << "Page Down showed the second page";
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+}
+
+// The same with a label whose text is a column of a delimited text file of 40 records: the
+// preview counts the records, and the printed file holds every record.
+TEST_F(PrintWindows, RecordPreviewShowsTheRecordsAndPrints)
+{
+    const QString lab = Folder() + QStringLiteral("/records.lab");
+    const QString pdf = Folder() + QStringLiteral("/records.pdf");
+    QFile::remove(lab);
+    QFile::remove(pdf);
+    QByteArray csv = "Name\r\n";
+    for (int i = 1; i <= 40; ++i)
+        csv += "Record" + QByteArray::number(i) + "\r\n";
+    QFile file(Folder() + QStringLiteral("/records.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(csv);
+    file.close();
+    {
+        classEDS eds;
+        eds.Set_nDBType(12);
+        eds.sTextFileExtension = QStringLiteral("csv");
+        eds.SetLabelFileName(lab);
+        eds.AddATable(file.fileName(), QStringLiteral("records#csv"), 0, QStringLiteral(","), true);
+        ASSERT_EQ(eds.DBTables.Count(), 1);
+        eds.Set_sRecordSource(QStringLiteral("records#csv"));
+        eds.AddASelectedField(QStringLiteral("records#csv"), QStringLiteral("Name"));
+        ASSERT_EQ(DemoLabel::WriteOnDemoSheet(
+                      lab, QStringLiteral("records"),
+                      [&](classAtomCol& bucket) {
+                          auto text = std::make_shared<classAtom>();
+                          text->AtomSetUp(AtomKind::Text, 0.15f, 0.2f, 2.3f, 0.4f, false);
+                          text->SetSVType(AtomSource::ExternalData);
+                          text->SetDbTableDotField(eds.GetPrettyFieldName2(QStringLiteral("records#csv"), QStringLiteral("Name")));
+                          bucket.AddAtom(text);
+                      },
+                      &eds),
+                  QString());
+    }
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    const Previewed seen = PreviewAndPrint(*Child(), pdf, "frmPreview-records");
+    EXPECT_TRUE(seen.caption.startsWith(QStringLiteral("Print Preview (External Data Source)"))) << seen.caption.toStdString();
+    EXPECT_EQ(seen.lastPage, 1) << "40 records: two sheets";
+    EXPECT_EQ(seen.shownPage, 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+    const QStringList words = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_TRUE(words.contains(QStringLiteral("Record%1").arg(i))) << i;
 }
 
 // A label whose two text objects prompt on every label, printed with real keys: the prompt

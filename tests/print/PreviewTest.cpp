@@ -6,6 +6,8 @@
 #include "app/classBoss.h"
 #include "app/AppObjects.h"
 #include "core/ProgramObjects.h"
+#include "data/classEDS.h"
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
@@ -13,6 +15,13 @@
 #include "print/PrintPreview.h"
 #include "print/PrintProgress.h"
 #include "print/PrintingSetup.h"
+#include "print/RecordPrinting.h"
+#include "print/ui/frmPreview.h"
+#include "tests/data/EDSTestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,64 +74,163 @@ QStringList codes(const QImage& img, const QString& path)
     return out;
 }
 
-TEST(Preview, PageTwoMatchesThePrintedPage)
-{
+// The program on a label file of the demo sheet; page 2 of its job as the preview draws it
+// and as the printed PDF holds it.
+class PreviewPages : public ::testing::Test {
+protected:
     QTemporaryDir dir;
-    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
-    const QString pdf = dir.filePath(QStringLiteral("Demo.pdf"));
-    ASSERT_EQ(DemoLabel::Write(lab), QString());
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
-    StartMDI::Options o;
-    o.serverName = QStringLiteral("vtrn-preview-%1").arg(QCoreApplication::applicationPid());
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-    o.traceFolder = dir.path();
-    auto s = StartMDI::Main({QStringLiteral("-Q")}, o);
-    classBoss* boss = ProgramObjects::Boss();
-    ASSERT_NE(boss, nullptr);
-    ASSERT_NE(boss->FileOpen(lab, false), -1);
-    classLabel* label = CurrentDocument::Label();
-    classAtomCol* bucket = CurrentDocument::Bucket();
-    ASSERT_TRUE(label && bucket);
-    // 40 labels from row 2, column 3: 25 on the first sheet, 15 on the second.
-    label->StartPrintRowZB(1);
-    label->StartPrintColZB(2);
+    std::unique_ptr<StartMDI::Session> session;
+    classLabel* label = nullptr;
+    classAtomCol* bucket = nullptr;
+
+    void Open(const QString& lab)
+    {
+        StartMDI::Options o;
+        o.serverName = QStringLiteral("vtrn-preview-%1").arg(QCoreApplication::applicationPid());
+        o.handOffDelayMs = 0;
+        o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+        o.traceFolder = dir.path();
+        session = StartMDI::Main({QStringLiteral("-Q")}, o);
+        classBoss* boss = ProgramObjects::Boss();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NE(boss->FileOpen(lab, false), -1);
+        label = CurrentDocument::Label();
+        bucket = CurrentDocument::Bucket();
+        ASSERT_TRUE(label && bucket);
+        // From row 2, column 3: 25 positions on the first sheet.
+        label->StartPrintRowZB(1);
+        label->StartPrintColZB(2);
+    }
+    // Page 2 drawn at 150 dpi by the preview (before the job is printed).
+    QImage Preview(classRSStuff* records = nullptr)
+    {
+        QImage preview;
+        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, preview, 100, records), 0);
+        EXPECT_EQ(label->GetCurrentLabelNumZB(), 0) << "the preview leaves the document's numbers";
+        return preview;
+    }
+    // Prints the job into a PDF and compares its page 2 with the preview's: the same ink
+    // (outlines aside) and the same barcodes, which are returned.
+    QStringList PrintAndCompare(const QImage& preview)
+    {
+        const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+        PrintingSetup::SetPdfOutputFile(pdf);
+        bool view = false;
+        EXPECT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QStringLiteral("2"),
+                                         QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), pdf,
+                                         dir.filePath(QStringLiteral("printed"))});
+        QImage printed;
+        for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("printed*.png")}))
+            printed.load(dir.filePath(f));
+        if (printed.isNull()) {
+            ADD_FAILURE() << "no page 2 printed";
+            return {};
+        }
+        EXPECT_EQ(printed.size(), preview.size());
+        int inkPreview = 0, inkPrinted = 0;
+        EXPECT_GE(matched(preview, printed, &inkPreview), 0.995);
+        EXPECT_GE(matched(printed, preview, &inkPrinted), 0.995);
+        EXPECT_GT(inkPreview, 10000);
+        const QStringList a = codes(preview, dir.filePath(QStringLiteral("preview.png")));
+        EXPECT_EQ(a, codes(printed, dir.filePath(QStringLiteral("printed.png"))));
+        return a;
+    }
+};
+
+TEST_F(PreviewPages, PageTwoMatchesThePrintedPage)
+{
+    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Open(lab);
     label->SetFilePrint_NumLabs(40);
     const PrintPreview::Job job = PrintPreview::CurrentJob(*bucket);
     EXPECT_EQ(job.nMode, PrintPreview::kModePlain);
     EXPECT_EQ(job.nSkipOn1stPage, 5);
     EXPECT_EQ(job.nLastPageZB, 1);
-
-    QImage preview;
-    ASSERT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, preview), 0);
-    EXPECT_EQ(label->GetCurrentLabelNumZB(), 0) << "the preview leaves the document's numbers";
-    PrintingSetup::SetPdfOutputFile(pdf);
-    bool view = false;
-    ASSERT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QStringLiteral("2"),
-                                     QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), pdf,
-                                     dir.filePath(QStringLiteral("printed"))});
-    QImage printed;
-    for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("printed*.png")}))
-        printed.load(dir.filePath(f));
-    ASSERT_FALSE(printed.isNull());
-    EXPECT_EQ(printed.size(), preview.size());
-    int inkPreview = 0, inkPrinted = 0;
-    EXPECT_GE(matched(preview, printed, &inkPreview), 0.995);
-    EXPECT_GE(matched(printed, preview, &inkPrinted), 0.995);
-    EXPECT_GT(inkPreview, 10000);
     // The same fifteen barcodes on both (labels 26 to 40 of the job).
-    const QStringList a = codes(preview, dir.filePath(QStringLiteral("preview.png")));
-    const QStringList b = codes(printed, dir.filePath(QStringLiteral("printed.png")));
+    const QStringList a = PrintAndCompare(Preview());
     EXPECT_EQ(a.size(), 15) << a.join(u' ').toStdString();
-    EXPECT_EQ(a, b);
     EXPECT_TRUE(a.contains(QStringLiteral("100026"))) << a.join(u' ').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("100040")));
     // A page past the job stays blank, and a rendering inside a rendering is refused.
     QImage blank;
     EXPECT_EQ(PrintPreview::RenderPage(*bucket, 5, 30, blank), 0);
     EXPECT_EQ(blank.pixel(blank.width() / 2, blank.height() / 2), qRgb(255, 255, 255));
+}
+
+// A job of 40 records of a delimited text file, each label a Code 128 barcode of its record:
+// the preview replays the record loop of printing, and its window counts the run's records.
+TEST_F(PreviewPages, RecordJobPageTwoMatchesThePrintedPage)
+{
+    QByteArray csv = "Code,Name\r\n";
+    for (int i = 0; i < 40; ++i)
+        csv += QStringLiteral("R%1,Item %2\r\n").arg(i, 5, 10, QLatin1Char('0')).arg(i).toLatin1();
+    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), csv);
+    const QString lab = dir.filePath(QStringLiteral("items.lab"));
+    {
+        classEDS eds;
+        eds.Set_nDBType(12);
+        eds.sTextFileExtension = QStringLiteral("csv");
+        eds.SetLabelFileName(lab);
+        eds.AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
+        ASSERT_EQ(eds.DBTables.Count(), 1) << dialogs.LastQuestion().text.toStdString();
+        eds.Set_sRecordSource(QStringLiteral("items#csv"));
+        for (const char* c : {"Code", "Name"})
+            eds.AddASelectedField(QStringLiteral("items#csv"), QString::fromLatin1(c));
+        ASSERT_EQ(DemoLabel::WriteOnDemoSheet(
+                      lab, QStringLiteral("records"),
+                      [&](classAtomCol& list) {
+                          auto code = std::make_shared<classAtom>();
+                          code->AtomSetUp(AtomKind::Devezor, 0.15f, 0.2f, 2.3f, 0.6f, false);
+                          if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
+                              code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
+                          code->SetSVType(AtomSource::ExternalData);
+                          code->SetDbTableDotField(eds.GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Code")));
+                          list.AddAtom(code);
+                      },
+                      &eds),
+                  QString());
+    }
+    Open(lab);
+    label->SetFilePrint_NumLabs(3);   // a record job counts its records instead
+    QImage preview;
+    {
+        RecordPrinting::Run records;
+        ASSERT_TRUE(records.Ready());
+        ASSERT_TRUE(records.Fill(1));
+        const PrintPreview::Job job = PrintPreview::CurrentJob(*bucket, records.Records());
+        EXPECT_EQ(job.nMode, PrintPreview::kModeEDS);
+        EXPECT_EQ(job.nJobTotal, 40);
+        EXPECT_EQ(job.nSkipOn1stPage, 5);
+        EXPECT_EQ(job.nLastPageZB, 1);
+        preview = Preview(records.Records());
+
+        // The window: its caption, two pages, page 2 drawn again.
+        frmPreview w(*bucket);
+        w.tmrInitialLoad->stop();
+        w.m_oRSS = records.Records();
+        w.show();
+        w.InitialLoad();
+        EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Print Preview (External Data Source) - items")))
+            << w.windowTitle().toStdString();
+        EXPECT_EQ(w.cboPageNumber->count(), 2);
+        w.GoNextPage();
+        EXPECT_EQ(w.pnlStatus->text(), QStringLiteral("Page (current/total) ( 2 / 2 )"));
+        w.ZoomTo(200);
+        const QStringList shown = codes(w.PageImage(), dir.filePath(QStringLiteral("window.png")));
+        EXPECT_FALSE(shown.isEmpty());
+        for (const QString& c : shown)
+            EXPECT_TRUE(c >= QStringLiteral("R00025") && c <= QStringLiteral("R00039")) << c.toStdString();
+        w.close();
+    }
+    // Records 26 to 40 on page 2, in the preview as on paper.
+    QStringList expected;
+    for (int i = 25; i < 40; ++i)
+        expected << QStringLiteral("R%1").arg(i, 5, 10, QLatin1Char('0'));
+    EXPECT_EQ(PrintAndCompare(preview), expected);
 }
 
 }

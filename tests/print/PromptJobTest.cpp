@@ -3,12 +3,16 @@
 #include "print/PromptJob.h"
 
 #include "PrintTestDoc.h"
+#include "data/classEDS.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
+#include "print/PrintProgress.h"
+#include "tests/data/EDSTestSupport.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -369,4 +373,61 @@ TEST(PromptJob, OnThePdfQueueTheSheetsArePagesOfOneDocument)
     q.Unload();
     EXPECT_EQ(g.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "prime 5 -1 2 0",
                                         "draw 0,0 fresh", "done", "end 1"}));
+}
+
+// A label that takes a record and a typed value each, printed by PrintAll: the prompt job reads
+// the records of the print job's own run, record after record, and completes after the last.
+TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
+{
+    Fixture f(3, 10);
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), "Name\r\nalder\r\nbirch\r\ncedar\r\n");
+    auto eds = std::make_shared<classEDS>();
+    eds->Set_nDBType(12);
+    eds->sTextFileExtension = QStringLiteral("csv");
+    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
+    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
+    ASSERT_EQ(eds->DBTables.Count(), 1);
+    eds->Set_sRecordSource(QStringLiteral("items#csv"));
+    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
+    f.doc.Add(&DocumentObjects::g_EDS, eds);
+    auto name = std::make_shared<classAtom>();
+    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
+    name->SetSVType(AtomSource::ExternalData);
+    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
+    f.list.AddAtom(name);
+
+    QStringList seen;
+    bool complete = false;
+    auto& gate = classAtomCol::Gates().printPromptable;
+    const auto kept = gate;
+    gate = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
+        std::unique_ptr<IPromptRecords> records = PromptJob::RunRecords(list);
+        if (!records)
+            return -1;
+        EXPECT_EQ(records->ResultantTotalRows(), 3);
+        f.prompt = std::make_unique<PromptJob>(list, job, records.get());
+        f.prompt->SetView(&f.view);
+        f.prompt->Load();
+        EXPECT_TRUE(f.prompt->Start());
+        for (int i = 0; i < 5 && !complete; ++i) {
+            seen << name->GetSV_EV();
+            complete = f.Label(QStringLiteral("typed"));
+        }
+        EXPECT_TRUE(f.prompt->CloseRequest());
+        f.prompt->Unload();
+        f.prompt.reset();
+        return 0;
+    };
+    bool view = false;
+    SilentProgressPrinting progress;
+    const int16_t rc = f.list.PrintAll(f.job, false, view, progress, 1);
+    gate = kept;
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(seen, QStringList({"alder", "birch", "cedar"}));
+    EXPECT_EQ(f.job.calls.count(QStringLiteral("draw 0,0 fresh")) + f.job.calls.count(QStringLiteral("draw 0,1")) +
+                  f.job.calls.count(QStringLiteral("draw 0,2")),
+              3)
+        << f.job.calls.join(u' ').toStdString();
 }
