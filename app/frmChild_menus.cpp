@@ -314,7 +314,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
         {"mnuDataEDS", "mnuData", "ID_frmChild_mnuDataEDS_Wizard", "&External Data Source Wizard...", "F7", ' ',
          [](frmChild& f, int16_t) { f.mnuDataEDS_Click(); }},
         {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, ' ',
-         [](frmChild&, int16_t) { notAvailable("data sources"); }},
+         [](frmChild& f, int16_t) { EDSWizard::ShowMappingsNow(&f); }},
         {"mnuDataView", "mnuData", "ID_frmChild_mnuDataView", "&View Data...", "F9", ' ',
          [](frmChild& f, int16_t) { f.mnuDataView_Click(); }},
         {"mnuDataSep00", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
@@ -679,7 +679,7 @@ void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
 void frmChild::mnuObjectProperties_Click() { lc_mnuObjectProperties_Click(*this); }
 void frmChild::mnuObjValDef_Click() { mod_ObjectSource::ShowObjectSourceDlgForSelection(1); }
 
-void frmChild::mnuDataEDS_Click() { EDSWizard::ShowForCurrentDocument(this); }
+void frmChild::mnuDataEDS_Click() { EDSWizard::ShowFromDataMenu(this); }
 
 void frmChild::mnuDataView_Click()
 {
@@ -778,13 +778,14 @@ void frmChild::RefreshMenuContext(int16_t nCode)
         classEDS* eds = m_local.g_EDS.get();
         const bool ready = eds && eds->IfGoodToGo();
         const classEDSPreview* preview = m_local.g_EDSPreview.get();
-        set("mnuDataPreviewMode", ready && BucketLocal() && BucketLocal()->AnyAreEDF());
+        const bool bound = ready && BucketLocal() && BucketLocal()->AnyAreEDF();
+        set("mnuDataMap", bound);
+        set("mnuDataPreviewMode", bound);
         tick("mnuDataPreviewMode", preview && preview->IsVisible());
         set("mnuDataEDS", true);
         set("mnuDataDefFilter", ready);
         set("mnuDataDefSort", ready);
-        for (const char* n : {"mnuDataMap", "mnuDataRefreshQBData"})
-            set(n, false);
+        set("mnuDataRefreshQBData", false);
         // The record grid shows a data source that has tables.
         set("mnuDataView", eds && !eds->DBTables.IsEmpty());
     });

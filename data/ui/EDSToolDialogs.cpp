@@ -12,39 +12,41 @@ Dialogs& state()
     return *d;
 }
 void notYet(const char* what) { Globals1::fnbMsgNotAvailableYet(QString::fromLatin1(what)); }
+template <class F>
+void keep(F& to, const F& from)
+{
+    if (from)
+        to = from;
+}
 }
 
 void Register(const Dialogs& d)
 {
     Dialogs& s = state();
-    if (d.addLink)
-        s.addLink = d.addLink;
-    if (d.links)
-        s.links = d.links;
-    if (d.bracketOptions)
-        s.bracketOptions = d.bracketOptions;
-    if (d.createTable)
-        s.createTable = d.createTable;
-    if (d.recordGrid)
-        s.recordGrid = d.recordGrid;
+    keep(s.addLink, d.addLink);
+    keep(s.links, d.links);
+    keep(s.bracketOptions, d.bracketOptions);
+    keep(s.createTable, d.createTable);
+    keep(s.recordGrid, d.recordGrid);
+    keep(s.mappings, d.mappings);
 }
 
 const Dialogs& Current() { return state(); }
 
-void ShowAddLink(classEDS& eds, QWidget* parent, const std::function<void()>& linkAdded)
+bool ShowAddLink(classEDS& eds, const QStringList& checkedTables, const LinkPlacer& placeLink, QWidget* parent)
 {
     if (state().addLink)
-        state().addLink(eds, parent, linkAdded);
-    else
-        notYet("the Add Link dialog");
+        return state().addLink(eds, checkedTables, placeLink, parent);
+    notYet("the Add Link dialog");
+    return false;
 }
 
-void ShowLinks(classEDS& eds, QWidget* parent)
+bool ShowLinks(classEDS& eds, QWidget* parent)
 {
     if (state().links)
-        state().links(eds, parent);
-    else
-        notYet("the link editor");
+        return state().links(eds, parent);
+    notYet("the link editor");
+    return false;
 }
 
 void ShowBracketOptions(classEDS& eds, QWidget* parent)
@@ -63,12 +65,21 @@ bool ShowCreateTable(classEDS& eds, const QString& sDBName, QWidget* parent)
     return false;
 }
 
-void ShowRecordGrid(classEDS& eds, bool bReadOnly, QWidget* parent)
+void ShowRecordGrid(classEDS& eds, bool bEditing, QWidget* parent)
 {
     if (state().recordGrid)
-        state().recordGrid(eds, bReadOnly, parent);
+        state().recordGrid(eds, bEditing, parent);
     else
         notYet("the record grid");
+}
+
+void ShowMappings(const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
+                  const QString& sTBLname, QWidget* parent)
+{
+    if (state().mappings)
+        state().mappings(eds, fields, sPrettyDBName, sTBLname, parent);
+    else
+        notYet("the object-to-column mappings");
 }
 
 }

@@ -3,10 +3,18 @@
 #include "core/AppState.h"
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
+#include "data/ui/EDSToolDialogs.h"
 #include "data/ui/classEDSPreview.h"
+#include "data/ui/frmAddLink.h"
+#include "data/ui/frmAdvanced.h"
+#include "data/ui/frmCreateDB.h"
+#include "data/ui/frmDBEdit.h"
 #include "data/ui/frmEDS.h"
+#include "data/ui/frmLinks.h"
+#include "data/ui/frmMappings.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtomCol.h"
 #include "design/classUndo.h"
@@ -16,6 +24,36 @@
 #include <QPointer>
 
 namespace EDSWizard {
+
+namespace {
+void guarded(const char* sProc, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(QString::fromLatin1(sProc));
+    }
+}
+
+EDSToolDialogs::Dialogs StandardDialogs()
+{
+    EDSToolDialogs::Dialogs d;
+    d.addLink = [](classEDS& eds, const QStringList& tables, const EDSToolDialogs::LinkPlacer& place, QWidget* parent) {
+        return frmAddLink::ShowAddLink(eds, tables, place, parent);
+    };
+    d.links = [](classEDS& eds, QWidget* parent) { return frmLinks::ShowLinks(eds, parent); };
+    d.bracketOptions = [](classEDS& eds, QWidget* parent) { frmAdvanced::ShowODBCOptions(eds, parent); };
+    d.createTable = [](classEDS& eds, const QString& sDBName, QWidget* parent) {
+        return frmCreateDB::ShowCreateDB(eds, sDBName, parent);
+    };
+    d.recordGrid = [](classEDS& eds, bool bEditing, QWidget* parent) { frmDBEdit::ShowDBEdit(eds, parent, bEditing); };
+    d.mappings = [](const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
+                    const QString& sTBLname, QWidget* parent) {
+        frmMappings::ShowMappingsDlg(eds, fields, sPrettyDBName, sTBLname, parent);
+    };
+    return d;
+}
+}
 
 void ShowForm(classEDS& eds, classAtomCol* bucket, QWidget* parent)
 {
@@ -31,40 +69,82 @@ void ShowForm(classEDS& eds, classAtomCol* bucket, QWidget* parent)
 
 void ShowForCurrentDocument(QWidget* parent)
 {
-    if (g_bEditMode) {
-        Globals1::fnbMsgEditingMode();
-        return;
-    }
     classEDS* eds = CurrentDocument::EDS();
     if (!eds)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!g_bPlivant)
-        if (classUndo* undo = CurrentDocument::UndoStack())
-            undo->UndoClear();
-    QApplication::restoreOverrideCursor();
     // The floating preview steps aside while the wizard runs.
     classEDSPreview* preview = CurrentDocument::EDSPreview();
     const bool wasVisible = preview && preview->IsVisible();
     if (preview)
         preview->Hide();
     classAtomCol* bucket = CurrentDocument::Bucket();
-    ShowForm(*eds, bucket, parent);
+    guarded("classEDS::ShowForm", [&] { ShowForm(*eds, bucket, parent); });
     if (eds->IsEDSReady) {
         if (wasVisible)
-            preview->Show();
+            guarded("classEDS::ShowForm", [&] { preview->Show(); });
+        guarded("classEDS::ShowForm", [&] { MaybeShowMappings(parent); });
+        if (bucket && bucket->PicAtomCount() > 0)
+            bucket->ReDrawAll();
+        else if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow())
+            w->RefreshActiveDocument();
     } else {
         if (bucket)
             bucket->ReDrawAll();
         if (wasVisible)
             preview->UnInitClass();
     }
+}
+
+void ShowFromDataMenu(QWidget* parent)
+{
+    if (g_bEditMode) {
+        Globals1::fnbMsgEditingMode();
+        return;
+    }
+    if (!CurrentDocument::EDS())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!g_bPlivant)
+        if (classUndo* undo = CurrentDocument::UndoStack())
+            undo->UndoClear();
+    QApplication::restoreOverrideCursor();
+    ShowForCurrentDocument(parent);
     if (parent)
         parent->setFocus();
 }
 
+void ShowMappingsNow(QWidget* parent)
+{
+    classEDS* eds = CurrentDocument::EDS();
+    if (!eds)
+        return;
+    std::shared_ptr<source::Recordset> rs;
+    bool bTop10 = false;
+    if (!eds->Get_RS(rs, 0, bTop10, true, true) || !rs) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classLabel::ShowMappingsNow() Error, clsEDS.Get_RS() failed."));
+        return;
+    }
+    EDSToolDialogs::ShowMappings(eds, rs->Columns(), eds->Get_sPrettyNameForDataSource(), eds->Get_sRecordSource(),
+                                 parent);
+    if (classAtomCol* bucket = CurrentDocument::Bucket())
+        bucket->ReDrawAll();
+}
+
+void MaybeShowMappings(QWidget* parent)
+{
+    const classAtomCol* bucket = CurrentDocument::Bucket();
+    QString sList;
+    if (!bucket || !bucket->AnyExtNotMapped(sList))
+        return;
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("MaybeShowMappings() unmapped objs: ") + sList);
+    ShowMappingsNow(parent);
+}
+
 void Install(QWidget* owner)
 {
+    EDSToolDialogs::Register(StandardDialogs());
     QPointer<QWidget> w(owner);
     mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
     classEDSPreview::SetOwner(owner);

@@ -96,6 +96,8 @@ public:
     bool ListsAreLoaded() const;
     bool IsAnyTableSelected() const;
     int16_t TablesSelected() const;
+    // The checked rows of the table list, in list order.
+    QStringList CheckedTables() const;
     bool TableExists(const QString& sTableName) const;
     void LoadDelimiter();
     // Checks a row and runs its check handler, as a user's tick does.

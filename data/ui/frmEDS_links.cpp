@@ -207,10 +207,10 @@ void frmEDS::cmdAddLinkNew_Click()
     try {
         if (m_eds.DBTables.IsEmpty())
             return;
-        EDSToolDialogs::ShowAddLink(m_eds, this, [this] {
-            const clsLink& l = m_eds.Links.At(m_eds.Links.Count() - 1);
-            PositionControls(l.StartTableName, l.StartFieldName, l.StopTableName, l.StopFieldName, m_eds.Links.Count());
-        });
+        EDSToolDialogs::ShowAddLink(m_eds, CheckedTables(),
+                                    [this](const QString& t1, const QString& f1, const QString& t2, const QString& f2,
+                                           int nLinks) { PositionControls(t1, f1, t2, f2, nLinks); },
+                                    this);
     } catch (...) {
         ReportError("cmdAddLinkNew_Click");
     }

@@ -127,7 +127,7 @@ void frmEDS::cmdNew_Click()
         ReportError("cmdNew_Click");
     }
     if (dlg.MsgBox(CoreRes("ID_FRMEDS_String7"), Vb::vbQuestion | Vb::vbYesNo, CoreRes("ID_FRMEDS_String32")) == Vb::vbYes)
-        EDSToolDialogs::ShowRecordGrid(m_eds, false, this);
+        EDSToolDialogs::ShowRecordGrid(m_eds, true, this);
     // On to the Tables and Links stage, as a click on its tab.
     tabMajor->setCurrentIndex(1);
 }

@@ -124,13 +124,15 @@ bool frmEDS::ListsAreLoaded() const
 
 bool frmEDS::IsAnyTableSelected() const { return TablesSelected() > 0; }
 
-int16_t frmEDS::TablesSelected() const
+int16_t frmEDS::TablesSelected() const { return static_cast<int16_t>(CheckedTables().size()); }
+
+QStringList frmEDS::CheckedTables() const
 {
-    int16_t n = 0;
+    QStringList names;
     for (int i = 0; i < lstRecordSource->topLevelItemCount(); ++i)
         if (lstRecordSource->topLevelItem(i)->checkState(0) == Qt::Checked)
-            ++n;
-    return n;
+            names << lstRecordSource->topLevelItem(i)->text(0);
+    return names;
 }
 
 void frmEDS::TickTable(QTreeWidgetItem* item)
@@ -411,7 +413,7 @@ void frmEDS::cmdModifyData_Click()
         LoadTreeView();
         if (m_eds.SelectedFields.IsEmpty())
             cmdSelectAll_Click();
-        EDSToolDialogs::ShowRecordGrid(m_eds, false, this);
+        EDSToolDialogs::ShowRecordGrid(m_eds, true, this);
         ShowDataInListView(m_eds.Get_sDataSource(), first->text(0));
     } catch (...) {
         ReportError("cmdModifyData_Click");

@@ -9,6 +9,7 @@
 #include "design/ui/frmObjectSource.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "platform/ServiceHook.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -21,18 +22,22 @@ namespace {
 struct State {
     QPointer<QWidget> owner;
     QPointer<frmObjectSource> dialog;
-    std::function<void()> dataSourceDialog;
 };
 State& state()
 {
     static State s;
     return s;
 }
+std::function<void()>& dataSourceDialog()
+{
+    static ServiceHook<std::function<void()>> open;
+    return *open;
+}
 }
 
 void SetOwner(QWidget* owner) { state().owner = owner; }
 
-void SetDataSourceDialog(std::function<void()> open) { state().dataSourceDialog = std::move(open); }
+void SetDataSourceDialog(std::function<void()> open) { dataSourceDialog() = std::move(open); }
 
 frmObjectSource& Dialog()
 {
@@ -99,8 +104,8 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         dlg.exec();
         g_bObjSourceDlgUp = false;
         if (dlg.ShowEDSAfterUnload()) {
-            if (state().dataSourceDialog)
-                state().dataSourceDialog();
+            if (dataSourceDialog())
+                dataSourceDialog()();
             else
                 Globals1::fnbMsgNotAvailableYet(QStringLiteral("data sources"));
         }

@@ -363,7 +363,7 @@ TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuDataMap", "mnuAllToolBars"}) {
+    for (const char* name : {"mnuAllToolBars"}) {
         dlg.Clear();
         c->MenuItem(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), 1) << name;

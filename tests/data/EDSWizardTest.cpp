@@ -9,7 +9,12 @@
 #include "core/CoreRes.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
+#include "core/ProgramObjects.h"
 #include "data/ui/EDSToolDialogs.h"
+#include "data/ui/EDSWizard.h"
+#include "design/ui/mod_ObjectSource.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
 #include "data/ui/frmEDS.h"
 #include "data/ui/frmODBCChooser.h"
 #include "platform/ScriptedDialogService.h"
@@ -28,7 +33,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -415,9 +422,132 @@ TEST(EDSWizard, MissingTabPictureShowsErrorCaptions)
 TEST(EDSWizard, ToolDialogRegistrationsGoBackWithTheOtherHooks)
 {
     EDSToolDialogs::Dialogs d;
-    d.links = [](classEDS&, QWidget*) {};
+    d.links = [](classEDS&, QWidget*) { return true; };
     EDSToolDialogs::Register(d);
     ASSERT_TRUE(EDSToolDialogs::Current().links);
     Services::ResetAll();
     EXPECT_FALSE(EDSToolDialogs::Current().links);
+}
+
+namespace {
+// Runs the action; each modal window other than the one besides that comes up meanwhile is
+// noted by its name and answered (closed unless the answer says otherwise).
+QStringList ModalsDuring(const std::function<void()>& action, QWidget* besides = nullptr,
+                         const std::function<void(QWidget*)>& answer = [](QWidget* m) { m->close(); })
+{
+    QStringList seen;
+    QList<QPointer<QWidget>> handled{besides};
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || handled.contains(m))
+            return;
+        handled << m;
+        seen << m->objectName();
+        QTimer::singleShot(0, m, [m, &answer] { answer(m); });
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+// The current document: a description over an SQLite file and one text object taking
+// external data without a column.
+struct CurrentDoc {
+    DocumentObjects set;
+    classAtom* text = nullptr;
+    explicit CurrentDoc(const QString& db)
+    {
+        set.g_EDS = std::make_shared<classEDS>();
+        set.g_Bucket = std::make_shared<classAtomCol>();
+        set.g_Bucket->InternalID(57);
+        AtomDocuments::Register(57, set.g_Bucket.get());
+        CriteriaOf(*set.g_EDS)->SetupNoFilterAndNoSortCriteria();
+        set.g_EDS->Set_nDBType(classEDS::kAccess);
+        set.g_EDS->AddATable(db, "Parts", 0, ",", true);
+        set.g_EDS->AddASelectedField("Parts", "Code");
+        text = set.g_Bucket->AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
+        text->SetSVType(AtomSource::ExternalData);
+        CurrentDocument::PointAt(set);
+    }
+    ~CurrentDoc()
+    {
+        CurrentDocument::PointAt(DocumentObjects());
+        AtomDocuments::Unregister(57);
+    }
+};
+}
+
+// Start-up's one registration: the wizard's buttons open the database-tool windows.
+TEST(EDSWizard, ToolButtonsOpenTheDatabaseToolWindows)
+{
+    EDSWizard::Install(nullptr);
+    Wizard t(true);
+    const QString db = t.dir.filePath("shop.db");
+    Sql(db, "CREATE TABLE Customers (CustID INTEGER, Name TEXT);"
+            "CREATE TABLE Orders (OrderID INTEGER, CustID INTEGER);"
+            "INSERT INTO Customers VALUES (1, 'Acme');");
+    t.Open();
+    t.ChooseType(classEDS::kAccess);
+    t.dlg.Push(ScriptedDialogService::File(db));
+    t.Click("cmdBrowse");
+    // New database: the table definition window; closing it cancels and leaves no file.
+    const QString fresh = t.dir.filePath("fresh");
+    t.dlg.Push(ScriptedDialogService::File(fresh));
+    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdNew"); }, t.w.get()), QStringList{"frmCreateDB"});
+    EXPECT_FALSE(QFile::exists(fresh + ".db"));
+    EXPECT_EQ(t.eds.Get_sDataSource(), db);
+    t.NextTo("2.2");
+    t.Tick("Customers");
+    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdModifyData"); }, t.w.get()), QStringList{"frmDBEdit"});
+    t.Tick("Orders");
+    t.Click("cmdNext");
+    ASSERT_EQ(t.Page(), "2.3");
+    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdAddLinkNew"); }, t.w.get()), QStringList{"frmAddLink"});
+    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdAdvanced"); }, t.w.get()), QStringList{"frmLinks"});
+}
+
+// After the wizard, objects that take external data without a column bring up the mappings.
+TEST(EDSWizard, ObjectsWithoutAColumnBringUpTheMappings)
+{
+    EDSWizard::Install(nullptr);
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    QTemporaryDir dir;
+    const QString db = dir.filePath("parts.db");
+    Sql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
+    CurrentDoc doc(db);
+    ASSERT_TRUE(doc.set.g_EDS->IfGoodToGo());
+    EXPECT_EQ(ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{"frmMappings"});
+    doc.text->SetDbTableDotField("[Parts].[Code]");
+    EXPECT_EQ(ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{});
+    // The Data menu's command shows them whether or not every object has its column.
+    EXPECT_EQ(ModalsDuring([] { EDSWizard::ShowMappingsNow(nullptr); }), QStringList{"frmMappings"});
+}
+
+// The Source dialog's Setup button saves the object and opens the data-source wizard; the
+// description being ready, the object without a column brings up the mappings.
+TEST(EDSWizard, SourceDialogSetupOpensTheWizard)
+{
+    EDSWizard::Install(nullptr);
+    InstallTabPictures();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    QTemporaryDir dir;
+    const QString db = dir.filePath("parts.db");
+    Sql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER);");
+    CurrentDoc doc(db);
+    const QStringList seen = ModalsDuring(
+        [&] { mod_ObjectSource::ShowObjectSourceDlg(1, doc.text, nullptr, true, 1); }, nullptr,
+        [](QWidget* m) {
+            if (auto* setup = m->findChild<QPushButton*>(QStringLiteral("cmdEDSsetup")); setup && m->objectName() == "frmObjectSource")
+                setup->click();
+            else
+                m->close();
+        });
+    mod_ObjectSource::Unload();
+    // The object was saved without a column: the mappings follow the wizard.
+    EXPECT_EQ(seen, (QStringList{"frmObjectSource", "frmEDS", "frmMappings"}));
 }
