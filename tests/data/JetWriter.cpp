@@ -204,27 +204,32 @@ struct DataPages {
 
     bool Add(const QByteArray& row)
     {
-        if (pages.empty() || !Fits(pages.back(), row))
+        if (pages.empty() || FreeStart(pages.back(), row) < 0)
             pages.push_back(Fresh());
         QByteArray& p = pages.back();
-        const int count = uint8_t(p[kRowCountAt]) | (uint8_t(p[kRowCountAt + 1]) << 8);
-        const int top = count == 0 ? kPage : uint8_t(p[kRowCountAt + 2 * count]) | (uint8_t(p[kRowCountAt + 1 + 2 * count]) << 8);
-        const int start = top - int(row.size());
-        if (start < kRowCountAt + 2 + 2 * (count + 1))
+        const int start = FreeStart(p, row);
+        if (start < 0)
             return false;
+        const int count = Get16(p, kRowCountAt);
+        const int tableEnd = kRowCountAt + 2 + 2 * (count + 1);
         p.replace(start, row.size(), row);
         Put16(p, kRowCountAt + 2 + 2 * count, uint16_t(start));
         Put16(p, kRowCountAt, uint16_t(count + 1));
-        Put16(p, 2, uint16_t(start - (kRowCountAt + 2 + 2 * (count + 1))));
+        Put16(p, 2, uint16_t(start - tableEnd));
         return true;
     }
 
 private:
-    static bool Fits(const QByteArray& p, const QByteArray& row)
+    static int Get16(const QByteArray& p, int at) { return uint8_t(p[at]) | (uint8_t(p[at + 1]) << 8); }
+
+    // Where the row would start below the page's last row, or -1 when it and
+    // its offset do not fit.
+    static int FreeStart(const QByteArray& p, const QByteArray& row)
     {
-        const int count = uint8_t(p[kRowCountAt]) | (uint8_t(p[kRowCountAt + 1]) << 8);
-        const int top = count == 0 ? kPage : uint8_t(p[kRowCountAt + 2 * count]) | (uint8_t(p[kRowCountAt + 1 + 2 * count]) << 8);
-        return top - int(row.size()) >= kRowCountAt + 2 + 2 * (count + 1);
+        const int count = Get16(p, kRowCountAt);
+        const int top = count == 0 ? kPage : Get16(p, kRowCountAt + 2 * count);
+        const int start = top - int(row.size());
+        return start >= kRowCountAt + 2 + 2 * (count + 1) ? start : -1;
     }
 
     QByteArray Fresh() const
@@ -340,19 +345,12 @@ bool Write(const QString& path, const std::vector<Table>& tables, QString* error
             dataPageNumbers[i].push_back(next++);
     const int total = next;
 
-    QByteArray maps(kPage, '\0');
-    maps[0] = 0x01;
-    maps[1] = 0x01;
+    // Every table's usage and free-space maps as rows of one page, a data page of no table.
     DataPages mapRows;
-    mapRows.pages.push_back(maps);
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (!mapRows.Add(UsageMap(dataPageNumbers[i], total)) || !mapRows.Add(UsageMap({}, total))) {
-            if (error)
-                *error = QStringLiteral("too many tables or pages for one map page");
-            return false;
-        }
-    }
-    if (mapRows.pages.size() != 1) {
+    bool mapsFit = true;
+    for (size_t i = 0; i < all.size(); ++i)
+        mapsFit = mapsFit && mapRows.Add(UsageMap(dataPageNumbers[i], total)) && mapRows.Add(UsageMap({}, total));
+    if (!mapsFit || mapRows.pages.size() != 1) {
         if (error)
             *error = QStringLiteral("too many tables or pages for one map page");
         return false;
