@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "core/ini.h"
 #include "core/mod_Chars.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
@@ -182,7 +183,7 @@ void frmPrntCopiesEDS::Form_Load()
     const QString app = AppInfo::ProductName();
     const int32_t left = Settings::GetSetting(app, "Settings", kForm + "Left", "500").toInt();
     const int32_t top = Settings::GetSetting(app, "Settings", kForm + "Top", "500").toInt();
-    const int32_t width = Settings::GetSetting(app, "Settings", kForm + "Width", QString::number(px(10500) * 15)).toInt();
+    const int32_t width = Settings::GetSetting(app, "Settings", kForm + "Width", "10500").toInt();
     move(px(left), px(top));
     resize(std::max(px(width), px(10500)), height());
     PrintWindows::TakeMainIcon(this);
@@ -337,10 +338,13 @@ void frmPrntCopiesEDS::cmdCancel_Click()
 
 void frmPrntCopiesEDS::savePlacement()
 {
+    // In twips through the screen metrics, as Form_Load reads them.
     const QString app = AppInfo::ProductName();
-    Settings::SaveSetting(app, "Settings", kForm + "Left", QString::number(x() * 15));
-    Settings::SaveSetting(app, "Settings", kForm + "Top", QString::number(y() * 15));
-    Settings::SaveSetting(app, "Settings", kForm + "Width", QString::number(width() * 15));
+    const auto twips = [](int pixels) { return QString::number(qRound(ScreenMetrics::PixelsToTwipsX(pixels))); };
+    ini::Checked(Settings::SaveSetting(app, "Settings", kForm + "Left", twips(x()))
+                     && Settings::SaveSetting(app, "Settings", kForm + "Top", twips(y()))
+                     && Settings::SaveSetting(app, "Settings", kForm + "Width", twips(width())),
+                 kForm + QStringLiteral(" position"));
 }
 
 void frmPrntCopiesEDS::closeEvent(QCloseEvent* e)

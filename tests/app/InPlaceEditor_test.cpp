@@ -145,8 +145,9 @@ TEST_F(DocumentEditing, EndsByF2EscapeAndFocusLoss)
         EXPECT_TRUE(child->KeyPreview());
         EXPECT_EQ(t->GetSValue(), c.change ? QStringLiteral("Old New") : QStringLiteral("Old")) << c.how;
         EXPECT_EQ(undo().UndoCount(), c.change ? 1 : 0) << c.how;
-        if (c.change)
+        if (c.change) {
             EXPECT_EQ(undo().NextUndoType(), 38);
+        }
     }
 }
 

@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         QuickBooksTest::SetUp();
-        Settings::DeleteKey(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey);
+        (void)Settings::DeleteKey(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey); // may be absent
     }
     // The filter dialog opened as the query builder opens it; its timer does not run.
     std::unique_ptr<frmQBFilter> openFilter()
@@ -253,7 +253,7 @@ TEST_F(QBWindows, RefreshQuestionAnswers)
         {"enter", false, true, "True"}, {"close", true, false, "-"},
     };
     for (const Row& r : rows) {
-        Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData");
+        (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData"); // may be absent
         QBDataSourceFlags eds;
         eds.refresh = !r.refresh;
         frmAskQBRefetchData dlg(eds);
@@ -279,7 +279,7 @@ TEST_F(QBWindows, RefreshQuestionAnswers)
             << r.how;
     }
     // A Yes makes the next data access fetch again.
-    Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData");
+    (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData"); // may be absent
     QBDataSourceFlags eds;
     eds.fullyRead = true;
     const auto old = QBRefetchQuestion::SetWindow([](IQBDataSource& e) { QBRefetchQuestion::Answer(e, true, false); });

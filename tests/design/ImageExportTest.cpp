@@ -99,8 +99,9 @@ TEST(ImageExportNames, ExtensionsNamesAndSizes)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(g.fnbFormatFromExtension(QString::fromLatin1(c.path)), c.ok) << c.path;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(g.Format(), c.format) << c.path;
+        }
     }
     EXPECT_EQ(classGraphics::fnGetExtension(QStringLiteral("a.b.png")), "png");
     EXPECT_EQ(classGraphics::fnGetExtension(QStringLiteral("name")), "name");

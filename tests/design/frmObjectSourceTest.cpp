@@ -124,8 +124,9 @@ TEST_F(Dialog, CaptionsAndSourceTypePage)
     for (int i = 0; i < 10; ++i) {
         auto* o = Ctl<QRadioButton>(QStringLiteral("optType(%1)").arg(i).toLatin1().constData());
         shown += o->isVisible() ? 1 : 0;
-        if (i == 8)
+        if (i == 8) {
             EXPECT_FALSE(o->isVisible());
+        }
     }
     EXPECT_EQ(shown, 9);
     EXPECT_TRUE(form.optType[0]->isChecked());

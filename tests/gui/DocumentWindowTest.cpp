@@ -349,8 +349,9 @@ TEST_F(DocumentWindow, TheSaveChangesListTakesItsLetterKeys)
         Child()->MenuItem(QStringLiteral("mnuWindowCloseAll"))->trigger();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
         LiveDisplay::Settle(500);
-        if (QLatin1String(key) == QLatin1String("c"))
+        if (QLatin1String(key) == QLatin1String("c")) {
             EXPECT_EQ(Main().MdiArea()->subWindowList().size(), 2);
+        }
     }
     EXPECT_EQ(Child(), nullptr);
     EXPECT_EQ(ObjectRows(a), rowsA);
