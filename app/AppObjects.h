@@ -6,6 +6,7 @@
 
 namespace ProgramObjects {
 inline classBoss* Boss() { return All().g_Boss.get(); }
+inline classProp* Prop() { return All().g_Prop.get(); }
 
 // Registers the factory of each program-wide class that exists; a factory already set (a
 // test's own) stays.

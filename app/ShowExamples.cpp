@@ -40,7 +40,7 @@ BrowserResult browse()
 {
     if (s_browser)
         return s_browser();
-    classEXPList* list = ProgramObjects::All().g_EXPList.get();
+    classEXPList* list = ProgramObjects::EXPList();
     classEXPList local;
     frmShwExamp dlg(list ? *list : local, QApplication::activeWindow());
     dlg.exec();

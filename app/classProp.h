@@ -4,7 +4,6 @@
 // name chosen in its object list into a selection on the label. Registered at start-up as
 // the properties-window service (core/WindowServices.h).
 
-#include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 
 #include <QPointer>
@@ -47,7 +46,3 @@ private:
     QPointer<frmProp> m_form;
     QPointer<QWidget> m_owner;
 };
-
-namespace ProgramObjects {
-inline classProp* Prop() { return All().g_Prop.get(); }
-}

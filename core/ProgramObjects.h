@@ -144,9 +144,10 @@ void RegisterDefault(Slot<T>& slot, F&& factory)
         slot.factory = std::forward<F>(factory);
 }
 
-// The program-wide recent-files list and user-list manager (core's own objects).
+// The program-wide recent-files list, user-list manager and example list (core's own objects).
 inline classRecent* Recent() { return All().g_Recent.get(); }
 inline classCustomListMgr* CustomListMgr() { return All().g_CustomListMgr.get(); }
+inline classEXPList* EXPList() { return All().g_EXPList.get(); }
 
 }
 
