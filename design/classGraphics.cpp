@@ -11,6 +11,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "platform/AtomicFile.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
 #include "text/classPtResource.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -44,14 +44,11 @@ void put32(QByteArray& b, uint32_t v)
 
 bool saveBytes(const QString& sPath, const QByteArray& bytes)
 {
-    QSaveFile f(sPath);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    QString error;
+    if (AtomicFile::Write(sPath, bytes, &error))
+        return true;
+    classTrace::Current().SysError(QStringLiteral("classGraphics::saveBytes()"), false, error);
+    return false;
 }
 
 }
@@ -210,15 +207,13 @@ int16_t classGraphics::SaveToFile(const QString& sPath, int32_t x, int32_t y)
     case kWmf: ok = WriteWmf(image, sPath); break;
     default: {
         const char* fmt = m_nFormat == kJpg ? "jpeg" : m_nFormat == kPng ? "png" : m_nFormat == kTif ? "tiff" : "bmp";
-        QSaveFile f(sPath);
-        if (f.open(QIODevice::WriteOnly)) {
-            QImageWriter w(&f, fmt);
-            if (m_nFormat == kJpg)
-                w.setQuality(95);
-            ok = w.write(image) && f.commit();
-            if (!ok)
-                f.cancelWriting();
-        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter w(&buffer, fmt);
+        if (m_nFormat == kJpg)
+            w.setQuality(95);
+        ok = w.write(image) && saveBytes(sPath, bytes);
         break;
     }
     }
