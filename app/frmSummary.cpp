@@ -28,16 +28,18 @@ void guarded(const char* sProc, F&& f)
     }
 }
 
-QString currentSummary(bool bDetails)
+classLabel* currentLabel() { return CurrentDocument::ID() > 0 ? CurrentDocument::Label() : nullptr; }
+}
+
+QString frmSummary::CurrentSummary(bool bDetails)
 {
-    classLabel* label = CurrentDocument::ID() > 0 ? CurrentDocument::Label() : nullptr;
+    classLabel* label = currentLabel();
     classLabel none;
     return (label ? label : &none)->GetGlobalSummary(bDetails, true);
 }
-}
 
 frmSummary::frmSummary(QWidget* parent, Builder builder)
-    : QDialog(parent), m_builder(builder ? std::move(builder) : Builder(&currentSummary))
+    : QDialog(parent), m_builder(builder ? std::move(builder) : Builder(&frmSummary::CurrentSummary))
 {
     setObjectName(QStringLiteral("frmSummary"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -76,7 +78,7 @@ frmSummary::frmSummary(QWidget* parent, Builder builder)
     top->addLayout(buttons);
 
     guarded("Form_Load()", [&] {
-        classLabel* label = CurrentDocument::ID() > 0 ? CurrentDocument::Label() : nullptr;
+        classLabel* label = currentLabel();
         const QString name = label ? QString(label->LabFN).replace(u'\\', u'/') : QString();
         setWindowTitle(QStringLiteral("Summary - ") + QFileInfo(name).fileName());
         chkDetails->setChecked(true);

@@ -16,6 +16,8 @@ public:
     // engine's report).
     using Builder = std::function<QString(bool bDetails)>;
     explicit frmSummary(QWidget* parent = nullptr, Builder builder = {});
+    // The current label's summary (a blank label's while no label window is current).
+    static QString CurrentSummary(bool bDetails);
 
     const QString& m_sSummary() const { return m_summary; }
 

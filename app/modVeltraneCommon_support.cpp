@@ -53,8 +53,7 @@ void lc_mnuHelpEmail(QWidget* window, const QString& sCaption)
             window->setCursor(Qt::WaitCursor);
         classLabel* label = CurrentDocument::ID() > 0 ? CurrentDocument::Label() : nullptr;
         const QString confirm = HelpEmailConfirmText(sCaption, label ? label->LabFN : QString());
-        classLabel none;
-        const QString body = (label ? label : &none)->GetGlobalSummary(true, true);
+        const QString body = frmSummary::CurrentSummary(true);
         classEmailTS mail;
         mail.HelpFile = helpFile();
         mail.HelpID = kSupportHelpID;
