@@ -16,6 +16,7 @@
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "print/ExampleLabels.h"
 #include "text/classPtResource.h"
 
@@ -26,7 +27,11 @@
 
 namespace ShowExamples {
 namespace {
-Browser s_browser;
+Browser& browser()
+{
+    static ServiceHook<Browser> b;
+    return *b;
+}
 
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
@@ -38,8 +43,8 @@ void trace(const QString& s)
 
 BrowserResult browse()
 {
-    if (s_browser)
-        return s_browser();
+    if (browser())
+        return browser()();
     classEXPList* list = ProgramObjects::EXPList();
     classEXPList local;
     frmShwExamp dlg(list ? *list : local, QApplication::activeWindow());
@@ -118,7 +123,7 @@ int16_t takeInWizardMode(const QString& sCopy)
 }
 }
 
-void SetBrowser(Browser browser) { s_browser = std::move(browser); }
+void SetBrowser(Browser b) { browser() = std::move(b); }
 
 void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
 {

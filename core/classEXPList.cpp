@@ -6,6 +6,7 @@
 #include "platform/Codec1252.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 
 #include <QDir>
@@ -196,8 +197,8 @@ QString ExampleFilePath(const QString& sExampleFile)
 namespace {
 ExampleTaker& taker()
 {
-    static ExampleTaker t;
-    return t;
+    static ServiceHook<ExampleTaker> t;
+    return *t;
 }
 }
 

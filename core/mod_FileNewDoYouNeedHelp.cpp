@@ -3,6 +3,7 @@
 #include "core/ini.h"
 #include "platform/Settings.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 
 namespace mod_FileNewDoYouNeedHelp {
 namespace {
@@ -11,8 +12,8 @@ const QString kKey = QStringLiteral("BotherUser");
 
 Dialog& dialog()
 {
-    static Dialog d;
-    return d;
+    static ServiceHook<Dialog> d;
+    return *d;
 }
 
 QString app() { return QString::fromLatin1(Settings::kProductName); }

@@ -1,5 +1,6 @@
 // One reset puts back every hook a window or a test installs, whatever layer keeps it.
 #include "core/WindowServices.h"
+#include "core/classEXPList.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
@@ -26,6 +27,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     g_sOneUp = QStringLiteral("1");
     g_nCopyIndexZB = 3;
     g_bFilterPromptCancelled = true;
+    ShowExamples::SetExampleTaker([](bool) { return int16_t(0); });
+    ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
 
@@ -39,6 +42,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(g_sOneUp, QStringLiteral("0"));
     EXPECT_EQ(g_nCopyIndexZB, 0);
     EXPECT_FALSE(g_bFilterPromptCancelled);
+    // No example browser: nothing is shown and the answer is "cancelled".
+    EXPECT_EQ(ShowExamples::ShowExamplesDlg(false), 1);
 }
 
 TEST(ServiceReset, AHookStartsFromItsOwnValue)
