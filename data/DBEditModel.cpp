@@ -14,10 +14,10 @@ namespace DBEditQuery {
 std::optional<classEDS::Statement> Build(classEDS& eds, QString& sFilterName, QString& sSortName, bool bShowMsg,
                                          const std::optional<HeadSort>& headSort, const QString& sRowid)
 {
-    const std::optional<classEDS::StatementParts> parts = eds.BuildStatementParts(sFilterName, sSortName, bShowMsg, 0);
+    std::optional<classEDS::StatementParts> parts = eds.BuildStatementParts(sFilterName, sSortName, bShowMsg, 0);
     if (!parts)
         return std::nullopt;
-    QString order = parts->order;
+    QString& order = parts->order;
     if (headSort) {
         QString table = headSort->table.isEmpty() ? eds.GetTableName(headSort->column) : headSort->table;
         if (!eds.DBTables.Contains(table) || !eds.Connection())
@@ -36,13 +36,12 @@ std::optional<classEDS::Statement> Build(classEDS& eds, QString& sFilterName, QS
         order = QStringLiteral("ORDER BY ") + eds.QuoteForSource(table) + QLatin1Char('.') + eds.QuoteForSource(column)
             + (headSort->bAscending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
-    QString select = QStringLiteral("SELECT ");
+    QString& select = parts->select;
+    select = QStringLiteral("SELECT ");
     if (!sRowid.isEmpty() && eds.DBTables.Count() == 1)
         select += eds.QuoteForSource(eds.DBTables.At(0).TableName) + QLatin1Char('.') + sRowid + QStringLiteral(", ");
     select += QLatin1Char('*');
-    return classEDS::Statement{select + QLatin1Char(' ') + parts->from + QLatin1Char(' ') + parts->where
-                                   + QLatin1Char(' ') + order,
-                               parts->params};
+    return classEDS::Statement{parts->Sql(), parts->params};
 }
 
 QString RowidName(const QList<source::Column>& tableColumns)

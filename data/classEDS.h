@@ -208,6 +208,11 @@ public:
     struct StatementParts {
         QString select, from, where, order;
         QVariantList params;
+        // The parts joined into one statement.
+        QString Sql() const
+        {
+            return select + QLatin1Char(' ') + from + QLatin1Char(' ') + where + QLatin1Char(' ') + order;
+        }
     };
     std::optional<StatementParts> BuildStatementParts(QString& sFilterName, QString& sSortName, bool bShowMsg,
                                                       int32_t nPromptMode);

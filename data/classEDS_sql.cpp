@@ -243,8 +243,7 @@ classEDS::StatementParts classEDS::buildParts(QString& sFilterName, QString& sSo
 
 QString classEDS::buildFull(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names)
 {
-    const StatementParts p = buildParts(sFilterName, sSortName, nPromptMode, names);
-    return p.select + QLatin1Char(' ') + p.from + QLatin1Char(' ') + p.where + QLatin1Char(' ') + p.order;
+    return buildParts(sFilterName, sSortName, nPromptMode, names).Sql();
 }
 
 QString classEDS::GetFullSQL(QString& sFilterName, QString& sSortName, bool bShowMsg, int32_t nPromptMode)
@@ -264,8 +263,7 @@ std::optional<classEDS::Statement> classEDS::BuildStatement(QString& sFilterName
     const std::optional<StatementParts> p = BuildStatementParts(sFilterName, sSortName, bShowMsg, nPromptMode);
     if (!p)
         return std::nullopt;
-    return Statement{p->select + QLatin1Char(' ') + p->from + QLatin1Char(' ') + p->where + QLatin1Char(' ') + p->order,
-                     p->params};
+    return Statement{p->Sql(), p->params};
 }
 
 std::optional<classEDS::StatementParts> classEDS::BuildStatementParts(QString& sFilterName, QString& sSortName,
@@ -277,11 +275,7 @@ std::optional<classEDS::StatementParts> classEDS::BuildStatementParts(QString& s
     source::Connection* conn = m_dbCurrent.get();
     QVariantList params;
     SqlNames names;
-    names.name = [conn](const QString& s) {
-        if (s.left(4).compare(QLatin1String("dbo."), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("dbo.") + conn->QuoteName(s.mid(4));
-        return conn->QuoteName(s);
-    };
+    names.name = [this](const QString& s) { return QuoteForSource(s); };
     names.alias = [conn](const QString& s) { return conn->QuoteName(s); };
     names.params = &params;
     try {
