@@ -4,6 +4,7 @@
 #include "platform/ScreenMetrics.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +72,43 @@ void SelectAllText(QLineEdit* t)
 {
     if (t)
         t->setSelection(0, static_cast<int>(t->text().size()));
+}
+
+namespace {
+// Runs an action on each event of one type the watched object gets; owned by that object.
+class EventAction : public QObject {
+public:
+    EventAction(QObject* watched, QEvent::Type type, std::function<void()> action)
+        : QObject(watched), m_type(type), m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
+}
+
+void SelectAllOnFocus(QLineEdit* t)
+{
+    if (!t)
+        return;
+    // After the focus change, which would otherwise place the caret over the selection.
+    new EventAction(t, QEvent::FocusIn,
+                    [t] { QMetaObject::invokeMethod(t, [t] { SelectAllText(t); }, Qt::QueuedConnection); });
+}
+
+void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show)
+{
+    if (w && show)
+        new EventAction(w, QEvent::Enter, [sHint, show] { show(sHint); });
 }
 
 void SetFormTopMost(QWidget* w, bool bOnTop)

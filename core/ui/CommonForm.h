@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -24,6 +25,10 @@ struct Placement {
 Placement PositionFor(int32_t lLeft, int32_t lTop, int32_t lScreenW, int32_t lScreenH, int32_t lFormW, int32_t lFormH);
 // Selects the whole text of a text box.
 void SelectAllText(QLineEdit* t);
+// Selects the whole text of the box each time it takes the focus.
+void SelectAllOnFocus(QLineEdit* t);
+// Shows sHint through show each time the mouse enters the widget ("" clears the status line).
+void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show);
 // Makes a window stay on top of the others, or not.
 void SetFormTopMost(QWidget* w, bool bOnTop);
 }

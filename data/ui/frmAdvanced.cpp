@@ -30,7 +30,7 @@ frmAdvanced::frmAdvanced(classEDS& eds, QWidget* parent) : QDialog(parent), m_ed
     txtODBCCharacters = new QLineEdit(FraODBCOptions);
     txtODBCCharacters->setObjectName(QStringLiteral("txtODBCCharacters"));
     txtODBCCharacters->setMaxLength(50);
-    txtODBCCharacters->installEventFilter(this);
+    CommonForm::SelectAllOnFocus(txtODBCCharacters);
     auto* indent = new QHBoxLayout;
     indent->addSpacing(24);
     indent->addWidget(txtODBCCharacters);
@@ -121,11 +121,4 @@ void frmAdvanced::closeEvent(QCloseEvent* e)
     if (!m_bCanceled && isVisible())
         finish();
     e->accept();
-}
-
-bool frmAdvanced::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtODBCCharacters && e->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] { CommonForm::SelectAllText(txtODBCCharacters); }, Qt::QueuedConnection);
-    return QDialog::eventFilter(o, e);
 }

@@ -34,7 +34,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;   // the close box keeps the edits, as OK
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void LoadMyResStrings();

@@ -100,11 +100,12 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
         {txtFieldName, "ID_FRM_CREATEDB_ENTER_COL_NAME"}, {cmdAdd, "ID_FRM_CREATEDB_ADD_COL_TO_LIST"},
         {cmdDelete, "ID_FRM_CREATEDB_DEL_SELECTED_COL"}, {cmdOK, "ID_FRM_CREATEDB_CREATE_DB_TABLE"},
         {cmdCancel, "ID_FRM_CREATEDB_EXIT_WITHOUT_CREATE"}, {pnlStsMsg, nullptr}};
-    for (const auto& [w, id] : hints) {
-        w->setProperty("vtrnHint", id ? R(id) : QString());
-        w->installEventFilter(this);
-    }
-    txtTableName->installEventFilter(this);
+    for (const auto& [w, id] : hints)
+        CommonForm::ShowHintOnEnter(w, id ? R(id) : QString(), [this](const QString& s) { SetStatus(s); });
+    for (QLineEdit* t : {txtTableName, txtFieldName})
+        CommonForm::SelectAllOnFocus(t);
+    // Enter adds the column.
+    txtFieldName->installEventFilter(this);
     cboDBType->installEventFilter(this);
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -291,12 +292,6 @@ bool frmCreateDB::eventFilter(QObject* o, QEvent* e)
         drop->setDropAction(Qt::IgnoreAction);
         drop->ignore();
         return true;
-    }
-    if (e->type() == QEvent::Enter && o->property("vtrnHint").isValid())
-        SetStatus(o->property("vtrnHint").toString());
-    if (e->type() == QEvent::FocusIn && (o == txtTableName || o == txtFieldName)) {
-        auto* box = static_cast<QLineEdit*>(o);
-        QMetaObject::invokeMethod(this, [box] { CommonForm::SelectAllText(box); }, Qt::QueuedConnection);
     }
     if (e->type() == QEvent::KeyPress && (o == txtFieldName || o == cboDBType)) {
         const int key = static_cast<QKeyEvent*>(e)->key();

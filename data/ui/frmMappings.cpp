@@ -85,10 +85,8 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     const QString hintList = R("ID_FRM_MAPPINGS_SELECT_ENTRY_FROM_LIST");
     for (const auto& [w, hint] : QList<std::pair<QWidget*, QString>>{{lstBig, hintList}, {fraEdit, hintList},
                                                                        {cmdOK, R("ID_FRM_MAPPINGS_CLOSES_WINDOW")},
-                                                                       {cmdHelp, QString()}, {pnlSts, QString()}}) {
-        w->setProperty("vtrnHint", hint);
-        w->installEventFilter(this);
-    }
+                                                                       {cmdHelp, QString()}, {pnlSts, QString()}})
+        CommonForm::ShowHintOnEnter(w, hint, [this](const QString& s) { SetStatus(s); });
     connect(lstBig, &QListWidget::itemClicked, this, [this] { lstBig_Click(); });
     connect(cboTT, &QComboBox::currentIndexChanged, this, [this] { cboTT_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
@@ -262,10 +260,3 @@ void frmMappings::closeEvent(QCloseEvent* e)
 }
 
 void frmMappings::SetStatus(const QString& sText) { pnlSts->setText(QLatin1Char(' ') + sText); }
-
-bool frmMappings::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::Enter && o->property("vtrnHint").isValid())
-        SetStatus(o->property("vtrnHint").toString());
-    return QDialog::eventFilter(o, e);
-}

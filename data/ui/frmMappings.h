@@ -48,7 +48,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;   // the close box closes without the question
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void LoadMyResStrings();

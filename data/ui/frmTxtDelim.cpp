@@ -7,7 +7,6 @@
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -33,7 +32,7 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     }
     txtOther = new QLineEdit(fraDelim);
     txtOther->setObjectName(QStringLiteral("txtOther"));
-    txtOther->installEventFilter(this);
+    CommonForm::SelectAllOnFocus(txtOther);
     auto* other = new QHBoxLayout;
     other->addWidget(optDelim[4]);
     other->addWidget(txtOther);
@@ -126,10 +125,3 @@ void frmTxtDelim::cmdCancel_Click()
 }
 
 void frmTxtDelim::reject() { cmdCancel_Click(); }
-
-bool frmTxtDelim::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtOther && e->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, [this] { CommonForm::SelectAllText(txtOther); }, Qt::QueuedConnection);
-    return QDialog::eventFilter(o, e);
-}

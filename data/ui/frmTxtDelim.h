@@ -33,9 +33,6 @@ public:
     void cmdCancel_Click();
     void reject() override;   // Esc
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void LoadMyResStrings();
     bool m_bLoaded = false;
