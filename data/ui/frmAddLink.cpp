@@ -5,6 +5,7 @@
 #include "core/ui/CommonForm.h"
 #include "data/AddLinkSample.h"
 #include "data/classEDS.h"
+#include "data/ui/EDSListView.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -155,15 +156,6 @@ void frmAddLink::LoadMyResStrings()
 bool frmAddLink::FiledInCombo2(const QString& sFieldName) const { return entries(Combo2).contains(sFieldName); }
 bool frmAddLink::FiledInCombo4(const QString& sFieldName) const { return entries(Combo4).contains(sFieldName); }
 
-void frmAddLink::ClearListView(QTreeWidget* lv, bool bClearHeaders)
-{
-    lv->clear();
-    if (bClearHeaders) {
-        lv->setColumnCount(0);
-        lv->setHeaderLabels({});
-    }
-}
-
 void frmAddLink::LoadCombo1()
 {
     setEntries(Combo1, m_checkedTables);
@@ -216,7 +208,7 @@ void frmAddLink::LoadCombo4()
 
 void frmAddLink::fill(QTreeWidget* lv, const AddLinkSample::Sample& s)
 {
-    ClearListView(lv, true);
+    EDSListView::ClearListView(lv, true);
     lv->setColumnCount(static_cast<int>(s.headers.size()));
     lv->setHeaderLabels(s.headers);
     for (int i = 0; i < s.headers.size(); ++i)
@@ -236,7 +228,7 @@ void frmAddLink::showSample(QComboBox* tables, QComboBox* columns, QTreeWidget* 
     const QString column = columns->currentText();
     const QStringList cols = entries(columns);
     if (m_eds.bDisableDataPreview) {
-        ClearListView(lv, true);
+        EDSListView::ClearListView(lv, true);
         if (!cols.isEmpty())
             fill(lv, AddLinkSample::HeadersOnly(column, cols));
         return;

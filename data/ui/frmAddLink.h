@@ -50,7 +50,6 @@ public:
 
     bool FiledInCombo2(const QString& sFieldName) const;
     bool FiledInCombo4(const QString& sFieldName) const;
-    static void ClearListView(QTreeWidget* lv, bool bClearHeaders);
     bool LinkAdded() const { return m_bAdded; }
 
     void Combo1_Click();
