@@ -1,12 +1,12 @@
 #include "data/ui/frmLinks.h"
 
+#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/clsLink.h"
 #include "platform/DialogService.h"
-#include "text/classPtResource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,8 +31,6 @@ namespace {
 constexpr double kTwips = 15;            // twips per canvas pixel
 constexpr int kListWidth = 157;          // 2355 twips
 constexpr int kListHeight = 225;         // 3375 twips
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 // The canvas: paints the links and takes the presses.
 class LinkCanvas : public QWidget {
@@ -255,12 +253,12 @@ void frmLinks::LoadMyResStrings()
 {
     if (parentWidget())
         setWindowIcon(parentWidget()->window()->windowIcon());
-    cmdHelp->setText(R("ID_BTN_HELP"));
-    cmdOK->setText(R("ID_BTN_OK"));
-    cmdCancel->setText(R("ID_BTN_CANCEL"));
-    mnuLinkDelete->setText(R("ID_BTN_DELETE"));
-    setWindowTitle(R("ID_FRMLINKS_String1"));
-    lblInstruction->setText(R("ID_FRMLINKS_String4"));
+    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
+    cmdOK->setText(CoreRes("ID_BTN_OK"));
+    cmdCancel->setText(CoreRes("ID_BTN_CANCEL"));
+    mnuLinkDelete->setText(CoreRes("ID_BTN_DELETE"));
+    setWindowTitle(CoreRes("ID_FRMLINKS_String1"));
+    lblInstruction->setText(CoreRes("ID_FRMLINKS_String4"));
 }
 
 void frmLinks::SetupTableList(int k, const QString& sTitle, const LinkGeometry::Grid& grid)
@@ -387,8 +385,8 @@ void frmLinks::mnuLinkDelete_Click()
 {
     if (m_sSelectedLink.isEmpty())
         return;
-    const int answer = DialogService::Current().MsgBox(R("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
-                                                       Vb::vbYesNo | Vb::vbQuestion, R("ID_FRMLINKS_String3"));
+    const int answer = DialogService::Current().MsgBox(CoreRes("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
+                                                       Vb::vbYesNo | Vb::vbQuestion, CoreRes("ID_FRMLINKS_String3"));
     if (answer == Vb::vbYes && m_eds.Links.Contains(m_sSelectedLink)) {
         m_eds.Links.Remove(m_sSelectedLink);
         m_eds.SetDirty(true);
