@@ -20,15 +20,7 @@ QString AddPoundSigns(const QString& s) { return QLatin1Char('#') + s + QLatin1C
 
 int GetFieldDataType(const classEDS& eds, const QString& sTableName, const QString& sFieldName)
 {
-    for (const clsTable& t : eds.DBTables) {
-        if (t.TableName != sTableName)
-            continue;
-        for (const clsField& f : t.Fields)
-            if (f.FieldName == sFieldName)
-                return f.DataType.toInt();
-        return 0;
-    }
-    return 0;
+    return eds.GetTableFieldType(sTableName, sFieldName);
 }
 
 QList<Entry> Values(classEDS& eds, const QString& sTableName, const QString& sFieldName, const QString& sSelectSQL)
