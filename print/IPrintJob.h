@@ -31,6 +31,9 @@ public:
     virtual bool IsValidFont(const QString& sFont) const = 0;
     // The most copies the printer makes of a page by itself (0: none).
     virtual int32_t lPrintCopies() const { return 0; }
+    // False while the sheet being filled is one the job does not draw (a preview of another
+    // page): the record loop then skips reading the record's values.
+    virtual bool DrawsCurrentSheet() const { return true; }
 };
 
 // "0": every full sheet ends the print document; anything else turns the page. Read from the

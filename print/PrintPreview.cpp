@@ -80,6 +80,7 @@ public:
         m_left = fLeft;
         m_top = fTop;
     }
+    bool DrawsCurrentSheet() const override { return m_sheet == m_page; }
     QString sPrinterName() const override { return QStringLiteral("Preview"); }
     bool IsValidFont(const QString&) const override { return true; }
 
@@ -225,7 +226,6 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
         }
     } length(label, job);
     const int32_t savedPage = label ? label->GetCurrentPageNumZB() : 0;
-    const int16_t savedCopy = g_nCopyIndexZB;
     if (records)
         records->ResetAlreadyDrawnCopies();
     const int32_t savedLabel = label ? label->GetCurrentLabelNumZB() : 0;
@@ -245,7 +245,6 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
         rc = 1;
     }
     state().drawing = false;
-    g_nCopyIndexZB = savedCopy;
     if (label) {
         label->SetCurrentPageNumZB(savedPage);
         label->SetCurrentLabelNumZB(savedLabel);

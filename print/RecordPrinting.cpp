@@ -26,6 +26,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace RecordPrinting {
@@ -62,7 +63,10 @@ struct RecordLoop {
     int32_t lngPageNum = 0;
     int16_t col = 0, row = 0;
 
-    int16_t PrintExtRecord(bool bFirstRecord, bool& io_bEndOfPage, bool bLastRecord, int32_t intNumCopiesToPrint)
+    // readRecord puts the record's values into the objects; it runs before the first copy drawn
+    // on a sheet the job draws.
+    int16_t PrintExtRecord(bool bFirstRecord, bool& io_bEndOfPage, bool bLastRecord, int32_t intNumCopiesToPrint,
+                           const std::function<void()>& readRecord)
     {
         if (g_bTraceOn)
             trace(QStringLiteral("PrintExtRecord() io_lngPageNum=") + QString::number(lngPageNum) +
@@ -78,9 +82,13 @@ struct RecordLoop {
             return 1;
         }
         int16_t status = 0;
-        bool lastSheetDone = false;
+        bool lastSheetDone = false, read = false;
         for (int32_t c = 1; c <= intNumCopiesToPrint; ++c) {
             g_nCopyIndexZB = static_cast<int16_t>(std::min<int32_t>(c - 1, std::numeric_limits<int16_t>::max()));
+            if (!read && job.DrawsCurrentSheet()) {
+                readRecord();
+                read = true;
+            }
             if (layout)
                 job.SetLabelOrigin(LabelPositions::ColumnLeft(*layout, col, page.fOffsetLeft),
                                    LabelPositions::RowTop(*layout, row, page.fOffsetTop));
@@ -174,12 +182,12 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
                 if (label)
                     label->SetCurrentLabelNumZB(printed);
                 progress.Percent(static_cast<float>(printed), static_cast<float>(total));
-                eds.ExtractDataForThisRow(*rs, &list);
                 const bool bLast = printed + 1 >= total;
                 bool bEndOfPage = false;
                 if (copies == classRSStuff::ValueUndefined() || !eds.PrntCopiesComeFromEDS())
                     copies = mult;
-                status = loop.PrintExtRecord(bFirst, bEndOfPage, bLast, copies);
+                status = loop.PrintExtRecord(bFirst, bEndOfPage, bLast, copies,
+                                             [&] { eds.ExtractDataForThisRow(*rs, &list); });
                 if (status != 0) {
                     list.EndMyPrint(job, 2, progress);
                     return status;

@@ -225,6 +225,19 @@ TEST_F(PreviewPages, RecordJobPageTwoMatchesThePrintedPage)
         for (const QString& c : shown)
             EXPECT_TRUE(c >= QStringLiteral("R00025") && c <= QStringLiteral("R00039")) << c.toStdString();
         w.close();
+
+        // Two labels a record: the copies of R00012 end page 1 and open page 2, which ends with
+        // the first copy of R00027.
+        label->SetFilePrint_LabMult(2);
+        QImage doubled;
+        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, doubled, 100, records.Records()), 0);
+        label->SetFilePrint_LabMult(1);
+        QStringList twice = codes(doubled, dir.filePath(QStringLiteral("doubled.png")));
+        twice.removeDuplicates();
+        QStringList expectedTwice;
+        for (int i = 12; i <= 27; ++i)
+            expectedTwice << QStringLiteral("R%1").arg(i, 5, 10, QLatin1Char('0'));
+        EXPECT_EQ(twice, expectedTwice);
     }
     // Records 26 to 40 on page 2, in the preview as on paper.
     QStringList expected;
