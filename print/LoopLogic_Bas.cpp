@@ -81,6 +81,19 @@ bool IsPastEnd(const Sheet& s, int16_t nLevel, const int16_t& nRow, const int16_
     return false;
 }
 
+bool StepToNextPosition(const Sheet& s, int16_t& nRow, int16_t& nCol)
+{
+    StepRowCol(s, kLevelOuter, kStepAdvance, nRow, nCol);
+    if (!IsPastEnd(s, kLevelOuter, nRow, nCol))
+        return false;
+    StepRowCol(s, kLevelOuter, kStepReset, nRow, nCol);
+    StepRowCol(s, kLevelInner, kStepAdvance, nRow, nCol);
+    if (!IsPastEnd(s, kLevelInner, nRow, nCol))
+        return false;
+    StepRowCol(s, kLevelInner, kStepReset, nRow, nCol);
+    return true;
+}
+
 int16_t GetLoopCount(int16_t nLevel) { return GetLoopCount(CurrentSheet(), nLevel); }
 int16_t GetLoopStart(int16_t nLevel) { return GetLoopStart(CurrentSheet(), nLevel); }
 void SetRowColFromLoop(int16_t nLevel, int16_t nOuter, int16_t nInner, int16_t& nRow, int16_t& nCol)

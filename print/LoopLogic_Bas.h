@@ -35,6 +35,9 @@ void SetRowColFromLoop(const Sheet& sheet, int16_t nLevel, int16_t nOuter, int16
                        int16_t& nCol);
 void StepRowCol(const Sheet& sheet, int16_t nLevel, int16_t nStep, int16_t& nRow, int16_t& nCol);
 bool IsPastEnd(const Sheet& sheet, int16_t nLevel, const int16_t& nRow, const int16_t& nCol);
+// Moves to the next position in print order; true when the sheet is full (the position is back
+// at the sheet's first).
+bool StepToNextPosition(const Sheet& sheet, int16_t& nRow, int16_t& nCol);
 
 // The same on the current document.
 int16_t GetLoopCount(int16_t nLevel);

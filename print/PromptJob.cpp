@@ -404,28 +404,18 @@ bool PromptJob::fnbDrawLabel(bool bFinish)
             S = m_job.PrintJob_DrawLabel(m_bucket, fresh, bIgnoreAll, *this);
             if (S == 0) {
                 ++m_nLabsOnPage;
-                LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelOuter, LoopLogic_Bas::kStepAdvance, m_nRowZB,
-                                          m_nColZB);
-                if (LoopLogic_Bas::IsPastEnd(m_sheet, LoopLogic_Bas::kLevelOuter, m_nRowZB, m_nColZB)) {
-                    LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelOuter, LoopLogic_Bas::kStepReset,
-                                              m_nRowZB, m_nColZB);
-                    LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelInner, LoopLogic_Bas::kStepAdvance,
-                                              m_nRowZB, m_nColZB);
-                    if (LoopLogic_Bas::IsPastEnd(m_sheet, LoopLogic_Bas::kLevelInner, m_nRowZB, m_nColZB)) {
-                        LoopLogic_Bas::StepRowCol(m_sheet, LoopLogic_Bas::kLevelInner, LoopLogic_Bas::kStepReset,
-                                                  m_nRowZB, m_nColZB);
-                        // The sheet is full: its document ends (the post-job blanks come at the
-                        // end of the job only).
-                        ShowStatusPrinting();
-                        m_job.PrintJob_PageIsDone();
-                        m_bPageDone = true;
-                        if (!m_bOneDocument) {
-                            S = m_job.End_Doc(false);
-                            m_bDocOpen = false;
-                        }
-                        D = FinishPage(false, false, A);
-                        F = true;
+                if (LoopLogic_Bas::StepToNextPosition(m_sheet, m_nRowZB, m_nColZB)) {
+                    // The sheet is full: its document ends (the post-job blanks come at the end
+                    // of the job only).
+                    ShowStatusPrinting();
+                    m_job.PrintJob_PageIsDone();
+                    m_bPageDone = true;
+                    if (!m_bOneDocument) {
+                        S = m_job.End_Doc(false);
+                        m_bDocOpen = false;
                     }
+                    D = FinishPage(false, false, A);
+                    F = true;
                 }
             } else {
                 trace(QStringLiteral("fnbDrawLabel() clsPrinter.PrintJob_DrawLabel() returned error=") +

@@ -97,14 +97,8 @@ struct RecordLoop {
             status = job.PrintJob_DrawLabel(list, fresh, bIgnoreAll, progress);
             if (status != 0)
                 break;
-            LoopLogic_Bas::StepRowCol(sheet, LoopLogic_Bas::kLevelOuter, LoopLogic_Bas::kStepAdvance, row, col);
-            if (!LoopLogic_Bas::IsPastEnd(sheet, LoopLogic_Bas::kLevelOuter, row, col))
+            if (!LoopLogic_Bas::StepToNextPosition(sheet, row, col))
                 continue;
-            LoopLogic_Bas::StepRowCol(sheet, LoopLogic_Bas::kLevelOuter, LoopLogic_Bas::kStepReset, row, col);
-            LoopLogic_Bas::StepRowCol(sheet, LoopLogic_Bas::kLevelInner, LoopLogic_Bas::kStepAdvance, row, col);
-            if (!LoopLogic_Bas::IsPastEnd(sheet, LoopLogic_Bas::kLevelInner, row, col))
-                continue;
-            LoopLogic_Bas::StepRowCol(sheet, LoopLogic_Bas::kLevelInner, LoopLogic_Bas::kStepReset, row, col);
             ++lngPageNum;
             io_bEndOfPage = true;
             const int16_t done = job.PrintJob_PageIsDone();

@@ -50,6 +50,21 @@ QList<Pos> stepForm(const Sheet& s)
     return out;
 }
 
+// The same through StepToNextPosition, which says when the sheet is full.
+QList<Pos> nextForm(const Sheet& s)
+{
+    QList<Pos> out;
+    int16_t row = s.nStartRowZB, col = s.nStartColZB;
+    for (int guard = 0; guard < 100000; ++guard) {
+        out << Pos(row, col);
+        if (StepToNextPosition(s, row, col)) {
+            EXPECT_EQ(Pos(row, col), Pos(0, 0));
+            break;
+        }
+    }
+    return out;
+}
+
 // The whole sheet in print order, computed independently.
 QList<Pos> order(int across, int down, bool phone)
 {
@@ -82,6 +97,7 @@ TEST(LoopOrder, FormsAgreeOnEverySmallSheet)
                                                         << r << "," << c);
                         ASSERT_EQ(loopForm(s), expected);
                         ASSERT_EQ(stepForm(s), expected);
+                        ASSERT_EQ(nextForm(s), expected);
                         ASSERT_EQ(GetLabsOnFirstPage(int16_t(across), int16_t(down), int16_t(c + 1), int16_t(r + 1),
                                                      phone),
                                   expected.size());
