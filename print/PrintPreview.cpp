@@ -181,6 +181,15 @@ Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records)
     return j;
 }
 
+QSizeF PaperSize()
+{
+    const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
+    double w = page.fPageWidth, h = page.fPageHeight;
+    if (const classPrinterMDI* p = CurrentDocument::Printer(); p && p->nOrientation() == 2)
+        std::swap(w, h);
+    return QSizeF(w, h);
+}
+
 bool IsDrawing() { return state().drawing; }
 void Cancel() { state().cancel = true; }
 
@@ -195,10 +204,9 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
         return 1;
     }
     const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
-    double w = page.fPageWidth, h = page.fPageHeight;
-    if (const classPrinterMDI* p = CurrentDocument::Printer(); p && p->nOrientation() == 2)
-        std::swap(w, h);
-    out = QImage(std::max(1, int(std::lround(w * dpi))), std::max(1, int(std::lround(h * dpi))), QImage::Format_RGB32);
+    const QSizeF paper = PaperSize();
+    out = QImage(std::max(1, int(std::lround(paper.width() * dpi))), std::max(1, int(std::lround(paper.height() * dpi))),
+                 QImage::Format_RGB32);
     out.fill(Qt::white);
     out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));

@@ -6,6 +6,7 @@
 // object through its preview drawing, with the label outlines in dark grey.
 
 #include <QImage>
+#include <QSizeF>
 #include <cstdint>
 
 class classAtomCol;
@@ -35,6 +36,9 @@ Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records = nullptr
 // A rendering asked for while one runs is refused (status 1).
 int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom = 100,
                    classRSStuff* records = nullptr);
+// The current document's paper as it lies (inches): the printer's page, turned on its side
+// for landscape.
+QSizeF PaperSize();
 bool IsDrawing();
 // Stops the rendering in progress after its current label.
 void Cancel();

@@ -4,7 +4,6 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "data/classRSStuff.h"
-#include "model/AtomColRecords.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
@@ -13,8 +12,6 @@
 #include "print/PrintOneBas.h"
 #include "print/PrintProgress.h"
 #include "print/RecordPrinting.h"
-#include "print/classLayout.h"
-#include "print/classPrinterMDI.h"
 #include "platform/Vb.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
@@ -168,10 +165,8 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
 
 QSizeF frmPreview::pageAt100() const
 {
-    const LayoutPrinterPage page = classLayout::CurrentPrinterPage();
-    double w = page.fPageWidth, h = page.fPageHeight;
-    if (const classPrinterMDI* p = CurrentDocument::Printer(); p && p->nOrientation() == 2)
-        std::swap(w, h);
+    const QSizeF paper = PrintPreview::PaperSize();
+    double w = paper.width(), h = paper.height();
     if ((w <= 0 || h <= 0) && !std::exchange(m_bPaperReported, true))
         classTrace::Current().LogicErr(kForm + QStringLiteral("::"), QStringLiteral("fnbPositionPicPreview()"),
                                        QStringLiteral("clsPrinter::GetPaperWidth() or GetPaperHeight() returned an "
@@ -348,8 +343,6 @@ void frmPreview::FilePrintPreview()
         return;
     bool print = false;
     {
-        if (run)
-            AtomColRecords::ResetMappedFlag(*bucket);
         frmPreview w(*bucket, QApplication::activeWindow());
         w.m_oRSS = run ? run->Records() : nullptr;
         w.exec();
