@@ -122,8 +122,6 @@ struct RecordLoop {
     }
 };
 
-QString res(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-
 }
 
 int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& progress, classRSStuff& rsMeta,
@@ -244,8 +242,8 @@ bool Run::Ready()
     }
     state().next.reset();
     const int answer = DialogService::Current().MsgBox(
-        res("ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT") + QStringLiteral("\r\n\r\n") +
-            res("ID_CLS_ATOMCOL_LIKE_TO_GO_TO_DATASRC_WINDOW"),
+        g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT() + QStringLiteral("\r\n\r\n") +
+            g_objPtResource.ID_CLS_ATOMCOL_LIKE_TO_GO_TO_DATASRC_WINDOW(),
         Vb::vbInformation | Vb::vbYesNo, AppInfo::ProgramTitle());
     if (answer == Vb::vbYes && m_eds)
         m_eds->ShowForm();

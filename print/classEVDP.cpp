@@ -26,7 +26,7 @@ void classEVDP::State(bool bStarting, int16_t)
     m_panes.SetCancelButton(false, false);
     m_panes.SetStatusFill(false, 0);
     if (m_bCancel)
-        DialogService::Current().MsgBox(g_objPtResource.Text("ID_CLS_EVDP_PRINT_CANCELED") + QStringLiteral("..."),
+        DialogService::Current().MsgBox(g_objPtResource.ID_CLS_EVDP_PRINT_CANCELED() + QStringLiteral("..."),
                                         Vb::vbOKOnly);
     m_bCancel = false;
     m_panes.SetStatusText(QString());

@@ -15,14 +15,14 @@ QString StsLayoutText()
 {
     const QString colon = mod_Chars::LocalizedColon();
     const classLayout* l = CurrentDocument::Layout();
-    return g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_LAYOUT")) + colon + u' ' + (l ? l->GetFamily() : QString()) +
+    return g_objPtResource.ID_BAS_LABCOM_LAYOUT() + colon + u' ' + (l ? l->GetFamily() : QString()) +
            u' ' + colon + u' ' + (l ? l->GetType() : QString());
 }
 
 QString StsPrinterText()
 {
     const classPrinterMDI* p = CurrentDocument::Printer();
-    return g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_PRINTER")) + mod_Chars::LocalizedColon() +
+    return g_objPtResource.ID_BAS_LABCOM_PRINTER() + mod_Chars::LocalizedColon() +
            QStringLiteral("  ") + (p ? p->sPrinterName() : QString());
 }
 

@@ -155,25 +155,25 @@ void frmPrntCopiesEDS::LoadMyResStrings()
 {
     const classPtResource& r = g_objPtResource;
     const QString colon = mod_Chars::LocalizedColon();
-    setWindowTitle(PrintWindows::ModalDlgTitle(r.Text("ID_FRM_PRINT1_PRNTCOPIES_FROM_EDS_COLUMN")));
-    lblGeneralInstruction->setText(r.Text("ID_FRM_PRNTCOPIESEDS_GEN_INSTRUCT"));
-    fraSettings->setTitle(r.Text("ID_FRM_PRNTCOPIESEDS_SETTINGS"));
-    lblHdrColumnCbo->setText(r.Text("ID_FRM_PRNTCOPIESEDS_COLUMN") + colon);
-    fraDefaultValue->setTitle(r.Text("ID_FRM_PRNTCOPIESEDS_DEFAULT_NUM_VALUE"));
-    lblIfColumnNotNumeric->setText(r.Text("ID_FRM_PRNTCOPIESEDS_DEFAULT_VALUE"));
-    lblDefaultNumExplanation->setText(r.Text("ID_FRM_PRNTCOPIESEDS_DEFAULT_EXPLANATION") + colon);
-    fraZeroValue->setTitle(r.Text("ID_FRM_PRNTCOPIESEDS_ZERO_VALUE"));
-    lblIfColumnDataIsZero->setText(r.Text("ID_FRM_PRNTCOPIESEDS_IF_ZERO") + colon);
-    optZeroValue[0]->setText(r.Text("ID_EDSPRNTCOPIES_DONT_PRINT_ANYTHING"));
-    optZeroValue[1]->setText(r.Text("ID_EDSPRNTCOPIES_USE_DEFAULT_VALUE"));
-    fraMaxValue->setTitle(r.Text("ID_FRM_PRNTCOPIESEDS_MAX_VALUE"));
-    lblHdrMaxNumCopies->setText(r.Text("ID_FRM_PRNTCOPIESEDS_LIMIT_TO_MAX") + colon);
+    setWindowTitle(PrintWindows::ModalDlgTitle(r.ID_FRM_PRINT1_PRNTCOPIES_FROM_EDS_COLUMN()));
+    lblGeneralInstruction->setText(r.ID_FRM_PRNTCOPIESEDS_GEN_INSTRUCT());
+    fraSettings->setTitle(r.ID_FRM_PRNTCOPIESEDS_SETTINGS());
+    lblHdrColumnCbo->setText(r.ID_FRM_PRNTCOPIESEDS_COLUMN() + colon);
+    fraDefaultValue->setTitle(r.ID_FRM_PRNTCOPIESEDS_DEFAULT_NUM_VALUE());
+    lblIfColumnNotNumeric->setText(r.ID_FRM_PRNTCOPIESEDS_DEFAULT_VALUE());
+    lblDefaultNumExplanation->setText(r.ID_FRM_PRNTCOPIESEDS_DEFAULT_EXPLANATION() + colon);
+    fraZeroValue->setTitle(r.ID_FRM_PRNTCOPIESEDS_ZERO_VALUE());
+    lblIfColumnDataIsZero->setText(r.ID_FRM_PRNTCOPIESEDS_IF_ZERO() + colon);
+    optZeroValue[0]->setText(r.ID_EDSPRNTCOPIES_DONT_PRINT_ANYTHING());
+    optZeroValue[1]->setText(r.ID_EDSPRNTCOPIES_USE_DEFAULT_VALUE());
+    fraMaxValue->setTitle(r.ID_FRM_PRNTCOPIESEDS_MAX_VALUE());
+    lblHdrMaxNumCopies->setText(r.ID_FRM_PRNTCOPIESEDS_LIMIT_TO_MAX() + colon);
     lblHdrMaxNumCopies->setBuddy(chkLimitToMax);
-    fraGrid->setTitle(r.Text("ID_FRM_PRNTCOPIESEDS_PREVIEW"));
-    lblAllRecsNotShown->setText(r.Text("ID_FRM_PRNTCOPIESEDS_ALL_RECS_NOT_SHOWN"));
-    cmdHelp->setText(r.Text("ID_BTN_HELP"));
-    cmdOK->setText(r.Text("ID_BTN_OK"));
-    cmdCancel->setText(r.Text("ID_BTN_CANCEL"));
+    fraGrid->setTitle(r.ID_FRM_PRNTCOPIESEDS_PREVIEW());
+    lblAllRecsNotShown->setText(r.ID_FRM_PRNTCOPIESEDS_ALL_RECS_NOT_SHOWN());
+    cmdHelp->setText(r.ID_BTN_HELP());
+    cmdOK->setText(r.ID_BTN_OK());
+    cmdCancel->setText(r.ID_BTN_CANCEL());
 }
 
 void frmPrntCopiesEDS::Form_Load()
