@@ -34,6 +34,7 @@ class IThermalDriver;
 class classAtomCol;
 class QImage;
 class QObject;
+struct LayoutPrinterPage;
 namespace jet {
 class Database;
 }
@@ -200,6 +201,8 @@ public:
     // Points the print loops at the current document's printer and lets the
     // printer object read the current document (layout, copies, blanks).
     static void InstallProgramHooks();
+    // The page of a printer as the layout's margin check and preview read it (empty for none).
+    static LayoutPrinterPage PageOf(const classPrinterMDI* p);
 
     int16_t PrintJob_Begin() override;
     int16_t PrimeThisPage(int16_t nPCopiesType, int16_t nOvrNum, int16_t nWhichPage, bool bFlush) override;

@@ -40,18 +40,21 @@ void classPrinterMDI::InstallProgramHooks()
         const classPrinterMDI* p = currentPrinter();
         return p ? p->lPrintCopies() : int32_t(1);
     });
-    classLayout::SetCurrentPrinterPageSource([] {
-        LayoutPrinterPage page;
-        if (const classPrinterMDI* p = currentPrinter()) {
-            page.fOffsetLeft = p->fOffsetLeft();
-            page.fOffsetTop = p->fOffsetTop();
-            page.fPageWidth = p->GetPaperWidth();
-            page.fPageHeight = p->GetPaperHeight();
-            page.nOrientation = p->nOrientation();
-        }
-        return page;
-    });
+    classLayout::SetCurrentPrinterPageSource([] { return PageOf(currentPrinter()); });
     PrintJobs::SetCurrentSource([]() -> IPrintJob* { return currentPrinter(); });
+}
+
+LayoutPrinterPage classPrinterMDI::PageOf(const classPrinterMDI* p)
+{
+    LayoutPrinterPage page;
+    if (p) {
+        page.fOffsetLeft = p->fOffsetLeft();
+        page.fOffsetTop = p->fOffsetTop();
+        page.fPageWidth = p->GetPaperWidth();
+        page.fPageHeight = p->GetPaperHeight();
+        page.nOrientation = p->nOrientation();
+    }
+    return page;
 }
 
 void classPrinterMDI::SetLabelOrigin(float fLeft, float fTop)

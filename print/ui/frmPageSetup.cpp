@@ -59,20 +59,6 @@ W* make(QWidget* parent, const QString& name)
     return w;
 }
 
-// The page of a printer as the layout's margin check and preview read it.
-LayoutPrinterPage pageOf(const classPrinterMDI* p)
-{
-    LayoutPrinterPage page;
-    if (p) {
-        page.fOffsetLeft = p->fOffsetLeft();
-        page.fOffsetTop = p->fOffsetTop();
-        page.fPageWidth = p->GetPaperWidth();
-        page.fPageHeight = p->GetPaperHeight();
-        page.nOrientation = p->nOrientation();
-    }
-    return page;
-}
-
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -273,7 +259,7 @@ void frmPageSetup::Form_Load()
         m_clsLayoutTmp->SetBounds();
         CoreMsgBox::Show(e.Description(), CoreMsgBox::vbExclamation | CoreMsgBox::vbOKOnly, QString());
     }
-    m_clsLayoutTmp->SetPrnClass([] { return pageOf(CurrentDocument::Printer()); });
+    m_clsLayoutTmp->SetPrnClass([] { return classPrinterMDI::PageOf(CurrentDocument::Printer()); });
     try {
         fnInitPrinterName();
     } catch (...) {

@@ -78,19 +78,6 @@ float readNumber(const QString& text)
 {
     return float(Vb::Val(mod_Localization::TargetLanguage_NumStrConvert(1, text, g_LangSchemeName)));
 }
-
-LayoutPrinterPage pageOf(const classPrinterMDI* p)
-{
-    LayoutPrinterPage page;
-    if (p) {
-        page.fOffsetLeft = p->fOffsetLeft();
-        page.fOffsetTop = p->fOffsetTop();
-        page.fPageWidth = p->GetPaperWidth();
-        page.fPageHeight = p->GetPaperHeight();
-        page.nOrientation = p->nOrientation();
-    }
-    return page;
-}
 }
 
 void frmPageSetup::buildPrinterPage(QWidget* page)
@@ -257,7 +244,7 @@ void frmPageSetup::fnInitThisPrinter()
         fnInitPortLabel();
         classPrinterMDI* p = m_clsPrinterTmp.get();
         if (m_clsLayoutTmp)
-            m_clsLayoutTmp->SetPrnClass([p] { return pageOf(p); });
+            m_clsLayoutTmp->SetPrnClass([p] { return classPrinterMDI::PageOf(p); });
         m_sInitPrinterName = m_sPrinterName;
         m_sInitPrinterPort = m_sPrinterPort;
         fnInitPaperSize();
