@@ -1,11 +1,15 @@
 #include "data/DBEditModel.h"
 
 #include "core/COMDB.h"
+#include "data/criteria/classFSCriteria.h"
+#include "data/criteria/classFSCriteriaCol.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/source/SqliteSource.h"
 
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +58,26 @@ QString RowidName(const QList<source::Column>& tableColumns)
             return QString::fromLatin1(name);
     }
     return {};
+}
+
+QList<HeaderArrow> NamedSortArrows(const classEDS& eds, const QString& sSortName, const QStringList& headers)
+{
+    QList<HeaderArrow> arrows(headers.size(), kArrowNone);
+    const classFSCriteriaCol* col = CriteriaOf(eds);
+    const classFSCriteria* criterion = col && !sSortName.isEmpty() ? col->GetNamedFS(2, sSortName) : nullptr;
+    if (!criterion)
+        return arrows;
+    for (int i = 0; i < headers.size(); ++i)
+        for (int k = 0; k < criterion->Sort.ExprCount(); ++k) {
+            QString table, column, logical;
+            bool bAsc = true;
+            criterion->Sort.GetSortInfo(k, table, column, bAsc, logical);
+            if (eds.GetPrettyFieldName2(table, column) == headers[i] || column == headers[i]) {
+                arrows[i] = bAsc ? kArrowUp : kArrowDown;
+                break;
+            }
+        }
+    return arrows;
 }
 
 QString HeaderName(const source::Column& c)
@@ -183,6 +207,7 @@ void DBEditModel::Load(source::Recordset& rs, int nRowidColumn)
 {
     beginResetModel();
     m_columns.clear();
+    m_arrows.clear();
     m_rows.clear();
     m_rowids.clear();
     const QList<source::Column> cols = rs.Columns();
@@ -212,6 +237,7 @@ void DBEditModel::Clear()
 {
     beginResetModel();
     m_columns.clear();
+    m_arrows.clear();
     m_rows.clear();
     m_rowids.clear();
     endResetModel();
@@ -234,6 +260,67 @@ void DBEditModel::SetEditable(bool bEditable)
 }
 
 QString DBEditModel::Header(int nColumn) const { return DBEditQuery::HeaderName(m_columns.at(nColumn)); }
+
+QStringList DBEditModel::Headers() const
+{
+    QStringList headers;
+    for (int i = 0; i < m_columns.size(); ++i)
+        headers << Header(i);
+    return headers;
+}
+
+bool DBEditModel::Matches(const FindSpec& spec, int nRow, const QList<int>& columns) const
+{
+    if (nRow < 0 || nRow >= RecordCount() || spec.sText.isEmpty())
+        return false;
+    const Qt::CaseSensitivity cs = spec.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    auto cellMatches = [&](int c) {
+        if (c < 0 || c >= m_columns.size())
+            return false;
+        const QString text = DBEditQuery::CellText(Cell(nRow, c), m_columns[c].type);
+        return spec.bWholeField ? text.compare(spec.sText, cs) == 0 : text.contains(spec.sText, cs);
+    };
+    if (spec.nColumn >= 0)
+        return cellMatches(spec.nColumn);
+    return std::any_of(columns.begin(), columns.end(), cellMatches);
+}
+
+int DBEditModel::FindRow(const FindSpec& spec, int nFrom, bool bForward, const QList<int>& columns) const
+{
+    const int n = RecordCount();
+    if (n == 0)
+        return -1;
+    int row = nFrom < 0 || nFrom >= n ? (bForward ? n - 1 : 0) : nFrom;
+    for (int i = 0; i < n; ++i) {
+        row = bForward ? (row + 1) % n : (row + n - 1) % n;
+        if (Matches(spec, row, columns))
+            return row;
+    }
+    return -1;
+}
+
+void DBEditModel::SetHeaderArrows(const QList<DBEditQuery::HeaderArrow>& arrows)
+{
+    m_arrows = arrows;
+    if (!m_columns.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+}
+
+namespace {
+// An 11 x 11 arrow in the header's text colour.
+QPixmap arrowPixmap(bool bUp)
+{
+    QPixmap pm(11, 11);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 64, 64));
+    const QPolygonF up{{5.5, 1.5}, {10, 9}, {1, 9}}, down{{1, 2}, {10, 2}, {5.5, 9.5}};
+    p.drawPolygon(bUp ? up : down);
+    return pm;
+}
+}
 
 qint64 DBEditModel::RowId(int nRow) const
 {
@@ -282,6 +369,12 @@ QVariant DBEditModel::data(const QModelIndex& index, int role) const
 
 QVariant DBEditModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::DecorationRole && orientation == Qt::Horizontal) {
+        const DBEditQuery::HeaderArrow a = HeaderArrowOf(section);
+        if (a == DBEditQuery::kArrowNone)
+            return {};
+        return arrowPixmap(a == DBEditQuery::kArrowUp);
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)

@@ -55,6 +55,12 @@ bool IsShown(const classEDS& eds, const QString& sHeader);
 // user's locale, dates ISO or the locale's, Booleans True/False/Yes/No/-1/0/1;
 // empty text is Null. False and an error text when it does not convert.
 bool ConvertCell(const QString& sText, int16_t nType, QVariant& out, QString& sError);
+// The header arrows of a named sort: for each header, in column order, the
+// direction of the first sort expression naming it by "[T].[C]" or by bare
+// column name (kArrowUp, kArrowDown), kArrowNone for the others and for every
+// column when the criterion does not exist.
+enum HeaderArrow : int8_t { kArrowNone = 0, kArrowUp = 1, kArrowDown = 2 };
+QList<HeaderArrow> NamedSortArrows(const classEDS& eds, const QString& sSortName, const QStringList& headers);
 // What an editing command says for a source that can only be read.
 QString ReadOnlySourceText(const classEDS& eds);
 // The text a cell shows.
@@ -79,6 +85,13 @@ public:
     int RecordCount() const { return static_cast<int>(m_rows.size()); }
     const QList<source::Column>& Columns() const { return m_columns; }
     QString Header(int nColumn) const;
+    QStringList Headers() const;
+    // The header styles: a plain header, or an 11 x 11 arrow up or down.
+    void SetHeaderArrows(const QList<DBEditQuery::HeaderArrow>& arrows);
+    DBEditQuery::HeaderArrow HeaderArrowOf(int nColumn) const
+    {
+        return nColumn >= 0 && nColumn < m_arrows.size() ? m_arrows[nColumn] : DBEditQuery::kArrowNone;
+    }
     QVariant Cell(int nRow, int nColumn) const { return m_rows[size_t(nRow)][size_t(nColumn)]; }
     qint64 RowId(int nRow) const;
     // The records of these rows as the grid holds them, in the order given: what a print
@@ -86,6 +99,19 @@ public:
     source::Recordset Snapshot(const QList<int>& rows) const;
     // The rows of a print mode: 1 all, 2 the marked, 3 the unmarked, in grid order.
     QList<int> RowsOfMode(int32_t nMode, const QList<int>& marked) const;
+
+    // What the find dialog looks for: a text in one column (or in any of the
+    // columns searched), anywhere in the cell or as the whole cell.
+    struct FindSpec {
+        QString sText;
+        int nColumn = -1;   // -1: every column searched
+        bool bMatchCase = false;
+        bool bWholeField = false;
+    };
+    bool Matches(const FindSpec& spec, int nRow, const QList<int>& columns) const;
+    // The first row after nFrom (before it when bForward is false) that matches,
+    // going round the end; nFrom itself last. -1 when no row matches.
+    int FindRow(const FindSpec& spec, int nFrom, bool bForward, const QList<int>& columns) const;
 
     // Writes one cell; false (and a message) when the value or the write is refused.
     bool WriteCell(int nRow, int nColumn, const QString& sText);
@@ -111,6 +137,7 @@ private:
     bool fail(const QString& sError);
 
     QList<source::Column> m_columns;   // without the rowid column
+    QList<DBEditQuery::HeaderArrow> m_arrows;
     std::vector<std::vector<QVariant>> m_rows;
     std::vector<qint64> m_rowids;
     classEDS* m_eds = nullptr;

@@ -323,6 +323,19 @@ public:
     int16_t GetDBEditHeight() const { return m_nDBEditHeight; }
     int16_t GetDBEditRowHeight() const { return m_nDBEditRowHeight; }
     QList<int16_t> DBEditColWidths() const { return m_colDBEditColWidth; }
+    // The stored width of grid column nColZB; 0 beyond the list.
+    int16_t GetDBEditColWidth(int nColZB) const
+    {
+        return nColZB >= 0 && nColZB < m_colDBEditColWidth.size() ? m_colDBEditColWidth[nColZB] : int16_t(0);
+    }
+    // The grid layout in the label file: DBEditSet (window and row height) and
+    // DBEditList (one column per grid column width), made afresh on every save.
+    void SaveData_DBEditSet(jet::Database& db);
+    void SaveData_DBEditList(jet::Database& db);
+    // A file without the table keeps the defaults; a missing or Null value keeps its member.
+    void OpenData_DBEditSet(jet::Database& db);
+    // At most 101 widths; a Null width repeats the one before it (0 for the first).
+    void OpenData_DBEditList(jet::Database& db);
     // The grid window's place, row height and column widths as it closed (twips); marks the
     // description changed.
     void SetDBEditGeometry(int16_t nTop, int16_t nLeft, int16_t nWidth, int16_t nHeight, int16_t nRowHeight,

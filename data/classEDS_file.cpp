@@ -99,6 +99,8 @@ void classEDS::SaveData(jet::Database& db)
         m_bIsDirty = true;
         throw;
     }
+    SaveData_DBEditSet(db);
+    SaveData_DBEditList(db);
 }
 
 void classEDS::SavedOK() { m_bIsDirty = false; }
@@ -181,6 +183,13 @@ void classEDS::OpenData(jet::Database& db, const QString& sCfgFName, classAtomCo
             FSCriteria->AfterRead(*this);
     } catch (const VbError& e) {
         classTrace::Current().SysError(QStringLiteral("classEDS::OpenData_Internal"), TraceErr::FromVbError(e));
+    }
+    for (void (classEDS::*read)(jet::Database&) : {&classEDS::OpenData_DBEditSet, &classEDS::OpenData_DBEditList}) {
+        try {
+            (this->*read)(db);
+        } catch (const VbError& e) {
+            classTrace::Current().SysError(QStringLiteral("classEDS::OpenData"), TraceErr::FromVbError(e));
+        }
     }
     if (m_sDataSource == QBInterfaceFilePath()
         && !mod_Localization::IsQuickBooksAllowedForTargetLanguage(g_LangSchemeName)) {

@@ -7,11 +7,13 @@
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
+#include "data/QBFetch.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/CriteriaWindows.h"
 #include "data/criteria/ui/frmFSCriteria.h"
+#include "data/ui/frmDBEditFind.h"
 #include "data/ui/frmMappings.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
@@ -26,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +38,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -211,6 +215,7 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     layout->addLayout(status);
 
     InitMenus();
+    InitNavigation();
     LoadMyResStrings();
     LoadFilterAndSortMenus();
 
@@ -230,6 +235,7 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
         if (nKind != 1) {
             RefreshMatchingRecordsStatus();
             RefreshTotalRecordsStatus();
+            updateNavigation();
         }
     });
     connect(m_model, &DBEditModel::WriteFailed, this, &frmDBEdit::reportWriteError);
@@ -418,7 +424,7 @@ void frmDBEdit::SetDefaultCriterion(int32_t nKind, const QString& sName)
     m_bSortedByHeader = false;
     (nKind == 1 ? m_sFilterName : m_sSortName) = sName;
     LoadFilterAndSortMenus();
-    PopulateGrid();
+    RefreshAndPopulate();
 }
 
 void frmDBEdit::OpenCriteriaList(int32_t nKind)
@@ -456,7 +462,7 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
     }
     QApplication::restoreOverrideCursor();
     if (requery)
-        PopulateGrid();
+        RefreshAndPopulate();
 }
 
 void frmDBEdit::AfterLoad()
@@ -509,6 +515,10 @@ void frmDBEdit::PopulateGrid()
     const std::optional<DBEditQuery::HeadSort> headSort = m_headSortPending;
     m_headSortPending.reset();
 
+    if (m_eds.fnbIsQuickBook()) {
+        bool bMultiTable = true, bTop10 = false;
+        QBFetch::FetchDataToLocalCacheIfNecessary(m_eds, 3, bMultiTable, bTop10);
+    }
     if (!m_eds.Get_bIsDBOpen())
         m_eds.OpenDB(QString(m_eds.Get_sDataSource()));
     // Whether the one table can be written: an SQLite file, a rowid to find rows by.
@@ -562,21 +572,22 @@ void frmDBEdit::PopulateGrid()
     QString caption;
     if (!m_sFilterName.isEmpty())
         caption = R("ID_FRMDBEDIT_String3") + m_sFilterName;
-    QHeaderView* header = grdData->horizontalHeader();
-    header->setSortIndicatorShown(false);
+    // Arrows: the clicked column's, or those of the named sort's columns.
+    QList<DBEditQuery::HeaderArrow> arrows(m_model->columnCount(), DBEditQuery::kArrowNone);
     if (headSort) {
         m_headSort.sLastCaption = m_sHeadSortCaption;
         for (int i = 0; i < m_model->columnCount(); ++i)
             if (m_model->Columns()[i].name == headSort->column
                 && (headSort->table.isEmpty() || m_model->Columns()[i].sourceTable == headSort->table)) {
-                header->setSortIndicator(i, headSort->bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-                header->setSortIndicatorShown(true);
+                arrows[i] = headSort->bAscending ? DBEditQuery::kArrowUp : DBEditQuery::kArrowDown;
                 break;
             }
         m_bSortedByHeader = true;
     } else if (!m_sSortName.isEmpty()) {
         caption += QStringLiteral("   ") + R("ID_FRMDBEDIT_String4") + m_sSortName;
+        arrows = DBEditQuery::NamedSortArrows(m_eds, m_sSortName, m_model->Headers());
     }
+    m_model->SetHeaderArrows(arrows);
     lblCaption->setText(caption);
     lblCaption->setVisible(!caption.isEmpty());
     HideNonSelectedColumns();
@@ -584,6 +595,9 @@ void frmDBEdit::PopulateGrid()
     RefreshTotalRecordsStatus();
     RefreshSelectedRecordsStatus();
     setReadOnlySwitch();
+    if (m_model->RecordCount() > 0)
+        moveToRow(0);
+    updateNavigation();
 }
 
 void frmDBEdit::setReadOnlySwitch()
@@ -597,7 +611,12 @@ void frmDBEdit::setReadOnlySwitch()
     }
 }
 
-void frmDBEdit::RefreshAndPopulate() { PopulateGrid(); }
+void frmDBEdit::RefreshAndPopulate()
+{
+    // A QuickBooks source is fetched again by the next query.
+    QBFetch::ForgetFetchedTables();
+    PopulateGrid();
+}
 
 void frmDBEdit::grdData_HeadClick(int nColumn)
 {
@@ -659,6 +678,11 @@ void frmDBEdit::DeleteMarkedRows()
     QList<int> rows = MarkedRows();
     if (rows.isEmpty() && grdData->currentIndex().isValid() && grdData->currentIndex().row() < m_model->RecordCount())
         rows << grdData->currentIndex().row();
+    deleteRows(rows, "ID_FRMDBEDIT_String10");
+}
+
+void frmDBEdit::deleteRows(const QList<int>& rows, const char* sQuestionId)
+{
     if (rows.isEmpty())
         return;
     if (!m_bCanWrite) {
@@ -671,13 +695,183 @@ void frmDBEdit::DeleteMarkedRows()
             classTrace::Current().Log(QStringLiteral("frmDBEdit::Cancel Delete"));
         return;
     }
-    if (DialogService::Current().MsgBox(R("ID_FRMDBEDIT_String10"), Vb::vbYesNo | Vb::vbQuestion, R("ID_FRMDBEDIT_String6"))
+    if (DialogService::Current().MsgBox(R(sQuestionId), Vb::vbYesNo | Vb::vbQuestion, R("ID_FRMDBEDIT_String6"))
         != Vb::vbYes)
         return;
     if (!m_model->DeleteRecords(rows))
         reportWriteError(-1, QString(), m_model->LastError());
     grdData->clearSelection();
     RefreshSelectedRecordsStatus();
+}
+
+void frmDBEdit::InitNavigation()
+{
+    SSDBData1 = new QWidget(Toolbar1);
+    SSDBData1->setObjectName(QStringLiteral("SSDBData1"));
+    auto* row = new QHBoxLayout(SSDBData1);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    struct Button {
+        int code;
+        const char* name;
+        const char* hintId;
+        QStyle::StandardPixmap icon;
+        const char* text;
+    };
+    const Button buttons[] = {
+        {3, "navFirst", "ID_FRM_DBEDIT_GO_TO_FIRST_RECORD", QStyle::SP_MediaSkipBackward, nullptr},
+        {7, "navPrevious", "ID_FRM_DBEDIT_PREV_RECORD", QStyle::SP_MediaSeekBackward, nullptr},
+        {8, "navNext", "ID_FRM_DBEDIT_NEXT_RECORD", QStyle::SP_MediaSeekForward, nullptr},
+        {4, "navLast", "ID_FRM_DBEDIT_GO_TO_LAST_RECORD", QStyle::SP_MediaSkipForward, nullptr},
+        {9, "navAdd", "ID_FRM_DBEDIT_ADD_RECORD", QStyle::SP_CustomBase, "+"},
+        {10, "navCancelAdd", "ID_FRM_DBEDIT_CANCEL_ADD_RECORD", QStyle::SP_DialogCancelButton, nullptr},
+        {11, "navUpdate", "ID_FRM_DBEDIT_UPDATE_RECORD", QStyle::SP_DialogApplyButton, nullptr},
+        {12, "navDelete", "ID_FRM_DBEDIT_DELETE_RECORD", QStyle::SP_TrashIcon, nullptr},
+        {15, "navFind", "ID_FRM_DBEDIT_FIND_RECORD", QStyle::SP_FileDialogContentsView, nullptr},
+        {14, "navFindPrevious", "ID_FRM_DBEDIT_FIND_PREVIOUS", QStyle::SP_CustomBase, "<<"},
+        {13, "navFindNext", "ID_FRM_DBEDIT_FIND_NEXT", QStyle::SP_CustomBase, ">>"},
+    };
+    for (const Button& b : buttons) {
+        auto* t = new QToolButton(SSDBData1);
+        t->setObjectName(QString::fromLatin1(b.name));
+        t->setAutoRaise(true);
+        if (b.text)
+            t->setText(QString::fromUtf8(b.text));
+        else
+            t->setIcon(style()->standardIcon(b.icon));
+        const QString hint = R(b.hintId);
+        t->setToolTip(hint);
+        t->setProperty("vtrnHint", hint);
+        t->installEventFilter(this);
+        const int code = b.code;
+        connect(t, &QToolButton::clicked, this, [this, code] { guarded("SSDBData1_Click", [&] { Navigate(code); }); });
+        row->addWidget(t);
+        m_nav.insert(b.code, t);
+    }
+    Toolbar1->addSeparator();
+    Toolbar1->addWidget(SSDBData1);
+    updateNavigation();
+}
+
+void frmDBEdit::updateNavigation()
+{
+    const bool editing = m_model->IsEditable() && !IfWeAreInReadOnlyMode();
+    for (int code : {9, 10, 11})
+        m_nav.value(code)->setEnabled(editing);
+    // Deleting needs a source whose rows can be deleted.
+    m_nav.value(12)->setEnabled(editing && m_bCanWrite);
+    for (int code : {3, 4, 7, 8, 13, 14, 15})
+        m_nav.value(code)->setEnabled(m_model->RecordCount() > 0);
+}
+
+int frmDBEdit::CurrentRow() const
+{
+    const QModelIndex i = grdData->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+QList<int> frmDBEdit::ShownColumns() const
+{
+    QList<int> columns;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!grdData->isColumnHidden(c))
+            columns << c;
+    return columns;
+}
+
+void frmDBEdit::moveToRow(int nRow)
+{
+    if (nRow < 0 || nRow >= m_model->rowCount())
+        return;
+    int column = grdData->currentIndex().isValid() ? grdData->currentIndex().column() : -1;
+    if (column < 0 || grdData->isColumnHidden(column)) {
+        const QList<int> shown = ShownColumns();
+        column = shown.isEmpty() ? 0 : shown.first();
+    }
+    const QModelIndex index = m_model->index(nRow, column);
+    // Moving the current row leaves the marks as they are.
+    grdData->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    grdData->scrollTo(index);
+}
+
+void frmDBEdit::Navigate(int nCode)
+{
+    const int n = m_model->RecordCount();
+    const int current = CurrentRow();
+    QWidget* editor = grdData->currentIndex().isValid() ? grdData->indexWidget(grdData->currentIndex()) : nullptr;
+    switch (nCode) {
+    case 3:
+        moveToRow(0);
+        break;
+    case 4:
+        moveToRow(n - 1);
+        break;
+    case 7:
+        moveToRow(current < 0 ? 0 : std::max(0, current - 1));
+        break;
+    case 8:
+        moveToRow(current < 0 ? 0 : std::min(n - 1, current + 1));
+        break;
+    case 9:
+        // A new record is typed into the row below the last.
+        if (IfWeAreInReadOnlyMode() || !m_model->IsEditable()) {
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("frmDBEdit::Cancel Insert"));
+            break;
+        }
+        moveToRow(n);
+        grdData->edit(grdData->currentIndex());
+        break;
+    case 10:
+    case 11:
+        if (editor) {
+            if (nCode == 11)
+                QMetaObject::invokeMethod(grdData, "commitData", Q_ARG(QWidget*, editor));
+            QMetaObject::invokeMethod(grdData, "closeEditor", Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                            nCode == 11 ? QAbstractItemDelegate::SubmitModelCache
+                                                        : QAbstractItemDelegate::RevertModelCache));
+        }
+        break;
+    case 12:
+        if (current >= 0 && current < n)
+            deleteRows({current}, "ID_FRMDBEDIT_String5");
+        break;
+    case 13:
+    case 14:
+        if (m_lastFind.sText.isEmpty())
+            ShowFindDialog();
+        else
+            FindRecord(m_lastFind, nCode == 13);
+        break;
+    case 15:
+        ShowFindDialog();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmDBEdit::FindRecord(const DBEditModel::FindSpec& spec, bool bForward)
+{
+    m_lastFind = spec;
+    const int row = m_model->FindRow(spec, CurrentRow(), bForward, ShownColumns());
+    if (row < 0)
+        return false;
+    moveToRow(row);
+    return true;
+}
+
+void frmDBEdit::ShowFindDialog()
+{
+    QStringList headers;
+    const QList<int> shown = ShownColumns();
+    for (int c : shown)
+        headers << m_model->Header(c);
+    frmDBEditFind dlg(headers, shown, m_lastFind,
+                      [this](const DBEditModel::FindSpec& spec, bool bForward) { return FindRecord(spec, bForward); }, this);
+    dlg.exec();
+    m_lastFind = dlg.Spec();
 }
 
 void frmDBEdit::reportWriteError(int nColumn, const QString& sText, const QString& sError)

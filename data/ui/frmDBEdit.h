@@ -22,6 +22,7 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class QToolBar;
+class QToolButton;
 
 class frmDBEdit : public QDialog {
     Q_OBJECT
@@ -47,6 +48,16 @@ public:
     QLabel* pnlSelected = nullptr;
     QPushButton* cmdCancelPrint = nullptr;
     QTimer* tmrLoad = nullptr;
+    QWidget* SSDBData1 = nullptr;   // the record navigation bar in the toolbar
+    // The navigation bar's buttons by their codes: 3 first, 4 last, 7 previous, 8 next,
+    // 9 add, 10 cancel add, 11 update, 12 delete, 13 find next, 14 find previous, 15 find.
+    QToolButton* NavButton(int nCode) const { return m_nav.value(nCode); }
+    void Navigate(int nCode);
+    // The find dialog; a found record becomes the grid's current row.
+    void ShowFindDialog();
+    bool FindRecord(const DBEditModel::FindSpec& spec, bool bForward);
+    int CurrentRow() const;
+    QList<int> ShownColumns() const;
     DBEditModel* Model() const { return m_model; }
     QAction* MenuItem(const QString& sName) const { return m_items.value(sName); }
     QMenu* Menu(const QString& sName) const { return m_menus.value(sName); }
@@ -96,11 +107,17 @@ private:
     void setReadOnlySwitch();
     void reportWriteError(int nColumn, const QString& sText, const QString& sError);
     void saveGeometryToSource();
+    void InitNavigation();
+    void moveToRow(int nRow);
+    void deleteRows(const QList<int>& rows, const char* sQuestionId);
+    void updateNavigation();
 
     classEDS& m_eds;
     DBEditModel* m_model = nullptr;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menus;
+    QHash<int, QToolButton*> m_nav;
+    DBEditModel::FindSpec m_lastFind;
     QList<QAction*> m_filterDefaults, m_sortDefaults;
     bool m_bLoadComplete = false;
     bool m_bPrinting = false;

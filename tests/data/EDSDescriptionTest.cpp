@@ -425,6 +425,79 @@ TEST(EDSDescription, MissingSettingsRowOrColumns)
     EXPECT_EQ(eds.DBTables.Count(), 0);
 }
 
+
+// The record grid's layout in the label file: widths round-trip, an empty list reads back as one 0,
+// Null values keep the defaults, at most 101 widths are read, and an older file keeps the defaults.
+TEST(EDSDescription, GridLayoutTables)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.lab");
+    auto reopen = [&](classEDS& into) {
+        jet::Database db = jet::Database::Open(path);
+        into.OpenData(db, path, nullptr);
+    };
+    classEDS eds;
+    eds.SetDBEditGeometry(120, 240, 9000, 4000, 300, {1200, 900, 2000});
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+    classEDS back;
+    reopen(back);
+    EXPECT_EQ(back.GetDBEditTop(), 120);
+    EXPECT_EQ(back.GetDBEditLeft(), 240);
+    EXPECT_EQ(back.GetDBEditWidth(), 9000);
+    EXPECT_EQ(back.GetDBEditHeight(), 4000);
+    EXPECT_EQ(back.GetDBEditRowHeight(), 300);
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int16_t>{1200, 900, 2000}));
+    EXPECT_EQ(back.GetDBEditColWidth(2), 2000);
+    EXPECT_EQ(back.GetDBEditColWidth(3), 0);
+    EXPECT_FALSE(back.Get_bIsDirty());
+    {
+        jet::Database db = jet::Database::Open(path);
+        EXPECT_EQ(db.OpenRecordset("DBEditList").FieldCount(), 3);
+    }
+
+    // An empty list is stored as one Null column and reads back as the single width 0.
+    eds.SetDBEditGeometry(0, 0, 8000, 5000, 0, {});
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+    reopen(back);
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int16_t>{0}));
+
+    // Hand-made tables: a Null height, a Null width in the middle, 150 width columns.
+    {
+        jet::Database db = jet::Database::Open(path);
+        db.Execute("UPDATE \"DBEditSet\" SET \"nDBEditTop\" = 10, \"nDBEditHeight\" = NULL");
+        db.DropTable("DBEditList");
+        QList<jet::FieldDef> fields;
+        QStringList values;
+        for (int i = 0; i < 150; ++i) {
+            fields << jet::FieldDef{.name = QStringLiteral("nColWidth%1").arg(i), .type = jet::DataType::Integer};
+            values << QString::number(100 + i);
+        }
+        db.CreateTable("DBEditList", fields);
+        db.Execute("INSERT INTO \"DBEditList\" VALUES (" + values.join(',') + ")");
+    }
+    reopen(back);
+    EXPECT_EQ(back.GetDBEditTop(), 10);
+    EXPECT_EQ(back.GetDBEditHeight(), 5000);
+    ASSERT_EQ(back.DBEditColWidths().size(), 101);
+    EXPECT_EQ(back.GetDBEditColWidth(100), 200);
+    {
+        jet::Database db = jet::Database::Open(path);
+        db.Execute("UPDATE \"DBEditList\" SET \"nColWidth2\" = NULL");
+    }
+    reopen(back);
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int16_t>{100, 101, 101}));
+
+    // A file written before the tables existed opens with the defaults.
+    {
+        jet::Database db = jet::Database::Open(path);
+        db.DropTable("DBEditSet");
+        db.DropTable("DBEditList");
+    }
+    classEDS older;
+    reopen(older);
+    EXPECT_EQ(older.GetDBEditWidth(), 8000);
+    EXPECT_TRUE(older.DBEditColWidths().isEmpty());
+}
 }
 
 namespace {

@@ -3,8 +3,11 @@
 #include "data/QBFetch.h"
 #include "data/classEDS.h"
 #include "data/clsTable.h"
+#include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
 #include "text/classPtResource.h"
+
+#include <QTimer>
 
 namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
@@ -75,4 +78,28 @@ TEST_F(QuickBooksTest, ChoosingQuickBooksSetsTheCache)
         eds.Set_nDBType(19);
         EXPECT_FALSE(eds.Get_bIsDirty());
     }
+}
+
+// The record grid fetches a QuickBooks source's tables before its first query; Refresh fetches
+// them again, a header sort does not.
+TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
+{
+    classEDS eds;
+    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    selectTable(eds, "Customer");
+    eds.Set_sRecordSource("Customer");
+    eds.AddASelectedField("Customer", "Name");
+    QBFetch::ForgetFetchedTables();
+    StartResponder();
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    EXPECT_EQ(w.Model()->RecordCount(), 3);
+    const int requests = LoggedRequests().count("<CustomerQueryRq ");
+    EXPECT_GE(requests, 1);
+    w.grdData_HeadClick(0);
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests);
+    w.RefreshAndPopulate();
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 1);
+    EXPECT_EQ(w.Model()->RecordCount(), 3);
 }

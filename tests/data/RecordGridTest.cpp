@@ -6,16 +6,25 @@
 #include "EDSTestSupport.h"
 
 #include "data/DBEditModel.h"
+#include "data/criteria/classFSCriteria.h"
+#include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmDBEdit.h"
+#include "data/ui/frmDBEditFind.h"
 #include "platform/ScriptedDialogService.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -279,8 +288,14 @@ TEST_F(RecordGridWindow, HeaderClicksSortAndReadOnlyRefuses)
     }
     EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "C3");
     EXPECT_TRUE(w.SortedByHeader());
+    EXPECT_EQ(m->HeaderArrowOf(1), DBEditQuery::kArrowUp);
+    EXPECT_EQ(m->HeaderArrowOf(0), DBEditQuery::kArrowNone);
+    EXPECT_FALSE(m->headerData(0, Qt::Horizontal, Qt::DecorationRole).isValid());
     w.grdData_HeadClick(1);
     EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "D4");
+    EXPECT_EQ(m->HeaderArrowOf(1), DBEditQuery::kArrowDown);
+    const QPixmap arrow = m->headerData(1, Qt::Horizontal, Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(arrow.size(), QSize(11, 11));
     // Marked rows are taken as the grid holds them: after the re-sort, by their records.
     EXPECT_EQ(m->RowsOfMode(2, {0, 2}), (QList<int>{0, 2}));
     EXPECT_EQ(m->RowsOfMode(3, {0, 2}), (QList<int>{1, 3, 4}));
@@ -298,6 +313,131 @@ TEST_F(RecordGridWindow, HeaderClicksSortAndReadOnlyRefuses)
     EXPECT_FALSE(m->WriteCell(0, 0, "Z"));
     EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items WHERE Code = 'Z'"), QStringList{"0"});
     EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
+}
+
+// A named sort puts its arrows on the columns it names, by "[T].[C]" or bare name; a Refresh
+// after a header sort goes back to them; a criterion that is gone puts none.
+TEST_F(RecordGridWindow, NamedSortArrows)
+{
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    col.SetupNoFilterAndNoSortCriteria();
+    auto s = std::make_shared<classFSCriteria>();
+    s->Name = QStringLiteral("ByQty");
+    s->AmIFilterOrSort = 2;
+    s->Sort.SetEnabled(true);
+    s->Sort.SetExprCount(2);
+    s->Sort.SetTable(0, "Items");
+    s->Sort.SetColumn(0, "Qty");
+    s->Sort.SetSortOrder(0, "Descending");
+    s->Sort.SetLogical(0, "AND");
+    s->Sort.SetTable(1, "Items");
+    s->Sort.SetColumn(1, "Code");
+    s->Sort.SetSortOrder(1, "Ascending");
+    s->Sort.SetLogical(1, "(End)");
+    col.Items.InsertAfter(s, s->Key(), col.NoSortName() + "2");
+    col.ReSetDefaultFSCriteria("ByQty", 2);
+
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    DBEditModel* m = w.Model();
+    EXPECT_EQ(w.SortName(), "ByQty");
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "D4");
+    EXPECT_EQ(m->HeaderArrowOf(0), DBEditQuery::kArrowUp);
+    EXPECT_EQ(m->HeaderArrowOf(1), DBEditQuery::kArrowDown);
+    EXPECT_EQ(m->HeaderArrowOf(2), DBEditQuery::kArrowNone);
+    EXPECT_TRUE(w.lblCaption->text().endsWith("ByQty"));
+    w.grdData_HeadClick(2);
+    EXPECT_EQ(m->HeaderArrowOf(2), DBEditQuery::kArrowUp);
+    EXPECT_EQ(m->HeaderArrowOf(1), DBEditQuery::kArrowNone);
+    w.RefreshAndPopulate();
+    EXPECT_EQ(m->HeaderArrowOf(1), DBEditQuery::kArrowDown);
+    EXPECT_EQ(m->HeaderArrowOf(2), DBEditQuery::kArrowNone);
+
+    const QStringList headers{"Code", "[Items].[Qty]", "[Other].[Code]"};
+    EXPECT_EQ(DBEditQuery::NamedSortArrows(eds, "ByQty", headers),
+              (QList<DBEditQuery::HeaderArrow>{DBEditQuery::kArrowUp, DBEditQuery::kArrowDown, DBEditQuery::kArrowNone}));
+    EXPECT_EQ(DBEditQuery::NamedSortArrows(eds, "Gone", headers), QList<DBEditQuery::HeaderArrow>(3));
+}
+
+// The navigation bar moves the current row without touching the marks; find goes round the end,
+// by column, case and whole cell; add, cancel, update and delete act on the SQLite file.
+TEST_F(RecordGridWindow, NavigationBarAndFind)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    DBEditModel* m = w.Model();
+    EXPECT_EQ(w.CurrentRow(), 0);
+    w.grdData->selectionModel()->select(m->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const std::pair<int, int> moves[] = {{4, 4}, {7, 3}, {8, 4}, {8, 4}, {3, 0}, {7, 0}, {8, 1}};
+    for (auto [code, row] : moves) {
+        w.NavButton(code)->click();
+        EXPECT_EQ(w.CurrentRow(), row) << code;
+    }
+    EXPECT_EQ(w.MarkedRows(), QList<int>{2});
+    // Editing buttons stay off while read only.
+    EXPECT_FALSE(w.NavButton(9)->isEnabled());
+    EXPECT_FALSE(w.NavButton(12)->isEnabled());
+
+    // Find: the Note column is hidden, so its text is not found in "every column".
+    EXPECT_FALSE(w.FindRecord({"y", -1, false, false}, true));
+    EXPECT_TRUE(w.FindRecord({"d4", -1, false, false}, true));
+    EXPECT_EQ(w.CurrentRow(), 3);
+    EXPECT_FALSE(w.FindRecord({"d4", -1, true, false}, true));
+    EXPECT_TRUE(w.FindRecord({"5", 1, false, true}, true));   // Qty 5 is in row 0, after going round
+    EXPECT_EQ(w.CurrentRow(), 0);
+    EXPECT_TRUE(w.FindRecord({"5", -1, false, false}, true));   // any part of any shown cell
+    EXPECT_EQ(w.CurrentRow(), 1);   // Price 2.5
+    w.NavButton(14)->click();   // the same search backwards
+    EXPECT_EQ(w.CurrentRow(), 0);
+    w.NavButton(13)->click();
+    EXPECT_EQ(w.CurrentRow(), 1);
+    EXPECT_EQ(m->FindRow({"", -1, false, false}, 0, true, {0, 1}), -1);
+    EXPECT_EQ(m->FindRow({"C3", 0, false, true}, -1, false, {}), 2);
+
+    // The find dialog's fields make the search.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<frmDBEditFind*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        shown = true;
+        dlg->txtFind->setText("b2");
+        dlg->cboColumn->setCurrentIndex(1);   // Code
+        dlg->cmdFindNext->click();
+        EXPECT_TRUE(dlg->lblResult->text().isEmpty());
+        dlg->txtFind->setText("zz");
+        dlg->cmdFindNext->click();
+        EXPECT_FALSE(dlg->lblResult->text().isEmpty());
+        dlg->txtFind->setText("b2");
+        dlg->cmdClose->click();
+    });
+    w.NavButton(15)->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.CurrentRow(), 1);
+
+    // Editing: add a record and cancel it, add one and update it, delete the current one.
+    w.mnuEditReadOnly_Click();
+    ASSERT_TRUE(w.NavButton(9)->isEnabled());
+    w.NavButton(9)->click();
+    EXPECT_EQ(w.CurrentRow(), 5);
+    auto* editor = qobject_cast<QLineEdit*>(w.grdData->indexWidget(w.grdData->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("X9");
+    w.NavButton(10)->click();
+    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
+    w.NavButton(9)->click();
+    editor = qobject_cast<QLineEdit*>(w.grdData->indexWidget(w.grdData->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("F6");
+    w.NavButton(11)->click();
+    EXPECT_EQ(Query(path, "SELECT Code FROM Items WHERE rowid = 6"), QStringList{"F6"});
+    w.NavButton(3)->click();
+    dlg.PushResult(Vb::vbYes);
+    w.NavButton(12)->click();
+    EXPECT_EQ(dlg.Questions().last().text, g_objPtResource.Text("ID_FRMDBEDIT_String5"));
+    EXPECT_EQ(Query(path, "SELECT group_concat(Code) FROM Items"), QStringList{"B2,C3,D4,E5,F6"});
+    EXPECT_EQ(w.pnlMatching->text(), " Matching: 5");
 }
 
 TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)

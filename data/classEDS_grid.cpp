@@ -1,0 +1,113 @@
+// classEDS: the record grid's layout in the label file (DBEditSet, DBEditList).
+#include "data/classEDS.h"
+
+#include "core/classTrace.h"
+#include "data/EDSStore.h"
+#include "platform/VbError.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+namespace {
+
+const QString kDBEditSet = QStringLiteral("DBEditSet");
+const QString kDBEditList = QStringLiteral("DBEditList");
+constexpr const char* kSetColumns[] = {"nDBEditTop", "nDBEditLeft", "nDBEditWidth", "nDBEditHeight", "nDBEditRowHeight"};
+constexpr int kMaxWidthsRead = 101;
+
+QString widthColumn(int i) { return QStringLiteral("nColWidth%1").arg(i); }
+
+// Runs one step of a write; a failure is reported and the next step goes on.
+template <class F>
+void step(const char* sProc, F f)
+{
+    try {
+        f();
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("classEDS::") + QString::fromLatin1(sProc),
+                                       TraceErr::FromVbError(e));
+    }
+}
+
+jet::FieldDef integerField(const QString& name)
+{
+    jet::FieldDef f;
+    f.name = name;
+    f.type = jet::DataType::Integer;
+    return f;
+}
+
+}
+
+void classEDS::SaveData_DBEditSet(jet::Database& db)
+{
+    step("SaveData_DBEditSet", [&] { EDSStore::DropTable(db, kDBEditSet); });
+    step("CreateTbl_DBEditSet()", [&] {
+        QList<jet::FieldDef> fields;
+        for (const char* c : kSetColumns)
+            fields << integerField(QString::fromLatin1(c));
+        db.CreateTable(kDBEditSet, fields);
+    });
+    step("SaveData_DBEditSet", [&] {
+        jet::Recordset rs = db.OpenRecordset(kDBEditSet, jet::RecordsetType::Dynaset);
+        rs.AddNew();
+        const int16_t values[] = {m_nDBEditTop, m_nDBEditLeft, m_nDBEditWidth, m_nDBEditHeight, m_nDBEditRowHeight};
+        for (size_t i = 0; i < std::size(kSetColumns); ++i)
+            step("SaveData_DBEditSet", [&] { rs.Fields(QString::fromLatin1(kSetColumns[i])).SetValue(values[i]); });
+        rs.Update();
+    });
+}
+
+void classEDS::SaveData_DBEditList(jet::Database& db)
+{
+    step("SaveData_DBEditList", [&] { EDSStore::DropTable(db, kDBEditList); });
+    step("CreateTbl_DBEditList", [&] {
+        QList<jet::FieldDef> fields;
+        const int n = std::max<int>(1, int(m_colDBEditColWidth.size()));
+        for (int i = 0; i < n; ++i)
+            fields << integerField(widthColumn(i));
+        db.CreateTable(kDBEditList, fields);
+    });
+    step("SaveData_DBEditList", [&] {
+        jet::Recordset rs = db.OpenRecordset(kDBEditList, jet::RecordsetType::Dynaset);
+        rs.AddNew();
+        for (int i = 0; i < m_colDBEditColWidth.size(); ++i)
+            step("SaveData_DBEditList", [&] { rs.Fields(widthColumn(i)).SetValue(m_colDBEditColWidth[i]); });
+        rs.Update();
+    });
+}
+
+void classEDS::OpenData_DBEditSet(jet::Database& db)
+{
+    // Files written before the table existed keep the defaults; the next save writes it.
+    if (!db.TableExists(kDBEditSet))
+        return;
+    jet::Recordset rs = db.OpenRecordset(kDBEditSet, jet::RecordsetType::Snapshot);
+    if (rs.Eof())
+        return;
+    EDSStore::Row row(rs);
+    int16_t* members[] = {&m_nDBEditTop, &m_nDBEditLeft, &m_nDBEditWidth, &m_nDBEditHeight, &m_nDBEditRowHeight};
+    for (size_t i = 0; i < std::size(kSetColumns); ++i)
+        row.Short(kSetColumns[i], *members[i]);
+}
+
+void classEDS::OpenData_DBEditList(jet::Database& db)
+{
+    if (!db.TableExists(kDBEditList))
+        return;
+    jet::Recordset rs = db.OpenRecordset(kDBEditList, jet::RecordsetType::Snapshot);
+    if (rs.Eof())
+        return;
+    EDSStore::Row row(rs);
+    m_colDBEditColWidth.clear();
+    int16_t width = 0;
+    for (int i = 0; i < kMaxWidthsRead; ++i) {
+        const QByteArray column = widthColumn(i).toLatin1();
+        if (!row.Has(column.constData()))
+            break;
+        // A Null width ends the list; it counts as the width before it.
+        const bool read = row.Short(column.constData(), width);
+        m_colDBEditColWidth << width;
+        if (!read)
+            break;
+    }
+}
