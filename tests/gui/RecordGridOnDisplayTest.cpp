@@ -1,6 +1,6 @@
 // The record grid on the real display, driven with the pointer and keys: the first load
 // comes from its timer, a header click sorts, ctrl-clicks mark rows, Read Only is switched
-// off with a click and a cell typed over is written into the SQLite file.
+// off with a click, the navigation bar moves the current row, and a cell typed over is written into the SQLite file.
 
 #include "data/DBEditModel.h"
 #include "data/classEDS.h"
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -83,6 +84,12 @@ TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.MarkedRows() == QList<int>({0, 2}); }))
         << w.pnlSelected->text().toStdString();
     EXPECT_EQ(w.pnlSelected->text(), " Selected: 2");
+    // The navigation bar moves the current row and leaves the marks alone.
+    LiveDisplay::Click(OnScreen(w.NavButton(4)).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.CurrentRow() == 3; }));
+    LiveDisplay::Click(OnScreen(w.NavButton(7)).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.CurrentRow() == 2; }));
+    EXPECT_EQ(w.MarkedRows(), QList<int>({0, 2}));
 
     // Read Only off (the query goes back to the data source's own order), then type over
     // the second row's code.
