@@ -7,7 +7,10 @@
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
+#include "core/AppInfo.h"
+#include "core/ProgramObjects.h"
 #include "data/QBFetch.h"
+#include "data/classRSStuff.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
@@ -17,6 +20,9 @@
 #include "data/ui/frmMappings.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "model/classAtomCol.h"
+#include "print/RecordPrinting.h"
+#include "print/classEVDP.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -190,6 +196,12 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     cmdCancelPrint = new QPushButton(this);
     cmdCancelPrint->setObjectName(QStringLiteral("cmdCancelPrint"));
     cmdCancelPrint->hide();
+    connect(cmdCancelPrint, &QPushButton::clicked, this, [this] {
+        if (m_oEVDP)
+            m_oEVDP->CancelMe();
+    });
+    m_panes = std::make_unique<Panes>(*this);
+    m_oEVDP = std::make_unique<classEVDP>(*m_panes);
     tmrLoad = new QTimer(this);
     tmrLoad->setObjectName(QStringLiteral("tmrLoad"));
     tmrLoad->setSingleShot(true);
@@ -208,7 +220,13 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     status->addWidget(pnlSelected, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
-    layout->addWidget(Toolbar1);
+    // The navigation bar beside the toolbar, where the toolbar cannot fold it away.
+    SSDBData1 = new QWidget(this);
+    SSDBData1->setObjectName(QStringLiteral("SSDBData1"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(Toolbar1, 1);
+    top->addWidget(SSDBData1);
+    layout->addLayout(top);
     layout->addWidget(lblCaption);
     layout->addWidget(grdData, 1);
     layout->addLayout(btns);
@@ -706,8 +724,6 @@ void frmDBEdit::deleteRows(const QList<int>& rows, const char* sQuestionId)
 
 void frmDBEdit::InitNavigation()
 {
-    SSDBData1 = new QWidget(Toolbar1);
-    SSDBData1->setObjectName(QStringLiteral("SSDBData1"));
     auto* row = new QHBoxLayout(SSDBData1);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
@@ -748,8 +764,6 @@ void frmDBEdit::InitNavigation()
         row->addWidget(t);
         m_nav.insert(b.code, t);
     }
-    Toolbar1->addSeparator();
-    Toolbar1->addWidget(SSDBData1);
     updateNavigation();
 }
 
@@ -959,9 +973,130 @@ void frmDBEdit::mnuFile_Click()
     }
 }
 
-void frmDBEdit::PrintJob(bool, int32_t)
+// The progress of the window's print jobs: the message pane fills, the total pane counts, and
+// Cancel shows over the matching pane.
+class frmDBEdit::Panes : public IEVDPPanes {
+public:
+    explicit Panes(frmDBEdit& w) : m_w(w) {}
+    void SetStatusFill(bool bOn, float fPercent) override
+    {
+        m_bFill = bOn;
+        m_fPercent = std::clamp(fPercent, 0.0f, 100.0f);
+        apply();
+    }
+    void SetStatusTextColor(uint32_t lColor) override
+    {
+        m_textColor = QColor(int(lColor & 0xFF), int((lColor >> 8) & 0xFF), int((lColor >> 16) & 0xFF));
+        apply();
+    }
+    void SetStatusText(const QString& sText) override { m_w.fnStatus(sText); }
+    void PrtTotal(const QString& sText) override { m_w.pnlTotal->setText(QLatin1Char(' ') + sText); }
+    void SetCancelButton(bool bVisible, bool bEnabled) override
+    {
+        m_w.cmdCancelPrint->setVisible(bVisible);
+        m_w.cmdCancelPrint->setEnabled(bEnabled);
+        m_w.cmdCancelPrint->repaint();
+    }
+
+private:
+    void apply()
+    {
+        if (!m_bFill) {
+            m_w.pnlStsMsg->setStyleSheet(QString());
+            return;
+        }
+        const double stop = m_fPercent / 100.0;
+        m_w.pnlStsMsg->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #000080, "
+                           "stop:%2 #000080, stop:%3 transparent, stop:1 transparent); }")
+                .arg(m_textColor.name())
+                .arg(stop, 0, 'f', 4)
+                .arg(std::min(1.0, stop + 0.0001), 0, 'f', 4));
+    }
+    frmDBEdit& m_w;
+    bool m_bFill = false;
+    float m_fPercent = 0;
+    QColor m_textColor = Qt::black;
+};
+
+void frmDBEdit::PrtTotal(const QString& sLabel, int32_t nTotal)
 {
-    Globals1::fnbMsgNotAvailableYet(QStringLiteral("printing from the record grid"));
+    pnlTotal->setText(QLatin1Char(' ') + sLabel + mod_Chars::LocalizedColon() + QLatin1Char(' ') + QString::number(nTotal));
+}
+
+void frmDBEdit::fn_EnableAll(bool bEnable)
+{
+    grdData->setEnabled(bEnable);
+    Toolbar1->setEnabled(bEnable);
+    SSDBData1->setEnabled(bEnable);
+    cmdMappings->setEnabled(bEnable);
+    cmdClose->setEnabled(bEnable);
+    chkReadOnly->setEnabled(bEnable && IsSwitchAvailable());
+    for (const char* m : {"mnuFile", "mnuEdit", "mnuRecordS"})
+        m_menus.value(QString::fromLatin1(m))->menuAction()->setEnabled(bEnable);
+    if (QAction* help = m_items.value(QStringLiteral("mnuHelp")))
+        help->setEnabled(bEnable);
+}
+
+void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
+{
+    if (m_bPrinting)
+        return;
+    const QString title = AppInfo::ProgramTitle();
+    // Nothing to print: say so and leave the window as it is.
+    QList<int> marked;
+    if (nMode == classRSStuff::kAllRows) {
+        if (m_model->RecordCount() <= 0) {
+            DialogService::Current().MsgBox(R("ID_FRM_DBEDIT_NO_RECORDS_TO_PRINT"), Vb::vbInformation, title);
+            return;
+        }
+    } else if (nMode == classRSStuff::kMarkedRows || nMode == classRSStuff::kUnmarkedRows) {
+        marked = MarkedRows();
+        const int count = nMode == classRSStuff::kMarkedRows ? int(marked.size()) : m_model->RecordCount() - int(marked.size());
+        if (count <= 0) {
+            DialogService::Current().MsgBox(R(nMode == classRSStuff::kMarkedRows ? "ID_FRM_DBEDIT_NO_RECORDS_SELECTED"
+                                                                                   : "ID_FRM_DBEDIT_NO_UNSELECTED_RECORDS"),
+                                            Vb::vbInformation, title);
+            return;
+        }
+    } else {
+        return;
+    }
+    classAtomCol* bucket = CurrentDocument::Bucket();
+    if (!bucket || !m_bHasQuery)
+        return;
+    if (!bPrint) {
+        Globals1::fnbMsgNotAvailableYet(QStringLiteral("the preview of data-source labels"));
+        return;
+    }
+    // The rows as the grid holds them now (its order, its edits), not the source asked again.
+    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
+    auto records = std::make_shared<classRSStuff>(&m_eds);
+    records->SettUp(rs, classRSStuff::kAllRows, {});
+    const int32_t total = records->ResultantTotalRows();
+    m_eds.bEDSFullyRead = true;
+    RecordPrinting::UseForNextJob(records);
+
+    PrtTotal(g_objPtResource.ID_PRINTING_WORD(), total);
+    fnStatus(g_objPtResource.ID_PRINTING_WORD() + QStringLiteral("..."));
+    m_bPrinting = true;
+    fn_EnableAll(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Whatever the job did, the window is usable again afterwards.
+    struct Restore {
+        frmDBEdit* w;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            w->fn_EnableAll(true);
+            w->m_bPrinting = false;
+            RecordPrinting::UseForNextJob(nullptr);
+            w->RefreshTotalRecordsStatus();
+        }
+    } restore{this};
+    bool bShowEDSView = false;
+    bucket->PrintAll(true, bShowEDSView, *m_oEVDP, 2);
+    fnStatus(R("ID_FRM_DBEDIT_PRINTING_COMPLETE"));
 }
 
 void frmDBEdit::cmdMappings_Click()

@@ -11,8 +11,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class classEDS;
+class classEVDP;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -86,7 +88,14 @@ public:
     void SetDefaultCriterion(int32_t nKind, const QString& sName);
     void OpenCriteriaList(int32_t nKind);
     void LoadFilterAndSortMenus();
+    // Prints (bPrint) or previews the records of a print mode (1 all, 2 marked, 3 unmarked)
+    // as the grid holds them, with the label's Print dialog first.
     void PrintJob(bool bPrint, int32_t nMode);
+    // The total pane during a run: " label: total".
+    void PrtTotal(const QString& sLabel, int32_t nTotal);
+    // The window's commands off while a job prints (Cancel stays usable), and on again.
+    void fn_EnableAll(bool bEnable);
+    bool IsPrinting() const { return m_bPrinting; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -112,7 +121,10 @@ private:
     void deleteRows(const QList<int>& rows, const char* sQuestionId);
     void updateNavigation();
 
+    class Panes;
     classEDS& m_eds;
+    std::unique_ptr<Panes> m_panes;
+    std::unique_ptr<classEVDP> m_oEVDP;
     DBEditModel* m_model = nullptr;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menus;

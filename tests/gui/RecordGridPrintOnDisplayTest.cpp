@@ -1,0 +1,176 @@
+// Printing from the record grid on the real display: Data > View Data (F9), a header sort,
+// two rows marked with the pointer, File > Print > Selected Records and the Print dialog by
+// keys; the PDF queue's file holds exactly the marked records' labels (text read back with
+// pdftotext, barcodes with zbarimg).
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "data/DBEditModel.h"
+#include "data/classEDS.h"
+#include "data/ui/frmDBEdit.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/DemoLabel.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+class RecordGridPrint : public LiveSession {};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+frmDBEdit* shownGrid()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<frmDBEdit*>(w); g && g->isVisible())
+            return g;
+    return nullptr;
+}
+
+TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
+{
+    for (const char* tool : {"pdftotext", "pdftoppm", "zbarimg"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            SKIP_OR_FAIL_IN_CI(std::string(tool) + " is not installed");
+    const QString db = Folder() + QStringLiteral("/fruit.sqlite");
+    const QString lab = Folder() + QStringLiteral("/fruit.lab");
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    for (const QString& f : {db, lab, pdf})
+        QFile::remove(f);
+    sqlite3* s = nullptr;
+    sqlite3_open(QFile::encodeName(db).constData(), &s);
+    sqlite3_exec(s,
+                 "CREATE TABLE Items (Code TEXT, Name TEXT);"
+                 "INSERT INTO Items VALUES ('700001', 'APPLE'), ('700002', 'BERRY'), ('700003', 'CHERRY'),"
+                 " ('700004', 'DAMSON');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(s);
+    classEDS eds;
+    eds.SetLabelFileName(lab);
+    eds.AddATable(db, "Items", 0, ",", true);
+    eds.Set_sRecordSource("Items");
+    eds.AddASelectedField("Items", "Code");
+    eds.AddASelectedField("Items", "Name");
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(
+                  lab, QStringLiteral("records"),
+                  [&](classAtomCol& bucket) {
+                      auto name = std::make_shared<classAtom>();
+                      name->AtomSetUp(AtomKind::Text, 0.1f, 0.05f, 2.4f, 0.3f, false);
+                      name->SetSVType(AtomSource::ExternalData);
+                      name->SetDbTableDotField(eds.GetPrettyFieldName2("Items", "Name"));
+                      bucket.AddAtom(name);
+                      auto code = std::make_shared<classAtom>();
+                      code->AtomSetUp(AtomKind::Devezor, 0.15f, 0.4f, 2.3f, 0.55f, false);
+                      if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
+                          code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
+                      code->SetSVType(AtomSource::ExternalData);
+                      code->SetDbTableDotField(eds.GetPrettyFieldName2("Items", "Code"));
+                      bucket.AddAtom(code);
+                  },
+                  &eds),
+              QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    // Questions before the job take their default answer; the windows are driven by keys.
+    ScriptedDialogService answers;
+    ScopedDialogService scoped(&answers);
+
+    // While the grid is up: sort by Name descending, mark DAMSON and BERRY, print them.
+    bool printed = false, dialogAnswered = false;
+    QString failure;
+    QTimer poll;
+    poll.setInterval(200);
+    enum { Opening, Printing, Done } step = Opening;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmDBEdit* w = shownGrid();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (step == Printing && modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow()
+            && !dialogAnswered) {
+            dialogAnswered = true;
+            LiveDisplay::Keys({QStringLiteral("Return")});
+            return;
+        }
+        if (step == Printing && dialogAnswered && w && !w->IsPrinting()
+            && w->pnlStsMsg->text().trimmed() == QLatin1String("Printing is complete")) {
+            step = Done;
+            printed = true;
+            poll.stop();
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+            return;
+        }
+        if (step != Opening || !w || !w->isActiveWindow() || w->Model()->RecordCount() != 4)
+            return;
+        poll.stop();
+        DBEditModel* m = w->Model();
+        QHeaderView* header = w->grdData->horizontalHeader();
+        const QPoint nameHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        LiveDisplay::Click(nameHeader);
+        LiveDisplay::WaitFor([&] { return m->data(m->index(0, 1), Qt::DisplayRole).toString() == "APPLE"; });
+        LiveDisplay::Click(nameHeader);
+        if (!LiveDisplay::WaitFor([&] { return m->data(m->index(0, 1), Qt::DisplayRole).toString() == "DAMSON"; })) {
+            failure = "the header clicks did not sort descending";
+            step = Done;
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+            return;
+        }
+        auto rowPoint = [&](int row) {
+            const QRect r = w->grdData->visualRect(m->index(row, 0));
+            return w->grdData->viewport()->mapToGlobal(r.center());
+        };
+        LiveDisplay::Click(rowPoint(0));
+        LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
+        LiveDisplay::Click(rowPoint(2));
+        LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
+        if (!LiveDisplay::WaitFor([&] { return w->MarkedRows() == QList<int>({0, 2}); })) {
+            failure = "the rows were not marked";
+            step = Done;
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+            return;
+        }
+        step = Printing;
+        poll.start();
+        // File > Print > Selected Records.
+        LiveDisplay::Keys({QStringLiteral("alt+f"), QStringLiteral("p"), QStringLiteral("s")});
+    });
+    poll.start();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("F9")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return step == Done && !shownGrid(); }, 120000))
+        << "the grid did not print and close; step " << int(step);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains("DAMSON")) << text.toStdString();
+    EXPECT_TRUE(text.contains("BERRY")) << text.toStdString();
+    EXPECT_FALSE(text.contains("APPLE")) << text.toStdString();
+    EXPECT_FALSE(text.contains("CHERRY")) << text.toStdString();
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                                     QStringLiteral("-singlefile"), pdf, Folder() + QStringLiteral("/fruit")});
+    QStringList codes =
+        run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), Folder() + QStringLiteral("/fruit.pgm")})
+            .split(u'\n', Qt::SkipEmptyParts);
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({"700002", "700004"}));
+}
+
+}
