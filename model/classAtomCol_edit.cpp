@@ -2,6 +2,7 @@
 // keys that act on the selected objects.
 
 #include "model/classAtomCol.h"
+#include "model/AtomColDelete.h"
 
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
@@ -149,11 +150,23 @@ void classAtomCol::DeleteByAtomID(int32_t intAtomID, bool /*bRefresh*/)
 {
     for (int i = 1; i <= Count(); ++i) {
         classAtom* a = AtomAt(i);
-        if (!a || a->AtomID() != intAtomID)
+        if (a && a->AtomID() == intAtomID) {
+            AtomColDelete::DeleteAtom(*this, a);
+            return;
+        }
+    }
+}
+
+void AtomColDelete::DeleteAtom(classAtomCol& list, const classAtom* target)
+{
+    for (classAtom* a : list.AtomList()) {
+        if (a != target)
             continue;
-        SelectOneByName(a->GetName(), 1);
+        list.UnSelectAll(false, 1);
+        a->SelectMe(true, 1);
+        list.ReeDoo(true, 1);
         // The deletion always ends with a redraw.
-        DeleteSelected(true);
+        list.DeleteSelected(true);
         return;
     }
 }

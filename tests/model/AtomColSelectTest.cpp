@@ -10,6 +10,7 @@
 #include "core/classGrid.h"
 #include "design/classUndo.h"
 #include "model/IDesignSurface.h"
+#include "model/AtomColDelete.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
@@ -821,6 +822,21 @@ TEST_F(AtomColMoveTest, DeleteByAtomIDDeletesThatObjectAlone)
     m_list.DeleteByAtomID(id, false);
     int16_t nErr = 0;
     EXPECT_EQ(m_list.GetAtomRef(QStringLiteral("Other"), nErr, false), nullptr);
+    EXPECT_NE(m_list.GetAtomRef(QStringLiteral("Box"), nErr, false), nullptr);
+    EXPECT_EQ(m_undo->UndoCount(), 1);
+}
+
+TEST_F(AtomColMoveTest, DeleteAtomGoesByTheObjectNotItsNumber)
+{
+    // An object held after it left the list deletes nothing.
+    std::shared_ptr<AtomRow> keep = m_list.Item(int(m_list.AtomList().indexOf(m_other)) + 1);
+    AtomColDelete::DeleteAtom(m_list, m_other);
+    int16_t nErr = 0;
+    EXPECT_EQ(m_list.GetAtomRef(QStringLiteral("Other"), nErr, false), nullptr);
+    const int before = m_list.Count();
+    AtomColDelete::DeleteAtom(m_list, static_cast<classAtom*>(keep.get()));
+    AtomColDelete::DeleteAtom(m_list, nullptr);
+    EXPECT_EQ(m_list.Count(), before);
     EXPECT_NE(m_list.GetAtomRef(QStringLiteral("Box"), nErr, false), nullptr);
     EXPECT_EQ(m_undo->UndoCount(), 1);
 }
