@@ -22,6 +22,7 @@
 #include "data/ui/classEDSPreview.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
+#include "wizard/WizardObjects.h"
 
 namespace ProgramObjects {
 
@@ -31,6 +32,7 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_EDSStag, [] { return std::make_shared<classEDS>(); });
     classEDS::InstallNamingRule();
     RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
+    RegisterDefault(o.g_LabelWizardWindow, [] { return std::make_shared<classLabelWizard_Window>(); });
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });
     RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
     RegisterDefault(o.g_EXPList, [] { return std::make_shared<classEXPList>(); });
