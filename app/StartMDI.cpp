@@ -1,3 +1,4 @@
+#include "wizard/ui/LabelWizardWindows.h"
 #include "app/StartMDI.h"
 #include "app/modVeltraneCommon_menus.h"
 
@@ -681,6 +682,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         InstallPrinting(s->main.get());
         EDSWizard::Install(s->main.get());
         modVeltraneCommon::InstallUndoMenuSink();
+        LabelWizardWindows::Register();
         // The main window's document commands reach the controller through its command table
         // (frmMain::Controller).
         frmMain* w = s->main.get();

@@ -1,5 +1,6 @@
 #include "app/classBoss.h"
 #include "app/AppObjects.h"
+#include "app/LabelWizardCommands.h"
 #include "data/classEDS.h"
 
 #include "app/frmChild.h"
@@ -207,7 +208,7 @@ int16_t classBoss::FileNew_Internal(int16_t nAction)
     trace(QStringLiteral("FileNew_Internal() calling NewChildFrm()"));
     const int16_t id = NewChildFrm(0, QString(), bWizard, true);
     if (id != -1 && bWizard)
-        frmMain::NotAvailableYet(QStringLiteral("the label wizard"));
+        LabelWizardCommands::RunLabelWizard();
     trace(QStringLiteral("FileNew_Internal() exiting"));
     return id;
 }

@@ -1,4 +1,5 @@
 #include "app/frmChild.h"
+#include "wizard/WizardObjects.h"
 
 #include "core/WindowServices.h"
 
@@ -206,6 +207,9 @@ bool frmChild::ZapMePlease()
         fnbDoEverything();
         modVeltraneCommon::lc_StsLayout();
         modVeltraneCommon::lc_StsPrinter();
+        // The wizard's tips window belongs to the document that was current.
+        if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
+            w->WizardShouldLoseItsMind();
     }
     return switched;
 }
@@ -288,6 +292,8 @@ void frmChild::closeEvent(QCloseEvent* e)
         AtomDocuments::Unregister(m_nInternalID);
     m_local = DocumentObjects();
     m_bClosed = true;
+    if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
+        w->WizardShouldLoseItsMind();
     emit closedDocument(m_nInternalID);
     QMdiSubWindow::closeEvent(e);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
+#include "app/LabelWizardCommands.h"
 #include "app/frmMain.h"
 #include "app/modMayBSave.h"
 #include "app/modVeltraneCommon_menus.h"
@@ -90,6 +91,14 @@ void toggleDataPreview(frmChild& f)
         p->InitClass();
 }
 
+// File > Run Label Wizard (nothing in the Plivant mode).
+void runLabelWizard(frmChild&, int16_t)
+{
+    if (g_bPlivant)
+        return;
+    LabelWizardCommands::RunLabelWizard();
+}
+
 // The commands that more than one item runs.
 void newDocument(frmChild&, int16_t)
 {
@@ -148,7 +157,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          [](frmChild& f, int16_t) { f.mnuFileOpen_Click(); }},
         {"mnuShowExamples", "mnuFile", "ID_frmChild_mnuShowExamples", "Show &examples...", nullptr, ' ', showExamples},
         {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' ',
-         [](frmChild&, int16_t) { notInPlivant("the label wizard"); }},
+         runLabelWizard},
         {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ', [](frmChild& f, int16_t) { f.close(); }},
         {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuFileSave", "mnuFile", "ID_MENU_SAVE", "&Save", "Ctrl+S", ' ',

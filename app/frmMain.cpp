@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "app/LabelWizardCommands.h"
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
@@ -77,6 +78,7 @@ void document(frmMain& w, int16_t)
 }
 void newDocument(classBoss& b) { b.FileNewInquireAboutWizard(); }
 void showExamples(classBoss& b) { b.ShowExamples(false); }
+void labelWizard(classBoss& b) { LabelWizardCommands::LabelWizardTool(b); }
 void closeDocument(classBoss& b) { b.FileClose(nullptr); }
 void saveDocument(classBoss& b) { b.FileSave(nullptr, false); }
 void saveDocumentAs(classBoss& b) { b.FileSave(nullptr, true); }
@@ -118,7 +120,7 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
         {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, ' ',
          document<showExamples>},
         {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' ',
-         [](frmMain&, int16_t) { notAvailable("the label wizard"); }},
+         document<labelWizard>},
         {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ',
          document<closeDocument>},
         {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},

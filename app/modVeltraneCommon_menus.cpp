@@ -157,7 +157,8 @@ void lc_mnuFilePassword_Click(frmChild& frm)
     });
 }
 
-void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch)
+void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
+                        IProgressPrinting* progress)
 {
     guarded(QStringLiteral("lc_FilePrint_Click"), [&] {
         // The interactive print starts in the Print dialog.
@@ -182,7 +183,7 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
         }
         // The Print dialog may offer the record view instead of printing.
         bool bShowEDSView = true;
-        bucket->PrintAll(nMode == 1, bShowEDSView, PrintProgress::Current(), nForceFetch);
+        bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
         if (bShowEDSView) {
             classEDS* eds = CurrentDocument::EDS();
             if (eds && !eds->bEDSFullyRead)
@@ -194,7 +195,7 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
     });
 }
 
-void lc_FilePrintPreview_Click(frmChild& frm)
+void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress)
 {
     guarded(QStringLiteral("lc_FilePrintPreview_Click"), [&] {
         if (!frm.LabelLocal() || !frm.BucketLocal())
@@ -203,7 +204,7 @@ void lc_FilePrintPreview_Click(frmChild& frm)
             classTrace::Current().Log(QStringLiteral("lc_FilePrintPreview_Click()..."));
         if (!g_bPlivant)
             undoClear(frm);
-        frmPreview::FilePrintPreview();
+        frmPreview::FilePrintPreview(progress);
         frm.setFocus();
         frm.fnbDoEverything();
     });

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class frmChild;
+class IProgressPrinting;
 class QWidget;
 
 class classLayout;
@@ -21,9 +22,11 @@ void lc_mnuFilePassword_Click(frmChild& frm);
 // Page Setup for the window's document (bPrinterPage: opened on its printer page).
 void lc_mnuFilePageSetup_Click(frmChild& frm, bool bFromWindow, bool bPrinterPage);
 // Print: nMode 1 interactive (the Print dialog), 2 command line with the given label count and
-// multiplier (0 or below: the document's own).
-void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch);
-void lc_FilePrintPreview_Click(frmChild& frm);
+// multiplier (0 or below: the document's own). The job reports to progress (null: the print
+// progress window).
+void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
+                        IProgressPrinting* progress = nullptr);
+void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress = nullptr);
 
 // ---- Edit ----
 // The undo history's Undo and Redo captions go to the current document window's items

@@ -1,11 +1,12 @@
 // Writes the program folder's files that the program draws or makes itself, at build time:
 //   mkprogramfolder <program folder>
 // the example labels with their thumbnails and metadata (Examples/) and the splash picture
-// (vtrn.bmp).
+// (vtrn.bmp), and the label wizard's tab, button and logo pictures (PtResource, AppResources).
 
 #include "core/ProgramPictures.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/ExampleLabels.h"
+#include "wizard/LabelWizardArt.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -29,6 +30,11 @@ int main(int argc, char** argv)
     }
     if (!ProgramPictures::Splash().save(folder + QStringLiteral("/vtrn.bmp"), "BMP")) {
         fprintf(stderr, "mkprogramfolder: cannot write %s/vtrn.bmp\n", argv[1]);
+        return 1;
+    }
+    QString wizardError;
+    if (!LabelWizardArt::WriteProgramFolderPictures(folder, &wizardError)) {
+        fprintf(stderr, "mkprogramfolder: %s\n", qPrintable(wizardError));
         return 1;
     }
     return 0;

@@ -316,7 +316,7 @@ void frmPreview::ZoomTo(int16_t nPercent)
     ShowCurrentPage();
 }
 
-void frmPreview::FilePrintPreview()
+void frmPreview::FilePrintPreview(IProgressPrinting* progress)
 {
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || bucket->NoStuffToPrint())
@@ -352,6 +352,6 @@ void frmPreview::FilePrintPreview()
     // The job runs with the options chosen, its records fetched again.
     if (print) {
         bool bView = false;
-        bucket->PrintAll(false, bView, PrintProgress::Current(), 1);
+        bucket->PrintAll(false, bView, progress ? *progress : PrintProgress::Current(), 1);
     }
 }

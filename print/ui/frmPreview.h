@@ -15,6 +15,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class classAtomCol;
+class IProgressPrinting;
 class classRSStuff;
 
 class frmPreview : public QDialog {
@@ -62,8 +63,8 @@ public:
     bool PrintWasSelected() const;
 
     // The File > Print Preview command: the Print dialog in preview mode, the window, and the
-    // job when the user prints from it.
-    static void FilePrintPreview();
+    // job when the user prints from it, reporting to progress (null: the print progress window).
+    static void FilePrintPreview(IProgressPrinting* progress = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -1,5 +1,7 @@
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
+#include "app/LabelWizardCommands.h"
+#include "wizard/classLabelWizard_Window.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "app/modMayBSave.h"
@@ -309,20 +311,36 @@ TEST_F(Documents, EditingModeRefusesNewButNotOpen)
 
 TEST_F(Documents, TheWizardQuestionDecidesWhatNewMakes)
 {
+    // The wizard opens on the new document (a recording stands in for its window).
+    QList<int16_t> opened;
+    classLabelWizard_Window::Factories().newWizard = [&opened, this] {
+        opened << CurrentDocument::ID();
+        return std::unique_ptr<ILabelWizardDialog>();
+    };
     const struct {
         int answer;
         int windows;
-        bool wizardMessage;
+        bool wizard;
     } cases[] = {{Vb::vbCancel, 0, false}, {Vb::vbNo, 1, false}, {Vb::vbYes, 1, true}};
     for (const auto& k : cases) {
         boss->SetWizardAsker([&k] { return k.answer; });
         dlg.Clear();
+        opened.clear();
         const int before = windows().size();
         boss->FileNewInquireAboutWizard();
         EXPECT_EQ(windows().size(), before + k.windows) << k.answer;
-        EXPECT_EQ(dlg.LastQuestion().text.contains(QStringLiteral("label wizard")), k.wizardMessage) << k.answer;
+        ASSERT_EQ(opened.size(), k.wizard ? 1 : 0) << k.answer;
+        if (k.wizard) {
+            EXPECT_EQ(opened.first(), active()->GetInternalID());
+        }
     }
     boss->SetWizardAsker({});
+    // The main window's command: the open document's wizard, else a new document with it.
+    opened.clear();
+    const int before = windows().size();
+    LabelWizardCommands::LabelWizardTool(*boss);
+    EXPECT_EQ(windows().size(), before);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST_F(Documents, ObjectsDrawThemselvesAtTheirPlacesOnTheLabelArea)

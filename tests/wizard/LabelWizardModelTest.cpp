@@ -113,8 +113,9 @@ TEST_F(Wizard, DataSourceSkipQuestionByActionAndAnswer)
         EXPECT_EQ(Page(), c.page) << c.action << " " << c.answer;
         EXPECT_EQ(view.hidden, c.hidden) << c.action << " " << c.answer;
         EXPECT_EQ(dlg.Questions().size(), c.answer ? 1 : 0) << c.action;
-        if (c.answer == Vb::vbNo)
+        if (c.answer == Vb::vbNo) {
             EXPECT_EQ(view.log.count(QStringLiteral("tabs")), 1) << "the refused page is shown again with its tabs";
+        }
     }
     EXPECT_EQ(dlg.LastQuestion().text,
               QStringLiteral("Skip this section?\r\n\r\nThe data source has not been configured.  Skipping this "
@@ -243,10 +244,11 @@ TEST_F(Wizard, ExampleOutcomes)
         view.genericText.clear();
         wiz->cmdStateChooseTemplate_Click();
         EXPECT_EQ(Page(), c.page) << c.result;
-        if (c.result == 1)
+        if (c.result == 1) {
             EXPECT_FALSE(view.templHdr1.isEmpty()) << "the example page is filled again";
-        else
+        } else {
             EXPECT_FALSE(view.genericText.isEmpty());
+        }
         EXPECT_EQ(view.title, QStringLiteral("Label Wizard - Shipping.lab"));
     }
     EXPECT_EQ(view.templHdr2, QStringLiteral("Otherwise, to design your label from scratch, click the Next button."));

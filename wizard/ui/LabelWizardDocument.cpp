@@ -1,0 +1,220 @@
+#include "wizard/ui/LabelWizardDocument.h"
+
+#include "app/AppObjects.h"
+#include "app/classBoss.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "app/modVeltraneCommon_menus.h"
+#include "core/ProgramObjects.h"
+#include "core/classEXPList.h"
+#include "data/classEDS.h"
+#include "design/DesignObjects.h"
+#include "design/classClippy.h"
+#include "design/classUndo.h"
+#include "design/ui/mod_ObjectSource.h"
+#include "model/AtomColDelete.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
+#include "text/classPtResource.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+classAtom* atomOf(const WizardObject& obj)
+{
+    const std::shared_ptr<AtomRow> row = obj.handle.lock();
+    return dynamic_cast<classAtom*>(row.get());
+}
+}
+
+frmChild* LabelWizardDocument::FindMyLabelWindow()
+{
+    classBoss* boss = ProgramObjects::Boss();
+    frmMain* main = boss ? boss->MainWindow() : nullptr;
+    const classLabel* current = CurrentDocument::Label();
+    if (!main || !current)
+        return nullptr;
+    for (QMdiSubWindow* w : main->MdiArea()->subWindowList()) {
+        auto* child = qobject_cast<frmChild*>(w);
+        if (child && !child->IsClosed() && child->LabelLocal() == current)
+            return child;
+    }
+    return nullptr;
+}
+
+QString LabelWizardDocument::LabFN() const
+{
+    const classLabel* label = CurrentDocument::Label();
+    return label ? label->LabFN : QString();
+}
+
+QList<WizardObject> LabelWizardDocument::Objects() const
+{
+    QList<WizardObject> list;
+    const classAtomCol* bucket = CurrentDocument::Bucket();
+    if (!bucket)
+        return list;
+    for (int i = 1; i <= bucket->Count(); ++i) {
+        const std::shared_ptr<AtomRow> row = bucket->Item(i);
+        const auto* a = dynamic_cast<const classAtom*>(row.get());
+        if (!a)
+            continue;
+        WizardObject o;
+        o.handle = row;
+        o.nType = a->GetType();
+        o.bOldestAncestor = a->Is_OldestAncestor();
+        o.bSelected = a->IsSelected();
+        o.sName = a->GetName();
+        o.nSVType = a->GetSVType();
+        o.sSValue = a->GetSValue();
+        o.sTableDotField = a->GetDbTableDotField();
+        list.append(o);
+    }
+    return list;
+}
+
+WizardLayoutInfo LabelWizardDocument::Layout() const
+{
+    WizardLayoutInfo info;
+    if (const classLayout* l = CurrentDocument::Layout()) {
+        info.sFamily = l->GetFamily();
+        info.sType = l->GetType();
+        info.sDesc = l->GetDesc();
+        info.nAcross = l->GetNumAcross();
+        info.nDown = l->GetNumDown();
+        info.fLabelWidth = l->GetLabelWidth();
+    }
+    return info;
+}
+
+QString LabelWizardDocument::PrinterName() const
+{
+    const classPrinterMDI* p = CurrentDocument::Printer();
+    return p ? p->sPrinterName() : QString();
+}
+
+bool LabelWizardDocument::EdsIfGoodToGo()
+{
+    classEDS* eds = CurrentDocument::EDS();
+    return eds && eds->IfGoodToGo();
+}
+
+QString LabelWizardDocument::EdsTypeName() const
+{
+    const classEDS* eds = CurrentDocument::EDS();
+    return eds ? eds->GetTypeName() : QString();
+}
+
+QString LabelWizardDocument::EdsPrettyName() const
+{
+    const classEDS* eds = CurrentDocument::EDS();
+    return eds ? eds->Get_sPrettyNameForDataSource() : QString();
+}
+
+QString LabelWizardDocument::EdsTablesSummary() const
+{
+    // The record source, or a marker when several tables are selected.
+    const classEDS* eds = CurrentDocument::EDS();
+    if (!eds)
+        return {};
+    if (eds->DBTables.Count() < 2)
+        return eds->Get_sRecordSource();
+    return u'<' + g_objPtResource.ID_CLASSEDS_PRETTYSUMMARY_MULT_TBL_SELECTED() + u'>';
+}
+
+bool LabelWizardDocument::EdsIsODBC() const
+{
+    const classEDS* eds = CurrentDocument::EDS();
+    return eds && eds->fnbIsODBC();
+}
+
+bool LabelWizardDocument::EdsIsQuickBook() const
+{
+    const classEDS* eds = CurrentDocument::EDS();
+    return eds && eds->fnbIsQuickBook();
+}
+
+void LabelWizardDocument::UndoClear()
+{
+    if (classUndo* undo = CurrentDocument::UndoStack())
+        undo->UndoClear();
+}
+
+void LabelWizardDocument::PrepareDataSource()
+{
+    if (classEDS* eds = CurrentDocument::EDS())
+        eds->PrepareThyself();
+}
+
+void LabelWizardDocument::UnSelectAll()
+{
+    if (classAtomCol* bucket = CurrentDocument::Bucket())
+        bucket->UnSelectAll(true, 1);
+}
+
+void LabelWizardDocument::DeleteObject(const WizardObject& obj)
+{
+    classAtomCol* bucket = CurrentDocument::Bucket();
+    if (classAtom* a = atomOf(obj); a && bucket)
+        AtomColDelete::DeleteAtom(*bucket, a);
+}
+
+void LabelWizardDocument::InsertNewObject(int16_t nType)
+{
+    if (frmChild* frm = FindMyLabelWindow())
+        modVeltraneCommon::lc_InsertNewObject(*frm, nType, 1);
+}
+
+void LabelWizardDocument::RepositionAndRedraw(const WizardObject& obj)
+{
+    classAtom* a = atomOf(obj);
+    if (!a)
+        return;
+    if (classClippy* clippy = ProgramObjects::Clippy())
+        clippy->RepositionAtomTopLeft(*a, true, true);
+    if (classAtomCol* bucket = CurrentDocument::Bucket())
+        bucket->ReDrawAll();
+}
+
+void LabelWizardDocument::ShowSrcForm(const WizardObject& obj)
+{
+    if (classAtom* a = atomOf(obj))
+        mod_ObjectSource::ShowObjectSourceDlg(1, a, CurrentDocument::UndoStack(), false, 1);
+}
+
+int32_t LabelWizardDocument::ShowExamples() { return ::ShowExamples::ShowExamplesDlg(true); }
+
+void LabelWizardDocument::PageSetup()
+{
+    // On its layout page.
+    if (frmChild* frm = FindMyLabelWindow())
+        modVeltraneCommon::lc_mnuFilePageSetup_Click(*frm, false, false);
+}
+
+void LabelWizardDocument::DataSourceWizard()
+{
+    if (frmChild* frm = FindMyLabelWindow())
+        frm->mnuDataEDS_Click();
+}
+
+bool LabelWizardDocument::SaveTheFile()
+{
+    frmChild* frm = FindMyLabelWindow();
+    return frm && frm->Save(false);
+}
+
+void LabelWizardDocument::FilePrint(IProgressPrinting& progress)
+{
+    if (frmChild* frm = FindMyLabelWindow())
+        modVeltraneCommon::lc_FilePrint_Click(*frm, 1, -1, -1, 1, &progress);
+}
+
+void LabelWizardDocument::FilePrintPreview(IProgressPrinting& progress)
+{
+    if (frmChild* frm = FindMyLabelWindow())
+        modVeltraneCommon::lc_FilePrintPreview_Click(*frm, &progress);
+}

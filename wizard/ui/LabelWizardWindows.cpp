@@ -1,0 +1,69 @@
+#include "wizard/ui/LabelWizardWindows.h"
+
+#include "model/classAtomCol.h"
+#include "core/ProgramObjects.h"
+#include "wizard/classLabelWizard_Window.h"
+#include "wizard/ui/LabelWizardDocument.h"
+#include "wizard/ui/frmLabelWizard.h"
+#include "wizard/ui/frmLabelWizerdMini.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+// The wizard on the current document; it unloads with the handle.
+class WizardHandle : public ILabelWizardDialog {
+public:
+    WizardHandle() : m_form(std::make_unique<frmLabelWizard>(m_doc)) {}
+    void Friend_PreLoadInit(int16_t a, int16_t b) override { m_form->Friend_PreLoadInit(a, b); }
+    void ShowModal() override { m_form->ShowModal(); }
+    bool ActionIsLaunchMiniWindow() const override { return m_form->ActionIsLaunchMiniWindow(); }
+    int32_t ActionReturnFromMiniWindowMajorTab() const override { return m_form->ActionReturnFromMiniWindowMajorTab(); }
+    int32_t ActionReturnFromMiniWindowMinorTab() const override { return m_form->ActionReturnFromMiniWindowMinorTab(); }
+
+private:
+    LabelWizardDocument m_doc;
+    std::unique_ptr<frmLabelWizard> m_form;
+};
+
+// The tips window; the handle unloads it unless the user closed it already.
+class TipsHandle : public ILabelWizardTips {
+public:
+    TipsHandle() : m_form(new frmLabelWizerdMini) { m_form->setAttribute(Qt::WA_DeleteOnClose, false); }
+    ~TipsHandle() override
+    {
+        if (m_form) {
+            m_form->hide();
+            m_form->deleteLater();
+        }
+    }
+    void PreloadSetTipsContext(int32_t a, int32_t b) override { m_form->PreloadSetTipsContext(a, b); }
+    void Show() override
+    {
+        m_form->Form_Load();
+        m_form->show();
+        QApplication::processEvents();
+        m_form->raise();
+    }
+
+private:
+    QPointer<frmLabelWizerdMini> m_form;
+};
+
+}
+
+namespace LabelWizardWindows {
+
+void Register()
+{
+    auto& f = classLabelWizard_Window::Factories();
+    f.newWizard = [] { return std::make_unique<WizardHandle>(); };
+    f.newTips = [] { return std::make_unique<TipsHandle>(); };
+    f.unSelectAll = [] {
+        if (classAtomCol* bucket = CurrentDocument::Bucket())
+            bucket->UnSelectAll(true, 1);
+    };
+}
+
+}
