@@ -11,6 +11,7 @@
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
 #include "platform/Settings.h"
+#include "wizard/WizardObjects.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -394,6 +395,9 @@ void frmEDS::Form_Activate()
     if (m_bActivated)
         return;
     m_bActivated = true;
+    // The label wizard no longer comes back at the page that sent the user away.
+    if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
+        w->ForgetMiniWindowWasUp();
     const EDSWizardNav::Page start =
         EDSWizardNav::StartPage(chkSkipIntroduction->isChecked(), {m_nPreLoadMajorTab, m_nPreLoadMinorTab});
     m_nMajorTab = start.major;
