@@ -1,4 +1,3 @@
-#include "wizard/ui/LabelWizardWindows.h"
 #include "app/StartMDI.h"
 #include "app/modVeltraneCommon_menus.h"
 
@@ -38,6 +37,7 @@
 #include "core/classUnits.h"
 #include "core/classGrid.h"
 #include "design/classUndo.h"
+#include "wizard/ui/LabelWizardWindows.h"
 #include "core/classZoom.h"
 #include "model/classLTMgr.h"
 #include "core/classOSVer.h"
