@@ -354,6 +354,13 @@ void frmNWP_Add::ShowPage(int16_t nPage)
     default:
         break;
     }
+    // The window grows to show a page's whole text (the review page's is the longest) and never
+    // shrinks, so the buttons stay where they were.
+    QLayout* l = layout();
+    l->activate();
+    const int needed = l->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 bool frmNWP_Add::keep(bool bNext)

@@ -203,6 +203,9 @@ TEST_F(ThermalWindows, ManagerAddsThroughTheWizardModifiesAndDeletes)
             Click(w, "cmdNext");                                          // -> review
             EXPECT_EQ(Child<QPushButton>(w, "cmdNext")->text(), "&Finish");
             EXPECT_TRUE(Child<QLabel>(w, "lblInstruct")->text().contains("Printer Name : 'Shipping'"));
+            QCoreApplication::processEvents();
+            auto* review = Child<QLabel>(w, "lblInstruct");
+            EXPECT_GE(review->height(), review->heightForWidth(review->width())) << "the review text is cut";
             Click(w, "cmdBack");                                          // back to the direct port
             EXPECT_EQ(Child<QPushButton>(w, "cmdNext")->text(), "&Next  >");
             Click(w, "cmdNext");
