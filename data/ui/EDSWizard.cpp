@@ -147,6 +147,8 @@ void Install(QWidget* owner)
     EDSToolDialogs::Register(StandardDialogs());
     QPointer<QWidget> w(owner);
     mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
+    // Printing a label whose description is not ready offers the wizard too.
+    classEDS::SetWizardWindow([w] { ShowForCurrentDocument(w.data()); });
     classEDSPreview::SetOwner(owner);
     // Objects show record values on the screen while the document's preview is on.
     AtomValueContext::Providers providers = AtomValueContext::Get();

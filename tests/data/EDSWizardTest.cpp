@@ -550,4 +550,6 @@ TEST(EDSWizard, SourceDialogSetupOpensTheWizard)
     mod_ObjectSource::Unload();
     // The object was saved without a column: the mappings follow the wizard.
     EXPECT_EQ(seen, (QStringList{"frmObjectSource", "frmEDS", "frmMappings"}));
+    // A print job that finds the description not ready offers the same wizard.
+    EXPECT_EQ(ModalsDuring([&] { doc.set.g_EDS->ShowForm(); }), (QStringList{"frmEDS", "frmMappings"}));
 }
