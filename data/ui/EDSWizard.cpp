@@ -18,6 +18,7 @@
 #include "model/AtomValueContext.h"
 #include "model/classAtomCol.h"
 #include "design/classUndo.h"
+#include "design/classViewDisplay.h"
 #include "design/ui/mod_ObjectSource.h"
 
 #include <QApplication>
@@ -149,6 +150,11 @@ void Install(QWidget* owner)
     mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
     // Printing a label whose description is not ready offers the wizard too.
     classEDS::SetWizardWindow([w] { ShowForCurrentDocument(w.data()); });
+    // The record view (View Data in the Print dialog, the data view launcher) is the record grid.
+    classViewDisplay::SetGridWindow([w] {
+        if (classEDS* eds = CurrentDocument::EDS())
+            frmDBEdit::ShowDBEdit(*eds, w.data());
+    });
     classEDSPreview::SetOwner(owner);
     // Objects show record values on the screen while the document's preview is on.
     AtomValueContext::Providers providers = AtomValueContext::Get();

@@ -12,6 +12,7 @@
 #include "core/ProgramObjects.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/EDSWizard.h"
+#include "design/classViewDisplay.h"
 #include "design/ui/mod_ObjectSource.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -525,6 +526,8 @@ TEST(EDSWizard, ObjectsWithoutAColumnBringUpTheMappings)
     EXPECT_EQ(ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{});
     // The Data menu's command shows them whether or not every object has its column.
     EXPECT_EQ(ModalsDuring([] { EDSWizard::ShowMappingsNow(nullptr); }), QStringList{"frmMappings"});
+    // The record view of the Print dialog and the data view launcher is the record grid.
+    EXPECT_EQ(ModalsDuring([] { classViewDisplay().ShowForm(); }), QStringList{"frmDBEdit"});
 }
 
 // The Source dialog's Setup button saves the object and opens the data-source wizard; the
