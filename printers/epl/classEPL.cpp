@@ -5,6 +5,7 @@
 #include "model/AtomDrawContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "print/classPrinterMDI.h"
@@ -22,11 +23,8 @@ std::atomic<int> g_live{0};
 struct Windows {
     classEPL::Window settings, memory, debug;
 };
-Windows& windows()
-{
-    static Windows w;
-    return w;
-}
+ServiceHook<Windows> g_windows;
+Windows& windows() { return *g_windows; }
 
 int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
 

@@ -9,6 +9,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
@@ -28,11 +29,8 @@ const QString kPre = QStringLiteral("classKRX::");
 const QString kCrLf = QStringLiteral("\r\n");
 std::atomic<int> g_live{0};
 
-classKRX::Window& settingsWindow()
-{
-    static classKRX::Window w;
-    return w;
-}
+ServiceHook<classKRX::Window> g_settingsWindow;
+classKRX::Window& settingsWindow() { return *g_settingsWindow; }
 
 int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
 

@@ -8,6 +8,7 @@
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
@@ -67,14 +68,10 @@ classZPL::~classZPL()
 int classZPL::LiveCount() { return g_liveCount; }
 
 namespace {
-classZPL::ChannelMaker& channelMaker()
-{
-    static classZPL::ChannelMaker m;
-    return m;
-}
+ServiceHook<classZPL::ChannelMaker> g_channelMaker;
 }
 
-void classZPL::SetChannelMaker(ChannelMaker make) { channelMaker() = std::move(make); }
+void classZPL::SetChannelMaker(ChannelMaker make) { *g_channelMaker = std::move(make); }
 
 void classZPL::Register()
 {
@@ -101,8 +98,8 @@ int16_t classZPL::blurt(const QString& s)
 int16_t classZPL::zpl_InitPipe(bool bAppend)
 {
     m_Pipe.reset();
-    if (channelMaker()) {
-        m_Pipe = channelMaker()();
+    if (*g_channelMaker) {
+        m_Pipe = (*g_channelMaker)();
         return m_Pipe ? int16_t(0) : int16_t(1);
     }
     ThermalChannel::Request req;

@@ -9,6 +9,7 @@
 #include "core/classUnits.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -31,17 +32,8 @@ enum : int16_t {
     kDest = 6, kFile = 7, kComSettings = 8, kComFlow = 9
 };
 
-classNWPPBagList*& testBag()
-{
-    static classNWPPBagList* b = nullptr;
-    return b;
-}
-
-classZPL::SetupScreen& setupScreen()
-{
-    static classZPL::SetupScreen s;
-    return s;
-}
+ServiceHook<classNWPPBagList*> g_testBag{nullptr};
+ServiceHook<classZPL::SetupScreen> g_setupScreen;
 
 // The output file of a printer that has none stored: out.txt in the data folder.
 QString defaultFile() { return Folders::DataFolder() + QStringLiteral("/out.txt"); }
@@ -70,12 +62,12 @@ QString unitsText()
 }
 }
 
-void classZPL::SetBagForTests(classNWPPBagList* bag) { testBag() = bag; }
-void classZPL::SetSetupScreen(SetupScreen show) { setupScreen() = std::move(show); }
+void classZPL::SetBagForTests(classNWPPBagList* bag) { *g_testBag = bag; }
+void classZPL::SetSetupScreen(SetupScreen show) { *g_setupScreen = std::move(show); }
 
 classNWPPBagList& classZPL::bag() const
 {
-    if (classNWPPBagList* b = testBag())
+    if (classNWPPBagList* b = *g_testBag)
         return *b;
     if (classNWPPBagList* b = ProgramObjects::PBagList())
         return *b;
@@ -248,8 +240,8 @@ void classZPL::NLO_EquateMeTo(const IThermalDriver& other)
 
 void classZPL::ShowSetupScreen()
 {
-    if (setupScreen())
-        setupScreen()(*this);
+    if (*g_setupScreen)
+        (*g_setupScreen)(*this);
     bag().PBag_SaveFile();
 }
 
