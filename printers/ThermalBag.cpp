@@ -47,4 +47,10 @@ void PutString(int16_t nClassID, const QString& sPrinter, int16_t nProp, const Q
         b->PersistString(nClassID, sPrinter, nProp, s);
 }
 
+void Save()
+{
+    if (classNWPPBagList* b = ProgramObjects::PBagList())
+        b->PBag_SaveFile();
+}
+
 }

@@ -13,4 +13,6 @@ float GetSingle(int16_t nClassID, const QString& sPrinter, int16_t nProp, float 
 void PutSingle(int16_t nClassID, const QString& sPrinter, int16_t nProp, float v);
 QString GetString(int16_t nClassID, const QString& sPrinter, int16_t nProp, const QString& sDefault);
 void PutString(int16_t nClassID, const QString& sPrinter, int16_t nProp, const QString& s);
+// Writes the bag's file.
+void Save();
 }

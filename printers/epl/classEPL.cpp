@@ -11,7 +11,7 @@
 #include "print/classPrinterMDI.h"
 #include "printers/INWOChannel.h"
 #include "printers/NWP_Ini_Bas.h"
-#include "printers/classNWPPBagList.h"
+#include "printers/ThermalBag.h"
 #include "text/classPtResource.h"
 
 #include <atomic>
@@ -39,7 +39,7 @@ bool forcesImage(int16_t nSym)
 
 int classEPL::LiveCount() { return g_live.load(); }
 
-classEPL::classEPL() : ThermalLabelSettings(2, 0)
+classEPL::classEPL() : ThermalDriverBase({kClassID, kPre, QStringLiteral("epl2.txt"), 2, 0})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
@@ -313,8 +313,7 @@ void classEPL::ShowSetupScreen()
     trace(QStringLiteral("ShowSetupScreen()"));
     if (windows().settings)
         windows().settings(*this);
-    if (classNWPPBagList* b = bag())
-        b->PBag_SaveFile();
+    ThermalBag::Save();
 }
 
 void classEPL::ShowEPL_Debug()

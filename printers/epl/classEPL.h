@@ -6,10 +6,9 @@
 // classEPL; per-printer settings in the property bag under language 2 and
 // the printer's name.
 
-#include "printers/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
+#include "printers/ThermalDriverBase.h"
 #include "printers/ThermalGraphics.h"
-#include "printers/ThermalLabelTable.h"
 #include "printers/classPBoss.h"
 
 #include <QList>
@@ -20,9 +19,8 @@
 
 class INWOChannel;
 class classAtom;
-class classNWPPBagList;
 
-class classEPL : public IThermalDriver, public ThermalLabelSettings {
+class classEPL : public ThermalDriverBase {
 public:
     classEPL();
     ~classEPL() override;
@@ -46,19 +44,6 @@ public:
     int16_t EndDoc(int16_t nBlankLabels) override;
     int16_t KillDoc() override;
     void PrintJob_End() override;
-    bool bTextRender_At00() const override { return false; }
-    int32_t lPrinterResH() const override;
-    int32_t lPrinterResV() const override { return lPrinterResH(); }
-    int32_t lMaxCopies() const override;
-    float fPageWidth() const override { return m_nOORR == 2 ? fStockHeight() : fStockWidth(); }
-    float fPageHeight() const override { return m_nOORR == 2 ? fStockWidth() : fStockHeight(); }
-    float fOffsetLeft() const override { return 0; }
-    float fOffsetTop() const override { return 0; }
-    int16_t nOrientation() const override { return 1; }
-    // Refused: the page is always prepared upright.
-    void SetOrientation(int16_t n);
-    QString GetSummary() const override { return {}; }
-    bool IsDirty() const override { return m_bDirty; }
     void NLO_NewData() override;
     void NLO_OpenData(jet::Database& db) override;
     void NLO_SaveData(jet::Database& db) override;
@@ -66,49 +51,12 @@ public:
     void NLO_EquateMeTo(const IThermalDriver& other) override;
     void ShowSetupScreen() override;
     QString sDisp_PrinterLoc() const override;
-    QString sNWP_DispSettings() const override;
 
     // ---- settings ----
     void EPLDefaultSettings();
-    // Per-label: ThermalLabelSettings.
-
-    // Per-printer (read from and written to the property bag at each use).
-    void SetPrinterResH(int32_t v);
-    void SetPrinterResV(int32_t v) { SetPrinterResH(v); }
-    void SetMaxCopies(int32_t v);
-    float fStockWidth() const;
-    void SetStockWidth(float v);
-    float fStockHeight() const;
-    void SetStockHeight(float v);
-    int16_t nNWP_Dest() const;
-    void SetNWP_Dest(int16_t n);
-    QString sNWP_File() const;
-    void SetNWP_File(const QString& s);
-    QString sNWP_ComSettings() const;
-    void SetNWP_ComSettings(const QString& s);
-    int16_t nNWP_ComFlow() const;
-    void SetNWP_ComFlow(int16_t n);
-    int16_t nSetFormLenType() const;
-    void SetSetFormLenType(int16_t n);
-    int32_t lSetFormLenP2() const;
-    void SetSetFormLenP2(int32_t v);
-    int32_t lSetFormLenP3() const;
-    void SetSetFormLenP3(int32_t v);
-    int16_t nMemTotal() const;
-    void SetMemTotal(int16_t n);
-    int16_t nMemImage() const;
-    void SetMemImage(int16_t n);
-    int16_t nMemForms() const;
-    void SetMemForms(int16_t n);
-    int16_t nMemGraphics() const;
-    void SetMemGraphics(int16_t n);
-    int16_t nClearImageEachLabel() const;
-    void SetClearImageEachLabel(int16_t n);
-    // The default output file: epl2.txt in the user's documents folder.
-    static QString DefaultOutputFile();
-
-    QString sPreenterName() const;
-    QString sPorteName() const;
+    // Per-label: ThermalLabelSettings; per-printer: ThermalDriverBase.
+    QString sPreenterName() const override;
+    QString sPorteName() const override;
 
     // ---- choices, titles and validation ----
     using ChoiceList = QList<PBossListItem>;
@@ -236,13 +184,6 @@ public:
     static void SetDebugWindow(Window w);
 
 private:
-    classNWPPBagList* bag() const;
-    int32_t getLong(int16_t nProp, int32_t lDefault) const;
-    void putLong(int16_t nProp, int32_t v);
-    float getSingle(int16_t nProp, float fDefault) const;
-    void putSingle(int16_t nProp, float v);
-    QString getString(int16_t nProp, const QString& sDefault) const;
-    void putString(int16_t nProp, const QString& s);
     void trace(const QString& s) const;
     int16_t epl_DevEzor_1D(classAtom& atom);
     int16_t epl_DevEzor_PDF417(classAtom& atom);
@@ -272,15 +213,6 @@ private:
     bool m_bJobFileStarted = false;
     // Command lines not yet handed to the channel.
     ThermalChannel::CommandQueue m_out;
-    // The printer's settings read once while a document is open (the bag is
-    // not read for every dot).
-    struct JobSettings {
-        bool valid = false;
-        int32_t lRes = 203;
-        int16_t nClearImage = 1;
-        float fStockW = 1, fStockH = 1;
-    } m_job;
-    void snapshotJobSettings();
 };
 
 namespace EplDriver {

@@ -29,16 +29,8 @@ QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False")
 int16_t classEPL::epl_InitPipe()
 {
     trace(QStringLiteral("epl_InitPipe()"));
-    ThermalChannel::Request req;
-    req.nDest = nNWP_Dest();
-    req.owner = m_owner;
-    req.sPrinterName = sPreenterName();
-    req.sPort = sPorteName();
-    req.sComSettings = sNWP_ComSettings();
-    req.nComFlow = nNWP_ComFlow();
-    req.sFile = sNWP_File();
-    req.bAppend = m_bJobFileStarted;
-    return ThermalChannel::Make(req, kPre, QStringLiteral("epl_InitPipe()"), m_Pipe);
+    return ThermalChannel::Make(channelRequest(m_owner, m_bJobFileStarted), kPre, QStringLiteral("epl_InitPipe()"),
+                                m_Pipe);
 }
 
 int16_t classEPL::epl_OpenTarget()
@@ -58,7 +50,7 @@ int16_t classEPL::epl_OpenTarget()
 int16_t classEPL::epl_CloseThePipe()
 {
     trace(QStringLiteral("epl_CloseThePipe()"));
-    m_job.valid = false;
+    dropJobSettings();
     if (!m_Pipe) {
         m_out.Clear();
         return 0;

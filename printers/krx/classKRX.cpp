@@ -16,9 +16,9 @@
 #include "print/classPrinterMDI.h"
 #include "printers/INWOChannel.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "printers/ThermalBag.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalChoices.h"
-#include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
 
 #include <atomic>
@@ -50,7 +50,7 @@ QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False")
 
 int classKRX::LiveCount() { return g_live.load(); }
 
-classKRX::classKRX() : ThermalLabelSettings(4, 1)
+classKRX::classKRX() : ThermalDriverBase({kClassID, kPre, QStringLiteral("KRX.txt"), 4, 1})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
@@ -113,16 +113,8 @@ float classKRX::MarginTop() const
 int16_t classKRX::KRX_InitPipe()
 {
     trace(QStringLiteral("KRX_InitPipe()"));
-    ThermalChannel::Request req;
-    req.nDest = nNWP_Dest();
-    req.owner = m_oPrinterRef;
-    req.sPrinterName = sPreenterName();
-    req.sPort = sPorteName();
-    req.sComSettings = sNWP_ComSettings();
-    req.nComFlow = nNWP_ComFlow();
-    req.sFile = sNWP_File();
-    req.bAppend = m_bJobFileStarted;
-    return ThermalChannel::Make(req, kPre, QStringLiteral("KRX_InitPipe()"), m_Pipe);
+    return ThermalChannel::Make(channelRequest(m_oPrinterRef, m_bJobFileStarted), kPre, QStringLiteral("KRX_InitPipe()"),
+                                m_Pipe);
 }
 
 int16_t classKRX::KRX_OpenTarget()
@@ -145,7 +137,7 @@ int16_t classKRX::KRX_OpenTarget()
 int16_t classKRX::KRX_CloseThePipe()
 {
     trace(QStringLiteral("KRX_CloseThePipe()"));
-    m_job.valid = false;
+    dropJobSettings();
     if (!m_Pipe) {
         m_out.Clear();
         return 0;
@@ -227,13 +219,9 @@ int16_t classKRX::KRX_KillTheDoc()
 
 void classKRX::snapshotJobSettings()
 {
-    m_job.valid = false;
-    JobSettings j;
-    j.lRes = lPrinterResH();
-    j.nClearImage = nClearImageEachLabel();
-    j.lFontUse = lFontUse();
-    j.valid = true;
-    m_job = j;
+    dropJobSettings();
+    m_lJobFontUse = lFontUse();
+    ThermalDriverBase::snapshotJobSettings();
 }
 
 int16_t classKRX::StartDoc()
@@ -399,7 +387,7 @@ int16_t classKRX::NewPage()
 {
     trace(QStringLiteral("NewPage()"));
     int16_t s = KRX_EndOfPage(true);
-    if (s == 0 && (m_job.valid ? m_job.nClearImage : nClearImageEachLabel()) == 1) {
+    if (s == 0 && nClearImageEachLabel() == 1) {
         trace(QStringLiteral("NewPage() calling KRX_ClearImageBuffer()"));
         s = KRX_ClearImageBuffer(false);
     }
@@ -488,8 +476,7 @@ void classKRX::ShowSetupScreen()
     trace(QStringLiteral("ShowSetupScreen()"));
     if (settingsWindow())
         settingsWindow()(*this);
-    if (classNWPPBagList* b = bag())
-        b->PBag_SaveFile();
+    ThermalBag::Save();
 }
 
 void classKRX::ShowKRX_Debug() const { trace(QStringLiteral("ShowKRX_Debug()")); }

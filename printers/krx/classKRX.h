@@ -11,10 +11,9 @@
 // quote or a control character is refused for its object (reported, nothing
 // written for it).
 
-#include "printers/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
+#include "printers/ThermalDriverBase.h"
 #include "printers/ThermalGraphics.h"
-#include "printers/ThermalLabelTable.h"
 #include "printers/classPBoss.h"
 
 #include <QList>
@@ -25,9 +24,8 @@
 
 class INWOChannel;
 class classAtom;
-class classNWPPBagList;
 
-class classKRX : public IThermalDriver, public ThermalLabelSettings {
+class classKRX : public ThermalDriverBase {
 public:
     classKRX();
     ~classKRX() override;
@@ -53,44 +51,9 @@ public:
     int16_t EndDoc(int16_t nBlanks) override;
     int16_t KillDoc() override;
     void PrintJob_End() override;
-    bool bTextRender_At00() const override { return false; }
     QString sDisp_PrinterLoc() const override;
 
-    // ---- per-printer settings (the property bag, language 3) ----
-    int32_t lPrinterResH() const override;
-    void SetPrinterResH(int32_t v);
-    int32_t lPrinterResV() const override { return lPrinterResH(); }
-    void SetPrinterResV(int32_t v) { SetPrinterResH(v); }
-    int32_t lMaxCopies() const override;
-    void SetMaxCopies(int32_t v);
-    float fStockWidth() const;
-    void SetStockWidth(float v);
-    float fStockHeight() const;
-    void SetStockHeight(float v);
-    int16_t nNWP_Dest() const;
-    void SetNWP_Dest(int16_t n);
-    QString sNWP_File() const;
-    void SetNWP_File(const QString& s);
-    QString sNWP_ComSettings() const;
-    void SetNWP_ComSettings(const QString& s);
-    int16_t nNWP_ComFlow() const;
-    void SetNWP_ComFlow(int16_t n);
-    int16_t nSetFormLenType() const;
-    void SetSetFormLenType(int16_t n);
-    int32_t lSetFormLenP2() const;
-    void SetSetFormLenP2(int32_t v);
-    int32_t lSetFormLenP3() const;
-    void SetSetFormLenP3(int32_t v);
-    int16_t nMemTotal() const;
-    void SetMemTotal(int16_t n);
-    int16_t nMemImage() const;
-    void SetMemImage(int16_t n);
-    int16_t nMemForms() const;
-    void SetMemForms(int16_t n);
-    int16_t nMemGraphics() const;
-    void SetMemGraphics(int16_t n);
-    int16_t nClearImageEachLabel() const;
-    void SetClearImageEachLabel(int16_t n);
+    // ---- per-printer settings (the property bag, language 3): ThermalDriverBase's and these ----
     float lGapM() const;
     void SetGapM(float v);
     float lGapN() const;
@@ -107,22 +70,9 @@ public:
     void SetRefY(float v);
     int32_t lFontUse() const;
     void SetFontUse(int32_t v);
-    // The default output file: KRX.txt in the user's documents folder.
-    static QString DefaultOutputFile();
-
-    // ---- the page as the printer object sees it ----
-    float fPageWidth() const override { return m_nOORR == 2 ? fStockHeight() : fStockWidth(); }
-    float fPageHeight() const override { return m_nOORR == 2 ? fStockWidth() : fStockHeight(); }
-    float fOffsetLeft() const override { return 0; }
-    float fOffsetTop() const override { return 0; }
-    int16_t nOrientation() const override { return 1; }
-    // Refused: the page is always prepared upright.
-    void SetOrientation(int16_t n);
-    QString GetSummary() const override { return {}; }
 
     // ---- per-label settings (ThermalLabelSettings) and the label file ----
     void KRXDefaultSettings();
-    bool IsDirty() const override { return m_bDirty; }
     void NLO_NewData() override;
     void NLO_OpenData(jet::Database& db) override;
     void NLO_SaveData(jet::Database& db) override;
@@ -131,9 +81,8 @@ public:
 
     // ---- texts and screens ----
     void ShowSetupScreen() override;
-    QString sNWP_DispSettings() const override;
-    QString sPreenterName() const;
-    QString sPorteName() const;
+    QString sPreenterName() const override;
+    QString sPorteName() const override;
     void ShowAbout() const {}
     void ShowKRX_Debug() const;
     static QString sPWidthTitle();
@@ -246,14 +195,6 @@ public:
     static void SetSettingsWindow(Window w);
 
 private:
-    classNWPPBagList* bag() const;
-    int32_t getLong(int16_t nProp, int32_t lDefault) const;
-    void putLong(int16_t nProp, int32_t v);
-    int16_t getInt(int16_t nProp, int16_t nDefault) const;
-    float getSingle(int16_t nProp, float fDefault) const;
-    void putSingle(int16_t nProp, float v);
-    QString getString(int16_t nProp, const QString& sDefault) const;
-    void putString(int16_t nProp, const QString& s);
     void trace(const QString& s) const;
     void snapshotJobSettings();
     int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsPROGress);
@@ -292,11 +233,6 @@ private:
     int32_t m_lJobLabels = 0;
     // Command text not yet handed to the channel.
     ThermalChannel::CommandQueue m_out;
-    // The printer's settings read once while a document is open.
-    struct JobSettings {
-        bool valid = false;
-        int32_t lRes = 203;
-        int16_t nClearImage = 1;
-        int32_t lFontUse = 0;
-    } m_job;
+    // The font choice read once while a document is open (beside ThermalDriverBase's).
+    int32_t m_lJobFontUse = 0;
 };

@@ -2,26 +2,16 @@
 // table classKRX, per printer in the property bag.
 #include "printers/krx/classKRX.h"
 
-#include "core/classTrace.h"
-#include "platform/Vb.h"
-#include "printers/PrinterObjects.h"
-#include "printers/ThermalBag.h"
 #include "printers/ThermalChoices.h"
 #include "printers/ThermalLabelTable.h"
 #include "text/classPtResource.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 namespace {
 const QString kTable = QStringLiteral("classKRX");
-const QString kPre = QStringLiteral("classKRX::");
 
-// Property numbers of the bag.
+// Property numbers of the bag beyond ThermalDriverBase's.
 enum Prop : int16_t {
-    kRes = 1, kMaxCopies = 3, kStockW = 4, kStockH = 5, kDest = 6, kFile = 7, kCom = 8, kFlow = 9,
-    kFormLenType = 10, kFormLenP2 = 11, kFormLenP3 = 12, kMemTotal = 13, kMemImage = 14, kMemForms = 15,
-    kMemGraphics = 16, kClearImage = 17, kGapM = 19, kGapN = 20, kBlineM = 21, kBlineN = 22, kOffset = 23,
+    kGapM = 19, kGapN = 20, kBlineM = 21, kBlineN = 22, kOffset = 23,
     kRefX = 24, kRefY = 25, kFontUse = 26,
 };
 
@@ -32,66 +22,6 @@ const ThermalLabelTable::Columns kColumns = {{
 }};
 }
 
-classNWPPBagList* classKRX::bag() const { return ProgramObjects::PBagList(); }
-
-int32_t classKRX::getLong(int16_t nProp, int32_t lDefault) const
-{
-    return ThermalBag::GetLong(kClassID, sPreenterName(), nProp, lDefault);
-}
-void classKRX::putLong(int16_t nProp, int32_t v) { ThermalBag::PutLong(kClassID, sPreenterName(), nProp, v); }
-// An Integer setting; a stored number beyond 16 bits raises the overflow error.
-int16_t classKRX::getInt(int16_t nProp, int16_t nDefault) const { return Vb::CInt(double(getLong(nProp, nDefault))); }
-float classKRX::getSingle(int16_t nProp, float fDefault) const
-{
-    return ThermalBag::GetSingle(kClassID, sPreenterName(), nProp, fDefault);
-}
-void classKRX::putSingle(int16_t nProp, float v) { ThermalBag::PutSingle(kClassID, sPreenterName(), nProp, v); }
-QString classKRX::getString(int16_t nProp, const QString& sDefault) const
-{
-    return ThermalBag::GetString(kClassID, sPreenterName(), nProp, sDefault);
-}
-void classKRX::putString(int16_t nProp, const QString& s) { ThermalBag::PutString(kClassID, sPreenterName(), nProp, s); }
-
-QString classKRX::DefaultOutputFile()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    return dir + QStringLiteral("/KRX.txt");
-}
-
-int32_t classKRX::lPrinterResH() const { return m_job.valid ? m_job.lRes : getLong(kRes, 203); }
-void classKRX::SetPrinterResH(int32_t v) { putLong(kRes, v); }
-int32_t classKRX::lMaxCopies() const { return getLong(kMaxCopies, 999); }
-void classKRX::SetMaxCopies(int32_t v) { putLong(kMaxCopies, v); }
-float classKRX::fStockWidth() const { return getSingle(kStockW, 1.0f); }
-void classKRX::SetStockWidth(float v) { putSingle(kStockW, v); }
-float classKRX::fStockHeight() const { return getSingle(kStockH, 1.0f); }
-void classKRX::SetStockHeight(float v) { putSingle(kStockH, v); }
-int16_t classKRX::nNWP_Dest() const { return getInt(kDest, 1); }
-void classKRX::SetNWP_Dest(int16_t n) { putLong(kDest, n); }
-QString classKRX::sNWP_File() const { return getString(kFile, DefaultOutputFile()); }
-void classKRX::SetNWP_File(const QString& s) { putString(kFile, s); }
-QString classKRX::sNWP_ComSettings() const { return getString(kCom, QStringLiteral("9600,N,8,1")); }
-void classKRX::SetNWP_ComSettings(const QString& s) { putString(kCom, s); }
-int16_t classKRX::nNWP_ComFlow() const { return getInt(kFlow, 1); }
-void classKRX::SetNWP_ComFlow(int16_t n) { putLong(kFlow, n); }
-int16_t classKRX::nSetFormLenType() const { return getInt(kFormLenType, 1); }
-void classKRX::SetSetFormLenType(int16_t n) { putLong(kFormLenType, n); }
-int32_t classKRX::lSetFormLenP2() const { return getLong(kFormLenP2, 24); }
-void classKRX::SetSetFormLenP2(int32_t v) { putLong(kFormLenP2, v); }
-int32_t classKRX::lSetFormLenP3() const { return getLong(kFormLenP3, 0); }
-void classKRX::SetSetFormLenP3(int32_t v) { putLong(kFormLenP3, v); }
-int16_t classKRX::nMemTotal() const { return getInt(kMemTotal, 128); }
-void classKRX::SetMemTotal(int16_t n) { putLong(kMemTotal, n); }
-int16_t classKRX::nMemImage() const { return getInt(kMemImage, 60); }
-void classKRX::SetMemImage(int16_t n) { putLong(kMemImage, n); }
-int16_t classKRX::nMemForms() const { return getInt(kMemForms, 5); }
-void classKRX::SetMemForms(int16_t n) { putLong(kMemForms, n); }
-int16_t classKRX::nMemGraphics() const { return getInt(kMemGraphics, 55); }
-void classKRX::SetMemGraphics(int16_t n) { putLong(kMemGraphics, n); }
-int16_t classKRX::nClearImageEachLabel() const { return getInt(kClearImage, 1); }
-void classKRX::SetClearImageEachLabel(int16_t n) { putLong(kClearImage, n); }
 float classKRX::lGapM() const { return getSingle(kGapM, 0); }
 void classKRX::SetGapM(float v) { putSingle(kGapM, v); }
 float classKRX::lGapN() const { return getSingle(kGapN, 0); }
@@ -106,14 +36,8 @@ float classKRX::lRefX() const { return getSingle(kRefX, 0); }
 void classKRX::SetRefX(float v) { putSingle(kRefX, v); }
 float classKRX::lRefY() const { return getSingle(kRefY, 0); }
 void classKRX::SetRefY(float v) { putSingle(kRefY, v); }
-int32_t classKRX::lFontUse() const { return m_job.valid ? m_job.lFontUse : getLong(kFontUse, 0); }
+int32_t classKRX::lFontUse() const { return jobSettingsValid() ? m_lJobFontUse : getLong(kFontUse, 0); }
 void classKRX::SetFontUse(int32_t v) { putLong(kFontUse, v); }
-
-void classKRX::SetOrientation(int16_t)
-{
-    classTrace::Current().LogicErr(kPre, QStringLiteral("Let nOrientation()"),
-                                   QStringLiteral("Let property called when never expected"));
-}
 
 // ---- per-label settings and the label file ------------------------------------------------
 
@@ -157,12 +81,6 @@ void classKRX::NLO_EquateMeTo(const IThermalDriver& other)
 }
 
 // ---- texts ---------------------------------------------------------------------------------
-
-QString classKRX::sNWP_DispSettings() const
-{
-    return ThermalChoices::DispSettings(kClassID, m_nNWP_Opt, m_nOORR, fStockWidth(), fStockHeight(), lPrinterResH(),
-                                        lPrinterResV());
-}
 
 QString classKRX::sPWidthTitle() { return g_objPtResource.ID_EXTRA_String75(); }
 QString classKRX::sPHeightTitle() { return g_objPtResource.ID_EXTRA_String76(); }

@@ -5,9 +5,11 @@
 
 #include "core/AppInfo.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "print/PageBitmap.h"
 #include "platform/Pcx.h"
+#include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
 
 #include <QDir>
@@ -558,6 +560,9 @@ TEST_F(Epl, SettersMarkChangesAndPrinterSettingsLiveInTheBag)
     epl->SetStockHeight(6);
     EXPECT_FLOAT_EQ(epl->fPageWidth(), 6);
     EXPECT_FLOAT_EQ(epl->fPageHeight(), 4);
+    // A stored Integer beyond 16 bits is an overflow, never a wrapped value.
+    ProgramObjects::PBagList()->PersistLong(classEPL::kClassID, epl->sPreenterName(), 13, 70000);
+    EXPECT_THROW(epl->nMemTotal(), VbError);
 }
 
 TEST_F(Epl, SettingsText)
