@@ -1,9 +1,15 @@
 #include "printers/ThermalDriverBase.h"
 
+#include "core/AppInfo.h"
 #include "core/classTrace.h"
+#include "model/AtomDrawContext.h"
+#include "platform/DialogService.h"
 #include "platform/Vb.h"
+#include "print/classPrinterMDI.h"
+#include "printers/NWP_Ini_Bas.h"
 #include "printers/ThermalBag.h"
 #include "printers/ThermalChoices.h"
+#include "text/classPtResource.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -16,12 +22,62 @@ enum Prop : int16_t {
     kFormLenType = 10, kFormLenP2 = 11, kFormLenP3 = 12, kMemTotal = 13, kMemImage = 14, kMemForms = 15,
     kMemGraphics = 16, kClearImage = 17,
 };
+
+QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 }
 
 ThermalDriverBase::ThermalDriverBase(Traits traits)
     : ThermalLabelSettings(traits.nDefaultSpeed, traits.nTab), m_traits(std::move(traits))
 {
 }
+
+ThermalDriverBase::~ThermalDriverBase()
+{
+    trace(QStringLiteral("Terminate()"));
+    try {
+        closeThePipe();
+    } catch (...) {
+        classTrace::Current().SysError(m_traits.sModule + QStringLiteral("Terminate()"), TraceErr::FromCurrentException(),
+                                       false);
+    }
+}
+
+void ThermalDriverBase::trace(const QString& s) const
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(m_traits.sModule + s);
+}
+
+// ---- the printer object --------------------------------------------------------------------
+
+void ThermalDriverBase::SavePtrRef(classPrinterMDI* pPrinter)
+{
+    trace(QStringLiteral("SavePtrRef()"));
+    m_owner = pPrinter;
+}
+
+QString ThermalDriverBase::sPreenterName() const { return m_owner ? m_owner->sPrinterName() : QString(); }
+QString ThermalDriverBase::sPorteName() const { return m_owner ? m_owner->sPrinterLoc() : QString(); }
+
+QString ThermalDriverBase::sDisp_PrinterLoc() const
+{
+    const QString lang = NWP_BAS::GetPLangName(m_traits.nClassID);
+    if (nNWP_Dest() == 3)
+        return lang + g_objPtResource.ID_EXTRA_String147() + sNWP_File();
+    return lang + g_objPtResource.ID_EXTRA_String148() + sPorteName();
+}
+
+// Objects draw at the working palette's margins from the label's corner on the page.
+float ThermalDriverBase::MarginLeft() const
+{
+    return float(AtomDrawContext::Margins().x()) + (m_owner ? m_owner->fLabelLeft() : 0.0f);
+}
+float ThermalDriverBase::MarginTop() const
+{
+    return float(AtomDrawContext::Margins().y()) + (m_owner ? m_owner->fLabelTop() : 0.0f);
+}
+
+// ---- per-printer settings ------------------------------------------------------------------
 
 int32_t ThermalDriverBase::getLong(int16_t nProp, int32_t lDefault) const
 {
@@ -52,17 +108,17 @@ void ThermalDriverBase::putString(int16_t nProp, const QString& s)
     ThermalBag::PutString(m_traits.nClassID, sPreenterName(), nProp, s);
 }
 
-ThermalChannel::Request ThermalDriverBase::channelRequest(classPrinterMDI* owner, bool bAppend) const
+ThermalChannel::Request ThermalDriverBase::channelRequest() const
 {
     ThermalChannel::Request req;
     req.nDest = nNWP_Dest();
-    req.owner = owner;
+    req.owner = m_owner;
     req.sPrinterName = sPreenterName();
     req.sPort = sPorteName();
     req.sComSettings = sNWP_ComSettings();
     req.nComFlow = nNWP_ComFlow();
     req.sFile = sNWP_File();
-    req.bAppend = bAppend;
+    req.bAppend = m_bJobFileStarted;
     return req;
 }
 
@@ -132,4 +188,172 @@ QString ThermalDriverBase::sNWP_DispSettings() const
 {
     return ThermalChoices::DispSettings(m_traits.nClassID, m_nNWP_Opt, m_nOORR, fStockWidth(), fStockHeight(),
                                         lPrinterResH(), lPrinterResV());
+}
+
+// ---- the end of a sheet, of a document and of a job ----------------------------------------
+
+int16_t ThermalDriverBase::PrintJob_PageIsDone()
+{
+    trace(QStringLiteral("PrintJob_PageIsDone()"));
+    if (m_nNWP_Opt != 3)
+        return 0;
+    trace(QStringLiteral("PrintJob_PageIsDone() calling SendAsImage()..."));
+    const int16_t r = sendPageImage();
+    if (r != 0)
+        trace(QStringLiteral("SendAsImage() - returned error = ") + QString::number(r));
+    return r;
+}
+
+int16_t ThermalDriverBase::NewPage()
+{
+    trace(QStringLiteral("NewPage()"));
+    int16_t r = endOfPage(true);
+    if (r == 0 && nClearImageEachLabel() == 1) {
+        trace(QStringLiteral("NewPage() calling ") + cmd(QStringLiteral("ClearImageBuffer()")));
+        r = clearImageBuffer(false);
+    }
+    return r;
+}
+
+int16_t ThermalDriverBase::EndDoc(int16_t nBlankLabels)
+{
+    trace(QStringLiteral("EndDoc()"));
+    if (!m_Pipe)
+        return 0;
+    int16_t r = endOfPage(true);
+    if (r == 0 && nBlankLabels > 0)
+        r = blank(nBlankLabels);
+    // A close that fails (a job the scheduler did not take, a file not
+    // written out) fails the document.
+    const int16_t rClose = closeThePipe();
+    if (r == 0)
+        r = rClose;
+    trace(QStringLiteral("EndDoc() -- DEBUG INFO --  # of Graphics = ") + QString::number(m_nGraphicsCount) +
+          QStringLiteral(" Cummulative Filesize = ") + QString::number(m_lGraphicsBytes));
+    return r;
+}
+
+int16_t ThermalDriverBase::KillDoc()
+{
+    trace(QStringLiteral("KillDoc()"));
+    return killTheDoc();
+}
+
+void ThermalDriverBase::PrintJob_End()
+{
+    trace(QStringLiteral("PrintJob_End()"));
+    m_lLabelCount = 0;
+    m_bJobFileStarted = false;
+    closeThePipe();
+}
+
+// ---- the document's channel and the command writers ----------------------------------------
+
+int16_t ThermalDriverBase::initPipe()
+{
+    const QString where = cmd(QStringLiteral("InitPipe()"));
+    trace(where);
+    return ThermalChannel::Make(channelRequest(), m_traits.sModule, where, m_Pipe);
+}
+
+int16_t ThermalDriverBase::openTarget(const QString& sWhere)
+{
+    if (!m_Pipe)
+        return NWOChannels::kErrNotOpen;
+    const int16_t r = m_Pipe->OpenTarget();
+    if (r != 0) {
+        const QString text = g_objPtResource.ID_EXTRA_String155() + QString::number(r) + QStringLiteral("\r\n\r\n - ") +
+                             m_traits.sModule + sWhere;
+        DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
+        trace(text);
+    }
+    return r;
+}
+
+int16_t ThermalDriverBase::closeThePipe()
+{
+    trace(cmd(QStringLiteral("CloseThePipe()")));
+    dropJobSettings();
+    if (!m_Pipe) {
+        m_out.Clear();
+        return 0;
+    }
+    const int16_t rFlush = flush();
+    std::unique_ptr<INWOChannel> pipe = std::move(m_Pipe);
+    const int16_t rClose = pipe->CloseTarget();
+    return rFlush != 0 ? rFlush : rClose;
+}
+
+int16_t ThermalDriverBase::blurtCR(const QString& sText)
+{
+    if (g_bTraceOn)
+        trace(cmd(QStringLiteral("BlurtCR()^^^^^^^^^^^^^BLURTING : '")) + sText + QStringLiteral("'"));
+    return m_out.Add(m_Pipe.get(), sText, true, m_traits.sModule + cmd(QStringLiteral("BlurtCR()")));
+}
+
+int16_t ThermalDriverBase::flush()
+{
+    return m_out.Flush(m_Pipe.get(), m_traits.sModule + cmd(QStringLiteral("BlurtCR()")));
+}
+
+int16_t ThermalDriverBase::clearImageBuffer(bool bLead)
+{
+    if (m_traits.bTraceClear)
+        trace(cmd(QStringLiteral("ClearImageBuffer()")));
+    return blurtCR(bLead ? QStringLiteral("\r\n") + m_traits.sClearCmd : m_traits.sClearCmd);
+}
+
+int16_t ThermalDriverBase::endOfPage(bool bCopies)
+{
+    trace(cmd(QStringLiteral("EndOfPage(")) + tf(bCopies) + QStringLiteral(")"));
+    if (!bCopies)
+        return blurtCR(m_traits.sPrintCmd + QStringLiteral("1,1"));
+    const int16_t copies = m_owner ? m_owner->nLblCopies() : int16_t(1);
+    return blurtCR(m_traits.sPrintCmd + QString::number(copies) + QStringLiteral(",1"));
+}
+
+int16_t ThermalDriverBase::blank(int16_t n)
+{
+    trace(cmd(QStringLiteral("Blank(")) + QString::number(n) + QStringLiteral(")"));
+    const QString failed = cmd(QStringLiteral("Blank() "));
+    for (int16_t i = 1; i <= n; ++i) {
+        int16_t r = clearImageBuffer(false);
+        if (r != 0) {
+            trace(failed + cmd(QStringLiteral("ClearImageBuffer() returned error=")) + QString::number(r));
+            return r;
+        }
+        r = endOfPage(false);
+        if (r != 0) {
+            trace(failed + cmd(QStringLiteral("EndOfPage() returned error=")) + QString::number(r));
+            return r;
+        }
+    }
+    return 0;
+}
+
+int16_t ThermalDriverBase::killTheDoc()
+{
+    const QString name = cmd(QStringLiteral("KillTheDoc()"));
+    trace(name);
+    int16_t r = 0;
+    if (!m_Pipe) {
+        trace(name + QStringLiteral(" BUT m_Pipe is NOTHING!!!"));
+    } else {
+        trace(name + QStringLiteral(" calling ") + cmd(QStringLiteral("BlurtCR(ClearImageBuffer)")));
+        r = blurtCR(m_traits.sClearCmd);
+        if (r == 0)
+            r = flush();
+    }
+    closeThePipe();
+    return r;
+}
+
+QString ThermalDriverBase::inchesToDots(float fInches) const
+{
+    double n = Vb::RoundHalfEven(double(fInches) * double(lPrinterResH()));
+    if (n < 0)
+        n = 1;
+    if (n > 9999)
+        n = 9999;
+    return QString::number(int32_t(n));
 }

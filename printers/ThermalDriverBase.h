@@ -3,15 +3,18 @@
 // settings in a label-file table (classEPL, classKRX) share: the per-printer
 // settings in the property bag under the language and the printer's name
 // (read at each use; while a document is open the resolution, stock size and
-// clear-image choice are read once), and the page as the printer object sees
-// it (the stock, turned for landscape, always prepared upright).
+// clear-image choice are read once), the page as the printer object sees it
+// (the stock, turned for landscape, always prepared upright), and the
+// document's channel with the command lines every document ends with.
 
+#include "printers/INWOChannel.h"
 #include "printers/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalLabelTable.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class ThermalDriverBase : public IThermalDriver, public ThermalLabelSettings {
 public:
@@ -21,11 +24,26 @@ public:
         QString sDefaultFile;   // the output file's name in the documents folder
         int16_t nDefaultSpeed;
         int16_t nTab;           // the settings dialog's first page
+        QString sCmdPrefix;     // the command writers' names in the trace, e.g. "epl_"
+        QString sClearCmd;      // clears the image buffer
+        QString sPrintCmd;      // prints the buffer: followed by copies and ",1"
+        bool bTraceClear;       // the clear-buffer writer traces its name
     };
 
+    ~ThermalDriverBase() override;
+    ThermalDriverBase(const ThermalDriverBase&) = delete;
+    ThermalDriverBase& operator=(const ThermalDriverBase&) = delete;
+
+    // ---- the printer object ----
+    void SavePtrRef(classPrinterMDI* pPrinter) override;
+    void PreTerminateCleanup() override { m_owner = nullptr; }
     // The printer the settings belong to (the bag's key) and its port.
-    virtual QString sPreenterName() const = 0;
-    virtual QString sPorteName() const = 0;
+    QString sPreenterName() const;
+    QString sPorteName() const;
+    QString sDisp_PrinterLoc() const override;
+    // The label's top left corner on the page (inches).
+    float MarginLeft() const;
+    float MarginTop() const;
 
     // ---- per-printer settings ----
     int32_t lPrinterResH() const override;
@@ -78,8 +96,23 @@ public:
     bool IsDirty() const override { return m_bDirty; }
     QString sNWP_DispSettings() const override;
 
+    // ---- the end of a sheet, of a document and of a job ----
+    int16_t PrintJob_PageIsDone() override;
+    int16_t NewPage() override;
+    int16_t EndDoc(int16_t nBlankLabels) override;
+    int16_t KillDoc() override;
+    void PrintJob_End() override;
+
+    // ---- bookkeeping read by the tests and the trace ----
+    bool HasPipe() const { return m_Pipe != nullptr; }
+    int16_t GraphicsCount() const { return m_nGraphicsCount; }
+    int32_t GraphicsBytes() const { return m_lGraphicsBytes; }
+    int32_t LabelCount() const { return m_lLabelCount; }
+
 protected:
     explicit ThermalDriverBase(Traits traits);
+
+    void trace(const QString& s) const;
 
     int32_t getLong(int16_t nProp, int32_t lDefault) const;
     void putLong(int16_t nProp, int32_t v);
@@ -89,8 +122,6 @@ protected:
     void putSingle(int16_t nProp, float v);
     QString getString(int16_t nProp, const QString& sDefault) const;
     void putString(int16_t nProp, const QString& s);
-    // The channel of the printer's destination for a document of owner's job.
-    ThermalChannel::Request channelRequest(classPrinterMDI* owner, bool bAppend) const;
 
     // Reads the settings a document uses throughout, once, when it opens;
     // dropped when it closes.
@@ -98,7 +129,46 @@ protected:
     void dropJobSettings() { m_job.valid = false; }
     bool jobSettingsValid() const { return m_job.valid; }
 
+    // ---- the document's channel and the command writers ----
+    // Makes the channel of the printer's destination (a file is appended to
+    // once the job has written it).
+    int16_t initPipe();
+    // Opens it; a failure is shown and traced with sWhere after the module.
+    int16_t openTarget(const QString& sWhere);
+    // Writes what is queued, closes and drops the channel: the first failure.
+    int16_t closeThePipe();
+    // Queues the text and CR LF. The queue goes out when it is large, before
+    // graphic data, and when the document closes (flush); a failure of the
+    // channel is the status of that step.
+    int16_t blurtCR(const QString& sText);
+    int16_t flush();
+    int16_t clearImageBuffer(bool bLead);
+    // The buffer printed with the owner's copy count, or once.
+    int16_t endOfPage(bool bCopies);
+    int16_t blank(int16_t n);
+    // Clears the buffer (nothing printed) and closes the channel.
+    int16_t killTheDoc();
+    // Inches as whole dots at the printer's resolution (1 to 9999).
+    QString inchesToDots(float fInches) const;
+    // The sheet as one picture (print option 3).
+    virtual int16_t sendPageImage() = 0;
+
+    classPrinterMDI* m_owner = nullptr;
+    std::unique_ptr<INWOChannel> m_Pipe;
+    // Command text not yet handed to the channel.
+    ThermalChannel::CommandQueue m_out;
+    // The file channel of this job has been written by an earlier document.
+    bool m_bJobFileStarted = false;
+    int16_t m_nGraphicsCount = 0;
+    int32_t m_lGraphicsBytes = 0;
+    // Labels written with commands since the document started.
+    int32_t m_lLabelCount = 0;
+
 private:
+    ThermalChannel::Request channelRequest() const;
+    // A writer's name in the trace, e.g. "epl_Blank()".
+    QString cmd(const QString& sName) const { return m_traits.sCmdPrefix + sName; }
+
     Traits m_traits;
     struct JobSettings {
         bool valid = false;

@@ -2,17 +2,12 @@
 #include "printers/epl/classEPL.h"
 
 #include "core/classTrace.h"
-#include "model/AtomDrawContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
-#include "print/classPrinterMDI.h"
-#include "printers/INWOChannel.h"
-#include "printers/NWP_Ini_Bas.h"
 #include "printers/ThermalBag.h"
-#include "text/classPtResource.h"
 
 #include <atomic>
 
@@ -39,46 +34,25 @@ bool forcesImage(int16_t nSym)
 
 int classEPL::LiveCount() { return g_live.load(); }
 
-classEPL::classEPL() : ThermalDriverBase({kClassID, kPre, QStringLiteral("epl2.txt"), 2, 0})
+classEPL::classEPL()
+    : ThermalDriverBase({kClassID, kPre, QStringLiteral("epl2.txt"), 2, 0, QStringLiteral("epl_"), QStringLiteral("N"),
+                         QStringLiteral("P"), true})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
     EPLDefaultSettings();
 }
 
-classEPL::~classEPL()
-{
-    --g_live;
-    trace(QStringLiteral("Terminate()"));
-    try {
-        epl_CloseThePipe();
-    } catch (...) {
-        classTrace::Current().SysError(kPre + QStringLiteral("Terminate()"), TraceErr::FromCurrentException(), false);
-    }
-}
-
-void classEPL::trace(const QString& s) const
-{
-    if (g_bTraceOn)
-        classTrace::Current().Log(kPre + s);
-}
-
-void classEPL::SavePtrRef(classPrinterMDI* pPrinter)
-{
-    trace(QStringLiteral("SavePtrRef()"));
-    m_owner = pPrinter;
-}
-
-void classEPL::PreTerminateCleanup() { m_owner = nullptr; }
+classEPL::~classEPL() { --g_live; }
 
 // ---- document operations ---------------------------------------------------------
 
 int16_t classEPL::StartDoc()
 {
     trace(QStringLiteral("StartDoc()"));
-    m_nGraphics = 0;
-    m_lDownload = 0;
-    m_lLabels = 0;
+    m_nGraphicsCount = 0;
+    m_lGraphicsBytes = 0;
+    m_lLabelCount = 0;
     m_captions.Clear();
     int16_t r = epl_InitPipe();
     if (r == 0)
@@ -90,49 +64,6 @@ int16_t classEPL::StartDoc()
         r = epl_JobHeader();
     }
     return r;
-}
-
-int16_t classEPL::EndDoc(int16_t nBlankLabels)
-{
-    trace(QStringLiteral("EndDoc()"));
-    if (!m_Pipe)
-        return 0;
-    int16_t r = epl_EndOfPage(true);
-    if (r == 0 && nBlankLabels > 0)
-        r = epl_Blank(nBlankLabels);
-    // A close that fails (a job the scheduler did not take, a file not
-    // written out) fails the document.
-    const int16_t rClose = epl_CloseThePipe();
-    if (r == 0)
-        r = rClose;
-    trace(QStringLiteral("EndDoc() -- DEBUG INFO --  # of Graphics = ") + QString::number(m_nGraphics) +
-          QStringLiteral(" Cummulative Filesize = ") + QString::number(m_lDownload));
-    return r;
-}
-
-int16_t classEPL::NewPage()
-{
-    trace(QStringLiteral("NewPage()"));
-    int16_t r = epl_EndOfPage(true);
-    if (r == 0 && nClearImageEachLabel() == 1) {
-        trace(QStringLiteral("NewPage() calling epl_ClearImageBuffer()"));
-        r = epl_ClearImageBuffer(false);
-    }
-    return r;
-}
-
-int16_t classEPL::KillDoc()
-{
-    trace(QStringLiteral("KillDoc()"));
-    return epl_KillTheDoc();
-}
-
-void classEPL::PrintJob_End()
-{
-    trace(QStringLiteral("PrintJob_End()"));
-    m_lLabels = 0;
-    m_bJobFileStarted = false;
-    epl_CloseThePipe();
 }
 
 // ---- one label ---------------------------------------------------------------------
@@ -152,9 +83,9 @@ int16_t classEPL::DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool, I
             return 0;
         }
         bRetCustomLang = true;
-        if (const int16_t r = NativeJobPreValidate(bucket, m_lLabels); r != 0)
+        if (const int16_t r = NativeJobPreValidate(bucket, m_lLabelCount); r != 0)
             return r;
-        ++m_lLabels;
+        ++m_lLabelCount;
         return drawCustomPasses(bucket, clsGress);
     } catch (...) {
         const TraceErr err = TraceErr::FromCurrentException();
@@ -238,18 +169,6 @@ int16_t classEPL::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsG
     return 0;
 }
 
-int16_t classEPL::PrintJob_PageIsDone()
-{
-    trace(QStringLiteral("PrintJob_PageIsDone()"));
-    if (m_nNWP_Opt != 3)
-        return 0;
-    trace(QStringLiteral("PrintJob_PageIsDone() calling SendAsImage()..."));
-    const int16_t r = epl_SendAsImage();
-    if (r != 0)
-        trace(QStringLiteral("SendAsImage() - returned error = ") + QString::number(r));
-    return r;
-}
-
 int16_t classEPL::epl_SendAsImage()
 {
     try {
@@ -279,27 +198,6 @@ int16_t classEPL::epl_RecallSAI(int16_t n)
 {
     trace(QStringLiteral("epl_RecallSAI() ID=") + QString::number(n));
     return epl_BlurtCR(QStringLiteral("GG0,0,\"") + epl_GraphicName(n) + QStringLiteral("\""));
-}
-
-QString classEPL::sDisp_PrinterLoc() const
-{
-    const QString lang = NWP_BAS::GetPLangName(kClassID);
-    if (nNWP_Dest() == 3)
-        return lang + g_objPtResource.ID_EXTRA_String147() + sNWP_File();
-    return lang + g_objPtResource.ID_EXTRA_String148() + (m_owner ? m_owner->sPrinterLoc() : QString());
-}
-
-QString classEPL::sPreenterName() const { return m_owner ? m_owner->sPrinterName() : QString(); }
-QString classEPL::sPorteName() const { return m_owner ? m_owner->sPrinterLoc() : QString(); }
-
-// Objects draw at the working palette's margins from the label's corner on the page.
-float classEPL::MarginLeft() const
-{
-    return float(AtomDrawContext::Margins().x()) + (m_owner ? m_owner->fLabelLeft() : 0.0f);
-}
-float classEPL::MarginTop() const
-{
-    return float(AtomDrawContext::Margins().y()) + (m_owner ? m_owner->fLabelTop() : 0.0f);
 }
 
 // ---- windows -------------------------------------------------------------------------

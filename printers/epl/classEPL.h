@@ -34,29 +34,19 @@ public:
     int16_t nNWPClassID() const override { return kClassID; }
     QString sClassName() const { return QStringLiteral("classEPL"); }
     QString sFeaturesVer() const { return QStringLiteral("980817_1"); }
-    void SavePtrRef(classPrinterMDI* pPrinter) override;
-    void PreTerminateCleanup() override;
     int16_t StartDoc() override;
     int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
                        IProgressPrinting* clsGress) override;
-    int16_t PrintJob_PageIsDone() override;
-    int16_t NewPage() override;
-    int16_t EndDoc(int16_t nBlankLabels) override;
-    int16_t KillDoc() override;
-    void PrintJob_End() override;
     void NLO_NewData() override;
     void NLO_OpenData(jet::Database& db) override;
     void NLO_SaveData(jet::Database& db) override;
     void NLO_CreateTbl(jet::Database& db);
     void NLO_EquateMeTo(const IThermalDriver& other) override;
     void ShowSetupScreen() override;
-    QString sDisp_PrinterLoc() const override;
 
     // ---- settings ----
     void EPLDefaultSettings();
     // Per-label: ThermalLabelSettings; per-printer: ThermalDriverBase.
-    QString sPreenterName() const override;
-    QString sPorteName() const override;
 
     // ---- choices, titles and validation ----
     using ChoiceList = QList<PBossListItem>;
@@ -120,17 +110,13 @@ public:
     bool IfSend_MemAllocCmds();
 
     // ---- command output (the command writers) ----
-    bool HasPipe() const { return m_Pipe != nullptr; }
-    int16_t epl_InitPipe();
-    int16_t epl_OpenTarget();
-    int16_t epl_CloseThePipe();
-    // Queues the text and CR LF. The queue goes out when it is large, before
-    // graphic data, and when the document closes (epl_Flush); a failure of
-    // the channel is the status of that step.
-    int16_t epl_BlurtCR(const QString& sText);
-    int16_t epl_Flush();
-    QString epl_InchesToDots(float fInches) const;
-    int16_t epl_ClearImageBuffer(bool bLead);
+    int16_t epl_InitPipe() { return initPipe(); }
+    int16_t epl_OpenTarget() { return openTarget(QStringLiteral("epl_OpenTarget() m_Pipe.OpenTarget() ")); }
+    int16_t epl_CloseThePipe() { return closeThePipe(); }
+    int16_t epl_BlurtCR(const QString& sText) { return blurtCR(sText); }
+    int16_t epl_Flush() { return flush(); }
+    QString epl_InchesToDots(float fInches) const { return inchesToDots(fInches); }
+    int16_t epl_ClearImageBuffer(bool bLead) { return clearImageBuffer(bLead); }
     int16_t epl_SetMemAlloc(bool bLead);
     int16_t epl_ErrorReport();
     int16_t epl_SetFormLen();
@@ -140,9 +126,9 @@ public:
     int16_t epl_SetSpeed();
     int16_t epl_SetDensity();
     int16_t epl_USS(int16_t n);
-    int16_t epl_EndOfPage(bool bCopies);
-    int16_t epl_Blank(int16_t n);
-    int16_t epl_KillTheDoc();
+    int16_t epl_EndOfPage(bool bCopies) { return endOfPage(bCopies); }
+    int16_t epl_Blank(int16_t n) { return blank(n); }
+    int16_t epl_KillTheDoc() { return killTheDoc(); }
     int16_t epl_SoftFontInfo() { return epl_BlurtCR(QStringLiteral("EI")); }
     int16_t epl_GraphicInfo() { return epl_BlurtCR(QStringLiteral("GI")); }
     int16_t epl_FormInfo() { return epl_BlurtCR(QStringLiteral("FI")); }
@@ -168,14 +154,6 @@ public:
     const ThermalGraphics::StoredGraphics& StoredGraphicsList() const { return m_stored; }
     const ThermalGraphics::CaptionSizes& CaptionSizeList() const { return m_captions; }
     void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_captions.Set(sName, fWidth, fHeight); }
-    // The label's top left corner on the page (inches).
-    float MarginLeft() const;
-    float MarginTop() const;
-
-    // ---- bookkeeping read by the tests and the trace ----
-    int16_t GraphicsCount() const { return m_nGraphics; }
-    int32_t DownloadSize() const { return m_lDownload; }
-    int32_t LabelCount() const { return m_lLabels; }
 
     // ---- windows (registered by the user interface) ----
     using Window = std::function<void(classEPL&)>;
@@ -184,7 +162,7 @@ public:
     static void SetDebugWindow(Window w);
 
 private:
-    void trace(const QString& s) const;
+    int16_t sendPageImage() override { return epl_SendAsImage(); }
     int16_t epl_DevEzor_1D(classAtom& atom);
     int16_t epl_DevEzor_PDF417(classAtom& atom);
     int16_t epl_DevEzor_Maxicode(classAtom& atom);
@@ -200,19 +178,10 @@ private:
     int16_t epl_RecallSAI(int16_t n);
     int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsGress);
 
-    std::unique_ptr<INWOChannel> m_Pipe;
     // The object list of the label being sent (linked MaxiCode fields).
     classAtomCol* m_pBucket = nullptr;
-    classPrinterMDI* m_owner = nullptr;
     ThermalGraphics::StoredGraphics m_stored;
     ThermalGraphics::CaptionSizes m_captions;
-    int16_t m_nGraphics = 0;
-    int32_t m_lDownload = 0;
-    int32_t m_lLabels = 0;
-    // The file channel of this job has been written by an earlier document.
-    bool m_bJobFileStarted = false;
-    // Command lines not yet handed to the channel.
-    ThermalChannel::CommandQueue m_out;
 };
 
 namespace EplDriver {

@@ -304,8 +304,8 @@ int16_t classEPL::epl_DevEzor_Maxicode(classAtom& atom)
 int16_t classEPL::SendPCX(int32_t nAtomID, const QByteArray& pcx)
 {
     const QString name = epl_GraphicName(nAtomID);
-    ++m_nGraphics;
-    m_lDownload += int32_t(pcx.size());
+    ++m_nGraphicsCount;
+    m_lGraphicsBytes += int32_t(pcx.size());
     const QString details = QStringLiteral("\r\n\r\n[") + g_objPtResource.ID_EXTRA_String150() + QStringLiteral(": ") +
                             kPre + QStringLiteral("FilePCX_Send()]: ");
     auto fail = [&](const QString& text, int16_t r) {

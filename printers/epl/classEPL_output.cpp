@@ -1,6 +1,5 @@
-// EPL command output: the document's channel, command lines, the job
-// header and printer-control commands, the memory flag and the printer
-// information tasks.
+// EPL command output: the job header and printer-control commands, the
+// memory flag and the printer information tasks.
 #include "printers/epl/classEPL.h"
 
 #include "core/AppInfo.h"
@@ -8,13 +7,9 @@
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
-#include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
-#include "printers/ThermalChannel.h"
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
-
-#include <utility>
 
 namespace {
 const QString kPre = QStringLiteral("classEPL::");
@@ -24,69 +19,7 @@ void msg(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOn
 QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 }
 
-// ---- channel -----------------------------------------------------------------------
-
-int16_t classEPL::epl_InitPipe()
-{
-    trace(QStringLiteral("epl_InitPipe()"));
-    return ThermalChannel::Make(channelRequest(m_owner, m_bJobFileStarted), kPre, QStringLiteral("epl_InitPipe()"),
-                                m_Pipe);
-}
-
-int16_t classEPL::epl_OpenTarget()
-{
-    if (!m_Pipe)
-        return NWOChannels::kErrNotOpen;
-    const int16_t r = m_Pipe->OpenTarget();
-    if (r != 0) {
-        const QString text = g_objPtResource.ID_EXTRA_String155() + QString::number(r) + QStringLiteral("\r\n\r\n - ") +
-                             kPre + QStringLiteral("epl_OpenTarget() m_Pipe.OpenTarget() ");
-        msg(text);
-        trace(text);
-    }
-    return r;
-}
-
-int16_t classEPL::epl_CloseThePipe()
-{
-    trace(QStringLiteral("epl_CloseThePipe()"));
-    dropJobSettings();
-    if (!m_Pipe) {
-        m_out.Clear();
-        return 0;
-    }
-    const int16_t rFlush = epl_Flush();
-    std::unique_ptr<INWOChannel> pipe = std::move(m_Pipe);
-    const int16_t rClose = pipe->CloseTarget();
-    return rFlush != 0 ? rFlush : rClose;
-}
-
-int16_t classEPL::epl_BlurtCR(const QString& sText)
-{
-    if (g_bTraceOn)
-        trace(QStringLiteral("epl_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
-    return m_out.Add(m_Pipe.get(), sText, true, kPre + QStringLiteral("epl_BlurtCR()"));
-}
-
-int16_t classEPL::epl_Flush() { return m_out.Flush(m_Pipe.get(), kPre + QStringLiteral("epl_BlurtCR()")); }
-
-QString classEPL::epl_InchesToDots(float fInches) const
-{
-    double n = Vb::RoundHalfEven(double(fInches) * double(lPrinterResH()));
-    if (n < 0)
-        n = 1;
-    if (n > 9999)
-        n = 9999;
-    return QString::number(int32_t(n));
-}
-
 // ---- printer-control commands ---------------------------------------------------------
-
-int16_t classEPL::epl_ClearImageBuffer(bool bLead)
-{
-    trace(QStringLiteral("epl_ClearImageBuffer()"));
-    return epl_BlurtCR(bLead ? QStringLiteral("\r\nN") : QStringLiteral("N"));
-}
 
 int16_t classEPL::epl_SetMemAlloc(bool bLead)
 {
@@ -177,49 +110,6 @@ int16_t classEPL::epl_USS(int16_t n)
     s.remove(QLatin1Char('\r'));
     s.remove(QLatin1Char('\n'));
     return epl_BlurtCR(s);
-}
-
-int16_t classEPL::epl_EndOfPage(bool bCopies)
-{
-    trace(QStringLiteral("epl_EndOfPage(") + tf(bCopies) + QStringLiteral(")"));
-    if (!bCopies)
-        return epl_BlurtCR(QStringLiteral("P1,1"));
-    const int16_t copies = m_owner ? m_owner->nLblCopies() : int16_t(1);
-    return epl_BlurtCR(QStringLiteral("P") + QString::number(copies) + QStringLiteral(",1"));
-}
-
-int16_t classEPL::epl_Blank(int16_t n)
-{
-    trace(QStringLiteral("epl_Blank(") + QString::number(n) + QStringLiteral(")"));
-    for (int16_t i = 1; i <= n; ++i) {
-        int16_t r = epl_ClearImageBuffer(false);
-        if (r != 0) {
-            trace(QStringLiteral("epl_Blank() epl_ClearImageBuffer() returned error=") + QString::number(r));
-            return r;
-        }
-        r = epl_EndOfPage(false);
-        if (r != 0) {
-            trace(QStringLiteral("epl_Blank() epl_EndOfPage() returned error=") + QString::number(r));
-            return r;
-        }
-    }
-    return 0;
-}
-
-int16_t classEPL::epl_KillTheDoc()
-{
-    trace(QStringLiteral("epl_KillTheDoc()"));
-    int16_t r = 0;
-    if (!m_Pipe) {
-        trace(QStringLiteral("epl_KillTheDoc() BUT m_Pipe is NOTHING!!!"));
-    } else {
-        trace(QStringLiteral("epl_KillTheDoc() calling epl_BlurtCR(ClearImageBuffer)"));
-        r = epl_BlurtCR(QStringLiteral("N"));
-        if (r == 0)
-            r = epl_Flush();
-    }
-    epl_CloseThePipe();
-    return r;
 }
 
 int16_t classEPL::epl_PrintConfiguration(bool bLead)

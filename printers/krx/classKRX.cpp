@@ -1,23 +1,16 @@
-// The KRX driver object, its print job, the output channel and the line
-// writers, and the check made before a label prints with commands.
+// The KRX driver object, its print job and line writers, and the check made
+// before a label prints with commands.
 #include "printers/krx/classKRX.h"
 
-#include "core/AppInfo.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
-#include "model/AtomDrawContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
-#include "print/classPrinterMDI.h"
-#include "printers/INWOChannel.h"
-#include "printers/NWP_Ini_Bas.h"
 #include "printers/ThermalBag.h"
-#include "printers/ThermalChannel.h"
 #include "printers/ThermalChoices.h"
 #include "text/classPtResource.h"
 
@@ -44,118 +37,37 @@ bool forcesImage(const classAtom& a)
     default: return false;
     }
 }
-
-QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 }
 
 int classKRX::LiveCount() { return g_live.load(); }
 
-classKRX::classKRX() : ThermalDriverBase({kClassID, kPre, QStringLiteral("KRX.txt"), 4, 1})
+classKRX::classKRX()
+    : ThermalDriverBase({kClassID, kPre, QStringLiteral("KRX.txt"), 4, 1, QStringLiteral("KRX_"), QStringLiteral("CLS "),
+                         QStringLiteral("PRINT "), false})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
     KRXDefaultSettings();
 }
 
-classKRX::~classKRX()
-{
-    --g_live;
-    trace(QStringLiteral("Terminate()"));
-    try {
-        KRX_CloseThePipe();
-    } catch (...) {
-        classTrace::Current().SysError(kPre + QStringLiteral("Terminate()"), TraceErr::FromCurrentException(), false);
-    }
-}
+classKRX::~classKRX() { --g_live; }
 
 void classKRX::Register()
 {
     ThermalDrivers::Register(kClassID, [] { return std::make_unique<classKRX>(); });
 }
 
-void classKRX::trace(const QString& s) const
-{
-    if (g_bTraceOn)
-        classTrace::Current().Log(kPre + s);
-}
-
-void classKRX::SavePtrRef(classPrinterMDI* pPrinter)
-{
-    trace(QStringLiteral("SavePtrRef()"));
-    m_oPrinterRef = pPrinter;
-}
-
-void classKRX::PreTerminateCleanup() { m_oPrinterRef = nullptr; }
-
-QString classKRX::sPreenterName() const { return m_oPrinterRef ? m_oPrinterRef->sPrinterName() : QString(); }
-QString classKRX::sPorteName() const { return m_oPrinterRef ? m_oPrinterRef->sPrinterLoc() : QString(); }
-
-QString classKRX::sDisp_PrinterLoc() const
-{
-    const QString lang = NWP_BAS::GetPLangName(kClassID);
-    if (nNWP_Dest() == 3)
-        return lang + g_objPtResource.ID_EXTRA_String147() + sNWP_File();
-    return lang + g_objPtResource.ID_EXTRA_String148() + sPorteName();
-}
-
-// Objects draw at the working palette's margins from the label's corner on the page.
-float classKRX::MarginLeft() const
-{
-    return float(AtomDrawContext::Margins().x()) + (m_oPrinterRef ? m_oPrinterRef->fLabelLeft() : 0.0f);
-}
-float classKRX::MarginTop() const
-{
-    return float(AtomDrawContext::Margins().y()) + (m_oPrinterRef ? m_oPrinterRef->fLabelTop() : 0.0f);
-}
-
 // ---- channel -------------------------------------------------------------------------
-
-int16_t classKRX::KRX_InitPipe()
-{
-    trace(QStringLiteral("KRX_InitPipe()"));
-    return ThermalChannel::Make(channelRequest(m_oPrinterRef, m_bJobFileStarted), kPre, QStringLiteral("KRX_InitPipe()"),
-                                m_Pipe);
-}
 
 int16_t classKRX::KRX_OpenTarget()
 {
     trace(QStringLiteral("KRX_OpenTarget()"));
-    if (!m_Pipe) {
+    if (!m_Pipe)
         trace(QStringLiteral("KRX_OpenTarget() BUT m_Pipe is NOTHING!!!"));
-        return NWOChannels::kErrNotOpen;
-    }
-    const int16_t r = m_Pipe->OpenTarget();
-    if (r != 0) {
-        const QString text = g_objPtResource.ID_EXTRA_String155() + QString::number(r) + kCrLf + kCrLf +
-                             QStringLiteral(" - ") + kPre + QStringLiteral("KRX_OpenTarget() m_Pipe.OpenTarget()");
-        DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
-        trace(text);
-    }
-    return r;
-}
-
-int16_t classKRX::KRX_CloseThePipe()
-{
-    trace(QStringLiteral("KRX_CloseThePipe()"));
-    dropJobSettings();
-    if (!m_Pipe) {
-        m_out.Clear();
-        return 0;
-    }
-    const int16_t rFlush = KRX_Flush();
-    std::unique_ptr<INWOChannel> pipe = std::move(m_Pipe);
-    const int16_t rClose = pipe->CloseTarget();
-    return rFlush != 0 ? rFlush : rClose;
+    return openTarget(QStringLiteral("KRX_OpenTarget() m_Pipe.OpenTarget()"));
 }
 
 // ---- line writers ----------------------------------------------------------------------
-
-int16_t classKRX::KRX_BlurtCR(const QString& sText)
-{
-    if (g_bTraceOn)
-        trace(QStringLiteral("KRX_BlurtCR()^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
-    return m_out.Add(m_Pipe.get(), sText, true, kPre + QStringLiteral("KRX_BlurtCR()"));
-}
 
 int16_t classKRX::KRX_BlurtNoCR(const QString& sText)
 {
@@ -163,56 +75,6 @@ int16_t classKRX::KRX_BlurtNoCR(const QString& sText)
         trace(QStringLiteral("KRX_BlurtNoCR() ^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
     const int16_t s = m_out.Add(m_Pipe.get(), sText, false, kPre + QStringLiteral("KRX_BlurtNoCR()"));
     return s != 0 ? s : KRX_Flush();
-}
-
-int16_t classKRX::KRX_Flush() { return m_out.Flush(m_Pipe.get(), kPre + QStringLiteral("KRX_BlurtCR()")); }
-
-int16_t classKRX::KRX_ClearImageBuffer(bool bLeadingLineEnd)
-{
-    return KRX_BlurtCR(bLeadingLineEnd ? kCrLf + QStringLiteral("CLS ") : QStringLiteral("CLS "));
-}
-
-int16_t classKRX::KRX_EndOfPage(bool bUseCopies)
-{
-    trace(QStringLiteral("KRX_EndOfPage(") + tf(bUseCopies) + QStringLiteral(")"));
-    if (!bUseCopies)
-        return KRX_BlurtCR(QStringLiteral("PRINT 1,1"));
-    const int16_t copies = m_oPrinterRef ? m_oPrinterRef->nLblCopies() : int16_t(1);
-    return KRX_BlurtCR(QStringLiteral("PRINT ") + QString::number(copies) + QStringLiteral(",1"));
-}
-
-int16_t classKRX::KRX_Blank(int16_t nBlanks)
-{
-    trace(QStringLiteral("KRX_Blank(") + QString::number(nBlanks) + QStringLiteral(")"));
-    for (int16_t i = 1; i <= nBlanks; ++i) {
-        int16_t r = KRX_ClearImageBuffer(false);
-        if (r != 0) {
-            trace(QStringLiteral("KRX_Blank() KRX_ClearImageBuffer() returned error=") + QString::number(r));
-            return r;
-        }
-        r = KRX_EndOfPage(false);
-        if (r != 0) {
-            trace(QStringLiteral("KRX_Blank() KRX_EndOfPage() returned error=") + QString::number(r));
-            return r;
-        }
-    }
-    return 0;
-}
-
-int16_t classKRX::KRX_KillTheDoc()
-{
-    trace(QStringLiteral("KRX_KillTheDoc()"));
-    int16_t r = 0;
-    if (!m_Pipe) {
-        trace(QStringLiteral("KRX_KillTheDoc() BUT m_Pipe is NOTHING!!!"));
-    } else {
-        trace(QStringLiteral("KRX_KillTheDoc() calling KRX_BlurtCR(ClearImageBuffer)"));
-        r = KRX_BlurtCR(QStringLiteral("CLS "));
-        if (r == 0)
-            r = KRX_Flush();
-    }
-    KRX_CloseThePipe();
-    return r;
 }
 
 // ---- document operations ---------------------------------------------------------------
@@ -371,60 +233,10 @@ int16_t classKRX::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsP
     return 0;
 }
 
-int16_t classKRX::PrintJob_PageIsDone()
-{
-    trace(QStringLiteral("PrintJob_PageIsDone()"));
-    if (m_nNWP_Opt != 3)
-        return 0;
-    trace(QStringLiteral("PrintJob_PageIsDone() calling SendAsImage()..."));
-    const int16_t s = KRX_SendAsImage();
-    if (s != 0)
-        trace(QStringLiteral("SendAsImage() - returned error = ") + QString::number(s));
-    return s;
-}
-
-int16_t classKRX::NewPage()
-{
-    trace(QStringLiteral("NewPage()"));
-    int16_t s = KRX_EndOfPage(true);
-    if (s == 0 && nClearImageEachLabel() == 1) {
-        trace(QStringLiteral("NewPage() calling KRX_ClearImageBuffer()"));
-        s = KRX_ClearImageBuffer(false);
-    }
-    return s;
-}
-
-int16_t classKRX::EndDoc(int16_t nBlanks)
-{
-    trace(QStringLiteral("EndDoc()"));
-    if (!m_Pipe)
-        return 0;
-    int16_t s = KRX_EndOfPage(true);
-    if (s == 0 && nBlanks > 0)
-        s = KRX_Blank(nBlanks);
-    // A close that fails (a job the scheduler did not take, a file not
-    // written out) fails the document.
-    const int16_t sClose = KRX_CloseThePipe();
-    if (s == 0)
-        s = sClose;
-    trace(QStringLiteral("EndDoc() -- DEBUG INFO --  # of Graphics = ") + QString::number(m_nGraphicsCount) +
-          QStringLiteral(" Cummulative Filesize = ") + QString::number(m_lGraphicsBytes));
-    return s;
-}
-
-int16_t classKRX::KillDoc()
-{
-    trace(QStringLiteral("KillDoc()"));
-    return KRX_KillTheDoc();
-}
-
 void classKRX::PrintJob_End()
 {
-    trace(QStringLiteral("PrintJob_End()"));
-    m_lLabelCount = 0;
     m_lJobLabels = 0;
-    m_bJobFileStarted = false;
-    KRX_CloseThePipe();
+    ThermalDriverBase::PrintJob_End();
 }
 
 // ---- the check before a label prints with commands -----------------------------------------

@@ -41,17 +41,10 @@ public:
     int16_t nNWPClassID() const override { return kClassID; }
     static QString sClassName() { return QStringLiteral("classKRX"); }
     static QString sFeaturesVer() { return QStringLiteral("20041207_0"); }
-    void SavePtrRef(classPrinterMDI* pPrinter) override;
-    void PreTerminateCleanup() override;
     int16_t StartDoc() override;
     int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, bool bDwnLd,
                        IProgressPrinting* clsPROGress) override;
-    int16_t PrintJob_PageIsDone() override;
-    int16_t NewPage() override;
-    int16_t EndDoc(int16_t nBlanks) override;
-    int16_t KillDoc() override;
     void PrintJob_End() override;
-    QString sDisp_PrinterLoc() const override;
 
     // ---- per-printer settings (the property bag, language 3): ThermalDriverBase's and these ----
     float lGapM() const;
@@ -81,8 +74,6 @@ public:
 
     // ---- texts and screens ----
     void ShowSetupScreen() override;
-    QString sPreenterName() const override;
-    QString sPorteName() const override;
     void ShowAbout() const {}
     void ShowKRX_Debug() const;
     static QString sPWidthTitle();
@@ -133,25 +124,22 @@ public:
     void ShowErrDesc() const;
 
     // ---- job steps and line writers ----
-    bool HasPipe() const { return m_Pipe != nullptr; }
-    int16_t KRX_InitPipe();
+    int16_t KRX_InitPipe() { return initPipe(); }
     int16_t KRX_OpenTarget();
-    int16_t KRX_CloseThePipe();
-    // Queue the text (with CR LF) for the channel; the queue goes out when it
-    // grows large, before binary data and when the document closes. Without
-    // an open document: kErrNotOpen.
-    int16_t KRX_BlurtCR(const QString& sText);
+    int16_t KRX_CloseThePipe() { return closeThePipe(); }
+    // Without an open document: kErrNotOpen.
+    int16_t KRX_BlurtCR(const QString& sText) { return blurtCR(sText); }
     int16_t KRX_BlurtNoCR(const QString& sText);
-    int16_t KRX_Flush();
-    int16_t KRX_ClearImageBuffer(bool bLeadingLineEnd);
-    int16_t KRX_EndOfPage(bool bUseCopies);
-    int16_t KRX_Blank(int16_t nBlanks);
-    int16_t KRX_KillTheDoc();
+    int16_t KRX_Flush() { return flush(); }
+    int16_t KRX_ClearImageBuffer(bool bLeadingLineEnd) { return clearImageBuffer(bLeadingLineEnd); }
+    int16_t KRX_EndOfPage(bool bUseCopies) { return endOfPage(bUseCopies); }
+    int16_t KRX_Blank(int16_t nBlanks) { return blank(nBlanks); }
+    int16_t KRX_KillTheDoc() { return killTheDoc(); }
     // 1 abort, 0 go on (the message shows on the document's first label).
     int16_t NativeJobPreValidate(classAtomCol& objects, int32_t lLabelCount);
 
     // ---- command helpers ----
-    QString KRX_InchesToDots(float fInches) const;
+    QString KRX_InchesToDots(float fInches) const { return inchesToDots(fInches); }
     QString KRX_PenDots(const classAtom& atom) const;
     static QString KRX_Quote() { return QStringLiteral("\""); }
     static QString KRX_GraphicName(int32_t n) { return QStringLiteral("ID") + QString::number(n); }
@@ -165,9 +153,6 @@ public:
     void KRX_NewStoredGraphics() { m_colStoredGraphics = ThermalGraphics::StoredGraphics{}; }
     void KRX_AddStoredGraphic(const QString& sName) { m_colStoredGraphics.Add(sName); }
     bool KRX_bIsStoredGraphic(const QString& sName) const { return m_colStoredGraphics.IsStored(sName); }
-    // The label's top left corner on the page (inches).
-    float MarginLeft() const;
-    float MarginTop() const;
 
     // ---- objects ----
     int16_t KRX_DrawAsLine(classAtom& atom);
@@ -185,17 +170,12 @@ public:
     int16_t KRX_DeleteGraphic(const QString& sName);
     int16_t KRX_SendAsImage();
 
-    // ---- bookkeeping read by the tests and the trace ----
-    int16_t GraphicsCount() const { return m_nGraphicsCount; }
-    int32_t GraphicsBytes() const { return m_lGraphicsBytes; }
-    int32_t LabelCount() const { return m_lLabelCount; }
-
     // ---- the settings dialog (registered by the user interface) ----
     using Window = std::function<void(classKRX&)>;
     static void SetSettingsWindow(Window w);
 
 private:
-    void trace(const QString& s) const;
+    int16_t sendPageImage() override { return KRX_SendAsImage(); }
     void snapshotJobSettings();
     int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsPROGress);
     // The value quoted for a command; false (after a report) when it holds a
@@ -214,8 +194,6 @@ private:
     int16_t KRX_RecallSAI(int16_t n);
     bool isSloped(const classAtom& atom) const;
 
-    std::unique_ptr<INWOChannel> m_Pipe;
-    classPrinterMDI* m_oPrinterRef = nullptr;
     // The object list of the label being sent (linked MaxiCode fields).
     classAtomCol* m_pBucket = nullptr;
     ThermalGraphics::StoredGraphics m_colStoredGraphics;
@@ -223,16 +201,9 @@ private:
     // Graphics downloaded for the label being written: only these are placed
     // (a picture missing on this label never shows an earlier label's).
     ThermalGraphics::StoredGraphics m_labelGraphics;
-    int32_t m_lLabelCount = 0;
-    int16_t m_nGraphicsCount = 0;
-    int32_t m_lGraphicsBytes = 0;
-    // The file of this job has been written by an earlier document: append.
-    bool m_bJobFileStarted = false;
     // Labels of the job written with commands (a job of many sheets may be
     // many documents; the check's message shows on the job's first label).
     int32_t m_lJobLabels = 0;
-    // Command text not yet handed to the channel.
-    ThermalChannel::CommandQueue m_out;
     // The font choice read once while a document is open (beside ThermalDriverBase's).
     int32_t m_lJobFontUse = 0;
 };

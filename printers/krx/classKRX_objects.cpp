@@ -49,16 +49,6 @@ int16_t guarded(const char* routine, F&& f)
 
 // ---- helpers ---------------------------------------------------------------------------------
 
-QString classKRX::KRX_InchesToDots(float fInches) const
-{
-    double n = Vb::RoundHalfEven(double(fInches) * double(lPrinterResH()));
-    if (n < 0)
-        n = 1;
-    if (n > 9999)
-        n = 9999;
-    return QString::number(int32_t(n));
-}
-
 QString classKRX::KRX_PenDots(const classAtom& atom) const
 {
     return KRX_InchesToDots(float(double(atom.GetDrawWidth()) * ScreenMetrics::TwipsPerPixelX() / 1440.0));
