@@ -7,7 +7,6 @@
 #include "platform/Vb.h"
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
-#include "printers/ThermalBag.h"
 #include "printers/ThermalChoices.h"
 #include "text/classPtResource.h"
 
@@ -16,9 +15,8 @@
 #include <utility>
 
 namespace {
-// Property numbers of the bag the drivers share.
+// Property numbers of the bag beyond ThermalPrinterSettings'.
 enum Prop : int16_t {
-    kRes = 1, kMaxCopies = 3, kStockW = 4, kStockH = 5, kDest = 6, kFile = 7, kCom = 8, kFlow = 9,
     kFormLenType = 10, kFormLenP2 = 11, kFormLenP3 = 12, kMemTotal = 13, kMemImage = 14, kMemForms = 15,
     kMemGraphics = 16, kClearImage = 17,
 };
@@ -27,7 +25,8 @@ QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False")
 }
 
 ThermalDriverBase::ThermalDriverBase(Traits traits)
-    : ThermalLabelSettings(traits.nDefaultSpeed, traits.nTab), m_traits(std::move(traits))
+    : ThermalPrinterSettings(traits.nClassID, traits.sModule), ThermalLabelSettings(traits.nDefaultSpeed, traits.nTab),
+      m_traits(std::move(traits))
 {
 }
 
@@ -56,9 +55,6 @@ void ThermalDriverBase::SavePtrRef(classPrinterMDI* pPrinter)
     m_owner = pPrinter;
 }
 
-QString ThermalDriverBase::sPreenterName() const { return m_owner ? m_owner->sPrinterName() : QString(); }
-QString ThermalDriverBase::sPorteName() const { return m_owner ? m_owner->sPrinterLoc() : QString(); }
-
 QString ThermalDriverBase::sDisp_PrinterLoc() const
 {
     const QString lang = NWP_BAS::GetPLangName(m_traits.nClassID);
@@ -79,49 +75,6 @@ float ThermalDriverBase::MarginTop() const
 
 // ---- per-printer settings ------------------------------------------------------------------
 
-int32_t ThermalDriverBase::getLong(int16_t nProp, int32_t lDefault) const
-{
-    return ThermalBag::GetLong(m_traits.nClassID, sPreenterName(), nProp, lDefault);
-}
-void ThermalDriverBase::putLong(int16_t nProp, int32_t v)
-{
-    ThermalBag::PutLong(m_traits.nClassID, sPreenterName(), nProp, v);
-}
-int16_t ThermalDriverBase::getInt(int16_t nProp, int16_t nDefault) const
-{
-    return Vb::CInt(double(getLong(nProp, nDefault)));
-}
-float ThermalDriverBase::getSingle(int16_t nProp, float fDefault) const
-{
-    return ThermalBag::GetSingle(m_traits.nClassID, sPreenterName(), nProp, fDefault);
-}
-void ThermalDriverBase::putSingle(int16_t nProp, float v)
-{
-    ThermalBag::PutSingle(m_traits.nClassID, sPreenterName(), nProp, v);
-}
-QString ThermalDriverBase::getString(int16_t nProp, const QString& sDefault) const
-{
-    return ThermalBag::GetString(m_traits.nClassID, sPreenterName(), nProp, sDefault);
-}
-void ThermalDriverBase::putString(int16_t nProp, const QString& s)
-{
-    ThermalBag::PutString(m_traits.nClassID, sPreenterName(), nProp, s);
-}
-
-ThermalChannel::Request ThermalDriverBase::channelRequest() const
-{
-    ThermalChannel::Request req;
-    req.nDest = nNWP_Dest();
-    req.owner = m_owner;
-    req.sPrinterName = sPreenterName();
-    req.sPort = sPorteName();
-    req.sComSettings = sNWP_ComSettings();
-    req.nComFlow = nNWP_ComFlow();
-    req.sFile = sNWP_File();
-    req.bAppend = m_bJobFileStarted;
-    return req;
-}
-
 QString ThermalDriverBase::DocumentsFile(const QString& sName)
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -130,22 +83,18 @@ QString ThermalDriverBase::DocumentsFile(const QString& sName)
     return dir + QLatin1Char('/') + sName;
 }
 
-int32_t ThermalDriverBase::lPrinterResH() const { return m_job.valid ? m_job.lRes : getLong(kRes, 203); }
-void ThermalDriverBase::SetPrinterResH(int32_t v) { putLong(kRes, v); }
-int32_t ThermalDriverBase::lMaxCopies() const { return getLong(kMaxCopies, 999); }
-void ThermalDriverBase::SetMaxCopies(int32_t v) { putLong(kMaxCopies, v); }
-float ThermalDriverBase::fStockWidth() const { return m_job.valid ? m_job.fStockW : getSingle(kStockW, 1.0f); }
-void ThermalDriverBase::SetStockWidth(float v) { putSingle(kStockW, v); }
-float ThermalDriverBase::fStockHeight() const { return m_job.valid ? m_job.fStockH : getSingle(kStockH, 1.0f); }
-void ThermalDriverBase::SetStockHeight(float v) { putSingle(kStockH, v); }
-int16_t ThermalDriverBase::nNWP_Dest() const { return getInt(kDest, 1); }
-void ThermalDriverBase::SetNWP_Dest(int16_t n) { putLong(kDest, n); }
-QString ThermalDriverBase::sNWP_File() const { return getString(kFile, DocumentsFile(m_traits.sDefaultFile)); }
-void ThermalDriverBase::SetNWP_File(const QString& s) { putString(kFile, s); }
-QString ThermalDriverBase::sNWP_ComSettings() const { return getString(kCom, QStringLiteral("9600,N,8,1")); }
-void ThermalDriverBase::SetNWP_ComSettings(const QString& s) { putString(kCom, s); }
-int16_t ThermalDriverBase::nNWP_ComFlow() const { return getInt(kFlow, 1); }
-void ThermalDriverBase::SetNWP_ComFlow(int16_t n) { putLong(kFlow, n); }
+int32_t ThermalDriverBase::lPrinterResH() const
+{
+    return m_job.valid ? m_job.lRes : ThermalPrinterSettings::lPrinterResH();
+}
+float ThermalDriverBase::fStockWidth() const
+{
+    return m_job.valid ? m_job.fStockW : ThermalPrinterSettings::fStockWidth();
+}
+float ThermalDriverBase::fStockHeight() const
+{
+    return m_job.valid ? m_job.fStockH : ThermalPrinterSettings::fStockHeight();
+}
 int16_t ThermalDriverBase::nSetFormLenType() const { return getInt(kFormLenType, 1); }
 void ThermalDriverBase::SetSetFormLenType(int16_t n) { putLong(kFormLenType, n); }
 int32_t ThermalDriverBase::lSetFormLenP2() const { return getLong(kFormLenP2, 24); }
@@ -253,7 +202,7 @@ int16_t ThermalDriverBase::initPipe()
 {
     const QString where = cmd(QStringLiteral("InitPipe()"));
     trace(where);
-    return ThermalChannel::Make(channelRequest(), m_traits.sModule, where, m_Pipe);
+    return ThermalChannel::Make(channelRequest(m_bJobFileStarted), m_traits.sModule, where, m_Pipe);
 }
 
 int16_t ThermalDriverBase::openTarget(const QString& sWhere)

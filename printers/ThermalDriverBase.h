@@ -1,22 +1,21 @@
 #pragma once
 // What the command-language thermal drivers that keep their per-label
-// settings in a label-file table (classEPL, classKRX) share: the per-printer
-// settings in the property bag under the language and the printer's name
-// (read at each use; while a document is open the resolution, stock size and
-// clear-image choice are read once), the page as the printer object sees it
-// (the stock, turned for landscape, always prepared upright), and the
+// settings in a label-file table (classEPL, classKRX) share: their further
+// per-printer settings (while a document is open the resolution, stock size
+// and clear-image choice are read once), the page as the printer object sees
+// it (the stock, turned for landscape, always prepared upright), and the
 // document's channel with the command lines every document ends with.
 
 #include "printers/INWOChannel.h"
-#include "printers/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalLabelTable.h"
+#include "printers/ThermalPrinterSettings.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 
-class ThermalDriverBase : public IThermalDriver, public ThermalLabelSettings {
+class ThermalDriverBase : public ThermalPrinterSettings, public ThermalLabelSettings {
 public:
     struct Traits {
         int16_t nClassID;
@@ -36,34 +35,17 @@ public:
 
     // ---- the printer object ----
     void SavePtrRef(classPrinterMDI* pPrinter) override;
-    void PreTerminateCleanup() override { m_owner = nullptr; }
-    // The printer the settings belong to (the bag's key) and its port.
-    QString sPreenterName() const;
-    QString sPorteName() const;
     QString sDisp_PrinterLoc() const override;
     // The label's top left corner on the page (inches).
     float MarginLeft() const;
     float MarginTop() const;
 
-    // ---- per-printer settings ----
+    // ---- per-printer settings (beside ThermalPrinterSettings') ----
     int32_t lPrinterResH() const override;
-    void SetPrinterResH(int32_t v);
     int32_t lPrinterResV() const override { return lPrinterResH(); }
     void SetPrinterResV(int32_t v) { SetPrinterResH(v); }
-    int32_t lMaxCopies() const override;
-    void SetMaxCopies(int32_t v);
-    float fStockWidth() const;
-    void SetStockWidth(float v);
-    float fStockHeight() const;
-    void SetStockHeight(float v);
-    int16_t nNWP_Dest() const;
-    void SetNWP_Dest(int16_t n);
-    QString sNWP_File() const;
-    void SetNWP_File(const QString& s);
-    QString sNWP_ComSettings() const;
-    void SetNWP_ComSettings(const QString& s);
-    int16_t nNWP_ComFlow() const;
-    void SetNWP_ComFlow(int16_t n);
+    float fStockWidth() const override;
+    float fStockHeight() const override;
     int16_t nSetFormLenType() const;
     void SetSetFormLenType(int16_t n);
     int32_t lSetFormLenP2() const;
@@ -113,15 +95,7 @@ protected:
     explicit ThermalDriverBase(Traits traits);
 
     void trace(const QString& s) const;
-
-    int32_t getLong(int16_t nProp, int32_t lDefault) const;
-    void putLong(int16_t nProp, int32_t v);
-    // An Integer setting; a stored number beyond 16 bits raises the overflow error.
-    int16_t getInt(int16_t nProp, int16_t nDefault) const;
-    float getSingle(int16_t nProp, float fDefault) const;
-    void putSingle(int16_t nProp, float v);
-    QString getString(int16_t nProp, const QString& sDefault) const;
-    void putString(int16_t nProp, const QString& s);
+    QString defaultFile() const override { return DocumentsFile(m_traits.sDefaultFile); }
 
     // Reads the settings a document uses throughout, once, when it opens;
     // dropped when it closes.
@@ -153,7 +127,6 @@ protected:
     // The sheet as one picture (print option 3).
     virtual int16_t sendPageImage() = 0;
 
-    classPrinterMDI* m_owner = nullptr;
     std::unique_ptr<INWOChannel> m_Pipe;
     // Command text not yet handed to the channel.
     ThermalChannel::CommandQueue m_out;
@@ -165,7 +138,6 @@ protected:
     int32_t m_lLabelCount = 0;
 
 private:
-    ThermalChannel::Request channelRequest() const;
     // A writer's name in the trace, e.g. "epl_Blank()".
     QString cmd(const QString& sName) const { return m_traits.sCmdPrefix + sName; }
 

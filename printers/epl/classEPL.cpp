@@ -7,7 +7,6 @@
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
-#include "printers/ThermalBag.h"
 
 #include <atomic>
 
@@ -211,7 +210,7 @@ void classEPL::ShowSetupScreen()
     trace(QStringLiteral("ShowSetupScreen()"));
     if (windows().settings)
         windows().settings(*this);
-    ThermalBag::Save();
+    saveBag();
 }
 
 void classEPL::ShowEPL_Debug()

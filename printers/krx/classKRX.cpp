@@ -10,7 +10,6 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
-#include "printers/ThermalBag.h"
 #include "printers/ThermalChoices.h"
 #include "text/classPtResource.h"
 
@@ -288,7 +287,7 @@ void classKRX::ShowSetupScreen()
     trace(QStringLiteral("ShowSetupScreen()"));
     if (settingsWindow())
         settingsWindow()(*this);
-    ThermalBag::Save();
+    saveBag();
 }
 
 void classKRX::ShowKRX_Debug() const { trace(QStringLiteral("ShowKRX_Debug()")); }

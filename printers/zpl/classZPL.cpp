@@ -46,7 +46,7 @@ bool noCaptionDownload(int16_t nSym)
 }
 }
 
-classZPL::classZPL()
+classZPL::classZPL() : ThermalPrinterSettings(kClassID, kPre)
 {
     ++g_liveCount;
     trace(kPre + QStringLiteral("Initialize()"));
@@ -102,16 +102,8 @@ int16_t classZPL::zpl_InitPipe(bool bAppend)
         m_Pipe = (*g_channelMaker)();
         return m_Pipe ? int16_t(0) : int16_t(1);
     }
-    ThermalChannel::Request req;
-    req.nDest = nNWP_Dest();
-    req.owner = m_oPrinterRef;
-    req.sPrinterName = sPreenterName();
-    req.sPort = sPorteName();
-    req.sComSettings = sNWP_ComSettings();
-    req.nComFlow = nNWP_ComFlow();
-    req.sFile = sNWP_File();
+    ThermalChannel::Request req = channelRequest(bAppend);
     req.bBinaryFile = false;
-    req.bAppend = bAppend;
     return ThermalChannel::Make(req, kPre, QStringLiteral("StartDoc()"), m_Pipe);
 }
 
@@ -341,9 +333,9 @@ QString classZPL::sDisp_PrinterLoc() const
 
 // --- helpers -----------------------------------------------------------------
 
-int16_t classZPL::copies() const { return m_oPrinterRef ? m_oPrinterRef->nLblCopies() : int16_t(1); }
-float classZPL::labelLeft() const { return m_oPrinterRef ? m_oPrinterRef->fLabelLeft() : 0.0f; }
-float classZPL::labelTop() const { return m_oPrinterRef ? m_oPrinterRef->fLabelTop() : 0.0f; }
+int16_t classZPL::copies() const { return m_owner ? m_owner->nLblCopies() : int16_t(1); }
+float classZPL::labelLeft() const { return m_owner ? m_owner->fLabelLeft() : 0.0f; }
+float classZPL::labelTop() const { return m_owner ? m_owner->fLabelTop() : 0.0f; }
 
 QString classZPL::zpl_InchesToDots(double v) const
 {

@@ -10,7 +10,7 @@
 // characters, so no value can end a field or start a command; object names
 // in ^FX comments are cleaned the same way.
 
-#include "printers/IThermalDriver.h"
+#include "printers/ThermalPrinterSettings.h"
 
 #include <QHash>
 #include <QImage>
@@ -24,7 +24,7 @@ class INWOChannel;
 class classAtom;
 class classNWPPBagList;
 
-class classZPL : public IThermalDriver {
+class classZPL : public ThermalPrinterSettings {
 public:
     classZPL();
     ~classZPL() override;
@@ -41,8 +41,7 @@ public:
 
     // --- operation set ---
     int16_t nNWPClassID() const override { return kClassID; }
-    void SavePtrRef(classPrinterMDI* pPrinter) override { m_oPrinterRef = pPrinter; }
-    void PreTerminateCleanup() override { m_oPrinterRef = nullptr; }
+    void SavePtrRef(classPrinterMDI* pPrinter) override { m_owner = pPrinter; }
     int16_t StartDoc() override;
     int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, bool bFirstLabelInJob,
                        IProgressPrinting* clsPROGress) override;
@@ -54,25 +53,9 @@ public:
     bool bTextRender_At00() const override { return false; }
     QString sDisp_PrinterLoc() const override;
 
-    // --- per-printer settings (the property bag, class 1) ---
-    int32_t lPrinterResH() const override;
-    void SetPrinterResH(int32_t v);
+    // --- per-printer settings (the property bag, class 1): ThermalPrinterSettings' and its own vertical resolution ---
     int32_t lPrinterResV() const override;
     void SetPrinterResV(int32_t v);
-    int32_t lMaxCopies() const override;
-    void SetMaxCopies(int32_t v);
-    float fStockWidth() const;
-    void SetStockWidth(float v);
-    float fStockHeight() const;
-    void SetStockHeight(float v);
-    int16_t nNWP_Dest() const;
-    void SetNWP_Dest(int16_t v);
-    QString sNWP_File() const;
-    void SetNWP_File(const QString& v);
-    QString sNWP_ComSettings() const;
-    void SetNWP_ComSettings(const QString& v);
-    int16_t nNWP_ComFlow() const;
-    void SetNWP_ComFlow(int16_t v);
 
     // --- page as the printer object sees it ---
     float fPageWidth() const override;
@@ -101,8 +84,6 @@ public:
     QString sNWP_DispSettings() const override;
     QString GetSummary() const override { return {}; }
     void ShowAbout() const;
-    QString sPreenterName() const;
-    QString sPorteName() const;
     static QString sPWidthTitle();
     static QString sPHeightTitle();
 
@@ -179,15 +160,13 @@ private:
     float labelLeft() const;
     float labelTop() const;
     int16_t copies() const;
-    classNWPPBagList& bag() const;
-    int32_t retrieveLong(int16_t id, int32_t def) const;
-    float retrieveSingle(int16_t id, float def) const;
-    QString retrieveString(int16_t id, const QString& def) const;
-    int16_t retrieveInt(int16_t id, int16_t def) const;
+    // The tests' bag, else the program's; none raises error 91.
+    classNWPPBagList* bag() const override;
+    // out.txt in the data folder.
+    QString defaultFile() const override;
     void trace(const QString& s) const;
 
     std::unique_ptr<INWOChannel> m_Pipe;
-    classPrinterMDI* m_oPrinterRef = nullptr;
     bool m_bDirty = false;
     QString m_sLastRow;
     QHash<int32_t, float> m_colCaptionWidths;

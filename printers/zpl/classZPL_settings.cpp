@@ -26,17 +26,11 @@ namespace {
 const QString kPre = QStringLiteral("classZPL::");
 const QString kTable = QStringLiteral("classZPL");
 
-// Property identifiers of the bag.
-enum : int16_t {
-    kResH = 1, kResV = 2, kMaxCopies = 3, kStockWidth = 4, kStockHeight = 5,
-    kDest = 6, kFile = 7, kComSettings = 8, kComFlow = 9
-};
+// The bag's vertical resolution (the other settings: ThermalPrinterSettings).
+constexpr int16_t kResV = 2;
 
 ServiceHook<classNWPPBagList*> g_testBag{nullptr};
 ServiceHook<classZPL::SetupScreen> g_setupScreen;
-
-// The output file of a printer that has none stored: out.txt in the data folder.
-QString defaultFile() { return Folders::DataFolder() + QStringLiteral("/out.txt"); }
 
 // A length as the user reads it: short form, the user's decimal separator.
 QString lengthText(float v)
@@ -65,65 +59,23 @@ QString unitsText()
 void classZPL::SetBagForTests(classNWPPBagList* bag) { *g_testBag = bag; }
 void classZPL::SetSetupScreen(SetupScreen show) { *g_setupScreen = std::move(show); }
 
-classNWPPBagList& classZPL::bag() const
+classNWPPBagList* classZPL::bag() const
 {
     if (classNWPPBagList* b = *g_testBag)
-        return *b;
+        return b;
     if (classNWPPBagList* b = ProgramObjects::PBagList())
-        return *b;
+        return b;
     throw VbError(91, QStringLiteral("Object variable or With block variable not set"), kPre + QStringLiteral("bag"));
 }
 
-int32_t classZPL::retrieveLong(int16_t id, int32_t def) const
-{
-    int32_t v = def;
-    return bag().RetrieveLong(kClassID, sPreenterName(), id, v) == 0 ? v : def;
-}
+QString classZPL::defaultFile() const { return Folders::DataFolder() + QStringLiteral("/out.txt"); }
 
-int16_t classZPL::retrieveInt(int16_t id, int16_t def) const
-{
-    const int32_t v = retrieveLong(id, def);
-    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        throw VbError(6, QStringLiteral("Overflow"), kPre);
-    return int16_t(v);
-}
-
-float classZPL::retrieveSingle(int16_t id, float def) const
-{
-    float v = def;
-    return bag().RetrieveSingle(kClassID, sPreenterName(), id, v) == 0 ? v : def;
-}
-
-QString classZPL::retrieveString(int16_t id, const QString& def) const
-{
-    QString v = def;
-    return bag().RetrieveString(kClassID, sPreenterName(), id, v) == 0 ? v : def;
-}
-
-int32_t classZPL::lPrinterResH() const { return retrieveLong(kResH, 203); }
-void classZPL::SetPrinterResH(int32_t v) { bag().PersistLong(kClassID, sPreenterName(), kResH, v); }
-int32_t classZPL::lPrinterResV() const { return retrieveLong(kResV, 203); }
-void classZPL::SetPrinterResV(int32_t v) { bag().PersistLong(kClassID, sPreenterName(), kResV, v); }
-int32_t classZPL::lMaxCopies() const { return retrieveLong(kMaxCopies, 999); }
-void classZPL::SetMaxCopies(int32_t v) { bag().PersistLong(kClassID, sPreenterName(), kMaxCopies, v); }
-float classZPL::fStockWidth() const { return retrieveSingle(kStockWidth, 1.0f); }
-void classZPL::SetStockWidth(float v) { bag().PersistSingle(kClassID, sPreenterName(), kStockWidth, v); }
-float classZPL::fStockHeight() const { return retrieveSingle(kStockHeight, 1.0f); }
-void classZPL::SetStockHeight(float v) { bag().PersistSingle(kClassID, sPreenterName(), kStockHeight, v); }
-int16_t classZPL::nNWP_Dest() const { return retrieveInt(kDest, 1); }
-void classZPL::SetNWP_Dest(int16_t v) { bag().PersistLong(kClassID, sPreenterName(), kDest, v); }
-QString classZPL::sNWP_File() const { return retrieveString(kFile, defaultFile()); }
-void classZPL::SetNWP_File(const QString& v) { bag().PersistString(kClassID, sPreenterName(), kFile, v); }
-QString classZPL::sNWP_ComSettings() const { return retrieveString(kComSettings, QStringLiteral("9600,N,8,1")); }
-void classZPL::SetNWP_ComSettings(const QString& v) { bag().PersistString(kClassID, sPreenterName(), kComSettings, v); }
-int16_t classZPL::nNWP_ComFlow() const { return retrieveInt(kComFlow, 1); }
-void classZPL::SetNWP_ComFlow(int16_t v) { bag().PersistLong(kClassID, sPreenterName(), kComFlow, v); }
+int32_t classZPL::lPrinterResV() const { return getLong(kResV, 203); }
+void classZPL::SetPrinterResV(int32_t v) { putLong(kResV, v); }
 
 float classZPL::fPageWidth() const { return m_nOrient == 2 ? fStockHeight() : fStockWidth(); }
 float classZPL::fPageHeight() const { return m_nOrient == 2 ? fStockWidth() : fStockHeight(); }
 
-QString classZPL::sPreenterName() const { return m_oPrinterRef ? m_oPrinterRef->sPrinterName() : QString(); }
-QString classZPL::sPorteName() const { return m_oPrinterRef ? m_oPrinterRef->sPrinterLoc() : QString(); }
 QString classZPL::sPWidthTitle() { return g_objPtResource.ID_EXTRA_String75(); }
 QString classZPL::sPHeightTitle() { return g_objPtResource.ID_EXTRA_String76(); }
 
@@ -242,7 +194,7 @@ void classZPL::ShowSetupScreen()
 {
     if (*g_setupScreen)
         (*g_setupScreen)(*this);
-    bag().PBag_SaveFile();
+    saveBag();
 }
 
 void classZPL::ShowAbout() const
