@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "model/AtomDrawContext.h"
 #include "platform/DialogService.h"
+#include "platform/jet/Database.h"
 #include "platform/Vb.h"
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
@@ -26,7 +27,12 @@ QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False")
 
 ThermalDriverBase::ThermalDriverBase(Traits traits)
     : ThermalPrinterSettings(traits.nClassID, traits.sModule), ThermalLabelSettings(traits.nDefaultSpeed, traits.nTab),
-      m_traits(std::move(traits))
+      m_traits(std::move(traits)),
+      m_columns{{
+          {"nPrntDir", 1, 3}, {"nTOFBackup", 1, 3}, {"nErrRep", 1, 3}, {"nDencity", 0, 15},
+          {"nSpeeed", 0, m_traits.nSpeedMax}, {"nNWP_Opt", 2, 3}, {"sUSS", 0, 0}, {"nApplyUSS", 0, 8},
+          {"nOrientation", 1, 2},
+      }}
 {
 }
 
@@ -114,6 +120,48 @@ int16_t ThermalDriverBase::nClearImageEachLabel() const
     return m_job.valid ? m_job.nClearImage : getInt(kClearImage, 1);
 }
 void ThermalDriverBase::SetClearImageEachLabel(int16_t n) { putLong(kClearImage, n); }
+
+// ---- per-label settings and the label file ------------------------------------------------
+
+void ThermalDriverBase::DefaultSettings()
+{
+    labelDefaults();
+    m_storedGraphics.Clear();
+    m_captionSizes.Clear();
+}
+
+void ThermalDriverBase::NLO_NewData()
+{
+    trace(QStringLiteral("NLO_NewData()"));
+    DefaultSettings();
+}
+
+void ThermalDriverBase::NLO_OpenData(jet::Database& db)
+{
+    trace(QStringLiteral("NLO_OpenData()"));
+    openLabelTable(db, m_traits.sTable, m_columns, [this](const QString& s) { trace(s); });
+}
+
+void ThermalDriverBase::NLO_CreateTbl(jet::Database& db)
+{
+    trace(QStringLiteral("NLO_CreateTbl()"));
+    ThermalLabelTable::Create(db, m_traits.sTable, m_columns);
+}
+
+void ThermalDriverBase::NLO_SaveData(jet::Database& db)
+{
+    trace(QStringLiteral("NLO_SaveData()"));
+    saveLabelTable(db, m_traits.sTable, m_columns, [&] { NLO_CreateTbl(db); });
+}
+
+void ThermalDriverBase::NLO_EquateMeTo(const IThermalDriver& other)
+{
+    trace(QStringLiteral("NLO_EquateMeTo()"));
+    // Only a driver of the same language.
+    const auto* src = dynamic_cast<const ThermalDriverBase*>(&other);
+    if (src && src->nNWPClassID() == nNWPClassID())
+        equateLabel(*src);
+}
 
 void ThermalDriverBase::snapshotJobSettings()
 {

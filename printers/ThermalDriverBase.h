@@ -8,6 +8,7 @@
 
 #include "printers/INWOChannel.h"
 #include "printers/ThermalChannel.h"
+#include "printers/ThermalGraphics.h"
 #include "printers/ThermalLabelTable.h"
 #include "printers/ThermalPrinterSettings.h"
 
@@ -27,6 +28,8 @@ public:
         QString sClearCmd;      // clears the image buffer
         QString sPrintCmd;      // prints the buffer: followed by copies and ",1"
         bool bTraceClear;       // the clear-buffer writer traces its name
+        QString sTable;         // the label file's table of the per-label settings
+        int16_t nSpeedMax;      // the highest speed code the table holds
     };
 
     ~ThermalDriverBase() override;
@@ -75,8 +78,26 @@ public:
     void SetOrientation(int16_t n);
 
     QString GetSummary() const override { return {}; }
-    bool IsDirty() const override { return m_bDirty; }
     QString sNWP_DispSettings() const override;
+
+    // ---- per-label settings (ThermalLabelSettings) and the label file ----
+    // The start values, no graphic stored, no caption drawn.
+    void DefaultSettings();
+    bool IsDirty() const override { return m_bDirty; }
+    void NLO_NewData() override;
+    void NLO_OpenData(jet::Database& db) override;
+    void NLO_SaveData(jet::Database& db) override;
+    void NLO_CreateTbl(jet::Database& db);
+    void NLO_EquateMeTo(const IThermalDriver& other) override;
+
+    // ---- graphics stored in the printer and drawn caption sizes ----
+    const ThermalGraphics::StoredGraphics& StoredGraphicsList() const { return m_storedGraphics; }
+    const ThermalGraphics::CaptionSizes& CaptionSizeList() const { return m_captionSizes; }
+    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_captionSizes.Set(sName, fWidth, fHeight); }
+    bool DrawnCap_Get(const QString& sName, float& fWidth, float& fHeight) const
+    {
+        return m_captionSizes.Get(sName, fWidth, fHeight);
+    }
 
     // ---- the end of a sheet, of a document and of a job ----
     int16_t PrintJob_PageIsDone() override;
@@ -132,6 +153,8 @@ protected:
     ThermalChannel::CommandQueue m_out;
     // The file channel of this job has been written by an earlier document.
     bool m_bJobFileStarted = false;
+    ThermalGraphics::StoredGraphics m_storedGraphics;
+    ThermalGraphics::CaptionSizes m_captionSizes;
     int16_t m_nGraphicsCount = 0;
     int32_t m_lGraphicsBytes = 0;
     // Labels written with commands since the document started.
@@ -142,6 +165,8 @@ private:
     QString cmd(const QString& sName) const { return m_traits.sCmdPrefix + sName; }
 
     Traits m_traits;
+    // Stored label-file values outside these ranges keep the current setting.
+    ThermalLabelTable::Columns m_columns;
     struct JobSettings {
         bool valid = false;
         int32_t lRes = 203;

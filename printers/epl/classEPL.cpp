@@ -35,7 +35,7 @@ int classEPL::LiveCount() { return g_live.load(); }
 
 classEPL::classEPL()
     : ThermalDriverBase({kClassID, kPre, QStringLiteral("epl2.txt"), 2, 0, QStringLiteral("epl_"), QStringLiteral("N"),
-                         QStringLiteral("P"), true})
+                         QStringLiteral("P"), true, QStringLiteral("classEPL"), 6})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
@@ -52,7 +52,7 @@ int16_t classEPL::StartDoc()
     m_nGraphicsCount = 0;
     m_lGraphicsBytes = 0;
     m_lLabelCount = 0;
-    m_captions.Clear();
+    m_captionSizes.Clear();
     int16_t r = epl_InitPipe();
     if (r == 0)
         r = epl_OpenTarget();
@@ -117,7 +117,7 @@ int16_t classEPL::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsG
         }
         trace(QStringLiteral("DrawCustom() pre-proc: ") + QString::number(a->GetAtomID()) + QStringLiteral(" - ") +
               a->GetName());
-        if (a->AmIAllStatic(atoms) && m_stored.IsStored(epl_GraphicName(a->GetAtomID())))
+        if (a->AmIAllStatic(atoms) && m_storedGraphics.IsStored(epl_GraphicName(a->GetAtomID())))
             continue;
         int16_t r = 0;
         switch (a->GetType()) {

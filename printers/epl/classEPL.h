@@ -37,15 +37,10 @@ public:
     int16_t StartDoc() override;
     int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
                        IProgressPrinting* clsGress) override;
-    void NLO_NewData() override;
-    void NLO_OpenData(jet::Database& db) override;
-    void NLO_SaveData(jet::Database& db) override;
-    void NLO_CreateTbl(jet::Database& db);
-    void NLO_EquateMeTo(const IThermalDriver& other) override;
     void ShowSetupScreen() override;
 
     // ---- settings ----
-    void EPLDefaultSettings();
+    void EPLDefaultSettings() { DefaultSettings(); }
     // Per-label: ThermalLabelSettings; per-printer: ThermalDriverBase.
 
     // ---- choices, titles and validation ----
@@ -151,9 +146,6 @@ public:
     static QString epl_GraphicName(int32_t nAtomID) { return QStringLiteral("ID") + QString::number(nAtomID); }
     // Stores PCX bytes in the printer as graphic ID n ("GM" line, data, LF CR).
     int16_t SendPCX(int32_t nAtomID, const QByteArray& pcx);
-    const ThermalGraphics::StoredGraphics& StoredGraphicsList() const { return m_stored; }
-    const ThermalGraphics::CaptionSizes& CaptionSizeList() const { return m_captions; }
-    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_captions.Set(sName, fWidth, fHeight); }
 
     // ---- windows (registered by the user interface) ----
     using Window = std::function<void(classEPL&)>;
@@ -180,8 +172,6 @@ private:
 
     // The object list of the label being sent (linked MaxiCode fields).
     classAtomCol* m_pBucket = nullptr;
-    ThermalGraphics::StoredGraphics m_stored;
-    ThermalGraphics::CaptionSizes m_captions;
 };
 
 namespace EplDriver {

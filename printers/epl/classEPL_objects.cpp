@@ -146,7 +146,7 @@ int16_t classEPL::epl_AsDevEzor(classAtom& atom)
 int16_t classEPL::BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
 {
     float w = 0, h = 0;
-    if (!m_captions.Get(atom.GetName(), w, h)) {
+    if (!m_captionSizes.Get(atom.GetName(), w, h)) {
         classTrace::Current().LogicErr(kPre, QStringLiteral("BCPosition_GivenCaption()"),
                                        QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
         return 1;
@@ -314,13 +314,13 @@ int16_t classEPL::SendPCX(int32_t nAtomID, const QByteArray& pcx)
         DialogService::Current().MsgBox(full, Vb::vbOKOnly, AppInfo::ProgramTitle());
         return r;
     };
-    if (m_stored.IsStored(name)) {
+    if (m_storedGraphics.IsStored(name)) {
         if (const int16_t r = epl_DeleteGraphic(name); r != 0)
             return fail(g_objPtResource.ID_EXTRA_String153() + QStringLiteral(" epl_DeleteGraphic(): ") +
                             QString::number(r),
                         r);
     }
-    m_stored.Add(name);
+    m_storedGraphics.Add(name);
     if (const int16_t r = epl_BlurtCR(QStringLiteral("GM\"") + name + QStringLiteral("\"") + QString::number(pcx.size()));
         r != 0)
         return fail(QString::number(r) + g_objPtResource.ID_EXTRA_String153() + name + QStringLiteral("."), r);
@@ -410,7 +410,7 @@ int16_t classEPL::epl_RecallGraphic(classAtom& atom, int16_t nKind)
                                            QStringLiteral("unknown localAtom.GetType=") + QString::number(type));
             return 1;
         }
-        if (type == 7 && !m_stored.IsStored(epl_GraphicName(atom.GetAtomID())))
+        if (type == 7 && !m_storedGraphics.IsStored(epl_GraphicName(atom.GetAtomID())))
             return 0;   // a picture without a file stored nothing
         return epl_BlurtCR(QStringLiteral("GG") + epl_InchesToDots(x) + QLatin1Char(',') + epl_InchesToDots(y) +
                            QStringLiteral(",\"") + epl_GraphicName(atom.GetAtomID()) + QStringLiteral("\""));
@@ -447,7 +447,7 @@ int16_t classEPL::CaptionPosition(classAtom& atom, float& fX, float& fY)
 int16_t classEPL::ReturnCapPos(classAtom& atom, int16_t nCode, float& fX, float& fY, float fXOff, float fYOff)
 {
     float w = 0, h = 0;
-    if (!m_captions.Get(atom.GetName(), w, h)) {
+    if (!m_captionSizes.Get(atom.GetName(), w, h)) {
         classTrace::Current().LogicErr(kPre, QStringLiteral("ReturnCapPos()"),
                                        QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
         return 1;

@@ -120,7 +120,7 @@ int16_t classEPL::epl_PrintConfiguration(bool bLead)
 
 int16_t classEPL::epl_DeleteAllGraphics()
 {
-    m_stored.Clear();
+    m_storedGraphics.Clear();
     return epl_BlurtCR(QStringLiteral("GK\"*\""));
 }
 

@@ -65,12 +65,7 @@ public:
     void SetFontUse(int32_t v);
 
     // ---- per-label settings (ThermalLabelSettings) and the label file ----
-    void KRXDefaultSettings();
-    void NLO_NewData() override;
-    void NLO_OpenData(jet::Database& db) override;
-    void NLO_SaveData(jet::Database& db) override;
-    void NLO_CreateTbl(jet::Database& db);
-    void NLO_EquateMeTo(const IThermalDriver& other) override;
+    void KRXDefaultSettings() { DefaultSettings(); }
 
     // ---- texts and screens ----
     void ShowSetupScreen() override;
@@ -143,16 +138,9 @@ public:
     QString KRX_PenDots(const classAtom& atom) const;
     static QString KRX_Quote() { return QStringLiteral("\""); }
     static QString KRX_GraphicName(int32_t n) { return QStringLiteral("ID") + QString::number(n); }
-    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_colGraphicSizes.Set(sName, fWidth, fHeight); }
-    bool DrawnCap_Get(const QString& sName, float& fWidth, float& fHeight) const
-    {
-        return m_colGraphicSizes.Get(sName, fWidth, fHeight);
-    }
-    void KRX_NewGraphicSizes() { m_colGraphicSizes = ThermalGraphics::CaptionSizes{}; }
-    void KRX_ClearGraphicSizes() { m_colGraphicSizes.Clear(); }
-    void KRX_NewStoredGraphics() { m_colStoredGraphics = ThermalGraphics::StoredGraphics{}; }
-    void KRX_AddStoredGraphic(const QString& sName) { m_colStoredGraphics.Add(sName); }
-    bool KRX_bIsStoredGraphic(const QString& sName) const { return m_colStoredGraphics.IsStored(sName); }
+    void KRX_ClearGraphicSizes() { m_captionSizes.Clear(); }
+    void KRX_AddStoredGraphic(const QString& sName) { m_storedGraphics.Add(sName); }
+    bool KRX_bIsStoredGraphic(const QString& sName) const { return m_storedGraphics.IsStored(sName); }
 
     // ---- objects ----
     int16_t KRX_DrawAsLine(classAtom& atom);
@@ -196,8 +184,6 @@ private:
 
     // The object list of the label being sent (linked MaxiCode fields).
     classAtomCol* m_pBucket = nullptr;
-    ThermalGraphics::StoredGraphics m_colStoredGraphics;
-    ThermalGraphics::CaptionSizes m_colGraphicSizes;
     // Graphics downloaded for the label being written: only these are placed
     // (a picture missing on this label never shows an earlier label's).
     ThermalGraphics::StoredGraphics m_labelGraphics;

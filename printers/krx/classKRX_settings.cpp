@@ -1,25 +1,15 @@
-// The KRX driver's settings: per label in the driver and the label file's
-// table classKRX, per printer in the property bag.
+// The KRX driver's own per-printer settings in the property bag, and its texts.
 #include "printers/krx/classKRX.h"
 
 #include "printers/ThermalChoices.h"
-#include "printers/ThermalLabelTable.h"
 #include "text/classPtResource.h"
 
 namespace {
-const QString kTable = QStringLiteral("classKRX");
-
 // Property numbers of the bag beyond ThermalDriverBase's.
 enum Prop : int16_t {
     kGapM = 19, kGapN = 20, kBlineM = 21, kBlineN = 22, kOffset = 23,
     kRefX = 24, kRefY = 25, kFontUse = 26,
 };
-
-// Stored label-file values outside these ranges keep the current setting.
-const ThermalLabelTable::Columns kColumns = {{
-    {"nPrntDir", 1, 3}, {"nTOFBackup", 1, 3}, {"nErrRep", 1, 3}, {"nDencity", 0, 15},  {"nSpeeed", 0, 4},
-    {"nNWP_Opt", 2, 3}, {"sUSS", 0, 0},       {"nApplyUSS", 0, 8}, {"nOrientation", 1, 2},
-}};
 }
 
 float classKRX::lGapM() const { return getSingle(kGapM, 0); }
@@ -38,47 +28,6 @@ float classKRX::lRefY() const { return getSingle(kRefY, 0); }
 void classKRX::SetRefY(float v) { putSingle(kRefY, v); }
 int32_t classKRX::lFontUse() const { return jobSettingsValid() ? m_lJobFontUse : getLong(kFontUse, 0); }
 void classKRX::SetFontUse(int32_t v) { putLong(kFontUse, v); }
-
-// ---- per-label settings and the label file ------------------------------------------------
-
-void classKRX::KRXDefaultSettings()
-{
-    labelDefaults();
-    KRX_NewStoredGraphics();
-    KRX_NewGraphicSizes();
-}
-
-void classKRX::NLO_NewData()
-{
-    trace(QStringLiteral("NLO_NewData()"));
-    KRXDefaultSettings();
-}
-
-void classKRX::NLO_OpenData(jet::Database& db)
-{
-    trace(QStringLiteral("NLO_OpenData()"));
-    openLabelTable(db, kTable, kColumns, [this](const QString& s) { trace(s); });
-}
-
-void classKRX::NLO_CreateTbl(jet::Database& db)
-{
-    trace(QStringLiteral("NLO_CreateTbl()"));
-    ThermalLabelTable::Create(db, kTable, kColumns);
-}
-
-void classKRX::NLO_SaveData(jet::Database& db)
-{
-    trace(QStringLiteral("NLO_SaveData()"));
-    saveLabelTable(db, kTable, kColumns, [&] { NLO_CreateTbl(db); });
-}
-
-void classKRX::NLO_EquateMeTo(const IThermalDriver& other)
-{
-    trace(QStringLiteral("NLO_EquateMeTo()"));
-    const auto* src = dynamic_cast<const classKRX*>(&other);
-    if (src)
-        equateLabel(*src);
-}
 
 // ---- texts ---------------------------------------------------------------------------------
 
