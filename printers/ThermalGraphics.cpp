@@ -74,6 +74,15 @@ bool CaptionSizes::Get(const QString& sName, float& fWidth, float& fHeight) cons
 
 bool BcShowsCaption(const classAtom& atom) { return atom.GetBcCapAlign() != 0; }
 
+bool AnyBarcode(const QList<classAtom*>& atoms, bool (*needsImage)(const classAtom&))
+{
+    for (const classAtom* a : atoms) {
+        if (a && a->GetType() == 6 && needsImage(*a))
+            return true;
+    }
+    return false;
+}
+
 int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const QString& sCaller)
 {
     out = PcxGraphic{};

@@ -5,6 +5,7 @@
 // printer's resolution, and the printer's own error-code list.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -50,6 +51,9 @@ private:
 
 // The barcode shows a caption (its caption alignment is not 0).
 bool BcShowsCaption(const classAtom& atom);
+// A barcode among the objects for which needsImage holds (a symbology the
+// printer has no command for): the label then prints as one image.
+bool AnyBarcode(const QList<classAtom*>& atoms, bool (*needsImage)(const classAtom&));
 
 // A one-bit PCX picture with its drawn size in inches.
 struct PcxGraphic {

@@ -22,9 +22,9 @@ Windows& windows() { return *g_windows; }
 
 int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
 
-bool forcesImage(int16_t nSym)
+bool forcesImage(const classAtom& a)
 {
-    switch (nSym) {
+    switch (a.GetBcSym()) {
     case 15: case 16: case 17: case 18: case 20: case 21: case 26: case 27: return true;
     default: return false;
     }
@@ -71,12 +71,8 @@ int16_t classEPL::DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool, I
 {
     trace(QStringLiteral("DrawCustom()"));
     try {
-        for (classAtom* a : bucket.AtomList()) {
-            if (a && a->GetType() == 6 && forcesImage(a->GetBcSym())) {
-                SetNWP_Opt(3);
-                break;
-            }
-        }
+        if (ThermalGraphics::AnyBarcode(bucket.AtomList(), forcesImage))
+            SetNWP_Opt(3);
         if (m_nNWP_Opt == 3) {
             bRetCustomLang = false;
             return 0;

@@ -124,12 +124,8 @@ int16_t classKRX::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, b
 {
     trace(QStringLiteral("DrawCustom()"));
     try {
-        for (classAtom* a : objBeachPail.AtomList()) {
-            if (a && a->GetType() == 6 && forcesImage(*a)) {
-                SetNWP_Opt(3);
-                break;
-            }
-        }
+        if (ThermalGraphics::AnyBarcode(objBeachPail.AtomList(), forcesImage))
+            SetNWP_Opt(3);
         if (m_nNWP_Opt == 3) {
             bRetCustomLang = false;
             return 0;

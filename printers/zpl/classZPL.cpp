@@ -14,6 +14,7 @@
 #include "print/IProgressPrinting.h"
 #include "print/classPrinterMDI.h"
 #include "printers/ThermalChannel.h"
+#include "printers/ThermalGraphics.h"
 #include "text/classPtResource.h"
 
 #include <atomic>
@@ -24,9 +25,9 @@ const QString kPre = QStringLiteral("classZPL::");
 std::atomic<int> g_liveCount{0};
 
 // Symbologies the printer has no field for: the label prints as one image.
-bool forcesImage(int16_t nSym)
+bool forcesImage(const classAtom& a)
 {
-    switch (nSym) {
+    switch (a.GetBcSym()) {
     case 12: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 26: case 27:
         return true;
     default:
@@ -200,12 +201,8 @@ int16_t classZPL::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, b
         const QList<classAtom*> atoms = objBeachPail.Atoms();
         m_pBucket = &objBeachPail;
         // 1. Symbologies without a ZPL field switch the document to one image.
-        for (classAtom* a : atoms) {
-            if (a->GetType() == 6 && forcesImage(a->GetBcSym())) {
-                SetNWP_Opt(3);
-                break;
-            }
-        }
+        if (ThermalGraphics::AnyBarcode(atoms, forcesImage))
+            SetNWP_Opt(3);
         if (m_nNWP_Opt == 3) {
             bRetCustomLang = false;
             return 0;
