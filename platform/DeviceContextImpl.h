@@ -111,6 +111,8 @@ struct DeviceContext::Impl {
     // --- shared shape logic (DeviceContext_shapes.cpp)
     bool lineTo(QPoint a, QPoint b);
     bool rectangle(QRect box);
+    // Fills a box (device pixels) with a solid colour, without pen or brush.
+    bool fillBox(QRect box, ColorRef color);
     bool ellipse(QRect box);
     // The pen's frame around a shape's box: whether it draws, whether it is a
     // styled one-pixel pen, its width and the box grown by half of it.

@@ -439,23 +439,27 @@ bool DeviceContext::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int 
     return true;
 }
 
-bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
+bool DeviceContext::Impl::fillBox(QRect box, ColorRef color)
 {
-    color = Gdi::Resolve(color);
-    const QRect box = normalizedBox(d->toDev(l, t), d->toDev(r, b));
     if (box.isEmpty())
         return true;
-    if (d->kind == Impl::Raster) {
-        if (!d->image)
+    color = Gdi::Resolve(color);
+    if (kind == Raster) {
+        if (!image)
             return false;
-        d->spansRop(rectSpans(box, d->area()), color, Gdi::R2_COPYPEN);
+        spansRop(rectSpans(box, area()), color, Gdi::R2_COPYPEN);
         return true;
     }
-    if (!d->painter.isActive())
+    if (!painter.isActive())
         return false;
-    d->applyVectorClip();
-    d->painter.fillRect(box, Gdi::ToQColor(color));
+    applyVectorClip();
+    painter.fillRect(box, Gdi::ToQColor(color));
     return true;
+}
+
+bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
+{
+    return d->fillBox(normalizedBox(d->toDev(l, t), d->toDev(r, b)), color);
 }
 
 ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color)
@@ -521,19 +525,7 @@ bool DeviceContext::RectangleF(double x1, double y1, double x2, double y2)
 
 bool DeviceContext::FillRectF(double x1, double y1, double x2, double y2, ColorRef color)
 {
-    color = Gdi::Resolve(color);
-    const QRect box = inclusiveBox(ScaleToDevicePoint(x1, y1), ScaleToDevicePoint(x2, y2));
-    if (d->kind == Impl::Raster) {
-        if (!d->image)
-            return false;
-        d->spansRop(rectSpans(box, d->area()), color, Gdi::R2_COPYPEN);
-        return true;
-    }
-    if (!d->painter.isActive())
-        return false;
-    d->applyVectorClip();
-    d->painter.fillRect(box, Gdi::ToQColor(color));
-    return true;
+    return d->fillBox(inclusiveBox(ScaleToDevicePoint(x1, y1), ScaleToDevicePoint(x2, y2)), color);
 }
 
 bool DeviceContext::EllipseF(double x1, double y1, double x2, double y2)
