@@ -1,7 +1,9 @@
 #include "core/ui/CommonForm.h"
 
 #include "core/COMutils.h"
+#include "core/ini.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -10,6 +12,9 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace CommonForm {
 namespace {
@@ -67,6 +72,56 @@ void PositionForm(QWidget* w, int32_t lLeftTwips, int32_t lTopTwips)
     w->move(s.x() + static_cast<int>(ScreenMetrics::TwipsToPixelsX(p.lLeft)),
             s.y() + static_cast<int>(ScreenMetrics::TwipsToPixelsY(p.lTop)));
 }
+
+TwipsRect LoadPlacement(const PlacementKeys& keys, const TwipsRect& defaults)
+{
+    const auto read = [&keys](const QString& key, int32_t def) {
+        return key.isEmpty() ? def
+                             : Settings::GetSetting(keys.appName, keys.section, key, QString::number(def)).toInt();
+    };
+    return {read(keys.left, defaults.left), read(keys.top, defaults.top), read(keys.width, defaults.width),
+            read(keys.height, defaults.height)};
+}
+
+bool SavePlacement(const QWidget* w, const PlacementKeys& keys)
+{
+    if (!w)
+        return false;
+    const auto tx = [](int px) { return qRound(ScreenMetrics::PixelsToTwipsX(px)); };
+    const auto ty = [](int px) { return qRound(ScreenMetrics::PixelsToTwipsY(px)); };
+    const std::pair<const QString&, int> measures[] = {
+        {keys.left, tx(w->x())}, {keys.top, ty(w->y())}, {keys.width, tx(w->width())}, {keys.height, ty(w->height())}};
+    for (const auto& [key, twips] : measures) {
+        if (key.isEmpty())
+            continue;
+        QString why;
+        if (!ini::Checked(Settings::SaveSetting(keys.appName, keys.section, key, QString::number(twips), &why),
+                          keys.section + u'\\' + key, why))
+            return false;
+    }
+    return true;
+}
+
+QRect PixelRect(const TwipsRect& r)
+{
+    return QRect(qRound(ScreenMetrics::TwipsToPixelsX(r.left)), qRound(ScreenMetrics::TwipsToPixelsY(r.top)),
+                 qRound(ScreenMetrics::TwipsToPixelsX(r.width)), qRound(ScreenMetrics::TwipsToPixelsY(r.height)));
+}
+
+void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    w->setGeometry(PixelRect({left, top, width, height}));
+}
+
+namespace {
+int16_t shortTwips(double twips) { return static_cast<int16_t>(std::clamp(qRound(twips), -32768, 32767)); }
+}
+
+int16_t ShortTwipsX(int pixels) { return shortTwips(ScreenMetrics::PixelsToTwipsX(pixels)); }
+int16_t ShortTwipsY(int pixels) { return shortTwips(ScreenMetrics::PixelsToTwipsY(pixels)); }
+
+Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 
 void SelectAllText(QLineEdit* t)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Window placement and text-control helpers of the forms.
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,54 @@ struct Placement {
     int32_t lTop = 0;
 };
 Placement PositionFor(int32_t lLeft, int32_t lTop, int32_t lScreenW, int32_t lScreenH, int32_t lFormW, int32_t lFormH);
+// Where a window keeps its place in the per-user settings (Settings::GetSetting/SaveSetting), in
+// twips: the application name, the section and the key of each measure kept (empty: not kept).
+struct PlacementKeys {
+    QString appName;
+    QString section;
+    QString left;
+    QString top;
+    QString width = {};
+    QString height = {};
+};
+// Measures in twips.
+struct TwipsRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+// The stored measures; one missing or not kept is the default's.
+TwipsRect LoadPlacement(const PlacementKeys& keys, const TwipsRect& defaults);
+// Stores the window's place, and its size where kept, in twips: left, top, width, height, stopping
+// at the first write that fails (traced). True when every kept measure was stored.
+bool SavePlacement(const QWidget* w, const PlacementKeys& keys);
+// The measures in pixels, each rounded to the nearest.
+QRect PixelRect(const TwipsRect& r);
+// Places a control by twips, as a form's layout gives it.
+void Place(QWidget* w, int32_t left, int32_t top, int32_t width, int32_t height);
+// A window's coordinate in twips for a 16-bit store: rounded, limited to -32768..32767.
+int16_t ShortTwipsX(int pixels);
+int16_t ShortTwipsY(int pixels);
+
+// Makes a control of type W on parent, with its object name.
+template <class W>
+W* MakeNamed(QWidget* parent, const QString& name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+// The hourglass pointer while it lives; the arrow comes back however the scope ends.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
 // Selects the whole text of a text box.
 void SelectAllText(QLineEdit* t);
 // Selects the whole text of the box each time it takes the focus.

@@ -1,12 +1,12 @@
 #include "data/ui/EDSListView.h"
 
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "model/AtomColRecords.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/source/SourceDb.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -28,10 +28,7 @@ void ShowDataInListView(classEDS& eds, std::shared_ptr<source::Recordset>& rs, Q
 {
     if (!rs || !lv)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
+    const CommonForm::Hourglass wait;
     try {
         ClearListView(lv, true);
         if (sFirstColumnName.isEmpty() && rs->FieldCount() > 0)

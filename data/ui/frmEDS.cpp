@@ -39,10 +39,6 @@ namespace frmEDSCommon {
 
 int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
 int Py(double twips) { return qRound(ScreenMetrics::TwipsToPixelsY(twips)); }
-void Place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Py(top), Px(width), Py(height));
-}
 
 void ReportError(const char* sProc)
 {
@@ -372,13 +368,12 @@ void frmEDS::Form_Load()
     setWindowTitle(CoreRes("ID_FRMEDS_String61") + QStringLiteral(" - ")
                    + (m_eds.LabelFileName().isEmpty() ? QString() : QFileInfo(m_eds.LabelFileName()).fileName()));
     m_bSettingTabs = false;
-    const int32_t left = Settings::GetSetting(app, QStringLiteral("frmEDS"), QStringLiteral("Left"), QStringLiteral("-1")).toInt();
-    const int32_t top = Settings::GetSetting(app, QStringLiteral("frmEDS"), QStringLiteral("Top"), QStringLiteral("-1")).toInt();
-    if (left == -1 || top == -1) {
+    const CommonForm::TwipsRect saved = CommonForm::LoadPlacement(WizardPlacement(), {-1, -1});
+    if (saved.left == -1 || saved.top == -1) {
         if (QScreen* s = screen())
             move(s->availableGeometry().center() - rect().center());
     } else {
-        move(Px(left), Py(top));
+        move(CommonForm::PixelRect(saved).topLeft());
     }
     ShowMinorTabStrip(-1);
     CloseAllContentFrames();

@@ -3,7 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
-#include "core/ini.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/ui/classEDSPreview.h"
 #include "model/classAtom.h"
@@ -11,7 +11,6 @@
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/Settings.h"
 #include "platform/source/SourceDb.h"
 
 #include <QCloseEvent>
@@ -26,9 +25,12 @@ constexpr int kMaxRows = 200;
 constexpr int kRowRole = Qt::UserRole + 1;
 int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
 int Py(double twips) { return qRound(ScreenMetrics::TwipsToPixelsY(twips)); }
-int Tx(int px) { return qRound(px * ScreenMetrics::TwipsPerPixelX()); }
-int Ty(int px) { return qRound(px * ScreenMetrics::TwipsPerPixelY()); }
-const QString kSection = QStringLiteral("frmEDSPreview");
+// Where the window keeps its place and size.
+CommonForm::PlacementKeys placementKeys()
+{
+    return {AppInfo::ProductName(), QStringLiteral("frmEDSPreview"), QStringLiteral("Left"), QStringLiteral("Top"),
+            QStringLiteral("Width"), QStringLiteral("Height")};
+}
 void Report(const char* proc)
 {
     classTrace::Current().SysError(QStringLiteral("frmEDSPreview::") + QString::fromLatin1(proc),
@@ -76,11 +78,7 @@ void frmEDSPreview::LoadMyResStrings()
 void frmEDSPreview::Form_Load()
 {
     try {
-        const QString app = AppInfo::ProductName();
-        const auto get = [&app](const char* key, int def) {
-            return Settings::GetSetting(app, kSection, QString::fromLatin1(key), QString::number(def)).toInt();
-        };
-        setGeometry(Px(get("Left", 400)), Py(get("Top", 400)), Px(get("Width", 7260)), Py(get("Height", 4350)));
+        setGeometry(CommonForm::PixelRect(CommonForm::LoadPlacement(placementKeys(), {400, 400, 7260, 4350})));
         LoadMyResStrings();
         PopulateDataGrid();
         ChangePreviewData(0);
@@ -221,11 +219,7 @@ void frmEDSPreview::saveSettings()
 {
     if (isMinimized() || !m_bLoaded)
         return;
-    // WriteIniValue traces a failed write; the rest are not tried after one.
-    (void)(ini::WriteIniValue(kSection, QStringLiteral("Left"), Tx(x())) &&
-           ini::WriteIniValue(kSection, QStringLiteral("Top"), Ty(y())) &&
-           ini::WriteIniValue(kSection, QStringLiteral("Height"), Ty(height())) &&
-           ini::WriteIniValue(kSection, QStringLiteral("Width"), Tx(width())));
+    CommonForm::SavePlacement(this, placementKeys());
 }
 
 void frmEDSPreview::closeEvent(QCloseEvent* e)

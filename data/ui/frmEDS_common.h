@@ -1,6 +1,8 @@
 #pragma once
 // Helpers the files of frmEDS share.
 
+#include "core/AppInfo.h"
+#include "core/ui/CommonForm.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QApplication>
@@ -14,10 +16,14 @@ class classEDS;
 namespace frmEDSCommon {
 // The options key that keeps the Keep Filter/Sort List box.
 inline const QString kOptionsKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\Options");
+// Where the wizard keeps its place between uses.
+inline CommonForm::PlacementKeys WizardPlacement()
+{
+    return {AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("Left"), QStringLiteral("Top")};
+}
 int Px(double twips);
 int Py(double twips);
-// Places a control by twips, as the form's layout gives it.
-void Place(QWidget* w, int left, int top, int width, int height);
+using CommonForm::Place;
 QLabel* MakeLabel(QWidget* parent, const char* name);
 // Reports the exception being handled under "frmEDS::" and the procedure's name.
 void ReportError(const char* sProc);
@@ -27,11 +33,5 @@ void ClearListView(QTreeWidget* list, bool bClearHeaders);
 void SetupNoFilterAndNoSort(classEDS& eds);
 // Empties the criteria and sets up "No Filter" and "No Sort" again.
 void ResetCriteria(classEDS& eds);
-// The hourglass pointer for a step; the arrow comes back however the step ends.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
+using CommonForm::Hourglass;
 }

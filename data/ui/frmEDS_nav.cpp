@@ -1,14 +1,11 @@
 // frmEDS: showing a page, Next, Back, tab clicks, page entry and the page checks, leaving.
 #include "data/ui/frmEDS.h"
 
-#include "core/AppInfo.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
-#include "core/ini.h"
 #include "data/classEDS.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
-#include "platform/Settings.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -417,9 +414,7 @@ void frmEDS::cmdClose_Click()
         ReportError("cmdClose_Click");
     }
     m_bClosing = true;
-    // A failed write is traced; Top is not tried after Left failed.
-    (void)(ini::WriteIniValue(QStringLiteral("frmEDS"), QStringLiteral("Left"), qRound(x() * ScreenMetrics::TwipsPerPixelX())) &&
-           ini::WriteIniValue(QStringLiteral("frmEDS"), QStringLiteral("Top"), qRound(y() * ScreenMetrics::TwipsPerPixelY())));
+    CommonForm::SavePlacement(this, WizardPlacement());
     done(QDialog::Accepted);
 }
 

@@ -220,8 +220,8 @@ void frmMappings::cmdUpdate_Click()
 void frmMappings::storePosition()
 {
     if (classBoss* boss = ProgramObjects::Boss()) {
-        boss->SetMAPTop(static_cast<int16_t>(y() * ScreenMetrics::TwipsPerPixelY()));
-        boss->SetMAPLeft(static_cast<int16_t>(x() * ScreenMetrics::TwipsPerPixelX()));
+        boss->SetMAPTop(CommonForm::ShortTwipsY(y()));
+        boss->SetMAPLeft(CommonForm::ShortTwipsX(x()));
     }
 }
 

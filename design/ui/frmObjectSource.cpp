@@ -2,7 +2,6 @@
 
 #include "design/ui/frmObjectSource.h"
 
-#include "core/ini.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/classCustomListMgr.h"
@@ -11,7 +10,6 @@
 #include "core/mod_Localization.h"
 #include "core/ui/CommonForm.h"
 #include "model/classAtom.h"
-#include "platform/Settings.h"
 #include "text/classPtResource.h"
 
 #include <QAbstractButton>
@@ -43,17 +41,18 @@ namespace {
 const classPtResource& R = g_objPtResource;
 constexpr int kTwipsPerPixel = 15;
 
-template <class W>
-W* make(QWidget* parent, const QString& name)
+using CommonForm::MakeNamed;
+
+// Where the window's place is kept.
+CommonForm::PlacementKeys placementKeys()
 {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
+    return {AppInfo::ProgramTitle(), QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Left"),
+            QStringLiteral("frmObjectSource_Top")};
 }
 
 QFrame* line(QWidget* parent, const QString& name)
 {
-    auto* f = make<QFrame>(parent, name);
+    auto* f = MakeNamed<QFrame>(parent, name);
     f->setFrameShape(QFrame::HLine);
     f->setStyleSheet(QStringLiteral("color: palette(dark); background: palette(dark);"));
     f->hide();
@@ -62,7 +61,7 @@ QFrame* line(QWidget* parent, const QString& name)
 
 QTreeWidget* listPreview(QWidget* parent, const QString& name)
 {
-    auto* v = make<QTreeWidget>(parent, name);
+    auto* v = MakeNamed<QTreeWidget>(parent, name);
     v->setColumnCount(2);
     v->setHeaderLabels({QStringLiteral("Count"), QStringLiteral("Data")});
     v->setRootIsDecorated(false);
@@ -91,16 +90,16 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     outer->addLayout(top, 1);
 
     // Object list.
-    fraObjectList = make<QGroupBox>(this, QStringLiteral("fraObjectList"));
+    fraObjectList = MakeNamed<QGroupBox>(this, QStringLiteral("fraObjectList"));
     auto* lv = new QVBoxLayout(fraObjectList);
-    tvObjects = make<QTreeWidget>(fraObjectList, QStringLiteral("tvObjects"));
+    tvObjects = MakeNamed<QTreeWidget>(fraObjectList, QStringLiteral("tvObjects"));
     tvObjects->setHeaderHidden(true);
     tvObjects->setContextMenuPolicy(Qt::CustomContextMenu);
     lv->addWidget(tvObjects, 1);
     auto* lb = new QHBoxLayout;
-    cmdNewSubstringChild = make<QPushButton>(fraObjectList, QStringLiteral("cmdNewSubstringChild"));
-    cmdDeleteSubstringChild = make<QPushButton>(fraObjectList, QStringLiteral("cmdDeleteSubstringChild"));
-    cmdConvertToSubString = make<QPushButton>(fraObjectList, QStringLiteral("cmdConvertToSubString"));
+    cmdNewSubstringChild = MakeNamed<QPushButton>(fraObjectList, QStringLiteral("cmdNewSubstringChild"));
+    cmdDeleteSubstringChild = MakeNamed<QPushButton>(fraObjectList, QStringLiteral("cmdDeleteSubstringChild"));
+    cmdConvertToSubString = MakeNamed<QPushButton>(fraObjectList, QStringLiteral("cmdConvertToSubString"));
     for (QPushButton* b : {cmdNewSubstringChild, cmdDeleteSubstringChild, cmdConvertToSubString}) {
         b->setAutoDefault(false);
         lb->addWidget(b);
@@ -112,29 +111,29 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     tvObjects->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     top->addWidget(fraObjectList);
 
-    mnuHiddenObjectListNonSSAtom = make<QMenu>(this, QStringLiteral("mnuHiddenObjectListNonSSAtom"));
+    mnuHiddenObjectListNonSSAtom = MakeNamed<QMenu>(this, QStringLiteral("mnuHiddenObjectListNonSSAtom"));
     mnuConvertToSubstring = mnuHiddenObjectListNonSSAtom->addAction(QString());
     mnuConvertToSubstring->setObjectName(QStringLiteral("mnuConvertToSubstring"));
-    mnuHiddenObjectListSSAtom = make<QMenu>(this, QStringLiteral("mnuHiddenObjectListSSAtom"));
+    mnuHiddenObjectListSSAtom = MakeNamed<QMenu>(this, QStringLiteral("mnuHiddenObjectListSSAtom"));
     mnuAddSubstringChild = mnuHiddenObjectListSSAtom->addAction(QString());
     mnuAddSubstringChild->setObjectName(QStringLiteral("mnuAddSubstringChild"));
     mnuDelSubstringChild = mnuHiddenObjectListSSAtom->addAction(QString());
     mnuDelSubstringChild->setObjectName(QStringLiteral("mnuDelSubstringChild"));
-    tmrMouseUp = make<QTimer>(this, QStringLiteral("tmrMouseUp"));
+    tmrMouseUp = MakeNamed<QTimer>(this, QStringLiteral("tmrMouseUp"));
     tmrMouseUp->setSingleShot(true);
     tmrMouseUp->setInterval(200);
 
     // Pages.
     auto* right = new QVBoxLayout;
     top->addLayout(right, 1);
-    tsMain = make<QTabBar>(this, QStringLiteral("tsMain"));
+    tsMain = MakeNamed<QTabBar>(this, QStringLiteral("tsMain"));
     tsMain->setExpanding(false);
     tsMain->addTab(QString());
     right->addWidget(tsMain);
-    fraInstruction = make<QFrame>(this, QStringLiteral("fraInstruction"));
+    fraInstruction = MakeNamed<QFrame>(this, QStringLiteral("fraInstruction"));
     auto* il = new QVBoxLayout(fraInstruction);
     il->setContentsMargins(0, 0, 0, 0);
-    lblInstruction = make<QLabel>(fraInstruction, QStringLiteral("lblInstruction"));
+    lblInstruction = MakeNamed<QLabel>(fraInstruction, QStringLiteral("lblInstruction"));
     lblInstruction->setWordWrap(true);
     il->addWidget(lblInstruction);
     right->addWidget(fraInstruction);
@@ -151,11 +150,11 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
 
     // Buttons.
     auto* bottom = new QHBoxLayout;
-    cmdHelp = make<QPushButton>(this, QStringLiteral("cmdHelp"));
-    cmdBack = make<QPushButton>(this, QStringLiteral("cmdBack"));
-    cmdNext = make<QPushButton>(this, QStringLiteral("cmdNext"));
-    cmdApply = make<QPushButton>(this, QStringLiteral("cmdApply"));
-    cmdOK = make<QPushButton>(this, QStringLiteral("cmdOK"));
+    cmdHelp = MakeNamed<QPushButton>(this, QStringLiteral("cmdHelp"));
+    cmdBack = MakeNamed<QPushButton>(this, QStringLiteral("cmdBack"));
+    cmdNext = MakeNamed<QPushButton>(this, QStringLiteral("cmdNext"));
+    cmdApply = MakeNamed<QPushButton>(this, QStringLiteral("cmdApply"));
+    cmdOK = MakeNamed<QPushButton>(this, QStringLiteral("cmdOK"));
     bottom->addWidget(cmdHelp);
     bottom->addStretch(1);
     for (QPushButton* b : {cmdBack, cmdNext, cmdApply, cmdOK})
@@ -323,7 +322,7 @@ frmObjectSource::~frmObjectSource() { savePosition(); }
 void frmObjectSource::buildPages()
 {
     auto page = [this](const char* name) {
-        auto* f = make<QFrame>(this, QString::fromLatin1(name));
+        auto* f = MakeNamed<QFrame>(this, QString::fromLatin1(name));
         m_pages << f;
         return f;
     };
@@ -332,16 +331,16 @@ void frmObjectSource::buildPages()
         g->setContentsMargins(4, 4, 4, 4);
         return g;
     };
-    auto label = [](QWidget* p, const char* n) { return make<QLabel>(p, QString::fromLatin1(n)); };
-    auto edit = [](QWidget* p, const char* n) { return make<QLineEdit>(p, QString::fromLatin1(n)); };
-    auto check = [](QWidget* p, const char* n) { return make<QCheckBox>(p, QString::fromLatin1(n)); };
+    auto label = [](QWidget* p, const char* n) { return MakeNamed<QLabel>(p, QString::fromLatin1(n)); };
+    auto edit = [](QWidget* p, const char* n) { return MakeNamed<QLineEdit>(p, QString::fromLatin1(n)); };
+    auto check = [](QWidget* p, const char* n) { return MakeNamed<QCheckBox>(p, QString::fromLatin1(n)); };
     auto button = [](QWidget* p, const char* n) {
-        auto* b = make<QPushButton>(p, QString::fromLatin1(n));
+        auto* b = MakeNamed<QPushButton>(p, QString::fromLatin1(n));
         b->setAutoDefault(false);
         return b;
     };
-    auto combo = [](QWidget* p, const char* n) { return make<QComboBox>(p, QString::fromLatin1(n)); };
-    auto radio = [](QWidget* p, const QString& n) { return make<QRadioButton>(p, n); };
+    auto combo = [](QWidget* p, const char* n) { return MakeNamed<QComboBox>(p, QString::fromLatin1(n)); };
+    auto radio = [](QWidget* p, const QString& n) { return MakeNamed<QRadioButton>(p, n); };
 
     // Source type: options placed by BuildSrcTypePage.
     fraTypes = page("fraTypes");
@@ -357,7 +356,7 @@ void frmObjectSource::buildPages()
     fraStatic = page("fraStatic");
     {
         auto* g = grid(fraStatic);
-        txtTextMulti = make<QPlainTextEdit>(fraStatic, QStringLiteral("txtTextMulti"));
+        txtTextMulti = MakeNamed<QPlainTextEdit>(fraStatic, QStringLiteral("txtTextMulti"));
         txtTextSingle = edit(fraStatic, "txtTextSingle");
         cmdStaticCharWiz = button(fraStatic, "cmdStaticCharWiz");
         g->addWidget(txtTextMulti, 0, 0);
@@ -394,18 +393,18 @@ void frmObjectSource::buildPages()
             g->addWidget(dir[size_t(i)], 0, i * 2, 1, 2);
         }
         const QString p = QString::fromLatin1(pfx);
-        lSeed = make<QLabel>(f, QStringLiteral("lbl%1StartAtSeed").arg(p));
-        lStep = make<QLabel>(f, QStringLiteral("lbl%1Step").arg(p));
-        lEvery = make<QLabel>(f, QStringLiteral("lbl%1Every").arg(p));
-        lLabels = make<QLabel>(f, QStringLiteral("lbl%1Labels").arg(p));
-        lRoll = make<QLabel>(f, QStringLiteral("lbl%1HdrRollover").arg(p));
-        lReset = make<QLabel>(f, QStringLiteral("lbl%1HdrReset").arg(p));
-        step = make<QLineEdit>(f, QStringLiteral("txt%1Step").arg(p));
-        every = make<QLineEdit>(f, QStringLiteral("txt%1Every").arg(p));
-        roll = make<QCheckBox>(f, QStringLiteral("chk%1Rollover").arg(p));
-        reset = make<QCheckBox>(f, QStringLiteral("chk%1Reset").arg(p));
-        save = make<QCheckBox>(f, QStringLiteral("chk%1SaveNextSeed").arg(p));
-        show = make<QPushButton>(f, QStringLiteral("cmd%1ShowSeries").arg(p));
+        lSeed = MakeNamed<QLabel>(f, QStringLiteral("lbl%1StartAtSeed").arg(p));
+        lStep = MakeNamed<QLabel>(f, QStringLiteral("lbl%1Step").arg(p));
+        lEvery = MakeNamed<QLabel>(f, QStringLiteral("lbl%1Every").arg(p));
+        lLabels = MakeNamed<QLabel>(f, QStringLiteral("lbl%1Labels").arg(p));
+        lRoll = MakeNamed<QLabel>(f, QStringLiteral("lbl%1HdrRollover").arg(p));
+        lReset = MakeNamed<QLabel>(f, QStringLiteral("lbl%1HdrReset").arg(p));
+        step = MakeNamed<QLineEdit>(f, QStringLiteral("txt%1Step").arg(p));
+        every = MakeNamed<QLineEdit>(f, QStringLiteral("txt%1Every").arg(p));
+        roll = MakeNamed<QCheckBox>(f, QStringLiteral("chk%1Rollover").arg(p));
+        reset = MakeNamed<QCheckBox>(f, QStringLiteral("chk%1Reset").arg(p));
+        save = MakeNamed<QCheckBox>(f, QStringLiteral("chk%1SaveNextSeed").arg(p));
+        show = MakeNamed<QPushButton>(f, QStringLiteral("cmd%1ShowSeries").arg(p));
         show->setAutoDefault(false);
         g->addWidget(lSeed, 2, 0);
         g->addWidget(lStep, 3, 0);
@@ -444,7 +443,7 @@ void frmObjectSource::buildPages()
                                 txtSerialAlphaEvery, chkSerialAlphaRollover, chkSerialAlphaReset,
                                 chkSerialAlphaSaveNextSeed, cmdSerialAlphaShowSeries, "SerialAlpha");
         for (int i = 0; i < 3; ++i)
-            txtSerialAlphaSetting[size_t(i)] = make<QLineEdit>(fraSerialAlpha, QStringLiteral("txtSerialAlphaSetting(%1)").arg(i));
+            txtSerialAlphaSetting[size_t(i)] = MakeNamed<QLineEdit>(fraSerialAlpha, QStringLiteral("txtSerialAlphaSetting(%1)").arg(i));
         g->addWidget(txtSerialAlphaSetting[0], 2, 1);
         g->addWidget(txtSerialAlphaSetting[1], 4, 2);
         g->addWidget(txtSerialAlphaSetting[2], 5, 2);
@@ -457,7 +456,7 @@ void frmObjectSource::buildPages()
     {
         auto* g = grid(fraSerialUserDefList);
         lblSerialUserDefListHdr = label(fraSerialUserDefList, "lblSerialUserDefListHdr");
-        cboSerialUserDefList = make<DropDownCombo>(fraSerialUserDefList, QStringLiteral("cboSerialUserDefList"));
+        cboSerialUserDefList = MakeNamed<DropDownCombo>(fraSerialUserDefList, QStringLiteral("cboSerialUserDefList"));
         cmdSerialUserDefListMgr = button(fraSerialUserDefList, "cmdSerialUserDefListMgr");
         lblSerialUserDefListPreviewHdr = label(fraSerialUserDefList, "lblSerialUserDefListPreviewHdr");
         lvSerialUserDefListPreview = listPreview(fraSerialUserDefList, QStringLiteral("lvSerialUserDefListPreview"));
@@ -507,7 +506,7 @@ void frmObjectSource::buildPages()
         cboPromptColor = combo(fraPrompt, "cboPromptColor");
         lblPromptFrequencyHdr = label(fraPrompt, "lblPromptFrequencyHdr");
         cboPromptFrequency = combo(fraPrompt, "cboPromptFrequency");
-        fraPromptUserDefListAttributes = make<QFrame>(fraPrompt, QStringLiteral("fraPromptUserDefListAttributes"));
+        fraPromptUserDefListAttributes = MakeNamed<QFrame>(fraPrompt, QStringLiteral("fraPromptUserDefListAttributes"));
         auto* a = grid(fraPromptUserDefListAttributes);
         lblPromptUserDefListHdr = label(fraPromptUserDefListAttributes, "lblPromptUserDefListHdr");
         cboPromptUserDefList = combo(fraPromptUserDefListAttributes, "cboPromptUserDefList");
@@ -594,21 +593,21 @@ void frmObjectSource::buildPages()
     fraFormat = page("fraFormat");
     {
         auto* g = grid(fraFormat);
-        tsFormat = make<QTabBar>(fraFormat, QStringLiteral("tsFormat"));
+        tsFormat = MakeNamed<QTabBar>(fraFormat, QStringLiteral("tsFormat"));
         tsFormat->addTab(QString());
         tsFormat->addTab(QString());
         lblForemattHdr = label(fraFormat, "lblForemattHdr");
         txtForemattEntryField = edit(fraFormat, "txtForemattEntryField");
         cmdPattern = button(fraFormat, "cmdPattern");
         cmdPattern->setText(QStringLiteral("..."));
-        FraFormatNew = make<QFrame>(fraFormat, QStringLiteral("FraFormatNew"));
+        FraFormatNew = MakeNamed<QFrame>(fraFormat, QStringLiteral("FraFormatNew"));
         auto* n = new QHBoxLayout(FraFormatNew);
         n->setContentsMargins(0, 0, 0, 0);
         chkIncludePrefix = check(FraFormatNew, "chkIncludePrefix");
         chkIncludeSuffix = check(FraFormatNew, "chkIncludeSuffix");
         n->addWidget(chkIncludePrefix);
         n->addWidget(chkIncludeSuffix);
-        fraForemattMiniBorder = make<QGroupBox>(fraFormat, QStringLiteral("fraForemattMiniBorder"));
+        fraForemattMiniBorder = MakeNamed<QGroupBox>(fraFormat, QStringLiteral("fraForemattMiniBorder"));
         auto* t = grid(fraForemattMiniBorder);
         lblForemattTestAreaHdr = label(fraForemattMiniBorder, "lblForemattTestAreaHdr");
         lblForemattTestAreaHdr->setWordWrap(true);
@@ -663,7 +662,7 @@ void frmObjectSource::BuildSrcTypePage()
         }
     };
     auto heading = [&](const QString& text) {
-        auto* l = make<QLabel>(fraTypes, QStringLiteral("lblSrcTypeHeading(%1)").arg(nHeading));
+        auto* l = MakeNamed<QLabel>(fraTypes, QStringLiteral("lblSrcTypeHeading(%1)").arg(nHeading));
         lblSrcTypeHeading << l;
         lnLineSep << line(fraTypes, QStringLiteral("lnLineSep(%1)").arg(nHeading));
         l->setText(text);
@@ -872,12 +871,8 @@ void frmObjectSource::Form_Load()
 void frmObjectSource::SizeAndPlaceForm()
 {
     adjustSize();
-    const QString title = AppInfo::ProgramTitle();
-    const int32_t left = Settings::GetSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Left"),
-                                              QStringLiteral("0")).toInt();
-    const int32_t top = Settings::GetSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Top"),
-                                             QStringLiteral("0")).toInt();
-    CommonForm::PositionForm(this, left, top);
+    const CommonForm::TwipsRect saved = CommonForm::LoadPlacement(placementKeys(), {});
+    CommonForm::PositionForm(this, saved.left, saved.top);
     if (const QScreen* s = screen()) {
         const QRect avail = s->geometry();
         if (frameGeometry().bottom() > avail.bottom())
@@ -887,14 +882,8 @@ void frmObjectSource::SizeAndPlaceForm()
 
 void frmObjectSource::savePosition() const
 {
-    if (isMinimized())
-        return;
-    const QString title = AppInfo::ProgramTitle();
-    ini::Checked(Settings::SaveSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Left"),
-                                       QString::number(x() * kTwipsPerPixel)) &&
-                     Settings::SaveSetting(title, QStringLiteral("Settings"), QStringLiteral("frmObjectSource_Top"),
-                                           QString::number(y() * kTwipsPerPixel)),
-                 QStringLiteral("frmObjectSource position"));
+    if (!isMinimized())
+        CommonForm::SavePlacement(this, placementKeys());
 }
 
 void frmObjectSource::guarded(const char* sProc, const std::function<void()>& f)

@@ -6,6 +6,7 @@
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "design/PropLayout.h"
 #include "design/ui/frmInsertSymbol.h"
 #include "design/ui/mod_ObjectSource.h"
@@ -47,11 +48,7 @@ void sysError(const QString& sWhat)
     classTrace::Current().SysError(kName + sWhat, TraceErr::FromCurrentException());
 }
 
-// The hourglass while an edit is applied.
-struct Busy {
-    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Busy() { QApplication::restoreOverrideCursor(); }
-};
+using CommonForm::Hourglass;
 
 }
 
@@ -269,10 +266,10 @@ void frmProp::txtEntry_LostFocus(int16_t nRow)
             return;
         if (box->text() == m_sOldValues[nRow])
             return;
-        Busy busy;
+        Hourglass busy;
         ProcessChange(nRow);
     } catch (...) {
-        QApplication::restoreOverrideCursor();
+        // busy has put the pointer back already.
     }
 }
 
@@ -323,7 +320,7 @@ void frmProp::lstEntry_Click(int16_t nRow)
             l->hide();
             if (l->currentRow() >= 0) {
                 txtEntry[nRow]->setText(l->currentItem()->text());
-                Busy busy;
+                Hourglass busy;
                 ProcessChange(nRow);
                 m_sOldValues[nRow] = txtEntry[nRow]->text();
             }

@@ -8,6 +8,7 @@
 #include "core/CoreMsgBox.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "core/mod_Localization.h"
 #include "design/classDesigner.h"
 #include "model/classLabel.h"
@@ -44,35 +45,25 @@ namespace {
 QString R(PtId id) { return g_objPtResource.Text(id); }
 frmPageSetup* g_instance = nullptr;
 
-void trace(const QString& s)
+using CommonForm::Hourglass;
+using CommonForm::MakeNamed;
+}
+
+frmPageSetup* frmPageSetup::Instance() { return g_instance; }
+
+void frmPageSetup::trace(const QString& s)
 {
     classTrace& t = classTrace::Current();
     if (t.AreWeLogging())
         t.Log(QStringLiteral("frmPageSetup") + s);
 }
 
-template <class W>
-W* make(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-}
-
-frmPageSetup* frmPageSetup::Instance() { return g_instance; }
-
 frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    tabPageSet = make<QTabWidget>(this, QStringLiteral("tabPageSet"));
+    tabPageSet = MakeNamed<QTabWidget>(this, QStringLiteral("tabPageSet"));
     auto* page0 = new QWidget;
     auto* page1 = new QWidget;
     tabPageSet->addTab(page0, QString());
@@ -81,13 +72,13 @@ frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
     buildPrinterPage(page1);
     buildPreview();
 
-    cmdOk = make<QPushButton>(this, QStringLiteral("cmdOk"));
+    cmdOk = MakeNamed<QPushButton>(this, QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdCancel = make<QPushButton>(this, QStringLiteral("cmdCancel"));
-    pnlSts = make<QFrame>(this, QStringLiteral("pnlSts"));
+    cmdCancel = MakeNamed<QPushButton>(this, QStringLiteral("cmdCancel"));
+    pnlSts = MakeNamed<QFrame>(this, QStringLiteral("pnlSts"));
     pnlSts->setFrameShape(QFrame::StyledPanel);
-    pnlStsMsg = make<QLabel>(pnlSts, QStringLiteral("pnlStsMsg"));
-    pnlStsUnits = make<QLabel>(pnlSts, QStringLiteral("pnlStsUnits"));
+    pnlStsMsg = MakeNamed<QLabel>(pnlSts, QStringLiteral("pnlStsMsg"));
+    pnlStsUnits = MakeNamed<QLabel>(pnlSts, QStringLiteral("pnlStsUnits"));
     pnlStsUnits->setFrameShape(QFrame::Panel);
     pnlStsUnits->setFrameShadow(QFrame::Sunken);
     pnlStsUnits->setMinimumWidth(100);
@@ -308,8 +299,8 @@ void frmPageSetup::Form_Unload()
     if (classLayout* doc = CurrentDocument::Layout())
         doc->SetPrnClass({});
     if (classBoss* boss = ProgramObjects::Boss()) {
-        boss->SetLAYTop(int32_t(int16_t(qBound(-32768, y() * 15, 32767))));
-        boss->SetLAYLeft(int32_t(int16_t(qBound(-32768, x() * 15, 32767))));
+        boss->SetLAYTop(CommonForm::ShortTwipsY(y()));
+        boss->SetLAYLeft(CommonForm::ShortTwipsX(x()));
     }
     if (m_clsLayoutTmp)
         m_clsLayoutTmp->SetForm(nullptr);
@@ -325,7 +316,7 @@ void frmPageSetup::ShowModal(QWidget* parent, bool bPrinterPage)
     frmChooseLayout::Register();
     frmPageSetup dlg(parent);
     {
-        WaitCursor wait;
+        Hourglass wait;
         dlg.Form_Load();
     }
     if (bPrinterPage)
@@ -452,7 +443,7 @@ void frmPageSetup::cboType_Click()
         if (m_bLoaded)
             m_clsLayoutTmp->LockEdits(true);
         {
-            WaitCursor wait;
+            Hourglass wait;
             m_bValuesLoading = true;
             try {
                 m_clsLayoutTmp->GetDetails();
@@ -491,7 +482,7 @@ void frmPageSetup::cmdSave_Click()
 {
     if (g_bPlivant)
         return;
-    WaitCursor wait;
+    Hourglass wait;
     try {
         m_clsLayoutTmp->StoreDetails();
         m_clsLayoutTmp->SaveLayout();
@@ -504,7 +495,7 @@ void frmPageSetup::cmdDelete_Click()
 {
     if (g_bPlivant)
         return;
-    WaitCursor wait;
+    Hourglass wait;
     try {
         m_clsLayoutTmp->Delete();
     } catch (const VbError& e) {
@@ -524,7 +515,7 @@ void frmPageSetup::chkLock_Click()
 {
     if (!m_clsLayoutTmp)
         return;
-    WaitCursor wait;
+    Hourglass wait;
     if (chkLock->isChecked()) {
         fnLockInputs(true);
     } else if (!g_bPlivant) {
@@ -565,7 +556,7 @@ void frmPageSetup::tabPageSet_Click(int PreviousTab)
 
 void frmPageSetup::cmdOk_Click()
 {
-    WaitCursor wait;
+    Hourglass wait;
     trace(QStringLiteral("::OK"));
     // Every check first; the layout and the printer are applied together.
     QString sMsg;
@@ -624,7 +615,7 @@ void frmPageSetup::cmdOk_Click()
 
 void frmPageSetup::cmdCancel_Click()
 {
-    WaitCursor wait;
+    Hourglass wait;
     trace(QStringLiteral("cmdCancel_Click::Cancel"));
     m_clsPrinterTmp.reset();
     m_bClosing = true;

@@ -171,6 +171,8 @@ protected:
     void reject() override { cmdCancel_Click(); }
 
 private:
+    // Writes to the trace log, when it is on, under the window's name.
+    static void trace(const QString& s);
     void LoadMyResStrings();
     void buildLayoutPage(QWidget* page);
     void buildPrinterPage(QWidget* page);

@@ -8,6 +8,7 @@
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/mod_Localization.h"
+#include "core/ui/CommonForm.h"
 #include "design/classDesigner.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
@@ -47,13 +48,7 @@ constexpr PtId kFrameHint[4] = {PtId::ID_FRM_PAGESET_SPECIFY_NUM_LABELS, PtId::I
                                 PtId::ID_FRM_PAGESET_SPECIFY_TOP_LEFT_MARGINS,
                                 PtId::ID_FRM_PAGESET_SPECIFY_HORZ_VERT_SPACE};
 
-template <class W>
-W* make(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
+using CommonForm::MakeNamed;
 
 QString toPeriods(const QString& s) { return mod_Localization::TargetLanguage_NumStrConvert(1, s, g_LangSchemeName); }
 QString toScheme(const QString& s) { return mod_Localization::TargetLanguage_NumStrConvert(2, s, g_LangSchemeName); }
@@ -61,21 +56,21 @@ QString toScheme(const QString& s) { return mod_Localization::TargetLanguage_Num
 
 void frmPageSetup::buildLayoutPage(QWidget* page)
 {
-    fraLayout = make<QGroupBox>(page, QStringLiteral("fraLayout"));
-    Label11 = make<QLabel>(fraLayout, QStringLiteral("Label11"));
-    cboFamily = make<QComboBox>(fraLayout, QStringLiteral("cboFamily"));
-    Label10 = make<QLabel>(fraLayout, QStringLiteral("Label10"));
-    cboType = make<QComboBox>(fraLayout, QStringLiteral("cboType"));
-    Label9 = make<QLabel>(fraLayout, QStringLiteral("Label9"));
-    txtDesc = make<QLineEdit>(fraLayout, QStringLiteral("txtDesc"));
+    fraLayout = MakeNamed<QGroupBox>(page, QStringLiteral("fraLayout"));
+    Label11 = MakeNamed<QLabel>(fraLayout, QStringLiteral("Label11"));
+    cboFamily = MakeNamed<QComboBox>(fraLayout, QStringLiteral("cboFamily"));
+    Label10 = MakeNamed<QLabel>(fraLayout, QStringLiteral("Label10"));
+    cboType = MakeNamed<QComboBox>(fraLayout, QStringLiteral("cboType"));
+    Label9 = MakeNamed<QLabel>(fraLayout, QStringLiteral("Label9"));
+    txtDesc = MakeNamed<QLineEdit>(fraLayout, QStringLiteral("txtDesc"));
     Label9->hide();
     txtDesc->hide();
     Label11->setBuddy(cboFamily);
     Label10->setBuddy(cboType);
     Label9->setBuddy(txtDesc);
-    cmdNew = make<QPushButton>(fraLayout, QStringLiteral("cmdNew"));
-    cmdSave = make<QPushButton>(fraLayout, QStringLiteral("cmdSave"));
-    cmdDelete = make<QPushButton>(fraLayout, QStringLiteral("cmdDelete"));
+    cmdNew = MakeNamed<QPushButton>(fraLayout, QStringLiteral("cmdNew"));
+    cmdSave = MakeNamed<QPushButton>(fraLayout, QStringLiteral("cmdSave"));
+    cmdDelete = MakeNamed<QPushButton>(fraLayout, QStringLiteral("cmdDelete"));
     cmdSave->setEnabled(false);
     cboFamily->setMinimumContentsLength(18);
     cboType->setMinimumContentsLength(18);
@@ -95,15 +90,15 @@ void frmPageSetup::buildLayoutPage(QWidget* page)
 
     auto* inputs = new QGridLayout;
     for (int f = 0; f < 4; ++f) {
-        fraInput[size_t(f)] = make<QGroupBox>(page, QStringLiteral("fraInput(%1)").arg(f));
+        fraInput[size_t(f)] = MakeNamed<QGroupBox>(page, QStringLiteral("fraInput(%1)").arg(f));
         auto* g = new QGridLayout(fraInput[size_t(f)]);
         g->setVerticalSpacing(4);
         inputs->addWidget(fraInput[size_t(f)], f / 2, f % 2);
     }
     for (int i = 0; i < 8; ++i) {
         QGroupBox* frame = fraInput[size_t(fnInputFrame(i))];
-        lblInput[size_t(i)] = make<QLabel>(frame, QStringLiteral("lblInput(%1)").arg(i));
-        txtInput[size_t(i)] = make<QLineEdit>(frame, QStringLiteral("txtInput(%1)").arg(i));
+        lblInput[size_t(i)] = MakeNamed<QLabel>(frame, QStringLiteral("lblInput(%1)").arg(i));
+        txtInput[size_t(i)] = MakeNamed<QLineEdit>(frame, QStringLiteral("txtInput(%1)").arg(i));
         QLineEdit* t = txtInput[size_t(i)];
         t->setFixedWidth(IsAReal(i) ? 655 / 15 + 8 : 555 / 15 + 8);
         t->hide();
@@ -116,8 +111,8 @@ void frmPageSetup::buildLayoutPage(QWidget* page)
         lblInput[size_t(i)]->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { m_nInputIndex = i; });
     }
-    chkBorderRounded = make<QCheckBox>(page, QStringLiteral("chkBorderRounded"));
-    chkLock = make<QCheckBox>(page, QStringLiteral("chkLock"));
+    chkBorderRounded = MakeNamed<QCheckBox>(page, QStringLiteral("chkBorderRounded"));
+    chkLock = MakeNamed<QCheckBox>(page, QStringLiteral("chkLock"));
     chkLock->setChecked(true);
     auto* checks = new QHBoxLayout;
     checks->addWidget(chkBorderRounded);

@@ -8,6 +8,7 @@
 #include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "core/mod_Localization.h"
+#include "core/ui/CommonForm.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/classLayout.h"
@@ -32,20 +33,7 @@
 namespace {
 QString R(PtId id) { return g_objPtResource.Text(id); }
 
-void trace(const QString& s)
-{
-    classTrace& t = classTrace::Current();
-    if (t.AreWeLogging())
-        t.Log(QStringLiteral("frmPageSetup") + s);
-}
-
-template <class W>
-W* make(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
+using CommonForm::MakeNamed;
 
 // A small picture of a sheet upright or on its side.
 QPixmap sheetPicture(bool landscape)
@@ -82,12 +70,12 @@ float readNumber(const QString& text)
 
 void frmPageSetup::buildPrinterPage(QWidget* page)
 {
-    fraPrinter = make<QGroupBox>(page, QStringLiteral("fraPrinter"));
-    Label1 = make<QLabel>(fraPrinter, QStringLiteral("Label1"));
-    cboPrinterName = make<QComboBox>(fraPrinter, QStringLiteral("cboPrinterName"));
+    fraPrinter = MakeNamed<QGroupBox>(page, QStringLiteral("fraPrinter"));
+    Label1 = MakeNamed<QLabel>(fraPrinter, QStringLiteral("Label1"));
+    cboPrinterName = MakeNamed<QComboBox>(fraPrinter, QStringLiteral("cboPrinterName"));
     Label1->setBuddy(cboPrinterName);
-    lblPortHdr = make<QLabel>(fraPrinter, QStringLiteral("lblPortHdr"));
-    cmdSetup = make<QPushButton>(fraPrinter, QStringLiteral("cmdSetup"));
+    lblPortHdr = MakeNamed<QLabel>(fraPrinter, QStringLiteral("lblPortHdr"));
+    cmdSetup = MakeNamed<QPushButton>(fraPrinter, QStringLiteral("cmdSetup"));
     auto* pg = new QGridLayout(fraPrinter);
     pg->addWidget(Label1, 0, 0);
     pg->addWidget(cboPrinterName, 0, 1);
@@ -95,14 +83,14 @@ void frmPageSetup::buildPrinterPage(QWidget* page)
     pg->addWidget(lblPortHdr, 1, 1, 1, 2);
     pg->setColumnStretch(1, 1);
 
-    fraPaper = make<QGroupBox>(page, QStringLiteral("fraPaper"));
-    lblPaperSize = make<QLabel>(fraPaper, QStringLiteral("lblPaperSize"));
-    cboPaperSize = make<QComboBox>(fraPaper, QStringLiteral("cboPaperSize"));
+    fraPaper = MakeNamed<QGroupBox>(page, QStringLiteral("fraPaper"));
+    lblPaperSize = MakeNamed<QLabel>(fraPaper, QStringLiteral("lblPaperSize"));
+    cboPaperSize = MakeNamed<QComboBox>(fraPaper, QStringLiteral("cboPaperSize"));
     lblPaperSize->setBuddy(cboPaperSize);
-    lblPaperSource = make<QLabel>(fraPaper, QStringLiteral("lblPaperSource"));
-    cboPaperSource = make<QComboBox>(fraPaper, QStringLiteral("cboPaperSource"));
+    lblPaperSource = MakeNamed<QLabel>(fraPaper, QStringLiteral("lblPaperSource"));
+    cboPaperSource = MakeNamed<QComboBox>(fraPaper, QStringLiteral("cboPaperSource"));
     lblPaperSource->setBuddy(cboPaperSource);
-    lblNoPaperInfo = make<QLabel>(fraPaper, QStringLiteral("lblNoPaperInfo"));
+    lblNoPaperInfo = MakeNamed<QLabel>(fraPaper, QStringLiteral("lblNoPaperInfo"));
     lblNoPaperInfo->setWordWrap(true);
     auto* ag = new QGridLayout(fraPaper);
     ag->addWidget(lblPaperSize, 0, 0);
@@ -111,31 +99,31 @@ void frmPageSetup::buildPrinterPage(QWidget* page)
     ag->addWidget(cboPaperSource, 1, 1);
     ag->addWidget(lblNoPaperInfo, 2, 0, 1, 2);
     ag->setColumnStretch(1, 1);
-    fraNWP = make<QGroupBox>(page, QStringLiteral("fraNWP"));
-    lblNWP = make<QLabel>(fraNWP, QStringLiteral("lblNWP"));
+    fraNWP = MakeNamed<QGroupBox>(page, QStringLiteral("fraNWP"));
+    lblNWP = MakeNamed<QLabel>(fraNWP, QStringLiteral("lblNWP"));
     lblNWP->setWordWrap(true);
     (new QVBoxLayout(fraNWP))->addWidget(lblNWP);
     fraNWP->hide();
 
-    fraOrientation = make<QGroupBox>(page, QStringLiteral("fraOrientation"));
-    optPortrait = make<QRadioButton>(fraOrientation, QStringLiteral("optPortrait"));
-    optLandscape = make<QRadioButton>(fraOrientation, QStringLiteral("optLandscape"));
-    imgOrientation = make<QLabel>(fraOrientation, QStringLiteral("imgOrientation"));
+    fraOrientation = MakeNamed<QGroupBox>(page, QStringLiteral("fraOrientation"));
+    optPortrait = MakeNamed<QRadioButton>(fraOrientation, QStringLiteral("optPortrait"));
+    optLandscape = MakeNamed<QRadioButton>(fraOrientation, QStringLiteral("optLandscape"));
+    imgOrientation = MakeNamed<QLabel>(fraOrientation, QStringLiteral("imgOrientation"));
     auto* og = new QGridLayout(fraOrientation);
     og->addWidget(imgOrientation, 0, 0, 2, 1);
     og->addWidget(optPortrait, 0, 1);
     og->addWidget(optLandscape, 1, 1);
 
-    fraUser = make<QGroupBox>(page, QStringLiteral("fraUser"));
-    lblUserWidth = make<QLabel>(fraUser, QStringLiteral("lblUserWidth"));
-    txtUserWidth = make<QLineEdit>(fraUser, QStringLiteral("txtUserWidth"));
-    lblUserHeight = make<QLabel>(fraUser, QStringLiteral("lblUserHeight"));
-    txtUserHeight = make<QLineEdit>(fraUser, QStringLiteral("txtUserHeight"));
+    fraUser = MakeNamed<QGroupBox>(page, QStringLiteral("fraUser"));
+    lblUserWidth = MakeNamed<QLabel>(fraUser, QStringLiteral("lblUserWidth"));
+    txtUserWidth = MakeNamed<QLineEdit>(fraUser, QStringLiteral("txtUserWidth"));
+    lblUserHeight = MakeNamed<QLabel>(fraUser, QStringLiteral("lblUserHeight"));
+    txtUserHeight = MakeNamed<QLineEdit>(fraUser, QStringLiteral("txtUserHeight"));
     lblUserWidth->setBuddy(txtUserWidth);
     lblUserHeight->setBuddy(txtUserHeight);
     txtUserWidth->setEnabled(false);
     txtUserHeight->setEnabled(false);
-    cmdAuto = make<QPushButton>(fraUser, QStringLiteral("cmdAuto"));
+    cmdAuto = MakeNamed<QPushButton>(fraUser, QStringLiteral("cmdAuto"));
     auto* ug = new QGridLayout(fraUser);
     ug->addWidget(lblUserWidth, 0, 0);
     ug->addWidget(txtUserWidth, 0, 1);

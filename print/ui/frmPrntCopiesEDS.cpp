@@ -3,12 +3,11 @@
 #include "core/AppInfo.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
-#include "core/ini.h"
+#include "core/ui/CommonForm.h"
 #include "core/mod_Chars.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/Settings.h"
 #include "print/ui/PrintWindows.h"
 #include "print/ui/frmPrint1.h"
 #include "text/classPtResource.h"
@@ -32,6 +31,13 @@
 namespace {
 const QString kForm = QStringLiteral("frmPrntCopiesEDS");
 int px(double twips) { return static_cast<int>(ScreenMetrics::TwipsToPixelsX(twips) + 0.5); }
+
+// Where the window keeps its place and width.
+CommonForm::PlacementKeys placementKeys()
+{
+    return {AppInfo::ProductName(), QStringLiteral("Settings"), kForm + QStringLiteral("Left"), kForm + QStringLiteral("Top"),
+            kForm + QStringLiteral("Width")};
+}
 
 QIcon checkIcon()
 {
@@ -180,12 +186,9 @@ void frmPrntCopiesEDS::Form_Load()
 {
     if (g_bTraceOn)
         classTrace::Current().Log(kForm + QStringLiteral("::Form_Load"));
-    const QString app = AppInfo::ProductName();
-    const int32_t left = Settings::GetSetting(app, "Settings", kForm + "Left", "500").toInt();
-    const int32_t top = Settings::GetSetting(app, "Settings", kForm + "Top", "500").toInt();
-    const int32_t width = Settings::GetSetting(app, "Settings", kForm + "Width", "10500").toInt();
-    move(px(left), px(top));
-    resize(std::max(px(width), px(10500)), height());
+    const QRect saved = CommonForm::PixelRect(CommonForm::LoadPlacement(placementKeys(), {500, 500, 10500, 0}));
+    move(saved.topLeft());
+    resize(std::max(saved.width(), px(10500)), height());
     PrintWindows::TakeMainIcon(this);
     m_bLoaded = false;
     m_bSyncing = false;
@@ -336,16 +339,7 @@ void frmPrntCopiesEDS::cmdCancel_Click()
     reject();
 }
 
-void frmPrntCopiesEDS::savePlacement()
-{
-    // In twips through the screen metrics, as Form_Load reads them.
-    const QString app = AppInfo::ProductName();
-    const auto twips = [](int pixels) { return QString::number(qRound(ScreenMetrics::PixelsToTwipsX(pixels))); };
-    ini::Checked(Settings::SaveSetting(app, "Settings", kForm + "Left", twips(x()))
-                     && Settings::SaveSetting(app, "Settings", kForm + "Top", twips(y()))
-                     && Settings::SaveSetting(app, "Settings", kForm + "Width", twips(width())),
-                 kForm + QStringLiteral(" position"));
-}
+void frmPrntCopiesEDS::savePlacement() { CommonForm::SavePlacement(this, placementKeys()); }
 
 void frmPrntCopiesEDS::closeEvent(QCloseEvent* e)
 {

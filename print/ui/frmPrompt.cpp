@@ -8,6 +8,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
+#include "core/ui/CommonForm.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -483,8 +484,8 @@ void frmPrompt::closeEvent(QCloseEvent* e)
     guarded("Form_Unload", [this] {
         m_job.Unload();
         if (classBoss* boss = ProgramObjects::Boss()) {
-            boss->SetPFKTop(int16_t(std::clamp(y() * 15, -32768, 32767)));
-            boss->SetPFKLeft(int16_t(std::clamp(x() * 15, -32768, 32767)));
+            boss->SetPFKTop(CommonForm::ShortTwipsY(y()));
+            boss->SetPFKLeft(CommonForm::ShortTwipsX(x()));
         }
     });
     e->accept();

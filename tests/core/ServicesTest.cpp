@@ -10,6 +10,8 @@
 #include "core/ui/CommonForm.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "tests/core/CoreTestFixture.h"
 
@@ -271,6 +273,35 @@ TEST(CommonFormHelpers, PositionFor)
             EXPECT_EQ(p.lTop, r.top) << r.t;
         }
     }
+}
+
+TEST_F(ServicesTest, WindowPlacementKeptInTwips)
+{
+    const ScreenMetrics::Override metrics(10, 20);
+    QWidget w;
+    w.move(100, 40);
+    w.resize(300, 200);
+    const CommonForm::PlacementKeys keys{"Veltrane", "PlacementTest", "L", "T", {}, "H"};
+    ASSERT_TRUE(CommonForm::SavePlacement(&w, keys));
+    EXPECT_EQ(Settings::GetSetting("Veltrane", "PlacementTest", "L"), "1000");
+    EXPECT_EQ(Settings::GetSetting("Veltrane", "PlacementTest", "T"), "800");
+    EXPECT_EQ(Settings::GetSetting("Veltrane", "PlacementTest", "H"), "4000");
+    EXPECT_EQ(Settings::GetAllSettings("Veltrane", "PlacementTest").size(), 3);
+
+    // A measure not kept, or not stored yet, is the default's.
+    const CommonForm::TwipsRect got = CommonForm::LoadPlacement(keys, {1, 2, 3, 4});
+    EXPECT_EQ(got.left, 1000);
+    EXPECT_EQ(got.top, 800);
+    EXPECT_EQ(got.width, 3);
+    EXPECT_EQ(got.height, 4000);
+    const CommonForm::TwipsRect none = CommonForm::LoadPlacement({"Veltrane", "PlacementNone", "L", "T", "W", "H"}, {-1, 5, 6, 7});
+    EXPECT_EQ((QList<int32_t>{none.left, none.top, none.width, none.height}), (QList<int32_t>{-1, 5, 6, 7}));
+    EXPECT_EQ(CommonForm::PixelRect({1000, 800, 3004, 4010}), QRect(100, 40, 300, 201));
+
+    // The 16-bit store limits a far-off window instead of wrapping.
+    EXPECT_EQ(CommonForm::ShortTwipsX(7), 70);
+    EXPECT_EQ(CommonForm::ShortTwipsX(5000), 32767);
+    EXPECT_EQ(CommonForm::ShortTwipsY(-3000), -32768);
 }
 
 TEST(CommonFormHelpers, TextAndLists)

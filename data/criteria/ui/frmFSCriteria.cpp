@@ -26,7 +26,7 @@ namespace {
 int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
 int Py(double twips) { return qRound(ScreenMetrics::TwipsToPixelsY(twips)); }
 
-void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Px(left), Py(top), Px(width), Py(height)); }
+using CommonForm::Place;
 
 void Trace(const QString& s)
 {

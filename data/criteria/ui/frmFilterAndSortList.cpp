@@ -29,7 +29,7 @@ int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
 int Py(double twips) { return qRound(ScreenMetrics::TwipsToPixelsY(twips)); }
 int Tx(int px) { return qRound(ScreenMetrics::PixelsToTwipsX(px)); }
 int Ty(int px) { return qRound(ScreenMetrics::PixelsToTwipsY(px)); }
-void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Px(left), Py(top), Px(width), Py(height)); }
+using CommonForm::Place;
 
 void Trace(const QString& s)
 {
