@@ -3,6 +3,7 @@
 // "veltrane-peer" (scripts/test.sh adds it when it runs as root).
 
 #include "core/InstanceChannel.h"
+#include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -29,30 +30,7 @@
 namespace {
 QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
-    {
-        m_old = qgetenv(name);
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
+using TestEnv::ScopedEnv;
 
 TEST(InstanceChannelFolder, OnlyADirectoryOfTheUserThatNobodyElseMayEnterIsPrivate)
 {

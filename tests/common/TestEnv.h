@@ -2,6 +2,7 @@
 // Test environment: every test process gets its own VELTRANE_HOME, a fixed
 // locale and the offscreen platform, so tests never touch the user's files.
 
+#include <QByteArray>
 #include <QString>
 
 namespace TestEnv {
@@ -9,4 +10,31 @@ namespace TestEnv {
 QString Home();
 // Path of a file under tests/fixtures in the source tree.
 QString Fixture(const QString& relative);
+
+// Sets an environment variable (a null value clears it) for one scope, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
 }

@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using EDSTest::WriteFile;
 
@@ -122,13 +121,7 @@ void SelectAll(classEDS& eds, const QString& table)
         eds.AddASelectedField(table, QString::fromLatin1(c));
 }
 
-void MakeSqlite(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using EDSTest::RunSql;
 
 const char* kRows =
     "INSERT INTO Orders VALUES (1, 'WA', 50, 'O''Brien', '2024-01-05', NULL, 'first');"
@@ -226,8 +219,8 @@ TEST(Criteria, CasesOnSqlite)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString path = dir.filePath("shop.sqlite");
-    MakeSqlite(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
-    MakeSqlite(path, kRows);
+    RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    RunSql(path, kRows);
     classEDS eds;
     eds.AddATable(path, "Orders", 0, ",", true);
     ASSERT_EQ(eds.DBTables.Count(), 1);
@@ -275,8 +268,8 @@ TEST(Criteria, PromptedValues)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString path = dir.filePath("shop.sqlite");
-    MakeSqlite(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
-    MakeSqlite(path, kRows);
+    RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    RunSql(path, kRows);
     classEDS eds;
     eds.AddATable(path, "Orders", 0, ",", true);
     SelectAll(eds, "Orders");
@@ -407,7 +400,7 @@ TEST(Criteria, LabelFileRoundTrip)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString path = dir.filePath("shop.sqlite");
-    MakeSqlite(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
     classEDS eds;
     eds.AddATable(path, "Orders", 0, ",", true);
     SelectAll(eds, "Orders");
@@ -481,8 +474,8 @@ TEST(Criteria, OlderLabelFiles)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString source = dir.filePath("shop.sqlite");
-    MakeSqlite(source, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL);");
-    MakeSqlite(source, "INSERT INTO Orders VALUES (1, 'WA', 50), (2, 'OR', 150), (3, 'WA', 200);");
+    RunSql(source, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL);");
+    RunSql(source, "INSERT INTO Orders VALUES (1, 'WA', 50), (2, 'OR', 150), (3, 'WA', 200);");
     const auto oldLabel = [&](const QString& lab, bool filterOn, bool sortOn, const QStringList& sortCols) {
         jet::Database db = jet::Database::Create(lab);
         db.Execute("CREATE TABLE ExtDataSrc (nDBType INTEGER, sDataSource TEXT, sRecordSource TEXT, nNumFields INTEGER, sTxtDelim TEXT)");

@@ -1,5 +1,7 @@
 // The criteria list window and the criterion editor, offscreen, found by
 // their controls' names, on a description over a real SQLite file.
+#include "EDSTestSupport.h"
+
 #include "data/classEDS.h"
 #include "model/classLabel.h"
 #include "data/criteria/classFSCriteriaCol.h"
@@ -18,21 +20,14 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
 void MakeShop(const QString& path)
 {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Shipped DATE);"
-                           "INSERT INTO Orders VALUES (1, 'WA', 50, '2024-01-05'), (2, 'OR', 150, '2024-02-10'),"
-                           " (3, 'WA', 200, '2024-01-05 09:30:00'), (4, NULL, 120, NULL);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    EDSTest::RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Shipped DATE);"
+                          "INSERT INTO Orders VALUES (1, 'WA', 50, '2024-01-05'), (2, 'OR', 150, '2024-02-10'),"
+                          " (3, 'WA', 200, '2024-01-05 09:30:00'), (4, NULL, 120, NULL);");
 }
 
 struct Shop {

@@ -2,6 +2,8 @@
 // new database, delimiter; their list rules as tables, their effects checked
 // in the SQLite files with SQLite itself.
 
+#include "EDSTestSupport.h"
+
 #include "data/AddLinkSample.h"
 #include "data/CreateDBDefinition.h"
 #include "data/classEDS.h"
@@ -31,16 +33,6 @@ namespace {
 
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
-void Exec(const QString& path, const QString& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char* err = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
-}
 
 // Rows of a query as "a|b|c" texts, read by SQLite itself.
 QStringList Query(const QString& path, const QString& sql)
@@ -97,7 +89,7 @@ protected:
             sql += QStringLiteral("INSERT INTO A VALUES (%1, 'n%1', %2, x'00ff');")
                        .arg(i)
                        .arg(i % 2 ? QStringLiteral("NULL") : QStringLiteral("'t%1'").arg(i));
-        Exec(path, sql + "COMMIT;");
+        EDSTest::RunSql(path, (sql + "COMMIT;").toUtf8());
         eds.SetLabelFileName(dir.filePath("a.lab"));
         for (const char* t : {"A", "B", "C"})
             eds.AddATable(path, t, 0, ",", true);

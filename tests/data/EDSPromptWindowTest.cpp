@@ -1,6 +1,8 @@
 // The print-time filter value prompt, offscreen: its list from the source and its answers; the
 // records in a list view.
 
+#include "EDSTestSupport.h"
+
 #include "data/EDSPromptModel.h"
 #include "data/classEDS.h"
 #include "data/criteria/FilterPrompt.h"
@@ -19,7 +21,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 struct Source {
@@ -30,10 +31,7 @@ struct Source {
     explicit Source(const char* sql, int nDBType = classEDS::kAccess)
     {
         const QString path = dir.filePath("items.sqlite");
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        EDSTest::RunSql(path, sql);
         eds.SetLabelFileName(dir.filePath("a.lab"));
         eds.AddATable("items.sqlite", "Items", 0, ",", true);
         (void)nDBType;

@@ -17,28 +17,12 @@
 extern "C" {
 #include <paradox.h>
 }
-#include <sqlite3.h>
 
 using EDSTest::WriteFile;
 
 namespace {
 
-QStringList Rows(source::Recordset& rs)
-{
-    QStringList out;
-    if (rs.RecordCount() == 0)
-        return out;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        QStringList cells;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const QVariant& v = rs.Value(i);
-            cells << (v.isNull() ? QStringLiteral("<null>")
-                                 : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString());
-        }
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
+using EDSTest::Rows;
 
 bool RunTool(const QString& program, const QStringList& args, QString* output = nullptr)
 {
@@ -290,14 +274,8 @@ TEST(EDSOdbc, SqliteDriver)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString file = dir.filePath("shop.sqlite");
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TABLE \"Order Lines\" (\"Order No\" INTEGER, Item TEXT, Price DOUBLE);"
-                           "INSERT INTO \"Order Lines\" VALUES (1, 'Größe', 2.5), (2, NULL, 4);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    ASSERT_NO_FATAL_FAILURE(EDSTest::RunSql(file, "CREATE TABLE \"Order Lines\" (\"Order No\" INTEGER, Item TEXT, Price DOUBLE);"
+                                                  "INSERT INTO \"Order Lines\" VALUES (1, 'Größe', 2.5), (2, NULL, 4);"));
     classEDS eds;
     eds.Set_nDBType(13);
     const QString connect = QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file);

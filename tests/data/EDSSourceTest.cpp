@@ -11,37 +11,14 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using EDSTest::WriteFile;
 
 namespace {
 
-// Rows of a record set as text: "a|b|" with Null as "<null>".
-QStringList Rows(source::Recordset& rs)
-{
-    QStringList out;
-    if (rs.RecordCount() == 0)
-        return out;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        QStringList cells;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const QVariant& v = rs.Value(i);
-            cells << (v.isNull() ? QStringLiteral("<null>")
-                                 : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString());
-        }
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
+using EDSTest::Rows;
 
-void MakeSqlite(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using EDSTest::RunSql;
 
 TEST(EDSText, SplitDelimited)
 {
@@ -196,7 +173,7 @@ TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString path = dir.filePath("shop.sqlite");
-    MakeSqlite(path, "CREATE TABLE Customers (CustID INTEGER, Company TEXT, Joined DATE);"
+    RunSql(path, "CREATE TABLE Customers (CustID INTEGER, Company TEXT, Joined DATE);"
                      "CREATE TABLE Orders (CustID INTEGER, \"Order Date\" DATETIME, Amount REAL, Paid BOOLEAN);"
                      "INSERT INTO Customers VALUES (1, 'Ärger GmbH', '2020-01-31'), (2, NULL, NULL);"
                      "INSERT INTO Orders VALUES (1, '2024-03-05 10:00:00', 150.25, 1), (1, '2024-03-06', 80, 0),"

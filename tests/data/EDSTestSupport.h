@@ -4,14 +4,20 @@
 
 #include "data/EDSCriteria.h"
 #include "data/classEDS.h"
+#include "platform/source/SourceDb.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
 
 namespace EDSTest {
 
@@ -21,6 +27,38 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(bytes);
+}
+
+// Runs SQL on an SQLite file, made when missing; a failure fails the test with SQLite's message.
+inline void RunSql(const QString& path, const QByteArray& sql)
+{
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open(QFile::encodeName(path).constData(), &db);
+    char* err = nullptr;
+    const int rc = opened == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : opened;
+    const std::string why = err ? err : db ? sqlite3_errmsg(db) : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(opened, SQLITE_OK) << why;
+    ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+// Rows of a record set as text: "a|b|" with Null as "<null>", dates in ISO form.
+inline QStringList Rows(source::Recordset& rs)
+{
+    QStringList out;
+    if (rs.RecordCount() == 0)
+        return out;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const QVariant& v = rs.Value(i);
+            cells << (v.isNull() ? QStringLiteral("<null>")
+                                 : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString());
+        }
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
 }
 
 // Criteria with fixed bodies; a failing writer when asked.

@@ -39,18 +39,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
-void Sql(const QString& file, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-    char* err = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_close(db);
-}
+using EDSTest::RunSql;
 
 QString Edsquery(const QStringList& args)
 {
@@ -204,7 +196,7 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
 {
     Wizard t(true);
     const QString db = t.dir.filePath("shop.db");
-    Sql(db, "CREATE TABLE Customers (CustID INTEGER, Name TEXT);"
+    RunSql(db, "CREATE TABLE Customers (CustID INTEGER, Name TEXT);"
             "CREATE TABLE Orders (OrderID INTEGER, CustID INTEGER, Total REAL);"
             "INSERT INTO Customers VALUES (1, 'Acme'), (2, 'Bolts Ltd');"
             "INSERT INTO Orders VALUES (10, 1, 5.5), (11, 2, 120), (12, 1, 300);");
@@ -282,7 +274,7 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
         GTEST_SKIP() << "libsqliteodbc is not installed";
     Wizard t;
     const QString db = t.dir.filePath("parts.sqlite");
-    Sql(db, "CREATE TABLE Parts (PartNo TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3), ('B-2', 5);");
+    RunSql(db, "CREATE TABLE Parts (PartNo TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3), ('B-2', 5);");
     // The driver manager's data sources come from private files: a system DSN in a private
     // ODBCSYSINI and a user DSN in a private ODBCINI. The driver manager keeps the system
     // folder it read first in a process, so the user DSN names its driver by path.
@@ -291,17 +283,8 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
                        "[VtrnPartsSys]\nDriver=SQLite3 Test\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
     EDSTest::WriteFile(t.dir.filePath("user.ini"), QByteArray("[VtrnParts]\nDriver=") + driver
                                                        + "\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
-    const QByteArray oldSys = qgetenv("ODBCSYSINI"), oldIni = qgetenv("ODBCINI");
-    qputenv("ODBCSYSINI", t.dir.path().toUtf8());
-    qputenv("ODBCINI", t.dir.filePath("user.ini").toUtf8());
-    struct Restore {
-        QByteArray sys, ini;
-        ~Restore()
-        {
-            sys.isNull() ? qunsetenv("ODBCSYSINI") : qputenv("ODBCSYSINI", sys);
-            ini.isNull() ? qunsetenv("ODBCINI") : qputenv("ODBCINI", ini);
-        }
-    } restore{oldSys, oldIni};
+    const TestEnv::ScopedEnv sysIni("ODBCSYSINI", t.dir.path().toUtf8());
+    const TestEnv::ScopedEnv userIni("ODBCINI", t.dir.filePath("user.ini").toUtf8());
     bool found = false;
     for (const source::OdbcDataSourceName& d : source::OdbcDataSources())
         found = found || (d.name == "VtrnParts" && d.user);
@@ -371,7 +354,7 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
 {
     Wizard t(true);
     const QString oldDb = t.dir.filePath("old.db");
-    Sql(oldDb, "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('x');");
+    RunSql(oldDb, "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('x');");
     t.eds.Set_nDBType(classEDS::kAccess);
     t.eds.AddATable(oldDb, "Old", 0, ",", true);
     t.eds.AddASelectedField("Old", "A");
@@ -379,7 +362,7 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     EDSToolDialogs::Dialogs d;
     d.createTable = [&answer](classEDS&, const QString& file, QWidget*) {
         if (answer)
-            Sql(file, "CREATE TABLE Stock (Code TEXT, Count INTEGER);");
+            RunSql(file, "CREATE TABLE Stock (Code TEXT, Count INTEGER);");
         return answer;
     };
     EDSToolDialogs::Register(d);
@@ -487,7 +470,7 @@ TEST(EDSWizard, ToolButtonsOpenTheDatabaseToolWindows)
     EDSWizard::Install(nullptr);
     Wizard t(true);
     const QString db = t.dir.filePath("shop.db");
-    Sql(db, "CREATE TABLE Customers (CustID INTEGER, Name TEXT);"
+    RunSql(db, "CREATE TABLE Customers (CustID INTEGER, Name TEXT);"
             "CREATE TABLE Orders (OrderID INTEGER, CustID INTEGER);"
             "INSERT INTO Customers VALUES (1, 'Acme');");
     t.Open();
@@ -518,7 +501,7 @@ TEST(EDSWizard, ObjectsWithoutAColumnBringUpTheMappings)
     ScopedDialogService scoped{&dlg};
     QTemporaryDir dir;
     const QString db = dir.filePath("parts.db");
-    Sql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
+    RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
     CurrentDoc doc(db);
     ASSERT_TRUE(doc.set.g_EDS->IfGoodToGo());
     EXPECT_EQ(ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{"frmMappings"});
@@ -540,7 +523,7 @@ TEST(EDSWizard, SourceDialogSetupOpensTheWizard)
     ScopedDialogService scoped{&dlg};
     QTemporaryDir dir;
     const QString db = dir.filePath("parts.db");
-    Sql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER);");
+    RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER);");
     CurrentDoc doc(db);
     const QStringList seen = ModalsDuring(
         [&] { mod_ObjectSource::ShowObjectSourceDlg(1, doc.text, nullptr, true, 1); }, nullptr,

@@ -2,6 +2,8 @@
 // offscreen, drops of its own drag data make links, foreign drops do not,
 // and Cancel and the close box put back the links of the opening.
 
+#include "EDSTestSupport.h"
+
 #include "data/LinkGeometry.h"
 #include "data/classEDS.h"
 #include "data/ui/frmLinks.h"
@@ -16,7 +18,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace LinkGeometry;
 
@@ -137,13 +138,8 @@ protected:
     void SetUp() override
     {
         path = dir.filePath("s.sqlite");
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE A (id INTEGER, name TEXT); CREATE TABLE B (aid INTEGER, bname TEXT, n SMALLINT);"
-                     "CREATE TABLE C (cid INTEGER);",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        EDSTest::RunSql(path, "CREATE TABLE A (id INTEGER, name TEXT); CREATE TABLE B (aid INTEGER, bname TEXT, n SMALLINT);"
+                              "CREATE TABLE C (cid INTEGER);");
         eds.SetLabelFileName(dir.filePath("a.lab"));
         for (const char* t : {"A", "B", "C"})
             eds.AddATable(path, t, 0, ",", true);

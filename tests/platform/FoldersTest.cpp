@@ -16,29 +16,7 @@
 
 namespace {
 
-// Sets or clears an environment variable for one scope.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvOverride()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
+using TestEnv::ScopedEnv;
 
 void writeRaw(const QString& path, const QByteArray& data)
 {
@@ -65,7 +43,7 @@ TEST(Folders, DataFolderIsCreatedOnDemand)
 {
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("new/home"));
-    EnvOverride env("VELTRANE_HOME", home.toUtf8());
+    ScopedEnv env("VELTRANE_HOME", home.toUtf8());
     EXPECT_EQ(Folders::DataFolder(), home);
     EXPECT_TRUE(QFileInfo(home).isDir());
 }
@@ -73,8 +51,8 @@ TEST(Folders, DataFolderIsCreatedOnDemand)
 TEST(Folders, WithoutVeltraneHome)
 {
     QTemporaryDir xdg;
-    EnvOverride home("VELTRANE_HOME", QByteArray());
-    EnvOverride data("XDG_DATA_HOME", xdg.path().toUtf8());
+    ScopedEnv home("VELTRANE_HOME", QByteArray());
+    ScopedEnv data("XDG_DATA_HOME", xdg.path().toUtf8());
     // The build's share/veltrane beside the test program's folder when the build wrote it,
     // else the executable's folder.
     const QString exeDir = QCoreApplication::applicationDirPath();

@@ -103,7 +103,7 @@ QString FakeCatalogue::GetAFont(const QString&, const QVariant& vTarget)
     return i >= 1 && i <= fonts.size() ? fonts.at(i - 1) : QString();
 }
 
-int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks, classAtomCol* label)
+int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks, classAtomCol* label, bool bOriginAtCorner)
 {
     classAtomCol own;
     if (!label)
@@ -114,6 +114,8 @@ int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks, classAtomC
     for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
         if (sheet > 0)
             rc = p.PrimeThisPage(2, 0, 2, false);
+        if (bOriginAtCorner)
+            p.SetLabelOrigin(0, 0);
         bool ignore = false;
         if (rc == 0)
             rc = p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr);

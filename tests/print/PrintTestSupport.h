@@ -151,8 +151,10 @@ struct TempHome {
 };
 
 // Prints sheets of one label each through the printer object, as the print
-// loops run them (the first label of each sheet is fresh); the job's status.
-int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0, classAtomCol* label = nullptr);
+// loops run them (the first label of each sheet is fresh; with bOriginAtCorner
+// each label is placed at the page's corner first); the job's status.
+int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0, classAtomCol* label = nullptr,
+                    bool bOriginAtCorner = false);
 
 // The private scheduler of scripts/test.sh.
 namespace TestCups {

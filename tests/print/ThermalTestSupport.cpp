@@ -88,26 +88,7 @@ DriverFixture::~DriverFixture()
 int16_t DriverFixture::Print(int nSheets, int16_t nCopies, int16_t nBlanks)
 {
     classPrinterMDI::SetCopiesRule([nCopies](int16_t, int16_t) { return nCopies; });
-    classPrinterMDI& p = *printer;
-    p.PrintJob_Begin();
-    int16_t rc = p.PrimeThisPage(2, 0, 1, false);
-    for (int sheet = 0; rc == 0 && sheet < nSheets; ++sheet) {
-        if (sheet > 0)
-            rc = p.PrimeThisPage(2, 0, 2, false);
-        p.SetLabelOrigin(0, 0);
-        bool ignore = false;
-        if (rc == 0)
-            rc = p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr);
-        if (rc == 0)
-            rc = p.PrintJob_PageIsDone();
-    }
-    p.SetNWBlankCounter(nBlanks);
-    if (rc == 0)
-        rc = p.End_Doc(true);
-    else
-        p.Kill_Doc();
-    p.PrintJob_End();
-    return rc;
+    return PrintSheets(*printer, nSheets, nBlanks, &bucket, true);
 }
 
 QByteArray DriverFixture::FileBytes() const
