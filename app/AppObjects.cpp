@@ -1,6 +1,7 @@
 #include "app/AppObjects.h"
 
 #include "app/classBoss.h"
+#include "app/classGUIContext.h"
 #include "app/classProp.h"
 #include "core/classCustomListMgr.h"
 #include "core/classEXPList.h"
@@ -37,6 +38,7 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_CustomListMgr, [] { return std::make_shared<classCustomListMgr>(); });
     RegisterDefault(o.g_EXPList, [] { return std::make_shared<classEXPList>(); });
     RegisterPrinterFactories();
+    RegisterDefault(o.g_GUIContext, [] { return std::make_shared<classGUIContext>(); });
     RegisterDefault(o.g_Clippy, [] { return std::make_shared<classClippy>(); });
     RegisterDefault(o.g_Recent, [] { return std::make_shared<classRecent>(); });
     RegisterDefault(o.g_Prop, [] { return std::make_shared<classProp>(); });

@@ -10,6 +10,7 @@
 #include "app/ShowExamples.h"
 #include "app/frmGreet.h"
 #include "app/frmSplashCm.h"
+#include "app/classGUIContext.h"
 #include "app/frmMain.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
@@ -187,6 +188,7 @@ void MainWindowLoad(Session& s)
         if (boss)
             w->ApplySavedLayout(*boss);
     });
+    loadStep([&] { w->LoadMyToolBars(); });
     loadStep([&] { w->LoadToolbarLayouts(); });
 }
 }
@@ -620,6 +622,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         g_fLoadTimes[1] = AppState::TimeOfDay();
         g_bMainLoaded = true;
         s->shown << QStringLiteral("frmMain");
+        // The tools and menus as the program's state offers them.
+        modVeltraneCommon2::lc_SetContext(3);
     });
     // The application controller takes the document commands.
     step(traced, [&] {

@@ -106,7 +106,6 @@ public:
 private:
     void InitMenus();       // the tree, captions and load-time states (the window's load)
     void MenusPostLoad();   // zoom entries and the document's menu hooks (after PostLoadInit)
-    void ApplyPlivantVisibility();
     void buildWindowList();
     void connectMenuItem(QAction* a, const QString& sName, void (*run)(frmChild&, int16_t));
     QMap<QString, QAction*> m_menuItems;
@@ -114,7 +113,6 @@ private:
     QList<QMenu*> m_topMenus;
     QList<QAction*> m_recentItems;
     QList<QAction*> m_windowListItems;
-    int m_nLastPlivant = -1;   // the Plivant mode of the last refresh (-1: none yet)
 
 public:
 

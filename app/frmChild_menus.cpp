@@ -3,7 +3,9 @@
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/LabelWizardCommands.h"
+#include "app/classGUIContext.h"
 #include "app/frmMain.h"
+#include "app/frmTulBaarz.h"
 #include "app/modMayBSave.h"
 #include "app/modVeltraneCommon_menus.h"
 #include "app/mod_Chocolate.h"
@@ -254,7 +256,9 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          [](frmChild& f, int16_t) { lc_ShowErrorBC(f); }},
         {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, ' ', nullptr},
         {"mnuAllToolBars", "mnuView", "ID_frmChild_mnuAllToolBars", "&ToolBars...", nullptr, ' ',
-         [](frmChild&, int16_t) { notAvailable("the toolbars"); }},
+         [](frmChild& f, int16_t) {
+             if (auto* main = qobject_cast<frmMain*>(f.window())) modMainMDICommon::mdicom_ShowToolbarsDlg(*main);
+         }},
         {"mnuViewToolBar", "mnuView", "ID_frmChild_mnuViewToolBar", "Stan&dard Toolbar", nullptr, ' ', hiddenHere},
         {"mnuViewEditBar", "mnuView", "ID_frmChild_mnuViewEditBar", "&Alignment Toolbar", nullptr, ' ', hiddenHere},
         {"mnuViewStatusBar", "mnuView", "ID_frmChild_mnuViewStatusBar", "&Status Bar", nullptr, ' ', hiddenHere},
@@ -683,7 +687,15 @@ void frmChild::mnuAlign_Click(int16_t Index) { lc_mnuAlign_Click(*this, Index); 
 void frmChild::mnuCenterAtom_Click(int16_t Index) { lc_mnuCenterAtom_Click(*this, Index); }
 void frmChild::mnuSpaceAtom_Click(int16_t Index) { lc_mnuSpaceAtom_Click(*this, Index); }
 void frmChild::mnuObj_Click(int16_t Index) { lc_mnuObj_Click(*this, Index); }
-void frmChild::mnuToolBox_Click() { notInPlivant("the toolbox"); }
+void frmChild::mnuToolBox_Click()
+{
+    classBoss* b = boss();
+    if (g_bPlivant || !b)
+        return;
+    b->SetToolBoxVis(!b->GetToolBoxVis());
+    if (auto* main = qobject_cast<frmMain*>(window()))
+        main->BuildMainWindow(false);
+}
 void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
 void frmChild::mnuObjectProperties_Click() { lc_mnuObjectProperties_Click(*this); }
 void frmChild::mnuObjValDef_Click() { mod_ObjectSource::ShowObjectSourceDlgForSelection(1); }
@@ -710,93 +722,14 @@ void frmChild::mnuHelpAbout_Click() { CoreWindows::ShowAbout(); }
 
 // ---- enabling ----
 
-namespace {
-struct SelectionFacts {
-    int nCount = 0;        // objects of the label
-    int nSelected = 0;
-    classAtom* first = nullptr;   // the first selected object
-};
-
-SelectionFacts facts(const classAtomCol* bucket)
-{
-    SelectionFacts f;
-    if (!bucket)
-        return f;
-    for (classAtom* a : bucket->Atoms()) {
-        ++f.nCount;
-        if (a->IsSelected()) {
-            if (!f.first)
-                f.first = a;
-            ++f.nSelected;
-        }
-    }
-    return f;
-}
-}
-
-void frmChild::ApplyPlivantVisibility()
-{
-    const bool on = g_bPlivant;
-    MenuItem(QStringLiteral("mnuFileNew"))->setVisible(!on);
-    MenuItem(QStringLiteral("mnuFileRunLabelWizard"))->setVisible(!on);
-    for (const char* n : {"mnuEdit", "mnuFormat", "mnuObjectProperties", "mnuObjValDef", "mnuObject", "mnuSep00",
-                          "mnuViewSep1"})
-        MenuItem(QString::fromLatin1(n))->setVisible(!on);
-    MenuItem(QStringLiteral("mnuDataEDS"))->setEnabled(!on);
-    MenuItem(QStringLiteral("mnuDataMap"))->setEnabled(!on);
-    m_nLastPlivant = on ? 1 : 0;
-}
-
 void frmChild::RefreshMenuContext(int16_t nCode)
 {
     guarded(QStringLiteral("RefreshMenuContext"), [this, nCode] {
-        if (m_nLastPlivant != (g_bPlivant ? 1 : 0))
-            ApplyPlivantVisibility();
-        if (g_bPlivant)
-            return;
-        const classLabel* label = LabelLocal();
-        auto set = [this](const char* n, bool b) { MenuItem(QString::fromLatin1(n))->setEnabled(b); };
-        auto tick = [this](const char* n, bool b) { MenuItem(QString::fromLatin1(n))->setChecked(b); };
-        if (label && label->bLabelLock) {
-            tick("mnuEditLock", true);
-            return;
-        }
-        const SelectionFacts f = facts(BucketLocal());
-        const bool oneBarcode = f.nSelected == 1 && f.first->GetType() == 6;
-        tick("mnuFilePassword", label && label->bHasPassword());
-        set("mnuExportAsImageFile", oneBarcode);
-        set("mnuShowErrorBC", oneBarcode && !f.first->m_sErrorMessageBC.isEmpty());
-        if (nCode != 3)
-            return;
-        set("mnuFilePageSetup", true);
-        for (const char* n : {"mnuEditCut", "mnuEditCopy", "mnuEditDelete", "mnuEditRotate", "mnuCenter"})
-            set(n, f.nSelected > 0);
-        // Paste Object while the object clipboard (or another instance's) holds objects.
-        const classClippy* clippy = ProgramObjects::Clippy();
-        set("mnuEditPaste", clippy && clippy->CanPaste());
-        set("mnuEditPastePic", fnbCanPastePicture(*this));
-        set("mnuEditSelectAll", f.nCount > 0);
-        set("mnuSelectNext", f.nCount > 0);
-        set("mnuEditFront", f.nSelected == 1 && f.nCount >= 2);
-        set("mnuEditBack", f.nSelected == 1 && f.nCount >= 2);
-        set("mnuEditAlign", f.nSelected >= 2);
-        set("mnuSpace", f.nSelected >= 3);
-        tick("mnuEditLock", false);
-        // The data preview needs a data-bound object and a description that validates;
-        // filter and sort need a description that validates.
-        classEDS* eds = m_local.g_EDS.get();
-        const bool ready = eds && eds->IfGoodToGo();
-        const classEDSPreview* preview = m_local.g_EDSPreview.get();
-        const bool bound = ready && BucketLocal() && BucketLocal()->AnyAreEDF();
-        set("mnuDataMap", bound);
-        set("mnuDataPreviewMode", bound);
-        tick("mnuDataPreviewMode", preview && preview->IsVisible());
-        set("mnuDataEDS", true);
-        set("mnuDataDefFilter", ready);
-        set("mnuDataDefSort", ready);
-        set("mnuDataRefreshQBData", false);
-        // The record grid shows a data source that has tables.
-        set("mnuDataView", eds && !eds->DBTables.IsEmpty());
+        // The tools follow only the main window's active document.
+        auto* main = qobject_cast<frmMain*>(window());
+        if (main && main->ActiveChild() != this)
+            main = nullptr;
+        modVeltraneCommon2::Context().Refresh(nCode, main, this);
     });
 }
 

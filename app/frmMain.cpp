@@ -3,7 +3,10 @@
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
+#include "app/classGUIContext.h"
+#include "app/ToolPictures.h"
 #include "app/frmChild.h"
+#include "app/frmTulBaarz.h"
 #include "app/modMayBSave.h"
 #include "app/StartMDI.h"
 #include "core/AppState.h"
@@ -14,6 +17,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "app/modVeltraneCommon_support.h"
+#include "core/classZoom.h"
 #include "design/classDesigner.h"
 #include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
@@ -22,6 +26,7 @@
 #include "text/classPtResource.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -139,7 +144,7 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
          [](frmMain& w, int16_t) { w.mnuFileExit_Click(); }},
         {"mnuView", nullptr, "ID_MENU_VIEW", "&View", nullptr, 'o', nullptr},
         {"mnuAllToolbars", "mnuView", "ID_frmMain_mnuAllToolbars", "&Toolbars...", nullptr, ' ',
-         [](frmMain&, int16_t) { notAvailable("the toolbars"); }},
+         [](frmMain& w, int16_t) { modMainMDICommon::mdicom_ShowToolbarsDlg(w); }},
         {"mnuTools", nullptr, "ID_frmMain_mnuTools", "&Tools", nullptr, 'o', nullptr},
         {"mnuOptions", "mnuTools", "ID_frmMain_mnuOptions", "&Options...", nullptr, ' ',
          [](frmMain& w, int16_t) { w.mnuOptions_Click(); }},
@@ -205,8 +210,18 @@ frmMain::frmMain(QWidget* parent)
         if (auto* c = qobject_cast<frmChild*>(w))
             c->Form_Activate();
         RefreshDocumentMenus();
-        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
-            c->RefreshMenuContext(3);
+        // The font box is filled again for the printer of the document now current.
+        if (QComboBox* fonts = ToolCombo(QStringLiteral("FontTool")))
+            fonts->clear();
+        guarded("Form_Activate", [this] {
+            modVeltraneCommon2::lc_SetContext(3);
+            if (frmChild* c = ActiveChild())
+                if (const classZoom* zoom = c->LocalObjects().g_Zoom.get())
+                    ShowZoom(zoom->ZoomPct());
+            lc_StsLayout();
+            lc_StsPrinter();
+            lc_StsEDS();
+        });
         SetMainCaption();
     });
 
@@ -229,6 +244,10 @@ frmMain::frmMain(QWidget* parent)
     buildMenus();
     buildToolbars();
     buildStatusBar();
+    // The tools follow this window's documents from now on.
+    classGUIContext::SetMainWindow(this);
+    modVeltraneCommon2::Context().ResetStoredState();
+    WindowServices::SetContextRefresher(&modVeltraneCommon2::lc_SetContext);
     FillRecentMenu({});
     RefreshDocumentMenus();
     resize(9405 / 15, 6180 / 15);
@@ -247,6 +266,10 @@ frmMain::~frmMain()
         disconnect(c, nullptr, this, nullptr);
     for (QMdiSubWindow* w : m_mdi->subWindowList())
         delete w;
+    if (classGUIContext::MainWindow() == this) {
+        classGUIContext::SetMainWindow(nullptr);
+        WindowServices::SetContextRefresher(nullptr);
+    }
     if (WindowServices::StatusBar() == this)
         WindowServices::SetStatusBar(nullptr);
     if (WindowServices::ProgressWindow() == this)
@@ -299,6 +322,12 @@ void frmMain::buildStatusBar()
         l->setObjectName(key);
         sb->addWidget(l, key == QLatin1String("kPanelSts") ? 1 : 0);
         m_panels << l;
+        const int pic = key == QLatin1String("kPanelPrinter") ? 362
+                        : key == QLatin1String("kPanelLayout") ? 363
+                        : key == QLatin1String("kPanelEDS")    ? 364
+                                                               : 0;
+        if (pic)
+            l->setPixmap(ToolPictures::Icon(pic).pixmap(QSize(16, 16)));
     }
 }
 

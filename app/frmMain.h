@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -121,6 +122,93 @@ public:
     // is neither maximised nor minimised, the maximised state always.
     void SaveMainGeometry(classBoss& boss) const;
 
+    // ---- toolbars and their tools (frmMain_toolbars.cpp) ----
+    // A tool: the QAction of its row, objectName its identifier; a combo box tool is a
+    // QWidgetAction whose combo box has the same objectName. Document commands run the
+    // document window's command-table row they name, exactly as its menu item does.
+    struct ToolEntry {
+        const char* sName;        // identifier ("separator" for a separator)
+        const char* sBar;         // objectName of its toolbar
+        char cKind;               // 'B' button, 'S' state button, 'C' combo box, '|' separator
+        int16_t nPicture;         // the picture (ToolPictures), 0 none
+        const char* sTipID;       // catalogue text of its tip
+        const char* sTip;
+        const char* sGroup;       // exclusive group ("tbxGroup") or null
+        const char* sDocCommand;  // the document window's command row it runs, or null
+        void (*run)(frmMain& w, int16_t nIndex);   // otherwise this (null: combo boxes, separators)
+    };
+    static const QList<ToolEntry>& ToolTable();
+    // The tool of an identifier (null: none).
+    QAction* Tool(const QString& sName) const { return m_tools.value(sName); }
+    QComboBox* ToolCombo(const QString& sName) const { return m_combos.value(sName); }
+    QList<QAction*> ToolsOf(const QString& sBarName) const;
+    // The toolbar of a catalogue name ("File Toolbar") or objectName ("FileToolbar").
+    class QToolBar* Band(const QString& sName) const;
+
+    // The main window's load: the text-style pictures from the resource folder (a box for a
+    // missing file), the status-bar pictures, Undo and Redo disabled, the combo lists filled.
+    void LoadMyToolBars();
+    bool LoadLocalizedImg(const QString& sFileName, const QString& sTool, int16_t nPicture);
+    void InitFormatBarCombos();
+
+    // Dispatch of the tools (by identifier).
+    void SSTopToolControl_ToolClick(const QString& sKey);
+    void SSLeftToolControl_ToolClick(const QString& sKey);
+    // Every Object Toolbar tool up; the toolbox tool of an insert state down (0 "Select").
+    void PutToolboxUp();
+    void ShowToolboxState(int16_t nAtomState);
+
+    // The enabling helpers of the context refresh.
+    void mdicom_EnableAlignTools(bool bEnable);
+    void mdicom_EnableToolboxTools(bool bEnable);
+    void mdicom_EnableFontBarTools(bool bEnable);
+    void mdicom_ShowEditBar(bool bShow);
+    void mdicom_ShowFontBar(bool bShow);
+    void mdicom_ShowToolBox(bool bShow);
+    static void mdicom_ComboSelectText(QComboBox* combo, const QString& sText);
+    static void mdicom_ComboRemoveText(QComboBox* combo, const QString& sText);
+    static void mdicom_ComboSelectFontName(QComboBox* combo, const QString& sName);
+    // A document window's Ctrl key (VB key code; bShift with Shift): B, I, U, L, E, R act as a
+    // click on their Formatting tool, P, F, Y with Shift give the size, font or symbology box
+    // the focus. False when the key is none of them.
+    bool FormatKey(int16_t nKeyCode, bool bShift);
+    // The bars shown as the controller holds them (those Plivant mode hides stay hidden), and
+    // with bRefreshKids every document window laid out again.
+    void BuildMainWindow(bool bRefreshKids);
+    // The Lock Label picture: closed padlock when locked.
+    void SetLockPicture(bool bLocked);
+
+    // ---- the Formatting boxes ----
+    void init_FB_cboBCSym();
+    void init_FB_cboFontName();
+    void init_FB_cboFontSize();
+    void cboBCSym_Click();
+    void cboFontName_Click();
+    void cboFontSize_Click();
+    void cboFontName_DropDown();
+    void cboFontSize_KeyPress(int KeyAscii);
+    void cboFontSize_LostFocus();
+    // A size text read as the number at its start, rounded halves to even; False when it is no
+    // number or outside 1 to kMaxFontSize.
+    static constexpr int kMaxFontSize = 1638;
+    static bool FontSizeOfText(const QString& sText, int16_t& nSize);
+    QString sFontListPrinter;   // whose fonts the font box holds
+
+    // ---- the zoom box ----
+    void ZoomChanged();                     // a choice in the box
+    void lc_cboZoom_LostFocus();
+    int16_t lc_ZoomWarningCheck();
+    void ZoomStep(bool bIn);                // Zoom In / Zoom Out
+    // The box shows the zoom, and Zoom In and Out are enabled by its limits.
+    void ShowZoom(int16_t nPct);
+    static int16_t ZoomOfText(const QString& sText);
+    int16_t nPrevZoom = 100;
+
+    // ---- the status panels ----
+    void lc_StsLayout();
+    void lc_StsPrinter();
+    void lc_StsEDS();
+
 signals:
     // A handed-over command text was put into txtDDE.
     void ddeCommand(const QString& sCommand);
@@ -136,6 +224,8 @@ private:
     void buildMenus();
     void buildToolbars();
     void buildStatusBar();
+    void buildTools();
+    void applyCombo(const QString& sKey);
 
     QMdiArea* m_mdi = nullptr;
     QLineEdit* txtDDE = nullptr;
@@ -143,6 +233,9 @@ private:
     QList<QLabel*> m_panels;
     QMap<QString, QAction*> m_actions;
     QMap<QString, QMenu*> m_menus;
+    QMap<QString, QAction*> m_tools;
+    QMap<QString, QComboBox*> m_combos;
+    QString m_sLastSizeApplied;
     QList<QMenu*> m_ownMenus;   // this window's top menus, in menu-bar order
     std::function<bool()> m_closeGuard;
     std::function<void(int)> m_recentHandler;

@@ -28,6 +28,7 @@ void frmMain::buildToolbars()
     SSTopToolControl.AddToolbar(QStringLiteral("FontToolbar"), Qt::TopToolBarArea);
     SSLeftToolControl.AddToolbar(QStringLiteral("ObjectToolbar"), Qt::LeftToolBarArea);
     NameToolbars();
+    buildTools();
 }
 
 void frmMain::NameToolbars()

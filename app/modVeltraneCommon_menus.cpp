@@ -510,6 +510,10 @@ void lc_fnZoom(frmChild& frm)
                 designer->SetZoom(zoom->ZoomPct());
         if (g_bMainLoaded)
             lc_fnbZoomMe(frm);
+        // The zoom box and the Zoom In and Out tools show the applied zoom.
+        if (auto* main = qobject_cast<frmMain*>(frm.window()); main && main->ActiveChild() == &frm)
+            if (const auto* zoom = frm.LocalObjects().g_Zoom.get())
+                main->ShowZoom(zoom->ZoomPct());
         if (classAtomCol* bucket = frm.BucketLocal())
             bucket->UnSelectAll(true, 1);
     });

@@ -343,6 +343,12 @@ void lc_Form_KeyDown(frmChild& w, int16_t& KeyCode, int16_t Shift)
             break;
         }
         default:
+            // Ctrl+B, I, U, L, E, R: the Formatting tools; Ctrl+Shift+P, F, Y: the focus to the
+            // size, font and symbology boxes.
+            if ((Shift & 2) && !(Shift & 4))
+                if (auto* main = qobject_cast<frmMain*>(w.window()))
+                    if (main->FormatKey(nKey, (Shift & 1) != 0))
+                        KeyCode = 0;
             break;
         }
     });

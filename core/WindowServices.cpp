@@ -7,6 +7,7 @@ ServiceHook<ICurrentDocumentWindow*> s_doc{nullptr};
 ServiceHook<IPropertiesWindow*> s_prop{nullptr};
 ServiceHook<IStatusBar*> s_status{nullptr};
 ServiceHook<IProgressWindow*> s_progress{nullptr};
+ServiceHook<void (*)(int16_t)> s_refresh{nullptr};
 }
 
 namespace WindowServices {
@@ -18,4 +19,10 @@ void SetCurrentDocumentWindow(ICurrentDocumentWindow* p) { *s_doc = p; }
 void SetPropertiesWindow(IPropertiesWindow* p) { *s_prop = p; }
 void SetStatusBar(IStatusBar* p) { *s_status = p; }
 void SetProgressWindow(IProgressWindow* p) { *s_progress = p; }
+void SetContextRefresher(void (*refresh)(int16_t)) { *s_refresh = refresh; }
+void RefreshContext(int16_t nContext)
+{
+    if (auto refresh = *s_refresh)
+        refresh(nContext);
+}
 }

@@ -4,6 +4,7 @@
 #include "model/classAtomCol.h"
 
 #include "core/AppState.h"
+#include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "design/DesignObjects.h"
 #include "design/classClippy.h"
@@ -22,6 +23,7 @@ void classAtomCol::EditAction(int16_t nType, int16_t nWho)
     case 2:
         if (clippy)
             clippy->AddSelectedTo(2);
+        WindowServices::RefreshContext(3);
         break;
     case 3:
         if (clippy)

@@ -30,6 +30,7 @@ void classAtomCol::ReeDoo(bool bChanged, int16_t nSmartFocus)
                     m_oTargetForm->ShowInPlaceEditor(*a);
                 break;
             }
+    WindowServices::RefreshContext(2);
 }
 
 void classAtomCol::SumpinChanged(const QString& sName)

@@ -143,7 +143,7 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
             EXPECT_TRUE(created.contains(QString::fromLatin1(g))) << g;
             created.removeAll(QString::fromLatin1(g));
         }
-        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_EXPList",
+        EXPECT_EQ(created, (kEarly + QStringList{"g_Boss", "g_PBagListMem", "g_PBagList", "g_CustomListMgr", "g_EXPList", "g_GUIContext",
                                                   "g_LabelWizardWindow", "g_PBoss",
                                                   "g_Clippy", "g_Recent", "g_Prop", "g_LTMgr", "g_UndoStackStag", "g_LabelStag",
                                                   "g_BucketStag", "g_EDSPreviewStag", "g_UnitsStag", "g_GridStag", "g_ZoomStag",

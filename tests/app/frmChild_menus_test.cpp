@@ -359,16 +359,10 @@ TEST_F(ChildMenus, DataSourceWizardOpensOnF7)
     EXPECT_EQ(dlg.LastQuestion().title, "External Data Source Error");
 }
 
-TEST_F(ChildMenus, CommandsOfMissingSubsystemsSaySo)
+TEST_F(ChildMenus, CommandsOpenTheirWork)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
-    for (const char* name : {"mnuAllToolBars"}) {
-        dlg.Clear();
-        c->MenuItem(QString::fromLatin1(name))->trigger();
-        ASSERT_EQ(dlg.Questions().size(), 1) << name;
-        EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet"))) << name;
-    }
     // Page Setup opens its dialog on the document.
     bool shown = false;
     QTimer poll;

@@ -32,8 +32,7 @@ TEST(MainWindow, CommandsOfMissingSubsystemsSaySo)
     ScopedDialogService scoped(&dlg);
     frmMain w;
     w.EnableMainMenus();
-    for (const char* name : {"mnuFileNew", "mnuOpen", "mnuShowExamples", "mnuFileRunLabelWizard", "mnuNWPSetup",
-                             "mnuAllToolbars"}) {
+    for (const char* name : {"mnuFileNew", "mnuOpen", "mnuShowExamples", "mnuFileRunLabelWizard", "mnuNWPSetup"}) {
         const auto before = dlg.Questions().size();
         w.MenuAction(QString::fromLatin1(name))->trigger();
         ASSERT_EQ(dlg.Questions().size(), before + 1) << name;

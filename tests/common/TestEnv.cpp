@@ -1,6 +1,7 @@
 #include "tests/common/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace TestEnv {
@@ -8,8 +9,25 @@ namespace {
 QTemporaryDir& homeDir()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vtrn-test-XXXXXX"));
+    static const bool staged = (StageProgramFiles(dir.path()), true);
+    (void)staged;
     return dir;
 }
+}
+
+void StageProgramFiles(const QString& sHome)
+{
+#ifdef VELTRANE_SOURCE_DIR
+    // The pictures the program folder ships (VELTRANE_HOME is the program folder too).
+    const QDir from(QStringLiteral(VELTRANE_SOURCE_DIR "/share/veltrane/PtResource"));
+    const QDir to(sHome + QStringLiteral("/PtResource"));
+    if (!from.exists() || !QDir().mkpath(to.path()))
+        return;
+    for (const QString& f : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(f), to.filePath(f));
+#else
+    (void)sHome;
+#endif
 }
 
 QString Home() { return homeDir().path(); }

@@ -8,6 +8,8 @@
 namespace TestEnv {
 // The temporary VELTRANE_HOME of this test process.
 QString Home();
+// Copies the program-folder files the program looks for at start-up into a data folder.
+void StageProgramFiles(const QString& sHome);
 // Path of a file under tests/fixtures in the source tree.
 QString Fixture(const QString& relative);
 

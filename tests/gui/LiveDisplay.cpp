@@ -127,6 +127,7 @@ LiveProgram::LiveProgram(const QStringList& args)
     env.insert(QStringLiteral("DISPLAY"), LiveDisplay::Display());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("VELTRANE_HOME"), m_home.path());
+    TestEnv::StageProgramFiles(m_home.path());
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     m_proc.setProcessEnvironment(env);

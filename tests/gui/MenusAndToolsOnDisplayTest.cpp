@@ -1,0 +1,159 @@
+// The menus and tools of the running program with the real mouse and keys on the X display:
+// objects inserted from the Insert menu, Select All, Edit > Align > Left and Edit > Center >
+// Both, then saved; and a toolbar click that runs the same command as its menu item.
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "app/frmMain.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "print/DemoLabel.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenusAndToolsOnDisplay : public LiveSession {
+protected:
+    void openLabel(const QString& name)
+    {
+        m_path = Folder() + u'/' + name;
+        QFile::remove(m_path);
+        ASSERT_EQ(DemoLabel::WriteLabel(m_path, 4, 2, [](classAtomCol&) {}), QString());
+        Start({m_path});
+        ASSERT_NE(Child(), nullptr);
+        Child()->showMaximized();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->isMaximized() && Child()->picDraw->isVisible(); }, 10000));
+        Child()->picDraw->setFocus();
+    }
+    // Clicks through a menu path with the mouse: the menu-bar title, then each entry once the
+    // menu holding it shows.
+    void clickMenuPath(const QStringList& path)
+    {
+        QMenuBar* bar = Main().menuBar();
+        QMenu* menu = Child()->Menu(path[0]);
+        ASSERT_TRUE(menu) << path[0].toStdString();
+        const QRect title = bar->actionGeometry(menu->menuAction());
+        ASSERT_TRUE(title.isValid()) << path[0].toStdString();
+        LiveDisplay::Click(bar->mapToGlobal(title.center()));
+        for (int i = 1; i < path.size(); ++i) {
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return menu->isVisible(); }, 10000)) << path[i - 1].toStdString();
+            QAction* a = Child()->MenuItem(path[i]);
+            ASSERT_TRUE(a) << path[i].toStdString();
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 5000)) << path[i].toStdString();
+            const QRect r = menu->actionGeometry(a);
+            LiveDisplay::Click(menu->mapToGlobal(r.center()));
+            if (QMenu* sub = Child()->Menu(path[i]))
+                menu = sub;
+        }
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+    }
+    QList<classAtom*> atoms() const { return Child()->BucketLocal()->Atoms(); }
+    // fLeft, fTop, fWidth and fHeight of each stored object.
+    QList<QList<double>> storedBoxes() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), QStringLiteral("-separator"), QStringLiteral(" "), m_path,
+                                            QStringLiteral("SELECT fLeft, fTop, fWidth, fHeight FROM \"AtomBucket\" ORDER BY rowid")});
+        p.waitForFinished(20000);
+        QList<QList<double>> boxes;
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            QList<double> b;
+            for (const QString& v : line.split(u' '))
+                b << v.toDouble();
+            boxes << b;
+        }
+        return boxes;
+    }
+    QString m_path;
+};
+
+}   // namespace
+
+TEST_F(MenusAndToolsOnDisplay, InsertedObjectsAlignedCentredAndSaved)
+{
+    openLabel(QStringLiteral("aligned.lab"));
+    // Two objects from the Insert menu, each at its own place (the second is moved off the first).
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(3)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1; }, 10000));
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(4)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 2; }, 10000));
+    atoms()[1]->SetLeft(2.5f);
+    atoms()[1]->SetTop(1.25f);
+
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->IsSelected() && atoms()[1]->IsSelected(); }, 10000));
+    // The tools follow the selection: the alignment tools are offered for two objects.
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().Tool(QStringLiteral("Align Left"))->isEnabled(); }, 5000));
+
+    clickMenuPath({QStringLiteral("mnuEdit"), QStringLiteral("mnuEditAlign"), QStringLiteral("mnuAlign(2)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atoms()[0]->GetLeft() - atoms()[1]->GetLeft()) < 1e-4; }, 10000));
+    clickMenuPath({QStringLiteral("mnuEdit"), QStringLiteral("mnuCenter"), QStringLiteral("mnuCenterAtom(2)")});
+    // The two are centred as a group: their common box has the label's centre.
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atoms()[0]->GetTop() + atoms()[1]->GetTop() + atoms()[1]->GetHeight() - 2.0f) < 1e-3; },
+                                     10000));
+
+    Child()->picDraw->setFocus();
+    const QDateTime before = QFileInfo(m_path).lastModified();
+    QThread::msleep(20);
+    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(m_path).lastModified() != before; }, 10000));
+
+    const QList<QList<double>> boxes = storedBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    for (const QList<double>& b : boxes) {
+        ASSERT_EQ(b.size(), 4);
+        // Aligned left and of one width: each is centred across the 4 x 2 inch label.
+        EXPECT_NEAR(b[0] + b[2] / 2, 2.0, 1e-3);
+    }
+    EXPECT_NEAR(boxes[0][0], boxes[1][0], 1e-4);
+    // Their common box is centred down the label.
+    const double top = std::min(boxes[0][1], boxes[1][1]);
+    const double bottom = std::max(boxes[0][1] + boxes[0][3], boxes[1][1] + boxes[1][3]);
+    EXPECT_NEAR((top + bottom) / 2, 1.0, 1e-3);
+    EXPECT_GT(bottom - top, 1.0);
+}
+
+// A toolbar click runs the command of its menu item: Zoom In changes the zoom box, and Cut
+// from the toolbar takes the selected object away.
+TEST_F(MenusAndToolsOnDisplay, ToolbarClicksRunTheCommands)
+{
+    openLabel(QStringLiteral("tools.lab"));
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(3)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1 && atoms()[0]->IsSelected(); }, 10000));
+
+    auto clickTool = [this](const char* sTool) {
+        QAction* a = Main().Tool(QString::fromLatin1(sTool));
+        ASSERT_TRUE(a) << sTool;
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 5000)) << sTool;
+        QWidget* button = nullptr;
+        for (QToolBar* tb : Main().findChildren<QToolBar*>())
+            if (QWidget* w = tb->widgetForAction(a))
+                button = w;
+        ASSERT_TRUE(button && button->isVisible()) << sTool;
+        LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+    };
+    clickTool("Zoom In");
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().ToolCombo(QStringLiteral("ZoomTool"))->currentText() == u"150%"; },
+                                     10000));
+    // Zooming deselects; the object is selected again for the cut.
+    atoms()[0]->SelectMe(true, 1);
+    Child()->BucketLocal()->ReeDoo(true, 1);
+    clickTool("Cut (Ctrl+X)");
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().isEmpty(); }, 10000));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Main().Tool(QStringLiteral("Paste (Ctrl+V)"))->isEnabled(); }, 5000));
+}
