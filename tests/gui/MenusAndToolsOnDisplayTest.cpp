@@ -48,7 +48,15 @@ protected:
         ASSERT_TRUE(menu) << path[0].toStdString();
         const QRect title = bar->actionGeometry(menu->menuAction());
         ASSERT_TRUE(title.isValid()) << path[0].toStdString();
-        LiveDisplay::Click(bar->mapToGlobal(title.center()));
+        // The menu of an earlier click may still be closing: the title is clicked again until
+        // its menu shows.
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+        bool open = false;
+        for (int attempt = 0; attempt < 4 && !open; ++attempt) {
+            LiveDisplay::Click(bar->mapToGlobal(title.center()));
+            open = LiveDisplay::WaitFor([&] { return menu->isVisible(); }, 4000);
+        }
+        ASSERT_TRUE(open) << path[0].toStdString();
         for (int i = 1; i < path.size(); ++i) {
             ASSERT_TRUE(LiveDisplay::WaitFor([&] { return menu->isVisible(); }, 10000)) << path[i - 1].toStdString();
             QAction* a = Child()->MenuItem(path[i]);
