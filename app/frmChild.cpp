@@ -207,6 +207,7 @@ bool frmChild::ZapMePlease()
         fnbDoEverything();
         modVeltraneCommon::lc_StsLayout();
         modVeltraneCommon::lc_StsPrinter();
+        modVeltraneCommon::lc_StsEDS();
         // The wizard's tips window belongs to the document that was current.
         if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
             w->WizardShouldLoseItsMind();
@@ -249,6 +250,7 @@ void frmChild::Form_Deactivate()
         SetGlobalToStag();
         modVeltraneCommon::lc_StsLayout();
         modVeltraneCommon::lc_StsPrinter();
+        modVeltraneCommon::lc_StsEDS();
     }
 }
 

@@ -218,9 +218,6 @@ frmMain::frmMain(QWidget* parent)
             if (frmChild* c = ActiveChild())
                 if (const classZoom* zoom = c->LocalObjects().g_Zoom.get())
                     ShowZoom(zoom->ZoomPct());
-            lc_StsLayout();
-            lc_StsPrinter();
-            lc_StsEDS();
         });
         SetMainCaption();
     });

@@ -204,11 +204,6 @@ public:
     static int16_t ZoomOfText(const QString& sText);
     int16_t nPrevZoom = 100;
 
-    // ---- the status panels ----
-    void lc_StsLayout();
-    void lc_StsPrinter();
-    void lc_StsEDS();
-
 signals:
     // A handed-over command text was put into txtDDE.
     void ddeCommand(const QString& sCommand);

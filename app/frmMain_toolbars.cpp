@@ -16,9 +16,6 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/classZoom.h"
-#include "core/mod_Chars.h"
-#include "data/classEDS.h"
-#include "print/classLayout.h"
 #include "design/DesignObjects.h"
 #include "design/classToolBox.h"
 #include "design/ui/mod_ObjectSource.h"
@@ -820,54 +817,6 @@ void frmMain::ZoomStep(bool bIn)
     nPrevZoom = zoom->ZoomPct();
 }
 
-// ---- the status panels ----
-
-namespace {
-QLabel* panel(const frmMain& w, const char* sKey) { return w.findChild<QLabel*>(QString::fromLatin1(sKey)); }
-}
-
-void frmMain::lc_StsLayout()
-{
-    guarded(QStringLiteral("lc_StsLayout"), [this] {
-        const classLayout* layout = CurrentDocument::Layout();
-        QLabel* p = panel(*this, "kPanelLayout");
-        if (!p)
-            return;
-        const QString colon = mod_Chars::LocalizedColon();
-        p->setToolTip(layout ? R("ID_BAS_LABCOM_LAYOUT") + colon + u' ' + layout->GetFamily() + u' ' + colon + u' ' +
-                                   layout->GetType()
-                             : QString());
-    });
-}
-
-void frmMain::lc_StsPrinter()
-{
-    guarded(QStringLiteral("lc_StsPrinter"), [this] {
-        const classPrinterMDI* printer = CurrentDocument::Printer();
-        if (QLabel* p = panel(*this, "kPanelPrinter"))
-            p->setToolTip(printer ? R("ID_BAS_LABCOM_PRINTER") + mod_Chars::LocalizedColon() + QStringLiteral("  ") +
-                                        printer->sPrinterName()
-                                  : QString());
-    });
-}
-
-void frmMain::lc_StsEDS()
-{
-    guarded(QStringLiteral("lc_StsEDS"), [this] {
-        QLabel* p = panel(*this, "kPanelEDS");
-        if (!p)
-            return;
-        const classEDS* eds = CurrentDocument::EDS();
-        if (!eds || eds->Get_sDataSource().isEmpty()) {
-            p->setToolTip(R("ID_BAS_LABCOM_DATA_SRC_NONE"));
-            return;
-        }
-        QString file = eds->Get_sDataSource();
-        file = file.mid(file.lastIndexOf(u'\\') + 1);
-        p->setToolTip(R("ID_BAS_LABCOM_DATA_SRC_IS") + u' ' + file + QStringLiteral("  ") + R("ID_BAS_LABCOM_TABLE_IS") +
-                      eds->Get_sRecordSource());
-    });
-}
 
 // ---- keys ----
 

@@ -6,7 +6,8 @@
 namespace modVeltraneCommon {
 
 // The main window's status panel numbers.
-inline constexpr int kPanelSts = 1, kPanelMouseXY = 2, kPanelMouseDelta = 3, kPanelLayout = 5, kPanelPrinter = 6;
+inline constexpr int kPanelSts = 1, kPanelMouseXY = 2, kPanelMouseDelta = 3, kPanelLayout = 5, kPanelPrinter = 6,
+                     kPanelEDS = 7;
 
 // ---- size panel (modVeltraneCommon_status.cpp) ----
 // Shows a width and a height (the document's units) in the size panel as

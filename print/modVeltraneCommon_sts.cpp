@@ -1,10 +1,12 @@
 #include "print/modVeltraneCommon_sts.h"
 
+#include "core/COMutils.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "core/modVeltraneCommon.h"
 #include "core/mod_Chars.h"
+#include "data/classEDS.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 #include "text/classPtResource.h"
@@ -26,6 +28,16 @@ QString StsPrinterText()
            QStringLiteral("  ") + (p ? p->sPrinterName() : QString());
 }
 
+QString StsEDSText()
+{
+    const classEDS* eds = CurrentDocument::EDS();
+    if (!eds || eds->Get_sDataSource().isEmpty())
+        return g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_DATA_SRC_NONE"));
+    return g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_DATA_SRC_IS")) + u' ' +
+           COMutils::FileNameFromPath(eds->Get_sDataSource()) + QStringLiteral("  ") +
+           g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_TABLE_IS")) + eds->Get_sRecordSource();
+}
+
 void lc_StsLayout()
 {
     try {
@@ -43,6 +55,16 @@ void lc_StsPrinter()
             bar->SetPanelToolTip(kPanelPrinter, StsPrinterText());
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("lc_StsPrinter()"), TraceErr::FromCurrentException());
+    }
+}
+
+void lc_StsEDS()
+{
+    try {
+        if (IStatusBar* bar = WindowServices::StatusBar())
+            bar->SetPanelToolTip(kPanelEDS, StsEDSText());
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_StsEDS()"), TraceErr::FromCurrentException());
     }
 }
 }

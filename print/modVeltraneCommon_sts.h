@@ -8,7 +8,10 @@ namespace modVeltraneCommon {
 QString StsLayoutText();
 // "Printer:  Name" of the current document's printer.
 QString StsPrinterText();
+// "Data Source is: file  Table is:table", or "Data Source: None", of the current document.
+QString StsEDSText();
 // Write them to the status bar's panels (nothing without a status bar).
 void lc_StsLayout();
 void lc_StsPrinter();
+void lc_StsEDS();
 }

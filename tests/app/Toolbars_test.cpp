@@ -11,6 +11,7 @@
 #include "app/frmTulBaarz.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
 #include "core/classZoom.h"
 #include "design/DesignObjects.h"
 #include "design/classClippy.h"
@@ -20,6 +21,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -652,9 +654,10 @@ TEST_F(Toolbars, StatusPanelTips)
 {
     frmMain w;
     openDocument(w);
-    w.lc_StsLayout();
-    w.lc_StsPrinter();
-    w.lc_StsEDS();
+    WindowServices::SetStatusBar(&w);
+    modVeltraneCommon::lc_StsLayout();
+    modVeltraneCommon::lc_StsPrinter();
+    modVeltraneCommon::lc_StsEDS();
     auto tip = [&w](const char* key) { return w.findChild<QLabel*>(QString::fromLatin1(key))->toolTip(); };
     EXPECT_TRUE(tip("kPanelLayout").startsWith(g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_LAYOUT")) + u':'));
     EXPECT_TRUE(tip("kPanelPrinter").startsWith(g_objPtResource.Text(QStringLiteral("ID_BAS_LABCOM_PRINTER")) +
