@@ -18,10 +18,7 @@
 #include "core/classWebVisit.h"
 #include "core/ProgramObjects.h"
 #include "data/classEDS.h"
-#include "data/criteria/ui/CriteriaWindows.h"
-#include "data/ui/EDSWizard.h"
 #include "data/ui/classEDSPreview.h"
-#include "data/ui/frmDBEdit.h"
 #include "design/DesignObjects.h"
 #include "design/UndoCommands.h"
 #include "design/classClippy.h"
@@ -38,6 +35,7 @@
 #include "text/classPtResource.h"
 
 #include <QAction>
+#include <tuple>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -127,15 +125,6 @@ void insertObject(frmChild& f, int16_t i) { f.mnuObj_Click(i); }
 void setUnits(frmChild& f, int16_t i) { lc_mnuUnits_Click(f, i); }
 void showHelp(frmChild& f, int16_t i) { f.mnuHelp_Click(i); }
 // Filter and Sort: the criteria list of the document's data source; refused in the editing mode.
-void showCriteria(frmChild& f, int32_t nKind)
-{
-    if (g_bEditMode) {
-        Globals1::fnbMsgEditingMode();
-        return;
-    }
-    if (classEDS* eds = f.LocalObjects().g_EDS.get())
-        CriteriaWindows::ShowCriteriaList(*eds, nKind, &f);
-}
 // Items this window keeps hidden (the bars are the main window's; the debug entries have no
 // command in this build): nothing to run.
 void hiddenHere(frmChild&, int16_t) {}
@@ -327,7 +316,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
         {"mnuDataEDS", "mnuData", "ID_frmChild_mnuDataEDS_Wizard", "&External Data Source Wizard...", "F7", ' ',
          [](frmChild& f, int16_t) { f.mnuDataEDS_Click(); }},
         {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, ' ',
-         [](frmChild& f, int16_t) { EDSWizard::ShowMappingsNow(&f); }},
+         [](frmChild& f, int16_t) { lc_mnuDataMap_Click(f); }},
         {"mnuDataView", "mnuData", "ID_frmChild_mnuDataView", "&View Data...", "F9", ' ',
          [](frmChild& f, int16_t) { f.mnuDataView_Click(); }},
         {"mnuDataSep00", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
@@ -335,9 +324,9 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          ' ', [](frmChild&, int16_t) { notAvailable("data sources"); }},
         {"mnuDataSep01", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuDataDefFilter", "mnuData", "ID_frmChild_mnuDataDefFilter", "&Filter...", nullptr, ' ',
-         [](frmChild& f, int16_t) { showCriteria(f, 1); }},
+         [](frmChild& f, int16_t) { lc_mnuDataDefFilter_Click(f); }},
         {"mnuDataDefSort", "mnuData", "ID_frmChild_mnuDataDefSort", "&Sort...", nullptr, ' ',
-         [](frmChild& f, int16_t) { showCriteria(f, 2); }},
+         [](frmChild& f, int16_t) { lc_mnuDataDefSort_Click(f); }},
         {"mnuWindowTop", nullptr, "ID_frmChild_mnuWindowTop", "&Window", nullptr, ' ', nullptr},
         {"mnuWindowTile", "mnuWindowTop", "ID_frmChild_mnuWindowTile", "&Tile", "Ctrl+W", ' ',
          [](frmChild& f, int16_t) { lc_WindowTileHorizontal(f); }},
@@ -403,7 +392,22 @@ QList<QPointer<frmChild>>& menuWindows()
 void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo);
 }
 
-void modVeltraneCommon::InstallUndoMenuSink() { classUndo::SetMenuSink(&setUndoItems); }
+void modVeltraneCommon::InstallUndoMenuSink()
+{
+    classUndo::SetMenuSink(&setUndoItems);
+    classUndo::SetToolSink([](const QString& sUndoTip, bool bUndo, const QString& sRedoTip, bool bRedo) {
+        // Both stay disabled without an active label window or while its label is locked.
+        frmMain* main = classGUIContext::MainWindow();
+        const frmChild* c = main ? main->ActiveChild() : nullptr;
+        const bool bEditable = c && !(c->LabelLocal() && c->LabelLocal()->GetLabelLock());
+        for (const auto& [sTool, sTip, bOn] : {std::tuple{"Undo (Ctrl+Z)", sUndoTip, bUndo},
+                                               std::tuple{"Redo (Ctrl+Y)", sRedoTip, bRedo}})
+            if (QAction* a = main ? main->Tool(QString::fromLatin1(sTool)) : nullptr) {
+                a->setToolTip(sTip);
+                a->setEnabled(bEditable && bOn);
+            }
+    });
+}
 
 namespace {
 void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)
@@ -687,30 +691,12 @@ void frmChild::mnuAlign_Click(int16_t Index) { lc_mnuAlign_Click(*this, Index); 
 void frmChild::mnuCenterAtom_Click(int16_t Index) { lc_mnuCenterAtom_Click(*this, Index); }
 void frmChild::mnuSpaceAtom_Click(int16_t Index) { lc_mnuSpaceAtom_Click(*this, Index); }
 void frmChild::mnuObj_Click(int16_t Index) { lc_mnuObj_Click(*this, Index); }
-void frmChild::mnuToolBox_Click()
-{
-    classBoss* b = boss();
-    if (g_bPlivant || !b)
-        return;
-    b->SetToolBoxVis(!b->GetToolBoxVis());
-    if (auto* main = qobject_cast<frmMain*>(window()))
-        main->BuildMainWindow(false);
-}
+void frmChild::mnuToolBox_Click() { lc_mnuToolBox_Click(*this); }
 void frmChild::mnuRefresh_Click() { lc_mnuRefresh_Click(*this); }
 void frmChild::mnuObjectProperties_Click() { lc_mnuObjectProperties_Click(*this); }
-void frmChild::mnuObjValDef_Click() { mod_ObjectSource::ShowObjectSourceDlgForSelection(1); }
-
-void frmChild::mnuDataEDS_Click() { EDSWizard::ShowFromDataMenu(this); }
-
-void frmChild::mnuDataView_Click()
-{
-    classEDS* eds = CurrentDocument::EDS();
-    QString error;
-    // The description check says what is missing.
-    if (!eds || !eds->DataValidation(true, error))
-        return;
-    frmDBEdit::ShowDBEdit(*eds, this);
-}
+void frmChild::mnuObjValDef_Click() { lc_mnuObjValDef_Click(*this); }
+void frmChild::mnuDataEDS_Click() { lc_mnuDataEDS_Click(*this); }
+void frmChild::mnuDataView_Click() { lc_mnuDataView_Click(*this); }
 
 void frmChild::mnuHelp_Click(int16_t Index)
 {

@@ -1,5 +1,8 @@
 #include "app/modVeltraneCommon_menus.h"
 
+#include "app/AppObjects.h"
+#include "app/CommandFrame.h"
+#include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "print/ui/frmPreview.h"
 #include "app/frmMain.h"
@@ -22,6 +25,9 @@
 #include "design/classMickey.h"
 #include "design/classUndo.h"
 #include "core/classZoom.h"
+#include "data/criteria/ui/CriteriaWindows.h"
+#include "data/ui/EDSWizard.h"
+#include "data/ui/frmDBEdit.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -44,35 +50,6 @@
 namespace modVeltraneCommon {
 namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-
-// Runs a command's steps; an unexpected error is reported under the command's name.
-void guarded(const QString& sProc, const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(sProc + QStringLiteral("()"), TraceErr::FromCurrentException());
-    }
-}
-
-// The hourglass on the window for the life of the object.
-class Hourglass {
-public:
-    explicit Hourglass(frmChild& frm) : m_frm(frm) { m_frm.setCursor(Qt::WaitCursor); }
-    ~Hourglass() { m_frm.unsetCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    frmChild& m_frm;
-};
-
-// Empties the window's undo history.
-void undoClear(const frmChild& frm)
-{
-    if (auto* undo = frm.LocalObjects().g_UndoStack.get())
-        undo->UndoClear();
-}
 
 bool locked(const frmChild& frm)
 {
@@ -135,11 +112,7 @@ QList<frmChild*> documentWindows(const frmChild& frm)
 
 void lc_mnuFilePassword_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuFilePassword_Click"), [&frm] {
-        if (g_bEditMode) {
-            Globals1::fnbMsgEditingMode();
-            return;
-        }
+    lc_RunCommand(&frm, CommandPlace("lc_mnuFilePassword_Click"), {.bRefusedInEditMode = true}, [&frm] {
         classLabel* label = frm.LabelLocal();
         if (!label)
             return;
@@ -160,21 +133,18 @@ void lc_mnuFilePassword_Click(frmChild& frm)
 void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
                         IProgressPrinting* progress)
 {
-    guarded(QStringLiteral("lc_FilePrint_Click"), [&] {
-        // The interactive print starts in the Print dialog.
-        if (nMode == 1 && !classAtomCol::Gates().printDialog) {
-            frmMain::NotAvailableYet(QStringLiteral("the Print dialog"));
-            return;
-        }
-        classLabel* label = frm.LabelLocal();
-        classAtomCol* bucket = frm.BucketLocal();
-        if (!label || !bucket)
-            return;
-        Hourglass busy(frm);
-        if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("lc_FilePrint()..."));
-        if (!g_bPlivant)
-            undoClear(frm);
+    // The interactive print starts in the Print dialog.
+    if (nMode == 1 && !classAtomCol::Gates().printDialog) {
+        frmMain::NotAvailableYet(QStringLiteral("the Print dialog"));
+        return;
+    }
+    classLabel* label = frm.LabelLocal();
+    classAtomCol* bucket = frm.BucketLocal();
+    if (!label || !bucket)
+        return;
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("lc_FilePrint()..."));
+    lc_RunCommand(&frm, CommandPlace("lc_FilePrint_Click"), kDialog, [&] {
         if (nMode == 2) {
             if (nNumLabs > 0)
                 label->SetFilePrint_NumLabs(nNumLabs);
@@ -190,22 +160,18 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
                 QBFetch::ForgetFetchedTables();
             classViewDisplay().ShowForm();
         }
-        frm.setFocus();
         frm.fnbDoEverything();
     });
 }
 
 void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress)
 {
-    guarded(QStringLiteral("lc_FilePrintPreview_Click"), [&] {
-        if (!frm.LabelLocal() || !frm.BucketLocal())
-            return;
-        if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("lc_FilePrintPreview_Click()..."));
-        if (!g_bPlivant)
-            undoClear(frm);
+    if (!frm.LabelLocal() || !frm.BucketLocal())
+        return;
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("lc_FilePrintPreview_Click()..."));
+    lc_RunCommand(&frm, CommandPlace("lc_FilePrintPreview_Click"), kDialog, [&frm, progress] {
         frmPreview::FilePrintPreview(progress);
-        frm.setFocus();
         frm.fnbDoEverything();
     });
 }
@@ -214,20 +180,16 @@ void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress)
 
 void lc_mnuEditSelectAll_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuEditSelectAll_Click"), [&frm] {
-        if (g_bPlivant)
-            return;
-        if (classAtomCol* bucket = frm.BucketLocal()) {
-            Hourglass busy(frm);
+    lc_RunCommand(&frm, CommandPlace("lc_mnuEditSelectAll_Click"), kEditing, [&frm] {
+        if (classAtomCol* bucket = frm.BucketLocal())
             bucket->SelectAll(1);
-        }
     });
 }
 
 void lc_mnuEditDelete_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuEditDelete_Click"), [&frm] {
-        if (g_bPlivant || locked(frm))
+    lc_RunCommand(&frm, CommandPlace("lc_mnuEditDelete_Click"), {.bIgnoredInPlivant = true}, [&frm] {
+        if (locked(frm))
             return;
         // While a value is typed in place, Delete works in the typed text.
         if (frm.ChocoIsVisible()) {
@@ -235,7 +197,7 @@ void lc_mnuEditDelete_Click(frmChild& frm)
             return;
         }
         if (classAtomCol* bucket = frm.BucketLocal()) {
-            Hourglass busy(frm);
+            Hourglass busy(&frm);
             bucket->EditAction(4, 1);
         }
         frm.RefreshMenuContext(3);
@@ -244,7 +206,7 @@ void lc_mnuEditDelete_Click(frmChild& frm)
 
 void lc_mnuEditLock_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuEditLock_Click"), [&frm] {
+    lc_RunCommand(&frm, CommandPlace("lc_mnuEditLock_Click"), kEditing, [&frm] {
         if (classLabel* label = frm.LabelLocal())
             label->LabelLockToggleValue();
         frm.RefreshMenuContext(3);
@@ -261,16 +223,23 @@ void lc_InstallLabelHooks(frmChild& frm)
         if (!self)
             return;
         const bool bLocked = locked(*self);
-        if (bDoIt)
+        if (bDoIt) {
             if (QAction* a = self->MenuItem(QStringLiteral("mnuEditLock")))
                 a->setChecked(bLocked);
+            // The padlock tool and the alignment and toolbox tools follow the active document.
+            if (auto* main = qobject_cast<frmMain*>(self->window()); main && main->ActiveChild() == self) {
+                main->SetLockPicture(bLocked);
+                main->mdicom_EnableAlignTools(!bLocked);
+                main->mdicom_EnableToolboxTools(!bLocked);
+            }
+        }
         if (!g_bPlivant)
             if (auto* mickey = self->LocalObjects().g_Mickey.get())
                 mickey->SetEnabled(!bLocked);
     };
     label->Hooks().undoClear = [self] {
         if (self)
-            undoClear(*self);
+            lc_UndoClear(self.data());
     };
     label->Hooks().hideProperties = [] {
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
@@ -280,27 +249,19 @@ void lc_InstallLabelHooks(frmChild& frm)
 
 void lc_mnuSelectNext_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuSelectNext_Click"), [&frm] {
-        if (g_bPlivant)
-            return;
-        if (classAtomCol* bucket = frm.BucketLocal()) {
-            Hourglass busy(frm);
+    lc_RunCommand(&frm, CommandPlace("lc_mnuSelectNext_Click"), kEditing, [&frm] {
+        if (classAtomCol* bucket = frm.BucketLocal())
             bucket->SelectNext(1);
-        }
     });
 }
 
 namespace {
 // An editing command on the window's objects: ignored in the Plivant mode, under the hourglass.
-void editCommand(frmChild& frm, const QString& sProc, const std::function<void(classAtomCol&)>& f)
+void editCommand(frmChild& frm, const QString& sPlace, const std::function<void(classAtomCol&)>& f)
 {
-    guarded(sProc, [&] {
-        if (g_bPlivant)
-            return;
-        if (classAtomCol* bucket = frm.BucketLocal()) {
-            Hourglass busy(frm);
+    lc_RunCommand(&frm, sPlace, kEditing, [&] {
+        if (classAtomCol* bucket = frm.BucketLocal())
             f(*bucket);
-        }
         frm.RefreshMenuContext(3);
     });
 }
@@ -308,33 +269,33 @@ void editCommand(frmChild& frm, const QString& sProc, const std::function<void(c
 
 void lc_mnuEditCut_Click(frmChild& frm)
 {
-    editCommand(frm, QStringLiteral("lc_mnuEditCut_Click"), [](classAtomCol& b) { b.EditAction(1, 1); });
+    editCommand(frm, CommandPlace("lc_mnuEditCut_Click"), [](classAtomCol& b) { b.EditAction(1, 1); });
 }
 
 void lc_mnuEditCopy_Click(frmChild& frm)
 {
-    editCommand(frm, QStringLiteral("lc_mnuEditCopy_Click"), [](classAtomCol& b) { b.EditAction(2, 1); });
+    editCommand(frm, CommandPlace("lc_mnuEditCopy_Click"), [](classAtomCol& b) { b.EditAction(2, 1); });
 }
 
 void lc_mnuEditPaste_Click(frmChild& frm)
 {
-    editCommand(frm, QStringLiteral("lc_mnuEditPaste_Click"), [](classAtomCol& b) { b.EditAction(3, 1); });
+    editCommand(frm, CommandPlace("lc_mnuEditPaste_Click"), [](classAtomCol& b) { b.EditAction(3, 1); });
 }
 
 void lc_mnuRotate_Click(frmChild& frm, int16_t Index)
 {
     const int16_t code = Index >= 0 && Index <= 3 ? Index : int16_t(0);
-    editCommand(frm, QStringLiteral("lc_mnuRotate_Click(%1)").arg(Index), [code](classAtomCol& b) { b.EditRotate(code); });
+    editCommand(frm, CommandPlace("lc_mnuRotate_Click", Index), [code](classAtomCol& b) { b.EditRotate(code); });
 }
 
 void lc_mnuEditFront_Click(frmChild& frm)
 {
-    editCommand(frm, QStringLiteral("lc_mnuEditFront_Click"), [](classAtomCol& b) { b.BringToFront(); });
+    editCommand(frm, CommandPlace("lc_mnuEditFront_Click"), [](classAtomCol& b) { b.BringToFront(); });
 }
 
 void lc_mnuEditBack_Click(frmChild& frm)
 {
-    editCommand(frm, QStringLiteral("lc_mnuEditBack_Click"), [](classAtomCol& b) { b.SendToBack(); });
+    editCommand(frm, CommandPlace("lc_mnuEditBack_Click"), [](classAtomCol& b) { b.SendToBack(); });
 }
 
 int16_t AlignCodeOf(int16_t Index)
@@ -350,19 +311,19 @@ int16_t AlignCodeOf(int16_t Index)
 void lc_mnuAlign_Click(frmChild& frm, int16_t Index)
 {
     const int16_t code = AlignCodeOf(Index);
-    editCommand(frm, QStringLiteral("lc_mnuAlign_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+    editCommand(frm, CommandPlace("lc_mnuAlign_Click", Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
 }
 
 void lc_mnuCenterAtom_Click(frmChild& frm, int16_t Index)
 {
     const int16_t code = Index == 0 ? 5 : Index == 1 ? 6 : 7;
-    editCommand(frm, QStringLiteral("lc_mnuCenterAtom_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+    editCommand(frm, CommandPlace("lc_mnuCenterAtom_Click", Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
 }
 
 void lc_mnuSpaceAtom_Click(frmChild& frm, int16_t Index)
 {
     const int16_t code = Index == 1 ? 9 : 8;
-    editCommand(frm, QStringLiteral("lc_mnuSpaceAtom_Click(%1)").arg(Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
+    editCommand(frm, CommandPlace("lc_mnuSpaceAtom_Click", Index), [code](classAtomCol& b) { b.SelectedAlign(code); });
 }
 
 bool fnbCanPastePicture(const frmChild& frm)
@@ -375,15 +336,15 @@ bool fnbCanPastePicture(const frmChild& frm)
 
 void lc_mnuEditPastePic_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuEditPastePic_Click"), [&frm] {
-        if (g_bPlivant || !fnbCanPastePicture(frm))
+    lc_RunCommand(&frm, CommandPlace("lc_mnuEditPastePic_Click"), {.bIgnoredInPlivant = true}, [&frm] {
+        if (!fnbCanPastePicture(frm))
             return;
         classAtomCol* bucket = frm.BucketLocal();
         if (!bucket)
             return;
-        Hourglass busy(frm);
+        Hourglass busy(&frm);
         const QString sFile = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
-        undoClear(frm);
+        lc_UndoClear(&frm);
         if (!COMutils::SaveClipboardPicture(sFile))
             return;
         const QString sName = bucket->GetAtomName();
@@ -397,9 +358,9 @@ void lc_mnuEditPastePic_Click(frmChild& frm)
 
 void lc_DrawWidthTool(QWidget& mainWindow)
 {
-    guarded(QStringLiteral("lc_DrawWidthTool"), [&mainWindow] {
+    lc_RunCommand(&mainWindow, CommandPlace("lc_DrawWidthTool"), {.bIgnoredInPlivant = true}, [&mainWindow] {
         classAtomCol* bucket = CurrentDocument::Bucket();
-        if (g_bPlivant || !bucket)
+        if (!bucket)
             return;
         // The picker opens at the main window's centre (screen twips).
         const QPoint c = mainWindow.mapToGlobal(mainWindow.rect().center());
@@ -414,7 +375,7 @@ void lc_DrawWidthTool(QWidget& mainWindow)
 
 void lc_EditPopup(frmChild& frm, bool bNormal)
 {
-    guarded(QStringLiteral("lc_EditPopup"), [&frm, bNormal] {
+    lc_RunCommand(nullptr, CommandPlace("lc_EditPopup"), kRuns, [&frm, bNormal] {
         if (!bNormal)
             frm.RefreshMenuContext(3);
         auto item = [&frm](const char* n) { return frm.MenuItem(QString::fromLatin1(n)); };
@@ -435,9 +396,7 @@ void lc_EditPopup(frmChild& frm, bool bNormal)
 bool lc_fnbPopupStuff(frmChild& frm, QPoint pt)
 {
     bool shown = false;
-    guarded(QStringLiteral("lc_fnbPopupStuff"), [&] {
-        if (g_bPlivant)
-            return;
+    lc_RunCommand(&frm, CommandPlace("lc_fnbPopupStuff"), {.bIgnoredInPlivant = true}, [&] {
         if (const auto* mickey = frm.LocalObjects().g_Mickey.get(); mickey && !mickey->IsPopUpMenuEnabled())
             return;
         QMenu* edit = frm.Menu(QStringLiteral("mnuEdit"));
@@ -455,7 +414,7 @@ bool lc_fnbPopupStuff(frmChild& frm, QPoint pt)
 
 void lc_fnInitZoom(frmChild& frm, bool bMenu, bool /*bToolbar*/)
 {
-    guarded(QStringLiteral("lc_fnInitZoom"), [&frm, bMenu] {
+    lc_RunCommand(nullptr, CommandPlace("lc_fnInitZoom"), kRuns, [&frm, bMenu] {
         const auto* zoom = frm.LocalObjects().g_Zoom.get();
         const classZoom steps;
         for (int16_t i = 0; i < steps.Steps(); ++i) {
@@ -473,7 +432,7 @@ void lc_fnInitZoom(frmChild& frm, bool bMenu, bool /*bToolbar*/)
 
 void lc_mnuView_Click(frmChild& frm, bool bZoomItems)
 {
-    guarded(QStringLiteral("lc_mnuView_Click"), [&frm, bZoomItems] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuView_Click"), kRuns, [&frm, bZoomItems] {
         if (bZoomItems) {
             const auto* zoom = frm.LocalObjects().g_Zoom.get();
             bool ticked = false;
@@ -490,12 +449,11 @@ void lc_mnuView_Click(frmChild& frm, bool bZoomItems)
 
 void lc_mnuZoom_Click(frmChild& frm, int16_t Index)
 {
-    guarded(QStringLiteral("lc_mnuZoom_Click(") + QString::number(Index) + u')', [&frm, Index] {
+    lc_RunCommand(&frm, CommandPlace("lc_mnuZoom_Click", Index), {.bHourglass = true}, [&frm, Index] {
         QAction* a = frm.MenuItem(QStringLiteral("mnuZoom"), Index);
         auto* zoom = frm.LocalObjects().g_Zoom.get();
         if (!a || !zoom)
             return;
-        Hourglass busy(frm);
         zoom->SetZoomPct(Globals1::fnbNumericCharsOnly(a->text()).toInt());
         lc_fnZoom(frm);
     });
@@ -503,7 +461,7 @@ void lc_mnuZoom_Click(frmChild& frm, int16_t Index)
 
 void lc_fnZoom(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_fnZoom"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_fnZoom"), kRuns, [&frm] {
         // The surface, the rulers and the pointer position all take the applied zoom.
         if (auto* designer = frm.LocalObjects().g_Designer.get())
             if (const auto* zoom = frm.LocalObjects().g_Zoom.get())
@@ -519,9 +477,21 @@ void lc_fnZoom(frmChild& frm)
     });
 }
 
+void lc_mnuToolBox_Click(frmChild& frm)
+{
+    lc_RunCommand(&frm, CommandPlace("lc_mnuToolBox_Click"), {.bIgnoredInPlivant = true}, [&frm] {
+        classBoss* boss = ProgramObjects::Boss();
+        if (!boss)
+            return;
+        boss->SetToolBoxVis(!boss->GetToolBoxVis());
+        if (auto* main = qobject_cast<frmMain*>(frm.window()))
+            main->BuildMainWindow(false);
+    });
+}
+
 void lc_mnuRefresh_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuRefresh_Click"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuRefresh_Click"), kRuns, [&frm] {
         QCoreApplication::processEvents();
         if (classAtomCol* bucket = frm.BucketLocal())
             bucket->UnSelectAll(true, 1);
@@ -532,7 +502,7 @@ void lc_mnuRefresh_Click(frmChild& frm)
 
 void lc_mnuObject_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuObject_Click"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuObject_Click"), kRuns, [&frm] {
         frm.RefreshMenuContext(3);
         const bool bLocked = locked(frm);
         for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuObj"), i); ++i) {
@@ -552,20 +522,17 @@ int16_t InsertKindOf(int16_t Index)
 
 void lc_mnuObj_Click(frmChild& frm, int16_t Index)
 {
-    guarded(QStringLiteral("lc_mnuObj_Click(") + QString::number(Index) + u')',
-            [&frm, Index] { lc_InsertNewObject(frm, InsertKindOf(Index), 2); });
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuObj_Click", Index), kRuns,
+                  [&frm, Index] { lc_InsertNewObject(frm, InsertKindOf(Index), 2); });
 }
 
 void lc_InsertNewObject(frmChild& frm, int16_t nKind, int16_t nPropSmarts)
 {
-    guarded(QStringLiteral("lc_InsertNewObject"), [&frm, nKind, nPropSmarts] {
-        if (g_bPlivant)
-            return;
+    const CommandForm form{.bIgnoredInPlivant = true, .bHourglass = true, .undo = CommandForm::Undo::Cleared};
+    lc_RunCommand(&frm, CommandPlace("lc_InsertNewObject"), form, [&frm, nKind, nPropSmarts] {
         classAtomCol* bucket = frm.BucketLocal();
         if (!bucket)
             return;
-        Hourglass busy(frm);
-        undoClear(frm);
         classAtom* a = bucket->AddNewAtom_InitPlacement(nKind, 0.125f, 0.125f, 0.625f, 0.625f);
         if (!a)
             return;
@@ -582,9 +549,7 @@ void lc_InsertNewObject(frmChild& frm, int16_t nKind, int16_t nPropSmarts)
 
 void lc_mnuFormat_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("frmChild::mnuFormat_Click"), [&frm] {
-        if (g_bPlivant)
-            return;
+    lc_RunCommand(&frm, CommandPlace("lc_mnuFormat_Click"), {.bIgnoredInPlivant = true}, [&frm] {
         const bool bLocked = locked(frm);
         frm.MenuItem(QStringLiteral("mnuObjectProperties"))->setEnabled(!bLocked);
         frm.MenuItem(QStringLiteral("mnuObjValDef"))->setEnabled(!bLocked && only1TxtBcPic(frm));
@@ -595,7 +560,7 @@ void lc_mnuFormat_Click(frmChild& frm)
 
 void lc_mnuObjFormat_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuObjFormat_Click"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuObjFormat_Click"), kRuns, [&frm] {
         // Character Formatting: the Source dialog at its format page, for one text or barcode
         // object whose value is a serial, a prompt or a data column.
         if (!canFormatSelected(frm))
@@ -608,17 +573,20 @@ void lc_mnuObjFormat_Click(frmChild& frm)
 
 void lc_mnuObjectProperties_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuObjectProperties_Click"), [&frm] {
-        if (g_bPlivant)
-            return;
-        IPropertiesWindow* prop = WindowServices::PropertiesWindow();
-        if (!prop) {
+    IPropertiesWindow* prop = WindowServices::PropertiesWindow();
+    if (!prop) {
+        if (!g_bPlivant)
             frmMain::NotAvailableYet(QStringLiteral("the properties window"));
-            return;
-        }
-        Hourglass busy(frm);
-        prop->SuperShow(true, true, 1);
-    });
+        return;
+    }
+    lc_RunCommand(&frm, CommandPlace("lc_mnuObjectProperties_Click"), kEditing,
+                  [prop] { prop->SuperShow(true, true, 1); });
+}
+
+void lc_mnuObjValDef_Click(frmChild& frm)
+{
+    lc_RunCommand(&frm, CommandPlace("lc_mnuObjValDef_Click"), kRuns,
+                  [] { mod_ObjectSource::ShowObjectSourceDlgForSelection(1); });
 }
 
 // ---- Tools ----
@@ -635,7 +603,7 @@ int16_t IndexOfUnits(int16_t nUnits)
 
 void lc_mnuTools_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuTools_Click"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuTools_Click"), kRuns, [&frm] {
         if (locked(frm)) {
             frm.MenuItem(QStringLiteral("mnuUnitsTop"))->setEnabled(false);
             frm.MenuItem(QStringLiteral("mnuGrid"))->setEnabled(false);
@@ -652,12 +620,12 @@ void lc_mnuTools_Click(frmChild& frm)
 
 void lc_mnuUnits_Click(frmChild& frm, int16_t Index)
 {
-    guarded(QStringLiteral("lc_mnuUnits_Click"), [&frm, Index] {
+    lc_RunCommand(&frm, CommandPlace("lc_mnuUnits_Click", Index), kRuns, [&frm, Index] {
         auto* units = frm.LocalObjects().g_Units.get();
         if (!units)
             return;
         {
-            Hourglass busy(frm);
+            Hourglass busy(&frm);
             units->SetUnits(UnitsOfIndex(Index), true);
             for (int i = 0; QAction* a = frm.MenuItem(QStringLiteral("mnuUnits"), i); ++i)
                 a->setChecked(i == Index);
@@ -669,17 +637,13 @@ void lc_mnuUnits_Click(frmChild& frm, int16_t Index)
 
 void lc_mnuGrid_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuGrid_Click"), [&frm] {
-        if (!g_bPlivant)
-            undoClear(frm);
-        frmGrid::ShowForCurrentDocument(&frm);
-        frm.setFocus();
-    });
+    const CommandForm form{.undo = CommandForm::Undo::ClearedUnlessPlivant, .bFocusBack = true};
+    lc_RunCommand(&frm, CommandPlace("lc_mnuGrid_Click"), form, [&frm] { frmGrid::ShowForCurrentDocument(&frm); });
 }
 
 void lc_mnuOptions_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuOptions_Click"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuOptions_Click"), kRuns, [&frm] {
         CoreWindows::ShowOptions();
         classAtomCol* bucket = frm.BucketLocal();
         bool any = false;
@@ -691,11 +655,56 @@ void lc_mnuOptions_Click(frmChild& frm)
     });
 }
 
+// ---- Data ----
+
+void lc_mnuDataEDS_Click(frmChild& frm)
+{
+    // The wizard refuses the editing mode and empties the undo history itself.
+    lc_RunCommand(&frm, CommandPlace("lc_mnuDataEDS_Click"), {.bFocusBack = true},
+                  [&frm] { EDSWizard::ShowFromDataMenu(&frm); });
+}
+
+void lc_mnuDataMap_Click(frmChild& frm)
+{
+    lc_RunCommand(&frm, CommandPlace("lc_mnuDataMap_Click"), kRuns,
+                  [&frm] { EDSWizard::ShowMappingsNow(&frm); });
+}
+
+void lc_mnuDataView_Click(frmChild& frm)
+{
+    lc_RunCommand(&frm, CommandPlace("lc_mnuDataView_Click"), {.bHourglass = true, .bFocusBack = true}, [&frm] {
+        classEDS* eds = frm.LocalObjects().g_EDS.get();
+        QString error;
+        // The description check says what is missing.
+        if (!eds || !eds->DataValidation(true, error))
+            return;
+        frmDBEdit::ShowDBEdit(*eds, &frm);
+    });
+}
+
+namespace {
+// Filter (1) or Sort (2): the criteria list of the window's data source.
+void criteria(frmChild& frm, const char* sName, int32_t nKind, bool bRefusedInEditMode)
+{
+    const CommandForm form{.bRefusedInEditMode = bRefusedInEditMode,
+                           .bHourglass = true,
+                           .undo = CommandForm::Undo::ClearedUnlessPlivant,
+                           .bFocusBack = true};
+    lc_RunCommand(&frm, CommandPlace(sName), form, [&frm, nKind] {
+        if (classEDS* eds = frm.LocalObjects().g_EDS.get())
+            CriteriaWindows::ShowCriteriaList(*eds, nKind, &frm);
+    });
+}
+}
+
+void lc_mnuDataDefFilter_Click(frmChild& frm) { criteria(frm, "lc_mnuDataDefFilter_Click", 1, true); }
+void lc_mnuDataDefSort_Click(frmChild& frm) { criteria(frm, "lc_mnuDataDefSort_Click", 2, true); }
+
 // ---- Window ----
 
 void lc_WindowTileHorizontal(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_WindowTileHorizontal"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_WindowTileHorizontal"), kRuns, [&frm] {
         QMdiArea* area = frm.mdiArea();
         if (!area)
             return;
@@ -716,7 +725,7 @@ void lc_WindowTileHorizontal(frmChild& frm)
 
 void lc_WindowArrangeIcons(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_WindowArrangeIcons"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_WindowArrangeIcons"), kRuns, [&frm] {
         QMdiArea* area = frm.mdiArea();
         if (!area)
             return;
@@ -768,7 +777,7 @@ void mdicom_RestoreMinimized(frmChild& frm)
 
 void lc_ShowErrorBC(frmChild& frm)
 {
-    guarded(QStringLiteral("frmChild::mnuShowErrorBC_Click"), [&frm] {
+    lc_RunCommand(nullptr, QStringLiteral("frmChild::mnuShowErrorBC_Click()"), kRuns, [&frm] {
         const classAtom* a = onlySelected(frm);
         if (!a || a->GetType() != AtomKind::Devezor || a->m_sErrorMessageBC.isEmpty())
             return;
@@ -782,13 +791,13 @@ void lc_ShowErrorBC(frmChild& frm)
 
 void lc_mnuDBG_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuDBG_Click"),
-            [&frm] { frm.MenuItem(QStringLiteral("mnuDBGTrace"))->setChecked(CoreWindows::IsTraceShown()); });
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuDBG_Click"), kRuns,
+                  [&frm] { frm.MenuItem(QStringLiteral("mnuDBGTrace"))->setChecked(CoreWindows::IsTraceShown()); });
 }
 
 void lc_mnuLogAllObjects_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuLogAllObjects_Click"), [&frm] {
+    lc_RunCommand(&frm, CommandPlace("lc_mnuLogAllObjects_Click"), {.bHourglass = true}, [&frm] {
         if (classAtomCol* bucket = frm.BucketLocal())
             bucket->DebugLogMe();
     });
@@ -796,7 +805,7 @@ void lc_mnuLogAllObjects_Click(frmChild& frm)
 
 void lc_mnuInternalVersion_Click()
 {
-    guarded(QStringLiteral("lc_mnuInternalVersion_Click"), [] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuInternalVersion_Click"), kRuns, [] {
         const QString text = Globals1::fnbInternalVersionStr();
         if (g_bTraceOn)
             classTrace::Current().Log(text);
@@ -806,7 +815,7 @@ void lc_mnuInternalVersion_Click()
 
 void lc_mnuPrnDefaults_Click(frmChild& frm)
 {
-    guarded(QStringLiteral("lc_mnuPrnDefaults_Click"), [&frm] {
+    lc_RunCommand(nullptr, CommandPlace("lc_mnuPrnDefaults_Click"), kRuns, [&frm] {
         QAction* a = frm.MenuItem(QStringLiteral("mnuPrnDefaults"));
         a->setChecked(!a->isChecked());
         if (classLabel* label = frm.LabelLocal())

@@ -1,7 +1,7 @@
 #pragma once
 // The shared commands behind a document window's menus: each acts on the window it is given
-// (always the active one, whose objects are the current document's). Every command reports an
-// unexpected error under its own name and goes on, so the pointer is always put back.
+// (always the active one, whose objects are the current document's). Every command runs in the
+// common command form (app/CommandFrame.h).
 
 #include <QPoint>
 #include <QString>
@@ -29,8 +29,8 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
 void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress = nullptr);
 
 // ---- Edit ----
-// The undo history's Undo and Redo captions go to the current document window's items
-// (start-up installs it).
+// The undo history's Undo and Redo captions go to the current document window's items, its
+// tips naming the step to the main window's Undo and Redo tools (start-up installs it).
 void InstallUndoMenuSink();
 void lc_mnuEditSelectAll_Click(frmChild& frm);
 // Cut, Copy and Paste Object (the object clipboard; nothing in the Plivant mode).
@@ -79,6 +79,8 @@ void lc_mnuZoom_Click(frmChild& frm, int16_t Index);
 // Applies the current zoom to the window: rescaled and every object deselected.
 void lc_fnZoom(frmChild& frm);
 void lc_mnuRefresh_Click(frmChild& frm);
+// View > Toolbox: the toolbox shown or hidden (nothing in Plivant mode).
+void lc_mnuToolBox_Click(frmChild& frm);
 
 // ---- Insert ----
 // The Insert menu opened: its entries disabled while the label is locked, else enabled.
@@ -94,6 +96,8 @@ int16_t InsertKindOf(int16_t Index);
 // The Format menu opened: Properties, Source, Character Formatting and the style templates.
 void lc_mnuFormat_Click(frmChild& frm);
 void lc_mnuObjectProperties_Click(frmChild& frm);
+// Format > Source: the Source dialog for the selection.
+void lc_mnuObjValDef_Click(frmChild& frm);
 // Format > Character Formatting: the Source dialog at its format page (when it applies).
 void lc_mnuObjFormat_Click(frmChild& frm);
 
@@ -107,6 +111,15 @@ int16_t IndexOfUnits(int16_t nUnits);
 void lc_mnuOptions_Click(frmChild& frm);
 // Tools > Grid: the undo history emptied (not in the Plivant mode), the Grid Spacing dialog.
 void lc_mnuGrid_Click(frmChild& frm);
+
+// ---- Data ----
+// The data-source wizard, the mappings, the record grid (View Data), Filter and Sort; the wizard,
+// Filter and Sort are refused in the label-file editing mode.
+void lc_mnuDataEDS_Click(frmChild& frm);
+void lc_mnuDataMap_Click(frmChild& frm);
+void lc_mnuDataView_Click(frmChild& frm);
+void lc_mnuDataDefFilter_Click(frmChild& frm);
+void lc_mnuDataDefSort_Click(frmChild& frm);
 
 // ---- Window ----
 // Tiled one above the other across the whole area.

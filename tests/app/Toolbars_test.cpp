@@ -9,6 +9,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "app/frmTulBaarz.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
@@ -724,4 +725,33 @@ TEST_F(Toolbars, ToolbarsDialog)
     EXPECT_TRUE(boss->GetEditBarVis());
     EXPECT_TRUE(boss->GetToolBoxVis());
     EXPECT_TRUE(w.Band(QStringLiteral("EditToolbar"))->isHidden());
+}
+
+// The Undo and Redo tools' tips name the step the history would take back or do again.
+TEST_F(Toolbars, UndoToolsNameTheStep)
+{
+    frmMain w;
+    modVeltraneCommon::InstallUndoMenuSink();
+    frmChild* c = openDocument(w);
+    classUndo* undo = c->LocalObjects().g_UndoStack.get();
+    ASSERT_TRUE(undo);
+    add(c, AtomKind::Line, true);
+    undo->Snapshot(1);
+    const QString kind = classUndo::UndoTypeText(1);
+    QAction* undoTool = w.Tool(QStringLiteral("Undo (Ctrl+Z)"));
+    QAction* redoTool = w.Tool(QStringLiteral("Redo (Ctrl+Y)"));
+    EXPECT_EQ(undoTool->toolTip(), QStringLiteral("Undo (Ctrl+Z) ") + kind);
+    EXPECT_TRUE(undoTool->isEnabled());
+    EXPECT_EQ(redoTool->toolTip(), QStringLiteral("Redo (Ctrl+Y) "));
+    EXPECT_FALSE(redoTool->isEnabled());
+    undoTool->trigger();
+    EXPECT_EQ(undoTool->toolTip(), QStringLiteral("Undo (Ctrl+Z) "));
+    EXPECT_FALSE(undoTool->isEnabled());
+    EXPECT_EQ(redoTool->toolTip(), QStringLiteral("Redo (Ctrl+Y) ") + kind);
+    EXPECT_TRUE(redoTool->isEnabled());
+    // A locked label offers neither.
+    c->LabelLocal()->SetLabelLock(true);
+    c->SetIgnoreDirty(true);
+    undo->SetMenu();
+    EXPECT_FALSE(redoTool->isEnabled());
 }
