@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -51,6 +52,16 @@ protected:
         // The menu of an earlier click may still be closing: the title is clicked again until
         // its menu shows.
         ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+        // A floating window the window manager placed over the title (the properties window an
+        // insertion shows) is moved aside first.
+        const QRect titleOnScreen(bar->mapToGlobal(title.topLeft()), title.size());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &Main() && top->isVisible() && !qobject_cast<QMenu*>(top) &&
+                top->frameGeometry().intersects(titleOnScreen)) {
+                const QRect screen = top->screen()->availableGeometry();
+                top->move(screen.right() - top->frameGeometry().width(), screen.bottom() - top->frameGeometry().height());
+                ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !top->frameGeometry().intersects(titleOnScreen); }, 5000));
+            }
         bool open = false;
         for (int attempt = 0; attempt < 4 && !open; ++attempt) {
             LiveDisplay::Click(bar->mapToGlobal(title.center()));
