@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppObjects.h"
+#include "app/LabelWizardCommands.h"
 #include "app/ToolPictures.h"
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
@@ -62,7 +63,6 @@ void guarded(const QString& sProc, const std::function<void()>& f)
     }
 }
 
-bool labelIsCurrent(const frmMain& w) { return w.ActiveChild() != nullptr; }
 
 void newLabel(frmMain& w, int16_t)
 {
@@ -73,10 +73,8 @@ void newLabel(frmMain& w, int16_t)
 }
 void labelWizard(frmMain& w, int16_t)
 {
-    if (labelIsCurrent(w))
-        frmMain::NotAvailableYet(QStringLiteral("the label wizard"));
-    else if (classBoss* b = w.Controller())
-        b->FileNewCreateWithWizard();
+    if (classBoss* b = w.Controller())
+        LabelWizardCommands::LabelWizardTool(*b);
     else
         frmMain::NotAvailableYet(QStringLiteral("the label wizard"));
 }
