@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "model/classLabel.h"
+#include "print/modVeltraneCommon_sts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,9 +79,7 @@ frmSummary::frmSummary(QWidget* parent, Builder builder)
     top->addLayout(buttons);
 
     guarded("Form_Load()", [&] {
-        classLabel* label = currentLabel();
-        const QString name = label ? QString(label->LabFN).replace(u'\\', u'/') : QString();
-        setWindowTitle(QStringLiteral("Summary - ") + QFileInfo(name).fileName());
+        setWindowTitle(modVeltraneCommon::ModalDlgTitle(QStringLiteral("Summary")));
         chkDetails->setChecked(true);
         Refresh(true);
         CommonForm::CenterForm(this);

@@ -9,7 +9,7 @@
 #include "data/classEDS.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
-#include "print/ui/PrintWindows.h"
+#include "print/modVeltraneCommon_sts.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -113,7 +113,7 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
     connect(txtFieldName, &QLineEdit::textChanged, this, [this](const QString& s) { cmdAdd->setEnabled(!s.isEmpty()); });
 
     LoadMyResStrings();
-    setWindowTitle(PrintWindows::ModalDlgTitle(windowTitle()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(windowTitle()));
     resize(560, 330);
     CommonForm::CenterForm(this);
     if (parent)

@@ -23,7 +23,7 @@
 #include "model/classAtomCol.h"
 #include "print/RecordPrinting.h"
 #include "print/classEVDP.h"
-#include "print/ui/PrintWindows.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -274,7 +274,7 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
         ? m_eds.GetTypeName() + QStringLiteral(" [") + m_eds.Get_sRecordSource() + QLatin1Char(']')
         : m_eds.GetTypeName() + QStringLiteral(" [") + QFileInfo(m_eds.Get_sDataSource()).fileName() + QStringLiteral("::")
             + m_eds.Get_sRecordSource() + QLatin1Char(']');
-    setWindowTitle(PrintWindows::ModalDlgTitle(caption));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     pnlTotal->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QStringLiteral(" ?"));

@@ -1,7 +1,7 @@
 #include "data/ui/frmDBEditFind.h"
 
 #include "core/ui/CommonForm.h"
-#include "print/ui/PrintWindows.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QCheckBox>
@@ -79,7 +79,7 @@ frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& colum
     };
     connect(txtFind, &QLineEdit::textChanged, this, enable);
     enable();
-    setWindowTitle(PrintWindows::ModalDlgTitle(R("ID_FRM_DBEDIT_FIND_RECORD")));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(R("ID_FRM_DBEDIT_FIND_RECORD")));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     CommonForm::CenterForm(this);

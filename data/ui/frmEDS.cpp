@@ -11,6 +11,7 @@
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
 #include "platform/Settings.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "wizard/WizardObjects.h"
 
 #include <QCheckBox>
@@ -365,8 +366,7 @@ void frmEDS::Form_Load()
     txtDatabaseName->setText(m_eds.Get_sDataSource());
     txtDatabaseName->setCursorPosition(txtDatabaseName->text().size());
     ClearListView(lstRecordSource, false);
-    setWindowTitle(CoreRes("ID_FRMEDS_String61") + QStringLiteral(" - ")
-                   + (m_eds.LabelFileName().isEmpty() ? QString() : QFileInfo(m_eds.LabelFileName()).fileName()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(CoreRes("ID_FRMEDS_String61"), m_eds.LabelFileName()));
     m_bSettingTabs = false;
     const CommonForm::TwipsRect saved = CommonForm::LoadPlacement(WizardPlacement(), {-1, -1});
     if (saved.left == -1 || saved.top == -1) {

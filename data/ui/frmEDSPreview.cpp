@@ -12,6 +12,7 @@
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/source/SourceDb.h"
+#include "print/modVeltraneCommon_sts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,8 +68,7 @@ frmEDSPreview::~frmEDSPreview() = default;
 void frmEDSPreview::LoadMyResStrings()
 {
     const classLabel* label = m_owner.GetDocument().label;
-    setWindowTitle(CoreRes("ID_FRM_EDS_PREVIEW_TITLE") + QStringLiteral(" - ")
-                   + (label && !label->LabFN.isEmpty() ? QFileInfo(label->LabFN).fileName() : QString()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(CoreRes("ID_FRM_EDS_PREVIEW_TITLE"), label ? label->LabFN : QString()));
     lblInstruction->setText(CoreRes("ID_FRM_EDS_PREVIEW_INSTRUCTION"));
     lblInstruction->adjustSize();
     cmdClose->setText(CoreRes("ID_BTN_CLOSE"));

@@ -12,7 +12,7 @@
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
-#include "print/ui/PrintWindows.h"
+#include "print/modVeltraneCommon_sts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -97,7 +97,7 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     SetStatus({});
-    setWindowTitle(PrintWindows::ModalDlgTitle(CoreRes("ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS").remove(QLatin1Char('&'))));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(CoreRes("ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS").remove(QLatin1Char('&'))));
     lblFile->setText(COMutils::FitPathToWidth(m_sPrettyDBName, lblFile->width() - 1, lblFile->fontMetrics()));
     lblTable->setText(m_sTBLname);
     FillObjectList({}, true);

@@ -4,7 +4,7 @@
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/clsTable.h"
-#include "print/ui/PrintWindows.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QGroupBox>
@@ -56,7 +56,7 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     LoadMyResStrings();
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
-    setWindowTitle(PrintWindows::ModalDlgTitle(windowTitle()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(windowTitle()));
     CommonForm::CenterForm(this);
     txtOther->setEnabled(false);
     txtOther->clear();

@@ -14,6 +14,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QCheckBox>
@@ -169,10 +170,7 @@ void frmGrid::Form_Load()
 {
     m_bLoading = true;
     LoadMyResStrings();
-    QString sTitle = windowTitle();
-    if (const classLabel* label = CurrentDocument::Label())
-        sTitle += QStringLiteral(" - ") + QFileInfo(label->LabFN).fileName();
-    setWindowTitle(sTitle);
+    modVeltraneCommon::lc_SetModalDlgTitle(*this);
     lblDivisions->setText(GridSpacing::DivisionsCaption(units()));
     const classGrid* grid = CurrentDocument::Grid();
     chkShow->setChecked(grid && grid->GetShow());

@@ -19,6 +19,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QButtonGroup>
@@ -107,9 +108,7 @@ void frmObjectSource::PreShow(int16_t nSFocus, classAtom* theObject, classUndo* 
         // A step that fails is skipped; the dialog still opens.
     }
     // The title names the open label ("Object Source - Box.lab").
-    const classLabel* label = CurrentDocument::Label();
-    setWindowTitle(R.ID_CLS_GUNDO_OBJECT_SOURCE() + QStringLiteral(" - ") +
-                   (label ? COMutils::FileNameFromPath(label->LabFN) : QString()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(R.ID_CLS_GUNDO_OBJECT_SOURCE()));
     if (m_nInitialTab == 2 && m_clsPages.IsThisFrameApplicable(fraFormat))
         m_clsPages.ShowTabForThisFrame(fraFormat);
 }

@@ -11,6 +11,7 @@
 #include "model/classLabel.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbColor.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -199,13 +200,7 @@ void frmProp::LoadMyResStrings()
 
 void frmProp::SetMyTitle()
 {
-    QString s = res("ID_FRM_PROP2_OBJECT_PROPERTIES");
-    if (const classLabel* label = CurrentDocument::Label()) {
-        const QString file = QFileInfo(label->LabFN).fileName();
-        if (!file.isEmpty())
-            s += QStringLiteral(" - ") + file;
-    }
-    setWindowTitle(s);
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(res("ID_FRM_PROP2_OBJECT_PROPERTIES")));
 }
 
 // ---- the chosen object ----

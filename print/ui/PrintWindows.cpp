@@ -6,7 +6,6 @@
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "model/classAtomCol.h"
-#include "model/classLabel.h"
 #include "print/BeginLabel_Bas.h"
 #include "print/PrintOneBas.h"
 #include "print/ui/frmBeginLab.h"
@@ -20,7 +19,6 @@
 #include "printers/classPBoss.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace PrintWindows {
@@ -49,12 +47,6 @@ void TakeMainIcon(QWidget* w)
             w->setWindowIcon(top->windowIcon());
             return;
         }
-}
-
-QString ModalDlgTitle(const QString& caption)
-{
-    const classLabel* label = CurrentDocument::Label();
-    return caption + QStringLiteral(" - ") + (label ? QFileInfo(label->LabFN).fileName() : QString());
 }
 
 void Install()

@@ -16,8 +16,6 @@ void Install();
 void Uninstall();
 // The dialog takes the main window's icon.
 void TakeMainIcon(QWidget* w);
-// "caption - Label.lab": the caption followed by the current label's file name.
-QString ModalDlgTitle(const QString& caption);
 // Page Setup on one of its pages (registered by the page-setup window); without one, says
 // it is not available.
 void SetPageSetup(std::function<void(int16_t nStartTab)> show);

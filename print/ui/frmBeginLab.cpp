@@ -2,6 +2,7 @@
 
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -153,7 +154,7 @@ void frmBeginLab::Form_Load()
         m_bTextFocus = false;
         CommonForm::CenterForm(this);
         PrintWindows::TakeMainIcon(this);
-        setWindowTitle(PrintWindows::ModalDlgTitle(r.ID_FRM_BEGINLAB_SELECT_BEGINNING_LABEL()));
+        setWindowTitle(modVeltraneCommon::ModalDlgTitle(r.ID_FRM_BEGINLAB_SELECT_BEGINNING_LABEL()));
         m_sheet = BeginLabel_Bas::CurrentSheet();
         InitAll();
         tmrLoad->start();

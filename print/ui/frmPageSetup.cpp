@@ -231,7 +231,7 @@ void frmPageSetup::Form_Load()
     setWindowIcon(QApplication::windowIcon());
     const classLabel* label = CurrentDocument::Label();
     const QString labFN = label ? label->LabFN : QString();
-    setWindowTitle(windowTitle() + QStringLiteral(" - ") + COMutils::FileNameFromPath(labFN));
+    modVeltraneCommon::lc_SetModalDlgTitle(*this);
 
     try {
         PrintOneBas::EnsureCurrentPrinter();

@@ -13,6 +13,7 @@
 #include "print/PrintProgress.h"
 #include "print/RecordPrinting.h"
 #include "platform/Vb.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -233,7 +234,7 @@ void frmPreview::InitialLoad()
         caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW_PROMPT_TIME();
     else if (m_job.nMode == PrintPreview::kModeEDS)
         caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW_EDS();
-    setWindowTitle(PrintWindows::ModalDlgTitle(caption));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
     cmdLast->setVisible(!promptMode());
     fnb_BestFit();
     cboPageNumber->clear();

@@ -17,6 +17,7 @@
 #include "printers/CupsQueues.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -403,7 +404,7 @@ void frmPrint1::ApplyModeCaptions()
         fraNum->show();
         static_cast<QStackedWidget*>(fraNum->parentWidget())->setCurrentWidget(fraNum);
     }
-    setWindowTitle(PrintWindows::ModalDlgTitle(caption));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
 }
 
 void frmPrint1::ShowRecordCount()

@@ -8,6 +8,8 @@
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "print/ui/PrintWindows.h"
 #include "print/ui/frmPrint1.h"
 #include "text/classPtResource.h"
@@ -161,7 +163,7 @@ void frmPrntCopiesEDS::LoadMyResStrings()
 {
     const classPtResource& r = g_objPtResource;
     const QString colon = mod_Chars::LocalizedColon();
-    setWindowTitle(PrintWindows::ModalDlgTitle(r.ID_FRM_PRINT1_PRNTCOPIES_FROM_EDS_COLUMN()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(r.ID_FRM_PRINT1_PRNTCOPIES_FROM_EDS_COLUMN()));
     lblGeneralInstruction->setText(r.ID_FRM_PRNTCOPIESEDS_GEN_INSTRUCT());
     fraSettings->setTitle(r.ID_FRM_PRNTCOPIESEDS_SETTINGS());
     lblHdrColumnCbo->setText(r.ID_FRM_PRNTCOPIESEDS_COLUMN() + colon);

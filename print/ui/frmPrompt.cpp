@@ -15,6 +15,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/VbColor.h"
 #include "print/classLayout.h"
+#include "print/modVeltraneCommon_sts.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -224,7 +225,7 @@ frmPrompt::frmPrompt(classAtomCol& bucket, IPrintJob& job, IPromptRecords* recor
     QString caption = R("ID_frmPrompt_Title");
     if (m_job.IsEDS())
         caption += u' ' + R("ID_FRM_PROMPT_AND_EDS");
-    setWindowTitle(PrintWindows::ModalDlgTitle(caption));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
     pnlObjects->setVisible(showAll);
     mnuShowObjects->setChecked(showAll);
     for (QPushButton* b : {cmdPrevious, cmdOK, cmdNext, cmdPrint})

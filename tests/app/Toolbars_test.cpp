@@ -18,6 +18,7 @@
 #include "design/classClippy.h"
 #include "design/classToolBox.h"
 #include "design/classUndo.h"
+#include "design/ui/frmGrid.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -754,4 +756,34 @@ TEST_F(Toolbars, UndoToolsNameTheStep)
     c->SetIgnoreDirty(true);
     undo->SetMenu();
     EXPECT_FALSE(redoTool->isEnabled());
+}
+
+TEST_F(Toolbars, DialogTitlesNameTheLabel)
+{
+    // Without a document the caption keeps its " - ".
+    EXPECT_EQ(modVeltraneCommon::ModalDlgTitle(QStringLiteral("Grid")), QStringLiteral("Grid - "));
+    frmMain w;
+    frmChild* c = openDocument(w);
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {"/home/ann/Labels/Box.lab", "Grid - Box.lab"},
+        {"C:\\Labels\\Box.lab", "Grid - Box.lab"},
+        {"Box.lab", "Grid - Box.lab"},
+        {"", "Grid - "},   // never saved
+    };
+    for (const auto& k : cases) {
+        c->LabelLocal()->LabFN = QString::fromUtf8(k.file);
+        EXPECT_EQ(modVeltraneCommon::ModalDlgTitle(QStringLiteral("Grid")), QString::fromUtf8(k.title)) << k.file;
+    }
+    // The dialogs take it when they load.
+    c->LabelLocal()->LabFN = QStringLiteral("/tmp/labels/Ship.lab");
+    frmGrid grid;
+    grid.Form_Load();
+    EXPECT_EQ(grid.windowTitle(), QStringLiteral("Grid Spacing - Ship.lab"));
+    QDialog plain;
+    plain.setWindowTitle(QStringLiteral("Options"));
+    modVeltraneCommon::lc_SetModalDlgTitle(plain);
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("Options - Ship.lab"));
 }

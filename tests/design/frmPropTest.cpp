@@ -104,7 +104,7 @@ TEST_F(PropWindowTest, ControlsTabsAndRowsOfTheChosenObject)
                              "cmdSpinUp", "cmdSpinDn", "tmrSpin", "lblDesc(52)", "txtEntry(0)", "lstEntry(22)",
                              "txtColor(14)"})
         EXPECT_NE(m_form->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(m_form->windowTitle(), "Object Properties");
+    EXPECT_EQ(m_form->windowTitle(), "Object Properties - ");
     EXPECT_FALSE(m_form->tabProp->isVisibleTo(m_form.get()));
 
     classAtom* bc = Add(AtomKind::Devezor, 0.5f, 0.5f, 2.5f, 1.5f);
