@@ -38,6 +38,9 @@ QString Write(const QString& sPath)
             code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.4f, 2.4f, 0.92f, false);
             if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
                 code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
+            // 10-mil bars: a ListID of 20 characters (about 180 modules) fits the object's width.
+            if (const AtomMemberInfo* m = classAtom::FindMember("m_fBcBarWidth"))
+                code->StoreMemberText(*m, QStringLiteral("0.01"));
             code->SetSVType(AtomSource::ExternalData);
             code->SetDbTableDotField(QStringLiteral("[Customer].[ListID]"));
             bucket.AddAtom(code);

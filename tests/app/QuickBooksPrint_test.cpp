@@ -3,6 +3,7 @@
 // non-zero status.
 
 #include "platform/jet/Database.h"
+#include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,10 @@ TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* name : {"Abercrombie, Kristy", "Babcock's Music Shop", "Cook, Brian"})
         EXPECT_TRUE(printed.contains(QLatin1String(name))) << name << "\n" << printed.toStdString();
+    // Each customer's ListID as a Code 128 that reads back whole.
+    QStringList codes = TestEnv::BarcodesInPdf(pdf, 300);
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{"80000001-1071512345", "80000002-1071512346", "80000003-1071512347"}));
     jet::Database db = jet::Database::Open(dir.filePath("home/QuickBooksInterfaceFile.lat"));
     jet::Recordset rs = db.OpenRecordset("SELECT \"FullName\" FROM \"Customer\"");
     QStringList names;

@@ -312,15 +312,8 @@ TEST_F(ShippedExamples, EveryExamplePrintsToPdf)
         const char* pdf;
         const char* want;
     } reads[] = {{"Shipping.pdf", "4000001"}, {"Product.pdf", "5901234123457"}};
-    for (const auto& r : reads) {
-        const QString base = dir.filePath(QString::fromLatin1(r.pdf) + QStringLiteral("-page"));
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-singlefile"),
-                                                      QStringLiteral("-png"), dir.filePath(QString::fromLatin1(r.pdf)), base});
-        QProcess z;
-        z.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), base + QStringLiteral(".png")});
-        z.waitForFinished(60000);
-        EXPECT_TRUE(QString::fromUtf8(z.readAllStandardOutput()).split(u'\n').contains(QString::fromLatin1(r.want)))
+    for (const auto& r : reads)
+        EXPECT_TRUE(TestEnv::BarcodesInPdf(dir.filePath(QString::fromLatin1(r.pdf))).contains(QString::fromLatin1(r.want)))
             << r.pdf;
-    }
 }
 }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace TestEnv {
@@ -39,5 +41,21 @@ QString Fixture(const QString& relative)
 #else
     return QStringLiteral("tests/fixtures/") + relative;
 #endif
+}
+
+QStringList BarcodesInPdf(const QString& pdf, int dpi)
+{
+    QTemporaryDir pages;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
+                                                  pages.filePath(QStringLiteral("page"))});
+    QStringList files;
+    for (const QFileInfo& f : QDir(pages.path()).entryInfoList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
+        files << f.filePath();
+    if (files.isEmpty())
+        return {};
+    QProcess z;
+    z.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--quiet"), QStringLiteral("--raw")} + files);
+    z.waitForFinished(120000);
+    return QString::fromUtf8(z.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 }

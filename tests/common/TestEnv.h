@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace TestEnv {
 // The temporary VELTRANE_HOME of this test process.
@@ -12,6 +13,9 @@ QString Home();
 void StageProgramFiles(const QString& sHome);
 // Path of a file under tests/fixtures in the source tree.
 QString Fixture(const QString& relative);
+// The barcodes zbarimg reads on every page of a PDF rendered at dpi (pdftoppm), their values in
+// the order zbarimg gives them.
+QStringList BarcodesInPdf(const QString& pdf, int dpi = 200);
 
 // Sets an environment variable (a null value clears it) for one scope, then puts back what was there.
 class ScopedEnv {
