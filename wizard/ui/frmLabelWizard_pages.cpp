@@ -107,8 +107,9 @@ void frmLabelWizard::BuildOverviewPages()
         l->setCursor(Qt::PointingHandCursor);
         l->setMouseTracking(true);
     }
-    lblMarketingDesc2 = label(fraContent_Marketing, QStringLiteral("lblMarketingDesc2"), 1710, 330, 2970, 495);
-    lblMarketingDesc1 = label(fraContent_Marketing, QStringLiteral("lblMarketingDesc1"), 1710, 990, 3030, 435);
+    // Room for three lines of the description beside each link.
+    lblMarketingDesc2 = label(fraContent_Marketing, QStringLiteral("lblMarketingDesc2"), 1710, 330, 3525, 600);
+    lblMarketingDesc1 = label(fraContent_Marketing, QStringLiteral("lblMarketingDesc1"), 1710, 990, 3525, 600);
     lblMarketingClickNext = label(fraContent_Marketing, QStringLiteral("lblMarketingClickNext"), 60, 1620, 4560, 1875);
 
     fraContent_Templates = NewContentFrame("fraContent_Templates");
