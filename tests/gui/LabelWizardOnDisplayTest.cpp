@@ -28,11 +28,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTabBar>
@@ -73,7 +75,7 @@ public:
     };
     explicit Driver(QString folder) : m_folder(std::move(folder))
     {
-        m_timer.setInterval(100);
+        m_timer.setInterval(50);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     }
     void Add(const QString& name, std::function<bool()> ready, std::function<void()> act = {})
@@ -100,22 +102,13 @@ public:
     }
     void Keys(const QStringList& keys) { Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys); }
     void Type(const QString& text) { Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
-    // A screenshot of a window, kept in the test folder.
+    // A screenshot of a window as the X server shows it, kept in the test folder.
     void Shoot(QWidget* w, const QString& name)
     {
         w->repaint();
         const QRect r = w->frameGeometry();
-        m_shots.push_back(LiveDisplay::Start(
-            QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                                       QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
-                                       QStringLiteral("+repage"), m_folder + u'/' + name + QStringLiteral(".png")}));
-    }
-    bool ShotsDone() const
-    {
-        for (const auto& p : m_shots)
-            if (p->state() != QProcess::NotRunning)
-                return false;
-        return true;
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(m_folder + u'/' + name + QStringLiteral(".png"));
     }
 
 private:
@@ -131,7 +124,7 @@ private:
             m_timer.stop();
             return;
         }
-        if ((m_input && m_input->state() != QProcess::NotRunning) || !ShotsDone())
+        if (m_input && m_input->state() != QProcess::NotRunning)
             return;
         Step& s = m_steps[m_next];
         if (!s.ready()) {
@@ -149,15 +142,8 @@ private:
     {
         m_failed = why;
         // The whole screen, before anything closes.
-        QProcess shot;
-        shot.setProcessEnvironment([] {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), LiveDisplay::Display());
-            return env;
-        }());
-        shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                              m_folder + QStringLiteral("/failed.png")});
-        shot.waitForFinished(20000);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(m_folder + QStringLiteral("/failed.png"));
     }
 
     QString m_folder;
@@ -167,7 +153,6 @@ private:
     QElapsedTimer m_stepClock;
     QString m_failed, m_note;
     std::shared_ptr<QProcess> m_input;
-    std::vector<std::shared_ptr<QProcess>> m_shots;
 };
 
 class LabelWizardOnDisplay : public LiveSession {
@@ -377,7 +362,6 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     QTimer::singleShot(0, run, &QAction::trigger);
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return d.Done(); }, 600000));
     ASSERT_TRUE(d.Failure().isEmpty()) << d.Failure().toStdString();
-    LiveDisplay::WaitFor([&] { return d.ShotsDone(); }, 20000);
     ASSERT_TRUE(QFile::exists(path));
 
     // What the saved file holds: the roll stock and the three objects.
