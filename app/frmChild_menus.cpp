@@ -321,7 +321,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          [](frmChild& f, int16_t) { f.mnuDataView_Click(); }},
         {"mnuDataSep00", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuDataRefreshQBData", "mnuData", "ID_frmChild_mnuDataRefreshQBData", "Refresh &QuickBooks® Data", nullptr,
-         ' ', [](frmChild&, int16_t) { notAvailable("data sources"); }},
+         ' ', [](frmChild& f, int16_t) { lc_mnuDataRefreshQBData_Click(f); }},
         {"mnuDataSep01", "mnuData", nullptr, "-", nullptr, ' ', nullptr},
         {"mnuDataDefFilter", "mnuData", "ID_frmChild_mnuDataDefFilter", "&Filter...", nullptr, ' ',
          [](frmChild& f, int16_t) { lc_mnuDataDefFilter_Click(f); }},

@@ -19,6 +19,7 @@
 #include "app/modVeltraneCommon_window.h"
 #include "core/ProgramObjects.h"
 #include "data/QBFetch.h"
+#include "data/ui/classEDSPreview.h"
 #include "data/classEDS.h"
 #include "design/classDesigner.h"
 #include "design/classViewDisplay.h"
@@ -27,7 +28,6 @@
 #include "core/classZoom.h"
 #include "data/criteria/ui/CriteriaWindows.h"
 #include "data/ui/EDSWizard.h"
-#include "data/ui/frmDBEdit.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -50,6 +50,22 @@
 namespace modVeltraneCommon {
 namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+// The record view of the current document's data source: the data preview steps aside while it
+// is up, and a source not fully read fetches its QuickBooks tables afresh for it.
+void showEDSViewNow()
+{
+    classEDSPreview* preview = CurrentDocument::EDSPreview();
+    const bool wasVisible = preview && preview->IsVisible();
+    if (wasVisible)
+        preview->Hide();
+    classEDS* eds = CurrentDocument::EDS();
+    if (eds && !eds->bEDSFullyRead)
+        QBFetch::ForgetFetchedTables();
+    classViewDisplay().ShowForm();
+    if (wasVisible)
+        preview->Show();
+}
 
 bool locked(const frmChild& frm)
 {
@@ -154,12 +170,8 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
         // The Print dialog may offer the record view instead of printing.
         bool bShowEDSView = true;
         bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
-        if (bShowEDSView) {
-            classEDS* eds = CurrentDocument::EDS();
-            if (eds && !eds->bEDSFullyRead)
-                QBFetch::ForgetFetchedTables();
-            classViewDisplay().ShowForm();
-        }
+        if (bShowEDSView)
+            showEDSViewNow();
         frm.fnbDoEverything();
     });
 }
@@ -678,8 +690,16 @@ void lc_mnuDataView_Click(frmChild& frm)
         // The description check says what is missing.
         if (!eds || !eds->DataValidation(true, error))
             return;
-        frmDBEdit::ShowDBEdit(*eds, &frm);
+        showEDSViewNow();
     });
+}
+
+void lc_mnuDataRefreshQBData_Click(frmChild& frm)
+{
+    // The next query fetches the QuickBooks tables again.
+    if (classEDS* eds = frm.LocalObjects().g_EDS.get())
+        eds->bEDSFullyRead = false;
+    lc_mnuDataView_Click(frm);
 }
 
 namespace {

@@ -118,6 +118,8 @@ void lc_mnuGrid_Click(frmChild& frm);
 void lc_mnuDataEDS_Click(frmChild& frm);
 void lc_mnuDataMap_Click(frmChild& frm);
 void lc_mnuDataView_Click(frmChild& frm);
+// Data > Refresh QuickBooks Data: the data marked as not fully read, then View Data.
+void lc_mnuDataRefreshQBData_Click(frmChild& frm);
 void lc_mnuDataDefFilter_Click(frmChild& frm);
 void lc_mnuDataDefSort_Click(frmChild& frm);
 

@@ -1,12 +1,14 @@
-// Data > View Data opens the record grid on the document's own data source.
+// Data > View Data and Refresh QuickBooks Data open the record grid on the document's own data source.
 
 #include "app/AppObjects.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "data/DBEditModel.h"
 #include "data/classEDS.h"
+#include "data/ui/EDSWizard.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/ScriptedDialogService.h"
 
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -29,6 +32,7 @@ protected:
         g_nLastChildID = 1;
         g_bMainLoaded = true;
         scoped = std::make_unique<ScopedDialogService>(&dlg);
+        EDSWizard::Install(nullptr);
     }
     void TearDown() override
     {
@@ -68,21 +72,32 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
 
     int rows = -1;
     QString title;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* grid = qobject_cast<frmDBEdit*>(QApplication::activeModalWidget());
-        if (!grid)
-            return;
-        poll.stop();
-        grid->AfterLoad();
-        rows = grid->Model()->RecordCount();
-        title = grid->windowTitle();
-        grid->close();
-    });
-    poll.start();
-    c->MenuItem("mnuDataView")->trigger();
+    auto gridDuring = [&](const std::function<void()>& command) {
+        rows = -1;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* grid = qobject_cast<frmDBEdit*>(QApplication::activeModalWidget());
+            if (!grid)
+                return;
+            poll.stop();
+            grid->AfterLoad();
+            rows = grid->Model()->RecordCount();
+            title = grid->windowTitle();
+            grid->close();
+        });
+        poll.start();
+        command();
+    };
+    gridDuring([&] { c->MenuItem("mnuDataView")->trigger(); });
     EXPECT_EQ(rows, 3);
     EXPECT_TRUE(title.contains("parts.sqlite::")) << title.toStdString();
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+
+    // Refresh QuickBooks Data marks the data as not fully read, then shows the same view.
+    eds->bEDSFullyRead = true;
+    gridDuring([&] { modVeltraneCommon::lc_mnuDataRefreshQBData_Click(*c); });
+    EXPECT_EQ(rows, 3);
+    EXPECT_FALSE(eds->bEDSFullyRead);
     EXPECT_TRUE(dlg.Questions().isEmpty());
 }
