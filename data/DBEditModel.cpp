@@ -11,7 +11,31 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+namespace DBEditLayout {
+
+int Pixels(int32_t nTwips, float tp, int nMaxPx)
+{
+    if (nTwips <= 0 || tp <= 0)
+        return 0;
+    return static_cast<int>(std::clamp<double>(std::round(nTwips / double(tp)), 1, std::max(1, nMaxPx)));
+}
+
+QSize WindowSize(int32_t nWidthTw, int32_t nHeightTw, QSize defaultPx, QSize screenPx, float tpx, float tpy)
+{
+    const int w = Pixels(nWidthTw, tpx, screenPx.width()), h = Pixels(nHeightTw, tpy, screenPx.height());
+    return QSize(w > 0 ? w : std::min(defaultPx.width(), screenPx.width()),
+                 h > 0 ? h : std::min(defaultPx.height(), screenPx.height()));
+}
+
+int32_t Twips(double px, float tp)
+{
+    return static_cast<int32_t>(std::clamp<double>(std::round(px * double(tp)), INT32_MIN, INT32_MAX));
+}
+
+}
 
 namespace DBEditQuery {
 

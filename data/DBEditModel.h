@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -66,6 +67,17 @@ QString ReadOnlySourceText(const classEDS& eds);
 // The text a cell shows.
 QString CellText(const QVariant& v, int16_t nType);
 
+}
+
+// The grid window's stored layout (twips) against the screen it opens on (pixels).
+namespace DBEditLayout {
+// Stored twips in pixels (tp twips a pixel), no more than nMaxPx; 0 when nothing is stored (0 or less).
+int Pixels(int32_t nTwips, float tp, int nMaxPx);
+// The window's size: a stored width or height where there is one, else the default; never
+// larger than the screen's available area.
+QSize WindowSize(int32_t nWidthTw, int32_t nHeightTw, QSize defaultPx, QSize screenPx, float tpx, float tpy);
+// Pixels in twips, clamped to 32 bits.
+int32_t Twips(double px, float tp);
 }
 
 class DBEditModel : public QAbstractTableModel {

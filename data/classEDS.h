@@ -317,16 +317,17 @@ public:
     static void SetWizardWindow(std::function<void()> show);
 
     // --- record grid ----------------------------------------------------------------------
-    int16_t GetDBEditTop() const { return m_nDBEditTop; }
-    int16_t GetDBEditLeft() const { return m_nDBEditLeft; }
-    int16_t GetDBEditWidth() const { return m_nDBEditWidth; }
-    int16_t GetDBEditHeight() const { return m_nDBEditHeight; }
-    int16_t GetDBEditRowHeight() const { return m_nDBEditRowHeight; }
-    QList<int16_t> DBEditColWidths() const { return m_colDBEditColWidth; }
+    // The grid's layout in twips, 32-bit: a wide screen's window is more than 32,767 twips.
+    int32_t GetDBEditTop() const { return m_nDBEditTop; }
+    int32_t GetDBEditLeft() const { return m_nDBEditLeft; }
+    int32_t GetDBEditWidth() const { return m_nDBEditWidth; }
+    int32_t GetDBEditHeight() const { return m_nDBEditHeight; }
+    int32_t GetDBEditRowHeight() const { return m_nDBEditRowHeight; }
+    QList<int32_t> DBEditColWidths() const { return m_colDBEditColWidth; }
     // The stored width of grid column nColZB; 0 beyond the list.
-    int16_t GetDBEditColWidth(int nColZB) const
+    int32_t GetDBEditColWidth(int nColZB) const
     {
-        return nColZB >= 0 && nColZB < m_colDBEditColWidth.size() ? m_colDBEditColWidth[nColZB] : int16_t(0);
+        return nColZB >= 0 && nColZB < m_colDBEditColWidth.size() ? m_colDBEditColWidth[nColZB] : 0;
     }
     // The grid layout in the label file: DBEditSet (window and row height) and
     // DBEditList (one column per grid column width), made afresh on every save.
@@ -338,8 +339,8 @@ public:
     void OpenData_DBEditList(jet::Database& db);
     // The grid window's place, row height and column widths as it closed (twips); marks the
     // description changed.
-    void SetDBEditGeometry(int16_t nTop, int16_t nLeft, int16_t nWidth, int16_t nHeight, int16_t nRowHeight,
-                           const QList<int16_t>& colWidths)
+    void SetDBEditGeometry(int32_t nTop, int32_t nLeft, int32_t nWidth, int32_t nHeight, int32_t nRowHeight,
+                           const QList<int32_t>& colWidths)
     {
         m_nDBEditTop = nTop;
         m_nDBEditLeft = nLeft;
@@ -401,6 +402,6 @@ private:
     QString m_sLastPassword;   // in memory only, for reopening the same source
     QString m_sLabFN;
     bool m_bLocalCacheHasBeenFetched = false;
-    int16_t m_nDBEditTop = 0, m_nDBEditLeft = 0, m_nDBEditWidth = 8000, m_nDBEditHeight = 5000, m_nDBEditRowHeight = 0;
-    QList<int16_t> m_colDBEditColWidth;
+    int32_t m_nDBEditTop = 0, m_nDBEditLeft = 0, m_nDBEditWidth = 8000, m_nDBEditHeight = 5000, m_nDBEditRowHeight = 0;
+    QList<int32_t> m_colDBEditColWidth;
 };

@@ -28,11 +28,12 @@ void step(const char* sProc, F f)
     }
 }
 
-jet::FieldDef integerField(const QString& name)
+// Long columns: files of 16-bit Integer columns read the same.
+jet::FieldDef longField(const QString& name)
 {
     jet::FieldDef f;
     f.name = name;
-    f.type = jet::DataType::Integer;
+    f.type = jet::DataType::Long;
     return f;
 }
 
@@ -44,13 +45,13 @@ void classEDS::SaveData_DBEditSet(jet::Database& db)
     step("CreateTbl_DBEditSet()", [&] {
         QList<jet::FieldDef> fields;
         for (const char* c : kSetColumns)
-            fields << integerField(QString::fromLatin1(c));
+            fields << longField(QString::fromLatin1(c));
         db.CreateTable(kDBEditSet, fields);
     });
     step("SaveData_DBEditSet", [&] {
         jet::Recordset rs = db.OpenRecordset(kDBEditSet, jet::RecordsetType::Dynaset);
         rs.AddNew();
-        const int16_t values[] = {m_nDBEditTop, m_nDBEditLeft, m_nDBEditWidth, m_nDBEditHeight, m_nDBEditRowHeight};
+        const int32_t values[] = {m_nDBEditTop, m_nDBEditLeft, m_nDBEditWidth, m_nDBEditHeight, m_nDBEditRowHeight};
         for (size_t i = 0; i < std::size(kSetColumns); ++i)
             step("SaveData_DBEditSet", [&] { rs.Fields(QString::fromLatin1(kSetColumns[i])).SetValue(values[i]); });
         rs.Update();
@@ -64,7 +65,7 @@ void classEDS::SaveData_DBEditList(jet::Database& db)
         QList<jet::FieldDef> fields;
         const int n = std::max<int>(1, int(m_colDBEditColWidth.size()));
         for (int i = 0; i < n; ++i)
-            fields << integerField(widthColumn(i));
+            fields << longField(widthColumn(i));
         db.CreateTable(kDBEditList, fields);
     });
     step("SaveData_DBEditList", [&] {
@@ -85,9 +86,9 @@ void classEDS::OpenData_DBEditSet(jet::Database& db)
     if (rs.Eof())
         return;
     EDSStore::Row row(rs);
-    int16_t* members[] = {&m_nDBEditTop, &m_nDBEditLeft, &m_nDBEditWidth, &m_nDBEditHeight, &m_nDBEditRowHeight};
+    int32_t* members[] = {&m_nDBEditTop, &m_nDBEditLeft, &m_nDBEditWidth, &m_nDBEditHeight, &m_nDBEditRowHeight};
     for (size_t i = 0; i < std::size(kSetColumns); ++i)
-        row.Short(kSetColumns[i], *members[i]);
+        row.Long(kSetColumns[i], *members[i]);
 }
 
 void classEDS::OpenData_DBEditList(jet::Database& db)
@@ -99,13 +100,13 @@ void classEDS::OpenData_DBEditList(jet::Database& db)
         return;
     EDSStore::Row row(rs);
     m_colDBEditColWidth.clear();
-    int16_t width = 0;
+    int32_t width = 0;
     for (int i = 0; i < kMaxWidthsRead; ++i) {
         const QByteArray column = widthColumn(i).toLatin1();
         if (!row.Has(column.constData()))
             break;
         // A Null width ends the list; it counts as the width before it.
-        const bool read = row.Short(column.constData(), width);
+        const bool read = row.Long(column.constData(), width);
         m_colDBEditColWidth << width;
         if (!read)
             break;

@@ -50,7 +50,7 @@ void classEVDP::Percent(float fN, float fM)
     m_panes.SetStatusFill(true, p);
     m_panes.SetStatusTextColor(p >= 49.0f ? 0xFFFFFFu : 0u);
     if (!m_bTotalShown && m_fTotal != 0) {
-        m_panes.PrtTotal(g_objPtResource.ID_PRINTING_WORD() + u' ' + QString::number(static_cast<double>(m_fTotal)));
+        m_panes.PrtTotal(g_objPtResource.ID_PRINTING_WORD(), static_cast<int32_t>(m_fTotal));
         m_bTotalShown = true;
     }
     pump(1);

@@ -18,8 +18,8 @@ public:
     // The status panel's text colour (a VB colour long: 0 black, 0xFFFFFF white).
     virtual void SetStatusTextColor(uint32_t lColor) = 0;
     virtual void SetStatusText(const QString& sText) = 0;
-    // frmDBEdit::PrtTotal: the total panel.
-    virtual void PrtTotal(const QString& sText) = 0;
+    // frmDBEdit::PrtTotal: the total panel (" label: total").
+    virtual void PrtTotal(const QString& sLabel, int32_t nTotal) = 0;
     // cmdCancelPrint.
     virtual void SetCancelButton(bool bVisible, bool bEnabled) = 0;
 };

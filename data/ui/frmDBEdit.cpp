@@ -24,6 +24,7 @@
 #include "print/RecordPrinting.h"
 #include "print/classEVDP.h"
 #include "print/modVeltraneCommon_sts.h"
+#include "print/ui/frmPreview.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -260,13 +263,26 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
 
     // Form_Load
     m_bLoadComplete = m_bPrinting = m_bClosing = false;
-    resize(618, 263);   // 9270 x 3945 twips
-    CommonForm::PositionForm(this, m_eds.GetDBEditLeft(), m_eds.GetDBEditTop());
     const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
-    if (m_eds.GetDBEditWidth() > 0 || m_eds.GetDBEditHeight() > 0)
-        resize(m_eds.GetDBEditWidth() > 0 ? int(m_eds.GetDBEditWidth() / tpx) : width(),
-               m_eds.GetDBEditHeight() > 0 ? int(m_eds.GetDBEditHeight() / tpy) : height());
     setMinimumSize(int(6400 / tpx), int(3600 / tpy));
+    // The stored place and size, kept on the screen (centred when none is stored).
+    {
+        const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        resize(DBEditLayout::WindowSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight(), QSize(618, 263), avail.size(),
+                                        tpx, tpy));   // 9270 x 3945 twips by default
+        const CommonForm::Placement p = CommonForm::PositionFor(
+            m_eds.GetDBEditLeft() - DBEditLayout::Twips(avail.x(), tpx),
+            m_eds.GetDBEditTop() - DBEditLayout::Twips(avail.y(), tpy), DBEditLayout::Twips(avail.width(), tpx),
+            DBEditLayout::Twips(avail.height(), tpy), DBEditLayout::Twips(width(), tpx),
+            DBEditLayout::Twips(height(), tpy));
+        if (m_eds.GetDBEditLeft() == 0 && m_eds.GetDBEditTop() == 0)
+            move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+        else if (p.bCentre)
+            move(avail.topLeft());   // the screen's own corner
+        else
+            move(avail.x() + int(p.lLeft / tpx), avail.y() + int(p.lTop / tpy));
+    }
     fnStatus({});
     QString file;
     classEDS::StripFileName(m_eds.Get_sDataSource(), &file);
@@ -901,7 +917,17 @@ void frmDBEdit::reportWriteError(int nColumn, const QString& sText, const QStrin
             + QStringLiteral(")") + crlf;
     }
     msg += R("ID_FRM_DBEDIT_ERROR_DESC_IS") + mod_Chars::LocalizedColon() + QLatin1Char(' ') + sError;
-    DialogService::Current().MsgBox(msg, Vb::vbExclamation);
+    if (!m_bClosing) {
+        DialogService::Current().MsgBox(msg, Vb::vbExclamation);
+        return;
+    }
+    // While closing: asked once whether to stay and correct it.
+    if (m_bUpdateErrorAsked)
+        return;
+    m_bUpdateErrorAsked = true;
+    msg += crlf + crlf + R("ID_FRM_DBEDIT_WOULD_YOU_LIKE_TO_CANCEL");
+    if (DialogService::Current().MsgBox(msg, Vb::vbYesNo | Vb::vbQuestion) == Vb::vbYes)
+        m_bCancelClose = true;
 }
 
 void frmDBEdit::fnStatus(const QString& sMsg) { pnlStsMsg->setText(QLatin1Char(' ') + sMsg); }
@@ -940,12 +966,15 @@ void frmDBEdit::HideNonSelectedColumns()
 void frmDBEdit::SetGridDimensions()
 {
     const float tpy = ScreenMetrics::TwipsPerPixelY(), tpx = ScreenMetrics::TwipsPerPixelX();
-    if (m_eds.GetDBEditRowHeight() > 0)
-        grdData->verticalHeader()->setDefaultSectionSize(int(m_eds.GetDBEditRowHeight() / tpy));
-    const QList<int16_t> widths = m_eds.DBEditColWidths();
+    // Stored sizes no larger than the screen.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize avail = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    if (const int h = DBEditLayout::Pixels(m_eds.GetDBEditRowHeight(), tpy, avail.height() / 2); h > 0)
+        grdData->verticalHeader()->setDefaultSectionSize(h);
+    const QList<int32_t> widths = m_eds.DBEditColWidths();
     for (int i = 0; i < m_model->columnCount() && i < widths.size(); ++i)
-        if (widths[i] > 0)
-            grdData->setColumnWidth(i, int(widths[i] / tpx));
+        if (const int w = DBEditLayout::Pixels(widths[i], tpx, avail.width()); w > 0)
+            grdData->setColumnWidth(i, w);
 }
 
 void frmDBEdit::mnuFile_Click()
@@ -990,7 +1019,7 @@ public:
         apply();
     }
     void SetStatusText(const QString& sText) override { m_w.fnStatus(sText); }
-    void PrtTotal(const QString& sText) override { m_w.pnlTotal->setText(QLatin1Char(' ') + sText); }
+    void PrtTotal(const QString& sLabel, int32_t nTotal) override { m_w.PrtTotal(sLabel, nTotal); }
     void SetCancelButton(bool bVisible, bool bEnabled) override
     {
         m_w.cmdCancelPrint->setVisible(bVisible);
@@ -1065,16 +1094,28 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || !m_bHasQuery)
         return;
-    if (!bPrint) {
-        Globals1::fnbMsgNotAvailableYet(QStringLiteral("the preview of data-source labels"));
-        return;
-    }
     // The rows as the grid holds them now (its order, its edits), not the source asked again.
     auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
     auto records = std::make_shared<classRSStuff>(&m_eds);
     records->SettUp(rs, classRSStuff::kAllRows, {});
     const int32_t total = records->ResultantTotalRows();
     m_eds.bEDSFullyRead = true;
+    // Whatever the run did, the total pane reads as before afterwards.
+    struct TotalBack {
+        frmDBEdit* w;
+        ~TotalBack() { w->RefreshTotalRecordsStatus(); }
+    } totalBack{this};
+    bool bShowPrintForm = true;
+    int16_t nForceFetch = 2;
+    if (!bPrint) {
+        PrtTotal(R("ID_FRM_DBEDIT_PREVIEW"), total);
+        if (!frmPreview::PrintPrevLL(records.get()))
+            return;
+        // Print in the preview: the same records at once, without the Print dialog.
+        bShowPrintForm = false;
+        nForceFetch = 1;
+        m_eds.bEDSFullyRead = true;
+    }
     RecordPrinting::UseForNextJob(records);
 
     PrtTotal(g_objPtResource.ID_PRINTING_WORD(), total);
@@ -1091,11 +1132,10 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
             w->fn_EnableAll(true);
             w->m_bPrinting = false;
             RecordPrinting::UseForNextJob(nullptr);
-            w->RefreshTotalRecordsStatus();
         }
     } restore{this};
     bool bShowEDSView = false;
-    bucket->PrintAll(true, bShowEDSView, *m_oEVDP, 2);
+    bucket->PrintAll(bShowPrintForm, bShowEDSView, *m_oEVDP, nForceFetch);
     fnStatus(R("ID_FRM_DBEDIT_PRINTING_COMPLETE"));
 }
 
@@ -1118,24 +1158,43 @@ void frmDBEdit::saveGeometryToSource()
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
     const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
-    auto fits = [](double v) { return v >= -32768 && v <= 32767; };
-    QList<int16_t> widths;
+    QList<int32_t> widths;
     for (int i = 0; i < m_model->columnCount(); ++i)
-        widths << static_cast<int16_t>(fits(grdData->columnWidth(i) * tpx) ? grdData->columnWidth(i) * tpx : 0);
-    const QRect g = geometry();
-    m_eds.SetDBEditGeometry(fits(g.top() * tpy) ? int16_t(g.top() * tpy) : m_eds.GetDBEditTop(),
-                            fits(g.left() * tpx) ? int16_t(g.left() * tpx) : m_eds.GetDBEditLeft(),
-                            fits(g.width() * tpx) ? int16_t(g.width() * tpx) : m_eds.GetDBEditWidth(),
-                            fits(g.height() * tpy) ? int16_t(g.height() * tpy) : m_eds.GetDBEditHeight(),
-                            int16_t(grdData->verticalHeader()->defaultSectionSize() * tpy), widths);
+        widths << DBEditLayout::Twips(grdData->columnWidth(i), tpx);
+    m_eds.SetDBEditGeometry(DBEditLayout::Twips(pos().y(), tpy), DBEditLayout::Twips(pos().x(), tpx),
+                            DBEditLayout::Twips(width(), tpx), DBEditLayout::Twips(height(), tpy),
+                            DBEditLayout::Twips(grdData->verticalHeader()->defaultSectionSize(), tpy), widths);
+}
+
+bool frmDBEdit::commitPendingEdit()
+{
+    const QModelIndex current = grdData->currentIndex();
+    QWidget* editor = current.isValid() ? grdData->indexWidget(current) : nullptr;
+    if (!editor)
+        return true;
+    QMetaObject::invokeMethod(grdData, "commitData", Q_ARG(QWidget*, editor));
+    if (m_bCancelClose)
+        return false;   // the editor stays open with the text to correct
+    QMetaObject::invokeMethod(grdData, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    return true;
 }
 
 void frmDBEdit::closeEvent(QCloseEvent* e)
 {
-    m_bClosing = false;
     if (m_bPrinting) {
+        m_bClosing = m_bUpdateErrorAsked = m_bCancelClose = false;
         if (g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("frmDBEdit::Skip Unload...printing in progress"));
+        e->ignore();
+        return;
+    }
+    // A cell still being typed is written first. The close box counts as Close here too, so
+    // a failed write can keep the window open instead of losing the text.
+    m_bClosing = true;
+    const bool bClose = commitPendingEdit() && !m_bCancelClose;
+    m_bClosing = m_bUpdateErrorAsked = m_bCancelClose = false;
+    if (!bClose) {
         e->ignore();
         return;
     }

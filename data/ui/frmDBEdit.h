@@ -115,6 +115,8 @@ private:
     bool IsSwitchAvailable() const;
     void setReadOnlySwitch();
     void reportWriteError(int nColumn, const QString& sText, const QString& sError);
+    // Writes the cell being typed; false when its write failed and the user keeps the window.
+    bool commitPendingEdit();
     void saveGeometryToSource();
     void InitNavigation();
     void moveToRow(int nRow);
@@ -134,6 +136,8 @@ private:
     bool m_bLoadComplete = false;
     bool m_bPrinting = false;
     bool m_bClosing = false;
+    bool m_bUpdateErrorAsked = false;
+    bool m_bCancelClose = false;
     bool m_bDataEdited = false;
     int m_lRowsAtLoad = 0;
     QString m_sFilterName;

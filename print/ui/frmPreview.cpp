@@ -317,13 +317,15 @@ void frmPreview::ZoomTo(int16_t nPercent)
     ShowCurrentPage();
 }
 
-void frmPreview::FilePrintPreview(IProgressPrinting* progress)
+bool frmPreview::PrintPrevLL(classRSStuff* given)
 {
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || bucket->NoStuffToPrint())
-        return;
-    // A data-source job shows the records of a run of its own: every record, fetched afresh.
+        return false;
+    // A data-source job shows the records it is given, or those of a run of its own: every
+    // record, fetched afresh.
     std::unique_ptr<RecordPrinting::Run> run;
+    classRSStuff* records = nullptr;
     if (bucket->AnyAreEDF()) {
         const classPtResource& r = g_objPtResource;
         QString sList;
@@ -332,26 +334,31 @@ void frmPreview::FilePrintPreview(IProgressPrinting* progress)
                               r.ID_CLS_LABEL_OBJS_NOT_MAPPED() + QStringLiteral("\r\n\r\n(") + sList + u')';
             classTrace::Current().Log(s);
             DialogService::Current().MsgBox(s, Vb::vbInformation, AppInfo::ProgramTitle());
-            return;
+            return false;
         }
-        run = std::make_unique<RecordPrinting::Run>();
-        if (!run->Ready() || !run->Fill(1))
-            return;
+        records = given;
+        if (!records) {
+            run = std::make_unique<RecordPrinting::Run>();
+            if (!run->Ready() || !run->Fill(1))
+                return false;
+            records = run->Records();
+        }
     }
     int16_t cmd = PrintDialogModel::kCmdCancel;
-    PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePreview, false, cmd, run ? run->Records() : nullptr);
+    PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePreview, false, cmd, records);
     if (cmd != PrintDialogModel::kCmdPrint && cmd != PrintDialogModel::kCmdSelectRecords)
-        return;
-    bool print = false;
-    {
-        frmPreview w(*bucket, QApplication::activeWindow());
-        w.m_oRSS = run ? run->Records() : nullptr;
-        w.exec();
-        print = w.PrintWasSelected();
-    }
-    run.reset();
+        return false;
+    frmPreview w(*bucket, QApplication::activeWindow());
+    w.m_oRSS = records;
+    w.exec();
+    return w.PrintWasSelected();
+}
+
+void frmPreview::FilePrintPreview(IProgressPrinting* progress)
+{
+    classAtomCol* bucket = CurrentDocument::Bucket();
     // The job runs with the options chosen, its records fetched again.
-    if (print) {
+    if (bucket && PrintPrevLL()) {
         bool bView = false;
         bucket->PrintAll(false, bView, progress ? *progress : PrintProgress::Current(), 1);
     }

@@ -65,6 +65,10 @@ public:
     // The File > Print Preview command: the Print dialog in preview mode, the window, and the
     // job when the user prints from it, reporting to progress (null: the print progress window).
     static void FilePrintPreview(IProgressPrinting* progress = nullptr);
+    // The preview of the current document's job: the Print dialog in preview mode, then the
+    // window. A data-source job shows the records given (unchanged), or every record fetched
+    // afresh. True when the user chose Print in the window.
+    static bool PrintPrevLL(classRSStuff* records = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

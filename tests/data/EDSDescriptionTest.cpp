@@ -446,7 +446,7 @@ TEST(EDSDescription, GridLayoutTables)
     EXPECT_EQ(back.GetDBEditWidth(), 9000);
     EXPECT_EQ(back.GetDBEditHeight(), 4000);
     EXPECT_EQ(back.GetDBEditRowHeight(), 300);
-    EXPECT_EQ(back.DBEditColWidths(), (QList<int16_t>{1200, 900, 2000}));
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int32_t>{1200, 900, 2000}));
     EXPECT_EQ(back.GetDBEditColWidth(2), 2000);
     EXPECT_EQ(back.GetDBEditColWidth(3), 0);
     EXPECT_FALSE(back.Get_bIsDirty());
@@ -455,11 +455,21 @@ TEST(EDSDescription, GridLayoutTables)
         EXPECT_EQ(db.OpenRecordset("DBEditList").FieldCount(), 3);
     }
 
+    // Wide screens: values past 16 bits come back whole.
+    eds.SetDBEditGeometry(-1200, 40000, 57600, 32768, 450, {45000, 70000});
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+    reopen(back);
+    EXPECT_EQ(back.GetDBEditTop(), -1200);
+    EXPECT_EQ(back.GetDBEditLeft(), 40000);
+    EXPECT_EQ(back.GetDBEditWidth(), 57600);
+    EXPECT_EQ(back.GetDBEditHeight(), 32768);
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int32_t>{45000, 70000}));
+
     // An empty list is stored as one Null column and reads back as the single width 0.
     eds.SetDBEditGeometry(0, 0, 8000, 5000, 0, {});
     jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
     reopen(back);
-    EXPECT_EQ(back.DBEditColWidths(), (QList<int16_t>{0}));
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int32_t>{0}));
 
     // Hand-made tables: a Null height, a Null width in the middle, 150 width columns.
     {
@@ -485,7 +495,7 @@ TEST(EDSDescription, GridLayoutTables)
         db.Execute("UPDATE \"DBEditList\" SET \"nColWidth2\" = NULL");
     }
     reopen(back);
-    EXPECT_EQ(back.DBEditColWidths(), (QList<int16_t>{100, 101, 101}));
+    EXPECT_EQ(back.DBEditColWidths(), (QList<int32_t>{100, 101, 101}));
 
     // A file written before the tables existed opens with the defaults.
     {

@@ -10,12 +10,15 @@
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmDBEdit.h"
 #include "data/ui/frmDBEditFind.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -508,4 +511,114 @@ TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
     w.Menu("mnuFile")->hide();
     EXPECT_FALSE(w.MenuItem("mnuPrintSel")->isEnabled());
     EXPECT_EQ(w.MenuItem("mnuPrintAll")->text(), g_objPtResource.Text("ID_FRM_DBEDIT_MNU_ALL_RECORDS") + "...");
+}
+
+// A cell still being typed is written when the window closes. When that write fails, the close
+// asks once whether to stay and correct it: Yes keeps the window and the editor, the next close
+// asks afresh, No closes and the file keeps its value.
+TEST_F(RecordGridWindow, AFailedWriteAtCloseAsksWhetherToStay)
+{
+    auto typeInto = [](frmDBEdit& w, int row, int column, const QString& text) -> QLineEdit* {
+        const QModelIndex cell = w.Model()->index(row, column);
+        w.grdData->setCurrentIndex(cell);
+        w.grdData->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(w.grdData->indexWidget(cell));
+        if (editor)
+            editor->setText(text);
+        return editor;
+    };
+    const QString ask = g_objPtResource.Text("ID_FRM_DBEDIT_WOULD_YOU_LIKE_TO_CANCEL");
+    {
+        frmDBEdit w(eds);
+        w.tmrLoad->stop();
+        w.show();
+        w.AfterLoad();
+        w.mnuEditReadOnly_Click();
+        ASSERT_NE(typeInto(w, 1, 1, "70"), nullptr);
+        w.mnuFileClose_Click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(dlg.Questions().isEmpty());
+        EXPECT_EQ(Query(path, "SELECT Qty FROM Items WHERE Code = 'B2'"), QStringList{"70"});
+    }
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.show();
+    w.AfterLoad();
+    w.mnuEditReadOnly_Click();
+    QLineEdit* editor = typeInto(w, 2, 1, "seventy");
+    ASSERT_NE(editor, nullptr);
+    dlg.PushResult(Vb::vbYes);
+    w.mnuFileClose_Click();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    const DialogQuestion& q = dlg.Questions()[0];
+    EXPECT_TRUE(q.text.startsWith(g_objPtResource.Text("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN") + " (2, 'seventy')"))
+        << q.text.toStdString();
+    EXPECT_TRUE(q.text.endsWith("\r\n\r\n" + ask)) << q.text.toStdString();
+    EXPECT_EQ(q.buttons, Vb::vbYesNo);
+    EXPECT_EQ(w.grdData->indexWidget(w.Model()->index(2, 1)), editor);   // still open to correct
+    // The close box is a close attempt of its own: asked again; No closes.
+    dlg.PushResult(Vb::vbNo);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(dlg.Questions().size(), 2);
+    EXPECT_TRUE(dlg.Questions()[1].text.endsWith(ask));
+    EXPECT_EQ(Query(path, "SELECT Qty FROM Items WHERE Code = 'C3'"), QStringList{"1"});
+}
+
+// The stored layout against the screen: sizes beyond 16 bits, sizes larger than the screen,
+// nothing stored.
+TEST(RecordGridLayout, StoredTwipsAgainstTheScreen)
+{
+    const QSize screen(1920, 1080), def(618, 263);
+    EXPECT_EQ(DBEditLayout::WindowSize(0, 0, def, screen, 15, 15), def);
+    EXPECT_EQ(DBEditLayout::WindowSize(9000, 0, def, screen, 15, 15), QSize(600, 263));
+    EXPECT_EQ(DBEditLayout::WindowSize(45000, 12000, def, screen, 15, 15), QSize(1920, 800));   // 3000 px wide
+    EXPECT_EQ(DBEditLayout::WindowSize(-5, 40000, def, QSize(500, 200), 15, 15), QSize(500, 200));
+    EXPECT_EQ(DBEditLayout::Pixels(1500, 15, 4000), 100);
+    EXPECT_EQ(DBEditLayout::Pixels(0, 15, 4000), 0);
+    EXPECT_EQ(DBEditLayout::Pixels(INT32_MAX, 15, 4000), 4000);
+    EXPECT_EQ(DBEditLayout::Pixels(3, 15, 4000), 1);
+    EXPECT_EQ(DBEditLayout::Twips(3000, 15), 45000);   // past 32,767
+    EXPECT_EQ(DBEditLayout::Twips(1e12, 15), INT32_MAX);
+    EXPECT_EQ(DBEditLayout::Twips(-1e12, 15), INT32_MIN);
+}
+
+// The window opens where it was, on the screen, with its column widths, and stores its layout
+// in 32 bits when it closes.
+TEST_F(RecordGridWindow, LayoutIsRestoredOnTheScreenAndStored)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
+    const int wide = std::max(6400 / int(tpx) + 1, avail.width() / 2);
+    // Far off the screen and larger than it.
+    eds.SetDBEditGeometry(int32_t(avail.height() * tpy * 3), int32_t(avail.width() * tpx * 3),
+                          int32_t(avail.width() * tpx * 2), int32_t(7000 * tpy), int32_t(30 * tpy),
+                          {int32_t(150 * tpx), 0, int32_t(avail.width() * tpx * 5)});
+    {
+        frmDBEdit w(eds);
+        w.tmrLoad->stop();
+        w.AfterLoad();
+        EXPECT_LE(w.width(), avail.width());
+        EXPECT_LE(w.height(), avail.height());
+        EXPECT_TRUE(avail.contains(w.pos())) << w.pos().x() << ',' << w.pos().y();
+        EXPECT_EQ(w.grdData->columnWidth(0), 150);
+        EXPECT_LE(w.grdData->columnWidth(2), avail.width());
+        EXPECT_EQ(w.grdData->verticalHeader()->defaultSectionSize(), 30);
+        w.grdData->setColumnWidth(1, 2500);   // 37,500 twips
+        w.resize(wide, 300);
+        w.move(avail.x() + 40, avail.y() + 30);
+        eds.SetDirty(false);
+        w.close();
+    }
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    EXPECT_EQ(eds.GetDBEditColWidth(0), int32_t(150 * tpx));
+    EXPECT_EQ(eds.GetDBEditColWidth(1), int32_t(2500 * tpx));
+    EXPECT_EQ(eds.GetDBEditWidth(), DBEditLayout::Twips(wide, tpx));
+    EXPECT_EQ(eds.GetDBEditRowHeight(), int32_t(30 * tpy));
+    // The next opening comes back at the same place and size.
+    frmDBEdit again(eds);
+    again.tmrLoad->stop();
+    EXPECT_EQ(again.pos(), QPoint(avail.x() + 40, avail.y() + 30));
+    EXPECT_EQ(again.size(), QSize(wide, 300));
 }

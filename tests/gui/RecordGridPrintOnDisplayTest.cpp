@@ -45,14 +45,21 @@ frmDBEdit* shownGrid()
     return nullptr;
 }
 
-TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
+// The reader that is not installed, "" when all are.
+std::string MissingReader()
 {
     for (const char* tool : {"pdftotext", "pdftoppm", "zbarimg"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            SKIP_OR_FAIL_IN_CI(std::string(tool) + " is not installed");
-    const QString db = Folder() + QStringLiteral("/fruit.sqlite");
-    const QString lab = Folder() + QStringLiteral("/fruit.lab");
-    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+            return std::string(tool) + " is not installed";
+    return {};
+}
+
+// Four fruit records in an SQLite table and a label whose text and Code 128 barcode take their
+// columns; the label prints to the PDF queue, into pdf. The label's path; "" with a failure.
+QString WriteFruitLabel(const QString& folder, const QString& pdf, std::string& failure)
+{
+    const QString db = folder + QStringLiteral("/fruit.sqlite");
+    const QString lab = folder + QStringLiteral("/fruit.lab");
     for (const QString& f : {db, lab, pdf})
         QFile::remove(f);
     sqlite3* s = nullptr;
@@ -69,24 +76,55 @@ TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
     eds.Set_sRecordSource("Items");
     eds.AddASelectedField("Items", "Code");
     eds.AddASelectedField("Items", "Name");
-    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(
-                  lab, QStringLiteral("records"),
-                  [&](classAtomCol& bucket) {
-                      auto name = std::make_shared<classAtom>();
-                      name->AtomSetUp(AtomKind::Text, 0.1f, 0.05f, 2.4f, 0.3f, false);
-                      name->SetSVType(AtomSource::ExternalData);
-                      name->SetDbTableDotField(eds.GetPrettyFieldName2("Items", "Name"));
-                      bucket.AddAtom(name);
-                      auto code = std::make_shared<classAtom>();
-                      code->AtomSetUp(AtomKind::Devezor, 0.15f, 0.4f, 2.3f, 0.55f, false);
-                      if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
-                          code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
-                      code->SetSVType(AtomSource::ExternalData);
-                      code->SetDbTableDotField(eds.GetPrettyFieldName2("Items", "Code"));
-                      bucket.AddAtom(code);
-                  },
-                  &eds),
-              QString());
+    const QString written = DemoLabel::WriteOnDemoSheet(
+        lab, QStringLiteral("records"),
+        [&](classAtomCol& bucket) {
+            auto name = std::make_shared<classAtom>();
+            name->AtomSetUp(AtomKind::Text, 0.1f, 0.05f, 2.4f, 0.3f, false);
+            name->SetSVType(AtomSource::ExternalData);
+            name->SetDbTableDotField(eds.GetPrettyFieldName2("Items", "Name"));
+            bucket.AddAtom(name);
+            auto code = std::make_shared<classAtom>();
+            code->AtomSetUp(AtomKind::Devezor, 0.15f, 0.4f, 2.3f, 0.55f, false);
+            if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
+                code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
+            code->SetSVType(AtomSource::ExternalData);
+            code->SetDbTableDotField(eds.GetPrettyFieldName2("Items", "Code"));
+            bucket.AddAtom(code);
+        },
+        &eds);
+    if (!written.isEmpty()) {
+        failure = written.toStdString();
+        return {};
+    }
+    return lab;
+}
+
+// The names and barcodes on the pages of the PDF.
+void ExpectPrinted(const QString& pdf, const QString& folder, const QStringList& names, const QStringList& codes)
+{
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* name : {"APPLE", "BERRY", "CHERRY", "DAMSON"})
+        EXPECT_EQ(text.contains(QString::fromLatin1(name)), names.contains(QString::fromLatin1(name)))
+            << name << ": " << text.toStdString();
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                                     QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/fruit")});
+    QStringList read =
+        run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), folder + QStringLiteral("/fruit.pgm")})
+            .split(u'\n', Qt::SkipEmptyParts);
+    read.sort();
+    EXPECT_EQ(read, codes);
+}
+
+TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
+{
+    if (const std::string missing = MissingReader(); !missing.empty())
+        SKIP_OR_FAIL_IN_CI(missing);
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    std::string written;
+    const QString lab = WriteFruitLabel(Folder(), pdf, written);
+    ASSERT_FALSE(lab.isEmpty()) << written;
     Start({lab});
     ASSERT_NE(Child(), nullptr);
     // Questions before the job take their default answer; the windows are driven by keys.
@@ -157,20 +195,7 @@ TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
         << "the grid did not print and close; step " << int(step);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(printed);
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains("DAMSON")) << text.toStdString();
-    EXPECT_TRUE(text.contains("BERRY")) << text.toStdString();
-    EXPECT_FALSE(text.contains("APPLE")) << text.toStdString();
-    EXPECT_FALSE(text.contains("CHERRY")) << text.toStdString();
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
-                                     QStringLiteral("-singlefile"), pdf, Folder() + QStringLiteral("/fruit")});
-    QStringList codes =
-        run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), Folder() + QStringLiteral("/fruit.pgm")})
-            .split(u'\n', Qt::SkipEmptyParts);
-    codes.sort();
-    EXPECT_EQ(codes, QStringList({"700002", "700004"}));
+    ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
 }
 
 }

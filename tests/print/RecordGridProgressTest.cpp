@@ -16,7 +16,7 @@ struct Panes : IEVDPPanes {
     }
     void SetStatusTextColor(uint32_t c) override { color = c; }
     void SetStatusText(const QString& s) override { calls << "status:" + s; }
-    void PrtTotal(const QString& s) override { calls << "total:" + s; }
+    void PrtTotal(const QString& s, int32_t n) override { calls << "total:" + s + ' ' + QString::number(n); }
     void SetCancelButton(bool v, bool e) override { calls << QStringLiteral("cancel:%1%2").arg(v).arg(e); }
 };
 }
