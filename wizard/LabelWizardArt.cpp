@@ -106,7 +106,7 @@ QString sectionWord(int nMajor)
 
 QImage addButton(bool bBarCode)
 {
-    QImage img = canvas(88, 14, QColor::fromRgb(kMaskColour));
+    QImage img = canvas(kAddButtonWidth, 14, QColor::fromRgb(kMaskColour));
     QPainter p(&img);
     if (bBarCode)
         bars(p, QRect(1, 1, 14, 12), kDark);
@@ -119,7 +119,7 @@ QImage addButton(bool bBarCode)
     QFont f = plainFont(11);
     p.setFont(f);
     const QString words = bBarCode ? QStringLiteral("Add Bar Code") : QStringLiteral("Add Text");
-    const QRect text(18, 0, 70, 13);
+    const QRect text(18, 0, kAddButtonWidth - 18, 13);
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, words);
     // The access letter (A or T) underlined.
     const QFontMetrics fm(f);
@@ -190,14 +190,14 @@ QImage Toolbox(int nWidth, int nHeight)
             p.drawText(in, Qt::AlignCenter, QStringLiteral("A"));
             break;
         case 2: bars(p, in, kDark); break;
-        case 3: p.drawLine(in.bottomLeft(), in.topRight()); break;
-        case 4: p.drawRect(in); break;
-        case 5: p.drawEllipse(in); break;
-        default:  // Picture: a mountain in a frame
+        case 3:  // Picture: a mountain in a frame
             p.drawRect(in);
             p.drawLine(in.left(), in.bottom(), in.center().x(), in.top() + 2);
             p.drawLine(in.center().x(), in.top() + 2, in.right(), in.bottom());
             break;
+        case 4: p.drawEllipse(in); break;
+        case 5: p.drawRect(in); break;
+        default: p.drawLine(in.bottomLeft(), in.topRight()); break;
         }
     }
     return img;

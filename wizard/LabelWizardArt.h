@@ -15,14 +15,15 @@ constexpr QRgb kMaskColour = 0xffff0000;
 
 // A section tab picture (107 x 36, red background), major tab 1 to 6.
 QImage TabPicture(int nMajor);
-// The add buttons of page (5, 2) (88 x 14, red background): a bar code or an "A" and the words
-// with the access letter underlined.
+// The add buttons of page (5, 2) (kAddButtonWidth x 14, red background): a bar code or an "A" and the words
+// with the access letter underlined; wide enough for "Add Bar Code" in the fonts of a Linux desktop.
+constexpr int kAddButtonWidth = 104;
 QImage AddBarCodeButton();
 QImage AddTextButton();
 // A section logo (60 x 60).
 QImage Logo(int nMajor);
 
-// The main window's vertical toolbox: Select, Text, Bar Code, Line, Rectangle, Ellipse, Picture.
+// The main window's vertical toolbox: Select, Text, Bar Code, Picture, Ellipse, Rectangle, Line.
 QImage Toolbox(int nWidth, int nHeight);
 // A chequered flag (30 x 24).
 QImage ChequeredFlag();

@@ -157,7 +157,7 @@ void frmLabelWizard::BuildObjectPages()
     cmdObjectAddBC = button(fraContent_Objects, "cmdObjectAddBC", 45, 240, 2850, 315);
     cmdObjectAddText = button(fraContent_Objects, "cmdObjectAddText", 2940, 240, 2355, 315);
     for (QPushButton* b : {cmdObjectAddBC, cmdObjectAddText}) {
-        b->setIconSize(QSize(88, 14));
+        b->setIconSize(QSize(LabelWizardArt::kAddButtonWidth, 14));
         b->setIcon(QIcon(QPixmap::fromImage(b == cmdObjectAddBC ? LabelWizardArt::AddBarCodeButton()
                                                                  : LabelWizardArt::AddTextButton())));
     }
@@ -460,7 +460,11 @@ void frmLabelWizard::SetSummaryPage(const WizardSummaryPage& s)
     cmdPrint->setEnabled(s.bPrintEnabled);
     cmdPrintPreview->setEnabled(s.bPrintEnabled);
     lblStatePrintHdr->setText(s.sHeader);
-    lblStatePrintFtr->setText(s.sFooter);
+    // The button captions in the footer show their access keys as a plain label does not:
+    // a single '&' is dropped, "&&" stands for itself.
+    QString footer = s.sFooter;
+    footer.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    lblStatePrintFtr->setText(footer);
 }
 
 void frmLabelWizard::UnderlinePrintItem(int16_t n)
