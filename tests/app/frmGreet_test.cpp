@@ -4,16 +4,22 @@
 #include "app/frmGreet.h"
 #include "app/frmMain.h"
 #include "model/classLabel.h"
+#include "platform/Folders.h"
 #include "platform/ScriptedDialogService.h"
+#include "wizard/LabelWizardArt.h"
+#include "wizard/ui/frmLabelWizard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -206,5 +212,36 @@ TEST(WelcomeStep, StartUpCarriesOutTheChoice)
         }
         GreetBas::SetShower({});
     }
+}
+
+// The Welcome's wizard choice: a new label with the wizard on it.
+TEST(WelcomeDialog, TheWizardChoiceOpensTheWizardOnANewLabel)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ASSERT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
+    GreetBas::SetShower([](bool&, QStringList&) { return GreetModel::kWizard; });
+    QStringList shownOn;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* wizard = qobject_cast<frmLabelWizard*>(w); wizard && wizard->isVisible()) {
+                shownOn << wizard->windowTitle();
+                wizard->close();
+            }
+    });
+    poll.start();
+    StartMDI::Options o;
+    o.serverName = QStringLiteral("vtrn-greet-wizard-%1").arg(QCoreApplication::applicationPid());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    auto s = StartMDI::Main({"-NoSplash"}, o);
+    poll.stop();
+    GreetBas::SetShower({});
+    auto* c = qobject_cast<frmChild*>(s->main->MdiArea()->activeSubWindow());
+    ASSERT_TRUE(c);
+    ASSERT_EQ(shownOn.size(), 1);
+    EXPECT_EQ(shownOn.first(), QStringLiteral("Label Wizard - ") + QFileInfo(c->LabFN()).fileName());
 }
 }
