@@ -293,23 +293,23 @@ QStringList DBEditModel::Headers() const
     return headers;
 }
 
-bool DBEditModel::Matches(const FindSpec& spec, int nRow, const QList<int>& columns) const
+bool DBEditModel::Matches(const FindQuery& query, int nRow, const QList<int>& columns) const
 {
-    if (nRow < 0 || nRow >= RecordCount() || spec.sText.isEmpty())
+    if (nRow < 0 || nRow >= RecordCount() || query.sText.isEmpty())
         return false;
-    const Qt::CaseSensitivity cs = spec.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = query.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     auto cellMatches = [&](int c) {
         if (c < 0 || c >= m_columns.size())
             return false;
         const QString text = DBEditQuery::CellText(Cell(nRow, c), m_columns[c].type);
-        return spec.bWholeField ? text.compare(spec.sText, cs) == 0 : text.contains(spec.sText, cs);
+        return query.bWholeField ? text.compare(query.sText, cs) == 0 : text.contains(query.sText, cs);
     };
-    if (spec.nColumn >= 0)
-        return cellMatches(spec.nColumn);
+    if (query.nColumn >= 0)
+        return cellMatches(query.nColumn);
     return std::any_of(columns.begin(), columns.end(), cellMatches);
 }
 
-int DBEditModel::FindRow(const FindSpec& spec, int nFrom, bool bForward, const QList<int>& columns) const
+int DBEditModel::FindRow(const FindQuery& query, int nFrom, bool bForward, const QList<int>& columns) const
 {
     const int n = RecordCount();
     if (n == 0)
@@ -317,7 +317,7 @@ int DBEditModel::FindRow(const FindSpec& spec, int nFrom, bool bForward, const Q
     int row = nFrom < 0 || nFrom >= n ? (bForward ? n - 1 : 0) : nFrom;
     for (int i = 0; i < n; ++i) {
         row = bForward ? (row + 1) % n : (row + n - 1) % n;
-        if (Matches(spec, row, columns))
+        if (Matches(query, row, columns))
             return row;
     }
     return -1;

@@ -114,16 +114,16 @@ public:
 
     // What the find dialog looks for: a text in one column (or in any of the
     // columns searched), anywhere in the cell or as the whole cell.
-    struct FindSpec {
+    struct FindQuery {
         QString sText;
         int nColumn = -1;   // -1: every column searched
         bool bMatchCase = false;
         bool bWholeField = false;
     };
-    bool Matches(const FindSpec& spec, int nRow, const QList<int>& columns) const;
+    bool Matches(const FindQuery& query, int nRow, const QList<int>& columns) const;
     // The first row after nFrom (before it when bForward is false) that matches,
     // going round the end; nFrom itself last. -1 when no row matches.
-    int FindRow(const FindSpec& spec, int nFrom, bool bForward, const QList<int>& columns) const;
+    int FindRow(const FindQuery& query, int nFrom, bool bForward, const QList<int>& columns) const;
 
     // Writes one cell; false (and a message) when the value or the write is refused.
     bool WriteCell(int nRow, int nColumn, const QString& sText);

@@ -882,10 +882,10 @@ void frmDBEdit::Navigate(int nCode)
     }
 }
 
-bool frmDBEdit::FindRecord(const DBEditModel::FindSpec& spec, bool bForward)
+bool frmDBEdit::FindRecord(const DBEditModel::FindQuery& query, bool bForward)
 {
-    m_lastFind = spec;
-    const int row = m_model->FindRow(spec, CurrentRow(), bForward, ShownColumns());
+    m_lastFind = query;
+    const int row = m_model->FindRow(query, CurrentRow(), bForward, ShownColumns());
     if (row < 0)
         return false;
     moveToRow(row);
@@ -899,9 +899,9 @@ void frmDBEdit::ShowFindDialog()
     for (int c : shown)
         headers << m_model->Header(c);
     frmDBEditFind dlg(headers, shown, m_lastFind,
-                      [this](const DBEditModel::FindSpec& spec, bool bForward) { return FindRecord(spec, bForward); }, this);
+                      [this](const DBEditModel::FindQuery& query, bool bForward) { return FindRecord(query, bForward); }, this);
     dlg.exec();
-    m_lastFind = dlg.Spec();
+    m_lastFind = dlg.Query();
 }
 
 void frmDBEdit::reportWriteError(int nColumn, const QString& sText, const QString& sError)

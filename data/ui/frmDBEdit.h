@@ -57,7 +57,7 @@ public:
     void Navigate(int nCode);
     // The find dialog; a found record becomes the grid's current row.
     void ShowFindDialog();
-    bool FindRecord(const DBEditModel::FindSpec& spec, bool bForward);
+    bool FindRecord(const DBEditModel::FindQuery& query, bool bForward);
     int CurrentRow() const;
     QList<int> ShownColumns() const;
     DBEditModel* Model() const { return m_model; }
@@ -131,7 +131,7 @@ private:
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menus;
     QHash<int, QToolButton*> m_nav;
-    DBEditModel::FindSpec m_lastFind;
+    DBEditModel::FindQuery m_lastFind;
     QList<QAction*> m_filterDefaults, m_sortDefaults;
     bool m_bLoadComplete = false;
     bool m_bPrinting = false;

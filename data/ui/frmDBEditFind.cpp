@@ -17,8 +17,8 @@ namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 }
 
-frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& columns, const DBEditModel::FindSpec& last,
-                             std::function<bool(const DBEditModel::FindSpec&, bool)> find, QWidget* parent)
+frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& columns, const DBEditModel::FindQuery& last,
+                             std::function<bool(const DBEditModel::FindQuery&, bool)> find, QWidget* parent)
     : QDialog(parent), m_columns(columns), m_find(std::move(find))
 {
     setObjectName(QStringLiteral("frmDBEditFind"));
@@ -86,21 +86,21 @@ frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& colum
     txtFind->selectAll();
 }
 
-DBEditModel::FindSpec frmDBEditFind::Spec() const
+DBEditModel::FindQuery frmDBEditFind::Query() const
 {
-    DBEditModel::FindSpec spec;
-    spec.sText = txtFind->text();
+    DBEditModel::FindQuery query;
+    query.sText = txtFind->text();
     const int i = cboColumn->currentIndex() - 1;
-    spec.nColumn = i >= 0 && i < m_columns.size() ? m_columns[i] : -1;
-    spec.bMatchCase = chkMatchCase->isChecked();
-    spec.bWholeField = chkWholeField->isChecked();
-    return spec;
+    query.nColumn = i >= 0 && i < m_columns.size() ? m_columns[i] : -1;
+    query.bMatchCase = chkMatchCase->isChecked();
+    query.bWholeField = chkWholeField->isChecked();
+    return query;
 }
 
 void frmDBEditFind::Find(bool bForward)
 {
     if (txtFind->text().isEmpty())
         return;
-    const bool found = m_find && m_find(Spec(), bForward);
+    const bool found = m_find && m_find(Query(), bForward);
     lblResult->setText(found ? QString() : QStringLiteral("\"") + txtFind->text() + QStringLiteral("\" was not found."));
 }

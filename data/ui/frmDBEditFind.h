@@ -20,10 +20,10 @@ class frmDBEditFind : public QDialog {
 public:
     // headers: the shown columns' header texts and their model columns; find: runs one
     // search (true forward) and says whether a record was found.
-    frmDBEditFind(const QStringList& headers, const QList<int>& columns, const DBEditModel::FindSpec& last,
-                  std::function<bool(const DBEditModel::FindSpec&, bool)> find, QWidget* parent = nullptr);
+    frmDBEditFind(const QStringList& headers, const QList<int>& columns, const DBEditModel::FindQuery& last,
+                  std::function<bool(const DBEditModel::FindQuery&, bool)> find, QWidget* parent = nullptr);
 
-    DBEditModel::FindSpec Spec() const;
+    DBEditModel::FindQuery Query() const;
 
     QLabel* lblFind = nullptr;
     QLineEdit* txtFind = nullptr;
@@ -40,5 +40,5 @@ public:
 
 private:
     QList<int> m_columns;
-    std::function<bool(const DBEditModel::FindSpec&, bool)> m_find;
+    std::function<bool(const DBEditModel::FindQuery&, bool)> m_find;
 };
