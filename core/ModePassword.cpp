@@ -5,11 +5,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/Codec1252.h"
 #include "platform/Folders.h"
+#include "platform/PasswordHash.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QStringList>
 
 namespace ModePassword {
@@ -35,16 +33,6 @@ QString readRecord()
     return QString::fromUtf8(bytes).trimmed();
 }
 
-// Compares without an early exit.
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
 }
 
 QString FilePath() { return Folders::DataFile(QStringLiteral("vtrn.pwd")); }
@@ -69,8 +57,7 @@ std::optional<QString> DecodeLegacy(const QByteArray& bytes)
 
 QString HashRecord(const QString& sPassword, const QByteArray& salt, int nRounds)
 {
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sPassword.toUtf8(), salt,
-                                                              nRounds, 32);
+    const QByteArray key = PasswordHash::Derive(sPassword, salt, nRounds);
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(nRounds)
         .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(key.toHex()));
@@ -87,9 +74,8 @@ bool VerifyRecord(const QString& sRecord, const QString& sTyped)
         return false;   // a damaged or hostile count is never used
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray want = QByteArray::fromHex(parts[3].toLatin1());
-    const QByteArray got = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sTyped.toUtf8(), salt,
-                                                              rounds, want.size());
-    return !want.isEmpty() && sameBytes(want, got);
+    const QByteArray got = PasswordHash::Derive(sTyped, salt, rounds, int(want.size()));
+    return !want.isEmpty() && PasswordHash::SameBytes(want, got);
 }
 
 bool HasModePassword() { return !readRecord().isEmpty(); }
@@ -112,10 +98,7 @@ bool WriteModePassword(const QString& sNew)
         }
         return true;
     }
-    QByteArray salt(16, '\0');
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt.data()),
-                                         reinterpret_cast<quint32*>(salt.data() + salt.size()));
-    const QString rec = HashRecord(sNew, salt, kRounds);
+    const QString rec = HashRecord(sNew, PasswordHash::NewSalt(), kRounds);
     if (!AtomicFile::Write(FilePath(), rec.toUtf8() + "\n", &error)) {
         classTrace::Current().SysError(QStringLiteral("ModePassword::WriteModePassword()"),
                                        TraceErr{75, error, AppInfo::ProductName()});

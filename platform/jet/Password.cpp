@@ -1,13 +1,10 @@
 // The database password: a salted PBKDF2-HMAC-SHA256 hash in the layer's
 // own table. The password itself is never stored or logged.
 
+#include "platform/PasswordHash.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/JetInternal.h"
-
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 
 namespace jet::detail {
 
@@ -22,21 +19,6 @@ bool PasswordTableExists(Connection& c)
     const bool found = Step(c, q, QLatin1String(kPasswordTable));
     sqlite3_reset(q);
     return found;
-}
-
-QByteArray Derive(const QString& password, const QByteArray& salt, int rounds)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds, 32);
-}
-
-bool SameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
 }
 
 }
@@ -70,7 +52,7 @@ bool CheckPassword(Connection& c, const QString& password)
                       QStringLiteral("DAO.Database"));
     if (salt.isEmpty() || hash.isEmpty())
         return false;  // a damaged row matches nothing
-    return SameBytes(Derive(password, salt, int(rounds)), hash);
+    return PasswordHash::SameBytes(PasswordHash::Derive(password, salt, int(rounds)), hash);
 }
 
 void StorePassword(Connection& c, const QString& password)
@@ -79,9 +61,8 @@ void StorePassword(Connection& c, const QString& password)
     Exec(c, QStringLiteral("DELETE FROM %1").arg(TableName()));
     if (password.isEmpty())
         return;
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-    const QByteArray hash = Derive(password, salt, kPasswordRounds);
+    const QByteArray salt = PasswordHash::NewSalt();
+    const QByteArray hash = PasswordHash::Derive(password, salt, kPasswordRounds);
     Stmt ins = Prepare(c, QStringLiteral("INSERT INTO %1 (Salt, Hash, Rounds) VALUES (?, ?, ?)").arg(TableName()));
     Bind(ins.get(), 1, salt);
     Bind(ins.get(), 2, hash);
