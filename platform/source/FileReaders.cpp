@@ -396,14 +396,7 @@ void StageXls(Staging& staging, const QString& table, const QString& path)
     QStringList used;
     for (unsigned short c = 0; c < columns; ++c) {
         Column col;
-        col.name = rows > 0 ? cells[0][c].toString().trimmed() : QString();
-        if (col.name.isEmpty())
-            col.name = QStringLiteral("F") + QString::number(c + 1);
-        QString unique = col.name;
-        for (int k = 1; used.contains(unique, Qt::CaseInsensitive); ++k)
-            unique = col.name + QString::number(k);
-        col.name = unique;
-        used << unique;
+        col.name = UniqueColumnName(rows > 0 ? cells[0][c].toString().trimmed() : QString(), c, used);
         bool ints = true, numbers = true, dates = true, any = false;
         for (unsigned int r = 1; r < rows; ++r) {
             const unsigned char t = kinds[r][c];

@@ -178,6 +178,16 @@ int16_t TypeOfStorage(int storage)
 
 }
 
+QString UniqueColumnName(const QString& name, int position, QStringList& used)
+{
+    const QString base = name.isEmpty() ? QStringLiteral("F") + QString::number(position + 1) : name;
+    QString unique = base;
+    for (int k = 1; used.contains(unique, Qt::CaseInsensitive); ++k)
+        unique = base + QString::number(k);
+    used << unique;
+    return unique;
+}
+
 QString DeclaredType(int16_t daoType)
 {
     switch (daoType) {

@@ -72,6 +72,11 @@ private:
     bool m_bInTransaction = false;
 };
 
+// A staged table's column name: "F<n>" (n = position + 1) for an empty one, and a number
+// added to one already in used (compared without case), as the engine's text driver does.
+// The name given is added to used.
+QString UniqueColumnName(const QString& name, int position, QStringList& used);
+
 // The declared SQLite type of a DAO type number, and a staged value's text
 // form for dates.
 QString DeclaredType(int16_t daoType);

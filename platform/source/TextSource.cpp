@@ -373,14 +373,7 @@ void StageTextFile(Staging& staging, const QString& table, const QString& path, 
         } else if (format.header && !rows.isEmpty() && c < rows[0].size()) {
             col.name = rows[0][c].trimmed();
         }
-        if (col.name.isEmpty())
-            col.name = QStringLiteral("F") + QString::number(c + 1);
-        // A name given twice gets a number, as the engine's text driver does.
-        QString unique = col.name;
-        for (int k = 1; used.contains(unique, Qt::CaseInsensitive); ++k)
-            unique = col.name + QString::number(k);
-        col.name = unique;
-        used << unique;
+        col.name = UniqueColumnName(col.name, c, used);
         col.type = type != 0 ? type : GuessType(rows, first, c);
         col.size = col.type == 10 ? 255 : 0;
         col.ordinalPosition = static_cast<int16_t>(c);

@@ -82,6 +82,23 @@ TEST(EDSText, SchemaFormatAndTypes)
     }
 }
 
+TEST(EDSText, StagedColumnNames)
+{
+    struct Case {
+        const char* name;
+        int position;
+        QStringList used;
+        const char* want;
+    };
+    const Case cases[] = {{"", 0, {}, "F1"},          {"Qty", 2, {"Name"}, "Qty"},   {"id", 3, {"ID"}, "id1"},
+                          {"id", 0, {"id", "id1"}, "id2"}, {"", 1, {"F2"}, "F21"}};
+    for (const Case& c : cases) {
+        QStringList used = c.used;
+        EXPECT_EQ(source::UniqueColumnName(c.name, c.position, used), c.want) << c.name << " at " << c.position;
+        EXPECT_EQ(used, c.used + QStringList{c.want}) << c.name;
+    }
+}
+
 TEST(EDSText, DescriptionReadsLinkedTextFiles)
 {
     ScriptedDialogService dlg;
