@@ -27,37 +27,12 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
-
-// Rows of a query as "a|b|c" texts, read by SQLite itself.
-QStringList Query(const QString& path, const QString& sql)
-{
-    QStringList rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return {"<cannot open>"};
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList cells;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                cells << (t ? QString::fromUtf8(t) : QStringLiteral("<null>"));
-            }
-            rows << cells.join(u'|');
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
-}
+using EDSTest::QueryRows;
 
 QStringList Entries(const QComboBox* c)
 {
@@ -362,7 +337,7 @@ TEST(NewDatabase, DialogCreatesTheTable)
     f.cmdOK_Click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_FALSE(eds.bCreateNewCanceled);
-    EXPECT_EQ(Query(path, "SELECT name, type FROM pragma_table_info('Order Items') ORDER BY cid"),
+    EXPECT_EQ(QueryRows(path, "SELECT name, type FROM pragma_table_info('Order Items') ORDER BY cid"),
               (QStringList{"Ratio|FLOAT", "Column1|TEXT", "Price|INTEGER", "Qty|SMALLINT", "Flag|BOOLEAN",
                            "When|DATETIME", "Notes|LONGTEXT"}));
     // The types read back as their DAO codes.
@@ -390,7 +365,7 @@ TEST(NewDatabase, EngineRefusalKeepsTheDialogAndCancelRemovesTheFile)
     f.cmdOK_Click();   // SQLite refuses the duplicate column, as Jet did
     EXPECT_EQ(f.result(), 0);
     EXPECT_EQ(f.lstFields->count(), 2);
-    EXPECT_TRUE(Query(path, "SELECT name FROM sqlite_master").isEmpty());
+    EXPECT_TRUE(QueryRows(path, "SELECT name FROM sqlite_master").isEmpty());
     // Esc (and the close box) is Cancel: the file and its side file go.
     f.show();
     f.close();

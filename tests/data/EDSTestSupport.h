@@ -43,6 +43,32 @@ inline void RunSql(const QString& path, const QByteArray& sql)
     ASSERT_EQ(rc, SQLITE_OK) << why;
 }
 
+// Rows of a query as "a|b|c" texts with Null as "<null>", read by SQLite itself;
+// "<cannot open>" when the file cannot be opened.
+inline QStringList QueryRows(const QString& path, const QString& sql)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {"<cannot open>"};
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                cells << (t ? QString::fromUtf8(t) : QStringLiteral("<null>"));
+            }
+            rows << cells.join(u'|');
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
 // Rows of a record set as text: "a|b|" with Null as "<null>", dates in ISO form.
 inline QStringList Rows(source::Recordset& rs)
 {

@@ -32,39 +32,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
-void Exec(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
-}
-
-QStringList Query(const QString& path, const char* sql)
-{
-    QStringList rows;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList cells;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                cells << (t ? QString::fromUtf8(t) : QStringLiteral("<null>"));
-            }
-            rows << cells.join(u'|');
-        }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
-}
+using EDSTest::QueryRows;
+using EDSTest::RunSql;
 
 QStringList GridRows(const DBEditModel& m)
 {
@@ -86,7 +58,7 @@ TEST(RecordGridQuery, StatementFromPartsAndHeaderSorts)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString path = dir.filePath("shop.sqlite");
-    Exec(path, "CREATE TABLE Orders (CustID INTEGER, \"Order Date\" DATETIME, Amount REAL);"
+    RunSql(path, "CREATE TABLE Orders (CustID INTEGER, \"Order Date\" DATETIME, Amount REAL);"
                "INSERT INTO Orders VALUES (1, '2024-03-05', 150), (2, '2024-03-01', 80), (3, '2024-04-01', 300);"
                "CREATE TABLE \"WHERE Items\" (\"ORDER BY\" TEXT);"
                "INSERT INTO \"WHERE Items\" VALUES ('b'), ('a');");
@@ -210,7 +182,7 @@ protected:
     void SetUp() override
     {
         path = dir.filePath("stock.sqlite");
-        Exec(path, "CREATE TABLE Items (Code TEXT, Qty INTEGER, Price REAL, Note TEXT);"
+        RunSql(path, "CREATE TABLE Items (Code TEXT, Qty INTEGER, Price REAL, Note TEXT);"
                    "INSERT INTO Items VALUES ('A1', 5, 1.5, 'x'), ('B2', 7, 2.5, 'y'), ('C3', 1, 3, 'z'),"
                    " ('D4', 9, 4, 'w'), ('E5', 2, 5, 'v');");
         eds.SetLabelFileName(dir.filePath("a.lab"));
@@ -267,14 +239,14 @@ TEST_F(RecordGridWindow, EditsDeletesAndAddsInTheSqliteFile)
     EXPECT_TRUE(m->setData(m->index(3, 2), "6.75", Qt::EditRole));
     EXPECT_EQ(GridRows(*m), (QStringList{"B2|70|2.5|y", "C3|1|3|z", "E5|2|5|v", "F6||6.75|"}));
 
-    EXPECT_EQ(Query(path, "SELECT rowid, Code, Qty, Price, Note FROM Items ORDER BY rowid"),
+    EXPECT_EQ(QueryRows(path, "SELECT rowid, Code, Qty, Price, Note FROM Items ORDER BY rowid"),
               (QStringList{"2|B2|70|2.5|y", "3|C3|1|3.0|z", "5|E5|2|5.0|v", "6|F6|<null>|6.75|<null>"}));
 
     // Answering No deletes nothing.
     sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     dlg.PushResult(Vb::vbNo);
     w.DeleteMarkedRows();
-    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"4"});
+    EXPECT_EQ(QueryRows(path, "SELECT COUNT(*) FROM Items"), QStringList{"4"});
     w.close();
     EXPECT_TRUE(eds.DataIsEdited);
 }
@@ -314,8 +286,8 @@ TEST_F(RecordGridWindow, HeaderClicksSortAndReadOnlyRefuses)
     w.DeleteMarkedRows();
     EXPECT_TRUE(dlg.Questions().isEmpty());
     EXPECT_FALSE(m->WriteCell(0, 0, "Z"));
-    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items WHERE Code = 'Z'"), QStringList{"0"});
-    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
+    EXPECT_EQ(QueryRows(path, "SELECT COUNT(*) FROM Items WHERE Code = 'Z'"), QStringList{"0"});
+    EXPECT_EQ(QueryRows(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
 }
 
 // A named sort puts its arrows on the columns it names, by "[T].[C]" or bare name; a Refresh
@@ -428,18 +400,18 @@ TEST_F(RecordGridWindow, NavigationBarAndFind)
     ASSERT_NE(editor, nullptr);
     editor->setText("X9");
     w.NavButton(10)->click();
-    EXPECT_EQ(Query(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
+    EXPECT_EQ(QueryRows(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
     w.NavButton(9)->click();
     editor = qobject_cast<QLineEdit*>(w.grdData->indexWidget(w.grdData->currentIndex()));
     ASSERT_NE(editor, nullptr);
     editor->setText("F6");
     w.NavButton(11)->click();
-    EXPECT_EQ(Query(path, "SELECT Code FROM Items WHERE rowid = 6"), QStringList{"F6"});
+    EXPECT_EQ(QueryRows(path, "SELECT Code FROM Items WHERE rowid = 6"), QStringList{"F6"});
     w.NavButton(3)->click();
     dlg.PushResult(Vb::vbYes);
     w.NavButton(12)->click();
     EXPECT_EQ(dlg.Questions().last().text, g_objPtResource.Text("ID_FRMDBEDIT_String5"));
-    EXPECT_EQ(Query(path, "SELECT group_concat(Code) FROM Items"), QStringList{"B2,C3,D4,E5,F6"});
+    EXPECT_EQ(QueryRows(path, "SELECT group_concat(Code) FROM Items"), QStringList{"B2,C3,D4,E5,F6"});
     EXPECT_EQ(w.pnlMatching->text(), " Matching: 5");
 }
 
@@ -457,7 +429,7 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
     text.AddASelectedField("items#csv", "Code");
 
     const QString file = dir.filePath("o.sqlite");
-    Exec(file, "CREATE TABLE T (a INTEGER); INSERT INTO T VALUES (1), (2);");
+    RunSql(file, "CREATE TABLE T (a INTEGER); INSERT INTO T VALUES (1), (2);");
     classEDS odbc;
     const char* driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
     const bool haveOdbc = QFile::exists(driver);
@@ -491,12 +463,12 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
     QFile f(dir.filePath("items.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), csv);
-    EXPECT_EQ(Query(file, "SELECT a FROM T"), (QStringList{"1", "2"}));
+    EXPECT_EQ(QueryRows(file, "SELECT a FROM T"), (QStringList{"1", "2"}));
 }
 
 TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
 {
-    Exec(path, "DELETE FROM Items;");
+    RunSql(path, "DELETE FROM Items;");
     frmDBEdit w(eds);
     w.tmrLoad->stop();
     w.AfterLoad();
@@ -504,7 +476,7 @@ TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
     ASSERT_TRUE(w.Model()->IsEditable());
     EXPECT_EQ(w.Model()->rowCount(), 1);   // the new-record row only
     EXPECT_TRUE(w.Model()->setData(w.Model()->index(0, 0), "N1", Qt::EditRole));
-    EXPECT_EQ(Query(path, "SELECT Code FROM Items"), QStringList{"N1"});
+    EXPECT_EQ(QueryRows(path, "SELECT Code FROM Items"), QStringList{"N1"});
     EXPECT_EQ(w.pnlMatching->text(), " Matching: 1");
     // The File menu's print entries count the marks.
     w.Menu("mnuFile")->popup(QPoint());
@@ -538,7 +510,7 @@ TEST_F(RecordGridWindow, AFailedWriteAtCloseAsksWhetherToStay)
         w.mnuFileClose_Click();
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(dlg.Questions().isEmpty());
-        EXPECT_EQ(Query(path, "SELECT Qty FROM Items WHERE Code = 'B2'"), QStringList{"70"});
+        EXPECT_EQ(QueryRows(path, "SELECT Qty FROM Items WHERE Code = 'B2'"), QStringList{"70"});
     }
     frmDBEdit w(eds);
     w.tmrLoad->stop();
@@ -563,7 +535,7 @@ TEST_F(RecordGridWindow, AFailedWriteAtCloseAsksWhetherToStay)
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(dlg.Questions().size(), 2);
     EXPECT_TRUE(dlg.Questions()[1].text.endsWith(ask));
-    EXPECT_EQ(Query(path, "SELECT Qty FROM Items WHERE Code = 'C3'"), QStringList{"1"});
+    EXPECT_EQ(QueryRows(path, "SELECT Qty FROM Items WHERE Code = 'C3'"), QStringList{"1"});
 }
 
 // The stored layout against the screen: sizes beyond 16 bits, sizes larger than the screen,
