@@ -79,9 +79,12 @@ void classEDS::SaveData_DBEditList(jet::Database& db)
 
 void classEDS::OpenData_DBEditSet(jet::Database& db)
 {
-    // Files written before the table existed keep the defaults; the next save writes it.
-    if (!db.TableExists(kDBEditSet))
+    // Files written before the table existed keep the defaults and count as changed, so that
+    // the next save writes the table.
+    if (!db.TableExists(kDBEditSet)) {
+        m_bIsDirty = true;
         return;
+    }
     jet::Recordset rs = db.OpenRecordset(kDBEditSet, jet::RecordsetType::Snapshot);
     if (rs.Eof())
         return;
@@ -93,8 +96,10 @@ void classEDS::OpenData_DBEditSet(jet::Database& db)
 
 void classEDS::OpenData_DBEditList(jet::Database& db)
 {
-    if (!db.TableExists(kDBEditList))
+    if (!db.TableExists(kDBEditList)) {
+        m_bIsDirty = true;
         return;
+    }
     jet::Recordset rs = db.OpenRecordset(kDBEditList, jet::RecordsetType::Snapshot);
     if (rs.Eof())
         return;

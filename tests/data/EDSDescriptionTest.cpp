@@ -497,7 +497,8 @@ TEST(EDSDescription, GridLayoutTables)
     reopen(back);
     EXPECT_EQ(back.DBEditColWidths(), (QList<int32_t>{100, 101, 101}));
 
-    // A file written before the tables existed opens with the defaults.
+    // A file written before the tables existed opens with the defaults, changed, so that a save
+    // writes them; the save then leaves a file that opens unchanged.
     {
         jet::Database db = jet::Database::Open(path);
         db.DropTable("DBEditSet");
@@ -507,6 +508,21 @@ TEST(EDSDescription, GridLayoutTables)
     reopen(older);
     EXPECT_EQ(older.GetDBEditWidth(), 8000);
     EXPECT_TRUE(older.DBEditColWidths().isEmpty());
+    EXPECT_TRUE(older.Get_bIsDirty());
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { older.SaveData(db); });
+    classEDS saved;
+    reopen(saved);
+    EXPECT_FALSE(saved.Get_bIsDirty());
+    for (const char* missing : {"DBEditSet", "DBEditList"}) {
+        {
+            jet::Database db = jet::Database::Open(path);
+            db.DropTable(missing);
+        }
+        classEDS one;
+        reopen(one);
+        EXPECT_TRUE(one.Get_bIsDirty()) << missing;
+        jet::ReplaceDatabase(path, [&](jet::Database& db) { one.SaveData(db); });
+    }
 }
 }
 
