@@ -3,9 +3,13 @@
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "model/AtomDrawContext.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
 #include "platform/DialogService.h"
 #include "platform/jet/Database.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/Vb.h"
+#include "print/IProgressPrinting.h"
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/ThermalChoices.h"
@@ -23,6 +27,8 @@ enum Prop : int16_t {
 };
 
 QString tf(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+int16_t errorStatus(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
 }
 
 ThermalDriverBase::ThermalDriverBase(Traits traits)
@@ -185,6 +191,155 @@ QString ThermalDriverBase::sNWP_DispSettings() const
 {
     return ThermalChoices::DispSettings(m_traits.nClassID, m_nNWP_Opt, m_nOORR, fStockWidth(), fStockHeight(),
                                         lPrinterResH(), lPrinterResV());
+}
+
+// ---- one label ------------------------------------------------------------------------------
+
+int16_t ThermalDriverBase::DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool, IProgressPrinting* clsGress)
+{
+    trace(QStringLiteral("DrawCustom()"));
+    try {
+        if (ThermalGraphics::AnyBarcode(bucket.AtomList(), m_traits.pfnForcesImage))
+            SetNWP_Opt(3);
+        if (m_nNWP_Opt == 3) {
+            bRetCustomLang = false;
+            return 0;
+        }
+        bRetCustomLang = true;
+        if (const int16_t r = preCheck(bucket); r != 0)
+            return r;
+        startLabel();
+        return runPasses(bucket, clsGress);
+    } catch (...) {
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(m_traits.sModule + QStringLiteral("DrawCustom()"), err);
+        if (closeThePipe() != 0 && g_bTraceOn) {
+            const QString s = QStringLiteral("ERROR - DrawCustom - ") +
+                              cmd(QStringLiteral("CloseThePipe in ErrHandler returned error"));
+            classTrace::Current().Log(m_traits.bPlainPassTrace ? s : m_traits.sModule + s);
+        }
+        bRetCustomLang = true;
+        return errorStatus(err);
+    }
+}
+
+void ThermalDriverBase::tracePass(const QString& sHead, const classAtom& atom) const
+{
+    if (!g_bTraceOn)
+        return;
+    if (m_traits.bPlainPassTrace)
+        classTrace::Current().Log(sHead + Vb::Str(atom.GetAtomID()) + QStringLiteral(" - ") + atom.GetName());
+    else
+        trace(sHead + QString::number(atom.GetAtomID()) + QStringLiteral(" - ") + atom.GetName());
+}
+
+int16_t ThermalDriverBase::runPasses(classAtomCol& bucket, IProgressPrinting* clsGress)
+{
+    const QList<classAtom*> atoms = bucket.AtomList();
+    m_pBucket = &bucket;
+    struct Reset {
+        classAtomCol*& p;
+        ~Reset() { p = nullptr; }
+    } reset{m_pBucket};
+    for (classAtom* a : atoms) {
+        if (!a)
+            continue;
+        if (clsGress)
+            clsGress->LabPercent();
+        if (!a->IsToBePrinted()) {
+            tracePass(QStringLiteral("DrawCustom() pre-proc skip kid : "), *a);
+            continue;
+        }
+        tracePass(QStringLiteral("DrawCustom() pre-proc: "), *a);
+        if (const int16_t r = downloadObject(*a, atoms); r != 0)
+            return r;
+    }
+    for (classAtom* a : atoms) {
+        if (!a)
+            continue;
+        if (clsGress)
+            clsGress->LabPercent();
+        if (!a->IsToBePrinted())
+            continue;
+        if (const int16_t r = placeObject(*a); r != 0)
+            return r;
+    }
+    return 0;
+}
+
+int16_t ThermalDriverBase::downloadObject(classAtom& atom, const QList<classAtom*>&)
+{
+    switch (atom.GetType()) {
+    case 5: return downloadTextObject(atom);
+    case 6: return captionAsGraphic(atom) ? downloadCaption(atom) : int16_t(0);
+    case 7: return pictureObject(atom, lPrinterResH());
+    default: return 0;
+    }
+}
+
+int16_t ThermalDriverBase::downloadCaption(classAtom& atom)
+{
+    float w = 0, h = 0;
+    const int16_t r = downloadText(atom, 1, w, h);
+    if (r == 0)
+        DrawnCap_Set(atom.GetName(), w, h);
+    return r;
+}
+
+int16_t ThermalDriverBase::placeObject(classAtom& atom)
+{
+    switch (atom.GetType()) {
+    case 1: return drawLine(atom);
+    case 2: return drawRectangle(atom);
+    case 5:
+    case 7: return recallGraphic(atom, 2);
+    case 6: {
+        const int16_t r = captionAsGraphic(atom) ? recallGraphic(atom, 1) : int16_t(0);
+        return r != 0 ? r : drawBarcode(atom);
+    }
+    default: return 0;   // circles and ellipses have no command
+    }
+}
+
+// ---- helpers of the command writers ----------------------------------------------------------
+
+int16_t ThermalDriverBase::guarded(const QString& sRoutine, const std::function<int16_t()>& body) const
+{
+    try {
+        return body();
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(m_traits.sModule + sRoutine, e);
+        return errorStatus(e);
+    }
+}
+
+QString ThermalDriverBase::penDots(const classAtom& atom) const
+{
+    return inchesToDots(float(double(atom.GetDrawWidth()) * ScreenMetrics::TwipsPerPixelX() / 1440.0));
+}
+
+int16_t ThermalDriverBase::shiftPastCaption(const classAtom& atom, bool bTurnedByHeight, float& fN, float& fS,
+                                            float& fE, float& fW) const
+{
+    float w = 0, h = 0;
+    if (!m_captionSizes.Get(atom.GetName(), w, h)) {
+        classTrace::Current().LogicErr(m_traits.sModule, QStringLiteral("BCPosition_GivenCaption()"),
+                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
+        return 1;
+    }
+    const int16_t align = atom.GetBcCapAlign();
+    if (align < 4 || align > 6)
+        return 0;
+    const float across = bTurnedByHeight ? h : w;
+    switch (atom.GetRotation()) {
+    case 0: fN += h; fS += h; break;
+    case 1: fW += across; fE += across; break;
+    case 2: fN -= h; fS -= h; break;
+    case 3: fW -= across; fE -= across; break;
+    default: break;
+    }
+    return 0;
 }
 
 // ---- the end of a sheet, of a document and of a job ----------------------------------------

@@ -12,9 +12,15 @@
 #include "printers/ThermalLabelTable.h"
 #include "printers/ThermalPrinterSettings.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+
+class classAtom;
+class classAtomCol;
+class IProgressPrinting;
 
 class ThermalDriverBase : public ThermalPrinterSettings, public ThermalLabelSettings {
 public:
@@ -30,6 +36,11 @@ public:
         bool bTraceClear;       // the clear-buffer writer traces its name
         QString sTable;         // the label file's table of the per-label settings
         int16_t nSpeedMax;      // the highest speed code the table holds
+        // A barcode the printer has no command for: the label prints as one image.
+        bool (*pfnForcesImage)(const classAtom&);
+        // The label passes' trace lines go without the module's name, object
+        // numbers in sign-blank form.
+        bool bPlainPassTrace;
     };
 
     ~ThermalDriverBase() override;
@@ -99,6 +110,15 @@ public:
         return m_captionSizes.Get(sName, fWidth, fHeight);
     }
 
+    // ---- one label ----
+    // A symbology the printer has no command for turns the print mode to 3
+    // (image), and the owner then draws the label (bRetCustomLang false).
+    // Otherwise the label is checked, counted and written in two passes over
+    // its objects (first the graphics they need stored, then one command per
+    // object). An error is traced, closes the channel and is the status.
+    int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
+                       IProgressPrinting* clsGress) override;
+
     // ---- the end of a sheet, of a document and of a job ----
     int16_t PrintJob_PageIsDone() override;
     int16_t NewPage() override;
@@ -148,6 +168,43 @@ protected:
     // The sheet as one picture (print option 3).
     virtual int16_t sendPageImage() = 0;
 
+    // ---- the label's objects as commands ----
+    // The check before a label prints with commands: 0 to go on.
+    virtual int16_t preCheck(classAtomCol& bucket) = 0;
+    // Counts the label about to be written and readies what is kept per label.
+    virtual void startLabel() { ++m_lLabelCount; }
+    // First pass, one printable object: by kind, text (5) through
+    // downloadTextObject, a barcode's caption the driver draws (6), a picture (7).
+    virtual int16_t downloadObject(classAtom& atom, const QList<classAtom*>& atoms);
+    // Second pass, one printable object: line (1), box (2), the recall of a
+    // text or picture (5, 7), a barcode (6) after its caption's recall;
+    // circles and ellipses have no command.
+    int16_t placeObject(classAtom& atom);
+    virtual int16_t downloadTextObject(classAtom& atom) = 0;
+    // Downloads the caption as a graphic and records its drawn size.
+    int16_t downloadCaption(classAtom& atom);
+    // The barcode's caption is a graphic the driver downloads and places.
+    virtual bool captionAsGraphic(const classAtom& atom) const = 0;
+    virtual int16_t downloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight) = 0;
+    virtual int16_t pictureObject(classAtom& atom, int32_t lRes) = 0;
+    virtual int16_t recallGraphic(classAtom& atom, int16_t nKind) = 0;
+    virtual int16_t drawLine(classAtom& atom) = 0;
+    virtual int16_t drawRectangle(classAtom& atom) = 0;
+    virtual int16_t drawBarcode(classAtom& atom) = 0;
+
+    // ---- helpers of the command writers ----
+    // Runs a writer; an error is traced under the module and sRoutine and its
+    // number (1 when it has none) is the status.
+    int16_t guarded(const QString& sRoutine, const std::function<int16_t()>& body) const;
+    // The object's pen width as dots.
+    QString penDots(const classAtom& atom) const;
+    // Moves a barcode's extent (inches) past a caption above it (alignment 4
+    // to 6) by the recorded caption size: the height for rotations 0 and 2;
+    // for 1 and 3 the width, or the height when bTurnedByHeight. 1 after a
+    // logic error when no size is recorded.
+    int16_t shiftPastCaption(const classAtom& atom, bool bTurnedByHeight, float& fN, float& fS, float& fE,
+                             float& fW) const;
+
     std::unique_ptr<INWOChannel> m_Pipe;
     // Command text not yet handed to the channel.
     ThermalChannel::CommandQueue m_out;
@@ -159,8 +216,13 @@ protected:
     int32_t m_lGraphicsBytes = 0;
     // Labels written with commands since the document started.
     int32_t m_lLabelCount = 0;
+    // The object list of the label being written (linked MaxiCode fields).
+    classAtomCol* m_pBucket = nullptr;
 
 private:
+    int16_t runPasses(classAtomCol& bucket, IProgressPrinting* clsGress);
+    // A line of the label passes: "DrawCustom() pre-proc..." with the object.
+    void tracePass(const QString& sHead, const classAtom& atom) const;
     // A writer's name in the trace, e.g. "epl_Blank()".
     QString cmd(const QString& sName) const { return m_traits.sCmdPrefix + sName; }
 

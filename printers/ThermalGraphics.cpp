@@ -74,6 +74,20 @@ bool CaptionSizes::Get(const QString& sName, float& fWidth, float& fHeight) cons
 
 bool BcShowsCaption(const classAtom& atom) { return atom.GetBcCapAlign() != 0; }
 
+bool IsUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
+
+int UpcAddOn(qsizetype nLen, qsizetype nTwo, qsizetype nFive) { return nLen == nTwo ? 2 : nLen == nFive ? 5 : 0; }
+
+float QuietZone(const classAtom& atom)
+{
+    const int16_t sym = atom.GetBcSym();
+    if (IsUpcFamily(sym))
+        return 0.13f;
+    if (sym == 12 || sym == 13 || sym == 19)
+        return 0.0f;
+    return 10.0f * atom.GetBcBarWidth();
+}
+
 bool AnyBarcode(const QList<classAtom*>& atoms, bool (*needsImage)(const classAtom&))
 {
     for (const classAtom* a : atoms) {

@@ -51,6 +51,14 @@ private:
 
 // The barcode shows a caption (its caption alignment is not 0).
 bool BcShowsCaption(const classAtom& atom);
+// UPC-A, UPC-E, EAN-8, EAN-13 and ISBN (symbologies 7 to 10 and 27).
+bool IsUpcFamily(int16_t nSym);
+// The quiet zone (inches) before a barcode's first bar: 0.13 for the UPC
+// family, none for PDF417, MaxiCode and Micro PDF, else ten bar widths.
+float QuietZone(const classAtom& atom);
+// The add-on digits (2 or 5, else 0) of a UPC/EAN value by its length: two
+// and five are the lengths with those add-ons.
+int UpcAddOn(qsizetype nLen, qsizetype nTwo, qsizetype nFive);
 // A barcode among the objects for which needsImage holds (a symbology the
 // printer has no command for): the label then prints as one image.
 bool AnyBarcode(const QList<classAtom*>& atoms, bool (*needsImage)(const classAtom&));

@@ -20,8 +20,6 @@ struct Windows {
 ServiceHook<Windows> g_windows;
 Windows& windows() { return *g_windows; }
 
-int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
-
 bool forcesImage(const classAtom& a)
 {
     switch (a.GetBcSym()) {
@@ -35,7 +33,7 @@ int classEPL::LiveCount() { return g_live.load(); }
 
 classEPL::classEPL()
     : ThermalDriverBase({kClassID, kPre, QStringLiteral("epl2.txt"), 2, 0, QStringLiteral("epl_"), QStringLiteral("N"),
-                         QStringLiteral("P"), true, QStringLiteral("classEPL"), 6})
+                         QStringLiteral("P"), true, QStringLiteral("classEPL"), 6, forcesImage, false})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
@@ -67,106 +65,22 @@ int16_t classEPL::StartDoc()
 
 // ---- one label ---------------------------------------------------------------------
 
-int16_t classEPL::DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool, IProgressPrinting* clsGress)
+int16_t classEPL::downloadObject(classAtom& atom, const QList<classAtom*>& atoms)
 {
-    trace(QStringLiteral("DrawCustom()"));
-    try {
-        if (ThermalGraphics::AnyBarcode(bucket.AtomList(), forcesImage))
-            SetNWP_Opt(3);
-        if (m_nNWP_Opt == 3) {
-            bRetCustomLang = false;
-            return 0;
-        }
-        bRetCustomLang = true;
-        if (const int16_t r = NativeJobPreValidate(bucket, m_lLabelCount); r != 0)
-            return r;
-        ++m_lLabelCount;
-        return drawCustomPasses(bucket, clsGress);
-    } catch (...) {
-        const TraceErr err = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("DrawCustom()"), err);
-        if (epl_CloseThePipe() != 0)
-            trace(QStringLiteral("ERROR - DrawCustom - epl_CloseThePipe in ErrHandler returned error"));
-        bRetCustomLang = true;
-        return errorNumber(err);
-    }
+    if (atom.AmIAllStatic(atoms) && m_storedGraphics.IsStored(epl_GraphicName(atom.GetAtomID())))
+        return 0;
+    return ThermalDriverBase::downloadObject(atom, atoms);
 }
 
-int16_t classEPL::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsGress)
+int16_t classEPL::downloadTextObject(classAtom& atom)
 {
-    const QList<classAtom*> atoms = bucket.AtomList();
-    m_pBucket = &bucket;
-    struct Reset {
-        classAtomCol*& p;
-        ~Reset() { p = nullptr; }
-    } reset{m_pBucket};
-    // First pass: store text, captions and pictures as graphics.
-    for (classAtom* a : atoms) {
-        if (!a)
-            continue;
-        if (clsGress)
-            clsGress->LabPercent();
-        if (!a->IsToBePrinted()) {
-            trace(QStringLiteral("DrawCustom() pre-proc skip kid : ") + QString::number(a->GetAtomID()) +
-                  QStringLiteral(" - ") + a->GetName());
-            continue;
-        }
-        trace(QStringLiteral("DrawCustom() pre-proc: ") + QString::number(a->GetAtomID()) + QStringLiteral(" - ") +
-              a->GetName());
-        if (a->AmIAllStatic(atoms) && m_storedGraphics.IsStored(epl_GraphicName(a->GetAtomID())))
-            continue;
-        int16_t r = 0;
-        switch (a->GetType()) {
-        case 5: {
-            float w = 0, h = 0;
-            r = epl_DownloadText(*a, 2, w, h);
-            break;
-        }
-        case 6:
-            if (epl_bCaptionAsGraphic(*a) && epl_bBcShowsCaption(*a)) {
-                float w = 0, h = 0;
-                r = epl_DownloadText(*a, 1, w, h);
-                if (r == 0)
-                    DrawnCap_Set(a->GetName(), w, h);
-            }
-            break;
-        case 7: r = epl_PictureObject(*a, lPrinterResH()); break;
-        default: break;
-        }
-        if (r != 0)
-            return r;
-    }
-    // Second pass: one command per object, one recall per graphic.
-    for (classAtom* a : atoms) {
-        if (!a)
-            continue;
-        if (clsGress)
-            clsGress->LabPercent();
-        if (!a->IsToBePrinted())
-            continue;
-        int16_t r = 0;
-        switch (a->GetType()) {
-        case 1: r = epl_DrawAsLine(*a); break;
-        case 2: r = epl_DrawAsRectangle(*a); break;
-        case 5:
-        case 7: r = epl_RecallGraphic(*a, 2); break;
-        case 6:
-            if (epl_bCaptionAsGraphic(*a) && epl_bBcShowsCaption(*a))
-                r = epl_RecallGraphic(*a, 1);
-            if (r == 0)
-                r = epl_AsDevEzor(*a);
-            break;
-        default: break;   // circles and ellipses have no command
-        }
-        if (r != 0)
-            return r;
-    }
-    return 0;
+    float w = 0, h = 0;
+    return epl_DownloadText(atom, 2, w, h);
 }
 
 int16_t classEPL::epl_SendAsImage()
 {
-    try {
+    return guarded(QStringLiteral("epl_SendAsImage()"), [this]() -> int16_t {
         QByteArray pcx;
         if (const int16_t r = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, kPre + QStringLiteral("epl_SendAsImage() "));
             r != 0)
@@ -182,11 +96,7 @@ int16_t classEPL::epl_SendAsImage()
         if (r != 0)
             trace(QStringLiteral("epl_SendAsImage() epl_RecallSAI() returned error=") + QString::number(r));
         return r;
-    } catch (...) {
-        const TraceErr err = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_SendAsImage()"), err);
-        return errorNumber(err);
-    }
+    });
 }
 
 int16_t classEPL::epl_RecallSAI(int16_t n)

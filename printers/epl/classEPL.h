@@ -35,8 +35,6 @@ public:
     QString sClassName() const { return QStringLiteral("classEPL"); }
     QString sFeaturesVer() const { return QStringLiteral("980817_1"); }
     int16_t StartDoc() override;
-    int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& bucket, bool bFirstLabelOfJob,
-                       IProgressPrinting* clsGress) override;
     void ShowSetupScreen() override;
 
     // ---- settings ----
@@ -138,10 +136,16 @@ public:
     int16_t epl_AsDevEzor(classAtom& atom);
     static bool epl_bBcShowsCaption(const classAtom& atom);
     static bool epl_bCaptionAsGraphic(const classAtom& atom);
-    static float epl_QuietZone(const classAtom& atom);
+    static float epl_QuietZone(const classAtom& atom) { return ThermalGraphics::QuietZone(atom); }
     int16_t epl_DownloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight);
     int16_t epl_PictureObject(classAtom& atom, int32_t lRes);
     int16_t epl_RecallGraphic(classAtom& atom, int16_t nKind);
+    // Moves a barcode's extent past a caption above it (alignment 4 to 6); a
+    // turned barcode by the caption's recorded width.
+    int16_t BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
+    {
+        return shiftPastCaption(atom, false, fN, fS, fE, fW);
+    }
     int16_t epl_DeleteGraphic(const QString& sName);
     static QString epl_GraphicName(int32_t nAtomID) { return QStringLiteral("ID") + QString::number(nAtomID); }
     // Stores PCX bytes in the printer as graphic ID n ("GM" line, data, LF CR).
@@ -155,23 +159,35 @@ public:
 
 private:
     int16_t sendPageImage() override { return epl_SendAsImage(); }
+    int16_t preCheck(classAtomCol& bucket) override { return NativeJobPreValidate(bucket, m_lLabelCount); }
+    // An object whose value never changes in the job and whose graphic is
+    // stored already is not downloaded again.
+    int16_t downloadObject(classAtom& atom, const QList<classAtom*>& atoms) override;
+    int16_t downloadTextObject(classAtom& atom) override;
+    bool captionAsGraphic(const classAtom& atom) const override
+    {
+        return epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
+    }
+    int16_t downloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight) override
+    {
+        return epl_DownloadText(atom, nKind, fWidth, fHeight);
+    }
+    int16_t pictureObject(classAtom& atom, int32_t lRes) override { return epl_PictureObject(atom, lRes); }
+    int16_t recallGraphic(classAtom& atom, int16_t nKind) override { return epl_RecallGraphic(atom, nKind); }
+    int16_t drawLine(classAtom& atom) override { return epl_DrawAsLine(atom); }
+    int16_t drawRectangle(classAtom& atom) override { return epl_DrawAsRectangle(atom); }
+    int16_t drawBarcode(classAtom& atom) override { return epl_AsDevEzor(atom); }
     int16_t epl_DevEzor_1D(classAtom& atom);
     int16_t epl_DevEzor_PDF417(classAtom& atom);
     int16_t epl_DevEzor_Maxicode(classAtom& atom);
     int16_t epl_BcOrigin(classAtom& atom, bool bCapGraphic, QString& sRot, QString& sX, QString& sY);
-    int16_t BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW);
     int16_t CaptionPosition(classAtom& atom, float& fX, float& fY);
     int16_t ReturnCapPos(classAtom& atom, int16_t nCode, float& fX, float& fY, float fXOff, float fYOff);
-    QString epl_LineWidthDots(const classAtom& atom) const;
     // A value for quoted data, escaped; false (after a report) when it holds
     // a control character.
     bool quoted(const classAtom& atom, const QString& sValue, QString& sOut);
     int16_t epl_SendAsImage();
     int16_t epl_RecallSAI(int16_t n);
-    int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsGress);
-
-    // The object list of the label being sent (linked MaxiCode fields).
-    classAtomCol* m_pBucket = nullptr;
 };
 
 namespace EplDriver {

@@ -20,27 +20,14 @@
 namespace {
 const QString kPre = QStringLiteral("classEPL::");
 
-bool isUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
-
+// The type name of a UPC/EAN symbol by the value's length (with add-ons).
 QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
 {
-    const QString b = QString::fromLatin1(base);
-    if (len == two)
-        return b + QLatin1Char('2');
-    if (len == five)
-        return b + QLatin1Char('5');
-    return b + QLatin1Char('0');
+    return QString::fromLatin1(base) + QString::number(ThermalGraphics::UpcAddOn(len, two, five));
 }
-
-int16_t errOf(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
 }
 
 // ---- helpers -------------------------------------------------------------------------
-
-QString classEPL::epl_LineWidthDots(const classAtom& atom) const
-{
-    return epl_InchesToDots(float(double(atom.GetDrawWidth()) * ScreenMetrics::TwipsPerPixelX() / 1440.0));
-}
 
 bool classEPL::epl_bBcShowsCaption(const classAtom& atom) { return ThermalGraphics::BcShowsCaption(atom); }
 
@@ -50,16 +37,6 @@ bool classEPL::epl_bCaptionAsGraphic(const classAtom& atom)
     case 7: case 8: case 9: case 10: case 12: case 13: case 19: case 27: return false;
     default: return atom.GetBcCapAlign() != 0;
     }
-}
-
-float classEPL::epl_QuietZone(const classAtom& atom)
-{
-    const int16_t sym = atom.GetBcSym();
-    if (isUpcFamily(sym))
-        return 0.13f;
-    if (sym == 12 || sym == 13 || sym == 19)
-        return 0.0f;
-    return 10.0f * atom.GetBcBarWidth();
 }
 
 bool classEPL::quoted(const classAtom& atom, const QString& sValue, QString& sOut)
@@ -85,9 +62,9 @@ bool classEPL::quoted(const classAtom& atom, const QString& sValue, QString& sOu
 
 int16_t classEPL::epl_DrawAsLine(classAtom& atom)
 {
-    try {
+    return guarded(QStringLiteral("epl_DrawAsLine()"), [&]() -> int16_t {
         const float mL = MarginLeft(), mT = MarginTop();
-        const QString t = epl_LineWidthDots(atom);
+        const QString t = penDots(atom);
         QString s;
         if (atom.GetY1() == atom.GetY2()) {
             s = QStringLiteral("LO") + epl_InchesToDots(mL + atom.MyWest()) + QLatin1Char(',') +
@@ -103,65 +80,32 @@ int16_t classEPL::epl_DrawAsLine(classAtom& atom)
                 epl_InchesToDots(mL + atom.GetX2()) + QLatin1Char(',') + epl_InchesToDots(mT + atom.GetY2());
         }
         return epl_BlurtCR(s);
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_DrawAsLine()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 int16_t classEPL::epl_DrawAsRectangle(classAtom& atom)
 {
-    try {
+    return guarded(QStringLiteral("epl_DrawAsRectangle()"), [&]() -> int16_t {
         const float mL = MarginLeft(), mT = MarginTop();
         return epl_BlurtCR(QStringLiteral("X") + epl_InchesToDots(mL + atom.MyWest()) + QLatin1Char(',') +
-                           epl_InchesToDots(mT + atom.MyNorth()) + QLatin1Char(',') + epl_LineWidthDots(atom) +
+                           epl_InchesToDots(mT + atom.MyNorth()) + QLatin1Char(',') + penDots(atom) +
                            QLatin1Char(',') + epl_InchesToDots(mL + atom.MyEast()) + QLatin1Char(',') +
                            epl_InchesToDots(mT + atom.MySouth()));
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_DrawAsRectangle()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 // ---- barcodes ------------------------------------------------------------------------
 
 int16_t classEPL::epl_AsDevEzor(classAtom& atom)
 {
-    try {
+    return guarded(QStringLiteral("epl_AsDevEzor()"), [&]() -> int16_t {
         switch (atom.GetBcSym()) {
         case 12:
         case 19: return epl_DevEzor_PDF417(atom);
         case 13: return epl_DevEzor_Maxicode(atom);
         default: return epl_DevEzor_1D(atom);
         }
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_AsDevEzor()"), e);
-        return errOf(e);
-    }
-}
-
-int16_t classEPL::BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
-{
-    float w = 0, h = 0;
-    if (!m_captionSizes.Get(atom.GetName(), w, h)) {
-        classTrace::Current().LogicErr(kPre, QStringLiteral("BCPosition_GivenCaption()"),
-                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
-        return 1;
-    }
-    const int16_t align = atom.GetBcCapAlign();
-    if (align < 4 || align > 6)
-        return 0;
-    switch (atom.GetRotation()) {
-    case 0: fN += h; fS += h; break;
-    case 1: fW += w; fE += w; break;
-    case 2: fN -= h; fS -= h; break;
-    case 3: fW -= w; fE -= w; break;
-    default: break;
-    }
-    return 0;
+    });
 }
 
 int16_t classEPL::epl_BcOrigin(classAtom& atom, bool bCapGraphic, QString& sRot, QString& sX, QString& sY)
@@ -224,7 +168,7 @@ int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
     const bool capGraphic = epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
     const QString hr = capGraphic ? QStringLiteral("N") : (epl_bBcShowsCaption(atom) ? QStringLiteral("B") : QStringLiteral("N"));
     QString narrow, wide, height;
-    if (isUpcFamily(sym)) {
+    if (ThermalGraphics::IsUpcFamily(sym)) {
         const double p = atom.GetBcBarWidth();
         const double r = lPrinterResH();
         narrow = QString::number(int32_t(Vb::RoundHalfEven(r * 0.013 * p / 100.0)));
@@ -349,7 +293,7 @@ int16_t classEPL::epl_DeleteGraphic(const QString& sName)
 
 int16_t classEPL::epl_DownloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight)
 {
-    try {
+    return guarded(QStringLiteral("epl_DownloadText()"), [&]() -> int16_t {
         QString sChk;
         QString text = atom.GimmeTextBCStringValue(AtomTarget::Printer, nKind, true);
         if (nKind == 1) {
@@ -365,16 +309,12 @@ int16_t classEPL::epl_DownloadText(classAtom& atom, int16_t nKind, float& fWidth
         fWidth = g.fWidth;
         fHeight = g.fHeight;
         return SendPCX(atom.GetAtomID(), g.bytes);
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_DownloadText()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 int16_t classEPL::epl_PictureObject(classAtom& atom, int32_t lRes)
 {
-    try {
+    return guarded(QStringLiteral("epl_PictureObject()"), [&]() -> int16_t {
         ThermalGraphics::PcxGraphic g;
         if (const int16_t r = ThermalGraphics::RenderPicture(atom, lRes, g, kPre + QStringLiteral("epl_PictureObject() "));
             r != 0)
@@ -382,16 +322,12 @@ int16_t classEPL::epl_PictureObject(classAtom& atom, int32_t lRes)
         if (g.bytes.isEmpty())
             return 0;
         return SendPCX(atom.GetAtomID(), g.bytes);
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_PictureObject()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 int16_t classEPL::epl_RecallGraphic(classAtom& atom, int16_t nKind)
 {
-    try {
+    return guarded(QStringLiteral("epl_RecallGraphic()"), [&]() -> int16_t {
         const int16_t type = atom.GetType();
         if (type == 5 || type == 6) {
             if (atom.GimmeTextBCStringValue(AtomTarget::Printer, nKind, true).isEmpty())
@@ -414,11 +350,7 @@ int16_t classEPL::epl_RecallGraphic(classAtom& atom, int16_t nKind)
             return 0;   // a picture without a file stored nothing
         return epl_BlurtCR(QStringLiteral("GG") + epl_InchesToDots(x) + QLatin1Char(',') + epl_InchesToDots(y) +
                            QStringLiteral(",\"") + epl_GraphicName(atom.GetAtomID()) + QStringLiteral("\""));
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("epl_RecallGraphic()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 int16_t classEPL::CaptionPosition(classAtom& atom, float& fX, float& fY)

@@ -24,8 +24,6 @@ std::atomic<int> g_live{0};
 ServiceHook<classKRX::Window> g_settingsWindow;
 classKRX::Window& settingsWindow() { return *g_settingsWindow; }
 
-int16_t errorNumber(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
-
 // Symbologies the printer has no command for: the label prints as one image.
 bool forcesImage(const classAtom& a)
 {
@@ -42,7 +40,7 @@ int classKRX::LiveCount() { return g_live.load(); }
 
 classKRX::classKRX()
     : ThermalDriverBase({kClassID, kPre, QStringLiteral("KRX.txt"), 4, 1, QStringLiteral("KRX_"), QStringLiteral("CLS "),
-                         QStringLiteral("PRINT "), false, QStringLiteral("classKRX"), 4})
+                         QStringLiteral("PRINT "), false, QStringLiteral("classKRX"), 4, forcesImage, true})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
@@ -120,113 +118,17 @@ int16_t classKRX::StartDoc()
     return s;
 }
 
-int16_t classKRX::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, bool, IProgressPrinting* clsPROGress)
+void classKRX::startLabel()
 {
-    trace(QStringLiteral("DrawCustom()"));
-    try {
-        if (ThermalGraphics::AnyBarcode(objBeachPail.AtomList(), forcesImage))
-            SetNWP_Opt(3);
-        if (m_nNWP_Opt == 3) {
-            bRetCustomLang = false;
-            return 0;
-        }
-        bRetCustomLang = true;
-        if (const int16_t s = NativeJobPreValidate(objBeachPail, m_lJobLabels); s != 0)
-            return s;
-        if (m_lLabelCount == INT32_MAX)
-            throw VbError(6, QStringLiteral("Overflow"), kPre + QStringLiteral("DrawCustom()"));
-        ++m_lLabelCount;
-        if (m_lJobLabels < INT32_MAX)
-            ++m_lJobLabels;
-        return drawCustomPasses(objBeachPail, clsPROGress);
-    } catch (...) {
-        const TraceErr err = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("DrawCustom()"), err);
-        if (KRX_CloseThePipe() != 0 && g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("ERROR - DrawCustom - KRX_CloseThePipe in ErrHandler returned error"));
-        bRetCustomLang = true;
-        return errorNumber(err);
-    }
+    if (m_lLabelCount == INT32_MAX)
+        throw VbError(6, QStringLiteral("Overflow"), kPre + QStringLiteral("DrawCustom()"));
+    ++m_lLabelCount;
+    if (m_lJobLabels < INT32_MAX)
+        ++m_lJobLabels;
+    m_labelGraphics.Clear();
 }
 
-int16_t classKRX::drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsPROGress)
-{
-    const QList<classAtom*> atoms = bucket.AtomList();
-    m_pBucket = &bucket;
-    m_labelGraphics.Clear();
-    struct Reset {
-        classAtomCol*& p;
-        ~Reset() { p = nullptr; }
-    } reset{m_pBucket};
-    // Download pass: text, captions and pictures become graphics.
-    for (classAtom* a : atoms) {
-        if (!a)
-            continue;
-        if (clsPROGress)
-            clsPROGress->LabPercent();
-        if (!a->IsToBePrinted()) {
-            if (g_bTraceOn)
-                classTrace::Current().Log(QStringLiteral("DrawCustom() pre-proc skip kid : ") + Vb::Str(a->GetAtomID()) +
-                                          QStringLiteral(" - ") + a->GetName());
-            continue;
-        }
-        if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("DrawCustom() pre-proc: ") + Vb::Str(a->GetAtomID()) +
-                                      QStringLiteral(" - ") + a->GetName());
-        int16_t s = 0;
-        switch (a->GetType()) {
-        case 5: {
-            float w = 0, h = 0;
-            s = KRX_DownloadText(*a, 1, w, h);
-            if (s == 0)
-                DrawnCap_Set(a->GetName(), w, h);
-            break;
-        }
-        case 6:
-            if (KRX_bCaptionAsGraphic(*a) && ThermalGraphics::BcShowsCaption(*a)) {
-                float w = 0, h = 0;
-                s = KRX_DownloadText(*a, 1, w, h);
-                if (s == 0)
-                    DrawnCap_Set(a->GetName(), w, h);
-            }
-            break;
-        case 7: s = KRX_PictureObject(*a, lPrinterResH()); break;
-        default: break;
-        }
-        if (s != 0)
-            return s;
-    }
-    // Placing pass: one command per object.
-    for (classAtom* a : atoms) {
-        if (!a)
-            continue;
-        if (clsPROGress)
-            clsPROGress->LabPercent();
-        if (!a->IsToBePrinted())
-            continue;
-        int16_t s = 0;
-        switch (a->GetType()) {
-        case 1:
-            // A sloped line has no command (the check warned of it).
-            if (!isSloped(*a))
-                s = KRX_DrawAsLine(*a);
-            break;
-        case 2: s = KRX_DrawAsRectangle(*a); break;
-        case 5:
-        case 7: s = KRX_RecallGraphic(*a, 2); break;
-        case 6:
-            if (KRX_bCaptionAsGraphic(*a) && ThermalGraphics::BcShowsCaption(*a))
-                s = KRX_RecallGraphic(*a, 1);
-            if (s == 0)
-                s = KRX_AsDevEzor(*a);
-            break;
-        default: break;   // circles and ellipses have no command
-        }
-        if (s != 0)
-            return s;
-    }
-    return 0;
-}
+int16_t classKRX::downloadTextObject(classAtom& atom) { return downloadCaption(atom); }
 
 void classKRX::PrintJob_End()
 {

@@ -42,8 +42,6 @@ public:
     static QString sClassName() { return QStringLiteral("classKRX"); }
     static QString sFeaturesVer() { return QStringLiteral("20041207_0"); }
     int16_t StartDoc() override;
-    int16_t DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, bool bDwnLd,
-                       IProgressPrinting* clsPROGress) override;
     void PrintJob_End() override;
 
     // ---- per-printer settings (the property bag, language 3): ThermalDriverBase's and these ----
@@ -135,7 +133,7 @@ public:
 
     // ---- command helpers ----
     QString KRX_InchesToDots(float fInches) const { return inchesToDots(fInches); }
-    QString KRX_PenDots(const classAtom& atom) const;
+    QString KRX_PenDots(const classAtom& atom) const { return penDots(atom); }
     static QString KRX_Quote() { return QStringLiteral("\""); }
     static QString KRX_GraphicName(int32_t n) { return QStringLiteral("ID") + QString::number(n); }
     void KRX_ClearGraphicSizes() { m_captionSizes.Clear(); }
@@ -147,11 +145,17 @@ public:
     int16_t KRX_DrawAsRectangle(classAtom& atom);
     int16_t KRX_AsDevEzor(classAtom& atom);
     static bool KRX_bCaptionAsGraphic(const classAtom& atom);
-    static float KRX_QuietZone(const classAtom& atom);
+    static float KRX_QuietZone(const classAtom& atom) { return ThermalGraphics::QuietZone(atom); }
     int16_t CaptionPosition(classAtom& atom, float& fX, float& fY);
     int16_t KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& fWidth, float& fHeight);
     int16_t KRX_PictureObject(classAtom& atom, int32_t lResolution);
     int16_t KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType);
+    // Moves a barcode's extent past a caption above it (alignment 4 to 6); a
+    // turned barcode by the caption's recorded height.
+    int16_t BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
+    {
+        return shiftPastCaption(atom, true, fN, fS, fE, fW);
+    }
     // Stores PCX bytes in the printer as graphic ID n (KILL when stored
     // before, DOWNLOAD header, the bytes, LF CR, EOP).
     int16_t FilePCX_Send(int32_t nGraphic, const QByteArray& pcx);
@@ -165,7 +169,24 @@ public:
 private:
     int16_t sendPageImage() override { return KRX_SendAsImage(); }
     void snapshotJobSettings();
-    int16_t drawCustomPasses(classAtomCol& bucket, IProgressPrinting* clsPROGress);
+    int16_t preCheck(classAtomCol& bucket) override { return NativeJobPreValidate(bucket, m_lJobLabels); }
+    void startLabel() override;
+    // Text is downloaded as a caption is, its drawn size recorded.
+    int16_t downloadTextObject(classAtom& atom) override;
+    bool captionAsGraphic(const classAtom& atom) const override
+    {
+        return KRX_bCaptionAsGraphic(atom) && ThermalGraphics::BcShowsCaption(atom);
+    }
+    int16_t downloadText(classAtom& atom, int16_t nKind, float& fWidth, float& fHeight) override
+    {
+        return KRX_DownloadText(atom, nKind, fWidth, fHeight);
+    }
+    int16_t pictureObject(classAtom& atom, int32_t lRes) override { return KRX_PictureObject(atom, lRes); }
+    int16_t recallGraphic(classAtom& atom, int16_t nKind) override { return KRX_RecallGraphic(atom, nKind); }
+    // A sloped line has no command (the check warned of it).
+    int16_t drawLine(classAtom& atom) override { return isSloped(atom) ? int16_t(0) : KRX_DrawAsLine(atom); }
+    int16_t drawRectangle(classAtom& atom) override { return KRX_DrawAsRectangle(atom); }
+    int16_t drawBarcode(classAtom& atom) override { return KRX_AsDevEzor(atom); }
     // The value quoted for a command; false (after a report) when it holds a
     // double quote or a control character.
     bool quoted(const classAtom& atom, const QString& sValue, QString& sOut) const;
@@ -177,13 +198,10 @@ private:
     int16_t KRX_BcOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY);
     int16_t KRX_PdfOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY);
     int16_t origin(classAtom& atom, bool bCaptionAsGraphic, bool bPdf, QString& sRot, QString& sX, QString& sY);
-    int16_t BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW);
     void KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption);
     int16_t KRX_RecallSAI(int16_t n);
     bool isSloped(const classAtom& atom) const;
 
-    // The object list of the label being sent (linked MaxiCode fields).
-    classAtomCol* m_pBucket = nullptr;
     // Graphics downloaded for the label being written: only these are placed
     // (a picture missing on this label never shows an earlier label's).
     ThermalGraphics::StoredGraphics m_labelGraphics;

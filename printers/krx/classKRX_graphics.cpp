@@ -19,8 +19,6 @@ const QString kPre = QStringLiteral("classKRX::");
 const QString kCrLf = QStringLiteral("\r\n");
 const QChar kComma = QLatin1Char(',');
 
-int16_t errOf(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
-
 void box(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle()); }
 }
 
@@ -96,7 +94,7 @@ int16_t classKRX::KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& f
     if (g_bTraceOn)
         trace(QStringLiteral("KRX_DownloadText() Atom=") + atom.GetName() + QStringLiteral(" nGimmeType=") +
               QString::number(nGimmeType));
-    try {
+    return guarded(QStringLiteral("KRX_DownloadText()"), [&]() -> int16_t {
         if (printable(atom, nGimmeType).isEmpty())
             return 0;
         ThermalGraphics::PcxGraphic g;
@@ -115,17 +113,13 @@ int16_t classKRX::KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& f
         if (s != 0)
             trace(QStringLiteral("KRX_DownloadText() ReadSendPCX() returned error=") + QString::number(s));
         return s;
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("KRX_DownloadText()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 int16_t classKRX::KRX_PictureObject(classAtom& atom, int32_t lResolution)
 {
     // Stops at the first failing step: no picture of an earlier label is ever sent.
-    try {
+    return guarded(QStringLiteral("KRX_PictureObject()"), [&]() -> int16_t {
         ThermalGraphics::PcxGraphic g;
         if (const int16_t s = ThermalGraphics::RenderPicture(atom, lResolution, g,
                                                              kPre + QStringLiteral("KRX_PictureObject() "));
@@ -137,11 +131,7 @@ int16_t classKRX::KRX_PictureObject(classAtom& atom, int32_t lResolution)
         if (s != 0)
             trace(QStringLiteral("KRX_PictureObject() ReadSendPCX() returned error=") + QString::number(s));
         return s;
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("KRX_PictureObject()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 // ---- placing ---------------------------------------------------------------------------------------
@@ -150,7 +140,7 @@ int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
 {
     if (g_bTraceOn)
         trace(QStringLiteral("KRX_RecallGraphic() AtomName=") + atom.GetName());
-    try {
+    return guarded(QStringLiteral("KRX_RecallGraphic()"), [&]() -> int16_t {
         const int16_t type = atom.GetType();
         if (type == 5 || type == 6) {
             if (atom.GimmeTextBCStringValue(AtomTarget::Printer, nGimmeType, true).isEmpty())
@@ -181,11 +171,7 @@ int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
             return 0;   // a picture without a file stored nothing for this label
         return KRX_BlurtCR(QStringLiteral("PUTPCX  ") + KRX_InchesToDots(x) + kComma + KRX_InchesToDots(y) + kComma +
                            KRX_Quote() + name + KRX_Quote());
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("KRX_RecallGraphic()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 void classKRX::KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption)
@@ -226,7 +212,7 @@ void classKRX::KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX,
 int16_t classKRX::KRX_SendAsImage()
 {
     trace(QStringLiteral("KRX_SendAsImage() BEGIN"));
-    try {
+    return guarded(QStringLiteral("KRX_SendAsImage()"), [&]() -> int16_t {
         QByteArray pcx;
         if (const int16_t s = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, kPre + QStringLiteral("KRX_SendAsImage() "));
             s != 0)
@@ -240,22 +226,14 @@ int16_t classKRX::KRX_SendAsImage()
         if (s != 0)
             trace(QStringLiteral("KRX_SendAsImage() KRX_RecallSAI() returned error=") + QString::number(s));
         return s;
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("KRX_SendAsImage()"), e);
-        return errOf(e);
-    }
+    });
 }
 
 int16_t classKRX::KRX_RecallSAI(int16_t n)
 {
     trace(QStringLiteral("KRX_RecallSAI() ID=") + QString::number(n));
-    try {
+    return guarded(QStringLiteral("KRX_RecallSAI()"), [&]() -> int16_t {
         return KRX_BlurtCR(QStringLiteral("PUTPCX ") + KRX_InchesToDots(0) + kComma + KRX_InchesToDots(0) + kComma +
                            KRX_Quote() + KRX_GraphicName(n) + KRX_Quote());
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("KRX_RecallSAI()"), e);
-        return errOf(e);
-    }
+    });
 }

@@ -19,40 +19,15 @@ namespace {
 const QString kPre = QStringLiteral("classKRX::");
 const QChar kComma = QLatin1Char(',');
 
-bool isUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
-
-int16_t errOf(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumber : 1); }
-
 // The type name of a UPC/EAN symbol by the value's length (with add-ons).
 QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
 {
-    const QString b = QString::fromLatin1(base);
-    if (len == two)
-        return b + QStringLiteral("+2");
-    if (len == five)
-        return b + QStringLiteral("+5");
-    return b;
-}
-
-template <typename F>
-int16_t guarded(const char* routine, F&& f)
-{
-    try {
-        return f();
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QString::fromLatin1(routine), e);
-        return errOf(e);
-    }
+    const int addOn = ThermalGraphics::UpcAddOn(len, two, five);
+    return QString::fromLatin1(base) + (addOn != 0 ? QStringLiteral("+") + QString::number(addOn) : QString());
 }
 }
 
 // ---- helpers ---------------------------------------------------------------------------------
-
-QString classKRX::KRX_PenDots(const classAtom& atom) const
-{
-    return KRX_InchesToDots(float(double(atom.GetDrawWidth()) * ScreenMetrics::TwipsPerPixelX() / 1440.0));
-}
 
 bool classKRX::quoted(const classAtom& atom, const QString& sValue, QString& sOut) const
 {
@@ -74,7 +49,7 @@ bool classKRX::quoted(const classAtom& atom, const QString& sValue, QString& sOu
 
 int16_t classKRX::KRX_DrawAsLine(classAtom& atom)
 {
-    return guarded("KRX_DrawAsLine()", [&] {
+    return guarded(QStringLiteral("KRX_DrawAsLine()"), [&]() -> int16_t {
         const float L = MarginLeft(), T = MarginTop();
         QString x, y, w, h;
         if (atom.GetY1() == atom.GetY2()) {
@@ -99,7 +74,7 @@ int16_t classKRX::KRX_DrawAsLine(classAtom& atom)
 
 int16_t classKRX::KRX_DrawAsRectangle(classAtom& atom)
 {
-    return guarded("KRX_DrawAsRectangle()", [&] {
+    return guarded(QStringLiteral("KRX_DrawAsRectangle()"), [&]() -> int16_t {
         const float L = MarginLeft(), T = MarginTop();
         return KRX_BlurtCR(QStringLiteral("BOX ") + KRX_InchesToDots(atom.MyWest() + L) + kComma +
                            KRX_InchesToDots(atom.MyNorth() + T) + kComma + KRX_InchesToDots(atom.MyEast() + L) +
@@ -117,48 +92,17 @@ bool classKRX::KRX_bCaptionAsGraphic(const classAtom& atom)
     }
 }
 
-float classKRX::KRX_QuietZone(const classAtom& atom)
-{
-    const int16_t sym = atom.GetBcSym();
-    if (isUpcFamily(sym))
-        return 0.13f;
-    if (sym == 12 || sym == 13 || sym == 19)
-        return 0.0f;
-    return 10.0f * atom.GetBcBarWidth();
-}
-
 int16_t classKRX::KRX_AsDevEzor(classAtom& atom)
 {
-    return guarded("KRX_AsDevEzor()", [&] {
+    return guarded(QStringLiteral("KRX_AsDevEzor()"), [&]() -> int16_t {
         switch (atom.GetBcSym()) {
         case 12:
-        case 19: return guarded("KRX_DevEzor_PDF417()", [&] { return KRX_DevEzor_PDF417(atom); });
-        case 13: return guarded("KRX_DevEzor_Maxicode()", [&] { return KRX_DevEzor_Maxicode(atom); });
-        case 14: return guarded("KRX_DevEzor_DataMatrix()", [&] { return KRX_DevEzor_DataMatrix(atom); });
-        default: return guarded("KRX_DevEzor_1D()", [&] { return KRX_DevEzor_1D(atom); });
+        case 19: return guarded(QStringLiteral("KRX_DevEzor_PDF417()"), [&] { return KRX_DevEzor_PDF417(atom); });
+        case 13: return guarded(QStringLiteral("KRX_DevEzor_Maxicode()"), [&] { return KRX_DevEzor_Maxicode(atom); });
+        case 14: return guarded(QStringLiteral("KRX_DevEzor_DataMatrix()"), [&] { return KRX_DevEzor_DataMatrix(atom); });
+        default: return guarded(QStringLiteral("KRX_DevEzor_1D()"), [&] { return KRX_DevEzor_1D(atom); });
         }
     });
-}
-
-int16_t classKRX::BCPosition_GivenCaption(classAtom& atom, float& fN, float& fS, float& fE, float& fW)
-{
-    float w = 0, h = 0;
-    if (!DrawnCap_Get(atom.GetName(), w, h)) {
-        classTrace::Current().LogicErr(kPre, QStringLiteral("BCPosition_GivenCaption()"),
-                                       QStringLiteral("DrawnCap_Get() failed for ") + atom.GetName());
-        return 1;
-    }
-    const int16_t align = atom.GetBcCapAlign();
-    if (align < 4 || align > 6)
-        return 0;
-    switch (atom.GetRotation()) {
-    case 0: fN += h; fS += h; break;
-    case 1: fW += h; fE += h; break;
-    case 2: fN -= h; fS -= h; break;
-    case 3: fW -= h; fE -= h; break;
-    default: break;
-    }
-    return 0;
 }
 
 int16_t classKRX::origin(classAtom& atom, bool bCaptionAsGraphic, bool bPdf, QString& sRot, QString& sX, QString& sY)
@@ -254,7 +198,7 @@ int16_t classKRX::KRX_DevEzor_1D(classAtom& atom)
                                   : (ThermalGraphics::BcShowsCaption(atom) ? QStringLiteral("1") : QStringLiteral("0"));
     QString narrow, wide, height;
     const double res = lPrinterResH();
-    if (isUpcFamily(sym)) {
+    if (ThermalGraphics::IsUpcFamily(sym)) {
         const double percent = atom.GetBcBarWidth();
         narrow = QString::number(Vb::CInt(res * 0.013 * percent / 100.0));
         wide = QStringLiteral("4");
