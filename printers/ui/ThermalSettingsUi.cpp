@@ -3,6 +3,8 @@
 #include "core/FileDialogs.h"
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "printers/CommCfg_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
@@ -49,6 +51,22 @@ void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle)
     const QString f = Globals1::TextFile_ShowDlg(sTitle, txtFile->text(), cancelled);
     if (!cancelled)
         txtFile->setText(f);
+}
+
+void Guard(const QString& sForm, const char* handler, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (...) {
+        classTrace::Current().SysError(sForm + QString::fromLatin1(handler) + QStringLiteral("()"),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
+void SelectAllOnFocus(QWidget* form)
+{
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        CommonForm::SelectAllOnFocus(e);
 }
 
 }

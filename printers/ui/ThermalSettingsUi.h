@@ -6,8 +6,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
+class QWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -25,4 +27,9 @@ void EnableForDestination(int index, const QString& sPort, QLineEdit* txtFile, Q
 bool EditPortSettings(const QString& sPrinter, const QString& sPort, QString& sSettings, int16_t& nFlow);
 // Asks for the output file, starting from the box's text; the box takes the choice.
 void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle);
+// Runs a form's event handler; an error is traced under sForm ("frmEPLSettings::"),
+// the handler's name and "()".
+void Guard(const QString& sForm, const char* handler, const std::function<void()>& body);
+// Every text box of the form selects its whole text when it gets the focus.
+void SelectAllOnFocus(QWidget* form);
 }

@@ -5,7 +5,7 @@
 #include "core/ui/CommonForm.h"
 #include "platform/DialogService.h"
 #include "printers/epl/classEPL.h"
-#include "printers/ui/frmEPLSettings.h"
+#include "printers/ui/ThermalSettingsUi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,7 +102,7 @@ frmDebugEPL::frmDebugEPL(classEPL& epl, QWidget* parent) : QDialog(parent), m_ep
     connect(cmdOK, &QPushButton::clicked, this, &frmDebugEPL::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    EplWindows::SelectAllOnFocus(this);
+    ThermalSettingsUi::SelectAllOnFocus(this);
     // Loading: each step on its own.
     guard("Form_load", [this] {
         if (QWidget* main = QApplication::activeWindow())
@@ -128,12 +128,7 @@ frmDebugEPL::frmDebugEPL(classEPL& epl, QWidget* parent) : QDialog(parent), m_ep
 
 void frmDebugEPL::guard(const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QString::fromLatin1(handler) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    ThermalSettingsUi::Guard(kForm, handler, body);
 }
 
 void frmDebugEPL::ShowStatus(const QString& sText)

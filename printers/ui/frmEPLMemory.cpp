@@ -9,7 +9,7 @@
 #include "platform/VbError.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/epl/classEPL.h"
-#include "printers/ui/frmEPLSettings.h"
+#include "printers/ui/ThermalSettingsUi.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ frmEPLMemory::frmEPLMemory(classEPL& epl, QWidget* parent) : QDialog(parent), m_
     connect(txtMemTotal, &QLineEdit::textChanged, this,
             [this] { guard("txtMemTotal_Change", [this] { ShowRecommended(false); }); });
 
-    EplWindows::SelectAllOnFocus(this);
+    ThermalSettingsUi::SelectAllOnFocus(this);
     guard("Form_Load", [&] {
         if (QWidget* main = QApplication::activeWindow())
             setWindowIcon(main->windowIcon());
@@ -126,12 +126,7 @@ frmEPLMemory::frmEPLMemory(classEPL& epl, QWidget* parent) : QDialog(parent), m_
 
 void frmEPLMemory::guard(const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QString::fromLatin1(handler) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    ThermalSettingsUi::Guard(kForm, handler, body);
 }
 
 void frmEPLMemory::ShowRecommended(bool bLoadTotal)

@@ -21,8 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,45 +34,16 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kForm = QStringLiteral("frmEPLSettings::");
-
-template <class W>
-W* make(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-void fillCombo(QComboBox* c, const classEPL::ChoiceList& items, int sel)
-{
-    c->clear();
-    for (const PBossListItem& i : items)
-        c->addItem(i.text, int(i.data));
-    c->setCurrentIndex(sel);
-}
-
-const classUnits& docUnits()
-{
-    static const classUnits fallback;
-    const classUnits* u = CurrentDocument::Units();
-    return u ? *u : fallback;
-}
-
 QString numText(double v) { return Vb::CStr(float(v)).startsWith(QLatin1Char('.')) ? QLatin1Char('0') + Vb::CStr(float(v)) : Vb::CStr(float(v)); }
 }
 
-frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent) : QDialog(parent), m_oEPL(epl)
+frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent)
+    : ThermalSettingsDialog(epl, QStringLiteral("frmEPLSettings"), 46, parent), m_oEPL(epl)
 {
-    setObjectName(QStringLiteral("frmEPLSettings"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* top = new QVBoxLayout(this);
-    sstabEPL = make<QTabWidget>(this, QStringLiteral("sstabEPL"));
+    sstabEPL = makeTabs(QStringLiteral("sstabEPL"));
     top->addWidget(sstabEPL);
-    auto edit = [](QWidget* p, const char* name) {
-        auto* e = make<QLineEdit>(p, QString::fromLatin1(name));
-        return e;
-    };
+    auto edit = [](QWidget* p, const char* name) { return make<QLineEdit>(p, QString::fromLatin1(name)); };
     auto combo = [](QWidget* p, const char* name) { return make<QComboBox>(p, QString::fromLatin1(name)); };
     auto button = [](QWidget* p, const QString& name) { return make<QPushButton>(p, name); };
 
@@ -158,127 +127,47 @@ frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent) : QDialog(parent)
     b1->addWidget(cmdAbout[1]);
     t1->addLayout(b1);
 
+    sstabEPL->addTab(tab0, QString());
+    sstabEPL->addTab(tab1, QString());
+
     // ---- tab 2: where the output goes ----
-    auto* tab2 = new QWidget;
-    auto* t2 = new QVBoxLayout(tab2);
-    auto* fraDest = new QGroupBox(tab2);
-    auto* d = new QGridLayout(fraDest);
-    for (int i = 0; i < 3; ++i)
-        optNWP_Dest[size_t(i)] = make<QRadioButton>(fraDest, QStringLiteral("optNWP_Dest(%1)").arg(i));
-    cmdComSettings = button(fraDest, QStringLiteral("cmdComSettings"));
-    txtFile = edit(fraDest, "txtFile");
-    cmdFile = button(fraDest, QStringLiteral("cmdFile"));
-    d->addWidget(optNWP_Dest[0], 0, 0);
-    d->addWidget(cmdComSettings, 0, 1);
-    d->addWidget(optNWP_Dest[1], 1, 0);
-    d->addWidget(optNWP_Dest[2], 2, 0);
-    d->addWidget(txtFile, 3, 0, 1, 2);
-    d->addWidget(cmdFile, 3, 2);
-    t2->addWidget(fraDest);
+    QVBoxLayout* t2 = makeDestinationPage();
     auto* b2 = new QHBoxLayout;
-    cmdAbout[2] = button(tab2, QStringLiteral("cmdAbout(2)"));
+    cmdAbout[2] = button(fraDest->parentWidget(), QStringLiteral("cmdAbout(2)"));
     b2->addStretch();
     b2->addWidget(cmdAbout[2]);
     t2->addLayout(b2);
     t2->addStretch();
 
-    sstabEPL->addTab(tab0, QString());
-    sstabEPL->addTab(tab1, QString());
-    sstabEPL->addTab(tab2, QString());
-
-    auto* buttons = new QHBoxLayout;
-    cmdDebug = button(this, QStringLiteral("cmdDebug"));
-    cmdDebug->setText(QStringLiteral("Debug..."));
-    cmdOK = button(this, QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = button(this, QStringLiteral("cmdCancel"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdDebug);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    top->addLayout(buttons);
+    top->addLayout(makeButtonRow());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    tmrLoad = make<QTimer>(this, QStringLiteral("tmrLoad"));
-    tmrLoad->setSingleShot(true);
-    tmrLoad->setInterval(50);
-
-    connect(cmdOK, &QPushButton::clicked, this, &frmEPLSettings::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEPLSettings::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmEPLSettings::cmdHelp_Click);
+    connectShared();
     for (QPushButton* b : cmdAbout)
         connect(b, &QPushButton::clicked, this, &frmEPLSettings::cmdAbout_Click);
-    connect(cmdErrDesc, &QPushButton::clicked, this, &frmEPLSettings::cmdErrDesc_Click);
-    connect(cmdMemAlloc, &QPushButton::clicked, this, &frmEPLSettings::cmdMemAlloc_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmEPLSettings::cmdReset_Click);
-    connect(cmdComSettings, &QPushButton::clicked, this, &frmEPLSettings::cmdComSettings_Click);
-    connect(cmdFile, &QPushButton::clicked, this, &frmEPLSettings::cmdFile_Click);
-    connect(cmdDebug, &QPushButton::clicked, this, &frmEPLSettings::cmdDebug_Click);
-    for (int i = 0; i < 3; ++i)
-        connect(optNWP_Dest[size_t(i)], &QRadioButton::clicked, this, [this, i] { optNWP_Dest_Click(i); });
-    connect(cboNWP_Opt, &QComboBox::currentIndexChanged, this, [this] { guard("cboNWP_Opt_Click", [this] { SetOrien(); }); });
-    connect(cboSetFormLenType, &QComboBox::currentIndexChanged, this,
-            [this] { guard("cboSetFormLenType_Click", [this] { SetFormLenP2Caption(); }); });
     for (QLineEdit* e : {txtPrinterResH, txtPageWidth, txtPageHeight})
         connect(e, &QLineEdit::textEdited, this, [this] { InitFooters(); });
-    connect(tmrLoad, &QTimer::timeout, this, &frmEPLSettings::tmrLoad_Timer);
     auto* debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), this);
     connect(debugKey, &QShortcut::activated, this, &frmEPLSettings::ToggleDebug);
 
-    EplWindows::SelectAllOnFocus(this);
+    selectAllOnFocus();
     // Loading.
     m_bLoaded = false;
-    if (QWidget* main = QApplication::activeWindow())
-        setWindowIcon(main->windowIcon());
     LoadMyResStrings();
     cmdDebug->hide();
-    m_sComSettings = m_oEPL.sNWP_ComSettings();
-    m_nComFlow = m_oEPL.nNWP_ComFlow();
     InitControls();
     sstabEPL->setCurrentIndex(2);
     CommonForm::CenterForm(this);
     tmrLoad->start();
 }
 
-void frmEPLSettings::guard(const char* handler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QString::fromLatin1(handler) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
-}
-
-int16_t frmEPLSettings::selected(QComboBox* c) const
-{
-    if (c->currentIndex() < 0)
-        throw VbError(381, QStringLiteral("No entry of the list ") + c->objectName() + QStringLiteral(" is selected."),
-                      kForm + QStringLiteral("ValidateAndPersist()"));
-    return int16_t(c->currentData().toInt());
-}
-
 void frmEPLSettings::LoadMyResStrings()
 {
     const classPtResource& r = g_objPtResource;
-    sstabEPL->setTabText(0, r.ID_EXTRA_String72());
-    sstabEPL->setTabText(1, r.ID_EXTRA_String26());
-    sstabEPL->setTabText(2, r.ID_EXTRA_String27());
+    loadSharedTexts();
     setWindowTitle(m_oEPL.sPreenterName() + QStringLiteral(" ") + r.ID_EXTRA_String179());
-    fraGlobal->setTitle(r.ID_FRMKRXSETTINGS_String2());
-    fraLabSpecific->setTitle(r.ID_EXTRA_String28());
-    optNWP_Dest[0]->setText(r.ID_FRMKRXSETTINGS_String17());
-    optNWP_Dest[1]->setText(r.ID_FRMKRXSETTINGS_String18());
-    optNWP_Dest[2]->setText(r.ID_FRMKRXSETTINGS_String19());
     for (QPushButton* b : cmdAbout)
         b->setText(r.ID_MENU_HELPABOUT());
-    cmdCancel->setText(r.ID_BTN_CANCEL());
-    cmdOK->setText(r.ID_BTN_OK());
-    cmdHelp->setText(r.ID_BTN_HELP());
-    cmdFile->setText(r.ID_BTN_BROWSE());
-    cmdComSettings->setText(r.ID_FRMKRXSETTINGS_String20());
     cmdMemAlloc->setText(r.ID_EXTRA_String90());
     cmdErrDesc->setText(r.ID_EXTRA_String87());
     cmdReset->setText(r.ID_EXTRA_String88());
@@ -292,36 +181,14 @@ void frmEPLSettings::InitControls()
     // After Restore Defaults the label's own settings show their defaults until OK.
     classEPL defaults;
     const classEPL& label = m_bResetPending ? defaults : m_oEPL;
-    classEPL::ChoiceList l;
     lblPageWidth->setText(classEPL::sPWidthTitle() + QStringLiteral(" :"));
     lblPageHeight->setText(classEPL::sPHeightTitle() + QStringLiteral(" :"));
-    int sel = label.Fill_nOORR_cbo(l);
-    fillCombo(cboNWP_Or, l, sel);
-    sel = label.Fill_nPrntDir_cbo(l);
-    fillCombo(cboPrintDirection, l, sel);
-    sel = label.Fill_nTOFBackup_cbo(l);
-    fillCombo(cboTOFBackup, l, sel);
-    sel = label.Fill_nErrRep_cbo(l);
-    fillCombo(cboErrRep, l, sel);
-    sel = label.Fill_nDencity_cbo(l);
-    fillCombo(cboDencity, l, sel);
-    sel = label.Fill_nSpeeed_cbo(l);
-    fillCombo(cboSpeeed, l, sel);
-    sel = m_oEPL.Fill_nSetFormLenType_cbo(l);
-    fillCombo(cboSetFormLenType, l, sel);
-    SetFormLenP2Caption();
+    fillLists(label, m_oEPL);
     const classUnits& u = docUnits();
-    txtPrinterResH->setText(QString::number(m_oEPL.lPrinterResH()));
     txtPageWidth->setText(numText(u.fConvertUnits(m_oEPL.fStockWidth())));
     txtPageHeight->setText(numText(u.fConvertUnits(m_oEPL.fStockHeight())));
-    txtSetFormLenP2->setText(QString::number(m_oEPL.lSetFormLenP2()));
     txtSetFormLenP3->setText(QString::number(m_oEPL.lSetFormLenP3()));
-    txtMaxCopies->setText(QString::number(m_oEPL.lMaxCopies()));
-    Globals1::fnbFillTextModeCbo(cboNWP_Opt, label.nNWP_Opt());
-    SetOrien();
-    txtFile->setText(m_oEPL.sNWP_File());
-    const int pick = ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_oEPL.sPorteName(), m_oEPL.nNWP_Dest());
-    optNWP_Dest_Click(pick);
+    loadSharedValues(label.nNWP_Opt());
     InitFooters();
 }
 
@@ -337,7 +204,7 @@ void frmEPLSettings::InitFooters()
             if (err.Number() == 6)
                 DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String83(), Vb::vbOKOnly, windowTitle());
             else
-                classTrace::Current().SysError(kForm + QString::fromLatin1(name), TraceErr::FromVbError(err));
+                classTrace::Current().SysError(m_sForm + QString::fromLatin1(name), TraceErr::FromVbError(err));
         }
     };
     read(txtPrinterResH, true, "InitFooters() ErrHandHor");
@@ -358,23 +225,7 @@ void frmEPLSettings::SetOrien()
     }
 }
 
-void frmEPLSettings::SetFormLenP2Caption()
-{
-    lblSetFormLenP2Hdr->setText(QStringLiteral("* ") +
-                                classEPL::fn_sSetFormLenP2Hdr(int16_t(cboSetFormLenType->currentData().toInt())) +
-                                QStringLiteral(" :"));
-}
-
-void frmEPLSettings::optNWP_Dest_Click(int i)
-{
-    ThermalSettingsUi::EnableForDestination(i, m_oEPL.sPorteName(), txtFile, cmdFile, cmdComSettings);
-}
-
-void frmEPLSettings::SetLocationCaption()
-{
-    setWindowTitle(NWP_BAS::GetPLangName(m_oEPL.nNWPClassID()) + QStringLiteral(" '") + m_oEPL.sPreenterName() +
-                   QStringLiteral("' on '") + m_oEPL.sDisp_PrinterLoc() + QStringLiteral("' Properties"));
-}
+void frmEPLSettings::SetLocationCaption() { setWindowTitle(locationTitle(m_oEPL.sDisp_PrinterLoc())); }
 
 bool frmEPLSettings::ValidateAndPersist()
 {
@@ -391,7 +242,7 @@ bool frmEPLSettings::ValidateAndPersist()
         {txtPageWidth, [&] { return m_oEPL.bVal_fStockWidth(inches(txtPageWidth)); }},
         {txtPageHeight, [&] { return m_oEPL.bVal_fStockHeight(inches(txtPageHeight)); }},
         {txtSetFormLenP2,
-         [&] { return m_oEPL.bVal_lSetFormLenP2(txtSetFormLenP2->text(), selected(cboSetFormLenType)); }},
+         [&] { return m_oEPL.bVal_lSetFormLenP2(txtSetFormLenP2->text(), itemData(cboSetFormLenType)); }},
         {txtSetFormLenP3, [&] { return m_oEPL.bVal_lSetFormLenP3(txtSetFormLenP3->text()); }},
     };
     for (const Check& c : checks) {
@@ -399,7 +250,7 @@ bool frmEPLSettings::ValidateAndPersist()
         try {
             ok = c.ok();
         } catch (...) {
-            classTrace::Current().SysError(kForm + QStringLiteral("ValidateAndPersist()"),
+            classTrace::Current().SysError(m_sForm + QStringLiteral("ValidateAndPersist()"),
                                            TraceErr::FromCurrentException());
         }
         if (!ok) {
@@ -409,8 +260,7 @@ bool frmEPLSettings::ValidateAndPersist()
             return false;
         }
     }
-    const int dest = optNWP_Dest[2]->isChecked() ? 3 : optNWP_Dest[1]->isChecked() ? 2 : optNWP_Dest[0]->isChecked() ? 1 : 0;
-    if (dest == 3 && txtFile->text().trimmed().isEmpty()) {
+    if (ChosenDest() == 3 && txtFile->text().trimmed().isEmpty()) {
         DialogService::Current().MsgBox(QStringLiteral("Please enter the name of the file the printer's output goes to."),
                                         Vb::vbOKOnly, windowTitle());
         sstabEPL->setCurrentIndex(2);
@@ -418,18 +268,11 @@ bool frmEPLSettings::ValidateAndPersist()
         return false;
     }
     // Every value converts before anything is written.
-    int16_t opt = 0, orient = 0, dir = 0, tof = 0, err = 0, dens = 0, speed = 0, flt = 0;
+    ListValues lists;
     try {
-        opt = selected(cboNWP_Opt);
-        orient = opt == 2 ? int16_t(1) : selected(cboNWP_Or);
-        dir = selected(cboPrintDirection);
-        tof = selected(cboTOFBackup);
-        err = selected(cboErrRep);
-        dens = selected(cboDencity);
-        speed = selected(cboSpeeed);
-        flt = selected(cboSetFormLenType);
+        lists = readLists();
     } catch (...) {
-        classTrace::Current().SysError(kForm + QStringLiteral("ValidateAndPersist()"), TraceErr::FromCurrentException());
+        classTrace::Current().SysError(m_sForm + QStringLiteral("ValidateAndPersist()"), TraceErr::FromCurrentException());
         sstabEPL->setCurrentIndex(1);
         return false;
     }
@@ -441,19 +284,7 @@ bool frmEPLSettings::ValidateAndPersist()
     m_oEPL.SetStockHeight(u.fConvert2Inches(float(Vb::Val(txtPageHeight->text()))));
     m_oEPL.SetSetFormLenP2(Vb::CLng(Vb::Val(txtSetFormLenP2->text())));
     m_oEPL.SetSetFormLenP3(Vb::CLng(Vb::Val(txtSetFormLenP3->text())));
-    m_oEPL.SetNWP_Opt(opt);
-    m_oEPL.SetOORR(orient);
-    m_oEPL.SetPrntDir(dir);
-    m_oEPL.SetTOFBackup(tof);
-    m_oEPL.SetErrRep(err);
-    m_oEPL.SetDencity(dens);
-    m_oEPL.SetSpeeed(speed);
-    m_oEPL.SetSetFormLenType(flt);
-    m_oEPL.SetNWP_ComSettings(m_sComSettings);
-    m_oEPL.SetNWP_ComFlow(m_nComFlow);
-    m_oEPL.SetNWP_Dest(int16_t(dest));
-    if (dest == 3)
-        m_oEPL.SetNWP_File(txtFile->text());
+    writeListsAndDestination(lists);
     SetLocationCaption();
     return true;
 }
@@ -465,75 +296,16 @@ void frmEPLSettings::tmrLoad_Timer()
     m_bLoaded = true;
 }
 
-void frmEPLSettings::done(int r)
-{
-    m_oEPL.SetTab(int16_t(sstabEPL->currentIndex()));
-    QDialog::done(r);
-}
-
-void frmEPLSettings::cmdOK_Click()
-{
-    guard("cmdOK_Click", [this] {
-        if (ValidateAndPersist())
-            accept();
-    });
-}
-
-void frmEPLSettings::cmdCancel_Click() { reject(); }
-void frmEPLSettings::cmdHelp_Click() { guard("cmdHelp_Click", [] { Globals2::ShowHelpDlgID(46); }); }
 void frmEPLSettings::cmdAbout_Click() { guard("cmdAbout_Click", [this] { m_oEPL.ShowAbout(); }); }
-void frmEPLSettings::cmdErrDesc_Click() { guard("cmdErrDesc_Click", [this] { m_oEPL.ShowErrDesc(); }); }
-void frmEPLSettings::cmdMemAlloc_Click() { guard("cmdMemAlloc_Click", [this] { m_oEPL.ShowMemoryDialog(); }); }
-void frmEPLSettings::cmdDebug_Click() { guard("cmdDebug_Click", [this] { m_oEPL.ShowEPL_Debug(); }); }
-
-void frmEPLSettings::cmdReset_Click()
-{
-    guard("cmdReset_Click", [this] {
-        m_bResetPending = true;
-        InitControls();
-    });
-}
-
-void frmEPLSettings::cmdComSettings_Click()
-{
-    guard("cmdComSettings_Click", [this] {
-        (void)ThermalSettingsUi::EditPortSettings(m_oEPL.sPreenterName(), m_oEPL.sPorteName(), m_sComSettings, m_nComFlow);
-    });
-}
-
-void frmEPLSettings::cmdFile_Click()
-{
-    guard("cmdFile_Click", [this] { ThermalSettingsUi::BrowseOutputFile(txtFile, g_objPtResource.ID_EXTRA_String84()); });
-}
+void frmEPLSettings::cmdErrDesc_Click() { m_oEPL.ShowErrDesc(); }
+void frmEPLSettings::cmdMemAlloc_Click() { m_oEPL.ShowMemoryDialog(); }
+void frmEPLSettings::cmdDebug_Click() { m_oEPL.ShowEPL_Debug(); }
 
 void frmEPLSettings::ToggleDebug()
 {
     if ((QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0)
         return;
-    cmdDebug->setHidden(!cmdDebug->isHidden());
-    if (!cmdDebug->isHidden())
-        cmdDebug->setFocus();
-}
-
-namespace {
-class SelectAllFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* e = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, e, [e] { CommonForm::SelectAllText(e); });
-        return false;
-    }
-};
-}
-
-void EplWindows::SelectAllOnFocus(QDialog* dlg)
-{
-    auto* filter = new SelectAllFilter(dlg);
-    for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
-        e->installEventFilter(filter);
+    toggleDebugButton();
 }
 
 void EplWindows::Install()

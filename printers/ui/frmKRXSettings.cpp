@@ -14,7 +14,6 @@
 #include "printers/classPBoss.h"
 #include "printers/ui/ThermalSettingsUi.h"
 #include "printers/krx/classKRX.h"
-#include "printers/ui/frmEPLSettings.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -38,40 +37,8 @@
 namespace {
 const QString kForm = QStringLiteral("frmKRXSettings::");
 
-template <class W>
-W* make(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-void fillCombo(QComboBox* c, const classKRX::ChoiceList& items, int sel)
-{
-    c->clear();
-    for (const PBossListItem& i : items)
-        c->addItem(i.text, int(i.data));
-    c->setCurrentIndex(sel);
-}
-
-const classUnits& docUnits()
-{
-    static const classUnits fallback;
-    const classUnits* u = CurrentDocument::Units();
-    return u ? *u : fallback;
-}
-
 // A value as the boxes show it: "." as the decimal point, .5 for a half.
 QString numText(float v) { return Vb::CStr(v); }
-
-int16_t itemData(const QComboBox* c, const char* what)
-{
-    if (c->currentIndex() < 0)
-        throw VbError(381, QStringLiteral("No entry of the list ") + QString::fromLatin1(what) +
-                               QStringLiteral(" is selected."),
-                      kForm + QStringLiteral("ValidateAndPersist()"));
-    return int16_t(c->currentData().toInt());
-}
 
 // A box's Single value; a number beyond Single's range raises the overflow error.
 float singleOf(const QLineEdit* e)
@@ -83,12 +50,11 @@ float singleOf(const QLineEdit* e)
 }
 }
 
-frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent) : QDialog(parent), m_oKRX(krx)
+frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
+    : ThermalSettingsDialog(krx, QStringLiteral("frmKRXSettings"), 999, parent), m_oKRX(krx)
 {
-    setObjectName(QStringLiteral("frmKRXSettings"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* top = new QVBoxLayout(this);
-    sstabKRX = make<QTabWidget>(this, QStringLiteral("sstabKRX"));
+    sstabKRX = makeTabs(QStringLiteral("sstabKRX"));
     top->addWidget(sstabKRX);
     auto label = [](QWidget* p, const char* name) { return make<QLabel>(p, QString::fromLatin1(name)); };
     auto edit = [](QWidget* p, const char* name) { return make<QLineEdit>(p, QString::fromLatin1(name)); };
@@ -167,28 +133,11 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent) : QDialog(parent)
     t1->addWidget(fraLabSpecific);
     t1->addStretch();
 
-    // ---- page 2: Device Options ----
-    auto* tab2 = new QWidget;
-    auto* t2 = new QVBoxLayout(tab2);
-    fraDest = make<QGroupBox>(tab2, QStringLiteral("fraDest"));
-    auto* d = new QGridLayout(fraDest);
-    for (int i = 0; i < 3; ++i)
-        optNWP_Dest[size_t(i)] = make<QRadioButton>(fraDest, QStringLiteral("optNWP_Dest(%1)").arg(i));
-    cmdComSettings = button(fraDest, "cmdComSettings");
-    txtFile = edit(fraDest, "txtFile");
-    cmdFile = button(fraDest, "cmdFile");
-    d->addWidget(optNWP_Dest[0], 0, 0);
-    d->addWidget(cmdComSettings, 0, 1);
-    d->addWidget(optNWP_Dest[1], 1, 0);
-    d->addWidget(optNWP_Dest[2], 2, 0);
-    d->addWidget(txtFile, 2, 1);
-    d->addWidget(cmdFile, 2, 2);
-    t2->addWidget(fraDest);
-    t2->addStretch();
-
     sstabKRX->addTab(tab0, QString());
     sstabKRX->addTab(tab1, QString());
-    sstabKRX->addTab(tab2, QString());
+
+    // ---- page 2: Device Options ----
+    makeDestinationPage()->addStretch();
 
     // ---- kept, not shown: the printer takes none of these ----
     auto* kept = new QWidget(this);
@@ -216,40 +165,11 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent) : QDialog(parent)
     cmdAbout = button(kept, "cmdAbout(0)");
     cmdMemAlloc = button(kept, "cmdMemAlloc");
 
-    auto* buttons = new QHBoxLayout;
-    cmdDebug = button(this, "cmdDebug");
-    cmdDebug->setText(QStringLiteral("Debug..."));
-    cmdOK = button(this, "cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = button(this, "cmdCancel");
-    cmdHelp = button(this, "cmdHelp");
-    buttons->addWidget(cmdDebug);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    top->addLayout(buttons);
+    top->addLayout(makeButtonRow());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    tmrLoad = make<QTimer>(this, QStringLiteral("tmrLoad"));
-    tmrLoad->setSingleShot(true);
-
-    connect(cmdOK, &QPushButton::clicked, this, &frmKRXSettings::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmKRXSettings::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmKRXSettings::cmdHelp_Click);
-    connect(cmdComSettings, &QPushButton::clicked, this, &frmKRXSettings::cmdComSettings_Click);
-    connect(cmdFile, &QPushButton::clicked, this, &frmKRXSettings::cmdFile_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmKRXSettings::cmdReset_Click);
-    connect(cmdErrDesc, &QPushButton::clicked, this, &frmKRXSettings::cmdErrDesc_Click);
+    connectShared();
     connect(cmdAbout, &QPushButton::clicked, this, &frmKRXSettings::cmdAbout_Click);
-    connect(cmdMemAlloc, &QPushButton::clicked, this, &frmKRXSettings::cmdMemAlloc_Click);
-    connect(cmdDebug, &QPushButton::clicked, this, &frmKRXSettings::cmdDebug_Click);
-    for (int i = 0; i < 3; ++i)
-        connect(optNWP_Dest[size_t(i)], &QRadioButton::clicked, this,
-                [this, i] { guard("optNWP_Dest_Click", [this, i] { optNWP_Dest_Click(i); }); });
-    connect(cboNWP_Opt, &QComboBox::currentIndexChanged, this, [this] { guard("cboNWP_Opt_Click", [this] { SetOrien(); }); });
-    connect(cboSetFormLenType, &QComboBox::currentIndexChanged, this,
-            [this] { guard("cboSetFormLenType_Click", [this] { UpdateFormLenHdr(); }); });
     // Leaving the Device Options page shows the chosen destination in the title (written on OK).
     connect(sstabKRX, &QTabWidget::currentChanged, this, [this](int index) {
         guard("sstabKRX_Click", [this, index] {
@@ -258,35 +178,19 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent) : QDialog(parent)
             m_nPageBefore = index;
         });
     });
-    connect(tmrLoad, &QTimer::timeout, this, [this] { guard("tmrLoad_Timer", [this] { tmrLoad_Timer(); }); });
-    EplWindows::SelectAllOnFocus(this);
+    selectAllOnFocus();
 
     // Loading.
     guard("Form_Load", [this] {
         m_bLoaded = false;
-        if (QWidget* main = QApplication::activeWindow())
-            setWindowIcon(main->windowIcon());
         LoadMyResStrings();
         cmdDebug->hide();
-        m_sComSettings = m_oKRX.sNWP_ComSettings();
-        m_nComFlow = m_oKRX.nNWP_ComFlow();
         InitControls();
         sstabKRX->setTabVisible(0, false);
         sstabKRX->setCurrentIndex(1);
         CommonForm::CenterForm(this);
-        tmrLoad->setInterval(50);
         tmrLoad->start();
     });
-}
-
-void frmKRXSettings::guard(const char* handler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QString::fromLatin1(handler) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
 }
 
 void frmKRXSettings::LoadMyResStrings()
@@ -294,12 +198,8 @@ void frmKRXSettings::LoadMyResStrings()
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("frmKRXSettings::LoadMyResStrings"));
     const classPtResource& r = g_objPtResource;
-    sstabKRX->setTabText(0, r.ID_EXTRA_String72());
-    sstabKRX->setTabText(1, r.ID_EXTRA_String26());
-    sstabKRX->setTabText(2, r.ID_EXTRA_String27());
+    loadSharedTexts();
     setWindowTitle(r.ID_FRMKRXSETTINGS_String1());
-    fraGlobal->setTitle(r.ID_FRMKRXSETTINGS_String2());
-    fraLabSpecific->setTitle(r.ID_EXTRA_String28());
     lblPageWidth->setText(r.ID_FRMKRXSETTINGS_String3());
     lblPageHeight->setText(r.ID_FRMKRXSETTINGS_String4());
     lblGapM->setText(r.ID_FRMKRXSETTINGS_String5());
@@ -317,14 +217,6 @@ void frmKRXSettings::LoadMyResStrings()
     lblRefY->setText(r.ID_FRMKRXSETTINGS_String16());
     lblPrinterResH->setText(r.ID_EXTRA_String74());
     Label3->setText(r.ID_EXTRA_String77());
-    optNWP_Dest[0]->setText(r.ID_FRMKRXSETTINGS_String17());
-    optNWP_Dest[1]->setText(r.ID_FRMKRXSETTINGS_String18());
-    optNWP_Dest[2]->setText(r.ID_FRMKRXSETTINGS_String19());
-    cmdCancel->setText(r.ID_BTN_CANCEL());
-    cmdOK->setText(r.ID_BTN_OK());
-    cmdHelp->setText(r.ID_BTN_HELP());
-    cmdFile->setText(r.ID_BTN_BROWSE());
-    cmdComSettings->setText(r.ID_FRMKRXSETTINGS_String20());
     chkFontUse->setText(r.ID_FRMKRXSETTINGS_String24());
     const QString unit = docUnits().GetUnitsText();
     for (QLabel* l : {lblPWidthFooter, lblPHeightFooter, lblGapMunit, lblGapNunit, lblBlineMunit, lblBlineNunit,
@@ -344,24 +236,10 @@ void frmKRXSettings::InitControls()
     // After Restore Defaults the label's own settings show their defaults until OK.
     classKRX defaults;
     const classKRX& label = m_bResetPending ? defaults : m_oKRX;
-    classKRX::ChoiceList l;
-    fillCombo(cboNWP_Or, l, label.Fill_nOORR_cbo(l));
-    fillCombo(cboPrintDirection, l, label.Fill_nPrntDir_cbo(l));
-    fillCombo(cboTOFBackup, l, label.Fill_nTOFBackup_cbo(l));
-    fillCombo(cboErrRep, l, label.Fill_nErrRep_cbo(l));
-    fillCombo(cboDencity, l, label.Fill_nDencity_cbo(l));
-    fillCombo(cboSpeeed, l, label.Fill_nSpeeed_cbo(l));
-    fillCombo(cboSetFormLenType, l, m_oKRX.Fill_nSetFormLenType_cbo(l));
-    UpdateFormLenHdr();
+    fillLists(label, m_oKRX);
     const classUnits& u = docUnits();
-    txtPrinterResH->setText(QString::number(m_oKRX.lPrinterResH()));
     txtPageWidth->setText(numText(u.fConvertUnits(m_oKRX.fStockWidth())));
     txtPageHeight->setText(numText(u.fConvertUnits(m_oKRX.fStockHeight())));
-    txtSetFormLenP2->setText(QString::number(m_oKRX.lSetFormLenP2()));
-    txtMaxCopies->setText(QString::number(m_oKRX.lMaxCopies()));
-    Globals1::fnbFillTextModeCbo(cboNWP_Opt, label.nNWP_Opt());
-    SetOrien();
-    txtFile->setText(m_oKRX.sNWP_File());
     txtGapM->setText(numText(m_oKRX.lGapM()));
     txtGapN->setText(numText(m_oKRX.lGapN()));
     txtBlineM->setText(numText(m_oKRX.lBlineM()));
@@ -370,8 +248,7 @@ void frmKRXSettings::InitControls()
     txtRefX->setText(numText(m_oKRX.lRefX()));
     txtRefY->setText(numText(m_oKRX.lRefY()));
     chkFontUse->setChecked(m_oKRX.lFontUse() == 1);
-    const int pick = ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_oKRX.sPorteName(), m_oKRX.nNWP_Dest());
-    optNWP_Dest_Click(pick);
+    loadSharedValues(label.nNWP_Opt());
     m_loaded.clear();
     for (const QLineEdit* e : findChildren<QLineEdit*>())
         m_loaded.insert(e, e->text());
@@ -398,34 +275,12 @@ void frmKRXSettings::SetOrien()
     }
 }
 
-void frmKRXSettings::UpdateFormLenHdr()
-{
-    lblSetFormLenP2Hdr->setText(QStringLiteral("* ") +
-                                classKRX::fn_sSetFormLenP2Hdr(int16_t(cboSetFormLenType->currentData().toInt())) +
-                                QStringLiteral(" :"));
-}
-
-void frmKRXSettings::optNWP_Dest_Click(int index)
-{
-    ThermalSettingsUi::EnableForDestination(index, m_oKRX.sPorteName(), txtFile, cmdFile, cmdComSettings);
-}
-
-int16_t frmKRXSettings::ChosenDest() const
-{
-    for (int i = 0; i < 3; ++i)
-        if (optNWP_Dest[size_t(i)]->isChecked())
-            return int16_t(i + 1);
-    return 0;
-}
-
 void frmKRXSettings::SetDlgTitle()
 {
     const classPtResource& r = g_objPtResource;
     const QString lang = NWP_BAS::GetPLangName(m_oKRX.nNWPClassID());
-    const QString loc = ChosenDest() == 3 ? lang + r.ID_EXTRA_String147() + txtFile->text()
-                                          : lang + r.ID_EXTRA_String148() + m_oKRX.sPorteName();
-    setWindowTitle(lang + QStringLiteral(" '") + m_oKRX.sPreenterName() + QStringLiteral("' on '") + loc +
-                   QStringLiteral("' Properties"));
+    setWindowTitle(locationTitle(ChosenDest() == 3 ? lang + r.ID_EXTRA_String147() + txtFile->text()
+                                                   : lang + r.ID_EXTRA_String148() + m_oKRX.sPorteName()));
 }
 
 bool frmKRXSettings::inPlay(QLineEdit* box) const
@@ -447,7 +302,7 @@ bool frmKRXSettings::ValidateAndPersist()
         {txtPageWidth, 1, [&] { return m_oKRX.bVal_fStockWidth(txtPageWidth->text()); }},
         {txtPageHeight, 1, [&] { return m_oKRX.bVal_fStockHeight(txtPageHeight->text()); }},
         {txtSetFormLenP2, -1,
-         [&] { return m_oKRX.bVal_lSetFormLenP2(txtSetFormLenP2->text(), itemData(cboSetFormLenType, "cboSetFormLenType")); }},
+         [&] { return m_oKRX.bVal_lSetFormLenP2(txtSetFormLenP2->text(), itemData(cboSetFormLenType)); }},
         {txtGapM, 0, [&] { return m_oKRX.bVal_fGapM(txtGapM->text()); }},
         {txtGapN, 0, [&] { return m_oKRX.bVal_fGapN(txtGapN->text()); }},
         {txtBlineM, 0, [&] { return m_oKRX.bVal_fBlineM(txtBlineM->text()); }},
@@ -478,7 +333,7 @@ bool frmKRXSettings::ValidateAndPersist()
         int32_t res = 0, copies = 0, flen = 0;
         float w = 0, h = 0;
         float singles[7] = {};
-        int16_t opt = 0, orient = 0, dir = 0, tof = 0, err = 0, dens = 0, speed = 0, flt = 0;
+        ListValues lists;
     } v;
     QLineEdit* const singleBoxes[7] = {txtGapM, txtGapN, txtBlineM, txtBlineN, txtOffset, txtRefX, txtRefY};
     QLineEdit* current = nullptr;
@@ -498,14 +353,7 @@ bool frmKRXSettings::ValidateAndPersist()
             v.singles[i] = singleOf(singleBoxes[i]);
         }
         current = nullptr;
-        v.opt = itemData(cboNWP_Opt, "cboNWP_Opt");
-        v.orient = v.opt == 2 ? int16_t(1) : itemData(cboNWP_Or, "cboNWP_Or");
-        v.dir = itemData(cboPrintDirection, "cboPrintDirection");
-        v.tof = itemData(cboTOFBackup, "cboTOFBackup");
-        v.err = itemData(cboErrRep, "cboErrRep");
-        v.dens = itemData(cboDencity, "cboDencity");
-        v.speed = itemData(cboSpeeed, "cboSpeeed");
-        v.flt = itemData(cboSetFormLenType, "cboSetFormLenType");
+        v.lists = readLists();
     } catch (...) {
         classTrace::Current().SysError(kForm + QStringLiteral("ValidateAndPersist()"), TraceErr::FromCurrentException());
         if (current && inPlay(current))
@@ -528,21 +376,8 @@ bool frmKRXSettings::ValidateAndPersist()
         if (inPlay(singleBoxes[i]))
             (m_oKRX.*setters[i])(v.singles[i]);
     m_oKRX.SetFontUse(chkFontUse->isChecked() ? 1 : 0);
-    m_oKRX.SetNWP_Opt(v.opt);
-    m_oKRX.SetOORR(v.orient);
-    m_oKRX.SetPrntDir(v.dir);
-    m_oKRX.SetTOFBackup(v.tof);
-    m_oKRX.SetErrRep(v.err);
-    m_oKRX.SetDencity(v.dens);
-    m_oKRX.SetSpeeed(v.speed);
-    m_oKRX.SetSetFormLenType(v.flt);
-    m_oKRX.SetNWP_ComSettings(m_sComSettings);
-    m_oKRX.SetNWP_ComFlow(m_nComFlow);
     // PersistDest: the destination, its file and the title.
-    const int16_t dest = ChosenDest();
-    m_oKRX.SetNWP_Dest(dest);
-    if (dest == 3)
-        m_oKRX.SetNWP_File(txtFile->text());
+    writeListsAndDestination(v.lists);
     SetDlgTitle();
     return true;
 }
@@ -553,12 +388,6 @@ void frmKRXSettings::tmrLoad_Timer()
     const int tab = m_oKRX.nTab();
     sstabKRX->setCurrentIndex(tab >= 0 && tab <= 2 && sstabKRX->isTabVisible(tab) ? tab : 1);
     m_bLoaded = true;
-}
-
-void frmKRXSettings::done(int r)
-{
-    m_oKRX.SetTab(int16_t(sstabKRX->currentIndex()));
-    QDialog::done(r);
 }
 
 void frmKRXSettings::keyPressEvent(QKeyEvent* e)
@@ -572,46 +401,9 @@ void frmKRXSettings::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void frmKRXSettings::ToggleDebug()
-{
-    cmdDebug->setHidden(!cmdDebug->isHidden());
-    if (!cmdDebug->isHidden())
-        cmdDebug->setFocus();
-}
-
-void frmKRXSettings::cmdOK_Click()
-{
-    guard("cmdOK_Click", [this] {
-        if (ValidateAndPersist())
-            accept();
-    });
-}
-
-void frmKRXSettings::cmdCancel_Click() { reject(); }
-void frmKRXSettings::cmdHelp_Click() { guard("cmdHelp_Click", [] { Globals2::ShowHelpDlgID(999); }); }
-void frmKRXSettings::cmdErrDesc_Click() { guard("cmdErrDesc_Click", [this] { m_oKRX.ShowErrDesc(); }); }
+void frmKRXSettings::cmdErrDesc_Click() { m_oKRX.ShowErrDesc(); }
 void frmKRXSettings::cmdAbout_Click() { guard("cmdAbout_Click", [this] { m_oKRX.ShowAbout(); }); }
-void frmKRXSettings::cmdDebug_Click() { guard("cmdDebug_Click", [this] { m_oKRX.ShowKRX_Debug(); }); }
-
-void frmKRXSettings::cmdReset_Click()
-{
-    guard("cmdReset_Click", [this] {
-        m_bResetPending = true;
-        InitControls();
-    });
-}
-
-void frmKRXSettings::cmdComSettings_Click()
-{
-    guard("cmdComSettings_Click", [this] {
-        (void)ThermalSettingsUi::EditPortSettings(m_oKRX.sPreenterName(), m_oKRX.sPorteName(), m_sComSettings, m_nComFlow);
-    });
-}
-
-void frmKRXSettings::cmdFile_Click()
-{
-    guard("cmdFile_Click", [this] { ThermalSettingsUi::BrowseOutputFile(txtFile, g_objPtResource.ID_EXTRA_String84()); });
-}
+void frmKRXSettings::cmdDebug_Click() { m_oKRX.ShowKRX_Debug(); }
 
 void KrxWindows::Install()
 {

@@ -1,0 +1,271 @@
+#include "printers/ui/ThermalSettingsDialog.h"
+
+#include "core/Globals2.h"
+#include "core/ProgramObjects.h"
+#include "core/classTrace.h"
+#include "core/classUnits.h"
+#include "core/ui/Globals1_ui.h"
+#include "platform/VbError.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/ThermalChoices.h"
+#include "printers/ThermalDriverBase.h"
+#include "printers/ui/ThermalSettingsUi.h"
+#include "text/classPtResource.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+ThermalSettingsDialog::ThermalSettingsDialog(ThermalDriverBase& driver, const QString& sForm, int16_t nHelp,
+                                             QWidget* parent)
+    : QDialog(parent), m_sForm(sForm + QStringLiteral("::")), m_driver(driver), m_nHelp(nHelp)
+{
+    setObjectName(sForm);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (QWidget* main = QApplication::activeWindow())
+        setWindowIcon(main->windowIcon());
+    tmrLoad = make<QTimer>(this, QStringLiteral("tmrLoad"));
+    tmrLoad->setSingleShot(true);
+    tmrLoad->setInterval(50);
+    m_sComSettings = driver.sNWP_ComSettings();
+    m_nComFlow = driver.nNWP_ComFlow();
+}
+
+void ThermalSettingsDialog::fillCombo(QComboBox* c, const QList<PBossListItem>& items, int sel)
+{
+    c->clear();
+    for (const PBossListItem& i : items)
+        c->addItem(i.text, int(i.data));
+    c->setCurrentIndex(sel);
+}
+
+const classUnits& ThermalSettingsDialog::docUnits()
+{
+    static const classUnits fallback;
+    const classUnits* u = CurrentDocument::Units();
+    return u ? *u : fallback;
+}
+
+void ThermalSettingsDialog::guard(const char* handler, const std::function<void()>& body)
+{
+    ThermalSettingsUi::Guard(m_sForm, handler, body);
+}
+
+QTabWidget* ThermalSettingsDialog::makeTabs(const QString& name)
+{
+    m_tabs = make<QTabWidget>(this, name);
+    return m_tabs;
+}
+
+QVBoxLayout* ThermalSettingsDialog::makeDestinationPage()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    fraDest = make<QGroupBox>(page, QStringLiteral("fraDest"));
+    auto* d = new QGridLayout(fraDest);
+    for (int i = 0; i < 3; ++i)
+        optNWP_Dest[size_t(i)] = make<QRadioButton>(fraDest, QStringLiteral("optNWP_Dest(%1)").arg(i));
+    cmdComSettings = make<QPushButton>(fraDest, QStringLiteral("cmdComSettings"));
+    txtFile = make<QLineEdit>(fraDest, QStringLiteral("txtFile"));
+    cmdFile = make<QPushButton>(fraDest, QStringLiteral("cmdFile"));
+    d->addWidget(optNWP_Dest[0], 0, 0);
+    d->addWidget(cmdComSettings, 0, 1);
+    d->addWidget(optNWP_Dest[1], 1, 0);
+    d->addWidget(optNWP_Dest[2], 2, 0);
+    d->addWidget(txtFile, 2, 1);
+    d->addWidget(cmdFile, 2, 2);
+    v->addWidget(fraDest);
+    m_tabs->addTab(page, QString());
+    return v;
+}
+
+QHBoxLayout* ThermalSettingsDialog::makeButtonRow()
+{
+    auto* buttons = new QHBoxLayout;
+    cmdDebug = make<QPushButton>(this, QStringLiteral("cmdDebug"));
+    cmdDebug->setText(QStringLiteral("Debug..."));
+    cmdOK = make<QPushButton>(this, QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = make<QPushButton>(this, QStringLiteral("cmdCancel"));
+    cmdHelp = make<QPushButton>(this, QStringLiteral("cmdHelp"));
+    buttons->addWidget(cmdDebug);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    return buttons;
+}
+
+void ThermalSettingsDialog::connectShared()
+{
+    connect(cmdOK, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdHelp_Click);
+    connect(cmdComSettings, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdComSettings_Click);
+    connect(cmdFile, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdFile_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdReset_Click);
+    connect(cmdErrDesc, &QPushButton::clicked, this, [this] { guard("cmdErrDesc_Click", [this] { cmdErrDesc_Click(); }); });
+    connect(cmdMemAlloc, &QPushButton::clicked, this,
+            [this] { guard("cmdMemAlloc_Click", [this] { cmdMemAlloc_Click(); }); });
+    connect(cmdDebug, &QPushButton::clicked, this, [this] { guard("cmdDebug_Click", [this] { cmdDebug_Click(); }); });
+    for (int i = 0; i < 3; ++i)
+        connect(optNWP_Dest[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { guard("optNWP_Dest_Click", [this, i] { optNWP_Dest_Click(i); }); });
+    connect(cboNWP_Opt, &QComboBox::currentIndexChanged, this, [this] { guard("cboNWP_Opt_Click", [this] { SetOrien(); }); });
+    connect(cboSetFormLenType, &QComboBox::currentIndexChanged, this,
+            [this] { guard("cboSetFormLenType_Click", [this] { UpdateFormLenHdr(); }); });
+    connect(tmrLoad, &QTimer::timeout, this, [this] { guard("tmrLoad_Timer", [this] { tmrLoad_Timer(); }); });
+}
+
+void ThermalSettingsDialog::loadSharedTexts()
+{
+    const classPtResource& r = g_objPtResource;
+    m_tabs->setTabText(0, r.ID_EXTRA_String72());
+    m_tabs->setTabText(1, r.ID_EXTRA_String26());
+    m_tabs->setTabText(2, r.ID_EXTRA_String27());
+    fraGlobal->setTitle(r.ID_FRMKRXSETTINGS_String2());
+    fraLabSpecific->setTitle(r.ID_EXTRA_String28());
+    optNWP_Dest[0]->setText(r.ID_FRMKRXSETTINGS_String17());
+    optNWP_Dest[1]->setText(r.ID_FRMKRXSETTINGS_String18());
+    optNWP_Dest[2]->setText(r.ID_FRMKRXSETTINGS_String19());
+    cmdCancel->setText(r.ID_BTN_CANCEL());
+    cmdOK->setText(r.ID_BTN_OK());
+    cmdHelp->setText(r.ID_BTN_HELP());
+    cmdFile->setText(r.ID_BTN_BROWSE());
+    cmdComSettings->setText(r.ID_FRMKRXSETTINGS_String20());
+}
+
+void ThermalSettingsDialog::loadSharedValues(int16_t nOpt)
+{
+    txtPrinterResH->setText(QString::number(m_driver.lPrinterResH()));
+    txtSetFormLenP2->setText(QString::number(m_driver.lSetFormLenP2()));
+    txtMaxCopies->setText(QString::number(m_driver.lMaxCopies()));
+    Globals1::fnbFillTextModeCbo(cboNWP_Opt, nOpt);
+    SetOrien();
+    txtFile->setText(m_driver.sNWP_File());
+    const int pick = ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_driver.sPorteName(), m_driver.nNWP_Dest());
+    optNWP_Dest_Click(pick);
+}
+
+void ThermalSettingsDialog::UpdateFormLenHdr()
+{
+    lblSetFormLenP2Hdr->setText(QStringLiteral("* ") +
+                                ThermalChoices::SetFormLenP2Hdr(int16_t(cboSetFormLenType->currentData().toInt())) +
+                                QStringLiteral(" :"));
+}
+
+void ThermalSettingsDialog::optNWP_Dest_Click(int index)
+{
+    ThermalSettingsUi::EnableForDestination(index, m_driver.sPorteName(), txtFile, cmdFile, cmdComSettings);
+}
+
+int16_t ThermalSettingsDialog::ChosenDest() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optNWP_Dest[size_t(i)]->isChecked())
+            return int16_t(i + 1);
+    return 0;
+}
+
+void ThermalSettingsDialog::toggleDebugButton()
+{
+    cmdDebug->setHidden(!cmdDebug->isHidden());
+    if (!cmdDebug->isHidden())
+        cmdDebug->setFocus();
+}
+
+void ThermalSettingsDialog::selectAllOnFocus() { ThermalSettingsUi::SelectAllOnFocus(this); }
+
+int16_t ThermalSettingsDialog::itemData(const QComboBox* c) const
+{
+    if (c->currentIndex() < 0)
+        throw VbError(381, QStringLiteral("No entry of the list ") + c->objectName() + QStringLiteral(" is selected."),
+                      m_sForm + QStringLiteral("ValidateAndPersist()"));
+    return int16_t(c->currentData().toInt());
+}
+
+ThermalSettingsDialog::ListValues ThermalSettingsDialog::readLists() const
+{
+    ListValues v;
+    v.opt = itemData(cboNWP_Opt);
+    v.orient = v.opt == 2 ? int16_t(1) : itemData(cboNWP_Or);
+    v.dir = itemData(cboPrintDirection);
+    v.tof = itemData(cboTOFBackup);
+    v.err = itemData(cboErrRep);
+    v.dens = itemData(cboDencity);
+    v.speed = itemData(cboSpeeed);
+    v.flt = itemData(cboSetFormLenType);
+    return v;
+}
+
+void ThermalSettingsDialog::writeListsAndDestination(const ListValues& v)
+{
+    m_driver.SetNWP_Opt(v.opt);
+    m_driver.SetOORR(v.orient);
+    m_driver.SetPrntDir(v.dir);
+    m_driver.SetTOFBackup(v.tof);
+    m_driver.SetErrRep(v.err);
+    m_driver.SetDencity(v.dens);
+    m_driver.SetSpeeed(v.speed);
+    m_driver.SetSetFormLenType(v.flt);
+    m_driver.SetNWP_ComSettings(m_sComSettings);
+    m_driver.SetNWP_ComFlow(m_nComFlow);
+    const int16_t dest = ChosenDest();
+    m_driver.SetNWP_Dest(dest);
+    if (dest == 3)
+        m_driver.SetNWP_File(txtFile->text());
+}
+
+QString ThermalSettingsDialog::locationTitle(const QString& sLoc) const
+{
+    return NWP_BAS::GetPLangName(m_driver.nNWPClassID()) + QStringLiteral(" '") + m_driver.sPreenterName() +
+           QStringLiteral("' on '") + sLoc + QStringLiteral("' Properties");
+}
+
+void ThermalSettingsDialog::done(int r)
+{
+    m_driver.SetTab(int16_t(m_tabs->currentIndex()));
+    QDialog::done(r);
+}
+
+void ThermalSettingsDialog::cmdOK_Click()
+{
+    guard("cmdOK_Click", [this] {
+        if (ValidateAndPersist())
+            accept();
+    });
+}
+
+void ThermalSettingsDialog::cmdCancel_Click() { reject(); }
+void ThermalSettingsDialog::cmdHelp_Click() { guard("cmdHelp_Click", [this] { Globals2::ShowHelpDlgID(m_nHelp); }); }
+
+void ThermalSettingsDialog::cmdReset_Click()
+{
+    guard("cmdReset_Click", [this] {
+        m_bResetPending = true;
+        InitControls();
+    });
+}
+
+void ThermalSettingsDialog::cmdComSettings_Click()
+{
+    guard("cmdComSettings_Click", [this] {
+        (void)ThermalSettingsUi::EditPortSettings(m_driver.sPreenterName(), m_driver.sPorteName(), m_sComSettings,
+                                                  m_nComFlow);
+    });
+}
+
+void ThermalSettingsDialog::cmdFile_Click()
+{
+    guard("cmdFile_Click",
+          [this] { ThermalSettingsUi::BrowseOutputFile(txtFile, g_objPtResource.ID_EXTRA_String84()); });
+}
