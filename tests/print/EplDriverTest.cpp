@@ -339,12 +339,9 @@ TEST_F(Epl, LandscapeImageIsTurnedAQuarter)
 TEST_F(Epl, StaticTextIsStoredOncePerDocumentAndSerialTextEveryLabel)
 {
     g_sOneUp = QStringLiteral("1");
-    auto fixed = Make(AtomKind::Text, 0.1f, 0.1f, 1.5f, 0.4f);
-    fixed->SetSValue("Fixed", false, false);
+    auto fixed = thermaltest::Text(QStringLiteral("Fixed"), 0.1f, 0.1f, 1.5f, 0.4f);
     Add(fixed);
-    auto serial = Make(AtomKind::Text, 0.1f, 0.5f, 1.5f, 0.9f);
-    serial->SetSVType(AtomSource::SerialNumeric);
-    serial->SetSerialNumericParms(0, 1, 100, false, 1, QString(), false, QString(), false);
+    auto serial = thermaltest::Serial(100, 0.1f, 0.5f, 1.5f, 0.9f);
     Add(serial);
     const QString f = "ID" + QString::number(fixed->GetAtomID()), s = "ID" + QString::number(serial->GetAtomID());
     ASSERT_EQ(Print(3), 0);
@@ -464,20 +461,7 @@ TEST_F(Epl, PreCheckSortsProblemsIntoWarningsAndAborts)
 
 TEST_F(Epl, ErrorDescriptionsText)
 {
-    EXPECT_EQ(classEPL::fn_sErrDesc().toStdString(),
-              "\tEPL2 Printer Error Descriptions :\r\n"
-              "\r\nERR01 = Syntax Error"
-              "\r\nERR02 = Object exceeds image buffer border"
-              "\r\nERR03 = Data length error"
-              "\r\nERR04 = Insufficient memory"
-              "\r\nERR05 = Memory configuration error"
-              "\r\nERR06 = RS232 Error"
-              "\r\nERR07 = Paper or ribbon empty"
-              "\r\nERR08 = Form, PCX, or external font name duplicate"
-              "\r\nERR09 = Form, PCX, or external font not found"
-              "\r\nERR16 = Not in data entry mode"
-              "\r\nERR50 = Does not fit in area specified"
-              "\r\nERR51 = Data length too long");
+    EXPECT_EQ(classEPL::fn_sErrDesc().toStdString(), thermaltest::ErrorDescriptions("EPL2"));
 }
 
 // ---- settings --------------------------------------------------------------------------

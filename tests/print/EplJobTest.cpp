@@ -67,28 +67,16 @@ TEST_F(EplJob, EveryKindOfObjectMatchesTheGoldenStream)
     Add(Make(AtomKind::Rectangle, 0.1f, 0.1f, 3.9f, 2.9f));
     Add(Make(AtomKind::Circle, 3.0f, 0.3f, 3.5f, 0.8f));
     Add(Make(AtomKind::Ellipse, 3.0f, 1.0f, 3.8f, 1.4f));
-    auto fixed = Make(AtomKind::Text, 0.3f, 0.3f, 2.0f, 0.6f);
-    fixed->SetSValue("Fixed text", false, false);
-    Add(fixed);
-    auto serial = Make(AtomKind::Text, 2.0f, 0.3f, 2.9f, 0.6f);
-    serial->SetSVType(AtomSource::SerialNumeric);
-    serial->SetSerialNumericParms(0, 1, 1000, false, 1, QString(), false, QString(), false);
-    Add(serial);
+    const auto [fixed, serial] = AddTexts();
     auto c128 = Barcode(6, 0.3f, 0.7f, 2.0f, 1.1f, "Q\"\\1");
-    Set(*c128, "m_fBcBarWidth", "0.01");
-    Set(*c128, "m_fBcBarHeight", "0.3");
-    Set(*c128, "m_nBcRatio", "20");
+    SetBars(*c128, "0.01", "0.3", "20");
     Add(c128);
     auto rotated = Barcode(11, 3.3f, 1.5f, 3.8f, 2.8f, "ROT");
-    Set(*rotated, "m_fBcBarWidth", "0.01");
-    Set(*rotated, "m_fBcBarHeight", "0.4");
-    Set(*rotated, "m_nBcRatio", "25");
+    SetBars(*rotated, "0.01", "0.4", "25");
     Set(*rotated, "m_nRotation", "1");
     Add(rotated);
     auto captioned = Barcode(0, 0.3f, 1.2f, 2.0f, 1.8f, "CAP39");
-    Set(*captioned, "m_fBcBarWidth", "0.01");
-    Set(*captioned, "m_fBcBarHeight", "0.3");
-    Set(*captioned, "m_nBcRatio", "30");
+    SetBars(*captioned, "0.01", "0.3", "30");
     Set(*captioned, "m_nBcCapAlign", "2");
     Add(captioned);
     auto upc = Barcode(7, 2.1f, 0.7f, 3.2f, 1.4f, "01234567890");
@@ -96,30 +84,10 @@ TEST_F(EplJob, EveryKindOfObjectMatchesTheGoldenStream)
     Set(*upc, "m_nBcCapAlign", "2");
     Add(upc);
     auto pdf = Barcode(12, 0.3f, 1.9f, 1.8f, 2.5f, "PDF417 data");
-    Set(*pdf, "m_fBcBarWidth", "0.01");
-    Set(*pdf, "m_fBcBarHeight", "0.03");
+    SetBars(*pdf, "0.01", "0.03");
     Add(pdf);
-    auto maxi = Barcode(13, 2.0f, 1.9f, 3.1f, 2.9f, "MaxiCode data");
-    Set(*maxi, "m_nBcMaxiMode", "2");
-    Add(maxi);
-    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)}) {
-        auto proton = std::make_shared<classAtom>();
-        proton->Init_ProtonID(id, maxi->GetName());
-        Set(*proton, "m_sName", maxi->GetName() + QStringLiteral("_P%1").arg(id));
-        if (id == 3)
-            Set(*proton, "m_sSValue", "068100000");
-        Add(proton);
-    }
-    QImage logo(40, 20, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    QPainter(&logo).fillRect(5, 5, 30, 10, Qt::black);
-    const QString logoFile = home.Path("logo.png");
-    ASSERT_TRUE(logo.save(logoFile));
-    auto pic = Make(AtomKind::Picture, 2.0f, 2.5f, 2.4f, 2.7f);
-    Set(*pic, "m_sPicFileName", logoFile);
-    Set(*pic, "m_bPicStretch", "True");
-    Set(*pic, "m_bPicLinkFile", "True");
-    Add(pic);
+    AddMaxiCode();
+    auto pic = AddLogo();
 
     const std::pair<std::shared_ptr<classAtom>, const char*> names[] = {
         {fixed, "Fixed"}, {serial, "Serial"}, {c128, "Code128"}, {rotated, "Rotated"}, {captioned, "Captioned"},
@@ -139,22 +107,9 @@ TEST_F(EplJob, EveryKindOfObjectMatchesTheGoldenStream)
 
     // The stream's lines, with object numbers as written by this run.
     QStringList got = Masked(cmds);
-    for (classAtom* a : bucket.AtomList())
-        for (QString& l : got)
-            l.replace("\"ID" + QString::number(a->GetAtomID()) + "\"", "\"" + a->GetName() + "\"");
-    if (qEnvironmentVariableIsSet("VELTRANE_WRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(kGolden).path());
-        QFile f(kGolden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(got.join('\n').toUtf8() + '\n');
-    }
-    QFile f(kGolden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "golden stream missing: run with VELTRANE_WRITE_GOLDEN=1";
-    const QStringList want = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    NameGraphics(got, bucket);
     // (blank lines of the stream are kept in the golden file as they stand)
-    QStringList gotNonEmpty = got;
-    gotNonEmpty.removeAll(QString());
-    EXPECT_EQ(gotNonEmpty.join('\n').toStdString(), want.join('\n').toStdString());
+    ExpectGolden(got, kGolden, true);
 
     // Every stored graphic: a graphic stored again in a document is deleted first,
     // and every PCX decodes with netpbm's reader to a picture of its size.
@@ -184,16 +139,10 @@ TEST_F(EplJob, EveryKindOfObjectMatchesTheGoldenStream)
 // ---- channels --------------------------------------------------------------------------
 
 struct EplSpool : EplJob {
-    QString queue;
     void SetUp() override
     {
         EplJob::SetUp();
         REQUIRE_TEST_CUPS();
-    }
-    void TearDown() override
-    {
-        if (!queue.isEmpty())
-            TestCups::LpAdmin({QStringLiteral("-x"), queue});
     }
 };
 
@@ -204,11 +153,7 @@ TEST_F(EplSpool, AJobThroughTheRawQueueArrivesByteForByte)
     ASSERT_FALSE(expected.isEmpty());
 
     Listener device;
-    queue = QStringLiteral("vt_epl_%1").arg(QCoreApplication::applicationPid());
-    ASSERT_TRUE(TestCups::LpAdmin({"-p", queue, "-v", device.Uri(), "-E", "-m", "raw"}).isEmpty());
-    catalogue.spoolPort = device.Uri();
-    catalogue.spoolName = queue;
-    printer->SetPrinterLoc(device.Uri());
+    SpoolThroughRawQueue(device.Uri(), QStringLiteral("vt_epl"));
     epl->SetNWP_Dest(2);
     ASSERT_EQ(Print(1), 0) << dialogs.LastQuestion().text.toStdString();
     EXPECT_EQ(device.Capture(), expected + "\x0C");

@@ -34,9 +34,12 @@ bool Parse(const QByteArray& stream, QList<Cmd>& out, QString* why);
 QStringList Masked(const QList<Cmd>& cmds);
 using thermaltest::Barcode;
 using thermaltest::DecodePcx;
+using thermaltest::ExpectGolden;
+using thermaltest::NameGraphics;
 using thermaltest::HavePcxtoppm;
 using thermaltest::Make;
 using thermaltest::Set;
+using thermaltest::SetBars;
 
 struct Fixture : thermaltest::DriverFixture {
     classEPL* epl = nullptr;

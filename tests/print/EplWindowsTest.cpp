@@ -1,6 +1,7 @@
 // The EPL2 dialogs offscreen, found by objectName: the settings dialog
-// (enabling by port, validation, Cancel, tab restore, debug key), the memory
-// dialog and the debug tools dialog.
+// (validation, Cancel, tab restore, debug key; what it shares with the KRX
+// dialog is tested in ThermalSettingsDialogTest), the memory dialog and the
+// debug tools dialog.
 #include "EplTestSupport.h"
 
 #include "core/classUnits.h"
@@ -39,42 +40,6 @@ struct EplWindows : ::testing::Test {
         return d;
     }
 };
-
-TEST_F(EplWindows, DestinationChoicesFollowThePort)
-{
-    struct Row {
-        const char* port;
-        int16_t stored;
-        bool port0, spool1;
-        int picked;
-        bool comSettings;
-    };
-    const Row rows[] = {
-        {"LPT1:", 1, true, false, 0, false},
-        {"com2:", 1, true, false, 0, true},
-        {"NET1", 1, false, false, 2, false},
-        {"COM1:", 2, true, false, 2, false},   // the spooler cannot reach it: File
-    };
-    for (const Row& r : rows) {
-        Open(QString::fromLatin1(r.port));
-        epl->SetNWP_Dest(r.stored);
-        auto d = Settings();
-        EXPECT_EQ(d->optNWP_Dest[0]->isEnabled(), r.port0) << r.port;
-        EXPECT_EQ(d->optNWP_Dest[1]->isEnabled(), r.spool1) << r.port;
-        EXPECT_TRUE(d->optNWP_Dest[2]->isEnabled());
-        EXPECT_TRUE(d->optNWP_Dest[size_t(r.picked)]->isChecked()) << r.port;
-        EXPECT_EQ(d->cmdComSettings->isEnabled(), r.comSettings) << r.port;
-        EXPECT_EQ(d->txtFile->isEnabled(), r.picked == 2) << r.port;
-    }
-    // Only File: OK stores destination 3 with the file.
-    Open(QStringLiteral("NET1"));
-    auto d = Settings();
-    d->txtFile->setText(f->home.Path("out.epl"));
-    d->cmdOK->click();
-    EXPECT_EQ(epl->nNWP_Dest(), 3);
-    EXPECT_EQ(epl->sNWP_File(), f->home.Path("out.epl"));
-    EXPECT_TRUE(d->windowTitle().endsWith("' Properties")) << d->windowTitle().toStdString();
-}
 
 TEST_F(EplWindows, OkChecksEveryValueAndWritesOnlyWhenAllPass)
 {

@@ -301,10 +301,7 @@ TEST_F(Krx, APictureMissingOnALaterLabelIsNotPlacedFromAnEarlierOne)
     logo.fill(Qt::black);
     const QString file = home.Path("logo.png");
     ASSERT_TRUE(logo.save(file));
-    auto pic = Make(AtomKind::Picture, 0.5f, 0.5f, 0.9f, 0.7f);
-    Set(*pic, "m_sPicFileName", file);
-    Set(*pic, "m_bPicStretch", "True");
-    Set(*pic, "m_bPicLinkFile", "True");
+    auto pic = thermaltest::Picture(file, 0.5f, 0.5f, 0.9f, 0.7f);
     Add(pic);
     ASSERT_EQ(krx->StartDoc(), 0);
     bool custom = false;

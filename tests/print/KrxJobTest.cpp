@@ -49,58 +49,26 @@ TEST_F(KrxJob, EveryKindOfObjectMatchesTheGoldenStream)
     Add(Make(AtomKind::Rectangle, 0.1f, 0.1f, 3.95f, 2.95f));
     Add(Make(AtomKind::Circle, 3.0f, 0.3f, 3.5f, 0.8f));
     Add(Make(AtomKind::Ellipse, 3.0f, 1.0f, 3.8f, 1.4f));
-    auto text = Make(AtomKind::Text, 0.3f, 0.3f, 2.0f, 0.6f);
-    text->SetSValue("Fixed text", false, false);
-    Add(text);
-    auto serial = Make(AtomKind::Text, 2.0f, 0.3f, 2.9f, 0.6f);
-    serial->SetSVType(AtomSource::SerialNumeric);
-    serial->SetSerialNumericParms(0, 1, 1000, false, 1, QString(), false, QString(), false);
-    Add(serial);
+    const auto [text, serial] = AddTexts();
     auto c128 = Barcode(6, 0.3f, 0.7f, 2.0f, 1.1f, "Q\\1'");
-    Set(*c128, "m_fBcBarWidth", "0.01");
-    Set(*c128, "m_fBcBarHeight", "0.3");
-    Set(*c128, "m_nBcRatio", "20");
+    SetBars(*c128, "0.01", "0.3", "20");
     Add(c128);
     auto rotated = Barcode(11, 3.3f, 1.5f, 3.8f, 2.8f, "ROT");
-    Set(*rotated, "m_fBcBarWidth", "0.01");
-    Set(*rotated, "m_fBcBarHeight", "0.4");
-    Set(*rotated, "m_nBcRatio", "25");
+    SetBars(*rotated, "0.01", "0.4", "25");
     Set(*rotated, "m_nRotation", "1");
     Add(rotated);
     auto captioned = Barcode(0, 0.3f, 1.2f, 2.0f, 1.8f, "CAP39");
-    Set(*captioned, "m_fBcBarWidth", "0.01");
-    Set(*captioned, "m_fBcBarHeight", "0.3");
-    Set(*captioned, "m_nBcRatio", "30");
+    SetBars(*captioned, "0.01", "0.3", "30");
     Set(*captioned, "m_nBcCapAlign", "5");
     Add(captioned);
     auto pdf = Barcode(12, 0.3f, 1.9f, 1.8f, 2.5f, "PDF417 data");
     Set(*pdf, "m_n2DErrLvl", "2");
-    Set(*pdf, "m_fBcBarWidth", "0.01");
-    Set(*pdf, "m_fBcBarHeight", "0.03");
+    SetBars(*pdf, "0.01", "0.03");
     Add(pdf);
     auto dm = Barcode(14, 2.1f, 0.7f, 2.6f, 1.2f, "Data Matrix data");
     Add(dm);
-    auto maxi = Barcode(13, 2.0f, 1.9f, 3.1f, 2.9f, "MaxiCode data");
-    Set(*maxi, "m_nBcMaxiMode", "2");
-    Add(maxi);
-    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)}) {
-        auto proton = std::make_shared<classAtom>();
-        proton->Init_ProtonID(id, maxi->GetName());
-        Set(*proton, "m_sName", maxi->GetName() + QStringLiteral("_P%1").arg(id));
-        if (id == 3)
-            Set(*proton, "m_sSValue", "068100000");
-        Add(proton);
-    }
-    QImage logo(40, 20, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    QPainter(&logo).fillRect(5, 5, 30, 10, Qt::black);
-    const QString logoFile = home.Path("logo.png");
-    ASSERT_TRUE(logo.save(logoFile));
-    auto pic = Make(AtomKind::Picture, 2.0f, 2.5f, 2.4f, 2.7f);
-    Set(*pic, "m_sPicFileName", logoFile);
-    Set(*pic, "m_bPicStretch", "True");
-    Set(*pic, "m_bPicLinkFile", "True");
-    Add(pic);
+    AddMaxiCode();
+    auto pic = AddLogo();
 
     const std::pair<std::shared_ptr<classAtom>, const char*> names[] = {
         {text, "Fixed"}, {serial, "Serial"}, {c128, "Code128"}, {rotated, "Rotated"}, {captioned, "Captioned"},
@@ -115,22 +83,10 @@ TEST_F(KrxJob, EveryKindOfObjectMatchesTheGoldenStream)
     QString why;
     ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
     QStringList got = Masked(cmds);
-    // Graphic names as the objects are named (their numbers vary with the run).
-    for (classAtom* a : bucket.AtomList())
-        for (QString& l : got)
-            l.replace("\"ID" + QString::number(a->GetAtomID()) + "\"", "\"" + a->GetName() + "\"");
+    NameGraphics(got, bucket);
     // The placing of rendered text depends on the fonts installed: its coordinates
     // are checked apart, the golden file keeps the line's shape.
-    if (qEnvironmentVariableIsSet("VELTRANE_WRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(kGolden).path());
-        QFile f(kGolden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(got.join('\n').toUtf8() + '\n');
-    }
-    QFile f(kGolden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "golden stream missing: run with VELTRANE_WRITE_GOLDEN=1";
-    const QStringList want = QString::fromUtf8(f.readAll()).split('\n');
-    EXPECT_EQ(join(got), join(want.mid(0, want.size() - 1)));
+    ExpectGolden(got, kGolden, false);
 
     // Every download: a name stored before in this driver is deleted first, and
     // each PCX decodes with netpbm's reader to a picture of the size our reader sees.
@@ -164,9 +120,7 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     krx->SetStockWidth(3.0f);
     krx->SetStockHeight(1.5f);
     auto itf = Barcode(26, 0.2f, 0.2f, 2.8f, 1.2f, "1234567890123");
-    Set(*itf, "m_fBcBarWidth", "0.01");
-    Set(*itf, "m_fBcBarHeight", "0.8");
-    Set(*itf, "m_nBcRatio", "30");
+    SetBars(*itf, "0.01", "0.8", "30");
     Add(itf);
     ASSERT_EQ(Print(2), 0) << questions();
     EXPECT_EQ(krx->nNWP_Opt(), 3);
@@ -197,16 +151,10 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
 }
 
 struct KrxSpool : KrxJob {
-    QString queue;
     void SetUp() override
     {
         KrxJob::SetUp();
         REQUIRE_TEST_CUPS();
-    }
-    void TearDown() override
-    {
-        if (!queue.isEmpty())
-            TestCups::LpAdmin({QStringLiteral("-x"), queue});
     }
 };
 
@@ -222,11 +170,7 @@ TEST_F(KrxSpool, AJobThroughTheRawQueueArrivesByteForByte)
     ASSERT_FALSE(expected.isEmpty());
 
     Listener device;
-    queue = QStringLiteral("vt_krx_%1").arg(QCoreApplication::applicationPid());
-    ASSERT_TRUE(TestCups::LpAdmin({"-p", queue, "-v", device.Uri(), "-E", "-m", "raw"}).isEmpty());
-    catalogue.spoolPort = device.Uri();
-    catalogue.spoolName = queue;
-    printer->SetPrinterLoc(device.Uri());
+    SpoolThroughRawQueue(device.Uri(), QStringLiteral("vt_krx"));
     krx->SetNWP_Dest(2);
     ASSERT_EQ(Print(1), 0) << dialogs.LastQuestion().text.toStdString();
     // The same graphics again: stored in the first job, deleted before the download.

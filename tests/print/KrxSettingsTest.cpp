@@ -150,20 +150,7 @@ TEST_F(KrxSettings, DisplayTextAndErrorDescriptions)
               "Native Language : KRX\r\nPrint label : As an Image\r\nOrientation : ???\r\n"
               "Label Stock Width: :  = 1 (inches)\r\nLabel Stock Height: : = 1 (inches)\r\n"
               "Horizontal resolution (dpi)  =  203\r\nVertical resolution (dpi)  =  203\r\n");
-    EXPECT_EQ(classKRX::fn_sErrDesc().toStdString(),
-              "\tKRX Printer Error Descriptions :\r\n"
-              "\r\nERR01 = Syntax Error"
-              "\r\nERR02 = Object exceeds image buffer border"
-              "\r\nERR03 = Data length error"
-              "\r\nERR04 = Insufficient memory"
-              "\r\nERR05 = Memory configuration error"
-              "\r\nERR06 = RS232 Error"
-              "\r\nERR07 = Paper or ribbon empty"
-              "\r\nERR08 = Form, PCX, or external font name duplicate"
-              "\r\nERR09 = Form, PCX, or external font not found"
-              "\r\nERR16 = Not in data entry mode"
-              "\r\nERR50 = Does not fit in area specified"
-              "\r\nERR51 = Data length too long");
+    EXPECT_EQ(classKRX::fn_sErrDesc().toStdString(), thermaltest::ErrorDescriptions("KRX"));
     krx->ShowErrDesc();
     EXPECT_EQ(dialogs.LastQuestion().text, classKRX::fn_sErrDesc());
     EXPECT_EQ(krx->sDisp_PrinterLoc(), QStringLiteral("KRX - Port: COM1:"));

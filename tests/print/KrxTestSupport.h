@@ -17,9 +17,12 @@ namespace krxtest {
 
 using thermaltest::Barcode;
 using thermaltest::DecodePcx;
+using thermaltest::ExpectGolden;
+using thermaltest::NameGraphics;
 using thermaltest::HavePcxtoppm;
 using thermaltest::Make;
 using thermaltest::Set;
+using thermaltest::SetBars;
 
 // One command: a line, or a DOWNLOAD with its data block.
 struct Cmd {

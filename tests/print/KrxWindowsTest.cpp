@@ -1,6 +1,7 @@
 // The KRX settings dialog offscreen, found by objectName: the page it opens
-// on, enabling by port, the ten checks on OK, what Cancel and leaving a page
-// keep, units, and the debug key.
+// on, the ten checks on OK, what Cancel and leaving a page keep, units, and
+// the debug key (what it shares with the EPL2 dialog is tested in
+// ThermalSettingsDialogTest).
 #include "KrxTestSupport.h"
 
 #include "core/classUnits.h"
@@ -67,41 +68,6 @@ TEST_F(KrxWindows, OpensOnCustomAndReopensOnTheLastPage)
     // Leaving Device Options names the printer and where its output goes.
     d->sstabKRX->setCurrentIndex(1);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("KRX 'KRX Test' on 'KRX - Port: COM2:' Properties"));
-}
-
-TEST_F(KrxWindows, DestinationChoicesFollowThePort)
-{
-    struct Row {
-        const char* port;
-        int16_t stored;
-        bool port0, spool1;
-        int picked;
-        bool comSettings;
-    };
-    const Row rows[] = {
-        {"LPT1:", 1, true, false, 0, false},
-        {"com3", 1, true, false, 0, true},
-        {"NET1", 1, false, false, 2, false},
-        {"COM1:", 2, true, false, 2, false},   // the spooler cannot reach it: File
-    };
-    for (const Row& r : rows) {
-        Open(QString::fromLatin1(r.port));
-        krx->SetNWP_Dest(r.stored);
-        auto d = Settings();
-        EXPECT_EQ(d->optNWP_Dest[0]->isEnabled(), r.port0) << r.port;
-        EXPECT_EQ(d->optNWP_Dest[1]->isEnabled(), r.spool1) << r.port;
-        EXPECT_TRUE(d->optNWP_Dest[2]->isEnabled());
-        EXPECT_TRUE(d->optNWP_Dest[size_t(r.picked)]->isChecked()) << r.port;
-        EXPECT_EQ(d->cmdComSettings->isEnabled(), r.comSettings) << r.port;
-        EXPECT_EQ(d->txtFile->isEnabled(), r.picked == 2) << r.port;
-    }
-    // Only File: OK at once stores destination 3.
-    Open(QStringLiteral("NET1"));
-    auto d = Settings();
-    d->txtFile->setText(f->home.Path("out.krx"));
-    d->cmdOK->click();
-    EXPECT_EQ(krx->nNWP_Dest(), 3);
-    EXPECT_EQ(krx->sNWP_File(), f->home.Path("out.krx"));
 }
 
 TEST_F(KrxWindows, OkRunsTheTenChecksAndWritesOnlyWhenAllPass)

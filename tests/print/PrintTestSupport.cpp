@@ -3,10 +3,12 @@
 #include "model/classAtomCol.h"
 #include "printers/CupsQueues.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -168,6 +170,23 @@ QString LpAdmin(const QStringList& args)
     int rc = 0;
     const QString out = Run(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-h"), Server()} + args, &rc);
     return rc == 0 ? QString() : (out.isEmpty() ? QStringLiteral("lpadmin failed") : out);
+}
+
+RawQueues::~RawQueues()
+{
+    for (const QString& q : m_names)
+        LpAdmin({QStringLiteral("-x"), q});
+}
+
+QString RawQueues::Add(const QString& sUri, const QString& sPrefix)
+{
+    static int n = 0;
+    const QString name = QStringLiteral("%1_%2_%3").arg(sPrefix).arg(QCoreApplication::applicationPid()).arg(++n);
+    const QString err = LpAdmin({QStringLiteral("-p"), name, QStringLiteral("-v"), sUri, QStringLiteral("-E"),
+                                 QStringLiteral("-m"), QStringLiteral("raw")});
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    m_names << name;
+    return name;
 }
 
 }

@@ -165,6 +165,20 @@ bool Use(QString* why);
 // Runs lpadmin against the test scheduler; empty on success, else its output.
 QString LpAdmin(const QStringList& args);
 QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr);
+// Raw queues of the test scheduler, removed when it goes.
+class RawQueues {
+public:
+    RawQueues() = default;
+    RawQueues(const RawQueues&) = delete;
+    RawQueues& operator=(const RawQueues&) = delete;
+    ~RawQueues();
+    // A new raw queue (its name sPrefix, the process and a number) on the
+    // device URI; a failure of lpadmin fails the test.
+    QString Add(const QString& sUri, const QString& sPrefix);
+
+private:
+    QStringList m_names;
+};
 }
 
 #define REQUIRE_TEST_CUPS()                                             \

@@ -152,22 +152,9 @@ TEST_F(Channels, FileReplacesAnOldFileButAJobAppends)
 // ---------- spooler channel ----------
 
 struct SpoolChannel : Channels {
-    QStringList queues;
+    TestCups::RawQueues queues;
     void SetUp() override { REQUIRE_TEST_CUPS(); }
-    void TearDown() override
-    {
-        for (const QString& q : queues)
-            TestCups::LpAdmin({QStringLiteral("-x"), q});
-    }
-    QString AddRawQueue(const QString& uri)
-    {
-        static int n = 0;
-        const QString name = QStringLiteral("vt_raw_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
-        const QString err = TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"});
-        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
-        queues << name;
-        return name;
-    }
+    QString AddRawQueue(const QString& uri) { return queues.Add(uri, QStringLiteral("vt_raw")); }
 };
 
 TEST_F(SpoolChannel, RawJobCarriesTheBytesAndEndsWithAFormFeed)

@@ -29,7 +29,7 @@ struct ZplJob : Zpl {
     std::unique_ptr<classPrinterMDI> jobObject;
     classPrinterMDI& job = *(classZPL::Register(), jobObject = std::make_unique<classPrinterMDI>());
     classZPL* jobDrv = nullptr;
-    QStringList queues;
+    TestCups::RawQueues queues;
 
     void SetUp() override
     {
@@ -52,22 +52,12 @@ struct ZplJob : Zpl {
     }
     void TearDown() override
     {
-        for (const QString& q : queues)
-            TestCups::LpAdmin({QStringLiteral("-x"), q});
         classPrinterMDI::SetCopiesRule({});
         classPrinterMDI::SetAtomDrawer({});
         g_sOneUp = QStringLiteral("0");
         Zpl::TearDown();
     }
-    QString AddRawQueue(const QString& uri)
-    {
-        static int n = 0;
-        const QString name = QStringLiteral("vt_zpl_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
-        const QString err = TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"});
-        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
-        queues << name;
-        return name;
-    }
+    QString AddRawQueue(const QString& uri) { return queues.Add(uri, QStringLiteral("vt_zpl")); }
     // A line and a box: the smallest label with two fields.
     void SmallLabel()
     {

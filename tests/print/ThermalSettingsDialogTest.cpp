@@ -1,0 +1,172 @@
+// What the EPL2 and KRX settings dialogs share, run on both: the destination
+// choices the port allows, and OK writing the lists, the destination and
+// the title alike; and the caption shift each driver makes by its own rule.
+#include "EplTestSupport.h"
+#include "KrxTestSupport.h"
+
+#include "printers/ui/frmEPLSettings.h"
+#include "printers/ui/frmKRXSettings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A printer of one language on a port, with its settings dialog.
+struct Language {
+    const char* name;
+    std::function<std::unique_ptr<thermaltest::DriverFixture>(const QString& port)> open;
+    std::function<std::unique_ptr<ThermalSettingsDialog>(thermaltest::DriverFixture& f)> dialog;
+};
+
+ThermalDriverBase& driverOf(thermaltest::DriverFixture& f) { return dynamic_cast<ThermalDriverBase&>(*f.driver); }
+
+const Language kLanguages[] = {
+    {"EPL2", [](const QString& port) { return std::make_unique<epltest::Fixture>(port); },
+     [](thermaltest::DriverFixture& f) {
+         auto d = std::make_unique<frmEPLSettings>(*static_cast<epltest::Fixture&>(f).epl);
+         d->tmrLoad_Timer();
+         return std::unique_ptr<ThermalSettingsDialog>(std::move(d));
+     }},
+    {"KRX", [](const QString& port) { return std::make_unique<krxtest::Fixture>(port); },
+     [](thermaltest::DriverFixture& f) {
+         auto d = std::make_unique<frmKRXSettings>(*static_cast<krxtest::Fixture&>(f).krx);
+         d->tmrLoad_Timer();
+         return std::unique_ptr<ThermalSettingsDialog>(std::move(d));
+     }},
+};
+
+TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
+{
+    struct Row {
+        const char* port;
+        int16_t stored;
+        bool port0, spool1;
+        int picked;
+        bool comSettings;
+    };
+    const Row rows[] = {
+        {"LPT1:", 1, true, false, 0, false},
+        {"com2:", 1, true, false, 0, true},
+        {"com3", 1, true, false, 0, true},
+        {"NET1", 1, false, false, 2, false},
+        {"COM1:", 2, true, false, 2, false},   // the spooler cannot reach it: File
+    };
+    for (const Language& lang : kLanguages) {
+        for (const Row& r : rows) {
+            auto f = lang.open(QString::fromLatin1(r.port));
+            driverOf(*f).SetNWP_Dest(r.stored);
+            auto d = lang.dialog(*f);
+            const std::string where = std::string(lang.name) + " " + r.port;
+            EXPECT_EQ(d->optNWP_Dest[0]->isEnabled(), r.port0) << where;
+            EXPECT_EQ(d->optNWP_Dest[1]->isEnabled(), r.spool1) << where;
+            EXPECT_TRUE(d->optNWP_Dest[2]->isEnabled()) << where;
+            EXPECT_TRUE(d->optNWP_Dest[size_t(r.picked)]->isChecked()) << where;
+            EXPECT_EQ(d->cmdComSettings->isEnabled(), r.comSettings) << where;
+            EXPECT_EQ(d->txtFile->isEnabled(), r.picked == 2) << where;
+        }
+        // Only File: OK stores destination 3 with the file.
+        auto f = lang.open(QStringLiteral("NET1"));
+        auto d = lang.dialog(*f);
+        d->txtFile->setText(f->home.Path("out.prn"));
+        d->cmdOK->click();
+        EXPECT_EQ(driverOf(*f).nNWP_Dest(), 3) << lang.name;
+        EXPECT_EQ(driverOf(*f).sNWP_File(), f->home.Path("out.prn")) << lang.name;
+    }
+}
+
+TEST(ThermalSettingsDialog, OkWritesTheListsTheDestinationAndTheTitleAlike)
+{
+    for (const Language& lang : kLanguages) {
+        auto f = lang.open(QStringLiteral("COM2:"));
+        ThermalDriverBase& drv = driverOf(*f);
+        auto d = lang.dialog(*f);
+        auto pick = [](QComboBox* c, int data) {
+            const int i = c->findData(data);
+            ASSERT_GE(i, 0) << c->objectName().toStdString() << " " << data;
+            c->setCurrentIndex(i);
+        };
+        pick(d->cboNWP_Opt, 3);
+        pick(d->cboNWP_Or, 2);
+        pick(d->cboDencity, 12);
+        pick(d->cboSpeeed, 3);
+        pick(d->cboPrintDirection, 2);
+        pick(d->cboSetFormLenType, 2);
+        d->optNWP_Dest[2]->click();
+        d->txtFile->setText(f->home.Path("label.prn"));
+        d->cmdOK->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted) << lang.name;
+        EXPECT_EQ(drv.nNWP_Opt(), 3) << lang.name;
+        EXPECT_EQ(drv.nOORR(), 2) << lang.name;
+        EXPECT_EQ(drv.nDencity(), 12) << lang.name;
+        EXPECT_EQ(drv.nSpeeed(), 3) << lang.name;
+        EXPECT_EQ(drv.nPrntDir(), 2) << lang.name;
+        EXPECT_EQ(drv.nSetFormLenType(), 2) << lang.name;
+        EXPECT_EQ(drv.nNWP_Dest(), 3) << lang.name;
+        EXPECT_EQ(drv.sNWP_File(), f->home.Path("label.prn")) << lang.name;
+        const QString want = QString::fromLatin1(lang.name) + " '" + drv.sPreenterName() + "' on '" +
+                             QString::fromLatin1(lang.name) + " - File: " + f->home.Path("label.prn") + "' Properties";
+        EXPECT_EQ(d->windowTitle().toStdString(), want.toStdString());
+        EXPECT_EQ(d->windowTitle(), QString::fromLatin1(lang.name) + " '" + drv.sPreenterName() + "' on '" +
+                                        drv.sDisp_PrinterLoc() + "' Properties");
+    }
+}
+
+// A barcode at (1, 1)-(2, 2) with its caption above (alignment 5), turned by nRotation.
+std::shared_ptr<classAtom> captioned(const char* name, int16_t nRotation)
+{
+    auto bc = thermaltest::Barcode(0, 1, 1, 2, 2, "CAP");
+    thermaltest::Set(*bc, "m_sName", QString::fromLatin1(name));
+    thermaltest::Set(*bc, "m_nBcCapAlign", "5");
+    thermaltest::Set(*bc, "m_nRotation", QString::number(nRotation));
+    return bc;
+}
+
+template <class Driver>
+void expectShifts(Driver& drv, const char* lang, float fAcross)
+{
+    // The caption is recorded 0.5 wide and 0.2 high.
+    drv.DrawnCap_Set("Cap", 0.5f, 0.2f);
+    struct Row {
+        int16_t rotation;
+        float dNS, dEW;
+    };
+    const Row rows[] = {{0, 0.2f, 0}, {1, 0, fAcross}, {2, -0.2f, 0}, {3, 0, -fAcross}};
+    for (const Row& r : rows) {
+        auto bc = captioned("Cap", r.rotation);
+        float n = 1, s = 2, e = 2, w = 1;
+        const std::string where = std::string(lang) + " rotation " + std::to_string(r.rotation);
+        EXPECT_EQ(drv.BCPosition_GivenCaption(*bc, n, s, e, w), 0) << where;
+        EXPECT_FLOAT_EQ(n, 1 + r.dNS) << where;
+        EXPECT_FLOAT_EQ(s, 2 + r.dNS) << where;
+        EXPECT_FLOAT_EQ(w, 1 + r.dEW) << where;
+        EXPECT_FLOAT_EQ(e, 2 + r.dEW) << where;
+    }
+    // No recorded size: status 1, the extent unchanged.
+    auto other = captioned("Unrecorded", 1);
+    float n = 1, s = 2, e = 2, w = 1;
+    EXPECT_EQ(drv.BCPosition_GivenCaption(*other, n, s, e, w), 1) << lang;
+    EXPECT_EQ(w, 1) << lang;
+    EXPECT_EQ(e, 2) << lang;
+}
+
+// A barcode turned a quarter moves past its caption by the caption's width
+// in EPL2 (the size of the turned graphic) and by its height in KRX (the
+// size as drawn, before it was turned).
+TEST(ThermalCaptionShift, EplMovesATurnedBarcodeByTheCaptionsWidth)
+{
+    epltest::Fixture f;
+    expectShifts(*f.epl, "EPL2", 0.5f);
+}
+
+TEST(ThermalCaptionShift, KrxMovesATurnedBarcodeByTheCaptionsHeight)
+{
+    krxtest::Fixture f;
+    expectShifts(*f.krx, "KRX", 0.2f);
+}
+
+}
