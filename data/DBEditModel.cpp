@@ -5,6 +5,7 @@
 #include "data/criteria/classFSCriteriaCol.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "platform/jet/JetError.h"
 #include "platform/source/SqliteSource.h"
 
 #include <QLocale>
@@ -426,10 +427,22 @@ bool DBEditModel::setData(const QModelIndex& index, const QVariant& value, int r
     return WriteCell(index.row(), index.column(), value.toString());
 }
 
-bool DBEditModel::fail(const QString& sError)
+bool DBEditModel::fail(int32_t lError, const QString& sError)
 {
+    m_lLastError = lError;
     m_sLastError = sError;
     return false;
+}
+
+bool DBEditModel::failWrite(int nColumn, const QString& sText, int32_t lError, const QString& sError)
+{
+    emit WriteFailed(nColumn, sText, lError, sError);
+    return fail(lError, sError);
+}
+
+bool DBEditModel::failReadOnly()
+{
+    return fail(jet::err::kReadOnly, m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : jet::Description(jet::err::kReadOnly));
 }
 
 namespace {
@@ -487,13 +500,11 @@ bool DBEditModel::WriteCell(int nRow, int nColumn, const QString& sText)
 {
     source::SqliteConnection* db = writerOf(m_eds);
     if (!IsEditable() || !db || nRow < 0 || nRow >= RecordCount() || RowId(nRow) < 0)
-        return fail(m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : QStringLiteral("Read only."));
+        return failReadOnly();
     QVariant v;
     QString error;
-    if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error)) {
-        emit WriteFailed(nColumn, sText, error);
-        return fail(error);
-    }
+    if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error))
+        return failWrite(nColumn, sText, jet::err::kConversion, error);
     try {
         Transaction t(*db);
         const int n = db->Execute(QStringLiteral("UPDATE ") + COMDB::QuoteSqlName(m_sTable) + QStringLiteral(" SET ")
@@ -501,13 +512,12 @@ bool DBEditModel::WriteCell(int nRow, int nColumn, const QString& sText)
                                       + m_sRowid + QStringLiteral(" = ?"),
                                   {v, RowId(nRow)});
         if (n != 1)
-            throw VbError(3021, QStringLiteral("No current record."));
+            jet::Raise(jet::err::kNoCurrentRecord);
         const std::optional<std::vector<QVariant>> row = readRow(RowId(nRow));
         t.Commit();
         m_rows[size_t(nRow)][size_t(nColumn)] = row ? (*row)[size_t(nColumn)] : v;
     } catch (const VbError& e) {
-        emit WriteFailed(nColumn, sText, e.Description());
-        return fail(e.Description());
+        return failWrite(nColumn, sText, e.Number(), e.Description());
     }
     emit dataChanged(index(nRow, nColumn), index(nRow, nColumn));
     emit Written(1);
@@ -518,14 +528,13 @@ int DBEditModel::AddRecord(int nColumn, const QString& sText)
 {
     source::SqliteConnection* db = writerOf(m_eds);
     if (!IsEditable() || !db || nColumn < 0 || nColumn >= m_columns.size()) {
-        fail(m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : QStringLiteral("Read only."));
+        failReadOnly();
         return -1;
     }
     QVariant v;
     QString error;
     if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error)) {
-        emit WriteFailed(nColumn, sText, error);
-        fail(error);
+        failWrite(nColumn, sText, jet::err::kConversion, error);
         return -1;
     }
     std::vector<QVariant> row;
@@ -539,12 +548,11 @@ int DBEditModel::AddRecord(int nColumn, const QString& sText)
         id = last.Value(0).toLongLong();
         const std::optional<std::vector<QVariant>> read = readRow(id);
         if (!read)
-            throw VbError(3021, QStringLiteral("No current record."));
+            jet::Raise(jet::err::kNoCurrentRecord);
         row = *read;
         t.Commit();
     } catch (const VbError& e) {
-        emit WriteFailed(nColumn, sText, e.Description());
-        fail(e.Description());
+        failWrite(nColumn, sText, e.Number(), e.Description());
         return -1;
     }
     const int at = RecordCount();
@@ -560,7 +568,7 @@ bool DBEditModel::DeleteRecords(QList<int> rows)
 {
     source::SqliteConnection* db = writerOf(m_eds);
     if (!IsEditable() || !db)
-        return fail(m_eds ? DBEditQuery::ReadOnlySourceText(*m_eds) : QStringLiteral("Read only."));
+        return failReadOnly();
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.removeIf([this](int r) { return r < 0 || r >= RecordCount() || RowId(r) < 0; });
@@ -574,7 +582,7 @@ bool DBEditModel::DeleteRecords(QList<int> rows)
                         {RowId(r)});
         t.Commit();
     } catch (const VbError& e) {
-        return fail(e.Description());
+        return fail(e.Number(), e.Description());
     }
     for (int i = int(rows.size()) - 1; i >= 0; --i) {
         const int r = rows[i];

@@ -131,6 +131,8 @@ public:
     int AddRecord(int nColumn, const QString& sText);
     // Deletes the records of these rows in one transaction; false when refused.
     bool DeleteRecords(QList<int> rows);
+    // The number (the storage layer's) and description of the last refused write.
+    int32_t LastErrorNumber() const { return m_lLastError; }
     QString LastError() const { return m_sLastError; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -142,11 +144,14 @@ public:
 
 signals:
     void Written(int nKind);   // 1 update, 2 insert, 3 delete
-    void WriteFailed(int nColumn, const QString& sText, const QString& sError);
+    void WriteFailed(int nColumn, const QString& sText, int32_t lError, const QString& sError);
 
 private:
     std::optional<std::vector<QVariant>> readRow(qint64 nRowid);
-    bool fail(const QString& sError);
+    bool fail(int32_t lError, const QString& sError);
+    // A refused cell: reported through WriteFailed, then failed.
+    bool failWrite(int nColumn, const QString& sText, int32_t lError, const QString& sError);
+    bool failReadOnly();
 
     QList<source::Column> m_columns;   // without the rowid column
     QList<DBEditQuery::HeaderArrow> m_arrows;
@@ -156,5 +161,6 @@ private:
     QString m_sTable;
     QString m_sRowid;
     bool m_bEditable = false;
+    int32_t m_lLastError = 0;
     QString m_sLastError;
 };

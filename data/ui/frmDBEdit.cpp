@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSet>
 #include <QPushButton>
 #include <QTableView>
@@ -185,6 +186,8 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     cmdClose->setProperty("vtrnHint", R("ID_FRM_DBEDIT_CLICK_TO_CLOSE"));
     for (QWidget* w : {static_cast<QWidget*>(chkReadOnly), static_cast<QWidget*>(cmdClose)})
         w->installEventFilter(this);
+    // A move over the window's own surface clears it.
+    setMouseTracking(true);
     auto pane = [this](const char* name) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
@@ -226,6 +229,9 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     // The navigation bar beside the toolbar, where the toolbar cannot fold it away.
     SSDBData1 = new QWidget(this);
     SSDBData1->setObjectName(QStringLiteral("SSDBData1"));
+    // The navigation bar between its buttons says nothing.
+    SSDBData1->setMouseTracking(true);
+    SSDBData1->installEventFilter(this);
     auto* top = new QHBoxLayout;
     top->addWidget(Toolbar1, 1);
     top->addWidget(SSDBData1);
@@ -733,7 +739,7 @@ void frmDBEdit::deleteRows(const QList<int>& rows, const char* sQuestionId)
         != Vb::vbYes)
         return;
     if (!m_model->DeleteRecords(rows))
-        reportWriteError(-1, QString(), m_model->LastError());
+        reportWriteError(-1, QString(), m_model->LastErrorNumber(), m_model->LastError());
     grdData->clearSelection();
     RefreshSelectedRecordsStatus();
 }
@@ -904,7 +910,7 @@ void frmDBEdit::ShowFindDialog()
     m_lastFind = dlg.Query();
 }
 
-void frmDBEdit::reportWriteError(int nColumn, const QString& sText, const QString& sError)
+void frmDBEdit::reportWriteError(int nColumn, const QString& sText, int32_t lError, const QString& sError)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString msg;
@@ -916,7 +922,8 @@ void frmDBEdit::reportWriteError(int nColumn, const QString& sText, const QStrin
             + QStringLiteral(" (") + c.name + QStringLiteral(", ") + (type.isEmpty() ? R("ID_UNKNOWN_WORD") : type)
             + QStringLiteral(")") + crlf;
     }
-    msg += R("ID_FRM_DBEDIT_ERROR_DESC_IS") + mod_Chars::LocalizedColon() + QLatin1Char(' ') + sError;
+    const QString colon = mod_Chars::LocalizedColon() + QLatin1Char(' ');
+    msg += R("ID_FRM_DBEDIT_ERROR_DESC_IS") + colon + QString::number(lError) + colon + sError;
     if (!m_bClosing) {
         DialogService::Current().MsgBox(msg, Vb::vbExclamation);
         return;
@@ -1204,10 +1211,22 @@ void frmDBEdit::closeEvent(QCloseEvent* e)
     done(QDialog::Rejected);
 }
 
+void frmDBEdit::mouseMoveEvent(QMouseEvent* e)
+{
+    // Moves that a control lets through to the window do not count.
+    if (!m_bPrinting && !childAt(e->position().toPoint()))
+        fnStatus({});
+    QDialog::mouseMoveEvent(e);
+}
+
 bool frmDBEdit::eventFilter(QObject* o, QEvent* e)
 {
+    // The help line follows the pointer: a control's text when it comes over one.
     if (e->type() == QEvent::Enter && o->property("vtrnHint").isValid() && !m_bPrinting)
         fnStatus(o->property("vtrnHint").toString());
+    if (e->type() == QEvent::MouseMove && o == SSDBData1 && !m_bPrinting
+        && !SSDBData1->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        fnStatus({});
     // Keys typed into a cell's editor go to the editor, not to the grid.
     if (o == grdData && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         guarded("grdData_BeforeDelete", [&] { DeleteMarkedRows(); });

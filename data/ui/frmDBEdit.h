@@ -101,6 +101,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;   // Esc: Close
     bool eventFilter(QObject* o, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;   // over the window itself: the help line clears
 
 private:
     void InitMenus();
@@ -114,7 +115,7 @@ private:
     void SetGridDimensions();
     bool IsSwitchAvailable() const;
     void setReadOnlySwitch();
-    void reportWriteError(int nColumn, const QString& sText, const QString& sError);
+    void reportWriteError(int nColumn, const QString& sText, int32_t lError, const QString& sError);
     // Writes the cell being typed; false when its write failed and the user keeps the window.
     bool commitPendingEdit();
     void saveGeometryToSource();

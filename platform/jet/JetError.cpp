@@ -78,6 +78,9 @@ QString Description(int32_t number, const QString& name)
                               "field is set to True.  Enter a value in this field.").arg(name);
     case err::kZeroLength:
         return QStringLiteral("Field '%1' cannot be a zero-length string.").arg(name);
+    case err::kValidationRule:
+        return QStringLiteral("One or more values are prohibited by the validation rule '%1'.  Enter a value that the "
+                              "expression for this field can accept.").arg(name);
     case err::kUnrecognizedFormat:
         return QStringLiteral("Unrecognized database format '%1'.").arg(name);
     case err::kNumericOverflow:
@@ -132,7 +135,10 @@ int32_t NumberForSqlite(int rc, const char* message)
         if (rc == SQLITE_CONSTRAINT_CHECK) {
             if (msg.contains("jet_zl_"))
                 return err::kZeroLength;
-            return err::kFieldTooSmall;
+            if (msg.contains("jet_size_"))
+                return err::kFieldTooSmall;
+            // A rule of the file's own.
+            return err::kValidationRule;
         }
         return err::kDuplicateKey;
     case SQLITE_ERROR:
@@ -177,8 +183,9 @@ void RaiseSqlite(sqlite3* db, int rc, const QString& what, const QString& source
         name = at >= 0 ? detail.mid(detail.indexOf(QLatin1Char('_'), at + 4) + 1) : what;
         break;
     }
+    case err::kValidationRule:
     case err::kRequired: {
-        // "NOT NULL constraint failed: T.f"
+        // "NOT NULL constraint failed: T.f", "CHECK constraint failed: rule"
         const int colon = detail.indexOf(QLatin1Char(':'));
         name = colon >= 0 ? detail.mid(colon + 1).trimmed() : what;
         break;

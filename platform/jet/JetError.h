@@ -42,6 +42,7 @@ inline constexpr int32_t kItemNotFound = 3265;
 inline constexpr int32_t kInvalidArgument = 3001;
 inline constexpr int32_t kRequired = 3314;
 inline constexpr int32_t kZeroLength = 3315;
+inline constexpr int32_t kValidationRule = 3317;
 inline constexpr int32_t kUnrecognizedFormat = 3343;
 inline constexpr int32_t kNumericOverflow = 3349;
 inline constexpr int32_t kObjectInvalid = 3420;

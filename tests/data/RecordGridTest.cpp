@@ -4,6 +4,8 @@
 // sources that can only be read refuse every change.
 
 #include "EDSTestSupport.h"
+// Pointer moves go through the window system, with its enter and leave events.
+#define QTEST_QPA_MOUSE_HANDLING
 
 #include "data/DBEditModel.h"
 #include "data/criteria/classFSCriteria.h"
@@ -12,6 +14,8 @@
 #include "data/ui/frmDBEditFind.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
+#include "core/COMDB.h"
+#include "core/mod_Localization.h"
 #include "text/classPtResource.h"
 
 #include <QAction>
@@ -30,6 +34,7 @@
 #include <QPixmap>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -185,10 +190,15 @@ protected:
         RunSql(path, "CREATE TABLE Items (Code TEXT, Qty INTEGER, Price REAL, Note TEXT);"
                    "INSERT INTO Items VALUES ('A1', 5, 1.5, 'x'), ('B2', 7, 2.5, 'y'), ('C3', 1, 3, 'z'),"
                    " ('D4', 9, 4, 'w'), ('E5', 2, 5, 'v');");
-        eds.SetLabelFileName(dir.filePath("a.lab"));
-        eds.AddATable(path, "Items", 0, ",", true);
-        for (const char* c : {"Code", "Qty", "Price"})
-            eds.AddASelectedField("Items", c);
+        Describe(eds, "a.lab", "Items", {"Code", "Qty", "Price"});
+    }
+    // A description of one table of the SQLite file with these columns selected.
+    void Describe(classEDS& e, const char* lab, const char* table, std::initializer_list<const char*> columns)
+    {
+        e.SetLabelFileName(dir.filePath(lab));
+        e.AddATable(path, table, 0, ",", true);
+        for (const char* c : columns)
+            e.AddASelectedField(table, c);
     }
     ScriptedDialogService dlg;
     ScopedDialogService scoped{&dlg};
@@ -593,4 +603,120 @@ TEST_F(RecordGridWindow, LayoutIsRestoredOnTheScreenAndStored)
     again.tmrLoad->stop();
     EXPECT_EQ(again.pos(), QPoint(avail.x() + 40, avail.y() + 30));
     EXPECT_EQ(again.size(), QSize(wide, 300));
+}
+
+// The help line follows the pointer: the grid, Read Only and each button of the navigation bar
+// give their text; the window's own surface and the bar between its buttons clear it.
+TEST_F(RecordGridWindow, HelpLineFollowsThePointer)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.AfterLoad();
+    w.mnuEditReadOnly_Click();   // every button of the bar enabled
+    // A point of the given widget's own surface, not on any of its children.
+    auto bare = [](QWidget* on) {
+        for (int y = 1; y < on->height() - 1; ++y)
+            for (int x = 1; x < on->width() - 1; ++x)
+                if (!on->childAt(x, y))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    const QPoint surface = bare(&w);
+    ASSERT_GE(surface.x(), 0);
+    auto over = [&](QWidget* target, QPoint at) {
+        QTest::mouseMove(target, at);
+        return w.pnlStsMsg->text();
+    };
+    auto text = [](const char* id) { return QLatin1Char(' ') + g_objPtResource.Text(QString::fromLatin1(id)); };
+    w.fnStatus(QStringLiteral("x"));
+    EXPECT_EQ(over(&w, surface), " ");
+    EXPECT_EQ(over(w.grdData->viewport(), w.grdData->viewport()->rect().center()), text("ID_FRM_DBEDIT_CLICK_ON_COL_HDR_TO_SORT"));
+    EXPECT_EQ(over(&w, surface), " ");
+    // Moves over the check box itself, which it lets through to the window, keep its text.
+    EXPECT_EQ(over(w.chkReadOnly, w.chkReadOnly->rect().center()), text("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
+    EXPECT_EQ(over(w.chkReadOnly, w.chkReadOnly->rect().center() + QPoint(2, 0)), text("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
+    EXPECT_EQ(over(&w, surface), " ");
+    const std::pair<int, const char*> buttons[] = {
+        {3, "ID_FRM_DBEDIT_GO_TO_FIRST_RECORD"}, {7, "ID_FRM_DBEDIT_PREV_RECORD"},
+        {8, "ID_FRM_DBEDIT_NEXT_RECORD"},        {4, "ID_FRM_DBEDIT_GO_TO_LAST_RECORD"},
+        {9, "ID_FRM_DBEDIT_ADD_RECORD"},         {10, "ID_FRM_DBEDIT_CANCEL_ADD_RECORD"},
+        {11, "ID_FRM_DBEDIT_UPDATE_RECORD"},     {12, "ID_FRM_DBEDIT_DELETE_RECORD"},
+        {15, "ID_FRM_DBEDIT_FIND_RECORD"},       {14, "ID_FRM_DBEDIT_FIND_PREVIOUS"},
+        {13, "ID_FRM_DBEDIT_FIND_NEXT"},
+    };
+    // From button to button, as the pointer runs along the bar.
+    for (auto [code, id] : buttons) {
+        QToolButton* b = w.NavButton(code);
+        ASSERT_NE(b, nullptr) << code;
+        EXPECT_EQ(over(b, b->rect().center()), text(id)) << code;
+    }
+    const QPoint between = bare(w.SSDBData1);
+    if (between.x() >= 0) {
+        EXPECT_EQ(over(w.SSDBData1, between), " ");
+    }
+    EXPECT_EQ(over(w.NavButton(12), w.NavButton(12)->rect().center()), text("ID_FRM_DBEDIT_DELETE_RECORD"));
+    EXPECT_EQ(over(&w, surface), " ");
+}
+
+// A refused write is reported in three lines; the third gives the storage layer's error number
+// before its description: a value the file's CHECK rule refuses, a new record missing a NOT NULL
+// column, a text that is not a number. The file keeps what it had.
+TEST_F(RecordGridWindow, ARefusedWriteReportsItsErrorNumber)
+{
+    RunSql(path, "CREATE TABLE Checked (Code TEXT NOT NULL, Qty INTEGER CHECK (Qty >= 0));"
+                 "INSERT INTO Checked VALUES ('A1', 5);");
+    classEDS checked;
+    Describe(checked, "b.lab", "Checked", {"Code", "Qty"});
+    frmDBEdit w(checked);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    w.mnuEditReadOnly_Click();
+    DBEditModel* m = w.Model();
+    ASSERT_TRUE(m->IsEditable());
+    const QString r1 = g_objPtResource.Text("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN");
+    const QString r2 = g_objPtResource.Text("ID_FRM_DBEDIT_COL_NAME_COL_TYPE");
+    const QString r3 = g_objPtResource.Text("ID_FRM_DBEDIT_ERROR_DESC_IS");
+    const QString qtyLine = r2 + " (Qty, " + COMDB::DataTypeName(m->Columns()[1].type) + ")";
+    struct Case {
+        const char* scheme;
+        int row;
+        QString text;
+        QStringList lines;
+    };
+    const QList<Case> cases = {
+        {"enUS", 0, "-3",
+         {r1 + " (2, '-3')", qtyLine,
+          r3 + ": 3317: One or more values are prohibited by the validation rule 'Qty >= 0'.  Enter a value that the "
+               "expression for this field can accept."}},
+        {"enFR", 0, "-3",
+         {r1 + " (2, '-3')", qtyLine,
+          r3 + " : 3317 : One or more values are prohibited by the validation rule 'Qty >= 0'.  Enter a value that the "
+               "expression for this field can accept."}},
+        {"enUS", 1, "4",
+         {r1 + " (2, '4')", qtyLine,
+          r3 + ": 3314: The field 'Checked.Code' cannot contain a Null value because the Required property for this "
+               "field is set to True.  Enter a value in this field."}},
+        {"enUS", 0, "four",
+         {r1 + " (2, 'four')", qtyLine,
+          r3 + ": 3421: Data type conversion error: \"four\" is not a valid " + COMDB::DataTypeName(m->Columns()[1].type)
+              + " value."}},
+    };
+    const QString scheme = g_LangSchemeName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " " + c.scheme);
+        g_LangSchemeName = QString::fromLatin1(c.scheme);
+        const qsizetype asked = dlg.Questions().size();
+        EXPECT_FALSE(m->setData(m->index(c.row, 1), c.text, Qt::EditRole));
+        ASSERT_EQ(dlg.Questions().size(), asked + 1);
+        const DialogQuestion& q = dlg.Questions().last();
+        EXPECT_EQ(q.text.split("\r\n"), c.lines);
+        EXPECT_EQ(q.icon, Vb::vbExclamation);
+        EXPECT_EQ(q.buttons, Vb::vbOKOnly);
+    }
+    g_LangSchemeName = scheme;
+    EXPECT_EQ(m->LastErrorNumber(), 3421);
+    EXPECT_EQ(QueryRows(path, "SELECT Code, Qty FROM Checked"), QStringList{"A1|5"});
+    EXPECT_EQ(m->RecordCount(), 1);
 }
