@@ -358,6 +358,9 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
     connect(c, &QObject::destroyed, this, [this] { SyncMenuBar(); });
     m_mdi->addSubWindow(c);
     c->showMaximized();
+    // The new document takes the focus now: a question that just closed hands the focus back to
+    // the main window's focus widget, which would bring the previous document to the front.
+    c->setFocus();
     if (!c->PostLoadInit(g_nLastChildID, nEvent, sFName, bAddToMRUList))
         return nullptr;
     RefreshDocumentMenus();

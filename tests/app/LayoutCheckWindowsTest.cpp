@@ -87,7 +87,9 @@ TEST(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
         modVeltraneCommon::mdicom_CheckLayoutAll(changed);
         EXPECT_EQ(asked.size(), 2) << "equal layouts are not asked about";
 
-        // The tips describe the current window's stock and printer.
+        // The tips describe the current window's stock and printer, as a switch to it shows them.
+        w.MdiArea()->setActiveSubWindow(a);
+        settle();
         w.MdiArea()->setActiveSubWindow(c);
         settle();
         EXPECT_EQ(w.PanelToolTip(modVeltraneCommon::kPanelLayout), QStringLiteral("Layout: Address : 10 a sheet"));

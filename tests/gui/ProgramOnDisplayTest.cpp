@@ -27,4 +27,28 @@ TEST(ProgramOnDisplay, ShowsItsWindowWithItsOwnIconAndATidyTitle)
     EXPECT_TRUE(icon.contains(QStringLiteral("Icon (16 x 16)"))) << icon.left(200).toStdString();
     EXPECT_TRUE(icon.contains(QStringLiteral("Icon (128 x 128)"))) << icon.left(200).toStdString();
 }
+
+// File > New answered "No" from the keyboard: the new label comes to the front and stays there
+// after the question has closed and handed the focus back.
+TEST(ProgramOnDisplay, ANewLabelComesToTheFrontAfterFileNewsQuestion)
+{
+    REQUIRE_TEST_DISPLAY();
+    QTemporaryDir dir;
+    const QString label = dir.filePath(QStringLiteral("first.lab"));
+    ASSERT_EQ(DemoLabel::Write(label), QString());
+    LiveProgram program({QStringLiteral("-Q"), label});
+    const QString id = program.WaitForWindow(QStringLiteral("first.lab"));
+    ASSERT_FALSE(id.isEmpty()) << "no window";
+    LiveDisplay::Settle(1500);
+    LiveDisplay::Keys({QStringLiteral("alt+f")});
+    LiveDisplay::Settle(500);
+    LiveDisplay::Keys({QStringLiteral("n")});
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("Create New Label")).isEmpty()) << "no question";
+    LiveDisplay::Settle(500);
+    LiveDisplay::Keys({QStringLiteral("alt+n")});
+    const auto front = [&] { return !LiveProgram::WindowName(id).contains(QStringLiteral("first.lab")); };
+    EXPECT_TRUE(LiveDisplay::WaitFor(front, 15000)) << LiveProgram::WindowName(id).toStdString();
+    LiveDisplay::Settle(1500);
+    EXPECT_TRUE(front()) << LiveProgram::WindowName(id).toStdString();
+}
 }
