@@ -15,10 +15,10 @@
 #include "model/IAtomDocument.h"
 #include "model/classAtom_props_util.h"
 #include "platform/DialogService.h"
+#include "platform/FontFamilies.h"
 #include "platform/Vb.h"
 #include "text/classPtResource.h"
 
-#include <QFontDatabase>
 #include <cmath>
 #include <limits>
 
@@ -54,15 +54,6 @@ int16_t roundedInteger(double v)
     return int16_t(r);
 }
 
-// Fonts the printers can use: on Linux every installed family.
-bool isListedFont(const QString& sName)
-{
-    const QStringList families = QFontDatabase::families();
-    for (const QString& f : families)
-        if (f.compare(sName, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 }
 
@@ -183,7 +174,7 @@ bool classAtom::PropTxtRule(int16_t nPropType, const QString& sTxt)
             showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 1, 80);
             return false;
         }
-        if (!isListedFont(sTxt)) {
+        if (!FontFamilies::IsAvailable(sTxt)) {
             DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOM_FONT_NOT_VALID_FOR_PRINTER(),
                                             Vb::vbInformation, g_objPtResource.ID_CLS_ATOM_FONT_INVALID());
             return false;

@@ -1,4 +1,5 @@
 #include "print/classAPrinter.h"
+#include "platform/FontFamilies.h"
 
 #include "core/classTrace.h"
 #include "core/ini.h"
@@ -377,9 +378,5 @@ QString classAPrinter::GetAFont(const QVariant& vKey)
 
 bool classAPrinter::IsValidFont(const QString& sFontName)
 {
-    const QString want = sFontName.trimmed().toUpper();
-    for (const QString& f : displayFonts())
-        if (f.toUpper() == want)
-            return true;
-    return false;
+    return FontFamilies::IsAvailable(sFontName, displayFonts());
 }

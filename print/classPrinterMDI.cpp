@@ -1,4 +1,5 @@
 #include "print/classPrinterMDI.h"
+#include "platform/FontFamilies.h"
 
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
@@ -320,7 +321,13 @@ bool classPrinterMDI::IsValidFont(const QString& sString) const
     const QString want = sString.trimmed();
     if (want.isEmpty())
         return false;
-    return GetAFont(QVariant(want)).trimmed().compare(want, Qt::CaseInsensitive) == 0;
+    const auto listed = [this](const QString& f) {
+        return GetAFont(QVariant(f)).trimmed().compare(f, Qt::CaseInsensitive) == 0;
+    };
+    if (listed(want))
+        return true;
+    const QString standIn = FontFamilies::StandIn(want);
+    return !standIn.isEmpty() && listed(standIn);
 }
 
 bool classPrinterMDI::CheckValidFont(const QString& sFont) const

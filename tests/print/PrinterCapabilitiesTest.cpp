@@ -217,6 +217,7 @@ TEST_F(Capabilities, BinNamesFonts)
     EXPECT_EQ(a->GetAFont(9), "DejaVu Sans");
     EXPECT_TRUE(a->IsValidFont(QStringLiteral("  liberation mono ")));
     EXPECT_FALSE(a->IsValidFont(QStringLiteral("Arial")));
+    EXPECT_TRUE(a->IsValidFont(QStringLiteral("Courier New"))) << "its stand-in Liberation Mono is listed";
     classAPrinter::SetFontSource([] { return QStringList{}; });
     auto b = Setup();
     EXPECT_EQ(b->GetAFont(1), "");

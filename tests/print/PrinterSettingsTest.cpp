@@ -220,6 +220,12 @@ TEST_F(Settings, FontsCompareTrimmedWithoutCase)
     EXPECT_TRUE(p.IsValidFont(QStringLiteral("Arial")));
     EXPECT_TRUE(p.IsValidFont(QStringLiteral("arial ")));
     EXPECT_FALSE(p.IsValidFont(QStringLiteral("Wingdings")));
+    // On Linux the Windows families are stood in for by metric-compatible ones.
+    catalogue.fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    EXPECT_TRUE(p.IsValidFont(QStringLiteral("Arial")));
+    EXPECT_TRUE(p.IsValidFont(QStringLiteral("helvetica")));
+    EXPECT_FALSE(p.IsValidFont(QStringLiteral("Courier New")));
+    catalogue.fonts = {QStringLiteral("Arial"), QStringLiteral("Courier New")};
     dialogs.PushResult(Vb::vbNo);
     EXPECT_FALSE(p.CheckValidFont(QStringLiteral("Wingdings")));
     EXPECT_EQ(dialogs.LastQuestion().title, QStringLiteral("Invalid Font Name"));
