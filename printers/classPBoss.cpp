@@ -101,6 +101,8 @@ void classPBoss::InitAvailPtrs()
 {
     m_entries.clear();
     m_ports.clear();
+    m_sDefQueueName.clear();
+    m_sDefQueueLoc.clear();
     m_sListFile = NWP_Ini_Bas::GetNWPListIni();
 
     // Office printers: raw queues, and queues mapped by hand, take raw jobs.
@@ -114,6 +116,10 @@ void classPBoss::InitAvailPtrs()
                 AddNWPort(q.port, true, Globals1::fnbIsDirectPort(q.port) ? QString() : q.name);
             if (!addEntry(classPtrListItem{q.name, q.port, kind, false, -1}))
                 trace(QStringLiteral("InitAvailPtrs - ERROR - duplicate printer ") + q.name + QStringLiteral(" ") + q.port);
+            if (q.isDefault && !q.isPdf) {
+                m_sDefQueueName = q.name;
+                m_sDefQueueLoc = q.port;
+            }
         }
     } catch (...) {
         trace(QStringLiteral("ERROR - classPBoss::InitAvailPtrs - ") +
@@ -229,26 +235,37 @@ void classPBoss::GetDefPrinter(QString& sName, QString& sLoc)
 {
     CachePrinterList();
     try {
-        const CupsQueues::Queue def = CupsQueues::Default();
-        if (!def.isPdf) {
-            sName = def.name;
-            sLoc = def.port;
+        const auto take = [&](const classPtrListItem& e) {
+            sName = e.sName;
+            sLoc = e.sPort;
+            trace(QStringLiteral("GetDefPrinter - ") + sName + QStringLiteral(" @ ") + sLoc);
+        };
+        if (!m_sDefQueueName.isEmpty()) {
+            // The scheduler's (or the user's) default queue, when it is an office printer.
+            sName = m_sDefQueueName;
+            sLoc = m_sDefQueueLoc;
             const int16_t pos = Find(sName, sLoc);
             if (pos != 0 && m_entries[size_t(pos - 1)].nPType == kPRN_Win) {
-                trace(QStringLiteral("GetDefPrinter - ") + sName + QStringLiteral(" @ ") + sLoc);
+                take(m_entries[size_t(pos - 1)]);
                 return;
             }
             if (pos == 0)
                 trace(QStringLiteral("ERROR = 5 (kvbErrInvalidProc) - classPBoss::GetDefPrinter - looking for:  ") +
                       sName + QStringLiteral(" @ ") + sLoc);
+        } else {
+            // CUPS may hold queues without naming a default: the first office queue stands in.
+            for (const classPtrListItem& e : m_entries) {
+                if (e.nPType == kPRN_Win && e.sPort != QLatin1String(CupsQueues::kPdfQueuePort)) {
+                    take(e);
+                    return;
+                }
+            }
         }
-        // Without a default queue: the first thermal printer, then the queue "PDF", then the placeholder.
+        // Then the first thermal printer, the queue "PDF", the placeholder.
         for (int16_t kind : {kPRN_NWP, kPRN_Win, kPRN_Placeholder}) {
             for (const classPtrListItem& e : m_entries) {
                 if (e.nPType == kind) {
-                    sName = e.sName;
-                    sLoc = e.sPort;
-                    trace(QStringLiteral("GetDefPrinter - ") + sName + QStringLiteral(" @ ") + sLoc);
+                    take(e);
                     return;
                 }
             }

@@ -73,6 +73,9 @@ public:
     bool bNoPrinters() override;
     void InitAvailPtrs() override;
     classPrinterMDI* GetAPrinter(QString& sName, QString& sLoc) override;
+    // The default printer: the default queue (the scheduler's or the user's) when it is an office
+    // printer; when no queue is the default, the first office queue other than "PDF"; otherwise
+    // the first thermal printer, then "PDF", then the placeholder.
     void GetDefPrinter(QString& sName, QString& sLoc) override;
     bool PrinterExists(const QString& sName, const QString& sLoc) override;
     void PickAnother(QString& sName, QString& sLoc) override;
@@ -169,6 +172,7 @@ private:
     std::vector<std::shared_ptr<classAPrinter>> m_retired;   // replaced templates, kept for their holders
     QStringList m_inUse;
     QString m_sWinDefName, m_sWinDefLoc;
+    QString m_sDefQueueName, m_sDefQueueLoc;   // the default queue of the last build (none: empty)
     QString m_sListFile;
     int16_t m_nNWPCount = 0;
     classNWPPBagList* m_bag = nullptr;

@@ -277,4 +277,58 @@ TEST_F(Catalogue, RawQueuesAreGenericPrintersAndTheMappingLasts)
     TestCups::LpAdmin({"-x", office});
 }
 
+
+TEST_F(Catalogue, ANewLabelTakesTheDefaultOfficePrinter)
+{
+    REQUIRE_TEST_CUPS();
+    NWP_Ini_Bas::NWPini_Startup(bag);   // the three thermal printers on LPT1:
+    // The office queue's name sorts before the other tests' queues ("vt_...").
+    const QString office = QStringLiteral("0vt_def_%1").arg(QCoreApplication::applicationPid());
+    const QString raw = office + QStringLiteral("_raw");
+    Listener device;
+    ASSERT_EQ(TestCups::LpAdmin({"-p", office, "-v", "lpd://127.0.0.1:9/q", "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              "");
+    ASSERT_EQ(TestCups::LpAdmin({"-p", raw, "-v", device.Uri(), "-E", "-m", "raw"}), "");
+    struct Restore {
+        QString office, raw;
+        QByteArray lpdest = qgetenv("LPDEST"), printer = qgetenv("PRINTER");
+        ~Restore()
+        {
+            PrinterCatalogue::Set(nullptr);
+            lpdest.isNull() ? qunsetenv("LPDEST") : qputenv("LPDEST", lpdest);
+            printer.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", printer);
+            TestCups::LpAdmin({"-x", office});
+            TestCups::LpAdmin({"-x", raw});
+        }
+    } restore{office, raw};
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+    PrinterCatalogue::Set(boss.get());
+    const auto defaultPrinter = [&] {
+        QString name, port;
+        boss->GetDefPrinter(name, port);
+        return name + "|" + port;
+    };
+    const auto newLabelPrinter = [] {
+        classPrinterMDI doc;
+        doc.NewData();
+        EXPECT_FALSE(doc.IsDirty());
+        return doc.sPrinterName() + "|" + doc.sPrinterLoc() + "|" + QString::number(doc.nPType());
+    };
+
+    // No queue is the default (another test may name one meanwhile): the first office queue.
+    if (CupsQueues::Default().isPdf) {
+        EXPECT_EQ(defaultPrinter(), office + "|lpd://127.0.0.1:9/q");
+        EXPECT_EQ(newLabelPrinter(), office + "|lpd://127.0.0.1:9/q|1");
+    }
+    // The user's default queue is an office printer: that queue.
+    qputenv("LPDEST", office.toUtf8());
+    EXPECT_EQ(defaultPrinter(), office + "|lpd://127.0.0.1:9/q");
+    EXPECT_EQ(newLabelPrinter(), office + "|lpd://127.0.0.1:9/q|1");
+    // A raw (generic text-only) default stands for the thermal printers: the first of them.
+    qputenv("LPDEST", raw.toUtf8());
+    EXPECT_EQ(defaultPrinter(), "EPL2 Printer|LPT1:");
+}
+
 }
