@@ -11,6 +11,7 @@
 #include "core/ProgramObjects.h"
 #include "core/ProgramOptions.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "core/mod_Chars.h"
 #include "design/ui/frmProp.h"
 #include "model/classAtom.h"
@@ -23,6 +24,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -47,6 +49,16 @@ QRect screenRect(const QWidget* w)
 {
     const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The main window's workspace on the screen; empty while it is not shown.
+QRect workspaceRect(const QWidget* owner)
+{
+    const auto* main = qobject_cast<const frmMain*>(owner);
+    const QWidget* area = main ? main->MdiArea() : nullptr;
+    if (!area || !main->isVisible() || main->isMinimized())
+        return {};
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
 }
 
 // Keeps the controller's record of the window's place while it moves and sizes.
@@ -109,22 +121,34 @@ frmProp& classProp::Form()
     };
     f->SetKeyTarget(std::move(keys));
 
-    // Size and place from the settings; 0, 0 centres it; it stays on the screen.
+    // Size and place from the settings.
     const classBoss* boss = ProgramObjects::Boss();
     const int w = pxX(boss && boss->GetPropertiesWidth() > 0 ? boss->GetPropertiesWidth() : 4000);
     const int h = pxY(boss && boss->GetPropertiesHeight() > 0 ? boss->GetPropertiesHeight() : 5000);
     f->resize(std::max(w, f->minimumWidth()), std::max(h, f->minimumHeight()));
-    const QRect scr = screenRect(m_owner);
-    const int left = boss ? boss->GetPropertiesLeft() : 0, top = boss ? boss->GetPropertiesTop() : 0;
-    if (left == 0 && top == 0) {
-        f->move(scr.center() - QPoint(f->width() / 2, f->height() / 2));
-    } else {
-        const int x = std::clamp(pxX(left), 0, std::max(scr.width() - f->width() - pxX(1440), 0));
-        const int y = std::clamp(pxY(top), 0, std::max(scr.height() - f->height() - pxY(1440), 0));
-        f->move(scr.left() + x, scr.top() + y);
-    }
+    f->move(PlaceFor(screenRect(m_owner), workspaceRect(m_owner), f->frameGeometry().size(),
+                     boss ? boss->GetPropertiesLeft() : 0, boss ? boss->GetPropertiesTop() : 0));
     f->installEventFilter(new GeometryWatch(*this));
     return *f;
+}
+
+QPoint classProp::PlaceFor(const QRect& screen, const QRect& workspace, const QSize& size, int32_t nLeft,
+                           int32_t nTop)
+{
+    if (nLeft == kFirstLeft && nTop == kFirstTop && workspace.isValid()) {
+        // Never placed by the user: at the top right of the workspace, clear of the menus and bars.
+        const int margin = pxX(120);
+        QPoint p(std::max(workspace.right() + 1 - size.width() - margin, workspace.left()), workspace.top() + margin);
+        p.setX(std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        p.setY(std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+        return p;
+    }
+    const CommonForm::Placement p =
+        CommonForm::PositionFor(nLeft, nTop, twX(screen.width()), twY(screen.height()), twX(size.width()),
+                                twY(size.height()));
+    if (p.bCentre)
+        return screen.center() - QPoint(size.width() / 2, size.height() / 2);
+    return screen.topLeft() + QPoint(pxX(p.lLeft), pxY(p.lTop));
 }
 
 void classProp::SaveGeometry() const

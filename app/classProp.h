@@ -6,7 +6,10 @@
 
 #include "core/WindowServices.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 
 class frmProp;
@@ -29,6 +32,14 @@ public:
     bool fnbFrmPropLoaded() const { return !m_form.isNull(); }
     // The window, loaded on first use.
     frmProp& Form();
+    // The place the properties window opens at (top left of its frame), from its stored left and
+    // top in twips: 0, 0 centres it on the screen; the first-run place (kFirstLeft, kFirstTop)
+    // puts it at the top right of the main window's workspace when that is shown; any other
+    // place is kept within the screen (a negative one becomes 0, and the window ends at least
+    // 1440 twips before the right and bottom edges).
+    static constexpr int32_t kFirstLeft = 50, kFirstTop = 50;
+    static QPoint PlaceFor(const QRect& screen, const QRect& workspace, const QSize& size, int32_t nLeft,
+                           int32_t nTop);
     // Stores the window's place and size in the controller's settings.
     void SaveGeometry() const;
 

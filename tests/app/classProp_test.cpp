@@ -1,7 +1,7 @@
 // The properties window's controller in a main window with one document: the object list,
 // the chosen object, several selected, a name chosen in the list, the refresh hold, the
-// close box, the window kept on the screen, and the document kept current while the window
-// has the focus.
+// close box, the window kept on the screen, where it first opens, and the document kept current
+// while the window has the focus.
 
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 #include <functional>
@@ -185,4 +187,61 @@ TEST_F(PropController, TheDocumentStaysCurrentWhileTheWindowHasTheFocus)
     settle();
     EXPECT_TRUE(rect->IsSelected());
     EXPECT_TRUE(text->IsSelected());
+}
+
+TEST(PropPlacement, StoredPlaceOrFirstRunPlace)
+{
+    // 15 twips a pixel: 1440 twips are 96 pixels, 50 twips 3 pixels.
+    const QRect screen(0, 0, 1600, 1200), second(1600, 0, 1280, 1024);
+    const QRect workspace(160, 200, 1280, 840);
+    const QSize size(267, 333);
+    const struct {
+        const char* what;
+        QRect screen, workspace;
+        int32_t left, top;
+        QPoint want;
+    } cases[] = {
+        {"first run: top right of the workspace", screen, workspace, 50, 50, {160 + 1280 - 267 - 8, 208}},
+        {"first run on the second screen", second, QRect(1700, 100, 1000, 700), 50, 50, {2700 - 267 - 8, 108}},
+        {"first run, workspace narrower than the window", screen, QRect(100, 100, 200, 300), 50, 50, {100, 108}},
+        {"first run, workspace past the screen's edge", screen, QRect(1500, 1100, 400, 400), 50, 50,
+         {1600 - 267, 1200 - 333}},
+        {"first run without a main window: the stored place", screen, QRect(), 50, 50, {3, 3}},
+        {"0, 0 centres", screen, workspace, 0, 0, {(1600 - 267) / 2, (1200 - 333) / 2}},
+        {"a stored place", screen, workspace, 3000, 1500, {200, 100}},
+        {"a stored place on the second screen", second, workspace, 3000, 1500, {1800, 100}},
+        {"negative becomes 0", screen, workspace, -600, 1500, {0, 100}},
+        {"kept 1440 twips from the right and bottom", screen, workspace, 40000, 40000,
+         {1600 - 267 - 96, 1200 - 333 - 96}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classProp::PlaceFor(c.screen, c.workspace, size, c.left, c.top), c.want) << c.what;
+}
+
+TEST_F(PropController, FirstOpensBesideTheDocumentThenWhereItWasLeft)
+{
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_NE(boss, nullptr);
+    boss->SetPropertiesLeft(classProp::kFirstLeft);
+    boss->SetPropertiesTop(classProp::kFirstTop);
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(f.isVisible());
+    QMdiArea* mdi = m_main->MdiArea();
+    const QRect area(mdi->mapToGlobal(QPoint(0, 0)), mdi->size());
+    const QRect placed = f.frameGeometry();
+    EXPECT_TRUE(area.contains(placed.topLeft())) << placed.x() << "," << placed.y();
+    EXPECT_GT(placed.center().x(), area.center().x()) << "on the workspace's right";
+    EXPECT_TRUE(f.screen()->availableGeometry().contains(placed.topLeft()));
+
+    // Moved by the user: kept, and restored there when the window is loaded again.
+    const QPoint moved = f.screen()->availableGeometry().topLeft() + QPoint(40, 60);
+    f.move(moved);
+    settle();
+    EXPECT_EQ(boss->GetPropertiesLeft(), 40 * 15);
+    EXPECT_EQ(boss->GetPropertiesTop(), 60 * 15);
+    delete &f;
+    ASSERT_FALSE(prop->IsLoaded());
+    prop->SuperShow(true, true, 1);
+    EXPECT_EQ(prop->Form().pos(), moved);
 }
