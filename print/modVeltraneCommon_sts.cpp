@@ -8,7 +8,6 @@
 #include "core/mod_Chars.h"
 #include "data/classEDS.h"
 #include "print/classLayout.h"
-#include "model/classLabel.h"
 #include "print/classPrinterMDI.h"
 #include "text/classPtResource.h"
 
@@ -69,19 +68,4 @@ void lc_StsEDS()
     }
 }
 
-QString ModalDlgTitle(const QString& sCaption, const QString& sLabFN)
-{
-    return sCaption + QStringLiteral(" - ") + COMutils::FileNameFromPath(sLabFN);
-}
-
-QString ModalDlgTitle(const QString& sCaption)
-{
-    try {
-        const classLabel* label = CurrentDocument::Label();
-        return ModalDlgTitle(sCaption, label ? label->LabFN : QString());
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("lc_SetModalDlgTitle()"), TraceErr::FromCurrentException());
-        return sCaption;
-    }
-}
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The tips of the main window's layout and printer panels: what the current document prints on;
-// and the titles of the dialogs that name the open label.
+// The tips of the main window's layout and printer panels: what the current document prints on.
+// The titles of the dialogs that name the open label come with it.
+
+#include "model/modVeltraneCommon_title.h"
 
 #include <QString>
 
@@ -16,14 +18,4 @@ void lc_StsLayout();
 void lc_StsPrinter();
 void lc_StsEDS();
 
-// "Grid - Box.lab": the caption, " - " and the file name (without its folder) of the given
-// label file, or of the current document's; nothing after " - " for a label never saved.
-QString ModalDlgTitle(const QString& sCaption, const QString& sLabFN);
-QString ModalDlgTitle(const QString& sCaption);
-// The dialog's caption gains " - " and the current label's file name.
-template <class Dialog>
-void lc_SetModalDlgTitle(Dialog& dlg)
-{
-    dlg.setWindowTitle(ModalDlgTitle(dlg.windowTitle()));
-}
 }

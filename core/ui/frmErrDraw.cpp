@@ -1,6 +1,7 @@
 #include "core/ui/frmErrDraw.h"
 
 #include "core/CoreRes.h"
+#include "model/modVeltraneCommon_title.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@ frmErrDraw::frmErrDraw(const DrawErrorRequest& req, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmErrDraw"));
     setWindowTitle(req.sCaption);
+    modVeltraneCommon::lc_SetModalDlgTitle(*this);
     setModal(true);
 
     lblMsg = new QLabel(req.sMsg, this);

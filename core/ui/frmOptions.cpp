@@ -5,6 +5,7 @@
 #include "core/ModePassword.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
+#include "model/modVeltraneCommon_title.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -101,6 +102,7 @@ void frmOptions::LoadMyResStrings()
 void frmOptions::Form_Load()
 {
     try {
+        modVeltraneCommon::lc_SetModalDlgTitle(*this);
         m_loaded = OptionsModel::Host().ReadOptions();
         chkShowWelcome->setChecked(m_loaded.bShowWelcome);
         chkShowPageSetup->setChecked(m_loaded.bShowPageSetup);

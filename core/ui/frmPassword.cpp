@@ -5,6 +5,7 @@
 #include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "model/modVeltraneCommon_title.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,6 +84,7 @@ void frmPassword::LoadMyResStrings()
 {
     const PasswordRequest req = Request();
     setWindowTitle(m_sTitle.isEmpty() ? QStringLiteral("Password") : m_sTitle);
+    modVeltraneCommon::lc_SetModalDlgTitle(*this);
     const bool old = PasswordDialog::ShowsOld(req);
     const bool neu = PasswordDialog::ShowsNew(req);
     const bool confirm = PasswordDialog::ShowsConfirm(req);

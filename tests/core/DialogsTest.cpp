@@ -15,6 +15,8 @@
 #include "core/ui/frmOptions.h"
 #include "core/ui/frmPassword.h"
 #include "core/ui/frmTrace.h"
+#include "core/ProgramObjects.h"
+#include "model/classLabel.h"
 #include "platform/Clock.h"
 #include "tests/core/CoreTestFixture.h"
 
@@ -62,7 +64,7 @@ TEST_F(DialogTest, PasswordModesShowTheirBoxes)
         dlg.m_nPasswordMode = r.mode;
         dlg.m_sOldMatch = r.oldMatch;
         dlg.show();
-        EXPECT_EQ(dlg.windowTitle(), "Label Password");
+        EXPECT_EQ(dlg.windowTitle(), "Label Password - ") << "no label is open";
         EXPECT_EQ(child<QLineEdit>(&dlg, "txtOldPwd")->isVisible(), r.old) << r.mode;
         EXPECT_EQ(child<QLineEdit>(&dlg, "txtNewPwd")->isVisible(), r.neu) << r.mode;
         EXPECT_EQ(child<QLineEdit>(&dlg, "txtConfirmPwd")->isVisible(), r.confirm) << r.mode;
@@ -189,7 +191,7 @@ TEST_F(DialogTest, DrawErrorDialogButtons)
         req.nButtonType = r.type;
         frmErrDraw dlg(req);
         dlg.show();
-        EXPECT_EQ(dlg.windowTitle(), req.sCaption);
+        EXPECT_EQ(dlg.windowTitle(), req.sCaption + " - ") << "no label is open";
         EXPECT_EQ(child<QLabel>(&dlg, "lblMsg")->text(), req.sMsg);
         auto* chk = child<QCheckBox>(&dlg, "chkDontShow");
         EXPECT_TRUE(chk->isVisible());
@@ -242,7 +244,7 @@ TEST_F(DialogTest, OptionsDialogLoadsAndStores)
 
     frmOptions dlg;
     dlg.show();
-    EXPECT_EQ(dlg.windowTitle(), "Options");
+    EXPECT_EQ(dlg.windowTitle(), "Options - ") << "no label is open";
     EXPECT_FALSE(child<QCheckBox>(&dlg, "chkShowWelcome")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(&dlg, "chkShowNames")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(&dlg, "chkPrinterOneCopy")->isChecked());
@@ -438,4 +440,33 @@ TEST_F(DialogTest, AnEarlierModePasswordFileBecomesAHash)
     write(QByteArray(1, '\0'));
     EXPECT_FALSE(ModePassword::HasModePassword());
     EXPECT_FALSE(QFile::exists(ModePassword::FilePath()));
+}
+
+TEST_F(DialogTest, TitlesNameTheCurrentLabel)
+{
+    DocumentObjects doc;
+    doc.g_Label = std::make_shared<classLabel>();
+    doc.g_Label->LabFN = QStringLiteral("/tmp/labels/Ship.lab");
+    CurrentDocument::PointAt(doc);
+    struct Restore {
+        ~Restore() { CurrentDocument::PointAt(DocumentObjects()); }
+    } restore;
+
+    frmPassword pwd;
+    pwd.m_sTitle = "Database Password";
+    pwd.m_nPasswordMode = 2;
+    for (int i = 0; i < 2; ++i) {   // shown again: the name is not added twice
+        pwd.show();
+        EXPECT_EQ(pwd.windowTitle(), "Database Password - Ship.lab");
+        pwd.hide();
+    }
+    frmPassword plain;
+    plain.show();
+    EXPECT_EQ(plain.windowTitle(), "Password - Ship.lab");
+    frmOptions options;
+    EXPECT_EQ(options.windowTitle(), "Options - Ship.lab");
+    DrawErrorRequest req;
+    req.sCaption = AppInfo::ProgramTitle() + " Bar Code";
+    frmErrDraw err(req);
+    EXPECT_EQ(err.windowTitle(), req.sCaption + " - Ship.lab");
 }
