@@ -113,6 +113,45 @@ void ReleaseAll()
 
 }
 
+DocumentObjects& DocumentObjects::operator=(const DocumentObjects& o)
+{
+    if (this != &o) {
+        Release();
+        DocumentReferences::operator=(o);
+        m_nID = o.m_nID;
+    }
+    return *this;
+}
+
+DocumentObjects& DocumentObjects::operator=(DocumentObjects&& o) noexcept
+{
+    if (this != &o) {
+        Release();
+        DocumentReferences::operator=(std::move(o));
+        m_nID = o.m_nID;
+    }
+    return *this;
+}
+
+DocumentObjects::~DocumentObjects() { Release(); }
+
+void DocumentObjects::Release() noexcept
+{
+    g_EDSPreview.reset();
+    g_Layout.reset();
+    g_Printer.reset();
+    g_UndoStack.reset();
+    g_EDS.reset();
+    g_Designer.reset();
+    g_WorkPalette.reset();
+    g_Mickey.reset();
+    g_Zoom.reset();
+    g_Grid.reset();
+    g_Units.reset();
+    g_Bucket.reset();
+    g_Label.reset();
+}
+
 DocumentObjects DocumentObjects::StandAlone()
 {
     const ProgramObjects::Objects& o = ProgramObjects::All();

@@ -153,8 +153,7 @@ inline classEXPList* EXPList() { return All().g_EXPList.get(); }
 
 // The thirteen current-document references: while no document window is active they point
 // at the stand-alone set; the active document window points them at its own set.
-class DocumentObjects {
-public:
+struct DocumentReferences {
     std::shared_ptr<classEDS> g_EDS;
     std::shared_ptr<classLayout> g_Layout;
     std::shared_ptr<classUndo> g_UndoStack;
@@ -168,6 +167,21 @@ public:
     std::shared_ptr<classMickey> g_Mickey;
     std::shared_ptr<classWorkingPalette> g_WorkPalette;
     std::shared_ptr<classDesigner> g_Designer;
+};
+
+// A set of the thirteen objects. The preview refers to the description, the objects and the
+// label of its document, and each object may refer to those made before it: a set lets go of
+// the preview first and of the rest in the reverse order of their making.
+class DocumentObjects : public DocumentReferences {
+public:
+    DocumentObjects() = default;
+    DocumentObjects(const DocumentObjects&) = default;
+    DocumentObjects(DocumentObjects&&) noexcept = default;
+    DocumentObjects& operator=(const DocumentObjects& o);
+    DocumentObjects& operator=(DocumentObjects&& o) noexcept;
+    ~DocumentObjects();
+    // Lets go of the thirteen objects in that order.
+    void Release() noexcept;
 
     // The stand-alone set (the *Stag objects of the program-wide table), identifier 0.
     static DocumentObjects StandAlone();

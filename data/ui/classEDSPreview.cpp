@@ -21,12 +21,16 @@ classEDSPreview::classEDSPreview() = default;
 
 classEDSPreview::~classEDSPreview()
 {
+    // The document's objects may be gone already: the window closes without reaching them,
+    // and goes at once, as it refers back to this controller.
+    m_doc = {};
+    const QPointer<frmEDSPreview> w = m_frmPreview;
     try {
         UnInitClass();
     } catch (...) {
         // Destroying the controller ends the preview whatever happens on the way.
     }
-    delete m_frmPreview.data();
+    delete w.data();
 }
 
 void classEDSPreview::SetOwner(QWidget* w) { owner() = w; }

@@ -3,6 +3,7 @@
 // the controllers of two documents following the active one.
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
+#include "core/ProgramObjects.h"
 #include "data/ui/classEDSPreview.h"
 #include "data/ui/frmEDSPreview.h"
 #include "model/classAtom.h"
@@ -18,7 +19,29 @@
 
 namespace {
 
-// A description over n records of Items(Code, Name) with both columns selected.
+// A description over n records of Items(Code, Name) with both columns selected, and a text
+// object bound to Name; the object.
+classAtom* FillDocument(classEDS& eds, classAtomCol& bucket, classLabel& label, const QString& file, int n)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE Items (Code INTEGER, Name TEXT); BEGIN;", nullptr, nullptr, nullptr);
+    for (int i = 0; i < n; ++i)
+        sqlite3_exec(db, QStringLiteral("INSERT INTO Items VALUES (%1, 'Item %1');").arg(i).toUtf8().constData(), nullptr,
+                     nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    eds.AddATable(file, "Items", 0, ",", true);
+    eds.AddASelectedField("Items", "Code");
+    eds.AddASelectedField("Items", "Name");
+    classAtom* text = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
+    text->SetSVType(AtomSource::ExternalData);
+    text->SetDbTableDotField("[Items].[Name]");
+    label.LabFN = QStringLiteral("/labels/items.lab");
+    return text;
+}
+
 struct Doc {
     classEDS eds;
     classAtomCol bucket;
@@ -27,22 +50,7 @@ struct Doc {
     classAtom* text = nullptr;
     Doc(const QString& file, int n)
     {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-        sqlite3_exec(db, "CREATE TABLE Items (Code INTEGER, Name TEXT); BEGIN;", nullptr, nullptr, nullptr);
-        for (int i = 0; i < n; ++i)
-            sqlite3_exec(db, QStringLiteral("INSERT INTO Items VALUES (%1, 'Item %1');").arg(i).toUtf8().constData(), nullptr,
-                         nullptr, nullptr);
-        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
-        eds.AddATable(file, "Items", 0, ",", true);
-        eds.AddASelectedField("Items", "Code");
-        eds.AddASelectedField("Items", "Name");
-        text = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
-        text->SetSVType(AtomSource::ExternalData);
-        text->SetDbTableDotField("[Items].[Name]");
-        label.LabFN = QStringLiteral("/labels/items.lab");
+        text = FillDocument(eds, bucket, label, file, n);
         preview.SetDocument({&eds, &bucket, &label});
     }
 };
@@ -102,4 +110,32 @@ TEST(EDSPreview, FollowsDocumentSwitchesAndEmptyQueries)
     EXPECT_EQ(a.preview.Window()->findChild<QTreeWidget*>("lvwMain")->topLevelItemCount(), 0);
     a.preview.EnsureThatIShouldBeVisible();
     EXPECT_FALSE(a.preview.IsVisible());
+}
+
+TEST(EDSPreview, ClosingADocumentLetsGoOfThePreviewBeforeTheObjectsItShows)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    // The objects a document window makes, each noting when it goes.
+    QStringList gone;
+    const auto noted = [&gone]<class T>(ProgramObjects::Slot<T>& slot, const char* name) {
+        slot.factory = [&gone, name] { return std::shared_ptr<T>(new T, [&gone, name](T* p) { gone << name; delete p; }); };
+    };
+    ProgramObjects::Objects& o = ProgramObjects::All();
+    noted(o.g_LabelStag, "label");
+    noted(o.g_BucketStag, "bucket");
+    noted(o.g_EDSStag, "eds");
+    noted(o.g_EDSPreviewStag, "preview");
+    DocumentObjects set = DocumentObjects::NewForDocument(3);
+    ProgramObjects::ClearFactories();
+    FillDocument(*set.g_EDS, *set.g_Bucket, *set.g_Label, dir.filePath("items.db"), 3);
+    set.g_EDSPreview->SetDocument({set.g_EDS.get(), set.g_Bucket.get(), set.g_Label.get()});
+    set.g_EDSPreview->InitClass();
+    ASSERT_TRUE(set.g_EDSPreview->IsVisible());
+    const QPointer<frmEDSPreview> w = set.g_EDSPreview->Window();
+    // The set goes as a closing label window lets go of its own.
+    set = DocumentObjects();
+    EXPECT_EQ(gone, QStringList({"preview", "eds", "bucket", "label"}));
+    EXPECT_TRUE(w.isNull());
 }
