@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ namespace {
 constexpr int32_t kErrSyntax = 3075;      // syntax error in query expression
 constexpr int32_t kErrMismatch = 3464;    // data type mismatch in criteria expression
 constexpr int32_t kErrNoItem = 3265;      // item not found in this collection
+constexpr int32_t kErrTooComplex = 3360;  // query is too complex
+// The deepest grouping a filter may hold; the parser and renderer recurse once a level.
+constexpr int kMaxNesting = 200;
 
 QString AddQuotes(const QString& s)
 {
@@ -289,6 +293,7 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
     for (int i = 0; i < n; ++i)
         if (!IsDefaultExpr(i))
             lastUsed = i;
+    int depth = 0;
     for (int i = 0; i < n; ++i) {
         if (IsDefaultExpr(i))
             continue;
@@ -304,6 +309,11 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
         const clsTable* t = eds.DBTables.Find(e.TableName);
         if (!t || !t->Fields.Contains(e.LVal))
             Refuse(kErrNoItem, sCriterion, QStringLiteral("the data source has no column ") + e.TableName + QLatin1Char('.') + e.LVal + QLatin1Char('.'));
+        depth += int(e.LParen.size());
+        if (depth > kMaxNesting)
+            Refuse(kErrTooComplex, sCriterion, QStringLiteral("its parentheses nest deeper than ") + QString::number(kMaxNesting)
+                       + QStringLiteral(" levels."));
+        depth = std::max(0, depth - int(e.RParen.size()));
         for (int k = 0; k < e.LParen.size(); ++k)
             toks.push_back({Tok::LP});
         toks.push_back({Tok::Term, i});

@@ -588,3 +588,40 @@ TEST(Criteria, DescriptionOperations)
     EXPECT_EQ(f.ExprCount(), 1);
     EXPECT_TRUE(f.IsDefaultExpr(0));
 }
+
+TEST(Criteria, DeepParenthesesAreRefusedWithAMessage)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+    RunSql(path, kRows);
+    classEDS eds;
+    eds.AddATable(path, "Orders", 0, ",", true);
+    SelectAll(eds, "Orders");
+    // n conditions opening "(((((" and, when closed, n closing ")))))".
+    struct Deep {
+        int n;
+        bool closed;
+        const char* ids;
+    };
+    for (const Deep& d : {Deep{40, true, "1,2,3,4,5"}, Deep{41, true, "refused"}, Deep{2400, false, "refused"}}) {
+        std::vector<Cond> conds;
+        for (int i = 0; i < d.n; ++i)
+            conds.push_back({"(((((", "ID", ">", "0", "", "AND"});
+        if (d.closed)
+            for (int i = 0; i < d.n; ++i)
+                conds.push_back({"", "ID", ">", "0", ")))))", "AND"});
+        conds.back().logical = "(End)";
+        SetCriteria(eds, conds, {{"ID", true}});
+        EXPECT_EQ(Ids(eds).toStdString(), d.ids) << d.n;
+        std::shared_ptr<source::Recordset> rs;
+        bool top10 = false;
+        if (QByteArray(d.ids) == "refused") {
+            EXPECT_FALSE(eds.Get_RS(rs, 1, top10, true, true));
+            EXPECT_TRUE(dlg.LastQuestion().text.contains("its parentheses nest deeper than 200 levels"))
+                << dlg.LastQuestion().text.toStdString();
+        }
+    }
+}
