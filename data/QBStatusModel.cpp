@@ -96,12 +96,68 @@ const QBXmlNode* QBXmlNode::Child(const QString& sName) const
 }
 
 namespace QBXml {
+namespace {
+// Why a response is refused before it is read: more than kMaxElements elements, or a tag with
+// more than kMaxAttributes attributes (the XML reader compares each attribute of a tag with all
+// before it). One pass: comments, CDATA sections, processing instructions and declarations are
+// skipped whole, and an '=' outside quotes inside a tag counts one attribute.
+QString tooLarge(const QString& xml)
+{
+    const qsizetype n = xml.size();
+    qsizetype i = 0;
+    qsizetype elements = 0;
+    const auto skipPast = [&](QLatin1StringView end) {
+        const qsizetype at = xml.indexOf(end, i);
+        i = at < 0 ? n : at + end.size();
+    };
+    while (i < n) {
+        if (xml[i] != QLatin1Char('<')) {
+            ++i;
+            continue;
+        }
+        const QStringView rest = QStringView(xml).mid(i);
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            skipPast(QLatin1StringView("-->"));
+        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            skipPast(QLatin1StringView("]]>"));
+        } else if (rest.startsWith(QLatin1String("<?"))) {
+            skipPast(QLatin1StringView("?>"));
+        } else if (rest.startsWith(QLatin1String("<!"))) {
+            skipPast(QLatin1StringView(">"));
+        } else {
+            if (!rest.startsWith(QLatin1String("</")) && ++elements > kMaxElements)
+                return QStringLiteral("the response holds more than %1 elements").arg(kMaxElements);
+            int attributes = 0;
+            QChar quote;
+            for (++i; i < n; ++i) {
+                const QChar c = xml[i];
+                if (!quote.isNull()) {
+                    if (c == quote)
+                        quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                } else if (c == QLatin1Char('=')) {
+                    if (++attributes > kMaxAttributes)
+                        return QStringLiteral("an element of the response has more than %1 attributes").arg(kMaxAttributes);
+                } else if (c == QLatin1Char('>')) {
+                    ++i;
+                    break;
+                }
+            }
+        }
+    }
+    return {};
+}
+}
+
 QString Read(const QString& xml, QBXmlNode& root)
 {
     root = QBXmlNode();
     root.name = QStringLiteral("#document");
     if (xml.size() > kMaxResponse)
         return QStringLiteral("the response is larger than %1 MB").arg(kMaxResponse / (1024 * 1024));
+    if (const QString why = tooLarge(xml); !why.isEmpty())
+        return why;
     QXmlStreamReader reader(xml);
     std::vector<QBXmlNode*> stack{&root};
     // A response repeats a few dozen names: each is made once and shared.
@@ -122,6 +178,10 @@ QString Read(const QString& xml, QBXmlNode& root)
                     .arg(reader.lineNumber());
             break;
         case QXmlStreamReader::StartElement: {
+            if (stack.size() > kMaxDepth)
+                return QStringLiteral("the response nests elements deeper than %1 levels (line %2)")
+                    .arg(kMaxDepth)
+                    .arg(reader.lineNumber());
             QBXmlNode n;
             n.name = names.size() < 256 ? intern(reader.name()) : reader.name().toString();
             for (const QXmlStreamAttribute& a : reader.attributes())

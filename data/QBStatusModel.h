@@ -7,7 +7,8 @@
 // the cache as it was.
 //
 // Responses are read with QXmlStreamReader: a response above kMaxResponse
-// characters or one that declares entities is refused, blank text between
+// characters, one that declares entities, or one past the limits on nesting,
+// elements and attributes is refused, blank text between
 // elements is ignored, and malformed XML ends the parse with the reader's
 // reason. Values are bound by the column's type; names are quoted.
 
@@ -44,6 +45,11 @@ struct QBXmlNode {
 
 namespace QBXml {
 inline constexpr qsizetype kMaxResponse = 64 * 1024 * 1024;
+// A response nesting elements deeper, holding more elements, or an element with more attributes
+// is refused.
+inline constexpr qsizetype kMaxDepth = 100;
+inline constexpr qsizetype kMaxElements = 2'000'000;
+inline constexpr int kMaxAttributes = 64;
 // Reads a document; an empty text and the root on success, else the reason.
 QString Read(const QString& xml, QBXmlNode& root);
 // The flattening rule: an element with exactly one child node is a leaf named

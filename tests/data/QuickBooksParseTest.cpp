@@ -258,3 +258,39 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     jet::Database db = jet::Database::Open(Cache());
     EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
 }
+
+TEST(QBXmlLimits, DeepWideOrCrowdedResponsesAreRefused)
+{
+    const auto nested = [](int depth) { return QString("<a>").repeated(depth) + "x" + QString("</a>").repeated(depth); };
+    const auto attributes = [](int n) {
+        QString s = "<a";
+        for (int i = 0; i < n; ++i)
+            s += QStringLiteral(" b%1=\"1\"").arg(i);
+        return s + "/>";
+    };
+    struct Row {
+        QString xml;
+        const char* refusal;   // a piece of the reason; empty: read
+    };
+    const Row rows[] = {
+        {nested(int(QBXml::kMaxDepth)), ""},
+        {nested(int(QBXml::kMaxDepth) + 1), "nests elements deeper than 100 levels"},
+        {nested(100'000), "nests elements deeper than 100 levels"},
+        {attributes(QBXml::kMaxAttributes), ""},
+        {attributes(QBXml::kMaxAttributes + 1), "has more than 64 attributes"},
+        {attributes(200'000), "has more than 64 attributes"},
+        // An '=' in a value, a comment, CDATA or a processing instruction is no attribute.
+        {"<?x " + QString("=").repeated(100) + "?><!-- " + QString("=").repeated(100) + " --><a b=\"" +
+             QString("=").repeated(100) + "\" c='>='><![CDATA[" + QString("=").repeated(100) + "]]></a>",
+         ""},
+        {"<r>" + QString("<a/>").repeated(int(QBXml::kMaxElements)) + "</r>", "holds more than 2000000 elements"},
+    };
+    for (const Row& r : rows) {
+        QBXmlNode root;
+        const QString why = QBXml::Read(r.xml, root);
+        if (*r.refusal)
+            EXPECT_TRUE(why.contains(QLatin1String(r.refusal))) << why.toStdString() << " / " << r.refusal;
+        else
+            EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    }
+}
