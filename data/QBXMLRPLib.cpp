@@ -4,8 +4,12 @@
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QtEndian>
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace QBXMLRPLib {
 namespace {
@@ -13,8 +17,14 @@ const QString kSource = QStringLiteral("QBXMLRP.RequestProcessor");
 const QString kQBSelectionKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection");
 // The error of a connection that breaks off or answers nonsense.
 constexpr int32_t kConnectionLost = int32_t(0x80040400u);
-// How long one call may wait for QuickBooks.
-constexpr int kCallTimeoutMs = 10 * 60 * 1000;
+// How long one call may take, all of it: sending the call and reading the whole answer.
+constexpr std::chrono::milliseconds kCallTimeout = std::chrono::minutes(10);
+
+std::chrono::milliseconds& callTimeout()
+{
+    static ServiceHook<std::chrono::milliseconds> t(kCallTimeout);
+    return *t;
+}
 
 class SocketProcessor : public RequestProcessor {
 public:
@@ -50,13 +60,14 @@ private:
     {
         if (m_socket.state() != QLocalSocket::ConnectedState)
             lost();
+        const QDeadlineTimer deadline(callTimeout());
         m_socket.write(Wire::Frame(Wire::Call(verb, args)));
         while (m_socket.bytesToWrite() > 0)
-            if (!m_socket.waitForBytesWritten(kCallTimeoutMs))
-                lost();
-        const std::optional<QString> answer = Wire::ReadFrame(m_socket, kCallTimeoutMs);
+            if (!m_socket.waitForBytesWritten(Wire::RemainingMs(deadline)))
+                deadline.hasExpired() ? late() : lost();
+        const std::optional<QString> answer = Wire::ReadFrame(m_socket, deadline);
         if (!answer)
-            lost();
+            deadline.hasExpired() ? late() : lost();
         const QStringList parts = Wire::SplitCall(*answer, 2);
         if (parts.value(0) == QLatin1String("OK"))
             return parts.value(1);
@@ -72,6 +83,12 @@ private:
     [[noreturn]] static void lost()
     {
         throw VbError(kConnectionLost, QStringLiteral("The connection to QuickBooks was lost."), kSource);
+    }
+    [[noreturn]] static void late()
+    {
+        throw VbError(kConnectionLost,
+                      QStringLiteral("QuickBooks did not answer within %1 seconds.").arg(callTimeout().count() / 1000.0),
+                      kSource);
     }
 
     QLocalSocket m_socket;
@@ -105,6 +122,11 @@ std::unique_ptr<RequestProcessor> CreateRequestProcessor()
     return std::make_unique<SocketProcessor>(Endpoint());
 }
 
+std::chrono::milliseconds SetCallTimeout(std::chrono::milliseconds timeout)
+{
+    return std::exchange(callTimeout(), timeout);
+}
+
 Factory SetFactory(Factory f)
 {
     Factory old = std::move(factory());
@@ -121,12 +143,19 @@ QByteArray Frame(const QString& payload)
     return out + body;
 }
 
+int RemainingMs(const QDeadlineTimer& deadline)
+{
+    if (deadline.isForever())
+        return -1;
+    return int(std::min<qint64>(deadline.remainingTime(), std::numeric_limits<int>::max()));
+}
+
 namespace {
-bool readExactly(QIODevice& device, qint64 n, QByteArray& out, int msTimeout)
+bool readExactly(QIODevice& device, qint64 n, QByteArray& out, const QDeadlineTimer& deadline)
 {
     out.clear();
     while (out.size() < n) {
-        if (device.bytesAvailable() == 0 && !device.waitForReadyRead(msTimeout))
+        if (device.bytesAvailable() == 0 && (deadline.hasExpired() || !device.waitForReadyRead(RemainingMs(deadline))))
             return false;
         out += device.read(n - out.size());
     }
@@ -134,16 +163,16 @@ bool readExactly(QIODevice& device, qint64 n, QByteArray& out, int msTimeout)
 }
 }
 
-std::optional<QString> ReadFrame(QIODevice& device, int msTimeout)
+std::optional<QString> ReadFrame(QIODevice& device, const QDeadlineTimer& deadline)
 {
     QByteArray head;
-    if (!readExactly(device, 4, head, msTimeout))
+    if (!readExactly(device, 4, head, deadline))
         return std::nullopt;
     const quint32 size = qFromBigEndian<quint32>(head.constData());
     if (qint64(size) > kMaxFrame)
         return std::nullopt;
     QByteArray body;
-    if (!readExactly(device, size, body, msTimeout))
+    if (!readExactly(device, size, body, deadline))
         return std::nullopt;
     return QString::fromUtf8(body);
 }

@@ -20,8 +20,10 @@
 // description on three lines.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,16 +62,20 @@ std::unique_ptr<RequestProcessor> CreateRequestProcessor();
 // Tests replace the factory; an empty one restores the socket processor.
 using Factory = std::function<std::unique_ptr<RequestProcessor>()>;
 Factory SetFactory(Factory factory);
+// How long one call of the socket processor may take in all, from sending the call to the
+// last byte of its answer (10 minutes; tests shorten it); the previous value.
+std::chrono::milliseconds SetCallTimeout(std::chrono::milliseconds timeout);
 
 // --- the wire format, shared with the responder -----------------------------
 namespace Wire {
 // The largest frame either side accepts.
 inline constexpr qint64 kMaxFrame = 64 * 1024 * 1024;
 QByteArray Frame(const QString& payload);
-// Reads one frame from a connected device, waiting up to msTimeout for each
-// piece (-1: no limit). nullopt on a closed connection, a timeout or a frame
-// above kMaxFrame.
-std::optional<QString> ReadFrame(QIODevice& device, int msTimeout);
+// Reads one frame from a connected device, all of it before the deadline.
+// nullopt on a closed connection, a passed deadline or a frame above kMaxFrame.
+std::optional<QString> ReadFrame(QIODevice& device, const QDeadlineTimer& deadline);
+// The milliseconds left before a deadline, as the waits of Qt's devices take them (-1: none).
+int RemainingMs(const QDeadlineTimer& deadline);
 QString Call(const QString& verb, const QStringList& args = {});
 // Splits a call into its verb and its arguments (nArgs at most; the last
 // takes the rest).

@@ -7,6 +7,7 @@
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
 #include "data/classQBdata.h"
+#include "data/QBXMLRPLib.h"
 #include "data/classQbXMLRPWrapper.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"
@@ -14,6 +15,13 @@
 #include "text/classPtResource.h"
 
 #include <QDateTime>
+#include <atomic>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
@@ -382,4 +390,86 @@ TEST_F(QuickBooksTest, CacheIsCopiedOnFirstUseOrReportedMissing)
     EXPECT_EQ(m_dialogs.Questions()[0].text, R("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND") + "  (" +
                                                  TestEnv::Home() + ")\r\n\r\n" +
                                                  R("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL"));
+}
+
+namespace {
+// A responder on a Unix socket that reads the call and then answers nothing, or one byte of a
+// 64-byte answer every interval; it stops when the program hangs up (or after 100 bytes).
+class SlowResponder {
+public:
+    SlowResponder(const QString& path, std::chrono::milliseconds interval)
+    {
+        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(path);
+        std::memcpy(addr.sun_path, p.constData(), std::min<size_t>(size_t(p.size()), sizeof addr.sun_path - 1));
+        EXPECT_EQ(::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        EXPECT_EQ(::listen(m_listen, 1), 0);
+        m_thread = std::thread([this, interval] { serve(interval); });
+    }
+    ~SlowResponder()
+    {
+        m_thread.join();
+        ::close(m_listen);
+    }
+    int Sent() const { return m_sent; }
+
+private:
+    // Waits up to ms for the program to hang up; true when it did.
+    static bool hungUp(int fd, int ms)
+    {
+        pollfd p{fd, POLLIN, 0};
+        char buf[4096];
+        while (::poll(&p, 1, ms) > 0) {
+            if (::recv(fd, buf, sizeof buf, 0) <= 0)
+                return true;
+        }
+        return false;
+    }
+    void serve(std::chrono::milliseconds interval)
+    {
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        if (interval.count() == 0) {
+            hungUp(fd, 10'000);
+        } else {
+            const QByteArray answer = QBXMLRPLib::Wire::Frame(QBXMLRPLib::Wire::Ok(QString(61, 'x')));
+            for (int i = 0; i < 100 && i < answer.size(); ++i) {
+                if (hungUp(fd, int(interval.count())))
+                    break;
+                if (::send(fd, answer.constData() + i, 1, MSG_NOSIGNAL) != 1)
+                    break;
+                ++m_sent;
+            }
+        }
+        ::close(fd);
+    }
+    int m_listen = -1;
+    std::atomic<int> m_sent{0};
+    std::thread m_thread;
+};
+}
+
+TEST_F(QuickBooksTest, ACallHasOneDeadlineForItsWholeAnswer)
+{
+    using namespace std::chrono_literals;
+    QBXMLRPLib::SetCallTimeout(300ms);
+    // A responder that never answers, and one that sends a byte every 50 ms.
+    for (const auto interval : {0ms, 50ms}) {
+        const QString path = qEnvironmentVariable("VELTRANE_QB_ENDPOINT");
+        QFile::remove(path);
+        SlowResponder responder(path, interval);
+        std::unique_ptr<QBXMLRPLib::RequestProcessor> rp = QBXMLRPLib::CreateRequestProcessor();
+        try {
+            rp->OpenConnection("app", "Veltrane");
+            ADD_FAILURE() << "the call ended without an error";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Description(), "QuickBooks did not answer within 0.3 seconds.") << interval.count();
+        }
+        rp.reset();
+        // The program gave up after about six bytes of the trickle, not at its end.
+        EXPECT_LT(responder.Sent(), 40) << interval.count();
+    }
 }
