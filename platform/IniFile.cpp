@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 #include <QMutexLocker>
 #include <QStringDecoder>
 
@@ -211,14 +212,15 @@ QList<std::pair<QString, QString>> IniFile::Entries(const QString& section) cons
     if (header < 0)
         return out;
     const qsizetype end = SectionEnd(header);
+    QSet<QString> seen;   // case-folded keys
     for (qsizetype i = header + 1; i < end; ++i) {
         if (!m_lines[i].isEntry)
             continue;
-        bool seen = false;
-        for (const auto& e : out)
-            seen = seen || sameName(e.first, m_lines[i].key);
-        if (!seen)
-            out.append({m_lines[i].key, entryValue(m_lines[i].raw)});
+        const QString key = m_lines[i].key.toCaseFolded();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        out.append({m_lines[i].key, entryValue(m_lines[i].raw)});
     }
     return out;
 }

@@ -35,6 +35,8 @@ QString Description(int32_t number, const QString& name)
     case err::kDiskError:
         return name.isEmpty() ? QStringLiteral("Disk or network error.")
                               : QStringLiteral("Disk or network error (%1).").arg(name);
+    case err::kRecordTooLarge:
+        return name.isEmpty() ? QStringLiteral("Record is too large.") : QStringLiteral("Record is too large (%1).").arg(name);
     case err::kNotValidPath:
         return QStringLiteral("'%1' is not a valid path.  Make sure that the path name is spelled correctly and that "
                               "you are connected to the server on which the file resides.").arg(name);
@@ -63,6 +65,8 @@ QString Description(int32_t number, const QString& name)
                               "inserting or pasting less data.");
     case err::kRecordDeleted:
         return QStringLiteral("Record is deleted.");
+    case err::kTooManyFields:
+        return name.isEmpty() ? QStringLiteral("Too many fields defined.") : QStringLiteral("Too many fields defined (%1).").arg(name);
     case err::kFieldDefinedTwice:
         return QStringLiteral("Cannot define field more than once.");
     case err::kDatabaseExists:

@@ -178,13 +178,38 @@ int16_t TypeOfStorage(int storage)
 
 }
 
-QString UniqueColumnName(const QString& name, int position, QStringList& used)
+void CheckColumnCount(qsizetype columns, const QString& what)
+{
+    if (columns > kMaxStagedColumns)
+        jet::Raise(jet::err::kTooManyFields,
+                   QStringLiteral("%1: more than %2 columns").arg(what).arg(kMaxStagedColumns));
+}
+
+ColumnNamer::ColumnNamer(const QStringList& used)
+{
+    for (const QString& u : used)
+        m_used.insert(u.toCaseFolded());
+}
+
+QString ColumnNamer::Unique(const QString& name, int position)
 {
     const QString base = name.isEmpty() ? QStringLiteral("F") + QString::number(position + 1) : name;
     QString unique = base;
-    for (int k = 1; used.contains(unique, Qt::CaseInsensitive); ++k)
-        unique = base + QString::number(k);
-    used << unique;
+    QString key = base.toCaseFolded();
+    if (m_used.contains(key)) {
+        // The numbers below the one tried last for this base are all taken.
+        int& k = m_next[key];
+        if (k == 0)
+            k = 1;
+        for (;; ++k) {
+            unique = base + QString::number(k);
+            if (!m_used.contains(unique.toCaseFolded()))
+                break;
+        }
+        key = unique.toCaseFolded();
+        ++k;
+    }
+    m_used.insert(key);
     return unique;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/source/SourceDb.h"
 
+#include <QHash>
+#include <QSet>
 #include <functional>
 
 struct sqlite3;
@@ -72,10 +74,24 @@ private:
     bool m_bInTransaction = false;
 };
 
-// A staged table's column name: "F<n>" (n = position + 1) for an empty one, and a number
-// added to one already in used (compared without case), as the engine's text driver does.
-// The name given is added to used.
-QString UniqueColumnName(const QString& name, int position, QStringList& used);
+// The most columns a staged table holds (the storage's own limit).
+inline constexpr int kMaxStagedColumns = 2000;
+// Refuses more columns than that before any is named (3190, naming what).
+void CheckColumnCount(qsizetype columns, const QString& what);
+
+// The column names of a staged table: "F<n>" (n = position + 1) for an empty one, and a
+// number added to one already given (compared without case), as the engine's text driver
+// does. Each name costs the same however many came before.
+class ColumnNamer {
+public:
+    explicit ColumnNamer(const QStringList& used = {});
+    // The name of the column at position; it counts as given from now on.
+    QString Unique(const QString& name, int position);
+
+private:
+    QSet<QString> m_used;          // case-folded
+    QHash<QString, int> m_next;    // case-folded base: the number to try next
+};
 
 // The declared SQLite type of a DAO type number, and a staged value's text
 // form for dates.

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -258,7 +260,7 @@ QVariant Convert(const QString& s, int16_t type)
 
 }
 
-QList<QStringList> SplitDelimited(const QString& text, QChar delimiter)
+QList<QStringList> SplitDelimited(const QString& text, QChar delimiter, const QString& file)
 {
     QList<QStringList> rows;
     QStringList row;
@@ -267,23 +269,40 @@ QList<QStringList> SplitDelimited(const QString& text, QChar delimiter)
     bool wasQuoted = false;    // the field began with a quote
     bool rowHasData = false;
     const qsizetype n = text.size();
+    qsizetype recordStart = 0;
+    int line = 1;              // the line the record starts on
+    int lines = 1;             // the line being read
+    const auto tooLarge = [&](const QString& what) {
+        jet::Raise(jet::err::kRecordTooLarge, QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(what));
+    };
     auto endField = [&] {
+        if (row.size() >= kMaxStagedColumns)
+            CheckColumnCount(row.size() + 1, QStringLiteral("%1, line %2").arg(file).arg(line));
         row << (wasQuoted ? field : field.trimmed());
         field.clear();
         wasQuoted = false;
     };
+    const auto add = [&](QChar c) {
+        if (field.size() >= kMaxTextField)
+            tooLarge(QStringLiteral("a field of more than %1 characters").arg(kMaxTextField));
+        field += c;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
+        if (i - recordStart >= kMaxTextRecord)
+            tooLarge(QStringLiteral("more than %1 characters").arg(kMaxTextRecord));
+        if (c == QLatin1Char('\n'))
+            ++lines;
         if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                    field += QLatin1Char('"');
+                    add(QLatin1Char('"'));
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                field += c;
+                add(c);
             }
             continue;
         }
@@ -296,8 +315,10 @@ QList<QStringList> SplitDelimited(const QString& text, QChar delimiter)
             endField();
             rowHasData = true;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
                 ++i;
+                ++lines;
+            }
             if (rowHasData || !field.isEmpty()) {
                 endField();
                 rows << row;
@@ -305,8 +326,10 @@ QList<QStringList> SplitDelimited(const QString& text, QChar delimiter)
             row.clear();
             field.clear();
             rowHasData = false;
+            recordStart = i + 1;
+            line = lines;
         } else {
-            field += c;
+            add(c);
             rowHasData = rowHasData || !c.isSpace() || delimiter.isSpace();
         }
     }
@@ -335,11 +358,16 @@ TextFormat SchemaFormat(const QString& folder, const QString& fileName)
     const QString header = ini.Value(fileName, QStringLiteral("ColNameHeader"), QStringLiteral("true"));
     f.header = header.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
     f.characterSet = ini.Value(fileName, QStringLiteral("CharacterSet"), QString());
+    // ColN entries from Col1 up to the first one missing or empty, looked up in one pass.
+    QHash<QString, QString> entries;
+    for (const auto& [key, value] : ini.Entries(fileName))
+        entries.insert(key.trimmed().toCaseFolded(), value);
     for (int i = 1;; ++i) {
-        const auto v = ini.Value(fileName, QStringLiteral("Col") + QString::number(i));
-        if (!v)
+        const QString v = entries.value(QStringLiteral("col") + QString::number(i));
+        if (v.isEmpty())
             break;
-        f.columns << ParseColEntry(*v);
+        CheckColumnCount(i, QStringLiteral("SCHEMA.INI [%1]").arg(fileName));
+        f.columns << ParseColEntry(v);
     }
     return f;
 }
@@ -354,7 +382,7 @@ void StageTextFile(Staging& staging, const QString& table, const QString& path, 
     const QString text = DecodeText(file.readAll(), format.characterSet);
     if (text.contains(QChar(0)))
         jet::Raise(jet::err::kUnrecognizedFormat, path);
-    const QList<QStringList> rows = SplitDelimited(text, format.delimiter);
+    const QList<QStringList> rows = SplitDelimited(text, format.delimiter, QFileInfo(path).fileName());
     int width = 0;
     for (const QStringList& r : rows)
         width = std::max(width, static_cast<int>(r.size()));
@@ -362,8 +390,9 @@ void StageTextFile(Staging& staging, const QString& table, const QString& path, 
     const int first = format.header && !rows.isEmpty() ? 1 : 0;
     if (format.header && !rows.isEmpty())
         width = std::max(static_cast<int>(rows[0].size()), static_cast<int>(format.columns.size()));
+    CheckColumnCount(width, table);
     QList<Column> cols;
-    QStringList used;
+    ColumnNamer names;
     for (int c = 0; c < width; ++c) {
         Column col;
         int16_t type = 0;
@@ -373,7 +402,7 @@ void StageTextFile(Staging& staging, const QString& table, const QString& path, 
         } else if (format.header && !rows.isEmpty() && c < rows[0].size()) {
             col.name = rows[0][c].trimmed();
         }
-        col.name = UniqueColumnName(col.name, c, used);
+        col.name = names.Unique(col.name, c);
         col.type = type != 0 ? type : GuessType(rows, first, c);
         col.size = col.type == 10 ? 255 : 0;
         col.ordinalPosition = static_cast<int16_t>(c);

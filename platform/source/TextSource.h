@@ -38,7 +38,13 @@ struct TextTableSettings {
 // The reader of a folder of text files.
 StagedReader TextReader(const QString& folder, const QString& extension, const QList<TextTableSettings>& settings = {});
 
-// Splits text into records and fields (RFC 4180 with the given delimiter).
-QList<QStringList> SplitDelimited(const QString& text, QChar delimiter);
+// The longest field and record (line, or lines of a quoted field) a text file may hold.
+inline constexpr qsizetype kMaxTextField = 65'535;
+inline constexpr qsizetype kMaxTextRecord = 1'048'576;
+
+// Splits text into records and fields (RFC 4180 with the given delimiter). A longer field or
+// record is refused (3047), and so is a record of more than kMaxStagedColumns fields (3190),
+// naming the file and the line.
+QList<QStringList> SplitDelimited(const QString& text, QChar delimiter, const QString& file = {});
 
 }

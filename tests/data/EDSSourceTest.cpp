@@ -93,9 +93,68 @@ TEST(EDSText, StagedColumnNames)
     const Case cases[] = {{"", 0, {}, "F1"},          {"Qty", 2, {"Name"}, "Qty"},   {"id", 3, {"ID"}, "id1"},
                           {"id", 0, {"id", "id1"}, "id2"}, {"", 1, {"F2"}, "F21"}};
     for (const Case& c : cases) {
-        QStringList used = c.used;
-        EXPECT_EQ(source::UniqueColumnName(c.name, c.position, used), c.want) << c.name << " at " << c.position;
-        EXPECT_EQ(used, c.used + QStringList{c.want}) << c.name;
+        source::ColumnNamer names(c.used);
+        EXPECT_EQ(names.Unique(c.name, c.position), c.want) << c.name << " at " << c.position;
+        // The name given counts as used from now on.
+        EXPECT_NE(names.Unique(c.want, c.position).compare(QLatin1String(c.want), Qt::CaseInsensitive), 0) << c.name;
+    }
+    // A name repeated many times, and names that collide with the numbered ones.
+    source::ColumnNamer names;
+    QStringList given;
+    for (const char* n : {"id", "ID", "id1", "Id", "", "F5", "", ""})
+        given << names.Unique(QString::fromLatin1(n), int(given.size()));
+    EXPECT_EQ(given, (QStringList{"id", "ID1", "id11", "Id2", "F5", "F51", "F7", "F8"}));
+}
+
+// Hostile text files: refused with the engine's error and a message naming the file, quickly.
+TEST(EDSText, OversizedTextFilesAreRefused)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QByteArray file;    // orders.csv
+        QByteArray schema;  // SCHEMA.INI, when given
+        int32_t error;      // 0: read
+        const char* text;   // a piece of the message
+    };
+    const auto columns = [](int n) {
+        QByteArray header;
+        for (int i = 0; i < n; ++i)
+            header += (i ? "," : "") + QByteArray("c");
+        return header + "\n1\n";
+    };
+    const auto colEntries = [](int n) {
+        QByteArray ini = "[orders.csv]\nFormat=CSVDelimited\nColNameHeader=false\n";
+        for (int i = 1; i <= n; ++i)
+            ini += "Col" + QByteArray::number(i) + "=c" + QByteArray::number(i) + " Text\n";
+        return ini;
+    };
+    const Case cases[] = {
+        {"2,000 columns of one name", columns(source::kMaxStagedColumns), {}, 0, ""},
+        {"2,001 columns", columns(source::kMaxStagedColumns + 1), {}, 3190, "more than 2000 columns"},
+        {"100,000 columns", columns(100'000), {}, 3190, "Too many fields defined (orders.csv, line 1: more than 2000 columns)."},
+        {"100,000 ColN entries", "1,2\n", colEntries(100'000), 3190, "SCHEMA.INI [orders.csv]: more than 2000 columns"},
+        {"a field of 65,535 characters", "a\n" + QByteArray(source::kMaxTextField, 'x') + "\n", {}, 0, ""},
+        {"a field of 65,536 characters", "a\n\"" + QByteArray(source::kMaxTextField + 1, 'x') + "\"\n", {}, 3047,
+         "Record is too large (orders.csv, line 2: a field of more than 65535 characters)."},
+        {"a line of 60 fields of 20,000 characters", "a,b\n1,2\n" + (QByteArray(20'000, 'x') + ",").repeated(60) + "\n", {}, 3047,
+         "Record is too large (orders.csv, line 3: more than 1048576 characters)."},
+        {"a field of 50 MB", "a\n\"" + QByteArray(50'000'000, 'x') + "\"\n", {}, 3047, "line 2: a field of more than"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir.filePath("orders.csv"), c.file);
+        QFile::remove(dir.filePath("SCHEMA.INI"));
+        if (!c.schema.isEmpty())
+            WriteFile(dir.filePath("SCHEMA.INI"), c.schema);
+        auto conn = source::SqliteConnection::OpenStaged(source::TextReader(dir.path(), "csv"));
+        try {
+            source::Recordset rs = conn->Query("SELECT * FROM [orders#csv]");
+            EXPECT_EQ(c.error, 0) << c.what;
+            EXPECT_GT(rs.FieldCount(), 0) << c.what;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Number(), c.error) << c.what << ": " << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QLatin1String(c.text))) << c.what << ": " << e.Description().toStdString();
+        }
     }
 }
 
