@@ -2,12 +2,16 @@
 
 #include "platform/Codec1252.h"
 #include "platform/jet/JetError.h"
+#include "platform/source/XlsCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtEndian>
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <freexl.h>
 #include <locale.h>
 #include <mdbtools.h>
@@ -15,12 +19,24 @@ extern "C" {
 #include <paradox.h>
 }
 #include <shapefil.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace source {
 
 namespace {
 
 [[noreturn]] void Damaged(const QString& path) { jet::Raise(jet::err::kUnrecognizedFormat, path); }
+
+// The same error, with what is wrong with the file.
+[[noreturn]] void Damaged(const QString& path, const QString& why)
+{
+    if (why.isEmpty())
+        Damaged(path);
+    QString text = jet::Description(jet::err::kUnrecognizedFormat, path);
+    text.chop(1);
+    throw VbError(jet::err::kUnrecognizedFormat, text + QStringLiteral(": ") + why + QLatin1Char('.'), QStringLiteral("DAO.Database"));
+}
 
 // Text bytes of a code page: UTF-8 when asked or valid, else the code page,
 // else Windows-1252.
@@ -121,9 +137,31 @@ int DbfCodePage(DBFHandle h)
     return ok ? n : 0;
 }
 
+// The header's record count and sizes against the file's own size: the library reads as many
+// records as the header claims.
+void CheckDbfHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        jet::Raise(jet::err::kCannotOpen, path);
+    const QByteArray head = file.read(12);
+    if (head.size() < 12)
+        Damaged(path);
+    const auto u32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    const auto u16 = [&head](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
+    const quint64 records = u32(4);
+    const quint64 headerSize = u16(8);
+    const quint64 recordSize = u16(10);
+    // A header of 32 bytes, one field descriptor of 32 and its end mark; a record of its
+    // deletion flag and at least one byte of data.
+    if (headerSize < 65 || recordSize < 2 || headerSize + records * recordSize > quint64(file.size()))
+        Damaged(path);
+}
+
 void StageDbf(Staging& staging, const QString& table, const QString& path)
 {
     CLocale c;
+    CheckDbfHeader(path);
     DbfFile f(path);
     if (!f.h || DBFGetFieldCount(f.h) <= 0)
         Damaged(path);
@@ -315,20 +353,58 @@ void StagePx(Staging& staging, const QString& table, const QString& path)
 
 // --- Excel ---------------------------------------------------------------------
 
+// A workbook the library reads from a checked copy of the file's bytes, held in memory: it
+// sees only what passed the checks (with dimensions cut to the cells held), and nothing the
+// file becomes afterwards.
 struct XlsFile {
     const void* h = nullptr;
+    int fd = -1;
+    QString why;   // why the file was refused, when it was
     explicit XlsFile(const QString& path)
     {
-        if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK)
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = file.errorString();
+            return;
+        }
+        QByteArray bytes = file.readAll();
+        why = CheckXlsBytes(bytes);
+        if (!why.isEmpty())
+            return;
+        fd = memfd_create("veltrane-xls", MFD_CLOEXEC);
+        if (fd < 0 || !writeAll(bytes)) {
+            why = QString::fromLocal8Bit(strerror(errno));
+            return;
+        }
+        const QByteArray copy = "/proc/self/fd/" + QByteArray::number(fd);
+        if (freexl_open(copy.constData(), &h) != FREEXL_OK) {
             h = nullptr;
+            why = QStringLiteral("the Excel library cannot read it");
+        }
     }
     ~XlsFile()
     {
         if (h)
             freexl_close(h);
+        if (fd >= 0)
+            ::close(fd);
     }
     XlsFile(const XlsFile&) = delete;
     XlsFile& operator=(const XlsFile&) = delete;
+
+private:
+    bool writeAll(const QByteArray& bytes) const
+    {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        return true;
+    }
 };
 
 QStringList XlsSheets(const XlsFile& f)
@@ -363,7 +439,7 @@ void StageXls(Staging& staging, const QString& table, const QString& path)
 {
     XlsFile f(path);
     if (!f.h)
-        Damaged(path);
+        Damaged(path, f.why);
     const QStringList sheets = XlsSheets(f);
     int index = -1;
     for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
@@ -393,10 +469,10 @@ void StageXls(Staging& staging, const QString& table, const QString& path)
         kinds << k;
     }
     QList<Column> cols;
-    QStringList used;
+    ColumnNamer names;
     for (unsigned short c = 0; c < columns; ++c) {
         Column col;
-        col.name = UniqueColumnName(rows > 0 ? cells[0][c].toString().trimmed() : QString(), c, used);
+        col.name = names.Unique(rows > 0 ? cells[0][c].toString().trimmed() : QString(), c);
         bool ints = true, numbers = true, dates = true, any = false;
         for (unsigned int r = 1; r < rows; ++r) {
             const unsigned char t = kinds[r][c];
@@ -567,7 +643,7 @@ void CheckXls(const QString& path)
 {
     XlsFile f(path);
     if (!f.h)
-        Damaged(path);
+        Damaged(path, f.why);
 }
 
 StagedReader XlsReader(const QString& path)
@@ -577,7 +653,7 @@ StagedReader XlsReader(const QString& path)
     r.tableNames = [path] {
         XlsFile f(path);
         if (!f.h)
-            Damaged(path);
+            Damaged(path, f.why);
         return XlsSheets(f);
     };
     r.stage = [path](Staging& staging, const QString& table) {

@@ -9,10 +9,13 @@
 #include "platform/jet/Database.h"
 #include "platform/source/FileReaders.h"
 #include "platform/source/OdbcSource.h"
+#include "platform/source/XlsCheck.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 extern "C" {
 #include <paradox.h>
@@ -100,6 +103,36 @@ TEST(EDSReaders, DBaseFolder)
     }
 }
 
+// A dBASE file whose header claims more records than the file holds is refused at once.
+TEST(EDSReaders, DBaseRecordCountAgainstTheFileSize)
+{
+    QTemporaryDir dir;
+    const QString dbf = dir.filePath("parts.dbf");
+    ASSERT_TRUE(RunTool("dbfcreate", {dbf, "-s", "NAME", "20"}));
+    ASSERT_TRUE(RunTool("dbfadd", {dbf, "Bolt"}));
+    QFile f(dbf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray sound = f.readAll();
+    f.close();
+    struct Case {
+        quint32 records;
+        int32_t error;   // 0: read
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 0}, Case{2, 3343}, Case{0x7FFFFFFF, 3343}, Case{0x80000000u, 3343}}) {
+        QByteArray bytes = sound;
+        qToLittleEndian(c.records, bytes.data() + 4);
+        WriteFile(dbf, bytes);
+        auto conn = source::SqliteConnection::OpenStaged(source::DbfReader(dir.path()));
+        try {
+            source::Recordset rs = conn->Query("SELECT * FROM [parts]");
+            EXPECT_EQ(c.error, 0) << c.records;
+            EXPECT_EQ(Rows(rs), c.records ? QStringList{"Bolt"} : QStringList{}) << c.records;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Number(), c.error) << c.records << ": " << e.Description().toStdString();
+        }
+    }
+}
+
 TEST(EDSReaders, ExcelWorkbook)
 {
     ScriptedDialogService dlg;
@@ -132,6 +165,204 @@ TEST(EDSReaders, ExcelWorkbook)
     EXPECT_EQ(tables, (QStringList{"Stock$", "Empty$"}));
     WriteFile(dir.filePath("bad.xls"), QByteArray(2048, 'x'));
     EXPECT_THROW(source::CheckXls(dir.filePath("bad.xls")), VbError);
+}
+
+// A workbook whose sheet claims 65,536 rows and 256 columns but holds 5 rows of 2: the
+// records are the rows the sheet holds, on every one of its 8 sheets.
+TEST(EDSReaders, ExcelSheetsAreTheRowsTheyHold)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString xls = dir.filePath("forged.xls");
+    const QString script = QStringLiteral(
+        "import sys, struct, xlwt\n"
+        "wb = xlwt.Workbook(encoding='utf-8')\n"
+        "for s in range(8):\n"
+        "    ws = wb.add_sheet('S%d' % s)\n"
+        "    ws.write(0, 0, 'Item'); ws.write(0, 1, 'Qty')\n"
+        "    for r in range(1, 5): ws.write(r, 0, 'I%d' % r); ws.write(r, 1, r)\n"
+        "wb.save(sys.argv[1])\n"
+        "d = bytearray(open(sys.argv[1], 'rb').read())\n"
+        "i = d.find(b'\\x00\\x02\\x0e\\x00')\n"
+        "while i >= 0:\n"
+        "    struct.pack_into('<IIHH', d, i + 4, 0, 65536, 0, 256)\n"
+        "    i = d.find(b'\\x00\\x02\\x0e\\x00', i + 18)\n"
+        "open(sys.argv[1], 'wb').write(d)\n");
+    WriteFile(dir.filePath("make.py"), script.toUtf8());
+    QString output;
+    ASSERT_TRUE(RunTool("/usr/bin/python3", {dir.filePath("make.py"), xls}, &output)) << output.toStdString();
+    classEDS eds;
+    eds.Set_nDBType(17);
+    SelectAll(eds, xls, "S7$");
+    EXPECT_EQ(eds.GetTableFieldTypes("S7$"), (QList<int32_t>{0, 10, 4}));
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
+    EXPECT_EQ(Rows(*rs), (QStringList{"I1|1", "I2|2", "I3|3", "I4|4"}));
+}
+
+namespace {
+void Put16(QByteArray& b, qint64 at, quint16 v) { qToLittleEndian(v, b.data() + at); }
+void Put32(QByteArray& b, qint64 at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+
+QByteArray Rec(quint16 type, const QByteArray& body)
+{
+    QByteArray r(4, '\0');
+    Put16(r, 0, type);
+    Put16(r, 2, quint16(body.size()));
+    return r + body;
+}
+QByteArray U16(quint16 v) { QByteArray b(2, '\0'); Put16(b, 0, v); return b; }
+QByteArray U32(quint32 v) { QByteArray b(4, '\0'); Put32(b, 0, v); return b; }
+
+// The records of a BIFF8 workbook of one sheet "S" with a shared string table of "a" and "b":
+// the globals (with extra records at their end) and the sheet (dimensions rows x 2, the given
+// cells, each row a shared string and a number).
+QByteArray Biff8(quint32 dimensionRows, int rows, const QByteArray& globals = {}, const QByteArray& cells = {})
+{
+    const QByteArray bof8 = U16(0x0600) + U16(0x0005) + QByteArray(12, '\0');
+    const QByteArray sst = Rec(0x00FC, U32(2) + U32(2) + U16(1) + QByteArray(1, '\0') + "a" + U16(1) + QByteArray(1, '\0') + "b");
+    const QByteArray sheet = Rec(0x0085, U32(0) + QByteArray(2, '\0') + QByteArray(1, 1) + QByteArray(1, '\0') + "S");
+    QByteArray head = Rec(0x0809, bof8) + sst + sheet + globals + Rec(0x000A, {});
+    QByteArray body = Rec(0x0809, U16(0x0600) + U16(0x0010) + QByteArray(12, '\0')) +
+                      Rec(0x0200, U32(0) + U32(dimensionRows) + U16(0) + U16(2) + U16(0));
+    for (int r = 0; r < rows; ++r)
+        body += Rec(0x00FD, U16(quint16(r)) + U16(0) + U16(0) + U32(quint32(r % 2))) +
+                Rec(0x0203, U16(quint16(r)) + U16(1) + U16(0) + QByteArray(8, '\0'));
+    body += cells + Rec(0x000A, {});
+    // The sheet's place in the stream, in its BOUNDSHEET record.
+    Put32(head, head.indexOf(sheet) + 4, quint32(head.size()));
+    return head + body;
+}
+
+// A compound file of version 3: its header, the FAT in sector 0, the directory in sector 1
+// and the workbook stream from sector 2 on, in order.
+struct Cfb {
+    QByteArray workbook = Biff8(3, 3);
+    quint16 sectorShift = 9;
+    quint16 rootNameBytes = 22;
+    qint64 size = -1;                                   // the stream's size in the directory; -1: its own
+    std::function<void(std::vector<quint32>&)> editFat = [](std::vector<quint32>&) {};
+
+    QByteArray Bytes() const
+    {
+        QByteArray wb = workbook;
+        wb.append(QByteArray(std::max<qsizetype>(0, 4096 - wb.size()), '\0'));
+        wb.append(QByteArray((512 - wb.size() % 512) % 512, '\0'));
+        const quint32 n = quint32(wb.size() / 512);
+        QByteArray h(512, '\0');
+        h.replace(0, 8, QByteArray::fromHex("D0CF11E0A1B11AE1"));
+        Put16(h, 24, 0x3E);
+        Put16(h, 26, 3);
+        Put16(h, 28, 0xFFFE);
+        Put16(h, 30, sectorShift);
+        Put16(h, 32, 6);
+        Put32(h, 44, 1);
+        Put32(h, 48, 1);
+        Put32(h, 56, 4096);
+        Put32(h, 60, 0xFFFFFFFE);
+        Put32(h, 68, 0xFFFFFFFE);
+        for (int i = 0; i < 109; ++i)
+            Put32(h, 76 + 4 * i, i == 0 ? 0 : 0xFFFFFFFF);
+        std::vector<quint32> fat(128, 0xFFFFFFFF);
+        fat[0] = 0xFFFFFFFD;
+        fat[1] = 0xFFFFFFFE;
+        for (quint32 i = 0; i < n; ++i)
+            fat[2 + i] = i + 1 < n ? 3 + i : 0xFFFFFFFE;
+        editFat(fat);
+        QByteArray f(512, '\0');
+        for (int i = 0; i < 128; ++i)
+            Put32(f, 4 * i, fat[size_t(i)]);
+        QByteArray d(512, '\0');
+        const auto entry = [&d](int i, const QString& name, quint16 nameBytes, char type, quint32 child, quint32 start, quint32 size) {
+            const qint64 e = 128 * i;
+            d.replace(e, name.size() * 2, QByteArray(reinterpret_cast<const char*>(name.utf16()), name.size() * 2));
+            Put16(d, e + 64, nameBytes);
+            d[e + 66] = type;
+            d[e + 67] = 1;
+            Put32(d, e + 68, 0xFFFFFFFF);
+            Put32(d, e + 72, 0xFFFFFFFF);
+            Put32(d, e + 76, child);
+            Put32(d, e + 116, start);
+            Put32(d, e + 120, size);
+        };
+        entry(0, "Root Entry", rootNameBytes, 5, 1, 0xFFFFFFFE, 0);
+        entry(1, "Workbook", 18, 2, 0xFFFFFFFF, 2, quint32(size < 0 ? wb.size() : size));
+        return h + f + d + wb;
+    }
+};
+}
+
+// The compound file and the workbook's records are checked before the Excel library sees them;
+// a refused file names what is wrong with it.
+TEST(EDSReaders, ExcelFilesAreCheckedBeforeTheLibraryReadsThem)
+{
+    struct Case {
+        const char* what;
+        Cfb file;
+        const char* refusal;   // a piece of the reason; empty: accepted
+    };
+    const auto fat = [](std::function<void(std::vector<quint32>&)> f) {
+        Cfb c;
+        c.editFat = std::move(f);
+        return c;
+    };
+    const auto cfb = [](auto&& edit) {
+        Cfb c;
+        edit(c);
+        return c;
+    };
+    const Case cases[] = {
+        {"a sound file", Cfb{}, ""},
+        {"a root entry claiming a name of 65,535 bytes", cfb([](Cfb& c) { c.rootNameBytes = 0xFFFF; }),
+         "directory entry 0 claims a name of 65535 bytes"},
+        {"sectors of 4,096 bytes in version 3", cfb([](Cfb& c) { c.sectorShift = 12; }), "a sector size of 2^12 bytes"},
+        {"a workbook chain that loops", fat([](std::vector<quint32>& f) { f[5] = 3; }), "the sector chain of the workbook is broken"},
+        {"a workbook chain leaving the file", fat([](std::vector<quint32>& f) { f[4] = 4000; }),
+         "the sector chain of the workbook is broken"},
+        {"a directory chain that loops", fat([](std::vector<quint32>& f) { f[1] = 1; }), "the sector chain of the directory is broken"},
+        {"a stream longer than its chain", fat([](std::vector<quint32>& f) { f[5] = 0xFFFFFFFE; }),
+         "its workbook stream claims 4096 bytes but its chain holds 2048"},
+        {"a stream larger than the file", cfb([](Cfb& c) { c.size = 1 << 20; }), "directory entry 1 claims 1048576 bytes"},
+        {"a record past the stream's end", cfb([](Cfb& c) { c.workbook = Biff8(3, 3) + U16(0x0203) + U16(8000); }),
+         "runs past its end"},
+        {"a sheet name longer than its record",
+         cfb([](Cfb& c) { c.workbook = Biff8(3, 3, Rec(0x0085, U32(0) + QByteArray(2, '\0') + QByteArray(1, char(200)) + QByteArray(1, 1) + "S")); }),
+         "record 0085"},
+        {"a shared string beyond the table", cfb([](Cfb& c) { c.workbook = Biff8(3, 3, {}, Rec(0x00FD, U16(1) + U16(0) + U16(0) + U32(5))); }),
+         "a cell refers to shared string 5 of 2"},
+        {"a table claiming 1,000,000 strings",
+         cfb([](Cfb& c) { c.workbook = Biff8(3, 3, Rec(0x00FC, U32(1) + U32(1000000) + U16(1) + QByteArray(1, '\0') + "a")); }),
+         "holds fewer strings than its 1000000"},
+        {"a MULRK record claiming 200 columns",
+         cfb([](Cfb& c) { c.workbook = Biff8(3, 3, {}, Rec(0x00BD, U16(1) + U16(0) + QByteArray(6, '\0') + U16(199))); }),
+         "claims other columns than it holds"},
+        {"a sheet claiming 65,536 rows", cfb([](Cfb& c) { c.workbook = Biff8(65536, 3); }), ""},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = c.file.Bytes();
+        const QString why = source::CheckXlsBytes(bytes);
+        if (*c.refusal)
+            EXPECT_TRUE(why.contains(QLatin1String(c.refusal))) << c.what << ": " << why.toStdString();
+        else
+            EXPECT_TRUE(why.isEmpty()) << c.what << ": " << why.toStdString();
+    }
+    // The forged dimensions are cut to the 3 rows held, in the bytes the library reads.
+    QByteArray forged = cfb([](Cfb& c) { c.workbook = Biff8(65536, 3); }).Bytes();
+    ASSERT_TRUE(source::CheckXlsBytes(forged).isEmpty());
+    EXPECT_EQ(forged, Cfb{}.Bytes());
+    // The smallest of them, through the reader: error 3343 naming what is wrong, and the
+    // library never sees the file.
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("hostile.xls"), cfb([](Cfb& c) { c.rootNameBytes = 0xFFFF; }).Bytes());
+    try {
+        source::CheckXls(dir.filePath("hostile.xls"));
+        ADD_FAILURE() << "accepted";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number(), 3343);
+        EXPECT_TRUE(e.Description().endsWith("hostile.xls': directory entry 0 claims a name of 65535 bytes.")) << e.Description().toStdString();
+    }
 }
 
 TEST(EDSReaders, ParadoxFolder)
