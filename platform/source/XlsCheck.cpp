@@ -467,7 +467,9 @@ private:
         m_strings = count;
     }
 
-    // A sheet ends: dimensions claiming more rows or columns than its cells reach are cut.
+    // A sheet ends: its dimensions must lie within a sheet's bounds, and where they claim more
+    // rows or columns than its cells reach, they are cut to its cells. All sheets together
+    // hold at most as many cells as one full sheet.
     void endSheet()
     {
         const Sheet s = m_sheets.back();
@@ -475,21 +477,29 @@ private:
         if (!s.worksheet || s.dimensions < 0)
             return;
         const bool b8 = m_biff == 8;
+        const qint64 maxRows = b8 ? 65536 : 16384;
+        const qint64 maxColumns = 256;
         const qint64 rowsAt = s.dimensions + (b8 ? 4 : 2);
         const qint64 columnsAt = s.dimensions + (b8 ? 10 : 6);
         const qint64 firstRow = b8 ? qint64(u32(m_d, s.dimensions)) : qint64(u16(m_d, s.dimensions));
         const qint64 firstColumn = u16(m_d, s.dimensions + (b8 ? 8 : 4));
-        const qint64 rows = b8 ? qint64(u32(m_d, rowsAt)) : qint64(u16(m_d, rowsAt));
-        const qint64 columns = u16(m_d, columnsAt);
+        qint64 rows = b8 ? qint64(u32(m_d, rowsAt)) : qint64(u16(m_d, rowsAt));
+        qint64 columns = u16(m_d, columnsAt);
+        if (firstRow > rows || rows > maxRows || firstColumn > columns || columns > maxColumns)
+            refuse(QStringLiteral("a sheet claims rows %1 to %2 and columns %3 to %4").arg(firstRow).arg(rows).arg(firstColumn).arg(columns));
+        if (s.rows > rows || s.columns > columns)
+            refuse(QStringLiteral("a sheet holds cells outside its dimensions"));
         if (rows > std::max(s.rows, firstRow)) {
-            const qint64 held = std::max(s.rows, firstRow);
-            if (b8)
-                patch(rowsAt, 4, quint32(held));
-            else
-                patch(rowsAt, 2, quint32(held));
+            rows = std::max(s.rows, firstRow);
+            patch(rowsAt, b8 ? 4 : 2, quint32(rows));
         }
-        if (columns > std::max(s.columns, firstColumn))
-            patch(columnsAt, 2, quint32(std::max(s.columns, firstColumn)));
+        if (columns > std::max(s.columns, firstColumn)) {
+            columns = std::max(s.columns, firstColumn);
+            patch(columnsAt, 2, quint32(columns));
+        }
+        m_cells += rows * columns;
+        if (m_cells > maxRows * maxColumns)
+            refuse(QStringLiteral("its sheets hold more than %1 cells").arg(65536 * 256));
     }
 
     // Writes a little-endian number of bytes at a stream position into the file's bytes.
@@ -504,6 +514,7 @@ private:
     QByteArray& m_file;
     int m_biff = 0;
     quint32 m_strings = 0;
+    qint64 m_cells = 0;
     std::vector<Sheet> m_sheets;
     quint16 m_type = 0;
     qint64 m_pos = 0;

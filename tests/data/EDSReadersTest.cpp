@@ -339,6 +339,10 @@ TEST(EDSReaders, ExcelFilesAreCheckedBeforeTheLibraryReadsThem)
          cfb([](Cfb& c) { c.workbook = Biff8(3, 3, {}, Rec(0x00BD, U16(1) + U16(0) + QByteArray(6, '\0') + U16(199))); }),
          "claims other columns than it holds"},
         {"a sheet claiming 65,536 rows", cfb([](Cfb& c) { c.workbook = Biff8(65536, 3); }), ""},
+        {"a sheet claiming 268,435,456 rows", cfb([](Cfb& c) { c.workbook = Biff8(1u << 28, 3); }),
+         "a sheet claims rows 0 to 268435456 and columns 0 to 2"},
+        {"a cell outside its sheet's dimensions", cfb([](Cfb& c) { c.workbook = Biff8(2, 3); }),
+         "a sheet holds cells outside its dimensions"},
     };
     for (const Case& c : cases) {
         QByteArray bytes = c.file.Bytes();
