@@ -291,7 +291,7 @@ QList<QStringList> SplitDelimited(const QString& text, QChar delimiter, const QS
         const QChar c = text[i];
         if (i - recordStart >= kMaxTextRecord)
             tooLarge(QStringLiteral("more than %1 characters").arg(kMaxTextRecord));
-        if (c == QLatin1Char('\n'))
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < n && text[i + 1] == QLatin1Char('\n'))))
             ++lines;
         if (quoted) {
             if (c == QLatin1Char('"')) {
