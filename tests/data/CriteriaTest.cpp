@@ -130,6 +130,20 @@ const char* kRows =
     "INSERT INTO Orders VALUES (4, 'CA', 120, '100%', '2024-01-05', NULL, 'y');"
     "INSERT INTO Orders VALUES (5, 'OR', 80, 'a_b', '2024-04-01', '557', 'z');";
 
+// The shop's Orders table in an SQLite file, every column selected.
+struct Shop {
+    QTemporaryDir dir;
+    classEDS eds;
+    Shop()
+    {
+        const QString path = dir.filePath("shop.sqlite");
+        RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
+        RunSql(path, kRows);
+        eds.AddATable(path, "Orders", 0, ",", true);
+        SelectAll(eds, "Orders");
+    }
+};
+
 // One filter and sort, what the user sees of it, and the records it selects in order.
 struct Case {
     const char* what;
@@ -266,13 +280,8 @@ TEST(Criteria, PromptedValues)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("shop.sqlite");
-    RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
-    RunSql(path, kRows);
-    classEDS eds;
-    eds.AddATable(path, "Orders", 0, ",", true);
-    SelectAll(eds, "Orders");
+    Shop shop;
+    classEDS& eds = shop.eds;
     ScriptedPrompt prompt;
     ScopedPrompt scopedPrompt(&prompt);
     const std::vector<Cond> grouped = {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "<Prompt>", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}};
@@ -593,13 +602,8 @@ TEST(Criteria, DeepParenthesesAreRefusedWithAMessage)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("shop.sqlite");
-    RunSql(path, "CREATE TABLE Orders (ID INTEGER, State TEXT, Total REAL, Name TEXT, Shipped DATE, Phone TEXT, Note LONGTEXT);");
-    RunSql(path, kRows);
-    classEDS eds;
-    eds.AddATable(path, "Orders", 0, ",", true);
-    SelectAll(eds, "Orders");
+    Shop shop;
+    classEDS& eds = shop.eds;
     // n conditions opening "(((((" and, when closed, n closing ")))))".
     struct Deep {
         int n;
