@@ -29,8 +29,9 @@ constexpr int32_t kErrSyntax = 3075;      // syntax error in query expression
 constexpr int32_t kErrMismatch = 3464;    // data type mismatch in criteria expression
 constexpr int32_t kErrNoItem = 3265;      // item not found in this collection
 constexpr int32_t kErrTooComplex = 3360;  // query is too complex
-// The deepest grouping a filter may hold; the parser and renderer recurse once a level.
-constexpr int kMaxNesting = 200;
+// The deepest grouping a filter may hold: the parser and renderer recurse once a level, and the
+// back end's own parser has a fixed stack (SQLite's overflows at 19 levels of "(a OR b AND (").
+constexpr int kMaxNesting = 16;
 
 QString AddQuotes(const QString& s)
 {

@@ -610,7 +610,7 @@ TEST(Criteria, DeepParenthesesAreRefusedWithAMessage)
         bool closed;
         const char* ids;
     };
-    for (const Deep& d : {Deep{40, true, "1,2,3,4,5"}, Deep{41, true, "refused"}, Deep{2400, false, "refused"}}) {
+    for (const Deep& d : {Deep{3, true, "1,2,3,4,5"}, Deep{4, true, "refused"}, Deep{2400, false, "refused"}}) {
         std::vector<Cond> conds;
         for (int i = 0; i < d.n; ++i)
             conds.push_back({"(((((", "ID", ">", "0", "", "AND"});
@@ -624,7 +624,7 @@ TEST(Criteria, DeepParenthesesAreRefusedWithAMessage)
         bool top10 = false;
         if (QByteArray(d.ids) == "refused") {
             EXPECT_FALSE(eds.Get_RS(rs, 1, top10, true, true));
-            EXPECT_TRUE(dlg.LastQuestion().text.contains("its parentheses nest deeper than 200 levels"))
+            EXPECT_TRUE(dlg.LastQuestion().text.contains("its parentheses nest deeper than 16 levels"))
                 << dlg.LastQuestion().text.toStdString();
         }
     }
