@@ -139,7 +139,7 @@ TEST(EDSText, OversizedTextFilesAreRefused)
          "Record is too large (orders.csv, line 2: a field of more than 65535 characters)."},
         {"a line of 60 fields of 20,000 characters", "a,b\n1,2\n" + (QByteArray(20'000, 'x') + ",").repeated(60) + "\n", {}, 3047,
          "Record is too large (orders.csv, line 3: more than 1048576 characters)."},
-        {"a field of 50 MB", "a\n\"" + QByteArray(50'000'000, 'x') + "\"\n", {}, 3047, "line 2: a field of more than"},
+        {"a field of 4 MB", "a\n\"" + QByteArray(4'000'000, 'x') + "\"\n", {}, 3047, "line 2: a field of more than"},
     };
     for (const Case& c : cases) {
         WriteFile(dir.filePath("orders.csv"), c.file);
