@@ -264,3 +264,27 @@ TEST_F(RecordPrintPostgres, CommandLineFilterValueSelectsTheRecords)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].mid(0, 4), QStringList({"Alder", "Cedar", "Elm", ""}));
 }
+
+// A data file the readers refuse: -P prints nothing and ends with a failing status.
+TEST(RecordPrintCmdLine, ARefusedDataFilePrintsNothingAndFails)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath("items.csv"), "Code,Name\nA1,Bolt\n");
+    classEDS eds;
+    eds.Set_nDBType(12);
+    eds.sTextFileExtension = "csv";
+    eds.SetLabelFileName(dir.filePath("items.lab"));
+    eds.AddATable(dir.filePath("items.csv"), "items#csv", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dialogs.LastQuestion().text.toStdString();
+    eds.Set_sRecordSource("items#csv");
+    for (const char* c : {"Code", "Name"})
+        eds.AddASelectedField("items#csv", c);
+    const QString lab = dir.filePath("items.lab");
+    ASSERT_EQ(writeLabel(lab, eds, "items#csv", "Name", "Code"), QString());
+    // The second record's name grows past the longest field a text file may hold.
+    EDSTest::WriteFile(dir.filePath("items.csv"), "Code,Name\nA1,Bolt\nA2," + QByteArray(70'000, 'x') + "\n");
+    EXPECT_EQ(printWithProgram(dir, lab), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("items.pdf")));
+}
