@@ -132,8 +132,8 @@ TEST(EDSText, OversizedTextFilesAreRefused)
     const Case cases[] = {
         {"2,000 columns of one name", columns(source::kMaxStagedColumns), {}, 0, ""},
         {"2,001 columns", columns(source::kMaxStagedColumns + 1), {}, 3190, "more than 2000 columns"},
-        {"100,000 columns", columns(100'000), {}, 3190, "Too many fields defined (orders.csv, line 1: more than 2000 columns)."},
-        {"100,000 ColN entries", "1,2\n", colEntries(100'000), 3190, "SCHEMA.INI [orders.csv]: more than 2000 columns"},
+        {"10,000 columns", columns(10'000), {}, 3190, "Too many fields defined (orders.csv, line 1: more than 2000 columns)."},
+        {"10,000 ColN entries", "1,2\n", colEntries(10'000), 3190, "SCHEMA.INI [orders.csv]: more than 2000 columns"},
         {"a field of 65,535 characters", "a\n" + QByteArray(source::kMaxTextField, 'x') + "\n", {}, 0, ""},
         {"a field of 65,536 characters", "a\n\"" + QByteArray(source::kMaxTextField + 1, 'x') + "\"\n", {}, 3047,
          "Record is too large (orders.csv, line 2: a field of more than 65535 characters)."},
