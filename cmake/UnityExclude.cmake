@@ -1,0 +1,180 @@
+# Unity build: these sources define a file-local name (a helper, a constant) that another source
+# of their target defines too, so each is compiled on its own. The list holds for any batch
+# size: it was found by compiling all sources of each target as one translation unit.
+set_source_files_properties(
+  barform/Code93.cpp
+  barform/Msi.cpp
+  TARGET_DIRECTORY barform32 PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  barpaint/Itf25Family.cpp
+  barpaint/Pdf417Encoder.cpp
+  barpaint/RssEncode.cpp
+  TARGET_DIRECTORY barpaint_objects PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/app/InstanceChannelUsers_test.cpp
+  tests/app/LayoutCheckWindowsTest.cpp
+  tests/app/QuickBooksPrint_test.cpp
+  tests/app/SecondStart_test.cpp
+  tests/app/ShowExamples_test.cpp
+  tests/app/StartExtras_test.cpp
+  tests/app/StartMDI_test.cpp
+  tests/app/classBoss_test.cpp
+  TARGET_DIRECTORY tests_app PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/barform/Code128Test.cpp
+  TARGET_DIRECTORY tests_barform PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/data/DBToolsDialogsTest.cpp
+  tests/data/MappingsDialogTest.cpp
+  tests/data/QuickBooksEdsTest.cpp
+  tests/data/QuickBooksFetchTest.cpp
+  tests/data/QuickBooksParseTest.cpp
+  TARGET_DIRECTORY tests_data PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/design/EditCommandsTest.cpp
+  tests/design/SampleSeriesMaskTest.cpp
+  TARGET_DIRECTORY tests_design PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/gui/CriteriaWindowsOnDisplayTest.cpp
+  tests/gui/PrintWindowsTest.cpp
+  TARGET_DIRECTORY tests_gui PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/model/AtomColSelectTest.cpp
+  tests/model/AtomMoveTest.cpp
+  tests/model/AtomPictureTest.cpp
+  TARGET_DIRECTORY tests_model PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/platform/AtomicFileTest.cpp
+  tests/platform/DeviceContextShapesTest.cpp
+  tests/platform/FoldersTest.cpp
+  tests/platform/IniFileTest.cpp
+  tests/platform/VbConvertTest.cpp
+  TARGET_DIRECTORY tests_platform PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  tests/print/CmdLinePrintTest.cpp
+  tests/print/EplDriverTest.cpp
+  tests/print/KrxJobTest.cpp
+  tests/print/LayoutLibraryTest.cpp
+  tests/print/PrintLoopTest.cpp
+  tests/print/RecordPrintCmdLineTest.cpp
+  tests/print/RecordPrintTest.cpp
+  tests/print/UnattendedPrintTest.cpp
+  TARGET_DIRECTORY tests_print PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  core/Globals1_enums.cpp
+  core/Globals1_messages.cpp
+  core/Globals1_symbology.cpp
+  core/GreetModel.cpp
+  core/classEXPList.cpp
+  core/classFont.cpp
+  core/classGrid.cpp
+  core/classRecent.cpp
+  core/classUnits.cpp
+  data/QBStatusModel.cpp
+  data/classEDS.cpp
+  data/classEDS_select.cpp
+  data/classQBdata.cpp
+  data/classQbXMLRPWrapper.cpp
+  data/classRSStuff.cpp
+  design/classClippy.cpp
+  design/classDesigner.cpp
+  design/classMickey.cpp
+  design/classUndo.cpp
+  model/classAtomCol_arrange.cpp
+  model/classAtomCol_edit.cpp
+  model/classAtomCol_list.cpp
+  model/classAtomCol_select.cpp
+  model/classAtom_bars.cpp
+  model/classAtom_draw.cpp
+  model/classAtom_drawbc.cpp
+  model/classAtom_drawtext.cpp
+  model/classAtom_names.cpp
+  model/classAtom_picture.cpp
+  model/classAtom_props_change.cpp
+  model/classAtom_value.cpp
+  model/classLTMgr.cpp
+  model/classLTMgr_thermal.cpp
+  model/classLabel.cpp
+  print/LayoutLibrary.cpp
+  print/PrintingSetup.cpp
+  print/PromptJob.cpp
+  print/classAPrinter.cpp
+  print/classAtomCol_print.cpp
+  print/classLayout.cpp
+  print/classLayout_edit.cpp
+  print/classLayout_library.cpp
+  print/classPrinterMDI.cpp
+  print/classPrinterMDI_PrintInfo.cpp
+  print/classPrinterMDI_canvas.cpp
+  print/classPrinterMDI_job.cpp
+  print/classPrinterMDI_setup.cpp
+  printers/NWP_Ini_Bas.cpp
+  printers/ThermalDriverBase.cpp
+  printers/ThermalPrinterSettings.cpp
+  printers/classNWOFile.cpp
+  printers/classNWOPort.cpp
+  printers/classNWOSpool.cpp
+  printers/classNWPPBagList.cpp
+  printers/classPBoss.cpp
+  printers/classPBoss_nwp.cpp
+  printers/classPBoss_ports.cpp
+  printers/epl/classEPL.cpp
+  printers/epl/classEPL_choices.cpp
+  printers/epl/classEPL_objects.cpp
+  printers/epl/classEPL_output.cpp
+  printers/krx/classKRX.cpp
+  printers/krx/classKRX_graphics.cpp
+  printers/krx/classKRX_objects.cpp
+  printers/zpl/classZPL.cpp
+  printers/zpl/classZPL_barcode.cpp
+  printers/zpl/classZPL_graphics.cpp
+  TARGET_DIRECTORY vtrn_core PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(
+  app/StartMDI.cpp
+  app/classBoss.cpp
+  app/classBoss_ini.cpp
+  app/frmChild_menus.cpp
+  app/frmChild_surface.cpp
+  app/frmFileNewDoYouNeedHelp.cpp
+  app/frmGreet.cpp
+  app/frmMain_toolbars.cpp
+  app/frmShwExamp.cpp
+  app/frmSplashCm.cpp
+  app/frmSummary.cpp
+  app/mod_Chocolate.cpp
+  data/criteria/ui/frmFSCriteria.cpp
+  data/criteria/ui/frmFSCriteria_rows.cpp
+  data/criteria/ui/frmFilterAndSortList.cpp
+  data/ui/frmDBEdit.cpp
+  data/ui/frmDBEditFind.cpp
+  data/ui/frmEDS.cpp
+  data/ui/frmEDSPreview.cpp
+  data/ui/frmQBFilter.cpp
+  design/ui/frmGrid.cpp
+  design/ui/frmInsertSymbol.cpp
+  design/ui/frmLineWidth.cpp
+  design/ui/frmObjectSource.cpp
+  design/ui/frmObjectSource_handlers.cpp
+  design/ui/frmObjectSource_load.cpp
+  design/ui/frmProp.cpp
+  design/ui/frmProp_edit.cpp
+  design/ui/frmSampleSeries.cpp
+  design/ui/frmSaveAsGraphic.cpp
+  print/ui/frmBeginLab.cpp
+  print/ui/frmCancelPrint.cpp
+  print/ui/frmChooseLayout.cpp
+  print/ui/frmNewLayout.cpp
+  print/ui/frmPageSetup.cpp
+  print/ui/frmPageSetup_inputs.cpp
+  print/ui/frmPickPrinter.cpp
+  print/ui/frmPreview.cpp
+  print/ui/frmPrint1.cpp
+  print/ui/frmPrntCopiesEDS.cpp
+  print/ui/frmPrompt.cpp
+  printers/ui/frmCommCfg.cpp
+  printers/ui/frmDebugEPL.cpp
+  printers/ui/frmEPLMemory.cpp
+  printers/ui/frmKRXSettings.cpp
+  wizard/ui/frmLabelWizard.cpp
+  wizard/ui/frmLabelWizard_pages.cpp
+  TARGET_DIRECTORY vtrn_ui PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
