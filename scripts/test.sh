@@ -1,11 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test.
+#
+# One build serves every test: AddressSanitizer with UndefinedBehaviorSanitizer (build-sanitize),
+# compiled in batches (unity build), without the benchmarks. The sanitizers must see the app,
+# model, print and data tests too, that is nearly all of the project: a release build beside a
+# sanitizer build would compile it twice, while the tests, which spend their time starting
+# processes, in the outside tools and on the display, run little slower under the sanitizers.
+# So every test, and the program the tests start, runs once, under the sanitizers.
+# scripts/run.sh keeps its release build in build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/install-deps.sh
-bash scripts/build.sh
+BUILD_DIR=${TEST_BUILD_DIR:-build-sanitize}
+JOBS=${JOBS:-$(nproc)}   # nproc counts the cores this process may use (taskset)
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANE_SANITIZE=ON \
+    -DVELTRANE_UNITY_BUILD=ON -DVELTRANE_BUILD_BENCH=OFF
+fi
+SECONDS=0
+cmake --build "$BUILD_DIR" -- -j"$JOBS"
+echo "test.sh: build took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 export QT_QPA_PLATFORM=offscreen
+# Qt keeps some allocations until exit: leaks are not reported; every other finding fails.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 # A private CUPS scheduler for the printing tests (stopped when this script ends).
 # As root (CI) it must start: the printing tests then fail instead of skipping.
@@ -49,19 +71,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300
-
-# Once more with each test executable in one process, its tests shuffled: state one test
-# leaves behind shows up. The seed is fixed so a failure replays (VELTRANE_SHUFFLE_SEED).
-# The window tests take the test display as under ctest.
-seed=${VELTRANE_SHUFFLE_SEED:-2}
-echo "test.sh: shuffled pass (seed $seed)"
-cd tests
-find . -maxdepth 1 -type f -executable -name 'tests_*' | sort | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c \
-  'case {} in *tests_gui) export VELTRANE_TEST_USE_DISPLAY=1;; esac; TZ=UTC ./{} --gtest_shuffle --gtest_random_seed='"$seed"' > {}.shuffled.log 2>&1 || { echo "test.sh: {} failed shuffled (seed '"$seed"'):"; grep -E "^\[  FAILED|Failure" {}.shuffled.log | head -20; exit 1; }'
-
-# The storage, drawing and barcode libraries' tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (own build folder).
-cd "$root"
-bash scripts/test-sanitize.sh
+# Each test executable runs its tests in one process (a few processes for the long ones), in
+# an order shuffled with a fixed seed: state one test leaves behind shows up, and a failure
+# replays with the same seed (VELTRANE_SHUFFLE_SEED).
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=${VELTRANE_SHUFFLE_SEED:-2}
+echo "test.sh: tests shuffled with seed $GTEST_RANDOM_SEED"
+cd "$BUILD_DIR"
+SECONDS=0
+status=0
+ctest --output-on-failure -j"$JOBS" --timeout 600 || status=$?
+echo "test.sh: tests took $((SECONDS / 60)) min $((SECONDS % 60)) s"
+if [ "$status" -ne 0 ]; then
+  awk -f "$root/scripts/failed-tests.awk" Testing/Temporary/LastTest.log >&2
+fi
+exit "$status"
