@@ -1,5 +1,6 @@
 #include "tests/common/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,5 +58,26 @@ QStringList BarcodesInPdf(const QString& pdf, int dpi)
     z.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--quiet"), QStringLiteral("--raw")} + files);
     z.waitForFinished(120000);
     return QString::fromUtf8(z.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+QString RunHelperTest(const QString& test, const QStringList& env, int* exitCode, const std::function<void()>& asUser)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    // The helper runs whatever part of the tests this process runs.
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER", "GTEST_OUTPUT"})
+        e.remove(QString::fromLatin1(name));
+    for (const QString& kv : env)
+        e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+    QProcess p;
+    p.setProcessEnvironment(e);
+    if (asUser)
+        p.setChildProcessModifier(asUser);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+    const bool ended = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit;
+    if (!ended)
+        p.kill();
+    if (exitCode)
+        *exitCode = ended ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 }

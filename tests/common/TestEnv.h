@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace TestEnv {
 // The temporary VELTRANE_HOME of this test process.
@@ -16,6 +17,12 @@ QString Fixture(const QString& relative);
 // The barcodes zbarimg reads on every page of a PDF rendered at dpi (pdftoppm), their values in
 // the order zbarimg gives them.
 QStringList BarcodesInPdf(const QString& pdf, int dpi = 200);
+// Runs one helper test of this test program in a child process: a test named DISABLED_...,
+// which runs only when asked for by name. env adds variables ("NAME=value"); asUser runs in the
+// child before the program starts (system calls only: becoming another user). Its standard
+// output; its exit code in *exitCode (-1 when it did not end normally within a minute).
+QString RunHelperTest(const QString& test, const QStringList& env, int* exitCode,
+                      const std::function<void()>& asUser = {});
 
 // Sets an environment variable (a null value clears it) for one scope, then puts back what was there.
 class ScopedEnv {

@@ -10,6 +10,7 @@
 #include "platform/source/FileReaders.h"
 #include "platform/source/OdbcSource.h"
 #include "platform/source/XlsCheck.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -504,7 +505,7 @@ const char* kSqliteOdbc = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
 TEST(EDSOdbc, SqliteDriver)
 {
     if (!QFile::exists(kSqliteOdbc))
-        GTEST_SKIP() << "libsqliteodbc is not installed";
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;

@@ -23,6 +23,7 @@
 #include "platform/Settings.h"
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -271,7 +272,7 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
 {
     const char* driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
     if (!QFile::exists(QString::fromLatin1(driver)))
-        GTEST_SKIP() << "libsqliteodbc is not installed";
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
     Wizard t;
     const QString db = t.dir.filePath("parts.sqlite");
     RunSql(db, "CREATE TABLE Parts (PartNo TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3), ('B-2', 5);");

@@ -1,4 +1,7 @@
 #include "platform/AtomicFile.h"
+#include "tests/common/PeerUser.h"
+#include "tests/common/TestEnv.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -229,18 +234,48 @@ TEST(AtomicFile, RefusalsLeaveNothingBehind)
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
+// Run in a child process by the next test: writes "new" to VELTRANE_WRITE_TARGET and prints
+// whether it was written and the error.
+TEST(AtomicFile, DISABLED_WriteChild)
+{
+    QString error;
+    const bool written = AtomicFile::Write(qEnvironmentVariable("VELTRANE_WRITE_TARGET"), "new", &error);
+    std::printf("WRITTEN=%d\nERROR=%s\n", written ? 1 : 0, qPrintable(error));
+}
+
+// Root writes into any folder: as root the write runs as the second local user, in a folder of
+// that user's without write permission.
 TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    const std::optional<PeerUser> peer = FindPeerUser();
+    if (::geteuid() == 0 && !peer)
+        SKIP_OR_FAIL_IN_CI("root writes into read-only folders; the check needs the local user veltrane-peer");
     QTemporaryDir dir;
     const QString sub = dir.filePath(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString target = sub + QStringLiteral("/x.ini");
     writeRaw(target, "old");
+    if (peer) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        for (const QString& p : {sub, target})
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), peer->uid, peer->gid), 0);
+    }
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    bool written = false;
     QString error;
-    EXPECT_FALSE(AtomicFile::Write(target, "new", &error));
+    if (peer) {
+        int rc = -1;
+        const QString out = TestEnv::RunHelperTest(QStringLiteral("AtomicFile.DISABLED_WriteChild"),
+                                                   {QStringLiteral("VELTRANE_WRITE_TARGET=") + target}, &rc,
+                                                   [p = *peer] { BecomePeerUser(p); });
+        ASSERT_EQ(rc, 0) << out.toStdString();
+        ASSERT_TRUE(out.contains(QStringLiteral("WRITTEN="))) << out.toStdString();
+        written = out.contains(QStringLiteral("WRITTEN=1"));
+        error = out.section(QStringLiteral("ERROR="), 1).section(u'\n', 0, 0);
+    } else {
+        written = AtomicFile::Write(target, "new", &error);
+    }
+    EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(target), QByteArray("old"));

@@ -185,24 +185,17 @@ TEST(Folders, CommandLineFilesAndPathComparison)
 
 // Run in a child process by the next test: makes temporary files and prints
 // the folder's path.
-TEST(Folders, TempFolderChild)
+TEST(Folders, DISABLED_TempFolderChild)
 {
-    if (!qEnvironmentVariableIsSet("VELTRANE_TEMP_CHILD"))
-        GTEST_SKIP() << "helper of TempFolderIsRemovedAtExit";
     Folders::TempFileName(QStringLiteral("vtb"));
     std::printf("TEMPFOLDER=%s\n", qPrintable(Folders::TempFolder()));
 }
 
 TEST(Folders, TempFolderIsRemovedAtExit)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELTRANE_TEMP_CHILD"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Folders.TempFolderChild")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    ASSERT_EQ(child.exitCode(), 0);
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    int rc = -1;
+    const QString out = TestEnv::RunHelperTest(QStringLiteral("Folders.DISABLED_TempFolderChild"), {}, &rc);
+    ASSERT_EQ(rc, 0) << out.toStdString();
     const qsizetype at = out.indexOf(QStringLiteral("TEMPFOLDER="));
     ASSERT_GE(at, 0) << out.toStdString();
     const QString folder = out.mid(at + 11).section(QLatin1Char('\n'), 0, 0).trimmed();

@@ -11,6 +11,7 @@
 #include "platform/Pcx.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,8 +172,7 @@ TEST_F(Epl, WorkedExampleIsExact)
     const Cmd& gm = cmds[10];
     EXPECT_EQ(gm.line.toStdString(), ("GM\"ID" + id + "\"" + QString::number(gm.data.size())).toStdString());
     EXPECT_TRUE(bytes.contains(gm.data + "\n\rLO102"));
-    if (!HavePcxtoppm())
-        GTEST_SKIP() << "pcxtoppm is not installed";
+    REQUIRE_TOOL("pcxtoppm");
     const QImage img = DecodePcx(gm.data);
     ASSERT_FALSE(img.isNull());
     // The text keeps the rasteriser's own width: never squeezed.
@@ -305,8 +305,7 @@ TEST_F(Epl, ItfFourteenPrintsTheSheetAsOneReadableImage)
     ASSERT_TRUE(Pcx::Read(pcx, page, &err)) << err.toStdString();
     EXPECT_EQ(page.width(), 609);
     EXPECT_NEAR(page.height(), 305, 1);
-    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
-        GTEST_SKIP() << "zbarimg is not installed";
+    REQUIRE_TOOL("zbarimg");
     const QString png = home.Path("page.png");
     ASSERT_TRUE(page.convertToFormat(QImage::Format_RGB32).save(png));
     QProcess p;

@@ -7,6 +7,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Pcx.h"
 #include "printers/classNWOPort.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,8 +178,7 @@ struct EplSerial : EplJob {
     void SetUp() override
     {
         EplJob::SetUp();
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is not installed";
+        REQUIRE_TOOL("socat");
     }
     void TearDown() override { ini::WriteIniValue("Ports", "COM3", ""); }
 };

@@ -237,12 +237,13 @@ TEST_F(EplWindows, DebugToolsDumpAndEditTheBackdoorSettings)
     EXPECT_TRUE(epl->sUSS().isEmpty());
 }
 
-// Offscreen pictures of the three dialogs, for looking at (VELTRANE_EPL_SHOTS names a folder).
+// Offscreen pictures of the three dialogs, for looking at: in the build folder, or the folder
+// VELTRANE_EPL_SHOTS names.
 TEST_F(EplWindows, Screenshots)
 {
-    const QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS");
+    QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS");
     if (dir.isEmpty())
-        GTEST_SKIP() << "VELTRANE_EPL_SHOTS is not set";
+        dir = QStringLiteral(VELTRANE_BINARY_DIR);
     auto s = Settings();
     for (int i = 0; i < 3; ++i) {
         s->sstabEPL->setCurrentIndex(i);

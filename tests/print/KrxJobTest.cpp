@@ -5,6 +5,7 @@
 
 #include "platform/Pcx.h"
 #include "platform/ScreenMetrics.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,8 +140,7 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     ASSERT_TRUE(Pcx::Read(pcx, page, &err)) << err.toStdString();
     EXPECT_EQ(page.width(), 609);
     EXPECT_NEAR(page.height(), 305, 1);
-    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
-        GTEST_SKIP() << "zbarimg is not installed";
+    REQUIRE_TOOL("zbarimg");
     const QString png = home.Path("page.png");
     const QImage decoded = HavePcxtoppm() ? DecodePcx(pcx) : page;
     ASSERT_TRUE(decoded.convertToFormat(QImage::Format_RGB32).save(png));

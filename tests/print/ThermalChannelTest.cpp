@@ -9,6 +9,7 @@
 #include "printers/classNWOFile.h"
 #include "printers/classNWOPort.h"
 #include "printers/classNWOSpool.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -210,8 +211,7 @@ TEST_F(SpoolChannel, NwpsendSendsThroughTheQueueByItsDeviceUri)
 struct SerialChannel : Channels {
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is not installed";
+        REQUIRE_TOOL("socat");
         classNWOPort::SetDrainTimeoutMs(30000);
     }
     void TearDown() override

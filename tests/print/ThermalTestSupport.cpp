@@ -14,7 +14,14 @@
 
 namespace thermaltest {
 
-bool HavePcxtoppm() { return !QStandardPaths::findExecutable(QStringLiteral("pcxtoppm")).isEmpty(); }
+bool HavePcxtoppm()
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("pcxtoppm")).isEmpty())
+        return true;
+    if (qEnvironmentVariable("CI") == QLatin1String("true"))
+        ADD_FAILURE() << "pcxtoppm is not installed";
+    return false;
+}
 
 QImage DecodePcx(const QByteArray& pcx)
 {

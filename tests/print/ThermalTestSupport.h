@@ -22,6 +22,7 @@ namespace thermaltest {
 
 // Decodes PCX bytes with netpbm's pcxtoppm (empty image when it fails or is missing).
 QImage DecodePcx(const QByteArray& pcx);
+// Whether pcxtoppm is installed; under CI=true its absence also fails the test.
 bool HavePcxtoppm();
 
 // A label object of a kind at a place (inches).
