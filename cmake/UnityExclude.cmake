@@ -53,8 +53,14 @@ set_source_files_properties(
 set_source_files_properties(
   tests/print/CmdLinePrintTest.cpp
   tests/print/EplDriverTest.cpp
+  tests/print/EplJobTest.cpp
+  tests/print/EplWindowsTest.cpp
+  tests/print/KrxDriverTest.cpp
   tests/print/KrxJobTest.cpp
+  tests/print/KrxSettingsTest.cpp
+  tests/print/KrxWindowsTest.cpp
   tests/print/LayoutLibraryTest.cpp
+  tests/print/LoopOrderTest.cpp
   tests/print/PrintLoopTest.cpp
   tests/print/RecordPrintCmdLineTest.cpp
   tests/print/RecordPrintTest.cpp
