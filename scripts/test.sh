@@ -21,13 +21,14 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANE_SANITIZE=ON \
     -DVELTRANE_UNITY_BUILD=ON -DVELTRANE_BUILD_BENCH=OFF
 fi
+# Qt keeps some allocations until exit: leaks are not reported; every other finding fails.
+# The build runs its own tools (the program-folder files), under the sanitizers too.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 SECONDS=0
 cmake --build "$BUILD_DIR" -- -j"$JOBS"
 echo "test.sh: build took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 export QT_QPA_PLATFORM=offscreen
-# Qt keeps some allocations until exit: leaks are not reported; every other finding fails.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 # A private CUPS scheduler for the printing tests (stopped when this script ends).
 # As root (CI) it must start: the printing tests then fail instead of skipping.
