@@ -3,7 +3,6 @@
 // "veltrane-peer" (scripts/test.sh adds it when it runs as root).
 
 #include "core/InstanceChannel.h"
-#include "tests/common/PeerUser.h"
 #include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
@@ -125,12 +124,38 @@ TEST(InstanceChannelHandOff, AnUnacknowledgedHandOffExitsNonZeroWithAMessage)
 
 // ---- two users ----
 
+struct Peer {
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+std::optional<Peer> peerUser()
+{
+    if (::geteuid() != 0)
+        return std::nullopt;
+    const passwd* pw = ::getpwnam("veltrane-peer");
+    if (!pw)
+        return std::nullopt;
+    return Peer{pw->pw_uid, pw->pw_gid};
+}
+
+#define REQUIRE_PEER(peer)                                                                                   \
+    const std::optional<Peer> peer = peerUser();                                                             \
+    if (!peer)                                                                                               \
+        GTEST_SKIP() << "needs root and the local user veltrane-peer";
+
+void becomePeer(const Peer& p)
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(p.gid) != 0 || ::setuid(p.uid) != 0)
+        ::_exit(90);
+}
+
 // A listener of the other user: binds path (making its folder first when asked), answers every
 // connection with an acknowledgement and counts the bytes it receives. It runs until stop() and
 // reports that count.
 class Squatter {
 public:
-    Squatter(const PeerUser& peer, const QString& path, const QString& folderToMake = {})
+    Squatter(const Peer& peer, const QString& path, const QString& folderToMake = {})
     {
         int ready[2], result[2], ctrl[2];
         if (::pipe(ready) != 0 || ::pipe(result) != 0 || ::pipe(ctrl) != 0)
@@ -142,7 +167,7 @@ public:
             ::close(ready[0]);
             ::close(result[0]);
             ::close(ctrl[1]);
-            BecomePeerUser(peer);
+            becomePeer(peer);
             if (!folder.isEmpty()) {
                 ::mkdir(folder.constData(), 0777);
                 ::chmod(folder.constData(), 0777);
@@ -235,7 +260,7 @@ QString sharedFolder(const QTemporaryDir& tmp)
 
 TEST(InstanceChannelUsers, ASquattingServerOfAnotherUserReceivesNothing)
 {
-    REQUIRE_PEER_USER(peer);
+    REQUIRE_PEER(peer);
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString path = sharedFolder(tmp) + QStringLiteral("/squat");
@@ -248,7 +273,7 @@ TEST(InstanceChannelUsers, ASquattingServerOfAnotherUserReceivesNothing)
 
 TEST(InstanceChannelUsers, TheListenerTakesNoCommandFromAnotherUser)
 {
-    REQUIRE_PEER_USER(peer);
+    REQUIRE_PEER(peer);
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString path = sharedFolder(tmp) + QStringLiteral("/own");
@@ -262,11 +287,11 @@ TEST(InstanceChannelUsers, TheListenerTakesNoCommandFromAnotherUser)
     // 0: not acknowledged, 1: acknowledged, 2: no connection at all.
     const QByteArray block = commandBlock(QStringLiteral("-U"));
     const QByteArray sock = QFile::encodeName(path);
-    auto sendAs = [&](const PeerUser* as) {
+    auto sendAs = [&](const Peer* as) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (as)
-                BecomePeerUser(*as);
+                becomePeer(*as);
             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un addr {};
             addr.sun_family = AF_UNIX;
@@ -300,7 +325,7 @@ TEST(InstanceChannelUsers, TheListenerTakesNoCommandFromAnotherUser)
 // placed in the user's own private folder; neither hears the command line.
 TEST(InstanceChannelUsers, TheProgramHandsNothingToAnotherUsersListener)
 {
-    REQUIRE_PEER_USER(peer);
+    REQUIRE_PEER(peer);
     if (!QFile::exists(program()))
         GTEST_SKIP() << "vtrn32 not built";
     QTemporaryDir tmp, home;

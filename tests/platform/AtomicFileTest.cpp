@@ -1,7 +1,5 @@
 #include "platform/AtomicFile.h"
 #include "tests/common/PeerUser.h"
-#include "tests/common/TestEnv.h"
-#include "tests/common/ToolCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,20 +230,11 @@ TEST(AtomicFile, RefusalsLeaveNothingBehind)
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
-// Run in a child process by the next test: writes "new" to VELTRANE_WRITE_TARGET and prints
-// whether it was written and the error.
-TEST(AtomicFile, DISABLED_WriteChild)
-{
-    QString error;
-    const bool written = AtomicFile::Write(qEnvironmentVariable("VELTRANE_WRITE_TARGET"), "new", &error);
-    std::printf("WRITTEN=%d\nERROR=%s\n", written ? 1 : 0, qPrintable(error));
-}
-
 // Root writes into any folder: as root the write runs as the second local user, in a folder of
 // that user's without write permission.
 TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
 {
-    const std::optional<PeerUser> peer = FindPeerUser();
+    const std::optional<PeerUser::Peer> peer = PeerUser::Find();
     if (::geteuid() == 0 && !peer)
         SKIP_OR_FAIL_IN_CI("root writes into read-only folders; the check needs the local user veltrane-peer");
     QTemporaryDir dir;
@@ -261,22 +248,16 @@ TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
             ASSERT_EQ(::chown(QFile::encodeName(p).constData(), peer->uid, peer->gid), 0);
     }
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    bool written = false;
-    QString error;
     if (peer) {
-        int rc = -1;
-        const QString out = TestEnv::RunHelperTest(QStringLiteral("AtomicFile.DISABLED_WriteChild"),
-                                                   {QStringLiteral("VELTRANE_WRITE_TARGET=") + target}, &rc,
-                                                   [p = *peer] { BecomePeerUser(p); });
-        ASSERT_EQ(rc, 0) << out.toStdString();
-        ASSERT_TRUE(out.contains(QStringLiteral("WRITTEN="))) << out.toStdString();
-        written = out.contains(QStringLiteral("WRITTEN=1"));
-        error = out.section(QStringLiteral("ERROR="), 1).section(u'\n', 0, 0);
+        EXPECT_TRUE(PeerUser::RunAs(*peer, [&] {
+            QString why;
+            return !AtomicFile::Write(target, "new", &why) && !why.isEmpty();
+        })) << "the write was not refused with a message";
     } else {
-        written = AtomicFile::Write(target, "new", &error);
+        QString error;
+        EXPECT_FALSE(AtomicFile::Write(target, "new", &error));
+        EXPECT_FALSE(error.isEmpty());
     }
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(target), QByteArray("old"));
     EXPECT_EQ(entries(sub), QStringList{QStringLiteral("x.ini")});
