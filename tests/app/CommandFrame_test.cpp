@@ -11,6 +11,7 @@
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/VbError.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QMdiArea>
 #include <gtest/gtest.h>
@@ -20,15 +21,11 @@ using namespace modVeltraneCommon;
 namespace {
 const QString kEditingModeMessage = QStringLiteral("This feature is not available for the editing mode!");
 
-class CommandFrame : public ::testing::Test {
+class CommandFrame : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
+        ProgramFixture::SetUp();
         g_bMainLoaded = true;
         scoped = std::make_unique<ScopedDialogService>(&dlg);
         w = std::make_unique<frmMain>();
@@ -42,9 +39,7 @@ protected:
         c = nullptr;
         w.reset();
         scoped.reset();
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
+        ProgramFixture::TearDown();
     }
     classUndo& undo() { return *c->LocalObjects().g_UndoStack; }
     // One step in the window's undo history.

@@ -17,6 +17,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,15 +50,12 @@ void keyClicks(QWidget* w, const QString& text)
 
 namespace {
 
-class DocumentEditing : public ::testing::Test {
+class DocumentEditing : public ProgramFixture {
 protected:
+    DocumentEditing() : ProgramFixture(Controller::Without) {}
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::All().g_Boss.factory = nullptr;
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
+        ProgramFixture::SetUp();
         m_bMainLoaded = g_bMainLoaded;
         g_bMainLoaded = true;
         main = std::make_unique<frmMain>();
@@ -76,14 +74,7 @@ protected:
         g_bMainLoaded = m_bMainLoaded;
         WindowServices::SetStatusBar(nullptr);
         WindowServices::SetCurrentDocumentWindow(nullptr);
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ProgramFixture::TearDown();
     }
     classAtom* add(int16_t kind, const QString& value, int16_t sym = 0)
     {

@@ -12,18 +12,13 @@
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 #include "print/modChooseLayout.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
 namespace {
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 struct Asked {
     QString sOne, sTwo;
     int16_t nMode;
@@ -33,15 +28,12 @@ struct Asked {
 classLayout* layoutOf(frmChild* c) { return c->LocalObjects().g_Layout.get(); }
 }
 
-TEST(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
+using LayoutCheckWindows = ProgramFixture;
+
+TEST_F(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    ProgramObjects::ClearFactories();
-    ProgramObjects::RegisterStandardFactories();
-    ProgramObjects::CreateAll();
-    CurrentDocument::PointAtStandAlone();
-    g_nLastChildID = 1;
     QList<Asked> asked;
     int16_t answer = 1;
     modChooseLayout::SetChooser([&](const classLayout&, const QString& sOne, const classLayout& two,
@@ -105,7 +97,4 @@ TEST(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
         settle();
     }
     modChooseLayout::SetChooser({});
-    CurrentDocument::PointAt(DocumentObjects());
-    ProgramObjects::ReleaseAll();
-    ProgramObjects::ClearFactories();
 }

@@ -25,6 +25,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,15 +46,11 @@
 
 namespace {
 
-class Toolbars : public ::testing::Test {
+class Toolbars : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
+        ProgramFixture::SetUp();
         g_bMainLoaded = true;
         scoped = std::make_unique<ScopedDialogService>(&dlg);
     }
@@ -66,9 +63,7 @@ protected:
         if (classClippy* clippy = ProgramObjects::Clippy())
             clippy->ClearClippy();
         scoped.reset();
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
+        ProgramFixture::TearDown();
     }
     static classAtom* add(frmChild* c, int16_t nKind, bool bSelected, float x = 0.1f)
     {

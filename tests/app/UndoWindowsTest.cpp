@@ -13,6 +13,7 @@
 #include "core/classZoom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -20,21 +21,12 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+using UndoWindows = ProgramFixture;
 
-TEST(UndoWindows, EachWindowShowsItsOwnHistory)
+TEST_F(UndoWindows, EachWindowShowsItsOwnHistory)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    ProgramObjects::ClearFactories();
-    ProgramObjects::RegisterStandardFactories();
-    ProgramObjects::CreateAll();
-    CurrentDocument::PointAtStandAlone();
-    g_nLastChildID = 1;
     auto* stag = ProgramObjects::UndoStackStag();
     ASSERT_NE(stag, nullptr);
     EXPECT_EQ(stag->GetMax(), 5);
@@ -75,9 +67,6 @@ TEST(UndoWindows, EachWindowShowsItsOwnHistory)
         settle();
     }
     classUndo::SetMenuSink({});
-    CurrentDocument::PointAt(DocumentObjects());
-    ProgramObjects::ReleaseAll();
-    ProgramObjects::ClearFactories();
 }
 
 } // namespace

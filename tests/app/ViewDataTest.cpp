@@ -11,6 +11,7 @@
 #include "data/ui/EDSWizard.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,15 +22,11 @@
 #include <sqlite3.h>
 
 namespace {
-class ViewData : public ::testing::Test {
+class ViewData : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
+        ProgramFixture::SetUp();
         g_bMainLoaded = true;
         scoped = std::make_unique<ScopedDialogService>(&dlg);
         EDSWizard::Install(nullptr);
@@ -37,9 +34,7 @@ protected:
     void TearDown() override
     {
         scoped.reset();
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
+        ProgramFixture::TearDown();
     }
     ScriptedDialogService dlg;
     std::unique_ptr<ScopedDialogService> scoped;

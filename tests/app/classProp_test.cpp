@@ -15,6 +15,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,15 +33,11 @@
 
 namespace {
 
-class PropController : public ::testing::Test {
+class PropController : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
+        ProgramFixture::SetUp();
         m_main = std::make_unique<frmMain>();
         m_main->show();
         m_child = m_main->NewChildFrm(0, QStringLiteral("/tmp/Shipping.lab"), false);
@@ -62,13 +59,7 @@ protected:
         g_bMainLoaded = false;
         g_bPropRefreshHold = false;
         m_main.reset();
-        ProgramObjects::ReleaseAll();
-        CurrentDocument::PointAt(DocumentObjects());
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ProgramFixture::TearDown();
     }
     QStringList listed() const
     {

@@ -20,6 +20,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classLayout.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,17 +38,12 @@
 
 namespace {
 // Document windows in a main window, with the classes a document's surface uses.
-class Surface : public ::testing::Test {
+class Surface : public ProgramFixture {
 protected:
+    Surface() : ProgramFixture(Controller::Without) {}
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        // No application controller: the windows take their own defaults.
-        ProgramObjects::All().g_Boss.factory = nullptr;
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
+        ProgramFixture::SetUp();
         m_bMainLoaded = g_bMainLoaded;
         g_bMainLoaded = true;
         main = std::make_unique<frmMain>();
@@ -61,14 +57,7 @@ protected:
         main.reset();
         StartMDI::SetFileOpener({});
         g_bMainLoaded = m_bMainLoaded;
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ProgramFixture::TearDown();
     }
     frmChild* open(const QString& name)
     {

@@ -17,6 +17,7 @@
 #include "printers/classPBoss.h"
 #include "print/ui/frmPageSetup.h"
 #include "text/classPtResource.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,15 +33,11 @@
 
 namespace {
 // The document classes that exist, made as start-up makes them.
-class ChildMenus : public ::testing::Test {
+class ChildMenus : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
+        ProgramFixture::SetUp();
         g_bMainLoaded = true;
         scoped = std::make_unique<ScopedDialogService>(&dlg);
     }
@@ -51,14 +48,7 @@ protected:
         frmChild::SetFileSaver({});
         modMayBSave::SetChooser({});
         scoped.reset();
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ProgramFixture::TearDown();
     }
     static QList<QAction*> shown(const QList<QMenu*>& menus)
     {

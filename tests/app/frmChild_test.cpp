@@ -7,6 +7,7 @@
 #include "core/classGrid.h"
 #include "core/classZoom.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -14,27 +15,12 @@
 
 namespace {
 // The stand-alone set of the classes that exist, made as start-up makes it.
-class DocumentWindows : public ::testing::Test {
+class DocumentWindows : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramObjects::ClearFactories();
-        ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::CreateAll();
-        CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
-    }
     void TearDown() override
     {
         frmChild::SetFileSaver({});
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ProgramFixture::TearDown();
     }
     static bool pointsAt(const frmChild* c)
     {

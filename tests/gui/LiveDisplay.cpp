@@ -1,6 +1,8 @@
 #include "tests/gui/LiveDisplay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
@@ -175,4 +177,43 @@ QString LiveProgram::WaitForWindow(const QString& titlePattern, int ms)
 QString LiveProgram::WindowName(const QString& id)
 {
     return QString::fromUtf8(LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})).trimmed();
+}
+
+ModalKeys::ModalKeys(Next next, int deadlineMs) : m_next(std::move(next)), m_deadlineMs(deadlineMs)
+{
+    m_all.start();
+    m_sinceKey.start();
+    m_timer.setInterval(200);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    m_timer.start();
+}
+
+void ModalKeys::CloseAll()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal())
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+}
+
+void ModalKeys::tick()
+{
+    if (m_all.elapsed() > m_deadlineMs) {
+        m_timedOut = true;
+        CloseAll();
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isActiveWindow() || m_sinceKey.elapsed() < 800)
+        return;
+    // The keys sent before are still on their way.
+    if (!m_keys.empty() && m_keys.back()->state() != QProcess::NotRunning)
+        return;
+    const QStringList keys = m_next(modal);
+    if (keys.isEmpty())
+        return;
+    m_keys.push_back(LiveDisplay::Start(QStringLiteral("xdotool"),
+                                        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
+                                            keys));
+    m_sinceKey.restart();
 }

@@ -7,14 +7,19 @@
 #include "tests/common/TestEnv.h"
 #include "tests/common/ToolCheck.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace LiveDisplay {
 // The test display (":N"), or empty when the test script started none.
@@ -57,6 +62,28 @@ public:
 private:
     QTemporaryDir m_home;
     QProcess m_proc;
+};
+
+// Answers the program's modal windows with real keys as they come up. Every 200 ms, when a
+// modal window is the active one and no key went out for a while, `next` gives the keys for it
+// (none: wait). After the deadline every modal window is closed, so a key that got lost fails
+// the test instead of leaving it waiting in a dialog's loop.
+class ModalKeys {
+public:
+    using Next = std::function<QStringList(QWidget* modal)>;
+    explicit ModalKeys(Next next, int deadlineMs = 90000);
+    bool TimedOut() const { return m_timedOut; }
+    // Closes what is still open (the test is over).
+    void CloseAll();
+
+private:
+    void tick();
+    Next m_next;
+    int m_deadlineMs;
+    bool m_timedOut = false;
+    QElapsedTimer m_all, m_sinceKey;
+    QTimer m_timer;
+    std::vector<std::shared_ptr<QProcess>> m_keys;
 };
 
 // Fails (as root in CI, where the test script must start the display) or skips without it.

@@ -83,61 +83,6 @@ protected:
     static Previewed PreviewAndPrint(frmChild& child, const QString& pdf, const char* shot);
 };
 
-// Answers the program's modal windows with real keys as they come up. Every 200 ms, when a
-// modal window is the active one and no key went out for a while, `next` gives the keys for it
-// (none: wait). After the deadline every modal window is closed, so a key that got lost fails
-// the test instead of leaving it waiting in a dialog's loop.
-class ModalKeys {
-public:
-    using Next = std::function<QStringList(QWidget* modal)>;
-    explicit ModalKeys(Next next, int deadlineMs = 90000) : m_next(std::move(next)), m_deadlineMs(deadlineMs)
-    {
-        m_all.start();
-        m_sinceKey.start();
-        m_timer.setInterval(200);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start();
-    }
-    bool TimedOut() const { return m_timedOut; }
-    // Closes what is still open (the test is over).
-    void CloseAll()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isModal())
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-    }
-
-private:
-    void tick()
-    {
-        if (m_all.elapsed() > m_deadlineMs) {
-            m_timedOut = true;
-            CloseAll();
-            return;
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isActiveWindow() || m_sinceKey.elapsed() < 800)
-            return;
-        // The keys sent before are still on their way.
-        if (!m_keys.empty() && m_keys.back()->state() != QProcess::NotRunning)
-            return;
-        const QStringList keys = m_next(modal);
-        if (keys.isEmpty())
-            return;
-        m_keys.push_back(LiveDisplay::Start(QStringLiteral("xdotool"),
-                                            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
-                                                keys));
-        m_sinceKey.restart();
-    }
-    Next m_next;
-    int m_deadlineMs;
-    bool m_timedOut = false;
-    QElapsedTimer m_all, m_sinceKey;
-    QTimer m_timer;
-    std::vector<std::shared_ptr<QProcess>> m_keys;
-};
-
 TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
 {
     if (cupsServer().isEmpty()) {
@@ -218,7 +163,6 @@ TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
     EXPECT_GE(text.count(QStringLiteral("100003")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("100004")), 0) << text.toStdString();
 }
-
 
 // File > Print Preview with real keys on the current document: Enter in the Print dialog,
 // Page Down in the preview once its first page is drawn, then its Print, which writes the job
