@@ -139,6 +139,8 @@ TEST_F(EditCommandsTest, ClipboardFormatKeepsEveryStoredProperty)
     QList<std::shared_ptr<classAtom>> atoms;
     const int16_t kinds[] = {AtomKind::Line, AtomKind::Rectangle, AtomKind::Circle, AtomKind::Ellipse,
                              AtomKind::Text, AtomKind::Devezor, AtomKind::Picture};
+    // Picture bytes with a zero inside.
+    static const char kPicture[] = "\x89PNG\r\n\x1a\n-picture-bytes\0-";
     int seed = 0;
     for (int16_t kind : kinds) {
         auto a = std::make_shared<classAtom>();
@@ -161,7 +163,7 @@ TEST_F(EditCommandsTest, ClipboardFormatKeepsEveryStoredProperty)
         a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Obj%1").arg(seed));
         a->StoreMemberText(*classAtom::FindMember("m_bPicLinkFile"), QStringLiteral("False"));
         if (kind == AtomKind::Picture)
-            a->SetPictureData(QByteArray("\x89PNG\r\n\x1a\n-picture-bytes\0-", 26));
+            a->SetPictureData(QByteArray(kPicture, sizeof kPicture - 1));
         atoms << a;
     }
     const QByteArray bytes = classClippy::EncodeObjects(atoms);
