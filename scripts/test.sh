@@ -3,11 +3,12 @@
 #
 # One build serves every test: AddressSanitizer with UndefinedBehaviorSanitizer (build-sanitize),
 # compiled in batches (unity build), without the benchmarks. The sanitizers must see the app,
-# model, print and data tests too, that is nearly all of the project: a release build beside a
-# sanitizer build would compile it twice, while the tests, which spend their time starting
-# processes, in the outside tools and on the display, run little slower under the sanitizers.
-# So every test, and the program the tests start, runs once, under the sanitizers.
-# scripts/run.sh keeps its release build in build.
+# model, print and data tests too, that is nearly all of the project, so a release build beside a
+# sanitizer build would compile it twice. On two cores from a cold compiler cache this one build
+# took 50 minutes, against 58 for the release build alone before (plus a sanitizer build of three
+# libraries and their tests on top); the tests spend their time starting processes, in the
+# outside tools and on the display. Every test, and the program the tests start, runs once,
+# under the sanitizers. scripts/run.sh keeps its release build in build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
