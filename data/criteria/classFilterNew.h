@@ -57,7 +57,7 @@ public:
     void SetRParen(int i, const QString& s);
     void SetLogical(int i, const QString& s);
 
-    // The choice lists of an editor row, in the order the Part adds them.
+    // The choice lists of an editor row, in the order they are listed.
     static QStringList GetLogicals();
     static QStringList GetOperators();
     static QStringList GetParens(bool bLeft);

@@ -198,7 +198,7 @@ public:
     std::array<QLabel*, 4> imgSummaryCheck{}, imgSummaryUncheck{}, lblSummary{};
     QLabel* lblIntroMajor5 = nullptr;
 
-    // Members the Parts name.
+    // Page state and the source settings the pages edit.
     int16_t m_nMajorTab = 1;
     int16_t m_nMinorTab = 1;
     int16_t m_nPreLoadMajorTab = -1, m_nPreLoadMinorTab = -1;

@@ -157,7 +157,7 @@ struct Case {
 const std::vector<Case>& Cases()
 {
     static const std::vector<Case> cases = {
-        {"the Part's example", {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "OR", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}},
+        {"two states in parentheses and a total", {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "OR", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}},
          {{"ID", true}}, "([State] = 'WA' OR  [State] = 'OR') AND  [Total] > 100", "[ID]", "2,3"},
         {"two sort keys, the second descending", {}, {{"State", true}, {"Total", false}}, "", "[State] , [Total]  DESC", "4,2,5,3,1"},
         {"IsNull on a text column", {{"", "Phone", "IsNull", "", "", "(End)"}}, {{"ID", false}}, "[Phone] IS NULL", "[ID]  DESC", "4,1"},
