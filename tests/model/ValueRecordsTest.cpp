@@ -15,10 +15,10 @@ TEST(TypeDescKey, Table)
         const char* key;
     };
     const Row rows[] = {
-        {"5160", "Address labels", "5160 - Address labels"},
-        {"5160", "", "5160"},
-        {"5160", "   ", "5160"},                 // blank description
-        {"5160", " Shipping ", "5160 -  Shipping "},   // kept as it stands
+        {"30 a sheet", "Address labels", "30 a sheet - Address labels"},
+        {"30 a sheet", "", "30 a sheet"},
+        {"30 a sheet", "   ", "30 a sheet"},                 // blank description
+        {"30 a sheet", " Shipping ", "30 a sheet -  Shipping "},   // kept as it stands
         {"", "Custom", " - Custom"},
     };
     for (const Row& r : rows)
@@ -29,18 +29,18 @@ TEST(TypeDescKey, Table)
 TEST(TypeDescList, OneRecordPerKeyAndTypeReadBack)
 {
     TypeDescList list;
-    EXPECT_TRUE(list.Add(QStringLiteral("5160"), QStringLiteral("Address")));
-    EXPECT_TRUE(list.Add(QStringLiteral("5160"), QStringLiteral("Return address")));   // same type, other description
-    EXPECT_TRUE(list.Add(QStringLiteral("5161"), QString()));
-    EXPECT_FALSE(list.Add(QStringLiteral("5161"), QStringLiteral("  ")));   // same key as the one before
+    EXPECT_TRUE(list.Add(QStringLiteral("30 a sheet"), QStringLiteral("Address")));
+    EXPECT_TRUE(list.Add(QStringLiteral("30 a sheet"), QStringLiteral("Return address")));   // same type, other description
+    EXPECT_TRUE(list.Add(QStringLiteral("20 a sheet"), QString()));
+    EXPECT_FALSE(list.Add(QStringLiteral("20 a sheet"), QStringLiteral("  ")));   // same key as the one before
     ASSERT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.at(1).sKey(), QStringLiteral("5160 - Return address"));
-    EXPECT_EQ(list.at(1).sType(), QStringLiteral("5160"));
+    EXPECT_EQ(list.at(1).sKey(), QStringLiteral("30 a sheet - Return address"));
+    EXPECT_EQ(list.at(1).sType(), QStringLiteral("30 a sheet"));
     EXPECT_EQ(list.at(1).sDesc(), QStringLiteral("Return address"));
-    ASSERT_TRUE(list.Find(QStringLiteral("5161")));
-    EXPECT_EQ(list.Find(QStringLiteral("5161"))->sType(), QStringLiteral("5161"));
-    EXPECT_EQ(list.Find(QStringLiteral("5160 - ADDRESS"))->sDesc(), QStringLiteral("Address"));
-    EXPECT_EQ(list.Find(QStringLiteral("5162")), nullptr);
+    ASSERT_TRUE(list.Find(QStringLiteral("20 a sheet")));
+    EXPECT_EQ(list.Find(QStringLiteral("20 a sheet"))->sType(), QStringLiteral("20 a sheet"));
+    EXPECT_EQ(list.Find(QStringLiteral("30 a sheet - ADDRESS"))->sDesc(), QStringLiteral("Address"));
+    EXPECT_EQ(list.Find(QStringLiteral("10 a sheet")), nullptr);
 }
 
 TEST(NameWdHtList, SecondRecordOfANameReplacesTheSize)

@@ -16,8 +16,8 @@ namespace {
 
 using namespace BeginLabel_Bas;
 
-// Avery 5160: 3 x 10 labels of 2.625 x 1 inch, 0.125 apart across.
-Sheet avery()
+// An address sheet, 30 a sheet: 3 x 10 labels of 2.625 x 1 inch, 0.125 apart across.
+Sheet addressSheet()
 {
     Sheet s;
     s.nAcross = 3;
@@ -32,7 +32,7 @@ Sheet avery()
 
 TEST(BeginLabel, PointsOfThePageSelectPositions)
 {
-    const Sheet s = avery();
+    const Sheet s = addressSheet();
     struct Row {
         double x, y;
         int row, col;
@@ -62,7 +62,7 @@ TEST(BeginLabel, PointsOfThePageSelectPositions)
 
 TEST(BeginLabel, NumberingKeysAndTypedNumbers)
 {
-    const Sheet s = avery();
+    const Sheet s = addressSheet();
     EXPECT_EQ(LabelNumber(s, 0, 1, false), 2);
     EXPECT_EQ(LabelNumber(s, 0, 1, true), 11) << "down, then across: labels down + 1";
     EXPECT_EQ(LabelNumber(s, 9, 2, true), 30);

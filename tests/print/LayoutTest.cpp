@@ -20,8 +20,8 @@ struct TempDb {
 classLayout sample()
 {
     classLayout l;
-    l.SetFamily(QStringLiteral("Avery"));
-    l.SetType(QStringLiteral("5160"));
+    l.SetFamily(QStringLiteral("Address (Letter)"));
+    l.SetType(QStringLiteral("30 a sheet"));
     l.SetDesc(QStringLiteral("Address"));
     l.SetNumAcross(3);
     l.SetNumDown(10);
