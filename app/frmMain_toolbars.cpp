@@ -30,7 +30,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -327,12 +326,7 @@ bool frmMain::LoadLocalizedImg(const QString& sFileName, const QString& sTool, i
 {
     QAction* a = Tool(sTool);
     const QString path = Globals2::GetResourceFolder() + sFileName;
-    // A data folder given as VELTRANE_HOME need not hold the installed pictures: those beside
-    // the program serve then.
-    const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/veltrane/PtResource/") + sFileName;
-    const QString found = QFileInfo(path).isFile() ? path : QFileInfo(installed).isFile() ? installed : QString();
-    const QImage img = found.isEmpty() ? QImage() : QImage(found);
+    const QImage img = QFileInfo(path).isFile() ? QImage(path) : QImage();
     if (!img.isNull()) {
         if (a)
             a->setIcon(QIcon(QPixmap::fromImage(img)));

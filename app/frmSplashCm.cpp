@@ -10,9 +10,7 @@
 #include "text/classPtResource.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QScreen>
@@ -104,13 +102,7 @@ frmSplashCm::~frmSplashCm() = default;
 QString frmSplashCm::PictureFile()
 {
     const QString name = CommonApp::GetAppBaseName() + QStringLiteral(".bmp");
-    const QString file = Folders::ProgramFile(name);
-    if (QFileInfo::exists(file))
-        return file;
-    // A VELTRANE_HOME of the user's own holds no picture: the installed one beside the program.
-    const QString installed =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/veltrane/") + name);
-    return QFileInfo::exists(installed) ? installed : file;
+    return Folders::ProgramFile(name);
 }
 
 void frmSplashCm::LoadSplashPicture()

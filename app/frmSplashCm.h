@@ -20,8 +20,7 @@ public:
     frmSplashCm(std::function<void()> showMain, Timing timing, QWidget* parent = nullptr);
     ~frmSplashCm() override;
 
-    // The picture file: the program folder, the program's base name and ".bmp" (when the
-    // program folder is a VELTRANE_HOME without it, the installed one beside the program).
+    // The picture file: the program folder, the program's base name and ".bmp".
     static QString PictureFile();
 
     // True once the minimum time on screen is over.

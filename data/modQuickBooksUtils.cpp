@@ -13,9 +13,6 @@
 #include "platform/VbError.h"
 #include "text/classPtResource.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace modQuickBooksUtils {
 namespace {
@@ -81,12 +78,7 @@ QString QBInterfaceFilePath()
     const QString name = QBInterfaceFileName();
     if (name.isEmpty())
         return Folders::DataFolder();
-    const QString path = Folders::EnsureDataFile(name.mid(1));
-    if (QFileInfo::exists(path) || !QCoreApplication::instance())
-        return path;
-    // A data folder of its own (VELTRANE_HOME) still takes the cache the installation ships.
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/veltrane"));
-    return Folders::EnsureDataFile(name.mid(1), installed, Folders::DataFolder());
+    return Folders::EnsureDataFile(name.mid(1));
 }
 
 QString QBInterfaceFileRelativePath() { return QLatin1Char('.') + QBInterfaceFileName(); }

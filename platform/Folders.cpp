@@ -30,6 +30,13 @@ QString homeOverride()
     return QDir::cleanPath(QDir(home).absolutePath());
 }
 
+// Set by tests only (SetProgramFolder).
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
 QString executableFolder()
 {
     if (QCoreApplication::instance())
@@ -147,14 +154,19 @@ void RemoveTempFolderOnSignals()
 
 QString ProgramFolder()
 {
-    const QString home = homeOverride();
-    if (!home.isEmpty())
-        return home;
+    const QString& chosen = programFolderOverride();
+    if (!chosen.isEmpty())
+        return chosen;
     const QString exeDir = executableFolder();
     const QString share = QDir::cleanPath(exeDir + QStringLiteral("/../share/veltrane"));
     if (QFileInfo(share).isDir())
         return share;
     return QDir::cleanPath(exeDir);
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    programFolderOverride() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
 }
 
 QString DataFolder()

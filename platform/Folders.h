@@ -1,9 +1,9 @@
 #pragma once
 // Where the program finds its shipped files and keeps its own.
 //
-// Program folder: read-only data (examples, stock library seed, pictures, help).
-// Data folder: everything the program writes (settings, logs, defaults, lists).
-// Both are VELTRANE_HOME when that variable is set.
+// Program folder: read-only data (examples, stock library seed, pictures, help),
+// where the program is installed. Data folder: everything the program writes
+// (settings, logs, defaults, lists); VELTRANE_HOME moves it, and only it.
 //
 // The private temporary folder is one QTemporaryDir per process, removed at
 // exit. Temporary names keep the caller's prefix; nothing outside that folder
@@ -13,9 +13,13 @@
 
 namespace Folders {
 
-// VELTRANE_HOME when set; else ../share/veltrane beside the executable when it
-// exists; else the executable's folder. No trailing slash.
+// ../share/veltrane beside the executable when it exists; else the executable's
+// folder. No trailing slash.
 QString ProgramFolder();
+// Tests only: puts the program folder of this process in a folder of their own
+// (they plant and remove shipped files there); an empty path restores the rule
+// above. Programs the process starts are not affected.
+void SetProgramFolder(const QString& folder);
 
 // VELTRANE_HOME when set; else the per-user application data folder. Created
 // on demand. No trailing slash.

@@ -9,31 +9,35 @@
 
 namespace TestEnv {
 namespace {
-QTemporaryDir& homeDir()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vtrn-test-XXXXXX"));
-    static const bool staged = (StageProgramFiles(dir.path()), true);
-    (void)staged;
-    return dir;
-}
-}
-
-void StageProgramFiles(const QString& sHome)
+// Copies the pictures the program folder ships into a folder.
+void stagePictures(const QString& sFolder)
 {
 #ifdef VELTRANE_SOURCE_DIR
-    // The pictures the program folder ships (VELTRANE_HOME is the program folder too).
     const QDir from(QStringLiteral(VELTRANE_SOURCE_DIR "/share/veltrane/PtResource"));
-    const QDir to(sHome + QStringLiteral("/PtResource"));
+    const QDir to(sFolder + QStringLiteral("/PtResource"));
     if (!from.exists() || !QDir().mkpath(to.path()))
         return;
     for (const QString& f : from.entryList(QDir::Files))
         QFile::copy(from.filePath(f), to.filePath(f));
 #else
-    (void)sHome;
+    (void)sFolder;
 #endif
 }
+}
 
-QString Home() { return homeDir().path(); }
+QString Home()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vtrn-test-XXXXXX"));
+    return dir.path();
+}
+
+QString ProgramFolder()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vtrn-test-program-XXXXXX"));
+    static const bool staged = (stagePictures(dir.path()), true);
+    (void)staged;
+    return dir.path();
+}
 
 QString Fixture(const QString& relative)
 {

@@ -1,6 +1,7 @@
 #pragma once
-// Test environment: every test process gets its own VELTRANE_HOME, a fixed
-// locale and the offscreen platform, so tests never touch the user's files.
+// Test environment: every test process gets its own VELTRANE_HOME and program
+// folder, a fixed locale and the offscreen platform, so tests never touch the
+// user's files nor the build's share/veltrane.
 
 #include <QByteArray>
 #include <QString>
@@ -10,8 +11,9 @@
 namespace TestEnv {
 // The temporary VELTRANE_HOME of this test process.
 QString Home();
-// Copies the program-folder files the program looks for at start-up into a data folder.
-void StageProgramFiles(const QString& sHome);
+// The temporary program folder of this test process (Folders::SetProgramFolder), holding
+// the shipped pictures (PtResource); tests plant and remove other shipped files there.
+QString ProgramFolder();
 // Path of a file under tests/fixtures in the source tree.
 QString Fixture(const QString& relative);
 // The barcodes zbarimg reads on every page of a PDF rendered at dpi (pdftoppm), their values in

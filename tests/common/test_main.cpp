@@ -1,3 +1,4 @@
+#include "platform/Folders.h"
 #include "platform/ServiceHook.h"
 #include "tests/common/TestEnv.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VELTRANE_HOME", TestEnv::Home().toUtf8());
+    Folders::SetProgramFolder(TestEnv::ProgramFolder());
     qputenv("TZ", "UTC");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);

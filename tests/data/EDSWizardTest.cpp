@@ -9,6 +9,7 @@
 #include "core/CoreRes.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
+#include "platform/Folders.h"
 #include "core/ProgramObjects.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/EDSWizard.h"
@@ -65,7 +66,7 @@ QStringList Texts(QTreeWidget* l)
 // The stage pictures of the install, in the test's program folder.
 void InstallTabPictures()
 {
-    const QString to = TestEnv::Home() + QStringLiteral("/PtResource/");
+    const QString to = Folders::ProgramFolder() + QStringLiteral("/PtResource/");
     QDir().mkpath(to);
     const QDir from(QStringLiteral(VELTRANE_SOURCE_DIR "/share/veltrane/PtResource"));
     for (const QString& f : from.entryList({QStringLiteral("*.gif")}))
@@ -396,7 +397,7 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
 TEST(EDSWizard, MissingTabPictureShowsErrorCaptions)
 {
     Wizard t;
-    const QString six = TestEnv::Home() + "/PtResource/imgTabMajor_EDS6.gif";
+    const QString six = Folders::ProgramFolder() + "/PtResource/imgTabMajor_EDS6.gif";
     ASSERT_TRUE(QFile::rename(six, six + ".away"));
     t.Open();
     QFile::rename(six + ".away", six);

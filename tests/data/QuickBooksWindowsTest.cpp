@@ -9,6 +9,7 @@
 #include "data/ui/frmQBInBgWarning.h"
 #include "data/ui/frmQBStatus.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "platform/jet/Database.h"
 #include "text/classPtResource.h"
 
@@ -291,8 +292,8 @@ TEST_F(QBWindows, RefreshQuestionAnswers)
 TEST_F(QBWindows, BackgroundNotice)
 {
     // The picture is a file of the installation; the build writes one.
-    QDir(TestEnv::Home()).mkpath("PtResource");
-    const QString picture = TestEnv::Home() + "/PtResource/img_QuickBooksShareWithVeltrane.jpg";
+    QDir(Folders::ProgramFolder()).mkpath("PtResource");
+    const QString picture = Folders::ProgramFolder() + "/PtResource/img_QuickBooksShareWithVeltrane.jpg";
     QFile::remove(picture);
     {
         frmQBInBgWarning dlg;

@@ -123,18 +123,17 @@ QImage Grab(const QRect& r)
 }
 }
 
-LiveProgram::LiveProgram(const QStringList& args)
+LiveProgram::LiveProgram(const QStringList& args, const QString& program)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), LiveDisplay::Display());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("VELTRANE_HOME"), m_home.path());
-    TestEnv::StageProgramFiles(m_home.path());
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     m_proc.setProcessEnvironment(env);
     m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_proc.start(QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"), args);
+    m_proc.start(program, args);
     m_proc.waitForStarted(10000);
 }
 

@@ -47,10 +47,11 @@ void Click(QPoint screen, int button = 1);
 QImage Grab(const QRect& screen);
 }
 
-// The program itself (vtrn32) on the test display with its own data folder.
+// The program itself (vtrn32 of the build, or the one given) on the test display with its own
+// data folder; its program folder is where it is installed.
 class LiveProgram {
 public:
-    explicit LiveProgram(const QStringList& args);
+    explicit LiveProgram(const QStringList& args, const QString& program = QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"));
     ~LiveProgram();
     QString Home() const { return m_home.path(); }
     QProcess& Process() { return m_proc; }

@@ -31,12 +31,19 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-TEST(Folders, VeltraneHomeIsBothFolders)
+TEST(Folders, VeltraneHomeIsTheDataFolderOnly)
 {
-    EXPECT_EQ(Folders::ProgramFolder(), TestEnv::Home());
     EXPECT_EQ(Folders::DataFolder(), TestEnv::Home());
     EXPECT_EQ(Folders::DataFile(QStringLiteral("NWP_LIST.INI")), TestEnv::Home() + QStringLiteral("/NWP_LIST.INI"));
-    EXPECT_EQ(Folders::ProgramFile(QStringLiteral("BCmaskPatterns.txt")), TestEnv::Home() + QStringLiteral("/BCmaskPatterns.txt"));
+    // The program folder of a test process is its own (test_main), not VELTRANE_HOME.
+    EXPECT_EQ(Folders::ProgramFolder(), TestEnv::ProgramFolder());
+    EXPECT_NE(Folders::ProgramFolder(), Folders::DataFolder());
+    EXPECT_EQ(Folders::ProgramFile(QStringLiteral("BCmaskPatterns.txt")),
+              TestEnv::ProgramFolder() + QStringLiteral("/BCmaskPatterns.txt"));
+    QTemporaryDir other;
+    ScopedEnv env("VELTRANE_HOME", other.path().toUtf8());
+    EXPECT_EQ(Folders::DataFolder(), other.path());
+    EXPECT_EQ(Folders::ProgramFolder(), TestEnv::ProgramFolder());
 }
 
 TEST(Folders, DataFolderIsCreatedOnDemand)
@@ -53,14 +60,25 @@ TEST(Folders, WithoutVeltraneHome)
     QTemporaryDir xdg;
     ScopedEnv home("VELTRANE_HOME", QByteArray());
     ScopedEnv data("XDG_DATA_HOME", xdg.path().toUtf8());
-    // The build's share/veltrane beside the test program's folder when the build wrote it,
-    // else the executable's folder.
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString share = QDir::cleanPath(exeDir + QStringLiteral("/../share/veltrane"));
-    EXPECT_EQ(Folders::ProgramFolder(), QFileInfo(share).isDir() ? share : exeDir);
     const QString dataFolder = Folders::DataFolder();
     EXPECT_TRUE(dataFolder.startsWith(xdg.path() + QLatin1Char('/'))) << dataFolder.toStdString();
     EXPECT_TRUE(QFileInfo(dataFolder).isDir());
+}
+
+// Where the program is installed: ../share/veltrane beside the executable when it exists, else
+// the executable's folder; VELTRANE_HOME never moves it.
+TEST(Folders, ProgramFolderIsWhereTheProgramIsInstalled)
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString share = QDir::cleanPath(exeDir + QStringLiteral("/../share/veltrane"));
+    const QString installed = QFileInfo(share).isDir() ? share : exeDir;
+    Folders::SetProgramFolder(QString());
+    for (const QByteArray& home : {QByteArray(), QByteArray("/nonexistent/home"), TestEnv::Home().toUtf8()}) {
+        ScopedEnv env("VELTRANE_HOME", home);
+        EXPECT_EQ(Folders::ProgramFolder(), installed) << home.constData();
+    }
+    Folders::SetProgramFolder(TestEnv::ProgramFolder());
+    EXPECT_EQ(Folders::ProgramFolder(), TestEnv::ProgramFolder());
 }
 
 TEST(Folders, EnsureDataFileCopiesShippedFilesOnce)
@@ -147,7 +165,7 @@ TEST(Folders, TempFileNamesKeepThePrefixAndAreUnique)
 TEST(Folders, CommandLineFilesAndPathComparison)
 {
     QTemporaryDir work;
-    const QString program = Folders::ProgramFolder();  // VELTRANE_HOME in tests
+    const QString program = Folders::ProgramFolder();  // the test's own program folder
     writeRaw(work.filePath(QStringLiteral("here.lab")), "w");
     writeRaw(work.filePath(QStringLiteral("both.lab")), "w");
     writeRaw(program + QStringLiteral("/both.lab"), "p");
