@@ -54,11 +54,13 @@ protected:
     void SetUp() override
     {
         DesignTest::SetUp();
+        m_oldHome = qgetenv("VELTRANE_HOME");
         qputenv("VELTRANE_HOME", m_home.path().toUtf8());
     }
     void TearDown() override
     {
-        qunsetenv("VELTRANE_HOME");
+        // Back to the process's own data folder: the tests after this one never reach the user's.
+        qputenv("VELTRANE_HOME", m_oldHome);
         DesignTest::TearDown();
     }
     classAtom* Barcode(int16_t nSym, const QString& value)
@@ -76,6 +78,7 @@ protected:
     QString Path(const QString& name) const { return m_out.filePath(name); }
 
     QTemporaryDir m_home;
+    QByteArray m_oldHome;
     QTemporaryDir m_outDir;
     QDir m_out{m_outDir.path()};
 };
