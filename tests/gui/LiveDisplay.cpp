@@ -148,25 +148,32 @@ LiveProgram::~LiveProgram()
     }
 }
 
+QStringList LiveProgram::Windows(const QString& titlePattern)
+{
+    // --all: the window must be the program's and match the title (xdotool takes either alone
+    // by default).
+    const QByteArray out = LiveDisplay::Run(
+        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(m_proc.processId()), QStringLiteral("--name"),
+                                    titlePattern});
+    // Only a window the window manager manages: a native child window (an MDI document can be
+    // one) carries a matching title too, but cannot be activated.
+    QStringList ids;
+    for (const QString& w : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
+        const QByteArray state =
+            LiveDisplay::Run(QStringLiteral("xprop"), {QStringLiteral("-id"), w.trimmed(), QStringLiteral("WM_STATE")});
+        if (state.contains("Normal"))
+            ids << w.trimmed();
+    }
+    return ids;
+}
+
 QString LiveProgram::WaitForWindow(const QString& titlePattern, int ms)
 {
     QString id;
     LiveDisplay::WaitFor(
         [&] {
-            const QByteArray out = LiveDisplay::Run(
-                QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                            QString::number(m_proc.processId()), QStringLiteral("--name"), titlePattern});
-            // Only a window the window manager manages: a native child window (an MDI document
-            // can be one) carries a matching title too, but cannot be activated.
-            id.clear();
-            for (const QString& w : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
-                const QByteArray state = LiveDisplay::Run(QStringLiteral("xprop"), {QStringLiteral("-id"), w.trimmed(),
-                                                                                    QStringLiteral("WM_STATE")});
-                if (state.contains("Normal")) {
-                    id = w.trimmed();
-                    break;
-                }
-            }
+            id = Windows(titlePattern).value(0);
             return !id.isEmpty() || m_proc.state() == QProcess::NotRunning;
         },
         ms);

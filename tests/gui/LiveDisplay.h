@@ -55,6 +55,8 @@ public:
     ~LiveProgram();
     QString Home() const { return m_home.path(); }
     QProcess& Process() { return m_proc; }
+    // The X window ids of its visible, managed windows whose titles match the pattern.
+    QStringList Windows(const QString& titlePattern);
     // The X window id of its first visible window whose title matches the pattern; empty
     // when none appeared in time.
     QString WaitForWindow(const QString& titlePattern, int ms = 30000);

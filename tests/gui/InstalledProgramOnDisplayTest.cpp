@@ -1,0 +1,74 @@
+// The program installed with `cmake --install` into a prefix of the test's own, on the test
+// display with an empty data folder: the data-source wizard (F7) finds its tab pictures in the
+// installed program folder and opens without a message.
+
+#include "print/DemoLabel.h"
+#include "tests/common/InstallTree.h"
+#include "tests/gui/LiveDisplay.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The names of the program's visible, managed windows.
+QStringList WindowNames(LiveProgram& program)
+{
+    QStringList names;
+    const QByteArray out = LiveDisplay::Run(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                             QString::number(program.Process().processId()), QStringLiteral("--name"), QStringLiteral(".")});
+    for (const QString& w : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
+        const QByteArray state =
+            LiveDisplay::Run(QStringLiteral("xprop"), {QStringLiteral("-id"), w.trimmed(), QStringLiteral("WM_STATE")});
+        if (state.contains("Normal"))
+            names << LiveProgram::WindowName(w.trimmed());
+    }
+    return names;
+}
+
+QRect WindowRect(const QString& id)
+{
+    const QString shell = QString::fromUtf8(
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}));
+    const auto value = [&](const char* key) {
+        return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(QLatin1String(key))).match(shell).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+TEST(InstalledProgramOnDisplay, DataSourceWizardFindsItsPictures)
+{
+    REQUIRE_TEST_DISPLAY();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString prefix = root.filePath(QStringLiteral("prefix"));
+    const QString installError = InstallTree::Install(prefix);
+    ASSERT_TRUE(installError.isEmpty()) << installError.toStdString();
+    const QString label = root.filePath(QStringLiteral("wizard.lab"));
+    ASSERT_EQ(DemoLabel::Write(label), QString());
+
+    LiveProgram program({QStringLiteral("-Q"), label}, InstallTree::Program(prefix));
+    const QString main = program.WaitForWindow(QStringLiteral("wizard.lab"));
+    ASSERT_FALSE(main.isEmpty()) << "no window";
+    LiveDisplay::Settle(1500);
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    LiveDisplay::Keys({QStringLiteral("F7")});
+    // A missing picture stops the wizard with a message before its window shows.
+    const QString wizard = program.WaitForWindow(QStringLiteral("External Data Source Wizard"));
+    ASSERT_FALSE(wizard.isEmpty()) << WindowNames(program).join(QStringLiteral(" | ")).toStdString();
+    LiveDisplay::Settle(1000);
+    const QStringList names = WindowNames(program);
+    EXPECT_EQ(names.size(), 2) << names.join(QStringLiteral(" | ")).toStdString();
+
+    // A look at it: VELTRANE_TEST_SHOTS when set, else the test's folder.
+    const QString shots = qEnvironmentVariable("VELTRANE_TEST_SHOTS", root.path());
+    QDir().mkpath(shots);
+    const QImage shot = LiveDisplay::Grab(WindowRect(wizard));
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QDir(shots).filePath(QStringLiteral("installed-frmEDS.png")));
+    LiveDisplay::Keys({QStringLiteral("Escape")});
+}
+
+}
