@@ -13,11 +13,11 @@ if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR}
                       "(${CMAKE_INSTALL_DATADIR}) must be relative and keep that layout.")
 endif()
 
-# The libraries are found beside the installed program wherever the prefix is; barpaint32 finds
-# barform32 beside itself (a run path reaches only the direct needs of its own file).
+# The libraries are found from the installed program wherever the prefix is; barpaint32 finds
+# barform32 beside itself (a run path serves only the needs of its own file).
 file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
 set_target_properties(vtrn32 PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
-set_target_properties(barform32 barpaint32 PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(barpaint32 PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(TARGETS vtrn32 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS barform32 barpaint32 LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -6,25 +6,20 @@
 #include "tests/common/InstallTree.h"
 #include "tests/gui/LiveDisplay.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The names of the program's visible, managed windows.
+// The titles of the program's visible, managed windows.
 QStringList WindowNames(LiveProgram& program)
 {
     QStringList names;
-    const QByteArray out = LiveDisplay::Run(QStringLiteral("xdotool"),
-                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                             QString::number(program.Process().processId()), QStringLiteral("--name"), QStringLiteral(".")});
-    for (const QString& w : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
-        const QByteArray state =
-            LiveDisplay::Run(QStringLiteral("xprop"), {QStringLiteral("-id"), w.trimmed(), QStringLiteral("WM_STATE")});
-        if (state.contains("Normal"))
-            names << LiveProgram::WindowName(w.trimmed());
-    }
+    for (const QString& id : program.Windows(QStringLiteral(".")))
+        names << LiveProgram::WindowName(id);
     return names;
 }
 
@@ -68,6 +63,14 @@ TEST(InstalledProgramOnDisplay, DataSourceWizardFindsItsPictures)
     const QImage shot = LiveDisplay::Grab(WindowRect(wizard));
     ASSERT_FALSE(shot.isNull());
     shot.save(QDir(shots).filePath(QStringLiteral("installed-frmEDS.png")));
+    // The tab pictures' numbered discs are deep blue; a tab without its picture shows a text.
+    int blue = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            blue += c.blue() > 120 && c.red() < 40 && c.green() < 40;
+        }
+    EXPECT_GT(blue, 4 * 300) << "no tab pictures";
     LiveDisplay::Keys({QStringLiteral("Escape")});
 }
 

@@ -7,6 +7,7 @@
 #include "tests/common/ToolCheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -80,9 +81,17 @@ TEST(InstalledProgram, PrintsAShippedExampleFromAnotherFolderWithAnEmptyDataFold
     for (const char* t : {"SHIP TO:", "Ada Lovelace", "Pellucor Warehouse"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(t))) << t << "\n" << text.toStdString();
     EXPECT_TRUE(TestEnv::BarcodesInPdf(pdf).contains(QStringLiteral("4000001")));
-    // Nothing was written into the working folder; the trace went to the data folder.
+    // Nothing was written into the working folder; the trace went to the data folder, and the
+    // QuickBooks cache there is a copy of the installed seed.
     EXPECT_TRUE(QDir(work).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/LOG.001")));
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray seed = bytes(share + QStringLiteral("QuickBooksInterfaceFile.lat"));
+    EXPECT_FALSE(seed.isEmpty());
+    EXPECT_EQ(bytes(home + QStringLiteral("/QuickBooksInterfaceFile.lat")), seed);
 }
 
 }
