@@ -9,19 +9,30 @@
 
 namespace TestEnv {
 namespace {
-// Copies the pictures the program folder ships into a folder.
-void stagePictures(const QString& sFolder)
+// The program folder of the build beside the test program (build/share/veltrane).
+QString buildProgramFolder()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QDir::cleanPath(QFileInfo(exe).absolutePath() + QStringLiteral("/../share/veltrane"));
+}
+
+// Puts into a folder the shipped files start-up looks for: the pictures of the source tree
+// and, from the build's program folder, the splash picture and the QuickBooks caches.
+void stageShippedFiles(const QString& sFolder)
 {
 #ifdef VELTRANE_SOURCE_DIR
     const QDir from(QStringLiteral(VELTRANE_SOURCE_DIR "/share/veltrane/PtResource"));
     const QDir to(sFolder + QStringLiteral("/PtResource"));
-    if (!from.exists() || !QDir().mkpath(to.path()))
-        return;
-    for (const QString& f : from.entryList(QDir::Files))
-        QFile::copy(from.filePath(f), to.filePath(f));
-#else
-    (void)sFolder;
+    if (from.exists() && QDir().mkpath(to.path()))
+        for (const QString& f : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(f), to.filePath(f));
 #endif
+    const QDir built(buildProgramFolder());
+    for (const char* f : {"vtrn.bmp", "QuickBooksInterfaceFile.lat", "QuickBooksInterfaceFileCA.lat"}) {
+        const QString name = QString::fromLatin1(f);
+        if (QFile::copy(built.filePath(name), sFolder + u'/' + name))
+            QFile(sFolder + u'/' + name).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 }
 
@@ -34,7 +45,7 @@ QString Home()
 QString ProgramFolder()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vtrn-test-program-XXXXXX"));
-    static const bool staged = (stagePictures(dir.path()), true);
+    static const bool staged = (stageShippedFiles(dir.path()), true);
     (void)staged;
     return dir.path();
 }

@@ -12,7 +12,8 @@ namespace TestEnv {
 // The temporary VELTRANE_HOME of this test process.
 QString Home();
 // The temporary program folder of this test process (Folders::SetProgramFolder), holding
-// the shipped pictures (PtResource); tests plant and remove other shipped files there.
+// the shipped files start-up looks for (the pictures, the splash picture, the QuickBooks
+// caches); tests plant and remove other shipped files there.
 QString ProgramFolder();
 // Path of a file under tests/fixtures in the source tree.
 QString Fixture(const QString& relative);
