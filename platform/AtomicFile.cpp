@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <limits>
 
@@ -26,17 +28,42 @@ void setError(QString* error, const QString& text)
 
 QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-// The file that is really replaced: a symbolic link is followed (unless it is
-// to be replaced itself), so the link stays and its target gets the new content.
-QString resolveTarget(const QString& path, Links links)
+// A link is followed only when it is this user's own (or root's): a link another user planted
+// in a shared folder would aim the write at a file of ours. The kernel's protection of sticky
+// folders does not help here, since the path written is the one resolved below.
+bool trustedLinkOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+constexpr int kMaxLinks = 40;
+
+// The file that is really replaced. With Follow, a chain of trusted links is walked one link at
+// a time (owner and content read from the same link); the first link that is not trusted is
+// itself replaced, its target never touched. Empty on a loop of links.
+QString resolveTarget(const QString& path, Links links, QString* error)
 {
-    QFileInfo info(path);
-    if (links == Links::Follow && info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty())
-            return target;
+    QString current = QFileInfo(path).absoluteFilePath();
+    if (links == Links::Replace)
+        return current;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        const QByteArray bytes = QFile::encodeName(current);
+        const int fd = ::open(bytes.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return current;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISLNK(st.st_mode) || !trustedLinkOwner(st.st_uid)) {
+            ::close(fd);
+            return current;
+        }
+        QByteArray to(PATH_MAX, '\0');
+        const ssize_t n = ::readlinkat(fd, "", to.data(), static_cast<size_t>(to.size()));
+        ::close(fd);
+        if (n <= 0 || n >= to.size())
+            return current;
+        to.truncate(n);
+        const QString next = QFile::decodeName(to);
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + u'/' + next;
     }
-    return QFileInfo(path).absoluteFilePath();
+    setError(error, QStringLiteral("Cannot replace \"%1\": %2.").arg(QDir::toNativeSeparators(path), errnoText(ELOOP)));
+    return {};
 }
 
 // What the replacement file gets when it is renamed into place.
@@ -223,6 +250,31 @@ int RemoveStaleTemps(const QString& path)
     return removed;
 }
 
+QString WriteTarget(const QString& path, Links links) { return resolveTarget(path, links, nullptr); }
+
+bool Holds(const QString& path, const QByteArray& data, Links links)
+{
+    const QString target = resolveTarget(path, links, nullptr);
+    if (target.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == data.size();
+    QByteArray buffer(65536, Qt::Uninitialized);
+    qsizetype at = 0;
+    while (same && at < data.size()) {
+        const ssize_t n = ::read(fd, buffer.data(), static_cast<size_t>(std::min<qsizetype>(buffer.size(), data.size() - at)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        same = n > 0 && std::memcmp(buffer.constData(), data.constData() + at, static_cast<size_t>(n)) == 0;
+        at += n;
+    }
+    ::close(fd);
+    return same;
+}
+
 bool Write(const QString& path, const QByteArray& data, QString* error, Links links)
 {
     return Replace(
@@ -252,13 +304,12 @@ bool Pending::Begin(const QString& path, QString* error, Links links)
         setError(error, QStringLiteral("No file name given."));
         return false;
     }
-    const QString target = resolveTarget(path, links);
+    const QString target = resolveTarget(path, links, error);
+    if (target.isEmpty())
+        return false;
     RemoveStaleTemps(target);
     struct stat st {};
-    const bool isDir = links == Links::Follow
-                           ? QFileInfo(target).isDir()
-                           : ::lstat(QFile::encodeName(target).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (isDir) {
+    if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
         setError(error, QStringLiteral("\"%1\" is a folder.").arg(QDir::toNativeSeparators(target)));
         return false;
     }

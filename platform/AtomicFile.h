@@ -12,15 +12,23 @@
 
 namespace AtomicFile {
 
-// What a symbolic link at the target path gets: a saved file the user linked
-// keeps its link and its target gets the new content; an output file the
-// program names itself replaces a link planted under its name (the link's
-// target is never touched).
+// What a symbolic link at the target path gets. Follow: a link of the user's own (or root's)
+// is kept and its target gets the new content, through a chain of such links; a link of
+// another user is replaced by a file of ours and its target is never touched (in a sticky
+// folder, where the link cannot be replaced, the write fails). Replace: an output file the
+// program names itself replaces any link planted under its name.
 enum class Links { Follow, Replace };
 
 // Writes data as the new content of path. On failure returns false and, when
 // error is given, a sentence saying what failed.
 bool Write(const QString& path, const QByteArray& data, QString* error = nullptr, Links links = Links::Follow);
+
+// The path a write of path replaces: path itself, or the end of the chain of links followed.
+QString WriteTarget(const QString& path, Links links = Links::Follow);
+
+// True when the file a write of path would replace is a regular file holding exactly data
+// (a caller may then leave it alone).
+bool Holds(const QString& path, const QByteArray& data, Links links = Links::Follow);
 
 // Writes through a callback: the writer receives the path of an empty
 // temporary file in the target's folder, fills it (it may replace it, for

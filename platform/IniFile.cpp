@@ -10,6 +10,12 @@
 #include <QMutexLocker>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void setError(QString* error, const QString& text)
@@ -90,10 +96,26 @@ bool IniFile::Load(const QString& path, QString* error)
 {
     m_lines.clear();
     m_eol = QStringLiteral("\n");
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // What a save would replace is what is read: a link of another user reads as no file, so
+    // that nothing it points at is copied into the file written in its place.
+    const QString target = AtomicFile::WriteTarget(path);
+    const int fd = target.isEmpty() ? -1 : ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = target.isEmpty() ? ELOOP : errno;
+        if (err == ENOENT || (err == ELOOP && !target.isEmpty()))
+            return true;
+        setError(error, QStringLiteral("Cannot read \"%1\": %2.").arg(path, QString::fromLocal8Bit(std::strerror(err))));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setError(error, QStringLiteral("Cannot read \"%1\": it is not a file.").arg(path));
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         setError(error, QStringLiteral("Cannot read \"%1\": %2.").arg(path, file.errorString()));
         return false;
     }
@@ -113,7 +135,14 @@ QString IniFile::Text() const
 
 QByteArray IniFile::Bytes() const { return Text().toUtf8(); }
 
-bool IniFile::Save(const QString& path, QString* error) const { return AtomicFile::Write(path, Bytes(), error); }
+bool IniFile::Save(const QString& path, QString* error) const
+{
+    const QByteArray bytes = Bytes();
+    // A file that already holds this content is left as it is.
+    if (AtomicFile::Holds(path, bytes))
+        return true;
+    return AtomicFile::Write(path, bytes, error);
+}
 
 // ---------------------------------------------------------------- look-up
 

@@ -23,8 +23,9 @@ class IniFile {
 public:
     IniFile() = default;
 
-    // Parses a file; a missing file gives an empty document and true.
-    // An unreadable file gives false and a message.
+    // Parses a file; a missing file, or a link of another user (see AtomicFile::Links), gives
+    // an empty document and true. An unreadable file, or one that is not a regular file, gives
+    // false and a message.
     bool Load(const QString& path, QString* error = nullptr);
     // Parses text (as read from a file, any line ends).
     void Parse(const QString& text);
@@ -35,7 +36,7 @@ public:
     QString Text() const;
     QByteArray Bytes() const;
 
-    // Writes the document to path atomically.
+    // Writes the document to path atomically; a file that holds the same bytes is left alone.
     bool Save(const QString& path, QString* error = nullptr) const;
 
     // The trimmed value of a key, quotes removed; nullopt when the section or

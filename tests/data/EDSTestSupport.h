@@ -4,6 +4,9 @@
 
 #include "data/EDSCriteria.h"
 #include "data/classEDS.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "print/DemoLabel.h"
 #include "platform/source/SourceDb.h"
 
 #include <QByteArray>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 
 namespace EDSTest {
@@ -27,6 +31,22 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(bytes);
+}
+
+// A label of the demo sheet (30 labels a page, one a record) whose text object shows the
+// column sField of sTable of eds's source; an empty text when written, else why not.
+inline QString WriteRecordLabel(const QString& lab, classEDS& eds, const QString& sTable, const QString& sField)
+{
+    return DemoLabel::WriteOnDemoSheet(
+        lab, QStringLiteral("records"),
+        [&](classAtomCol& bucket) {
+            auto text = std::make_shared<classAtom>();
+            text->AtomSetUp(AtomKind::Text, 0.1f, 0.05f, 2.4f, 0.3f, false);
+            text->SetSVType(AtomSource::ExternalData);
+            text->SetDbTableDotField(eds.GetPrettyFieldName2(sTable, sField));
+            bucket.AddAtom(text);
+        },
+        &eds);
 }
 
 // Runs SQL on an SQLite file, made when missing; a failure fails the test with SQLite's message.

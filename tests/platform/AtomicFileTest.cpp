@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -261,6 +262,94 @@ TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(target), QByteArray("old"));
     EXPECT_EQ(entries(sub), QStringList{QStringLiteral("x.ini")});
+}
+
+// Links between users, in a sticky folder open to all (like /tmp): a link another user planted
+// under the name is never written through; the user's own links still are.
+TEST(AtomicFile, ALinkOfAnotherUserIsNeverWrittenThrough)
+{
+    REQUIRE_PEER(peer);
+    QTemporaryDir home, tmp;
+    ASSERT_TRUE(home.isValid() && tmp.isValid());
+    const QString shared = tmp.path();
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString victim = home.filePath(QStringLiteral("important.lab"));
+    writeRaw(victim, "precious");
+    auto ownerOf = [](const QString& p) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? long(st.st_uid) : -1L;
+    };
+
+    // The other user's link to our file: replaced by a file of ours.
+    const QString planted = shared + QStringLiteral("/SCHEMA.INI");
+    ASSERT_TRUE(PeerUser::PlantLink(*peer, victim, planted));
+    EXPECT_EQ(AtomicFile::WriteTarget(planted), planted);
+    EXPECT_FALSE(AtomicFile::Holds(planted, "precious"));
+    QString error;
+    EXPECT_TRUE(AtomicFile::Write(planted, "[x.csv]\n", &error)) << error.toStdString();
+    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(ownerOf(planted), long(::geteuid()));
+    EXPECT_EQ(readAll(planted), QByteArray("[x.csv]\n"));
+
+    // Our own link to the other user's link: ours is followed, theirs replaced.
+    const QString theirs = shared + QStringLiteral("/theirs.lab");
+    const QString mine = shared + QStringLiteral("/mine.lab");
+    ASSERT_TRUE(PeerUser::PlantLink(*peer, victim, theirs));
+    ASSERT_TRUE(QFile::link(theirs, mine));
+    EXPECT_EQ(AtomicFile::WriteTarget(mine), theirs);
+    EXPECT_TRUE(AtomicFile::Write(mine, "new", &error)) << error.toStdString();
+    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_TRUE(QFileInfo(mine).isSymLink());
+    EXPECT_FALSE(QFileInfo(theirs).isSymLink());
+    EXPECT_EQ(readAll(mine), QByteArray("new"));
+
+    // A user who is not root cannot replace another user's link in a sticky folder: the write
+    // fails with a message and changes nothing. The peer is the victim here; the link belongs
+    // to a third user.
+    const QString peerFile = shared + QStringLiteral("/peer.lab");
+    ASSERT_TRUE(PeerUser::RunAs(*peer, [&] {
+        QFile f(peerFile);
+        return f.open(QIODevice::WriteOnly) && f.write("peer's") == 6;
+    }));
+    const QString third = shared + QStringLiteral("/third.ini");
+    ASSERT_TRUE(QFile::link(peerFile, third));
+    ASSERT_EQ(::lchown(QFile::encodeName(third).constData(), peer->uid + 1, peer->gid), 0);
+    EXPECT_TRUE(PeerUser::RunAs(*peer, [&] {
+        QString why;
+        return !AtomicFile::Write(third, "x", &why) && why.contains(QStringLiteral("third.ini"));
+    }));
+    EXPECT_EQ(readAll(peerFile), QByteArray("peer's"));
+    EXPECT_TRUE(QFileInfo(third).isSymLink());
+    // The peer's own link in the same folder is followed as before.
+    const QString peerLink = shared + QStringLiteral("/peer-link.lab");
+    ASSERT_TRUE(PeerUser::PlantLink(*peer, peerFile, peerLink));
+    EXPECT_TRUE(PeerUser::RunAs(*peer, [&] { return AtomicFile::Write(peerLink, "peer's new"); }));
+    EXPECT_EQ(readAll(peerFile), QByteArray("peer's new"));
+    EXPECT_TRUE(QFileInfo(peerLink).isSymLink());
+}
+
+TEST(AtomicFile, ChainsOfOwnLinksAreFollowedAndALoopIsRefused)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("sub/real.ini"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+    writeRaw(real, "old");
+    // A relative link is taken from its own folder.
+    ASSERT_EQ(::symlink("sub/real.ini", QFile::encodeName(dir.filePath(QStringLiteral("a.ini"))).constData()), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a.ini")), dir.filePath(QStringLiteral("b.ini"))));
+    EXPECT_TRUE(AtomicFile::Holds(dir.filePath(QStringLiteral("b.ini")), "old"));
+    ASSERT_TRUE(AtomicFile::Write(dir.filePath(QStringLiteral("b.ini")), "new"));
+    EXPECT_EQ(readAll(real), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("a.ini"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("b.ini"))).isSymLink());
+
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("loop2")), dir.filePath(QStringLiteral("loop1"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("loop1")), dir.filePath(QStringLiteral("loop2"))));
+    QString error;
+    EXPECT_FALSE(AtomicFile::Write(dir.filePath(QStringLiteral("loop1")), "x", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("loop1"))) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("loop1"))).isSymLink());
 }
 
 }

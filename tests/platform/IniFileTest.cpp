@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -290,6 +292,47 @@ TEST(IniFile, UnreadableTargetFailsWithAMessage)
                                                     dir.path(), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(IniFile::GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d"), dir.path()),
+              QStringLiteral("d"));
+}
+
+// A save that would write what the file already holds leaves the file as it is (same inode,
+// nothing renamed); a change replaces it.
+TEST(IniFile, SavingTheSameContentLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SCHEMA.INI"));
+    writeRaw(path, "[items.csv]\nFormat=CSVDelimited\nColNameHeader=true\n");
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(path));
+    ASSERT_TRUE(ini.SetValue(QStringLiteral("items.csv"), QStringLiteral("Format"), QStringLiteral("CSVDelimited")));
+    ASSERT_TRUE(ini.Save(path));
+    EXPECT_EQ(inode(), before);
+    ASSERT_TRUE(IniFile::WritePrivateProfileString(QStringLiteral("items.csv"), QStringLiteral("ColNameHeader"),
+                                                   QStringLiteral("true"), path));
+    EXPECT_EQ(inode(), before);
+    ASSERT_TRUE(IniFile::WritePrivateProfileString(QStringLiteral("items.csv"), QStringLiteral("ColNameHeader"),
+                                                   QStringLiteral("false"), path));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(readAll(path), QByteArray("[items.csv]\nFormat=CSVDelimited\nColNameHeader=false\n"));
+}
+
+// Something other than a file under the name (a named pipe, a device) is not read: the load
+// fails at once with a message instead of waiting on it.
+TEST(IniFile, ANamedPipeIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SCHEMA.INI"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    IniFile ini;
+    QString error;
+    EXPECT_FALSE(ini.Load(path, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("SCHEMA.INI"))) << error.toStdString();
+    EXPECT_EQ(IniFile::GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d"), path),
               QStringLiteral("d"));
 }
 
