@@ -724,8 +724,11 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         // A command waits while a modal window (a dialog, a message, a print job's cancel
         // window) is up, and runs once it has closed.
         s->channel->SetHold([] { return QApplication::activeModalWidget() != nullptr; }, options.commandRetryMs);
-        if (server.isEmpty())
+        if (server.isEmpty()) {
             trace(QStringLiteral("StartMDI::Main() no single-instance channel: ") + sChannelTrouble);
+            DialogService::Current().MsgBox(InstanceChannel::NoChannelText(sChannelTrouble), Vb::vbExclamation,
+                                            AppInfo::ProgramTitle());
+        }
         else if (!s->channel->Listen(server))
             trace(QStringLiteral("StartMDI::Main() the single-instance channel could not listen on ") + server);
     });

@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -29,7 +30,7 @@ QString InstanceChannel::ServerName(QString* why) { return ServerNameFor(Folders
 
 QString InstanceChannel::ServerNameFor(const QString& sDataFolder, QString* why)
 {
-    const QString folder = ChannelFolder(why);
+    const QString folder = ChannelFolder(why, sDataFolder);
     if (folder.isEmpty())
         return {};
     return folder + u'/' + SocketFileName(sDataFolder);
@@ -60,19 +61,51 @@ bool InstanceChannel::IsPrivateFolder(const QString& path, QString* why)
     return true;
 }
 
-QString InstanceChannel::ChannelFolder(QString* why)
+namespace {
+// Makes folder (0700) when missing and tells whether it is a private folder of ours; mkdir does
+// not follow a link planted under the name, and an existing entry is checked.
+bool makePrivateFolder(const QString& folder, QString* why)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        if (why)
+            *why = folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return InstanceChannel::IsPrivateFolder(folder, why);
+}
+
+// The longest socket path a local socket takes (sockaddr_un's sun_path less its terminator).
+constexpr qsizetype kMaxSocketPath = 107;
+}
+
+QString InstanceChannel::ChannelFolder(QString* why, const QString& sDataFolder)
 {
     const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime, why))
         return QDir::cleanPath(runtime);
     const QString own = QDir::tempPath() + QStringLiteral("/veltrane-run-%1").arg(static_cast<qulonglong>(::geteuid()));
-    // mkdir does not follow a link planted under the name; an existing entry is checked.
-    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST) {
-        if (why)
-            *why = own + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-        return {};
-    }
-    return IsPrivateFolder(own, why) ? own : QString();
+    QString tempWhy;
+    if (makePrivateFolder(own, &tempWhy))
+        return own;
+    // Another user may take that name in the shared temporary folder first: the data folder,
+    // where nobody else can make a folder, serves instead.
+    const QString data = sDataFolder.isEmpty() ? Folders::DataFolder() : sDataFolder;
+    const QString inData = QDir::cleanPath(data) + QStringLiteral("/.veltrane-run");
+    QString dataWhy;
+    if (QFileInfo(inData + u'/' + SocketFileName(data)).filePath().toLocal8Bit().size() > kMaxSocketPath)
+        dataWhy = inData + QStringLiteral(": the path is too long for a local socket");
+    else if (makePrivateFolder(inData, &dataWhy))
+        return inData;
+    if (why)
+        *why = tempWhy + QStringLiteral("; ") + dataWhy;
+    return {};
+}
+
+QString InstanceChannel::NoChannelText(const QString& sWhy)
+{
+    return QStringLiteral("Veltrane found no private folder for the channel between its windows (%1). "
+                          "Starting Veltrane again opens another copy of the program instead of using this one.")
+        .arg(sWhy);
 }
 
 bool InstanceChannel::PeerIsSameUser(qintptr socketDescriptor)

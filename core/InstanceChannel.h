@@ -1,7 +1,7 @@
 #pragma once
 // The single-instance channel. The first start listens on a local socket named for the data
 // folder, in a folder only the user can enter ($XDG_RUNTIME_DIR, else a 0700 folder of ours in
-// the temporary folder, both checked for owner and mode); a later start connects, checks that
+// the temporary folder, else one in the data folder, each checked for owner and mode); a later start connects, checks that
 // the listener runs as the same user, sends its command text and waits for the
 // acknowledgement. The listener takes commands only from peers of its own user. The running instance queues every command it receives and hands them to
 // its handler one at a time, only while it is ready: a command that arrives during start-up
@@ -32,9 +32,12 @@ public:
     // The socket's file name in the channel folder for a data folder.
     static QString SocketFileName(const QString& sDataFolder);
     // The folder of the user's channels: $XDG_RUNTIME_DIR when it is private, else
-    // <temp>/veltrane-run-<uid> (made 0700 when missing). Empty when neither is a directory of
-    // this user that nobody else may enter.
-    static QString ChannelFolder(QString* why = nullptr);
+    // <temp>/veltrane-run-<uid> (made 0700 when missing), else, when another user holds that
+    // name, <data folder>/.veltrane-run (made 0700 when missing; the data folder given, or the
+    // program's). Empty when none is a directory of this user that nobody else may enter.
+    static QString ChannelFolder(QString* why = nullptr, const QString& sDataFolder = QString());
+    // What the user is told when there is no channel folder (why: ChannelFolder's reason).
+    static QString NoChannelText(const QString& sWhy);
     // True when path is a real directory (not a link) owned by this user with no access for
     // group or others.
     static bool IsPrivateFolder(const QString& path, QString* why = nullptr);

@@ -3,6 +3,7 @@
 // "veltrane-peer" (scripts/test.sh adds it when it runs as root).
 
 #include "core/InstanceChannel.h"
+#include "tests/common/PeerUser.h"
 #include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
@@ -83,12 +84,27 @@ TEST(InstanceChannelFolder, ARuntimeFolderOpenToOthersGivesWayToAPrivateFolderOf
     ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0700), 0);
     EXPECT_EQ(InstanceChannel::ChannelFolder(), open);
 
-    // Our own folder name taken by something that is not private: no channel at all.
+    // Our own folder name taken by something that is not private: a private folder in the data
+    // folder serves instead; without one there is no channel, and the reason names both.
     ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    const QString data = tmp.path() + QStringLiteral("/data");
+    ASSERT_TRUE(QDir().mkdir(data));
+    EXPECT_EQ(InstanceChannel::ChannelFolder(nullptr, data), data + QStringLiteral("/.veltrane-run"));
+    EXPECT_EQ(InstanceChannel::ServerNameFor(data),
+              data + QStringLiteral("/.veltrane-run/") + InstanceChannel::SocketFileName(data));
+    ASSERT_EQ(::lstat(QFile::encodeName(data + QStringLiteral("/.veltrane-run")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
     QString why;
-    EXPECT_TRUE(InstanceChannel::ServerNameFor(QStringLiteral("/data"), &why).isEmpty());
-    EXPECT_TRUE(why.contains(own)) << why.toStdString();
+    const QString missing = tmp.path() + QStringLiteral("/no/such/data");
+    EXPECT_TRUE(InstanceChannel::ServerNameFor(missing, &why).isEmpty());
+    EXPECT_TRUE(why.contains(own) && why.contains(missing)) << why.toStdString();
+    EXPECT_TRUE(InstanceChannel::NoChannelText(why).contains(why));
+    // A data folder too deep for a socket path is refused with that reason.
+    const QString deep = data + u'/' + QString(100, u'd');
+    ASSERT_TRUE(QDir().mkdir(deep));
+    EXPECT_TRUE(InstanceChannel::ServerNameFor(deep, &why).isEmpty());
+    EXPECT_TRUE(why.contains(QStringLiteral("too long"))) << why.toStdString();
 }
 
 // A later start whose command line the running instance never acknowledges fails with a message.
@@ -124,31 +140,9 @@ TEST(InstanceChannelHandOff, AnUnacknowledgedHandOffExitsNonZeroWithAMessage)
 
 // ---- two users ----
 
-struct Peer {
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
+using PeerUser::Peer;
 
-std::optional<Peer> peerUser()
-{
-    if (::geteuid() != 0)
-        return std::nullopt;
-    const passwd* pw = ::getpwnam("veltrane-peer");
-    if (!pw)
-        return std::nullopt;
-    return Peer{pw->pw_uid, pw->pw_gid};
-}
-
-#define REQUIRE_PEER(peer)                                                                                   \
-    const std::optional<Peer> peer = peerUser();                                                             \
-    if (!peer)                                                                                               \
-        GTEST_SKIP() << "needs root and the local user veltrane-peer";
-
-void becomePeer(const Peer& p)
-{
-    if (::setgroups(0, nullptr) != 0 || ::setgid(p.gid) != 0 || ::setuid(p.uid) != 0)
-        ::_exit(90);
-}
+void becomePeer(const Peer& p) { PeerUser::Become(p); }
 
 // A listener of the other user: binds path (making its folder first when asked), answers every
 // connection with an acknowledgement and counts the bytes it receives. It runs until stop() and
@@ -367,4 +361,35 @@ TEST(InstanceChannelUsers, TheProgramHandsNothingToAnotherUsersListener)
         EXPECT_EQ(squatter.stop(), 0);
     }
 }
+// Another user takes the fallback folder's name in the shared temporary folder before our first
+// start: the channel moves into the data folder and single instance still works.
+TEST(InstanceChannelUsers, AFolderNameTakenByAnotherUserMovesTheChannelIntoTheDataFolder)
+{
+    REQUIRE_PEER(peer);
+    QTemporaryDir tmp, home;
+    ASSERT_TRUE(tmp.isValid() && home.isValid());
+    const QString shared = sharedFolder(tmp);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString squatted = shared + QStringLiteral("/veltrane-run-%1").arg(::geteuid());
+    const QByteArray squattedBytes = QFile::encodeName(squatted);
+    for (const int mode : {0700, 0777}) {
+        ASSERT_TRUE(PeerUser::RunAs(*peer, [&] {
+            ::rmdir(squattedBytes.constData());
+            return ::mkdir(squattedBytes.constData(), 0700) == 0 && ::chmod(squattedBytes.constData(), mode) == 0;
+        }));
+        ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+        ScopedEnv temp("TMPDIR", QFile::encodeName(shared));
+        const QString data = QDir(home.path()).absolutePath();
+        const QString name = InstanceChannel::ServerNameFor(data);
+        EXPECT_EQ(name, data + QStringLiteral("/.veltrane-run/") + InstanceChannel::SocketFileName(data)) << mode;
+        InstanceChannel first;
+        QStringList got;
+        first.SetHandler([&](const QString& c) { got << c; });
+        first.SetReady(true);
+        ASSERT_TRUE(first.Listen(name));
+        EXPECT_TRUE(InstanceChannel::IsAnotherInstanceRunning(name));
+        first.Close();
+    }
 }
+}
+
