@@ -1072,6 +1072,7 @@ TEST_F(HostileSources, MutatedQbxmlRepliesAreTakenOrRefusedAndPrintedWithTheirOw
     const QString work = m_dir.path();
     constexpr int kCases = 30;
     QStringList failures;
+    int taken = 0;
     std::deque<Job> jobs;
     for (int i = 0; i < kCases; ++i) {
         if (!selected(i))
@@ -1094,8 +1095,9 @@ TEST_F(HostileSources, MutatedQbxmlRepliesAreTakenOrRefusedAndPrintedWithTheirOw
         env.insert(QStringLiteral("VELTRANE_QB_ENDPOINT"), folder + QStringLiteral("/qb.sock"));
         const QString describe = name + QStringLiteral(" (") + what.join(QStringLiteral(", ")) + QStringLiteral(")");
         jobs.push_back(Job{program(), {folder + QStringLiteral("/case.lab"), QStringLiteral("-P")}, env,
-                           [=, &failures](const CaseRun& p) {
+                           [=, &failures, &taken](const CaseRun& p) {
                                const QString why = verdict(p);
+                               taken += p.exitCode == 0 ? 1 : 0;
                                const int rows = cachedRows(home + QStringLiteral("/QuickBooksInterfaceFile.lat"), "Customer");
                                const int pages = pdfPages(folder + QStringLiteral("/case.pdf"));
                                if (!why.isEmpty())
@@ -1111,6 +1113,7 @@ TEST_F(HostileSources, MutatedQbxmlRepliesAreTakenOrRefusedAndPrintedWithTheirOw
                            {responder(), QStringLiteral("--listen"), folder + QStringLiteral("/qb.sock"), QStringLiteral("--fixtures"), served}});
     }
     runAll(jobs);
+    std::printf("%d replies, %d printed with status 0\n", kCases, taken);
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << kCases << " cases failed:\n"
                                     << failures.join(QStringLiteral("\n\n")).toStdString();
 }

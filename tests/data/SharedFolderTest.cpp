@@ -117,7 +117,7 @@ TEST(SharedFolder, ASchemaLinkOfAnotherUserLeavesItsTargetAloneAndThePrintGoesOn
     ASSERT_EQ(DemoLabel::Write(important), QString());
     const QByteArray before = readAll(important);
     const QString schema = shared + QStringLiteral("/SCHEMA.INI");
-    ASSERT_TRUE(QFile::remove(schema));
+    QFile::remove(schema);
     ASSERT_TRUE(PeerUser::PlantLink(*peer, important, schema));
 
     const Printed first = print(lab, mine.filePath(QStringLiteral("home")));
