@@ -165,6 +165,7 @@ public:
     // The Options dialog reads and sets the options kept here (the others in the store).
     OptionsValues ReadOptions() override;
     void WriteOptions(const OptionsValues& v) override;
+    bool PtrOneCopy() override { return m_bPtrOneCopy; }
 
 private:
     // Hands the values that code outside the application reads to its program-wide holders.

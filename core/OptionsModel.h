@@ -23,6 +23,9 @@ public:
     virtual ~IOptionsHost() = default;
     virtual OptionsValues ReadOptions() = 0;
     virtual void WriteOptions(const OptionsValues& v) = 0;
+    // The one-copy option alone: asked twice a printed page, so a host that
+    // holds it in memory answers without reading the store.
+    virtual bool PtrOneCopy() { return ReadOptions().bPtrOneCopy; }
     // After OK: menus and tools are refreshed (context 3).
     virtual void OptionsApplied() {}
 };

@@ -15,7 +15,7 @@ classPrinterMDI* currentPrinter() { return CurrentDocument::Printer(); }
 
 void classPrinterMDI::InstallProgramHooks()
 {
-    AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().ReadOptions().bPtrOneCopy; };
+    AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().PtrOneCopy(); };
     SetLayoutSource([] {
         LayoutMetrics m;
         if (const auto* l = CurrentDocument::Layout()) {
