@@ -29,10 +29,29 @@ inline void set(classAtom& a, const char* member, const QString& value)
 }
 
 // Registers the language's driver, points it at a file and a 3 x 1 inch stock.
+// printLine starts the line that prints a label ("P" for EPL2, "PRINT " for KRX).
 struct Setup {
     std::function<void()> registerDriver;
     std::function<void(IThermalDriver&, const QString&)> toFile;
+    QByteArray printLine;
 };
+
+// Lines of the stream that print a label: "P1,1", not "PRINT" nor "PA...".
+inline int CountPrintLines(const QString& file, const QByteArray& printLine)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    int n = 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!line.startsWith(printLine) || line.size() <= printLine.size())
+            continue;
+        const char next = line[printLine.size()];
+        if (next >= '0' && next <= '9')
+            ++n;
+    }
+    return n;
+}
 
 inline void SerialLabels(benchmark::State& state, int16_t nClassID, const Setup& setup)
 {
@@ -87,9 +106,11 @@ inline void SerialLabels(benchmark::State& state, int16_t nClassID, const Setup&
             state.SkipWithError("the document did not start");
             return;
         }
+        // As the print loop: the page turns before every label but the first,
+        // and the end of the document prints the last one.
         for (label = 0; label < kLabels; ++label) {
             bool handled = false;
-            if (drv->DrawCustom(handled, bucket, label == 0, nullptr) != 0 || drv->NewPage() != 0) {
+            if ((label > 0 && drv->NewPage() != 0) || drv->DrawCustom(handled, bucket, label == 0, nullptr) != 0) {
                 state.SkipWithError("a label failed");
                 return;
             }
@@ -104,6 +125,10 @@ inline void SerialLabels(benchmark::State& state, int16_t nClassID, const Setup&
     state.counters["labels/s"] =
         benchmark::Counter(double(kLabels) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["file_MB"] = double(QFile(out).size()) / 1e6;
+    const int printed = CountPrintLines(out, setup.printLine);
+    state.counters["labels_in_stream"] = printed;
+    if (printed != kLabels)
+        state.SkipWithError("the stream does not hold one printed label per label");
     AtomValueContext::Reset();
     ThermalDrivers::Register(nClassID, {});
 }

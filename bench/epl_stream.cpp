@@ -17,7 +17,8 @@ void EplSerialLabels(benchmark::State& state)
                                     epl.SetNWP_File(file);
                                     epl.SetStockWidth(3.0f);
                                     epl.SetStockHeight(1.0f);
-                                }});
+                                },
+                                QByteArray("P")});
 }
 BENCHMARK(EplSerialLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
 }

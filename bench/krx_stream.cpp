@@ -17,7 +17,8 @@ void KrxSerialLabels(benchmark::State& state)
                                     krx.SetNWP_File(file);
                                     krx.SetStockWidth(3.0f);
                                     krx.SetStockHeight(1.0f);
-                                }});
+                                },
+                                QByteArray("PRINT ")});
 }
 BENCHMARK(KrxSerialLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
 }

@@ -42,25 +42,16 @@ cat > "$work/merge.glabels" <<EOF2
 </Glabels-document>
 EOF2
 
-# measure LABEL-COUNT PDF COMMAND...: "seconds peak-MB bytes-a-label"
-measure() {
-  local n=$1 pdf=$2
-  shift 2
-  rm -f "$pdf"
-  /usr/bin/time -v -o "$work/time" "$@" >/dev/null 2>"$work/err" || { tail -5 "$work/err" >&2; return 1; }
-  [ -s "$pdf" ] || { echo "no PDF from: $*" >&2; return 1; }
-  local secs kb bytes
-  secs=$(awk -F': ' '/Elapsed \(wall clock\)/ {n=split($2,t,":"); s=0; for(i=1;i<=n;i++) s=s*60+t[i]; print s}' "$work/time")
-  kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time")
-  bytes=$(stat -c %s "$pdf")
-  echo "$secs $((kb / 1024)) $((bytes / n))"
-}
+source bench/vs_glabels_common.sh
 
-printf '%8s | %9s %8s %9s | %9s %8s %9s | %s\n' records "vtrn32 s" "peak MB" "B/label" "glabels s" "peak MB" "B/label" "time ratio"
+printf '%8s | %9s %7s %8s %9s | %9s %7s %8s %9s | %s\n' records "vtrn32 s" "CPU s" "peak MB" "B/label" \
+  "glabels s" "CPU s" "peak MB" "B/label" "CPU ratio"
 for n in $COUNTS; do
   "$MK" "$work" "$n"
-  read -r vs vm vb < <(measure "$n" "$work/merge.pdf" "$VTRN" "$work/merge.lab" -P)
-  read -r gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/merge.glabels")
-  printf '%8d | %9.2f %8d %9d | %9.2f %8d %9d | %.3f\n' "$n" "$vs" "$vm" "$vb" "$gs" "$gm" "$gb" \
-    "$(echo "$vs / $gs" | bc -l)"
+  sqlite3 "$work/merge.lab" 'UPDATE PrintInfo SET PaperSize = 1'
+  read -r vc vs vm vb < <(measure "$n" "$work/merge.pdf" "$VTRN" "$work/merge.lab" -P)
+  read -r gc gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/merge.glabels")
+  check_same_codes "$n" "$work/merge.pdf" "$work/glabels.pdf"
+  printf '%8d | %9.2f %7.2f %8d %9d | %9.2f %7.2f %8d %9d | %.3f\n' "$n" "$vs" "$vc" "$vm" "$vb" "$gs" "$gc" "$gm" "$gb" \
+    "$(ratio "$vc" "$gc")"
 done

@@ -32,6 +32,13 @@ int main(int argc, char** argv)
     for (int i = 1; i <= n; ++i)
         csv.write(QStringLiteral("%1,Record %2\n").arg(i, 8, 10, QLatin1Char('0')).arg(i).toLatin1());
     csv.close();
+    // The codes are text ("00000001"), as glabels merges them: typed so, the
+    // reader does not take them for numbers.
+    QFile schema(dir.filePath("SCHEMA.INI"));
+    if (!schema.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    schema.write("[data.csv]\r\nFormat=CSVDelimited\r\nColNameHeader=True\r\nCol1=Code Text\r\nCol2=Name Text\r\n");
+    schema.close();
     classEDS eds;
     eds.Set_nDBType(12);
     eds.sTextFileExtension = "csv";
@@ -44,15 +51,16 @@ int main(int argc, char** argv)
         dir.filePath("merge.lab"), QStringLiteral("record merge"),
         [&](classAtomCol& bucket) {
             auto frame = std::make_shared<classAtom>();
-            frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 2.525f, 0.9f, false);
+            // Corners of the glabels objects (x, y, x + w, y + h) of merge_vs_glabels.sh.
+            frame->AtomSetUp(AtomKind::Rectangle, 0.05f, 0.05f, 0.05f + 2.525f, 0.05f + 0.9f, false);
             bucket.AddAtom(frame);
             auto name = std::make_shared<classAtom>();
-            name->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 2.3f, 0.22f, false);
+            name->AtomSetUp(AtomKind::Text, 0.15f, 0.08f, 0.15f + 2.3f, 0.08f + 0.22f, false);
             name->SetSVType(AtomSource::ExternalData);
             name->SetDbTableDotField(eds.GetPrettyFieldName2("data#csv", "Name"));
             bucket.AddAtom(name);
             auto code = std::make_shared<classAtom>();
-            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.2f, 0.55f, false);
+            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 0.2f + 2.2f, 0.35f + 0.55f, false);
             if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
                 code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
             code->SetSVType(AtomSource::ExternalData);

@@ -30,6 +30,8 @@ mkdir -p "$VELTRANE_HOME"
 # looked for again on every barcode).
 printf '[HKEY_CURRENT_USER\\Software\\Pellucor Technologies\\Veltrane]\nWrite To DC=0\n' > "$VELTRANE_HOME/registry.ini"
 cp "$DEMO" "$work/Demo.lab"
+# The demo's printer takes the queue's default paper: US Letter, as glabels' sheet.
+sqlite3 "$work/Demo.lab" 'UPDATE PrintInfo SET PaperSize = 1'
 
 # glabels: the demo's sheet and objects. Every object needs its affine
 # matrix (a0..a5) or it draws nothing; Code 128 comes from the gnu-barcode
@@ -55,28 +57,20 @@ cat > "$work/demo.glabels" <<EOF
 </Glabels-document>
 EOF
 
-# measure LABEL-COUNT PDF COMMAND...: "seconds peak-MB bytes-a-label"
-measure() {
-  local n=$1 pdf=$2
-  shift 2
-  rm -f "$pdf"
-  /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { tail -5 "$work/err" >&2; return 1; }
-  [ -s "$pdf" ] || { echo "no PDF from: $*" >&2; return 1; }
-  local secs kb bytes
-  read -r secs kb < <(tail -1 "$work/time")
-  bytes=$(stat -c %s "$pdf")
-  echo "$secs $((kb / 1024)) $((bytes / n))"
-}
+source bench/vs_glabels_common.sh
 
-printf '%8s | %9s %8s %9s | %9s %8s %9s | %s\n' labels "vtrn32 s" "peak MB" "B/label" "glabels s" "peak MB" "B/label" "time ratio"
+printf '%8s | %9s %7s %8s %9s | %9s %7s %8s %9s | %s\n' labels "vtrn32 s" "CPU s" "peak MB" "B/label" \
+  "glabels s" "CPU s" "peak MB" "B/label" "CPU ratio"
 for n in $COUNTS; do
-  { echo serial; seq -f "%08g" 1 "$n"; } > "$work/data.csv"
-  read -r vs vm vb < <(measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1)
+  # The demo's serial number counts from 100001.
+  { echo serial; seq 100001 $((100000 + n)); } > "$work/data.csv"
+  read -r vc vs vm vb < <(measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1)
   if [ "$n" -gt "$GLABELS_MAX" ]; then
-    printf '%8d | %9.2f %8d %9d | %9s %8s %9s | %s\n' "$n" "$vs" "$vm" "$vb" - - - -
+    printf '%8d | %9.2f %7.2f %8d %9d | %9s %7s %8s %9s | %s\n' "$n" "$vs" "$vc" "$vm" "$vb" - - - - -
     continue
   fi
-  read -r gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels")
-  printf '%8d | %9.2f %8d %9d | %9.2f %8d %9d | %.3f\n' "$n" "$vs" "$vm" "$vb" "$gs" "$gm" "$gb" \
-    "$(echo "$vs / $gs" | bc -l)"
+  read -r gc gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels")
+  check_same_codes "$n" "$work/Demo.pdf" "$work/glabels.pdf"
+  printf '%8d | %9.2f %7.2f %8d %9d | %9.2f %7.2f %8d %9d | %.3f\n' "$n" "$vs" "$vc" "$vm" "$vb" "$gs" "$gc" "$gm" "$gb" \
+    "$(ratio "$vc" "$gc")"
 done

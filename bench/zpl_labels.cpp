@@ -20,10 +20,11 @@ namespace {
 constexpr int kLabels = 100000;
 
 // A channel that passes the stream on as a printer takes it: the bytes go
-// through one buffer that the printer empties; only their count is kept.
+// through one buffer that the printer empties; only their count is kept, and
+// the count of labels printed (each label's ^PQ quantity command).
 class StreamChannel : public INWOChannel {
 public:
-    explicit StreamChannel(qint64& total) : m_total(total) { m_buffer.reserve(1 << 16); }
+    StreamChannel(qint64& total, qint64& labels) : m_total(total), m_labels(labels) { m_buffer.reserve(1 << 16); }
     QString sClassName() const override { return QStringLiteral("StreamChannel"); }
     int16_t OpenTarget() override { return 0; }
     int16_t Blurt(const QString& s) override
@@ -32,6 +33,7 @@ public:
         if (!NWOChannels::EncodeText(s, m_buffer))
             return NWOChannels::kErrNoByteCode;
         m_total += m_buffer.size();
+        m_labels += m_buffer.count("^PQ");
         return 0;
     }
     int16_t BlurtByte(uint8_t) override
@@ -44,6 +46,7 @@ public:
 
 private:
     qint64& m_total;
+    qint64& m_labels;
     QByteArray m_buffer;
 };
 
@@ -73,7 +76,8 @@ void ZplSerialLabels(benchmark::State& state)
     classZPL zpl;
     zpl.SavePtrRef(&printer);
     qint64 bytes = 0;
-    classZPL::SetChannelMaker([&bytes] { return std::make_unique<StreamChannel>(bytes); });
+    qint64 labels = 0;
+    classZPL::SetChannelMaker([&bytes, &labels] { return std::make_unique<StreamChannel>(bytes, labels); });
 
     classAtomCol label;
     auto bar = make(AtomKind::Devezor, 0.2f, 0.2f, 2.2f, 0.8f);
@@ -94,13 +98,16 @@ void ZplSerialLabels(benchmark::State& state)
 
     for (auto _ : state) {
         bytes = 0;
+        labels = 0;
         if (zpl.StartDoc() != 0) {
             state.SkipWithError("the file did not open");
             return;
         }
+        // As the print loop: the page turns before every label but the first,
+        // and the end of the document prints the last one.
         for (current = 0; current < kLabels; ++current) {
             bool custom = false;
-            if (zpl.DrawCustom(custom, label, current == 0, nullptr) != 0) {
+            if ((current > 0 && zpl.NewPage() != 0) || zpl.DrawCustom(custom, label, current == 0, nullptr) != 0) {
                 state.SkipWithError("a label failed");
                 return;
             }
@@ -111,6 +118,9 @@ void ZplSerialLabels(benchmark::State& state)
     state.counters["labels/s"] =
         benchmark::Counter(double(kLabels) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["stream_MB"] = double(bytes) / 1e6;
+    state.counters["labels_in_stream"] = double(labels);
+    if (labels != kLabels)
+        state.SkipWithError("the stream does not hold one printed label per label");
     classZPL::SetChannelMaker({});
     AtomValueContext::Reset();
     zpl.PreTerminateCleanup();

@@ -1,0 +1,43 @@
+# Shared part of the benchmarks against glabels-3-batch: sourced after $work
+# is made. measure runs a command once and checks its PDF; ratio divides.
+
+# measure LABEL-COUNT PDF COMMAND...: "cpu-seconds wall-seconds peak-MB bytes-a-label".
+# The PDF must hold one US-Letter page for every 30 labels.
+measure() {
+  local n=$1 pdf=$2
+  shift 2
+  rm -f "$pdf"
+  /usr/bin/time -f "%U %S %e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { tail -5 "$work/err" >&2; return 1; }
+  [ -s "$pdf" ] || { echo "no PDF from: $*" >&2; return 1; }
+  local pages size want
+  pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+  size=$(pdfinfo "$pdf" | awk -F': *' '/^Page size:/ {print $2}')
+  want=$(( (n + 29) / 30 ))
+  [ "$pages" = "$want" ] || { echo "$pdf: $pages pages for $n labels, expected $want" >&2; return 1; }
+  case $size in *letter*) ;; *) echo "$pdf: page size $size, expected US Letter" >&2; return 1;; esac
+  local usr sys secs kb bytes
+  read -r usr sys secs kb < <(tail -1 "$work/time")
+  bytes=$(stat -c %s "$pdf")
+  echo "$(echo "$usr + $sys" | bc -l) $secs $((kb / 1024)) $((bytes / n))"
+}
+
+# first_page_codes PDF: the Code 128 values zbarimg reads on the first page, sorted.
+first_page_codes() {
+  pdftoppm -r 300 -f 1 -l 1 -gray -png "$1" "$work/page" >/dev/null 2>&1
+  zbarimg -q --raw "$work"/page*.png 2>/dev/null | sort
+  rm -f "$work"/page*.png
+}
+
+# check_same_codes N OURS.pdf GLABELS.pdf: the first pages of both read the same values
+# (the first 30 of N, or N when fewer).
+check_same_codes() {
+  local n=$1 ours=$2 theirs=$3 a b
+  a=$(first_page_codes "$ours")
+  b=$(first_page_codes "$theirs")
+  [ "$(echo "$a" | grep -c .)" -eq $(( n < 30 ? n : 30 )) ] ||
+    { echo "$ours: the first page reads $(echo "$a" | grep -c .) barcodes" >&2; return 1; }
+  [ "$a" = "$b" ] || { echo "the first pages read different values:"; diff <(echo "$a") <(echo "$b") | head; } >&2
+  [ "$a" = "$b" ]
+}
+
+ratio() { echo "$1 / $2" | bc -l; }
