@@ -80,12 +80,12 @@ int firstSizeFor(int64_t count)
 
 struct Gf256 {
     std::array<uint8_t, 256> log{};
-    std::array<uint8_t, 255> exp{};
+    std::array<uint8_t, 512> exp{};   // twice over: exp[log a + log b] needs no reduction
     Gf256()
     {
         int v = 1;
         for (int i = 0; i < 255; ++i) {
-            exp[size_t(i)] = uint8_t(v);
+            exp[size_t(i)] = exp[size_t(i + 255)] = uint8_t(v);
             log[size_t(v)] = uint8_t(i);
             v <<= 1;
             if (v & 0x100) v ^= 301;
@@ -94,7 +94,7 @@ struct Gf256 {
     uint8_t mul(uint8_t a, uint8_t b) const
     {
         if (!a || !b) return 0;
-        return exp[size_t((log[a] + log[b]) % 255)];
+        return exp[size_t(log[a] + log[b])];
     }
 };
 const Gf256 &gf()
@@ -116,11 +116,24 @@ void DataMatrixRs::Encode(const uint8_t *data, int count, uint8_t *output, int k
         for (int j = i; j >= 1; --j) g[size_t(j)] = uint8_t(g[size_t(j - 1)] ^ f.mul(g[size_t(j)], root));
         g[0] = f.mul(g[0], root);
     }
+    // The division, with the multiplier's logarithm taken once a codeword; a
+    // zero coefficient (logarithm -1) contributes nothing.
+    std::vector<int> logG(size_t(k) + 1);
+    for (size_t j = 0; j <= size_t(k); ++j) logG[j] = g[j] ? f.log[g[j]] : -1;
     std::vector<uint8_t> reg(size_t(k), 0); // reg[0] is the highest degree
     for (int i = 0; i < count; ++i) {
         const uint8_t fb = uint8_t(data[i] ^ reg[0]);
-        for (int j = 0; j < k - 1; ++j) reg[size_t(j)] = uint8_t(reg[size_t(j + 1)] ^ f.mul(fb, g[size_t(k - 1 - j)]));
-        reg[size_t(k - 1)] = f.mul(fb, g[0]);
+        if (fb == 0) {
+            std::copy(reg.begin() + 1, reg.end(), reg.begin());
+            reg[size_t(k - 1)] = 0;
+            continue;
+        }
+        const int logFb = f.log[fb];
+        for (int j = 0; j < k - 1; ++j) {
+            const int lg = logG[size_t(k - 1 - j)];
+            reg[size_t(j)] = uint8_t(reg[size_t(j + 1)] ^ (lg < 0 ? 0 : f.exp[size_t(logFb + lg)]));
+        }
+        reg[size_t(k - 1)] = logG[0] < 0 ? uint8_t(0) : f.exp[size_t(logFb + logG[0])];
     }
     std::copy(reg.begin(), reg.end(), output);
 }

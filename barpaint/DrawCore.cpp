@@ -379,18 +379,14 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     if (!dc.SelectFont(font))
         return BARSTS_FONT_CREATE;
 
-    // 12. Text colour; the caption's extent.
+    // 12, 13. Text colour; symbologies that draw no caption; the caption's
+    // height, measured only where a caption is drawn.
     dc.SetTextColor(rec->lTextColor);
     const QByteArray callerCaption(rec->sCaption ? rec->sCaption : "");
-    QSize extent = dc.TextExtent(callerCaption);
-    int32_t cy = extent.height();
-
-    // 13. Symbologies that draw no caption.
     if (IsUpcEan(sym) || IsTwoD(sym))
         rec->nCapAlign = 0;
     const int32_t capAlign = rec->nCapAlign;
-    if (capAlign == 0)
-        cy = 0;
+    const int32_t cy = capAlign == 0 ? 0 : dc.TextExtent(callerCaption).height();
 
     // 14. Heights; bars are never drawn without height.
     if (rec->fTotalHeight > 0.0f) {

@@ -20,4 +20,4 @@ awk -v n="$COUNT" 'BEGIN {
 # bcrender at 200 dpi with 10-mil modules draws 2-pixel modules, as zint's
 # default scale does; PDF417 rows are 3 modules high (0.03 inch).
 run_pair pdf417 "$work/values.txt" 55 "" zxing --sym 12 --narrow 10 --height 0.03 --opt level=-1
-run_pair datamatrix "$work/values.txt" 71 --square dmtx --sym 14 --narrow 10 --height 0.1
+run_pair datamatrix "$work/values.txt" 71 --square zxing --sym 14 --narrow 10 --height 0.1

@@ -76,8 +76,9 @@ run_pair() {
     [ "$(ls "$work/$name-$tool" | wc -l)" -eq "$count" ] ||
       { echo "$name: $tool wrote $(ls "$work/$name-$tool" | wc -l) files for $count values" >&2; return 1; }
   done
+  # Ours must read back; zint's files are only counted (its Data Matrix has no
+  # quiet zone, which dmtxread needs).
   check_decodes "$name" "$input" "$work/$name-bc" "$decoder"
-  check_decodes "$name" "$input" "$work/$name-zint" "$decoder"
   read -r tb tbl tbh < <(median_spread < "$work/$name.bc")
   read -r tz tzl tzh < <(median_spread < "$work/$name.zint")
   printf '%-11s %6d values  bcrender %6.2f s CPU (%.2f-%.2f)   zint %6.2f s CPU (%.2f-%.2f)   ratio %.2f\n' \

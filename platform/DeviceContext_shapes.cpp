@@ -2,6 +2,7 @@
 
 #include "platform/DeviceContextImpl.h"
 
+#include <cstring>
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
@@ -447,7 +448,19 @@ bool DeviceContext::Impl::fillBox(QRect box, ColorRef color)
     if (kind == Raster) {
         if (!image)
             return false;
-        spansRop(rectSpans(box, area()), color, Gdi::R2_COPYPEN);
+        // A solid rectangle: rows filled straight into the image (one detach,
+        // no span list), which is what a barcode's every bar costs.
+        const QRect r = box.intersected(area());
+        if (r.isEmpty())
+            return true;
+        const uint32_t p = DcRaster::ToRgb32(color);
+        const qsizetype stride = image->bytesPerLine();
+        uchar* first = image->bits() + r.top() * stride + qsizetype(r.left()) * 4;
+        std::fill_n(reinterpret_cast<uint32_t*>(first), r.width(), p);
+        const size_t bytes = size_t(r.width()) * 4;
+        uchar* row = first + stride;
+        for (int y = r.top() + 1; y <= r.bottom(); ++y, row += stride)
+            std::memcpy(row, first, bytes);
         return true;
     }
     if (!painter.isActive())

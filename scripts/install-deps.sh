@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation
   # storage, printing, data sources
-  libsqlite3-dev sqlite3 libcups2-dev cups cups-client cups-bsd cups-ppdc unixodbc-dev odbcinst
+  libsqlite3-dev sqlite3 zlib1g-dev libcups2-dev cups cups-client cups-bsd cups-ppdc unixodbc-dev odbcinst
   # readers of the user's data sources (Access, dBASE, Paradox, Excel) and ODBC drivers
   mdbtools mdbtools-dev libshp-dev shapelib pxlib-dev libfreexl-dev unixodbc libsqliteodbc odbc-postgresql
   # the private PostgreSQL server of the tests (scripts/pgsql-test.sh) and the Excel fixture writer

@@ -15,13 +15,13 @@
 #include "barpaint/barpaint32.h"
 #include "platform/Codec1252.h"
 #include "platform/DeviceContext.h"
+#include "platform/MonoPng.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QMap>
 
 #include <malloc.h>
@@ -31,6 +31,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -227,7 +228,7 @@ bool BuildJob(const Options& o, Job& job, std::string& error)
 // Draws one value at the origin of the scratch surface and writes the drawn
 // area to a PNG. Returns 0 or the engine's status; -1 when the file fails.
 int32_t RenderOne(Job& job, const QByteArray& value, QImage& scratch, DeviceContext& dc, int32_t dpi,
-                  QImageWriter& writer, const QString& file, std::string& error)
+                  MonoPngWriter& writer, std::vector<uint8_t>& packed, const QString& file, std::string& error)
 {
     BarDrawRecord rec = job.rec;
     BarBearerInfo bearer = job.bearer;
@@ -245,28 +246,33 @@ int32_t RenderOne(Job& job, const QByteArray& value, QImage& scratch, DeviceCont
     // Bars, spaces and text are drawn without antialiasing: one bit a pixel,
     // set for every pixel that is not the white background. The drawn area
     // is exactly the symbol's box, which the next value paints over again.
-    QImage out(w, h, QImage::Format_Mono);
-    out.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    const size_t rowBytes = size_t(w + 7) / 8;
+    packed.assign(rowBytes * size_t(h), 0);
+    // A linear symbol's rows repeat: a row equal to the one above is copied.
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        uchar* dst = out.scanLine(y);
-        std::memset(dst, 0, size_t((w + 7) / 8));
-        for (int x = 0; x < w; ++x)
+        uint8_t* dst = packed.data() + size_t(y) * rowBytes;
+        if (y > 0 && std::memcmp(src, scratch.constScanLine(y - 1), size_t(w) * 4) == 0) {
+            std::memcpy(dst, dst - rowBytes, rowBytes);
+            continue;
+        }
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            uint8_t b = 0;
+            for (int k = 0; k < 8; ++k)
+                b = uint8_t((b << 1) | ((src[x + k] & 0xFFFFFFu) != 0xFFFFFFu));
+            dst[x >> 3] = b;
+        }
+        for (; x < w; ++x)
             if ((src[x] & 0xFFFFFFu) != 0xFFFFFFu)
-                dst[x >> 3] |= uchar(0x80 >> (x & 7));
+                dst[x >> 3] |= uint8_t(0x80 >> (x & 7));
     }
-    out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    const QByteArray png = writer.Encode(w, h, packed.data(), dpi);
     QFile f(file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = "cannot write " + file.toStdString() + ": " + f.errorString().toStdString();
-        return -1;
-    }
-    writer.setDevice(&f);
-    const bool ok = writer.write(out);
-    writer.setDevice(nullptr);
-    if (!ok || !f.flush()) {
-        error = "cannot write " + file.toStdString() + ": " + writer.errorString().toStdString();
+    if (png.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(png) != png.size() ||
+        !f.flush()) {
+        error = "cannot write " + file.toStdString() + ": " +
+                (png.isEmpty() ? std::string("the picture could not be encoded") : f.errorString().toStdString());
         return -1;
     }
     return 0;
@@ -357,15 +363,12 @@ int main(int argc, char** argv)
     }
     scratch.fill(Qt::white);
     DeviceContext dc(&scratch, o.dpi, o.dpi);
-    QImageWriter writer;
-    writer.setFormat("png");
-    // Qt's PNG writer takes the compression in per cent of zlib's levels,
-    // 12 being level 1: small files (a 1-bit symbol packs to a few hundred
-    // bytes) written faster than stored ones. Below 12 nothing is compressed.
-    writer.setCompression(12);
+    // One PNG stream and one row buffer serve every value of a batch.
+    MonoPngWriter writer;
+    std::vector<uint8_t> packed;
 
     if (!batch) {
-        const int32_t status = RenderOne(job, o.data, scratch, dc, o.dpi, writer, o.out, error);
+        const int32_t status = RenderOne(job, o.data, scratch, dc, o.dpi, writer, packed, o.out, error);
         if (status != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
@@ -385,7 +388,7 @@ int main(int argc, char** argv)
             text.pop_back();
         const QByteArray value = ToWindows1252(QString::fromUtf8(text.c_str()));
         const QString file = QStringLiteral("%1/%2.png").arg(o.batchDir).arg(line, 5, 10, QLatin1Char('0'));
-        if (RenderOne(job, value, scratch, dc, o.dpi, writer, file, error) != 0) {
+        if (RenderOne(job, value, scratch, dc, o.dpi, writer, packed, file, error) != 0) {
             std::fprintf(stderr, "line %d: %s\n", line, error.c_str());
             ++failures;
         }
