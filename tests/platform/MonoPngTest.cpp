@@ -24,7 +24,7 @@ Picture sample(int width, int height, quint32 seed)
 {
     Picture p{width, height, std::vector<uint8_t>(size_t((width + 7) / 8) * size_t(height), 0)};
     QRandomGenerator rng(seed);
-    std::vector<bool> bars(size_t(width));
+    std::vector<bool> bars(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x)
         bars[size_t(x)] = rng.bounded(2) == 1;
     for (int y = 0; y < height; ++y)
