@@ -2,8 +2,6 @@
 
 #include "platform/ServiceHook.h"
 
-int32_t g_nRecordCopyZB = 0;
-
 namespace AtomValueContext {
 
 namespace {
@@ -16,13 +14,10 @@ Providers& state()
 
 void Set(const Providers& providers) { state() = providers; }
 const Providers& Get() { return state(); }
-void Reset()
-{
-    state() = Providers{};
-    g_nRecordCopyZB = 0;
-}
+void Reset() { state() = Providers{}; }
 
 int32_t CurrentLabelNumZB() { return state().currentLabelNumZB ? state().currentLabelNumZB() : 0; }
+int32_t RecordCopyZB() { return state().recordCopyZB ? state().recordCopyZB() : 0; }
 bool IsPreviewDataModeEnabled() { return state().previewDataMode && state().previewDataMode(); }
 int16_t LabFileSchemaVersion() { return state().labFileSchemaVersion ? state().labFileSchemaVersion() : 0; }
 

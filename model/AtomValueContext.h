@@ -12,14 +12,13 @@
 class classAtom;
 class IAtomDocument;
 
-// The zero-based copy of the current data-source record being printed.
-extern int32_t g_nRecordCopyZB;
-
 namespace AtomValueContext {
 
 struct Providers {
     // The current label number of the print job, zero-based.
     std::function<int32_t()> currentLabelNumZB;
+    // The copy of the current data-source record being printed, zero-based.
+    std::function<int32_t()> recordCopyZB;
     // True while the data preview shows a record in the objects.
     std::function<bool()> previewDataMode;
     // The label-file schema version of the current document.
@@ -31,10 +30,11 @@ struct Providers {
 
 void Set(const Providers& providers);
 const Providers& Get();
-// Back to no providers: label 0, preview off, schema version 0, no creation.
+// Back to no providers: label 0, record copy 0, preview off, schema version 0, no creation.
 void Reset();
 
 int32_t CurrentLabelNumZB();
+int32_t RecordCopyZB();
 bool IsPreviewDataModeEnabled();
 int16_t LabFileSchemaVersion();
 

@@ -159,7 +159,7 @@ QString classAtom::TextPathValue(int16_t nWorkPallette, int16_t nGimmeVal)
     const bool bDesign = isDesignTarget(nWorkPallette);
     const bool bKnown = nWorkPallette >= 1 && nWorkPallette <= 4;
     const double dCounter = double(AtomValueContext::CurrentLabelNumZB()) + 1;
-    const QString sCopyNo = QString::number(qint64(g_nRecordCopyZB) + 1);
+    const QString sCopyNo = QString::number(qint64(AtomValueContext::RecordCopyZB()) + 1);
 
     QString v;
     bool bMasked = false;

@@ -96,6 +96,7 @@ void Install()
         const classLabel* lab = label();
         return lab ? lab->GetCurrentLabelNumZB() : int32_t(0);
     };
+    providers.recordCopyZB = [] { return int32_t(g_nCopyIndexZB); };
     AtomValueContext::Set(providers);
     // The printer object reads the document (layout, copies, blanks) and is the loops' job target.
     classPrinterMDI::InstallProgramHooks();

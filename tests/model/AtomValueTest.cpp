@@ -33,6 +33,7 @@ protected:
         AtomValueContext::Reset();
         AtomValueContext::Providers p;
         p.currentLabelNumZB = [this] { return m_nLabelZB; };
+        p.recordCopyZB = [this] { return m_nRecordCopyZB; };
         p.previewDataMode = [this] { return m_bPreview; };
         AtomValueContext::Set(p);
         const QString folder = m_dir.filePath("UserDefinedLists");
@@ -69,6 +70,7 @@ protected:
     }
 
     int32_t m_nLabelZB = 0;
+    int32_t m_nRecordCopyZB = 0;
     bool m_bPreview = false;
 };
 
@@ -151,7 +153,7 @@ TEST_F(AtomValueTest, ValueBySourceAndTarget)
         // Unknown source.
         {5, 12, 2, 0, "", false, "", "", false},
     };
-    g_nRecordCopyZB = 2;
+    m_nRecordCopyZB = 2;
     for (const ValueRow& r : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " source " << r.source << " target " << r.target
                                         << " label " << r.labelZB << " ph '" << r.placeholder << "'");

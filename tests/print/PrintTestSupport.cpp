@@ -4,6 +4,7 @@
 #include "printers/CupsQueues.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -131,6 +132,25 @@ int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks, classAtomC
         p.Kill_Doc();
     p.PrintJob_End();
     return rc;
+}
+
+int PrintWithProgram(const QString& sLab, const QString& sHome, const QStringList& more, QString* log, int nLimitMs)
+{
+    QDir().mkpath(sHome);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_HOME"), sHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"), QStringList{sLab, QStringLiteral("-P")} + more);
+    if (!p.waitForFinished(nLimitMs))
+        p.kill();
+    if (log) {
+        QFile f(QDir(sHome).filePath(QStringLiteral("LOG.001")));
+        *log = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 namespace TestCups {

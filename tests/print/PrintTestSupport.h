@@ -156,6 +156,12 @@ struct TempHome {
 int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0, classAtomCol* label = nullptr,
                     bool bOriginAtCorner = false);
 
+// The program itself printing a label unattended ("vtrn32 LAB -P" and the further arguments)
+// with the data folder home (made when missing), offscreen: its exit status (-1 when it did
+// not end normally within the limit), and in *log the trace log it wrote.
+int PrintWithProgram(const QString& sLab, const QString& sHome, const QStringList& more = {}, QString* log = nullptr,
+                     int nLimitMs = 600000);
+
 // The private scheduler of scripts/test.sh.
 namespace TestCups {
 // "127.0.0.1:PORT", or empty when no scheduler runs.

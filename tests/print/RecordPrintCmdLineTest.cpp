@@ -9,6 +9,7 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
+#include "PrintTestSupport.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/data/EDSTestSupport.h"
 
@@ -51,17 +52,7 @@ int pageCount(const QString& pdf)
 // vtrn32 -P on the label with its own data folder; the exit status.
 int printWithProgram(const QTemporaryDir& dir, const QString& lab, const QStringList& more = {})
 {
-    QDir(dir.path()).mkpath(QStringLiteral("home"));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELTRANE_HOME", dir.filePath("home"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LC_ALL", "C.UTF-8");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"), QStringList{lab, QStringLiteral("-P")} + more);
-    if (!p.waitForFinished(600000))
-        p.kill();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return PrintWithProgram(lab, dir.filePath("home"), more);
 }
 
 // A label of the demo sheet: a text object on sName and a Code 128 barcode on sCode.
@@ -156,6 +147,22 @@ QString code(int i)
     return i % 7 == 3 ? QStringLiteral("\"%1,").arg(i, 4, 10, QLatin1Char('0')) : QStringLiteral("R%1").arg(i, 5, 10, QLatin1Char('0'));
 }
 
+// The delimited text file NAME.csv of the folder as the data source of NAME.lab, its columns
+// selected (table "NAME#csv").
+void useCsv(classEDS& eds, const QTemporaryDir& dir, const QString& sName, const QStringList& columns)
+{
+    const QString table = sName + QStringLiteral("#csv");
+    eds.Set_nDBType(12);
+    eds.sTextFileExtension = "csv";
+    eds.SetLabelFileName(dir.filePath(sName + QStringLiteral(".lab")));
+    eds.AddATable(dir.filePath(sName + QStringLiteral(".csv")), table, 0, ",", true);
+    if (eds.DBTables.Count() != 1)
+        return;
+    eds.Set_sRecordSource(table);
+    for (const QString& c : columns)
+        eds.AddASelectedField(table, c);
+}
+
 void requireTools()
 {
     for (const char* t : {"pdfinfo", "pdftoppm", "pdftotext", "zbarimg"})
@@ -182,14 +189,8 @@ TEST(RecordPrintCmdLine, TenThousandCsvRecordsEachBarcodeItsRecord)
     QStringEncoder cp1252("windows-1252");
     EDSTest::WriteFile(dir.filePath("items.csv"), cp1252.encode(csv));
     classEDS eds;
-    eds.Set_nDBType(12);
-    eds.sTextFileExtension = "csv";
-    eds.SetLabelFileName(dir.filePath("items.lab"));
-    eds.AddATable(dir.filePath("items.csv"), "items#csv", 0, ",", true);
+    useCsv(eds, dir, "items", {"Code", "Name", "Qty"});
     ASSERT_EQ(eds.DBTables.Count(), 1) << dialogs.LastQuestion().text.toStdString();
-    eds.Set_sRecordSource("items#csv");
-    for (const char* c : {"Code", "Name", "Qty"})
-        eds.AddASelectedField("items#csv", c);
     const QString lab = dir.filePath("items.lab");
     ASSERT_EQ(writeLabel(lab, eds, "items#csv", "Name", "Code"), QString());
 
@@ -211,6 +212,46 @@ TEST(RecordPrintCmdLine, TenThousandCsvRecordsEachBarcodeItsRecord)
             }
     }
     EXPECT_EQ(record, 334 * 30);
+}
+
+// Three copies of one record: each label of the record shows its own copy number.
+TEST(RecordPrintCmdLine, EachCopyOfARecordPrintsItsCopyNumber)
+{
+    requireTools();
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath("one.csv"), "Code,Name\r\nR1,Alder\r\n");
+    classEDS eds;
+    useCsv(eds, dir, "one", {"Code", "Name"});
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dialogs.LastQuestion().text.toStdString();
+    const QString lab = dir.filePath("one.lab");
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(
+                  lab, QStringLiteral("copies"),
+                  [&](classAtomCol& bucket) {
+                      auto name = std::make_shared<classAtom>();
+                      name->AtomSetUp(AtomKind::Text, 0.1f, 0.05f, 2.4f, 0.3f, false);
+                      name->SetSVType(AtomSource::ExternalData);
+                      name->SetDbTableDotField(eds.GetPrettyFieldName2("one#csv", "Name"));
+                      bucket.AddAtom(name);
+                      auto copy = std::make_shared<classAtom>();
+                      copy->AtomSetUp(AtomKind::Text, 0.1f, 0.4f, 2.4f, 0.7f, false);
+                      copy->SetSVType(AtomSource::LabelOfRecord);
+                      if (const AtomMemberInfo* m = classAtom::FindMember("m_sPreString"))
+                          copy->StoreMemberText(*m, QStringLiteral("Copy "));
+                      bucket.AddAtom(copy);
+                  },
+                  &eds),
+              QString());
+
+    ASSERT_EQ(printWithProgram(dir, lab, {"-C", "3"}), 0);
+    const QString text = run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", dir.filePath("one.pdf"), "-"});
+    EXPECT_EQ(text.count(QStringLiteral("Alder")), 3) << text.toStdString();
+    QStringList copies;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("Copy (\\d+)")).globalMatch(text);
+    while (it.hasNext())
+        copies << it.next().captured(1);
+    EXPECT_EQ(copies, QStringList({"1", "2", "3"})) << text.toStdString();
 }
 
 namespace {
