@@ -1,7 +1,12 @@
 #include "print/classPapers.h"
 
 #include "core/classTrace.h"
+#include "core/mod_Localization.h"
+#include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "text/classPtResource.h"
+
+#include <cmath>
 
 namespace {
 int16_t numberOf(const classPaper& p) { return p.nPaperNum; }
@@ -9,6 +14,25 @@ int16_t numberOf(const classPaperBin& b) { return b.nBinNum; }
 }
 
 namespace PaperLists {
+
+double ReadLength(const QString& sText)
+{
+    return Vb::Val(mod_Localization::TargetLanguage_NumStrConvert(1, sText, g_LangSchemeName));
+}
+
+QString UserSizeError(const QString& sWidth, const QString& sHeight, int& nBadSide)
+{
+    const double w = ReadLength(sWidth), h = ReadLength(sHeight);
+    const classPtResource& r = g_objPtResource;
+    nBadSide = !(w > 0) ? 1 : !(h > 0) ? 2 : 0;
+    if (nBadSide != 0)
+        return r.ID_FRM_PAGESET_PAPER_SIZE_INVALID() + r.ID_FRM_PAGESET_CHOOSE_VALUE_GREATER_THAN_ZERO();
+    nBadSide = !(std::isfinite(w) && w <= kMaxUserSide) ? 1 : !(std::isfinite(h) && h <= kMaxUserSide) ? 2 : 0;
+    if (nBadSide != 0)
+        return r.ID_FRM_PAGESET_PAPER_SIZE_INVALID() +
+               QStringLiteral("Please specify a value no greater than %1 inches.").arg(kMaxUserSide);
+    return {};
+}
 
 template <class T>
 int Keyed<T>::find(const QVariant& vKey) const

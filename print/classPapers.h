@@ -23,6 +23,16 @@ struct classPaperBin {
 };
 
 namespace PaperLists {
+// The longest side of a user-defined paper, in inches (what a printer's settings block holds
+// in tenths of a millimetre).
+inline constexpr double kMaxUserSide = 129.0;
+// Why the user-defined paper typed as sWidth by sHeight (inches, in the user's number format)
+// cannot be used, or empty when it can: each side must be a number greater than zero and no
+// greater than kMaxUserSide. nBadSide: 1 the width, 2 the height, 0 when both are usable.
+QString UserSizeError(const QString& sWidth, const QString& sHeight, int& nBadSide);
+// A length typed in the user's number format, as UserSizeError reads it (0 when not a number).
+double ReadLength(const QString& sText);
+
 // The records of one keyed list; T has a number member read through Number().
 template <class T>
 class Keyed {

@@ -15,6 +15,7 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/classLayout.h"
+#include "print/classPapers.h"
 #include "print/PrintOneBas.h"
 #include "print/classPrinterMDI.h"
 #include "print/modVeltraneCommon_sts.h"
@@ -572,15 +573,13 @@ void frmPageSetup::cmdOk_Click()
                 cboPaperSource->count() > 0)
                 sMsg = R(PtId::ID_FRM_PAGESET_ERR_NO_PAPER_SOURCE_SELECTED);
             if (cboPaperSize->currentIndex() >= 0 && cboPaperSize->currentData().toInt() == 256 && !fnIsUserAuto()) {
-                const float w = float(Vb::Val(mod_Localization::TargetLanguage_NumStrConvert(1, txtUserWidth->text(),
-                                                                                              g_LangSchemeName)));
-                const float h = float(Vb::Val(mod_Localization::TargetLanguage_NumStrConvert(1, txtUserHeight->text(),
-                                                                                              g_LangSchemeName)));
-                if (!(w > 0 && h > 0)) {
-                    sMsg = R(PtId::ID_FRM_PAGESET_PAPER_SIZE_INVALID) + R(PtId::ID_FRM_PAGESET_CHOOSE_VALUE_GREATER_THAN_ZERO);
-                    focus = !(w > 0) && txtUserWidth->isVisible() ? txtUserWidth
-                            : !(h > 0) && txtUserHeight->isVisible() ? txtUserHeight
-                                                                      : nullptr;
+                int nBad = 0;
+                const QString sSize = PaperLists::UserSizeError(txtUserWidth->text(), txtUserHeight->text(), nBad);
+                if (!sSize.isEmpty()) {
+                    sMsg = sSize;
+                    focus = nBad == 1 && txtUserWidth->isVisible() ? txtUserWidth
+                            : nBad == 2 && txtUserHeight->isVisible() ? txtUserHeight
+                                                                       : nullptr;
                 }
             }
         } catch (...) {

@@ -1,5 +1,7 @@
 #include "print/ui/frmQueueSetup.h"
 
+#include "core/CoreMsgBox.h"
+#include "print/classPapers.h"
 #include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 
@@ -73,7 +75,7 @@ frmQueueSetup::frmQueueSetup(const classPrinterMDI& printer, const CupsQueues::C
     cmdCancel = buttons->addButton(g_objPtResource.ID_BTN_CANCEL(), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     top->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &frmQueueSetup::cmdOK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto userSize = [this] {
         const bool user = cboPaper->currentData().toInt() == kPaperUser;
@@ -99,12 +101,28 @@ void frmQueueSetup::Seed(const classPrinterMDI::QueueSettings& s)
     }
 }
 
+void frmQueueSetup::cmdOK_Click()
+{
+    // A user-defined paper must have a usable size; the dialog stays open until it has.
+    if (cboPaper->currentData().toInt() == kPaperUser) {
+        int nBad = 0;
+        const QString sMsg = PaperLists::UserSizeError(txtWidth->text(), txtHeight->text(), nBad);
+        if (!sMsg.isEmpty()) {
+            (nBad == 2 ? txtHeight : txtWidth)->setFocus();
+            CoreMsgBox::Show(sMsg, CoreMsgBox::vbCritical | CoreMsgBox::vbOKOnly, QString());
+            return;
+        }
+    }
+    accept();
+}
+
 classPrinterMDI::QueueSettings frmQueueSetup::Result() const
 {
     classPrinterMDI::QueueSettings s;
     s.nPaperSize = int16_t(cboPaper->currentData().toInt());
-    s.fUserWidth = txtWidth->text().toFloat();
-    s.fUserHeight = txtHeight->text().toFloat();
+    // Read as OK checked them.
+    s.fUserWidth = float(PaperLists::ReadLength(txtWidth->text()));
+    s.fUserHeight = float(PaperLists::ReadLength(txtHeight->text()));
     s.nOrientation = int16_t(cboOrientation->currentData().toInt());
     s.nCopies = int16_t(std::clamp(txtCopies->text().toInt(), 1, 32767));
     s.nPaperSource = int16_t(cboSource->currentData().toInt());

@@ -33,6 +33,9 @@ public:
     void Seed(const classPrinterMDI::QueueSettings& s);
     classPrinterMDI::QueueSettings Result() const;
 
+    // OK: a user-defined paper size out of range is refused with a message; else the dialog closes.
+    void cmdOK_Click();
+
     static void Install();
 
 private:

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +137,68 @@ TEST_F(Setup, ScreenSeedsAndReturnsTheChoices)
     EXPECT_EQ(r.nOrientation, 2);
     EXPECT_EQ(r.nCopies, 2);
     EXPECT_EQ(r.options, (classPrinterMDI::DriverOptions{{"Resolution", "600dpi"}}));
+}
+
+// OK with a user-defined paper: a size that is not a number greater than zero and at most 129
+// inches is refused with a message, the focus on the field, and the dialog stays open.
+TEST_F(Setup, OKRefusesAUserPaperSizeOutOfRange)
+{
+    const QString kZero = QStringLiteral(
+        "The value specified for the User-Defined paper size is invalid.Please specify a value greater than zero.");
+    const QString kLarge = QStringLiteral(
+        "The value specified for the User-Defined paper size is invalid.Please specify a value no greater than 129 inches.");
+    struct Row {
+        const char* width;
+        const char* height;
+        QString message;   // empty: accepted
+        const char* focus;
+    } rows[] = {
+        {"4", "6", {}, ""},
+        {"129", "0.5", {}, ""},
+        {"-4", "6", kZero, "txtWidth"},
+        {"4", "-6", kZero, "txtHeight"},
+        {"0", "6", kZero, "txtWidth"},
+        {"inf", "6", kZero, "txtWidth"},
+        {"4", "nan", kZero, "txtHeight"},
+        {"", "6", kZero, "txtWidth"},
+        {"4", "1e39", kLarge, "txtHeight"},
+        {"130", "6", kLarge, "txtWidth"},
+    };
+    const CupsQueues::Capabilities caps = CupsQueues::PdfCapabilities();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.width) + " x " + r.height);
+        frmQueueSetup dlg(p, caps, {});
+        classPrinterMDI::QueueSettings s;
+        s.nPaperSize = kPaperUser;
+        s.nCopies = 1;
+        dlg.Seed(s);
+        dlg.show();
+        dlg.txtWidth->setText(QString::fromLatin1(r.width));
+        dlg.txtHeight->setText(QString::fromLatin1(r.height));
+        const int asked = int(dialogs.Questions().size());
+        dlg.cmdOK->click();
+        if (r.message.isEmpty()) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_EQ(int(dialogs.Questions().size()), asked);
+            EXPECT_EQ(dlg.Result().fUserWidth, QString::fromLatin1(r.width).toFloat());
+            EXPECT_EQ(dlg.Result().fUserHeight, QString::fromLatin1(r.height).toFloat());
+        } else {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_NE(dlg.result(), QDialog::Accepted);
+            EXPECT_EQ(dialogs.LastQuestion().text, r.message);
+            ASSERT_TRUE(dlg.focusWidget());
+            EXPECT_EQ(dlg.focusWidget()->objectName(), QLatin1String(r.focus));
+        }
+    }
+    // A standard paper does not read the size fields.
+    frmQueueSetup dlg(p, caps, {});
+    classPrinterMDI::QueueSettings s;
+    s.nPaperSize = 9;
+    dlg.Seed(s);
+    dlg.show();
+    dlg.txtWidth->setText(QStringLiteral("-1"));
+    dlg.cmdOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(Setup, ASlotChosenInSetupReachesTheNextJob)
