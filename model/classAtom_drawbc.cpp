@@ -12,6 +12,7 @@
 #include "core/classTrace.h"
 #include "model/AtomBarRecords.h"
 #include "model/AtomDrawContext.h"
+#include "model/AtomSymbolFit.h"
 #include "model/AtomValueRules.h"
 #include "model/IAtomDocument.h"
 #include "platform/Codec1252.h"
@@ -233,14 +234,20 @@ int16_t classAtom::DrawAsDevEzor(DeviceContext& oTarget, int16_t nWorkPallette, 
 
     const int32_t resH = AtomDrawContext::PrinterResH();
     const int32_t resV = AtomDrawContext::PrinterResV();
-    const auto draw = [&](DeviceContext& dc, AtomBarRecords& b) -> int32_t {
-        if (m_nBcSym == 13)
-            return DrawTheDevEzor(&dc, resH, resV, &b.rec, &b.maxi);
-        if (m_nBcSym == 14)
-            return DrawTheDevEzor(&dc, resH, resV, &b.rec, &b.dataMatrix);
-        return DrawTheDevEzorMiscInfo(&dc, resH, resV, &b.rec, &b.pdf, &b.bearer, &b.optionPair);
-    };
-    const int32_t nResult = draw(oTarget, r);
+    if (nWorkPallette == AtomTarget::Printer) {
+        // A print-time value can make the symbol larger than the label: measured before the
+        // first bar, so nothing is cut at the page edge or lands on the next label.
+        // A symbol the library cannot measure fails below, in the drawing, as it always did.
+        float w = 0, h = 0;
+        int16_t nFit = 0;
+        if (AtomSymbolFit::Measure(*this, r, oTarget.DpiX(), oTarget.DpiY(), resH, resV, w, h) == 0)
+            nFit = AtomSymbolFit::Status(*this, w / 1000.0f, h / 1000.0f);
+        if (nFit != 0) {
+            trace(QStringLiteral("DrawAsDevEzor() error=") + QString::number(nFit));
+            return nFit;
+        }
+    }
+    const int32_t nResult = AtomSymbolFit::Draw(*this, oTarget, resH, resV, r);
     if (nResult != 0) {
         trace(QStringLiteral("DrawAsDevEzor() error=") + QString::number(nResult));
         DrawErrorText(oTarget, nWorkPallette, int16_t(nResult));
@@ -250,16 +257,10 @@ int16_t classAtom::DrawAsDevEzor(DeviceContext& oTarget, int16_t nWorkPallette, 
     if (nMagnification != 100 && nWorkPallette != AtomTarget::Printer) {
         // Bars rounded to the pixels of another zoom measure another size: the size the
         // object keeps (and its file stores) is the one at zoom 100 on this target.
-        AtomBarRecords m = r;
-        m.Bind();
-        m.rec.nZoomPercent = 100;
-        m.rec.fLeft = 0;
-        m.rec.fTop = 0;
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        DeviceContext measure(&scratch, oTarget.DpiX(), oTarget.DpiY());
-        if (draw(measure, m) == 0) {
-            fDrawnWidth = m.rec.fDrawnWidth;
-            fDrawnHeight = m.rec.fDrawnHeight;
+        float w = 0, h = 0;
+        if (AtomSymbolFit::Measure(*this, r, oTarget.DpiX(), oTarget.DpiY(), resH, resV, w, h) == 0) {
+            fDrawnWidth = w;
+            fDrawnHeight = h;
         }
     }
     SetDrawnWidth(fDrawnWidth / 1000.0f);

@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "model/AtomDrawContext.h"
+#include "model/AtomSymbolFit.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -294,6 +295,12 @@ int16_t ThermalDriverBase::placeObject(classAtom& atom)
     case 5:
     case 7: return recallGraphic(atom, 2);
     case 6: {
+        // The printer draws the symbol itself: it is measured first, so that one running past
+        // the label is reported rather than cut or printed onto the next label.
+        bool bPlace = true;
+        if (const int16_t r = AtomSymbolFit::PrinterCheck(atom, lPrinterResH(), lPrinterResV(), m_bIgnoreAllDrawErrors, bPlace);
+            r != 0 || !bPlace)
+            return r;
         const int16_t r = captionAsGraphic(atom) ? recallGraphic(atom, 1) : int16_t(0);
         return r != 0 ? r : drawBarcode(atom);
     }
@@ -396,6 +403,7 @@ void ThermalDriverBase::PrintJob_End()
     trace(QStringLiteral("PrintJob_End()"));
     m_lLabelCount = 0;
     m_bJobFileStarted = false;
+    m_bIgnoreAllDrawErrors = false;
     closeThePipe();
 }
 

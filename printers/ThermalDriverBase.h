@@ -218,6 +218,8 @@ protected:
     int32_t m_lLabelCount = 0;
     // The object list of the label being written (linked MaxiCode fields).
     classAtomCol* m_pBucket = nullptr;
+    // Ignore To All was the answer to a drawing error of this job.
+    bool m_bIgnoreAllDrawErrors = false;
 
 private:
     int16_t runPasses(classAtomCol& bucket, IProgressPrinting* clsGress);

@@ -4,6 +4,7 @@
 
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
+#include "model/AtomSymbolFit.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -179,6 +180,7 @@ int16_t classZPL::KillDoc()
 void classZPL::PrintJob_End()
 {
     m_bJobStarted = false;
+    m_bIgnoreAllDrawErrors = false;
     zpl_CloseThePipe();
 }
 
@@ -274,9 +276,14 @@ int16_t classZPL::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, b
                 if (!notLoaded.contains(a->GetAtomID()))
                     status = zpl_AsPicture(*a);
                 break;
-            case 6:
-                status = zpl_AsDevEzor(*a);
+            case 6: {
+                // Measured before the printer draws it, as the office path does.
+                bool bPlace = true;
+                status = AtomSymbolFit::PrinterCheck(*a, lPrinterResH(), lPrinterResV(), m_bIgnoreAllDrawErrors, bPlace);
+                if (status == 0 && bPlace)
+                    status = zpl_AsDevEzor(*a);
                 break;
+            }
             default:
                 break;
             }

@@ -182,4 +182,6 @@ private:
     float m_fDocStockHeight = 0;
     // The label being written (MaxiCode reads its carrier fields from it).
     IAtomDocument* m_pBucket = nullptr;
+    // Ignore To All was the answer to a drawing error of this job.
+    bool m_bIgnoreAllDrawErrors = false;
 };

@@ -113,6 +113,10 @@ void Zpl::SetUp()
     drv.SavePtrRef(&printer);
     drv.SetNWP_Dest(3);
     drv.SetNWP_File(OutFile());
+    // The document's label holds every object these tests place (the printer's stock may be
+    // smaller): a symbol past the label is refused before its field (BarcodeFitTest).
+    doc.layout->SetLabelWidth(4.0f);
+    doc.layout->SetLabelHeight(4.0f);
 }
 
 void Zpl::TearDown()

@@ -1,0 +1,87 @@
+#include "model/AtomSymbolFit.h"
+
+#include "core/classTrace.h"
+#include "model/AtomBarRecords.h"
+#include "model/classAtom.h"
+#include "platform/DeviceContext.h"
+
+#include <QImage>
+
+namespace AtomSymbolFit {
+
+int32_t Draw(const classAtom& atom, DeviceContext& dc, int32_t lResH, int32_t lResV, AtomBarRecords& b)
+{
+    switch (atom.GetBcSym()) {
+    case 13: return DrawTheDevEzor(&dc, lResH, lResV, &b.rec, &b.maxi);
+    case 14: return DrawTheDevEzor(&dc, lResH, lResV, &b.rec, &b.dataMatrix);
+    default: return DrawTheDevEzorMiscInfo(&dc, lResH, lResV, &b.rec, &b.pdf, &b.bearer, &b.optionPair);
+    }
+}
+
+int32_t Measure(const classAtom& atom, const AtomBarRecords& r, int nDpiX, int nDpiY, int32_t lResH, int32_t lResV,
+                float& fWidth, float& fHeight)
+{
+    AtomBarRecords m = r;
+    m.Bind();
+    m.rec.nZoomPercent = 100;
+    m.rec.fLeft = 0;
+    m.rec.fTop = 0;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    DeviceContext measure(&scratch, nDpiX, nDpiY);
+    const int32_t nResult = Draw(atom, measure, lResH, lResV, m);
+    if (nResult == 0) {
+        fWidth = m.rec.fDrawnWidth;
+        fHeight = m.rec.fDrawnHeight;
+    }
+    return nResult;
+}
+
+int16_t Status(const classAtom& atom, float fWidth, float fHeight)
+{
+    float fLabelWidth = 0, fLabelHeight = 0;
+    classAtom::CurrentLabelSize(fLabelWidth, fLabelHeight);
+    if (!(fLabelWidth > 0 && fLabelHeight > 0) || atom.OuttaBorderBounds())
+        return 0;
+    // Less than a dot of a 203 dpi printer is rounding, not an overhang.
+    constexpr float kSlack = 0.005f;
+    const float fRight = atom.MyWest() + fWidth, fBottom = atom.MyNorth() + fHeight;
+    if (fRight <= fLabelWidth + kSlack && fBottom <= fLabelHeight + kSlack)
+        return 0;
+    classTrace::Current().Log(QStringLiteral("AtomSymbolFit::Status() the symbol of '") + atom.GetName() +
+                              QStringLiteral("' runs past the label: right ") + QString::number(fRight) +
+                              QStringLiteral(", bottom ") + QString::number(fBottom) + QStringLiteral(" of ") +
+                              QString::number(fLabelWidth) + QStringLiteral(" x ") + QString::number(fLabelHeight) +
+                              QStringLiteral(" in"));
+    return BARSTS_TOO_MANY_CHARACTERS;
+}
+
+bool RunsPastLabel(classAtom& atom, int32_t lResH, int32_t lResV)
+{
+    // A MaxiCode symbol has one size whatever it holds; its carrier fields are the driver's.
+    if (atom.GetBcSym() == 13)
+        return false;
+    const int32_t resH = lResH > 0 ? lResH : 300, resV = lResV > 0 ? lResV : resH;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    DeviceContext dc(&scratch, resH, resV);
+    AtomBarRecords r;
+    if (atom.bcInfo(dc, AtomTarget::Printer, 100, r) != 0 || r.value.isEmpty())
+        return false;
+    float w = 0, h = 0;
+    return Measure(atom, r, resH, resV, resH, resV, w, h) == 0 && Status(atom, w / 1000.0f, h / 1000.0f) != 0;
+}
+
+int16_t PrinterCheck(classAtom& atom, int32_t lResH, int32_t lResV, bool& bIgnoreAll, bool& bPlace)
+{
+    bPlace = true;
+    if (!RunsPastLabel(atom, lResH, lResV))
+        return 0;
+    bPlace = false;
+    // Reported as the object's own drawing error: drawn for the printer on a scratch picture,
+    // it fails the same way and DrawMe asks Ignore, Ignore To All or Abort.
+    const int32_t resH = lResH > 0 ? lResH : 300, resV = lResV > 0 ? lResV : resH;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    DeviceContext dc(&scratch, resH, resV);
+    return atom.DrawMe(dc, AtomTarget::Printer, 0, 0, 100, bIgnoreAll);
+}
+
+}
