@@ -4,12 +4,14 @@
 #include "model/UnitsTableOwner.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/IAtomDocument.h"
 #include "model/classLabel.h"
 #include "platform/VbError.h"
 #include "print/classLayout.h"
 #include "print/PrintingSetup.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <memory>
 
 namespace DemoLabel {
@@ -36,10 +38,18 @@ QString writeFile(const QString& sPath, const std::function<void(classLayout&)>&
     if (dataSource)
         label.Owners().Set(LabelTableSlot::DataSource, dataSource);
     setLayout(layout);
-    try {
-        addObjects(bucket);
-    } catch (const VbError& e) {
-        return e.Description();
+    {
+        // Objects inserted into the list (AddNewAtom_InitPlacement) are named against it, as in
+        // a document window; window documents are numbered from 1.
+        constexpr int16_t kWriterDocument = -1;
+        bucket.InternalID(kWriterDocument);
+        AtomDocuments::Register(kWriterDocument, &bucket);
+        const auto forget = qScopeGuard([] { AtomDocuments::Unregister(kWriterDocument); });
+        try {
+            addObjects(bucket);
+        } catch (const VbError& e) {
+            return e.Description();
+        }
     }
 
     // A new file is saved in place of an empty one (no Save As question).

@@ -28,18 +28,15 @@ void set(classAtom& a, const char* member, const QString& value)
         a.StoreMemberText(*m, value);
 }
 
-std::shared_ptr<classAtom> add(classAtomCol& b, int16_t kind, float l, float t, float r, float bottom)
+// An object inserted as the user inserts one: named by the program (Text1, Text2, ...).
+classAtom* add(classAtomCol& b, int16_t kind, float l, float t, float r, float bottom)
 {
-    auto a = std::make_shared<classAtom>();
-    a->AtomSetUp(kind, l, t, r, bottom, false);
-    b.AddAtom(a);
-    return a;
+    return b.AddNewAtom_InitPlacement(kind, l, t, r, bottom);
 }
 
-std::shared_ptr<classAtom> text(classAtomCol& b, float l, float t, float r, float bottom, const QString& s, int size,
-                                bool bold = false)
+classAtom* text(classAtomCol& b, float l, float t, float r, float bottom, const QString& s, int size, bool bold = false)
 {
-    auto a = add(b, AtomKind::Text, l, t, r, bottom);
+    classAtom* a = add(b, AtomKind::Text, l, t, r, bottom);
     set(*a, "m_nFontSize", QString::number(size));
     if (bold)
         set(*a, "m_bFontBold", QStringLiteral("-1"));
@@ -47,9 +44,9 @@ std::shared_ptr<classAtom> text(classAtomCol& b, float l, float t, float r, floa
     return a;
 }
 
-std::shared_ptr<classAtom> barcode(classAtomCol& b, float l, float t, float r, float bottom, int sym, const QString& s)
+classAtom* barcode(classAtomCol& b, float l, float t, float r, float bottom, int sym, const QString& s)
 {
-    auto a = add(b, AtomKind::Devezor, l, t, r, bottom);
+    classAtom* a = add(b, AtomKind::Devezor, l, t, r, bottom);
     set(*a, "m_nBcSym", QString::number(sym));
     if (!s.isEmpty())
         a->SetSValue(s, false, false);
@@ -100,8 +97,7 @@ QString assetTags(const QString& path)
         tag->SetSVType(AtomSource::SerialAlpha);
         tag->SetSerialAlphaParms(0, QStringLiteral("AA"), QStringLiteral("ZZ"), QStringLiteral("AA"), 1, false, 1,
                                  false, false);
-        auto dm = barcode(b, 1.8f, 0.1f, 2.55f, 0.9f, kDataMatrix, QStringLiteral("ASSET-0001"));
-        (void)dm;
+        barcode(b, 1.8f, 0.1f, 2.55f, 0.9f, kDataMatrix, QStringLiteral("ASSET-0001"));
         add(b, AtomKind::Line, 0.1f, 0.7f, 1.7f, 0.7f);
         text(b, 0.1f, 0.72f, 1.7f, 0.92f, QStringLiteral("Call 555-0100 if found"), 6);
     });
