@@ -47,7 +47,7 @@ classAtom* text(classAtomCol& b, float l, float t, float r, float bottom, const 
 classAtom* barcode(classAtomCol& b, float l, float t, float r, float bottom, int sym, const QString& s)
 {
     classAtom* a = add(b, AtomKind::Devezor, l, t, r, bottom);
-    set(*a, "m_nBcSym", QString::number(sym));
+    a->SetBcSym(int16_t(sym));
     if (!s.isEmpty())
         a->SetSValue(s, false, false);
     return a;

@@ -1,15 +1,57 @@
-// The example labels the build writes (build/share/veltrane/Examples): each example's object
-// names are its own.
+// The example labels the build writes (build/share/veltrane/Examples) printed with the program
+// itself ("vtrn32 FILE -P") to the queue "PDF": each job ends with status 0, nothing prints
+// outside the first label, and every barcode of the first page is read back (zbarimg;
+// ZXingReader for the two-dimensional symbols).
+// Each example's object names are its own.
+
+#include "PrintTestSupport.h"
 
 #include "print/ExampleLabels.h"
+#include "tests/common/ToolCheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
 const QString kExamples = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples");
+constexpr int kDpi = 300;
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(300000))
+        p.kill();
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The symbols zbarimg reads on an image, as "TYPE:value", sorted.
+QStringList zbar(const QString& image)
+{
+    QStringList found = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image}).split(u'\n', Qt::SkipEmptyParts);
+    found.sort();
+    return found;
+}
+
+// The one symbol of a format ZXingReader reads on an image, as "Format:value" ("" when none).
+QString zxing(const QString& image, const QString& format)
+{
+    const QString out = run(QStringLiteral("ZXingReader"), {QStringLiteral("-1"), QStringLiteral("-format"), format, image});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^\\S+\\s+(\\S+)\\s+\"(.*)\"\\s*$"), QRegularExpression::MultilineOption)
+            .match(out);
+    return m.hasMatch() ? m.captured(1) + u':' + m.captured(2) : QString();
+}
 
 // The rows of a query on a label file, their columns joined by '|'.
 QStringList query(const QString& lab, const char* sql)
@@ -32,6 +74,88 @@ QStringList query(const QString& lab, const char* sql)
     return rows;
 }
 
+// The first label of the sheet on the page, in pixels.
+QRect firstLabel(const QString& lab)
+{
+    const QStringList v =
+        query(lab, "SELECT MarginLeft, MarginTop, LabelWidth, LabelHeight FROM PageLayout").value(0).split(u'|');
+    if (v.size() != 4)
+        return {};
+    return QRect(QPoint(qRound(v[0].toDouble() * kDpi), qRound(v[1].toDouble() * kDpi)),
+                 QSize(qRound(v[2].toDouble() * kDpi), qRound(v[3].toDouble() * kDpi)));
+}
+
+// The smallest rectangle holding every dark pixel of the image.
+QRect ink(const QImage& img)
+{
+    QRect r;
+    const QImage g = img.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar* line = g.constScanLine(y);
+        for (int x = 0; x < g.width(); ++x)
+            if (line[x] < 128)
+                r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+void requireTools()
+{
+    for (const char* t : {"pdftoppm", "zbarimg", "ZXingReader"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
+            SKIP_OR_FAIL_IN_CI(std::string(t) + " is not installed");
+}
+
+struct Expected {
+    const char* file;
+    QStringList zbar;      // every one-dimensional symbol of the first page, sorted
+    const char* twoD;      // the two-dimensional symbol, read on its own ("" when none)
+};
+}
+
+TEST(ShippedExamples, ThePrintedExamplesStayOnTheirLabelsAndTheirBarcodesReadBack)
+{
+    requireTools();
+    const Expected rows[] = {
+        {"VisitorBadge.lab", {}, "PDF417:VISITOR PASS 2026 GATE B"},
+    };
+    QTemporaryDir work;
+    int n = 0;
+    for (const Expected& r : rows) {
+        SCOPED_TRACE(r.file);
+        // Printed from a copy: the PDF is written beside the label, and the examples folder
+        // may be read-only.
+        const QString lab = work.filePath(QString::fromLatin1(r.file));
+        ASSERT_TRUE(QFile::copy(kExamples + u'/' + QString::fromLatin1(r.file), lab));
+        QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
+        QString log;
+        EXPECT_EQ(PrintWithProgram(lab, work.filePath(QStringLiteral("home%1").arg(++n)), {}, &log), 0) << log.toStdString();
+        const QString pdf = lab.left(lab.size() - 4) + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString base = work.filePath(QStringLiteral("page%1").arg(n));
+        run(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-gray", "-f", "1", "-l", "1", "-singlefile",
+                                         "-png", pdf, base});
+        const QString png = base + QStringLiteral(".png");
+        ASSERT_TRUE(QFile::exists(png));
+        // Every object whole on the label: nothing printed beside or below it.
+        const QRect label = firstLabel(lab);
+        const QRect printed = ink(QImage(png));
+        EXPECT_TRUE(label.adjusted(-2, -2, 2, 2).contains(printed))
+            << "label " << label.x() << "," << label.y() << " " << label.width() << "x" << label.height() << ", ink "
+            << printed.x() << "," << printed.y() << " " << printed.width() << "x" << printed.height();
+        // The symbols are read on the first label alone, with a margin for their quiet zones.
+        const QString cell = base + QStringLiteral("-label.png");
+        ASSERT_TRUE(QImage(png).copy(label.adjusted(-kDpi / 10, -kDpi / 10, kDpi / 10, kDpi / 10)).save(cell));
+        QStringList oneD;
+        for (const QString& s : zbar(cell))
+            if (!s.startsWith(QLatin1String("QR-Code")))
+                oneD << s;
+        EXPECT_EQ(oneD, r.zbar);
+        if (*r.twoD) {
+            const QString expected = QString::fromLatin1(r.twoD);
+            EXPECT_EQ(zxing(cell, expected.section(u':', 0, 0)), expected);
+        }
+    }
 }
 
 TEST(ShippedExamples, ObjectNamesAreUniqueInEachExample)
