@@ -110,7 +110,9 @@ QString product(const QString& path, const QString& logo)
         text(b, 0.9f, 0.2f, 2.6f, 0.55f, QStringLiteral("Veltrane Coffee"), 12, true);
         add(b, AtomKind::Picture, 0.25f, 0.12f, 0.8f, 0.67f)->PicFileNameUpdate(logo, true);
         text(b, 0.2f, 0.85f, 2.8f, 1.05f, QStringLiteral("Whole beans, 500 g"), 9);
-        barcode(b, 0.4f, 1.1f, 2.6f, 1.95f, kEan13, QStringLiteral("590123412345"));
+        // At 80 % the symbol with its digits stays above the label's bottom edge.
+        set(*barcode(b, 0.4f, 1.1f, 2.6f, 1.95f, kEan13, QStringLiteral("590123412345")), "m_fBcBarWidth_Percent",
+            QStringLiteral("80"));
     });
 }
 

@@ -1,7 +1,7 @@
 // The example labels the build writes (build/share/veltrane/Examples) printed with the program
 // itself ("vtrn32 FILE -P") to the queue "PDF": each job ends with status 0, nothing prints
 // outside the first label, and every barcode of the first page is read back (zbarimg;
-// ZXingReader for the two-dimensional symbols).
+// ZXingReader and dmtxread for the two-dimensional symbols).
 // Each example's object names are its own.
 
 #include "PrintTestSupport.h"
@@ -43,9 +43,14 @@ QStringList zbar(const QString& image)
     return found;
 }
 
-// The one symbol of a format ZXingReader reads on an image, as "Format:value" ("" when none).
-QString zxing(const QString& image, const QString& format)
+// The one symbol of a format read on an image, as "Format:value" ("" when none): Data Matrix by
+// dmtxread, the others by ZXingReader.
+QString twoD(const QString& image, const QString& format)
 {
+    if (format == QLatin1String("DataMatrix")) {
+        const QString v = run(QStringLiteral("dmtxread"), {QStringLiteral("-n"), QStringLiteral("-N1"), image});
+        return v.isEmpty() ? QString() : format + u':' + v.trimmed();
+    }
     const QString out = run(QStringLiteral("ZXingReader"), {QStringLiteral("-1"), QStringLiteral("-format"), format, image});
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^\\S+\\s+(\\S+)\\s+\"(.*)\"\\s*$"), QRegularExpression::MultilineOption)
@@ -101,7 +106,7 @@ QRect ink(const QImage& img)
 
 void requireTools()
 {
-    for (const char* t : {"pdftoppm", "zbarimg", "ZXingReader"})
+    for (const char* t : {"pdftoppm", "zbarimg", "ZXingReader", "dmtxread"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
             SKIP_OR_FAIL_IN_CI(std::string(t) + " is not installed");
 }
@@ -109,7 +114,7 @@ void requireTools()
 struct Expected {
     const char* file;
     QStringList zbar;      // every one-dimensional symbol of the first page, sorted
-    const char* twoD;      // the two-dimensional symbol, read on its own ("" when none)
+    const char* symbol2D;  // the two-dimensional symbol, read on its own ("" when none)
 };
 }
 
@@ -117,8 +122,13 @@ TEST(ShippedExamples, ThePrintedExamplesStayOnTheirLabelsAndTheirBarcodesReadBac
 {
     requireTools();
     const Expected rows[] = {
+        {"Shipping.lab", {"CODE-128:4000001"}, ""},
+        {"AssetTags.lab", {}, "DataMatrix:ASSET-0001"},
+        {"Product.lab", {"EAN-13:5901234123457"}, ""},
         {"VisitorBadge.lab", {}, "PDF417:VISITOR PASS 2026 GATE B"},
+        {"Cartons.lab", {"CODE-39:LOT-42", "I2/5:15400141288763"}, ""},
     };
+    ASSERT_EQ(std::size(rows), size_t(ExampleLabels::All().size()));
     QTemporaryDir work;
     int n = 0;
     for (const Expected& r : rows) {
@@ -151,9 +161,9 @@ TEST(ShippedExamples, ThePrintedExamplesStayOnTheirLabelsAndTheirBarcodesReadBac
             if (!s.startsWith(QLatin1String("QR-Code")))
                 oneD << s;
         EXPECT_EQ(oneD, r.zbar);
-        if (*r.twoD) {
-            const QString expected = QString::fromLatin1(r.twoD);
-            EXPECT_EQ(zxing(cell, expected.section(u':', 0, 0)), expected);
+        if (*r.symbol2D) {
+            const QString expected = QString::fromLatin1(r.symbol2D);
+            EXPECT_EQ(twoD(cell, expected.section(u':', 0, 0)), expected);
         }
     }
 }
