@@ -256,7 +256,8 @@ public:
     bool bPFK_FormIsUpSema() const { return m_bPFK_FormIsUpSema; }
     // The fixed-quantity loop and the end of the document.
     int16_t PrintNormal(IPrintJob& job, IProgressPrinting& objProgress);
-    void EndMyPrint(IPrintJob& job, int16_t nMode, IProgressPrinting& objProgress);
+    // Ends the document (mode 1) or aborts it (mode 2); the status of ending it (0 when aborted).
+    int16_t EndMyPrint(IPrintJob& job, int16_t nMode, IProgressPrinting& objProgress);
     bool fnbPrinterFontWarning(const IPrintJob& job) const;
     bool PrintTime_HandlePromptOnceAtoms();
 

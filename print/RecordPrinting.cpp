@@ -197,10 +197,14 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
             ++row;
             rs->MoveNext();
         }
+        int16_t ended = 0;
         if (printed > 0)
-            list.EndMyPrint(job, 1, progress);
+            ended = list.EndMyPrint(job, 1, progress);
         else
             progress.State(false, 1);
+        // A document that could not be finished did not print: the seeds stay.
+        if (ended != 0)
+            return ended;
         list.PrintJobIsComplete(1);
         modVeltraneCommon::lc_fnStatus(QString::number(printed) + u' ' +
                                        g_objPtResource.ID_CLS_ATOMCOL_X_RECORDS_HAVE_BEEN_PRINTED());

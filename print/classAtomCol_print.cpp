@@ -198,18 +198,25 @@ bool classAtomCol::PrintTime_HandlePromptOnceAtoms()
     return true;
 }
 
-void classAtomCol::EndMyPrint(IPrintJob& job, int16_t nMode, IProgressPrinting& objProgress)
+int16_t classAtomCol::EndMyPrint(IPrintJob& job, int16_t nMode, IProgressPrinting& objProgress)
 {
     if (nMode != 1 && nMode != 2) {
         classTrace::Current().LogicErr(kModule, QStringLiteral("EndMyPrint()"),
                                        QStringLiteral("nMode is illegal = ") + QString::number(nMode));
         nMode = 1;
     }
+    int16_t status = 0;
     if (nMode == 1)
-        job.End_Doc(true);
+        status = job.End_Doc(true);
     else
         job.Kill_Doc();
     objProgress.State(false, 1);
+    // A document that could not be finished (a file not put in place, a job the spooler
+    // refused) did not print.
+    if (status != 0)
+        classTrace::Current().TError(kModule + QStringLiteral("EndMyPrint() the document could not be finished, error=") +
+                                     QString::number(status));
+    return status;
 }
 
 int16_t classAtomCol::PrintNormal(IPrintJob& job, IProgressPrinting& objProgress)
@@ -296,9 +303,11 @@ int16_t classAtomCol::PrintNormal(IPrintJob& job, IProgressPrinting& objProgress
             bFresh = true;
             label->SetCurrentPageNumZB(sheetZB);
         }
-        PrintJobIsComplete(1);
-        EndMyPrint(job, 1, objProgress);
-        return 0;
+        // The seeds advance only when the document was finished.
+        rc = EndMyPrint(job, 1, objProgress);
+        if (rc == 0)
+            PrintJobIsComplete(1);
+        return rc;
     } catch (...) {
         const TraceErr e = TraceErr::FromCurrentException();
         classTrace::Current().SysError(kModule + QStringLiteral("PrintNormal()"), e);

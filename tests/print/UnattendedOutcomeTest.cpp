@@ -1,0 +1,192 @@
+// What "vtrn32 -P" reports on paths that once hung or reported success after a failure: the
+// program itself runs with a data folder of its own; its exit status, its trace log (LOG.001)
+// and the PDF it writes, read back with pdftotext and zbarimg, are checked.
+
+#include "data/classEDS.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
+#include "print/DemoLabel.h"
+#include "tests/common/ToolCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
+
+struct Outcome {
+    bool finished = false;   // within the limit that stands for "hangs"
+    int exitCode = -1;
+    QString log;             // the trace log
+    QString err;             // standard error
+};
+
+QProcessEnvironment envFor(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);   // a channel of its own
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+// Another local user the program can run as (scripts/test.sh adds it when it runs as root).
+struct Peer {
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+std::optional<Peer> peerUser()
+{
+    if (::geteuid() != 0)
+        return std::nullopt;
+    const passwd* pw = ::getpwnam("veltrane-peer");
+    if (!pw)
+        return std::nullopt;
+    return Peer{pw->pw_uid, pw->pw_gid};
+}
+
+// Starts vtrn32 with args and a data folder of its own (home, made 0700), as the peer when given.
+std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, std::optional<Peer> as = std::nullopt)
+{
+    QDir().mkpath(home);
+    const QByteArray h = QFile::encodeName(home);
+    ::chmod(h.constData(), 0700);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(envFor(home));
+    if (as) {
+        if (::chown(h.constData(), as->uid, as->gid) != 0)
+            ADD_FAILURE() << "cannot give the data folder to the peer";
+        p->setChildProcessModifier([peer = *as] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(peer.gid) != 0 || ::setuid(peer.uid) != 0)
+                ::_exit(90);
+        });
+    }
+    p->start(program(), args);
+    return p;
+}
+
+Outcome finish(QProcess& p, const QString& home, int limitMs = 120000)
+{
+    Outcome o;
+    o.finished = p.state() == QProcess::NotRunning || p.waitForFinished(limitMs);
+    if (!o.finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    o.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.err = QString::fromUtf8(p.readAllStandardError());
+    QFile log(home + QStringLiteral("/LOG.001"));
+    if (log.open(QIODevice::ReadOnly))
+        o.log = QString::fromUtf8(log.readAll());
+    return o;
+}
+
+Outcome print(const QString& home, const QString& lab, const QStringList& more = {},
+              std::optional<Peer> as = std::nullopt)
+{
+    auto p = start(home, QStringList{lab, QStringLiteral("-P")} + more, as);
+    return finish(*p, home);
+}
+
+QString run(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void requireTools()
+{
+    for (const char* t : {"pdftoppm", "zbarimg"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
+            SKIP_OR_FAIL_IN_CI(std::string(t) + " is not installed");
+}
+
+// The barcode values zbarimg reads on the first page of the PDF, sorted.
+QStringList barcodesOnFirstPage(const QString& pdf, const QString& work)
+{
+    const QString base = QDir(work).filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                     QStringLiteral("-singlefile"), pdf, base});
+    QStringList values;
+    const QString out = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), base + QStringLiteral(".pgm")});
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
+        values << line.trimmed();
+    values.sort();
+    return values;
+}
+
+QStringList serials(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QString::number(qint64(DemoLabel::kFirstSerial) + i);
+    return out;
+}
+
+// A Code 128 barcode on the demo sheet, its value from source (a data-source column when
+// sField is given).
+std::shared_ptr<classAtom> barcode(int16_t nSource, const QString& sField = {})
+{
+    auto code = std::make_shared<classAtom>();
+    code->AtomSetUp(AtomKind::Devezor, 0.15f, 0.4f, 2.3f, 0.55f, false);
+    if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
+        code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
+    code->SetSVType(nSource);
+    if (!sField.isEmpty())
+        code->SetDbTableDotField(sField);
+    return code;
+}
+
+#define REQUIRE_PROGRAM()                                                                                  \
+    if (!QFile::exists(program()))                                                                         \
+    GTEST_SKIP() << "vtrn32 not built"
+}
+
+// The finished PDF cannot be put under its name: in a shared sticky folder another user's link
+// has the name, which this user may not replace. The job fails, the trace says why, the link
+// stays, and the program ends with status 1.
+TEST(UnattendedOutcome, APdfThatCannotBePutInPlaceFailsTheJob)
+{
+    REQUIRE_PROGRAM();
+    const std::optional<Peer> peer = peerUser();
+    if (!peer)
+        GTEST_SKIP() << "needs root and the local user veltrane-peer";
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ::chmod(QFile::encodeName(shared).constData(), 01777);
+    const QString lab = shared + QStringLiteral("/Demo.lab");
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    ASSERT_EQ(::chown(QFile::encodeName(lab).constData(), peer->uid, peer->gid), 0);
+    const QString pdf = shared + QStringLiteral("/Demo.pdf");
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.pdf"));
+    ASSERT_TRUE(QFile::link(elsewhere, pdf));
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab, {QStringLiteral("-L"), QStringLiteral("3")}, peer);
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.log.contains(QStringLiteral("Cannot replace"))) << o.log.right(2000).toStdString();
+    EXPECT_TRUE(o.log.contains(QStringLiteral("EndMyPrint() the document could not be finished, error=482")));
+    EXPECT_FALSE(o.log.contains(QStringLiteral("Printing ended, status=0")));
+    // The link stays as it was; no temporary file is left beside it.
+    EXPECT_EQ(QFileInfo(pdf).symLinkTarget(), elsewhere);
+    EXPECT_FALSE(QFile::exists(elsewhere));
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::System), QStringList({QStringLiteral("Demo.lab"), QStringLiteral("Demo.pdf")}));
+}
