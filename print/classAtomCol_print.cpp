@@ -4,6 +4,7 @@
 #include "model/classAtomCol.h"
 
 #include "core/AppInfo.h"
+#include "core/CmdLineValues.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
@@ -347,6 +348,17 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         if (!bAnyEDF)
             bShowEDSView = false;
         if (NoStuffToPrint()) {
+            bShowEDSView = false;
+            return kPrintNotStarted;
+        }
+        // Values typed label by label need a person at the prompt window; a print from the
+        // command line has none and no switch gives them.
+        if (g_bCmdLinePrinting && AnyArePromptOnEveryLabel()) {
+            const QString why = QStringLiteral(
+                "The label asks for values on every label at print time; a print from the command line "
+                "cannot ask for them: nothing was printed.");
+            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
+            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
             bShowEDSView = false;
             return kPrintNotStarted;
         }

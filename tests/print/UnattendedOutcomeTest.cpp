@@ -159,6 +159,32 @@ std::shared_ptr<classAtom> barcode(int16_t nSource, const QString& sField = {})
     GTEST_SKIP() << "vtrn32 not built"
 }
 
+// A label whose object asks for its value on every label cannot be printed without a person:
+// the program says so in its trace and ends with status 1 instead of waiting in the window.
+TEST(UnattendedOutcome, ValuesAskedOnEveryLabelEndTheJobWithAReason)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Ask.lab"));
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("asks"),
+                                          [](classAtomCol& bucket) {
+                                              auto code = barcode(AtomSource::Prompt);
+                                              code->PromptFrequency(1);
+                                              bucket.AddAtom(code);
+                                          }),
+              QString());
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab,
+                            {QStringLiteral("-L"), QStringLiteral("3"), QStringLiteral("-C"), QStringLiteral("1"),
+                             QStringLiteral("-U")});
+    ASSERT_TRUE(o.finished) << "the print waited for a person";
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.log.contains(QStringLiteral("<<ERROR>> classAtomCol::PrintAll() The label asks for values on every "
+                                              "label at print time")))
+        << o.log.right(2000).toStdString();
+    EXPECT_TRUE(o.log.contains(QStringLiteral("CmdLine Printing ended, status=-1")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ask.pdf"))));
+}
+
 // The finished PDF cannot be put under its name: in a shared sticky folder another user's link
 // has the name, which this user may not replace. The job fails, the trace says why, the link
 // stays, and the program ends with status 1.
