@@ -245,6 +245,14 @@ bool Run::Ready()
         return true;
     }
     state().next.reset();
+    // A print from the command line has nobody to set the source up: it ends here.
+    if (g_bCmdLinePrinting) {
+        classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") +
+                                     g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT());
+        DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT(),
+                                        Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return false;
+    }
     const int answer = DialogService::Current().MsgBox(
         g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_DATA_SRC_NOT_INIT() + QStringLiteral("\r\n\r\n") +
             g_objPtResource.ID_CLS_ATOMCOL_LIKE_TO_GO_TO_DATASRC_WINDOW(),

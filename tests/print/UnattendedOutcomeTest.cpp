@@ -185,6 +185,28 @@ TEST(UnattendedOutcome, ValuesAskedOnEveryLabelEndTheJobWithAReason)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ask.pdf"))));
 }
 
+// A label whose object takes data-source values but which has no data source: no setup window,
+// the reason in the trace and status 1.
+TEST(UnattendedOutcome, AMissingDataSourceEndsTheJobWithoutTheSetupWindow)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Bound.lab"));
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("bound"),
+                                          [](classAtomCol& bucket) {
+                                              bucket.AddAtom(barcode(AtomSource::ExternalData, QStringLiteral("[T].[Code]")));
+                                          }),
+              QString());
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab, {QStringLiteral("-U")});
+    ASSERT_TRUE(o.finished) << "the print waited in the data-source window";
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.log.contains(QStringLiteral("<<ERROR>> classAtomCol::PrintAll() Cannot initiate a print job because "
+                                              "the data source settings")))
+        << o.log.right(2000).toStdString();
+    EXPECT_FALSE(o.log.contains(QStringLiteral("Would you like to go to the data source setup window")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Bound.pdf"))));
+}
+
 // The finished PDF cannot be put under its name: in a shared sticky folder another user's link
 // has the name, which this user may not replace. The job fails, the trace says why, the link
 // stays, and the program ends with status 1.
