@@ -125,7 +125,8 @@ public:
     bool IfGoodToGo();
     void PrepareThyself();
     bool IsEDSReady = false;
-    // The command line's "-PW" password and whether the command line prints.
+    // The command line's "-PW" password and whether the command line prints (the program-wide
+    // command-line values, which the opening reads).
     static void SetCommandLinePassword(const QString& sPassword, bool bPrinting);
     QString LastError() const { return m_sLastError; }
     int32_t LastErrorNumber() const { return m_nLastError; }

@@ -3,6 +3,7 @@
 
 #include "core/ini.h"
 #include "core/AppInfo.h"
+#include "core/CmdLineValues.h"
 #include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
@@ -10,7 +11,6 @@
 #include "data/EDSSources.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/jet/JetError.h"
 
@@ -22,15 +22,6 @@ namespace {
 const QString kDirectoriesKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
 constexpr int kMaxPasswordAttempts = 200;
 
-struct CommandLine {
-    QString password;
-    bool printing = false;
-};
-CommandLine& commandLine()
-{
-    static ServiceHook<CommandLine> c;
-    return *c;
-}
 
 // The file dialog's filter and title of a stored type; false for a type without one.
 bool DialogChoice(int32_t type, QString& filter, QString& title)
@@ -68,7 +59,8 @@ bool DialogChoice(int32_t type, QString& filter, QString& title)
 
 void classEDS::SetCommandLinePassword(const QString& sPassword, bool bPrinting)
 {
-    commandLine() = {sPassword, bPrinting};
+    g_sCmdLinePassword = sPassword;
+    g_bCmdLinePrinting = bPrinting;
 }
 
 std::unique_ptr<source::Connection> classEDS::openConnection(const QString& sName, const QString& sPassword)
@@ -199,8 +191,9 @@ bool classEDS::OpenDB(QString& sFile)
             if (attempts > 0 || !password.isEmpty())
                 dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
             ++attempts;
-            if (!commandLine().password.isEmpty() && commandLine().printing) {
-                password = commandLine().password;
+            // "-PW" of the command line that prints.
+            if (!g_sCmdLinePassword.isEmpty() && g_bCmdLinePrinting) {
+                password = g_sCmdLinePassword;
                 usedCommandLine = true;
                 continue;
             }

@@ -238,3 +238,59 @@ TEST(UnattendedOutcome, APdfThatCannotBePutInPlaceFailsTheJob)
     EXPECT_FALSE(QFile::exists(elsewhere));
     EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::System), QStringList({QStringLiteral("Demo.lab"), QStringLiteral("Demo.pdf")}));
 }
+
+// A data source behind a password prints unattended with -PW; without it, or with a wrong one,
+// the job ends with status 1 and nothing is printed. The password never reaches the trace.
+TEST(UnattendedOutcome, APasswordProtectedSourcePrintsWithItsCommandLinePassword)
+{
+    REQUIRE_PROGRAM();
+    requireTools();
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("items.sqlite"));
+    {
+        jet::Database db = jet::Database::Create(source);
+        db.CreateTable("Items", {jet::FieldDef{.name = "Code", .type = jet::DataType::Text, .size = 20}});
+        db.Execute("INSERT INTO \"Items\" (\"Code\") VALUES ('PW-0001'), ('PW-0002'), ('PW-0003')");
+        db.NewPassword("", "Wh1sper-77");
+    }
+    const QString lab = dir.filePath(QStringLiteral("items.lab"));
+    classEDS eds;
+    eds.SetLabelFileName(lab);
+    dialogs.PushText(QStringLiteral("Wh1sper-77"));
+    eds.AddATable(source, "Items", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dialogs.LastQuestion().text.toStdString();
+    eds.Set_sRecordSource("Items");
+    eds.AddASelectedField("Items", "Code");
+    const QString field = eds.GetPrettyFieldName2("Items", "Code");
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(
+                  lab, QStringLiteral("items"),
+                  [&](classAtomCol& bucket) { bucket.AddAtom(barcode(AtomSource::ExternalData, field)); }, &eds),
+              QString());
+    const QString pdf = dir.filePath(QStringLiteral("items.pdf"));
+    struct Case {
+        const char* what;
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {"no password", {}, 1},
+        {"a wrong password", {QStringLiteral("-PW"), QStringLiteral("nope")}, 1},
+        {"the password", {QStringLiteral("-PW"), QStringLiteral("Wh1sper-77")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pdf);
+        const QString home = dir.filePath(QStringLiteral("home-%1").arg(c.exitCode) + QString::number(c.args.size()));
+        const Outcome o = print(home, lab, c.args + QStringList{QStringLiteral("-U")});
+        ASSERT_TRUE(o.finished);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.log.right(2000).toStdString();
+        EXPECT_FALSE(o.log.contains(QStringLiteral("Wh1sper")));
+        EXPECT_FALSE(o.err.contains(QStringLiteral("Wh1sper")));
+        if (c.exitCode == 0)
+            EXPECT_EQ(barcodesOnFirstPage(pdf, dir.path()),
+                      QStringList({QStringLiteral("PW-0001"), QStringLiteral("PW-0002"), QStringLiteral("PW-0003")}));
+        else
+            EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
