@@ -173,7 +173,7 @@ void classAtom::AtomSetUp(int16_t nType, float x1, float y1, float x2, float y2,
         break;
     }
     case AtomKind::Devezor: {
-        Store_lFillColor(16777215);
+        Store_lFillColor(KindFillColor(nType));
         Store_sSValue(SampleDevezorValue());
         Store_sFontName(SampleCaptionFont());
         float h = 0;
@@ -195,6 +195,8 @@ void classAtom::AtomSetUp(int16_t nType, float x1, float y1, float x2, float y2,
         break;
     }
 }
+
+int32_t classAtom::KindFillColor(int16_t nType) { return nType == AtomKind::Devezor ? 16777215 : 0; }
 
 void classAtom::EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bIncludeFmt)
 {

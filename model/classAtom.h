@@ -387,6 +387,8 @@ public:
 
     // The symbology defaults of the current symbology.
     QString SampleDevezorValue() const;
+    // The fill colour an object of the kind starts with (a barcode's background is white).
+    static int32_t KindFillColor(int16_t nType);
     QString SampleCaptionFont() const;
     void SampleBarHeight(float& fHeight) const;
 

@@ -150,6 +150,7 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
         return !out.isNull();
     };
     m_bPicLinkFile = false;
+    bool bFillColorRead = false;
     for (const AtomTable::Column& c : AtomTable::Columns()) {
         if (isSpecial(c))
             continue;
@@ -157,6 +158,13 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
         QVariant v;
         if (!m || !read(c.name, v))
             continue;
+        if (m->ptr == AtomMemberInfo::Ptr(&classAtom::m_lFillColor)) {
+            int32_t n = 0;
+            bFillColorRead = convert(v, n);
+            if (bFillColorRead)
+                m_lFillColor = n;
+            continue;
+        }
         if (m->ptr == AtomMemberInfo::Ptr(&classAtom::m_nPromptFrequency)) {
             int32_t n = 0;
             if (convert(v, n))
@@ -172,6 +180,11 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
             },
             m->ptr);
     }
+
+    // A colour the row does not give is the kind's own, not black: a barcode's background
+    // black would hide its bars.
+    if (!bFillColorRead)
+        m_lFillColor = KindFillColor(m_nType);
 
     // Geometry beyond any label (inches) is refused: drawing it would overflow every device.
     const struct {

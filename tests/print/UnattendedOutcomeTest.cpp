@@ -239,6 +239,51 @@ TEST(UnattendedOutcome, APdfThatCannotBePutInPlaceFailsTheJob)
     EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::System), QStringList({QStringLiteral("Demo.lab"), QStringLiteral("Demo.pdf")}));
 }
 
+// A fill colour the file does not give (Null, or no such column) is the kind's own: the demo's
+// barcode prints black bars on white and every label's barcode reads.
+TEST(UnattendedOutcome, AMissingFillColourLeavesTheBarcodeReadable)
+{
+    REQUIRE_PROGRAM();
+    requireTools();
+    struct Case {
+        const char* what;
+        const char* sql;   // %1 the object table
+    } cases[] = {
+        {"Null", "UPDATE \"%1\" SET \"lFillColor\" = NULL"},
+        {"no column", "ALTER TABLE \"%1\" DROP COLUMN \"lFillColor\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+        ASSERT_EQ(DemoLabel::Write(lab), QString());
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+            // The objects' table is the one with the column.
+            sqlite3_stmt* st = nullptr;
+            QStringList tables;
+            sqlite3_prepare_v2(db,
+                               "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                               "WHERE m.type = 'table' AND c.name = 'lFillColor'",
+                               -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            ASSERT_FALSE(tables.isEmpty());
+            for (const QString& t : tables)
+                EXPECT_EQ(sqlite3_exec(db, QString::fromLatin1(c.sql).arg(t).toUtf8().constData(), nullptr, nullptr, nullptr),
+                          SQLITE_OK)
+                    << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        }
+        const Outcome o = print(dir.filePath(QStringLiteral("home")), lab, {QStringLiteral("-L"), QStringLiteral("3")});
+        ASSERT_TRUE(o.finished);
+        EXPECT_EQ(o.exitCode, 0) << o.log.right(2000).toStdString();
+        EXPECT_EQ(barcodesOnFirstPage(dir.filePath(QStringLiteral("Demo.pdf")), dir.path()), serials(3));
+    }
+}
+
 // A data source behind a password prints unattended with -PW; without it, or with a wrong one,
 // the job ends with status 1 and nothing is printed. The password never reaches the trace.
 TEST(UnattendedOutcome, APasswordProtectedSourcePrintsWithItsCommandLinePassword)
