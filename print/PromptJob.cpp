@@ -408,11 +408,19 @@ bool PromptJob::fnbDrawLabel(bool bFinish)
                     // The sheet is full: its document ends (the post-job blanks come at the end
                     // of the job only).
                     ShowStatusPrinting();
-                    m_job.PrintJob_PageIsDone();
+                    S = m_job.PrintJob_PageIsDone();
                     m_bPageDone = true;
-                    if (!m_bOneDocument) {
+                    if (S != 0) {
+                        m_job.Kill_Doc();
+                        m_bDocOpen = false;
+                    } else if (!m_bOneDocument) {
                         S = m_job.End_Doc(false);
                         m_bDocOpen = false;
+                    }
+                    if (sheetFailed(S, QStringLiteral("fnbDrawLabel()"))) {
+                        D = true;
+                        F = true;
+                        break;
                     }
                     D = FinishPage(false, false, A);
                     F = true;
@@ -432,6 +440,8 @@ bool PromptJob::fnbDrawLabel(bool bFinish)
             D = FinishPage(true, true, -1);
         if (m_bEDS && m_nTotalRecs < int64_t(m_nLabelZB) + 1)
             D = true;
+        if (m_nStatus != 0)
+            D = true;
     } catch (...) {
         classTrace::Current().SysError(kForm + QStringLiteral("fnbDrawLabel()"), TraceErr::FromCurrentException());
     }
@@ -443,7 +453,7 @@ bool PromptJob::fnbDrawLabel(bool bFinish)
 
 bool PromptJob::FinishPage(bool bFetch, bool bEndDoc, int32_t nPagesAdv)
 {
-    m_nLabsSent += m_nLabsOnPage;
+    const int32_t nOnPage = m_nLabsOnPage;
     m_nPageZB += nPagesAdv == -1 ? 1 : nPagesAdv;
     m_nCurAtomZB = 0;
     m_nLabsOnPage = 0;
@@ -451,10 +461,28 @@ bool PromptJob::FinishPage(bool bFetch, bool bEndDoc, int32_t nPagesAdv)
     m_nColZB = 0;
     const bool D = PrepareNextLabel(bFetch, false);
     ShowStatusPrinting();
-    if (bEndDoc)
-        MyEndOfDoc(false);
+    if (bEndDoc && sheetFailed(MyEndOfDoc(false), QStringLiteral("FinishPage()")))
+        return true;
+    m_nLabsSent += nOnPage;
     ShowStatusSent();
     return D;
+}
+
+bool PromptJob::sheetFailed(int16_t nStatus, const QString& sStep)
+{
+    if (nStatus == 0)
+        return false;
+    if (m_nStatus != 0)
+        return true;
+    m_nStatus = nStatus;
+    m_nLabsOnPage = 0;   // the sheet's labels went with it
+    classTrace::Current().TError(kForm + sStep + QStringLiteral(" the sheet could not be sent, error=") +
+                                 QString::number(nStatus));
+    msg(QStringLiteral("The sheet could not be sent to the printer (error %1): the print job ends here.\r\n"
+                       "Labels sent before it are not affected.")
+            .arg(nStatus),
+        Vb::vbCritical);
+    return true;
 }
 
 bool PromptJob::PrepareNextLabel(bool bFetch, bool bFirst)
@@ -496,19 +524,23 @@ bool PromptJob::GetEDSData(bool bFirst)
     return false;
 }
 
-void PromptJob::MyEndOfDoc(bool bConsiderBlanks, bool bFinal)
+int16_t PromptJob::MyEndOfDoc(bool bConsiderBlanks, bool bFinal)
 {
     // Only an open sheet is ended; every full sheet ended its own document already.
     if (!m_bDocOpen)
-        return;
+        return 0;
     if (!m_bPageDone) {
-        m_job.PrintJob_PageIsDone();
         m_bPageDone = true;
+        if (const int16_t s = m_job.PrintJob_PageIsDone(); s != 0) {
+            m_job.Kill_Doc();
+            m_bDocOpen = false;
+            return s;
+        }
     }
     if (m_bOneDocument && !bFinal)
-        return;
-    m_job.End_Doc(bConsiderBlanks);
+        return 0;
     m_bDocOpen = false;
+    return m_job.End_Doc(bConsiderBlanks);
 }
 
 bool PromptJob::GoAheadAndPrint()
@@ -542,20 +574,21 @@ bool PromptJob::PrintNow()
         return false;
     }
     const bool D = FinishPage(true, true, -1);
-    msg(R("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"), Vb::vbInformation);
+    if (m_nStatus == 0)
+        msg(R("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"), Vb::vbInformation);
     return D;
 }
 
 bool PromptJob::CloseRequest()
 {
     if (m_nLabsOnPage == 0) {
-        MyEndOfDoc(true, true);
+        sheetFailed(MyEndOfDoc(true, true), QStringLiteral("Form_QueryUnload()"));
         return true;
     }
     if (m_bEDS) {
         // The pending labels of a data-source job are printed without a question.
-        m_nLabsSent += m_nLabsOnPage;
-        MyEndOfDoc(true, true);
+        if (!sheetFailed(MyEndOfDoc(true, true), QStringLiteral("Form_QueryUnload()")))
+            m_nLabsSent += m_nLabsOnPage;
         return true;
     }
     const QString ask = R("ID_FRM_PROMPT_IN_MIDDLE_OF_PRINT_JOB") + QStringLiteral("\r\n") +
@@ -566,11 +599,11 @@ bool PromptJob::CloseRequest()
     const QString pending = R("ID_FRM_PROMPT_WISH_TO_PRINT_PENDING_LABELS") + QStringLiteral(" (") +
                             QString::number(m_nLabsOnPage) + u')';
     if (msg(pending, Vb::vbQuestion | Vb::vbYesNo) == Vb::vbYes) {
-        m_nLabsSent += m_nLabsOnPage;
-        MyEndOfDoc(true, true);
+        if (!sheetFailed(MyEndOfDoc(true, true), QStringLiteral("Form_QueryUnload()")))
+            m_nLabsSent += m_nLabsOnPage;
     } else if (m_bDocOpen && m_bOneDocument && m_nLabsSent > 0) {
         // The file holds the sheets sent before: it is kept (the open sheet goes with it).
-        MyEndOfDoc(true, true);
+        sheetFailed(MyEndOfDoc(true, true), QStringLiteral("Form_QueryUnload()"));
     } else if (m_bDocOpen) {
         m_job.Kill_Doc();
         m_bDocOpen = false;
@@ -589,7 +622,8 @@ void PromptJob::Unload()
         }
     };
     step([this] {
-        if (m_nLabsSent > 0)
+        // A one-document job whose end failed delivered nothing.
+        if (m_nLabsSent > 0 && !(m_bOneDocument && m_nStatus != 0))
             m_bucket.PrintJobIsComplete(m_bEDS ? 1 : 0);
     });
     step([this] { clearPromptValues(); });

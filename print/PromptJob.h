@@ -128,8 +128,11 @@ public:
     bool FinishPage(bool bFetch, bool bEndDoc, int32_t nPagesAdv);
     bool PrepareNextLabel(bool bFetch, bool bFirst);
     bool GetEDSData(bool bFirst);
-    // Ends the open sheet's document (bFinal: the job ends; a one-document job ends only then).
-    void MyEndOfDoc(bool bConsiderBlanks, bool bFinal = false);
+    // Ends the open sheet's document (bFinal: the job ends; a one-document job ends only then);
+    // the status of finishing the sheet and ending the document.
+    int16_t MyEndOfDoc(bool bConsiderBlanks, bool bFinal = false);
+    // 0 while every sheet went out; else the error of the sheet that failed, which ended the job.
+    int16_t Status() const { return m_nStatus; }
 
     // ---- IProgressPrinting: only the object count acts ----
     void State(bool, int16_t) override {}
@@ -150,6 +153,8 @@ private:
     void ShowStatusSent();
     void refresh();
     void clearPromptValues();
+    // A sheet that could not be finished or sent ends the job: it is traced and told once.
+    bool sheetFailed(int16_t nStatus, const QString& sStep);
 
     classAtomCol& m_bucket;
     IPrintJob& m_job;
@@ -167,4 +172,5 @@ private:
     int16_t m_nRowZB = 0, m_nColZB = 0;
     int32_t m_nCopies = 1;
     int64_t m_lObjsDrawn = 0, m_lObjsToDraw = 0;
+    int16_t m_nStatus = 0;
 };

@@ -432,7 +432,9 @@ void frmPrompt::mnuPrintNow_Click()
 
 void frmPrompt::JobCompleteExit()
 {
-    DialogService::Current().MsgBox(R("ID_FRM_PROMPT_PRINTING_COMPLETE"), Vb::vbInformation, AppInfo::ProgramTitle());
+    // A job ended by a failed sheet has said so already.
+    if (m_job.Status() == 0)
+        DialogService::Current().MsgBox(R("ID_FRM_PROMPT_PRINTING_COMPLETE"), Vb::vbInformation, AppInfo::ProgramTitle());
     close();
 }
 
@@ -506,5 +508,5 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
     frmPrompt w(bucket, job, records.get(), QApplication::activeWindow());
     w.m_ownedRecords = std::move(records);
     w.exec();
-    return 0;
+    return w.m_job.Status();
 }

@@ -9,6 +9,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
+#include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
 
 #include <QStringList>
@@ -26,6 +27,7 @@ public:
     const classLayout* layout = nullptr;
     int32_t copiesLimit = 0;
     int failDrawOnCall = 0;
+    int16_t pageDoneStatus = 0, endDocStatus = 0;
     float left = 0, top = 0;
 
     int16_t PrintJob_Begin() override { return 0; }
@@ -43,8 +45,8 @@ public:
         labelNos << label->GetCurrentLabelNumZB();
         return failDrawOnCall > 0 && --failDrawOnCall == 0 ? int16_t(482) : int16_t(0);
     }
-    int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
-    int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return 0; }
+    int16_t PrintJob_PageIsDone() override { calls << "done"; return pageDoneStatus; }
+    int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return endDocStatus; }
     void Kill_Doc() override { calls << "kill"; }
     void PrintJob_End() override {}
     void SetLabelOrigin(float l, float t) override { left = l; top = t; }
@@ -247,6 +249,63 @@ TEST(PromptJob, AFailingDrawingEndsTheSheetAndKeepsTheLabelNumber)
     EXPECT_EQ(p.LabelZB(), 0);
     EXPECT_EQ(p.GetCurrentLabelPos(), 1);
     EXPECT_FALSE(p.DocumentOpen());
+}
+
+// A sheet that cannot be finished or sent ends the job with its error: the sheet's document is
+// aborted when its page failed, the operator hears of the failure once, and nothing says the job
+// was sent or complete.
+TEST(PromptJob, ASheetThatFailsEndsTheJobWithItsError)
+{
+    struct Case {
+        const char* name;
+        int16_t across, down;
+        int16_t pageDone, endDoc;
+        int how;            // 0: the label fills the sheet; 1: Print Now; 2: closed, pending printed
+        QStringList tail;   // the calls after the label was drawn
+    } cases[] = {
+        {"full sheet, page fails", 1, 1, 482, 0, 0, {"done", "kill"}},
+        {"full sheet, document fails", 1, 1, 0, 482, 0, {"done", "end 0"}},
+        {"Print Now, page fails", 3, 10, 482, 0, 1, {"done", "kill"}},
+        {"Print Now, document fails", 3, 10, 0, 482, 1, {"done", "end 0"}},
+        {"closed with the pending label, document fails", 3, 10, 0, 482, 2, {"done", "end 1"}},
+    };
+    const QString sent = g_objPtResource.Text(QStringLiteral("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(c.across, c.down);
+        PromptJob& p = f.Start();
+        f.job.pageDoneStatus = c.pageDone;
+        f.job.endDocStatus = c.endDoc;
+        bool complete = false;
+        if (c.how == 0) {
+            complete = f.Label(QStringLiteral("x"));
+        } else {
+            EXPECT_FALSE(f.Label(QStringLiteral("x")));
+            f.job.calls.clear();
+            if (c.how == 1) {
+                complete = p.PrintNow();
+            } else {
+                f.dialogs.PushResult(Vb::vbYes);
+                f.dialogs.PushResult(Vb::vbYes);
+                complete = p.CloseRequest();
+            }
+        }
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(p.Status(), 482);
+        EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - c.tail.size()), c.tail) << f.job.calls.join(" | ").toStdString();
+        EXPECT_FALSE(p.DocumentOpen());
+        int failures = 0;
+        for (const DialogQuestion& q : f.dialogs.Questions()) {
+            EXPECT_NE(q.text, sent);
+            failures += q.icon == Vb::vbCritical && q.text.contains(QStringLiteral("error 482")) ? 1 : 0;
+        }
+        EXPECT_EQ(failures, 1);
+        // The window closes without a second end or an abort of an ended document.
+        const qsizetype before = f.job.calls.size();
+        EXPECT_TRUE(p.CloseRequest());
+        p.Unload();
+        EXPECT_EQ(f.job.calls.size(), before);
+    }
 }
 
 TEST(PromptJob, MissingValuesAndCopiesEntry)
