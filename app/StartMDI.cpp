@@ -109,21 +109,24 @@ void trace(const QString& s)
         classTrace::Current().Log(s);
 }
 
-// The hidden text box receives a handed-over command: carry it out, then rest.
-void receive(frmMain* w, const QString& sCommand)
+// The hidden text box receives a handed-over command: carry it out, then rest. The status of
+// the command (a print job's own) goes back to the sender.
+int receive(frmMain* w, const QString& sCommand)
 {
     w->TxtDDE()->setText(classCmdLine::MaskedForTrace(sCommand));
     bool bQuit = false;
+    int status = 1;
     try {
-        bQuit = LaunchThisCommand(sCommand);
+        bQuit = LaunchThisCommand(sCommand, &status);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("lc_txtDDE_Change()"), TraceErr::FromCurrentException());
     }
     if (bQuit) {
         w->mnuFileExit_Click();
-        return;
+        return 0;
     }
     w->TxtDDE()->setText(QStringLiteral("For DDE Pokes"));
+    return status;
 }
 
 // The main window's unload: the two toolbar layouts, then the window's geometry for the
@@ -401,8 +404,10 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     return any;
 }
 
-bool LaunchThisCommand(const QString& sCommand)
+bool LaunchThisCommand(const QString& sCommand, int* pStatus)
 {
+    if (pStatus)
+        *pStatus = 1;
     const QString p = QStringLiteral("StartMDI::");
     trace(p + QStringLiteral("LaunchThisCommand(") + classCmdLine::MaskedForTrace(sCommand) + u')');
     bool bWasMinimized = false;
@@ -422,6 +427,9 @@ bool LaunchThisCommand(const QString& sCommand)
     trace(p + QStringLiteral("LaunchThisCommand() calling ParseCommandLine() ") + classCmdLine::MaskedForTrace(sCommand));
     bool bPrinting = false, bQuit = false;
     ParseCommandLine(cmd, bPrinting, bQuit);
+    // Print mode sets the status of its job whether or not it could print.
+    if (pStatus)
+        *pStatus = cmd.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")) ? CmdLinePrintStatus() : 0;
     if (bQuit)
         return true;
     if (bPrinting && s_main) {
@@ -438,6 +446,21 @@ bool LaunchThisCommand(const QString& sCommand)
 QString HandOffFailedText()
 {
     return QStringLiteral("Another Veltrane is running but did not take this command line; nothing was done.");
+}
+
+QString HandOffNoResultText()
+{
+    return QStringLiteral("Another Veltrane took this print command line but ended before it reported whether the "
+                          "labels were printed.");
+}
+
+int ExitStatus(const Session& s, bool bPrintMode)
+{
+    if (s.course == Course::HandedOff)
+        return !s.bHandOffAcknowledged || (bPrintMode && s.nPrintStatus != 0) ? 1 : 0;
+    if (bPrintMode && (s.course == Course::Running || s.course == Course::Closed))
+        return s.nPrintStatus == 0 ? 0 : 1;
+    return 0;
 }
 
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
@@ -479,7 +502,16 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         try {
             if (options.handOffDelayMs > 0)
                 QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
-            s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server);
+            // A print command waits for its own job's outcome: it is this start's exit status.
+            std::optional<int> result;
+            const bool bPrint = s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"));
+            s->bHandOffAcknowledged =
+                InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server, bPrint ? &result : nullptr);
+            if (bPrint && s->bHandOffAcknowledged) {
+                s->nPrintStatus = result.value_or(1);
+                if (!result)
+                    DialogService::Current().MsgBox(HandOffNoResultText(), Vb::vbExclamation, AppInfo::ProgramTitle());
+            }
         } catch (...) {
             reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
         }
@@ -717,10 +749,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     step(traced, [&] {
         s->channel = std::make_unique<InstanceChannel>();
         frmMain* w = s->main.get();
-        s->channel->SetHandler([w](const QString& cmd) {
-            if (w)
-                receive(w, cmd);
-        });
+        s->channel->SetStatusHandler([w](const QString& cmd) { return w ? receive(w, cmd) : 1; });
         // A command waits while a modal window (a dialog, a message, a print job's cancel
         // window) is up, and runs once it has closed.
         s->channel->SetHold([] { return QApplication::activeModalWidget() != nullptr; }, options.commandRetryMs);
@@ -737,6 +766,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     bool bPrinting = false, bQuit = false;
     bool done = false;
     step(traced, [&] { done = ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
+    // This start's own job; commands handed over later have theirs.
+    if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+        s->nPrintStatus = CmdLinePrintStatus();
     // An unattended print never waits on the Welcome dialog, even when it could not print.
     if (!done && !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
         !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
@@ -776,9 +808,9 @@ int Run()
     std::unique_ptr<Session> s = Main(args);
     // A print-mode start ends once the job is done; its outcome is the exit status.
     if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed))
-        return CmdLinePrintStatus() == 0 ? 0 : 1;
-    if (s->course == Course::HandedOff && !s->bHandOffAcknowledged)
-        return 1;
+        return ExitStatus(*s, bPrintMode);
+    if (s->course == Course::HandedOff)
+        return ExitStatus(*s, bPrintMode);
     if (s->course != Course::Running || !s->main)
         return 0;
     QApplication::setQuitOnLastWindowClosed(true);

@@ -60,11 +60,18 @@ public:
     std::unique_ptr<InstanceChannel> channel;
     classBoss* boss = nullptr;   // the application controller (owned by the program-wide objects)
     bool bHandOffAcknowledged = false;
+    // Print mode: the status of this start's own print job (handed off: the one the running
+    // instance reported); other jobs the instance runs meanwhile keep theirs.
+    int nPrintStatus = 1;
     bool bAtomDefs = false;   // the object defaults were set up (released at the end)
 };
 
 // The message of a later start whose command line the running instance did not acknowledge.
 QString HandOffFailedText();
+// The message of a later print start whose job's outcome never came back.
+QString HandOffNoResultText();
+// The exit status of the program for a finished start-up.
+int ExitStatus(const Session& s, bool bPrintMode);
 // The start-up sequence for the given arguments (without the program path).
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options = {});
 // The program: runs Main on the application's arguments and the event loop while needed.
@@ -82,8 +89,9 @@ bool ShowWelcome();
 
 // Carries out a command line: opens the label files it names. True when it did something.
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit);
-// A command handed over by a later start; True when it asks the program to close.
-bool LaunchThisCommand(const QString& sCommand);
+// A command handed over by a later start; True when it asks the program to close. A print
+// command's status goes to *pStatus (0 for other commands).
+bool LaunchThisCommand(const QString& sCommand, int* pStatus = nullptr);
 // The files a command line names, resolved (a bare name from the working directory first).
 QStringList CommandLineFiles(const classCmdLine& cmdLine);
 

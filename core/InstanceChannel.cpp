@@ -18,8 +18,10 @@
 #include <unistd.h>
 
 namespace {
-constexpr quint32 kMagic = 0x56544e31;   // "VTN1"
+constexpr quint32 kMagic = 0x56544e31;         // "VTN1": a command
+constexpr quint32 kMagicResult = 0x56544e32;   // "VTN2": a command whose sender waits for its status
 constexpr char kAck = 'A';
+constexpr char kDone = 'D';   // followed by the command's status (qint32)
 }
 
 InstanceChannel::InstanceChannel(QObject* parent) : QObject(parent) {}
@@ -146,8 +148,11 @@ bool InstanceChannel::IsAnotherInstanceRunning(const QString& name)
     return ok;
 }
 
-bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const QString& name)
+bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const QString& name,
+                                  std::optional<int>* result)
 {
+    if (result)
+        result->reset();
     QLocalSocket s;
     if (!connectToOwn(s, name, timeoutMs))
         return false;
@@ -155,7 +160,7 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
     {
         QDataStream out(&block, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_0);
-        out << kMagic << sCommand;
+        out << (result ? kMagicResult : kMagic) << sCommand;
     }
     s.write(block);
     if (!s.waitForBytesWritten(timeoutMs))
@@ -165,8 +170,25 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
             return false;
     char c = 0;
     s.getChar(&c);
+    if (c != kAck)
+        return false;
+    if (result) {
+        // The command may wait its turn and run for long: the connection is the only limit.
+        constexpr qint64 kReply = 1 + sizeof(qint32);
+        while (s.bytesAvailable() < kReply && s.state() == QLocalSocket::ConnectedState)
+            s.waitForReadyRead(-1);
+        if (s.bytesAvailable() >= kReply) {
+            QDataStream in(&s);
+            in.setVersion(QDataStream::Qt_6_0);
+            qint8 done = 0;
+            qint32 status = 0;
+            in >> done >> status;
+            if (done == kDone)
+                *result = int(status);
+        }
+    }
     s.disconnectFromServer();
-    return c == kAck;
+    return true;
 }
 
 bool InstanceChannel::Listen(const QString& name)
@@ -219,20 +241,32 @@ void InstanceChannel::onNewConnection()
             in >> magic >> text;
             if (!in.commitTransaction())
                 return;   // wait for the rest
-            if (magic != kMagic) {
+            if (magic != kMagic && magic != kMagicResult) {
                 s->abort();
                 return;
             }
-            Enqueue(text);
+            Enqueue(text, magic == kMagicResult ? s : nullptr);
             s->putChar(kAck);
             s->flush();
         });
     }
 }
 
-void InstanceChannel::Enqueue(const QString& sCommand)
+void InstanceChannel::SetHandler(Handler handler)
 {
-    m_queue.push_back(sCommand);
+    if (!handler) {
+        m_handler = {};
+        return;
+    }
+    m_handler = [h = std::move(handler)](const QString& sCommand) {
+        h(sCommand);
+        return 0;
+    };
+}
+
+void InstanceChannel::Enqueue(const QString& sCommand, QLocalSocket* replyTo)
+{
+    m_queue.push_back(Pending{sCommand, replyTo});
     emit commandQueued(sCommand);
     if (m_bReady && !m_bRunning && !m_bDrainPosted) {
         m_bDrainPosted = true;
@@ -266,10 +300,18 @@ void InstanceChannel::drain()
             }
             break;
         }
-        const QString cmd = m_queue.front();
+        const Pending cmd = m_queue.front();
         m_queue.pop_front();
-        if (m_handler)
-            m_handler(cmd);
+        const int status = m_handler ? m_handler(cmd.sCommand) : 0;
+        // A sender waiting for the outcome hears it; it goes out before this instance may end.
+        if (cmd.replyTo && cmd.replyTo->state() == QLocalSocket::ConnectedState) {
+            QByteArray reply;
+            QDataStream out(&reply, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_0);
+            out << qint8(kDone) << qint32(status);
+            cmd.replyTo->write(reply);
+            cmd.replyTo->waitForBytesWritten(1500);
+        }
     }
     m_bRunning = false;
 }

@@ -7,10 +7,13 @@
 // its handler one at a time, only while it is ready: a command that arrives during start-up
 // or while another runs waits its turn; none is dropped or nested.
 
+#include <QLocalSocket>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QLocalServer;
 
@@ -47,8 +50,11 @@ public:
     static bool IsAnotherInstanceRunning(const QString& name = ServerName());
     // Sends a command text to the running instance and waits for its acknowledgement
     // (at most timeoutMs for each answer). True when the running instance took it. Nothing is
-    // sent to a listener of another user.
-    static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName());
+    // sent to a listener of another user. With result, the call then waits for as long as the
+    // running instance keeps the connection until the command has run, and *result gets the
+    // status its handler gave (left empty when the instance ended first).
+    static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName(),
+                            std::optional<int>* result = nullptr);
 
     // Starts listening; a socket left behind by a crashed instance (or one of a listener of
     // another user) is replaced.
@@ -58,7 +64,10 @@ public:
 
     // Runs one command; returns when it is done.
     using Handler = std::function<void(const QString&)>;
-    void SetHandler(Handler handler) { m_handler = std::move(handler); }
+    void SetHandler(Handler handler);
+    // The same with the command's status, which goes back to a sender that waits for it.
+    using StatusHandler = std::function<int(const QString&)>;
+    void SetStatusHandler(StatusHandler handler) { m_handler = std::move(handler); }
     // While not ready, commands stay queued. Setting it ready runs the queue.
     void SetReady(bool bReady);
     bool IsReady() const { return m_bReady; }
@@ -71,8 +80,9 @@ public:
         m_nRetryMs = retryMs;
     }
 
-    // Queues a command as if it had arrived on the channel.
-    void Enqueue(const QString& sCommand);
+    // Queues a command as if it had arrived on the channel; its status goes to replyTo when
+    // given (and still connected once the command has run).
+    void Enqueue(const QString& sCommand, QLocalSocket* replyTo = nullptr);
 
 signals:
     void commandQueued(const QString& sCommand);
@@ -81,9 +91,13 @@ private:
     void onNewConnection();
     void drain();
 
+    struct Pending {
+        QString sCommand;
+        QPointer<QLocalSocket> replyTo;
+    };
     QLocalServer* m_server = nullptr;
-    Handler m_handler;
-    std::deque<QString> m_queue;
+    StatusHandler m_handler;
+    std::deque<Pending> m_queue;
     bool m_bReady = false;
     bool m_bRunning = false;
     bool m_bDrainPosted = false;

@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
 namespace {
 QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
@@ -54,6 +58,51 @@ TEST(SecondStart, HeldCommandsRunInOrderOnceTheHoldEnds)
     hold = false;
     EXPECT_TRUE(waitFor([&] { return ran.size() == 2; }, 5000));
     EXPECT_EQ(ran, (QStringList{"one", "-U"}));
+}
+
+// A sender that asks for the outcome gets the status of its own command, after the commands
+// queued before it; when the running side ends first it hears none.
+TEST(SecondStart, ASenderHearsTheStatusOfItsOwnCommand)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("channel"));
+    auto ch = std::make_unique<InstanceChannel>();
+    ASSERT_TRUE(ch->Listen(name));
+    QStringList ran;
+    ch->SetStatusHandler([&](const QString& c) {
+        ran << c;
+        return c == QLatin1String("bad") ? 1 : 0;
+    });
+    ch->SetReady(true);
+    struct Sent {
+        bool ok = false;
+        std::optional<int> result;
+    } bad, good, plain, lost;
+    std::atomic<int> step{0};
+    std::atomic<bool> go{false};
+    std::thread sender([&] {
+        bad.ok = InstanceChannel::SendCommand(QStringLiteral("bad"), 5000, name, &bad.result);
+        good.ok = InstanceChannel::SendCommand(QStringLiteral("good"), 5000, name, &good.result);
+        plain.ok = InstanceChannel::SendCommand(QStringLiteral("plain"), 5000, name);
+        step = 1;
+        while (!go)
+            std::this_thread::yield();
+        lost.ok = InstanceChannel::SendCommand(QStringLiteral("lost"), 5000, name, &lost.result);
+        step = 2;
+    });
+    EXPECT_TRUE(waitFor([&] { return step == 1; }, 30000));
+    // The next command is taken but the running side goes before it runs.
+    ch->SetReady(false);
+    go = true;
+    EXPECT_TRUE(waitFor([&] { return ch->PendingCount() == 1 || step == 2; }, 30000));
+    ch.reset();
+    EXPECT_TRUE(waitFor([&] { return step == 2; }, 30000));
+    sender.join();
+    EXPECT_EQ(ran, (QStringList{"bad", "good", "plain"}));
+    EXPECT_TRUE(bad.ok && good.ok && plain.ok && lost.ok);
+    EXPECT_EQ(bad.result, std::optional<int>(1));
+    EXPECT_EQ(good.result, std::optional<int>(0));
+    EXPECT_FALSE(lost.result.has_value());
 }
 
 TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)

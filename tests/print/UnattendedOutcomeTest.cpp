@@ -339,3 +339,44 @@ TEST(UnattendedOutcome, APasswordProtectedSourcePrintsWithItsCommandLinePassword
             EXPECT_FALSE(QFile::exists(pdf));
     }
 }
+
+// Two prints sharing a data folder: the later starts hand their jobs to the running program,
+// which runs them after its own. Each start ends with its own job's status: the missing label
+// fails, the good one prints, and the first's status is its own job's.
+TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString big = dir.filePath(QStringLiteral("Big.lab"));
+    const QString small = dir.filePath(QStringLiteral("Small.lab"));
+    ASSERT_EQ(DemoLabel::Write(big), QString());
+    ASSERT_EQ(DemoLabel::Write(small), QString());
+    auto first = start(home, {big, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("9000"), QStringLiteral("-U")});
+    ASSERT_TRUE(first->waitForStarted(60000));
+    // The first is printing (its channel listens from before that) when the others start.
+    QFile log(home + QStringLiteral("/LOG.001"));
+    for (int i = 0; i < 600; ++i) {
+        if (log.open(QIODevice::ReadOnly)) {
+            const bool printing = log.readAll().contains("ParseCommandLine() CmdLine Printing, fn=");
+            log.close();
+            if (printing)
+                break;
+        }
+        ASSERT_NE(first->state(), QProcess::NotRunning) << first->readAllStandardError().toStdString();
+        first->waitForFinished(100);
+    }
+    auto missing = start(home, {dir.filePath(QStringLiteral("Gone.lab")), QStringLiteral("-P")});
+    auto good = start(home, {small, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
+    const Outcome m = finish(*missing, home, 600000);
+    const Outcome g = finish(*good, home, 600000);
+    const Outcome f = finish(*first, home, 600000);
+    ASSERT_TRUE(m.finished && g.finished && f.finished);
+    // Both were handed over, not run on their own.
+    EXPECT_EQ(f.log.count(QStringLiteral("LaunchThisCommand() calling ParseCommandLine()")), 2) << f.log.right(3000).toStdString();
+    EXPECT_EQ(m.exitCode, 1) << m.err.toStdString();
+    EXPECT_EQ(g.exitCode, 0) << g.err.toStdString();
+    EXPECT_EQ(f.exitCode, 0) << f.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Small.pdf"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Big.pdf"))));
+}
