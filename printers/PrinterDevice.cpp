@@ -41,61 +41,85 @@ struct CupsOptions {
 };
 }
 
-// A job on a CUPS queue whose document goes to the scheduler as it is
-// written: the job is created when the document begins, the PDF writer's
-// bytes are sent in pieces, and the job is cancelled and purged when the
-// document is discarded.
+// A job on a CUPS queue. The PDF writer's bytes are spooled to a file of the private
+// temporary folder; the job is created and the file sent when the document ends. A request
+// kept open while the document is drawn would be cut by the scheduler's idle timeout when
+// drawing waits (a value typed label by label). Discarding the document removes the file and
+// any job begun for it.
 class PrinterDevice::CupsJob : public QIODevice {
 public:
     CupsJob(const QString& queue, const PrinterDevice::Options& options, const QString& title)
         : m_place(QStringLiteral(" (%1)").arg(queue)), m_name(queue.toUtf8()),
-          m_title((title.isEmpty() ? QStringLiteral("Veltrane") : title).toUtf8())
+          m_title((title.isEmpty() ? QStringLiteral("Veltrane") : title).toUtf8()), m_options(options)
     {
-        cupsSetServer(CupsQueues::Server().isEmpty() ? nullptr : CupsQueues::Server().toLocal8Bit().constData());
-        m_http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
-        if (!m_http)
+        // The scheduler is asked at once, so a job that cannot go out is not drawn first.
+        if (!connect())
             throw VbError(kPrinterError, QStringLiteral("The print service cannot be reached") + m_place, src());
-        CupsOptions opts;
-        for (const auto& kv : options)
-            opts.add(kv.first, kv.second);
-        m_id = cupsCreateJob(m_http.get(), m_name.constData(), m_title.constData(), opts.count, opts.options);
-        if (m_id <= 0)
-            throw VbError(kPrinterError, QString::fromUtf8(cupsLastErrorString()) + m_place, src());
-        if (cupsStartDocument(m_http.get(), m_name.constData(), m_id, m_title.constData(), CUPS_FORMAT_PDF, 1)
-            != HTTP_STATUS_CONTINUE)
-            fail(QString::fromUtf8(cupsLastErrorString()));
-        m_buffer.reserve(kChunk);
+        m_http.reset();
+        m_spool.setFileName(Folders::TempFileName(QStringLiteral("vtb"), QStringLiteral(".pdf")));
+        if (!m_spool.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw VbError(kPrinterError,
+                          QStringLiteral("The print file %1 could not be written: %2").arg(m_spool.fileName(), m_spool.errorString()),
+                          src());
         open(QIODevice::WriteOnly);
     }
     ~CupsJob() override
     {
-        if (m_id > 0 && !m_finished)
+        if (!m_finished)
             Cancel();
+        removeSpool();
     }
 
     int Id() const { return m_id; }
-    // Raises 482 when a piece could not be sent.
+    // Raises 482 when the document could not be spooled.
     void Check() const
     {
         if (!m_error.isEmpty())
             throw VbError(kPrinterError, m_error + m_place, src());
     }
-    // Sends what is left and closes the document: the job is complete.
+    // Creates the job, sends the spooled document and closes it: the job is complete.
     void Finish()
     {
         Check();
-        if (!send())
-            Check();
+        if (!m_spool.flush())
+            fail(QStringLiteral("The print file could not be written: ") + m_spool.errorString());
+        m_spool.close();
+        if (!m_spool.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("The print file could not be read: ") + m_spool.errorString());
+        if (!connect())
+            fail(QStringLiteral("The print service cannot be reached"));
+        CupsOptions opts;
+        for (const auto& kv : m_options)
+            opts.add(kv.first, kv.second);
+        m_id = cupsCreateJob(m_http.get(), m_name.constData(), m_title.constData(), opts.count, opts.options);
+        if (m_id <= 0) {
+            m_id = 0;
+            fail(QString::fromUtf8(cupsLastErrorString()));
+        }
+        if (cupsStartDocument(m_http.get(), m_name.constData(), m_id, m_title.constData(), CUPS_FORMAT_PDF, 1)
+            != HTTP_STATUS_CONTINUE)
+            fail(QString::fromUtf8(cupsLastErrorString()));
+        QByteArray chunk;
+        while (!(chunk = m_spool.read(kChunk)).isEmpty())
+            if (cupsWriteRequestData(m_http.get(), chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE)
+                fail(QString::fromUtf8(cupsLastErrorString()));
+        if (!m_spool.atEnd())
+            fail(QStringLiteral("The print file could not be read: ") + m_spool.errorString());
         if (cupsFinishDocument(m_http.get(), m_name.constData()) != IPP_STATUS_OK)
             fail(QString::fromUtf8(cupsLastErrorString()));
         m_finished = true;
+        m_http.reset();
+        removeSpool();
     }
-    // Drops the request and removes the job with its history.
+    // Drops the document and removes a job begun for it with its history.
     void Cancel()
     {
         m_http.reset();
+        removeSpool();
         const int id = m_id;
         m_id = 0;
+        if (id <= 0)
+            return;
         std::unique_ptr<http_t, HttpCloser> http(
             httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
         if (http)
@@ -108,38 +132,43 @@ protected:
     {
         if (!m_error.isEmpty())
             return -1;
-        m_buffer.append(data, len);
-        if (m_buffer.size() >= kChunk && !send())
+        if (m_spool.write(data, len) != len) {
+            m_error = QStringLiteral("The print file could not be written: ") + m_spool.errorString();
             return -1;
+        }
         return len;
     }
 
 private:
     static constexpr qsizetype kChunk = 65536;
+    bool connect()
+    {
+        cupsSetServer(CupsQueues::Server().isEmpty() ? nullptr : CupsQueues::Server().toLocal8Bit().constData());
+        m_http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
+        return m_http != nullptr;
+    }
+    void removeSpool()
+    {
+        if (m_spool.fileName().isEmpty())
+            return;
+        m_spool.close();
+        m_spool.remove();
+        m_spool.setFileName(QString());
+    }
     [[noreturn]] void fail(const QString& what)
     {
         Cancel();
         throw VbError(kPrinterError, what + m_place, src());
     }
-    bool send()
-    {
-        if (m_buffer.isEmpty())
-            return true;
-        if (cupsWriteRequestData(m_http.get(), m_buffer.constData(), size_t(m_buffer.size())) != HTTP_STATUS_CONTINUE) {
-            m_error = QString::fromUtf8(cupsLastErrorString());
-            return false;
-        }
-        m_buffer.clear();
-        return true;
-    }
 
     QString m_place;
     QByteArray m_name;
     QByteArray m_title;
+    PrinterDevice::Options m_options;
     std::unique_ptr<http_t, HttpCloser> m_http;
     int m_id = 0;
     bool m_finished = false;
-    QByteArray m_buffer;
+    QFile m_spool;
     QString m_error;
 };
 

@@ -12,13 +12,13 @@
 //   first output does); NewPage() turns the page (beginning a document with
 //   a blank page when none is open); a page begun by NewPage and never
 //   drawn on is dropped by EndDoc.
-// - The document is a PDF written once, where it ends up: for a CUPS queue
-//   the job is created when the document begins (media, media-source,
-//   copies, orientation and the driver options) and the PDF streams to the
-//   scheduler as it is drawn; for the queue "PDF" it is written beside the
-//   output file and renamed over it by EndDoc(). KillDoc() cancels the job
-//   or removes the unfinished file. A failed submission raises 482 with the
-//   scheduler's message.
+// - The document is a PDF written once: for a CUPS queue it is spooled to
+//   the private temporary folder and EndDoc() creates the job (media,
+//   media-source, copies, orientation and the driver options) and sends it,
+//   so a document drawn slowly never idles on an open request; for the
+//   queue "PDF" it is written beside the output file and renamed over it by
+//   EndDoc(). KillDoc() removes the unfinished file (and a job begun for
+//   it). A failed submission raises 482 with the scheduler's message.
 
 #include "printers/CupsQueues.h"
 

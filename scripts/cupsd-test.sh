@@ -4,6 +4,7 @@
 # listens on the loopback address only). A system scheduler is not touched.
 #
 #   scripts/cupsd-test.sh start   prints "DIR PORT" of the running scheduler
+#                                 (VELTRANE_CUPSD_TIMEOUT=N: its idle request timeout, seconds)
 #   scripts/cupsd-test.sh stop DIR
 #
 # Tests find it through VELTRANE_TEST_CUPS_SERVER=127.0.0.1:PORT.
@@ -46,6 +47,7 @@ BrowseLocalProtocols none
 WebInterface No
 DefaultAuthType None
 MaxJobs 200
+Timeout ${VELTRANE_CUPSD_TIMEOUT:-900}
 <Location />
   Order allow,deny
   Allow all

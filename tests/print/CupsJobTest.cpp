@@ -17,7 +17,10 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
@@ -181,6 +184,58 @@ TEST_F(CupsJob, PagesDrawnOnTheCanvasArriveAsOnePdfJob)
     const QString info = PdfInfo(bytes, tmp.path());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2")))) << info.toStdString();
     EXPECT_EQ(info.count(QStringLiteral("VELTRANE PRINT TEST")), 2) << info.toStdString();
+    EXPECT_TRUE(QDir(Folders::TempFolder()).entryList({QStringLiteral("vtb*.pdf")}).isEmpty());
+}
+
+// A scheduler that drops requests idle for a second, as any scheduler does after its timeout: a
+// label drawn, a long wait (a value typed at print time), another request to the scheduler, and
+// the sheet still arrives whole.
+TEST_F(CupsJob, ASheetDrawnSlowerThanTheSchedulersTimeoutArrives)
+{
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_CUPSD_TIMEOUT"), QStringLiteral("1"));
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"), {QStringLiteral(VELTRANE_SOURCE_DIR "/scripts/cupsd-test.sh"), QStringLiteral("start")});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    const QStringList started = QString::fromUtf8(script.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(started.size(), 2) << script.readAllStandardError().toStdString();
+    const QString server = QStringLiteral("127.0.0.1:") + started[1];
+    const auto stop = qScopeGuard([&] {
+        CupsQueues::SetServer(TestCups::Server());
+        catalogue.InitAvailPtrs();
+        TestCups::Run(QStringLiteral("bash"), {QStringLiteral(VELTRANE_SOURCE_DIR "/scripts/cupsd-test.sh"),
+                                               QStringLiteral("stop"), started[0]});
+    });
+    Listener device;
+    const QString q = QStringLiteral("vt_idle_%1").arg(QCoreApplication::applicationPid());
+    int rc = -1;
+    const QString out = TestCups::Run(QStringLiteral("lpadmin"), {QStringLiteral("-h"), server, QStringLiteral("-p"), q,
+                                                                  QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
+                                                                  QStringLiteral("-P"), OfficePpd()},
+                                      &rc);
+    ASSERT_EQ(rc, 0) << out.toStdString();
+    CupsQueues::SetServer(server);
+    catalogue.InitAvailPtrs();
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    ASSERT_EQ(p.sPrinterName(), q);
+    classAtomCol bucket;
+    bucket.AddAtom(std::make_shared<TestAtom>());
+    p.PrintJob_Begin();
+    ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
+    bool ignore = false;
+    ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+    QThread::sleep(3);
+    // The scheduler looks at its idle connections when it has something to do.
+    EXPECT_FALSE(CupsQueues::List().isEmpty());
+    QThread::sleep(1);
+    EXPECT_EQ(p.PrintJob_PageIsDone(), 0);
+    EXPECT_EQ(p.End_Doc(true), 0);
+    p.PrintJob_End();
+    const QByteArray bytes = device.Capture();
+    ASSERT_TRUE(bytes.startsWith("%PDF-")) << bytes.left(40).toStdString();
+    EXPECT_TRUE(PdfInfo(bytes, tmp.path()).contains(QStringLiteral("VELTRANE PRINT TEST")));
     EXPECT_TRUE(QDir(Folders::TempFolder()).entryList({QStringLiteral("vtb*.pdf")}).isEmpty());
 }
 
