@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sqlite3.h>
 #include <grp.h>
 #include <optional>
@@ -159,52 +160,48 @@ std::shared_ptr<classAtom> barcode(int16_t nSource, const QString& sField = {})
     GTEST_SKIP() << "vtrn32 not built"
 }
 
-// A label whose object asks for its value on every label cannot be printed without a person:
-// the program says so in its trace and ends with status 1 instead of waiting in the window.
-TEST(UnattendedOutcome, ValuesAskedOnEveryLabelEndTheJobWithAReason)
+// Labels that a print without a person cannot print end at once with the reason in the trace
+// and status 1: an object that asks for its value on every label (no prompt window), an object
+// bound to a data source the label does not have (no data-source window).
+TEST(UnattendedOutcome, WhatNeedsAPersonEndsTheJobWithAReason)
 {
     REQUIRE_PROGRAM();
-    QTemporaryDir dir;
-    const QString lab = dir.filePath(QStringLiteral("Ask.lab"));
-    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("asks"),
-                                          [](classAtomCol& bucket) {
-                                              auto code = barcode(AtomSource::Prompt);
-                                              code->PromptFrequency(1);
-                                              bucket.AddAtom(code);
-                                          }),
-              QString());
-    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab,
-                            {QStringLiteral("-L"), QStringLiteral("3"), QStringLiteral("-C"), QStringLiteral("1"),
-                             QStringLiteral("-U")});
-    ASSERT_TRUE(o.finished) << "the print waited for a person";
-    EXPECT_EQ(o.exitCode, 1);
-    EXPECT_TRUE(o.log.contains(QStringLiteral("<<ERROR>> classAtomCol::PrintAll() The label asks for values on every "
-                                              "label at print time")))
-        << o.log.right(2000).toStdString();
-    EXPECT_TRUE(o.log.contains(QStringLiteral("CmdLine Printing ended, status=-1")));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ask.pdf"))));
-}
-
-// A label whose object takes data-source values but which has no data source: no setup window,
-// the reason in the trace and status 1.
-TEST(UnattendedOutcome, AMissingDataSourceEndsTheJobWithoutTheSetupWindow)
-{
-    REQUIRE_PROGRAM();
-    QTemporaryDir dir;
-    const QString lab = dir.filePath(QStringLiteral("Bound.lab"));
-    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("bound"),
-                                          [](classAtomCol& bucket) {
-                                              bucket.AddAtom(barcode(AtomSource::ExternalData, QStringLiteral("[T].[Code]")));
-                                          }),
-              QString());
-    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab, {QStringLiteral("-U")});
-    ASSERT_TRUE(o.finished) << "the print waited in the data-source window";
-    EXPECT_EQ(o.exitCode, 1);
-    EXPECT_TRUE(o.log.contains(QStringLiteral("<<ERROR>> classAtomCol::PrintAll() Cannot initiate a print job because "
-                                              "the data source settings")))
-        << o.log.right(2000).toStdString();
-    EXPECT_FALSE(o.log.contains(QStringLiteral("Would you like to go to the data source setup window")));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Bound.pdf"))));
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<classAtom>()> object;
+        QString reason;     // the trace's error line
+        QString notAsked;   // a question that must not be asked
+    } cases[] = {
+        {"a value asked on every label",
+         [] {
+             auto code = barcode(AtomSource::Prompt);
+             code->PromptFrequency(1);
+             return code;
+         },
+         QStringLiteral("<<ERROR>> classAtomCol::PrintAll() The label asks for values on every label at print time"), {}},
+        {"a data source the label does not have",
+         [] { return barcode(AtomSource::ExternalData, QStringLiteral("[T].[Code]")); },
+         QStringLiteral("<<ERROR>> classAtomCol::PrintAll() Cannot initiate a print job because the data source settings"),
+         QStringLiteral("Would you like to go to the data source setup window")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString lab = dir.filePath(QStringLiteral("Ask.lab"));
+        ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("asks"),
+                                              [&](classAtomCol& bucket) { bucket.AddAtom(c.object()); }),
+                  QString());
+        const Outcome o = print(dir.filePath(QStringLiteral("home")), lab,
+                                {QStringLiteral("-L"), QStringLiteral("3"), QStringLiteral("-C"), QStringLiteral("1"),
+                                 QStringLiteral("-U")});
+        ASSERT_TRUE(o.finished) << "the print waited for a person";
+        EXPECT_EQ(o.exitCode, 1);
+        EXPECT_TRUE(o.log.contains(c.reason)) << o.log.right(2000).toStdString();
+        EXPECT_TRUE(o.log.contains(QStringLiteral("CmdLine Printing ended, status=-1")));
+        if (!c.notAsked.isEmpty())
+            EXPECT_FALSE(o.log.contains(c.notAsked));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ask.pdf"))));
+    }
 }
 
 // The finished PDF cannot be put under its name: in a shared sticky folder another user's link
