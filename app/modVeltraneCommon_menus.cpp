@@ -18,7 +18,6 @@
 #include "core/modVeltraneCommon.h"
 #include "app/modVeltraneCommon_window.h"
 #include "core/ProgramObjects.h"
-#include "data/QBFetch.h"
 #include "data/ui/classEDSPreview.h"
 #include "data/classEDS.h"
 #include "design/classDesigner.h"
@@ -61,7 +60,7 @@ void showEDSViewNow()
         preview->Hide();
     classEDS* eds = CurrentDocument::EDS();
     if (eds && !eds->bEDSFullyRead)
-        QBFetch::ForgetFetchedTables();
+        eds->SetRefetchQBFlag();
     classViewDisplay().ShowForm();
     if (wasVisible)
         preview->Show();

@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "core/com_file.h"
+#include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
 #include "data/classQBdata.h"
 #include "data/modQuickBooksUtils.h"
@@ -9,8 +10,6 @@
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "text/classPtResource.h"
-
-#include <QSet>
 
 bool QBDataSourceOfEDS::IsTableSelected(const QString& strTableName) const { return m_eds.IsTableSelected(strTableName); }
 bool QBDataSourceOfEDS::bQBDataFetchCanceled() const { return m_eds.bQBDataFetchCanceled; }
@@ -23,12 +22,6 @@ void QBDataSourceOfEDS::SetbRefreshQBData(bool b) { m_eds.bRefreshQBData = b; }
 namespace QBFetch {
 namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-
-QSet<QString>& fetched()
-{
-    static QSet<QString> s;
-    return s;
-}
 
 void warn(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle()); }
 
@@ -47,14 +40,10 @@ QStringList targetsOf(const QString& table, const QString& cache)
 }
 }
 
-void ForgetFetchedTables() { fetched().clear(); }
-
 bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, bool& bMultiTable, bool& bTop10)
 {
     if (!eds.fnbIsQuickBook() || intForceAFetch == 0)
         return true;
-    if (intForceAFetch == 1 || intForceAFetch == 2)
-        ForgetFetchedTables();
     const QString cache = modQuickBooksUtils::QBInterfaceFilePath();
     if (!com_file::FileExists(cache)) {
         warn(R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE"));
@@ -70,16 +59,16 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
     bool bFirst = true;
     try {
         for (const QString& table : tables) {
-            if (fetched().contains(table))
-                continue;   // refreshed in this run; the others still are looked at
+            if (eds.QBTableFetched(table))
+                continue;   // fetched since the list was reset; the others still are looked at
             if (bFirst) {
                 modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
                 bFirst = false;
             }
-            fetched().insert(table);
+            eds.SetQBTableFetched(table, true);
             const QStringList targets = targetsOf(table, cache);
             if (targets.isEmpty()) {
-                fetched().remove(table);
+                eds.SetQBTableFetched(table, false);
                 warn(R("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
                      QStringLiteral("'\r\n\r\n") + R("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB"));
                 return false;
@@ -89,7 +78,7 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
                 qb.Refresh(target, bMultiTable, bTop10);
                 if (!qb.ErrorStatus())
                     continue;
-                fetched().remove(table);
+                eds.SetQBTableFetched(table, false);
                 DialogService::Current().MsgBox(R("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") +
                                                     qb.ErrorMsg() + QStringLiteral("\r\n\r\n") +
                                                     R("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA"),
@@ -101,10 +90,34 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
         }
     } catch (const VbError& e) {
         for (const QString& table : tables)
-            fetched().remove(table);
+            eds.SetQBTableFetched(table, false);
         warn(QString::number(e.Number()) + QStringLiteral(": ") + e.Description());
         return false;
     }
     return true;
 }
+}
+
+void classEDS::SetRefetchQBFlag()
+{
+    trace(QStringLiteral("SetRefetchQBFlag"));
+    m_asQBFetchedSources.clear();
+}
+
+void classEDS::SetQBTableFetched(const QString& sTable, bool bFetched)
+{
+    if (bFetched)
+        m_asQBFetchedSources.insert(sTable);
+    else
+        m_asQBFetchedSources.remove(sTable);
+}
+
+void classEDS::CheckQBBeforePrinting()
+{
+    if (!bEDSFullyRead) {
+        SetRefetchQBFlag();
+    } else if (fnbIsQuickBook()) {
+        QBDataSourceOfEDS source(*this);
+        QBRefetchQuestion::ShowQBRefetchDataForm(source);
+    }
 }

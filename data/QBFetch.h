@@ -2,7 +2,8 @@
 // The data-source model's side of the QuickBooks link: before a query, a
 // print or a preview, the QuickBooks tables of a document's data source are
 // fetched into the cache (classEDS::FetchDataToLocalCacheIfNecessary), once
-// per program run unless a fetch is forced.
+// per table until the description's list of fetched tables is reset
+// (classEDS::SetRefetchQBFlag).
 
 #include "data/IQBDataSource.h"
 
@@ -27,13 +28,10 @@ private:
 };
 
 namespace QBFetch {
-// True at once for a source that is not QuickBooks or with intForceAFetch 0;
-// 1 and 2 forget the tables fetched in this run first. Fetches the record
-// source (every selected table with bMultiTable) through the cache's
-// &&&&_Association rows, or under its own name; a table fetched in this run
-// is skipped. A failure is shown in the error box of the data
+// True at once for a source that is not QuickBooks or with intForceAFetch 0.
+// Fetches the record source (every selected table with bMultiTable) through
+// the cache's &&&&_Association rows, or under its own name; a table in the
+// description's list of fetched tables is skipped. A failure is shown in the error box of the data
 // source and gives False, and the table counts as not fetched.
 bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, bool& bMultiTable, bool& bTop10);
-// Forgets the tables fetched in this run (tests).
-void ForgetFetchedTables();
 }

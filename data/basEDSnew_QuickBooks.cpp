@@ -4,7 +4,9 @@
 #include "core/classTrace.h"
 #include "core/ini.h"
 #include "data/IQBDataSource.h"
+#include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
+#include "text/classPtResource.h"
 
 namespace basEDSnew {
 bool GetShowRefreshData()
@@ -33,13 +35,25 @@ Window& window()
 
 void ShowQBRefetchDataForm(IQBDataSource& eds)
 {
-    if (!basEDSnew::GetShowRefreshData())
-        return;
-    if (window() && !g_bCmdLinePrinting)
-        window()(eds);
-    else if (g_bTraceOn)
-        classTrace::Current().Log(QStringLiteral("classEDS::ShowQBRefetchDataForm() the refresh question is not shown; "
-                                                 "the cached QuickBooks data are used"));
+    // With the reminder off, the last answer given for this description stands.
+    if (basEDSnew::GetShowRefreshData()) {
+        if (g_bCmdLinePrinting) {
+            // Nobody waits at an unattended print: the dialog service answers, and the answer
+            // is this job's alone (neither kept for the description nor stored as the reminder).
+            const int answer = DialogService::Current().MsgBox(
+                g_objPtResource.Text("ID_FRMASKQBREFETCHDATA_String6") + QStringLiteral("\r\n\r\n") +
+                    g_objPtResource.Text("ID_FRMASKQBREFETCHDATA_String2"),
+                Vb::vbYesNo | Vb::vbQuestion | Vb::vbDefaultButton1, g_objPtResource.Text("ID_FRMASKQBREFETCHDATA_String1"));
+            if (answer == Vb::vbYes)
+                eds.SetbEDSFullyRead(false);
+            return;
+        }
+        if (window())
+            window()(eds);
+        else if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classEDS::ShowQBRefetchDataForm() the refresh question is not shown; "
+                                                     "the cached QuickBooks data are used"));
+    }
     if (eds.bRefreshQBData())
         eds.SetbEDSFullyRead(false);
 }

@@ -17,8 +17,9 @@ class IQBDataSource;
 // data-source model shows it (classEDS::ShowQBRefetchDataForm).
 namespace QBRefetchQuestion {
 // Shows the question when its reminder is on (traced, not shown, without a
-// window or in an unattended run); afterwards a Yes makes the next data
-// access fetch again.
+// window; an unattended run asks the dialog service); afterwards a Yes, or
+// with the reminder off the last answer Yes, makes the next data access
+// fetch again.
 void ShowQBRefetchDataForm(IQBDataSource& eds);
 // An answer by button: Yes or No, with the "Don't show" box.
 void Answer(IQBDataSource& eds, bool bYes, bool bDontShowAgain);

@@ -17,6 +17,7 @@
 #include "platform/source/SourceDb.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -65,6 +66,15 @@ public:
     QString Get_sRecordSource() const { return m_sRecordSource; }
     void Set_sRecordSource(const QString& sRecordSource);
     void UserChangedRecordSource() { m_bLocalCacheHasBeenFetched = false; }
+
+    // --- QuickBooks tables of this description fetched into the cache ---------------------------
+    // Forgets them: the next query fetches its tables again.
+    void SetRefetchQBFlag();
+    bool QBTableFetched(const QString& sTable) const { return m_asQBFetchedSources.contains(sTable); }
+    void SetQBTableFetched(const QString& sTable, bool bFetched);
+    // The QuickBooks check of the print and preview commands: a source read completely asks
+    // whether to fetch again; one not read completely is fetched again by the job.
+    void CheckQBBeforePrinting();
     void SetDirty(bool bVal) { m_bIsDirty = bVal; }
     bool Get_bIsDirty() const { return m_bIsDirty; }
     bool Get_bIsDBOpen() const { return m_bIsDBOpen; }
@@ -403,6 +413,7 @@ private:
     QString m_sLastPassword;   // in memory only, for reopening the same source
     QString m_sLabFN;
     bool m_bLocalCacheHasBeenFetched = false;
+    QSet<QString> m_asQBFetchedSources;
     int32_t m_nDBEditTop = 0, m_nDBEditLeft = 0, m_nDBEditWidth = 8000, m_nDBEditHeight = 5000, m_nDBEditRowHeight = 0;
     QList<int32_t> m_colDBEditColWidth;
 };

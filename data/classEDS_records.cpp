@@ -137,7 +137,7 @@ bool classEDS::EnsureRsMetaObjIsPopulatedWithAll(classRSStuff& objRsMeta, int32_
 {
     try {
         if (!bEDSFullyRead)
-            QBFetch::ForgetFetchedTables();
+            SetRefetchQBFlag();
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("classEDS::EnsureRsMetaObjIsPopulatedWithAll"),
                                        TraceErr::FromCurrentException());
@@ -152,7 +152,7 @@ bool classEDS::EnsureRsMetaObjIsPopulatedWithRS(classRSStuff& objRsMeta, int32_t
         if (objRsMeta.RecordSetIsInitialized() && bEDSFullyRead)
             return true;
         if (!bEDSFullyRead)
-            QBFetch::ForgetFetchedTables();
+            SetRefetchQBFlag();
         bool bMultiTable = true;
         bool bTop10 = false;
         if (fnbIsQuickBook() && !QBFetch::FetchDataToLocalCacheIfNecessary(*this, intForceAFetch, bMultiTable, bTop10))

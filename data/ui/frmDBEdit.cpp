@@ -464,7 +464,22 @@ void frmDBEdit::SetDefaultCriterion(int32_t nKind, const QString& sName)
     m_bSortedByHeader = false;
     (nKind == 1 ? m_sFilterName : m_sSortName) = sName;
     LoadFilterAndSortMenus();
-    RefreshAndPopulate();
+    RequeryWithCriteria(nKind);
+}
+
+void frmDBEdit::RequeryWithCriteria(int32_t nKind)
+{
+    // A new filter reads QuickBooks data again when they were not read completely, and after a
+    // cancelled fetch when the user wants them.
+    if (nKind == 1) {
+        if (!m_eds.bEDSFullyRead)
+            m_eds.SetRefetchQBFlag();
+        if (m_eds.bQBDataFetchCanceled &&
+            DialogService::Current().MsgBox(R("ID_FRMDBEDIT_String8"), Vb::vbQuestion | Vb::vbYesNo,
+                                            R("ID_FRMDBEDIT_String9")) == Vb::vbYes)
+            m_eds.SetRefetchQBFlag();
+    }
+    PopulateGrid();
 }
 
 void frmDBEdit::OpenCriteriaList(int32_t nKind)
@@ -502,7 +517,7 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
     }
     QApplication::restoreOverrideCursor();
     if (requery)
-        RefreshAndPopulate();
+        RequeryWithCriteria(kind);
 }
 
 void frmDBEdit::AfterLoad()
@@ -654,7 +669,7 @@ void frmDBEdit::setReadOnlySwitch()
 void frmDBEdit::RefreshAndPopulate()
 {
     // A QuickBooks source is fetched again by the next query.
-    QBFetch::ForgetFetchedTables();
+    m_eds.SetRefetchQBFlag();
     PopulateGrid();
 }
 

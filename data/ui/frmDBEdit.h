@@ -87,6 +87,9 @@ public:
     // Set Default To: the criterion of that kind (1 filter, 2 sort) and name.
     void SetDefaultCriterion(int32_t nKind, const QString& sName);
     void OpenCriteriaList(int32_t nKind);
+    // The grid asked again after its filter (1) or sort (2) changed; a filter may fetch
+    // QuickBooks data again first.
+    void RequeryWithCriteria(int32_t nKind);
     void LoadFilterAndSortMenus();
     // Prints (bPrint) or previews the records of a print mode (1 all, 2 marked, 3 unmarked)
     // as the grid holds them, with the label's Print dialog first.

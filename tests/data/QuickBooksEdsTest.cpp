@@ -1,12 +1,16 @@
 #include "QuickBooksFixture.h"
 
+#include "core/CmdLineValues.h"
+#include "core/ini.h"
 #include "data/QBFetch.h"
+#include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
 #include "data/clsTable.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
 #include "text/classPtResource.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -27,7 +31,7 @@ void selectTable(classEDS& eds, const QString& name)
 }
 }
 
-TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOncePerRun)
+TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
 {
     classEDS eds;
     eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
@@ -35,7 +39,6 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOncePerRun)
     EXPECT_EQ(classEDS::QBInterfaceFilePath(), Cache());   // the copy the fetch fills
     selectTable(eds, "Customer");
     eds.Set_sRecordSource("Customer");
-    QBFetch::ForgetFetchedTables();
     bool multi = false;
     bool top10 = false;
 
@@ -45,18 +48,34 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOncePerRun)
     EXPECT_TRUE(m_dialogs.LastQuestion().title.endsWith(" - " + R("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE")));
     EXPECT_TRUE(m_dialogs.LastQuestion().text.contains("QuickBooks is busy."));
     EXPECT_EQ(customers(), 0);
+    EXPECT_FALSE(eds.QBTableFetched("Customer"));
 
     StartResponder();
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
     EXPECT_EQ(customers(), 3);
+    EXPECT_TRUE(eds.QBTableFetched("Customer"));
     const int requests = LoggedRequests().count("<CustomerQueryRq ");
-    // Fetched in this run: not again, unless forced.
-    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+    // Listed: not fetched again, whatever the fetch mode, until the list is reset.
+    for (int16_t mode : {3, 1, 2})
+        EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, mode, multi, top10)) << mode;
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests);
+    eds.SetRefetchQBFlag();
+    EXPECT_FALSE(eds.QBTableFetched("Customer"));
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 1, multi, top10));
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 1);
+    // Another document's description keeps a list of its own.
+    classEDS other;
+    other.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    selectTable(other, "Customer");
+    other.Set_sRecordSource("Customer");
+    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(other, 3, multi, top10));
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 2);
+    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 2);
     // Not a QuickBooks source, or no fetch asked: nothing happens.
+    eds.SetRefetchQBFlag();
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 0, multi, top10));
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 2);
     EXPECT_EQ(m_dialogs.Questions().size(), 1);
 }
 
@@ -89,7 +108,6 @@ TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
     selectTable(eds, "Customer");
     eds.Set_sRecordSource("Customer");
     eds.AddASelectedField("Customer", "Name");
-    QBFetch::ForgetFetchedTables();
     StartResponder();
     frmDBEdit w(eds);
     w.tmrLoad->stop();
@@ -102,4 +120,138 @@ TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
     w.RefreshAndPopulate();
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 1);
     EXPECT_EQ(w.Model()->RecordCount(), 3);
+}
+
+// A new filter in the record grid fetches QuickBooks data again when they were not read
+// completely, and after a cancelled fetch when the user says so; a new sort never does.
+TEST_F(QuickBooksTest, RecordGridFilterAsksToFetchAfterACancelledFetch)
+{
+    classEDS eds;
+    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    selectTable(eds, "Customer");
+    eds.Set_sRecordSource("Customer");
+    eds.AddASelectedField("Customer", "Name");
+    StartResponder();
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    ASSERT_EQ(w.Model()->RecordCount(), 3);
+    struct Row {
+        const char* menu;
+        bool fullyRead;
+        bool canceled;
+        int answer;   // 0: no question expected
+        bool fetched;
+    };
+    const Row rows[] = {
+        {"mnuFilterList(0)", true, false, 0, false},
+        {"mnuFilterList(0)", false, false, 0, true},
+        {"mnuFilterList(0)", true, true, Vb::vbYes, true},
+        {"mnuFilterList(0)", true, true, Vb::vbNo, false},
+        {"mnuSortList(0)", false, true, 0, false},
+    };
+    for (const Row& r : rows) {
+        // A header sort first: choosing the default again then asks the grid again.
+        w.grdData_HeadClick(0);
+        ASSERT_TRUE(w.SortedByHeader()) << r.menu;
+        eds.bEDSFullyRead = r.fullyRead;
+        eds.bQBDataFetchCanceled = r.canceled;
+        m_dialogs.Clear();
+        if (r.answer)
+            m_dialogs.PushResult(r.answer);
+        const int before = LoggedRequests().count("<CustomerQueryRq ");
+        ASSERT_TRUE(w.MenuItem(r.menu)) << r.menu;
+        w.MenuItem(r.menu)->trigger();
+        EXPECT_FALSE(w.SortedByHeader()) << r.menu;
+        EXPECT_EQ(w.Model()->RecordCount(), 3) << r.menu;
+        if (r.answer) {
+            ASSERT_EQ(m_dialogs.Questions().size(), 1) << r.menu;
+            EXPECT_EQ(m_dialogs.LastQuestion().text, R("ID_FRMDBEDIT_String8"));
+            EXPECT_EQ(m_dialogs.LastQuestion().title, R("ID_FRMDBEDIT_String9"));
+            EXPECT_EQ(m_dialogs.LastQuestion().buttons, Vb::vbYesNo);
+            EXPECT_EQ(m_dialogs.LastQuestion().icon, Vb::vbQuestion);
+        } else {
+            EXPECT_TRUE(m_dialogs.Questions().isEmpty()) << r.menu << " " << r.fullyRead;
+        }
+        EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq ") - before, r.fetched ? 1 : 0)
+            << r.menu << " fullyRead " << r.fullyRead << " canceled " << r.canceled << " answer " << r.answer;
+    }
+}
+
+// The re-fetch question: with the reminder off the description's last answer stands; an
+// unattended print takes the dialog service's answer for its own job only.
+TEST_F(QuickBooksTest, RefetchQuestionAnswersAndTheReminder)
+{
+    struct Row {
+        const char* name;
+        bool reminder;
+        bool unattended;
+        int answer;          // the window's or the dialog service's: vbYes, vbNo, 0 not asked
+        bool refreshBefore;  // the description's last answer
+        bool fullyReadAfter;
+        bool refreshAfter;
+    };
+    const Row rows[] = {
+        {"window yes", true, false, Vb::vbYes, false, false, true},
+        {"window no", true, false, Vb::vbNo, true, true, false},
+        {"off after yes", false, false, 0, true, false, true},
+        {"off never answered", false, false, 0, false, true, false},
+        {"unattended yes", true, true, Vb::vbYes, false, false, false},
+        {"unattended no", true, true, Vb::vbNo, true, true, true},
+        {"unattended off after yes", false, true, 0, true, false, true},
+    };
+    const auto guard = qScopeGuard([] {
+        g_bCmdLinePrinting = false;
+        basEDSnew::SaveShowRefreshData(true);
+    });
+    for (const Row& r : rows) {
+        basEDSnew::SaveShowRefreshData(r.reminder);
+        g_bCmdLinePrinting = r.unattended;
+        m_dialogs.Clear();
+        int shown = 0;
+        const auto old = QBRefetchQuestion::SetWindow([&](IQBDataSource& e) {
+            ++shown;
+            QBRefetchQuestion::Answer(e, r.answer == Vb::vbYes, false);
+        });
+        if (r.unattended && r.answer)
+            m_dialogs.PushResult(r.answer);
+        classEDS eds;
+        eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+        eds.bEDSFullyRead = true;
+        eds.bRefreshQBData = r.refreshBefore;
+        eds.CheckQBBeforePrinting();
+        QBRefetchQuestion::SetWindow(old);
+        EXPECT_EQ(shown, !r.unattended && r.answer ? 1 : 0) << r.name;
+        EXPECT_EQ(m_dialogs.Questions().size(), r.unattended && r.answer ? 1 : 0) << r.name;
+        if (r.unattended && r.answer) {
+            EXPECT_EQ(m_dialogs.LastQuestion().title, R("ID_FRMASKQBREFETCHDATA_String1"));
+            EXPECT_TRUE(m_dialogs.LastQuestion().text.endsWith(R("ID_FRMASKQBREFETCHDATA_String2"))) << r.name;
+            EXPECT_EQ(m_dialogs.LastQuestion().buttons, Vb::vbYesNo);
+        }
+        EXPECT_EQ(eds.bEDSFullyRead, r.fullyReadAfter) << r.name;
+        EXPECT_EQ(eds.bRefreshQBData, r.refreshAfter) << r.name;
+        // Only a person's answer by button stores the reminder.
+        EXPECT_EQ(basEDSnew::GetShowRefreshData(), r.reminder) << r.name;
+    }
+}
+
+// Before printing: a QuickBooks source read completely asks; one not read completely forgets
+// its fetched tables without asking; other sources are never asked.
+TEST_F(QuickBooksTest, PrintCheckAsksOrResetsTheFetchedTables)
+{
+    basEDSnew::SaveShowRefreshData(true);
+    for (const bool qb : {true, false})
+        for (const bool fullyRead : {true, false}) {
+            classEDS eds;
+            if (qb)
+                eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+            eds.SetQBTableFetched("Customer", true);
+            eds.bEDSFullyRead = fullyRead;
+            int shown = 0;
+            const auto old = QBRefetchQuestion::SetWindow([&](IQBDataSource&) { ++shown; });
+            eds.CheckQBBeforePrinting();
+            QBRefetchQuestion::SetWindow(old);
+            EXPECT_EQ(shown, qb && fullyRead ? 1 : 0) << qb << fullyRead;
+            EXPECT_EQ(eds.QBTableFetched("Customer"), fullyRead) << qb << fullyRead;
+        }
 }
