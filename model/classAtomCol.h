@@ -231,6 +231,8 @@ public:
         std::function<bool(bool bWarn)> outtaBoundsWarning;
         std::function<int16_t(classAtomCol&, class IPrintJob&, class IProgressPrinting&)> printPromptable;
         std::function<int16_t(classAtomCol&, class IPrintJob&, class IProgressPrinting&)> printExtFile;
+        // The object-to-column mappings of the current document's record set, then a redraw.
+        std::function<void()> showMappings;
     };
     static PrintGates& Gates();
     bool m_bPFK_FormIsUpSema = false;   // True while the prompt-at-print-time window is up

@@ -388,11 +388,18 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         }
         QString sList;
         if (bAnyEDF && AnyExtNotMapped(sList)) {
-            DialogService::Current().MsgBox(
-                g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS() + QStringLiteral("\r\n") +
-                    g_objPtResource.ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED() + QStringLiteral(".\r\n\r\n(") + sList +
-                    QStringLiteral(")"),
-                Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            QString text = g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS() + QStringLiteral("\r\n") +
+                           g_objPtResource.ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED() + QStringLiteral(".\r\n\r\n(") +
+                           sList + QStringLiteral(")");
+            // Unattended, nobody could take up the offer of the mappings window.
+            if (g_bCmdLinePrinting || !gates.showMappings) {
+                DialogService::Current().MsgBox(text, Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+                return kPrintNotStarted;
+            }
+            text += QStringLiteral("\r\n\r\n") + g_objPtResource.ID_CLS_ATOMCOL_LIKE_TO_GO_TO_OBJ_TO_COL_MAP();
+            if (DialogService::Current().MsgBox(text, Vb::vbInformation | Vb::vbYesNo, AppInfo::ProgramTitle()) ==
+                Vb::vbYes)
+                gates.showMappings();
             return kPrintNotStarted;
         }
         if (gates.noPrinters && gates.noPrinters()) {

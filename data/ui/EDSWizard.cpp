@@ -150,6 +150,8 @@ void Install(QWidget* owner)
     mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
     // Printing a label whose description is not ready offers the wizard too.
     classEDS::SetWizardWindow([w] { ShowForCurrentDocument(w.data()); });
+    // Printing and preview with objects that have no column offer the mappings.
+    classAtomCol::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
     // The record view (View Data in the Print dialog, the data view launcher) is the record grid.
     classViewDisplay::SetGridWindow([w] {
         if (classEDS* eds = CurrentDocument::EDS())

@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "data/classEDS.h"
 #include "data/classRSStuff.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -330,14 +331,26 @@ bool frmPreview::PrintPrevLL(classRSStuff* given)
         const classPtResource& r = g_objPtResource;
         QString sList;
         if (bucket->AnyExtNotMapped(sList)) {
-            const QString s = r.ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START() + QStringLiteral("\r\n") +
-                              r.ID_CLS_LABEL_OBJS_NOT_MAPPED() + QStringLiteral("\r\n\r\n(") + sList + u')';
+            const auto& showMappings = classAtomCol::Gates().showMappings;
+            QString s = r.ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START() + QStringLiteral("\r\n") +
+                        r.ID_CLS_LABEL_OBJS_NOT_MAPPED() + QStringLiteral("\r\n\r\n(") + sList + u')';
+            if (showMappings)
+                s += QStringLiteral("\r\n\r\n") + r.ID_CLS_LABEL_OBJ_MAPPING_NOW_APPEARS();
             classTrace::Current().Log(s);
             DialogService::Current().MsgBox(s, Vb::vbInformation, AppInfo::ProgramTitle());
+            if (showMappings) {
+                showMappings();
+                if (g_bTraceOn)
+                    classTrace::Current().Log(
+                        QStringLiteral("PrintPrevLL() redrawing screen after showing mappings form..."));
+            }
             return false;
         }
         records = given;
         if (!records) {
+            // Data read completely from QuickBooks may be fetched again first.
+            if (classEDS* eds = CurrentDocument::EDS())
+                eds->CheckQBBeforePrinting();
             run = std::make_unique<RecordPrinting::Run>();
             if (!run->Ready() || !run->Fill(1))
                 return false;

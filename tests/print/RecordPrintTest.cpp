@@ -12,6 +12,9 @@
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
 #include "print/RecordPrinting.h"
+#include "print/ui/frmPreview.h"
+#include "core/CmdLineValues.h"
+#include "text/classPtResource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -273,6 +276,84 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
         FilterPrompt::Set(&prompt);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
         FilterPrompt::Set(nullptr);
+        EXPECT_TRUE(f.job.calls.isEmpty());
+    }
+}
+
+namespace {
+QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+}
+
+// Objects without a column end the request; the mappings window is offered where someone can
+// take up the offer, and opens on Yes.
+TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
+{
+    struct Row {
+        const char* name;
+        bool window;       // a mappings window is there
+        bool unattended;
+        int answer;        // 0: a message without the offer
+        int opened;
+    };
+    const Row rows[] = {
+        {"yes", true, false, Vb::vbYes, 1},
+        {"no", true, false, Vb::vbNo, 0},
+        {"unattended", true, true, 0, 0},
+        {"no window", false, false, 0, 0},
+    };
+    for (const Row& r : rows) {
+        Fixture f(2, 2);
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 0.1f, 0.6f, 1.0f, 0.3f, false);
+        a->SetSVType(AtomSource::ExternalData);
+        f.list->AddAtom(a);
+        int opened = 0;
+        auto& gate = classAtomCol::Gates().showMappings;
+        const auto old = gate;
+        gate = r.window ? std::function<void()>([&] { ++opened; }) : std::function<void()>();
+        g_bCmdLinePrinting = r.unattended;
+        if (r.answer)
+            f.dialogs.PushResult(r.answer);
+        EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted) << r.name;
+        g_bCmdLinePrinting = false;
+        gate = old;
+        EXPECT_TRUE(f.job.calls.isEmpty()) << r.name;
+        EXPECT_EQ(opened, r.opened) << r.name;
+        ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.name;
+        const DialogQuestion& q = f.dialogs.LastQuestion();
+        EXPECT_TRUE(q.text.startsWith(R("ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS") + "\r\n" +
+                                      R("ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED") + ".\r\n\r\n(" + a->GetName() + ")"))
+            << q.text.toStdString();
+        EXPECT_EQ(q.text.endsWith(R("ID_CLS_ATOMCOL_LIKE_TO_GO_TO_OBJ_TO_COL_MAP")), r.answer != 0) << r.name;
+        EXPECT_EQ(q.buttons, r.answer ? Vb::vbYesNo : Vb::vbOKOnly) << r.name;
+        EXPECT_EQ(q.icon, Vb::vbInformation) << r.name;
+    }
+}
+
+// Preview with objects without a column: the message says the mappings window appears, and it
+// does; nothing is previewed.
+TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
+{
+    for (const bool window : {true, false}) {
+        Fixture f(2, 2);
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 0.1f, 0.6f, 1.0f, 0.3f, false);
+        a->SetSVType(AtomSource::ExternalData);
+        f.list->AddAtom(a);
+        int opened = 0;
+        auto& gate = classAtomCol::Gates().showMappings;
+        const auto old = gate;
+        gate = window ? std::function<void()>([&] { ++opened; }) : std::function<void()>();
+        EXPECT_FALSE(frmPreview::PrintPrevLL());
+        gate = old;
+        EXPECT_EQ(opened, window ? 1 : 0);
+        ASSERT_EQ(f.dialogs.Questions().size(), 1);
+        const DialogQuestion& q = f.dialogs.LastQuestion();
+        EXPECT_TRUE(q.text.startsWith(R("ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START") + "\r\n" +
+                                      R("ID_CLS_LABEL_OBJS_NOT_MAPPED") + "\r\n\r\n(" + a->GetName() + ")"))
+            << q.text.toStdString();
+        EXPECT_EQ(q.text.endsWith(R("ID_CLS_LABEL_OBJ_MAPPING_NOW_APPEARS")), window);
+        EXPECT_EQ(q.icon, Vb::vbInformation);
         EXPECT_TRUE(f.job.calls.isEmpty());
     }
 }
