@@ -4,6 +4,7 @@
 #include "app/StartMDI.h"
 
 #include "app/classBoss.h"
+#include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/ProgramObjects.h"
 #include "model/classAtomCol.h"
@@ -162,19 +163,17 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
         return 1;   // the open reported why
     classLabel* label = CurrentDocument::Label();
     classAtomCol* bucket = CurrentDocument::Bucket();
-    if (!label || !bucket || CurrentDocument::ID() != id) {
+    frmChild* frm = boss->FindOpenFile(sPath);
+    if (!label || !bucket || !frm || frm->GetInternalID() != id || CurrentDocument::ID() != id) {
         refuse(QStringLiteral("The label ") + sPath + QStringLiteral(" opened but is not the current document."));
         return 1;
     }
-    label->SetFilePrint_NumLabs(nLabels);
-    label->SetFilePrint_LabMult(nCopies, 0);
     // The queue "PDF" writes beside the label file, under the label's name.
     const QFileInfo fi(sPath);
     PrintingSetup::SetPdfOutputFile(fi.absoluteDir().filePath(fi.completeBaseName() + QStringLiteral(".pdf")));
-    bool bView = true;
-    // The job fetches its records afresh (a QuickBooks source from QuickBooks); a failed
-    // fetch prints nothing.
-    const int16_t rc = bucket->PrintAll(false, bView, PrintProgress::Current(), 1);
+    // File > Print without the Print dialog: the job fetches its records afresh (a QuickBooks
+    // source from QuickBooks); a failed fetch prints nothing.
+    const int16_t rc = frm->CmdLine_Print(2, nLabels, nCopies);
     label->SetFilePrint_NumLabs(1);
     label->SetFilePrint_LabMult(1, 0);
     boss->FileClose(nullptr);

@@ -76,6 +76,9 @@ public:
     void mnuFilePageSetup_Click();
     void mnuFilePrintPreview_Click();
     void mnuFilePrint_Click();
+    // Command-line printing: File > Print without the Print dialog (nMode 2), the given label
+    // count and multiplier, the records fetched afresh. The job's status.
+    int16_t CmdLine_Print(int16_t nMode, int32_t nNumLabs, int16_t nNumCopies);
     void mnuEdit_Click();
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();

@@ -670,6 +670,10 @@ void frmChild::mnuFilePassword_Click() { lc_mnuFilePassword_Click(*this); }
 void frmChild::mnuFilePageSetup_Click() { modVeltraneCommon::lc_mnuFilePageSetup_Click(*this, true, false); }
 void frmChild::mnuFilePrintPreview_Click() { lc_FilePrintPreview_Click(*this); }
 void frmChild::mnuFilePrint_Click() { lc_FilePrint_Click(*this, 1, -1, -1, -1); }
+int16_t frmChild::CmdLine_Print(int16_t nMode, int32_t nNumLabs, int16_t nNumCopies)
+{
+    return lc_FilePrint_Click(*this, nMode, nNumLabs, nNumCopies, 2);
+}
 
 void frmChild::mnuEdit_Click() { RefreshMenuContext(3); }
 

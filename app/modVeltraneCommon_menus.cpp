@@ -145,20 +145,21 @@ void lc_mnuFilePassword_Click(frmChild& frm)
     });
 }
 
-void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
-                        IProgressPrinting* progress)
+int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
+                           IProgressPrinting* progress)
 {
     // The interactive print starts in the Print dialog.
     if (nMode == 1 && !classAtomCol::Gates().printDialog) {
         frmMain::NotAvailableYet(QStringLiteral("the Print dialog"));
-        return;
+        return classAtomCol::kPrintNotStarted;
     }
     classLabel* label = frm.LabelLocal();
     classAtomCol* bucket = frm.BucketLocal();
     if (!label || !bucket)
-        return;
+        return classAtomCol::kPrintNotStarted;
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("lc_FilePrint()..."));
+    int16_t status = classAtomCol::kPrintNotStarted;
     lc_RunCommand(&frm, CommandPlace("lc_FilePrint_Click"), kDialog, [&] {
         if (nMode == 2) {
             if (nNumLabs > 0)
@@ -166,13 +167,17 @@ void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t 
             if (nLabMult > 0)
                 label->SetFilePrint_LabMult(nLabMult, 0);
         }
+        // Before the Print dialog: QuickBooks data read completely may be fetched again.
+        if (classEDS* eds = frm.LocalObjects().g_EDS.get())
+            eds->CheckQBBeforePrinting();
         // The Print dialog may offer the record view instead of printing.
         bool bShowEDSView = true;
-        bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
+        status = bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
         if (bShowEDSView)
             showEDSViewNow();
         frm.fnbDoEverything();
     });
+    return status;
 }
 
 void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress)

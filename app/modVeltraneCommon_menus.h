@@ -23,8 +23,8 @@ void lc_mnuFilePassword_Click(frmChild& frm);
 void lc_mnuFilePageSetup_Click(frmChild& frm, bool bFromWindow, bool bPrinterPage);
 // Print: nMode 1 interactive (the Print dialog), 2 command line with the given label count and
 // multiplier (0 or below: the document's own). The job reports to progress (null: the print
-// progress window).
-void lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
+// progress window). The job's status (classAtomCol::PrintAll).
+int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
                         IProgressPrinting* progress = nullptr);
 void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress = nullptr);
 

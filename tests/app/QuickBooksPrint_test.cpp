@@ -47,6 +47,17 @@ TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
     EXPECT_EQ(printDemo(dir, dir.filePath("qb.sock")), 0);
     responder.kill();
     responder.waitForFinished(5000);
+    // The unattended print took the File > Print road: the QuickBooks check before the job
+    // (data not yet read: the fetched tables forgotten, no question), then the job's fetch.
+    QFile log(dir.filePath("home/LOG.001"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(log.readAll());
+    const qsizetype filePrint = trace.lastIndexOf("lc_FilePrint()...");
+    ASSERT_GE(filePrint, 0) << trace.toStdString();
+    const qsizetype reset = trace.indexOf("classEDS::SetRefetchQBFlag", filePrint);
+    EXPECT_GT(reset, filePrint) << trace.toStdString();
+    EXPECT_GT(trace.indexOf("classAtomCol::PrintAll() bShowPrintForm=False", filePrint), reset);
+    EXPECT_FALSE(trace.contains("ShowQBRefetchDataForm"));
     // The fetched customers printed, a label a record.
     const QString pdf = dir.filePath("QuickBooksCustomers.pdf");
     ASSERT_TRUE(QFile::exists(pdf));

@@ -1,0 +1,98 @@
+// File > Print on a label bound to QuickBooks whose customers were already fetched completely:
+// the question whether to fetch them again comes first, on the real display; Yes (Enter) marks
+// the data for a new fetch, then the Print dialog opens. The qbxml-responder stands in for
+// QuickBooks.
+
+#include "app/DesignSurface.h"
+#include "app/frmChild.h"
+#include "data/QBFetch.h"
+#include "data/QuickBooksDemoLabel.h"
+#include "data/basEDSnew_QuickBooks.h"
+#include "data/classEDS.h"
+#include "data/modQuickBooksUtils.h"
+#include "data/ui/frmAskQBRefetchData.h"
+#include "tests/gui/LiveSession.h"
+#include "text/classPtResource.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class QuickBooksRefetchOnDisplay : public LiveSession {};
+
+QString shot(const QString& folder, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("VELTRANE_TEST_SHOTS");
+    return (dir.isEmpty() ? folder : dir) + u'/' + name;
+}
+}
+
+TEST_F(QuickBooksRefetchOnDisplay, FilePrintAsksBeforeThePrintDialog)
+{
+    QProcess responder;
+    const QString socket = Folder() + QStringLiteral("/qb-refetch.sock");
+    responder.start(QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"),
+                    {QStringLiteral("--listen"), socket, QStringLiteral("--fixtures"),
+                     QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml")});
+    ASSERT_TRUE(responder.waitForReadyRead(10000));
+    qputenv("VELTRANE_QB_ENDPOINT", socket.toUtf8());
+    modQuickBooksUtils::SaveShowBgWarning(false);
+    basEDSnew::SaveShowRefreshData(true);
+    const auto back = qScopeGuard([&] {
+        qunsetenv("VELTRANE_QB_ENDPOINT");
+        modQuickBooksUtils::SaveShowBgWarning(true);
+        responder.kill();
+        responder.waitForFinished(5000);
+    });
+    const QString lab = Folder() + QStringLiteral("/QuickBooksRefetch.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(QuickBooksDemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    classEDS* eds = Child()->LocalObjects().g_EDS.get();
+    ASSERT_TRUE(eds && eds->fnbIsQuickBook());
+    // The customers fetched completely, as after a first print.
+    bool multi = true, top10 = false;
+    ASSERT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(*eds, 2, multi, top10));
+    ASSERT_TRUE(eds->bEDSFullyRead);
+    eds->bRefreshQBData = false;
+
+    QStringList seen;
+    QString question;
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow())
+            return;
+        const QString name = modal->objectName();
+        if (!seen.isEmpty() && seen.last() == name)
+            return;
+        seen << name;
+        if (name == QLatin1String("frmAskQBRefetchData")) {
+            auto* dlg = static_cast<frmAskQBRefetchData*>(modal);
+            question = dlg->lblQuestion->text();
+            LiveDisplay::Settle(300);
+            LiveDisplay::Grab(ScreenRect(dlg)).save(shot(Folder(), QStringLiteral("refetch-question.png")));
+            LiveDisplay::Keys({QStringLiteral("Return")});   // Yes
+        } else {
+            LiveDisplay::Keys({QStringLiteral("Escape")});   // the Print dialog: Cancel
+            poll.stop();
+        }
+    });
+    poll.start();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+p")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !poll.isActive() && !QApplication::activeModalWidget(); }, 60000))
+        << seen.join(' ').toStdString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("frmAskQBRefetchData"), QStringLiteral("frmPrint1")}));
+    EXPECT_EQ(question, g_objPtResource.Text("ID_FRMASKQBREFETCHDATA_String2"));
+    // Yes: the next data access fetches the customers again.
+    EXPECT_TRUE(eds->bRefreshQBData);
+    EXPECT_FALSE(eds->bEDSFullyRead);
+}
