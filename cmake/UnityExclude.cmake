@@ -24,6 +24,7 @@ set_source_files_properties(
   tests/barform/Code128Test.cpp
   TARGET_DIRECTORY tests_barform PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(
+  tests/data/CriteriaWindowsTest.cpp
   tests/data/DBToolsDialogsTest.cpp
   tests/data/MappingsDialogTest.cpp
   tests/data/QuickBooksEdsTest.cpp

@@ -26,7 +26,7 @@ struct CurrentDoc {
     }
     ~CurrentDoc() { CurrentDocument::PointAt(previous); }
     template <class T>
-    void Add(std::shared_ptr<T> DocumentObjects::*ref, std::shared_ptr<T> p)
+    void Add(std::shared_ptr<T> DocumentReferences::*ref, std::shared_ptr<T> p)
     {
         DocumentObjects d = CurrentDocument::Current();
         d.*ref = std::move(p);
