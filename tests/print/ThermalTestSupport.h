@@ -62,7 +62,8 @@ struct DriverFixture {
     // registerDriver registers the language's driver.
     DriverFixture(int16_t nLanguage, const std::function<void()>& registerDriver, const QString& sPort,
                   const QString& sPrinterName);
-    ~DriverFixture();
+    // Languages' fixtures derive from it and are owned through this type.
+    virtual ~DriverFixture();
     void Add(const std::shared_ptr<classAtom>& a) { bucket.AddAtom(a); }
     // Parts of the every-kind label: a fixed text and a serial number side by
     // side at the top; a MaxiCode in mode 2 with its three carrier fields; a
