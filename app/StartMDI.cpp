@@ -493,20 +493,22 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             AppInfo::SetProgramTitle(TitleWithSuffix(g_sTitleSuffix));
     });
 
-    // 6: another instance runs -> hand the command over and end.
+    // 6: another instance runs -> hand the command over and end. An instance that ended
+    // before it took the command leaves this start to run it on its own.
     if (InstanceChannel::IsAnotherInstanceRunning(server)) {
         if (s->cmdLine->Count() == 0) {
             s->course = Course::NothingToHandOff;
             return s;
         }
+        bool bNotTaken = false;
         try {
             if (options.handOffDelayMs > 0)
                 QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
             // A print command waits for its own job's outcome: it is this start's exit status.
             std::optional<int> result;
             const bool bPrint = s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"));
-            s->bHandOffAcknowledged =
-                InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server, bPrint ? &result : nullptr);
+            s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server,
+                                                                   bPrint ? &result : nullptr, &bNotTaken);
             if (bPrint && s->bHandOffAcknowledged) {
                 s->nPrintStatus = result.value_or(1);
                 if (!result)
@@ -515,10 +517,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         } catch (...) {
             reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
         }
-        s->course = Course::HandedOff;
-        if (!s->bHandOffAcknowledged)
-            DialogService::Current().MsgBox(HandOffFailedText(), Vb::vbExclamation, AppInfo::ProgramTitle());
-        return s;
+        if (s->bHandOffAcknowledged || !bNotTaken) {
+            s->course = Course::HandedOff;
+            if (!s->bHandOffAcknowledged)
+                DialogService::Current().MsgBox(HandOffFailedText(), Vb::vbExclamation, AppInfo::ProgramTitle());
+            return s;
+        }
     }
 
     // 7
@@ -806,9 +810,13 @@ int Run()
     });
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
     std::unique_ptr<Session> s = Main(args);
-    // A print-mode start ends once the job is done; its outcome is the exit status.
-    if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed))
+    // A print-mode start ends once the job is done; its outcome is the exit status. Commands
+    // handed over meanwhile run first: their senders wait for them.
+    if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed)) {
+        if (s->channel)
+            s->channel->Finish();
         return ExitStatus(*s, bPrintMode);
+    }
     if (s->course == Course::HandedOff)
         return ExitStatus(*s, bPrintMode);
     if (s->course != Course::Running || !s->main)

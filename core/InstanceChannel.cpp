@@ -3,7 +3,9 @@
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +24,7 @@ constexpr quint32 kMagic = 0x56544e31;         // "VTN1": a command
 constexpr quint32 kMagicResult = 0x56544e32;   // "VTN2": a command whose sender waits for its status
 constexpr char kAck = 'A';
 constexpr char kDone = 'D';   // followed by the command's status (qint32)
+constexpr const char* kTaken = "vtnTaken";   // set on a connection whose command was read
 }
 
 InstanceChannel::InstanceChannel(QObject* parent) : QObject(parent) {}
@@ -149,13 +152,22 @@ bool InstanceChannel::IsAnotherInstanceRunning(const QString& name)
 }
 
 bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const QString& name,
-                                  std::optional<int>* result)
+                                  std::optional<int>* result, bool* notTaken)
 {
     if (result)
         result->reset();
+    if (notTaken)
+        *notTaken = false;
     QLocalSocket s;
-    if (!connectToOwn(s, name, timeoutMs))
+    // Only a connection that ended before any answer says the command was not taken; a silent
+    // one may still run it.
+    auto gone = [&] {
+        if (notTaken && s.state() != QLocalSocket::ConnectedState && s.bytesAvailable() == 0)
+            *notTaken = true;
         return false;
+    };
+    if (!connectToOwn(s, name, timeoutMs))
+        return gone();
     QByteArray block;
     {
         QDataStream out(&block, QIODevice::WriteOnly);
@@ -164,10 +176,10 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
     }
     s.write(block);
     if (!s.waitForBytesWritten(timeoutMs))
-        return false;
+        return gone();
     while (s.bytesAvailable() < 1)
         if (!s.waitForReadyRead(timeoutMs))
-            return false;
+            return gone();
     char c = 0;
     s.getChar(&c);
     if (c != kAck)
@@ -220,6 +232,33 @@ void InstanceChannel::Close()
     }
 }
 
+void InstanceChannel::Finish(int waitMs)
+{
+    if (m_server) {
+        // Connections already made are accepted before the name goes; a start that connects
+        // later finds no instance and runs on its own.
+        for (int i = 0; i < 256; ++i) {
+            bool timedOut = false;
+            m_server->waitForNewConnection(0, &timedOut);
+            if (timedOut || !m_server->isListening())
+                break;
+        }
+        m_server->close();
+        for (QLocalSocket* s : m_server->findChildren<QLocalSocket*>()) {
+            QElapsedTimer t;
+            t.start();
+            while (!s->property(kTaken).toBool() && s->state() == QLocalSocket::ConnectedState &&
+                   t.elapsed() < waitMs)
+                s->waitForReadyRead(int(waitMs - t.elapsed()));
+        }
+    }
+    SetReady(true);
+    while (!m_queue.empty()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, m_nRetryMs);
+        drain();
+    }
+}
+
 bool InstanceChannel::IsListening() const { return m_server && m_server->isListening(); }
 
 void InstanceChannel::onNewConnection()
@@ -245,6 +284,7 @@ void InstanceChannel::onNewConnection()
                 s->abort();
                 return;
             }
+            s->setProperty(kTaken, true);
             Enqueue(text, magic == kMagicResult ? s : nullptr);
             s->putChar(kAck);
             s->flush();

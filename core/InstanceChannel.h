@@ -52,14 +52,19 @@ public:
     // (at most timeoutMs for each answer). True when the running instance took it. Nothing is
     // sent to a listener of another user. With result, the call then waits for as long as the
     // running instance keeps the connection until the command has run, and *result gets the
-    // status its handler gave (left empty when the instance ended first).
+    // status its handler gave (left empty when the instance ended first). *notTaken is set when
+    // the instance was gone or closed the connection before it took the command: the command
+    // was not run and the caller may run it itself.
     static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName(),
-                            std::optional<int>* result = nullptr);
+                            std::optional<int>* result = nullptr, bool* notTaken = nullptr);
 
     // Starts listening; a socket left behind by a crashed instance (or one of a listener of
     // another user) is replaced.
     bool Listen(const QString& name = ServerName());
     void Close();
+    // For an instance about to end: stops listening, takes the commands already sent on the
+    // connections it accepted (at most waitMs for each) and runs every queued command.
+    void Finish(int waitMs = 1500);
     bool IsListening() const;
 
     // Runs one command; returns when it is done.

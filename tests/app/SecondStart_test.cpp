@@ -105,6 +105,45 @@ TEST(SecondStart, ASenderHearsTheStatusOfItsOwnCommand)
     EXPECT_FALSE(lost.result.has_value());
 }
 
+// An instance about to end runs what it took while busy, and a start that comes after it
+// stopped listening hears that nothing took its command (it then runs the command itself).
+TEST(SecondStart, AnEndingInstanceRunsWhatItTookAndTellsLaterSendersSo)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("channel"));
+    InstanceChannel ch;
+    ASSERT_TRUE(ch.Listen(name));
+    QStringList ran;
+    ch.SetStatusHandler([&](const QString& c) {
+        ran << c;
+        return 0;
+    });
+    struct Sent {
+        bool ok = false;
+        bool notTaken = false;
+        std::optional<int> result;
+    } early, late;
+    std::atomic<bool> finished{false};
+    std::thread sender([&] {
+        early.ok = InstanceChannel::SendCommand(QStringLiteral("early"), 5000, name, &early.result, &early.notTaken);
+        while (!finished)
+            std::this_thread::yield();
+        late.ok = InstanceChannel::SendCommand(QStringLiteral("late"), 5000, name, &late.result, &late.notTaken);
+    });
+    // Taken while the instance is still busy with its own job (not ready).
+    EXPECT_TRUE(waitFor([&] { return ch.PendingCount() == 1; }, 30000));
+    ch.Finish();
+    finished = true;
+    sender.join();
+    EXPECT_EQ(ran, QStringList{QStringLiteral("early")});
+    EXPECT_TRUE(early.ok);
+    EXPECT_FALSE(early.notTaken);
+    EXPECT_EQ(early.result, std::optional<int>(0));
+    EXPECT_FALSE(late.ok);
+    EXPECT_TRUE(late.notTaken);
+    EXPECT_FALSE(ch.IsListening());
+}
+
 TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
 {
     if (!QFile::exists(program()))

@@ -338,8 +338,9 @@ TEST(UnattendedOutcome, APasswordProtectedSourcePrintsWithItsCommandLinePassword
 }
 
 // Two prints sharing a data folder: the later starts hand their jobs to the running program,
-// which runs them after its own. Each start ends with its own job's status: the missing label
-// fails, the good one prints, and the first's status is its own job's.
+// which runs them after its own before it ends. Each start ends with its own job's status: the
+// missing label fails, the good one prints, and the first's status is its own job's. The first
+// job is long enough for the later starts to reach it on a loaded machine.
 TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
 {
     REQUIRE_PROGRAM();
@@ -349,7 +350,7 @@ TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
     const QString small = dir.filePath(QStringLiteral("Small.lab"));
     ASSERT_EQ(DemoLabel::Write(big), QString());
     ASSERT_EQ(DemoLabel::Write(small), QString());
-    auto first = start(home, {big, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("9000"), QStringLiteral("-U")});
+    auto first = start(home, {big, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-U")});
     ASSERT_TRUE(first->waitForStarted(60000));
     // The first is printing (its channel listens from before that) when the others start.
     QFile log(home + QStringLiteral("/LOG.001"));
