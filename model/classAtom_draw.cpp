@@ -14,6 +14,7 @@
 #include "core/drawing.h"
 #include "model/AtomDrawContext.h"
 #include "model/AtomValueContext.h"
+#include "model/PrinterDrawError.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/ServiceHook.h"
@@ -73,6 +74,48 @@ QString drawErrorText(int32_t nError)
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
     return s;
+}
+
+// The first lines of a drawing-error report: the object and, on the printer
+// or the preview, the page and label (a page or label that cannot be learnt
+// counts as the first: the report itself never fails).
+QString messageHead(int16_t nWorkPallette, const QString& sName)
+{
+    QString sMsg = CoreRes("ID_CLS_ATOM_ERROR_WHILE_DRAWING_OBJECT") + sName + QLatin1Char('.');
+    if (nWorkPallette == AtomTarget::Printer || nWorkPallette == AtomTarget::Preview) {
+        qint64 nPage = 0, nLabel = 0;
+        try {
+            nPage = AtomDrawContext::CurrentPageNumZB();
+            nLabel = AtomValueContext::CurrentLabelNumZB();
+        } catch (...) {
+            trace(QStringLiteral("DrawMe() page and label numbers unknown: ")
+                  + TraceErr::FromCurrentException().sDescription);
+        }
+        sMsg += QStringLiteral("  ") + CoreRes("ID_CLS_ATOM_ERROR_ON_PAGE_LABEL") + QLatin1Char(' ')
+            + QString::number(nPage + 1) + QStringLiteral(", ") + QString::number(nLabel + 1) + QLatin1Char('.');
+    }
+    return sMsg + kCrLf + kCrLf;
+}
+
+// The print or preview question (Ignore, Ignore To All, Abort) of a report.
+int16_t askPrintOrPreview(int16_t nWorkPallette, QString& sMsg, int32_t lNumber)
+{
+    sMsg += kCrLf + kCrLf + kCrLf + CoreRes("ID_CLS_ATOM_LIKE_TO_IGNORE_ERR_AND_CONTINUE");
+    return askDialog(CoreRes(nWorkPallette == AtomTarget::Preview ? "ID_CLS_ATOM_ERROR_PRINT_PREVIEW_DRAWING"
+                                                                   : "ID_CLS_ATOM_PRINT_DRAWING_ERROR"),
+                     sMsg, int16_t(lNumber), 1);
+}
+
+// Traces the report and its answer; Ignore To All sets the pass's flag.
+void noteChoice(const QString& sMsg, int16_t nChoice, bool& bIgnoreAll)
+{
+    trace(sMsg);
+    if (nChoice == kIgnore) {
+        trace(QStringLiteral("ignoring this error..."));
+    } else if (nChoice == kIgnoreToAll) {
+        bIgnoreAll = true;
+        trace(QStringLiteral("ignoring all errors..."));
+    }
 }
 
 void selectFill(DeviceContext& dc, int16_t nFillStyle, ColorRef color)
@@ -257,22 +300,7 @@ int16_t classAtom::ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const
     if (bIgnoreAll)
         return kAlreadyIgnoring;
 
-    const bool bPrintOrPreview = nWorkPallette == AtomTarget::Printer || nWorkPallette == AtomTarget::Preview;
-    QString sMsg = CoreRes("ID_CLS_ATOM_ERROR_WHILE_DRAWING_OBJECT") + m_sName + QLatin1Char('.');
-    if (bPrintOrPreview) {
-        // The report itself never fails: a page or label it cannot learn counts as the first.
-        qint64 nPage = 0, nLabel = 0;
-        try {
-            nPage = AtomDrawContext::CurrentPageNumZB();
-            nLabel = AtomValueContext::CurrentLabelNumZB();
-        } catch (...) {
-            trace(QStringLiteral("DrawMe() page and label numbers unknown: ")
-                  + TraceErr::FromCurrentException().sDescription);
-        }
-        sMsg += QStringLiteral("  ") + CoreRes("ID_CLS_ATOM_ERROR_ON_PAGE_LABEL") + QLatin1Char(' ')
-            + QString::number(nPage + 1) + QStringLiteral(", ") + QString::number(nLabel + 1) + QLatin1Char('.');
-    }
-    sMsg += kCrLf + kCrLf;
+    QString sMsg = messageHead(nWorkPallette, m_sName);
     const QString sColon = mod_Chars::LocalizedColon();
     QString sErrText;
     if (!bException) {
@@ -304,10 +332,7 @@ int16_t classAtom::ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const
         break;
     case AtomTarget::Preview:
     case AtomTarget::Printer:
-        sMsg += kCrLf + kCrLf + kCrLf + CoreRes("ID_CLS_ATOM_LIKE_TO_IGNORE_ERR_AND_CONTINUE");
-        nChoice = askDialog(CoreRes(nWorkPallette == AtomTarget::Preview ? "ID_CLS_ATOM_ERROR_PRINT_PREVIEW_DRAWING"
-                                                                          : "ID_CLS_ATOM_PRINT_DRAWING_ERROR"),
-                            sMsg, int16_t(lNumber), 1);
+        nChoice = askPrintOrPreview(nWorkPallette, sMsg, lNumber);
         break;
     case AtomTarget::Screen:
         if (!AtomDrawContext::IsSourceDialogOpen()) {
@@ -329,12 +354,20 @@ int16_t classAtom::ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const
         break;
     }
 
-    trace(sMsg);
-    if (nChoice == kIgnore) {
-        trace(QStringLiteral("ignoring this error..."));
-    } else if (nChoice == kIgnoreToAll) {
-        bIgnoreAll = true;
-        trace(QStringLiteral("ignoring all errors..."));
-    }
+    noteChoice(sMsg, nChoice, bIgnoreAll);
     return nChoice;
+}
+
+int16_t PrinterDrawError::Report(const QString& sName, int32_t lNumber, const QString& sDescription, bool& bIgnoreAll)
+{
+    if (bIgnoreAll)
+        return 0;
+    const QString sMsg = messageHead(AtomTarget::Printer, sName) + CoreRes("ID_ERROR_WORD") + QLatin1Char(' ') +
+                         QString::number(lNumber) + QLatin1Char(' ') + mod_Chars::LocalizedColon() + QLatin1Char(' ') +
+                         sDescription;
+    trace(QStringLiteral("DrawMe() the printer refused the object, error=") + QString::number(lNumber));
+    QString sAsked = sMsg;
+    const int16_t nChoice = askPrintOrPreview(AtomTarget::Printer, sAsked, lNumber);
+    noteChoice(sAsked, nChoice, bIgnoreAll);
+    return nChoice == kIgnore || nChoice == kIgnoreToAll ? int16_t(0) : int16_t(lNumber);
 }

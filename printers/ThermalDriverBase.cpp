@@ -404,6 +404,7 @@ void ThermalDriverBase::PrintJob_End()
     m_lLabelCount = 0;
     m_bJobFileStarted = false;
     m_bIgnoreAllDrawErrors = false;
+    endValueReports();
     closeThePipe();
 }
 

@@ -1,9 +1,15 @@
 #include "printers/ThermalPrinterSettings.h"
 
+#include "barform/barform32.h"
+#include "core/classTrace.h"
+#include "model/PrinterDrawError.h"
+#include "model/classAtom.h"
+#include "platform/Codec1252.h"
 #include "platform/VbError.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
+#include "text/classPtResource.h"
 
 #include <limits>
 #include <utility>
@@ -108,4 +114,33 @@ ThermalChannel::Request ThermalPrinterSettings::channelRequest(bool bAppend) con
     req.sFile = sNWP_File();
     req.bAppend = bAppend;
     return req;
+}
+
+bool ThermalPrinterSettings::carriesValue(classAtom& atom, const QString& sValue, ValueLimits limits,
+                                          int16_t& nStatus) const
+{
+    nStatus = 0;
+    for (qsizetype i = 0; i < sValue.size(); ++i) {
+        const QChar c = sValue.at(i);
+        const char16_t u16 = c.unicode();
+        const bool control = u16 < 0x20 || u16 == 0x7F;
+        unsigned char b = 0;
+        if (!c.isSurrogate() && Codec1252::EncodeChar(u16, &b) && !(limits.bControl && control) &&
+            !(limits.bQuote && u16 == u'"'))
+            continue;
+        char32_t u = u16;
+        if (c.isHighSurrogate() && i + 1 < sValue.size() && sValue.at(i + 1).isLowSurrogate())
+            u = QChar::surrogateToUcs4(c, sValue.at(i + 1));
+        QString shown = QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+        if (!control)
+            shown = QLatin1Char('\'') + QString::fromUcs4(&u, 1) + QStringLiteral("' (") + shown + QLatin1Char(')');
+        const QString text = g_objPtResource.Text("ID_NWP_VALUE_CHAR_NOT_CARRIED") + QLatin1Char(' ') + shown +
+                             QStringLiteral(".  [") + g_objPtResource.Text(atom.GetType() == 5 ? "ID_CLS_ATOM_TEXT_VALUE" : "ID_CLS_ATOM_DEVEZOR_VALUE") +
+                             QStringLiteral(" '") + sValue + QStringLiteral("']");
+        classTrace::Current().TError(m_sModule + QStringLiteral("carriesValue() ") + atom.GetName() + QStringLiteral(": ") +
+                                     text);
+        nStatus = PrinterDrawError::Report(atom.GetName(), BC_ERR_ILLEGAL_CHAR, text, m_bIgnoreAllValues);
+        return false;
+    }
+    return true;
 }

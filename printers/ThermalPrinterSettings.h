@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+class classAtom;
 class classNWPPBagList;
 
 class ThermalPrinterSettings : public IThermalDriver {
@@ -54,11 +55,27 @@ protected:
     QString getString(int16_t nProp, const QString& sDefault) const;
     void putString(int16_t nProp, const QString& s);
 
+    // What a command language cannot carry in a value besides the characters
+    // without a Windows-1252 byte.
+    struct ValueLimits {
+        bool bControl = false;   // control characters
+        bool bQuote = false;     // the double quote
+    };
+    // True when the language carries the object's value exactly. Otherwise the
+    // object is reported through the printer's drawing-error path (Ignore,
+    // Ignore To All, Abort) and false, with nStatus 0 to go on without the
+    // object or the error that stops the label.
+    bool carriesValue(classAtom& atom, const QString& sValue, ValueLimits limits, int16_t& nStatus) const;
+    // The job's end: the answer Ignore To All no longer holds.
+    void endValueReports() { m_bIgnoreAllValues = false; }
+
     // The channel of the printer's destination (bAppend: a later document of
     // the job adds to its file).
     ThermalChannel::Request channelRequest(bool bAppend) const;
 
     classPrinterMDI* m_owner = nullptr;
+    // Ignore To All was answered to a report of this job.
+    mutable bool m_bIgnoreAllValues = false;
 
 private:
     int16_t m_nClassID;

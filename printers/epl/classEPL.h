@@ -183,9 +183,10 @@ private:
     int16_t epl_BcOrigin(classAtom& atom, bool bCapGraphic, QString& sRot, QString& sX, QString& sY);
     int16_t CaptionPosition(classAtom& atom, float& fX, float& fY);
     int16_t ReturnCapPos(classAtom& atom, int16_t nCode, float& fX, float& fY, float fXOff, float fYOff);
-    // A value for quoted data, escaped; false (after a report) when it holds
-    // a control character.
-    bool quoted(const classAtom& atom, const QString& sValue, QString& sOut);
+    // A value for quoted data, escaped; false when the language cannot carry
+    // it (a control character, a character without a byte), after the
+    // object's report: nStatus is then the writer's status.
+    bool quoted(classAtom& atom, const QString& sValue, QString& sOut, int16_t& nStatus) const;
     int16_t epl_SendAsImage();
     int16_t epl_RecallSAI(int16_t n);
 };

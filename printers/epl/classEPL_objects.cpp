@@ -39,18 +39,10 @@ bool classEPL::epl_bCaptionAsGraphic(const classAtom& atom)
     }
 }
 
-bool classEPL::quoted(const classAtom& atom, const QString& sValue, QString& sOut)
+bool classEPL::quoted(classAtom& atom, const QString& sValue, QString& sOut, int16_t& nStatus) const
 {
-    for (const QChar c : sValue) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            const QString text = QStringLiteral("The value of object '") + atom.GetName() +
-                                 QStringLiteral("' holds a control character and cannot be sent to the printer; "
-                                                "the object is not printed.");
-            classTrace::Current().TError(kPre + text);
-            DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle());
-            return false;
-        }
-    }
+    if (!carriesValue(atom, sValue, {.bControl = true}, nStatus))
+        return false;
     sOut = sValue;
     sOut.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     sOut.replace(QLatin1Char('"'), QStringLiteral("\\\""));
@@ -184,8 +176,8 @@ int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
     if (const int16_t r = epl_BcOrigin(atom, capGraphic, rot, x, y); r != 0)
         return r;
     QString q;
-    if (!quoted(atom, data, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, data, q, r))
+        return r;
     return epl_BlurtCR(QStringLiteral("B") + x + QLatin1Char(',') + y + QLatin1Char(',') + rot + QLatin1Char(',') +
                        type + QLatin1Char(',') + narrow + QLatin1Char(',') + wide + QLatin1Char(',') + height +
                        QLatin1Char(',') + hr + QLatin1Char(',') + q);
@@ -206,8 +198,8 @@ int16_t classEPL::epl_DevEzor_PDF417(classAtom& atom)
     if (data.isEmpty())
         return 0;
     QString q;
-    if (!quoted(atom, data, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, data, q, r))
+        return r;
     return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("P,") +
                        epl_InchesToDots(atom.MyWidth()) + QLatin1Char(',') + epl_InchesToDots(atom.MyHeight()) +
                        QLatin1Char(',') + lvl + QStringLiteral("f0,") + QStringLiteral("x") +
@@ -238,8 +230,8 @@ int16_t classEPL::epl_DevEzor_Maxicode(classAtom& atom)
     if (data.isEmpty())
         return 0;
     QString q;
-    if (!quoted(atom, svc + QLatin1Char(',') + country + QLatin1Char(',') + postal + QLatin1Char(',') + data, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, svc + QLatin1Char(',') + country + QLatin1Char(',') + postal + QLatin1Char(',') + data, q, r))
+        return r;
     return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("M,") + q);
 }
 

@@ -187,9 +187,10 @@ private:
     int16_t drawLine(classAtom& atom) override { return isSloped(atom) ? int16_t(0) : KRX_DrawAsLine(atom); }
     int16_t drawRectangle(classAtom& atom) override { return KRX_DrawAsRectangle(atom); }
     int16_t drawBarcode(classAtom& atom) override { return KRX_AsDevEzor(atom); }
-    // The value quoted for a command; false (after a report) when it holds a
-    // double quote or a control character.
-    bool quoted(const classAtom& atom, const QString& sValue, QString& sOut) const;
+    // The value quoted for a command; false when the language cannot carry
+    // it (a double quote, a control character, a character without a byte),
+    // after the object's report: nStatus is then the writer's status.
+    bool quoted(classAtom& atom, const QString& sValue, QString& sOut, int16_t& nStatus) const;
     QString printable(classAtom& atom, int16_t nGimmeType) const;
     int16_t KRX_DevEzor_1D(classAtom& atom);
     int16_t KRX_DevEzor_PDF417(classAtom& atom);
@@ -198,7 +199,7 @@ private:
     int16_t KRX_BcOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY);
     int16_t KRX_PdfOrigin(classAtom& atom, bool bCaptionAsGraphic, QString& sRot, QString& sX, QString& sY);
     int16_t origin(classAtom& atom, bool bCaptionAsGraphic, bool bPdf, QString& sRot, QString& sX, QString& sY);
-    void KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption);
+    int16_t KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption);
     int16_t KRX_RecallSAI(int16_t n);
     bool isSloped(const classAtom& atom) const;
 

@@ -163,8 +163,7 @@ int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
             return 1;
         }
         if (type != 7 && lFontUse() != 0) {
-            KRX_TextNativeFont(atom, nGimmeType, x, y, type == 6);
-            return 0;
+            return KRX_TextNativeFont(atom, nGimmeType, x, y, type == 6);
         }
         const QString name = KRX_GraphicName(atom.GetAtomID());
         if (type == 7 && !m_labelGraphics.IsStored(name))
@@ -174,13 +173,13 @@ int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
     });
 }
 
-void classKRX::KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption)
+int16_t classKRX::KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX, float fY, bool bCaption)
 {
     float w = 0, h = 0;
     DrawnCap_Get(atom.GetName(), w, h);
     const QString value = printable(atom, nGimmeType);
     if (value.isEmpty())
-        return;
+        return 0;
     QString rot;
     float x = fX, y = fY;
     switch (atom.GetRotation()) {
@@ -200,9 +199,9 @@ void classKRX::KRX_TextNativeFont(classAtom& atom, int16_t nGimmeType, float fX,
         sY = QString::number(std::min<int32_t>(sY.toInt() + 8, 9999));
     }
     QString q;
-    if (!quoted(atom, value, q))
-        return;
-    KRX_BlurtCR(QStringLiteral("TEXT ") + KRX_InchesToDots(x) + kComma + sY + kComma + KRX_Quote() +
+    if (int16_t r = 0; !quoted(atom, value, q, r))
+        return r;
+    return KRX_BlurtCR(QStringLiteral("TEXT ") + KRX_InchesToDots(x) + kComma + sY + kComma + KRX_Quote() +
                 QStringLiteral("ROMAN.TTF") + KRX_Quote() + kComma + rot + kComma + QStringLiteral("1") + kComma +
                 QString::number(atom.GetFontSize()) + kComma + q);
 }

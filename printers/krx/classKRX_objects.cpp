@@ -29,18 +29,10 @@ QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
 
 // ---- helpers ---------------------------------------------------------------------------------
 
-bool classKRX::quoted(const classAtom& atom, const QString& sValue, QString& sOut) const
+bool classKRX::quoted(classAtom& atom, const QString& sValue, QString& sOut, int16_t& nStatus) const
 {
-    for (const QChar c : sValue) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QLatin1Char('"')) {
-            const QString text = QStringLiteral("The value of object '") + atom.GetName() +
-                                 QStringLiteral("' holds a double quote or a control character, which a KRX "
-                                                "printer cannot take; the object is not printed.");
-            classTrace::Current().TError(kPre + text);
-            DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle());
-            return false;
-        }
-    }
+    if (!carriesValue(atom, sValue, {.bControl = true, .bQuote = true}, nStatus))
+        return false;
     sOut = KRX_Quote() + sValue + KRX_Quote();
     return true;
 }
@@ -218,8 +210,8 @@ int16_t classKRX::KRX_DevEzor_1D(classAtom& atom)
         value.remove(QLatin1Char(' '));
     }
     QString q;
-    if (!quoted(atom, value, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, value, q, r))
+        return r;
     return KRX_BlurtCR(QStringLiteral("DEVEZOR ") + x + kComma + y + kComma + KRX_Quote() + type + KRX_Quote() +
                        kComma + height + kComma + hr + kComma + rot + kComma + narrow + kComma + wide + kComma + q);
 }
@@ -239,8 +231,8 @@ int16_t classKRX::KRX_DevEzor_PDF417(classAtom& atom)
     const QString a = KRX_InchesToDots(turned ? atom.MyHeight() : atom.MyWidth());
     const QString b = KRX_InchesToDots(turned ? atom.MyWidth() : atom.MyHeight());
     QString q;
-    if (!quoted(atom, value, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, value, q, r))
+        return r;
     return KRX_BlurtCR(QStringLiteral("PDF417 ") + x + kComma + y + kComma + a + kComma + b + kComma + rot + kComma +
                        level + trunc + kComma + q);
 }
@@ -251,8 +243,8 @@ int16_t classKRX::KRX_DevEzor_DataMatrix(classAtom& atom)
     if (value.isEmpty())
         return 0;
     QString q;
-    if (!quoted(atom, value, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, value, q, r))
+        return r;
     const float L = MarginLeft(), T = MarginTop();
     return KRX_BlurtCR(QStringLiteral("DMATRIX ") + KRX_InchesToDots(atom.MyWest() + L) + kComma +
                        KRX_InchesToDots(atom.MyNorth() + T) + kComma + KRX_InchesToDots(atom.MyWidth()) + kComma +
@@ -288,14 +280,14 @@ int16_t classKRX::KRX_DevEzor_Maxicode(classAtom& atom)
     if (value.isEmpty())
         return 0;
     QString q;
-    if (!quoted(atom, value, q))
-        return 0;
+    if (int16_t r = 0; !quoted(atom, value, q, r))
+        return r;
     QString line = QStringLiteral("MAXICODE ") + x + kComma + y + kComma + mode + kComma;
     if (mode == QLatin1String("2") || mode == QLatin1String("3")) {
         QString fields;
         // The carrier fields are parameters of their own: no quote or control character either.
-        if (!quoted(atom, svc + country + postal, fields))
-            return 0;
+        if (int16_t r = 0; !quoted(atom, svc + country + postal, fields, r))
+            return r;
         line += svc + kComma + country + kComma + postal + kComma;
     }
     return KRX_BlurtCR(line + q);

@@ -181,6 +181,7 @@ void classZPL::PrintJob_End()
 {
     m_bJobStarted = false;
     m_bIgnoreAllDrawErrors = false;
+    endValueReports();
     zpl_CloseThePipe();
 }
 

@@ -19,7 +19,8 @@ const QString kPre = QStringLiteral("classZPL::");
 
 QString chr(int c) { return QString(QChar(char16_t(c))); }
 
-// The single-byte code of a character (Windows-1252), 0x3F when it has none.
+// The single-byte code of a character (Windows-1252); values are checked to
+// have one before they are mapped.
 int byteOf(QChar c)
 {
     unsigned char b = 0;
@@ -139,6 +140,8 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
             const QString value = a.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
             if (value.isEmpty())
                 return 0;
+            if (int16_t r = 0; !carriesValue(a, value, {}, r))
+                return r;
             const Extension ext = zpl_SplitExtension(sym, value);
             data = ext.sMain;
             const int dMW = D(MW);
@@ -182,6 +185,8 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
             QString value = a.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
             if (value.isEmpty())
                 return 0;
+            if (int16_t r = 0; !carriesValue(a, value, {}, r))
+                return r;
             if (A != 0) {
                 CW = CaptionWidth(a.GetAtomID());
                 if (CW < 0)
@@ -301,6 +306,8 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
                         return err;
                     parts += v;
                 }
+                if (int16_t r = 0; !carriesValue(a, parts, {}, r))
+                    return r;
                 QString escChar;
                 data = parts + zpl_MapMaxi(value, escChar);
                 field += QStringLiteral("^BD") + QString::number(a.GetBcMaxiMode());

@@ -3,6 +3,8 @@
 // memory recommendations and the printer information tasks.
 #include "EplTestSupport.h"
 
+#include "core/DrawErrorDialog.h"
+#include "core/Globals1.h"
 #include "core/AppInfo.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbError.h"
@@ -272,11 +274,23 @@ TEST_F(Epl, BarcodeLines)
 TEST_F(Epl, AValueWithAControlCharacterIsRefusedForItsObject)
 {
     auto a = Barcode(6, 0.2f, 0.2f, 2.8f, 0.8f, "AB\nN\r\nP9");
-    ASSERT_EQ(epl->StartDoc(), 0);
-    EXPECT_EQ(epl->epl_AsDevEzor(*a), 0);
-    epl->PrintJob_End();
-    EXPECT_EQ(Lines(FileBytes()).last().toStdString(), "D7");
-    EXPECT_TRUE(dialogs.LastQuestion().text.contains("control character"));
+    // Each answer of the drawing-error report: Ignore goes on without the object, Abort stops.
+    for (const int16_t answer : {DrawErrorDialog::kIgnore, DrawErrorDialog::kAbort}) {
+        Globals1::ResetDrawErrorMemory();
+        QStringList reports;
+        const DrawErrorDialog::Handler old = DrawErrorDialog::SetHandler([&](const DrawErrorRequest& r) {
+            reports << r.sMsg;
+            return answer;
+        });
+        ASSERT_EQ(epl->StartDoc(), 0);
+        EXPECT_EQ(epl->epl_AsDevEzor(*a), answer == DrawErrorDialog::kIgnore ? 0 : 32505);
+        epl->PrintJob_End();
+        DrawErrorDialog::SetHandler(old);
+        EXPECT_EQ(Lines(FileBytes()).last().toStdString(), "D7");
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("cannot carry")) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].contains("U+000A")) << reports[0].toStdString();
+    }
 }
 
 // ---- one-image mode -------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // refused values and the check before a label prints with commands.
 #include "KrxTestSupport.h"
 
+#include "core/DrawErrorDialog.h"
+#include "core/Globals1.h"
 #include "platform/ScreenMetrics.h"
 #include "printers/INWOChannel.h"
 
@@ -162,15 +164,22 @@ TEST_F(Krx, TwoDimensionalBarcodes)
 
 TEST_F(Krx, AValueWithAQuoteOrAControlCharacterIsRefused)
 {
+    QStringList reports;
+    const DrawErrorDialog::Handler old = DrawErrorDialog::SetHandler([&](const DrawErrorRequest& r) {
+        reports << r.sMsg;
+        return DrawErrorDialog::kIgnore;
+    });
     for (const char* bad : {"A\"B", "A\rB", "A\x01"}) {
+        Globals1::ResetDrawErrorMemory();
         auto c128 = Barcode(6, 1.0f, 0.5f, 2.5f, 1.0f, QString::fromLatin1(bad));
         Set(*c128, "m_fBcBarWidth", "0.01");
         Set(*c128, "m_fBcBarHeight", "0.5");
-        const int before = int(dialogs.Questions().size());
+        const int before = int(reports.size());
         EXPECT_EQ(join(One(c128, &classKRX::KRX_AsDevEzor)), "") << bad;
-        ASSERT_EQ(int(dialogs.Questions().size()), before + 1) << bad;
-        EXPECT_TRUE(dialogs.LastQuestion().text.contains("double quote or a control character"));
+        ASSERT_EQ(int(reports.size()), before + 1) << bad;
+        EXPECT_TRUE(reports.last().contains("cannot carry")) << reports.last().toStdString();
     }
+    DrawErrorDialog::SetHandler(old);
     // Other characters go between the quotes unchanged.
     auto ok = Barcode(6, 1.0f, 0.5f, 2.5f, 1.0f, QStringLiteral("A\\B'C,D"));
     Set(*ok, "m_fBcBarWidth", "0.01");

@@ -14,6 +14,7 @@
 #include "print/PrintProgress.h"
 #include "print/classLayout.h"
 #include "print/PrintingSetup.h"
+#include "CmdLineRun.h"
 #include "PrintTestSupport.h"
 #include "tests/common/ToolCheck.h"
 
@@ -31,16 +32,7 @@
 namespace {
 constexpr int kDpi = 150;   // the narrowest bars need two pixels
 
-StartMDI::Options opts(const QString& traceFolder)
-{
-    static int n = 0;
-    StartMDI::Options o;
-    o.serverName = QStringLiteral("vtrn-print-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-    o.traceFolder = traceFolder;
-    return o;
-}
+StartMDI::Options opts(const QString& traceFolder) { return CmdLineRunOptions(traceFolder); }
 
 QString run(const QString& program, const QStringList& args)
 {
