@@ -167,6 +167,10 @@ void frmNWPmgr::cmdClose_Click() { hide(); accept(); }
 
 bool frmNWPmgr::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window sees key presses before its controls (the list would take
+    // the letters for its own search).
+    if (event->type() == QEvent::KeyPress && watched != this && Form_KeyDown(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (watched == cmdClose) status(g_objPtResource.ID_EXTRA_String3());
         else if (watched == cmdDelete) status(g_objPtResource.ID_EXTRA_String4());
@@ -178,14 +182,25 @@ bool frmNWPmgr::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool frmNWPmgr::Form_KeyDown(const QKeyEvent& e)
+{
+    if (e.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    switch (e.key()) {
+    case Qt::Key_A: cmdAdd_Click(); return true;
+    case Qt::Key_C: cmdClose_Click(); return true;
+    case Qt::Key_D: if (cmdDelete->isEnabled()) cmdDelete_Click(); return true;
+    case Qt::Key_H: cmdHelp_Click(); return true;
+    case Qt::Key_M: if (cmdModify->isEnabled()) cmdModify_Click(); return true;
+    default: return false;
+    }
+}
+
 void frmNWPmgr::keyPressEvent(QKeyEvent* e)
 {
+    if (Form_KeyDown(*e))
+        return;
     switch (e->key()) {
-    case Qt::Key_A: cmdAdd_Click(); return;
-    case Qt::Key_C: cmdClose_Click(); return;
-    case Qt::Key_D: if (cmdDelete->isEnabled()) cmdDelete_Click(); return;
-    case Qt::Key_H: cmdHelp_Click(); return;
-    case Qt::Key_M: if (cmdModify->isEnabled()) cmdModify_Click(); return;
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter: cmdClose_Click(); return;

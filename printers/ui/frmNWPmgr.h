@@ -13,6 +13,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QFrame;
+class QKeyEvent;
 
 class frmNWPmgr : public QDialog {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     void cmdDelete_Click();
     void cmdHelp_Click();
     void cmdClose_Click();
+    // The letters A, C, D, H and M (either case) act as the buttons; true
+    // when the key was one of them.
+    bool Form_KeyDown(const QKeyEvent& e);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

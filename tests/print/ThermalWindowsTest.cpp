@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +233,54 @@ TEST_F(ThermalWindows, ManagerAddsThroughTheWizardModifiesAndDeletes)
     EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(bag, 2, "Shipping"), 3) << "FILE: on a direct connection";
     EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_0", "", ListFile()), "");
     EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_Count", "", ListFile()), "3");
+}
+
+// The window sees the letters before its controls: typed into the focused
+// printer list they act as the buttons, in either case.
+TEST_F(ThermalWindows, ManagerLettersActWithTheListFocused)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    auto type = [](QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(w, &release);
+    };
+    bool closedByKey = false;
+    int wizards = 0;
+    int rowAfterCtrl = -1;
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        auto* list = Child<QListWidget>(m, "lstPrinters");
+        list->setFocus();
+        list->setCurrentRow(1);
+        list->currentItem()->setSelected(true);
+        emit list->itemClicked(list->currentItem());
+        // Ctrl with a letter is not one of the window's keys.
+        type(list, Qt::Key_D, QString(), Qt::ControlModifier);
+        rowAfterCtrl = int(dialogs.Questions().size());
+        dialogs.PushResult(Vb::vbNo);
+        type(list, Qt::Key_D, QStringLiteral("d"));             // Delete: asks
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            ++wizards;
+            Click(w, "cmdCancel");
+        });
+        type(list, Qt::Key_M, QStringLiteral("M"));             // Modify: the wizard
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            ++wizards;
+            Click(w, "cmdCancel");
+        });
+        type(list, Qt::Key_A, QStringLiteral("a"));             // Add: the wizard
+        type(list, Qt::Key_C, QStringLiteral("c"));             // Close
+        closedByKey = !m->isVisible();
+        if (!closedByKey)
+            Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    EXPECT_EQ(rowAfterCtrl, 0);
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    EXPECT_EQ(dialogs.LastQuestion().title, "Delete Thermal Printer");
+    EXPECT_EQ(wizards, 2);
+    EXPECT_TRUE(closedByKey);
 }
 
 TEST_F(ThermalWindows, ModifyRefusedWhileInUseAndAddRefusedWhenFull)
