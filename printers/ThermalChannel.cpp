@@ -20,6 +20,7 @@ int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine
     case 1: {
         auto port = std::make_unique<classNWOPort>();
         port->classNWOPort_Setup(req.sPort, req.sComSettings, req.nComFlow);
+        port->SetAppend(req.bAppend);
         out = std::move(port);
         return 0;
     }

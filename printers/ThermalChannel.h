@@ -22,7 +22,8 @@ struct Request {
     int16_t nComFlow = 1;
     QString sFile;
     bool bBinaryFile = true;
-    // A later document of the same job: the file is appended to.
+    // A later document of the same job: the file (or a port that is a
+    // regular file) is appended to.
     bool bAppend = false;
 };
 

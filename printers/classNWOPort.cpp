@@ -203,6 +203,18 @@ int16_t classNWOPort::deviceOpen()
             m_fd = -1;
         } else {
             ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+            // A regular file is an output file, never written over in place.
+            struct stat st {};
+            if (::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                const bool ok = m_bAppend ? ::lseek(m_fd, 0, SEEK_END) >= 0 : ::ftruncate(m_fd, 0) == 0;
+                if (!ok) {
+                    n = errno;
+                    ::close(m_fd);
+                    m_fd = -1;
+                } else if (m_bAppend) {
+                    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_APPEND);
+                }
+            }
         }
     }
     if (n == 0) {

@@ -12,6 +12,8 @@
 //   of section Ports (default /dev/usb/lp{n-1}), an absolute path stands for
 //   itself. The device is opened write-only and exclusively (flock); every
 //   byte is written or the operation fails with the system's error number.
+//   A path naming a regular file is written as an output file: emptied when
+//   opened, or appended to by a later document of the same job.
 
 #include "printers/INWOChannel.h"
 
@@ -25,6 +27,8 @@ public:
     ~classNWOPort() override;
 
     void classNWOPort_Setup(const QString& sPrinterLoc, const QString& sCSet, int16_t nCFlow);
+    // A later document of the job: a regular file is appended to.
+    void SetAppend(bool bAppend) { m_bAppend = bAppend; }
 
     QString sClassName() const override { return QStringLiteral("classNWOPort"); }
     int16_t OpenTarget() override;
@@ -71,5 +75,6 @@ private:
     int16_t m_nFlow = 0;
     bool m_bSerial = false;
     bool m_bOpen = false;
+    bool m_bAppend = false;
     int m_fd = -1;
 };

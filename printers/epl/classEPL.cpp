@@ -55,7 +55,7 @@ int16_t classEPL::StartDoc()
     if (r == 0)
         r = epl_OpenTarget();
     if (r == 0) {
-        if (nNWP_Dest() == 3)
+        if (nNWP_Dest() != 2)
             m_bJobFileStarted = true;   // later documents of this job append
         snapshotJobSettings();
         r = epl_JobHeader();

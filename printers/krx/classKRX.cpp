@@ -95,7 +95,7 @@ int16_t classKRX::StartDoc()
         s = KRX_OpenTarget();
     if (s != 0)
         return s;
-    if (nNWP_Dest() == 3)
+    if (nNWP_Dest() != 2)
         m_bJobFileStarted = true;   // later documents of this job append
     const QString size = QStringLiteral("SIZE ") + ThermalChoices::StrSng(fStockWidth()) + QStringLiteral(",") +
                          ThermalChoices::StrSng(fStockHeight());

@@ -206,3 +206,26 @@ TEST_F(EplSerial, AJobThroughASerialPortArrivesByteForByte)
 }
 
 }
+
+// A port given as the path of an existing file: the job's bytes replace the
+// file's (they were written over its start, leaving the old tail).
+TEST_F(EplJob, APortThatIsAFileHoldsTheJobAlone)
+{
+    SmallLabel();
+    const QByteArray expected = FileJob();
+    ASSERT_FALSE(expected.isEmpty());
+    const QString path = home.Path(QStringLiteral("port-file.prn"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(4 * expected.size(), 'X'));
+    old.close();
+    printer->SetPrinterLoc(path);
+    epl->SetNWP_Dest(1);
+    ASSERT_EQ(Print(1), 0) << dialogs.LastQuestion().text.toStdString();
+    QFile got(path);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    const QByteArray bytes = got.readAll();
+    EXPECT_EQ(bytes.size(), expected.size());
+    EXPECT_EQ(bytes, expected) << "ends: " << bytes.right(16).toHex().toStdString() << " / "
+                               << expected.right(16).toHex().toStdString();
+}

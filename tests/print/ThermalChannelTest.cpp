@@ -373,6 +373,27 @@ TEST_F(DeviceChannel, FifoAsLptGetsEveryByte)
     EXPECT_EQ(got, QByteArray("N\r\nA") + chunk + "\x0C");
 }
 
+// A port named by the path of an ordinary file: the job replaces what the
+// file held (it was written over in place, its tail left behind), and later
+// documents of the job add to it.
+TEST_F(DeviceChannel, APortThatIsAFileIsReplacedThenAppendedTo)
+{
+    const QString file = Path("port.out");
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("AN UNRELATED FILE THAT IS LONGER THAN THE JOB");
+    old.close();
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        classNWOPort port;
+        port.classNWOPort_Setup(file, QString(), 0);
+        port.SetAppend(sheet > 0);
+        ASSERT_EQ(port.OpenTarget(), 0) << sheet;
+        EXPECT_EQ(port.Blurt(QStringLiteral("S%1;").arg(sheet)), 0);
+        EXPECT_EQ(port.CloseTarget(), 0);
+    }
+    EXPECT_EQ(ReadFile(file), QByteArray("S0;S1;S2;"));
+}
+
 TEST_F(DeviceChannel, ALockedOrAbsentPortGivesTheMessageWithTheCode)
 {
     const QString dev = Path("lp-locked");
