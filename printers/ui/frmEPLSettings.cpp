@@ -261,7 +261,7 @@ bool frmEPLSettings::ValidateAndPersist()
         }
     }
     if (ChosenDest() == 3 && txtFile->text().trimmed().isEmpty()) {
-        DialogService::Current().MsgBox(QStringLiteral("Please enter the name of the file the printer's output goes to."),
+        DialogService::Current().MsgBox(g_objPtResource.Text("ID_NWP_OUTPUT_FILE_MISSING"),
                                         Vb::vbOKOnly, windowTitle());
         sstabEPL->setCurrentIndex(2);
         txtFile->setFocus();

@@ -9,6 +9,7 @@
 #include "printers/ui/frmDebugEPL.h"
 #include "printers/ui/frmEPLMemory.h"
 #include "printers/ui/frmEPLSettings.h"
+#include "text/classPtResource.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -120,7 +121,11 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
     d->txtFile->clear();
     f->dialogs.Clear();
     d->cmdOK->click();
-    EXPECT_FALSE(f->dialogs.Questions().isEmpty());
+    ASSERT_FALSE(f->dialogs.Questions().isEmpty());
+    // The message is the text catalogue's.
+    ASSERT_TRUE(g_objPtResource.Contains("ID_NWP_OUTPUT_FILE_MISSING"));
+    EXPECT_EQ(f->dialogs.LastQuestion().text, g_objPtResource.Text("ID_NWP_OUTPUT_FILE_MISSING"));
+    EXPECT_EQ(f->dialogs.LastQuestion().text, "Please enter the name of the file the printer's output goes to.");
     EXPECT_EQ(epl->nNWP_Dest(), 1);
 }
 
