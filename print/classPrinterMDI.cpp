@@ -1,6 +1,7 @@
 #include "print/classPrinterMDI.h"
 #include "platform/FontFamilies.h"
 
+#include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
@@ -8,6 +9,7 @@
 #include "printers/IThermalDriver.h"
 #include "text/classPtResource.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -347,27 +349,58 @@ bool classPrinterMDI::CheckValidFont(const QString& sFont) const
 
 void classPrinterMDI::NLO_Initialize()
 {
-    m_slaves = ThermalDrivers::MakeAll();
-    for (auto& d : m_slaves)
-        d->SavePtrRef(this);
+    // One step per language: a driver that cannot be made or linked is reported; the next follows.
+    for (const ThermalDrivers::Factory& make : ThermalDrivers::Factories()) {
+        try {
+            std::unique_ptr<IThermalDriver> d = make();
+            if (!d)
+                continue;
+            d->SavePtrRef(this);
+            m_slaves.push_back(std::move(d));
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classPrinterMDI::NLO_Initialize()"),
+                                           TraceErr::FromCurrentException());
+        }
+    }
 }
 
 void classPrinterMDI::NLO_ObjectSet()
 {
+    // A language without a driver leaves none selected: no job step reaches a
+    // driver of another language.
     m_oSlave = nullptr;
     if (!bIsNonWin())
         return;
-    for (auto& d : m_slaves)
-        if (d->nNWPClassID() == m_nNWPClassID)
+    for (auto& d : m_slaves) {
+        if (d->nNWPClassID() == m_nNWPClassID) {
             m_oSlave = d.get();
+            return;
+        }
+    }
+    classTrace::Current().LogicErr(QStringLiteral("classPrinterMDI::"), QStringLiteral("NLO_ObjectSet()"),
+                                   QStringLiteral("m_nNWPClassID=") + QString::number(m_nNWPClassID) +
+                                       QStringLiteral(" not found"));
 }
 
 void classPrinterMDI::NLO_EquateMeTo(const classPrinterMDI& o)
 {
-    for (auto& mine : m_slaves)
-        for (const auto& theirs : o.m_slaves)
-            if (theirs->nNWPClassID() == mine->nNWPClassID())
-                mine->NLO_EquateMeTo(*theirs);
+    for (auto& mine : m_slaves) {
+        const int16_t id = mine->nNWPClassID();
+        const auto theirs = std::find_if(o.m_slaves.begin(), o.m_slaves.end(),
+                                         [id](const auto& d) { return d->nNWPClassID() == id; });
+        if (theirs == o.m_slaves.end()) {
+            classTrace::Current().LogicErr(QStringLiteral("classPrinterMDI::"), QStringLiteral("NLO_EquateMeTo()"),
+                                           QStringLiteral("mmm.nNWPClassID=") + QString::number(id) +
+                                               QStringLiteral(" not found"));
+            continue;
+        }
+        try {
+            mine->NLO_EquateMeTo(**theirs);
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classPrinterMDI::NLO_EquateMeTo()"),
+                                           TraceErr::FromCurrentException());
+        }
+    }
 }
 
 void classPrinterMDI::NLO_NewData()
@@ -418,7 +451,10 @@ bool classPrinterMDI::NLO_IsDirty() const
             if (d->IsDirty())
                 return true;
         } catch (...) {
-            return true;   // a driver that cannot tell counts as changed
+            // A driver that cannot tell counts as changed.
+            classTrace::Current().SysError(QStringLiteral("classPrinterMDI::NLO_IsDirty()"),
+                                           TraceErr::FromCurrentException());
+            return true;
         }
     }
     return false;
@@ -426,9 +462,22 @@ bool classPrinterMDI::NLO_IsDirty() const
 
 void classPrinterMDI::PreDestructCleanup()
 {
-    // Drivers are released in the reverse order of their creation.
-    for (auto it = m_slaves.rbegin(); it != m_slaves.rend(); ++it)
-        (*it)->PreTerminateCleanup();
+    // Drivers are released in the reverse order of their creation. This may run
+    // while the program's services are going away: a failure is shown, not traced.
+    const QString crlf2 = QStringLiteral("\r\n\r\n");
+    while (!m_slaves.empty()) {
+        std::unique_ptr<IThermalDriver> d = std::move(m_slaves.back());
+        m_slaves.pop_back();
+        try {
+            d->PreTerminateCleanup();
+            d.reset();
+        } catch (...) {
+            const TraceErr err = TraceErr::FromCurrentException();
+            DialogService::Current().MsgBox(QStringLiteral("SystemError = ") + QString::number(err.lNumber) + crlf2 +
+                                                QStringLiteral("Description = ") + err.sDescription + crlf2 +
+                                                QStringLiteral("[Details: classPrinterMDI::PreDestructCleanup()"),
+                                            Vb::vbOKOnly, AppInfo::ProgramTitle());
+        }
+    }
     m_oSlave = nullptr;
-    m_slaves.clear();
 }

@@ -387,9 +387,13 @@ int16_t classPrinterMDI::PrintJob_DrawLabel(classAtomCol& theBucket, bool bFresh
 
 int16_t classPrinterMDI::PrintJob_PageIsDone()
 {
-    if (bIsNonWin() && HasActiveSlave())
-        return m_oSlave->PrintJob_PageIsDone();
-    return 0;
+    trace(QStringLiteral("PrintJob_PageIsDone()"));
+    if (!bIsNonWin() || !HasActiveSlave())
+        return 0;
+    const int16_t rc = m_oSlave->PrintJob_PageIsDone();
+    if (rc != 0)
+        trace(QStringLiteral("m_oSlave.PrintJob_PageIsDone() - returned error = ") + QString::number(rc));
+    return rc;
 }
 
 void classPrinterMDI::PrintJob_End()

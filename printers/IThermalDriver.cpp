@@ -27,4 +27,12 @@ std::vector<std::unique_ptr<IThermalDriver>> MakeAll()
             out.push_back(std::move(d));
     return out;
 }
+
+std::vector<Factory> Factories()
+{
+    std::vector<Factory> out;
+    for (const auto& [id, factory] : factories())
+        out.push_back(factory);
+    return out;
+}
 }

@@ -74,4 +74,6 @@ using Factory = std::function<std::unique_ptr<IThermalDriver>()>;
 void Register(int16_t nNWPClassID, Factory factory);
 // One new driver of every registered language, in language order.
 std::vector<std::unique_ptr<IThermalDriver>> MakeAll();
+// The registered factories, in language order (one creation step each).
+std::vector<Factory> Factories();
 }

@@ -3,15 +3,22 @@
 // statuses of the driver's sheet ends reaching the print loop.
 #include "PrintTestSupport.h"
 
+#include "core/AppInfo.h"
+#include "core/Globals1.h"
+#include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct HandOff : ::testing::Test {
-    FakeDrivers drivers;
+// A printer object of language 2 whose drivers Drivers registers.
+template <class Drivers>
+struct HandOffOf : ::testing::Test {
+    Drivers drivers;
     FakeCatalogue catalogue;
     classPrinterMDI p;
     FakeThermalDriver* d = nullptr;
@@ -30,6 +37,7 @@ struct HandOff : ::testing::Test {
 
     int16_t PrintSheets(int nSheets, int16_t nBlanks = 0) { return ::PrintSheets(p, nSheets, nBlanks); }
 };
+using HandOff = HandOffOf<FakeDrivers>;
 
 TEST_F(HandOff, EachSheetIsADocumentWhenSheetsEndTheDocument)
 {
@@ -114,6 +122,150 @@ TEST_F(HandOff, AFailingDriverIsReportedAndTheOthersStillRun)
     EXPECT_THROW(p.SaveData(db, false), VbError);
     EXPECT_TRUE(d->calls.contains("SaveData"));
     EXPECT_TRUE(krx->calls.contains("SaveData"));
+}
+
+
+// ---- the printer object's own reports about its drivers ----
+
+// A fake driver that can fail the calls the printer object reports on.
+struct ReportingFake : FakeThermalDriver {
+    using FakeThermalDriver::FakeThermalDriver;
+    int16_t PrintJob_PageIsDone() override
+    {
+        FakeThermalDriver::PrintJob_PageIsDone();
+        return pageDoneStatus;
+    }
+    bool IsDirty() const override
+    {
+        if (failDirty)
+            throw VbError(3021, QStringLiteral("No current record."), QStringLiteral("FakeThermalDriver"));
+        return FakeThermalDriver::IsDirty();
+    }
+    void PreTerminateCleanup() override
+    {
+        FakeThermalDriver::PreTerminateCleanup();
+        if (failCleanup)
+            throw VbError(91, QStringLiteral("Object variable not set"), QStringLiteral("FakeThermalDriver"));
+    }
+    bool failDirty = false;
+    bool failCleanup = false;
+    int16_t pageDoneStatus = 0;
+};
+
+void registerReporting(int16_t id)
+{
+    ThermalDrivers::Register(id, [id] { return std::make_unique<ReportingFake>(id); });
+}
+
+struct ReportingDrivers {
+    ReportingDrivers()
+    {
+        for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
+            registerReporting(id);
+    }
+    ~ReportingDrivers()
+    {
+        for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
+            ThermalDrivers::Register(id, {});
+    }
+    static ReportingFake* Of(const classPrinterMDI& p, int16_t id)
+    {
+        return static_cast<ReportingFake*>(FakeDrivers::Of(p, id));
+    }
+};
+
+struct DriverReports : HandOffOf<ReportingDrivers> {
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    bool Told(const QString& sPart) const
+    {
+        for (const DialogQuestion& q : dialogs.Questions())
+            if (q.text.contains(sPart))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(DriverReports, ALanguageWithoutADriverIsALogicErrorAndReachesNoDriver)
+{
+    classPrinterMDI src;
+    src.SetPType(kPRN_NWP);
+    src.SetNWPClassID(7);
+    p.EquateMeTo(src);
+    EXPECT_TRUE(Told("m_nNWPClassID=7 not found"));
+    EXPECT_FALSE(p.HasActiveSlave());
+    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
+        FakeDrivers::Of(p, id)->calls.clear();
+    EXPECT_NE(PrintSheets(1), 0);
+    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
+        EXPECT_TRUE(FakeDrivers::Of(p, id)->calls.isEmpty()) << id;
+}
+
+TEST_F(DriverReports, ASourceWithoutTheLanguagesDriverIsALogicError)
+{
+    ThermalDrivers::Register(3, {});
+    classPrinterMDI src;   // ZPL II and EPL2 only
+    registerReporting(3);
+    FakeDrivers::Of(src, 2)->pageW = 2.5f;
+    p.EquateMeTo(src);
+    EXPECT_TRUE(Told("mmm.nNWPClassID=3 not found"));
+    EXPECT_FALSE(Told("mmm.nNWPClassID=2"));
+    EXPECT_EQ(FakeDrivers::Of(p, 2)->pageW, 2.5f) << "the other languages still copy";
+}
+
+TEST_F(DriverReports, EachDriverCreationStepIsReportedAndTheNextRuns)
+{
+    ThermalDrivers::Register(2, []() -> std::unique_ptr<IThermalDriver> {
+        throw VbError(7, QStringLiteral("Out of memory"), QStringLiteral("FakeThermalDriver"));
+    });
+    classPrinterMDI q;
+    EXPECT_TRUE(Told("NLO_Initialize()"));
+    EXPECT_NE(FakeDrivers::Of(q, 1), nullptr);
+    EXPECT_EQ(FakeDrivers::Of(q, 2), nullptr);
+    ASSERT_NE(FakeDrivers::Of(q, 3), nullptr) << "the step after the failed one";
+    EXPECT_EQ(FakeDrivers::Of(q, 3)->owner, &q);
+}
+
+TEST_F(DriverReports, AFailureAskingWhetherADriverChangedIsReportedAndCountsAsChanged)
+{
+    classPrinterMDI q;   // unchanged itself: the drivers are asked
+    ReportingDrivers::Of(q, 1)->failDirty = true;
+    EXPECT_TRUE(q.IsDirty());
+    EXPECT_TRUE(Told("NLO_IsDirty()"));
+}
+
+TEST_F(DriverReports, ANonZeroSheetEndOfTheDriverIsTraced)
+{
+    QTemporaryDir dir;
+    classTrace trace(dir.path(), false);
+    classTrace* const old = g_Trace;
+    g_Trace = &trace;
+    trace.ForceLogOn();
+    ReportingFake* epl = ReportingDrivers::Of(p, 2);
+    epl->pageDoneStatus = 5;
+    EXPECT_EQ(p.PrintJob_PageIsDone(), 5);
+    epl->pageDoneStatus = 0;
+    EXPECT_EQ(p.PrintJob_PageIsDone(), 0);
+    trace.StopLog();
+    g_Trace = old;
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("classPrinterMDI::m_oSlave.PrintJob_PageIsDone() - returned error = 5")), 1)
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("returned error")), 1) << text.toStdString();
+}
+
+TEST_F(DriverReports, AShutDownFailureShowsTheErrorBoxAndTheOtherDriversStillGo)
+{
+    auto q = std::make_unique<classPrinterMDI>();
+    ReportingDrivers::Of(*q, 2)->failCleanup = true;
+    q->PreDestructCleanup();
+    EXPECT_TRUE(q->m_col_Slaves().empty());
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    EXPECT_EQ(dialogs.LastQuestion().title, AppInfo::ProgramTitle());
+    EXPECT_EQ(dialogs.LastQuestion().text, "SystemError = 91\r\n\r\nDescription = Object variable not set\r\n\r\n"
+                                           "[Details: classPrinterMDI::PreDestructCleanup()");
 }
 
 }
