@@ -5,6 +5,7 @@
 #include "core/ini.h"
 #include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
+#include "printers/SerialLine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,6 +44,7 @@ struct SerialSettings {
     QSerialPort::DataBits data = QSerialPort::Data8;
     QSerialPort::StopBits stop = QSerialPort::OneStop;
     QSerialPort::FlowControl flow = QSerialPort::NoFlowControl;
+    bool bXonToo = false;   // flow code 3: XON/XOFF besides RTS/CTS
 };
 
 // Empty text when the settings can be given, else what is wrong.
@@ -56,8 +58,6 @@ QString parseSettings(const QString& sSet, int16_t nFlow, SerialSettings& out)
     out.baud = baud.toInt(&ok);
     if (!ok || out.baud <= 0)
         return QStringLiteral("The baud rate \"%1\" is not a number.").arg(baud);
-    if (out.baud == 56700)
-        return QStringLiteral("The baud rate 56700 is not available on this system; choose 57600 on the printer and here.");
     const QString p = f[1].trimmed().toUpper();
     if (p == QLatin1String("N")) out.parity = QSerialPort::NoParity;
     else if (p == QLatin1String("O")) out.parity = QSerialPort::OddParity;
@@ -70,18 +70,22 @@ QString parseSettings(const QString& sSet, int16_t nFlow, SerialSettings& out)
     else if (d == QLatin1String("6")) out.data = QSerialPort::Data6;
     else if (d == QLatin1String("7")) out.data = QSerialPort::Data7;
     else if (d == QLatin1String("8")) out.data = QSerialPort::Data8;
-    else return QStringLiteral("%1 data bits are not available on this system.").arg(d);
+    else return QStringLiteral("%1 data bits cannot be set on a serial port of this system (it takes 5 to 8); "
+                               "set the printer and this port to 7 or 8.").arg(d);
     const QString s = f[3].trimmed();
     if (s == QLatin1String("1")) out.stop = QSerialPort::OneStop;
     else if (s == QLatin1String("2")) out.stop = QSerialPort::TwoStop;
-    else return QStringLiteral("%1 stop bits are not available on this system.").arg(s);
+    else return QStringLiteral("%1 stop bits cannot be set on a serial port of this system (it takes 1 or 2); "
+                               "set the printer and this port to 1 or 2.").arg(s);
     switch (nFlow) {
     case 0: out.flow = QSerialPort::NoFlowControl; break;
     case 1: out.flow = QSerialPort::SoftwareControl; break;
     case 2: out.flow = QSerialPort::HardwareControl; break;
-    default:
-        return QStringLiteral("The flow control %1 (both RTS/CTS and Xon/Xoff) is not available on this system.")
-            .arg(nFlow);
+    case 3:
+        out.flow = QSerialPort::HardwareControl;
+        out.bXonToo = true;
+        break;
+    default: return QStringLiteral("The flow control %1 is not 0, 1, 2 or 3.").arg(nFlow);
     }
     return {};
 }
@@ -170,11 +174,34 @@ int16_t classNWOPort::serialOpen()
             refused << QLatin1String(what) + QStringLiteral(": ") + port.errorString();
         port.clearError();
     };
-    apply("baud rate", port.setBaudRate(s.baud), false);
+    // A rate off the fixed list is set last, through the kernel's own rate field.
+    const bool fixedRate = SerialLine::IsStandardRate(s.baud);
+    if (fixedRate)
+        apply("baud rate", port.setBaudRate(s.baud), false);
     apply("data bits", port.setDataBits(s.data), true);
     apply("parity", port.setParity(s.parity), true);
     apply("stop bits", port.setStopBits(s.stop), false);
     apply("flow control", port.setFlowControl(s.flow), false);
+    if (s.bXonToo) {
+        termios tio {};
+        bool ok = ::tcgetattr(port.handle(), &tio) == 0;
+        if (ok) {
+            tio.c_iflag |= IXON | IXOFF;
+            tio.c_cflag |= CRTSCTS;
+            ok = ::tcsetattr(port.handle(), TCSANOW, &tio) == 0 && ::tcgetattr(port.handle(), &tio) == 0 &&
+                 (tio.c_iflag & IXON) != 0 && (tio.c_cflag & CRTSCTS) != 0;
+        }
+        if (!ok)
+            refused << QStringLiteral("flow control: RTS/CTS with Xon/Xoff not taken");
+    }
+    if (!fixedRate && !SerialLine::SetRate(port.handle(), s.baud)) {
+        const int32_t nearest = SerialLine::NearestStandardRate(s.baud);
+        trace(QStringLiteral("OpenTarget - %1 takes no baud rate of %2; the nearest, %3, is used")
+                  .arg(device)
+                  .arg(s.baud)
+                  .arg(nearest));
+        apply("baud rate", port.setBaudRate(nearest), false);
+    }
     if (!refused.isEmpty()) {
         const QString desc = QStringLiteral("%1 (%2) refused the settings %3, %4: %5")
                                  .arg(m_sPort, device, m_sSettings, QString::number(m_nFlow), refused.join(QStringLiteral("; ")));

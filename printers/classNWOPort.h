@@ -3,11 +3,13 @@
 // - "COMn:" (any case) takes the serial path: the program's one serial port
 //   (QSerialPort) on the device of setting COMn of section Ports (default
 //   /dev/ttyS{n-1}), with a settings string "baud,parity,data,stop" and a
-//   flow code (0 none, 1 XON/XOFF, 2 RTS/CTS). Settings Linux cannot give
-//   (4 data bits, 1.5 stop bits, 56700 baud, flow code 3) fail the open with
-//   a message. Every write and the close first wait until the output has
-//   drained; the wait gives up after a time without progress or when the
-//   print job is cancelled, and the operation fails.
+//   flow code (0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both). A rate off the fixed
+//   list (56700) is set as such, or the nearest fixed rate with a trace line
+//   when the device refuses it. Settings Linux cannot give (4 data bits,
+//   1.5 stop bits) fail the open with a message. Every write and the close
+//   first wait until the output has drained; the wait gives up after a time
+//   without progress or when the print job is cancelled, and the operation
+//   fails.
 // - Any other name takes the device path: "LPTn:" maps through setting LPTn
 //   of section Ports (default /dev/usb/lp{n-1}), an absolute path stands for
 //   itself. The device is opened write-only and exclusively (flock); every

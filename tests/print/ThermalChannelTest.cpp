@@ -6,6 +6,7 @@
 #include "core/ini.h"
 #include "platform/ScriptedDialogService.h"
 #include "printers/CupsQueues.h"
+#include "printers/SerialLine.h"
 #include "printers/classNWOFile.h"
 #include "printers/classNWOPort.h"
 #include "printers/classNWOSpool.h"
@@ -227,16 +228,17 @@ TEST_F(SerialChannel, SettingsAndFlowReachThePortAndEveryByteArrives)
     struct Case {
         const char* settings;
         int16_t flow;
-        speed_t speed;
+        int32_t baud;
         bool twoStop;
     };
     const Case cases[] = {
-        {"9600,N,8,1", 0, B9600, false},
-        {"19200,E,8,2", 1, B19200, true},
-        {"19200,E,8,2", 2, B19200, true},
-        {"38400,O,7,1", 2, B38400, false},
+        {"9600,N,8,1", 0, 9600, false},
+        {"19200,E,8,2", 1, 19200, true},
+        {"19200,E,8,2", 2, 19200, true},
+        {"38400,O,7,1", 2, 38400, false},
+        // RTS/CTS and Xon/Xoff together; a rate off the fixed list, given as it is.
+        {"56700,N,8,1", 3, 56700, false},
     };
-    // flow 0, 1, 2 on the four cases; 3 has no Linux form and fails (below)
     for (const Case& c : cases) {
         PtyPair pty(tmp.path());
         ASSERT_TRUE(pty.ok());
@@ -251,12 +253,19 @@ TEST_F(SerialChannel, SettingsAndFlowReachThePortAndEveryByteArrives)
         termios tio{};
         const int probe = ::open(pty.a.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
         ASSERT_EQ(::tcgetattr(probe, &tio), 0);
+        EXPECT_EQ(SerialLine::Rate(probe), c.baud) << c.settings;
         ::close(probe);
-        EXPECT_EQ(cfgetospeed(&tio), c.speed) << c.settings;
-        // A pseudo-terminal keeps eight data bits and no parity whatever is asked.
         EXPECT_EQ((tio.c_cflag & CSTOPB) != 0, c.twoStop) << c.settings;
-        EXPECT_EQ((tio.c_cflag & CRTSCTS) != 0, c.flow == 2) << c.settings;
-        EXPECT_EQ((tio.c_iflag & IXON) != 0, c.flow == 1) << c.settings;
+        EXPECT_EQ((tio.c_cflag & CRTSCTS) != 0, c.flow == 2 || c.flow == 3) << c.settings;
+        EXPECT_EQ((tio.c_iflag & IXON) != 0, c.flow == 1 || c.flow == 3) << c.settings;
+        EXPECT_EQ((tio.c_iflag & IXOFF) != 0, c.flow == 1 || c.flow == 3) << c.settings;
+        // Parity and data bits cannot be checked here: Linux's pseudo-terminal
+        // driver clears the parity bit and sets eight data bits on every change
+        // of settings (no line to carry them), and this machine has no serial
+        // line or null-modem pair. What the pair does hold is asserted, so a
+        // kernel that kept them would show here.
+        EXPECT_EQ(tio.c_cflag & CSIZE, tcflag_t(CS8)) << c.settings;
+        EXPECT_EQ(tio.c_cflag & PARENB, tcflag_t(0)) << c.settings;
 
         const QByteArray chunk = Pattern(1200);
         QBuffer src;
@@ -282,12 +291,24 @@ TEST_F(SerialChannel, SettingsLinuxCannotGiveFailTheOpen)
     PtyPair pty(tmp.path());
     ASSERT_TRUE(pty.ok());
     ASSERT_TRUE(ini::WriteIniValue("Ports", "COM3", pty.a));
-    const std::pair<const char*, int16_t> bad[] = {
-        {"9600,N,4,1", 0}, {"9600,N,8,1.5", 0}, {"56700,N,8,1", 0}, {"9600,N,8,1", 3}, {"9600,X,8,1", 0}, {"", 0}};
-    for (const auto& [settings, flow] : bad) {
+    struct Bad {
+        const char* settings;
+        int16_t flow;
+        const char* told;   // in the message
+    };
+    const Bad bad[] = {
+        {"9600,N,4,1", 0, "4 data bits cannot be set on a serial port of this system"},
+        {"9600,N,8,1.5", 0, "1.5 stop bits cannot be set on a serial port of this system"},
+        {"9600,N,8,1", 4, "The flow control 4 is not 0, 1, 2 or 3."},
+        {"9600,X,8,1", 0, "The parity \"X\""},
+        {"", 0, "are not baud rate, parity, data bits and stop bits"},
+    };
+    for (const Bad& b : bad) {
         classNWOPort port;
-        port.classNWOPort_Setup(QStringLiteral("COM3:"), QString::fromLatin1(settings), flow);
-        EXPECT_EQ(port.OpenTarget(), classNWOPort::kErrSettings) << settings << "/" << flow;
+        port.classNWOPort_Setup(QStringLiteral("COM3:"), QString::fromLatin1(b.settings), b.flow);
+        EXPECT_EQ(port.OpenTarget(), classNWOPort::kErrSettings) << b.settings << "/" << b.flow;
+        EXPECT_TRUE(dialogs.LastQuestion().text.contains(QString::fromLatin1(b.told)))
+            << dialogs.LastQuestion().text.toStdString();
         EXPECT_FALSE(port.IsOpen());
         EXPECT_NE(port.Blurt(QStringLiteral("x")), 0);
     }
@@ -448,4 +469,14 @@ TEST_F(DeviceChannel, NwpsendExitsNonZeroOnAFailedStep)
     EXPECT_NE(run({"--dest", "1", "--port", Path("absent-device")}, "A"), 0);
 }
 
+}
+
+TEST(SerialRates, TheNearestFixedRateStandsInForOneTheDeviceRefuses)
+{
+    const std::pair<int32_t, int32_t> rows[] = {{56700, 57600}, {9600, 9600}, {100, 110}, {62, 50}, {14400, 9600},
+                                                 {28800, 19200}, {5000000, 4000000}};
+    for (const auto& [asked, nearest] : rows)
+        EXPECT_EQ(SerialLine::NearestStandardRate(asked), nearest) << asked;
+    EXPECT_TRUE(SerialLine::IsStandardRate(57600));
+    EXPECT_FALSE(SerialLine::IsStandardRate(56700));
 }
