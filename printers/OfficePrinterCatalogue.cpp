@@ -4,7 +4,6 @@
 #include "print/classAPrinter.h"
 #include "print/classPrinterMDI.h"
 
-#include <QFontDatabase>
 
 OfficePrinterCatalogue::OfficePrinterCatalogue() = default;
 OfficePrinterCatalogue::~OfficePrinterCatalogue() = default;
@@ -110,40 +109,36 @@ float OfficePrinterCatalogue::GetPaperHeight(const QString& sName, const QString
     return c && c->Papers().Count() > 0 ? c->GetPaperHeight(nPaper) : 0.0f;
 }
 
-const QStringList& OfficePrinterCatalogue::fonts()
+classAPrinter* OfficePrinterCatalogue::capsByKey(const QString& sKey)
 {
-    if (m_fonts.isEmpty())
-        m_fonts = QFontDatabase::families();
-    return m_fonts;
+    for (const CupsQueues::Queue& q : Queues())
+        if (q.name + q.port == sKey)
+            return caps(q.name, q.port);
+    return nullptr;
 }
 
 int16_t OfficePrinterCatalogue::GetFontCount(const QString& sKey)
 {
-    for (const CupsQueues::Queue& q : Queues())
-        if (q.name + q.port == sKey)
-            return int16_t(std::min<qsizetype>(fonts().size(), 32767));
+    // Each queue's capability object holds its own font list.
+    if (classAPrinter* c = capsByKey(sKey))
+        return c->GetFontCount();
     classTrace::Current().Log(QStringLiteral("classPBoss::GetFontCount() no printer ") + sKey);
     return 0;
 }
 
 QString OfficePrinterCatalogue::GetAFont(const QString& sKey, const QVariant& vTarget)
 {
-    bool known = false;
-    for (const CupsQueues::Queue& q : Queues())
-        known = known || q.name + q.port == sKey;
-    if (!known)
+    classAPrinter* c = capsByKey(sKey);
+    if (!c || c->GetFontCount() == 0)
         return {};
-    const QStringList& list = fonts();
     if (vTarget.typeId() == QMetaType::QString) {
         const QString want = vTarget.toString().trimmed();
-        for (const QString& f : list)
-            if (f.compare(want, Qt::CaseInsensitive) == 0)
-                return f;
-        return {};
+        const QString f = c->GetAFont(QVariant(want));
+        return f.compare(want, Qt::CaseInsensitive) == 0 ? f : QString();
     }
     bool ok = false;
     const int i = vTarget.toInt(&ok);
-    return ok && i >= 1 && i <= list.size() ? list.at(i - 1) : QString();
+    return ok && i >= 1 && i <= c->GetFontCount() ? c->GetAFont(QVariant(i)) : QString();
 }
 
 int16_t OfficePrinterCatalogue::GetPtrCount() { return int16_t(Queues().size()); }

@@ -44,11 +44,10 @@ public:
 private:
     // The capabilities of a queue, measured on first use; null when it cannot be asked.
     classAPrinter* caps(const QString& sName, const QString& sPort);
-    const QStringList& fonts();
+    classAPrinter* capsByKey(const QString& sKey);
 
     bool m_loaded = false;
     QList<CupsQueues::Queue> m_queues;
     std::map<QString, std::unique_ptr<classAPrinter>> m_templates;
-    QStringList m_fonts;
     Picker m_picker;
 };

@@ -15,7 +15,6 @@
 #include "platform/IniFile.h"
 #include "platform/VbError.h"
 
-#include <QFontDatabase>
 
 using PBossHooks::hooks;
 
@@ -26,12 +25,6 @@ void trace(const QString& s) { classTrace::Current().Log(kPre + s); }
 bool sameKey(const classPtrListItem& e, const QString& n, const QString& p)
 {
     return e.sName.compare(n, Qt::CaseInsensitive) == 0 && e.sPort.compare(p, Qt::CaseInsensitive) == 0;
-}
-
-const QStringList& fontList()
-{
-    static const QStringList f = QFontDatabase::families();
-    return f;
 }
 
 // "Name" + "Port" keys as the font lookups receive them.
@@ -281,8 +274,9 @@ bool classPBoss::PrinterExists(const QString& sName, const QString& sLoc)
     const int16_t pos = Find(sName, sLoc);
     if (pos == 0)
         return false;
-    const int16_t kind = m_entries[size_t(pos - 1)].nPType;
-    return kind == kPRN_Win || kind == kPRN_NWP;
+    // The key lookup ignores case; the name must match as it is spelled.
+    const classPtrListItem& e = m_entries[size_t(pos - 1)];
+    return e.sName == sName && (e.nPType == kPRN_Win || e.nPType == kPRN_NWP);
 }
 
 bool classPBoss::bNoPrinters()
@@ -336,30 +330,33 @@ float classPBoss::GetPaperHeight(const QString& sName, const QString& sLoc, int1
     return caps && caps->Papers().Count() > 0 ? caps->GetPaperHeight(nPaper) : 0.0f;
 }
 
-int16_t classPBoss::GetFontCount(const QString& sKey)
+classAPrinter* classPBoss::capsByKey(const QString& sKey)
 {
     for (const classPtrListItem& e : m_entries)
         if (keyIs(e, sKey))
-            return int16_t(std::min<qsizetype>(fontList().size(), 32767));
+            return cachedCaps(e.sName, e.sPort);
+    return nullptr;
+}
+
+int16_t classPBoss::GetFontCount(const QString& sKey)
+{
+    // Each printer's capability object holds its own font list.
+    if (classAPrinter* caps = capsByKey(sKey))
+        return caps->GetFontCount();
     trace(QStringLiteral("GetFontCount - ERROR - 5 - ") + sKey);
     return 0;
 }
 
 QString classPBoss::GetAFont(const QString& sKey, const QVariant& vKey)
 {
-    bool known = false;
-    for (const classPtrListItem& e : m_entries)
-        known = known || keyIs(e, sKey);
-    const QStringList& fonts = fontList();
-    if (!known || fonts.isEmpty())
+    classAPrinter* caps = capsByKey(sKey);
+    if (!caps)
         return {};
-    if (vKey.typeId() == QMetaType::QString) {
-        // A name is confirmed only in its exact letter case.
-        const QString want = vKey.toString();
-        return fonts.contains(want) ? want : QString();
-    }
-    const int i = vKey.toInt();
-    return i >= 1 && i <= fonts.size() ? fonts.at(i - 1) : fonts.first();
+    const QString font = caps->GetAFont(vKey);
+    // A name is confirmed only in its exact letter case.
+    if (vKey.typeId() == QMetaType::QString)
+        return font == vKey.toString() ? font : QString();
+    return font;
 }
 
 int16_t classPBoss::getGenCount()

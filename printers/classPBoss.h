@@ -159,6 +159,8 @@ private:
     bool addEntry(const classPtrListItem& e);
     classPrinterMDI* cached(const QString& sName, const QString& sLoc) const;
     classAPrinter* cachedCaps(const QString& sName, const QString& sLoc);
+    // The capability object of the entry with the printer key sKey; null when none.
+    classAPrinter* capsByKey(const QString& sKey);
     void storeWizard(const NWPWizardState& w, int16_t nMode, int16_t nSlot, const QString& sOldName,
                      const QString& sOldLoc);
 

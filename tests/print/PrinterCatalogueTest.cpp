@@ -4,6 +4,7 @@
 #include "PrintTestSupport.h"
 
 #include "platform/IniFile.h"
+#include "print/classAPrinter.h"
 #include "platform/ScriptedDialogService.h"
 #include "printers/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
@@ -96,7 +97,12 @@ TEST_F(Catalogue, DefaultListGivesThreeThermalPrintersAndThePlaceholder)
     classPrinterMDI* again = boss->GetAPrinter(n, p);
     EXPECT_NE(again, t);
     EXPECT_EQ(t->sPrinterName(), "ZPLII Printer") << "a replaced template stays usable";
-    EXPECT_TRUE(boss->PrinterExists("zplii printer", "LPT1:"));
+    // The key lookup ignores case, the name compares exactly: another spelling
+    // is not the printer, though GetAPrinter finds the entry by its key.
+    EXPECT_FALSE(boss->PrinterExists("zplii printer", "LPT1:"));
+    EXPECT_TRUE(boss->PrinterExists("ZPLII Printer", "lpt1:"));
+    QString lowerName = "zplii printer", lowerPort = "LPT1:";
+    EXPECT_NE(boss->GetAPrinter(lowerName, lowerPort), nullptr);
 
     QList<PBossListItem> items;
     EXPECT_EQ(boss->FillPrinters_cbo(items, "KRX PrinterLPT1:", true), 3);
@@ -329,6 +335,31 @@ TEST_F(Catalogue, ANewLabelTakesTheDefaultOfficePrinter)
     // A raw (generic text-only) default stands for the thermal printers: the first of them.
     qputenv("LPDEST", raw.toUtf8());
     EXPECT_EQ(defaultPrinter(), "EPL2 Printer|LPT1:");
+}
+
+
+// Each printer keeps its own font list, loaded on its first font request and
+// kept until its capability object is replaced; names are confirmed only in
+// their exact letter case.
+TEST_F(Catalogue, EachPrinterHasItsOwnFontList)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    QStringList installed = {"Arial", "Courier New"};
+    classAPrinter::SetFontSource([&installed] { return installed; });
+    QString epl = "EPL2 Printer", eplPort = "LPT1:", krx = "KRX Printer", krxPort = "LPT1:";
+    ASSERT_NE(boss->GetAPrinter(epl, eplPort), nullptr);
+    ASSERT_NE(boss->GetAPrinter(krx, krxPort), nullptr);
+    EXPECT_EQ(boss->GetFontCount(epl + eplPort), 2);   // the EPL2 printer's list is loaded now
+    installed = {"Liberation Mono", "Liberation Sans", "Liberation Serif"};
+    EXPECT_EQ(boss->GetFontCount(krx + krxPort), 3) << "loaded later: the fonts of that time";
+    EXPECT_EQ(boss->GetFontCount(epl + eplPort), 2) << "the EPL2 printer keeps its own list";
+    EXPECT_EQ(boss->GetAFont(epl + eplPort, QVariant(2)), "Courier New");
+    EXPECT_EQ(boss->GetAFont(krx + krxPort, QVariant(2)), "Liberation Sans");
+    EXPECT_EQ(boss->GetAFont(epl + eplPort, QVariant(QStringLiteral("Arial"))), "Arial");
+    EXPECT_EQ(boss->GetAFont(epl + eplPort, QVariant(QStringLiteral("arial"))), "");
+    EXPECT_EQ(boss->GetAFont(krx + krxPort, QVariant(QStringLiteral("Arial"))), "");
+    EXPECT_EQ(boss->GetFontCount("No such printerLPT9:"), 0);
+    classAPrinter::SetFontSource({});
 }
 
 }
