@@ -1,12 +1,17 @@
 #include "printers/IThermalDriver.h"
 
+#include "platform/ServiceHook.h"
+
 #include <map>
 
 namespace ThermalDrivers {
 namespace {
+// Empty again on a program-state reset (each test starts without drivers).
 std::map<int16_t, Factory>& factories()
 {
     static std::map<int16_t, Factory> f;
+    static const bool reset = (Services::OnReset([] { f.clear(); }), true);
+    (void)reset;
     return f;
 }
 }

@@ -19,12 +19,6 @@ FakeDrivers::FakeDrivers()
         ThermalDrivers::Register(id, [id] { return std::make_unique<FakeThermalDriver>(id); });
 }
 
-FakeDrivers::~FakeDrivers()
-{
-    for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
-        ThermalDrivers::Register(id, {});
-}
-
 FakeThermalDriver* FakeDrivers::Of(const classPrinterMDI& p, int16_t id)
 {
     for (const auto& d : p.m_col_Slaves())

@@ -99,9 +99,9 @@ public:
 };
 
 // Registers fake drivers of the three languages while alive.
+// The fake drivers stay registered until the test ends (the program-state reset clears them).
 struct FakeDrivers {
     FakeDrivers();
-    ~FakeDrivers();
     static FakeThermalDriver* Of(const classPrinterMDI& p, int16_t id);
 };
 

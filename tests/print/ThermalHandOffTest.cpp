@@ -163,11 +163,6 @@ struct ReportingDrivers {
         for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
             registerReporting(id);
     }
-    ~ReportingDrivers()
-    {
-        for (int16_t id : {int16_t(1), int16_t(2), int16_t(3)})
-            ThermalDrivers::Register(id, {});
-    }
     static ReportingFake* Of(const classPrinterMDI& p, int16_t id)
     {
         return static_cast<ReportingFake*>(FakeDrivers::Of(p, id));

@@ -166,7 +166,6 @@ DriverFixture::~DriverFixture()
     printer.reset();
     classPrinterMDI::SetAtomDrawer({});
     classPrinterMDI::SetCopiesRule({});
-    ThermalDrivers::Register(nClassID, {});
     ProgramObjects::Objects& o = ProgramObjects::All();
     o.g_PBagList.object.reset();
     o.g_PBagListMem.object.reset();
