@@ -1,5 +1,7 @@
 #include "core/classCmdLine.h"
 
+#include "platform/source/OdbcSource.h"
+
 classCmdLine* g_CmdLine = nullptr;
 
 QStringList classCmdLine::Tokenize(const QString& sCommand)
@@ -77,10 +79,18 @@ QString classCmdLine::MaskedForTrace(const QString& sCommand)
         QString t = tokens[i];
         if (i > 0 && tokens[i - 1].compare(QLatin1String("-PW"), Qt::CaseInsensitive) == 0)
             t = QStringLiteral("****");
-        const qsizetype at = t.indexOf(QLatin1String("PWD="), 0, Qt::CaseInsensitive);
-        if (at >= 0) {
-            const qsizetype end = t.indexOf(u';', at);
-            t = t.left(at + 4) + QStringLiteral("****") + (end < 0 ? QString() : t.mid(end));
+        // Password entries of a connect text, braced ones whole.
+        if (source::ConnectWithoutPassword(t) != t) {
+            QString masked;
+            qsizetype from = 0;
+            for (const source::ConnectEntry& e : source::ParseConnect(t)) {
+                if (!source::IsPasswordKeyword(e.key))
+                    continue;
+                masked += t.mid(from, e.start - from) + t.mid(e.start, t.indexOf(u'=', e.start) - e.start + 1)
+                    + QStringLiteral("****");
+                from = e.end;
+            }
+            t = masked + t.mid(from);
         }
         out << t;
     }

@@ -103,8 +103,11 @@ bool classTrace::StartLog()
         if (QFileInfo::exists(LogFilePath(n)))
             QFile::rename(LogFilePath(n), LogFilePath(n + 1));
     }
+    // The log names files and sources: for its user only.
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser;
     auto f = std::make_unique<QFile>(LogFilePath(1));
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate, own) || !f->setPermissions(own)) {
         updateFlag();
         CoreMsgBox::Show(QStringLiteral("The trace log '") + LogFilePath(1) + QStringLiteral("' could not be opened: ")
                              + f->errorString(),

@@ -1,4 +1,6 @@
 #include "data/classEDS.h"
+
+#include "platform/source/OdbcSource.h"
 #include "data/modQuickBooksUtils.h"
 
 #include "core/CoreRes.h"
@@ -122,12 +124,10 @@ void classEDS::SetsDataSource(const QString& s)
 {
     // A password given with the command line's connect text stays in memory
     // for the open; the stored and shown text never holds it.
-    static const QRegularExpression pwd(QStringLiteral("(^|;)\\s*PWD\\s*=([^;]*)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pwd.match(s);
-    if (m.hasMatch())
-        m_sLastPassword = m.captured(2);
-    m_sDataSource = WithoutPassword(s);
+    QString password;
+    m_sDataSource = source::ConnectWithoutPassword(s, &password);
+    if (m_sDataSource != s)
+        m_sLastPassword = password;
 }
 
 void classEDS::Set_sRecordSource(const QString& sRecordSource)
@@ -408,13 +408,4 @@ QString classEDS::Get_sPrefixAdjectiveWordForEDS(bool bCapitalize) const
     return CoreRes(bCapitalize ? "ID_CLS_EDS_EXTERNAL_WITH_CAP" : "ID_CLS_EDS_EXTERNAL_WITH_NO_CAP");
 }
 
-QString classEDS::WithoutPassword(const QString& connect)
-{
-    static const QRegularExpression pwd(QStringLiteral("(^|;)\\s*PWD\\s*=[^;]*(;|$)"), QRegularExpression::CaseInsensitiveOption);
-    QString s = connect;
-    for (QRegularExpressionMatch m = pwd.match(s); m.hasMatch(); m = pwd.match(s)) {
-        const bool bothEnds = !m.captured(1).isEmpty() && !m.captured(2).isEmpty();
-        s.replace(m.capturedStart(), m.capturedLength(), bothEnds ? QStringLiteral(";") : QString());
-    }
-    return s;
-}
+QString classEDS::WithoutPassword(const QString& connect) { return source::ConnectWithoutPassword(connect); }

@@ -132,6 +132,7 @@ public:
     bool CloseDB();
     // The password the next opening of an ODBC source logs in with (memory only).
     void SetSourcePassword(const QString& sPassword) { m_sLastPassword = sPassword; }
+    const QString& SourcePassword() const { return m_sLastPassword; }
     bool IfGoodToGo();
     void PrepareThyself();
     bool IsEDSReady = false;

@@ -177,7 +177,12 @@ QString DataFolder()
     if (folder.isEmpty())  // no home folder known
         folder = QDir::homePath() + QStringLiteral("/.veltrane");
     folder = QDir::cleanPath(folder);
-    QDir().mkpath(folder);
+    // Trace logs, settings and passwords' hashes live here: a folder the program makes,
+    // and its own default one, are for their user only.
+    const bool made = !QFileInfo::exists(folder) && QDir().mkpath(folder);
+    if (made || homeOverride().isEmpty())
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     return folder;
 }
 

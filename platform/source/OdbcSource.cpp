@@ -173,10 +173,7 @@ std::unique_ptr<OdbcConnection> OdbcConnection::Open(const QString& connectIn, c
     if (!SQL_SUCCEEDED(rc))
         Fail(SQL_HANDLE_DBC, h.dbc.h, 3151);
     h.connected = true;
-    static const QRegularExpression pwd(QStringLiteral("(^|;)\\s*PWD\\s*=(\\{([^}]|\\}\\})*\\}|[^;]*)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    QString completed = FromW(out, std::min<qsizetype>(outLen, 2047));
-    completed.remove(pwd);
+    const QString completed = ConnectWithoutPassword(FromW(out, std::min<qsizetype>(outLen, 2047)));
     c->m_sConnect = completed.isEmpty() ? connect : completed;
     SQLWCHAR buf[64] = {};
     SQLSMALLINT len = 0;
@@ -188,6 +185,87 @@ std::unique_ptr<OdbcConnection> OdbcConnection::Open(const QString& connectIn, c
 }
 
 OdbcConnection::~OdbcConnection() = default;
+
+QList<ConnectEntry> ParseConnect(const QString& text)
+{
+    QList<ConnectEntry> out;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        ConnectEntry e;
+        e.start = i;
+        const qsizetype eq = text.indexOf(QLatin1Char('='), i);
+        const qsizetype semi = text.indexOf(QLatin1Char(';'), i);
+        if (eq < 0 || (semi >= 0 && semi < eq)) {
+            // A word without a value ("ODBC").
+            e.end = semi < 0 ? n : semi;
+            e.key = text.mid(i, e.end - i).trimmed();
+            out << e;
+            i = e.end + 1;
+            continue;
+        }
+        e.key = text.mid(i, eq - i).trimmed();
+        qsizetype v = eq + 1;
+        while (v < n && text[v].isSpace())
+            ++v;
+        if (v < n && text[v] == QLatin1Char('{')) {
+            // Braced: up to the "}" that is not doubled; an unclosed brace takes the rest.
+            qsizetype j = v + 1;
+            bool closed = false;
+            while (j < n) {
+                if (text[j] == QLatin1Char('}')) {
+                    if (j + 1 < n && text[j + 1] == QLatin1Char('}')) {
+                        e.value += QLatin1Char('}');
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                e.value += text[j++];
+            }
+            const qsizetype next = closed ? text.indexOf(QLatin1Char(';'), j) : -1;
+            e.end = next < 0 ? n : next;
+        } else {
+            e.end = semi < 0 ? n : semi;
+            e.value = text.mid(eq + 1, e.end - eq - 1);
+        }
+        out << e;
+        i = e.end + 1;
+    }
+    return out;
+}
+
+bool IsPasswordKeyword(const QString& key)
+{
+    return key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0
+        || key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0;
+}
+
+QString ConnectWithoutPassword(const QString& text, QString* pPassword)
+{
+    const QList<ConnectEntry> entries = ParseConnect(text);
+    QString out;
+    bool any = false, first = true;
+    for (const ConnectEntry& e : entries) {
+        if (IsPasswordKeyword(e.key)) {
+            any = true;
+            if (pPassword)
+                *pPassword = e.value;
+            continue;
+        }
+        if (!first)
+            out += QLatin1Char(';');
+        out += text.mid(e.start, e.end - e.start);
+        first = false;
+    }
+    if (!any)
+        return text;
+    if (text.endsWith(QLatin1Char(';')) && !entries.isEmpty() && !IsPasswordKeyword(entries.last().key))
+        out += QLatin1Char(';');
+    return out;
+}
 
 QString OdbcConnection::QuoteName(const QString& name) const
 {

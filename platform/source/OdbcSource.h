@@ -45,6 +45,22 @@ struct OdbcDataSourceName {
 // The user data sources, then the system ones, each in the driver manager's order.
 QList<OdbcDataSourceName> OdbcDataSources();
 
+// One entry of an ODBC connect text ("KEY=value" up to the next ";", or "KEY={value}" where
+// "}}" stands for "}" and ";" does not end the entry). [start, end) is its span in the
+// text, without the ";" after it; value is the value as the driver reads it.
+struct ConnectEntry {
+    QString key;
+    QString value;
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+QList<ConnectEntry> ParseConnect(const QString& text);
+// A keyword a driver takes a password under (PWD, Password; any letter case).
+bool IsPasswordKeyword(const QString& key);
+// The connect text without its password entries; the last password found goes to
+// *pPassword when given. A text without one comes back unchanged.
+QString ConnectWithoutPassword(const QString& text, QString* pPassword = nullptr);
+
 // The DAO type number of an ODBC SQL type.
 int16_t TypeOfSqlType(int sqlType, int32_t size);
 

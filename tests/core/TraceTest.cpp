@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +63,9 @@ TEST_F(CoreTest, LinesAreWrittenAndFlushedWhileOn)
     ASSERT_TRUE(m_trace->StartLog());
     EXPECT_TRUE(g_bTraceOn);
     EXPECT_TRUE(m_trace->AreWeLogging());
+    // For its user only: the log names sources and files.
+    EXPECT_EQ(QFileInfo(m_trace->LogFilePath(1)).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_trace->Log("first");
     // Flushed after every line: readable while the log is still open.
     EXPECT_EQ(readAll(m_trace->LogFilePath(1)), "3/7 9:08:07 - first\n");

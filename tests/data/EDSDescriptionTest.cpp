@@ -82,6 +82,42 @@ TEST(EDSDescription, ChangeMarking)
     EXPECT_EQ(eds.Get_sDataSource(), "DSN=x");
 }
 
+// Connect texts as the drivers read them: a braced value runs to its closing brace ("}}" is a
+// brace inside it, ";" does not end it), and a driver takes the password as PWD or Password.
+// Neither the stored text nor the file's row keeps any of it; the open gets the whole password.
+TEST(EDSDescription, ConnectTextsLoseTheirPasswordWhole)
+{
+    struct Row {
+        const char* in;
+        const char* stored;
+        const char* password;
+    } rows[] = {
+        {"DSN=x;UID=u;PWD={se;cret};DATABASE=d", "DSN=x;UID=u;DATABASE=d", "se;cret"},
+        {"DSN=x;PWD={a}}b;c};UID=u", "DSN=x;UID=u", "a}b;c"},
+        {"DSN=x;UID=u;PWD={p}}}", "DSN=x;UID=u", "p}"},
+        {"DSN=x;Password=hush;UID=u", "DSN=x;UID=u", "hush"},
+        {"ODBC;DSN=x;PASSWORD={two;parts}", "ODBC;DSN=x", "two;parts"},
+        {"PWD=first;DSN=x", "DSN=x", "first"},
+        {"DSN={my;dsn};pwd = z", "DSN={my;dsn}", " z"},
+        {"DSN=x;UID={us}}er};PWD=q;", "DSN=x;UID={us}}er}", "q"},
+        {"DSN=x;PWD={never closed;UID=u", "DSN=x", "never closed;UID=u"},
+        {"DSN=x;PWD=a;Password={b}", "DSN=x", "b"},
+        {"DSN=x;PWDX=keep;UID=u", "DSN=x;PWDX=keep;UID=u", ""},
+        {"/data/{folder}/stock.csv", "/data/{folder}/stock.csv", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.in);
+        EXPECT_EQ(classEDS::WithoutPassword(r.in), r.stored);
+        classEDS eds;
+        eds.SetsDataSource(r.in);
+        EXPECT_EQ(eds.Get_sDataSource(), r.stored);
+        EXPECT_EQ(eds.SourcePassword(), r.password);
+        eds.Set_sDataSource(r.in);
+        EXPECT_EQ(eds.Get_sDataSource(), r.stored);
+        EXPECT_FALSE(eds.GetSummary().contains(QStringLiteral("se;cret")));
+    }
+}
+
 TEST(EDSDescription, TypesAndNames)
 {
     classEDS eds;

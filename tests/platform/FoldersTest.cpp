@@ -53,6 +53,10 @@ TEST(Folders, DataFolderIsCreatedOnDemand)
     ScopedEnv env("VELTRANE_HOME", home.toUtf8());
     EXPECT_EQ(Folders::DataFolder(), home);
     EXPECT_TRUE(QFileInfo(home).isDir());
+    // Made for its user only (trace logs and settings live there).
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFileInfo(home).permissions(), own);
 }
 
 TEST(Folders, WithoutVeltraneHome)
@@ -63,6 +67,10 @@ TEST(Folders, WithoutVeltraneHome)
     const QString dataFolder = Folders::DataFolder();
     EXPECT_TRUE(dataFolder.startsWith(xdg.path() + QLatin1Char('/'))) << dataFolder.toStdString();
     EXPECT_TRUE(QFileInfo(dataFolder).isDir());
+    // The program's own folder is its user's alone, also when an older start made it open.
+    QFile::setPermissions(dataFolder, QFileInfo(dataFolder).permissions() | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    Folders::DataFolder();
+    EXPECT_FALSE(QFileInfo(dataFolder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
 }
 
 // Where the program is installed: ../share/veltrane beside the executable when it exists, else

@@ -164,6 +164,8 @@ TEST(CmdLinePrint, PasswordNeverInTheTraceText)
         {"a.lab -P -PW secret -L 3", "a.lab -P -PW **** -L 3"},
         {"a.lab -pw \"two words\"", "a.lab -pw ****"},
         {"a.lab -ODBC \"DSN=x;PWD=hush;UID=u\"", "a.lab -ODBC DSN=x;PWD=****;UID=u"},
+        {"a.lab -ODBC \"DSN=x;PWD={hu;sh}}};UID=u\"", "a.lab -ODBC DSN=x;PWD=****;UID=u"},
+        {"a.lab -ODBC \"DSN=x;Password=hush\"", "a.lab -ODBC DSN=x;Password=****"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(classCmdLine::MaskedForTrace(r.in), r.out);
