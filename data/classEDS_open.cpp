@@ -9,6 +9,8 @@
 #include "core/mod_Chars.h"
 #include "core/COMDB.h"
 #include "data/EDSSources.h"
+#include "data/QBFetch.h"
+#include "data/modQuickBooksUtils.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
 
@@ -263,8 +266,12 @@ bool classEDS::LoadTables(QStringList& names)
             Set_sRecordSource(filePart);
             return true;
         }
+        // The Canadian edition of QuickBooks has no such tax tables: its cache does not offer them.
+        const bool canadian = Get_nDBType() == kQuickBooks && modQuickBooksUtils::QBVersionSupported().contains(QLatin1String("CA"));
+        static const QStringList usTaxTables{QStringLiteral("SalesTaxCode"), QStringLiteral("ItemSalesTaxGroup"),
+                                             QStringLiteral("ItemSalesTax")};
         for (const QString& t : m_dbCurrent->TableNames())
-            if (!t.startsWith(QLatin1String("&&&&")))
+            if (!t.startsWith(QLatin1String("&&&&")) && !(canadian && usTaxTables.contains(t)))
                 names << t;
         if (m_nDBType == kAccess)
             names << m_dbCurrent->QueryNames();
@@ -389,32 +396,127 @@ bool classEDS::openForQuery(const char* sOperation)
 
 namespace {
 
-// Runs one query under the error policy of the record-set calls.
+// The statement of a record set that asked for too many columns, with the columns of its FROM
+// list cut down: a table of at most 20 columns keeps them all, larger ones share what is left of
+// 200 by their sizes. Names are those the source has, as it names them; an entry that names no
+// table (a bracketed one) gives none. Empty when the statement has no FROM list.
+QString FewerColumns(source::Connection& db, const QString& sql)
+{
+    const QString upper = sql.toUpper();
+    const qsizetype from = upper.indexOf(QLatin1String("FROM"));
+    if (from < 0)
+        return {};
+    qsizetype end = upper.indexOf(QLatin1String("WHERE"));
+    if (end < 0)
+        end = upper.indexOf(QLatin1String("ORDER"));
+    if (end < 0)
+        end = sql.size();
+    if (end < from + 4)
+        return {};
+    const QStringList entries = sql.mid(from + 4, end - from - 4).split(QLatin1Char(','));
+    const QStringList tables = db.TableNames();
+    struct Entry {
+        QString table;
+        QList<source::Column> columns;
+        int allot = 0;
+    };
+    QList<Entry> found;
+    int total = 0, small = 0;
+    for (const QString& e : entries)
+        for (const QString& t : tables)
+            if (t == e.trimmed()) {
+                Entry en{t, db.Columns(t), 0};
+                total += int(en.columns.size());
+                if (en.columns.size() <= 20) {
+                    small += int(en.columns.size());
+                    en.allot = int(en.columns.size());
+                }
+                found << en;
+            }
+    QStringList names;
+    for (Entry& en : found) {
+        if (en.columns.size() > 20)
+            en.allot = int(std::nearbyint(double(en.columns.size()) / (total - small) * (200 - small)));
+        for (int i = 0; i < en.allot && i < en.columns.size(); ++i)
+            names << en.table + QLatin1Char('.') + en.columns[i].name;
+    }
+    if (names.size() > 210)
+        return {};
+    return QStringLiteral("Select ") + names.join(QStringLiteral(", ")) + QStringLiteral("  ") + sql.mid(from);
+}
+
+// Runs one query under the error policy of the record-set calls: a locked file is tried three
+// times, a failed ODBC call once more after reconnecting, a few errors are explained to the user,
+// the rest reported.
 template <class Run>
 std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& sName, bool& bError3027, Run run,
-                                                 const std::function<void()>& reconnect)
+                                                 const std::function<void()>& reconnect,
+                                                 const std::function<std::shared_ptr<source::Recordset>()>& fewerColumns = {})
 {
     int retries = 0;
     bool reconnected = false;
+    const auto closing = [&sName](const VbError& e) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - ERROR - ")
+                                      + QString::number(e.Number()) + QStringLiteral("  ") + e.Description());
+    };
     for (;;) {
         try {
             return std::make_shared<source::Recordset>(run());
         } catch (const VbError& e) {
             const int32_t n = e.Number();
-            if (n == jet::err::kLocked && ++retries < 3)
-                continue;
-            if (n == 3146 && !reconnected) {
-                reconnected = true;
-                reconnect();
-                if (eds.Connection())
+            DialogService& dlg = DialogService::Current();
+            if (n == jet::err::kLocked) {
+                if (++retries < 3) {
+                    if (g_bTraceOn)
+                        classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - locked, try ")
+                                                  + QString::number(retries + 1));
                     continue;
+                }
+                // Still locked: the user hears it, not only the trace.
+                classTrace::Current().SysError(QStringLiteral("classEDS:") + sName, TraceErr::FromVbError(e));
+                closing(e);
+                return nullptr;
             }
-            if (n == jet::err::kReadOnly)
+            if (n == jet::err::kNoCurrentRecord) {
+                const QString text = CoreRes("ID_CLS_EDS_NO_RECORDS_IN") + mod_Chars::LocalizedColon() + QStringLiteral(" '")
+                    + eds.Get_sRecordSource() + QStringLiteral("'.");
+                dlg.MsgBox(text, Vb::vbExclamation, CoreRes("ID_CLS_EDS_NO_RECORDS_FOUND"));
+                if (g_bTraceOn)
+                    classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - WARNING - ")
+                                              + QString::number(n) + QStringLiteral("  ") + text);
+                closing(e);
+                return nullptr;
+            }
+            if (n == 3146) {
+                if (!reconnected) {
+                    reconnected = true;
+                    reconnect();
+                    if (eds.Connection())
+                        continue;
+                }
+                // The second failure: what the driver said, line by line.
+                QString text;
+                for (const QString& line : e.Description().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    text += line.trimmed() + QStringLiteral("\r\n");
+                dlg.MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
+                return nullptr;
+            }
+            if (n == jet::err::kTooManyFields && fewerColumns)
+                return fewerColumns();   // once; its own failure goes to the caller
+            if (n == jet::err::kReadOnly) {
                 bError3027 = true;
-            classTrace::Current().SysError(sName, TraceErr::FromVbError(e));
-            if (g_bTraceOn)
-                classTrace::Current().Log(QStringLiteral("classEDS:Get_RS - ERROR - ") + QString::number(n) + QStringLiteral("  ")
-                                          + e.Description());
+                classTrace::Current().SysError(QStringLiteral("classEDS:") + sName, TraceErr::FromVbError(e));
+                return nullptr;
+            }
+            if (n == 3112 && eds.Get_nDBType() == 0) {
+                classTrace::Current().SysError(QStringLiteral("classEDS:") + sName, TraceErr::FromVbError(e), true,
+                                               COMDB::Access97PermissionsMsg());
+                closing(e);
+                return nullptr;
+            }
+            classTrace::Current().SysError(QStringLiteral("classEDS:") + sName, TraceErr::FromVbError(e));
+            closing(e);
             return nullptr;
         }
     }
@@ -423,7 +525,7 @@ std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& s
 }
 
 bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t intForceFetchData, bool& bTop10,
-                      bool bShowMsg, bool)
+                      bool bShowMsg, bool bMultiTable)
 {
     trace(QStringLiteral("Get_RS"));
     if (intForceFetchData == 0)
@@ -435,6 +537,11 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
         return false;
     if (!openForQuery("Get_RS"))
         return false;
+    // A QuickBooks source reads from its cache: brought up to date first (it has told the user
+    // when that failed).
+    if (fnbIsQuickBook()
+        && !QBFetch::FetchDataToLocalCacheIfNecessary(*this, static_cast<int16_t>(intForceFetchData), bMultiTable, bTop10))
+        return false;
     QString filterName, sortName;
     const std::optional<Statement> st = BuildStatement(filterName, sortName, true, 0);
     if (!st)
@@ -442,7 +549,7 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
     m_sRSCurrentSQL = st->sql;
     trace(QStringLiteral("GetFullSQL() SQL COMMAND IS ****************\r\n\r\n") + st->sql + QStringLiteral("\r\n\r\n"));
     rsCurrent = RunWithPolicy(
-        *this, QStringLiteral("classEDS:Get_RS"), bError3027, [&] { return m_dbCurrent->Query(st->sql, st->params); },
+        *this, QStringLiteral("Get_RS"), bError3027, [&] { return m_dbCurrent->Query(st->sql, st->params); },
         [this] {
             CloseDB();
             OpenDB(QString(Get_sDataSource()));
@@ -462,11 +569,27 @@ std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, c
     bError3027 = false;
     if (!openForQuery("Get_RS_BySQL"))
         return nullptr;
+    bool bMultiTable = true, bTop10 = false;
+    if (fnbIsQuickBook() && !QBFetch::FetchDataToLocalCacheIfNecessary(*this, 1, bMultiTable, bTop10))
+        return nullptr;
     rsCurrent = RunWithPolicy(
-        *this, QStringLiteral("classEDS:Get_RS_BySQL"), bError3027, [&] { return m_dbCurrent->Query(sSQL, params); },
+        *this, QStringLiteral("Get_RS_BySQL"), bError3027, [&] { return m_dbCurrent->Query(sSQL, params); },
         [this] {
             CloseDB();
             OpenDB(QString(Get_sDataSource()));
+        },
+        [&]() -> std::shared_ptr<source::Recordset> {
+            // Tried once more with fewer columns; a failure of that is reported as it is.
+            try {
+                const QString fewer = m_dbCurrent ? FewerColumns(*m_dbCurrent, sSQL) : QString();
+                if (fewer.isEmpty())
+                    jet::Raise(jet::err::kTooManyFields);
+                trace(QStringLiteral("Get_RS_BySQL: too many columns, tried again as ") + fewer);
+                return std::make_shared<source::Recordset>(m_dbCurrent->Query(fewer, params));
+            } catch (const VbError& e) {
+                classTrace::Current().SysError(QStringLiteral("classEDS:Get_RS_BySQL"), TraceErr::FromVbError(e));
+                return nullptr;
+            }
         });
     return rsCurrent;
 }

@@ -153,12 +153,9 @@ bool classEDS::EnsureRsMetaObjIsPopulatedWithRS(classRSStuff& objRsMeta, int32_t
             return true;
         if (!bEDSFullyRead)
             SetRefetchQBFlag();
-        bool bMultiTable = true;
-        bool bTop10 = false;
-        if (fnbIsQuickBook() && !QBFetch::FetchDataToLocalCacheIfNecessary(*this, intForceAFetch, bMultiTable, bTop10))
-            return false;
+        // Get_RS brings a QuickBooks cache up to date first.
         std::shared_ptr<source::Recordset> rs;
-        bTop10 = false;
+        bool bTop10 = false;
         if (!Get_RS(rs, intForceAFetch, bTop10, true, true) || !rs)
             return false;
         // The columns may differ from the last run's: names are looked up afresh.

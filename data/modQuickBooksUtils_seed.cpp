@@ -97,7 +97,7 @@ const Table kTables[] = {
 
 bool WriteCacheSeed(const QString& sPath, const QString& sCountry, QString& sError)
 {
-    (void)sCountry;   // both editions share the layout; the Canadian tax tables are hidden by the reader
+    (void)sCountry;   // both editions share the layout; the table list leaves out the Canadian edition's missing tax tables
     try {
         jet::ReplaceDatabase(sPath, [](jet::Database& db) {
             jet::Transaction tx(db);

@@ -22,11 +22,11 @@ QString TableNameOfFile(const QString& fileName)
 
 QStringList TextFilesOf(const QString& folder, const QString& extension)
 {
+    // The name's end only: no "." needed before it (notesTXT is a TXT file).
     QStringList names;
-    const QString suffix = QLatin1Char('.') + extension;
     const QDir dir(folder);
     for (const QString& f : dir.entryList(QDir::Files, QDir::Name))
-        if (!extension.isEmpty() && f.endsWith(suffix, Qt::CaseInsensitive) && f.size() > suffix.size())
+        if (!extension.isEmpty() && f.endsWith(extension, Qt::CaseInsensitive))
             names << f;
     return names;
 }
@@ -189,7 +189,16 @@ bool IsDate(const QString& s)
     return ParseDate(s, d, t);
 }
 
-// The narrowest type that every non-empty value of a column fits.
+// A number written with a zero before its first digit ("007", "-00.5"): as a number it would lose
+// the zeros, so its column stays text.
+bool HasLeadingZero(const QString& s)
+{
+    const qsizetype i = s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+')) ? 1 : 0;
+    return s.size() > i + 1 && s[i] == QLatin1Char('0') && s[i + 1].isDigit();
+}
+
+// The narrowest type that every non-empty value of a column fits; text for a column whose
+// numbers carry leading zeros.
 int16_t GuessType(const QList<QStringList>& rows, int first, int column)
 {
     bool allWhole = true, allNumber = true, allDate = true, any = false;
@@ -203,6 +212,8 @@ int16_t GuessType(const QList<QStringList>& rows, int first, int column)
         if (allNumber && !ParseNumber(s, d, whole)) {
             allNumber = false;
             allWhole = false;
+        } else if (allNumber && HasLeadingZero(s)) {
+            return 10;
         } else if (allWhole && !whole) {
             allWhole = false;
         }

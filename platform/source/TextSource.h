@@ -11,7 +11,7 @@ namespace source {
 
 // The table name of a file: every "." becomes "#".
 QString TableNameOfFile(const QString& fileName);
-// The files of a folder whose names end in "." and the extension (without case).
+// The files of a folder whose names end in the extension (without case; no "." needed before it).
 QStringList TextFilesOf(const QString& folder, const QString& extension);
 
 // How one file is read.

@@ -3,6 +3,7 @@
 // open's path repairs and failures.
 #include "EDSTestSupport.h"
 
+#include "core/classTrace.h"
 #include "platform/Codec1252.h"
 #include "platform/IniFile.h"
 #include "platform/ScriptedDialogService.h"
@@ -67,6 +68,24 @@ TEST(EDSText, SchemaFormatAndTypes)
     EXPECT_EQ(rs.ColumnAt(1).type, 8);
     EXPECT_EQ(rs.ColumnAt(2).type, 7);
     EXPECT_EQ(Rows(rs), (QStringList{"1|2024-01-02T10:30:00|1.5|7", "2|<null>|2|8"}));
+    // Numbers with leading zeros keep them: their column is text unless SCHEMA.INI types it.
+    WriteFile(dir.filePath("z.txt"), "code,qty,part,price,count\n00000001,5,-007,0.5,0\n2,06,12,00.25,7\n");
+    rs = conn->Query("SELECT * FROM [z#txt]");
+    ASSERT_EQ(rs.FieldCount(), 5);
+    EXPECT_EQ(rs.ColumnAt(0).type, 10);
+    EXPECT_EQ(rs.ColumnAt(1).type, 10);
+    EXPECT_EQ(rs.ColumnAt(2).type, 10);
+    EXPECT_EQ(rs.ColumnAt(3).type, 10);
+    EXPECT_EQ(rs.ColumnAt(4).type, 4);   // "0" alone is a number
+    EXPECT_EQ(Rows(rs), (QStringList{"00000001|5|-007|0.5|0", "2|06|12|00.25|7"}));
+    // A file is a text table by the end of its name; no "." needed before the extension.
+    QTemporaryDir mixed;
+    for (const char* f : {"a.txt", "b.TXT", "c.csv", "dTXT"})
+        WriteFile(mixed.filePath(f), "n\n1\n");
+    auto listed = source::SqliteConnection::OpenStaged(source::TextReader(mixed.path(), "TXT"));
+    EXPECT_EQ(listed->TableNames(), (QStringList{"a#txt", "b#TXT", "dTXT"}));
+    source::Recordset d = listed->Query("SELECT [n] FROM [dTXT]");
+    EXPECT_EQ(Rows(d), QStringList{"1"});
     // The caller's delimiter wins over SCHEMA.INI.
     WriteFile(dir.filePath("c.txt"), "a|b\n1|2\n");
     auto piped = source::SqliteConnection::OpenStaged(source::TextReader(dir.path(), "txt", {{"c#txt", "|", true}}));
@@ -282,6 +301,41 @@ TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
     EXPECT_EQ(Rows(*big), QStringList{"300"});
     EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Nope] FROM [Orders]"), 0);
     EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Paid] FROM [Orders]"), 1);
+}
+
+// A file another program holds locked: the statement is tried three times, then the failure is
+// reported; once the file is free it reads.
+TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("busy.sqlite");
+    RunSql(path, "CREATE TABLE T (x INTEGER); INSERT INTO T VALUES (1);");
+    classEDS eds;
+    eds.Set_sDataSource(path);
+    ASSERT_TRUE(eds.OpenDB(QString(path)));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO T VALUES (2);", nullptr, nullptr, nullptr), SQLITE_OK);
+    classTrace trace(dir.filePath("trace"), false);
+    g_Trace = &trace;
+    ASSERT_TRUE(trace.StartLog());
+    EXPECT_EQ(eds.Get_RS_BySQL("SELECT x FROM T"), nullptr);
+    trace.StopLog();
+    g_Trace = nullptr;
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(lines.count("classEDS:Get_RS_BySQL - locked, try "), 2) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("classEDS:Get_RS_BySQL - ERROR - 3218")) << lines.toStdString();
+    ASSERT_FALSE(dlg.Questions().isEmpty());   // reported, not only traced
+    EXPECT_TRUE(dlg.Questions().last().text.contains("classEDS:Get_RS_BySQL")) << dlg.Questions().last().text.toStdString();
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    const std::shared_ptr<source::Recordset> rs = eds.Get_RS_BySQL("SELECT x FROM T");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(Rows(*rs), QStringList{"1"});
 }
 
 TEST(EDSSqlite, PasswordPrompts)

@@ -5,6 +5,7 @@
 #include "data/QBFetch.h"
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
+#include "data/modQuickBooksUtils.h"
 #include "data/clsTable.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
@@ -77,6 +78,44 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 0, multi, top10));
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 2);
     EXPECT_EQ(m_dialogs.Questions().size(), 1);
+}
+
+// The Canadian edition has no US sales-tax tables: its cache does not list them (exact names only).
+TEST_F(QuickBooksTest, TheCanadianEditionListsNoUsTaxTables)
+{
+    const QStringList taxTables{"SalesTaxCode", "ItemSalesTaxGroup", "ItemSalesTax"};
+    const QString version = modQuickBooksUtils::QBVersionSupported();
+    const auto restore = qScopeGuard([&] { modQuickBooksUtils::SetQBVersionSupported(version); });
+    for (const char* edition : {"US", "CA"}) {
+        modQuickBooksUtils::SetQBVersionSupported(QStringLiteral("%1 3.0").arg(edition));
+        classEDS eds;
+        eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+        ASSERT_TRUE(eds.OpenDB(classEDS::QBInterfaceFilePath()));
+        QStringList tables;
+        ASSERT_TRUE(eds.LoadTables(tables));
+        EXPECT_TRUE(tables.contains("Customer"));
+        for (const QString& t : taxTables)
+            EXPECT_EQ(tables.contains(t), QLatin1String(edition) == "US") << edition << " " << t.toStdString();
+    }
+}
+
+// A statement run on a QuickBooks source (the floating preview, the prompt lists) reads a cache
+// brought up to date first, as the description's own statement does.
+TEST_F(QuickBooksTest, StatementsReadTheCacheAfterItsRefresh)
+{
+    classEDS eds;
+    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    selectTable(eds, "Customer");
+    eds.Set_sRecordSource("Customer");
+    StartResponder();
+    EXPECT_EQ(customers(), 0);
+    const std::shared_ptr<source::Recordset> rs = eds.Get_RS_BySQL("SELECT COUNT(*) FROM [Customer]");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Value(0).toInt(), 3);
+    EXPECT_TRUE(eds.QBTableFetched("Customer"));
+    const int requests = LoggedRequests().count("<CustomerQueryRq ");
+    EXPECT_TRUE(eds.Get_RS_BySQL("SELECT COUNT(*) FROM [Customer]"));   // fetched: not again
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests);
 }
 
 // Choosing QuickBooks makes the cache the source, also from an Access source (code 0, as
