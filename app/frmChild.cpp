@@ -6,6 +6,7 @@
 #include "app/mod_Chocolate.h"
 
 #include "app/frmMain.h"
+#include "data/classEDS.h"
 #include "data/ui/classEDSPreview.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
@@ -170,6 +171,9 @@ bool frmChild::AmIDirty() const
     if (const classLabel* label = LabelLocal(); label && label->Dirty())
         return true;
     if (const classAtomCol* bucket = BucketLocal(); bucket && bucket->IsDirty())
+        return true;
+    // The data source's description (tables, columns, links, criteria) is part of the document.
+    if (const classEDS* eds = m_local.g_EDS.get(); eds && eds->HasChanges())
         return true;
     auto* u = m_local.g_Units.get();
     if (u && u->IsDirty())

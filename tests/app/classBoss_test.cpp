@@ -10,6 +10,10 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/mod_Localization.h"
+#include "data/classEDS.h"
+#include "data/criteria/classFSCriteria.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "text/classPtResource.h"
 #include "design/classDesigner.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
@@ -151,6 +155,40 @@ TEST_F(Documents, ANewDocumentSavedClosedAndOpenedAgainShowsItsObjects)
     EXPECT_FALSE(d->AmIDirty());
     EXPECT_EQ(ProgramObjects::Recent()->GetText(1), file);
     EXPECT_EQ(CurrentDocument::ID(), again);
+}
+
+// A default filter or sort chosen for the document's data source (criteria list or record grid)
+// changes the document: closing asks, and the saved file keeps it.
+TEST_F(Documents, ADefaultCriterionChangesTheDocument)
+{
+    const QString file = path("Criteria.lab");
+    frmChild* c = savedDocument(file, {"A"});
+    ASSERT_TRUE(c);
+    classEDS* eds = c->LocalObjects().g_EDS.get();
+    ASSERT_TRUE(eds);
+    EXPECT_FALSE(c->AmIDirty());
+    classFSCriteriaCol* col = CriteriaOf(*eds);
+    ASSERT_TRUE(col);
+    col->SetupNoFilterAndNoSortCriteria();
+    auto big = std::make_shared<classFSCriteria>();
+    big->Name = "Big";
+    big->AmIFilterOrSort = 2;
+    col->Items.InsertAfter(big, big->Key(), "No Sort2");
+    ASSERT_TRUE(col->ReSetDefaultFSCriteria("Big", 2));
+    eds->SetDirty(true);   // what the list and the grid do with a new default
+    EXPECT_TRUE(c->AmIDirty());
+    const int asked = dlg.Questions().size();
+    dlg.PushResult(Vb::vbYes);
+    EXPECT_TRUE(boss->FileClose(c));
+    settle();
+    ASSERT_EQ(dlg.Questions().size(), asked + 1);
+    EXPECT_TRUE(dlg.Questions().last().text.startsWith(
+        g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED"))));
+    ASSERT_GT(boss->FileOpen(file, true), 0);
+    frmChild* d = active();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(CriteriaOf(*d->LocalObjects().g_EDS.get())->GetDefaultFSName(2), "Big");
+    EXPECT_FALSE(d->AmIDirty());
 }
 
 TEST_F(Documents, AFileOpensOnceAndTheSameNameElsewhereIsAnotherFile)
