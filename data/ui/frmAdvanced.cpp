@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmAdvanced::frmAdvanced(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
 {
@@ -51,7 +52,6 @@ frmAdvanced::frmAdvanced(classEDS& eds, QWidget* parent) : QDialog(parent), m_ed
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FraODBCOptions);
     layout->addLayout(buttons);
-    setFixedSize(407, 227);   // 6105 x 3405 twips
 
     connect(txtODBCCharacters, &QLineEdit::textChanged, this,
             [this](const QString& s) { m_eds.sODBCBracketCharacters = s; });
@@ -60,6 +60,9 @@ frmAdvanced::frmAdvanced(classEDS& eds, QWidget* parent) : QDialog(parent), m_ed
     connect(cmdHelp, &QPushButton::clicked, this, [] { Globals2::ShowHelpDlgID(5); });
 
     LoadMyResStrings();
+    // 6105 x 3405 twips, or wider where the options' texts need it.
+    const QSize need = sizeHint();
+    setFixedSize(std::max(407, need.width()), std::max(227, need.height()));
     CommonForm::CenterForm(this);
     if (parent)
         setWindowIcon(parent->window()->windowIcon());

@@ -276,6 +276,53 @@ TEST(Criteria, CasesOnDelimitedText)
     }
 }
 
+// A prompted row answered by the command line (-FFn/-FVn) keeps its operator: the answer takes
+// the place of the value only, read as its column's type (a date column typed by SCHEMA.INI
+// takes ISO, #...# and m/d/yyyy), and a text answer is matched as it stands.
+TEST(Criteria, CommandLineAnswersKeepTheRowsOperator)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("orders.csv"), "ID,Qty,Shipped,Name\n1,1,2024-05-31,a\n2,3,2024-06-01,O'Brien 7\n"
+                                          "3,5,2024-06-02,b\n4,3,2024-07-01,c' OR 'x'='x\n");
+    WriteFile(dir.filePath("SCHEMA.INI"), "[orders.csv]\nFormat=CSVDelimited\nColNameHeader=True\nCol1=ID Long\n"
+                                          "Col2=Qty Long\nCol3=Shipped DateTime\nCol4=Name Text Width 50\n");
+    classEDS eds;
+    eds.Set_nDBType(12);
+    eds.sTextFileExtension = "csv";
+    eds.AddATable(dir.filePath("orders.csv"), "orders#csv", 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dlg.LastQuestion().text.toStdString();
+    for (const char* c : {"ID", "Qty", "Shipped", "Name"})
+        eds.AddASelectedField("orders#csv", QString::fromLatin1(c));
+    const struct {
+        const char* col;
+        const char* op;
+        const char* answer;
+        const char* ids;
+    } rows[] = {
+        {"Qty", ">=", "3", "2,3,4"},
+        {"Qty", "<", "3", "1"},
+        {"Qty", "<>", "3", "1,3"},
+        {"Shipped", ">=", "2024-06-01", "2,3,4"},
+        {"Shipped", ">=", "#2024-06-01#", "2,3,4"},
+        {"Shipped", ">=", "6/1/2024", "2,3,4"},
+        {"Shipped", "<", "6/1/2024", "1"},
+        {"Name", "=", "O'Brien 7", "2"},
+        {"Name", "=", "c' OR 'x'='x", "4"},
+    };
+    for (const auto& r : rows) {
+        SetCriteria(eds, {{"", r.col, r.op, "<Prompt>", "", "(End)"}}, {{"ID", true}}, "orders#csv");
+        g_bCmdLinePrinting = true;
+        g_sCmdLineFilterField[0] = QString::fromLatin1(r.col);
+        g_sCmdLineFilterValue[0] = QString::fromLatin1(r.answer);
+        g_bCmdLineFilter = true;
+        EXPECT_EQ(Ids(eds).toStdString(), r.ids) << r.col << " " << r.op << " " << r.answer;
+        EXPECT_FALSE(g_bStopAllPrinting);
+        CmdLineValues::ClearPrintValues();
+    }
+}
+
 TEST(Criteria, PromptedValues)
 {
     ScriptedDialogService dlg;

@@ -210,6 +210,8 @@ TEST(CriteriaWindows, EditorSortRows)
     EXPECT_TRUE(ed.fraSettings[1]->isVisibleTo(&ed));
     EXPECT_FALSE(ed.fraSettings[0]->isVisibleTo(&ed));
     EXPECT_EQ(ed.fraSettings[1]->pos(), ed.fraSettings[0]->pos());
+    // "Colu&mn" is an access key (shown underlined), not an ampersand: it reaches the column list.
+    EXPECT_EQ(ed.Label10->buddy(), Combo(ed, "cboColumn(0)"));
     Combo(ed, "cboSortTable(0)")->setCurrentText("Orders");
     Combo(ed, "cboColumn(0)")->setCurrentText("State");
     Combo(ed, "cboSortLogical(0)")->setCurrentText("AND");

@@ -15,6 +15,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "text/classPtResource.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -219,6 +220,15 @@ TEST(BracketOptions, OpeningCancelAndClose)
         EXPECT_EQ(eds.nODBCBracketOption, 0);
         EXPECT_EQ(eds.sODBCBracketCharacters, "#");
         EXPECT_FALSE(eds.Get_bIsDirty());
+    }
+    {
+        // Every option's text shows whole.
+        frmAdvanced f(eds);
+        f.show();
+        QApplication::processEvents();
+        for (QRadioButton* o : f.optODBC)
+            EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
+        f.close();
     }
     {
         // The close box keeps the edits and marks the description changed.

@@ -335,6 +335,9 @@ void frmFSCriteria::AddControlsSort(int r)
                 MakeCombo(Picture1, Indexed("cboSortOrder", n), 6660, top, 1545),
                 MakeCombo(Picture1, Indexed("cboSortLogical", n), 8235, top, 1230)};
     m_sortRows.push_back(row);
+    // The header's access key ("Colu&mn") goes to the first row's column list.
+    if (n == 0 && Label10)
+        Label10->setBuddy(row.cboColumn);
     connect(row.cboSortTable, &QComboBox::currentIndexChanged, this, [this, n](int i) {
         if (i >= 0)
             cboSortTable_Click(n);
