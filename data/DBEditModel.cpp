@@ -105,11 +105,20 @@ QList<HeaderArrow> NamedSortArrows(const classEDS& eds, const QString& sSortName
     return arrows;
 }
 
-QString HeaderName(const source::Column& c)
+QString HeaderName(const source::Column& c, bool bQuickBooks)
 {
     if (c.sourceTable.isEmpty())
         return c.name;
-    return QLatin1Char('[') + c.sourceTable + QStringLiteral("].[") + c.name + QLatin1Char(']');
+    QString table = c.sourceTable;
+    if (bQuickBooks) {
+        if (c.name.contains(QLatin1String("VendorAddress_")))
+            table = QStringLiteral("VendorAddress");
+        else if (c.name.contains(QLatin1String("ShipAddress_")))
+            table = QStringLiteral("CustomerShipAddress");
+        else if (c.name.contains(QLatin1String("BillAddress_")))
+            table = QStringLiteral("CustomerBillAddress");
+    }
+    return QLatin1Char('[') + table + QStringLiteral("].[") + c.name + QLatin1Char(']');
 }
 
 bool IsShown(const classEDS& eds, const QString& sHeader)
@@ -235,6 +244,8 @@ void DBEditModel::Load(source::Recordset& rs, int nRowidColumn)
     m_arrows.clear();
     m_rows.clear();
     m_rowids.clear();
+    m_newRow.clear();
+    m_newText.clear();
     const QList<source::Column> cols = rs.Columns();
     for (int i = 0; i < cols.size(); ++i)
         if (i != nRowidColumn)
@@ -265,6 +276,8 @@ void DBEditModel::Clear()
     m_arrows.clear();
     m_rows.clear();
     m_rowids.clear();
+    m_newRow.clear();
+    m_newText.clear();
     endResetModel();
 }
 
@@ -281,10 +294,15 @@ void DBEditModel::SetEditable(bool bEditable)
         return;
     beginResetModel();
     m_bEditable = bEditable;
+    m_newRow.clear();
+    m_newText.clear();
     endResetModel();
 }
 
-QString DBEditModel::Header(int nColumn) const { return DBEditQuery::HeaderName(m_columns.at(nColumn)); }
+QString DBEditModel::Header(int nColumn) const
+{
+    return DBEditQuery::HeaderName(m_columns.at(nColumn), m_bQuickBooks);
+}
 
 QStringList DBEditModel::Headers() const
 {
@@ -373,6 +391,16 @@ QList<int> DBEditModel::RowsOfMode(int32_t nMode, const QList<int>& marked) cons
     return rows;
 }
 
+QString DBEditModel::RowKey(int nRow) const
+{
+    if (RowId(nRow) >= 0)
+        return QLatin1Char('#') + QString::number(RowId(nRow));
+    QStringList cells;
+    for (const QVariant& v : m_rows[size_t(nRow)])
+        cells << (v.isNull() ? QStringLiteral("\x1e") : v.toString());
+    return cells.join(QChar(0x1f));
+}
+
 int DBEditModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
@@ -387,8 +415,11 @@ QVariant DBEditModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    if (index.row() >= RecordCount())
-        return QString();
+    if (index.row() >= RecordCount()) {
+        const size_t c = size_t(index.column());
+        return c < m_newRow.size() && m_newRow[c] ? DBEditQuery::CellText(*m_newRow[c], m_columns[index.column()].type)
+                                                  : QString();
+    }
     return DBEditQuery::CellText(m_rows[size_t(index.row())][size_t(index.column())], m_columns[index.column()].type);
 }
 
@@ -421,7 +452,7 @@ bool DBEditModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     if (index.row() >= RecordCount())
-        return AddRecord(index.column(), value.toString()) >= 0;
+        return SetNewRowCell(index.column(), value.toString());
     if (value.toString() == data(index, Qt::EditRole).toString())
         return true;
     return WriteCell(index.row(), index.column(), value.toString());
@@ -524,26 +555,64 @@ bool DBEditModel::WriteCell(int nRow, int nColumn, const QString& sText)
     return true;
 }
 
-int DBEditModel::AddRecord(int nColumn, const QString& sText)
+bool DBEditModel::SetNewRowCell(int nColumn, const QString& sText)
 {
-    source::SqliteConnection* db = writerOf(m_eds);
-    if (!IsEditable() || !db || nColumn < 0 || nColumn >= m_columns.size()) {
-        failReadOnly();
-        return -1;
-    }
+    if (!IsEditable() || !writerOf(m_eds) || nColumn < 0 || nColumn >= m_columns.size())
+        return failReadOnly();
     QVariant v;
     QString error;
-    if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error)) {
-        failWrite(nColumn, sText, jet::err::kConversion, error);
-        return -1;
+    if (!DBEditQuery::ConvertCell(sText, m_columns[nColumn].type, v, error))
+        return failWrite(nColumn, sText, jet::err::kConversion, error);
+    if (m_newRow.empty()) {
+        m_newRow.resize(size_t(m_columns.size()));
+        m_newText.resize(size_t(m_columns.size()));
+    }
+    m_newRow[size_t(nColumn)] = v;
+    m_newText[size_t(nColumn)] = sText;
+    const QModelIndex cell = index(RecordCount(), nColumn);
+    emit dataChanged(cell, cell);
+    return true;
+}
+
+void DBEditModel::DiscardNewRow()
+{
+    if (m_newRow.empty())
+        return;
+    m_newRow.clear();
+    m_newText.clear();
+    emit dataChanged(index(RecordCount(), 0), index(RecordCount(), columnCount() - 1));
+}
+
+bool DBEditModel::CommitNewRow()
+{
+    if (m_newRow.empty())
+        return true;
+    source::SqliteConnection* db = writerOf(m_eds);
+    if (!IsEditable() || !db)
+        return failReadOnly();
+    QStringList names, marks;
+    QVariantList values;
+    int nFirst = -1;
+    for (size_t c = 0; c < m_newRow.size(); ++c)
+        if (m_newRow[c] && !m_newRow[c]->isNull()) {
+            names << COMDB::QuoteSqlName(m_columns[int(c)].name);
+            marks << QStringLiteral("?");
+            values << *m_newRow[c];
+            if (nFirst < 0)
+                nFirst = int(c);
+        }
+    if (nFirst < 0) {   // only empty cells: no record
+        DiscardNewRow();
+        return true;
     }
     std::vector<QVariant> row;
     qint64 id = -1;
     try {
         Transaction t(*db);
         db->Execute(QStringLiteral("INSERT INTO ") + COMDB::QuoteSqlName(m_sTable) + QStringLiteral(" (")
-                        + COMDB::QuoteSqlName(m_columns[nColumn].name) + QStringLiteral(") VALUES (?)"),
-                    {v});
+                        + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                    values);
         source::Recordset last = db->Query(QStringLiteral("SELECT last_insert_rowid()"));
         id = last.Value(0).toLongLong();
         const std::optional<std::vector<QVariant>> read = readRow(id);
@@ -552,16 +621,18 @@ int DBEditModel::AddRecord(int nColumn, const QString& sText)
         row = *read;
         t.Commit();
     } catch (const VbError& e) {
-        failWrite(nColumn, sText, e.Number(), e.Description());
-        return -1;
+        return failWrite(nFirst, m_newText[size_t(nFirst)], e.Number(), e.Description());
     }
+    m_newRow.clear();
+    m_newText.clear();
     const int at = RecordCount();
     beginInsertRows({}, at, at);
     m_rows.push_back(std::move(row));
     m_rowids.push_back(id);
     endInsertRows();
+    emit dataChanged(index(at + 1, 0), index(at + 1, columnCount() - 1));
     emit Written(2);
-    return at;
+    return true;
 }
 
 bool DBEditModel::DeleteRecords(QList<int> rows)

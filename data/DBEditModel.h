@@ -47,8 +47,9 @@ std::optional<classEDS::Statement> Build(classEDS& eds, QString& sFilterName, QS
 // all three are taken.
 QString RowidName(const QList<source::Column>& tableColumns);
 // The header text of a result column: "[T].[C]" when it comes from a table,
-// its own name otherwise.
-QString HeaderName(const source::Column& c);
+// its own name otherwise. A QuickBooks cache's address columns name the address
+// they belong to in place of their table.
+QString HeaderName(const source::Column& c, bool bQuickBooks = false);
 // Whether a column of that header stands for a selected column of the source:
 // "[T].[C]" by table and column, a bare name by column in any table.
 bool IsShown(const classEDS& eds, const QString& sHeader);
@@ -92,6 +93,8 @@ public:
     // Rows can be written to this table of this source (SQLite file only).
     void SetWriter(classEDS* eds, const QString& sTable, const QString& sRowid);
     void SetEditable(bool bEditable);
+    // The rows come from a QuickBooks cache (its header names).
+    void SetQuickBooks(bool bQuickBooks) { m_bQuickBooks = bQuickBooks; }
     bool IsEditable() const { return m_bEditable && m_eds; }
 
     int RecordCount() const { return static_cast<int>(m_rows.size()); }
@@ -106,6 +109,8 @@ public:
     }
     QVariant Cell(int nRow, int nColumn) const { return m_rows[size_t(nRow)][size_t(nColumn)]; }
     qint64 RowId(int nRow) const;
+    // What names a row's record across queries: its rowid where there is one, else its cells.
+    QString RowKey(int nRow) const;
     // The records of these rows as the grid holds them, in the order given: what a print
     // run of marked or unmarked rows takes, whatever the source would answer now.
     source::Recordset Snapshot(const QList<int>& rows) const;
@@ -127,8 +132,14 @@ public:
 
     // Writes one cell; false (and a message) when the value or the write is refused.
     bool WriteCell(int nRow, int nColumn, const QString& sText);
-    // Adds a record with one value; its row index, -1 when refused.
-    int AddRecord(int nColumn, const QString& sText);
+    // The new-record row: what is typed into it is kept until the row is left, then
+    // written as one record. A refused value is reported and not kept.
+    bool SetNewRowCell(int nColumn, const QString& sText);
+    bool HasNewRow() const { return !m_newRow.empty(); }
+    // Writes the new-record row as one record; true when written or nothing was typed,
+    // false (reported through WriteFailed, the row kept) when refused.
+    bool CommitNewRow();
+    void DiscardNewRow();
     // Deletes the records of these rows in one transaction; false when refused.
     bool DeleteRecords(QList<int> rows);
     // The number (the storage layer's) and description of the last refused write.
@@ -157,10 +168,14 @@ private:
     QList<DBEditQuery::HeaderArrow> m_arrows;
     std::vector<std::vector<QVariant>> m_rows;
     std::vector<qint64> m_rowids;
+    // The new-record row's typed values by column (empty: nothing typed), with their texts.
+    std::vector<std::optional<QVariant>> m_newRow;
+    std::vector<QString> m_newText;
     classEDS* m_eds = nullptr;
     QString m_sTable;
     QString m_sRowid;
     bool m_bEditable = false;
+    bool m_bQuickBooks = false;
     int32_t m_lLastError = 0;
     QString m_sLastError;
 };

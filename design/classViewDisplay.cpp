@@ -26,17 +26,20 @@ void classViewDisplay::ShowForm()
         return;
     }
     QCoreApplication::processEvents();
-    // The grid loads its records under the hourglass; the window itself shows with the default pointer.
-    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (gui)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window is made under the hourglass; it shows, and stays while it is open, with the
+    // default pointer.
     struct Restore {
-        bool on;
-        ~Restore()
+        bool on = false;
+        void operator()()
         {
             if (on)
                 QGuiApplication::restoreOverrideCursor();
+            on = false;
         }
-    } restore{gui};
-    grid()();
+        ~Restore() { (*this)(); }
+    } restore;
+    restore.on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (restore.on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    grid()([&restore] { restore(); });
 }

@@ -10,8 +10,9 @@ public:
     // Shows the record grid modally; returns when it has been closed.
     void ShowForm();
 
-    // How the record grid is loaded and shown modally (registered by the grid window).
-    using GridWindow = std::function<void()>;
+    // How the record grid is loaded and shown modally (registered by the grid window);
+    // beforeShow runs once the window is made, before it shows.
+    using GridWindow = std::function<void(const std::function<void()>& beforeShow)>;
     static void SetGridWindow(GridWindow show);
     static bool HasGridWindow();
 };

@@ -57,10 +57,10 @@ void ShowBracketOptions(classEDS& eds, QWidget* parent)
         notYet("the bracket options");
 }
 
-bool ShowCreateTable(classEDS& eds, const QString& sDBName, QWidget* parent)
+bool ShowCreateTable(classEDS& eds, const QString& sDBName, const QString& sShownName, QWidget* parent)
 {
     if (state().createTable)
-        return state().createTable(eds, sDBName, parent);
+        return state().createTable(eds, sDBName, sShownName, parent);
     notYet("the table definition dialog");
     return false;
 }

@@ -31,7 +31,8 @@ struct Dialogs {
     // The ODBC bracket options.
     std::function<void(classEDS&, QWidget* parent)> bracketOptions;
     // Defines the one table of a new database file; false when cancelled (the file is then deleted).
-    std::function<bool(classEDS&, const QString& sDBName, QWidget* parent)> createTable;
+    // sDBName is the file written, sShownName the name it will have.
+    std::function<bool(classEDS&, const QString& sDBName, const QString& sShownName, QWidget* parent)> createTable;
     // The record grid on the description's source; bEditing starts with Read Only off.
     std::function<void(classEDS&, bool bEditing, QWidget* parent)> recordGrid;
     // The object-to-column mappings of the current document's objects for these columns.
@@ -48,7 +49,7 @@ bool ShowAddLink(classEDS& eds, const QStringList& checkedTables, const LinkPlac
 bool ShowLinks(classEDS& eds, QWidget* parent);
 void ShowBracketOptions(classEDS& eds, QWidget* parent);
 // Without a registered table dialog the new database gets no table: false, as cancelled.
-bool ShowCreateTable(classEDS& eds, const QString& sDBName, QWidget* parent);
+bool ShowCreateTable(classEDS& eds, const QString& sDBName, const QString& sShownName, QWidget* parent);
 void ShowRecordGrid(classEDS& eds, bool bEditing, QWidget* parent);
 void ShowMappings(const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
                   const QString& sTBLname, QWidget* parent);

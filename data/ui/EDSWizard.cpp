@@ -44,8 +44,8 @@ EDSToolDialogs::Dialogs StandardDialogs()
     };
     d.links = [](classEDS& eds, QWidget* parent) { return frmLinks::ShowLinks(eds, parent); };
     d.bracketOptions = [](classEDS& eds, QWidget* parent) { frmAdvanced::ShowODBCOptions(eds, parent); };
-    d.createTable = [](classEDS& eds, const QString& sDBName, QWidget* parent) {
-        return frmCreateDB::ShowCreateDB(eds, sDBName, parent);
+    d.createTable = [](classEDS& eds, const QString& sDBName, const QString& sShownName, QWidget* parent) {
+        return frmCreateDB::ShowCreateDB(eds, sDBName, parent, sShownName);
     };
     d.recordGrid = [](classEDS& eds, bool bEditing, QWidget* parent) { frmDBEdit::ShowDBEdit(eds, parent, bEditing); };
     d.mappings = [](const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
@@ -153,9 +153,9 @@ void Install(QWidget* owner)
     // Printing and preview with objects that have no column offer the mappings.
     classAtomCol::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
     // The record view (View Data in the Print dialog, the data view launcher) is the record grid.
-    classViewDisplay::SetGridWindow([w] {
+    classViewDisplay::SetGridWindow([w](const std::function<void()>& beforeShow) {
         if (classEDS* eds = CurrentDocument::EDS())
-            frmDBEdit::ShowDBEdit(*eds, w.data());
+            frmDBEdit::ShowDBEdit(*eds, w.data(), false, beforeShow);
     });
     classEDSPreview::SetOwner(owner);
     // Objects show record values on the screen while the document's preview is on.

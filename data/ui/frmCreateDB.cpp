@@ -118,8 +118,7 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
     CommonForm::CenterForm(this);
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
-    lblDBName->setText(CoreRes("ID_FRM_CREATEDB_NAME") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
-                       + COMutils::AbbreviatePath(m_sDBName));
+    SetShownName(m_sDBName);
     lstFields->clear();
     cmdAdd->setEnabled(true);
     for (const CreateDBDefinition::TypeEntry& t : CreateDBDefinition::Types())
@@ -129,12 +128,20 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
     SetStatus({});
 }
 
-bool frmCreateDB::ShowCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
+bool frmCreateDB::ShowCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent, const QString& sShownName)
 {
     eds.bCreateNewCanceled = false;
     frmCreateDB dlg(eds, sDBName, parent);
+    if (!sShownName.isEmpty())
+        dlg.SetShownName(sShownName);
     dlg.exec();
     return dlg.m_bCreated;
+}
+
+void frmCreateDB::SetShownName(const QString& sName)
+{
+    lblDBName->setText(CoreRes("ID_FRM_CREATEDB_NAME") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
+                       + COMutils::AbbreviatePath(sName));
 }
 
 void frmCreateDB::LoadMyResStrings()

@@ -23,7 +23,11 @@ public:
     frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent = nullptr);
     // Shows the dialog modally. Sets eds.bCreateNewCanceled (False first);
     // true when the table was created.
-    static bool ShowCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent = nullptr);
+    // sShownName: the name the file will have, when it is written under another one.
+    static bool ShowCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent = nullptr,
+                             const QString& sShownName = {});
+    // The file name the dialog shows.
+    void SetShownName(const QString& sName);
 
     QString m_sDBName;
 

@@ -1,5 +1,7 @@
 #include "data/ui/frmDBEdit.h"
 
+#include "app/ToolPictures.h"
+
 #include "core/AppState.h"
 #include "core/COMDB.h"
 #include "core/Globals1.h"
@@ -36,6 +38,7 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QAbstractItemDelegate>
 #include <QLabel>
@@ -48,8 +51,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -104,14 +109,14 @@ const QList<frmDBEdit::MenuEntry>& frmDBEdit::MenuTable()
         {"mnuRecordS", nullptr, "ID_frmDBEdit_mnuRecordS", "&Records", nullptr, ' ', nullptr},
         {"mnuSortSettings", "mnuRecordS", "ID_frmDBEdit_mnuSortCriteria", "&Sort", nullptr, ' ', nullptr},
         {"mnuSortListTop(0)", "mnuSortSettings", nullptr, "Edit List...", nullptr, ' ',
-         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(2); }},
+         [](frmDBEdit& w, int16_t) { w.EditCriteriaList(2); }},
         {"mnuSortListTop(1)", "mnuSortSettings", nullptr, "Add New...", nullptr, ' ',
          [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(-2); }},
         {"mnuSortListTop(2)", "mnuSortSettings", nullptr, "Set Default To", nullptr, ' ', nullptr},
         {"mnuSortList(0)", "mnuSortListTop(2)", nullptr, "No Sort", nullptr, ' ', setDefaultSort},
         {"mnuFilterSettings", "mnuRecordS", "ID_frmDBEdit_mnuFilterCriteria", "&Filter", nullptr, ' ', nullptr},
         {"mnuFilterListTop(0)", "mnuFilterSettings", nullptr, "Edit List...", nullptr, ' ',
-         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(1); }},
+         [](frmDBEdit& w, int16_t) { w.EditCriteriaList(1); }},
         {"mnuFilterListTop(1)", "mnuFilterSettings", nullptr, "Add New...", nullptr, ' ',
          [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(-1); }},
         {"mnuFilterListTop(2)", "mnuFilterSettings", nullptr, "Set Default To", nullptr, ' ', nullptr},
@@ -148,6 +153,44 @@ void setDefaultSort(frmDBEdit& w, int16_t n)
     if (QAction* a = w.MenuItem(QStringLiteral("mnuSortList(%1)").arg(n < 0 ? 0 : n)))
         w.SetDefaultCriterion(2, a->text().trimmed());
 }
+
+// The toolbar's pictures: the program's printer, preview and help pictures, and a funnel, a
+// sort and a refresh drawn here (16 x 16 on the pictures' ground).
+QIcon toolPicture(const QString& sKey)
+{
+    if (sKey == QLatin1String("Print"))
+        return ToolPictures::Icon(505);
+    if (sKey == QLatin1String("PrintPreview"))
+        return ToolPictures::Icon(506);
+    if (sKey == QLatin1String("Help"))
+        return ToolPictures::Icon(515);
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(ToolPictures::kGround);
+    QPainter p(&img);
+    const QColor navy(0, 0, 128), blue(0, 0, 255), black(0, 0, 0), green(0, 128, 0);
+    if (sKey == QLatin1String("Filter16")) {
+        p.setPen(black);
+        p.setBrush(QColor(255, 255, 0));
+        p.drawPolygon(QPolygon({QPoint(1, 2), QPoint(14, 2), QPoint(9, 8), QPoint(9, 14), QPoint(6, 12), QPoint(6, 8)}));
+    } else if (sKey == QLatin1String("Sort16")) {
+        // Lines of falling length beside a downward arrow.
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(1, 2 + i * 3, 8 - i * 2, 2, navy);
+        p.fillRect(12, 1, 2, 10, blue);
+        p.setPen(Qt::NoPen);
+        p.setBrush(blue);
+        p.drawPolygon(QPolygon({QPoint(9, 10), QPoint(16, 10), QPoint(13, 15), QPoint(12, 15)}));
+    } else if (sKey == QLatin1String("Refresh")) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(green, 2));
+        p.drawArc(QRectF(2.5, 2.5, 11, 11), 30 * 16, 270 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(green);
+        p.drawPolygon(QPolygonF({QPointF(9, 0.5), QPointF(15, 2.5), QPointF(10.5, 7)}));
+    }
+    p.end();
+    return ToolPictures::IconOf(img);
+}
 }
 
 frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
@@ -159,6 +202,8 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     menuBar->setObjectName(QStringLiteral("menuBar"));
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setIconSize(QSize(16, 16));
     lblCaption = new QLabel(this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     m_model = new DBEditModel(this);
@@ -250,6 +295,12 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
             [this](int i) { guarded("grdData_HeadClick", [&] { grdData_HeadClick(i); }); });
     connect(grdData->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { RefreshSelectedRecordsStatus(); });
+    // Leaving the new-record row writes what was typed into it as one record.
+    connect(grdData->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && previous.row() == m_model->RecordCount() && current.row() != previous.row())
+                    guarded("grdData_RowColChange", [&] { m_model->CommitNewRow(); });
+            });
     connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
         m_bIgnoreReadOnlyClick = false;
         guarded("chkReadOnly_Click", [&] { chkReadOnly_Click(); });
@@ -312,13 +363,15 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
 
 frmDBEdit::~frmDBEdit() = default;
 
-void frmDBEdit::ShowDBEdit(classEDS& eds, QWidget* parent, bool bEditing)
+void frmDBEdit::ShowDBEdit(classEDS& eds, QWidget* parent, bool bEditing, const std::function<void()>& beforeShow)
 {
     frmDBEdit w(eds, parent);
     if (bEditing) {
         w.m_bIgnoreReadOnlyClick = true;
         w.chkReadOnly->setChecked(false);
     }
+    if (beforeShow)
+        beforeShow();
     w.exec();
 }
 
@@ -336,6 +389,9 @@ void frmDBEdit::InitMenus()
             continue;
         if (e.sParent && QLatin1String(e.sParent) == QLatin1String("Toolbar1")) {
             a = Toolbar1->addAction(caption);
+            static const QHash<QString, QString> pictures{{QStringLiteral("Sort"), QStringLiteral("Sort16")},
+                                                          {QStringLiteral("Filter"), QStringLiteral("Filter16")}};
+            a->setIcon(toolPicture(pictures.value(name, name)));
             if (name == QLatin1String("Filter") || name == QLatin1String("Sort")) {
                 // The drop-down arrow pops up the Records menu's submenu under the button.
                 auto* b = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a));
@@ -499,6 +555,7 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
             editor.Show();
             QApplication::setOverrideCursor(Qt::WaitCursor);
             if (!editor.FSCanceled && !editor.bCanceled) {
+                m_eds.SetDirty(true);   // a new criterion is a change of the document
                 (kind == 1 ? m_sFilterName : m_sSortName).clear();
                 LoadFilterAndSortMenus();
                 requery = true;
@@ -518,6 +575,17 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
     QApplication::restoreOverrideCursor();
     if (requery)
         RequeryWithCriteria(kind);
+}
+
+void frmDBEdit::EditCriteriaList(int32_t nKind)
+{
+    // The list may have changed the criterion in force without changing the default: the
+    // grid reads its rows again in any case.
+    (nKind == 1 ? m_sFilterName : m_sSortName).clear();
+    OpenCriteriaList(nKind);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RequeryWithCriteria(nKind);
+    QApplication::restoreOverrideCursor();
 }
 
 void frmDBEdit::AfterLoad()
@@ -557,6 +625,8 @@ void frmDBEdit::PopulateGrid()
             classTrace::Current().Log(QStringLiteral("frmDBEdit::Load NOT complete, skip PopulateGrid"));
         return;
     }
+    // A new record still in the last row is written before the rows are read again.
+    m_model->CommitNewRow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fnStatus(R("ID_FRMDBEDIT_String7"));
     struct Restore {
@@ -617,8 +687,20 @@ void frmDBEdit::PopulateGrid()
         return;
     }
     m_model->SetWriter(m_bCanWrite ? &m_eds : nullptr, m_eds.DBTables.At(0).TableName, rowid);
+    m_model->SetQuickBooks(m_eds.Get_nDBType() == classEDS::kQuickBooks);
+    // The marks stay on the records that are still there after the query.
+    QSet<QString> marked;
+    for (int r : MarkedRows())
+        marked << m_model->RowKey(r);
     m_model->Load(*rs, m_bCanWrite ? 0 : -1);
     m_model->SetEditable(bEditing && m_bCanWrite);
+    if (!marked.isEmpty()) {
+        QItemSelection keep;
+        for (int r = 0; r < m_model->RecordCount(); ++r)
+            if (marked.contains(m_model->RowKey(r)))
+                keep.select(m_model->index(r, 0), m_model->index(r, m_model->columnCount() - 1));
+        grdData->selectionModel()->select(keep, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     grdData->setEditTriggers(m_model->IsEditable() ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                                          | QAbstractItemView::AnyKeyPressed
                                                    : QAbstractItemView::NoEditTriggers);
@@ -883,6 +965,11 @@ void frmDBEdit::Navigate(int nCode)
                                             nCode == 11 ? QAbstractItemDelegate::SubmitModelCache
                                                         : QAbstractItemDelegate::RevertModelCache));
         }
+        // A new record: Update writes it, Cancel takes it back.
+        if (nCode == 11)
+            m_model->CommitNewRow();
+        else
+            m_model->DiscardNewRow();
         break;
     case 12:
         if (current >= 0 && current < n)
@@ -994,9 +1081,13 @@ void frmDBEdit::SetGridDimensions()
     if (const int h = DBEditLayout::Pixels(m_eds.GetDBEditRowHeight(), tpy, avail.height() / 2); h > 0)
         grdData->verticalHeader()->setDefaultSectionSize(h);
     const QList<int32_t> widths = m_eds.DBEditColWidths();
-    for (int i = 0; i < m_model->columnCount() && i < widths.size(); ++i)
-        if (const int w = DBEditLayout::Pixels(widths[i], tpx, avail.width()); w > 0)
-            grdData->setColumnWidth(i, w);
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        const int w = i < widths.size() ? DBEditLayout::Pixels(widths[i], tpx, avail.width()) : 0;
+        // A column without a stored width is as wide as its header's text.
+        grdData->setColumnWidth(i, w > 0 ? w
+                                         : std::max(grdData->horizontalHeader()->defaultSectionSize(),
+                                                    grdData->horizontalHeader()->sectionSizeHint(i)));
+    }
 }
 
 void frmDBEdit::mnuFile_Click()
@@ -1093,6 +1184,7 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
 {
     if (m_bPrinting)
         return;
+    m_model->CommitNewRow();
     const QString title = AppInfo::ProgramTitle();
     // Nothing to print: say so and leave the window as it is.
     QList<int> marked;
@@ -1192,14 +1284,15 @@ bool frmDBEdit::commitPendingEdit()
 {
     const QModelIndex current = grdData->currentIndex();
     QWidget* editor = current.isValid() ? grdData->indexWidget(current) : nullptr;
-    if (!editor)
-        return true;
-    QMetaObject::invokeMethod(grdData, "commitData", Q_ARG(QWidget*, editor));
-    if (m_bCancelClose)
-        return false;   // the editor stays open with the text to correct
-    QMetaObject::invokeMethod(grdData, "closeEditor", Q_ARG(QWidget*, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    return true;
+    if (editor) {
+        QMetaObject::invokeMethod(grdData, "commitData", Q_ARG(QWidget*, editor));
+        if (m_bCancelClose)
+            return false;   // the editor stays open with the text to correct
+        QMetaObject::invokeMethod(grdData, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    // A new record typed into the last row is written as one record.
+    return m_model->CommitNewRow() || !m_bCancelClose;
 }
 
 void frmDBEdit::closeEvent(QCloseEvent* e)
@@ -1245,6 +1338,12 @@ bool frmDBEdit::eventFilter(QObject* o, QEvent* e)
     // Keys typed into a cell's editor go to the editor, not to the grid.
     if (o == grdData && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         guarded("grdData_BeforeDelete", [&] { DeleteMarkedRows(); });
+        return true;
+    }
+    // Esc takes back a new record not yet written.
+    if (o == grdData && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+        && m_model->HasNewRow()) {
+        m_model->DiscardNewRow();
         return true;
     }
     return QDialog::eventFilter(o, e);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class classEDS;
@@ -35,7 +36,9 @@ public:
     explicit frmDBEdit(classEDS& eds, QWidget* parent = nullptr);
     ~frmDBEdit() override;
     // Shows the window modally; bEditing unchecks Read Only first (Modify Data).
-    static void ShowDBEdit(classEDS& eds, QWidget* parent = nullptr, bool bEditing = false);
+    // beforeShow runs once the window is made, before it shows (an opener's hourglass ends there).
+    static void ShowDBEdit(classEDS& eds, QWidget* parent = nullptr, bool bEditing = false,
+                           const std::function<void()>& beforeShow = {});
 
     QMenuBar* menuBar = nullptr;
     QToolBar* Toolbar1 = nullptr;
@@ -87,6 +90,8 @@ public:
     // Set Default To: the criterion of that kind (1 filter, 2 sort) and name.
     void SetDefaultCriterion(int32_t nKind, const QString& sName);
     void OpenCriteriaList(int32_t nKind);
+    // Records > Filter or Sort > Edit List: the list, then the grid's query again.
+    void EditCriteriaList(int32_t nKind);
     // The grid asked again after its filter (1) or sort (2) changed; a filter may fetch
     // QuickBooks data again first.
     void RequeryWithCriteria(int32_t nKind);

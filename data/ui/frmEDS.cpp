@@ -33,7 +33,11 @@
 using namespace frmEDSCommon;
 
 namespace {
-constexpr int kFrameLeft = 135, kFrameTop = 2010, kFrameWidth = 7215, kFrameHeight = 3585;
+// The client area is 9390 x 5805 twips: the header band, the stage tabs, the page tabs, the
+// page's frame, the buttons.
+constexpr int kClientWidth = 9390, kClientHeight = 5805;
+constexpr int kFrameLeft = 135, kFrameTop = 1680, kFrameWidth = 9120, kFrameHeight = 3585;
+constexpr int kButtonTop = 5355;
 }
 
 namespace frmEDSCommon {
@@ -92,16 +96,16 @@ frmEDS::~frmEDS() = default;
 
 void frmEDS::buildWindow()
 {
-    setFixedSize(Px(7500), Py(6300));
+    setFixedSize(Px(kClientWidth), Py(kClientHeight));
     Picture2 = new QFrame(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAutoFillBackground(true);
     QPalette pal = Picture2->palette();
     pal.setColor(QPalette::Window, Qt::white);
     Picture2->setPalette(pal);
-    Place(Picture2, 0, 0, 7500, 780);
+    Place(Picture2, 0, 0, kClientWidth, 600);
     lblHdrBig = MakeLabel(Picture2, "lblHdrBig");
-    lblHdrBig->move(Px(240), Py(210));
+    lblHdrBig->move(Px(240), Py(120));
     lblInstruction = MakeLabel(Picture2, "lblInstruction");
     lblInstruction->hide();
 
@@ -109,15 +113,20 @@ void frmEDS::buildWindow()
     tabMajor->setObjectName(QStringLiteral("tabMajor"));
     tabMajor->setIconSize(QSize(107, 36));
     tabMajor->setDrawBase(false);
+    // Narrow tabs: the five stage pictures side by side inside the window, none scrolled away.
+    tabMajor->setUsesScrollButtons(false);
+    tabMajor->setExpanding(false);
+    tabMajor->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
     for (int i = 0; i < EDSWizardNav::kStages; ++i)
         tabMajor->addTab(QString());
-    tabMajor->move(Px(135), Py(840));
+    tabMajor->move(Px(135), Py(630));
     for (int s = 0; s < EDSWizardNav::kStages; ++s) {
         auto* t = new QTabBar(this);
         t->setObjectName(QStringLiteral("tabMinor(%1)").arg(s));
         for (int p = 0; p < EDSWizardNav::kPagesPerStage[s]; ++p)
             t->addTab(QString());
-        t->move(Px(135), Py(1560));
+        t->setUsesScrollButtons(false);
+        t->move(Px(135), Py(1320));
         t->hide();
         tabMinor[s] = t;
     }
@@ -152,18 +161,18 @@ void frmEDS::buildWindow()
 
     chkSkipIntroduction = new QCheckBox(this);
     chkSkipIntroduction->setObjectName(QStringLiteral("chkSkipIntroduction"));
-    Place(chkSkipIntroduction, 135, 5760, 2200, 300);
+    Place(chkSkipIntroduction, 135, kButtonTop + 45, 3000, 300);
     const auto button = [this](const char* name, int left) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        Place(b, left, 5700, 1140, 405);
+        Place(b, left, kButtonTop, 1140, 390);
         return b;
     };
-    cmdHelp = button("cmdHelp", 2520);
-    cmdBack = button("cmdBack", 3750);
-    cmdNext = button("cmdNext", 4980);
-    cmdClose = button("cmdClose", 6210);
+    cmdHelp = button("cmdHelp", 4350);
+    cmdBack = button("cmdBack", 5580);
+    cmdNext = button("cmdNext", 6810);
+    cmdClose = button("cmdClose", 8040);
     cmdNext->setDefault(true);
 
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
@@ -231,7 +240,8 @@ void frmEDS::LoadMyResStrings()
     lblContent21->setText(CoreRes("ID_FRMEDS_String28"));
     lblContent22->setText(CoreRes("ID_FRMEDS_String29"));
     cmdBrowse->setText(CoreRes("ID_BTN_BROWSE"));
-    cmdNew->setText(CoreRes("ID_BTN_FILE_NEW"));
+    // Alt+N belongs to Next: the button's caption shows without its access key.
+    cmdNew->setText(CoreRes("ID_BTN_FILE_NEW").remove(QLatin1Char('&')));
     fraDataPreview->setTitle(CoreRes("ID_FRMEDS_String124"));
     lblCheckDataPreview->setText(CoreRes("ID_FRMEDS_String127"));
     chkDisableDataPreview->setText(CoreRes("ID_FRMEDS_String126"));
@@ -377,6 +387,7 @@ void frmEDS::Form_Load()
     }
     ShowMinorTabStrip(-1);
     CloseAllContentFrames();
+    m_sDescribedAtOpen = describedNow();
 }
 
 void frmEDS::showEvent(QShowEvent* e)

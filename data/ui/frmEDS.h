@@ -251,6 +251,9 @@ private:
     classAtomCol* m_bucket = nullptr;
     bool m_bActivated = false;
     bool m_bClosing = false;
+    // What the description named when the wizard opened (source, tables, columns, links).
+    QString m_sDescribedAtOpen;
+    QString describedNow() const;
     bool m_bFillingList = false;
     bool m_bKeyHeld = false;
     int32_t m_nHelpContext = 0;

@@ -49,8 +49,8 @@ QFrame* frmEDS::ContentFrame(Page p) const
     if (p.major < 1 || p.major > 5)
         return nullptr;
     const QList<QFrame*>& l = *lists[p.major - 1];
-    // The Sort page shares the Filter page's frame.
-    const int index = p.major == 4 && p.minor == 3 ? 2 : p.minor - 1;
+    // The Filter and Sort pages show one frame, each in its mode.
+    const int index = p.major == 4 && p.minor >= 2 ? 2 : p.minor - 1;
     return index >= 0 && index < l.size() ? l[index] : nullptr;
 }
 
@@ -392,12 +392,30 @@ void frmEDS::EnterTab(int16_t nMajorTab)
     }
 }
 
+QString frmEDS::describedNow() const
+{
+    QStringList parts{QString::number(m_eds.Get_nDBType()), m_eds.Get_sDataSource(), m_eds.Get_sRecordSource()};
+    for (const clsTable& t : m_eds.DBTables)
+        parts << t.TableName;
+    for (const clsSelectedFields& f : m_eds.SelectedFields)
+        parts << f.TableName + QLatin1Char('.') + f.FieldName;
+    for (int i = 0; i < m_eds.Links.Count(); ++i)
+        parts << m_eds.Links.KeyAt(i);
+    return parts.join(QLatin1Char('\n'));
+}
+
 bool frmEDS::exitCheck()
 {
     QString error;
     m_eds.IsEDSReady = m_eds.DataValidation(false, error);
     if (m_eds.IsEDSReady)
         return true;
+    // Leaving without having changed what the description names is not an error of this visit.
+    if (describedNow() == m_sDescribedAtOpen) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("frmEDS: left unchanged, not ready: ") + error);
+        return true;
+    }
     if (g_bTraceOn)
         classTrace::Current().Log(error);
     const QString text = error + kCrLf + kCrLf + CoreRes("ID_FRMEDS_String23") + kCrLf + kCrLf + CoreRes("ID_FRMEDS_String114");

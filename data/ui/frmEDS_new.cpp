@@ -8,6 +8,7 @@
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 
 #include <QDir>
@@ -75,30 +76,26 @@ void frmEDS::cmdNew_Click()
             classTrace::Current().Log(QStringLiteral("frmEDS:cmdNew - creating same as open - CloseDB = ")
                                       + (closed ? QStringLiteral("True") : QStringLiteral("False")));
     }
-    // The new file is written beside the old one; the old one is replaced only after OK.
-    const QString temp = sName + QStringLiteral(".vtrn-new");
-    QFile::remove(temp);
+    // The new file is written beside the old one and put in its place in one rename, only
+    // after OK; until then, and when that fails, the old file stays as it was.
+    AtomicFile::Pending pending;
     QString error;
-    if (!CreateEmptyDatabase(temp, error)) {
-        QFile::remove(temp);
+    if (!pending.Begin(sName, &error) || !CreateEmptyDatabase(pending.TempPath(), error)) {
+        pending.Abandon();
         dlg.MsgBox(error + QStringLiteral(" (") + sName + QLatin1Char(')'), Vb::vbCritical, CoreRes("ID_FRMEDS_String32"));
         return;
     }
     m_eds.bCreateNewCanceled = false;
-    const bool created = EDSToolDialogs::ShowCreateTable(m_eds, temp, this);
+    const bool created = EDSToolDialogs::ShowCreateTable(m_eds, pending.TempPath(), sName, this);
     if (!created || m_eds.bCreateNewCanceled) {
         // Cancel: the description and any file of that name stay as they were.
-        QFile::remove(temp);
-        QFile::remove(temp + QStringLiteral("-journal"));
+        pending.Abandon();
         return;
     }
-    if (QFile::exists(sName) && !QFile::remove(sName)) {
-        QFile::remove(temp);
-        dlg.MsgBox(CoreRes("ID_FRM_EDS_DB_FILE_COULD_NOT_BE_FOUND") + QStringLiteral(" (") + sName + QLatin1Char(')'),
-                   Vb::vbCritical, CoreRes("ID_FRMEDS_String32"));
+    if (!pending.Commit(&error)) {
+        dlg.MsgBox(error + QStringLiteral(" (") + sName + QLatin1Char(')'), Vb::vbCritical, CoreRes("ID_FRMEDS_String32"));
         return;
     }
-    QFile::rename(temp, sName);
     try {
         m_eds.DBTables.Clear();
         m_eds.Links.Clear();

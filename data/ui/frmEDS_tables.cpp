@@ -26,21 +26,24 @@ using namespace frmEDSCommon;
 void frmEDS::buildTables(QFrame* f)
 {
     lblTableInstruction = MakeLabel(f, "lblTableInstruction");
-    Place(lblTableInstruction, 135, 45, 4000, 285);
+    // The instruction and the preview's title each have their own column.
+    lblTableInstruction->setWordWrap(true);
+    lblTableInstruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(lblTableInstruction, 135, 0, 3450, 450);
     lstRecordSource = new QTreeWidget(f);
     lstRecordSource->setObjectName(QStringLiteral("lstRecordSource"));
     lstRecordSource->setRootIsDecorated(false);
     lstRecordSource->setColumnCount(1);
-    Place(lstRecordSource, 135, 330, 2500, 2000);
+    Place(lstRecordSource, 135, 480, 3450, 1850);
     lblTableName = MakeLabel(f, "lblTableName");
-    Place(lblTableName, 2760, 45, 4300, 285);
+    Place(lblTableName, 3720, 45, 5250, 285);
     ListView2 = new QTreeWidget(f);
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setRootIsDecorated(false);
-    Place(ListView2, 2760, 330, 4320, 3120);
+    Place(ListView2, 3720, 330, 5250, 3120);
     fraDelimiter = new QGroupBox(f);
     fraDelimiter->setObjectName(QStringLiteral("fraDelimiter"));
-    Place(fraDelimiter, 135, 2400, 2500, 1100);
+    Place(fraDelimiter, 135, 2400, 3450, 1100);
     fraDelimiter->hide();
     lblDelimiter = MakeLabel(fraDelimiter, "lblDelimiter");
     Place(lblDelimiter, 90, 280, 900, 285);

@@ -13,6 +13,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -60,7 +61,7 @@ private:
 // Moves its list window when its caption is dragged.
 class CaptionMover : public QObject {
 public:
-    CaptionMover(QFrame* window, QWidget* canvas) : QObject(window), m_window(window), m_canvas(canvas) {}
+    CaptionMover(QFrame* window, frmLinks& form) : QObject(window), m_window(window), m_form(form) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -72,7 +73,6 @@ protected:
         }
         if (e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
             m_window->move(static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_grab);
-            m_canvas->update();
             return true;
         }
         return false;
@@ -80,25 +80,27 @@ protected:
 
 private:
     QFrame* m_window;
-    QWidget* m_canvas;
+    frmLinks& m_form;
     QPoint m_grab;
 };
 
-// Redraws the links when a list window is resized.
+// A list window moved or resized: back onto the canvas, the canvas grown, the links redrawn.
 class ResizeWatch : public QObject {
 public:
-    ResizeWatch(QObject* parent, QWidget* canvas) : QObject(parent), m_canvas(canvas) {}
+    ResizeWatch(QObject* parent, frmLinks& form) : QObject(parent), m_form(form) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
-            m_canvas->update();
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
+            m_form.SetupScrollBars();
+            m_form.Picture2->update();
+        }
         return false;
     }
 
 private:
-    QWidget* m_canvas;
+    frmLinks& m_form;
 };
 
 }
@@ -180,8 +182,6 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     Picture1->horizontalScrollBar()->setSingleStep(20);
     Picture1->verticalScrollBar()->setSingleStep(20);
     Picture2 = new LinkCanvas(*this, nullptr);
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-    Picture2->resize(screen * 3);
     Picture1->setWidget(Picture2);
     lblInstruction = new QLabel(this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
@@ -218,17 +218,15 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
 
     LoadMyResStrings();
     CommonForm::CenterForm(this);
-    // The grid origin is the canvas point at the viewport's top-left corner.
-    Picture1->horizontalScrollBar()->setRange(0, Picture2->width());
-    Picture1->verticalScrollBar()->setRange(0, Picture2->height());
-    Picture1->horizontalScrollBar()->setValue(screen.width());
-    Picture1->verticalScrollBar()->setValue(screen.height());
-    const QSize view = Picture1->viewport()->size();
+    // The canvas starts as the view, its top-left corner in the view's: the lists are laid out
+    // in what the window shows when it opens.
+    layout->activate();
+    const QSize view = Picture1->contentsRect().size();
+    Picture2->resize(view);
     const int captionPx = QFontMetrics(font()).height() + 4;
     const LinkGeometry::Grid grid = LinkGeometry::Layout(
         m_eds.DBTables.Count(), static_cast<int32_t>(view.width() * kTwips), static_cast<int32_t>(view.height() * kTwips),
-        static_cast<int32_t>(kListWidth * kTwips), static_cast<int32_t>((kListHeight + captionPx) * kTwips),
-        static_cast<int32_t>(screen.width() * kTwips), static_cast<int32_t>(screen.height() * kTwips));
+        static_cast<int32_t>(kListWidth * kTwips), static_cast<int32_t>((kListHeight + captionPx) * kTwips), 0, 0);
     int k = 1;
     for (const clsTable& t : m_eds.DBTables) {
         SetupTableList(k, t.TableName, grid);
@@ -241,6 +239,34 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     }
     for (int i = 0; i < m_eds.Links.Count(); ++i)
         m_colSavedLinks.append({m_eds.Links.KeyAt(i), m_eds.Links.Shared(i)});
+    SetupScrollBars();
+}
+
+void frmLinks::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    SetupScrollBars();
+}
+
+void frmLinks::SetupScrollBars()
+{
+    QRect extent;
+    for (QFrame* w : ListWindows) {
+        const QPoint at = w->pos();
+        if (at.x() < 0 || at.y() < 0)
+            w->move(std::max(0, at.x()), std::max(0, at.y()));
+        extent |= w->geometry();
+    }
+    // Never smaller than the view; where a list reaches past the canvas, room for three more.
+    const QSize view = Picture1->viewport()->size();
+    const QSize list = ListWindows.isEmpty() ? QSize() : ListWindows[0]->size();
+    QSize size = Picture2->size();
+    if (size.width() < std::max(view.width(), extent.right() + 1))
+        size.setWidth(std::max(view.width(), extent.right() + 1 + 3 * list.width()));
+    if (size.height() < std::max(view.height(), extent.bottom() + 1))
+        size.setHeight(std::max(view.height(), extent.bottom() + 1 + 3 * list.height()));
+    if (size != Picture2->size())
+        Picture2->resize(size);
 }
 
 bool frmLinks::ShowLinks(classEDS& eds, QWidget* parent)
@@ -272,7 +298,7 @@ void frmLinks::SetupTableList(int k, const QString& sTitle, const LinkGeometry::
     caption->setBackgroundRole(QPalette::Highlight);
     caption->setForegroundRole(QPalette::HighlightedText);
     caption->setContentsMargins(3, 1, 3, 1);
-    caption->installEventFilter(new CaptionMover(window, Picture2));
+    caption->installEventFilter(new CaptionMover(window, *this));
     auto* list = new LinkColumnList(*this, k - 1, window);
     auto* grip = new QSizeGrip(window);
     auto* box = new QVBoxLayout(window);
@@ -285,7 +311,7 @@ void frmLinks::SetupTableList(int k, const QString& sTitle, const LinkGeometry::
     window->resize(kListWidth, kListHeight + captionPx);
     if (k - 1 < grid.cells.size())
         window->move(QPointF(grid.cells[k - 1] / kTwips).toPoint());
-    window->installEventFilter(new ResizeWatch(window, Picture2));
+    window->installEventFilter(new ResizeWatch(window, *this));
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!m_eds.Links.IsEmpty())
             Picture2->update();

@@ -79,6 +79,12 @@ public:
     static constexpr double kHitTolerance = 75;   // twips: five pixels
 
     void paintCanvas(QPainter& p);
+    // Lists dragged past the canvas's top or left edge come back to it; the canvas grows to
+    // hold every list with room to move on (its scroll bars follow).
+    void SetupScrollBars();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void LoadMyResStrings();

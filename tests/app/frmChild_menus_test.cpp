@@ -344,9 +344,9 @@ TEST_F(ChildMenus, DataSourceWizardOpensOnF7)
     dlg.Clear();
     a->trigger();
     EXPECT_EQ(shown, "frmEDS");
-    // Closing an empty description asks whether to leave it so (the scripted answer is OK).
-    ASSERT_FALSE(dlg.Questions().isEmpty());
-    EXPECT_EQ(dlg.LastQuestion().title, "External Data Source Error");
+    // Leaving an empty description unchanged is no error: nothing is asked.
+    for (const DialogQuestion& q : dlg.Questions())
+        EXPECT_NE(q.title, "External Data Source Error");
 }
 
 TEST_F(ChildMenus, CommandsOpenTheirWork)

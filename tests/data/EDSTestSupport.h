@@ -9,21 +9,49 @@
 #include "print/DemoLabel.h"
 #include "platform/source/SourceDb.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace EDSTest {
+
+// Runs the action; each modal window other than the one besides that comes up meanwhile is
+// noted by its name and answered (closed unless the answer says otherwise).
+inline QStringList ModalsDuring(const std::function<void()>& action, QWidget* besides = nullptr,
+                         const std::function<void(QWidget*)>& answer = [](QWidget* m) { m->close(); })
+{
+    QStringList seen;
+    QList<QPointer<QWidget>> handled{besides};
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || handled.contains(m))
+            return;
+        handled << m;
+        seen << m->objectName();
+        QTimer::singleShot(0, m, [m, &answer] { answer(m); });
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
 
 inline void WriteFile(const QString& path, const QByteArray& bytes)
 {

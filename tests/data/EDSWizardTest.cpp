@@ -337,10 +337,22 @@ TEST(EDSWizard, SourceThatDoesNotOpenKeepsItsNameAndIsRefused)
     EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String91"));
 }
 
+// Leaving a description that the visit changed but left incomplete asks; Cancel stays. Leaving
+// without having changed anything asks nothing, however incomplete the description is.
 TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
 {
+    {
+        Wizard t;
+        t.Open();
+        t.Click("cmdNext");
+        t.Click("cmdClose");
+        EXPECT_FALSE(t.w->isVisible());
+        EXPECT_TRUE(t.dlg.Questions().isEmpty()) << t.dlg.LastQuestion().title.toStdString();
+        EXPECT_FALSE(t.eds.IsEDSReady);
+    }
     Wizard t;
     t.Open();
+    t.ChooseType(classEDS::kText);
     t.dlg.PushResult(Vb::vbCancel);
     t.Click("cmdClose");
     EXPECT_TRUE(t.w->isVisible());
@@ -362,7 +374,7 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     t.eds.AddASelectedField("Old", "A");
     bool answer = false;
     EDSToolDialogs::Dialogs d;
-    d.createTable = [&answer](classEDS&, const QString& file, QWidget*) {
+    d.createTable = [&answer](classEDS&, const QString& file, const QString&, QWidget*) {
         if (answer)
             RunSql(file, "CREATE TABLE Stock (Code TEXT, Count INTEGER);");
         return answer;
@@ -394,6 +406,47 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     EXPECT_EQ(t.Page(), "2.2");
 }
 
+// A new database over an existing file: written beside it under a name of its own (the table
+// dialog shows the name it will have), then put in its place in one rename. When that fails the
+// old file is untouched and the user is told.
+TEST(EDSWizard, NewDatabaseReplacesAnOldFileWholeOrNotAtAll)
+{
+    Wizard t(true);
+    const QString target = t.dir.filePath("stock.db");
+    RunSql(target, "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('kept');");
+    bool breakIt = false;
+    QString written, shown;
+    EDSToolDialogs::Dialogs d;
+    d.createTable = [&](classEDS&, const QString& file, const QString& name, QWidget*) {
+        written = file;
+        shown = name;
+        RunSql(file, "CREATE TABLE Stock (Code TEXT);");
+        if (breakIt)
+            QFile::remove(file);   // the new file is gone before it can take the old one's place
+        return true;
+    };
+    EDSToolDialogs::Register(d);
+    t.Open();
+    breakIt = true;
+    t.dlg.Push(ScriptedDialogService::File(target));
+    t.Click("cmdNew");
+    EXPECT_EQ(shown, target);
+    EXPECT_NE(written, target);
+    EXPECT_EQ(QFileInfo(written).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_EQ(t.dlg.LastQuestion().title, CoreRes("ID_FRMEDS_String32"));
+    EXPECT_TRUE(t.dlg.LastQuestion().text.contains(target)) << t.dlg.LastQuestion().text.toStdString();
+    EXPECT_EQ(EDSTest::QueryRows(target, "SELECT A FROM Old"), QStringList{"kept"});
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stock.db"});
+
+    breakIt = false;
+    t.dlg.Push(ScriptedDialogService::File(target));
+    t.dlg.PushResult(Vb::vbNo);
+    t.Click("cmdNew");
+    EXPECT_EQ(EDSTest::QueryRows(target, "SELECT name FROM sqlite_master WHERE type = 'table'"), QStringList{"Stock"});
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stock.db"});
+    EXPECT_EQ(t.eds.Get_sDataSource(), target);
+}
+
 TEST(EDSWizard, MissingTabPictureShowsErrorCaptions)
 {
     Wizard t;
@@ -416,29 +469,6 @@ TEST(EDSWizard, ToolDialogRegistrationsGoBackWithTheOtherHooks)
 }
 
 namespace {
-// Runs the action; each modal window other than the one besides that comes up meanwhile is
-// noted by its name and answered (closed unless the answer says otherwise).
-QStringList ModalsDuring(const std::function<void()>& action, QWidget* besides = nullptr,
-                         const std::function<void(QWidget*)>& answer = [](QWidget* m) { m->close(); })
-{
-    QStringList seen;
-    QList<QPointer<QWidget>> handled{besides};
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible() || handled.contains(m))
-            return;
-        handled << m;
-        seen << m->objectName();
-        QTimer::singleShot(0, m, [m, &answer] { answer(m); });
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return seen;
-}
-
 // The current document: a description over an SQLite file and one text object taking
 // external data without a column.
 struct CurrentDoc {
@@ -482,17 +512,17 @@ TEST(EDSWizard, ToolButtonsOpenTheDatabaseToolWindows)
     // New database: the table definition window; closing it cancels and leaves no file.
     const QString fresh = t.dir.filePath("fresh");
     t.dlg.Push(ScriptedDialogService::File(fresh));
-    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdNew"); }, t.w.get()), QStringList{"frmCreateDB"});
+    EXPECT_EQ(EDSTest::ModalsDuring([&] { t.Click("cmdNew"); }, t.w.get()), QStringList{"frmCreateDB"});
     EXPECT_FALSE(QFile::exists(fresh + ".db"));
     EXPECT_EQ(t.eds.Get_sDataSource(), db);
     t.NextTo("2.2");
     t.Tick("Customers");
-    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdModifyData"); }, t.w.get()), QStringList{"frmDBEdit"});
+    EXPECT_EQ(EDSTest::ModalsDuring([&] { t.Click("cmdModifyData"); }, t.w.get()), QStringList{"frmDBEdit"});
     t.Tick("Orders");
     t.Click("cmdNext");
     ASSERT_EQ(t.Page(), "2.3");
-    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdAddLinkNew"); }, t.w.get()), QStringList{"frmAddLink"});
-    EXPECT_EQ(ModalsDuring([&] { t.Click("cmdAdvanced"); }, t.w.get()), QStringList{"frmLinks"});
+    EXPECT_EQ(EDSTest::ModalsDuring([&] { t.Click("cmdAddLinkNew"); }, t.w.get()), QStringList{"frmAddLink"});
+    EXPECT_EQ(EDSTest::ModalsDuring([&] { t.Click("cmdAdvanced"); }, t.w.get()), QStringList{"frmLinks"});
 }
 
 // After the wizard, objects that take external data without a column bring up the mappings.
@@ -506,13 +536,22 @@ TEST(EDSWizard, ObjectsWithoutAColumnBringUpTheMappings)
     RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
     CurrentDoc doc(db);
     ASSERT_TRUE(doc.set.g_EDS->IfGoodToGo());
-    EXPECT_EQ(ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{"frmMappings"});
+    EXPECT_EQ(EDSTest::ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{"frmMappings"});
     doc.text->SetDbTableDotField("[Parts].[Code]");
-    EXPECT_EQ(ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{});
+    EXPECT_EQ(EDSTest::ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{});
     // The Data menu's command shows them whether or not every object has its column.
-    EXPECT_EQ(ModalsDuring([] { EDSWizard::ShowMappingsNow(nullptr); }), QStringList{"frmMappings"});
+    EXPECT_EQ(EDSTest::ModalsDuring([] { EDSWizard::ShowMappingsNow(nullptr); }), QStringList{"frmMappings"});
     // The record view of the Print dialog and the data view launcher is the record grid.
-    EXPECT_EQ(ModalsDuring([] { classViewDisplay().ShowForm(); }), QStringList{"frmDBEdit"});
+    // It shows with the ordinary pointer, not the hourglass that covered its making.
+    bool waitCursorWhileOpen = true;
+    EXPECT_EQ(EDSTest::ModalsDuring([] { classViewDisplay().ShowForm(); }, nullptr,
+                                    [&](QWidget* m) {
+                                        waitCursorWhileOpen = QApplication::overrideCursor() != nullptr;
+                                        m->close();
+                                    }),
+              QStringList{"frmDBEdit"});
+    EXPECT_FALSE(waitCursorWhileOpen);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The Source dialog's Setup button saves the object and opens the data-source wizard; the
@@ -527,7 +566,7 @@ TEST(EDSWizard, SourceDialogSetupOpensTheWizard)
     const QString db = dir.filePath("parts.db");
     RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER);");
     CurrentDoc doc(db);
-    const QStringList seen = ModalsDuring(
+    const QStringList seen = EDSTest::ModalsDuring(
         [&] { mod_ObjectSource::ShowObjectSourceDlg(1, doc.text, nullptr, true, 1); }, nullptr,
         [](QWidget* m) {
             if (auto* setup = m->findChild<QPushButton*>(QStringLiteral("cmdEDSsetup")); setup && m->objectName() == "frmObjectSource")
@@ -539,5 +578,5 @@ TEST(EDSWizard, SourceDialogSetupOpensTheWizard)
     // The object was saved without a column: the mappings follow the wizard.
     EXPECT_EQ(seen, (QStringList{"frmObjectSource", "frmEDS", "frmMappings"}));
     // A print job that finds the description not ready offers the same wizard.
-    EXPECT_EQ(ModalsDuring([&] { doc.set.g_EDS->ShowForm(); }), (QStringList{"frmEDS", "frmMappings"}));
+    EXPECT_EQ(EDSTest::ModalsDuring([&] { doc.set.g_EDS->ShowForm(); }), (QStringList{"frmEDS", "frmMappings"}));
 }

@@ -14,6 +14,8 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QPushButton>
+#include <QFrame>
+#include <QScrollArea>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <cmath>
@@ -179,7 +181,9 @@ TEST_F(LinkEditorTest, DropsMakeLinksAndCancelRestores)
     EXPECT_EQ(eds.Links.Count(), 2);
     EXPECT_EQ(dlg.Questions().last().title, g_objPtResource.Text("ID_CLASSEDS_String5"));
 
-    // The hit test finds the new link on its line; Delete asks and removes it.
+    // The hit test finds the new link on its line; Delete asks and removes it. (C lower down, so
+    // that the line A-C does not run along A-B behind B.)
+    f.ListWindows[2]->move(f.ListWindows[2]->pos() + QPoint(0, 120));
     const std::optional<Ends> e = f.GetLinkXYs(eds.Links.At(1));
     ASSERT_TRUE(e.has_value());
     const QPointF mid((e->xs + e->xe) / 2, (e->ys + e->ye) / 2);
@@ -200,6 +204,38 @@ TEST_F(LinkEditorTest, DropsMakeLinksAndCancelRestores)
     ASSERT_EQ(eds.Links.Count(), 1);
     EXPECT_EQ(&eds.Links.At(0), first);
     EXPECT_EQ(eds.Links.KeyAt(0), "A_id_C_cid");
+}
+
+// The lists open inside the view; one dragged past the canvas's top-left corner comes back to
+// it, and one dragged far right or down makes the canvas grow so that the view can reach it.
+TEST_F(LinkEditorTest, ListsStayWithinReachOfTheView)
+{
+    frmLinks f(eds);
+    f.show();
+    QApplication::processEvents();
+    const QRect view(QPoint(0, 0), f.Picture1->viewport()->size());
+    for (QFrame* w : f.ListWindows) {
+        const QRect shown(w->mapTo(f.Picture1->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(view.contains(shown)) << w->objectName().toStdString();
+    }
+    QFrame* a = f.ListWindows[0];
+    a->move(-400, -400);
+    QApplication::processEvents();
+    EXPECT_EQ(a->pos(), QPoint(0, 0));
+    QFrame* c = f.ListWindows[2];
+    c->move(2000, 1500);
+    QApplication::processEvents();
+    EXPECT_GE(f.Picture2->width(), 2000 + c->width());
+    EXPECT_GE(f.Picture2->height(), 1500 + c->height());
+    f.Picture1->ensureWidgetVisible(c);
+    QApplication::processEvents();
+    const QRect shown(c->mapTo(f.Picture1->viewport(), QPoint(0, 0)), c->size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), f.Picture1->viewport()->size()).intersects(shown));
+    // The canvas is never smaller than the view.
+    f.resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_GE(f.Picture2->width(), f.Picture1->viewport()->width());
+    f.cmdOK->click();
 }
 
 TEST_F(LinkEditorTest, OkKeepsAndUnlistedTablesAreSkipped)

@@ -11,6 +11,7 @@
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmDBEdit.h"
+#include "data/criteria/ui/frmFSCriteria.h"
 #include "data/ui/frmDBEditFind.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -168,6 +170,24 @@ TEST(RecordGridQuery, CellsHeadersAndRowids)
     source::Column a{"City", 10, 0, 0, "Customers"}, b{"Total", 7, 0, 0, ""};
     EXPECT_EQ(DBEditQuery::HeaderName(a), "[Customers].[City]");
     EXPECT_EQ(DBEditQuery::HeaderName(b), "Total");
+    // A QuickBooks cache: an address column names its address, the others their table.
+    const struct {
+        const char* column;
+        const char* header;
+    } qb[] = {
+        {"VendorAddress_City", "[VendorAddress].[VendorAddress_City]"},
+        {"ShipAddress_VendorAddress_X", "[VendorAddress].[ShipAddress_VendorAddress_X]"},
+        {"ShipAddress_City", "[CustomerShipAddress].[ShipAddress_City]"},
+        {"BillAddress_ShipAddress_Y", "[CustomerShipAddress].[BillAddress_ShipAddress_Y]"},
+        {"BillAddress_Addr1", "[CustomerBillAddress].[BillAddress_Addr1]"},
+        {"billaddress_addr2", "[Invoice].[billaddress_addr2]"},   // exact case only
+        {"RefNumber", "[Invoice].[RefNumber]"},
+    };
+    for (const auto& r : qb) {
+        const source::Column c{r.column, 10, 0, 0, "Invoice"};
+        EXPECT_EQ(DBEditQuery::HeaderName(c, true), r.header);
+        EXPECT_EQ(DBEditQuery::HeaderName(c), QStringLiteral("[Invoice].[%1]").arg(r.column));
+    }
     EXPECT_EQ(DBEditQuery::RowidName({a, b}), "rowid");
     source::Column r1{"RowID"}, r2{"_rowid_"}, r3{"oid"};
     EXPECT_EQ(DBEditQuery::RowidName({r1}), "_rowid_");
@@ -247,6 +267,8 @@ TEST_F(RecordGridWindow, EditsDeletesAndAddsInTheSqliteFile)
     // Add a row by typing into the new-record row.
     EXPECT_TRUE(m->setData(m->index(m->RecordCount(), 0), "F6", Qt::EditRole));
     EXPECT_TRUE(m->setData(m->index(3, 2), "6.75", Qt::EditRole));
+    w.grdData->setCurrentIndex(m->index(3, 2));
+    w.grdData->setCurrentIndex(m->index(0, 0));   // leaving the row writes it
     EXPECT_EQ(GridRows(*m), (QStringList{"B2|70|2.5|y", "C3|1|3|z", "E5|2|5|v", "F6||6.75|"}));
 
     EXPECT_EQ(QueryRows(path, "SELECT rowid, Code, Qty, Price, Note FROM Items ORDER BY rowid"),
@@ -298,6 +320,143 @@ TEST_F(RecordGridWindow, HeaderClicksSortAndReadOnlyRefuses)
     EXPECT_FALSE(m->WriteCell(0, 0, "Z"));
     EXPECT_EQ(QueryRows(path, "SELECT COUNT(*) FROM Items WHERE Code = 'Z'"), QStringList{"0"});
     EXPECT_EQ(QueryRows(path, "SELECT COUNT(*) FROM Items"), QStringList{"5"});
+}
+
+// The Records menu's criteria commands: Edit List always reads the rows again, the toolbar's
+// button only when the list changed the default; Add New stores a criterion (a change of the
+// document) and reads again, its Cancel changes nothing; Set Default To reads again only when the
+// default changes. Rows added to the file meanwhile show when, and only when, the grid reads again.
+TEST_F(RecordGridWindow, CriteriaCommandsAndWhenTheGridReadsAgain)
+{
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.show();
+    w.AfterLoad();
+    DBEditModel* m = w.Model();
+    ASSERT_EQ(m->RecordCount(), 5);
+    int next = 6;
+    auto addRow = [&] { RunSql(path, QStringLiteral("INSERT INTO Items VALUES ('N%1', 1, 1, '');").arg(next++).toUtf8()); };
+    using EDSTest::ModalsDuring;
+
+    addRow();
+    EXPECT_EQ(ModalsDuring([&] { w.MenuItem("Filter")->trigger(); }, &w), QStringList{"frmFilterAndSortList"});
+    EXPECT_EQ(m->RecordCount(), 5);   // the toolbar button: the default did not change
+    EXPECT_EQ(ModalsDuring([&] { w.MenuItem("mnuFilterListTop(0)")->trigger(); }, &w),
+              QStringList{"frmFilterAndSortList"});
+    EXPECT_EQ(m->RecordCount(), 6);   // Edit List: read again
+    addRow();
+    EXPECT_EQ(ModalsDuring([&] { w.MenuItem("mnuSortListTop(0)")->trigger(); }, &w),
+              QStringList{"frmFilterAndSortList"});
+    EXPECT_EQ(m->RecordCount(), 7);
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    // Add New, cancelled: nothing stored, nothing read, the document unchanged.
+    eds.SetDirty(false);
+    addRow();
+    EXPECT_EQ(ModalsDuring([&] { w.MenuItem("mnuFilterListTop(1)")->trigger(); }, &w), QStringList{"frmFSCriteria"});
+    EXPECT_EQ(CriteriaOf(eds)->Items.Count(), 2);
+    EXPECT_EQ(m->RecordCount(), 7);
+    EXPECT_FALSE(eds.Get_bIsDirty());
+    // Add New, stored as the default filter: the grid shows what it lets through.
+    const QStringList seen = ModalsDuring(
+        [&] { w.MenuItem("mnuFilterListTop(1)")->trigger(); }, &w, [](QWidget* modal) {
+            auto* ed = qobject_cast<frmFSCriteria*>(modal);
+            ASSERT_TRUE(ed);
+            EXPECT_EQ(ed->txtName->text(), "FilterName1");
+            ed->findChild<QComboBox*>("cboTable(0)")->setCurrentText("Items");
+            ed->findChild<QComboBox*>("cboLVal(0)")->setCurrentText("Code");
+            ed->findChild<QComboBox*>("cboRVal(0)")->setEditText("B2");
+            ed->chkDefault->setChecked(true);
+            ed->cmdOK_Click();
+        });
+    EXPECT_EQ(seen, QStringList{"frmFSCriteria"});
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    EXPECT_EQ(CriteriaOf(eds)->GetDefaultFSName(1), "FilterName1");
+    EXPECT_EQ(GridRows(*m), QStringList{"B2|7|2.5|y"});
+    EXPECT_TRUE(w.MenuItem("mnuFilterList(0)")->text() == "FilterName1");
+
+    // Set Default To: the entry already the default reads nothing; another one reads again.
+    eds.SetDirty(false);
+    addRow();
+    w.MenuItem("mnuFilterList(0)")->trigger();   // FilterName1, the default
+    EXPECT_EQ(m->RecordCount(), 1);
+    EXPECT_FALSE(eds.Get_bIsDirty());
+    w.MenuItem("mnuFilterList(1)")->trigger();   // No Filter
+    EXPECT_EQ(CriteriaOf(eds)->GetDefaultFSName(1), CriteriaOf(eds)->NoFilterName());
+    EXPECT_EQ(m->RecordCount(), next - 1);
+    EXPECT_TRUE(eds.Get_bIsDirty());
+    EXPECT_TRUE(w.MenuItem("mnuFilterList(1)")->isChecked());
+    EXPECT_FALSE(w.MenuItem("mnuFilterList(0)")->isChecked());
+    w.close();
+}
+
+// The grid's toolbar: each button has its picture, and at the window's first size every button
+// shows (none is folded behind the toolbar's overflow arrow); a column without a stored width
+// shows its whole header.
+TEST_F(RecordGridWindow, ToolbarButtonsHavePicturesAndAllShow)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.show();
+    w.AfterLoad();
+    QApplication::processEvents();
+    for (int i = 0; i < w.Model()->columnCount(); ++i)
+        EXPECT_GE(w.grdData->columnWidth(i), w.grdData->horizontalHeader()->sectionSizeHint(i)) << i;
+    for (const char* name : {"Print", "PrintPreview", "Filter", "Sort", "Refresh", "Help"}) {
+        QAction* a = w.MenuItem(name);
+        ASSERT_TRUE(a) << name;
+        EXPECT_FALSE(a->icon().isNull()) << name;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << name;
+        QWidget* b = w.Toolbar1->widgetForAction(a);
+        ASSERT_TRUE(b) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+    }
+    w.close();
+}
+
+// Marks belong to records: switching Read Only off, sorting by a header or filtering keeps the
+// marks on the records still shown.
+TEST_F(RecordGridWindow, MarksStayOnTheirRecordsWhenTheGridReadsAgain)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    DBEditModel* m = w.Model();
+    auto marked = [&] {
+        QStringList codes;
+        for (int r : w.MarkedRows())
+            codes << m->data(m->index(r, 0), Qt::DisplayRole).toString();
+        codes.sort();
+        return codes;
+    };
+    QItemSelectionModel* sel = w.grdData->selectionModel();
+    sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);   // A1
+    sel->select(m->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);   // D4
+    ASSERT_EQ(marked(), (QStringList{"A1", "D4"}));
+    w.mnuEditReadOnly_Click();   // Read Only off
+    EXPECT_EQ(marked(), (QStringList{"A1", "D4"}));
+    EXPECT_EQ(w.pnlSelected->text(), " Selected: 2");
+    w.grdData_HeadClick(1);   // by Qty
+    EXPECT_EQ(marked(), (QStringList{"A1", "D4"}));
+    // A filter that leaves out A1 (Qty 5): D4 keeps its mark.
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    col.SetupNoFilterAndNoSortCriteria();
+    auto f = std::make_shared<classFSCriteria>();
+    f->Name = QStringLiteral("Big");
+    f->AmIFilterOrSort = 1;
+    f->Filter.SetEnabled(true);
+    f->Filter.SetExprCount(1);
+    f->Filter.SetTable(0, "Items");
+    f->Filter.SetLVal(0, "Qty");
+    f->Filter.SetOp(0, ">");
+    f->Filter.SetRVal(0, "6");
+    f->Filter.SetLogical(0, "(End)");
+    col.Items.InsertAfter(f, f->Key(), col.NoFilterName() + "1");
+    w.SetDefaultCriterion(1, "Big");
+    EXPECT_EQ(m->RecordCount(), 2);
+    EXPECT_EQ(marked(), QStringList{"D4"});
+    w.close();
 }
 
 // A named sort puts its arrows on the columns it names, by "[T].[C]" or bare name; a Refresh
@@ -486,6 +645,7 @@ TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
     ASSERT_TRUE(w.Model()->IsEditable());
     EXPECT_EQ(w.Model()->rowCount(), 1);   // the new-record row only
     EXPECT_TRUE(w.Model()->setData(w.Model()->index(0, 0), "N1", Qt::EditRole));
+    EXPECT_TRUE(w.Model()->CommitNewRow());
     EXPECT_EQ(QueryRows(path, "SELECT Code FROM Items"), QStringList{"N1"});
     EXPECT_EQ(w.pnlMatching->text(), " Matching: 1");
     // The File menu's print entries count the marks.
@@ -493,6 +653,58 @@ TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
     w.Menu("mnuFile")->hide();
     EXPECT_FALSE(w.MenuItem("mnuPrintSel")->isEnabled());
     EXPECT_EQ(w.MenuItem("mnuPrintAll")->text(), g_objPtResource.Text("ID_FRM_DBEDIT_MNU_ALL_RECORDS") + "...");
+}
+
+// A new row typed cell by cell (Tab between the cells, Enter at the end) is one record,
+// written once when the row is left or the window closes; Esc takes it back unwritten.
+TEST_F(RecordGridWindow, ANewRowIsOneRecordWrittenWhenTheRowIsLeft)
+{
+    RunSql(path, "CREATE TABLE parts (PartNo TEXT, Descr TEXT);");
+    classEDS e;
+    Describe(e, "p.lab", "parts", {"PartNo", "Descr"});
+    auto typeRow = [](frmDBEdit& w, const QString& first, const QString& second) {
+        const QModelIndex cell = w.Model()->index(w.Model()->RecordCount(), 0);
+        w.grdData->setCurrentIndex(cell);
+        w.grdData->edit(cell);
+        QWidget* editor = w.grdData->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, first);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QWidget* next = w.grdData->indexWidget(w.Model()->index(cell.row(), 1));
+        ASSERT_NE(next, nullptr);
+        QTest::keyClicks(next, second);
+        QTest::keyClick(next, Qt::Key_Return);
+        QCoreApplication::processEvents();   // Enter's commit is queued
+    };
+    frmDBEdit w(e);
+    w.tmrLoad->stop();
+    w.show();
+    w.AfterLoad();
+    ASSERT_TRUE(w.Model()->IsEditable());
+    typeRow(w, "P-100", "Bolt");
+    EXPECT_TRUE(QueryRows(path, "SELECT * FROM parts").isEmpty());   // not before the row is left
+    EXPECT_EQ(w.Model()->data(w.Model()->index(0, 1), Qt::DisplayRole).toString(), "Bolt");
+    w.grdData->setCurrentIndex(w.Model()->index(0, 0));   // the row stays where it is: nothing written
+    EXPECT_TRUE(QueryRows(path, "SELECT * FROM parts").isEmpty());
+    w.close();
+    EXPECT_EQ(QueryRows(path, "SELECT PartNo, Descr FROM parts"), QStringList{"P-100|Bolt"});
+
+    frmDBEdit again(e);
+    again.tmrLoad->stop();
+    again.show();
+    again.AfterLoad();
+    again.mnuEditReadOnly_Click();
+    ASSERT_TRUE(again.Model()->IsEditable());
+    typeRow(again, "P-200", "Nut");
+    again.grdData->setCurrentIndex(again.Model()->index(0, 1));   // up to the first record
+    EXPECT_EQ(QueryRows(path, "SELECT PartNo, Descr FROM parts"), (QStringList{"P-100|Bolt", "P-200|Nut"}));
+    EXPECT_EQ(again.Model()->RecordCount(), 2);
+    typeRow(again, "P-300", "Washer");
+    QTest::keyClick(again.grdData, Qt::Key_Escape);
+    EXPECT_FALSE(again.Model()->HasNewRow());
+    EXPECT_EQ(again.Model()->data(again.Model()->index(2, 0), Qt::DisplayRole).toString(), "");
+    again.close();
+    EXPECT_EQ(QueryRows(path, "SELECT PartNo, Descr FROM parts"), (QStringList{"P-100|Bolt", "P-200|Nut"}));
 }
 
 // A cell still being typed is written when the window closes. When that write fails, the close
@@ -708,7 +920,12 @@ TEST_F(RecordGridWindow, ARefusedWriteReportsItsErrorNumber)
         SCOPED_TRACE(c.text.toStdString() + " " + c.scheme);
         g_LangSchemeName = QString::fromLatin1(c.scheme);
         const qsizetype asked = dlg.Questions().size();
-        EXPECT_FALSE(m->setData(m->index(c.row, 1), c.text, Qt::EditRole));
+        // A new row is refused when it is written as a record.
+        const bool newRow = c.row >= m->RecordCount();
+        EXPECT_FALSE(newRow ? m->setData(m->index(c.row, 1), c.text, Qt::EditRole) && m->CommitNewRow()
+                            : m->setData(m->index(c.row, 1), c.text, Qt::EditRole));
+        if (newRow)
+            m->DiscardNewRow();
         ASSERT_EQ(dlg.Questions().size(), asked + 1);
         const DialogQuestion& q = dlg.Questions().last();
         EXPECT_EQ(q.text.split("\r\n"), c.lines);

@@ -7,6 +7,8 @@
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmEDS.h"
+#include "data/ui/frmEDS_common.h"
+#include "data/ui/frmLinks.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/Settings.h"
 #include "platform/jet/Database.h"
@@ -16,10 +18,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
 {
@@ -88,4 +97,115 @@ TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
     ASSERT_TRUE(q.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(q.readAllStandardOutput()).toStdString(),
               "[parts#csv].[Part],[parts#csv].[Qty]\r\nA-1,3\r\nB-2,5\r\n");
+}
+
+namespace {
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// Where the screenshots go: VELTRANE_TEST_SHOTS when set, else the test's own folder.
+QString ShotPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+}
+
+// The wizard's window is 9390 x 5805 twips; its five stage tabs, its page tabs and its header
+// lie whole inside it, and the pointer reaches the last stage tab and the first again.
+TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                                      QStringLiteral("0")));
+    classEDS eds;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    frmEDS w(eds);
+    w.Form_Load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    LiveDisplay::Settle(300);
+    EXPECT_EQ(w.size(), QSize(frmEDSCommon::Px(9390), frmEDSCommon::Py(5805)));
+    const QRect inside = w.rect();
+    const auto tabsInside = [&](const QTabBar* bar) {
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect r(bar->mapTo(&w, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+            EXPECT_TRUE(inside.contains(r)) << bar->objectName().toStdString() << " " << i;
+            const QString text = bar->tabText(i).remove(QLatin1Char('&'));
+            EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(text))
+                << bar->objectName().toStdString() << " " << text.toStdString();
+        }
+    };
+    auto* stages = w.findChild<QTabBar*>("tabMajor");
+    ASSERT_TRUE(stages);
+    ASSERT_EQ(stages->count(), 5);
+    tabsInside(stages);
+    const QImage shot = LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4));
+    EXPECT_FALSE(shot.isNull());
+    shot.save(ShotPath(dir, "frmEDS-stages.png"));
+    for (int major : {5, 1}) {
+        LiveDisplay::Click(stages->mapToGlobal(stages->tabRect(major - 1).center()));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.CurrentPage().major == major; })) << major;
+        for (int s = 0; s < 5; ++s)
+            if (auto* pages = w.findChild<QTabBar*>(QStringLiteral("tabMinor(%1)").arg(s)); pages && pages->isVisible())
+                tabsInside(pages);
+        auto* header = w.findChild<QLabel*>("lblHdrBig");
+        ASSERT_TRUE(header);
+        EXPECT_LE(header->geometry().right(), header->parentWidget()->width()) << header->text().toStdString();
+    }
+    LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmEDS-first-stage.png"));
+    LiveDisplay::Keys({"Escape"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !w.isVisible(); }));
+    for (const DialogQuestion& q : dlg.Questions())
+        EXPECT_NE(q.title, "External Data Source Error");   // left unchanged: no error
+}
+
+// A table list dragged by its caption past the link editor's top-left corner comes back onto
+// the canvas, inside the view, when it is let go.
+TEST(DataSourceWizardOnDisplay, AListDraggedOffTheLinkEditorComesBack)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString db = dir.filePath("shop.sqlite");
+    {
+        jet::Database d = jet::Database::Create(db);
+        d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
+                                    jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
+        d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
+                                 jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
+    }
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    for (const char* t : {"Customers", "Orders"})
+        eds.AddATable(db, t, 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 2) << dlg.LastQuestion().text.toStdString();
+    eds.AddALink("Customers", "CustID", "Orders", "CustID", false);
+    frmLinks f(eds);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.isActiveWindow(); }));
+    LiveDisplay::Settle(300);
+    QFrame* list = f.ListWindows[1];
+    auto* caption = list->findChild<QLabel*>("Caption(1)");
+    ASSERT_TRUE(caption);
+    const QRect view = OnScreen(f.Picture1->viewport());
+    EXPECT_TRUE(view.contains(OnScreen(list))) << "opens in view";
+    const QPoint from = OnScreen(caption).center();
+    const QPoint to = view.topLeft() - QPoint(300, 200);
+    LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown",
+                                 "1", "mousemove", "--sync", QString::number(from.x() - 40), QString::number(from.y() - 20),
+                                 "mousemove", "--sync", QString::number(std::max(0, to.x())), QString::number(std::max(0, to.y())),
+                                 "mouseup", "1"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list->pos() == QPoint(0, 0); }))
+        << list->pos().x() << "," << list->pos().y();
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(OnScreen(f.Picture1->viewport()).intersects(OnScreen(list)));
+    LiveDisplay::Grab(OnScreen(&f).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmLinks-dragged-back.png"));
+    f.cmdOK->click();
 }
