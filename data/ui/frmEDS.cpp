@@ -113,10 +113,9 @@ void frmEDS::buildWindow()
     tabMajor->setObjectName(QStringLiteral("tabMajor"));
     tabMajor->setIconSize(QSize(107, 36));
     tabMajor->setDrawBase(false);
-    // Narrow tabs: the five stage pictures side by side inside the window, none scrolled away.
+    // The five stage pictures side by side inside the window, none scrolled away.
     tabMajor->setUsesScrollButtons(false);
     tabMajor->setExpanding(false);
-    tabMajor->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
     for (int i = 0; i < EDSWizardNav::kStages; ++i)
         tabMajor->addTab(QString());
     tabMajor->move(Px(135), Py(630));
@@ -333,6 +332,14 @@ void frmEDS::LoadMyResImages()
                            "ID_frmLabelWizard_TabMinor_Summary"};
     for (int i = 0; i < tabMajor->count(); ++i)
         tabMajor->setTabToolTip(i, CoreRes(tips[i]).remove(QLatin1Char('&')));
+    // The five tabs side by side inside the window: smaller pictures where the style's tabs are wide.
+    const int room = width() - tabMajor->x() - Px(45);
+    for (QSize icon(107, 36); icon.width() >= 60; icon = QSize(icon.width() - 4, icon.height() * (icon.width() - 4) / icon.width())) {
+        tabMajor->setIconSize(icon);
+        if (tabMajor->sizeHint().width() <= room)
+            break;
+    }
+    tabMajor->resize(tabMajor->sizeHint());
 }
 
 void frmEDS::Form_Load()
