@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -250,6 +251,10 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
     });
     t.Click("cmdNext");
     EXPECT_EQ(t.Page(), "4.2");
+    // The Filter page shows its instruction, its button and its lists.
+    for (const char* name : {"lblInstruction42", "cmdFSsettings", "ListView4", "ListView3"})
+        EXPECT_TRUE(t.w->findChild<QWidget*>(name)->isVisibleTo(t.w.get())) << name;
+    EXPECT_FALSE(t.Find<QLabel>("lblInstruction42")->text().isEmpty());
     EXPECT_EQ(t.Find<QTreeWidget>("ListView3")->topLevelItemCount(), 3);
     t.Click("cmdFSsettings");
     EXPECT_EQ(t.Find<QTreeWidget>("ListView4")->headerItem()->text(0), "Big");
@@ -339,6 +344,24 @@ TEST(EDSWizard, SourceThatDoesNotOpenKeepsItsNameAndIsRefused)
 
 // Leaving a description that the visit changed but left incomplete asks; Cancel stays. Leaving
 // without having changed anything asks nothing, however incomplete the description is.
+// On the Access page Alt+N is Next, not New...; on the Tables page the instruction and the
+// preview's title each keep to their own place.
+TEST(EDSWizard, AccessKeysAndTablesPageTitles)
+{
+    Wizard t(true);
+    t.Open();
+    t.ChooseType(classEDS::kAccess);
+    auto* newDb = t.Find<QPushButton>("cmdNew");
+    EXPECT_TRUE(newDb->isEnabled());
+    EXPECT_EQ(newDb->text(), CoreRes("ID_BTN_FILE_NEW").remove(QLatin1Char('&')));
+    EXPECT_TRUE(QKeySequence::mnemonic(newDb->text()).isEmpty());
+    EXPECT_EQ(QKeySequence::mnemonic(t.Find<QPushButton>("cmdNext")->text()), QKeySequence(Qt::ALT | Qt::Key_N));
+    const QRect instruction = t.Find<QLabel>("lblTableInstruction")->geometry();
+    const QRect preview = t.Find<QLabel>("lblTableName")->geometry();
+    EXPECT_FALSE(instruction.intersects(preview));
+    EXPECT_FALSE(instruction.intersects(t.Find<QTreeWidget>("ListView2")->geometry()));
+}
+
 TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
 {
     {
