@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QDir>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -65,6 +67,12 @@ TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
     // The first load comes from the window's timer once it is on screen.
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->RecordCount() == 4 && w.chkReadOnly->isEnabled(); }));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    // A screenshot for a look: into VELTRANE_TEST_SHOTS when set, else the test's folder.
+    {
+        const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", QFileInfo(path).absolutePath());
+        QDir().mkpath(folder);
+        LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4)).save(QDir(folder).filePath("frmDBEdit.png"));
+    }
     QHeaderView* header = w.grdData->horizontalHeader();
     const QPoint codeHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
     LiveDisplay::Click(codeHeader);
