@@ -159,14 +159,9 @@ private:
     std::unique_ptr<LabelTableOwner> m_printerOwner;
 };
 
-// The folder of new documents when no Save As folder is known: the user's data folder (the
-// program folder is read-only once installed).
-QString defaultNewFolder()
-{
-    const QString data = Folders::DataFolder();
-    QDir().mkpath(data);
-    return data;
-}
+// The folder of new documents when no Save As folder is known: the user's documents folder
+// (the program folder is read-only once installed; the data folder is the program's own).
+QString defaultNewFolder() { return Folders::DocumentsFolder(); }
 }
 
 classBoss::classBoss() = default;

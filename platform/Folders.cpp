@@ -186,6 +186,16 @@ QString DataFolder()
     return folder;
 }
 
+QString DocumentsFolder()
+{
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+    }
+    return DataFolder();
+}
+
 QString ProgramFile(const QString& name) { return join(ProgramFolder(), name); }
 
 QString DataFile(const QString& name) { return join(DataFolder(), name); }

@@ -25,6 +25,10 @@ void SetProgramFolder(const QString& folder);
 // on demand. No trailing slash.
 QString DataFolder();
 
+// The user's documents folder (XDG's, as QStandardPaths gives it) when it exists, else the
+// home folder, else the data folder. Where the user's own files are proposed; not created.
+QString DocumentsFolder();
+
 // Path of a file in the program folder / the data folder (no existence check).
 QString ProgramFile(const QString& name);
 QString DataFile(const QString& name);

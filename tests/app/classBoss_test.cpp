@@ -296,7 +296,9 @@ TEST_F(Documents, NewDocumentNamesTakeTheNextFreeNumber)
         ASSERT_TRUE(Settings::WriteValue(Settings::RegistryRoot::LocalMachine, kDirectories, QStringLiteral("LabSaveAsPath"), stored));
         g_nNextNewFileNo = k.counter;
         for (const QString& e : k.expected) {
-            const QString want = e.startsWith(u'@') ? QDir(TestEnv::Home()).filePath(e.mid(1)) : folder.filePath(e);
+            // "@": the user's documents folder (the test's own, see test_main), not the data folder.
+            const QString want = e.startsWith(u'@') ? QDir(TestEnv::Home() + QStringLiteral("/Documents")).filePath(e.mid(1))
+                                                    : folder.filePath(e);
             EXPECT_EQ(boss->DeriveNextNewFileName(), want) << k.counter;
         }
         EXPECT_EQ(g_nNextNewFileNo, k.counterAfter) << k.counter;

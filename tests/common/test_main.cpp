@@ -3,6 +3,8 @@
 #include "tests/common/TestEnv.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,17 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VELTRANE_HOME", TestEnv::Home().toUtf8());
+    // The user's documents folder (where new labels are proposed) lies in the test's home too.
+    {
+        const QString config = TestEnv::Home() + QStringLiteral("/xdg-config");
+        const QString documents = TestEnv::Home() + QStringLiteral("/Documents");
+        QDir().mkpath(config);
+        QDir().mkpath(documents);
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        if (dirs.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    }
     Folders::SetProgramFolder(TestEnv::ProgramFolder());
     qputenv("TZ", "UTC");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -46,6 +46,29 @@ TEST(Folders, VeltraneHomeIsTheDataFolderOnly)
     EXPECT_EQ(Folders::ProgramFolder(), TestEnv::ProgramFolder());
 }
 
+// The user's documents folder as XDG names it, never the data folder; the home folder when
+// it does not exist, and it is not created.
+TEST(Folders, DocumentsFolderIsTheUsersXdgFolder)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString docs = dir.filePath(QStringLiteral("home/My Labels"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    ASSERT_TRUE(QDir().mkpath(home));
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/My Labels\"\n");
+    dirs.close();
+    ScopedEnv c("XDG_CONFIG_HOME", config.toUtf8());
+    ScopedEnv h("HOME", home.toUtf8());
+    EXPECT_EQ(Folders::DocumentsFolder(), home) << "a documents folder that does not exist";
+    EXPECT_FALSE(QFileInfo::exists(docs));
+    ASSERT_TRUE(QDir().mkpath(docs));
+    EXPECT_EQ(Folders::DocumentsFolder(), docs);
+    EXPECT_NE(Folders::DocumentsFolder(), Folders::DataFolder());
+}
+
 TEST(Folders, DataFolderIsCreatedOnDemand)
 {
     QTemporaryDir dir;
