@@ -448,6 +448,10 @@ QString classAtom::GimmeMyOOValue(int16_t nWorkPal)
         return sError;
     auto value = [&] { return pBound->GimmeTextBCStringValue(nWorkPal, 2, true); };
     auto isOneOf = [&](std::initializer_list<int16_t> list) { return std::find(list.begin(), list.end(), nSrc) != list.end(); };
+    // A barcode bound to a text whose value is known only at print time stands in with the
+    // text's placeholder when it has one (the value the designer placed it for, so it takes the
+    // printed size); without one, with its own sample.
+    auto standIn = [&] { return pBound->m_sSPlaceHld.isEmpty() ? SampleDevezorValue() : value(); };
 
     switch (nWorkPal) {
     case AtomTarget::Screen:
@@ -463,7 +467,7 @@ QString classAtom::GimmeMyOOValue(int16_t nWorkPal)
             if (bBoundText && isOneOf({0, 1, 3, 6}))
                 return value();
             if (bBoundText && isOneOf({2, 4, 5, 7, 8}))
-                return SampleDevezorValue();
+                return standIn();
         }
         return sError;
     case AtomTarget::Printer:
@@ -477,7 +481,7 @@ QString classAtom::GimmeMyOOValue(int16_t nWorkPal)
             if (bBoundText && isOneOf({0, 1, 3, 4, 6, 7, 8}))
                 return value();
             if (bBoundText && isOneOf({2, 5}))
-                return SampleDevezorValue();
+                return standIn();
         }
         return sError;
     default:

@@ -326,6 +326,40 @@ TEST_F(AtomValueTest, BarcodeJoinFlags)
     EXPECT_EQ(p->GetLastCaptionText(), "P");
 }
 
+// A barcode bound to a text known only at print time shows, on the design screen and in the
+// preview, the text's placeholder (masked as the text masks it) where the text has one, so it
+// takes the size it prints at; without a placeholder, its own sample value.
+TEST_F(AtomValueTest, BoundBarcodeStandsInWithTheTextsPlaceholder)
+{
+    const struct {
+        const char* source;        // the bound text's source
+        const char* placeholder;
+        const char* mask;          // the text's mask
+        int target;
+        const char* shown;
+    } rows[] = {
+        {"2", "", "", 1, "1234"},
+        {"2", "000012345678", "", 1, "000012345678"},
+        {"2", "000012345678", "", 3, "000012345678"},
+        {"8", "98765", "", 1, "98765"},
+        {"4", "55555", "", 1, "55555"},
+        {"2", "12", "0000", 1, "0012"},
+    };
+    int n = 0;
+    for (const auto& r : rows) {
+        const QString name = QStringLiteral("Src%1").arg(++n);
+        classAtom* text = Text(name);
+        set(text, "m_nSVType", r.source);
+        set(text, "m_sSPlaceHld", r.placeholder);
+        set(text, "m_sSFormat", r.mask);
+        classAtom* bc = Barcode(11, QStringLiteral("Bc%1").arg(n));
+        set(bc, "m_nSVType", "5");
+        set(bc, "m_sOOName", name);
+        EXPECT_EQ(bc->GimmeTextBCStringValue(int16_t(r.target)), QString::fromLatin1(r.shown))
+            << r.source << " " << r.placeholder << " target " << r.target;
+    }
+}
+
 TEST_F(AtomValueTest, Bindings)
 {
     classAtom* src = Text("Text1");
