@@ -18,6 +18,7 @@
 #include "core/classTrace.h"
 #include "app/modVeltraneCommon_support.h"
 #include "core/classZoom.h"
+#include "core/modVeltraneCommon.h"
 #include "design/classDesigner.h"
 #include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
@@ -363,6 +364,9 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
     c->setFocus();
     if (!c->PostLoadInit(g_nLastChildID, nEvent, sFName, bAddToMRUList))
         return nullptr;
+    // A new document does not inherit what the status line said about another one (the
+    // records a print job printed).
+    SetStatusText(modVeltraneCommon::kPanelSts, QString());
     RefreshDocumentMenus();
     return c;
 }

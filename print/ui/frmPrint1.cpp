@@ -54,6 +54,17 @@ Hooks& hooks()
     return h;
 }
 
+// The copies above which the printer makes them slower than normal (0: no such limit). The
+// built-in PDF printer draws every copy into its file, which is no slower: it has none.
+int32_t slowCopiesLimit(const classPrinterMDI* p)
+{
+    if (!p)
+        return 0;
+    if (!p->HasActiveSlave() && p->sPrinterName() == QLatin1String(CupsQueues::kPdfQueueName))
+        return 0;
+    return p->lPrintCopies();
+}
+
 // The order sketch beside the order list.
 class OrderPicture : public QWidget {
 public:
@@ -731,7 +742,7 @@ bool frmPrint1::ValidatePersist()
     e.nOrderIndex = cboPhoneBook->currentIndex();
     Context c;
     c.label = m_label;
-    c.lPrintCopies = m_printer ? m_printer->lPrintCopies() : 0;
+    c.lPrintCopies = slowCopiesLimit(m_printer);
     c.bAnyPromptOnEveryLabel = m_bucket && m_bucket->AnyArePromptOnEveryLabel();
     c.nAcross = m_layout ? m_layout->GetNumAcross() : 1;
     c.nDown = m_layout ? m_layout->GetNumDown() : 1;

@@ -6,6 +6,8 @@
 #include "core/classUnits.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
+#include "core/WindowServices.h"
+#include "core/modVeltraneCommon.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -60,6 +62,23 @@ TEST_F(DocumentWindows, ActivationRepointsTheThirteenReferencesAndCloseGivesThem
     settle();
     EXPECT_EQ(CurrentDocument::ID(), 0);
     EXPECT_TRUE(pointsAt(nullptr));
+}
+
+// The status line's report of a print ("3 record(s) have been printed ...") stays with its
+// document: a label opened after it starts with an empty status line.
+TEST_F(DocumentWindows, ANewLabelStartsWithoutTheLastPrintsStatus)
+{
+    frmMain w;
+    w.show();
+    WindowServices::SetStatusBar(&w);
+    ASSERT_TRUE(w.NewChildFrm(0, "/tmp/printed.lab", false));
+    settle();
+    modVeltraneCommon::lc_fnStatus(QStringLiteral("3 record(s) have been printed from the database."));
+    ASSERT_TRUE(w.StatusText(modVeltraneCommon::kPanelSts).startsWith(QStringLiteral("3 record(s)")));
+    ASSERT_TRUE(w.NewChildFrm(0, "/tmp/fresh.lab", false));
+    settle();
+    EXPECT_EQ(w.StatusText(modVeltraneCommon::kPanelSts).trimmed(), QString());
+    WindowServices::SetStatusBar(nullptr);
 }
 
 TEST_F(DocumentWindows, AMinimisedWindowShowsOnlyTheFileName)

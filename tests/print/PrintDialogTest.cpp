@@ -322,6 +322,29 @@ TEST_F(PrintDialog, TypedNumbersAndCancel)
     EXPECT_EQ(doc.label->GetFilePrint_LabMult(3), 1);
 }
 
+// More copies than a printer makes itself are asked about; the built-in PDF printer draws each
+// copy into its file, so two copies print without a question.
+TEST_F(PrintDialog, CopiesAboveThePrintersOwnAreAskedAboutExceptOnPdf)
+{
+    const struct {
+        const char* printer;
+        bool asked;
+    } rows[] = {{"Office", true}, {"PDF", false}};
+    for (const auto& r : rows) {
+        dialogs.Clear();
+        printer->SetPrinterName(QString::fromLatin1(r.printer));
+        printer->SetPrintCopies(1);
+        catalogue.Add(QString::fromLatin1(r.printer), QStringLiteral("ipp://host/q"));
+        Open();
+        W<QLineEdit>("txtNumCopies")->setText(QStringLiteral("2"));
+        dialogs.PushResult(Vb::vbYes);
+        W<QPushButton>("cmdOK")->click();
+        EXPECT_EQ(dlg->nReturnedCmd, kCmdPrint) << r.printer;
+        EXPECT_EQ(dialogs.LastQuestion().text.contains(QStringLiteral("(number specified)")), r.asked) << r.printer;
+        EXPECT_EQ(doc.label->GetFilePrint_LabMult(3), 2) << r.printer;
+    }
+}
+
 TEST_F(PrintDialog, OneByOneStockShowsTheBlankLabels)
 {
     doc.layout->SetNumAcross(1);
