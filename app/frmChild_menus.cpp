@@ -3,6 +3,7 @@
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/LabelWizardCommands.h"
+#include "app/ToolPictures.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
 #include "app/frmTulBaarz.h"
@@ -63,9 +64,18 @@ classBoss* boss() { return ProgramObjects::Boss(); }
 // Items that carry a tick.
 bool isCheckable(const QString& base)
 {
-    static const QSet<QString> k = {"mnuFilePassword", "mnuEditLock", "mnuZoom",        "mnuUnits",
-                                    "mnuObj",          "mnuDataPreviewMode", "mnuDBGTrace", "mnuPrnDefaults"};
+    static const QSet<QString> k = {"mnuFilePassword", "mnuEditLock",  "mnuZoom",       "mnuUnits",
+                                    "mnuDataPreviewMode", "mnuDBGTrace", "mnuPrnDefaults"};
     return k.contains(base);
+}
+
+// The Insert items show the pictures of the toolbox's insert tools (text, bar code, line,
+// rectangle, ellipse, picture: 530 to 535).
+QIcon menuPicture(const QString& base, int index)
+{
+    if (base == QLatin1String("mnuObj") && index >= 0 && index <= 5)
+        return ToolPictures::Icon(530 + index);
+    return {};
 }
 
 // Commands of subsystems that are not part of this build.
@@ -529,6 +539,8 @@ void frmChild::connectMenuItem(QAction* a, const QString& sName, void (*run)(frm
     const QString base = CommandNames::Base(sName, &index);
     if (isCheckable(base))
         a->setCheckable(true);
+    if (const QIcon icon = menuPicture(base, index); !icon.isNull())
+        a->setIcon(icon);
     if (!run)
         return;
     const QString proc = base + QStringLiteral("_Click");

@@ -160,6 +160,13 @@ void SelectAllOnFocus(QLineEdit* t)
                     [t] { QMetaObject::invokeMethod(t, [t] { SelectAllText(t); }, Qt::QueuedConnection); });
 }
 
+void SelectAllOnClick(QLineEdit* t)
+{
+    if (t)
+        new EventAction(t, QEvent::MouseButtonRelease,
+                        [t] { QMetaObject::invokeMethod(t, [t] { SelectAllText(t); }, Qt::QueuedConnection); });
+}
+
 void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show)
 {
     if (w && show)

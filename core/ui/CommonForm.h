@@ -76,6 +76,8 @@ public:
 void SelectAllText(QLineEdit* t);
 // Selects the whole text of the box each time it takes the focus.
 void SelectAllOnFocus(QLineEdit* t);
+// Selects the whole text of the box each time it is clicked.
+void SelectAllOnClick(QLineEdit* t);
 // Shows sHint through show each time the mouse enters the widget ("" clears the status line).
 void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show);
 // Makes a window stay on top of the others, or not.

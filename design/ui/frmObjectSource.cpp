@@ -266,6 +266,15 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     for (QLineEdit* t : {txtLoopThruPickListStep, txtLoopThruPickListEvery})
         t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), t));
 
+    // A box that takes the focus offers its whole text, so that typing replaces it.
+    for (QLineEdit* t : {txtSerialDecimalSeed, txtSerialDecimalStep, txtSerialDecimalEvery, txtSerialDecimalRollover,
+                         txtSerialDecimalReset, txtSerialAlphaStep, txtSerialAlphaEvery, txtSerialAlphaSetting[0],
+                         txtSerialAlphaSetting[1], txtSerialAlphaSetting[2], txtDTOffsetYrs, txtDTOffsetMns,
+                         txtDTOffsetDays, txtLoopThruPickListStep, txtLoopThruPickListEvery, txtPrompt,
+                         txtForemattEntryField, txtForemattSample})
+        CommonForm::SelectAllOnFocus(t);
+    CommonForm::SelectAllOnClick(txtPicObjStatic);
+
     connect(txtForemattEntryField, &QLineEdit::textChanged, this, [this] {
         if (!m_bFilling)
             txtForemattEntryField_Change();

@@ -3,6 +3,7 @@
 
 #include "design/ui/frmObjectSource.h"
 
+#include "app/ToolPictures.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/COMutils.h"
@@ -22,6 +23,7 @@
 #include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
 
+#include <QHash>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -372,8 +374,14 @@ void frmObjectSource::RebuildTreeObjects()
     tvObjects->clear();
     const QList<ObjectSourceRules::TreeNode> nodes = ObjectSourceRules::BuildTree(documentAtoms(), m_nCurAtomID);
     QTreeWidgetItem* selected = nullptr;
+    // The node pictures: the toolbox's pictures of the text, bar code and picture tools.
+    static const QHash<QString, int> pictures = {{QStringLiteral("key_text"), 530},
+                                                 {QStringLiteral("key_devezor"), 531},
+                                                 {QStringLiteral("key_picture"), 535}};
     auto item = [&selected](const ObjectSourceRules::TreeNode& n, QTreeWidgetItem* it) {
         it->setText(0, n.sText);
+        if (const int nPicture = pictures.value(n.sImage); nPicture != 0)
+            it->setIcon(0, ToolPictures::Icon(nPicture));
         it->setData(0, Qt::UserRole, int(n.nID));
         it->setData(0, Qt::UserRole + 1, n.sKey);
         it->setData(0, Qt::UserRole + 2, n.sImage);

@@ -65,6 +65,7 @@ frmSampleSeries::frmSampleSeries(QWidget* parent) : QDialog(parent)
     cmdCancel->setDefault(true);
     cmdRefresh->setAutoDefault(false);
     Label1->setBuddy(txtMax);
+    CommonForm::SelectAllOnFocus(txtMax);
     // "Label n" and the value line up in columns of a fixed-pitch font.
     lstSeries->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     g->addWidget(lblTitle, 0, 0, 1, 3);

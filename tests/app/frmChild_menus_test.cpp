@@ -4,6 +4,7 @@
 #include "app/modVeltraneCommon_menus.h"
 #include "core/AppState.h"
 #include "app/AppObjects.h"
+#include "app/ToolPictures.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"
@@ -93,6 +94,7 @@ TEST_F(ChildMenus, TreeCaptionsShortcutsAndStates)
     };
     const Row rows[] = {
         {"mnuFile", "&File", "", true, true},
+        {"mnuFileNew", "&New", "", true, true},   // the menu table gives it no key: Ctrl+N is Select Next
         {"mnuFileOpen", "&Open...", "Ctrl+O", true, true},
         {"mnuShowExamples", "Show &examples...", "", true, true},
         {"mnuFileSave", "&Save", "Ctrl+S", true, true},
@@ -535,6 +537,25 @@ TEST_F(ChildMenus, InsertEntriesAddTheirKindSelectedAlone)
         EXPECT_FALSE(old->IsSelected());
         old = a;
     }
+}
+
+TEST_F(ChildMenus, InsertEntriesShowTheToolboxPicturesWithoutTicks)
+{
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/pics.lab", false);
+    open(c, "mnuObject");
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = c->MenuItem("mnuObj", i);
+        ASSERT_TRUE(a) << i;
+        EXPECT_FALSE(a->isCheckable()) << i;
+        // The picture of the toolbox's insert tool of the same kind.
+        const QImage shown = a->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage tool = ToolPictures::Icon(530 + i).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(shown.isNull()) << i;
+        EXPECT_EQ(shown, tool) << i;
+    }
+    EXPECT_NE(c->MenuItem("mnuObj", 0)->icon().pixmap(QSize(16, 16)).toImage(),
+              c->MenuItem("mnuObj", 1)->icon().pixmap(QSize(16, 16)).toImage());
 }
 
 TEST_F(ChildMenus, SaveSelectedStylesAsTemplates)

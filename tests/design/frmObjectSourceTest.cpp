@@ -3,6 +3,7 @@
 
 #include "ObjectSourceFixture.h"
 
+#include "app/ToolPictures.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/classCustomListMgr.h"
@@ -27,6 +28,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <QDesktopServices>
 #include <QUrl>
@@ -365,6 +367,66 @@ TEST_F(Dialog, ConvertThroughTheTree)
     EXPECT_TRUE(form.cmdNewSubstringChild->isVisibleTo(&form));
     EXPECT_EQ(Tabs(), (QStringList{"'Text1.001' - Source &Type", "&Static Settings", "S&ubstring Details",
                                    "Fo&rmatting"}));
+}
+
+// Each box offers its whole text when it takes the focus (the picture file box when it is
+// clicked), so that typing replaces it.
+TEST_F(Dialog, BoxesSelectTheirWholeTextOnFocus)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Open(t);
+    const auto check = [](QLineEdit* e, QEvent* ev, const char* name) {
+        ASSERT_NE(e, nullptr) << name;
+        e->setText(QStringLiteral("1234"));
+        e->deselect();
+        e->setCursorPosition(2);
+        QApplication::sendEvent(e, ev);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->selectedText(), QStringLiteral("1234")) << name;
+    };
+    const char* const boxes[] = {"txtSerialDecimalSeed", "txtSerialDecimalStep", "txtSerialDecimalEvery",
+                                 "txtSerialDecimalRollover", "txtSerialDecimalReset", "txtSerialAlphaStep",
+                                 "txtSerialAlphaEvery", "txtSerialAlphaSetting(0)", "txtSerialAlphaSetting(1)",
+                                 "txtSerialAlphaSetting(2)", "txtDTOffsetYrs", "txtDTOffsetMns", "txtDTOffsetDays",
+                                 "txtLoopThruPickListStep", "txtLoopThruPickListEvery", "txtPrompt",
+                                 "txtForemattEntryField", "txtForemattSample"};
+    for (const char* name : boxes) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        check(Ctl<QLineEdit>(name), &in, name);
+    }
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    check(Ctl<QLineEdit>("txtPicObjStatic"), &click, "txtPicObjStatic");
+
+    frmSampleSeries series;
+    t->SetSerialNumericParms(0, 1, 1, false, 1, QString(), false, QString(), false);
+    series.m_atom = t;
+    series.Form_Load();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    check(series.txtMax, &in, "txtMax");
+}
+
+// Each node shows the picture of its object's kind: the toolbox's text, bar code and picture tools.
+TEST_F(Dialog, TreeNodesShowTheirKindsPicture)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Add(AtomKind::Devezor, QStringLiteral("Bar1"));
+    Add(AtomKind::Picture, QStringLiteral("Pic1"));
+    Open(t);
+    ASSERT_EQ(form.tvObjects->topLevelItemCount(), 3);
+    const auto image = [](const QIcon& i) { return i.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const int pictures[] = {530, 531, 535};
+    for (int i = 0; i < 3; ++i) {
+        const QIcon icon = form.tvObjects->topLevelItem(i)->icon(0);
+        ASSERT_FALSE(icon.isNull()) << i;
+        EXPECT_EQ(image(icon), image(ToolPictures::Icon(pictures[i]))) << i;
+    }
+    // A substring member takes its parent's picture.
+    asker.PushResult(Vb::vbYes);
+    form.cmdConvertToSubString->click();
+    QTreeWidgetItem* parent = form.tvObjects->topLevelItem(0);
+    ASSERT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(image(parent->child(0)->icon(0)), image(ToolPictures::Icon(530)));
 }
 
 TEST_F(Dialog, MaskPatternSelectAndCancel)
