@@ -5,7 +5,9 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -171,6 +173,25 @@ void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(
 {
     if (w && show)
         new EventAction(w, QEvent::Enter, [sHint, show] { show(sHint); });
+}
+
+int TitleBarWidth(const QWidget* w)
+{
+    // Window managers draw titles bold, at most at the application's size.
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(w->windowTitle()) + kTitleBarReserve;
+}
+
+void FitWidthToTitle(QWidget* w)
+{
+    if (!w)
+        return;
+    const int need = TitleBarWidth(w);
+    if (w->minimumWidth() < need)
+        w->setMinimumWidth(need);
+    if (w->width() < need)
+        w->resize(need, w->height());
 }
 
 void SetFormTopMost(QWidget* w, bool bOnTop)

@@ -80,6 +80,12 @@ void SelectAllOnFocus(QLineEdit* t);
 void SelectAllOnClick(QLineEdit* t);
 // Shows sHint through show each time the mouse enters the widget ("" clears the status line).
 void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show);
+// The room the window manager's title bar takes besides the title: its icon and three buttons.
+inline constexpr int kTitleBarReserve = 96;
+// The width a window needs for its title bar to show the title whole.
+int TitleBarWidth(const QWidget* w);
+// Widens the window, when it is narrower, so that its title shows whole.
+void FitWidthToTitle(QWidget* w);
 // Makes a window stay on top of the others, or not.
 void SetFormTopMost(QWidget* w, bool bOnTop);
 }

@@ -1,6 +1,7 @@
 #include "core/ui/frmErrDraw.h"
 
 #include "core/CoreRes.h"
+#include "core/ui/CommonForm.h"
 #include "model/modVeltraneCommon_title.h"
 
 #include <QCheckBox>
@@ -56,6 +57,7 @@ frmErrDraw::frmErrDraw(const DrawErrorRequest& req, QWidget* parent)
     layout->addWidget(lblMsg);
     layout->addWidget(chkDontShow);
     layout->addLayout(buttons);
+    CommonForm::FitWidthToTitle(this);
 
     connect(cmdIgnore, &QPushButton::clicked, this, &frmErrDraw::cmdIgnore_Click);
     connect(cmdIgnoreAll, &QPushButton::clicked, this, &frmErrDraw::cmdIgnoreAll_Click);

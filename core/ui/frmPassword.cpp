@@ -5,6 +5,7 @@
 #include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "model/modVeltraneCommon_title.h"
 
 #include <QGridLayout>
@@ -102,6 +103,7 @@ void frmPassword::LoadMyResStrings()
         lblOldPwd->setText(CoreRes("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD"));
     }
     cmdHelp->setVisible(m_nHelpID != 0);
+    CommonForm::FitWidthToTitle(this);
 }
 
 void frmPassword::showEvent(QShowEvent* e)

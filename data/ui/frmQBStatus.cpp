@@ -7,6 +7,7 @@
 #include "text/classPtResource.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,8 +37,8 @@ frmQBStatus::frmQBStatus(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblDescription);
     layout->addWidget(lblCount);
     layout->addLayout(buttons);
-    setFixedWidth(307);   // 4605 twips
     LoadMyResStrings();
+    setFixedWidth(std::max(307, sizeHint().width()));   // 4605 twips, or what the text needs
     connect(cmdCancel, &QPushButton::clicked, this, &frmQBStatus::cmdCancel_Click);
 }
 

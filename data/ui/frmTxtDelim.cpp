@@ -57,6 +57,7 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     setWindowTitle(modVeltraneCommon::ModalDlgTitle(windowTitle()));
+    CommonForm::FitWidthToTitle(this);
     CommonForm::CenterForm(this);
     txtOther->setEnabled(false);
     txtOther->clear();

@@ -30,6 +30,11 @@ void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle);
 // Runs a form's event handler; an error is traced under sForm ("frmEPLSettings::"),
 // the handler's name and "()".
 void Guard(const QString& sForm, const char* handler, const std::function<void()>& body);
+// The settings window's title: the printer's name and "Printer Setup", without a second
+// "Printer" when the name ends with that word ("EPL2 Printer" gives "EPL2 Printer Setup").
+QString SetupTitle(const QString& sPrinterName, const QString& sPrinterSetup);
+// A field's caption from a title: a colon follows unless the title already ends with one.
+QString FieldCaption(const QString& sTitle);
 // Every text box of the form selects its whole text when it gets the focus.
 void SelectAllOnFocus(QWidget* form);
 }

@@ -165,7 +165,7 @@ void frmEPLSettings::LoadMyResStrings()
 {
     const classPtResource& r = g_objPtResource;
     loadSharedTexts();
-    setWindowTitle(m_oEPL.sPreenterName() + QStringLiteral(" ") + r.ID_EXTRA_String179());
+    setWindowTitle(ThermalSettingsUi::SetupTitle(m_oEPL.sPreenterName(), r.ID_EXTRA_String179()));
     for (QPushButton* b : cmdAbout)
         b->setText(r.ID_MENU_HELPABOUT());
     cmdMemAlloc->setText(r.ID_EXTRA_String90());
@@ -181,8 +181,8 @@ void frmEPLSettings::InitControls()
     // After Restore Defaults the label's own settings show their defaults until OK.
     classEPL defaults;
     const classEPL& label = m_bResetPending ? defaults : m_oEPL;
-    lblPageWidth->setText(classEPL::sPWidthTitle() + QStringLiteral(" :"));
-    lblPageHeight->setText(classEPL::sPHeightTitle() + QStringLiteral(" :"));
+    lblPageWidth->setText(ThermalSettingsUi::FieldCaption(classEPL::sPWidthTitle()));
+    lblPageHeight->setText(ThermalSettingsUi::FieldCaption(classEPL::sPHeightTitle()));
     fillLists(label, m_oEPL);
     const classUnits& u = docUnits();
     txtPageWidth->setText(numText(u.fConvertUnits(m_oEPL.fStockWidth())));

@@ -31,7 +31,7 @@ frmGenMap::frmGenMap(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
                         this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    place(Label1, "Label1", 120, 105, 5055, 375);
+    place(Label1, "Label1", 120, 45, 5055, 450);
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
     place(Frame1, "Frame1", 105, 525, 5160, 2325);
@@ -47,7 +47,7 @@ frmGenMap::frmGenMap(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
     lstGTO = new QListWidget(Frame1);
     place(lstGTO, "lstGTO", 3045, 420, 1905, 1815);
     Label3 = new QLabel(QStringLiteral("&Generic / Text Only Printers"), Frame1);
-    place(Label3, "Label3", 3045, 210, 2000, 200);
+    place(Label3, "Label3", 2655, 210, 2475, 200);
     Label3->setBuddy(lstGTO);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     place(cmdOK, "cmdOK", 4200, 2895, 1045, 315);

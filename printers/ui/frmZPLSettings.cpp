@@ -197,7 +197,7 @@ void frmZPLSettings::LoadMyResStrings()
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("frmZPLSettings::LoadMyResStrings"));
     const auto& r = g_objPtResource;
-    setWindowTitle(m_oZPL.sPreenterName() + QStringLiteral(" ") + r.ID_EXTRA_String179());
+    setWindowTitle(ThermalSettingsUi::SetupTitle(m_oZPL.sPreenterName(), r.ID_EXTRA_String179()));
     sstabZPL->setTabText(0, r.ID_EXTRA_String72());
     sstabZPL->setTabText(1, r.ID_EXTRA_String26());
     sstabZPL->setTabText(2, r.ID_EXTRA_String27());
@@ -231,8 +231,8 @@ void frmZPLSettings::LoadMyResStrings()
 void frmZPLSettings::InitControls()
 {
     using ZplSettingsCheck::BoxText;
-    lblPageWidth->setText(classZPL::sPWidthTitle() + QStringLiteral(" :"));
-    lblPageHeight->setText(classZPL::sPHeightTitle() + QStringLiteral(" :"));
+    lblPageWidth->setText(ThermalSettingsUi::FieldCaption(classZPL::sPWidthTitle()));
+    lblPageHeight->setText(ThermalSettingsUi::FieldCaption(classZPL::sPHeightTitle()));
     txtPrinterResH->setText(QString::number(m_oZPL.lPrinterResH()));
     txtMaxCopies->setText(QString::number(m_oZPL.lMaxCopies()));
     txtPageWidth->setText(BoxText(toUnits(m_oZPL.fStockWidth())));
