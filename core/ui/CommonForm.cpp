@@ -5,11 +5,17 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 
+#include "core/Globals2.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -202,6 +208,66 @@ void SetFormTopMost(QWidget* w, bool bOnTop)
     w->setWindowFlag(Qt::WindowStaysOnTopHint, bOnTop);
     if (visible)
         w->show();
+}
+
+namespace {
+constexpr const char* kHelpContextProperty = "HelpContextID";
+
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const auto held = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (k->key() != Qt::Key_F1 || held.toInt() != 0)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return false;
+        QWidget* form = w->window();
+        const std::optional<int32_t> help = HelpContextOf(w);
+        if (!help && !qobject_cast<QDialog*>(form))
+            return false;
+        if (help && *help > 0) {
+            Globals2::ShowHelpDlgID(*help);
+            return true;
+        }
+        auto* button = form->findChild<QAbstractButton*>(QStringLiteral("cmdHelp"));
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+        else
+            Globals2::ShowHelpDlgID(0);
+        return true;
+    }
+};
+}
+
+void SetHelpContext(QWidget* form, int32_t nHelpID)
+{
+    if (form)
+        form->setProperty(kHelpContextProperty, nHelpID);
+}
+
+std::optional<int32_t> HelpContextOf(const QWidget* w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant v = w->property(kHelpContextProperty);
+        if (v.isValid())
+            return v.toInt();
+    }
+    return std::nullopt;
+}
+
+void InstallHelpKey()
+{
+    static QPointer<HelpKeyFilter> filter;
+    if (!filter && qApp) {
+        filter = new HelpKeyFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
 }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -88,6 +89,13 @@ int TitleBarWidth(const QWidget* w);
 void FitWidthToTitle(QWidget* w);
 // Makes a window stay on top of the others, or not.
 void SetFormTopMost(QWidget* w, bool bOnTop);
+// The help topic of a form (its help context id), shown by F1.
+void SetHelpContext(QWidget* form, int32_t nHelpID);
+// The help context of the nearest widget holding one, from w up to its window; none: nullopt.
+std::optional<int32_t> HelpContextOf(const QWidget* w);
+// F1 in a dialog, or in a window with a help context, shows its topic: the help context, else
+// the window's Help button, else the contents. Installed once on the application.
+void InstallHelpKey();
 }
 
 namespace COMutils {

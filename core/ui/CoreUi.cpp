@@ -4,6 +4,7 @@
 #include "core/DrawErrorDialog.h"
 #include "core/MsgBaux_Bas.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "core/ui/frmAbout.h"
 #include "core/Globals2.h"
 #include "core/HelpViewer.h"
@@ -59,6 +60,7 @@ void RegisterCoreWindows(QWidget* parent)
     };
     CoreWindows::SetHandlers(std::move(h));
     Globals2::SetHelpViewer([](const QString& page) { frmHelp::ShowPage(page, owner()); });
+    CommonForm::InstallHelpKey();
     if (!traceWindow())
         traceWindow() = new frmTrace(parent);
     classTrace::Current().SetTraceWindow(traceWindow());

@@ -3,11 +3,17 @@
 #include "core/AppInfo.h"
 #include "core/Globals2.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QUrl urlOf(const QString& page)
@@ -57,12 +63,89 @@ QString frmHelp::Page() const
     return u.scheme() == QLatin1String("qrc") ? u.toString().mid(3) : u.toLocalFile();
 }
 
+namespace {
+// Keeps the help window usable: while a modal window is open the help window belongs to it
+// (a window that a modal one does not own takes no input); when that closes, it goes back
+// to the main window.
+class ReturnHelpOnHide : public QObject {
+public:
+    static constexpr const char* kName = "ReturnHelpOnHide";
+    ReturnHelpOnHide(QWidget* modal, frmHelp* help, QWidget* home) : QObject(modal), m_help(help), m_home(home)
+    {
+        setObjectName(QLatin1String(kName));
+        modal->installEventFilter(this);
+    }
+    static bool On(const QWidget* modal)
+    {
+        return modal->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) != nullptr;
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && m_help && m_help->parentWidget() == parent()) {
+            const QRect place = m_help->geometry();
+            const bool shown = m_help->isVisible();
+            m_help->setParent(m_home, Qt::Window);
+            m_help->setGeometry(place);
+            if (shown)
+                m_help->show();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<frmHelp> m_help;
+    QPointer<QWidget> m_home;
+};
+
+// A place wholly on the screen for a window of this size with this frame: beside the window the
+// help was asked from where there is room, else over it, moved inside the screen's free area.
+QRect placeOnScreen(QSize size, QMargins frame, const QWidget* from)
+{
+    QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize outer =
+        (size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).boundedTo(avail.size());
+    const QRect by = from ? from->frameGeometry() : avail;
+    QRect r(QPoint(by.right() + 8, by.top()), outer);
+    if (!avail.contains(r))
+        r.moveRight(by.left() - 8);
+    if (!avail.contains(r))
+        r.moveCenter(by.center());
+    r.moveLeft(std::clamp(r.left(), avail.left(), avail.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), avail.top(), avail.bottom() + 1 - r.height()));
+    return r.marginsRemoved(frame);
+}
+}
+
 frmHelp* frmHelp::ShowPage(const QString& sPage, QWidget* parent)
 {
     static QPointer<frmHelp> window;
-    if (!window)
-        window = new frmHelp(parent);
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal ? modal : parent;
+    const bool bNew = !window;
+    if (bNew) {
+        window = new frmHelp(owner);
+    } else if (window->parentWidget() != owner) {
+        QWidget* before = window->parentWidget();
+        if (modal && !ReturnHelpOnHide::On(modal))
+            new ReturnHelpOnHide(modal, window, before && before->isVisible() ? before : parent);
+        const QRect place = window->geometry();
+        window->setParent(owner, Qt::Window);
+        window->setGeometry(place);
+    }
+    if (bNew && modal && modal != parent)
+        new ReturnHelpOnHide(modal, window, parent);
     window->SetPage(sPage);
+    if (bNew || !window->isVisible()) {
+        QWidget* from = QApplication::activeWindow() ? QApplication::activeWindow() : owner;
+        // The window manager's frame: as measured once shown, else a title bar and thin borders.
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        const QMargins frame = outer != inner ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                              outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                                   : QMargins(4, 28, 4, 4);
+        window->setGeometry(placeOnScreen(window->size(), frame, from));
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -104,6 +104,7 @@ void frmPassword::LoadMyResStrings()
     }
     cmdHelp->setVisible(m_nHelpID != 0);
     CommonForm::FitWidthToTitle(this);
+    CommonForm::SetHelpContext(this, m_nHelpID);
 }
 
 void frmPassword::showEvent(QShowEvent* e)

@@ -1,6 +1,7 @@
 #include "design/ui/classObjSrcHelperList.h"
 
 #include "core/Globals2.h"
+#include "core/ui/CommonForm.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +60,7 @@ void classObjSrcHelperList::ShowThisFrame(const QString& strFrameName)
         f->setVisible(bThis);
         if (bThis) {
             m_lHelpContext = m_items[i].m_lngHelpID;
+            CommonForm::SetHelpContext(m_form, m_lHelpContext);
             if (m_lblInstruction)
                 m_lblInstruction->setText(m_items[i].m_strInstruction);
             m_nCurrent = int16_t(i + 1);

@@ -1,16 +1,20 @@
 #include "print/ui/frmChooseLayout.h"
 
+#include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
 #include "print/modChooseLayout.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QString R(PtId id) { return g_objPtResource.Text(id); }
@@ -28,6 +32,7 @@ frmChooseLayout::frmChooseLayout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmChooseLayout"));
     setWindowTitle(R(PtId::ID_FRM_CHSELAY_TITLE_LAYOUT_MISMATCH) + QStringLiteral("..."));
+    CommonForm::SetHelpContext(this, 25);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     lblDirective = new QLabel(this);
@@ -83,6 +88,10 @@ void frmChooseLayout::SetAttributes(const classLayout& objOne, const QString& sO
             }
         }
     }
+    // The designed size, grown to what the directive and the bold rows need, so the buttons show whole.
+    layout()->activate();
+    const int w = std::max(528, minimumSizeHint().width());
+    resize(w, std::max({345, minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(w) : 0}));
 }
 
 void frmChooseLayout::cmdPick_Click(int Index)

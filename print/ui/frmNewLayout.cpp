@@ -1,5 +1,6 @@
 #include "print/ui/frmNewLayout.h"
 
+#include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
 
@@ -31,6 +32,7 @@ frmNewLayout::frmNewLayout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNewLayout"));
     setWindowTitle(R(PtId::ID_frmNewLayout_Title));
+    CommonForm::SetHelpContext(this, 25);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     fraLayout = make<QGroupBox>(this, "fraLayout");

@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString R(PtId id) { return g_objPtResource.Text(id); }
 frmPageSetup* g_instance = nullptr;
@@ -229,6 +231,7 @@ void frmPageSetup::Form_Load()
     m_bLoaded = false;
     m_bCtlUnloadPending = false;
     m_bNewLayoutPending = false;
+    CommonForm::SetHelpContext(this, 25);
     setWindowIcon(QApplication::windowIcon());
     const classLabel* label = CurrentDocument::Label();
     const QString labFN = label ? label->LabFN : QString();
@@ -339,6 +342,10 @@ void frmPageSetup::ListAdd(List list, const QString& text)
     QComboBox* c = list == List::Family ? cboFamily : cboType;
     const QSignalBlocker block(c);
     c->addItem(text);
+    // The box grows to show its longest entry whole (it never shrinks while the dialog is open).
+    const int need = c->fontMetrics().horizontalAdvance(text) + 2 * c->fontMetrics().averageCharWidth();
+    const int per = std::max(1, c->fontMetrics().horizontalAdvance(QLatin1Char('x')));
+    c->setMinimumContentsLength(std::max(c->minimumContentsLength(), (need + per - 1) / per));
 }
 
 int frmPageSetup::ListCount(List list) const { return (list == List::Family ? cboFamily : cboType)->count(); }
