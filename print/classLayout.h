@@ -94,8 +94,14 @@ public:
     bool NewLayoutError(int16_t nKind, const QString& sFamily, const QString& sType);
     // After confirmation deletes the selected stock of the user's locale.
     void Delete();
-    // Reconciles this layout with the library's row of its family and type.
+    // Reconciles this layout with the library's row of its family and type. The library is not
+    // written: a stock it lacks, or whose stored values the user chose not to take, is listed
+    // with the document's values until the user saves it.
     void SyncDBData(const QString& sCfgFName);
+    // The document's stock as listed while the library does not hold it so (null: none).
+    const classLayout* OwnStock() const { return m_pOwnStock.get(); }
+    // A stock was written to the library through this layout (Save, New, Yes to saving).
+    bool SavedToLibrary() const { return m_bSavedToLibrary; }
     // Loads the default stock of the user's locale, or saves this layout as one.
     void LoadDefaultLayout();
     // The types of the family listed last (keyed by their display text).
@@ -239,10 +245,13 @@ private:
     IPageSetupForm* m_pForm = nullptr;
     QString m_sLayoutFile;
     std::shared_ptr<LayoutLibrary> m_dbLayout;
+    std::shared_ptr<classLayout> m_pOwnStock;
+    bool m_bSavedToLibrary = false;
     TypeDescList m_colTypeDesc;
     int16_t m_nEditUnits = 0;
     std::array<float, 11> m_fMinimum{}, m_fMaximum{}, m_fIncrement{};
 
+    bool isOwnStock(const QString& sFamily, const QString& sType) const;
     QString selectedFamily() const;
     QString selectedType() const;
     LayoutLibrary& library();

@@ -15,6 +15,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 QString R(PtId id) { return g_objPtResource.Text(id); }
 
@@ -125,6 +127,8 @@ int16_t classLayout::GetFamilies(const QString& sWanted)
     } catch (const VbError& e) {
         trace(QStringLiteral("GetFamilies - ") + e.Description());
     }
+    if (m_pOwnStock && !families.contains(m_pOwnStock->m_sFamily, Qt::CaseInsensitive))
+        families.append(m_pOwnStock->m_sFamily);
     for (const QString& f : families) {
         m_pForm->ListAdd(List::Family, f);
         if (f == sWanted)
@@ -149,7 +153,17 @@ int16_t classLayout::GetTypes(const QString& sWanted)
     if (family.isEmpty() && m_pForm->ListIndex(List::Family) < 0)
         return result;
     // Only the types the user's locale holds: each loads a row of that locale.
-    for (const LayoutStockType& t : library().Types(family, g_lUserLCID)) {
+    QList<LayoutStockType> types = library().Types(family, g_lUserLCID);
+    if (m_pOwnStock && m_pOwnStock->m_sFamily == family) {
+        // The label's own stock is listed as the label has it.
+        const auto own = std::find_if(types.begin(), types.end(),
+                                      [this](const LayoutStockType& t) { return t.sType == m_pOwnStock->m_sType; });
+        if (own == types.end())
+            types.append(LayoutStockType{m_pOwnStock->m_sType, m_pOwnStock->m_sDesc});
+        else
+            own->sDesc = m_pOwnStock->m_sDesc;
+    }
+    for (const LayoutStockType& t : types) {
         if (!m_colTypeDesc.Add(t.sType, t.sDesc))
             continue;   // a second entry with the same display text
         m_pForm->ListAdd(List::Type, fnTypeDisplayText(t.sType, t.sDesc));
@@ -168,6 +182,11 @@ void classLayout::GetDetails()
     }
     const QString family = selectedFamily();
     const QString type = selectedType();
+    if (isOwnStock(family, type)) {
+        TakeStoredValues(*m_pOwnStock);
+        RestoreDetails();
+        return;
+    }
     classLayout row;
     const int n = library().Find(family, type, g_lUserLCID, &row);
     if (n == 0)
@@ -235,7 +254,15 @@ void classLayout::SaveLayout()
     if (g_bPlivant)
         return;
     library().Save(*this, g_lUserLCID);
+    m_bSavedToLibrary = true;
+    if (isOwnStock(m_sFamily, m_sType))
+        m_pOwnStock.reset();
     SetLayoutDirty(false);
+}
+
+bool classLayout::isOwnStock(const QString& sFamily, const QString& sType) const
+{
+    return m_pOwnStock && m_pOwnStock->m_sFamily == sFamily && m_pOwnStock->m_sType == sType;
 }
 
 void classLayout::NewLayout()
@@ -332,9 +359,13 @@ void classLayout::SyncDBData(const QString& sCfgFName)
         lib.SeedLocale(g_lUserLCID);
         classLayout row;
         const int32_t found = lib.FindForSync(m_sFamily, m_sType, g_lUserLCID, row);
+        const auto keepOwn = [this] {
+            m_pOwnStock = std::make_shared<classLayout>();
+            m_pOwnStock->TakeStoredValues(*this);
+        };
         if (found == 0) {
             trace(QStringLiteral("SyncDBData - no match in layout DB"));
-            SaveLayout();
+            keepOwn();
             return;
         }
         trace(QStringLiteral("SyncDBData - match in layout DB"));
@@ -349,9 +380,9 @@ void classLayout::SyncDBData(const QString& sCfgFName)
             second, R(PtId::ID_CLS_LAYOUT_TITLE), *this,
             COMutils::FileNameFromPath(sCfgFName) + u' ' + R(PtId::ID_CLS_LAYOUT_LAYOUT), 1);
         if (r == 2) {
-            trace(QStringLiteral("SyncDBData - mod layout to match label"));
-            // Writes (or adds) the user's locale's row; another locale's row stays as it is.
-            lib.Save(*this, g_lUserLCID);
+            trace(QStringLiteral("SyncDBData - keep label layout"));
+            // The library's row stays; Save stores the label's values there when the user wants.
+            keepOwn();
         } else {
             trace(QStringLiteral("SyncDBData - mod label to match layout"));
             second.SetFamily(m_sFamily);

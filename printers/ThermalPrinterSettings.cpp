@@ -91,6 +91,21 @@ int32_t ThermalPrinterSettings::lMaxCopies() const { return getLong(kMaxCopies, 
 void ThermalPrinterSettings::SetMaxCopies(int32_t v) { putLong(kMaxCopies, v); }
 float ThermalPrinterSettings::fStockWidth() const { return getSingle(kStockW, 1.0f); }
 void ThermalPrinterSettings::SetStockWidth(float v) { putSingle(kStockW, v); }
+bool ThermalPrinterSettings::AdoptStockSize(float fWidth, float fHeight)
+{
+    classNWPPBagList* b = bag();
+    if (!b || !(fWidth > 0 && fWidth <= 200) || !(fHeight > 0 && fHeight <= 200))
+        return false;
+    float w = 0, h = 0;
+    if (b->RetrieveSingle(m_nClassID, sPreenterName(), kStockW, w) == 0 ||
+        b->RetrieveSingle(m_nClassID, sPreenterName(), kStockH, h) == 0)
+        return false;
+    SetStockWidth(fWidth);
+    SetStockHeight(fHeight);
+    saveBag();
+    return true;
+}
+
 float ThermalPrinterSettings::fStockHeight() const { return getSingle(kStockH, 1.0f); }
 void ThermalPrinterSettings::SetStockHeight(float v) { putSingle(kStockH, v); }
 int16_t ThermalPrinterSettings::nNWP_Dest() const { return getInt(kDest, 1); }

@@ -27,6 +27,9 @@ public:
     void SetStockWidth(float v);
     virtual float fStockHeight() const;
     void SetStockHeight(float v);
+    // A printer whose stock size was never set takes this one (inches, a label's size) and
+    // keeps it; true when it did.
+    bool AdoptStockSize(float fWidth, float fHeight);
     int16_t nNWP_Dest() const;
     void SetNWP_Dest(int16_t n);
     QString sNWP_File() const;

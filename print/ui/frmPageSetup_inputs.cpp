@@ -386,8 +386,10 @@ void frmPageSetup::CopyLayout(int16_t nDirection)
         doc->CopyThisLayout(*m_clsLayoutTmp);
         if (t.AreWeLogging())
             t.Log(QStringLiteral("frmPageSetup::CopyLayout - tmp2perm"));
-        // The other label windows of the same stock are offered the new values.
-        modVeltraneCommon::mdicom_CheckLayoutAll(*m_clsLayoutTmp);
+        // Only a stock the user saved to the library is offered to the other label windows of
+        // that stock; otherwise each label keeps its own layout.
+        if (m_clsLayoutTmp->SavedToLibrary())
+            modVeltraneCommon::mdicom_CheckLayoutAll(*m_clsLayoutTmp);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
+#include "printers/ThermalPrinterSettings.h"
 #include "printers/classPBoss.h"
 #include "text/classPtResource.h"
 
@@ -240,6 +241,15 @@ void frmPageSetup::fnInitThisPrinter()
         fnInitOrientation();
         const int16_t kind = p->nPType();
         if (kind == 2) {
+            // A thermal printer new to the program takes the label's size as its stock.
+            auto* settings = dynamic_cast<ThermalPrinterSettings*>(p->ActiveSlave());
+            if (settings && m_clsLayoutTmp) {
+                const float f = m_clsLayoutTmp->CalcUnitsFactor(5);
+                if (m_bLoaded)
+                    settings->AdoptStockSize(float(m_values.fLabelWidth) * f, float(m_values.fLabelHeight) * f);
+                else
+                    settings->AdoptStockSize(m_clsLayoutTmp->GetLabelWidth(), m_clsLayoutTmp->GetLabelHeight());
+            }
             fnInitNWPSettings();
             fraNWP->show();
             fraPaper->hide();

@@ -7,11 +7,15 @@
 #include "core/ProgramObjects.h"
 #include "platform/Folders.h"
 #include "print/DemoLabel.h"
+#include "model/classAtomCol.h"
 #include "print/classLayout.h"
+#include "print/modChooseLayout.h"
+#include "print/ui/frmChooseLayout.h"
 #include "print/ui/frmPageSetup.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -19,8 +23,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -106,4 +114,120 @@ TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
     EXPECT_EQ(sqlite(path, QStringLiteral("SELECT Family, Type, LabelWidth FROM PageLayout")),
               QStringLiteral("Test Stock|T1|2.5"));
+}
+
+// F8 on a label whose stock the library lacks, with another label of the same family and type but
+// other values open: nothing is asked, the library stays as it was and the other label keeps its
+// layout. Page Setup's window is kept as a screenshot.
+TEST_F(PageSetupOnDisplay, F8AndOkAskNothingAndLeaveTheLibraryAndTheOtherLabels)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("sqlite3 is not installed");
+    const QString sheet = Folder() + QStringLiteral("/sheet.lab");
+    const QString roll = Folder() + QStringLiteral("/roll.lab");
+    QFile::remove(sheet);
+    QFile::remove(roll);
+    ASSERT_EQ(DemoLabel::Write(sheet), QString());
+    ASSERT_EQ(DemoLabel::WriteLabel(roll, 3.0f, 1.0f, [](classAtomCol&) {}), QString());
+    Start({roll, sheet});
+    ASSERT_NE(Child(), nullptr);
+    ASSERT_EQ(QFileInfo(Child()->LabFN()).fileName(), QStringLiteral("sheet.lab"));
+    const QString lib = Folders::DataFile(QStringLiteral("layouts.mdb"));
+    const auto libraryRows = [&] {
+        return QFile::exists(lib) ? sqlite(lib, QStringLiteral("SELECT COUNT(*) FROM PageLayout WHERE Family='Demo'"))
+                                  : QStringLiteral("0");
+    };
+    const QString rowsBefore = libraryRows();
+
+    int mismatches = 0;
+    int typeShort = -1;
+    QString family;
+    bool okClicked = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow())
+            return;
+        if (modal->objectName() == QLatin1String("frmChooseLayout")) {
+            ++mismatches;
+            if (auto* pick = modal->findChild<QPushButton*>(QStringLiteral("cmdPick(1)")))
+                pick->click();
+        } else if (auto* d = qobject_cast<frmPageSetup*>(modal); d && !okClicked) {
+            okClicked = true;
+            LiveDisplay::Settle(400);
+            family = d->cboFamily->currentText() + u'|' + d->cboType->currentText();
+            // The chosen type's text fits the box's text area.
+            QStyleOptionComboBox opt;
+            opt.initFrom(d->cboType);
+            opt.currentText = d->cboType->currentText();
+            const QRect field =
+                d->cboType->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, d->cboType);
+            typeShort = field.width() - d->cboType->fontMetrics().horizontalAdvance(opt.currentText);
+            GrabWidget(d).save(Folder() + QStringLiteral("/page-setup-own-stock.png"));
+            LiveDisplay::Click(centre(d->cmdOk));
+        }
+    });
+    poll.start();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("F8")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return okClicked && !QApplication::activeModalWidget(); }, 30000));
+    poll.stop();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(family.startsWith(QStringLiteral("Demo|3x10"))) << family.toStdString();
+    EXPECT_GE(typeShort, 0) << "the type's text is cut";
+    EXPECT_EQ(libraryRows(), rowsBefore) << "the library changed without a save";
+    // The other label still has its own 3 x 1 in label.
+    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && QFileInfo(c->LabFN()).fileName() == QLatin1String("roll.lab")) {
+            const classLayout* l = c->LocalObjects().g_Layout.get();
+            ASSERT_NE(l, nullptr);
+            EXPECT_FLOAT_EQ(l->GetLabelWidth(), 3.0f);
+            EXPECT_EQ(l->GetNumAcross(), 1);
+        }
+}
+
+// The choose-layout question on the display: both "Choose these settings" buttons show whole
+// inside their columns, and a real click on one answers it.
+TEST_F(PageSetupOnDisplay, ChooseLayoutButtonsShowWholeAndAnswer)
+{
+    Start({});
+    frmChooseLayout::Register();
+    classLayout library, label;
+    library.SetFamily(QStringLiteral("Custom"));
+    library.SetType(QStringLiteral("Type A"));
+    label.CopyThisLayout(library);
+    label.SetNumAcross(3);
+    label.SetNumDown(2);
+    label.SetLabelWidth(1.0f);
+    label.SetLabelHeight(1.0f);
+    QList<QRect> buttons, columns;
+    QSize hint;
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        if (!LiveDisplay::WaitFor([] {
+                auto* d = qobject_cast<frmChooseLayout*>(QApplication::activeModalWidget());
+                return d && d->isActiveWindow();
+            }))
+            return;
+        auto* d = qobject_cast<frmChooseLayout*>(QApplication::activeModalWidget());
+        LiveDisplay::Settle(400);
+        GrabWidget(d).save(Folder() + QStringLiteral("/choose-layout.png"));
+        for (int i = 0; i < 2; ++i) {
+            buttons << QRect(d->cmdPick[size_t(i)]->mapTo(d, QPoint(0, 0)), d->cmdPick[size_t(i)]->size());
+            columns << QRect(d->fraTitle[size_t(i)]->mapTo(d, QPoint(0, 0)), d->fraTitle[size_t(i)]->size());
+        }
+        hint = d->cmdPick[0]->sizeHint();
+        clicked = true;
+        LiveDisplay::Click(centre(d->cmdPick[1]));
+    });
+    const int16_t answer = modChooseLayout::ChooseLayout(library, QStringLiteral("PageSetup Layout"), label,
+                                                         QStringLiteral("example.lab Layout"), 1);
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(answer, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(columns[i].contains(buttons[i])) << i;
+        EXPECT_GE(buttons[i].height(), hint.height()) << i;
+        EXPECT_GE(buttons[i].width(), hint.width()) << i;
+    }
 }

@@ -562,6 +562,22 @@ TEST_F(Epl, SettersMarkChangesAndPrinterSettingsLiveInTheBag)
     EXPECT_THROW(epl->nMemTotal(), VbError);
 }
 
+TEST_F(Epl, ANewPrinterTakesTheFirstLabelsSizeAsItsStock)
+{
+    ProgramObjects::All().g_PBagList.object = std::make_shared<classNWPPBagList>();
+    EXPECT_FLOAT_EQ(epl->fStockWidth(), 1.0f) << "the default until set";
+    EXPECT_FALSE(epl->AdoptStockSize(0, 1)) << "no size to take";
+    EXPECT_TRUE(epl->AdoptStockSize(3, 1));
+    EXPECT_FLOAT_EQ(epl->fStockWidth(), 3.0f);
+    EXPECT_FLOAT_EQ(epl->fStockHeight(), 1.0f);
+    // Once set, the printer's stock stays whatever label comes next.
+    EXPECT_FALSE(epl->AdoptStockSize(4, 6));
+    EXPECT_FLOAT_EQ(epl->fStockWidth(), 3.0f);
+    epl->SetStockWidth(2);
+    EXPECT_FALSE(epl->AdoptStockSize(4, 6));
+    EXPECT_FLOAT_EQ(epl->fStockWidth(), 2.0f);
+}
+
 TEST_F(Epl, SettingsText)
 {
     EXPECT_EQ(epl->sNWP_DispSettings().toStdString(),

@@ -433,12 +433,14 @@ TEST(LayoutLibrary, SyncOutcomes)
         float layoutAfter;    // the working layout's width afterwards
         int rows1033;         // rows of that stock in locale 1033 afterwards
         float libraryAfter;   // the 1033 row's width afterwards
+        bool ownStock;        // listed from the document until saved
     };
+    // The library is never written by the reconcile: only a save the user asks for writes it.
     const Case cases[] = {
-        {"no match: the stock is added", "New", 3.0f, 0, 3.0f, 1, 3.0f},
-        {"equal: nothing happens", "30 a sheet", 2.625f, 0, 2.625f, 1, 2.625f},
-        {"differ, label kept: the user's row is updated", "30 a sheet", 2.5f, 2, 2.5f, 1, 2.5f},
-        {"differ, library kept: the layout takes the row", "30 a sheet", 2.5f, 1, 2.625f, 1, 2.625f},
+        {"no match: listed from the label, not added", "New", 3.0f, 0, 3.0f, 0, 0.0f, true},
+        {"equal: nothing happens", "30 a sheet", 2.625f, 0, 2.625f, 1, 2.625f, false},
+        {"differ, label kept: the library's row stays", "30 a sheet", 2.5f, 2, 2.5f, 1, 2.625f, true},
+        {"differ, library kept: the layout takes the row", "30 a sheet", 2.5f, 1, 2.625f, 1, 2.625f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -472,10 +474,56 @@ TEST(LayoutLibrary, SyncOutcomes)
         EXPECT_EQ(f.count(QStringLiteral("Type = ? AND LCID = 1033"), {QString::fromUtf8(c.type)}), c.rows1033);
         EXPECT_EQ(f.count(QStringLiteral("Type = ? AND LCID = 1033 AND ABS(LabelWidth - ?) < 1e-6"),
                           {QString::fromUtf8(c.type), c.libraryAfter}),
-                  1);
+                  c.rows1033);
+        EXPECT_EQ(l->OwnStock() != nullptr, c.ownStock);
+        EXPECT_FALSE(l->SavedToLibrary());
         EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 2057 AND LabelWidth = 2.625")), 1)
             << "another locale's row is never overwritten";
-        EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), c.type == QByteArray("New") ? 6 : 5) << "seeded first";
+        EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), 5) << "seeded first";
+    }
+}
+
+TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
+{
+    Locale locale(1033);
+    struct Case {
+        const char* name;
+        const char* family;
+        const char* type;
+        int16_t answer;   // of the choose-layout question; 0 when none is expected
+    };
+    const Case cases[] = {
+        {"a stock the library lacks", "Custom", "Type A", 0},
+        {"a stock whose library values the user did not take", "Address", "30 a sheet", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        auto l = f.working(QString::fromUtf8(c.family), QString::fromUtf8(c.type));
+        l->SetDesc(QStringLiteral("mine"));
+        l->SetNumAcross(3);
+        l->SetNumDown(2);
+        l->SetLabelWidth(1.0f);
+        l->SetLabelHeight(1.0f);
+        FakeForm form(*l);
+        modChooseLayout::SetChooser([&](const classLayout&, const QString&, const classLayout&, const QString&,
+                                        int16_t) { return c.answer; });
+        l->InitForm(false, QStringLiteral("/labels/example.lab"));
+        modChooseLayout::SetChooser({});
+        ASSERT_TRUE(form.items[0].contains(QString::fromUtf8(c.family)));
+        EXPECT_EQ(form.items[0][form.index[0]], QString::fromUtf8(c.family));
+        EXPECT_EQ(form.items[1][form.index[1]], classLayout::fnTypeDisplayText(QString::fromUtf8(c.type), QStringLiteral("mine")));
+        EXPECT_FLOAT_EQ(form.values.fLabelWidth, 1.0f) << "the label's own values are shown";
+        EXPECT_EQ(form.values.nDown, 2);
+        const QVariantList key{QString::fromUtf8(c.family), QString::fromUtf8(c.type)};
+        EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LabelWidth = 1"), key), 0)
+            << "nothing reached the library";
+        // Saving is the user's choice, and then the library holds the label's values.
+        l->StoreDetails();
+        l->SaveLayout();
+        EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LCID = 1033 AND LabelWidth = 1"), key), 1);
+        EXPECT_TRUE(l->SavedToLibrary());
+        EXPECT_EQ(l->OwnStock(), nullptr);
     }
 }
 
