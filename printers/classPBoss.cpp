@@ -254,8 +254,9 @@ void classPBoss::GetDefPrinter(QString& sName, QString& sLoc)
                 }
             }
         }
-        // Then the first thermal printer, the queue "PDF", the placeholder.
-        for (int16_t kind : {kPRN_NWP, kPRN_Win, kPRN_Placeholder}) {
+        // Without an office queue: the queue "PDF" (which always works), then the first thermal
+        // printer, the placeholder.
+        for (int16_t kind : {kPRN_Win, kPRN_NWP, kPRN_Placeholder}) {
             for (const classPtrListItem& e : m_entries) {
                 if (e.nPType == kind) {
                     take(e);

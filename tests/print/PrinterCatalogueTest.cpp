@@ -63,6 +63,22 @@ struct Catalogue : ::testing::Test {
     }
 };
 
+TEST_F(Catalogue, WithoutAnOfficeQueueANewLabelTakesThePdfQueue)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    boss->InitAvailPtrs();
+    // Without an office queue the queue "PDF" is the default, not a thermal printer on a port
+    // that may not exist.
+    QString name, port;
+    boss->GetDefPrinter(name, port);
+    EXPECT_EQ(name + "|" + port, "PDF|PDF:");
+    PrinterCatalogue::Set(boss.get());
+    classPrinterMDI doc;
+    doc.NewData();
+    PrinterCatalogue::Set(nullptr);
+    EXPECT_EQ(doc.sPrinterName() + "|" + doc.sPrinterLoc(), "PDF|PDF:") << "a new label";
+}
+
 TEST_F(Catalogue, DefaultListGivesThreeThermalPrintersAndThePlaceholder)
 {
     NWP_Ini_Bas::NWPini_Startup(bag);
@@ -71,9 +87,6 @@ TEST_F(Catalogue, DefaultListGivesThreeThermalPrintersAndThePlaceholder)
     EXPECT_EQ(Names(kPRN_Win), QStringList({"PDF|PDF:|-1"}));
     EXPECT_EQ(boss->Entries().back().sName, "No Printers are Installed");
     EXPECT_EQ(boss->Entries().back().sPort, "None");
-    QString name, port;
-    boss->GetDefPrinter(name, port);
-    EXPECT_EQ(name + "|" + port, "EPL2 Printer|LPT1:");
     EXPECT_FALSE(boss->bNoPrinters());
 
     QList<PBossListItem> ports;
