@@ -6,6 +6,7 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "design/ui/frmObjectSource.h"
 #include "model/classAtom.h"
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRectF>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -311,6 +313,16 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     shotThen(QStringLiteral("wizard-5-2-text"), objectRows(1), [] { return wizard(); },
              [&d] { d.Click(wizard()->cmdObjectAddBC); });
     sourceValue(QStringLiteral("bar code"), QStringLiteral("WIZ4711"));
+    // Where the wizard put the two objects, and the label they are on.
+    QList<QRectF> placed;
+    QSizeF label;
+    d.Add(QStringLiteral("objects placed"), objectRows(2), [&] {
+        for (const classAtom* a : Child()->BucketLocal()->Atoms())
+            if (a->Is_OldestAncestor())
+                placed << QRectF(QPointF(a->MyWest(), a->MyNorth()), QPointF(a->MyEast(), a->MySouth()));
+        if (const classLayout* l = CurrentDocument::Layout())
+            label = QSizeF(l->GetLabelWidth(), l->GetLabelHeight());
+    });
     shotThen(QStringLiteral("wizard-5-2-rows"), objectRows(2), [] { return wizard(); }, next);
 
     // (5, 3): the wizard makes way for its tips window; a rectangle is inserted from the menu
@@ -363,6 +375,16 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return d.Done(); }, 600000));
     ASSERT_TRUE(d.Failure().isEmpty()) << d.Failure().toStdString();
     ASSERT_TRUE(QFile::exists(path));
+
+    // The text and the bar code lie on the label, clear of each other.
+    ASSERT_EQ(placed.size(), 2);
+    EXPECT_FALSE(placed[0].intersects(placed[1]))
+        << placed[0].x() << "," << placed[0].y() << " " << placed[0].width() << "x" << placed[0].height() << " and "
+        << placed[1].x() << "," << placed[1].y() << " " << placed[1].width() << "x" << placed[1].height();
+    for (const QRectF& r : placed)
+        EXPECT_TRUE(QRectF(QPointF(0, 0), label).adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " on " << label.width() << "x"
+            << label.height();
 
     // What the saved file holds: the roll stock and the three objects.
     const QStringList rows = ObjectRows(path);

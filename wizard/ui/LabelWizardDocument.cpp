@@ -174,9 +174,14 @@ void LabelWizardDocument::RepositionAndRedraw(const WizardObject& obj)
     classAtom* a = atomOf(obj);
     if (!a)
         return;
+    classAtomCol* bucket = CurrentDocument::Bucket();
+    // Drawn first, so a bar code's box holds its bars, then placed clear of the others.
+    if (bucket)
+        bucket->ReDrawAll();
     if (classClippy* clippy = ProgramObjects::Clippy())
-        clippy->RepositionAtomTopLeft(*a, true, true);
-    if (classAtomCol* bucket = CurrentDocument::Bucket())
+        if (!clippy->PlaceInFreeSpace(*a))
+            clippy->RepositionAtomTopLeft(*a, true, true);
+    if (bucket)
         bucket->ReDrawAll();
 }
 

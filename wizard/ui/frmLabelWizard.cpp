@@ -1,6 +1,7 @@
 // The wizard window's frame: tabs, header, logo, navigation buttons, load, close and keys.
 
 #include "wizard/ui/frmLabelWizard.h"
+#include "wizard/ui/WizardTextFit.h"
 
 #include "app/frmChild.h"
 #include "core/AppInfo.h"
@@ -437,6 +438,7 @@ void frmLabelWizard::LoadMyResStrings()
     lblStateObjectsDataSrcHdr[1]->setText(R.ID_frmLabelWizard_lblStateObjectsDataSrcHdr_1());
     lblObjectCounter[0]->setText(R.ID_frmLabelWizard_lblObjectCounter_0());
     lblOtherObjectInstructions->setText(classLabelWizardOtherObjects::Instructions());
+    WizardTextFit::FitToBox(lblOtherObjectInstructions);
     for (int i = 3; i <= 9; ++i)
         lblStateOtherObjToolbox[size_t(i)]->setText(R.Text(QStringLiteral("ID_frmLabelWizard_lblStateOtherObjToolbox_%1").arg(i)));
     imgOtherObjectToolbox->setToolTip(QStringLiteral(" This is what the Toolbox looks like on the Veltrane's main window "));

@@ -1,6 +1,7 @@
 // The wizard window's pages: their controls and what the pages show.
 
 #include "wizard/ui/frmLabelWizard.h"
+#include "wizard/ui/WizardTextFit.h"
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
@@ -12,6 +13,7 @@
 #include "wizard/LabelWizardArt.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -19,6 +21,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 int tw(double twips) { return qRound(twips / ScreenMetrics::TwipsPerPixelX()); }
@@ -425,21 +429,70 @@ void frmLabelWizard::SetObjPositioning(bool bPropertiesEnabled, const QString& s
 {
     cmdObjProperties->setEnabled(bPropertiesEnabled);
     lblObjPositioning->setText(sText);
+    WizardTextFit::FitToBox(lblObjPositioning);
+}
+
+namespace {
+// The part of the drawing surface's picture that holds the label and the objects: everything
+// that differs from the surface's background (its bottom right corner lies off the label).
+QRect drawnArea(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QRgb background = picture.pixel(picture.width() - 1, picture.height() - 1);
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? picture.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage labelPicture(const frmChild* child)
+{
+    if (!child || !child->picDraw)
+        return {};
+    const QImage picture = child->picDraw->Picture().convertToFormat(QImage::Format_RGB32);
+    return picture.copy(drawnArea(picture));
+}
+}
+
+namespace WizardTextFit {
+void FitToBox(QLabel* l)
+{
+    QFont f = l->font();
+    if (l->parentWidget())
+        f.setPointSizeF(l->parentWidget()->font().pointSizeF());
+    l->setFont(f);
+    const auto fits = [l] {
+        return l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                             : l->fontMetrics().horizontalAdvance(l->text()) <= l->width();
+    };
+    while (!fits() && f.pointSizeF() > 7) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
+}
 }
 
 void frmLabelWizard::SurfaceSize(double& fWidth, double& fHeight) const
 {
-    fWidth = fHeight = 0;
-    if (m_frmChild) {
-        fWidth = double(m_frmChild->DrawWidth()) * 1440.0;
-        fHeight = double(m_frmChild->DrawHeight()) * 1440.0;
-    }
+    // In twips at the screen's 15 twips a pixel: the label part of the surface.
+    const QImage picture = labelPicture(m_frmChild);
+    fWidth = picture.width() * 15.0;
+    fHeight = picture.height() * 15.0;
 }
 
 void frmLabelWizard::SetWorkspacePreview(const WizardPreviewGeometry& g, const QString& sCaption, const QString& sToolTip)
 {
     if (m_frmChild && m_frmChild->picDraw)
-        imgLabelPrev->setPixmap(QPixmap::fromImage(m_frmChild->picDraw->Picture()));
+        imgLabelPrev->setPixmap(QPixmap::fromImage(labelPicture(m_frmChild)));
     imgLabelPrev->setGeometry(tw(g.fLeft), tw(g.fTop), std::max(1, tw(g.fWidth)), std::max(1, tw(g.fHeight)));
     fraWorkspacePreview->setTitle(sCaption);
     imgLabelPrev->setToolTip(sToolTip);
@@ -454,6 +507,7 @@ void frmLabelWizard::SetSummaryPage(const WizardSummaryPage& s)
         QFont f = lblStatePrintItem[i]->font();
         f.setBold(s.ticked[i]);
         lblStatePrintItem[i]->setFont(f);
+        WizardTextFit::FitToBox(lblStatePrintItem[i]);
         imgStatePrintItemCheck[i]->setVisible(s.ticked[i]);
         imgStatePrintItemUncheck[i]->setVisible(!s.ticked[i]);
     }
