@@ -156,13 +156,23 @@ void classAtom::SetRotation(int16_t n)
     if (m_fWidth != m_fHeight && Globals1::fnbRotationIsCrosswise(m_nRotation, n)) {
         // Width and height trade places at the next draw: keep the centre.
         const float c = std::fabs(m_fWidth - m_fHeight) / 2;
-        if (m_fWidth >= m_fHeight) {
-            Store_fTop(m_fTop - c);
-            Store_fLeft(m_fLeft + c);
-        } else {
-            Store_fTop(m_fTop + c);
-            Store_fLeft(m_fLeft - c);
-        }
+        const float oldLeft = m_fLeft, oldTop = m_fTop, oldRight = m_fLeft + m_fWidth, oldBottom = m_fTop + m_fHeight;
+        float left = m_fWidth >= m_fHeight ? m_fLeft + c : m_fLeft - c;
+        float top = m_fWidth >= m_fHeight ? m_fTop - c : m_fTop + c;
+        // A side the turn pushes off the label comes back to its edge (the turned box is
+        // height wide and width high).
+        float fLabelWidth = 0, fLabelHeight = 0;
+        CurrentLabelSize(fLabelWidth, fLabelHeight);
+        if (fLabelWidth > 0 && oldRight <= fLabelWidth && left + m_fHeight > fLabelWidth)
+            left = fLabelWidth - m_fHeight;
+        if (fLabelHeight > 0 && oldBottom <= fLabelHeight && top + m_fWidth > fLabelHeight)
+            top = fLabelHeight - m_fWidth;
+        if (oldLeft >= 0 && left < 0)
+            left = 0;
+        if (oldTop >= 0 && top < 0)
+            top = 0;
+        Store_fTop(top);
+        Store_fLeft(left);
     }
     Store_nRotation(n);
     SetDirty(true);

@@ -243,7 +243,7 @@ TEST_F(AtomTest, ACrosswiseTurnKeepsTheCentre)
     EXPECT_FLOAT_EQ(p->GetTop() + p->GetWidth() / 2, 1.5f);
 }
 
-TEST_F(AtomTest, ATurnIsNeitherSnappedNorStoppedAtTheEdge)
+TEST_F(AtomTest, ATurnIsNotSnappedAndKeepsTheBoxOnTheLabel)
 {
     m_doc.m_nDivisions = 4;
     classAtom* p = box(m_doc, AtomKind::Rectangle, 0, 0, 3, 0.5f);
@@ -251,7 +251,7 @@ TEST_F(AtomTest, ATurnIsNeitherSnappedNorStoppedAtTheEdge)
     m_doc.m_reports.clear();
     p->SetRotation(1);
     EXPECT_FLOAT_EQ(p->GetLeft(), 1.25f);
-    EXPECT_FLOAT_EQ(p->GetTop(), -1.25f);
+    EXPECT_FLOAT_EQ(p->GetTop(), 0.0f) << "the centre would put the top at -1.25, off the label";
     EXPECT_TRUE(m_doc.m_reports.empty());
 }
 
@@ -311,6 +311,31 @@ TEST_F(AtomTest, KeyPressTypesIntoASelectedTextObject)
     classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 1, 1);
     r->SelectMe(true, 2);
     EXPECT_FALSE(r->KeyPress('x'));
+}
+
+// On a label 4 by 2 in: a quarter turn keeps the centre unless that pushes a side off the label.
+TEST_F(AtomInteractionTest, AQuarterTurnKeepsTheBoxOnTheLabel)
+{
+    const struct {
+        const char* what;
+        float left, top, w, h;
+        int16_t to;
+        float leftAfter, topAfter;
+    } rows[] = {
+        {"centre kept inside", 1, 0.5f, 1.5f, 0.5f, 1, 1.5f, 0.0f},
+        {"top pushed off", 0.1f, 0.1f, 1.5f, 0.5f, 1, 0.6f, 0.0f},
+        {"right pushed off", 3.4f, 0.2f, 0.5f, 1.5f, 3, 2.5f, 0.7f},
+        {"bottom pushed off", 0.2f, 1.4f, 1.0f, 0.5f, 1, 0.45f, 1.0f},
+        {"taller than the label: the top stays on it", 0.5f, 0.2f, 3.0f, 1.0f, 1, 1.5f, 0.0f},
+        {"already off the label: not pulled back", -1.0f, 0.5f, 1.5f, 0.5f, 1, -0.5f, 0.0f},
+        {"half a turn moves nothing", 0.1f, 0.1f, 1.5f, 0.5f, 2, 0.1f, 0.1f},
+    };
+    for (const auto& r : rows) {
+        classAtom* p = box(m_doc, AtomKind::Text, r.left, r.top, r.w, r.h);
+        p->SetRotation(r.to);
+        EXPECT_NEAR(p->GetLeft(), r.leftAfter, 1e-5) << r.what;
+        EXPECT_NEAR(p->GetTop(), r.topAfter, 1e-5) << r.what;
+    }
 }
 
 TEST_F(AtomInteractionTest, ObjectsOutsideTheLabel)
