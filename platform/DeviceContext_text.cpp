@@ -1,6 +1,7 @@
 // Fonts, text extents and text output.
 
 #include "platform/DeviceContextImpl.h"
+#include "platform/FontFamilies.h"
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
@@ -73,8 +74,13 @@ int DeviceContext::Impl::fontPixelHeight() const
 QFont DeviceContext::Impl::qfont() const
 {
     QFont f;
-    if (!s.font.faceName.isEmpty())
-        f.setFamily(s.font.faceName);
+    if (!s.font.faceName.isEmpty()) {
+        const QString standIn = FontFamilies::StandIn(s.font.faceName);
+        if (standIn.isEmpty())
+            f.setFamily(s.font.faceName);
+        else
+            f.setFamilies({s.font.faceName, standIn});
+    }
     const int px = fontPixelHeight();
     f.setPixelSize(px);
     if (s.font.height > 0) {

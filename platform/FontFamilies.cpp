@@ -10,7 +10,8 @@ struct Pair {
     const char* windows;
     const char* standIn;
 };
-// Metric-compatible pairs as fontconfig's own aliases give them (fonts-liberation).
+// Metric-compatible pairs as fontconfig's own aliases give them (fonts-liberation), and the
+// program's own family names with the installed family that draws them.
 constexpr Pair kStandIns[] = {
     {"Arial", "Liberation Sans"},
     {"Helvetica", "Liberation Sans"},
@@ -19,6 +20,8 @@ constexpr Pair kStandIns[] = {
     {"Times", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},
     {"Courier", "Liberation Mono"},
+    // The caption font of EAN and UPC barcodes: Debian's OCR-B (fonts-ocr-b).
+    {"PELLUCOR OCR B", "OCR B"},
 };
 
 bool listed(const QString& family, const QStringList& installed)

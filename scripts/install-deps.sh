@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation
+  # OCR-B, the caption font of EAN and UPC barcodes
+  fonts-ocr-b
   # storage, printing, data sources
   libsqlite3-dev sqlite3 zlib1g-dev libcups2-dev cups cups-client cups-bsd cups-ppdc unixodbc-dev odbcinst
   # readers of the user's data sources (Access, dBASE, Paradox, Excel) and ODBC drivers

@@ -24,3 +24,37 @@ TEST(FontFamilies, InstalledOrStoodInFor)
     EXPECT_FALSE(FontFamilies::IsAvailable(QStringLiteral("Arial"), {}));
 }
 }
+
+#include "platform/DeviceContext.h"
+#include "tests/common/ToolCheck.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+
+namespace {
+QImage drawn(const QString& face, const QString& text)
+{
+    QImage im(400, 80, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    DeviceContext dc(&im);
+    dc.SelectFont(face, 24.0);
+    dc.TextOut(10, 10, text);
+    return im;
+}
+
+TEST(FontFamilies, TheBarcodeCaptionFontDrawsWithTheInstalledOcrB)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("OCR B")))
+        SKIP_OR_FAIL_IN_CI("the OCR-B font (fonts-ocr-b) is not installed");
+    EXPECT_TRUE(FontFamilies::IsAvailable(QStringLiteral("PELLUCOR OCR B")));
+    QImage im(10, 10, QImage::Format_RGB32);
+    DeviceContext dc(&im);
+    dc.SelectFont(QStringLiteral("PELLUCOR OCR B"), 12.0);
+    EXPECT_EQ(QFontInfo(dc.CurrentQFont()).family(), QStringLiteral("OCR B"));
+    EXPECT_EQ(QFontInfo(dc.CurrentQFont()).styleName(), QStringLiteral("Regular"));
+    const QString digits = QStringLiteral("5012345678900");
+    EXPECT_EQ(drawn(QStringLiteral("PELLUCOR OCR B"), digits), drawn(QStringLiteral("OCR B"), digits));
+    EXPECT_NE(drawn(QStringLiteral("PELLUCOR OCR B"), digits), drawn(QStringLiteral("DejaVu Sans"), digits));
+}
+}
