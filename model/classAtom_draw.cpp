@@ -13,6 +13,7 @@
 #include "core/mod_Chars.h"
 #include "core/drawing.h"
 #include "model/AtomDrawContext.h"
+#include "model/AtomDrawErrorText.h"
 #include "model/AtomValueContext.h"
 #include "model/PrinterDrawError.h"
 #include "platform/DeviceContext.h"
@@ -64,17 +65,7 @@ int16_t askDialog(const QString& sTitle, const QString& sMsg, int16_t nError, in
     return nChoice;
 }
 
-// The text of a drawing error number: the program's own drawing errors, else
-// the barcode engine's.
-QString drawErrorText(int32_t nError)
-{
-    if (nError >= 30000 && nError <= 30031)
-        return GlobalComErrors::fnbGlobErrStr(nError);
-    QString s = drawing::GetEngineErrorText(nError);
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
+QString drawErrorText(int32_t nError) { return AtomDrawErrorText::Of(nError); }
 
 // The first lines of a drawing-error report: the object and, on the printer
 // or the preview, the page and label (a page or label that cannot be learnt
@@ -370,4 +361,16 @@ int16_t PrinterDrawError::Report(const QString& sName, int32_t lNumber, const QS
     const int16_t nChoice = askPrintOrPreview(AtomTarget::Printer, sAsked, lNumber);
     noteChoice(sAsked, nChoice, bIgnoreAll);
     return nChoice == kIgnore || nChoice == kIgnoreToAll ? int16_t(0) : int16_t(lNumber);
+}
+
+namespace AtomDrawErrorText {
+QString Of(int32_t nError)
+{
+    if (nError >= 30000 && nError <= 30031)
+        return GlobalComErrors::fnbGlobErrStr(nError);
+    QString s = drawing::GetEngineErrorText(nError);
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
 }

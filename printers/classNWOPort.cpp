@@ -14,6 +14,7 @@
 #include <QSerialPort>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -257,8 +258,10 @@ int16_t classNWOPort::deviceOpen()
         QStringLiteral("The printer port could not be opened:  ") + m_sPort + crlf + crlf +
             QStringLiteral("It may be in use by another program or peripheral.") + crlf +
             QStringLiteral("You may need to stop the conflicting program and re-start the Veltrane.") + crlf +
-            QStringLiteral("Make sure the port is installed and correctly configured by the Windows System.") + crlf +
-            crlf + QStringLiteral("[Windows return: ") + QString::number(n) + QStringLiteral("]"),
+            QStringLiteral("Make sure the port's device (") + (device.isEmpty() ? QStringLiteral("none") : device) +
+            QStringLiteral(") exists and that you may write to it; the section [Ports] of settings.ini names it.") +
+            crlf + crlf + QStringLiteral("[System error ") + QString::number(n) + QStringLiteral(": ") +
+            QString::fromLocal8Bit(std::strerror(n)) + QStringLiteral("]"),
         Vb::vbCritical, classTrace::ErrorTitle());
     return int16_t(n);
 }

@@ -98,11 +98,7 @@ void sectionSign(QPainter& p, int nMajor, int x, int y, int s)
     p.restore();
 }
 
-QString sectionWord(int nMajor)
-{
-    static const char* const kWords[] = {"Overview", "Examples", "Page Setup", "Data Source", "Objects", "Finish"};
-    return nMajor >= 1 && nMajor <= 6 ? QString::fromLatin1(kWords[nMajor - 1]) : QString();
-}
+QString sectionWord(int nMajor) { return SectionWord(nMajor); }
 
 QImage addButton(bool bBarCode)
 {
@@ -410,4 +406,10 @@ bool WriteProgramFolderPictures(const QString& sProgramFolder, QString* error)
     return true;
 }
 
+
+QString SectionWord(int nMajor)
+{
+    static const char* const kWords[] = {"Overview", "Examples", "Page Setup", "Data Source", "Objects", "Finish"};
+    return nMajor >= 1 && nMajor <= 6 ? QString::fromLatin1(kWords[nMajor - 1]) : QString();
+}
 }

@@ -626,3 +626,24 @@ TEST_F(ChildMenus, UndoItemsFollowTheCurrentDocumentsHistory)
     EXPECT_TRUE(c->MenuItem("mnuEditRedo")->isEnabled());
 }
 }
+
+namespace {
+// The out-of-bounds warning sends the user to the properties window by a command the label
+// window really has: its menu, item and key.
+TEST_F(ChildMenus, OutOfBoundsWarningNamesTheRealPropertiesCommand)
+{
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/m.lab", false);
+    ASSERT_TRUE(c);
+    QAction* item = c->MenuItem(QStringLiteral("mnuObjectProperties"));
+    ASSERT_TRUE(item);
+    const auto plain = [](QString s) { return s.remove(u'&'); };
+    const QString command = plain(c->Menu(QStringLiteral("mnuFormat"))->title()) + QStringLiteral(" > ") +
+                            plain(item->text()) + QStringLiteral(", ") + item->shortcut().toString();
+    EXPECT_EQ(command, QStringLiteral("Format > Properties..., F4"));
+    const QString warning = g_objPtResource.Text(QStringLiteral("ID_CLS_ATOMCOL_IF_OBJECTS_NOT_VISIBLE"));
+    EXPECT_TRUE(warning.contains(command)) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(plain(g_objPtResource.Text(QStringLiteral("ID_frmProp_tabProp_0")))));
+    EXPECT_FALSE(warning.contains(QStringLiteral("View\\Properties")));
+}
+}

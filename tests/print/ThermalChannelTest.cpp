@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -431,9 +432,11 @@ TEST_F(DeviceChannel, ALockedOrAbsentPortGivesTheMessageWithTheCode)
     EXPECT_EQ(q.text, QStringLiteral("The printer port could not be opened:  LPT2:\r\n\r\n"
                                      "It may be in use by another program or peripheral.\r\n"
                                      "You may need to stop the conflicting program and re-start the Veltrane.\r\n"
-                                     "Make sure the port is installed and correctly configured by the Windows System."
-                                     "\r\n\r\n[Windows return: %1]")
-                          .arg(EWOULDBLOCK));
+                                     "Make sure the port's device (%1) exists and that you may write to it; "
+                                     "the section [Ports] of settings.ini names it.\r\n\r\n[System error %2: %3]")
+                          .arg(dev)
+                          .arg(EWOULDBLOCK)
+                          .arg(QString::fromLocal8Bit(std::strerror(EWOULDBLOCK))));
     EXPECT_EQ(port.Blurt(QStringLiteral("x")), 1);
     EXPECT_EQ(port.CloseTarget(), 0);
 

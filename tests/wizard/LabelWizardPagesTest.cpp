@@ -113,3 +113,15 @@ TEST(LabelWizardPages, MinorStripsAndPictures)
 }
 
 }
+
+#include "text/classPtResource.h"
+#include "wizard/LabelWizardArt.h"
+
+namespace {
+// The data-source page sends the user to a tab by its name: the wizard's tabs show that name.
+TEST(LabelWizardPages, TheSkipInstructionNamesATabTheWizardShows)
+{
+    const QString text = g_objPtResource.Text(QStringLiteral("ID_LabelWizardCommon_EDS5"));
+    EXPECT_TRUE(text.contains(u'\'' + LabelWizardArt::SectionWord(5) + QStringLiteral("' tab"))) << text.toStdString();
+}
+}
