@@ -253,10 +253,17 @@ void classPBoss::GetDefPrinter(QString& sName, QString& sLoc)
                     return;
                 }
             }
+            // No queue at all: the queue "PDF", which always works, rather than a thermal
+            // printer on a port that may not exist.
+            for (const classPtrListItem& e : m_entries) {
+                if (e.nPType == kPRN_Win) {
+                    take(e);
+                    return;
+                }
+            }
         }
-        // Without an office queue: the queue "PDF" (which always works), then the first thermal
-        // printer, the placeholder.
-        for (int16_t kind : {kPRN_Win, kPRN_NWP, kPRN_Placeholder}) {
+        // Then the first thermal printer, the queue "PDF", the placeholder.
+        for (int16_t kind : {kPRN_NWP, kPRN_Win, kPRN_Placeholder}) {
             for (const classPtrListItem& e : m_entries) {
                 if (e.nPType == kind) {
                     take(e);
