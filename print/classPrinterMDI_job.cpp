@@ -124,8 +124,13 @@ int16_t classPrinterMDI::PrimeThisPage(int16_t nPCopiesType, int16_t nOvrNum, in
             if (status != 0)
                 return status;
             m_bDocBegun = true;
+        } else if (nWhichPage == 2 && bIsNonWin()) {
+            // A thermal printer's job is one document whatever ends an office document
+            // (OneUp, the end-document option): the graphics it stores and the warnings it
+            // shows hold for every sheet, and it is one job in the spooler. A sheet turns
+            // the page; the post-job blank labels come at the end of the job.
+            status = HasActiveSlave() ? m_oSlave->NewPage() : int16_t(1);
         } else {
-            const bool thermal = bIsNonWin();
             bool ended = false;
             if (g_sOneUp == QLatin1String("0")) {
                 status = End_Doc(false);
@@ -135,13 +140,8 @@ int16_t classPrinterMDI::PrimeThisPage(int16_t nPCopiesType, int16_t nOvrNum, in
                 ended = true;
             } else {
                 status = New_Page();
-                ended = thermal && AppOptions().bEndDocVsNewPage;
             }
-            // A thermal driver closes its channel at the end of a document:
-            // the next sheet opens it again.
-            if (status == 0 && ended && thermal && nWhichPage != 3 && HasActiveSlave())
-                status = m_oSlave->StartDoc();
-            if (status == 0 && ended && !thermal && nWhichPage != 3)
+            if (status == 0 && ended && !bIsNonWin() && nWhichPage != 3)
                 m_bDocBegun = true;
         }
         if (status == 0 && nWhichPage != 3)

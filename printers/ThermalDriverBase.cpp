@@ -402,6 +402,7 @@ void ThermalDriverBase::PrintJob_End()
 {
     trace(QStringLiteral("PrintJob_End()"));
     m_lLabelCount = 0;
+    m_lJobLabels = 0;
     m_bJobFileStarted = false;
     m_bIgnoreAllDrawErrors = false;
     endValueReports();

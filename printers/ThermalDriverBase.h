@@ -172,7 +172,12 @@ protected:
     // The check before a label prints with commands: 0 to go on.
     virtual int16_t preCheck(classAtomCol& bucket) = 0;
     // Counts the label about to be written and readies what is kept per label.
-    virtual void startLabel() { ++m_lLabelCount; }
+    virtual void startLabel()
+    {
+        ++m_lLabelCount;
+        if (m_lJobLabels < INT32_MAX)
+            ++m_lJobLabels;
+    }
     // First pass, one printable object: by kind, text (5) through
     // downloadTextObject, a barcode's caption the driver draws (6), a picture (7).
     virtual int16_t downloadObject(classAtom& atom, const QList<classAtom*>& atoms);
@@ -216,6 +221,9 @@ protected:
     int32_t m_lGraphicsBytes = 0;
     // Labels written with commands since the document started.
     int32_t m_lLabelCount = 0;
+    // Labels of the job written with commands (the check before a label shows
+    // its message on the job's first label, however many documents the job has).
+    int32_t m_lJobLabels = 0;
     // The object list of the label being written (linked MaxiCode fields).
     classAtomCol* m_pBucket = nullptr;
     // Ignore To All was the answer to a drawing error of this job.

@@ -159,7 +159,7 @@ public:
 
 private:
     int16_t sendPageImage() override { return epl_SendAsImage(); }
-    int16_t preCheck(classAtomCol& bucket) override { return NativeJobPreValidate(bucket, m_lLabelCount); }
+    int16_t preCheck(classAtomCol& bucket) override { return NativeJobPreValidate(bucket, m_lJobLabels); }
     // An object whose value never changes in the job and whose graphic is
     // stored already is not downloaded again.
     int16_t downloadObject(classAtom& atom, const QList<classAtom*>& atoms) override;

@@ -130,11 +130,6 @@ void classKRX::startLabel()
 
 int16_t classKRX::downloadTextObject(classAtom& atom) { return downloadCaption(atom); }
 
-void classKRX::PrintJob_End()
-{
-    m_lJobLabels = 0;
-    ThermalDriverBase::PrintJob_End();
-}
 
 // ---- the check before a label prints with commands -----------------------------------------
 

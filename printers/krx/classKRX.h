@@ -42,7 +42,6 @@ public:
     static QString sClassName() { return QStringLiteral("classKRX"); }
     static QString sFeaturesVer() { return QStringLiteral("20041207_0"); }
     int16_t StartDoc() override;
-    void PrintJob_End() override;
 
     // ---- per-printer settings (the property bag, language 3): ThermalDriverBase's and these ----
     float lGapM() const;
@@ -128,7 +127,7 @@ public:
     int16_t KRX_EndOfPage(bool bUseCopies) { return endOfPage(bUseCopies); }
     int16_t KRX_Blank(int16_t nBlanks) { return blank(nBlanks); }
     int16_t KRX_KillTheDoc() { return killTheDoc(); }
-    // 1 abort, 0 go on (the message shows on the document's first label).
+    // 1 abort, 0 go on (the message shows on the job's first label).
     int16_t NativeJobPreValidate(classAtomCol& objects, int32_t lLabelCount);
 
     // ---- command helpers ----
@@ -206,9 +205,6 @@ private:
     // Graphics downloaded for the label being written: only these are placed
     // (a picture missing on this label never shows an earlier label's).
     ThermalGraphics::StoredGraphics m_labelGraphics;
-    // Labels of the job written with commands (a job of many sheets may be
-    // many documents; the check's message shows on the job's first label).
-    int32_t m_lJobLabels = 0;
     // The font choice read once while a document is open (beside ThermalDriverBase's).
     int32_t m_lJobFontUse = 0;
 };

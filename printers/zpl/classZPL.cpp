@@ -129,7 +129,6 @@ int16_t classZPL::StartDoc()
         return status;
     }
     m_bJobStarted = true;
-    m_nLabelsSoFar = 0;
     m_lDocResH = lPrinterResH();
     m_fDocStockHeight = fStockHeight();
     return blurt(QStringLiteral("^XA^ID*.*^XZ^XA^LL") + zpl_InchesToDots(fStockHeight()) + m_sUSS +
@@ -180,6 +179,7 @@ int16_t classZPL::KillDoc()
 void classZPL::PrintJob_End()
 {
     m_bJobStarted = false;
+    m_nLabelsSoFar = 0;
     m_bIgnoreAllDrawErrors = false;
     endValueReports();
     zpl_CloseThePipe();
@@ -213,7 +213,8 @@ int16_t classZPL::DrawCustom(bool& bRetCustomLang, classAtomCol& objBeachPail, b
         bRetCustomLang = true;
         if (m_nLabelsSoFar == 0)
             nativeWarnings(atoms);
-        ++m_nLabelsSoFar;
+        if (m_nLabelsSoFar < INT32_MAX)
+            ++m_nLabelsSoFar;
 
         // 2. Downloads.
         QList<int32_t> notLoaded;

@@ -152,7 +152,7 @@ private:
     int16_t zpl_AsPicture(classAtom& a);
     int16_t zpl_SendAsImage();
     int16_t zpl_AsDevEzor(classAtom& a);
-    // Warns once per document of objects the printer cannot draw natively.
+    // Warns once per job of objects the printer cannot draw natively.
     void nativeWarnings(const QList<classAtom*>& atoms);
 
     float penInches(const classAtom& a) const;
@@ -175,7 +175,7 @@ private:
     int16_t m_nOrient = 1;
     // A document of the current job was started: the next one appends to its file.
     bool m_bJobStarted = false;
-    // Labels written since the document started (the warning shows on the first).
+    // Labels of the job written natively (the warning shows on the first).
     int32_t m_nLabelsSoFar = 0;
     // The resolution and stock height of the open document, read once at StartDoc.
     int32_t m_lDocResH = 0;

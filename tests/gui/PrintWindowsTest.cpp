@@ -17,6 +17,8 @@
 #include "printers/CupsQueues.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
+#include "printers/classNWPPBagList.h"
+#include "platform/IniFile.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,6 +38,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -360,4 +365,93 @@ TEST_F(PrintWindows, PromptWindowTakesTypedValuesForEveryLabel)
     EXPECT_EQ(text.count(QStringLiteral("amber")), 2) << "the colour typed for the second label stays for the third";
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
 }
+}
+
+// File > Print of five labels on an EPL2 printer (its output a file) with an ellipse, which the
+// printer cannot draw: the warning box comes once for the job, not once a label, and the five
+// labels are one document whose stored graphics are deleted once.
+TEST_F(PrintWindows, FiveLabelsOnAThermalPrinterWarnOnce)
+{
+    const QString lab = Folder() + QStringLiteral("/thermal.lab");
+    const QString out = Folder() + QStringLiteral("/thermal.prn");
+    QFile::remove(lab);
+    QFile::remove(out);
+    ASSERT_EQ(DemoLabel::WriteLabel(lab, 3.0f, 1.0f,
+                                    [](classAtomCol& bucket) {
+                                        auto line = std::make_shared<classAtom>();
+                                        line->AtomSetUp(AtomKind::Line, 0.2f, 0.2f, 2.0f, 0.2f, false);
+                                        bucket.AddAtom(line);
+                                        auto ellipse = std::make_shared<classAtom>();
+                                        ellipse->AtomSetUp(AtomKind::Ellipse, 2.2f, 0.2f, 2.8f, 0.7f, false);
+                                        bucket.AddAtom(ellipse);
+                                    }),
+              QString());
+    // The EPL2 printer of the thermal printer list, its output a file; the label printed on it.
+    const QString printer = QStringLiteral("Display EPL2");
+    IniFile list;
+    list.ParseBytes("[NWP_]\nNWP_Count=1\nNWP_0=" + printer.toUtf8() + "\n[NWP_0]\nDirPort=LPT1:\nPLang=2\n");
+    ASSERT_TRUE(list.Save(TestEnv::Home() + QStringLiteral("/NWP_LIST.INI")));
+    {
+        classNWPPBagList bag;
+        bag.PersistLong(2, printer, 6, 3);   // destination: a file
+        bag.PersistString(2, printer, 7, out);
+        ASSERT_EQ(bag.PBag_SaveFile(), 0);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+        const QByteArray sql = "UPDATE \"PrintInfo\" SET \"PrinterName\" = '" + printer.toUtf8() +
+                               "', \"PrinterLoc\" = 'LPT1:'";
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    ASSERT_EQ(CurrentDocument::Printer()->sPrinterName(), printer);
+    CurrentDocument::Label()->SetFilePrint_NumLabs(5);
+    CurrentDocument::Label()->SetFilePrint_Opt(0);
+
+    // Enter prints; every other box takes its default answer, the warnings counted.
+    bool printed = false;
+    int warnings = 0, others = 0;
+    QPointer<QWidget> lastWarning;
+    QStringList seen;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        auto* shown = qobject_cast<QMessageBox*>(modal);
+        seen << modal->objectName() + QStringLiteral(": ") + (shown ? shown->text() : modal->windowTitle());
+        if (modal->objectName() == QLatin1String("frmPrint1")) {
+            printed = true;
+            return {QStringLiteral("Return")};
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->text().contains(QStringLiteral("Ellipses"))) {
+            if (lastWarning != modal) {
+                lastWarning = modal;
+                ++warnings;
+                if (warnings == 1)
+                    shoot(modal, "thermal-warning");
+            }
+            return {QStringLiteral("Return")};
+        }
+        if (others < 5) {
+            ++others;
+            return {QStringLiteral("Return")};
+        }
+        return {};
+    });
+    QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(a, nullptr);
+    QTimer::singleShot(0, a, &QAction::trigger);
+    auto labels = [&] {
+        QFile f(out);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("\r\nP1,1\r\n") : qsizetype(0);
+    };
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return printed && labels() == 5 && !QApplication::activeModalWidget(); },
+                                     100000))
+        << "the five labels were not printed (" << labels() << "); seen: " << seen.join(u'\n').toStdString();
+    keys.CloseAll();
+    ASSERT_FALSE(keys.TimedOut());
+    EXPECT_EQ(warnings, 1);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("GK\"*\""), 1) << "one document";
 }

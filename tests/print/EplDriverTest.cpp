@@ -367,7 +367,9 @@ TEST_F(Epl, StaticTextIsStoredOncePerDocumentAndSerialTextEveryLabel)
                                 "GG20,20,\"" + f + "\"", "GG20,102,\"" + s + "\"", "P1,1"}));
 }
 
-TEST_F(Epl, EverySheetOfAJobAppendsToTheOneFile)
+// The sheets of a job are one document: one header deleting the stored graphics, a
+// label printed a sheet, and the file replaced by each job.
+TEST_F(Epl, TheSheetsOfAJobAreOneDocumentInTheFile)
 {
     auto text = Make(AtomKind::Text, 0.1f, 0.1f, 1.5f, 0.4f);
     text->SetSValue("Sheet", false, false);
@@ -378,7 +380,7 @@ TEST_F(Epl, EverySheetOfAJobAppendsToTheOneFile)
     old.close();
     ASSERT_EQ(Print(3), 0);
     const QStringList l = Lines(FileBytes());
-    EXPECT_EQ(l.count("GK\"*\""), 3);
+    EXPECT_EQ(l.count("GK\"*\""), 1);
     EXPECT_EQ(l.count("P1,1"), 3);
     EXPECT_FALSE(l.contains("OLD JOB"));
     // The next job replaces the file again.

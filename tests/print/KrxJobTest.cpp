@@ -130,10 +130,10 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     QString why;
     ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
     const QStringList l = Masked(cmds);
-    // Each sheet: its header, the page image (stored before: deleted first) and its PRINT line.
-    EXPECT_EQ(join(l.mid(7)), join({"DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1", "SIZE  3, 1.5",
-                                    "DENSITY  7", "SPEED  4", "DIRECTION  0", "KILL \"*\"", "", "CLS ", "KILL \"ID0\"",
-                                    "DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1"}));
+    // One header; each sheet the page image (stored before: deleted first) and its PRINT
+    // line, the image buffer cleared between them.
+    EXPECT_EQ(join(l.mid(7)), join({"DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1", "CLS ",
+                                    "KILL \"ID0\"", "DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1"}));
     const QByteArray pcx = cmds[7].data;
     QImage page;
     QString err;

@@ -1,6 +1,6 @@
 // A thermal print job through the printer object: the driver's steps in
-// order over three sheets, a new document after every ended one, and the
-// statuses of the driver's sheet ends reaching the print loop.
+// order over three sheets of one document, and the statuses of the driver's
+// sheet ends reaching the print loop.
 #include "PrintTestSupport.h"
 
 #include "core/AppInfo.h"
@@ -33,57 +33,52 @@ struct HandOffOf : ::testing::Test {
         ASSERT_NE(d, nullptr);
         d->calls.clear();
     }
-    void TearDown() override { g_sOneUp = QStringLiteral("0"); }
+    void TearDown() override
+    {
+        g_sOneUp = QStringLiteral("0");
+        classPrinterMDI::AppOptions() = PrinterAppOptions{};
+    }
 
     int16_t PrintSheets(int nSheets, int16_t nBlanks = 0) { return ::PrintSheets(p, nSheets, nBlanks); }
 };
 using HandOff = HandOffOf<FakeDrivers>;
 
-TEST_F(HandOff, EachSheetIsADocumentWhenSheetsEndTheDocument)
+// Whatever ends an office document between sheets (OneUp "0", the end-document option), a
+// thermal job is one document: one job in the spooler, graphics stored once, warnings once.
+TEST_F(HandOff, AThermalJobIsOneDocumentWhoseSheetsTurnWithNewPage)
 {
-    g_sOneUp = QStringLiteral("0");
-    EXPECT_EQ(PrintSheets(3, 2), 0);
-    EXPECT_EQ(d->calls.join(",").toStdString(), QStringList({"StartDoc", "DrawCustom(1)", "PageIsDone", "EndDoc(0)",
-                                     "StartDoc", "DrawCustom(1)", "PageIsDone", "EndDoc(0)",
-                                     "StartDoc", "DrawCustom(1)", "PageIsDone", "EndDoc(2)", "PrintJob_End"}).join(",").toStdString());
-}
-
-TEST_F(HandOff, SheetsTurnWithNewPageInOneDocument)
-{
-    g_sOneUp = QStringLiteral("1");
-    EXPECT_EQ(PrintSheets(3), 0);
-    EXPECT_EQ(d->calls.join(",").toStdString(), QStringList({"StartDoc", "DrawCustom(1)", "PageIsDone", "NewPage", "DrawCustom(1)",
-                                     "PageIsDone", "NewPage", "DrawCustom(1)", "PageIsDone", "EndDoc(0)",
-                                     "PrintJob_End"}).join(",").toStdString());
-    // The option to end the document after each page: ended documents start again.
-    d->calls.clear();
-    classPrinterMDI::AppOptions().bEndDocVsNewPage = true;
-    EXPECT_EQ(PrintSheets(2), 0);
-    EXPECT_EQ(d->calls.join(",").toStdString(), QStringList({"StartDoc", "DrawCustom(1)", "PageIsDone", "EndDoc(0)", "StartDoc",
-                                     "DrawCustom(1)", "PageIsDone", "EndDoc(0)", "PrintJob_End"}).join(",").toStdString());
+    struct Case {
+        const char* oneUp;
+        bool endDocVsNewPage;
+    };
+    const Case cases[] = {{"0", false}, {"1", false}, {"1", true}, {"0", true}};
+    for (const Case& c : cases) {
+        g_sOneUp = QString::fromLatin1(c.oneUp);
+        classPrinterMDI::AppOptions().bEndDocVsNewPage = c.endDocVsNewPage;
+        d->calls.clear();
+        EXPECT_EQ(PrintSheets(3, 2), 0);
+        EXPECT_EQ(d->calls.join(",").toStdString(),
+                  QStringList({"StartDoc", "DrawCustom(1)", "PageIsDone", "NewPage", "DrawCustom(1)", "PageIsDone",
+                               "NewPage", "DrawCustom(1)", "PageIsDone", "EndDoc(2)", "PrintJob_End"})
+                      .join(",")
+                      .toStdString())
+            << c.oneUp << " " << c.endDocVsNewPage;
+    }
 }
 
 TEST_F(HandOff, AFailedSheetEndStopsTheJob)
 {
-    struct Case {
-        const char* oneUp;
-        bool endDocFails;
-        QStringList calls;
-    };
-    const Case cases[] = {
-        {"0", true, {"StartDoc", "DrawCustom(1)", "PageIsDone", "EndDoc(0)", "KillDoc", "PrintJob_End"}},
-        {"1", false, {"StartDoc", "DrawCustom(1)", "PageIsDone", "NewPage", "KillDoc", "PrintJob_End"}},
-    };
-    for (const Case& c : cases) {
-        g_sOneUp = QString::fromLatin1(c.oneUp);
+    for (const char* oneUp : {"0", "1"}) {
+        g_sOneUp = QString::fromLatin1(oneUp);
         d->calls.clear();
-        d->endStatus = c.endDocFails ? 57 : 0;
-        d->newPageStatus = c.endDocFails ? 0 : 8015;
-        EXPECT_EQ(PrintSheets(3), c.endDocFails ? 57 : 8015) << c.oneUp;
+        d->newPageStatus = 8015;
+        EXPECT_EQ(PrintSheets(3), 8015) << oneUp;
         // (the loop's own clean-up may cancel the cancelled document once more)
         EXPECT_EQ(d->calls.join(",").replace("KillDoc,KillDoc", "KillDoc").toStdString(),
-                  c.calls.join(",").toStdString())
-            << c.oneUp;
+                  QStringList({"StartDoc", "DrawCustom(1)", "PageIsDone", "NewPage", "KillDoc", "PrintJob_End"})
+                      .join(",")
+                      .toStdString())
+            << oneUp;
     }
     // The last sheet's end reaches the caller too.
     g_sOneUp = QStringLiteral("1");

@@ -1,5 +1,5 @@
-// ZPL II jobs through the printer object and the real output paths: sheets
-// that each end their document continue one file, a label of every kind in a
+// ZPL II jobs through the printer object and the real output paths: the
+// sheets of a job one document, a label of every kind in a
 // golden file, the sheet image read back by a decoder, the private CUPS
 // scheduler's raw queue and a serial port on a pseudo-terminal.
 #include "ZplTestSupport.h"
@@ -69,23 +69,24 @@ struct ZplJob : Zpl {
 const QStringList kSmallSheet = {"^FX---Line1---^FS", "^FO102,203^GB406,0,2,B^FS", "^FX---Box1---^FS",
                                  "^FO51,51^GB203,102,2,B^FS"};
 
-TEST_F(ZplJob, SheetsThatEndTheirDocumentContinueOneFile)
+// Where an office document would end with every sheet, a thermal job stays one
+// document: one header, each further sheet a new format.
+TEST_F(ZplJob, SheetsThatWouldEndTheirDocumentAreFormatsOfOneDocument)
 {
     SmallLabel();
-    g_sOneUp = QStringLiteral("0");   // every sheet ends its document
+    g_sOneUp = QStringLiteral("0");   // every office sheet ends its document
     ASSERT_EQ(PrintSheets(job, 3, 2, label.get()), 0);
-    QStringList want;
+    QStringList want{"^XA^ID*.*^XZ^XA^LL203^PRC^MD0^SZ2^LH0,0"};
     for (int sheet = 0; sheet < 3; ++sheet) {
-        want << "^XA^ID*.*^XZ^XA^LL203^PRC^MD0^SZ2^LH0,0";
         want += kSmallSheet;
-        want << "^PQ2,0,1,N^XZ";
+        want << (sheet < 2 ? "^PQ2,0,1,N^XZ^XA" : "^PQ2,0,1,N^XZ");
     }
     want << "^XA^PH^XZ" << "^XA^PH^XZ";
     EXPECT_PIECES(ReadPieces(), want);
 
     // A new job starts the file afresh.
     ASSERT_EQ(PrintSheets(job, 1, 0, label.get()), 0);
-    EXPECT_PIECES(ReadPieces(), want.mid(0, 6));
+    EXPECT_PIECES(ReadPieces(), QStringList{want.first()} + kSmallSheet + QStringList{"^PQ2,0,1,N^XZ"});
 }
 
 TEST_F(ZplJob, ALabelOfEveryKindMatchesItsGoldenFile)
