@@ -4,6 +4,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
 #include "platform/VbError.h"
+#include "printers/CupsSpool.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -23,54 +24,23 @@ constexpr int kPrinterError = 482;        // Printer error
 
 QString src() { return QStringLiteral("Printer"); }
 
-struct HttpCloser {
-    void operator()(http_t* h) const { httpClose(h); }
-};
-
-struct CupsOptions {
-    int count = 0;
-    cups_option_t* options = nullptr;
-    CupsOptions() = default;
-    CupsOptions(const CupsOptions&) = delete;
-    CupsOptions& operator=(const CupsOptions&) = delete;
-    ~CupsOptions() { cupsFreeOptions(count, options); }
-    void add(const QByteArray& name, const QByteArray& value)
-    {
-        count = cupsAddOption(name.constData(), value.constData(), count, &options);
-    }
-};
 }
 
-// A job on a CUPS queue. The PDF writer's bytes are spooled to a file of the private
-// temporary folder; the job is created and the file sent when the document ends. A request
-// kept open while the document is drawn would be cut by the scheduler's idle timeout when
-// drawing waits (a value typed label by label). Discarding the document removes the file and
-// any job begun for it.
+// A job on a CUPS queue: the PDF writer's bytes are spooled (CupsSpool) and the job is
+// created and sent when the document ends.
 class PrinterDevice::CupsJob : public QIODevice {
 public:
     CupsJob(const QString& queue, const PrinterDevice::Options& options, const QString& title)
-        : m_place(QStringLiteral(" (%1)").arg(queue)), m_name(queue.toUtf8()),
-          m_title((title.isEmpty() ? QStringLiteral("Veltrane") : title).toUtf8()), m_options(options)
+        : m_place(QStringLiteral(" (%1)").arg(queue)),
+          m_spool(queue, title.isEmpty() ? QStringLiteral("Veltrane") : title, CUPS_FORMAT_PDF, options)
     {
-        // The scheduler is asked at once, so a job that cannot go out is not drawn first.
-        if (!connect())
-            throw VbError(kPrinterError, QStringLiteral("The print service cannot be reached") + m_place, src());
-        m_http.reset();
-        m_spool.setFileName(Folders::TempFileName(QStringLiteral("vtb"), QStringLiteral(".pdf")));
-        if (!m_spool.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw VbError(kPrinterError,
-                          QStringLiteral("The print file %1 could not be written: %2").arg(m_spool.fileName(), m_spool.errorString()),
-                          src());
+        QString why;
+        if (!m_spool.Open(why))
+            throw VbError(kPrinterError, why + m_place, src());
         open(QIODevice::WriteOnly);
     }
-    ~CupsJob() override
-    {
-        if (!m_finished)
-            Cancel();
-        removeSpool();
-    }
 
-    int Id() const { return m_id; }
+    int Id() const { return m_spool.JobId(); }
     // Raises 482 when the document could not be spooled.
     void Check() const
     {
@@ -81,50 +51,12 @@ public:
     void Finish()
     {
         Check();
-        if (!m_spool.flush())
-            fail(QStringLiteral("The print file could not be written: ") + m_spool.errorString());
-        m_spool.close();
-        if (!m_spool.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("The print file could not be read: ") + m_spool.errorString());
-        if (!connect())
-            fail(QStringLiteral("The print service cannot be reached"));
-        CupsOptions opts;
-        for (const auto& kv : m_options)
-            opts.add(kv.first, kv.second);
-        m_id = cupsCreateJob(m_http.get(), m_name.constData(), m_title.constData(), opts.count, opts.options);
-        if (m_id <= 0) {
-            m_id = 0;
-            fail(QString::fromUtf8(cupsLastErrorString()));
-        }
-        if (cupsStartDocument(m_http.get(), m_name.constData(), m_id, m_title.constData(), CUPS_FORMAT_PDF, 1)
-            != HTTP_STATUS_CONTINUE)
-            fail(QString::fromUtf8(cupsLastErrorString()));
-        QByteArray chunk;
-        while (!(chunk = m_spool.read(kChunk)).isEmpty())
-            if (cupsWriteRequestData(m_http.get(), chunk.constData(), size_t(chunk.size())) != HTTP_STATUS_CONTINUE)
-                fail(QString::fromUtf8(cupsLastErrorString()));
-        if (!m_spool.atEnd())
-            fail(QStringLiteral("The print file could not be read: ") + m_spool.errorString());
-        if (cupsFinishDocument(m_http.get(), m_name.constData()) != IPP_STATUS_OK)
-            fail(QString::fromUtf8(cupsLastErrorString()));
-        m_finished = true;
-        m_http.reset();
-        removeSpool();
+        QString why;
+        if (!m_spool.Submit(why))
+            throw VbError(kPrinterError, why + m_place, src());
     }
     // Drops the document and removes a job begun for it with its history.
-    void Cancel()
-    {
-        m_http.reset();
-        removeSpool();
-        const int id = m_id;
-        m_id = 0;
-        if (id <= 0)
-            return;
-        std::unique_ptr<http_t, HttpCloser> http(
-            httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
-        if (http)
-            cupsCancelJob2(http.get(), m_name.constData(), id, 1);
-    }
+    void Cancel() { m_spool.Discard(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -132,43 +64,17 @@ protected:
     {
         if (!m_error.isEmpty())
             return -1;
-        if (m_spool.write(data, len) != len) {
-            m_error = QStringLiteral("The print file could not be written: ") + m_spool.errorString();
+        QString why;
+        if (!m_spool.Write(data, len, why)) {
+            m_error = why;
             return -1;
         }
         return len;
     }
 
 private:
-    static constexpr qsizetype kChunk = 65536;
-    bool connect()
-    {
-        cupsSetServer(CupsQueues::Server().isEmpty() ? nullptr : CupsQueues::Server().toLocal8Bit().constData());
-        m_http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr));
-        return m_http != nullptr;
-    }
-    void removeSpool()
-    {
-        if (m_spool.fileName().isEmpty())
-            return;
-        m_spool.close();
-        m_spool.remove();
-        m_spool.setFileName(QString());
-    }
-    [[noreturn]] void fail(const QString& what)
-    {
-        Cancel();
-        throw VbError(kPrinterError, what + m_place, src());
-    }
-
     QString m_place;
-    QByteArray m_name;
-    QByteArray m_title;
-    PrinterDevice::Options m_options;
-    std::unique_ptr<http_t, HttpCloser> m_http;
-    int m_id = 0;
-    bool m_finished = false;
-    QFile m_spool;
+    CupsSpool m_spool;
     QString m_error;
 };
 

@@ -3,6 +3,7 @@
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "printers/CupsQueues.h"
+#include "printers/CupsSpool.h"
 #include "printers/PrinterDevice.h"
 
 #include <QIODevice>
@@ -12,24 +13,10 @@ namespace {
 const QString kPre = QStringLiteral("classNWOSpool::");
 }
 
-struct classNWOSpool::Conn {
-    http_t* http = nullptr;
-    QByteArray queue;
-    ~Conn()
-    {
-        if (http)
-            httpClose(http);
-    }
-};
-
 classNWOSpool::classNWOSpool() = default;
 
-classNWOSpool::~classNWOSpool()
-{
-    // A document dropped without CloseTarget is cancelled, never printed half.
-    if (m_conn && m_jobId > 0 && m_bDocStarted)
-        cupsCancelJob2(m_conn->http, m_conn->queue.constData(), m_jobId, 0);
-}
+// A document dropped without CloseTarget is discarded (its spool file removed), never printed half.
+classNWOSpool::~classNWOSpool() = default;
 
 void classNWOSpool::trace(const QString& s) const { classTrace::Current().Log(kPre + s); }
 
@@ -41,53 +28,34 @@ void classNWOSpool::openFailed(const QString& text) const
 int16_t classNWOSpool::OpenTarget()
 {
     const QString queue = m_sQueue.isEmpty() ? PrinterDevice::Current().DeviceName() : m_sQueue;
-    const QString server = CupsQueues::Server();
-    cupsSetServer(server.isEmpty() ? nullptr : server.toLocal8Bit().constData());
-    auto conn = std::make_unique<Conn>();
-    conn->queue = queue.toUtf8();
     bool ok = false;
     for (const CupsQueues::Queue& q : CupsQueues::List())
         ok = ok || (!q.isPdf && q.name == queue);
-    if (ok) {
-        conn->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
-        ok = conn->http != nullptr;
-    }
+    auto spool = std::make_unique<CupsSpool>(queue, QString::fromLatin1(kDocName), CUPS_FORMAT_RAW);
+    QString why;
+    ok = ok && spool->Open(why);
     trace(QStringLiteral("OpenTarget - Ret / hPrinter: ") + QString::number(ok ? 1 : 0) + QStringLiteral(" / ") + queue);
     if (!ok) {
+        if (!why.isEmpty())
+            trace(QStringLiteral("OpenTarget - ") + why);
         openFailed(QStringLiteral("An error occurred opening the printer.") + QStringLiteral("\r\n") +
                    QStringLiteral("Make sure it is on-line and set up correctly."));
         return -1;
     }
-    m_conn = std::move(conn);
-    const QString startFailed = QStringLiteral("An error occurred starting the print job.") + QStringLiteral("\r\n") +
-                                QStringLiteral("Make sure the printer is on-line and set up correctly.");
-    m_jobId = cupsCreateJob(m_conn->http, m_conn->queue.constData(), kDocName, 0, nullptr);
-    trace(QStringLiteral("OpenTarget - JobID:  ") + QString::number(m_jobId));
-    if (m_jobId <= 0) {
-        trace(QStringLiteral("OpenTarget - ") + QString::fromUtf8(cupsLastErrorString()));
-        openFailed(startFailed);
-        return -2;
-    }
-    const http_status_t st =
-        cupsStartDocument(m_conn->http, m_conn->queue.constData(), m_jobId, kDocName, CUPS_FORMAT_RAW, 1);
-    trace(QStringLiteral("OpenTarget - StartPagePrinter:  ") + QString::number(int(st)));
-    if (st != HTTP_STATUS_CONTINUE) {
-        openFailed(startFailed);
-        return -3;
-    }
-    m_bDocStarted = true;
+    m_spool = std::move(spool);
+    m_jobId = 0;
     return 0;
 }
 
 int16_t classNWOSpool::write(const QByteArray& bytes)
 {
-    if (!m_conn || !m_bDocStarted)
+    if (!m_spool)
         return -1;
     if (bytes.isEmpty())
         return 0;
-    // cupsWriteRequestData sends all of the buffer or fails.
-    if (cupsWriteRequestData(m_conn->http, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE) {
-        trace(QStringLiteral("WritePrinter failed: ") + QString::fromUtf8(cupsLastErrorString()));
+    QString why;
+    if (!m_spool->Write(bytes, why)) {
+        trace(QStringLiteral("WritePrinter failed: ") + why);
         return -1;
     }
     return 0;
@@ -125,29 +93,32 @@ int16_t classNWOSpool::BlurtChunk(QIODevice& src, int32_t lSrcFileSize)
 
 int16_t classNWOSpool::CloseTarget()
 {
-    // Form feed, end of document, end of job, close: each step runs; any
-    // failure fails the close (a job that was not committed did not print).
-    bool failed = false;
-    const int16_t ff = m_bDocStarted ? write(QByteArray(1, '\x0C')) : int16_t(-1);
+    // Form feed, then the spooled document goes out as the job: any failure
+    // fails the close (a job that was not committed did not print).
+    const int16_t ff = m_spool ? write(QByteArray(1, '\x0C')) : int16_t(-1);
     trace(QStringLiteral("CloseTarget - Ret / Wrote: ") + QString::number(ff == 0 ? 1 : 0) + QStringLiteral(" / ") +
           QString::number(ff == 0 ? 1 : 0));
-    failed |= ff != 0;
-    if (m_conn && m_bDocStarted) {
-        const ipp_status_t st = cupsFinishDocument(m_conn->http, m_conn->queue.constData());
-        trace(QStringLiteral("CloseTarget - EndDoc: ") + QString::number(int(st)));
-        if (st > IPP_STATUS_OK_CONFLICTING) {
-            trace(QStringLiteral("CloseTarget - ") + QString::fromUtf8(cupsLastErrorString()));
-            failed = true;
-        }
-    } else if (m_conn && m_jobId > 0) {
-        // A job whose document never started is removed.
-        cupsCancelJob2(m_conn->http, m_conn->queue.constData(), m_jobId, 0);
-    }
-    m_bDocStarted = false;
-    const bool hadPrinter = m_conn != nullptr;
-    m_conn.reset();
-    trace(QStringLiteral("CloseTarget - ClosePrinter: ") + QString::number(hadPrinter ? 1 : 0));
-    if (!hadPrinter)
+    if (!m_spool) {
+        trace(QStringLiteral("CloseTarget - ClosePrinter: 0"));
         return -1;
-    return failed ? int16_t(-1) : int16_t(0);
+    }
+    std::unique_ptr<CupsSpool> spool = std::move(m_spool);
+    QString why;
+    bool sent = false;
+    if (ff == 0) {
+        sent = spool->Submit(why);
+        m_jobId = spool->JobId();
+    } else {
+        spool->Discard();
+    }
+    trace(QStringLiteral("CloseTarget - JobID:  ") + QString::number(m_jobId));
+    if (!sent && ff == 0) {
+        trace(QStringLiteral("CloseTarget - ") + why);
+        DialogService::Current().MsgBox(QStringLiteral("An error occurred sending the print job.") + QStringLiteral("\r\n") +
+                                            QStringLiteral("Make sure the printer is on-line and set up correctly.") +
+                                            QStringLiteral("\r\n\r\n") + why,
+                                        Vb::vbExclamation, kPre + QStringLiteral("CloseTarget"));
+    }
+    trace(QStringLiteral("CloseTarget - ClosePrinter: 1"));
+    return sent ? int16_t(0) : int16_t(-1);
 }

@@ -1,5 +1,6 @@
 // Office printing through the private CUPS scheduler of scripts/test.sh:
 // queues, capabilities, jobs that arrive at a capturing device, cancel.
+#include "OwnScheduler.h"
 #include "PrintTestSupport.h"
 
 #include "model/classAtomCol.h"
@@ -192,29 +193,17 @@ TEST_F(CupsJob, PagesDrawnOnTheCanvasArriveAsOnePdfJob)
 // the sheet still arrives whole.
 TEST_F(CupsJob, ASheetDrawnSlowerThanTheSchedulersTimeoutArrives)
 {
-    QProcess script;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELTRANE_CUPSD_TIMEOUT"), QStringLiteral("1"));
-    script.setProcessEnvironment(env);
-    script.start(QStringLiteral("bash"), {QStringLiteral(VELTRANE_SOURCE_DIR "/scripts/cupsd-test.sh"), QStringLiteral("start")});
-    ASSERT_TRUE(script.waitForFinished(60000));
-    const QStringList started = QString::fromUtf8(script.readAllStandardOutput()).trimmed().split(u' ');
-    ASSERT_EQ(started.size(), 2) << script.readAllStandardError().toStdString();
-    const QString server = QStringLiteral("127.0.0.1:") + started[1];
+    TestCups::OwnScheduler own(1);
+    ASSERT_FALSE(own.Server().isEmpty()) << own.Error().toStdString();
+    const QString server = own.Server();
     const auto stop = qScopeGuard([&] {
         CupsQueues::SetServer(TestCups::Server());
         catalogue.InitAvailPtrs();
-        TestCups::Run(QStringLiteral("bash"), {QStringLiteral(VELTRANE_SOURCE_DIR "/scripts/cupsd-test.sh"),
-                                               QStringLiteral("stop"), started[0]});
     });
     Listener device;
     const QString q = QStringLiteral("vt_idle_%1").arg(QCoreApplication::applicationPid());
-    int rc = -1;
-    const QString out = TestCups::Run(QStringLiteral("lpadmin"), {QStringLiteral("-h"), server, QStringLiteral("-p"), q,
-                                                                  QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
-                                                                  QStringLiteral("-P"), OfficePpd()},
-                                      &rc);
-    ASSERT_EQ(rc, 0) << out.toStdString();
+    const QString out = own.AddQueue(q, device.Uri(), {QStringLiteral("-P"), OfficePpd()});
+    ASSERT_TRUE(out.isEmpty()) << out.toStdString();
     CupsQueues::SetServer(server);
     catalogue.InitAvailPtrs();
     classPrinterMDI p;

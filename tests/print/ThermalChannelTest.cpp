@@ -168,7 +168,7 @@ TEST_F(SpoolChannel, RawJobCarriesTheBytesAndEndsWithAFormFeed)
     classNWOSpool s;
     s.classNWOSpool_Setup(queue);
     ASSERT_EQ(s.OpenTarget(), 0);
-    EXPECT_GT(s.JobId(), 0);
+    EXPECT_EQ(s.JobId(), 0) << "the job is made when the document is whole";
     EXPECT_EQ(s.Blurt(QStringLiteral("N\r\nGW10,10,2,2,")), 0);
     QBuffer src;
     src.setData(graphic);
@@ -177,6 +177,7 @@ TEST_F(SpoolChannel, RawJobCarriesTheBytesAndEndsWithAFormFeed)
     EXPECT_EQ(s.BlurtByte(0x0D), 0);
     EXPECT_EQ(s.Blurt(QStringLiteral("P1")), 0);
     EXPECT_EQ(s.CloseTarget(), 0);
+    EXPECT_GT(s.JobId(), 0);
     EXPECT_EQ(device.Capture(), QByteArray("N\r\nGW10,10,2,2,") + graphic + "\rP1\x0C");
 }
 

@@ -3,6 +3,7 @@
 // deletes the printer's stored graphics once; a fixed picture sent as often as
 // the language's job flow says; five labels printed; and the warning about an
 // object the printer cannot draw shown once.
+#include "OwnScheduler.h"
 #include "ThermalTestSupport.h"
 
 #include "core/Globals1.h"
@@ -12,6 +13,11 @@
 #include "printers/krx/classKRX.h"
 #include "printers/zpl/classZPL.h"
 
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
@@ -80,5 +86,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"KRX", classKRX::kClassID, [] { classKRX::Register(); }, "KILL \"*\"", "DOWNLOAD ", 5,
                           "PRINT 1,1"}),
     [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.what); });
+
+// A job is spooled while it is written: a scheduler that drops requests idle for a second, a
+// label written, a long wait (a value typed at print time), another request to the scheduler,
+// and the job still arrives whole. Streamed to the scheduler, the job was cut and failed.
+TEST(ThermalSpool, AJobWrittenSlowerThanTheSchedulersTimeoutArrives)
+{
+    REQUIRE_TEST_CUPS();
+    TestCups::OwnScheduler own(1);
+    ASSERT_FALSE(own.Server().isEmpty()) << own.Error().toStdString();
+    thermaltest::DriverFixture f(classEPL::kClassID, [] { EplDriver::Register(); }, QStringLiteral("LPT1:"),
+                                 QStringLiteral("Idle Test"));
+    Listener device;
+    const QString q = QStringLiteral("vt_thermal_idle_%1").arg(QCoreApplication::applicationPid());
+    const QString out = own.AddQueue(q, device.Uri(), {QStringLiteral("-m"), QStringLiteral("raw")});
+    ASSERT_TRUE(out.isEmpty()) << out.toStdString();
+    CupsQueues::SetServer(own.Server());
+    f.catalogue.spoolPort = device.Uri();
+    f.catalogue.spoolName = q;
+    f.printer->SetPrinterLoc(device.Uri());
+    dynamic_cast<ThermalPrinterSettings&>(*f.driver).SetNWP_Dest(2);
+    f.Add(thermaltest::Make(AtomKind::Line, 0.2f, 0.2f, 2.0f, 0.2f));
+    f.AddLogo();
+
+    classPrinterMDI& p = *f.printer;
+    p.PrintJob_Begin();
+    ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
+    p.SetLabelOrigin(0, 0);
+    bool ignore = false;
+    ASSERT_EQ(p.PrintJob_DrawLabel(f.bucket, 96, true, ignore, nullptr), 0);
+    QThread::sleep(3);
+    // The scheduler looks at its idle connections when it has something to do.
+    EXPECT_FALSE(CupsQueues::List().isEmpty());
+    QThread::sleep(1);
+    EXPECT_EQ(p.PrintJob_PageIsDone(), 0);
+    EXPECT_EQ(p.End_Doc(true), 0) << f.dialogs.LastQuestion().text.toStdString();
+    p.PrintJob_End();
+    const QByteArray bytes = device.Capture();
+    EXPECT_TRUE(bytes.contains("GK\"*\"")) << bytes.left(200).toStdString();
+    EXPECT_TRUE(bytes.contains("GM\""));
+    EXPECT_TRUE(bytes.endsWith("P1,1\r\n\x0C")) << bytes.right(40).toStdString();
+    EXPECT_TRUE(QDir(Folders::TempFolder()).entryList({QStringLiteral("vtb*.prn")}).isEmpty()) << "the spool file is removed";
+}
 
 }
