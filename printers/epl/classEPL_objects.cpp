@@ -12,6 +12,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "printers/BarcodeCommands.h"
 #include "printers/INWOChannel.h"
 #include "text/classPtResource.h"
 
@@ -20,10 +21,35 @@
 namespace {
 const QString kPre = QStringLiteral("classEPL::");
 
-// The type name of a UPC/EAN symbol by the value's length (with add-ons).
-QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
+using BarcodeCommands::Form;
+
+// EPL2's barcode commands: the B command's type names, and the b command for
+// PDF417 and MaxiCode. UPC/EAN types carry the add-on digits (UA0, UA2, UA5).
+const BarcodeCommands::Table& barcodes()
 {
-    return QString::fromLatin1(base) + QString::number(ThermalGraphics::UpcAddOn(len, two, five));
+    static const BarcodeCommands::Table t{
+        {.nSym = 0, .form = Form::Linear, .type = "3", .typeChecked = "3C"},    // Code 39 Extended
+        {.nSym = 11, .form = Form::Linear, .type = "3", .typeChecked = "3C"},   // Code 39 Standard
+        {.nSym = 1, .form = Form::Linear, .type = "2", .typeChecked = "2C"},    // Interleaved 2 of 5
+        {.nSym = 2, .form = Form::Linear, .type = "K", .bCodabarCheck = true},  // Codabar
+        {.nSym = 3},                                                            // MSI: the pre-check refuses it
+        {.nSym = 4, .form = Form::Linear, .type = "9"},                         // Code 93
+        {.nSym = 5, .form = Form::Linear, .type = "P"},                         // PostNet
+        {.nSym = 6, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},     // Code 128
+        {.nSym = 22, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = 23, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = 24, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = 25, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},    // UCC/EAN 128
+        {.nSym = 7, .form = Form::Linear, .type = "UA", .nAddOnTwo = 13, .nAddOnFive = 16, .bOwnCaption = true},
+        {.nSym = 8, .form = Form::Linear, .type = "UE", .nAddOnTwo = 8, .nAddOnFive = 11, .bOwnCaption = true},
+        {.nSym = 9, .form = Form::Linear, .type = "E8", .nAddOnTwo = 9, .nAddOnFive = 12, .bOwnCaption = true},
+        {.nSym = 10, .form = Form::Linear, .type = "E3", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
+        {.nSym = 12, .form = Form::Pdf417, .bOwnCaption = true},
+        {.nSym = 19, .form = Form::Pdf417, .bOwnCaption = true},                // Micro PDF
+        {.nSym = 13, .form = Form::MaxiCode, .bOwnCaption = true},
+        {.nSym = 27, .bOwnCaption = true},                                      // ISBN: printed as one image
+    };
+    return t;
 }
 }
 
@@ -33,10 +59,8 @@ bool classEPL::epl_bBcShowsCaption(const classAtom& atom) { return ThermalGraphi
 
 bool classEPL::epl_bCaptionAsGraphic(const classAtom& atom)
 {
-    switch (atom.GetBcSym()) {
-    case 7: case 8: case 9: case 10: case 12: case 13: case 19: case 27: return false;
-    default: return atom.GetBcCapAlign() != 0;
-    }
+    const BarcodeCommands::Row* row = barcodes().Find(atom.GetBcSym());
+    return !(row && row->bOwnCaption) && atom.GetBcCapAlign() != 0;
 }
 
 bool classEPL::quoted(classAtom& atom, const QString& sValue, QString& sOut, int16_t& nStatus) const
@@ -91,10 +115,10 @@ int16_t classEPL::epl_DrawAsRectangle(classAtom& atom)
 int16_t classEPL::epl_AsDevEzor(classAtom& atom)
 {
     return guarded(QStringLiteral("epl_AsDevEzor()"), [&]() -> int16_t {
-        switch (atom.GetBcSym()) {
-        case 12:
-        case 19: return epl_DevEzor_PDF417(atom);
-        case 13: return epl_DevEzor_Maxicode(atom);
+        const BarcodeCommands::Row* row = barcodes().Find(atom.GetBcSym());
+        switch (row ? row->form : Form::None) {
+        case Form::Pdf417: return epl_DevEzor_PDF417(atom);
+        case Form::MaxiCode: return epl_DevEzor_Maxicode(atom);
         default: return epl_DevEzor_1D(atom);
         }
     });
@@ -128,35 +152,21 @@ int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
     if (data.isEmpty())
         return 0;
     const int16_t sym = atom.GetBcSym();
-    const bool chk = atom.GetBcCheck();
-    QString type;
-    switch (sym) {
-    case 0:
-    case 11: type = chk ? QStringLiteral("3C") : QStringLiteral("3"); break;
-    case 1: type = chk ? QStringLiteral("2C") : QStringLiteral("2"); break;
-    case 2:
-        type = QStringLiteral("K");
-        if (chk)
-            data = Globals2::fn_CodabarChkDigit(data);
-        break;
-    case 3: return 1;   // MSI has no EPL2 type here (the pre-check refuses it)
-    case 4: type = QStringLiteral("9"); break;
-    case 5: type = QStringLiteral("P"); break;
-    case 6:
-    case 22:
-    case 23:
-    case 24:
-    case 25: type = atom.GetBcUCCEAN128() ? QStringLiteral("1E") : QStringLiteral("1"); break;
-    case 7: type = upcType("UA", data.size(), 13, 16); break;
-    case 8: type = upcType("UE", data.size(), 8, 11); break;
-    case 9: type = upcType("E8", data.size(), 9, 12); break;
-    case 10: type = upcType("E3", data.size(), 14, 17); break;
-    default:
+    const BarcodeCommands::Row* row = barcodes().Find(sym);
+    if (!row) {
         classTrace::Current().LogicErr(kPre, QStringLiteral("epl_DevEzor_1D()"),
                                        QStringLiteral("classAtom::GetBcSym = ") + QString::number(sym) +
                                            QStringLiteral(" unknown."));
         return 1;
     }
+    if (row->form != Form::Linear)
+        return 1;   // no B type (the pre-check refuses the object)
+    const bool chk = atom.GetBcCheck();
+    QString type = QString::fromLatin1(BarcodeCommands::Table::TypeOf(*row, chk, atom.GetBcUCCEAN128()));
+    if (row->nAddOnTwo != 0)
+        type += QString::number(ThermalGraphics::UpcAddOn(data.size(), row->nAddOnTwo, row->nAddOnFive));
+    if (row->bCodabarCheck && chk)
+        data = Globals2::fn_CodabarChkDigit(data);
     const bool capGraphic = epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
     const QString hr = capGraphic ? QStringLiteral("N") : (epl_bBcShowsCaption(atom) ? QStringLiteral("B") : QStringLiteral("N"));
     QString narrow, wide, height;

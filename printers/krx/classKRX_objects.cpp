@@ -12,6 +12,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "printers/BarcodeCommands.h"
 
 #include <cmath>
 
@@ -19,11 +20,38 @@ namespace {
 const QString kPre = QStringLiteral("classKRX::");
 const QChar kComma = QLatin1Char(',');
 
-// The type name of a UPC/EAN symbol by the value's length (with add-ons).
-QString upcType(const char* base, qsizetype len, qsizetype two, qsizetype five)
+using BarcodeCommands::Form;
+
+// KRX's barcode commands: DEVEZOR's type names, PDF417, MAXICODE and DMATRIX.
+// UPC/EAN types carry their add-on after a plus (UPCA+2, UPCA+5); the Code
+// 128 family with the UCC/EAN-128 option has no type (the label prints as
+// one image).
+const BarcodeCommands::Table& barcodes()
 {
-    const int addOn = ThermalGraphics::UpcAddOn(len, two, five);
-    return QString::fromLatin1(base) + (addOn != 0 ? QStringLiteral("+") + QString::number(addOn) : QString());
+    static const BarcodeCommands::Table t{
+        {.nSym = 0, .form = Form::Linear, .type = "39", .typeChecked = "39C"},    // Code 39 Extended
+        {.nSym = 11, .form = Form::Linear, .type = "39", .typeChecked = "39C"},   // Code 39 Standard
+        {.nSym = 1, .form = Form::Linear, .type = "25", .typeChecked = "25C"},    // Interleaved 2 of 5
+        {.nSym = 2, .form = Form::Linear, .type = "CODA", .bCodabarCheck = true}, // Codabar
+        {.nSym = 3, .form = Form::Linear, .type = "MSI"},
+        {.nSym = 4, .form = Form::Linear, .type = "93"},
+        {.nSym = 5, .form = Form::Linear, .type = "POST", .bDigitsOnly = true},   // PostNet
+        {.nSym = 6, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},  // Code 128
+        {.nSym = 22, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = 23, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = 24, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = 25, .form = Form::Linear, .type = "128", .typeUccEan = nullptr}, // UCC/EAN 128
+        {.nSym = 7, .form = Form::Linear, .type = "UPCA", .nAddOnTwo = 13, .nAddOnFive = 16, .bOwnCaption = true},
+        {.nSym = 8, .form = Form::Linear, .type = "UPCE", .nAddOnTwo = 8, .nAddOnFive = 11, .bOwnCaption = true},
+        {.nSym = 9, .form = Form::Linear, .type = "EAN8", .nAddOnTwo = 9, .nAddOnFive = 12, .bOwnCaption = true},
+        {.nSym = 10, .form = Form::Linear, .type = "EAN13", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
+        {.nSym = 27, .form = Form::Linear, .type = "EAN13", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
+        {.nSym = 12, .form = Form::Pdf417, .bOwnCaption = true},
+        {.nSym = 19, .form = Form::Pdf417, .bOwnCaption = true},                  // Micro PDF
+        {.nSym = 13, .form = Form::MaxiCode, .bOwnCaption = true},
+        {.nSym = 14, .form = Form::DataMatrix, .bOwnCaption = true},
+    };
+    return t;
 }
 }
 
@@ -78,20 +106,19 @@ int16_t classKRX::KRX_DrawAsRectangle(classAtom& atom)
 
 bool classKRX::KRX_bCaptionAsGraphic(const classAtom& atom)
 {
-    switch (atom.GetBcSym()) {
-    case 7: case 8: case 9: case 10: case 12: case 13: case 14: case 19: case 27: return false;
-    default: return atom.GetBcCapAlign() != 0;
-    }
+    const BarcodeCommands::Row* row = barcodes().Find(atom.GetBcSym());
+    return !(row && row->bOwnCaption) && atom.GetBcCapAlign() != 0;
 }
 
 int16_t classKRX::KRX_AsDevEzor(classAtom& atom)
 {
     return guarded(QStringLiteral("KRX_AsDevEzor()"), [&]() -> int16_t {
-        switch (atom.GetBcSym()) {
-        case 12:
-        case 19: return guarded(QStringLiteral("KRX_DevEzor_PDF417()"), [&] { return KRX_DevEzor_PDF417(atom); });
-        case 13: return guarded(QStringLiteral("KRX_DevEzor_Maxicode()"), [&] { return KRX_DevEzor_Maxicode(atom); });
-        case 14: return guarded(QStringLiteral("KRX_DevEzor_DataMatrix()"), [&] { return KRX_DevEzor_DataMatrix(atom); });
+        const BarcodeCommands::Row* row = barcodes().Find(atom.GetBcSym());
+        switch (row ? row->form : Form::None) {
+        case Form::Pdf417: return guarded(QStringLiteral("KRX_DevEzor_PDF417()"), [&] { return KRX_DevEzor_PDF417(atom); });
+        case Form::MaxiCode: return guarded(QStringLiteral("KRX_DevEzor_Maxicode()"), [&] { return KRX_DevEzor_Maxicode(atom); });
+        case Form::DataMatrix:
+            return guarded(QStringLiteral("KRX_DevEzor_DataMatrix()"), [&] { return KRX_DevEzor_DataMatrix(atom); });
         default: return guarded(QStringLiteral("KRX_DevEzor_1D()"), [&] { return KRX_DevEzor_1D(atom); });
         }
     });
@@ -151,40 +178,25 @@ int16_t classKRX::KRX_DevEzor_1D(classAtom& atom)
     if (value.isEmpty())
         return 0;
     const int16_t sym = atom.GetBcSym();
-    const bool chk = atom.GetBcCheck();
-    QString type;
-    switch (sym) {
-    case 0:
-    case 11: type = chk ? QStringLiteral("39C") : QStringLiteral("39"); break;
-    case 1: type = chk ? QStringLiteral("25C") : QStringLiteral("25"); break;
-    case 2:
-        type = QStringLiteral("CODA");
-        if (chk)
-            value = Globals2::fn_CodabarChkDigit(value);
-        break;
-    case 3: type = QStringLiteral("MSI"); break;
-    case 4: type = QStringLiteral("93"); break;
-    case 5: type = QStringLiteral("POST"); break;
-    case 6:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-        if (atom.GetBcUCCEAN128())
-            return 0;   // such a label prints as one image; never reached
-        type = QStringLiteral("128");
-        break;
-    case 7: type = upcType("UPCA", value.size(), 13, 16); break;
-    case 8: type = upcType("UPCE", value.size(), 8, 11); break;
-    case 9: type = upcType("EAN8", value.size(), 9, 12); break;
-    case 10:
-    case 27: type = upcType("EAN13", value.size(), 14, 17); break;
-    default:
+    const BarcodeCommands::Row* row = barcodes().Find(sym);
+    if (!row || row->form != Form::Linear) {
         classTrace::Current().LogicErr(kPre, QStringLiteral("KRX_DevEzor_1D()"),
                                        QStringLiteral("classAtom::GetBcSym = ") + QString::number(sym) +
                                            QStringLiteral(" unknown."));
         return 1;
     }
+    const bool chk = atom.GetBcCheck();
+    const char* name = BarcodeCommands::Table::TypeOf(*row, chk, atom.GetBcUCCEAN128());
+    if (!name)
+        return 0;   // such a label prints as one image; never reached
+    QString type = QString::fromLatin1(name);
+    if (row->nAddOnTwo != 0) {
+        const int addOn = ThermalGraphics::UpcAddOn(value.size(), row->nAddOnTwo, row->nAddOnFive);
+        if (addOn != 0)
+            type += QStringLiteral("+") + QString::number(addOn);
+    }
+    if (row->bCodabarCheck && chk)
+        value = Globals2::fn_CodabarChkDigit(value);
     const bool capGraphic = KRX_bCaptionAsGraphic(atom);
     const QString hr = capGraphic ? QStringLiteral("0")
                                   : (ThermalGraphics::BcShowsCaption(atom) ? QStringLiteral("1") : QStringLiteral("0"));
@@ -205,7 +217,7 @@ int16_t classKRX::KRX_DevEzor_1D(classAtom& atom)
     QString rot, x, y;
     if (const int16_t r = KRX_BcOrigin(atom, capGraphic, rot, x, y); r != 0)
         return r;
-    if (sym == 5) {
+    if (row->bDigitsOnly) {
         value.remove(QLatin1Char('-'));
         value.remove(QLatin1Char(' '));
     }
