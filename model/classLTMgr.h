@@ -125,25 +125,26 @@ public:
 
     // ---- working picture operations for the thermal printers ----
     // Each leaves its result in leadWork() for the next; statuses are 0 or
-    // an imaging error number. A picture that cannot be loaded, turned or
-    // sized raises VbError.
+    // an imaging error number. (Text and the sheet as one image the drivers
+    // render in memory at the printer's resolution, turn with RotatePicture
+    // and write as PCX bytes.)
     // Halftones leadWork() to black and white.
     int16_t Grayize();
     // Halftones a picture in place (through leadWork(), which is emptied).
     int16_t GrayizeMe(QImage& picSrc);
     // A picture object's draw-time file at the printer's resolution, turned
-    // and sized as the object draws it, halftoned.
+    // and sized as the object draws it, halftoned. A picture that cannot be
+    // loaded, turned or sized is reported (traced and shown in an error box)
+    // and its error number returned.
     int16_t Load_leadWork_PicAtom(classAtom& theAtom, int32_t lThePrinterRes);
-    // Any picture file, sized to fMyWidth x fMyHeight inches at the
-    // resolution and halftoned; a resolution of 0 or less keeps it as it is.
-    int16_t Load_leadWork_FromFile(const QString& sPicFile, int16_t nAtomID, float fMyWidth, float fMyHeight,
-                                   int32_t lThePrinterRes);
-    // Writes leadWork() as a one-bit PCX file.
-    int16_t SavePCX_leadWork(const QString& sFilename);
     // Turns leadWork() by a rotation code (1, 2, 3 quarter turns as picture objects turn).
-    int16_t RotateLeadWork(int16_t nRot);
+    int16_t RotateLeadWork(int16_t nRot) { return RotatePicture(m_leadWork, nRot); }
+    // Turns a picture by a rotation code: 0, or the imaging error.
+    static int16_t RotatePicture(Imaging::Picture& pic, int16_t nRot);
 
 private:
+    // Load_leadWork_PicAtom without its report: a failure raises VbError.
+    int16_t loadPicAtom(classAtom& theAtom, int32_t lThePrinterRes);
     struct Slot {
         Imaging::Picture screen;
         Imaging::Picture print;

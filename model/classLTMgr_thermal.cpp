@@ -1,10 +1,9 @@
 // Working picture operations for the thermal printers: pictures prepared in
-// leadWork() at the printer's resolution, turned, halftoned and saved as PCX.
+// leadWork() at the printer's resolution, turned and halftoned.
 #include "model/classLTMgr.h"
 
 #include "core/classTrace.h"
 #include "model/classAtom.h"
-#include "platform/Pcx.h"
 #include "platform/VbError.h"
 #include "text/classPtResource.h"
 
@@ -57,19 +56,31 @@ int16_t classLTMgr::GrayizeMe(QImage& picSrc)
     return r;
 }
 
-int16_t classLTMgr::RotateLeadWork(int16_t nRot)
+int16_t classLTMgr::RotatePicture(Imaging::Picture& pic, int16_t nRot)
 {
     switch (nRot) {
-    case 1: return int16_t(Imaging::Rotate(m_leadWork, -9000));
-    case 2: return int16_t(Imaging::Rotate(m_leadWork, 18000));
-    case 3: return int16_t(Imaging::Rotate(m_leadWork, -27000));
+    case 1: return int16_t(Imaging::Rotate(pic, -9000));
+    case 2: return int16_t(Imaging::Rotate(pic, 18000));
+    case 3: return int16_t(Imaging::Rotate(pic, -27000));
     default: return 0;
     }
 }
 
 int16_t classLTMgr::Load_leadWork_PicAtom(classAtom& theAtom, int32_t lThePrinterRes)
 {
-    trace(QStringLiteral("Load_leadWork_PicAtom() ") + theAtom.GetName());
+    trace(QStringLiteral("Load_leadWork_PicAtom() Begin, AtomName=") + theAtom.GetName());
+    try {
+        return loadPicAtom(theAtom, lThePrinterRes);
+    } catch (...) {
+        // The picture is reported where it failed; the driver goes on without it.
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QStringLiteral("Load_leadWork_PicAtom()"), err);
+        return int16_t(err.lNumber != 0 ? err.lNumber : 1);
+    }
+}
+
+int16_t classLTMgr::loadPicAtom(classAtom& theAtom, int32_t lThePrinterRes)
+{
     QString sFile;
     bool bReusable = false;
     if (!theAtom.GimmeDrawTimePicFile(sFile, bReusable, AtomTarget::Printer) || sFile.isEmpty())
@@ -95,31 +106,4 @@ int16_t classLTMgr::Load_leadWork_PicAtom(classAtom& theAtom, int32_t lThePrinte
     }
     sizeTo(m_leadWork, w * lThePrinterRes, h * lThePrinterRes, lThePrinterRes);
     return Grayize();
-}
-
-int16_t classLTMgr::Load_leadWork_FromFile(const QString& sPicFile, int16_t nAtomID, float fMyWidth, float fMyHeight,
-                                          int32_t lThePrinterRes)
-{
-    trace(QStringLiteral("Load_leadWork_FromFile() ") + sPicFile + QStringLiteral(" AID=") + QString::number(nAtomID) +
-          QStringLiteral(" w=") + QString::number(fMyWidth) + QStringLiteral(" h=") + QString::number(fMyHeight) +
-          QStringLiteral(" res=") + QString::number(lThePrinterRes));
-    GetReady(nullptr, AtomTarget::Printer, false, nAtomID, sPicFile);
-    if (lThePrinterRes <= 0)
-        return 0;
-    sizeTo(m_leadWork, double(fMyWidth * float(lThePrinterRes)), double(fMyHeight * float(lThePrinterRes)),
-           lThePrinterRes);
-    return Grayize();
-}
-
-int16_t classLTMgr::SavePCX_leadWork(const QString& sFilename)
-{
-    if (m_leadWork.IsNull())
-        return int16_t(Imaging::kErrNoImage);
-    QString error;
-    const int dpiX = int(std::lround(m_leadWork.dpiX)), dpiY = int(std::lround(m_leadWork.dpiY));
-    if (!Pcx::Save1Bit(m_leadWork.image, sFilename, &error, dpiX, dpiY)) {
-        trace(QStringLiteral("SavePCX_leadWork() ") + sFilename + QStringLiteral(": ") + error);
-        return int16_t(Imaging::kErrWrite);
-    }
-    return 0;
 }

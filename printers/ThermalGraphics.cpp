@@ -27,17 +27,6 @@ void trace(const QString& sCaller, const QString& s)
         classTrace::Current().Log(sCaller + s);
 }
 
-// The object's rotation code as pictures turn (1, 2, 3: -90, 180, -270 degrees).
-int32_t turnAngle(int16_t nRot)
-{
-    switch (nRot) {
-    case 1: return -9000;
-    case 2: return 18000;
-    case 3: return -27000;
-    default: return 0;
-    }
-}
-
 int16_t toPcx(Imaging::Picture& pic, int32_t lResolution, PcxGraphic& out)
 {
     out.bytes = Pcx::Write1Bit(pic.image, int(lResolution), int(lResolution));
@@ -115,11 +104,9 @@ int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, Pcx
     Imaging::Picture pic;
     pic.image = box;
     pic.dpiX = pic.dpiY = lResolution;
-    if (const int32_t angle = turnAngle(atom.GetRotation()); angle != 0) {
-        if (const int32_t e = Imaging::Rotate(pic, angle); e != 0) {
-            trace(sCaller, QStringLiteral("Rotate() returned error=") + QString::number(e));
-            return int16_t(e);
-        }
+    if (const int16_t e = classLTMgr::RotatePicture(pic, atom.GetRotation()); e != 0) {
+        trace(sCaller, QStringLiteral("Rotate() returned error=") + QString::number(e));
+        return e;
     }
     r = toPcx(pic, lResolution, out);
     if (r != 0)
@@ -139,14 +126,8 @@ int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, con
 {
     out = PcxGraphic{};
     classLTMgr& pool = PicturePool();
-    int16_t r = 0;
-    try {
-        r = pool.Load_leadWork_PicAtom(atom, lResolution);
-    } catch (const VbError& e) {
-        trace(sCaller, QStringLiteral("Load_leadWork_PicAtom() raised ") + QString::number(e.Number()) +
-                           QStringLiteral(": ") + e.Description());
-        r = int16_t(e.Number() != 0 ? e.Number() : 1);
-    }
+    // A picture that cannot be loaded has been reported by the pool.
+    int16_t r = pool.Load_leadWork_PicAtom(atom, lResolution);
     if (r == 0 && pool.leadWork().IsNull())
         return 0;   // no picture file: nothing to store
     if (r != 0) {
@@ -167,9 +148,9 @@ int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const QSt
     if (pic.IsNull())
         return int16_t(Imaging::kErrNoImage);
     if (bLandscape) {
-        if (const int32_t e = Imaging::Rotate(pic, -9000); e != 0) {
+        if (const int16_t e = classLTMgr::RotatePicture(pic, 1); e != 0) {
             trace(sCaller, QStringLiteral("RotateLeadWork(kRotate_90) returned error=") + QString::number(e));
-            return int16_t(e);
+            return e;
         }
     }
     out = Pcx::Write1Bit(pic.image, int(lResolution), int(lResolution));

@@ -752,7 +752,7 @@ TEST_F(AtomPictureRowTest, BytesWithoutATemporaryCopyAreDrawnAndSavedAsTheyAre)
 }
 
 // The thermal drivers' working picture: at the printer's resolution, turned
-// with the object, black and white, saved as one-bit PCX.
+// with the object, black and white; a picture turned by a rotation code.
 TEST_F(AtomPictureTest, ThermalWorkingPictureIsSizedForThePrinter)
 {
     auto blackAndWhite = [](const QImage& img) {
@@ -797,25 +797,35 @@ TEST_F(AtomPictureTest, ThermalWorkingPictureIsSizedForThePrinter)
         m_doc.m_atoms.clear();
     }
 
-    // A file sized to inches, turned, saved as PCX and read back.
-    ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_tall, 0, 2.0f, 1.0f, 203), 0);
-    EXPECT_EQ(m_ltmgr.leadWork().image.size(), QSize(406, 203));
-    EXPECT_EQ(m_ltmgr.RotateLeadWork(1), 0);
-    EXPECT_EQ(m_ltmgr.leadWork().image.size(), QSize(203, 406));
-    const QString pcx = m_dir.filePath(QStringLiteral("work.pcx"));
-    ASSERT_EQ(m_ltmgr.SavePCX_leadWork(pcx), 0);
-    Imaging::Picture back;
-    ASSERT_EQ(Imaging::Load(pcx, back), 0);
-    EXPECT_EQ(back.image.size(), QSize(203, 406));
-    EXPECT_EQ(back.bits, 1);
-    // Without a resolution the picture keeps its size and colours.
-    ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_tall, 0, 2.0f, 1.0f, -99), 0);
-    EXPECT_EQ(m_ltmgr.leadWork().image.size(), QSize(30, 60));
-    EXPECT_FALSE(blackAndWhite(m_ltmgr.leadWork().image));
+    // Turned by rotation code as the drivers turn text and the sheet: a quarter, a half, none.
+    Imaging::Picture tall;
+    ASSERT_EQ(Imaging::Load(m_tall, tall), 0);
+    ASSERT_EQ(tall.image.size(), QSize(30, 60));
+    EXPECT_EQ(classLTMgr::RotatePicture(tall, 1), 0);
+    EXPECT_EQ(tall.image.size(), QSize(60, 30));
+    EXPECT_EQ(classLTMgr::RotatePicture(tall, 2), 0);
+    EXPECT_EQ(tall.image.size(), QSize(60, 30));
+    EXPECT_EQ(classLTMgr::RotatePicture(tall, 4), 0);
+    EXPECT_EQ(tall.image.size(), QSize(60, 30));
     // Halftoning a picture of its own.
     QImage grey(20, 20, QImage::Format_RGB32);
     grey.fill(qRgb(128, 128, 128));
     EXPECT_EQ(m_ltmgr.GrayizeMe(grey), 0);
     EXPECT_TRUE(blackAndWhite(grey));
     EXPECT_TRUE(m_ltmgr.leadWork().IsNull());
+}
+
+// A picture a thermal printer cannot get (a file that does not decode) is reported in an error
+// box where it failed, not only traced; the driver gets the error's number.
+TEST_F(AtomPictureTest, AThermalPictureThatCannotBeLoadedIsReported)
+{
+    const QString broken = m_dir.filePath(QStringLiteral("broken.png"));
+    writeFile(broken, QByteArray("not a picture at all"));
+    classAtom* a = Picture(0, 0, 1, 0.5f, broken);
+    Set(*a, "m_bPicStretch", "True");
+    m_dialogs.Clear();
+    EXPECT_NE(m_ltmgr.Load_leadWork_PicAtom(*a, 203), 0);
+    ASSERT_GE(m_dialogs.Questions().size(), 1);
+    EXPECT_TRUE(m_dialogs.LastQuestion().text.contains(QStringLiteral("Load_leadWork_PicAtom()")))
+        << m_dialogs.LastQuestion().text.toStdString();
 }
