@@ -8,11 +8,10 @@
 // The seed (VELTRANE_FUZZ_SEED, default 55) fixes every case; VELTRANE_FUZZ_CASE=n runs only
 // case n of each format, and VELTRANE_FUZZ_KEEP=folder keeps the files of failing cases there.
 //
-// Every mutation is bounded (sizes, counts, depths), so a case shows a fault, not a slow
-// machine. Kept out until the readers bound them themselves, each named where it is left out:
-// the dBASE record count far beyond the file, an Excel dimension record forged larger than the
-// cells, a damaged compound-file structure of an .xls (freexl's own reading), qbXML nesting
-// and attribute counts in the tens of thousands.
+// Every mutation is bounded (file sizes, counts), so a case shows a fault, not a slow machine;
+// the claims inside the files are not: a dBASE record count far beyond the file, an Excel
+// dimension record larger than its cells, a damaged compound-file structure, qbXML nesting,
+// attribute and element counts past the reader's limits.
 
 #include "data/classEDS.h"
 #include "platform/ScriptedDialogService.h"
@@ -354,10 +353,11 @@ Files dbfMutate(Rng& r, QStringList& what)
     for (int i = 0; i < count; ++i)
         rows << dbfRow(&r, i);
     QByteArray file = dbfFile(fields, rows);
-    // The record count stays within a few records of what the file holds (kept out: a count
-    // far beyond the file's size).
-    if (r.chance(15)) {
-        const quint32 claimed = quint32(std::max(0, int(rows.size()) + r.between(-3, 3)));
+    // The record count a few records off what the file holds, or far beyond its size.
+    if (r.chance(25)) {
+        const quint32 claimed = r.chance(50) ? quint32(std::max(0, int(rows.size()) + r.between(-3, 3)))
+                                             : r.pick(std::vector<quint32>{quint32(rows.size()) + 1000, 65536, 0x7FFFFFFFu,
+                                                                           0x80000000u, 0xFFFFFFFFu});
         file.replace(4, 4, le32(claimed));
         what << QStringLiteral("claims %1 records").arg(claimed);
     }
@@ -390,7 +390,7 @@ struct XlsCell {
 struct Biff {
     QList<QByteArray> strings;
     QList<XlsCell> cells;
-    int rows = 0, cols = 0;
+    quint32 rows = 0, cols = 0;   // the dimension record's claim
     QByteArray sheetName = "Stock";
 };
 
@@ -408,8 +408,8 @@ Biff xlsSeedBiff(int rows)
         b.cells << XlsCell{i + 1, 2, false, {}, i * 1.25, false};
         b.cells << XlsCell{i + 1, 3, false, {}, 45000.0 + i, true};
     }
-    b.rows = rows + 1;
-    b.cols = int(header.size());
+    b.rows = quint32(rows + 1);
+    b.cols = quint32(header.size());
     return b;
 }
 
@@ -429,7 +429,7 @@ void xlsRecords(const Biff& b, QList<QByteArray>& globals, QList<QByteArray>& sh
 {
     sheet.clear();
     sheet << bof(0x0010);
-    sheet << record(0x0200, le32(0) + le32(quint32(b.rows)) + le16(0) + le16(quint16(b.cols)) + le16(0));
+    sheet << record(0x0200, le32(0) + le32(b.rows) + le16(0) + le16(quint16(b.cols)) + le16(0));
     QList<QByteArray> strings = b.strings;
     for (const XlsCell& c : b.cells) {
         if (c.text) {
@@ -518,6 +518,62 @@ QByteArray compoundFile(QByteArray stream)
     return header + QByteArray(512 - header.size(), '\0') + fat + dir + stream;
 }
 
+// Damage to the compound file's own structure: the header's fields, the FAT's and the
+// directory's sector numbers, sizes and names (header, FAT and directory are the file's first
+// sectors), or a cut through them.
+QByteArray damageCompoundFile(QByteArray file, Rng& r, QStringList& what)
+{
+    const int fatSectors = int(qFromLittleEndian<quint32>(file.constData() + 44));
+    const int structure = 512 * (fatSectors + 2);
+    const std::vector<quint32> sectors = {0, 1, 2, 0x7F, 0x80, 0xFFFF, 0x7FFFFFFF, 0xFFFFFFFAu, 0xFFFFFFFCu,
+                                          0xFFFFFFFDu, 0xFFFFFFFEu, 0xFFFFFFFFu};
+    const int edits = r.between(1, 4);
+    for (int e = 0; e < edits; ++e) {
+        switch (r.below(5)) {
+        case 0: {   // a header field: version, sector shifts, counts, first sectors, stream cutoff
+            const int at = r.pick(std::vector<int>{26, 28, 30, 32, 40, 44, 48, 56, 60, 64, 68, 72, 76});
+            const quint32 v = at < 40 ? quint32(r.pick(std::vector<int>{0, 1, 4, 7, 9, 12, 15, 16, 31, 0xFFFF})) : r.pick(sectors);
+            if (at < 40)
+                file.replace(at, 2, le16(quint16(v)));
+            else
+                file.replace(at, 4, le32(v));
+            what << QStringLiteral("header@%1=%2").arg(at).arg(v);
+            break;
+        }
+        case 1: {   // a FAT entry
+            const int at = 512 + 4 * r.below(128 * fatSectors);
+            file.replace(at, 4, le32(r.pick(sectors)));
+            what << QStringLiteral("fat@%1").arg(at);
+            break;
+        }
+        case 2: {   // a directory entry's name length, type, links, start or size
+            const int entry = 512 * (fatSectors + 1) + 128 * r.below(4);
+            const int field = r.pick(std::vector<int>{64, 66, 68, 72, 76, 116, 120, 124});
+            const quint32 v = field == 64   ? quint32(r.pick(std::vector<int>{0, 1, 2, 63, 64, 66, 128, 0xFFFF}))
+                              : field == 66 ? quint32(r.below(8))
+                                            : r.pick(sectors);
+            if (field <= 66)
+                file.replace(entry + field, field == 66 ? 1 : 2, field == 66 ? QByteArray(1, char(v)) : le16(quint16(v)));
+            else
+                file.replace(entry + field, 4, le32(v));
+            what << QStringLiteral("directory@%1=%2").arg(entry + field).arg(v);
+            break;
+        }
+        case 3: {   // a flipped bit anywhere in the structure
+            const int at = r.below(structure);
+            file[at] = char(file[at] ^ (1 << r.below(8)));
+            what << QStringLiteral("flip@%1").arg(at);
+            break;
+        }
+        default:
+            file.truncate(r.between(0, structure));
+            what << QStringLiteral("cut at %1").arg(file.size());
+            return file;
+        }
+    }
+    return file;
+}
+
 QByteArray xlsFile(const Biff& b)
 {
     QList<QByteArray> globals, sheet;
@@ -541,12 +597,17 @@ Files xlsMutate(Rng& r, QStringList& what)
                                                               INFINITY}),
                                    r.chance(50)};
         }
-        // The claimed dimensions stay those of the cells (kept out: a forged larger area).
         for (const XlsCell& c : b.cells) {
-            b.rows = std::max(b.rows, c.row + 1);
-            b.cols = std::max(b.cols, c.col + 1);
+            b.rows = std::max(b.rows, quint32(c.row + 1));
+            b.cols = std::max(b.cols, quint32(c.col + 1));
         }
         what << QStringLiteral("%1 more cells").arg(n);
+    }
+    // A dimension record that claims more than the sheet holds (up to the largest it can say).
+    if (r.chance(20)) {
+        b.rows = r.pick(std::vector<quint32>{quint32(b.rows) + 1, 65536, 1048576, 0xFFFFFFFFu});
+        b.cols = r.pick(std::vector<quint32>{quint32(b.cols), 256, 16384, 65535});
+        what << QStringLiteral("claims %1 x %2").arg(b.rows).arg(b.cols);
     }
     if (r.chance(10)) {
         b.sheetName = r.chance(50) ? QByteArray() : cellText(r, 0, 0).left(31);
@@ -554,8 +615,7 @@ Files xlsMutate(Rng& r, QStringList& what)
     }
     QList<QByteArray> globals, sheet;
     xlsRecords(b, globals, sheet);
-    // Record-level damage inside the stream; the compound file around it stays sound (kept
-    // out: its damage reaches freexl's own reading of the structure).
+    // Record-level damage inside the stream.
     const int edits = r.chance(70) ? r.between(1, 6) : 0;
     for (int e = 0; e < edits; ++e) {
         QList<QByteArray>& list = r.chance(30) ? globals : sheet;
@@ -599,8 +659,11 @@ Files xlsMutate(Rng& r, QStringList& what)
         }
         }
     }
+    QByteArray file = compoundFile(joinStream(globals, sheet));
+    if (r.chance(25))
+        file = damageCompoundFile(file, r, what);
     Files f;
-    f.add(QStringLiteral("book.xls"), compoundFile(joinStream(globals, sheet)));
+    f.add(QStringLiteral("book.xls"), file);
     return f;
 }
 
@@ -694,9 +757,9 @@ QByteArray between(const QByteArray& text, const QByteArray& open, const QByteAr
 
 QByteArray xmlText(const QByteArray& v) { return QByteArray(v).replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
 
-// The customer reply of the fixtures, changed: customers repeated or dropped, deep nesting
-// (at most 64 levels; kept out: tens of thousands), extra attributes (at most 200; kept out:
-// hundreds of thousands), odd statuses, texts and entities, byte damage.
+// The customer reply of the fixtures, changed: customers repeated or dropped, nesting, extra
+// attributes and a crowd of elements about the reader's limits or far past them, odd statuses,
+// texts and entities, byte damage.
 QByteArray qbMutate(const QByteArray& seedReply, Rng& r, QStringList& what)
 {
     QList<QByteArray> customers;
@@ -721,15 +784,15 @@ QByteArray qbMutate(const QByteArray& seedReply, Rng& r, QStringList& what)
                 c = c.left(a + 6) + v + c.mid(b);
             what << QStringLiteral("name %1").arg(i);
         }
-        if (r.chance(8)) {   // nesting
-            const int depth = r.between(1, 64);
+        if (r.chance(8)) {   // nesting: within the limit, about it, or far past it
+            const int depth = r.chance(50) ? r.between(1, 64) : r.pick(std::vector<int>{95, 96, 97, 100, 101, 5000, 100000});
             const int at = int(c.indexOf("<Phone>"));
             if (at >= 0)
                 c.insert(at, QByteArray("<Deep>").repeated(depth) + "x" + QByteArray("</Deep>").repeated(depth));
             what << QStringLiteral("depth %1").arg(depth);
         }
-        if (r.chance(8)) {   // attributes
-            const int count = r.between(1, 200);
+        if (r.chance(8)) {   // attributes: about the limit, or far past it
+            const int count = r.chance(50) ? r.between(1, 200) : r.pick(std::vector<int>{64, 65, 100000});
             QByteArray attrs;
             for (int k = 0; k < count; ++k)
                 attrs += " a" + QByteArray::number(k) + "=\"" + QByteArray::number(k) + "\"";
@@ -740,6 +803,11 @@ QByteArray qbMutate(const QByteArray& seedReply, Rng& r, QStringList& what)
     }
     if (n != customers.size())
         what << QStringLiteral("%1 customers").arg(n);
+    if (r.chance(5)) {   // a crowd of empty elements about the limit on a reply's elements
+        const int count = r.pick(std::vector<int>{1999000, 2000001});
+        out << "<Crowd>" + QByteArray("<a/>").repeated(count) + "</Crowd>";
+        what << QStringLiteral("%1 empty elements").arg(count);
+    }
     if (r.chance(15)) {
         const QByteArray code = r.pick(std::vector<QByteArray>{"1", "-1", "3231", "500", "abc", "", "99999999999", "0x10"});
         const QByteArray severity = r.pick(std::vector<QByteArray>{"Info", "Warn", "Error", "x", ""});
