@@ -19,6 +19,8 @@
 #include "core/mod_Localization.h"
 #include "text/classPtResource.h"
 
+#include "tests/common/ToolCheck.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -633,6 +635,8 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), csv);
     EXPECT_EQ(QueryRows(file, "SELECT a FROM T"), (QStringList{"1", "2"}));
+    if (!haveOdbc)
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed: the ODBC source was left out");
 }
 
 TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)

@@ -84,8 +84,7 @@ TEST_F(AtomDrawTest, PrinterPdfPageMatchesTheImageTarget)
         EXPECT_NEAR(onPage.bottom(), onImage.bottom(), slack) << a->GetType();
     }
 
-    if (QStandardPaths::findExecutable(QStringLiteral("ZXingReader")).isEmpty())
-        return;
+    REQUIRE_TOOL("ZXingReader");
     const QString crop = dir.filePath(QStringLiteral("bc.png"));
     ASSERT_TRUE(page.copy(QRect(0, Px(1.25, kDpi), page.width(), Px(0.9, kDpi))).save(crop));
     QProcess zx;
