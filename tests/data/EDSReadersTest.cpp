@@ -73,6 +73,35 @@ void SelectAll(classEDS& eds, const QString& source, const QString& table)
         eds.AddASelectedField(table, f.FieldName);
 }
 
+// Makes the workbook xls with a Python script (xlwt) that gets its path as its argument.
+::testing::AssertionResult MakeWorkbook(const QString& xls, const QString& script)
+{
+    const QString py = QFileInfo(xls).dir().filePath(QStringLiteral("make.py"));
+    WriteFile(py, script.toUtf8());
+    QString output;
+    if (!RunTool(QStringLiteral("/usr/bin/python3"), {py, xls}, &output))
+        return ::testing::AssertionFailure() << output.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// eds as a source of the given kind reading table with all its fields: the table's field types
+// and its records.
+struct TableRead {
+    QList<int32_t> types;
+    QStringList rows;
+};
+void ReadTable(classEDS& eds, int32_t kind, const QString& source, const QString& table, const ScriptedDialogService& dlg,
+               TableRead& read)
+{
+    eds.Set_nDBType(kind);
+    ASSERT_NO_FATAL_FAILURE(SelectAll(eds, source, table));
+    read.types = eds.GetTableFieldTypes(table);
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
+    read.rows = Rows(*rs);
+}
+
 TEST(EDSReaders, DBaseFolder)
 {
     ScriptedDialogService dlg;
@@ -83,13 +112,10 @@ TEST(EDSReaders, DBaseFolder)
     ASSERT_TRUE(RunTool("dbfadd", {dbf, "Bolt", "12", "0.25"}));
     ASSERT_TRUE(RunTool("dbfadd", {dbf, "Nut", "", "1.5"}));
     classEDS eds;
-    eds.Set_nDBType(2);
-    SelectAll(eds, dbf, "parts");
-    EXPECT_EQ(eds.GetTableFieldTypes("parts"), (QList<int32_t>{0, 10, 4, 7}));
-    std::shared_ptr<source::Recordset> rs;
-    bool top10 = false;
-    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
-    EXPECT_EQ(Rows(*rs), (QStringList{"Bolt|12|0.25", "Nut|<null>|1.5"}));
+    TableRead read;
+    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 2, dbf, "parts", dlg, read));
+    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7}));
+    EXPECT_EQ(read.rows, (QStringList{"Bolt|12|0.25", "Nut|<null>|1.5"}));
     QStringList tables;
     ASSERT_TRUE(eds.LoadTables(tables));
     EXPECT_EQ(tables, QStringList{"parts"});
@@ -150,17 +176,12 @@ TEST(EDSReaders, ExcelWorkbook)
         "ws.write(2, 0, 'Bolt'); ws.write(2, 1, 7); ws.write(2, 2, 3)\n"
         "wb.add_sheet('Empty')\n"
         "wb.save(sys.argv[1])\n");
-    WriteFile(dir.filePath("make.py"), script.toUtf8());
-    QString output;
-    ASSERT_TRUE(RunTool("/usr/bin/python3", {dir.filePath("make.py"), xls}, &output)) << output.toStdString();
+    ASSERT_TRUE(MakeWorkbook(xls, script));
     classEDS eds;
-    eds.Set_nDBType(17);
-    SelectAll(eds, xls, "Stock$");
-    EXPECT_EQ(eds.GetTableFieldTypes("Stock$"), (QList<int32_t>{0, 10, 4, 7, 8}));
-    std::shared_ptr<source::Recordset> rs;
-    bool top10 = false;
-    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
-    EXPECT_EQ(Rows(*rs), (QStringList{"Crème|4|2.5|2024-03-05T00:00:00", "Bolt|7|3|<null>"}));
+    TableRead read;
+    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 17, xls, "Stock$", dlg, read));
+    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7, 8}));
+    EXPECT_EQ(read.rows, (QStringList{"Crème|4|2.5|2024-03-05T00:00:00", "Bolt|7|3|<null>"}));
     QStringList tables;
     ASSERT_TRUE(eds.LoadTables(tables));
     EXPECT_EQ(tables, (QStringList{"Stock$", "Empty$"}));
@@ -190,17 +211,12 @@ TEST(EDSReaders, ExcelSheetsAreTheRowsTheyHold)
         "    struct.pack_into('<IIHH', d, i + 4, 0, 65536, 0, 256)\n"
         "    i = d.find(b'\\x00\\x02\\x0e\\x00', i + 18)\n"
         "open(sys.argv[1], 'wb').write(d)\n");
-    WriteFile(dir.filePath("make.py"), script.toUtf8());
-    QString output;
-    ASSERT_TRUE(RunTool("/usr/bin/python3", {dir.filePath("make.py"), xls}, &output)) << output.toStdString();
+    ASSERT_TRUE(MakeWorkbook(xls, script));
     classEDS eds;
-    eds.Set_nDBType(17);
-    SelectAll(eds, xls, "S7$");
-    EXPECT_EQ(eds.GetTableFieldTypes("S7$"), (QList<int32_t>{0, 10, 4}));
-    std::shared_ptr<source::Recordset> rs;
-    bool top10 = false;
-    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
-    EXPECT_EQ(Rows(*rs), (QStringList{"I1|1", "I2|2", "I3|3", "I4|4"}));
+    TableRead read;
+    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 17, xls, "S7$", dlg, read));
+    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4}));
+    EXPECT_EQ(read.rows, (QStringList{"I1|1", "I2|2", "I3|3", "I4|4"}));
 }
 
 namespace {
@@ -411,13 +427,10 @@ TEST(EDSReaders, ParadoxFolder)
         PX_delete(px);
     }
     classEDS eds;
-    eds.Set_nDBType(16);
-    SelectAll(eds, db, "stock");
-    EXPECT_EQ(eds.GetTableFieldTypes("stock"), (QList<int32_t>{0, 10, 4, 7}));
-    std::shared_ptr<source::Recordset> rs;
-    bool top10 = false;
-    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
-    EXPECT_EQ(Rows(*rs), (QStringList{"Café|3|1.25", "Bolt|10|0.5"}));
+    TableRead read;
+    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 16, db, "stock", dlg, read));
+    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7}));
+    EXPECT_EQ(read.rows, (QStringList{"Café|3|1.25", "Bolt|10|0.5"}));
 }
 
 TEST(EDSReaders, AccessFile)
@@ -460,13 +473,10 @@ TEST(EDSReaders, AccessFile)
 
     // Our reader: types, Null, dates, accents.
     classEDS eds;
-    eds.Set_nDBType(0);
-    SelectAll(eds, mdb, "Orders");
-    EXPECT_EQ(eds.GetTableFieldTypes("Orders"), (QList<int32_t>{0, 10, 4, 7, 8, 1, 3, 10, 5}));
-    std::shared_ptr<source::Recordset> rs;
-    bool top10 = false;
-    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
-    const QStringList rows = Rows(*rs);
+    TableRead read;
+    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 0, mdb, "Orders", dlg, read));
+    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7, 8, 1, 3, 10, 5}));
+    const QStringList& rows = read.rows;
     ASSERT_EQ(rows.size(), 152);
     EXPECT_EQ(rows[0], "Crème brûlée|3|1.25|2024-03-05T14:30:00|-1|7|Größe|3.75");
     EXPECT_EQ(rows[1], "Bolt|<null>|0.5|<null>|0|-2|<null>|<null>");

@@ -30,16 +30,33 @@ void selectTable(classEDS& eds, const QString& name)
     t.Selected = true;
     eds.DBTables.Add(std::move(t), name);
 }
+
+// A description that reads the customers of the QuickBooks cache.
+void customerSource(classEDS& eds)
+{
+    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    selectTable(eds, "Customer");
+    eds.Set_sRecordSource("Customer");
+}
+
+// The record grid of the customers' names, loaded (its first fetch done).
+std::unique_ptr<frmDBEdit> customerGrid(classEDS& eds)
+{
+    customerSource(eds);
+    eds.AddASelectedField("Customer", "Name");
+    auto w = std::make_unique<frmDBEdit>(eds);
+    w->tmrLoad->stop();
+    w->AfterLoad();
+    return w;
+}
 }
 
 TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
 {
     classEDS eds;
-    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    customerSource(eds);
     ASSERT_TRUE(eds.fnbIsQuickBook());
     EXPECT_EQ(classEDS::QBInterfaceFilePath(), Cache());   // the copy the fetch fills
-    selectTable(eds, "Customer");
-    eds.Set_sRecordSource("Customer");
     bool multi = false;
     bool top10 = false;
 
@@ -66,9 +83,7 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 1);
     // Another document's description keeps a list of its own.
     classEDS other;
-    other.Set_sDataSource(classEDS::QBInterfaceFilePath());
-    selectTable(other, "Customer");
-    other.Set_sRecordSource("Customer");
+    customerSource(other);
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(other, 3, multi, top10));
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 2);
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
@@ -143,14 +158,9 @@ TEST_F(QuickBooksTest, ChoosingQuickBooksSetsTheCache)
 TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
 {
     classEDS eds;
-    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
-    selectTable(eds, "Customer");
-    eds.Set_sRecordSource("Customer");
-    eds.AddASelectedField("Customer", "Name");
     StartResponder();
-    frmDBEdit w(eds);
-    w.tmrLoad->stop();
-    w.AfterLoad();
+    const std::unique_ptr<frmDBEdit> grid = customerGrid(eds);
+    frmDBEdit& w = *grid;
     EXPECT_EQ(w.Model()->RecordCount(), 3);
     const int requests = LoggedRequests().count("<CustomerQueryRq ");
     EXPECT_GE(requests, 1);
@@ -166,14 +176,9 @@ TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
 TEST_F(QuickBooksTest, RecordGridFilterAsksToFetchAfterACancelledFetch)
 {
     classEDS eds;
-    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
-    selectTable(eds, "Customer");
-    eds.Set_sRecordSource("Customer");
-    eds.AddASelectedField("Customer", "Name");
     StartResponder();
-    frmDBEdit w(eds);
-    w.tmrLoad->stop();
-    w.AfterLoad();
+    const std::unique_ptr<frmDBEdit> grid = customerGrid(eds);
+    frmDBEdit& w = *grid;
     ASSERT_EQ(w.Model()->RecordCount(), 3);
     struct Row {
         const char* menu;

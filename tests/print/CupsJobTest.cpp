@@ -58,6 +58,14 @@ struct CupsJob : ::testing::Test {
         for (const QString& q : queues)
             TestCups::LpAdmin({QStringLiteral("-x"), q});
     }
+    // Starts a job on p and draws bucket as the first label of its first sheet; the document stays open.
+    static void DrawFirstLabel(classPrinterMDI& p, classAtomCol& bucket)
+    {
+        p.PrintJob_Begin();
+        ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
+        bool ignore = false;
+        ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+    }
     // A new queue of this test process; ppd empty for a raw queue.
     QString AddQueue(const QString& uri, const QString& ppd = {})
     {
@@ -211,10 +219,7 @@ TEST_F(CupsJob, ASheetDrawnSlowerThanTheSchedulersTimeoutArrives)
     ASSERT_EQ(p.sPrinterName(), q);
     classAtomCol bucket;
     bucket.AddAtom(std::make_shared<TestAtom>());
-    p.PrintJob_Begin();
-    ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
-    bool ignore = false;
-    ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawFirstLabel(p, bucket));
     QThread::sleep(3);
     // The scheduler looks at its idle connections when it has something to do.
     EXPECT_FALSE(CupsQueues::List().isEmpty());
@@ -270,10 +275,7 @@ TEST_F(CupsJob, CancelDiscardsTheJob)
     p.Setup(q, device.Uri());
     classAtomCol bucket;
     bucket.AddAtom(std::make_shared<TestAtom>());
-    p.PrintJob_Begin();
-    ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
-    bool ignore = false;
-    ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawFirstLabel(p, bucket));
     EXPECT_TRUE(PrinterDevice::Current().IsDocOpen());
     p.Kill_Doc();
     p.PrintJob_End();
@@ -322,10 +324,7 @@ TEST_F(CupsJob, PdfQueueKeepsTheOldFileUntilTheJobEnds)
     classAtomCol bucket;
     bucket.AddAtom(std::make_shared<TestAtom>());
     for (const bool cancel : {true, false}) {
-        p.PrintJob_Begin();
-        ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
-        bool ignore = false;
-        ASSERT_EQ(p.PrintJob_DrawLabel(bucket, 96, true, ignore, nullptr), 0);
+        ASSERT_NO_FATAL_FAILURE(DrawFirstLabel(p, bucket));
         // The job is written beside the file, which stays as it was meanwhile.
         EXPECT_EQ(read(), QByteArray("old"));
         EXPECT_EQ(files().size(), 2) << files().join(u' ').toStdString();

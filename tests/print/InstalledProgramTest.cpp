@@ -3,6 +3,7 @@
 // data folder, and prints a shipped example unattended to the queue "PDF".
 
 #include "tests/common/InstallTree.h"
+#include "tests/print/PrintTestSupport.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/ToolCheck.h"
 
@@ -61,19 +62,11 @@ TEST(InstalledProgram, PrintsAShippedExampleFromAnotherFolderWithAnEmptyDataFold
     const QString home = root.filePath(QStringLiteral("home"));
     ASSERT_TRUE(QDir().mkpath(work) && QDir().mkpath(home));
     const QString label = share + QStringLiteral("Examples/Shipping.lab");
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELTRANE_HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(work);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, {label, QStringLiteral("-P")});
-    ASSERT_TRUE(p.waitForFinished(300000)) << "no end";
-    const QString output = QString::fromLocal8Bit(p.readAll());
-    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << output.toStdString();
+    QString output;
+    EXPECT_EQ(PrintWithProgram(label, home, ProgramPrint{.sProgram = program, .sWorkingFolder = work, .nLimitMs = 300000,
+                                                        .output = &output}),
+              0)
+        << output.toStdString();
 
     const QString pdf = share + QStringLiteral("Examples/Shipping.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << output.toStdString();

@@ -20,15 +20,12 @@ std::shared_ptr<AtomRow> makeRow(int16_t kind)
 }
 
 // Records every call of the loop; fails the step named in failAt on its n-th call.
-class FakeJob : public IPrintJob {
+class FakeJob : public printtest::RecordingSheetJob {
 public:
-    QStringList calls;
     QList<int32_t> labelNos;
     const classLabel* label = nullptr;
-    const classLayout* layout = nullptr;
     QString failAt;
     int failOnCall = 0;
-    float left = 0, top = 0;
 
     int16_t fail(const QString& step)
     {
@@ -42,19 +39,13 @@ public:
     }
     int16_t PrintJob_DrawLabel(classAtomCol&, bool fresh, bool&, IProgressPrinting&) override
     {
-        const int col = int(std::lround((left - layout->GetMarginLeft()) / (layout->GetLabelWidth() + layout->GetSpaceHorz())));
-        const int row = int(std::lround((top - layout->GetMarginTop()) / (layout->GetLabelHeight() + layout->GetSpaceVert())));
-        calls << QStringLiteral("draw %1,%2%3").arg(row).arg(col).arg(fresh ? " fresh" : "");
+        calls << QStringLiteral("draw %1%2").arg(Place(), fresh ? QLatin1String(" fresh") : QLatin1String());
         labelNos << label->GetCurrentLabelNumZB();
         return fail(QStringLiteral("draw"));
     }
     int16_t PrintJob_PageIsDone() override { calls << "done"; return fail(QStringLiteral("done")); }
     int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return 0; }
-    void Kill_Doc() override { calls << "kill"; }
     void PrintJob_End() override { calls << "jobend"; }
-    void SetLabelOrigin(float l, float t) override { left = l; top = t; }
-    QString sPrinterName() const override { return QStringLiteral("PDF"); }
-    bool IsValidFont(const QString&) const override { return true; }
 };
 
 class CancelAfter : public SilentProgressPrinting {
@@ -77,12 +68,7 @@ struct Fixture {
     Fixture(int16_t across, int16_t down)
     {
         classLabel::SetPrinterCopiesSource([] { return 1; });
-        doc.layout->SetNumAcross(across);
-        doc.layout->SetNumDown(down);
-        doc.layout->SetLabelWidth(2.0f);
-        doc.layout->SetLabelHeight(1.0f);
-        doc.layout->SetMarginLeft(0.5f);
-        doc.layout->SetMarginTop(0.5f);
+        doc.Sheet(across, down);
         list.AddAtom(makeRow(AtomKind::Rectangle));
         job.label = doc.label.get();
         job.layout = doc.layout.get();

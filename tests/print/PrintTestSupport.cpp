@@ -130,6 +130,11 @@ int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks, classAtomC
 
 int PrintWithProgram(const QString& sLab, const QString& sHome, const QStringList& more, QString* log, int nLimitMs)
 {
+    return PrintWithProgram(sLab, sHome, ProgramPrint{.more = more, .nLimitMs = nLimitMs, .log = log});
+}
+
+int PrintWithProgram(const QString& sLab, const QString& sHome, const ProgramPrint& how)
+{
     QDir().mkpath(sHome);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -137,14 +142,23 @@ int PrintWithProgram(const QString& sLab, const QString& sHome, const QStringLis
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"), QStringList{sLab, QStringLiteral("-P")} + more);
-    if (!p.waitForFinished(nLimitMs))
+    if (!how.sWorkingFolder.isEmpty())
+        p.setWorkingDirectory(how.sWorkingFolder);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(how.sProgram.isEmpty() ? QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32") : how.sProgram,
+            QStringList{sLab, QStringLiteral("-P")} + how.more);
+    const bool ended = p.waitForFinished(how.nLimitMs);
+    if (!ended) {
         p.kill();
-    if (log) {
-        QFile f(QDir(sHome).filePath(QStringLiteral("LOG.001")));
-        *log = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        p.waitForFinished(5000);
     }
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    if (how.output)
+        *how.output = QString::fromLocal8Bit(p.readAll());
+    if (how.log) {
+        QFile f(QDir(sHome).filePath(QStringLiteral("LOG.001")));
+        *how.log = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    return ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 namespace TestCups {

@@ -162,6 +162,18 @@ int16_t PrintSheets(classPrinterMDI& p, int nSheets, int16_t nBlanks = 0, classA
 int PrintWithProgram(const QString& sLab, const QString& sHome, const QStringList& more = {}, QString* log = nullptr,
                      int nLimitMs = 600000);
 
+// The same with more choices: another executable (an installed one), another working folder,
+// and what the program wrote to its standard output and error.
+struct ProgramPrint {
+    QString sProgram = {};         // empty: the build's vtrn32
+    QString sWorkingFolder = {};   // empty: the test's own
+    QStringList more = {};
+    int nLimitMs = 600000;
+    QString* log = nullptr;
+    QString* output = nullptr;
+};
+int PrintWithProgram(const QString& sLab, const QString& sHome, const ProgramPrint& how);
+
 // The private scheduler of scripts/test.sh.
 namespace TestCups {
 // "127.0.0.1:PORT", or empty when no scheduler runs.

@@ -19,17 +19,15 @@
 
 namespace {
 
-class RecordingJob : public IPrintJob {
+class RecordingJob : public printtest::RecordingSheetJob {
 public:
-    QStringList calls;
     QList<int32_t> labelNos;
     const classLabel* label = nullptr;
-    const classLayout* layout = nullptr;
     int32_t copiesLimit = 0;
     int failDrawOnCall = 0;
     int16_t pageDoneStatus = 0, endDocStatus = 0;
-    float left = 0, top = 0;
 
+    RecordingJob() { name = QStringLiteral("Office"); }
     int16_t PrintJob_Begin() override { return 0; }
     int16_t PrimeThisPage(int16_t t, int16_t o, int16_t w, bool f) override
     {
@@ -39,21 +37,14 @@ public:
     int16_t PrintJob_DrawLabel(classAtomCol&, bool fresh, bool&, IProgressPrinting& progress) override
     {
         progress.LabPercent();
-        const int col = int(std::lround((left - layout->GetMarginLeft()) / (layout->GetLabelWidth() + layout->GetSpaceHorz())));
-        const int row = int(std::lround((top - layout->GetMarginTop()) / (layout->GetLabelHeight() + layout->GetSpaceVert())));
-        calls << QStringLiteral("draw %1,%2%3").arg(row).arg(col).arg(fresh ? " fresh" : "");
+        calls << QStringLiteral("draw %1%2").arg(Place(), fresh ? QLatin1String(" fresh") : QLatin1String());
         labelNos << label->GetCurrentLabelNumZB();
         return failDrawOnCall > 0 && --failDrawOnCall == 0 ? int16_t(482) : int16_t(0);
     }
     int16_t PrintJob_PageIsDone() override { calls << "done"; return pageDoneStatus; }
     int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return endDocStatus; }
-    void Kill_Doc() override { calls << "kill"; }
     void PrintJob_End() override {}
-    void SetLabelOrigin(float l, float t) override { left = l; top = t; }
-    QString sPrinterName() const override { return name; }
-    bool IsValidFont(const QString&) const override { return true; }
     int32_t lPrintCopies() const override { return copiesLimit; }
-    QString name = QStringLiteral("Office");
 };
 
 struct View : IPromptView {
@@ -96,12 +87,7 @@ struct Fixture {
 
     Fixture(int16_t across, int16_t down, int everyLabel = 1, int once = 0)
     {
-        doc.layout->SetNumAcross(across);
-        doc.layout->SetNumDown(down);
-        doc.layout->SetLabelWidth(2.0f);
-        doc.layout->SetLabelHeight(1.0f);
-        doc.layout->SetMarginLeft(0.5f);
-        doc.layout->SetMarginTop(0.5f);
+        doc.Sheet(across, down);
         for (int i = 0; i < everyLabel + once; ++i)
             addPrompt(int16_t(i), i < everyLabel ? 1 : 2);
         job.label = doc.label.get();

@@ -25,13 +25,10 @@
 namespace {
 
 // Records each call; a draw notes the position, the values of the objects and the copy index.
-class RecordingJob : public IPrintJob {
+class RecordingJob : public printtest::RecordingSheetJob {
 public:
-    QStringList calls;
-    const classLayout* layout = nullptr;
     QString failAt;
     int failOnCall = 0;
-    float left = 0, top = 0;
     std::function<QString(classAtomCol&)> values;
 
     int16_t fail(const QString& step) { return step == failAt && --failOnCall == 0 ? int16_t(482) : int16_t(0); }
@@ -43,18 +40,15 @@ public:
     }
     int16_t PrintJob_DrawLabel(classAtomCol& list, bool fresh, bool&, IProgressPrinting&) override
     {
-        const int col = int(std::lround((left - layout->GetMarginLeft()) / (layout->GetLabelWidth() + layout->GetSpaceHorz())));
-        const int row = int(std::lround((top - layout->GetMarginTop()) / (layout->GetLabelHeight() + layout->GetSpaceVert())));
-        calls << QStringLiteral("draw %1,%2%3 %4 #%5").arg(row).arg(col).arg(fresh ? " fresh" : "").arg(values(list)).arg(g_nCopyIndexZB);
+        calls << QStringLiteral("draw %1%2 %3 #%4")
+                     .arg(Place(), fresh ? QLatin1String(" fresh") : QLatin1String())
+                     .arg(values(list))
+                     .arg(g_nCopyIndexZB);
         return fail(QStringLiteral("draw"));
     }
     int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
     int16_t End_Doc(bool) override { calls << "end"; return 0; }
-    void Kill_Doc() override { calls << "kill"; }
     void PrintJob_End() override { calls << "jobend"; }
-    void SetLabelOrigin(float l, float t) override { left = l; top = t; }
-    QString sPrinterName() const override { return QStringLiteral("PDF"); }
-    bool IsValidFont(const QString&) const override { return true; }
 };
 
 class CancelAfter : public SilentProgressPrinting {
@@ -87,12 +81,7 @@ struct Fixture {
     Fixture(int16_t across, int16_t down, const char* rows = "('a', 2, NULL), ('b', 0, NULL), ('c', 3, NULL)")
     {
         classLabel::SetPrinterCopiesSource([] { return 1; });
-        doc.layout->SetNumAcross(across);
-        doc.layout->SetNumDown(down);
-        doc.layout->SetLabelWidth(2.0f);
-        doc.layout->SetLabelHeight(1.0f);
-        doc.layout->SetMarginLeft(0.5f);
-        doc.layout->SetMarginTop(0.5f);
+        doc.Sheet(across, down);
         doc.Add(&DocumentObjects::g_Bucket, list);
         doc.Add(&DocumentObjects::g_EDS, eds);
         const QString path = dir.filePath("stock.sqlite");
@@ -122,6 +111,15 @@ struct Fixture {
         a->AtomSetUp(kind, 0.1f, 0.1f, 1.0f, 0.5f, false);
         a->SetSVType(AtomSource::ExternalData);
         a->SetDbTableDotField(eds->GetPrettyFieldName2("Items", column));
+        list->AddAtom(a);
+        return a.get();
+    }
+    // An object that prints from the data source without a column of it.
+    classAtom* AddUnmapped()
+    {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 0.1f, 0.6f, 1.0f, 0.3f, false);
+        a->SetSVType(AtomSource::ExternalData);
         list->AddAtom(a);
         return a.get();
     }
@@ -282,6 +280,17 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
 
 namespace {
 QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
+
+// The mappings window while a test runs: one that counts its openings, or none.
+struct MappingsWindow {
+    int opened = 0;
+    const std::function<void()> old = classAtomCol::Gates().showMappings;
+    explicit MappingsWindow(bool there)
+    {
+        classAtomCol::Gates().showMappings = there ? std::function<void()>([this] { ++opened; }) : std::function<void()>();
+    }
+    ~MappingsWindow() { classAtomCol::Gates().showMappings = old; }
+};
 }
 
 // Objects without a column end the request; the mappings window is offered where someone can
@@ -303,22 +312,15 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
     };
     for (const Row& r : rows) {
         Fixture f(2, 2);
-        auto a = std::make_shared<classAtom>();
-        a->AtomSetUp(AtomKind::Text, 0.1f, 0.6f, 1.0f, 0.3f, false);
-        a->SetSVType(AtomSource::ExternalData);
-        f.list->AddAtom(a);
-        int opened = 0;
-        auto& gate = classAtomCol::Gates().showMappings;
-        const auto old = gate;
-        gate = r.window ? std::function<void()>([&] { ++opened; }) : std::function<void()>();
+        const classAtom* a = f.AddUnmapped();
+        MappingsWindow mappings(r.window);
         g_bCmdLinePrinting = r.unattended;
         if (r.answer)
             f.dialogs.PushResult(r.answer);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted) << r.name;
         g_bCmdLinePrinting = false;
-        gate = old;
         EXPECT_TRUE(f.job.calls.isEmpty()) << r.name;
-        EXPECT_EQ(opened, r.opened) << r.name;
+        EXPECT_EQ(mappings.opened, r.opened) << r.name;
         ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.name;
         const DialogQuestion& q = f.dialogs.LastQuestion();
         EXPECT_TRUE(q.text.startsWith(R("ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS") + "\r\n" +
@@ -336,17 +338,10 @@ TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
 {
     for (const bool window : {true, false}) {
         Fixture f(2, 2);
-        auto a = std::make_shared<classAtom>();
-        a->AtomSetUp(AtomKind::Text, 0.1f, 0.6f, 1.0f, 0.3f, false);
-        a->SetSVType(AtomSource::ExternalData);
-        f.list->AddAtom(a);
-        int opened = 0;
-        auto& gate = classAtomCol::Gates().showMappings;
-        const auto old = gate;
-        gate = window ? std::function<void()>([&] { ++opened; }) : std::function<void()>();
+        const classAtom* a = f.AddUnmapped();
+        MappingsWindow mappings(window);
         EXPECT_FALSE(frmPreview::PrintPrevLL());
-        gate = old;
-        EXPECT_EQ(opened, window ? 1 : 0);
+        EXPECT_EQ(mappings.opened, window ? 1 : 0);
         ASSERT_EQ(f.dialogs.Questions().size(), 1);
         const DialogQuestion& q = f.dialogs.LastQuestion();
         EXPECT_TRUE(q.text.startsWith(R("ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START") + "\r\n" +

@@ -8,6 +8,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
 #include "print/DemoLabel.h"
+#include "tests/common/PeerUser.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QDir>
@@ -19,9 +20,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <sqlite3.h>
-#include <grp.h>
 #include <optional>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,23 +44,8 @@ QProcessEnvironment envFor(const QString& home)
     return env;
 }
 
-// Another local user the program can run as (scripts/test.sh adds it when it runs as root).
-struct Peer {
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-std::optional<Peer> peerUser()
-{
-    if (::geteuid() != 0)
-        return std::nullopt;
-    const passwd* pw = ::getpwnam("veltrane-peer");
-    if (!pw)
-        return std::nullopt;
-    return Peer{pw->pw_uid, pw->pw_gid};
-}
-
 // Starts vtrn32 with args and a data folder of its own (home, made 0700), as the peer when given.
-std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, std::optional<Peer> as = std::nullopt)
+std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, std::optional<PeerUser::Peer> as = std::nullopt)
 {
     QDir().mkpath(home);
     const QByteArray h = QFile::encodeName(home);
@@ -71,10 +55,7 @@ std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, st
     if (as) {
         if (::chown(h.constData(), as->uid, as->gid) != 0)
             ADD_FAILURE() << "cannot give the data folder to the peer";
-        p->setChildProcessModifier([peer = *as] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(peer.gid) != 0 || ::setuid(peer.uid) != 0)
-                ::_exit(90);
-        });
+        p->setChildProcessModifier([peer = *as] { PeerUser::Become(peer); });
     }
     p->start(program(), args);
     return p;
@@ -97,7 +78,7 @@ Outcome finish(QProcess& p, const QString& home, int limitMs = 120000)
 }
 
 Outcome print(const QString& home, const QString& lab, const QStringList& more = {},
-              std::optional<Peer> as = std::nullopt)
+              std::optional<PeerUser::Peer> as = std::nullopt)
 {
     auto p = start(home, QStringList{lab, QStringLiteral("-P")} + more, as);
     return finish(*p, home);
@@ -210,9 +191,7 @@ TEST(UnattendedOutcome, WhatNeedsAPersonEndsTheJobWithAReason)
 TEST(UnattendedOutcome, APdfThatCannotBePutInPlaceFailsTheJob)
 {
     REQUIRE_PROGRAM();
-    const std::optional<Peer> peer = peerUser();
-    if (!peer)
-        GTEST_SKIP() << "needs root and the local user veltrane-peer";
+    REQUIRE_PEER(peer);
     QTemporaryDir dir;
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     const QString shared = dir.filePath(QStringLiteral("shared"));
