@@ -33,6 +33,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 const QString kDirectories = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
 
@@ -337,10 +339,12 @@ TEST_F(Documents, EditingModeRefusesNewButNotOpen)
     ASSERT_TRUE(boss->FileClose(c));
     settle();
     g_bEditMode = true;
-    for (auto make : {&classBoss::FileNewCreateBlank, &classBoss::FileNewCreateWithWizard,
-                      &classBoss::FileNewInquireAboutWizard}) {
+    const std::function<int16_t()> makes[] = {[this] { return boss->FileNewCreateBlank(); },
+                                              [this] { return boss->FileNewCreateWithWizard(); },
+                                              [this] { return boss->FileNewInquireAboutWizard(); }};
+    for (const auto& make : makes) {
         dlg.Clear();
-        EXPECT_EQ((boss->*make)(), -1);
+        EXPECT_EQ(make(), -1);
         EXPECT_EQ(dlg.LastQuestion().text, QStringLiteral("This feature is not available for the editing mode!"));
         EXPECT_EQ(dlg.LastQuestion().title, QStringLiteral("Label File Editing"));
     }
