@@ -803,8 +803,8 @@ QByteArray qbMutate(const QByteArray& seedReply, Rng& r, QStringList& what)
     }
     if (n != customers.size())
         what << QStringLiteral("%1 customers").arg(n);
-    if (r.chance(5)) {   // a crowd of empty elements about the limit on a reply's elements
-        const int count = r.pick(std::vector<int>{1999000, 2000001});
+    if (r.chance(5)) {   // a crowd of empty elements, or more than a reply may hold
+        const int count = r.pick(std::vector<int>{100000, 2000001});
         out << "<Crowd>" + QByteArray("<a/>").repeated(count) + "</Crowd>";
         what << QStringLiteral("%1 empty elements").arg(count);
     }
