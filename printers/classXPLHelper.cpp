@@ -17,6 +17,27 @@ QImage whiteImage(int w, int h, int dpi)
 }
 }
 
+namespace {
+// The text picture's length against the text's: room for glyphs that reach
+// past their advance.
+constexpr float kTextRoom = 1.1f;
+}
+
+QPointF classXPLHelper::TextPictureShift(classAtom& theAtom, int32_t TheResolution, int16_t nGimmeType)
+{
+    const int dpi = TheResolution > 0 ? int(TheResolution) : 203;
+    QImage scratch = whiteImage(1, 1, dpi);
+    float w = 0, h = 0;
+    {
+        DeviceContext dc(&scratch, dpi, dpi);
+        if (theAtom.DrawAsText(dc, AtomTarget::Printer, 100, 0, false, nGimmeType, w, h) != 0)
+            return {};
+    }
+    const double margin = double(kTextRoom - 1.0f) / 2.0 * double(w);
+    const bool upright = theAtom.GetRotation() == 1 || theAtom.GetRotation() == 3;
+    return upright ? QPointF(0, -margin) : QPointF(-margin, 0);
+}
+
 int16_t classXPLHelper::TextToTmpTarget_Go(classAtom& theAtom, int32_t TheResolution, QImage& PBox, int16_t nGimmeType,
                                           float& fRetWidth, float& fRetHeight)
 {
@@ -34,11 +55,11 @@ int16_t classXPLHelper::TextToTmpTarget_Go(classAtom& theAtom, int32_t TheResolu
     }
     const float w = fRetWidth;
     const float h = fRetHeight;
-    PBox = whiteImage(int(std::lround(1.1 * double(w) * dpi)), int(std::lround(double(h) * dpi)), dpi);
+    PBox = whiteImage(int(std::lround(double(kTextRoom) * double(w) * dpi)), int(std::lround(double(h) * dpi)), dpi);
     {
         DeviceContext dc(&PBox, dpi, dpi);
-        r = theAtom.DrawAsText(dc, AtomTarget::Printer, 100, (1.1f - 1.0f) / 2.0f * w, false, nGimmeType, fRetWidth,
-                               fRetHeight);
+        r = theAtom.DrawAsText(dc, AtomTarget::Printer, 100, (kTextRoom - 1.0f) / 2.0f * w, false, nGimmeType,
+                               fRetWidth, fRetHeight);
     }
     if (r != 0)
         return r;

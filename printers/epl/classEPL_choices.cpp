@@ -161,6 +161,10 @@ int16_t classEPL::NativeJobPreValidate(classAtomCol& bucket, int32_t nLabelsSoFa
                     propLine(*a, 40, r.ID_EXTRA_String130());
                     warning = true;
                 }
+                if (a->GetBcSym() == 12 && a->GetRotation() != 0) {
+                    propLine(*a, 5, r.ID_EXTRA_String128());
+                    warning = true;
+                }
                 break;
             case 13:
                 if (a->GetBcMaxiMode() != 2 && a->GetBcMaxiMode() != 3) {

@@ -2,6 +2,7 @@
 // (B), PDF417 and MaxiCode (b); and text, captions and pictures stored as
 // graphics (GM, GK) and recalled per label (GG).
 #include "printers/epl/classEPL.h"
+#include "printers/classXPLHelper.h"
 
 #include "core/AppInfo.h"
 #include "core/Globals2.h"
@@ -195,9 +196,10 @@ int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
 
 int16_t classEPL::epl_DevEzor_PDF417(classAtom& atom)
 {
-    QString rot, x, y;
-    if (const int16_t r = epl_BcOrigin(atom, false, rot, x, y); r != 0)
-        return r;
+    // The command draws the symbol upright in its area: the area is the
+    // object's box as it stands (a turn is named by the pre-check).
+    const QString x = epl_InchesToDots(MarginLeft() + atom.MyWest());
+    const QString y = epl_InchesToDots(MarginTop() + atom.MyNorth());
     int16_t rows = 0, cols = 0;
     if (const int16_t r = atom.GetPDF417_EstRowCol(lPrinterResH(), lPrinterResV(), rows, cols); r != 0)
         return r;
@@ -339,6 +341,11 @@ int16_t classEPL::epl_RecallGraphic(classAtom& atom, int16_t nKind)
         if (type == 5 || type == 7) {
             x = MarginLeft() + atom.MyWest();
             y = MarginTop() + atom.MyNorth();
+            if (type == 5) {
+                const QPointF shift = classXPLHelper::TextPictureShift(atom, lPrinterResH(), nKind);
+                x += float(shift.x());
+                y += float(shift.y());
+            }
         } else if (type == 6) {
             // A caption without a recorded size is not placed (never at the corner).
             if (CaptionPosition(atom, x, y) != 0)

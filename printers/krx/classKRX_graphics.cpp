@@ -2,6 +2,7 @@
 // (DOWNLOAD ... EOP) and placed per label (PUTPCX), text in the printer's
 // own font (TEXT), and a whole sheet sent as one graphic.
 #include "printers/krx/classKRX.h"
+#include "printers/classXPLHelper.h"
 
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
@@ -164,6 +165,11 @@ int16_t classKRX::KRX_RecallGraphic(classAtom& atom, int16_t nGimmeType)
         }
         if (type != 7 && lFontUse() != 0) {
             return KRX_TextNativeFont(atom, nGimmeType, x, y, type == 6);
+        }
+        if (type == 5) {
+            const QPointF shift = classXPLHelper::TextPictureShift(atom, lPrinterResH(), nGimmeType);
+            x += float(shift.x());
+            y += float(shift.y());
         }
         const QString name = KRX_GraphicName(atom.GetAtomID());
         if (type == 7 && !m_labelGraphics.IsStored(name))

@@ -280,8 +280,16 @@ int16_t classZPL::zpl_DownloadPicture(classAtom& a)
 int16_t classZPL::zpl_AsPicture(classAtom& a)
 {
     try {
-        const QString piece = QStringLiteral("^FO") + zpl_InchesToDots(zpl_Left(a)) + QStringLiteral(",") +
-                              zpl_InchesToDots(zpl_Top(a)) + QStringLiteral("^XGIMG") + QString::number(a.GetAtomID()) +
+        float x = zpl_Left(a), y = zpl_Top(a);
+        if (a.GetType() == 5) {
+            // The text picture's margin runs along the text; the printer's
+            // axes are the label's turned a quarter when the label is.
+            const QPointF shift = classXPLHelper::TextPictureShift(a, lPrinterResH(), 2);
+            x += float(m_nOrient == 2 ? shift.y() : shift.x());
+            y += float(m_nOrient == 2 ? shift.x() : shift.y());
+        }
+        const QString piece = QStringLiteral("^FO") + zpl_InchesToDots(x) + QStringLiteral(",") +
+                              zpl_InchesToDots(y) + QStringLiteral("^XGIMG") + QString::number(a.GetAtomID()) +
                               QStringLiteral(".GRF,1,1^FS");
         trace(QStringLiteral("zpl_AsPicture(): '") + piece + QStringLiteral("'"));
         return blurt(piece);

@@ -3,6 +3,8 @@
 // memory recommendations and the printer information tasks.
 #include "EplTestSupport.h"
 
+#include "printers/classXPLHelper.h"
+
 #include "core/DrawErrorDialog.h"
 #include "core/Globals1.h"
 #include "core/AppInfo.h"
@@ -13,6 +15,7 @@
 #include "platform/Pcx.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
+#include "printers/classXPLHelper.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QDir>
@@ -162,10 +165,12 @@ TEST_F(Epl, WorkedExampleIsExact)
     text->SetSValue("Veltrane", false, false);
     Add(text);
     const QString id = QString::number(text->GetAtomID());
+    // The text picture goes back by the margin it has before the text.
+    const QString gx = epl->epl_InchesToDots(0.5f + float(classXPLHelper::TextPictureShift(*text, 203, 2).x()));
     ASSERT_EQ(Print(1), 0);
     const QByteArray bytes = FileBytes();
     EXPECT_EQ(Join(Lines(bytes)), Join({"M60,5,55", "", "N", "Q203,24", "q609", "GK\"*\"", "JF", "ZB", "S2", "D7",
-                                        "GM\"ID" + id + "\"#", "LO102,51,406,2", "GG102,51,\"ID" + id + "\"",
+                                        "GM\"ID" + id + "\"#", "LO102,51,406,2", "GG" + gx + ",51,\"ID" + id + "\"",
                                         "P1,1"}));
     // The GM line has no comma before the size, and the data ends LF CR.
     QList<Cmd> cmds;
@@ -357,14 +362,19 @@ TEST_F(Epl, StaticTextIsStoredOncePerDocumentAndSerialTextEveryLabel)
     auto serial = thermaltest::Serial(100, 0.1f, 0.5f, 1.5f, 0.9f);
     Add(serial);
     const QString f = "ID" + QString::number(fixed->GetAtomID()), s = "ID" + QString::number(serial->GetAtomID());
+    // Each text picture goes back by the margin it has before its text.
+    auto at = [&](classAtom& a, const char* y) {
+        return "GG" + epl->epl_InchesToDots(0.1f + float(classXPLHelper::TextPictureShift(a, 203, 2).x())) + "," + y +
+               ",\"" + "ID" + QString::number(a.GetAtomID()) + "\"";
+    };
     ASSERT_EQ(Print(3), 0);
     g_sOneUp = QStringLiteral("0");
     const QStringList l = Lines(FileBytes());
     const QStringList tail = l.mid(l.indexOf("D7") + 1);
-    EXPECT_EQ(Join(tail), Join({"GM\"" + f + "\"#", "GM\"" + s + "\"#", "GG20,20,\"" + f + "\"", "GG20,102,\"" + s + "\"",
-                                "P1,1", "N", "GK\"" + s + "\"", "GM\"" + s + "\"#", "GG20,20,\"" + f + "\"",
-                                "GG20,102,\"" + s + "\"", "P1,1", "N", "GK\"" + s + "\"", "GM\"" + s + "\"#",
-                                "GG20,20,\"" + f + "\"", "GG20,102,\"" + s + "\"", "P1,1"}));
+    const QString gf = at(*fixed, "20"), gs = at(*serial, "102");
+    EXPECT_EQ(Join(tail), Join({"GM\"" + f + "\"#", "GM\"" + s + "\"#", gf, gs, "P1,1", "N", "GK\"" + s + "\"",
+                                "GM\"" + s + "\"#", gf, gs, "P1,1", "N", "GK\"" + s + "\"", "GM\"" + s + "\"#", gf,
+                                gs, "P1,1"}));
 }
 
 // The sheets of a job are one document: one header deleting the stored graphics, a
