@@ -112,8 +112,8 @@ const Kind kKinds[] = {
          return b;
      },
      true, {Match::Ink, Match::Ink, Match::Ink}},
-    // EPL2 and KRX printers draw PDF417 themselves into the area given; ZPL
-    // II sends the label with it as one picture.
+    // EPL2 and KRX printers draw PDF417 themselves into the area given (the
+    // EPL2 command upright only); ZPL II sends the label with it as one picture.
     {"PDF417",
      [](const QString&) {
          auto b = Barcode(12, 1.3f, 1.1f, 2.7f, 1.9f, QStringLiteral("PLACED 417"));
@@ -201,6 +201,11 @@ TEST(ThermalPlacement, EveryObjectKindAtEveryTurnLandsWhereTheOfficePathDrawsIt)
                 const StreamBoxes got = Read(lang, bytes);
                 ASSERT_TRUE(got.error.isEmpty()) << got.error.toStdString();
 
+                if (lang == kEpl && kind.name == std::string("PDF417") && turn != 0) {
+                    // The command draws it upright: the pre-check says so.
+                    EXPECT_TRUE(f->dialogs.LastQuestion().text.contains(QLatin1String("zero degree")))
+                        << f->dialogs.LastQuestion().text.toStdString();
+                }
                 const Match m = kind.match[lang];
                 if (m == Match::NotPrinted) {
                     EXPECT_TRUE(got.boxes.isEmpty()) << Show(got.United());
@@ -221,8 +226,9 @@ TEST(ThermalPlacement, EveryObjectKindAtEveryTurnLandsWhereTheOfficePathDrawsIt)
                 // The model turns counterclockwise, the printers' turns count clockwise.
                 for (const PlacedBox& p : got.boxes) {
                     if (p.command == QLatin1String("B") || p.command == QLatin1String("DEVEZOR") ||
-                        p.command == QLatin1String("^BC"))
+                        p.command == QLatin1String("^BC")) {
                         EXPECT_EQ(p.turns, (4 - turn) % 4) << p.command.toStdString();
+                    }
                 }
             }
         }
