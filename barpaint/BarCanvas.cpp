@@ -38,23 +38,34 @@ void BarCanvas::PaintBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const bool wide = x2 > x1 + 1;
     const bool tall = y2 > y1 + 1;
     if (wide && tall)
-        m_pDc->FillRect(x1, y1, x2, y2, m_barColor);
+        m_bars.push_back({x1, y1, x2, y2});
     else if (wide)
-        m_pDc->FillRect(x1, y1, x2, y1 + 1, m_barColor);
+        m_bars.push_back({x1, y1, x2, y1 + 1});
     else if (tall)
-        m_pDc->FillRect(x1, y1, x1 + 1, y2, m_barColor);
+        m_bars.push_back({x1, y1, x1 + 1, y2});
+}
+
+void BarCanvas::Flush()
+{
+    if (m_bars.empty())
+        return;
+    if (m_pDc)
+        m_pDc->FillRects(m_bars, m_barColor);
+    m_bars.clear();
 }
 
 void BarCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     if (m_pDc && right > left && bottom > top)
-        m_pDc->FillRect(left, top, right, bottom, m_barColor);
+        m_bars.push_back({left, top, right, bottom});
 }
 
 void BarCanvas::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, BarColorRef color)
 {
-    if (m_pDc && right > left && bottom > top)
+    if (m_pDc && right > left && bottom > top) {
+        Flush();
         m_pDc->FillRect(left, top, right, bottom, color);
+    }
 }
 
 bool BarCanvas::SelectFont(const BarFont& font)
@@ -97,6 +108,7 @@ bool BarCanvas::TextOut(int32_t x, int32_t y, const QByteArray& text)
 {
     if (!m_pDc)
         return true;
+    Flush();
     const int previous = m_pDc->SetTextAlign(m_nTextAlign);
     const bool ok = m_pDc->TextOut(x, y, TextFromBytes(text.constData()));
     m_pDc->SetTextAlign(previous);

@@ -5,12 +5,12 @@
 // pixel before its end point).
 
 #include "barpaint/barpaint32.h"
+#include "platform/DeviceContext.h"
 
 #include <QByteArray>
-
-class DeviceContext;
 #include <QSize>
 #include <QString>
+#include <vector>
 
 namespace BarPaint {
 
@@ -44,11 +44,21 @@ public:
     explicit BarCanvas(DeviceContext* dc);
     BarCanvas(int32_t logPixelsX, int32_t logPixelsY);
 
-    DeviceContext* Dc() const { return m_pDc; }
+    // The device context, the bars painted so far drawn on it first.
+    DeviceContext* Dc()
+    {
+        Flush();
+        return m_pDc;
+    }
     int32_t LogPixelsX() const { return m_nLogPixelsX; }
     int32_t LogPixelsY() const { return m_nLogPixelsY; }
 
-    void SelectBarColor(BarColorRef color) { m_barColor = color; }
+    void SelectBarColor(BarColorRef color)
+    {
+        if (color != m_barColor)
+            Flush();
+        m_barColor = color;
+    }
     // Fills columns x1..x2-1 and rows y1..y2-1; a bar at most one pixel wide or
     // high becomes a line in its first column or row; a point paints nothing.
     void PaintBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -68,9 +78,13 @@ public:
     // Writes a single-byte text anchored at (x, y) by the current alignment,
     // turned by the font's escapement.
     bool TextOut(int32_t x, int32_t y, const QByteArray& text);
+    // Bars and rectangles in the bar colour are kept and drawn as one fill
+    // before anything else is drawn, when the colour changes and here.
+    void Flush();
 
 private:
     DeviceContext* m_pDc = nullptr;
+    std::vector<DeviceContext::Box> m_bars;
     int32_t m_nLogPixelsX = 96;
     int32_t m_nLogPixelsY = 96;
     BarColorRef m_barColor = 0;

@@ -497,6 +497,7 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     dc.SelectBarColor(rec->lBarColor);
     ctx.SetColors(rec->lBarColor, rec->lBackColor);
     const int32_t drawStatus = ctx.Draw(dc, X, Y, pattern, patternLength);
+    dc.Flush();
     if (drawStatus != 0)
         return drawStatus;
 

@@ -339,6 +339,12 @@ public:
     // Fills with a brush colour, ignoring pen and mix mode (FillRect with a
     // solid brush).
     bool FillRect(int l, int t, int r, int b, ColorRef color);
+    // FillRect for many boxes of one colour; on a vector target one paint
+    // call (a barcode's bars), on a raster target one FillRect each.
+    struct Box {
+        int l, t, r, b;
+    };
+    bool FillRects(const std::vector<Box>& boxes, ColorRef color);
     // Fills with the current brush and a raster operation (PATCOPY,
     // PATINVERT, DSTINVERT, BLACKNESS, WHITENESS).
     bool PatBlt(int x, int y, int width, int height, uint32_t rop);

@@ -475,6 +475,35 @@ bool DeviceContext::FillRect(int l, int t, int r, int b, ColorRef color)
     return d->fillBox(normalizedBox(d->toDev(l, t), d->toDev(r, b)), color);
 }
 
+bool DeviceContext::FillRects(const std::vector<Box>& boxes, ColorRef color)
+{
+    if (d->kind == Impl::Raster || boxes.size() < 2) {
+        bool ok = true;
+        for (const Box& b : boxes)
+            ok = FillRect(b.l, b.t, b.r, b.b, color) && ok;
+        return ok;
+    }
+    if (!d->painter.isActive())
+        return false;
+    // The same device boxes as FillRect's, with the pen and brush set once:
+    // one graphics state for all of them on a PDF page. Each box stays a fill
+    // of its own, so renderers snap its edges to pixels as they do FillRect's.
+    d->applyVectorClip();
+    QPainter& p = d->painter;
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Gdi::ToQColor(Gdi::Resolve(color)));
+    for (const Box& b : boxes) {
+        const QRect box = normalizedBox(d->toDev(b.l, b.t), d->toDev(b.r, b.b));
+        if (!box.isEmpty())
+            p.drawRect(box);
+    }
+    p.setBrush(brush);
+    p.setPen(pen);
+    return true;
+}
+
 ColorRef DeviceContext::SetPixel(int x, int y, ColorRef color)
 {
     color = Gdi::Resolve(color);

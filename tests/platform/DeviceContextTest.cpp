@@ -556,4 +556,56 @@ TEST(DeviceContext, DrawsAPdfPage)
     EXPECT_EQ(qGray(page2.pixel(50, 50)), 0);
     EXPECT_EQ(qGray(page2.pixel(150, 150)), 255);
 }
+
+// FillRects paints what one FillRect a box paints: overlapping, reversed and
+// empty boxes included, on an image and on a PDF page.
+TEST(DeviceContext, FillRectsPaintsWhatFillRectPaintsBoxByBox)
+{
+    const std::vector<DeviceContext::Box> boxes = {
+        {10, 10, 14, 90}, {20, 10, 21, 90}, {30, 90, 26, 10}, {12, 50, 40, 60}, {50, 50, 50, 70}, {60, 10, 95, 12},
+    };
+    const auto byHand = [&](DeviceContext& dc) {
+        for (const DeviceContext::Box& b : boxes)
+            ASSERT_TRUE(dc.FillRect(b.l, b.t, b.r, b.b, kBlue));
+    };
+    QImage one = whiteImage(100, 100), all = whiteImage(100, 100);
+    {
+        DeviceContext dc(&one);
+        byHand(dc);
+    }
+    {
+        DeviceContext dc(&all);
+        ASSERT_TRUE(dc.FillRects(boxes, kBlue));
+    }
+    EXPECT_EQ(picture(all, all.rect()), picture(one, one.rect()));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("boxes.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(100);
+        writer.setPageSize(QPageSize(QSizeF(1, 1), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        DeviceContext dc(&writer);
+        byHand(dc);
+        EXPECT_TRUE(dc.NewPage());
+        ASSERT_TRUE(dc.FillRects(boxes, kBlue));
+        dc.End();
+    }
+    QProcess pdftoppm;
+    // Poppler snaps a lone rectangle's edges to whole pixels, not those of a
+    // path of several: a bar must come out as wide as FillRect's.
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), path,
+                                                dir.filePath(QStringLiteral("p"))});
+    if (!pdftoppm.waitForFinished(20000) || pdftoppm.exitCode() != 0)
+        SKIP_OR_FAIL_IN_CI("pdftoppm not available");
+    const QImage page1(dir.filePath(QStringLiteral("p-1.png")));
+    const QImage page2(dir.filePath(QStringLiteral("p-2.png")));
+    ASSERT_FALSE(page1.isNull());
+    ASSERT_FALSE(page2.isNull());
+    EXPECT_EQ(picture(page2.convertToFormat(QImage::Format_RGB32), page2.rect()),
+              picture(one, one.rect()));
+    EXPECT_EQ(picture(page1.convertToFormat(QImage::Format_RGB32), page1.rect()),
+              picture(one, one.rect()));
+}
 }
