@@ -4,10 +4,12 @@
 #include "platform/DeviceContext.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <array>
 #include <functional>
 
 struct DeviceContext::State {
@@ -48,6 +50,8 @@ struct DcFont {
     QFont resolved;               // the same, at the target's resolution
     QFontMetricsF metrics{QFont()};
     QHash<QString, int> advances; // whole device pixels, by text
+    // Shaped texts on a PDF page, glyph positions from the baseline at x 0.
+    QHash<QString, QList<QGlyphRun>> shaped;
     // What it was built from.
     bool valid = false;
     LogFont logFont;
@@ -89,9 +93,15 @@ struct DeviceContext::Impl {
 
     // --- fonts (DeviceContext_text.cpp)
     QFont qfont() const;          // built anew
-    const DcFont& font() const;   // cached while the font state and target stay the same
+    // Cached by font state and target: a label's texts and captions take
+    // turns, so a few fonts are kept.
+    const DcFont& font() const;
     int advance(const QString& text) const;
-    mutable DcFont fontCache;
+    const QList<QGlyphRun>& shapedText(const QString& text) const;
+    static constexpr int kCachedFonts = 4;
+    mutable std::array<DcFont, kCachedFonts> fontCache;
+    mutable int lastFont = 0;   // the entry font() returned last
+    mutable int nextFont = 0;   // the entry a new font replaces
     int fontPixelHeight() const;
 
     // The pixels that may be written: the clip region within the image (the

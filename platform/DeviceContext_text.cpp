@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -119,15 +120,27 @@ const DcFont& DeviceContext::Impl::font() const
     const int dpiX = target ? target->logicalDpiX() : 0;
     const int dpiY = target ? target->logicalDpiY() : 0;
     const double scaleY = sy();
-    DcFont& c = fontCache;
-    if (c.valid && c.sy == scaleY && c.kind == kind && c.smooth == smoothText && c.target == target && c.dpiX == dpiX && c.dpiY == dpiY
-        && sameFont(c.logFont, s.font))
-        return c;
+    const auto matches = [&](const DcFont& c) {
+        return c.valid && c.sy == scaleY && c.kind == kind && c.smooth == smoothText && c.target == target
+            && c.dpiX == dpiX && c.dpiY == dpiY && sameFont(c.logFont, s.font);
+    };
+    if (matches(fontCache[lastFont]))
+        return fontCache[lastFont];
+    for (int i = 0; i < kCachedFonts; ++i) {
+        if (matches(fontCache[i])) {
+            lastFont = i;
+            return fontCache[i];
+        }
+    }
+    lastFont = nextFont;
+    nextFont = (nextFont + 1) % kCachedFonts;
+    DcFont& c = fontCache[lastFont];
     c.valid = false;
     c.plain = qfont();
     c.resolved = target ? QFont(c.plain, target) : c.plain;
     c.metrics = metricsFor(*this, c.resolved);
     c.advances.clear();
+    c.shaped.clear();
     c.logFont = s.font;
     c.sy = scaleY;
     c.kind = kind;
@@ -141,15 +154,50 @@ const DcFont& DeviceContext::Impl::font() const
 
 int DeviceContext::Impl::advance(const QString& text) const
 {
-    const DcFont& c = font();
+    font();
+    DcFont& c = fontCache[lastFont];
     const auto it = c.advances.constFind(text);
     if (it != c.advances.cend())
         return *it;
     const int w = advanceOf(c.metrics, text);
-    if (fontCache.advances.size() >= kMaxCachedAdvances)
-        fontCache.advances.clear();
-    fontCache.advances.insert(text, w);
+    if (c.advances.size() >= kMaxCachedAdvances)
+        c.advances.clear();
+    c.advances.insert(text, w);
     return w;
+}
+
+const QList<QGlyphRun>& DeviceContext::Impl::shapedText(const QString& text) const
+{
+    font();
+    DcFont& c = fontCache[lastFont];
+    const auto it = c.shaped.constFind(text);
+    if (it != c.shaped.cend())
+        return *it;
+    QTextLayout layout(text, c.resolved, const_cast<QPaintDevice*>(c.target));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    QList<QGlyphRun> runs;
+    if (line.isValid()) {
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        runs = line.glyphRuns();
+        const double ascent = line.ascent();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> at = run.positions();
+            for (QPointF& p : at)
+                p.ry() -= ascent;
+            run.setPositions(at);
+        }
+    } else {
+        layout.endLayout();
+    }
+    if (c.shaped.size() >= kMaxCachedAdvances)
+        c.shaped.clear();
+    return *c.shaped.insert(text, runs);
 }
 
 bool DeviceContext::SelectFont(const LogFont& font)
@@ -239,7 +287,14 @@ double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool
         p->fillRect(QRectF(dx, baseline - ascent, w, ascent + descent), Gdi::ToQColor(d.s.bkColor));
     p->setFont(font.resolved);
     p->setPen(Gdi::ToQColor(d.s.textColor));
-    p->drawText(QPointF(dx, baseline), text);
+    if (d.kind == DeviceContext::Impl::Pdf) {
+        // Shaped once a font and text: a label's fixed texts come back on
+        // every label of a job.
+        for (const QGlyphRun& run : d.shapedText(text))
+            p->drawGlyphRun(QPointF(dx, baseline), run);
+    } else {
+        p->drawText(QPointF(dx, baseline), text);
+    }
     *ok = true;
     return w;
 }
