@@ -1,10 +1,13 @@
 // Reading 100,000 records through the record-set layer of the data source:
-// from a delimited text file (read, staged and queried each time) and from
-// PostgreSQL through ODBC (when VELTRANE_TEST_PGSQL names a server, as
-// scripts/pgsql-test.sh starts one). Goal: under one second each.
+// from a delimited text file (read, staged and queried each time), from an
+// SQLite file through its ODBC driver and from PostgreSQL through ODBC (when
+// VELTRANE_TEST_PGSQL names a server, as scripts/pgsql-test.sh starts one).
+// The ODBC cases count wall time (the server's work included) of one read in
+// a fresh process, connection and driver loading included.
+// Goal: under one second each, PostgreSQL under half a second.
 //
 //   bash scripts/pgsql-test.sh start            # prints DIR PORT
-//   VELTRANE_TEST_PGSQL=127.0.0.1:PORT build/bench/bench_eds_records
+//   VELTRANE_TEST_PGSQL=127.0.0.1:PORT build/bench/bench_eds_records --benchmark_filter=PostgreSQL
 #include "data/classEDS.h"
 #include "platform/ScriptedDialogService.h"
 
@@ -66,6 +69,34 @@ void BM_TextFile(benchmark::State& state)
 }
 BENCHMARK(BM_TextFile)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kSqliteOdbc = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+
+void BM_SQLite(benchmark::State& state)
+{
+    if (!QFile::exists(QString::fromLatin1(kSqliteOdbc))) {
+        state.SkipWithError("libsqliteodbc is not installed");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rows.sqlite"));
+    if (QProcess::execute(QStringLiteral("sqlite3"),
+                          {file, "CREATE TABLE bench_rows AS WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g "
+                                 "WHERE i < 100000) SELECT i AS id, 'Name ' || (i % 977) AS name, i * 0.25 AS amount, "
+                                 "date('2024-03-01', '+' || (i % 28) || ' days') AS \"when\" FROM g;"})
+        != 0) {
+        state.SkipWithError("sqlite3 could not make the table");
+        return;
+    }
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    classEDS eds;
+    eds.Set_nDBType(13);
+    SelectAll(eds, QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file),
+              QStringLiteral("bench_rows"));
+    ReadAll(state, eds);
+}
+BENCHMARK(BM_SQLite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 void BM_PostgreSQL(benchmark::State& state)
 {
     const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
@@ -89,7 +120,7 @@ void BM_PostgreSQL(benchmark::State& state)
               QStringLiteral("bench_rows"));
     ReadAll(state, eds);
 }
-BENCHMARK(BM_PostgreSQL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostgreSQL)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }
 

@@ -2,9 +2,11 @@
 # Prints the demo label (frame, text, Code 128 from a serial number, 30 to a
 # US-Letter sheet) to the queue "PDF" with vtrn32 -P, and merges the same
 # number of CSV records onto the same 3 x 10 sheet (frame, text, Code 128)
-# with glabels-3-batch. For each count it prints seconds, peak memory, bytes a
-# label and our share of glabels' time. Run by hand (installs glabels when it
-# is missing):
+# with glabels-3-batch. For each count both run RUNS times in turn (default 3,
+# pinned to core BENCH_CPU, default 1); it prints median seconds and CPU
+# seconds with their spread, peak memory, bytes a label and our share of
+# glabels' CPU time with the lowest and highest of the runs side by side.
+# Run by hand (installs glabels when it is missing):
 #   bash bench/print_vs_glabels.sh [build-dir]          # 1,000 10,000 100,000
 #   COUNTS="1000 10000" bash bench/print_vs_glabels.sh
 # glabels-3-batch keeps its whole job in memory (about 70 MB a thousand
@@ -59,18 +61,27 @@ EOF
 
 source bench/vs_glabels_common.sh
 
-printf '%8s | %9s %7s %8s %9s | %9s %7s %8s %9s | %s\n' labels "vtrn32 s" "CPU s" "peak MB" "B/label" \
-  "glabels s" "CPU s" "peak MB" "B/label" "CPU ratio"
+printf '%8s | %9s %16s %8s %9s | %9s %16s %8s %9s | %s\n' labels "vtrn32 s" "CPU s (lo-hi)" "peak MB" "B/label" \
+  "glabels s" "CPU s (lo-hi)" "peak MB" "B/label" "CPU ratio (lo-hi)"
 for n in $COUNTS; do
   # The demo's serial number counts from 100001.
   { echo serial; seq 100001 $((100000 + n)); } > "$work/data.csv"
-  read -r vc vs vm vb < <(measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1)
+  : > "$work/ours"
+  : > "$work/theirs"
+  # Both programs in turn, RUNS times, so a change in the machine's load falls on both.
+  for ((r = 0; r < RUNS; r++)); do
+    measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1 >> "$work/ours"
+    [ "$n" -gt "$GLABELS_MAX" ] && continue
+    measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels" >> "$work/theirs"
+  done
+  read -r vc vlo vhi vs vm vb < <(summary "$work/ours")
   if [ "$n" -gt "$GLABELS_MAX" ]; then
-    printf '%8d | %9.2f %7.2f %8d %9d | %9s %7s %8s %9s | %s\n' "$n" "$vs" "$vc" "$vm" "$vb" - - - - -
+    printf '%8d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %9s %16s %8s %9s | %s\n' "$n" "$vs" "$vc" "$vlo" "$vhi" "$vm" "$vb" - - - - -
     continue
   fi
-  read -r gc gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels")
   check_same_codes "$n" "$work/Demo.pdf" "$work/glabels.pdf"
-  printf '%8d | %9.2f %7.2f %8d %9d | %9.2f %7.2f %8d %9d | %.3f\n' "$n" "$vs" "$vc" "$vm" "$vb" "$gs" "$gc" "$gm" "$gb" \
-    "$(ratio "$vc" "$gc")"
+  read -r gc glo ghi gs gm gb < <(summary "$work/theirs")
+  read -r rlo rhi < <(pair_ratios "$work/ours" "$work/theirs")
+  printf '%8d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %.3f (%.3f-%.3f)\n' \
+    "$n" "$vs" "$vc" "$vlo" "$vhi" "$vm" "$vb" "$gs" "$gc" "$glo" "$ghi" "$gm" "$gb" "$(ratio "$vc" "$gc")" "$rlo" "$rhi"
 done

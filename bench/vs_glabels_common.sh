@@ -1,5 +1,8 @@
 # Shared part of the benchmarks against glabels-3-batch: sourced after $work
-# is made. measure runs a command once and checks its PDF; ratio divides.
+# is made. measure runs a command once, pinned to core BENCH_CPU (default 1),
+# and checks its PDF; summary and pair_ratios sum up RUNS alternated runs.
+BENCH_CPU=${BENCH_CPU:-1}
+RUNS=${RUNS:-3}
 
 # measure LABEL-COUNT PDF COMMAND...: "cpu-seconds wall-seconds peak-MB bytes-a-label".
 # The PDF must hold one US-Letter page for every 30 labels.
@@ -7,7 +10,7 @@ measure() {
   local n=$1 pdf=$2
   shift 2
   rm -f "$pdf"
-  /usr/bin/time -f "%U %S %e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { tail -5 "$work/err" >&2; return 1; }
+  /usr/bin/time -f "%U %S %e %M" -o "$work/time" taskset -c "$BENCH_CPU" "$@" >/dev/null 2>"$work/err" || { tail -5 "$work/err" >&2; return 1; }
   [ -s "$pdf" ] || { echo "no PDF from: $*" >&2; return 1; }
   local pages size want
   pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
@@ -41,3 +44,16 @@ check_same_codes() {
 }
 
 ratio() { echo "$1 / $2" | bc -l; }
+
+# summary FILE: of the lines measure wrote, "median-CPU lowest highest median-seconds peak-MB bytes-a-label".
+summary() {
+  local cpu secs
+  cpu=$(awk '{print $1}' "$1" | sort -g | awk '{v[NR]=$1} END {m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%.3f %.3f %.3f", m, v[1], v[NR]}')
+  secs=$(awk '{print $2}' "$1" | sort -g | awk '{v[NR]=$1} END {printf "%.3f", (NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2}')
+  echo "$cpu $secs $(awk '$3>m {m=$3} END {print m}' "$1") $(tail -1 "$1" | awk '{print $4}')"
+}
+
+# pair_ratios OURS THEIRS: the lowest and highest CPU ratio of the runs taken side by side.
+pair_ratios() {
+  paste -d' ' "$1" "$2" | awk '{r=$1/$5} NR==1 || r<lo {lo=r} NR==1 || r>hi {hi=r} END {printf "%.3f %.3f\n", lo, hi}'
+}
