@@ -15,7 +15,7 @@ QString TextFromBytes(const char* bytes)
     return Codec1252::Decode(bytes, qsizetype(std::strlen(bytes)));
 }
 
-BarCanvas::BarCanvas(DeviceContext* dc) : m_pDc(dc)
+BarCanvas::BarCanvas(DeviceContext* dc) : m_pDc(dc), m_bBatch(dc && !dc->IsRaster())
 {
     if (dc) {
         m_nLogPixelsX = dc->GetDeviceCaps(Gdi::LOGPIXELSX);
@@ -38,11 +38,20 @@ void BarCanvas::PaintBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const bool wide = x2 > x1 + 1;
     const bool tall = y2 > y1 + 1;
     if (wide && tall)
-        m_bars.push_back({x1, y1, x2, y2});
+        BarFill(x1, y1, x2, y2);
     else if (wide)
-        m_bars.push_back({x1, y1, x2, y1 + 1});
+        BarFill(x1, y1, x2, y1 + 1);
     else if (tall)
-        m_bars.push_back({x1, y1, x1 + 1, y2});
+        BarFill(x1, y1, x1 + 1, y2);
+}
+
+void BarCanvas::BarFill(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    // Kept for one fill call on vector targets; an image gains nothing by it.
+    if (m_bBatch)
+        m_bars.push_back({left, top, right, bottom});
+    else
+        m_pDc->FillRect(left, top, right, bottom, m_barColor);
 }
 
 void BarCanvas::Flush()
@@ -57,7 +66,7 @@ void BarCanvas::Flush()
 void BarCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     if (m_pDc && right > left && bottom > top)
-        m_bars.push_back({left, top, right, bottom});
+        BarFill(left, top, right, bottom);
 }
 
 void BarCanvas::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, BarColorRef color)

@@ -78,12 +78,16 @@ public:
     // Writes a single-byte text anchored at (x, y) by the current alignment,
     // turned by the font's escapement.
     bool TextOut(int32_t x, int32_t y, const QByteArray& text);
-    // Bars and rectangles in the bar colour are kept and drawn as one fill
-    // before anything else is drawn, when the colour changes and here.
+    // On a vector target bars and rectangles in the bar colour are kept and
+    // drawn in one call before anything else is drawn, when the colour
+    // changes and here; on an image they are drawn at once.
     void Flush();
 
 private:
+    void BarFill(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
     DeviceContext* m_pDc = nullptr;
+    bool m_bBatch = false;
     std::vector<DeviceContext::Box> m_bars;
     int32_t m_nLogPixelsX = 96;
     int32_t m_nLogPixelsY = 96;
