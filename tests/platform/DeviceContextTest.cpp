@@ -507,15 +507,31 @@ TEST_P(DeviceContextAtDpi, StretchBltScalesAndMonochromeTakesTheColours)
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, DeviceContextAtDpi, ::testing::Values(96, 300));
 
+// Pages of the given size in inches, no margins.
+void SetUpPdfPage(QPdfWriter& writer, int dpi, QSizeF inches)
+{
+    writer.setResolution(dpi);
+    writer.setPageSize(QPageSize(inches, QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// Pages 1 and 2 of a PDF at 100 dpi as p-1.png and p-2.png in dir, by poppler.
+bool RenderTwoPages(const QString& pdf, const QTemporaryDir& dir)
+{
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("p"))});
+    return pdftoppm.waitForFinished(20000) && pdftoppm.exitCode() == 0;
+}
+
 TEST(DeviceContext, DrawsAPdfPage)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     {
         QPdfWriter writer(path);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QSizeF(4, 2), QPageSize::Inch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        SetUpPdfPage(writer, 300, QSizeF(4, 2));
         DeviceContext dc(&writer);
         EXPECT_EQ(dc.DpiX(), 300);
         EXPECT_FALSE(dc.IsRaster());
@@ -534,11 +550,7 @@ TEST(DeviceContext, DrawsAPdfPage)
     EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
     f.close();
     // Render the first page at 100 dpi with poppler and look at the box.
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("1"),
-                    QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), path, dir.filePath(QStringLiteral("p"))});
-    if (!pdftoppm.waitForFinished(20000) || pdftoppm.exitCode() != 0)
+    if (!RenderTwoPages(path, dir))
         SKIP_OR_FAIL_IN_CI("pdftoppm not available");
     const QImage page1(dir.filePath(QStringLiteral("p-1.png")));
     const QImage page2(dir.filePath(QStringLiteral("p-2.png")));
@@ -583,21 +595,16 @@ TEST(DeviceContext, FillRectsPaintsWhatFillRectPaintsBoxByBox)
     const QString path = dir.filePath(QStringLiteral("boxes.pdf"));
     {
         QPdfWriter writer(path);
-        writer.setResolution(100);
-        writer.setPageSize(QPageSize(QSizeF(1, 1), QPageSize::Inch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        SetUpPdfPage(writer, 100, QSizeF(1, 1));
         DeviceContext dc(&writer);
         byHand(dc);
         EXPECT_TRUE(dc.NewPage());
         ASSERT_TRUE(dc.FillRects(boxes, kBlue));
         dc.End();
     }
-    QProcess pdftoppm;
     // Poppler snaps a lone rectangle's edges to whole pixels, not those of a
     // path of several: a bar must come out as wide as FillRect's.
-    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), path,
-                                                dir.filePath(QStringLiteral("p"))});
-    if (!pdftoppm.waitForFinished(20000) || pdftoppm.exitCode() != 0)
+    if (!RenderTwoPages(path, dir))
         SKIP_OR_FAIL_IN_CI("pdftoppm not available");
     const QImage page1(dir.filePath(QStringLiteral("p-1.png")));
     const QImage page2(dir.filePath(QStringLiteral("p-2.png")));
