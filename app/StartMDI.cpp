@@ -14,6 +14,8 @@
 #include "app/frmMain.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
+#include "model/AtomColEdits.h"
+#include "model/AtomProtons.h"
 #include "model/AtomDefaultsBas.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -31,6 +33,7 @@
 #include "core/InstanceChannel.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "core/CmdLineValues.h"
 #include "core/classCmdLine.h"
 #include "core/classFont.h"
 #include "core/mod_FileNewDoYouNeedHelp.h"
@@ -38,6 +41,8 @@
 #include "core/classUnits.h"
 #include "core/classGrid.h"
 #include "design/classUndo.h"
+#include "design/ui/mod_ObjectSource.h"
+#include "data/ui/classEDSPreview.h"
 #include "wizard/ui/LabelWizardWindows.h"
 #include "core/classZoom.h"
 #include "model/classLTMgr.h"
@@ -389,8 +394,12 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     bQuit = cmdLine.Count() == 1 && cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_U"));
     if (bQuit)
         return true;
+    g_sCmdLineODBC.clear();
     if (cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
         return PrintFromCommandLine(cmdLine, bPrinting);
+    // Opening mode: the connection replaces the data source of every label opened from now on.
+    if (cmdLine.CFlag(QStringLiteral("-ODBC")))
+        g_sCmdLineODBC = cmdLine.CParm(QStringLiteral("-ODBC"));
     const QStringList files = CommandLineFiles(cmdLine);
     if (files.isEmpty())
         return false;
@@ -722,6 +731,10 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         InstallPrinting(s->main.get());
         EDSWizard::Install(s->main.get());
         modVeltraneCommon::InstallUndoMenuSink();
+        AtomColEdits::SetDataPreviewCheck(&classEDSPreview::EnsureCurrentShouldBeVisible);
+        AtomProtons::SetSourceDialog([](classAtom& a) {
+            mod_ObjectSource::ShowObjectSourceDlg(1, &a, CurrentDocument::UndoStack(), true, 1);
+        });
         LabelWizardWindows::Register();
         // The main window's document commands reach the controller through its command table
         // (frmMain::Controller).

@@ -1,5 +1,6 @@
 #include "app/classBoss.h"
 #include "app/AppObjects.h"
+#include "app/classProp.h"
 #include "app/LabelWizardCommands.h"
 #include "data/classEDS.h"
 
@@ -9,6 +10,7 @@
 #include "app/modMayBSave.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
+#include "core/CmdLineValues.h"
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
@@ -235,12 +237,22 @@ int16_t classBoss::NewChildFrm(int16_t nEvent, const QString& sFName, bool bWiza
     if (!c)
         return -1;
     trace(QStringLiteral("NewChildFrm() newForm.PostLoadInit() success"));
+    // A connection given on the command line is every opened document's data source.
+    if (!g_sCmdLineODBC.isEmpty())
+        if (classEDS* eds = c->LocalObjects().g_EDS.get()) {
+            eds->SetsDataSource(g_sCmdLineODBC);
+            trace(QStringLiteral("NewChildFrm():: set new ODBC datasource to ") + eds->sDataSource());
+        }
     if (classRecent* recent = recentList()) {
         trace(QStringLiteral("NewChildFrm() calling clsRecent.OrderList()"));
         recent->OrderList();
     }
+    if (classProp* prop = ProgramObjects::Prop(); prop && prop->IsVisible()) {
+        trace(QStringLiteral("NewChildFrm() calling clsProp.SuperShow()"));
+        prop->SuperShow(true, true, 1);
+    }
     if (nEvent == 0 && !bWizard && bShowPageSetup())
-        frmMain::NotAvailableYet(QStringLiteral("page setup"));
+        c->mnuFilePageSetup_Click();
     trace(QStringLiteral("NewChildFrm() exiting"));
     return c->GetInternalID();
 }

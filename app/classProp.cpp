@@ -14,6 +14,7 @@
 #include "core/ui/CommonForm.h"
 #include "core/mod_Chars.h"
 #include "design/ui/frmProp.h"
+#include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScreenMetrics.h"
@@ -209,7 +210,9 @@ void classProp::SuperShow(bool bDo, bool bShow, int16_t nSmartFocus)
         return;
     if (!bDo && m_form)
         m_form->tmrSpin->stop();
-    if (bShow || nSmartFocus == 2)
+    // A locked label's objects are not edited: the window does not come up for them.
+    const classAtomCol* locked = CurrentDocument::Bucket();
+    if ((bShow || nSmartFocus == 2) && !(locked && AtomColEdits::EditsLocked(*locked)))
         InternalShow();
     if (!m_form || !m_form->isVisible())
         return;
@@ -273,6 +276,14 @@ void classProp::cboName_Click()
     if (classAtomCol* bucket = CurrentDocument::Bucket())
         bucket->SelectOneByName(m_form->cboName->currentText(), 1);
 }
+
+void classProp::RefreshTitle()
+{
+    if (m_form)
+        m_form->SetMyTitle();
+}
+
+bool classProp::IsVisible() const { return m_form && m_form->isVisible(); }
 
 void classProp::HideBtns(bool bHideOnly)
 {

@@ -48,6 +48,9 @@ public:
     void RefreshProperties() override { SuperShow(true, false, 1); }
     void HideBtns(bool bHideOnly) override;
     void HideWindow() override { Hide(); }
+    // The title names the current document's file again (it was saved under another name).
+    void RefreshTitle();
+    bool IsVisible() const;
     void SetPropChangeType(int16_t nKind) override;
 
 private:

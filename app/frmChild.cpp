@@ -7,6 +7,8 @@
 
 #include "app/frmMain.h"
 #include "data/classEDS.h"
+#include "app/AppObjects.h"
+#include "app/classProp.h"
 #include "data/ui/classEDSPreview.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
@@ -18,6 +20,7 @@
 #include "model/IAtomDocument.h"
 #include "model/classLabel.h"
 #include "print/classLayout.h"
+#include "data/classEDS.h"
 #include "print/modChooseLayout.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "core/COMutils.h"
@@ -151,6 +154,10 @@ void frmChild::ChildSetTitle(bool bGiven, const QString& sGivenTitle)
     }
     const QString name = LabFN();
     setWindowTitle(isMinimized() ? QFileInfo(name).fileName() : name);
+    // The properties window names the current document's file.
+    if (m_nInternalID > 0 && m_nInternalID == CurrentDocument::ID())
+        if (classProp* prop = ProgramObjects::Prop())
+            prop->RefreshTitle();
 }
 
 void frmChild::changeEvent(QEvent* e)
@@ -178,8 +185,13 @@ bool frmChild::AmIDirty() const
     auto* u = m_local.g_Units.get();
     if (u && u->IsDirty())
         return true;
-    auto* g = m_local.g_Grid.get();
-    return g && g->IsDirty();
+    if (auto* g = m_local.g_Grid.get(); g && g->IsDirty())
+        return true;
+    if (auto* eds = m_local.g_EDS.get(); eds && eds->Get_bIsDirty())
+        return true;
+    // Last, as it opens the saved file to compare the layout with its row.
+    auto* layout = m_local.g_Layout.get();
+    return layout && layout->IsDirty(LabFN());
 }
 
 bool frmChild::SetGlobalToLocal()

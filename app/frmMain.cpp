@@ -10,12 +10,14 @@
 #include "app/modMayBSave.h"
 #include "app/StartMDI.h"
 #include "core/AppState.h"
+#include "core/ProgramObjects.h"
 
 #include "core/AppInfo.h"
 #include "core/CoreDialogs.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "app/modVeltraneCommon_support.h"
 #include "core/classZoom.h"
 #include "core/modVeltraneCommon.h"
@@ -36,9 +38,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 QString caption(const frmMain::MenuItem& m)
@@ -190,6 +194,27 @@ protected:
 private:
     frmMain* m_w;
 };
+
+// A click on a status panel (left button, released over the panel).
+class PanelClicks : public QObject {
+public:
+    explicit PanelClicks(frmMain* w) : QObject(w), m_w(w) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            auto* panel = qobject_cast<QWidget*>(watched);
+            if (m->button() == Qt::LeftButton && panel && panel->rect().contains(m->position().toPoint()))
+                m_w->pnlSts_PanelClick(watched->objectName());
+        }
+        return false;
+    }
+
+private:
+    frmMain* m_w;
+};
 }
 
 frmMain::frmMain(QWidget* parent)
@@ -222,6 +247,12 @@ frmMain::frmMain(QWidget* parent)
         });
         SetMainCaption();
     });
+
+    tmrChildUnload = new QTimer(this);
+    tmrChildUnload->setObjectName(QStringLiteral("tmrChildUnload"));
+    tmrChildUnload->setSingleShot(true);
+    tmrChildUnload->setInterval(300);
+    connect(tmrChildUnload, &QTimer::timeout, this, &frmMain::tmrChildUnload_Timer);
 
     txtDDE = new QLineEdit(this);
     txtDDE->setObjectName(QStringLiteral("txtDDE"));
@@ -315,6 +346,7 @@ void frmMain::buildStatusBar()
     QStatusBar* sb = statusBar();
     sb->setObjectName(QStringLiteral("pnlSts"));
     sb->addWidget(pbProgress);
+    auto* clicks = new PanelClicks(this);
     for (const QString& key : PanelKeys()) {
         auto* l = new QLabel(this);
         l->setObjectName(key);
@@ -324,9 +356,29 @@ void frmMain::buildStatusBar()
                         : key == QLatin1String("kPanelLayout") ? 363
                         : key == QLatin1String("kPanelEDS")    ? 364
                                                                : 0;
-        if (pic)
+        if (pic) {
             l->setPixmap(ToolPictures::Icon(pic).pixmap(QSize(16, 16)));
+            l->installEventFilter(clicks);
+            l->setCursor(Qt::PointingHandCursor);
+        }
     }
+}
+
+void frmMain::pnlSts_PanelClick(const QString& sKey)
+{
+    if (CurrentDocument::ID() <= 0)
+        return;
+    frmChild* c = ActiveChild();
+    if (!c)
+        return;
+    guarded("pnlSts_PanelClick", [c, &sKey] {
+        if (sKey == QLatin1String("kPanelEDS"))
+            c->mnuDataEDS_Click();
+        else if (sKey == QLatin1String("kPanelLayout"))
+            c->mnuFilePageSetup_Click();
+        else if (sKey == QLatin1String("kPanelPrinter"))
+            modVeltraneCommon::lc_mnuFilePageSetup_Click(*c, false, true);
+    });
 }
 
 void frmMain::FillRecentMenu(const QStringList& captions)
@@ -355,7 +407,10 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
 {
     ++g_nLastChildID;
     auto* c = new frmChild;
-    connect(c, &frmChild::closedDocument, this, [this] { RefreshDocumentMenus(); });
+    connect(c, &frmChild::closedDocument, this, [this] {
+        RefreshDocumentMenus();
+        StartChildUnloadTimer();
+    });
     connect(c, &QObject::destroyed, this, [this] { SyncMenuBar(); });
     m_mdi->addSubWindow(c);
     c->showMaximized();
@@ -369,6 +424,32 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
     SetStatusText(modVeltraneCommon::kPanelSts, QString());
     RefreshDocumentMenus();
     return c;
+}
+
+void frmMain::StartChildUnloadTimer() { tmrChildUnload->start(); }
+
+void frmMain::tmrChildUnload_Timer()
+{
+    tmrChildUnload->stop();
+    guarded("tmrChildUnload_Timer", [this] {
+        mdicom_EnableFontBarTools(false);
+        modVeltraneCommon2::lc_SetContext(2);
+        if (CurrentDocument::ID() > 0)
+            return;
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow()) {
+            prop->SuperShow(true, false, 1);
+            prop->HideWindow();
+        }
+    });
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Minimised, the window takes its tool windows along; restoring does not bring them back.
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && !g_bPlivant)
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+            guarded("MDIForm_Resize", [prop] { prop->HideWindow(); });
 }
 
 void frmMain::RefreshDocumentMenus()

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
+class QTimer;
 class QAction;
 class frmChild;
 class QMdiSubWindow;
@@ -65,6 +66,15 @@ public:
     // A new document window with the next document identifier: nEvent 0 a new document,
     // 1 open sFName. Null when the file did not open (the window is closed again).
     frmChild* NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddToMRUList);
+
+    // 300 ms after a document window closed: the formatting tools off, context 2, and when no
+    // document is current any more, the properties window emptied and hidden.
+    void StartChildUnloadTimer();
+    // A click on a status panel: the layout panel opens Page Setup, the printer panel Page Setup
+    // at its printer page, the data-source panel the data-source dialog (nothing without a label).
+    void pnlSts_PanelClick(const QString& sKey);
+    void tmrChildUnload_Timer();
+    QTimer* tmrChildUnload = nullptr;
 
     // Enables File, View, Tools and Help (the end of start-up).
     void EnableMainMenus();
@@ -212,6 +222,7 @@ protected:
     // No toolbar menu of the frame: which bars are shown is the Toolbars dialog's.
     QMenu* createPopupMenu() override { return nullptr; }
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 

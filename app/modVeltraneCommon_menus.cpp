@@ -27,6 +27,7 @@
 #include "core/classZoom.h"
 #include "data/criteria/ui/CriteriaWindows.h"
 #include "data/ui/EDSWizard.h"
+#include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -356,7 +357,7 @@ void lc_mnuEditPastePic_Click(frmChild& frm)
         if (!fnbCanPastePicture(frm))
             return;
         classAtomCol* bucket = frm.BucketLocal();
-        if (!bucket)
+        if (!bucket || AtomColEdits::EditsLocked(*bucket))
             return;
         Hourglass busy(&frm);
         const QString sFile = Globals2::fn_MyNextTmpFile(QStringLiteral("vtb"));
@@ -547,7 +548,7 @@ void lc_InsertNewObject(frmChild& frm, int16_t nKind, int16_t nPropSmarts)
     const CommandForm form{.bIgnoredInPlivant = true, .bHourglass = true, .undo = CommandForm::Undo::Cleared};
     lc_RunCommand(&frm, CommandPlace("lc_InsertNewObject"), form, [&frm, nKind, nPropSmarts] {
         classAtomCol* bucket = frm.BucketLocal();
-        if (!bucket)
+        if (!bucket || AtomColEdits::EditsLocked(*bucket))
             return;
         classAtom* a = bucket->AddNewAtom_InitPlacement(nKind, 0.125f, 0.125f, 0.625f, 0.625f);
         if (!a)

@@ -2,6 +2,7 @@
 // through the object clipboard.
 
 #include "model/classAtomCol.h"
+#include "model/AtomColEdits.h"
 
 #include "core/AppState.h"
 #include "core/WindowServices.h"
@@ -14,6 +15,9 @@ void classAtomCol::EditAction(int16_t nType, int16_t nWho)
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("classAtomCol::EditAction() nType=") + QString::number(nType));
     classClippy* clippy = ProgramObjects::Clippy();
+    // A locked label can be copied from, nothing more.
+    if (nType != 2 && AtomColEdits::EditsLocked(*this))
+        return;
     switch (nType) {
     case 1:
         if (clippy)

@@ -154,8 +154,11 @@ void classRuler::Draw(QPainter& p) const
     const QFont f = FontFor(W * toDevice.m22(), p.device());
     p.setFont(f);
     const QFontMetricsF fm(f, p.device());
+    // Each text on a plate of the strip's colour: the ticks it spans do not run through it.
     const auto text = [&](QPointF topLeft, const QString& s) {
         const QPointF at = toDevice.map(topLeft);
+        // One pixel off the point, so the tick that marks it stays whole.
+        p.fillRect(QRectF(at.x() + 1, at.y() + 1, fm.horizontalAdvance(s), fm.height() - 1), back);
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
     };
     text(QPointF(LX, m_fYOrigin),

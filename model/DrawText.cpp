@@ -247,18 +247,21 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
         py += dy;
     }
 
-    // 12. The extent in inches at zoom 100: placed and rounded as at zoom 100, so the size a
-    // caller stores does not depend on the zoom it last drew at.
+    // 12. The extent in inches at zoom 100, placed and rounded as at zoom 100. Its size is the
+    // block's own in whole pixels: a scrolled or zoomed view, whose origin falls between pixels,
+    // does not change the size a caller stores.
     const double X1 = double(dpiX) * double(rec.x), Y1 = double(dpiY) * double(rec.y);
-    const double bottom1 = rec.rotation == 0 ? Y1 + double(lines.size()) * L1 : Y1 + (sideways ? W1 : H1);
-    int left1 = 0, top1 = 0, right1 = 0, bottomEdge1 = 0;
-    if (!toShort(X1, left1) || !toShort(Y1, top1) || !toShort(X1 + (sideways ? H1 : W1), right1)
-        || !toShort(bottom1, bottomEdge1))
+    int left1 = 0, top1 = 0, width1 = 0, height1 = 0, right1 = 0, bottom1 = 0;
+    if (!toShort(X1, left1) || !toShort(Y1, top1) || !toShort(sideways ? H1 : W1, width1)
+        || !toShort(sideways ? W1 : H1, height1) || !toShort(double(left1) + width1, right1)
+        || !toShort(double(top1) + height1, bottom1))
         return kErrOverflow;
     extent.left = float(double(left1) / dpiX);
     extent.right = float(double(right1) / dpiX);
     extent.top = float(double(top1) / dpiY);
-    extent.bottom = float(double(bottomEdge1) / dpiY);
+    extent.bottom = float(double(bottom1) / dpiY);
+    extent.width = float(double(width1) / dpiX);
+    extent.height = float(double(height1) / dpiY);
     return 0;
 }
 

@@ -34,6 +34,9 @@ struct DrawTextExtent {
     float top = 0;
     float right = 0;
     float bottom = 0;
+    // The block's size in inches at zoom 100, the same wherever it was placed.
+    float width = 0;
+    float height = 0;
 };
 
 // Error numbers.

@@ -2,6 +2,7 @@
 // property changes of the properties window, the Formatting toolbar and the warning about
 // objects outside the label.
 
+#include "model/AtomColEdits.h"
 #include "model/classAtomCol.h"
 
 #include "core/AppState.h"
@@ -71,12 +72,16 @@ void rotateSelected(classAtomCol& list, const std::function<void(classAtom&)>& t
 
 void classAtomCol::EditRotate(int16_t nType)
 {
+    if (AtomColEdits::EditsLocked(*this))
+        return;
     trace(QStringLiteral("EditRotate() nType=") + QString::number(nType) + u' ' + rotationName(nType));
     rotateSelected(*this, [nType](classAtom& a) { a.SetRotation(nType); });
 }
 
 void classAtomCol::ButtonRotate(const QString& sBtnKey)
 {
+    if (AtomColEdits::EditsLocked(*this))
+        return;
     trace(QStringLiteral("ButtonRotate() sBtnKey=") + sBtnKey);
     const bool bClockwise = sBtnKey == QLatin1String("Rotate Clockwise");
     rotateSelected(*this, [bClockwise](classAtom& a) { a.RotateClockwise(bClockwise); });
@@ -90,7 +95,7 @@ void classAtomCol::SendToBack() { MoveSelectedZOrder(false); }
 
 void classAtomCol::MoveSelectedZOrder(bool bToFront)
 {
-    if (Count() <= 1 || SelectCount() != 1)
+    if (Count() <= 1 || SelectCount() != 1 || AtomColEdits::EditsLocked(*this))
         return;
     int at = -1;
     for (int i = 1; i <= Count(); ++i)
@@ -118,6 +123,8 @@ void classAtomCol::MoveSelectedZOrder(bool bToFront)
 
 void classAtomCol::SelectedAlign(int16_t nType)
 {
+    if (AtomColEdits::EditsLocked(*this))
+        return;
     switch (nType) {
     case 5:
     case 6:
@@ -322,6 +329,10 @@ classAtom* classAtomCol::FirstAtomNamed(const QString& sName) const
 
 void classAtomCol::PropChangeSpin(int16_t nPropType, const QString& sName, bool bStepUp)
 {
+    if (AtomColEdits::EditsLocked(*this)) {
+        ReeDoo(false, 1);
+        return;
+    }
     bool bChanged = false;
     if (classAtom* a = FirstAtomNamed(sName)) {
         if (!g_bPlivant)
@@ -335,6 +346,10 @@ void classAtomCol::PropChangeSpin(int16_t nPropType, const QString& sName, bool 
 
 void classAtomCol::PropTxtChange(const QString& sName, int16_t nPropType, const QString& sTxt)
 {
+    if (AtomColEdits::EditsLocked(*this)) {
+        ReeDoo(false, 1);
+        return;
+    }
     bool bChanged = false;
     if (classAtom* a = FirstAtomNamed(sName)) {
         if (!g_bPlivant)
@@ -348,6 +363,10 @@ void classAtomCol::PropTxtChange(const QString& sName, int16_t nPropType, const 
 
 void classAtomCol::PropNumChange(const QString& sName, int16_t nPropType, int16_t nValue, int32_t lValue, float fValue)
 {
+    if (AtomColEdits::EditsLocked(*this)) {
+        ReeDoo(false, 1);
+        return;
+    }
     bool bChanged = false;
     if (classAtom* a = FirstAtomNamed(sName)) {
         if (!g_bPlivant)
@@ -433,7 +452,7 @@ void FontBarApplyToAtom(bool bFromTool, classAtom& a, const QString& sKey, const
 
 void classAtomCol::FontBarBtn_Click(const QString& sKey, const QString& sText, bool& bToolState, int32_t lNum)
 {
-    if (SelectCount() <= 0)
+    if (SelectCount() <= 0 || AtomColEdits::EditsLocked(*this))
         return;
     // A value being typed in place reaches its object first.
     if (m_oTargetForm)

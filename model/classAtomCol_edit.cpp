@@ -3,11 +3,13 @@
 
 #include "model/classAtomCol.h"
 #include "model/AtomColDelete.h"
+#include "model/AtomColEdits.h"
 
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
+#include "core/modVeltraneCommon.h"
 #include "design/classUndo.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtom.h"
@@ -19,6 +21,16 @@ void classAtomCol::ReeDoo(bool bChanged, int16_t nSmartFocus)
     if (!g_bMainLoaded)
         return;
     ReDrawAll();
+    // The size panel shows the one selected object as it now is (a drawing may have sized it).
+    if (SelectCount() == 1)
+        for (classAtom* a : AtomList())
+            if (a->IsSelected()) {
+                if (a->GetType() == AtomKind::Line)
+                    modVeltraneCommon::lc_StsMouseDelta(0, 0);
+                else
+                    AtomColEdits::ShowSizeOf(*a);
+                break;
+            }
     if (Count() > 0 && !g_bPlivant)
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
             prop->SuperShow(bChanged, false, nSmartFocus);
@@ -46,6 +58,8 @@ void classAtomCol::SumpinChanged(const QString& sName)
 
 void classAtomCol::KeyPress(int16_t nKey)
 {
+    if (AtomColEdits::EditsLocked(*this))
+        return;
     bool bChanged = false;
     for (classAtom* atom : AtomList())
         bChanged = atom->KeyPress(nKey) || bChanged;
@@ -81,6 +95,8 @@ void classAtomCol::ClearUndo()
 
 void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)
 {
+    if (AtomColEdits::EditsLocked(*this))
+        return;
     if (fOffsetX == 0 && fOffsetY == 0)
         return;
     bool bMoved = false;
@@ -98,7 +114,7 @@ void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)
 
 void classAtomCol::Arrow_KeyDown(int16_t KeyCode, int16_t Shift)
 {
-    if (KeyCode < kVkLeft || KeyCode > kVkDown)
+    if (KeyCode < kVkLeft || KeyCode > kVkDown || AtomColEdits::EditsLocked(*this))
         return;
     const QList<classAtom*> atoms = AtomList();
     // Only a selected object reacts to the keys: without one there is nothing to undo.
@@ -141,6 +157,7 @@ void classAtomCol::DeleteSelected(bool bRefresh)
     DeleteOrphans();
     for (const QString& sName : names)
         ResetAnyOOSetToMe(sName);
+    AtomColEdits::CheckDataPreview();
     SetDirty(true);
     ResetCachedSC();
     if (bRefresh)

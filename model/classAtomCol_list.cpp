@@ -217,3 +217,4 @@ void classAtomCol::DebugLogMe() const
         if (const classAtom* a = AtomAt(i))
             a->DebugLogMe();
 }
+

@@ -12,6 +12,7 @@
 #include "design/classDesigner.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
+#include "model/AtomColEdits.h"
 #include "model/IDesignSurface.h"
 #include "model/classAtom.h"
 #include "model/classLabel.h"
@@ -212,13 +213,8 @@ void classAtomCol::MickeySelectByName(const QString& sName, bool bSelect, bool b
         atom->SelectMe(bSelect, nWho);
         if (bSelect && m_oTargetForm)
             atom->SeeIfIamSelected(m_oTargetForm->hdc(), false);
-        if (bDeltaRefresh) {
-            const auto* units = CurrentDocument::Units();
-            const int16_t nUnits = units ? units->GetUnits() : classUnits::kInches;
-            modVeltraneCommon::lc_StsMouseDelta(
-                COMutils::ConvertUnitsValue(atom->MyWidth(), classUnits::kInches, nUnits),
-                COMutils::ConvertUnitsValue(atom->MyHeight(), classUnits::kInches, nUnits));
-        }
+        if (bDeltaRefresh)
+            AtomColEdits::ShowSizeOf(*atom);
         return;
     }
 }

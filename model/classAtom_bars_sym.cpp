@@ -1,7 +1,9 @@
 // A barcode object's symbology change, its character density and the fitting
 // of its bars to a new box.
 
+#include "model/AtomProtons.h"
 #include "model/classAtom.h"
+#include "model/IAtomDocument.h"
 
 #include "barform/barform32.h"
 #include "core/AppInfo.h"
@@ -56,6 +58,13 @@ void classAtom::SetBcSym(int16_t nVal)
         nPos = m_nBcCapAlignSaved;
     }
     Store_nBcCapAlign(nPos);
+
+    // A MaxiCode barcode keeps its postal code, country code and class of service in linked
+    // sub-values of its document: made as the symbol becomes MaxiCode.
+    if (nVal == 13 && nOld != 13)
+        if (IAtomDocument* doc = AtomDocuments::Find(m_nInternalID); doc && doc->AtomList().contains(this))
+            for (int16_t n = 1; n <= 3; ++n)
+                AtomProtons::FindOrAdd(doc, *this, n, QStringLiteral("SetBcSym()"));
 }
 
 float classAtom::GetBcDensity()

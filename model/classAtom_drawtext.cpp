@@ -86,10 +86,10 @@ int16_t classAtom::DrawAsText(DeviceContext& oo_Obj, int16_t nWorkPal, int16_t n
     }
     if (m_nType == AtomKind::Text) {
         m_nTempRotation = m_nRotation;
-        SetDrawnHeight(ext.bottom - ext.top);
-        SetDrawnWidth(ext.right - ext.left);
+        SetDrawnHeight(ext.height);
+        SetDrawnWidth(ext.width);
     }
-    fReturnedDrwWidth = ext.right - ext.left;
-    fReturnedDrwHeight = ext.bottom - ext.top;
+    fReturnedDrwWidth = ext.width;
+    fReturnedDrwHeight = ext.height;
     return 0;
 }

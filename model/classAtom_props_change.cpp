@@ -4,6 +4,7 @@
 // marks the document changed only then; a refused value shows its message and
 // leaves the object (and its dirty flag) as it was.
 
+#include "model/AtomProtons.h"
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
@@ -270,28 +271,10 @@ bool classAtom::SetProtonValue(int16_t nProperty, const QString& sTxt)
     int16_t nProtonID = 0;
     if (Globals1::fnMapPropIDToProtonID(nProperty, nProtonID) != 0)
         return false;
-    IAtomDocument* pDoc = AtomDocuments::Find(m_nInternalID);
-    classAtom* pProton = nullptr;
-    if (pDoc) {
-        const QString sBase = GetBaseName();
-        for (classAtom* p : pDoc->AtomList()) {
-            if (p && p->GetType() == AtomKind::Proton && p->GetParent() == sBase && p->GetProtonID() == nProtonID) {
-                pProton = p;
-                break;
-            }
-        }
-        if (!pProton) {
-            if (const auto& add = AtomValueContext::Get().addProton)
-                pProton = add(*pDoc, *this, nProtonID);
-        }
-    }
-    if (!pProton) {
-        classTrace::Current().LogicErr(kClass, QStringLiteral("PropTxtChange()"),
-                                       QStringLiteral("The linked sub-value ") + QString::number(nProtonID) +
-                                           QStringLiteral(" of Object '") + m_sName +
-                                           QStringLiteral("' cannot be found."));
+    classAtom* pProton = AtomProtons::FindOrAdd(AtomDocuments::Find(m_nInternalID), *this, nProtonID,
+                                                   QStringLiteral("SetProton_SValue()"));
+    if (!pProton)
         return false;
-    }
     pProton->SetSValue(sTxt, false, true);
     return true;
 }

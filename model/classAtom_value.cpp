@@ -2,6 +2,7 @@
 // target, masks, substring joins, bindings, prefix and suffix, and the marks
 // a symbology needs. Also the MaxiCode carrier fields of a barcode.
 
+#include "model/AtomProtons.h"
 #include "model/classAtom.h"
 
 #include "core/Globals1.h"
@@ -497,30 +498,13 @@ QString classAtom::GetSampleTestFormat(const QString& sInput, int16_t nGimmeForm
 
 // ---- MaxiCode carrier fields ----
 
-namespace {
-
-classAtom* findProton(IAtomDocument* pDoc, classAtom& owner, int16_t nProtonID)
-{
-    if (!pDoc)
-        return nullptr;
-    const QString sBase = owner.GetBaseName();
-    for (classAtom* p : pDoc->AtomList()) {
-        if (p && p->GetType() == AtomKind::Proton && p->GetParent() == sBase && p->GetProtonID() == nProtonID)
-            return p;
-    }
-    if (const auto& add = AtomValueContext::Get().addProton)
-        return add(*pDoc, owner, nProtonID);
-    return nullptr;
-}
-
-}
 
 int16_t classAtom::GetProton_SVType(int16_t nProperty, IAtomDocument* theBucket)
 {
     int16_t nProtonID = 0;
     if (Globals1::fnMapPropIDToProtonID(nProperty, nProtonID) != 0)
         return 0;
-    classAtom* p = findProton(theBucket, *this, nProtonID);
+    classAtom* p = AtomProtons::FindOrAdd(theBucket, *this, nProtonID, QStringLiteral("GetProton_SVType()"));
     return p ? p->m_nSVType : int16_t(0);
 }
 
@@ -536,12 +520,8 @@ QString classAtom::GetProton_SValue(int16_t nProperty, bool bStaticOnly, int16_t
         nRetError = AtomValueRules::kProtonNotFound;
         return QStringLiteral("???");
     }
-    classAtom* p = findProton(theBucket, *this, nProtonID);
+    classAtom* p = AtomProtons::FindOrAdd(theBucket, *this, nProtonID, QStringLiteral("GetProton_SValue()"));
     if (!p) {
-        classTrace::Current().LogicErr(QStringLiteral("classAtomCol::"), QStringLiteral("GetProton_SValue()"),
-                                       QStringLiteral("The linked sub-value ") + QString::number(nProtonID)
-                                           + QStringLiteral(" of Object '") + m_sName
-                                           + QStringLiteral("' cannot be found."));
         nRetError = AtomValueRules::kProtonNotFound;
         return QStringLiteral("???");
     }

@@ -10,8 +10,16 @@
 #include "print/classLayout.h"
 #include "print/PrintingSetup.h"
 
+#include "model/AtomDrawContext.h"
+#include "platform/DeviceContext.h"
+#include "platform/ScreenMetrics.h"
+#include "printers/CupsQueues.h"
+
 #include <QFile>
+#include <QImage>
 #include <QScopeGuard>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace DemoLabel {
@@ -20,6 +28,28 @@ void set(classAtom& a, const char* member, const QString& value)
 {
     if (const AtomMemberInfo* m = classAtom::FindMember(member))
         a.StoreMemberText(*m, value);
+}
+
+// The file holds what the program computes: each object drawn once on a screen surface at 100 %
+// (texts and barcodes take the size they draw), against the printer the file names, the queue
+// "PDF".
+void drawOnce(classAtomCol& bucket, const classLayout& layout)
+{
+    const AtomDrawContext::Providers saved = AtomDrawContext::Get();
+    AtomDrawContext::Providers printer = saved;
+    printer.printerResH = [] { return CupsQueues::kPdfResolution; };
+    printer.printerResV = [] { return CupsQueues::kPdfResolution; };
+    AtomDrawContext::Set(printer);
+    const auto restore = qScopeGuard([&saved] { AtomDrawContext::Set(saved); });
+    const double dpi = ScreenMetrics::DpiX();
+    QImage surface(std::max(1, int(std::ceil(std::max(layout.GetLabelWidth(), 1.0f) * dpi))) + 1,
+                   std::max(1, int(std::ceil(std::max(layout.GetLabelHeight(), 1.0f) * dpi))) + 1, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    DeviceContext dc(&surface, int(std::lround(dpi)), int(std::lround(ScreenMetrics::DpiY())));
+    dc.SetScaleMode(Gdi::vbInches);
+    bool bIgnoreAll = true;
+    for (classAtom* a : bucket.Atoms())
+        a->DrawMe(dc, AtomTarget::Screen, 0, 0, 100, bIgnoreAll);
 }
 
 QString writeFile(const QString& sPath, const std::function<void(classLayout&)>& setLayout,
@@ -50,6 +80,7 @@ QString writeFile(const QString& sPath, const std::function<void(classLayout&)>&
         } catch (const VbError& e) {
             return e.Description();
         }
+        drawOnce(bucket, layout);
     }
 
     // A new file is saved in place of an empty one (no Save As question).

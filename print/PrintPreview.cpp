@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
+#include "model/LabelPages.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -37,8 +38,8 @@ State& state()
 // The preview as the print loop's job target.
 class PreviewTarget : public IPrintJob {
 public:
-    PreviewTarget(int32_t nPageZB, QImage& image, double dpi, int16_t nZoom, const LayoutPrinterPage& page)
-        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_zoom(nZoom), m_printerPage(page)
+    PreviewTarget(int32_t nPageZB, QImage& image, double dpi, const LayoutPrinterPage& page)
+        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_printerPage(page)
     {
     }
     int16_t PrintJob_Begin() override { return 0; }
@@ -62,8 +63,9 @@ public:
         drawOutline();
         // Label positions count from the printable corner; the page image starts at the paper's edge.
         m_dc->SetScaleOrigin(-(m_left + m_printerPage.fOffsetLeft), -(m_top + m_printerPage.fOffsetTop));
+        // The page's resolution carries the zoom already: objects draw unmagnified on it.
         for (classAtom* a : bucket.Atoms()) {
-            const int16_t rc = a->DrawMe(*m_dc, AtomTarget::Preview, 0, 0, m_zoom, io_bIgnoreAll);
+            const int16_t rc = a->DrawMe(*m_dc, AtomTarget::Preview, 0, 0, 100, io_bIgnoreAll);
             if (rc != 0) {
                 drawCross();
                 return rc;
@@ -117,7 +119,6 @@ private:
     int32_t m_sheet = 0;
     QImage& m_image;
     double m_dpi;
-    int16_t m_zoom;
     LayoutPrinterPage m_printerPage;
     float m_left = 0, m_top = 0;
     std::unique_ptr<DeviceContext> m_dc;
@@ -136,12 +137,6 @@ public:
     void TotalRecs(int32_t) override {}
 };
 
-int32_t pagesNeededZB(int32_t n, int32_t perPage)
-{
-    if (perPage <= 0 || n <= perPage)
-        return 0;
-    return (n + perPage - 1) / perPage - 1;
-}
 }
 
 int16_t ModeOf(const classAtomCol& bucket)
@@ -175,7 +170,7 @@ Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records)
                                                            int16_t(sheet.nStartRowZB + 1), sheet.bPhoneBook);
     if (first != perPage)
         j.nSkipOn1stPage = int16_t(perPage - first);
-    j.nLastPageZB = pagesNeededZB(j.nJobTotal + j.nSkipOn1stPage, perPage);
+    j.nLastPageZB = LabelPages::PagesNeededZB(j.nJobTotal + j.nSkipOn1stPage, perPage);
     if (j.nMode == kModePrompt)
         j.nLastPageZB = 999;
     return j;
@@ -193,8 +188,7 @@ QSizeF PaperSize()
 bool IsDrawing() { return state().drawing; }
 void Cancel() { state().cancel = true; }
 
-int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom,
-                   classRSStuff* records)
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, classRSStuff* records)
 {
     if (state().drawing)
         return 1;   // no nested renderings: the page being drawn finishes first
@@ -213,7 +207,7 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     // A page past the job's last stays blank (the loop would end the job and move its serials).
     const Job job = CurrentJob(bucket, records);
     const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
-    if (nPageZB > pagesNeededZB(job.nJobTotal + job.nSkipOn1stPage, int32_t(sheet.nAcross) * sheet.nDown))
+    if (nPageZB > LabelPages::PagesNeededZB(job.nJobTotal + job.nSkipOn1stPage, int32_t(sheet.nAcross) * sheet.nDown))
         return 0;
     classLabel* label = CurrentDocument::Label();
     // A prompted job's length is known only as its values are typed: its pages are replayed as
@@ -241,7 +235,7 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     state().cancel = false;
     int16_t rc = 0;
     try {
-        PreviewTarget target(nPageZB, out, dpi, nZoom, page);
+        PreviewTarget target(nPageZB, out, dpi, page);
         QuietProgress progress;
         classEDS* eds = records ? records->EDS() : nullptr;
         if (job.nMode != kModeEDS)

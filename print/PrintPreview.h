@@ -31,11 +31,10 @@ struct Job {
 Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records = nullptr);
 
 // Draws page nPageZB (zero-based) of the current document's job: an image of the page (as it
-// lies) at dpi dots per inch; zoom is the objects' magnification (per cent). A data-source job
+// lies) at dpi dots per inch, which carries any zoom: the objects draw unmagnified. A data-source job
 // replays the record loop over the run's records. 0, or the status that stopped the drawing.
 // A rendering asked for while one runs is refused (status 1).
-int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, int16_t nZoom = 100,
-                   classRSStuff* records = nullptr);
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, classRSStuff* records = nullptr);
 // The current document's paper as it lies (inches): the printer's page, turned on its side
 // for landscape.
 QSizeF PaperSize();

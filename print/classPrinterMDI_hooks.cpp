@@ -4,6 +4,7 @@
 
 #include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
+#include "model/LabelPages.h"
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
 #include "print/classLayout.h"
@@ -39,6 +40,10 @@ void classPrinterMDI::InstallProgramHooks()
     classLabel::SetPrinterCopiesSource([] {
         const classPrinterMDI* p = currentPrinter();
         return p ? p->lPrintCopies() : int32_t(1);
+    });
+    LabelPages::SetLabelsPerPageSource([] {
+        const auto* l = CurrentDocument::Layout();
+        return l ? int32_t(l->GetNumAcross()) * l->GetNumDown() : int32_t(0);
     });
     classLayout::SetCurrentPrinterPageSource([] { return PageOf(currentPrinter()); });
     PrintJobs::SetCurrentSource([]() -> IPrintJob* { return currentPrinter(); });

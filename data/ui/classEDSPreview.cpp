@@ -1,5 +1,6 @@
 #include "data/ui/classEDSPreview.h"
 
+#include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/ui/frmEDSPreview.h"
@@ -132,6 +133,12 @@ void classEDSPreview::EnsureThatIShouldBeVisible()
         return;
     if (!m_doc.bucket || !m_doc.bucket->AnyAreEDF() || !m_doc.eds || !m_doc.eds->IfGoodToGo())
         Hide();
+}
+
+void classEDSPreview::EnsureCurrentShouldBeVisible()
+{
+    if (classEDSPreview* preview = CurrentDocument::EDSPreview())
+        preview->EnsureThatIShouldBeVisible();
 }
 
 void classEDSPreview::RepopulateAtomsWithPreviewData()

@@ -43,6 +43,8 @@ public:
     void ReloadData();
     void ContextSwitchRefresh();
     void EnsureThatIShouldBeVisible();
+    // The same for the current document's preview (the objects' deletion asks it).
+    static void EnsureCurrentShouldBeVisible();
     void RepopulateAtomsWithPreviewData();
     frmEDSPreview* Window() const;
 

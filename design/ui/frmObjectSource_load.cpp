@@ -15,6 +15,7 @@
 #include "design/BCmaskPatterns.h"
 #include "design/ObjectSourceSubstrings.h"
 #include "data/classEDS.h"
+#include "model/AtomColEdits.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -529,6 +530,9 @@ bool frmObjectSource::ValidateAllForCurrentAtom(const QString& sContext, bool bN
 void frmObjectSource::Persist_Stuff()
 {
     if (!m_objAtom)
+        return;
+    // The label was locked while the dialog was up: its objects keep their values.
+    if (const classAtomCol* b = CurrentDocument::Bucket(); b && AtomColEdits::EditsLocked(*b) && b->AtomList().contains(m_objAtom))
         return;
     ObjectSourceRules::Persist(*m_objAtom, document(), ControlValues(), m_clsPages.FrameNames());
 }

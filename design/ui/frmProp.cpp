@@ -360,6 +360,10 @@ void frmProp::FillRowValue(classAtom& atom, int16_t nRow)
         txtEntry[twin]->setText(txtEntry[nRow]->text());
         m_sOldValues[twin] = txtEntry[twin]->text();
     }
+    // A value wider than its box shows from its start.
+    for (QLineEdit* box : {txtEntry[nRow], twin >= 0 ? txtEntry[twin] : nullptr})
+        if (box && !box->hasFocus())
+            box->setCursorPosition(0);
 }
 
 void frmProp::ApplySmartFocus(int16_t nSmartFocus)

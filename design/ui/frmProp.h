@@ -104,6 +104,8 @@ public:
     void SelectNextEntry(int16_t nRow);
     void SelectPrevEntry(int16_t nRow);
     void CheckColor(int16_t nRow);
+    // The Source dialog of the MaxiCode sub-value of a row (42 to 44).
+    void ShowMaxicodeSrc(int16_t nRow);
     void ShowFonts();
     void InsertBcCharacter(int16_t nRow);
     void cmdMore_Click();

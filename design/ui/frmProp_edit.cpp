@@ -7,9 +7,11 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
+#include "core/ui/EditKeys.h"
 #include "design/PropLayout.h"
 #include "design/ui/frmInsertSymbol.h"
 #include "design/ui/mod_ObjectSource.h"
+#include "model/AtomProtons.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -83,7 +85,9 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
             case QEvent::MouseButtonDblClick: txtEntry_DblClick(r); return true;
             case QEvent::KeyPress: {
                 const auto* k = static_cast<QKeyEvent*>(e);
-                Form_KeyDown(k->key(), k->modifiers());
+                // Select All, Undo and the clipboard keys work in the value being typed.
+                if (!EditKeys::StaysInEditBox(o, *k))
+                    Form_KeyDown(k->key(), k->modifiers());
                 if (kind == kEntryList && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) {
                     if (lstEntry[r]->isEnabled()) {
                         if (k->key() == Qt::Key_Down)
@@ -484,14 +488,22 @@ void frmProp::cmdMore_Click()
         } else if (tag == QStringLiteral("20")) {
             ShowFonts();
         } else if (tag == QStringLiteral("42") || tag == QStringLiteral("43") || tag == QStringLiteral("44")) {
-            // The sub-values take typed fixed values here; their sources are set in the
-            // barcode's Source dialog.
-            if (classAtom* a = GetSelectedAtomID() == -1 ? nullptr : chosenAtom())
-                mod_ObjectSource::ShowObjectSourceDlg(1, a, CurrentDocument::UndoStack(), true, 1);
+            ShowMaxicodeSrc(r);
         }
     } catch (...) {
         sysError(QStringLiteral("::cmdMore_Click()"));
     }
+}
+
+void frmProp::ShowMaxicodeSrc(int16_t nRow)
+{
+    classAtom* a = GetSelectedAtomID() == -1 ? nullptr : chosenAtom();
+    classAtomCol* b = bucket();
+    if (!a || !b)
+        return;
+    AtomProtons::ShowProtonSource(*b, nRow, *a);
+    // The dialog may have given the sub-value another source: the row shows it.
+    FillRowValue(*a, nRow);
 }
 
 void frmProp::CheckColor(int16_t nRow)
@@ -571,6 +583,10 @@ void frmProp::InsertBcCharacter(int16_t nRow)
 
 void frmProp::FocusNextRow(int16_t nRow)
 {
+    // The row's value is applied before the focus moves on: the apply rebuilds the rows, and a
+    // rebuild in the middle of a focus change sends the focus elsewhere.
+    if (nRow >= 0 && nRow < kRows && txtEntry[nRow] && txtEntry[nRow]->hasFocus())
+        txtEntry_LostFocus(nRow);
     const int16_t tab = int16_t(tabProp->currentIndex());
     const FocusOrder f = NextRows(tab, nRow);
     for (int16_t r : f.rows)

@@ -7,6 +7,7 @@
 #include "core/classTrace.h"
 #include "design/classUndo.h"
 #include "design/ui/frmObjectSource.h"
+#include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ServiceHook.h"
@@ -55,7 +56,7 @@ void Unload()
 int16_t ShowObjectSourceDlgForSelection(int16_t nInitialTab)
 {
     classAtomCol* bucket = CurrentDocument::Bucket();
-    if (!bucket)
+    if (!bucket || AtomColEdits::EditsLocked(*bucket))
         return 0;
     const int16_t nSelected = bucket->SelectCount();
     if (nSelected != 1)

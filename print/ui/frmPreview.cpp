@@ -277,7 +277,7 @@ void frmPreview::ShowCurrentPage()
     pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + QStringLiteral(" (") + QString::number(m_nPageZB + 1) + u')');
     IamDrawing(true);
     const double dpi = ScreenMetrics::DpiX() * m_nZoom / 100.0;
-    const int16_t rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_nZoom, m_oRSS);
+    const int16_t rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_oRSS);
     picPreview->setPixmap(QPixmap::fromImage(m_page));
     picPreview->resize(m_page.size());
     IamDrawing(false);

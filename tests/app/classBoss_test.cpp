@@ -4,6 +4,10 @@
 #include "wizard/classLabelWizard_Window.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "app/AppObjects.h"
+#include "app/classProp.h"
+#include "design/ui/frmProp.h"
+#include <QComboBox>
 #include "app/modMayBSave.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
@@ -20,12 +24,24 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "print/classLayout.h"
+#include "data/classEDS.h"
+#include "platform/DialogService.h"
+#include "print/classPrinterMDI.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "tests/common/TestEnv.h"
 
+#include <functional>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QPointer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -191,6 +207,156 @@ TEST_F(Documents, ADefaultCriterionChangesTheDocument)
     ASSERT_TRUE(d);
     EXPECT_EQ(CriteriaOf(*d->LocalObjects().g_EDS.get())->GetDefaultFSName(2), "Big");
     EXPECT_FALSE(d->AmIDirty());
+}
+
+TEST_F(Documents, ALayoutOrDataSourceChangeAloneMakesTheDocumentChanged)
+{
+    // Each change touches one part of the document only; closing must still ask.
+    const std::function<void(frmChild*)> changes[] = {
+        [](frmChild* c) { c->LocalObjects().g_EDS.get()->Set_sRecordSource(QStringLiteral("Elsewhere")); },
+        [](frmChild* c) {
+            classLayout* l = c->LocalObjects().g_Layout.get();
+            l->SetLabelWidth(l->GetLabelWidth() + 0.25f);
+        },
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(n);
+        frmChild* c = savedDocument(path(QStringLiteral("Part%1.lab").arg(n++)), {"A"});
+        ASSERT_TRUE(c);
+        ASSERT_FALSE(c->AmIDirty());
+        change(c);
+        EXPECT_TRUE(c->AmIDirty());
+        dlg.Clear();
+        dlg.Push(ScriptedDialogService::Result(Vb::vbCancel));
+        EXPECT_FALSE(boss->FileClose(c));
+        settle();
+        ASSERT_EQ(dlg.Questions().size(), 1);
+        EXPECT_TRUE(dlg.LastQuestion().text.startsWith(QStringLiteral("The label file needs to be saved.")));
+        EXPECT_TRUE(windows().contains(c));
+        dlg.Push(ScriptedDialogService::Result(Vb::vbNo));
+        EXPECT_TRUE(boss->FileClose(c));
+        settle();
+    }
+}
+
+TEST_F(Documents, FileNewShowsPageSetupWhenTheOptionIsOn)
+{
+    // Each modal window that comes up is noted and closed.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            shown << QString::fromLatin1(m->metaObject()->className());
+            m->close();
+        }
+    });
+    closer.start(50);
+    for (const bool on : {false, true}) {
+        shown.clear();
+        boss->bShowPageSetup(on);
+        ASSERT_GT(boss->FileNewCreateBlank(), 0);
+        settle();
+        EXPECT_EQ(shown, on ? QStringList{QStringLiteral("frmPageSetup")} : QStringList{}) << on;
+    }
+    boss->bShowPageSetup(false);
+    for (const DialogQuestion& q : dlg.Questions())
+        EXPECT_FALSE(q.text.contains(QStringLiteral("not available"))) << q.text.toStdString();
+}
+
+TEST_F(Documents, StatusPanelsOpenTheirDialogs)
+{
+    QStringList shown;
+    QTimer closer;
+    QPointer<QWidget> seen;
+    int ticks = 0;
+    // Each modal window is looked at once its own start-up timers ran (a few ticks), then closed.
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m != seen) {
+            seen = m;
+            ticks = 0;
+            return;
+        }
+        if (++ticks < 4)
+            return;
+        QString what = QString::fromLatin1(m->metaObject()->className());
+        if (auto* tabs = m->findChild<QTabWidget*>())
+            what += u' ' + tabs->tabText(tabs->currentIndex()).remove(u'&');
+        shown << what;
+        m->close();
+        seen = nullptr;
+    });
+    closer.start(50);
+    const auto click = [&](const char* key) {
+        auto* panel = s->main->findChild<QLabel*>(QString::fromLatin1(key));
+        ASSERT_TRUE(panel) << key;
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, panel->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, panel->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(panel, &press);
+        QCoreApplication::sendEvent(panel, &release);
+        settle();
+    };
+    click("kPanelLayout");   // no label open: nothing
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_GT(boss->FileNewCreateBlank(), 0);
+    for (const char* key : {"kPanelLayout", "kPanelPrinter", "kPanelEDS", "kPanelSts"})
+        click(key);
+    ASSERT_EQ(shown.size(), 3) << shown.join(u',').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("frmPageSetup"))) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains(QStringLiteral("Printer Setup"))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("frmPageSetup Printer Setup"));
+    EXPECT_FALSE(shown[2].startsWith(QStringLiteral("frmPageSetup"))) << shown[2].toStdString();
+}
+
+TEST_F(Documents, ThePropertiesTitleFollowsSaveAsAndTheDocumentOpened)
+{
+    classProp* prop = ProgramObjects::Prop();
+    ASSERT_TRUE(prop);
+    frmChild* c = savedDocument(path("First.lab"), {"A"});
+    ASSERT_TRUE(c);
+    prop->SuperShow(true, true, 1);
+    ASSERT_TRUE(prop->Form().isVisible());
+    EXPECT_TRUE(prop->Form().windowTitle().endsWith(QStringLiteral("First.lab")));
+    dlg.Push(ScriptedDialogService::File(path("Second.lab")));
+    ASSERT_TRUE(boss->FileSave(c, true));
+    EXPECT_TRUE(prop->Form().windowTitle().endsWith(QStringLiteral("Second.lab")))
+        << prop->Form().windowTitle().toStdString();
+    // Opened from the recent list: the window shows the newly opened label.
+    frmChild* other = savedDocument(path("Third.lab"), {"B"});
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(boss->FileClose(other));
+    settle();
+    ASSERT_EQ(ProgramObjects::Recent()->GetText(1), path("Third.lab"));
+    ASSERT_NE(boss->FileOpen(ProgramObjects::Recent()->GetText(1), true), -1);
+    settle();
+    EXPECT_TRUE(prop->Form().windowTitle().endsWith(QStringLiteral("Third.lab")))
+        << prop->Form().windowTitle().toStdString();
+    EXPECT_EQ(prop->Form().cboName->itemText(0), QStringLiteral("B"));
+}
+
+TEST_F(Documents, ODBCFromTheCommandLineIsTheDataSourceOfEveryLabelOpened)
+{
+    const QString file = path("Odbc.lab");
+    frmChild* saved = savedDocument(file, {"A"});
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(boss->FileClose(saved));
+    settle();
+    const QString source = QStringLiteral("ODBC;DSN=Fieldkeep;Trusted_connection=Yes");
+    StartMDI::LaunchThisCommand(QStringLiteral("\"%1\" -ODBC \"%2;PWD=secret\"").arg(file, source));
+    settle();
+    frmChild* opened = active();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->LabFN(), file);
+    EXPECT_EQ(opened->LocalObjects().g_EDS.get()->sDataSource(), source);
+    EXPECT_FALSE(opened->AmIDirty());   // the plain property: the label is not changed by it
+    // A label made afterwards takes it too, until the next command line.
+    ASSERT_GT(boss->FileNewCreateBlank(), 0);
+    EXPECT_EQ(active()->LocalObjects().g_EDS.get()->sDataSource(), source);
+    StartMDI::LaunchThisCommand(QStringLiteral("-Q"));
+    ASSERT_GT(boss->FileNewCreateBlank(), 0);
+    EXPECT_NE(active()->LocalObjects().g_EDS.get()->sDataSource(), source);
 }
 
 TEST_F(Documents, AFileOpensOnceAndTheSameNameElsewhereIsAnotherFile)

@@ -14,6 +14,7 @@
 #include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -169,12 +171,27 @@ TEST_F(PropController, TheDocumentStaysCurrentWhileTheWindowHasTheFocus)
     EXPECT_EQ(b->Atoms().value(0)->GetName(), QStringLiteral("Box9"));
     EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Box9"));
 
-    // Ctrl+A in the window is the document window's Select All.
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    ASSERT_EQ(focused->window(), &f);
+    // Ctrl+A in a value box selects the value being typed: the object stays chosen and the
+    // typed text stays.
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->window(), &f);
+    const QString shown = box->text();
+    box->setText(QStringLiteral("Typed"));
+    box->deselect();
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QCoreApplication::sendEvent(focused, &selectAll);
+    QCoreApplication::sendEvent(box, &selectAll);
+    settle();
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Typed"));
+    EXPECT_FALSE(text->IsSelected());
+    EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Box9"));
+    box->setText(shown);
+
+    // Elsewhere in the window Ctrl+A is the document window's Select All.
+    f.cboName->setFocus();
+    ASSERT_TRUE(waitFor([&] { return f.cboName->hasFocus(); }));
+    QKeyEvent selectAll2(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(f.cboName, &selectAll2);
     settle();
     EXPECT_TRUE(rect->IsSelected());
     EXPECT_TRUE(text->IsSelected());
@@ -235,4 +252,132 @@ TEST_F(PropController, FirstOpensBesideTheDocumentThenWhereItWasLeft)
     ASSERT_FALSE(prop->IsLoaded());
     prop->SuperShow(true, true, 1);
     EXPECT_EQ(prop->Form().pos(), moved);
+}
+
+namespace {
+bool waitUntil(const std::function<bool()>& cond)
+{
+    // Generous: only a hang fails.
+    for (int i = 0; i < 1000 && !cond(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return cond();
+}
+}
+
+// Closing the last label: the window is emptied and hidden, and nothing of the closed label can
+// be edited through it any more.
+TEST_F(PropController, ClosingTheLastLabelEmptiesAndHidesTheWindow)
+{
+    b->SelectOneByName(text->GetName(), 1);
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_EQ(f.cboName->currentText(), text->GetName());
+    m_child->SetIgnoreDirty(true);
+    m_child->close();
+    ASSERT_TRUE(waitUntil([&] { return !f.isVisible(); }));
+    EXPECT_EQ(f.cboName->count(), 0);
+    EXPECT_FALSE(f.tabProp->isVisibleTo(&f));
+    EXPECT_FALSE(m_main->tmrChildUnload->isActive());
+    for (const DialogQuestion& q : m_dlg.Questions())
+        EXPECT_FALSE(q.text.contains(QStringLiteral("SOFTWARE LOGIC ERROR"))) << q.text.toStdString();
+}
+
+// With another label still open the window stays as it is.
+TEST_F(PropController, ClosingOneOfTwoLabelsKeepsTheWindow)
+{
+    frmChild* other = m_main->NewChildFrm(0, QStringLiteral("/tmp/Other.lab"), false);
+    ASSERT_NE(other, nullptr);
+    settle();
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(f.isVisible());
+    other->SetIgnoreDirty(true);
+    other->close();
+    ASSERT_TRUE(waitUntil([&] { return !m_main->tmrChildUnload->isActive(); }));
+    settle();
+    EXPECT_TRUE(f.isVisible());
+}
+
+// Minimising the main window takes the properties window along; restoring does not bring it back.
+TEST_F(PropController, MinimisingTheMainWindowHidesTheWindow)
+{
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(f.isVisible());
+    m_main->showMinimized();
+    settle();
+    EXPECT_FALSE(f.isVisible());
+    m_main->showNormal();
+    settle();
+    EXPECT_FALSE(f.isVisible());
+}
+
+// A locked label: the window does not come up for it (Properties, F4, Alt+Enter all ask this).
+TEST_F(PropController, ALockedLabelDoesNotBringTheWindowUp)
+{
+    b->SelectOneByName(rect->GetName(), 1);
+    m_child->LabelLocal()->LabelLockToggleValue();
+    ASSERT_TRUE(m_child->LabelLocal()->GetLabelLock());
+    prop->SuperShow(true, true, 1);
+    EXPECT_FALSE(prop->Form().isVisible());
+    m_child->LabelLocal()->LabelLockToggleValue();
+    prop->SuperShow(true, true, 1);
+    EXPECT_TRUE(prop->Form().isVisible());
+}
+
+// A form filled as a person fills it: each value typed where the focus is and ended with Enter.
+// Enter applies the row and moves to the next one, which shows that it has the focus.
+TEST_F(PropController, EnterAppliesTheRowAndMovesToTheNext)
+{
+    m_main->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return m_main->isActiveWindow() && m_main->ActiveChild() == m_child; }));
+    b->SelectOneByName(rect->GetName(), 1);
+    prop->SuperShow(true, true, 1);
+    frmProp& f = prop->Form();
+    f.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return f.isActiveWindow(); }));
+    f.txtEntry[0]->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return f.txtEntry[0]->hasFocus(); }));
+    const auto type = [&](const QString& s) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->window(), &f) << "the focus left the window";
+        for (QChar c : s) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &k);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+        settle();
+    };
+    auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(first, nullptr);
+    first->selectAll();
+    type(QStringLiteral("Box7"));
+    EXPECT_EQ(rect->GetName(), QStringLiteral("Box7"));
+    auto* left = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left, f.txtEntry[1]);
+    EXPECT_TRUE(left->hasSelectedText());   // the whole value is selected: typing replaces it
+    type(QStringLiteral("1.25"));
+    EXPECT_FLOAT_EQ(rect->GetLeft(), 1.25f);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtEntry[2]);
+    type(QStringLiteral("0.5"));
+    EXPECT_FLOAT_EQ(rect->GetTop(), 0.5f);
+}
+
+// The size panel follows the selected object's size after an edit of it.
+TEST_F(PropController, TheSizePanelFollowsAnEdit)
+{
+    WindowServices::SetStatusBar(m_main.get());
+    b->SelectOneByName(rect->GetName(), 1);
+    const auto shown = [&] { return m_main->StatusText(3).simplified(); };
+    EXPECT_EQ(shown(), QStringLiteral("0.500 x 0.500"));
+    b->PropTxtChange(rect->GetName(), 3, QStringLiteral("2"));
+    ASSERT_FLOAT_EQ(rect->GetWidth(), 2.0f);
+    EXPECT_EQ(shown(), QStringLiteral("2.000 x 0.500"));
+    WindowServices::SetStatusBar(nullptr);
 }

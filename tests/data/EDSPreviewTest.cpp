@@ -6,6 +6,7 @@
 #include "core/ProgramObjects.h"
 #include "data/ui/classEDSPreview.h"
 #include "data/ui/frmEDSPreview.h"
+#include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -138,4 +139,32 @@ TEST(EDSPreview, ClosingADocumentLetsGoOfThePreviewBeforeTheObjectsItShows)
     set = DocumentObjects();
     EXPECT_EQ(gone, QStringList({"preview", "eds", "bucket", "label"}));
     EXPECT_TRUE(w.isNull());
+}
+
+// Deleting the last object that takes external data hides the current document's data preview;
+// deleting another object leaves it up.
+TEST(EDSPreview, DeletingTheLastExternalDataObjectHidesThePreview)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    Doc d(dir.filePath(QStringLiteral("items.db")), 5);
+    classAtom* other = d.bucket.AddNewAtom_InitPlacement(AtomKind::Rectangle, 1, 1, 2, 2);
+    DocumentObjects set;
+    const auto keep = [](auto*) {};
+    set.g_Bucket = std::shared_ptr<classAtomCol>(&d.bucket, keep);
+    set.g_EDSPreview = std::shared_ptr<classEDSPreview>(&d.preview, keep);
+    CurrentDocument::PointAt(set);
+    AtomColEdits::SetDataPreviewCheck(&classEDSPreview::EnsureCurrentShouldBeVisible);
+    d.preview.InitClass();
+    ASSERT_TRUE(d.preview.IsVisible());
+
+    for (const auto& [atom, stillShown] : {std::pair{other, true}, std::pair{d.text, false}}) {
+        d.bucket.UnSelectAll(false, 1);
+        atom->SelectMe(true, 1);
+        d.bucket.DeleteSelected(false);
+        EXPECT_EQ(d.preview.IsVisible(), stillShown);
+    }
+    AtomColEdits::SetDataPreviewCheck({});
+    CurrentDocument::PointAt(DocumentObjects());
 }

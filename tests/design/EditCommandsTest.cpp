@@ -8,6 +8,11 @@
 #include "core/classCmdLine.h"
 
 #include <cmath>
+#include <functional>
+
+#include "model/AtomProtons.h"
+#include "platform/DeviceContext.h"
+#include <QImage>
 
 namespace {
 
@@ -361,4 +366,130 @@ TEST_F(EditCommandsTest, OutOfBoundsWarning)
     g_CmdLine = saved;
     EXPECT_EQ(asked.size(), 2);
     MsgBaux_Bas::SetHandler(old);
+}
+
+// A locked label refuses every change of its objects, whatever asks for it; copying still works
+// and the Plivant mode (where the lock only changes the tools) edits as before.
+TEST_F(EditCommandsTest, ALockedLabelRefusesEveryChangeOfItsObjects)
+{
+    classAtom* box = Add(AtomKind::Rectangle, 0.5f, 0.5f, 1, 1, true);
+    classAtom* text = Add(AtomKind::Text, 1.5f, 0.5f, 2.5f, 1, true);
+    auto geometry = [&] {
+        QList<float> g;
+        for (classAtom* a : bucket->AtomList())
+            g << a->GetLeft() << a->GetTop() << a->GetWidth() << a->GetHeight() << float(a->GetRotation())
+              << float(a->GetFillColor()) << float(a->GetFontSize());
+        return g;
+    };
+    label->SetLabelLock(true);
+    bucket->SetDirty(false);
+    bucket->SetAtomsDirty(false);
+    const QList<float> before = geometry();
+    const QStringList names = Names();
+    bool pressed = false;
+    const std::function<void()> edits[] = {
+        [&] { bucket->PropTxtChange(box->GetName(), 1, QStringLiteral("1.5")); },
+        [&] { bucket->PropNumChange(box->GetName(), 14, 0, 255, 0); },
+        [&] { bucket->PropChangeSpin(2, box->GetName(), true); },
+        [&] { bucket->SelectedAlign(1); },
+        [&] { bucket->SelectedAlign(7); },
+        [&] { bucket->EditRotate(1); },
+        [&] { bucket->ButtonRotate(QStringLiteral("Rotate Clockwise")); },
+        [&] { bucket->FontBarBtn_Click(QStringLiteral("cboFontSize"), QStringLiteral("20"), pressed, 0); },
+        [&] { bucket->Arrow_KeyDown(39, 0); },
+        [&] { bucket->MoveAllSelected(0.25f, 0.25f); },
+        [&] { bucket->KeyPress('x'); },
+        [&] { bucket->EditAction(2, 1); bucket->EditAction(3, 1); },   // copy, then paste
+        [&] { bucket->EditAction(1, 1); },                              // cut
+        [&] { bucket->EditAction(4, 1); },                              // delete
+    };
+    int n = 0;
+    for (const auto& edit : edits) {
+        edit();
+        EXPECT_EQ(Names(), names) << n;
+        EXPECT_EQ(geometry(), before) << n;
+        EXPECT_FALSE(bucket->IsDirty()) << n;
+        EXPECT_EQ(undo->UndoCount(), 0) << n;
+        ++n;
+    }
+    EXPECT_GT(Clippy().ClippyCount(2), 0);   // the copy was taken
+
+    g_bPlivant = true;
+    bucket->PropTxtChange(box->GetName(), 1, QStringLiteral("1.5"));
+    EXPECT_FLOAT_EQ(box->GetLeft(), 1.5f);
+    g_bPlivant = false;
+    label->SetLabelLock(false);
+    bucket->PropTxtChange(text->GetName(), 1, QStringLiteral("2"));
+    EXPECT_FLOAT_EQ(text->GetLeft(), 2.0f);
+}
+
+// A barcode switched to MaxiCode gets its postal code, country code and class of service as
+// linked sub-values of its document; they are read, written and drawn without any error.
+TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
+{
+    classAtom* bc = Add(AtomKind::Devezor, 0.5f, 0.5f, 2, 1.5f, true);
+    const auto protons = [&] {
+        QList<int16_t> ids;
+        for (classAtom* a : bucket->AtomList())
+            if (a->GetType() == AtomKind::Proton && a->GetParent() == bc->GetBaseName())
+                ids << a->GetProtonID();
+        return ids;
+    };
+    dlg.Clear();
+    bucket->PropNumChange(bc->GetName(), 22, 13, 0, 0);   // the symbology row: MaxiCode
+    ASSERT_EQ(bc->GetBcSym(), 13);
+    EXPECT_EQ(protons(), (QList<int16_t>{1, 2, 3}));
+    EXPECT_TRUE(bucket->IsDirty());
+
+    const struct {
+        int16_t prop;
+        const char* value;
+    } defaults[] = {{44, "003"}, {43, "840"}};
+    for (const auto& d : defaults) {
+        int16_t err = -1;
+        EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, d.prop, true, AtomTarget::Screen, *bc, err), QString::fromLatin1(d.value));
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(AtomProtons::GetProton_SVType(*bucket, d.prop, *bc), 0);
+    }
+    AtomProtons::SetProton_SValue(*bucket, 3, *bc, QStringLiteral("152382802"));
+    int16_t err = -1;
+    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 42, true, AtomTarget::Screen, *bc, err), QStringLiteral("152382802"));
+
+    // Repeated repaints: no error, no new objects.
+    for (int i = 0; i < 3; ++i) {
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        DeviceContext dc(&img, 96, 96);
+        dc.SetScaleMode(Gdi::vbInches);
+        bool ignoreAll = false;
+        bc->DrawMe(dc, AtomTarget::Screen, 96, 96, 100, ignoreAll);
+    }
+    EXPECT_EQ(protons(), (QList<int16_t>{1, 2, 3}));
+    for (const DialogQuestion& q : dlg.Questions())
+        ADD_FAILURE() << q.text.toStdString();
+
+    // A sub-value deleted behind the barcode's back is made again on the next read.
+    for (classAtom* a : bucket->AtomList())
+        if (a->GetType() == AtomKind::Proton && a->GetProtonID() == 2)
+            bucket->ItemDelete(a->GetName());
+    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 43, true, AtomTarget::Screen, *bc, err), QStringLiteral("840"));
+    EXPECT_EQ(protons().size(), 3);
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+
+    // The Source dialog of a row opens on that sub-value.
+    classAtom* shown = nullptr;
+    AtomProtons::SetSourceDialog([&](classAtom& a) { shown = &a; });
+    AtomProtons::ShowProtonSource(*bucket, 44, *bc);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetType(), AtomKind::Proton);
+    EXPECT_EQ(shown->GetProtonID(), 1);
+    shown = nullptr;
+    AtomProtons::ShowProtonSource(*bucket, 22, *bc);   // no sub-value property: the mapping says so
+    EXPECT_EQ(shown, nullptr);
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("SOFTWARE LOGIC ERROR")));
+    AtomProtons::SetSourceDialog({});
+    dlg.Clear();
+    AtomProtons::Debug1(*bucket);
+    EXPECT_TRUE(dlg.Questions().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QApplication>
 #include <QDialog>
 #include <QDateTime>
@@ -385,26 +386,48 @@ namespace {
 // at: saved after drawing at 100 %, 200 %, 50 % and 100 % again, the object rows are the same.
 TEST_F(DocumentWindow, SavedSizesDoNotDependOnTheZoom)
 {
+    // Every kind of object, on a label larger than the window at the large zooms, so that the
+    // view scrolls to origins between pixels.
     const QString path = Folder() + QStringLiteral("/zoom.lab");
     QFile::remove(path);
-    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.5f, 2.0f,
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 7.5f, 5.0f,
                                     [](classAtomCol& bucket) {
-                                        auto text = std::make_shared<classAtom>();
-                                        text->AtomSetUp(AtomKind::Text, 0.13f, 0.11f, 2.0f, 0.4f, false);
-                                        text->SetSValue(QStringLiteral("Veltrane demo 0.5771"), false, false);
-                                        bucket.AddAtom(text);
-                                        auto code = std::make_shared<classAtom>();
-                                        code->AtomSetUp(AtomKind::Devezor, 0.17f, 0.6f, 2.5f, 1.4f, false);
-                                        // Bars of 0.015 inch: 1.44 pixels at 100 %, 2.88 at 200 %.
-                                        code->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("6"));
-                                        code->StoreMemberText(*classAtom::FindMember("m_fBcBarWidth"),
-                                                              QStringLiteral("0.015"));
-                                        code->SetSValue(QStringLiteral("ZOOM-4711"), false, false);
-                                        bucket.AddAtom(code);
+                                        const auto add = [&](int16_t kind, float x1, float y1, float x2, float y2) {
+                                            auto a = std::make_shared<classAtom>();
+                                            a->AtomSetUp(kind, x1, y1, x2, y2, false);
+                                            bucket.AddAtom(a);
+                                            return a;
+                                        };
+                                        add(AtomKind::Line, 0.3f, 2.1f, 2.2f, 2.6f);
+                                        add(AtomKind::Rectangle, 2.4f, 2.1f, 3.3f, 2.9f);
+                                        add(AtomKind::Circle, 3.5f, 2.1f, 4.1f, 2.7f);
+                                        add(AtomKind::Ellipse, 4.3f, 2.1f, 5.6f, 2.8f);
+                                        add(AtomKind::Text, 0.13f, 0.11f, 2.0f, 0.4f)
+                                            ->SetSValue(QStringLiteral("Veltrane demo 0.5771"), false, false);
+                                        auto wrapped = add(AtomKind::Text, 4.37f, 3.11f, 5.6f, 3.5f);
+                                        wrapped->StoreMemberText(*classAtom::FindMember("m_nTxtAutoSize"), QStringLiteral("0"));
+                                        wrapped->SetSValue(QStringLiteral("one two three four five six seven"), false, false);
+                                        auto turned = add(AtomKind::Text, 6.1f, 0.5f, 6.5f, 2.5f);
+                                        turned->StoreMemberText(*classAtom::FindMember("m_nRotation"), QStringLiteral("1"));
+                                        turned->SetSValue(QStringLiteral("Upwards"), false, false);
+                                        const struct {
+                                            const char* sym;
+                                            const char* value;
+                                            float x, y;
+                                        } codes[] = {{"6", "ZOOM-4711", 0.17f, 0.6f}, {"0", "CODE39", 2.7f, 0.6f},
+                                                     {"7", "03600029145", 0.37f, 3.3f}, {"14", "DM 12345", 2.9f, 3.4f}};
+                                        for (const auto& c : codes) {
+                                            auto code = add(AtomKind::Devezor, c.x, c.y, c.x + 2.3f, c.y + 0.8f);
+                                            // Bars of 0.015 inch: 1.44 pixels at 100 %, 2.88 at 200 %.
+                                            code->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QString::fromLatin1(c.sym));
+                                            code->StoreMemberText(*classAtom::FindMember("m_fBcBarWidth"), QStringLiteral("0.015"));
+                                            code->SetSValue(QString::fromLatin1(c.value), false, false);
+                                        }
                                     }),
               QString());
     Start({path});
     ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
     const auto zoomTo = [&](int pct) {
         for (int i = 0; QAction* a = Child()->MenuItem(QStringLiteral("mnuZoom"), i); ++i)
             if (a->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt() == pct) {
@@ -414,17 +437,46 @@ TEST_F(DocumentWindow, SavedSizesDoNotDependOnTheZoom)
             }
         ADD_FAILURE() << "no zoom item " << pct;
     };
-    QStringList first;
-    for (int pct : {100, 200, 50, 100}) {
-        zoomTo(pct);
+    const auto save = [&](const char* when) {
         const QDateTime before = QFileInfo(path).lastModified();
         QThread::msleep(20);
         Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000)) << pct;
-        if (first.isEmpty())
-            first = ObjectRows(path);
-        else
-            EXPECT_EQ(differences(ObjectRows(path), first), "") << "saved at " << pct << " %";
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000)) << when;
+    };
+    zoomTo(100);
+    save("first");
+    const QStringList first = ObjectRows(path);
+    ASSERT_EQ(first.size(), 11);
+    for (int pct : {200, 150, 100, 75, 50, 25, 100}) {
+        zoomTo(pct);
+        // Scrolled by a third where the view scrolls at all.
+        for (QScrollBar* bar : {Child()->hsDraw, Child()->vsDraw})
+            if (bar->isVisible() && bar->maximum() > bar->minimum())
+                bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 3);
+        LiveDisplay::Settle(400);
+        save("zoom");
+        EXPECT_EQ(differences(ObjectRows(path), first), "") << "saved at " << pct << " %";
     }
+}
+}
+
+namespace {
+// The demo label as the build writes it, opened, shown and saved untouched: the same rows, and
+// nothing to ask when it closes.
+TEST_F(DocumentWindow, AnUntouchedDemoLabelSavesUnchanged)
+{
+    const QString path = writeDemo(QStringLiteral("untouched.lab"));
+    const QStringList written = ObjectRows(path);
+    ASSERT_FALSE(written.isEmpty());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(500);
+    EXPECT_FALSE(Child()->AmIDirty());
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
+    EXPECT_EQ(differences(ObjectRows(path), written), "");
 }
 }

@@ -15,8 +15,11 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -141,4 +144,159 @@ TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("PROP-26")))
             << file.toStdString();
     }
+}
+
+namespace {
+// A label with one rectangle, written for a test; the path.
+QString rectangleLabel(const QString& path)
+{
+    QFile::remove(path);
+    const QString err = DemoLabel::WriteLabel(path, 4, 2, [](classAtomCol& b) {
+        auto r = std::make_shared<classAtom>();
+        r->AtomSetUp(AtomKind::Rectangle, 0.5f, 0.5f, 1.0f, 1.0f, false);
+        r->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Rectangle1"));
+        b.AddAtom(r);
+    });
+    EXPECT_EQ(err, QString());
+    return path;
+}
+
+// Where a screenshot goes: VELTRANE_TEST_SHOTS when set, else the test's folder.
+QString shotPath(const QString& folder, const char* name)
+{
+    return qEnvironmentVariable("VELTRANE_TEST_SHOTS", folder) + u'/' + QString::fromLatin1(name);
+}
+
+void typeKeys(const QString& text)
+{
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+}
+
+// The rows filled as a form is filled: the name typed and Enter, then "1.25" and Enter, "0.5" and
+// Enter, with no click between; each value reaches the object and the saved file, and the row
+// with the focus shows it.
+TEST_F(PropertiesOnDisplay, EnterMovesFromRowToRow)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = rectangleLabel(Folder() + QStringLiteral("/enter.lab"));
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("F4")});
+    classProp* prop = ProgramObjects::Prop();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000));
+    frmProp& f = prop->Form();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->isVisible(); }, 10000));
+    QLineEdit* name = f.txtEntry[0];
+    LiveDisplay::Click(name->mapToGlobal(name->rect().center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("shift+Home")});
+    typeKeys(QStringLiteral("Box7"));
+    LiveDisplay::Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetName() == QStringLiteral("Box7"); }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.txtEntry[1]->hasFocus(); }, 10000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus") << " "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    // The row with the focus is marked: its value is selected, ready to be typed over.
+    EXPECT_EQ(f.txtEntry[1]->selectedText(), f.txtEntry[1]->text());
+    const QImage shot = LiveDisplay::Grab(ScreenRect(&f));
+    shot.save(shotPath(Folder(), "properties-enter.png"));
+    typeKeys(QStringLiteral("1.25"));
+    LiveDisplay::Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetLeft() - 1.25f) < 1e-4; }, 10000))
+        << atom(0)->GetLeft();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.txtEntry[2]->hasFocus(); }, 10000));
+    typeKeys(QStringLiteral("0.5"));
+    LiveDisplay::Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.5f) < 1e-4; }, 10000))
+        << atom(0)->GetTop();
+
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    const QStringList rows = ObjectRows(path);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("'Box7'"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral(",1.25,"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral(",0.5,"))) << rows[0].toStdString();
+}
+
+// A locked label: F4 and Alt+Enter bring no properties window up, keys change nothing, closing
+// asks nothing and the file keeps its rows.
+TEST_F(PropertiesOnDisplay, ALockedLabelTakesNoEdits)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = rectangleLabel(Folder() + QStringLiteral("/locked.lab"));
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    // Saved once as the program computes it, then locked and saved again.
+    Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    const QStringList saved = ObjectRows(path);
+    ASSERT_EQ(saved.size(), 1);
+    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    classProp* prop = ProgramObjects::Prop();
+    for (const char* key : {"F4", "alt+Return"}) {
+        LiveDisplay::Keys({QString::fromLatin1(key)});
+        LiveDisplay::Settle(500);
+        EXPECT_FALSE(prop->IsLoaded() && prop->Form().isVisible()) << key;
+    }
+    // The Properties command itself, as the Format menu gives it.
+    Child()->MenuItem(QStringLiteral("mnuObjectProperties"))->trigger();
+    LiveDisplay::Settle(300);
+    EXPECT_FALSE(prop->IsLoaded() && prop->Form().isVisible());
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("ctrl+b"), QStringLiteral("Delete")});
+    LiveDisplay::Settle(300);
+    EXPECT_EQ(bucket().Count(), 1);
+    EXPECT_FLOAT_EQ(atom(0)->GetLeft(), 0.5f);
+    EXPECT_FALSE(Child()->AmIDirty());
+    // Closing asks nothing: no window but the main one comes up.
+    const QString before = QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+    Child()->close();
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
+    EXPECT_EQ(QFileInfo(path).lastModified().toString(Qt::ISODateWithMs), before);
+    EXPECT_EQ(ObjectRows(path), saved);
+}
+
+// Closing the last label: the properties window is emptied and hidden, so nothing typed can reach
+// the closed label's objects.
+TEST_F(PropertiesOnDisplay, ClosingTheLastLabelHidesTheWindow)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = rectangleLabel(Folder() + QStringLiteral("/unload.lab"));
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("F4")});
+    classProp* prop = ProgramObjects::Prop();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000));
+    frmProp& f = prop->Form();
+    EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Rectangle1"));
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    const QStringList saved = ObjectRows(path);
+    Main().activateWindow();
+    Child()->close();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !f.isVisible(); }, 10000));
+    EXPECT_EQ(f.cboName->count(), 0);
+    // Keys typed now reach no label.
+    typeKeys(QStringLiteral("Changed"));
+    LiveDisplay::Keys({QStringLiteral("Return")});
+    LiveDisplay::Settle(300);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ObjectRows(path), saved);
+    const QImage shot = LiveDisplay::Grab(ScreenRect(&Main()));
+    shot.save(shotPath(Folder(), "after-unload.png"));
 }

@@ -8,6 +8,7 @@
 #include "model/AtomBarRecords.h"
 
 #include <QProcess>
+#include <functional>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -363,4 +364,62 @@ TEST_F(AtomDrawBarcode, LabelOfEveryLinearSymbologyReadsBack)
             << ", expected " << sym->read;
 }
 
+}
+
+// The size an object keeps (and its file stores) is the same whatever the screen last showed:
+// every kind at every zoom step, with the view scrolled to origins that fall between pixels.
+TEST_F(AtomDrawBarcode, TheStoredSizeDoesNotDependOnZoomOrScroll)
+{
+    struct Kind {
+        const char* what;
+        std::function<classAtom*()> make;
+    };
+    const Kind kinds[] = {
+        {"line", [&] { return Shape(AtomKind::Line, 0.3f, 0.4f, 1.1f, 0.7f); }},
+        {"rectangle", [&] { return Shape(AtomKind::Rectangle, 0.3f, 0.4f, 1.1f, 0.7f); }},
+        {"circle", [&] { return Shape(AtomKind::Circle, 0.3f, 0.4f, 0.8f, 0.8f); }},
+        {"ellipse", [&] { return Shape(AtomKind::Ellipse, 0.3f, 0.4f, 1.1f, 0.7f); }},
+        {"text", [&] {
+             classAtom* a = Shape(AtomKind::Text, 0.37f, 0.41f, 2.3f, 0.5f);
+             Set(*a, "m_sSValue", QStringLiteral("Sample Text"));
+             Set(*a, "m_sFontName", QStringLiteral("Arial"));
+             Set(*a, "m_nFontSize", QStringLiteral("14"));
+             return a;
+         }},
+        {"wrapped text", [&] {
+             classAtom* a = Shape(AtomKind::Text, 0.37f, 0.41f, 1.3f, 0.5f);
+             Set(*a, "m_sSValue", QStringLiteral("one two three four five six"));
+             Set(*a, "m_sFontName", QStringLiteral("Arial"));
+             Set(*a, "m_nTxtAutoSize", QStringLiteral("0"));
+             return a;
+         }},
+        {"turned text", [&] {
+             classAtom* a = Shape(AtomKind::Text, 0.37f, 0.41f, 2.3f, 0.5f);
+             Set(*a, "m_sSValue", QStringLiteral("Upwards"));
+             Set(*a, "m_sFontName", QStringLiteral("Arial"));
+             Set(*a, "m_nRotation", QStringLiteral("1"));
+             return a;
+         }},
+        {"code 39", [&] { return Barcode(0, QStringLiteral("CODE39"), 0.33f, 0.29f); }},
+        {"code 128", [&] { return Barcode(6, QStringLiteral("Hello 128"), 0.33f, 0.29f); }},
+        {"upc-a", [&] { return Barcode(7, QStringLiteral("03600029145"), 0.33f, 0.29f); }},
+        {"datamatrix", [&] { return Barcode(14, QStringLiteral("DM 12345"), 0.33f, 0.29f); }},
+        {"pdf417", [&] { return Barcode(12, QStringLiteral("PDF 417 text"), 0.33f, 0.29f); }},
+    };
+    const double origins[][2] = {{0, 0}, {0.13, 0.07}, {0.377, 0.291}};
+    for (const Kind& k : kinds) {
+        classAtom* a = k.make();
+        DrawSurface first(96, 4, 3);
+        ASSERT_EQ(Draw(*a, first, AtomTarget::Screen), 0) << k.what;
+        const float w = a->GetWidth(), h = a->GetHeight();
+        for (int16_t zoom : {200, 150, 100, 75, 50, 25})
+            for (const auto& o : origins) {
+                DrawSurface s(96, 4, 3, zoom);
+                s.dc->SetScaleOrigin(o[0], o[1]);
+                ASSERT_EQ(Draw(*a, s, AtomTarget::Screen, zoom), 0) << k.what << ' ' << zoom;
+                EXPECT_EQ(a->GetWidth(), w) << k.what << " at " << zoom << " % from " << o[0];
+                EXPECT_EQ(a->GetHeight(), h) << k.what << " at " << zoom << " % from " << o[0];
+            }
+        m_doc.m_atoms.clear();
+    }
 }

@@ -107,7 +107,7 @@ protected:
     QImage Preview(classRSStuff* records = nullptr)
     {
         QImage preview;
-        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, preview, 100, records), 0);
+        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, preview, records), 0);
         EXPECT_EQ(label->GetCurrentLabelNumZB(), 0) << "the preview leaves the document's numbers";
         return preview;
     }
@@ -159,6 +159,42 @@ TEST_F(PreviewPages, PageTwoMatchesThePrintedPage)
     QImage blank;
     EXPECT_EQ(PrintPreview::RenderPage(*bucket, 5, 30, blank), 0);
     EXPECT_EQ(blank.pixel(blank.width() / 2, blank.height() / 2), qRgb(255, 255, 255));
+}
+
+// At every zoom of the preview the page is the same page, only larger: its objects' ink (outlines
+// aside) lies where the page at 100 % puts it, scaled, and the barcodes still read.
+TEST_F(PreviewPages, ZoomScalesThePageOnce)
+{
+    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Open(lab);
+    label->SetFilePrint_NumLabs(40);
+    const auto inkBox = [](const QImage& img) {
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (ink(img.pixel(x, y)) && !outline(img.pixel(x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    QImage base;
+    ASSERT_EQ(PrintPreview::RenderPage(*bucket, 1, 96, base), 0);
+    const QRect b = inkBox(base);
+    ASSERT_FALSE(b.isEmpty());
+    for (const int zoom : {80, 150, 200}) {
+        QImage page;
+        ASSERT_EQ(PrintPreview::RenderPage(*bucket, 1, 96.0 * zoom / 100, page), 0);
+        const QRect z = inkBox(page);
+        const double f = zoom / 100.0;
+        EXPECT_NEAR(z.left(), b.left() * f, 3) << zoom;
+        EXPECT_NEAR(z.top(), b.top() * f, 3) << zoom;
+        EXPECT_NEAR(z.right(), b.right() * f, 4) << zoom;
+        EXPECT_NEAR(z.bottom(), b.bottom() * f, 4) << zoom;
+    }
+    // Text drawn at twice the resolution is twice as large, never four times.
+    QImage twice;
+    ASSERT_EQ(PrintPreview::RenderPage(*bucket, 1, 192, twice), 0);
+    EXPECT_EQ(codes(twice, dir.filePath(QStringLiteral("twice.png"))).size(), 15);
 }
 
 // A job of 40 records of a delimited text file, each label a Code 128 barcode of its record:
@@ -230,7 +266,7 @@ TEST_F(PreviewPages, RecordJobPageTwoMatchesThePrintedPage)
         // the first copy of R00027.
         label->SetFilePrint_LabMult(2);
         QImage doubled;
-        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, doubled, 100, records.Records()), 0);
+        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, doubled, records.Records()), 0);
         label->SetFilePrint_LabMult(1);
         QStringList twice = codes(doubled, dir.filePath(QStringLiteral("doubled.png")));
         twice.removeDuplicates();

@@ -3,6 +3,8 @@
 #include "PrintTestSupport.h"
 
 #include "core/OptionsModel.h"
+#include "core/ProgramObjects.h"
+#include "model/LabelPages.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classLayout.h"
@@ -279,6 +281,40 @@ TEST_F(Settings, OneCopyOptionFollowsTheOptionsDialog)
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
     classPrinterMDI::SetCopiesRule({});
     classLabel::SetPrinterCopiesSource({});
+    classLayout::SetCurrentPrinterPageSource({});
+    PrintJobs::SetCurrentSource({});
+}
+
+// The last page a number of labels fills, on the current document's layout of 4 across, 2 down.
+TEST(LabelPages, LastPageIndexOnTheCurrentLayout)
+{
+    classPrinterMDI::InstallProgramHooks();
+    auto layout = std::make_shared<classLayout>();
+    layout->SetNumAcross(4);
+    layout->SetNumDown(2);
+    DocumentObjects set;
+    set.g_Layout = layout;
+    CurrentDocument::PointAt(set);
+    const struct {
+        int32_t labels, lastPageZB;
+    } cases[] = {{8, 0}, {9, 1}, {16, 1}, {17, 2}, {0, 0}, {1, 0}, {100000, 12499}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LabelPages::GetTotalPagesNeededZB(c.labels), c.lastPageZB) << c.labels;
+    layout->SetNumDown(0);   // a layout without labels: one page
+    EXPECT_EQ(LabelPages::GetTotalPagesNeededZB(9), 0);
+
+    // Pictures as device-independent bitmaps: only a new value marks the label changed.
+    classLabel option;
+    option.Set_bOvrLyinPtrDrv(false);
+    EXPECT_FALSE(option.Dirty());
+    option.Set_bOvrLyinPtrDrv(true);
+    EXPECT_TRUE(option.Get_bOvrLyinPtrDrv());
+    EXPECT_TRUE(option.Dirty());
+    CurrentDocument::PointAt(DocumentObjects());
+    classPrinterMDI::AppOptions() = PrinterAppOptions{};
+    classPrinterMDI::SetCopiesRule({});
+    classLabel::SetPrinterCopiesSource({});
+    LabelPages::SetLabelsPerPageSource({});
     classLayout::SetCurrentPrinterPageSource({});
     PrintJobs::SetCurrentSource({});
 }
