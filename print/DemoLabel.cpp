@@ -1,6 +1,7 @@
 #include "print/DemoLabel.h"
 
 #include "core/classUnits.h"
+#include "data/classEDS.h"
 #include "model/UnitsTableOwner.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -65,8 +66,10 @@ QString writeFile(const QString& sPath, const std::function<void(classLayout&)>&
     label.Owners().Set(LabelTableSlot::Layout, &layout);
     label.Owners().Set(LabelTableSlot::Units, &unitsOwner);
     label.Owners().Set(LabelTableSlot::Printer, printerOwner.get());
-    if (dataSource)
-        label.Owners().Set(LabelTableSlot::DataSource, dataSource);
+    // A label without a data source still holds the data-source tables, as the program's own
+    // save writes them: a file without them opens as changed.
+    classEDS noSource;
+    label.Owners().Set(LabelTableSlot::DataSource, dataSource ? dataSource : &noSource);
     setLayout(layout);
     {
         // Objects inserted into the list (AddNewAtom_InitPlacement) are named against it, as in
