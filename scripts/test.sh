@@ -1,43 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test.
 #
-# The release build (build, compiled in batches, without the benchmarks) runs every test: each
-# test executable's tests in one process (a few processes for the long ones), shuffled. Then the
-# storage, drawing and barcode libraries' tests run again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize, SANITIZE_LABELS). The app, print and data tests
-# still abort under the sanitizers on faults of their own fixtures; they join that pass as those
-# are mended.
+# One build (build-sanitize: compiled in batches, without the benchmarks) with AddressSanitizer
+# and UndefinedBehaviorSanitizer: every test runs once under both, each test executable's tests in
+# one process (a few processes for the long ones), in an order shuffled with a fixed seed. The
+# program a user runs is scripts/build.sh's optimised build of the same sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/install-deps.sh
-BUILD_DIR=${BUILD_DIR:-build}
-SANITIZE_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
-SANITIZE_LABELS=${SANITIZE_LABELS:-platform barform barpaint}
+BUILD_DIR=${BUILD_DIR:-build-sanitize}
 UNITY=${VELTRANE_UNITY_BUILD:-ON}
 JOBS=${JOBS:-$(nproc)}   # nproc counts the cores this process may use (taskset)
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+# Qt keeps some allocations until exit: leaks are not reported; every other finding fails. The
+# build runs its own tools (the program-folder files), under the sanitizers too.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANE_UNITY_BUILD="$UNITY" \
-    -DVELTRANE_BUILD_BENCH=OFF
-fi
-if [ ! -f "$SANITIZE_DIR/build.ninja" ]; then
-  cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANE_SANITIZE=ON \
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANE_SANITIZE=ON \
     -DVELTRANE_UNITY_BUILD="$UNITY" -DVELTRANE_BUILD_BENCH=OFF
 fi
 SECONDS=0
 cmake --build "$BUILD_DIR" -- -j"$JOBS"
-sanitize_targets=()
-for label in $SANITIZE_LABELS; do sanitize_targets+=("tests_$label"); done
-(
-  # Qt keeps some allocations until exit: leaks are not reported; every other finding fails.
-  # The build runs its own tools (the program-folder files), under the sanitizers too.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  cmake --build "$SANITIZE_DIR" --target "${sanitize_targets[@]}" -- -j"$JOBS"
-)
 echo "test.sh: build took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 export QT_QPA_PLATFORM=offscreen
 
@@ -94,13 +81,4 @@ status=0
 [ "$status" -ne 0 ] && awk -f "$root/scripts/failed-tests.awk" "$BUILD_DIR"/Testing/Temporary/LastTest.log >&2
 echo "test.sh: tests took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 
-# The sanitizer pass; the read-back tests spend their time in the outside decoders.
-SECONDS=0
-regex=$(echo "$SANITIZE_LABELS" | tr ' ' '|')
-(
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  cd "$SANITIZE_DIR" && ctest --output-on-failure -j"$JOBS" --timeout 900 -L "^($regex)\$"
-) || { status=1; awk -f "$root/scripts/failed-tests.awk" "$SANITIZE_DIR"/Testing/Temporary/LastTest.log >&2; }
-echo "test.sh: sanitizer pass took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 exit "$status"
