@@ -11,20 +11,6 @@ set_source_files_properties(
   barpaint/RssEncode.cpp
   TARGET_DIRECTORY barpaint_objects PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(
-  tests/app/InstanceChannelUsers_test.cpp
-  tests/app/LayoutCheckWindowsTest.cpp
-  tests/app/QuickBooksPrint_test.cpp
-  tests/app/SecondStart_test.cpp
-  tests/app/ShowExamples_test.cpp
-  tests/app/StartExtras_test.cpp
-  tests/app/StartMDI_test.cpp
-  tests/app/classBoss_test.cpp
-  TARGET_DIRECTORY tests_app PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(
-  tests/barform/Code128Test.cpp
-  TARGET_DIRECTORY tests_barform PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(
-  tests/data/CriteriaWindowsTest.cpp
   tests/data/DBToolsDialogsTest.cpp
   tests/data/MappingsDialogTest.cpp
   tests/data/QuickBooksEdsTest.cpp
@@ -32,41 +18,9 @@ set_source_files_properties(
   tests/data/QuickBooksParseTest.cpp
   TARGET_DIRECTORY tests_data PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(
-  tests/design/EditCommandsTest.cpp
-  tests/design/SampleSeriesMaskTest.cpp
-  TARGET_DIRECTORY tests_design PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(
   tests/gui/CriteriaWindowsOnDisplayTest.cpp
   tests/gui/PrintWindowsTest.cpp
   TARGET_DIRECTORY tests_gui PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(
-  tests/model/AtomColSelectTest.cpp
-  tests/model/AtomMoveTest.cpp
-  tests/model/AtomPictureTest.cpp
-  TARGET_DIRECTORY tests_model PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(
-  tests/platform/AtomicFileTest.cpp
-  tests/platform/DeviceContextShapesTest.cpp
-  tests/platform/FoldersTest.cpp
-  tests/platform/IniFileTest.cpp
-  tests/platform/VbConvertTest.cpp
-  TARGET_DIRECTORY tests_platform PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(
-  tests/print/CmdLinePrintTest.cpp
-  tests/print/EplDriverTest.cpp
-  tests/print/EplJobTest.cpp
-  tests/print/EplWindowsTest.cpp
-  tests/print/KrxDriverTest.cpp
-  tests/print/KrxJobTest.cpp
-  tests/print/KrxSettingsTest.cpp
-  tests/print/KrxWindowsTest.cpp
-  tests/print/LayoutLibraryTest.cpp
-  tests/print/LoopOrderTest.cpp
-  tests/print/PrintLoopTest.cpp
-  tests/print/RecordPrintCmdLineTest.cpp
-  tests/print/RecordPrintTest.cpp
-  tests/print/UnattendedPrintTest.cpp
-  TARGET_DIRECTORY tests_print PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(
   core/Globals1_enums.cpp
   core/Globals1_messages.cpp

@@ -29,7 +29,6 @@
 #include <unistd.h>
 
 namespace {
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
 using TestEnv::ScopedEnv;
 
@@ -110,7 +109,7 @@ TEST(InstanceChannelFolder, ARuntimeFolderOpenToOthersGivesWayToAPrivateFolderOf
 // A later start whose command line the running instance never acknowledges fails with a message.
 TEST(InstanceChannelHandOff, AnUnacknowledgedHandOffExitsNonZeroWithAMessage)
 {
-    if (!QFile::exists(program()))
+    if (!QFile::exists(TestEnv::Program()))
         GTEST_SKIP() << "vtrn32 not built";
     QTemporaryDir runtime, home;
     ASSERT_TRUE(runtime.isValid() && home.isValid());
@@ -131,7 +130,7 @@ TEST(InstanceChannelHandOff, AnUnacknowledgedHandOffExitsNonZeroWithAMessage)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(env);
-    p.start(program(), {home.path() + QStringLiteral("/a.lab"), QStringLiteral("-P")});
+    p.start(TestEnv::Program(), {home.path() + QStringLiteral("/a.lab"), QStringLiteral("-P")});
     ASSERT_TRUE(p.waitForFinished(30000));
     ::close(ls);
     EXPECT_EQ(p.exitCode(), 1);
@@ -320,7 +319,7 @@ TEST(InstanceChannelUsers, TheListenerTakesNoCommandFromAnotherUser)
 TEST(InstanceChannelUsers, TheProgramHandsNothingToAnotherUsersListener)
 {
     REQUIRE_PEER(peer);
-    if (!QFile::exists(program()))
+    if (!QFile::exists(TestEnv::Program()))
         GTEST_SKIP() << "vtrn32 not built";
     QTemporaryDir tmp, home;
     ASSERT_TRUE(tmp.isValid() && home.isValid());
@@ -339,7 +338,7 @@ TEST(InstanceChannelUsers, TheProgramHandsNothingToAnotherUsersListener)
         else
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         p.setProcessEnvironment(env);
-        p.start(program(), {QStringLiteral("-U")});
+        p.start(TestEnv::Program(), {QStringLiteral("-U")});
         EXPECT_TRUE(p.waitForFinished(30000));
         return p.exitCode();
     };

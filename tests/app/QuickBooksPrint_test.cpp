@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
 int printDemo(const QTemporaryDir& dir, const QString& endpoint)
 {
@@ -22,7 +21,7 @@ int printDemo(const QTemporaryDir& dir, const QString& endpoint)
     env.insert("VELTRANE_QB_ENDPOINT", endpoint);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
-    p.start(program(), {dir.filePath("QuickBooksCustomers.lab"), "-P"});
+    p.start(TestEnv::Program(), {dir.filePath("QuickBooksCustomers.lab"), "-P"});
     if (!p.waitForFinished(120000))
         p.kill();
     return p.exitCode();

@@ -25,20 +25,6 @@
 #include <thread>
 
 namespace {
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
-
-template <class F>
-bool waitFor(F&& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 // The queue holds while a job or a dialog is up, and runs in order once it ends.
 TEST(SecondStart, HeldCommandsRunInOrderOnceTheHoldEnds)
@@ -56,7 +42,7 @@ TEST(SecondStart, HeldCommandsRunInOrderOnceTheHoldEnds)
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_EQ(ch.PendingCount(), 2);
     hold = false;
-    EXPECT_TRUE(waitFor([&] { return ran.size() == 2; }, 5000));
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return ran.size() == 2; }, 5000));
     EXPECT_EQ(ran, (QStringList{"one", "-U"}));
 }
 
@@ -90,13 +76,13 @@ TEST(SecondStart, ASenderHearsTheStatusOfItsOwnCommand)
         lost.ok = InstanceChannel::SendCommand(QStringLiteral("lost"), 5000, name, &lost.result);
         step = 2;
     });
-    EXPECT_TRUE(waitFor([&] { return step == 1; }, 30000));
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return step == 1; }, 30000));
     // The next command is taken but the running side goes before it runs.
     ch->SetReady(false);
     go = true;
-    EXPECT_TRUE(waitFor([&] { return ch->PendingCount() == 1 || step == 2; }, 30000));
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return ch->PendingCount() == 1 || step == 2; }, 30000));
     ch.reset();
-    EXPECT_TRUE(waitFor([&] { return step == 2; }, 30000));
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return step == 2; }, 30000));
     sender.join();
     EXPECT_EQ(ran, (QStringList{"bad", "good", "plain"}));
     EXPECT_TRUE(bad.ok && good.ok && plain.ok && lost.ok);
@@ -131,7 +117,7 @@ TEST(SecondStart, AnEndingInstanceRunsWhatItTookAndTellsLaterSendersSo)
         late.ok = InstanceChannel::SendCommand(QStringLiteral("late"), 5000, name, &late.result, &late.notTaken);
     });
     // Taken while the instance is still busy with its own job (not ready).
-    EXPECT_TRUE(waitFor([&] { return ch.PendingCount() == 1; }, 30000));
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return ch.PendingCount() == 1; }, 30000));
     ch.Finish();
     finished = true;
     sender.join();
@@ -146,7 +132,7 @@ TEST(SecondStart, AnEndingInstanceRunsWhatItTookAndTellsLaterSendersSo)
 
 TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
 {
-    if (!QFile::exists(program()))
+    if (!QFile::exists(TestEnv::Program()))
         GTEST_SKIP() << "vtrn32 not built";
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
@@ -178,10 +164,10 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(env);
-    second.start(program(), {label});
+    second.start(TestEnv::Program(), {label});
     ASSERT_TRUE(second.waitForStarted(10000));
     // The running program answers while the dialog is up.
-    ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     for (int i = 0; i < 10; ++i)
@@ -190,7 +176,7 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     EXPECT_EQ(s->channel->PendingCount(), 1);
 
     modal.close();
-    EXPECT_TRUE(waitFor(opened, 10000));
+    EXPECT_TRUE(TestEnv::WaitFor(opened, 10000));
     EXPECT_EQ(s->channel->PendingCount(), 0);
     for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
         w->close();

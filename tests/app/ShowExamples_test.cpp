@@ -20,6 +20,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/ExampleLabels.h"
 #include "tests/common/TestEnv.h"
+#include "tests/print/CmdLineRun.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -40,30 +41,6 @@
 
 namespace {
 const QString kBuilt = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples");
-
-StartMDI::Options opts(const QString& traceFolder = {})
-{
-    static int n = 0;
-    StartMDI::Options o;
-    o.serverName = QStringLiteral("vtrn-examples-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-    o.traceFolder = traceFolder;
-    return o;
-}
-
-template <class F>
-bool waitFor(F&& done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QByteArray hashOf(const QString& path)
 {
@@ -104,7 +81,7 @@ TEST_F(ShippedExamples, TheBrowserListsThemSortedAndMatchesByID)
     classEXPList list;
     frmShwExamp dlg(list);
     dlg.show();
-    ASSERT_TRUE(waitFor([&] { return dlg.lstFiles->count() > 0; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return dlg.lstFiles->count() > 0; }));
     QStringList shown, sorted;
     for (int i = 0; i < dlg.lstFiles->count(); ++i)
         shown << dlg.lstFiles->item(i)->text();
@@ -146,7 +123,7 @@ TEST_F(ShippedExamples, AMissingThumbnailAndAMissingMetadataFile)
         classEXPList list;
         frmShwExamp dlg(list);
         dlg.show();
-        ASSERT_TRUE(waitFor([&] { return dlg.lstFiles->count() > 0; }));
+        ASSERT_TRUE(TestEnv::WaitFor([&] { return dlg.lstFiles->count() > 0; }));
         dlg.ShowPreview(QStringLiteral("NoSuch.lab"));
         EXPECT_FALSE(dlg.imgPreview->isVisible());
         EXPECT_TRUE(dlg.lblPreviewNotAvail->isVisible());
@@ -158,7 +135,7 @@ TEST_F(ShippedExamples, AMissingThumbnailAndAMissingMetadataFile)
     classEXPList list;
     frmShwExamp dlg(list);
     dlg.show();
-    ASSERT_TRUE(waitFor([&] { return !dialogs.Questions().isEmpty(); }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return !dialogs.Questions().isEmpty(); }));
     EXPECT_EQ(dialogs.LastQuestion().text,
               QStringLiteral("Non-fatal error, the Example Labels description file does not contain any records.  (file) (") +
                   classEXPList::ExamplesMetadataFile() + u')');
@@ -170,7 +147,7 @@ protected:
     void SetUp() override
     {
         ShippedExamples::SetUp();
-        s = StartMDI::Main({"-Q"}, opts());
+        s = StartMDI::Main({"-Q"}, CmdLineRunOptions({}));
         ASSERT_TRUE(s->boss);
         boss = s->boss;
     }
@@ -298,7 +275,7 @@ TEST_F(ShippedExamples, EveryExamplePrintsToPdf)
         const QString lab = dir.filePath(e.fileName);
         ASSERT_TRUE(QFile::copy(folder + e.fileName, lab));
         {
-            auto s = StartMDI::Main({lab, QStringLiteral("-P")}, opts(dir.path()));
+            auto s = StartMDI::Main({lab, QStringLiteral("-P")}, CmdLineRunOptions(dir.path()));
             EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0) << e.fileName.toStdString();
             if (s->trace)
                 s->trace->StopLog();   // a print run always traces; later tests start with it off

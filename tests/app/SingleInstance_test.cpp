@@ -1,6 +1,7 @@
 // Two real processes: a later start hands its command line to the running one and ends.
 
 #include "core/InstanceChannel.h"
+#include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
 QProcessEnvironment envFor(const QString& home)
 {
@@ -41,7 +41,7 @@ QString readLog(const QString& home)
 
 TEST(SingleInstance, ASecondStartHandsItsCommandLineToTheFirstAndEnds)
 {
-    if (!QFile::exists(program()))
+    if (!QFile::exists(TestEnv::Program()))
         GTEST_SKIP() << "vtrn32 not built";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -49,13 +49,13 @@ TEST(SingleInstance, ASecondStartHandsItsCommandLineToTheFirstAndEnds)
 
     QProcess first;
     first.setProcessEnvironment(envFor(home.path()));
-    first.start(program(), {"-T", "-Q"});
+    first.start(TestEnv::Program(), {"-T", "-Q"});
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(waitFor([&] { return InstanceChannel::IsAnotherInstanceRunning(name); }, 20000));
 
     QProcess second;
     second.setProcessEnvironment(envFor(home.path()));
-    second.start(program(), {"-Q", "-V", "two words"});
+    second.start(TestEnv::Program(), {"-Q", "-V", "two words"});
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -66,7 +66,7 @@ TEST(SingleInstance, ASecondStartHandsItsCommandLineToTheFirstAndEnds)
     // "-U" alone from a later start closes the running one.
     QProcess third;
     third.setProcessEnvironment(envFor(home.path()));
-    third.start(program(), {"-U"});
+    third.start(TestEnv::Program(), {"-U"});
     ASSERT_TRUE(third.waitForFinished(20000));
     EXPECT_TRUE(first.waitForFinished(20000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);

@@ -43,18 +43,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class F>
-bool waitFor(F&& done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 void key(QWidget& w, int k)
 {
@@ -163,7 +151,7 @@ TEST(Splash, StaysItsMinimumTimeAndShowsTheMainWindowOnce)
     // Asked after the minimum time: closes at once.
     frmSplashCm late([] {}, frmSplashCm::Timing{10, 20});
     late.show();
-    ASSERT_TRUE(waitFor([&] { return late.bTimerUnloadOK; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return late.bTimerUnloadOK; }));
     t.restart();
     late.Unload();
     EXPECT_LT(t.elapsed(), 250);

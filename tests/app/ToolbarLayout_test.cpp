@@ -8,6 +8,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 #include "platform/VbError.h"
+#include "tests/print/CmdLineRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -148,16 +149,6 @@ TEST(ToolbarLayout, WhatALoadFindsDecidesWhatHappens)
     removeLayoutFiles();
 }
 
-StartMDI::Options opts()
-{
-    static int n = 0;
-    StartMDI::Options o;
-    o.serverName = QStringLiteral("vtrn-tbl-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return o;
-}
-
 int loadErrorBoxes(const ScriptedDialogService& dlg)
 {
     int n = 0;
@@ -190,7 +181,7 @@ TEST(ToolbarLayout, StartUpReportsABadLayoutOnceGoesOnAndWritesBothFilesAtTheEnd
         ScopedDialogService scoped(&dlg);
         GreetBas::SetShower([](bool&, QStringList&) { return -1; });
         {
-            auto s = StartMDI::Main({"-NoSplash"}, opts());
+            auto s = StartMDI::Main({"-NoSplash"}, CmdLineRunOptions({}));
             EXPECT_EQ(s->course, StartMDI::Course::Running) << c.what;
             EXPECT_TRUE(s->shown.contains(QStringLiteral("frmGreet"))) << c.what;
             EXPECT_EQ(loadErrorBoxes(dlg), c.boxes) << c.what;

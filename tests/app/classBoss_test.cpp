@@ -32,6 +32,7 @@
 #include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "tests/common/TestEnv.h"
+#include "tests/print/CmdLineRun.h"
 
 #include <functional>
 
@@ -53,16 +54,6 @@
 
 namespace {
 const QString kDirectories = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
-
-StartMDI::Options opts()
-{
-    static int n = 0;
-    StartMDI::Options o;
-    o.serverName = QStringLiteral("vtrn-boss-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return o;
-}
 
 std::shared_ptr<classAtom> atom(int32_t id, const QString& name)
 {
@@ -92,7 +83,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        s = StartMDI::Main({"-Q"}, opts());
+        s = StartMDI::Main({"-Q"}, CmdLineRunOptions({}));
         ASSERT_TRUE(s->boss);
         ASSERT_TRUE(s->main);
         boss = s->boss;
@@ -594,7 +585,7 @@ TEST(StartUpLocale, FormatsFollowTheUsersRegion)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    StartMDI::Options o = opts();
+    StartMDI::Options o = CmdLineRunOptions({});
     o.userLocale = QLocale(QLocale::German, QLocale::Germany);
     {
         auto s = StartMDI::Main({"-Q"}, o);

@@ -35,7 +35,7 @@ TEST_P(ZintModules, MatchZint)
     EXPECT_EQ(trimSpaces(*ours), theirs);
 }
 
-const std::string kFnc1 = "\xB9";
+const std::string kZintFnc1 = "\xB9";
 
 INSTANTIATE_TEST_SUITE_P(
     Symbols, ZintModules,
@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         ZintCase{"Code128Controls", 11, "AB\tC\r\n", false, 0, {"-b", "20", "--esc", "-d", "AB\\tC\\r\\n"}},
         ZintCase{"Code128Extended", 11, "caf\xE9", false, 0, {"-b", "20", "-d", "caf\xC3\xA9"}},
         ZintCase{"Code128B", 25, "Hello", false, 0, {"-b", "60", "-d", "Hello"}},
-        ZintCase{"Gs1128", 27, kFnc1 + "0112345678901231", false, 0,
+        ZintCase{"Gs1128", 27, kZintFnc1 + "0112345678901231", false, 0,
                  {"-b", "16", "--gs1", "-d", "[01]12345678901231"}},
         ZintCase{"Gs1128Implicit", 27, "0112345678901231", false, 0,
                  {"-b", "16", "--gs1", "-d", "[01]12345678901231"}},
-        ZintCase{"Gs1128TwoFields", 27, kFnc1 + "10ABC123" + kFnc1 + "3710", false, 0,
+        ZintCase{"Gs1128TwoFields", 27, kZintFnc1 + "10ABC123" + kZintFnc1 + "3710", false, 0,
                  {"-b", "16", "--gs1", "-d", "[10]ABC123[37]10"}},
         ZintCase{"UpcA", 6, "03600029145", false, 0, {"-b", "34", "-d", "03600029145"}},
         ZintCase{"UpcAAddOn2", 6, "0360002914512", false, 0, {"-b", "34", "-d", "03600029145+12"}},

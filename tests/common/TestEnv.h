@@ -27,6 +27,15 @@ QStringList BarcodesInPdf(const QString& pdf, int dpi = 200);
 QString RunHelperTest(const QString& test, const QStringList& env, int* exitCode,
                       const std::function<void()>& asUser = {});
 
+// The program as the build makes it (build/app/vtrn32).
+QString Program();
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray ReadFile(const QString& path);
+// Writes bytes to a file, replacing it (a failed open fails the test).
+void WriteFile(const QString& path, const QByteArray& data);
+// Processes events until done() holds (true) or ms pass (false).
+bool WaitFor(const std::function<bool()>& done, int ms = 10000);
+
 // Sets an environment variable (a null value clears it) for one scope, then puts back what was there.
 class ScopedEnv {
 public:

@@ -30,13 +30,13 @@ void MakeShop(const QString& path)
                           " (3, 'WA', 200, '2024-01-05 09:30:00'), (4, NULL, 120, NULL);");
 }
 
-struct Shop {
+struct WindowShop {
     QTemporaryDir dir;
     ScriptedDialogService dlg;
     ScopedDialogService scoped{&dlg};
     classEDS eds;
     classFSCriteriaCol* col = nullptr;
-    Shop()
+    WindowShop()
     {
         MakeShop(dir.filePath("shop.sqlite"));
         eds.AddATable(dir.filePath("shop.sqlite"), "Orders", 0, ",", true);
@@ -82,7 +82,7 @@ QStringList ListTexts(QTreeWidget* l, int column)
 
 TEST(CriteriaWindows, EditorFilterRows)
 {
-    Shop shop;
+    WindowShop shop;
     frmFSCriteria ed(shop.eds);
     ed.bAddNew = true;
     ed.SelectedFS = shop.col->GetNewName(1);
@@ -136,7 +136,7 @@ TEST(CriteriaWindows, EditorFilterRows)
 
 TEST(CriteriaWindows, EditorCancelAndNames)
 {
-    Shop shop;
+    WindowShop shop;
     {
         frmFSCriteria ed(shop.eds);
         ed.bAddNew = true;
@@ -200,7 +200,7 @@ TEST(CriteriaWindows, EditorCancelAndNames)
 
 TEST(CriteriaWindows, EditorSortRows)
 {
-    Shop shop;
+    WindowShop shop;
     frmFSCriteria ed(shop.eds);
     ed.bAddNew = true;
     ed.SelectedFS = "S";
@@ -227,7 +227,7 @@ TEST(CriteriaWindows, EditorSortRows)
 
 TEST(CriteriaWindows, ListCommands)
 {
-    Shop shop;
+    WindowShop shop;
     frmFilterAndSortList list(shop.eds);
     list.AmIFilterOrSort = 1;
     // The editor answers by itself: it names the new filter and says OK.
@@ -290,7 +290,7 @@ TEST(CriteriaWindows, ListCommands)
 
 TEST(CriteriaWindows, ListPreview)
 {
-    Shop shop;
+    WindowShop shop;
     auto f = std::make_shared<classFSCriteria>();
     f->Name = "Big";
     f->Filter.SetEnabled(true);

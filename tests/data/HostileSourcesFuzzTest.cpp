@@ -18,6 +18,7 @@
 #include "platform/jet/Database.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/data/EDSTestSupport.h"
+#include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,7 +49,6 @@ constexpr int kParallel = 3;
 constexpr int kPerPage = 30;          // the demo sheet
 constexpr qsizetype kMaxBytes = 256 * 1024;
 
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 QString edsquery() { return QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/edsquery"); }
 QString responder() { return QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"); }
 
@@ -1026,7 +1026,7 @@ protected:
     {
         if (!QFile::exists(edsquery()))
             SKIP_OR_FAIL_IN_CI("edsquery is not built");
-        if (QFile::exists(program()) && QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        if (QFile::exists(TestEnv::Program()) && QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             SKIP_OR_FAIL_IN_CI("pdfinfo is not installed");
         ASSERT_TRUE(m_dir.isValid());
         m_scoped = std::make_unique<ScopedDialogService>(&m_dialogs);
@@ -1053,7 +1053,7 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
          QStringLiteral("data/shop.sqlite"), classEDS::kAccess, QStringLiteral("Items"), QStringLiteral("Name"), 40,
          [work](Rng& r, QStringList& w) { return sqliteMutate(work, r, w); }},
     };
-    const bool printing = QFile::exists(program());
+    const bool printing = QFile::exists(TestEnv::Program());
     QStringList failures;
     int cases = 0, printed = 0, refused = 0;
     qint64 readMs = 0, printMs = 0;
@@ -1097,7 +1097,7 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
                 if (!print)
                     return;
                 const int records = q.exitCode == 0 ? csvRecords(q.out) : -1;
-                jobs.push_back(Job{program(), {lab, QStringLiteral("-P")}, caseEnv(folder + QStringLiteral("/home-p")),
+                jobs.push_back(Job{TestEnv::Program(), {lab, QStringLiteral("-P")}, caseEnv(folder + QStringLiteral("/home-p")),
                                    [=, &failures, &printMs](const CaseRun& p) {
                     printMs += p.ms;
                     const QString why = verdict(p);
@@ -1131,7 +1131,7 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
 // page for every 30 customers the cache holds afterwards.
 TEST_F(HostileSources, MutatedQbxmlRepliesAreTakenOrRefusedAndPrintedWithTheirOwnPageCount)
 {
-    if (!QFile::exists(program()) || !QFile::exists(responder()))
+    if (!QFile::exists(TestEnv::Program()) || !QFile::exists(responder()))
         GTEST_SKIP() << "vtrn32 or qbxml-responder is not built";
     const QString fixtures = QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml");
     QFile seedFile(fixtures + QStringLiteral("/CustomerQueryRq.xml"));
@@ -1162,7 +1162,7 @@ TEST_F(HostileSources, MutatedQbxmlRepliesAreTakenOrRefusedAndPrintedWithTheirOw
         QProcessEnvironment env = caseEnv(home);
         env.insert(QStringLiteral("VELTRANE_QB_ENDPOINT"), folder + QStringLiteral("/qb.sock"));
         const QString describe = name + QStringLiteral(" (") + what.join(QStringLiteral(", ")) + QStringLiteral(")");
-        jobs.push_back(Job{program(), {folder + QStringLiteral("/case.lab"), QStringLiteral("-P")}, env,
+        jobs.push_back(Job{TestEnv::Program(), {folder + QStringLiteral("/case.lab"), QStringLiteral("-P")}, env,
                            [=, &failures, &taken](const CaseRun& p) {
                                const QString why = verdict(p);
                                taken += p.exitCode == 0 ? 1 : 0;

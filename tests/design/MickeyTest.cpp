@@ -76,17 +76,17 @@ struct MickeyTest : DesignTest {
     }
 };
 
-struct Box {
+struct MickeyBox {
     float x1, y1, x2, y2;
 };
 // A line's ends; a box's west, north, east and south.
-Box Edges(const classAtom* a)
+MickeyBox Edges(const classAtom* a)
 {
     if (a->GetType() == AtomKind::Line)
         return {a->GetX1(), a->GetY1(), a->GetX2(), a->GetY2()};
     return {a->MyWest(), a->MyNorth(), a->MyEast(), a->MySouth()};
 }
-::testing::AssertionResult Near(const Box& got, const Box& want)
+::testing::AssertionResult Near(const MickeyBox& got, const MickeyBox& want)
 {
     const float e = 1e-4f;
     if (std::fabs(got.x1 - want.x1) < e && std::fabs(got.y1 - want.y1) < e && std::fabs(got.x2 - want.x2) < e &&
@@ -166,13 +166,13 @@ TEST_F(MickeyTest, HoverWithoutOneSelectedObjectShowsTheToolPointer)
 
 TEST_F(MickeyTest, Gestures)
 {
-    const Box a0{0.5f, 0.5f, 1.5f, 1.0f}, b0{2.0f, 0.5f, 3.0f, 1.0f}, l0{0.5f, 1.5f, 2.5f, 1.5f};
+    const MickeyBox a0{0.5f, 0.5f, 1.5f, 1.0f}, b0{2.0f, 0.5f, 3.0f, 1.0f}, l0{0.5f, 1.5f, 2.5f, 1.5f};
     const struct {
         const char* name;
         const char* before;
         std::vector<Ev> script;
         QString selected;
-        Box a, b, l;
+        MickeyBox a, b, l;
         int undoSteps;
     } rows[] = {
         {"click selects", "", {{'H', 1, 0.75f}, {'D', 1, 0.75f}, {'U', 1, 0.75f}}, "A", a0, b0, l0, -1},
@@ -386,7 +386,7 @@ TEST_F(MickeyTest, InsertingWithEachTool)
         int16_t tool, shift;
         float x2, y2;
         bool bCheckEdges;
-        Box edges;
+        MickeyBox edges;
         bool bStatusBlanked;
     } rows[] = {
         {1, 0, 2.5f, 1.25f, true, {1, 1, 2.5f, 1.25f}, true},

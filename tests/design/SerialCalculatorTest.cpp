@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Series {
+struct CalcSeries {
     const char* what;
     double seed, step;
     int32_t direction;
@@ -18,7 +18,7 @@ struct Series {
     std::vector<double> values;  // for counters firstCounter, firstCounter + 1, ...
 };
 
-double ValueFor(const Series& s, double counter)
+double ValueFor(const CalcSeries& s, double counter)
 {
     classSerialCalculator c;
     c.m_dblSeed = s.seed;
@@ -36,7 +36,7 @@ double ValueFor(const Series& s, double counter)
     return c.FigureSerialNumberResult(counter, true);
 }
 
-const Series kSeries[] = {
+const CalcSeries kSeries[] = {
     {"counts up", 1, 1, 0, 1, nullptr, nullptr, 1, {1, 2, 3}},
     {"three labels a value", 1, 1, 0, 3, nullptr, nullptr, 1, {1, 1, 1, 2, 2, 2, 3}},
     {"counts down", 100, 5, 1, 1, nullptr, nullptr, 1, {100, 95, 90}},
@@ -54,7 +54,7 @@ const Series kSeries[] = {
 
 TEST(SerialCalculator, SeriesTable)
 {
-    for (const Series& s : kSeries) {
+    for (const CalcSeries& s : kSeries) {
         for (size_t i = 0; i < s.values.size(); ++i) {
             const double counter = s.firstCounter + static_cast<double>(i);
             EXPECT_DOUBLE_EQ(ValueFor(s, counter), s.values[i]) << s.what << ", counter " << counter;
@@ -64,10 +64,10 @@ TEST(SerialCalculator, SeriesTable)
 
 TEST(SerialCalculator, LongJobWithShortCycleFinishesArithmetically)
 {
-    const Series cycleOfTwo{"", 1, 1, 0, 1, "2", nullptr, 1, {}};
+    const CalcSeries cycleOfTwo{"", 1, 1, 0, 1, "2", nullptr, 1, {}};
     EXPECT_DOUBLE_EQ(ValueFor(cycleOfTwo, 1000000), 2);
     EXPECT_DOUBLE_EQ(ValueFor(cycleOfTwo, 1000001), 1);
-    const Series resetCycle{"", 1, 1, 0, 1, "12", "10", 1, {}};
+    const CalcSeries resetCycle{"", 1, 1, 0, 1, "12", "10", 1, {}};
     // 12 labels in the first cycle, then 10, 11, 12 repeating.
     EXPECT_DOUBLE_EQ(ValueFor(resetCycle, 12 + 3 * 100000 + 2), 11);
 }

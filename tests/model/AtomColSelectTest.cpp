@@ -91,7 +91,7 @@ public:
     void WriteOptions(const OptionsValues& v) override { values = v; }
 };
 
-void Set(classAtom& a, const char* member, const QString& value)
+void SetMember(classAtom& a, const char* member, const QString& value)
 {
     a.StoreMemberText(*classAtom::FindMember(member), value);
 }
@@ -129,7 +129,7 @@ protected:
     {
         auto a = std::make_shared<classAtom>();
         a->AtomSetUp(kind, x1, y1, x2, y2, false);
-        Set(*a, "m_sName", name);
+        SetMember(*a, "m_sName", name);
         EXPECT_TRUE(m_list.AddAtom(a));
         return a.get();
     }
@@ -137,8 +137,8 @@ protected:
     classAtom* AddKid(const QString& name)
     {
         classAtom* a = Add(AtomKind::Text, name, 0, 0, 1, 0.25f);
-        Set(*a, "m_nSubSMode", QStringLiteral("1"));
-        Set(*a, "m_sSubSParent", QStringLiteral("Group"));
+        SetMember(*a, "m_nSubSMode", QStringLiteral("1"));
+        SetMember(*a, "m_sSubSParent", QStringLiteral("Group"));
         return a;
     }
     QStringList Selected() const
@@ -206,7 +206,7 @@ TEST_F(AtomColSelectTest, MouseEdgeCodes)
     for (const EdgeCase& c : cases) {
         m_list.DeleteAll();
         classAtom* a = c.kind == AtomKind::Line ? Add(c.kind, "A", 1, 1, 3, 1) : Add(c.kind, "A", 1, 1, 3, 2);
-        Set(*a, "m_nRotation", QString::number(c.rotation));
+        SetMember(*a, "m_nRotation", QString::number(c.rotation));
         a->SelectMe(true, 1);
         ASSERT_EQ(m_list.GetCachedSC(), 1);
         int16_t nID = -7;
@@ -336,7 +336,7 @@ TEST_F(AtomColSelectTest, SelectNextToALinkedSubValueLeavesNothingSelected)
     Add(AtomKind::Devezor, "Maxi", 0, 0, 1, 1)->SelectMe(true, 1);
     auto p = std::make_shared<classAtom>();
     p->Init_ProtonID(1, QStringLiteral("Maxi"));
-    Set(*p, "m_sName", QStringLiteral("Maxi_P1"));
+    SetMember(*p, "m_sName", QStringLiteral("Maxi_P1"));
     m_list.AddAtom(p);
     m_list.SelectNext(1);
     EXPECT_TRUE(Selected().isEmpty());
@@ -469,7 +469,7 @@ TEST_F(AtomColSelectTest, QueriesOnTheFirstSelectedObject)
     classAtom* pic = Add(AtomKind::Picture, "Pic", 0, 0, 1, 1);
     bc->m_sErrorMessageBC = QStringLiteral("Invalid character");
     bc->m_nErrorMessageBC = 32503;
-    Set(*pic, "m_bPicLinkFile", QStringLiteral("True"));
+    SetMember(*pic, "m_bPicLinkFile", QStringLiteral("True"));
     pic->SelectMe(true, 1);
     bc->SelectMe(true, 1);   // list order decides, not the order of selection
     EXPECT_EQ(m_list.GetAtomType(), AtomKind::Devezor);
@@ -536,11 +536,11 @@ TEST_F(AtomColSelectTest, ReDrawAllDrawsObjectsInListOrderAndMarksOnlyTheSelecte
 {
     // An ellipse filled black over a white-filled box: the later one covers the earlier.
     classAtom* box = Add(AtomKind::Rectangle, "Box", 0.5f, 0.5f, 2, 2);
-    Set(*box, "m_nFillStyle", QStringLiteral("0"));
-    Set(*box, "m_lFillColor", QStringLiteral("16777215"));
+    SetMember(*box, "m_nFillStyle", QStringLiteral("0"));
+    SetMember(*box, "m_lFillColor", QStringLiteral("16777215"));
     classAtom* dot = Add(AtomKind::Ellipse, "Dot", 1, 1, 1.5f, 1.5f);
-    Set(*dot, "m_nFillStyle", QStringLiteral("0"));
-    Set(*dot, "m_lFillColor", QStringLiteral("0"));
+    SetMember(*dot, "m_nFillStyle", QStringLiteral("0"));
+    SetMember(*dot, "m_lFillColor", QStringLiteral("0"));
     const auto at = [&](double x, double y) { return m_surface.m_image.pixel(int(x * 96), int(y * 96)) & 0xFFFFFF; };
     m_list.ReDrawAll();
     EXPECT_EQ(at(1.25, 1.25), 0x000000u) << "the later object lies on top";
@@ -623,7 +623,7 @@ TEST_F(AtomColSelectTest, SumpinChangedTellsWhetherTheObjectExists)
 TEST_F(AtomColSelectTest, KeyPressTypesIntoTheSelectedTexts)
 {
     classAtom* t = Add(AtomKind::Text, "T", 0, 0, 1, 0.25f);
-    Set(*t, "m_sSValue", QStringLiteral("AB"));
+    SetMember(*t, "m_sSValue", QStringLiteral("AB"));
     Add(AtomKind::Rectangle, "Box", 0, 0, 1, 1)->SelectMe(true, 1);
     m_list.SetDirty(false);
     m_list.SetAtomsDirty(false);

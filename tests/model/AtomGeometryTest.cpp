@@ -7,18 +7,18 @@
 
 namespace {
 
-struct EdgeCase {
+struct GeometryEdgeCase {
     const char* what;
     int16_t nType;
     float left, top, width, height;   // for a line: X1, Y1, X2, Y2
     float west, east, north, south, myWidth, myHeight, centerX, centerY;
 };
 
-class AtomEdgeTest : public AtomTest, public ::testing::WithParamInterface<EdgeCase> {};
+class AtomEdgeTest : public AtomTest, public ::testing::WithParamInterface<GeometryEdgeCase> {};
 
 TEST_P(AtomEdgeTest, EdgesFromTheStoredBox)
 {
-    const EdgeCase& c = GetParam();
+    const GeometryEdgeCase& c = GetParam();
     classAtom a;
     a.AtomSetUp(c.nType, 0, 0, 1, 1, false);
     a.SetX1(c.left);
@@ -35,7 +35,7 @@ TEST_P(AtomEdgeTest, EdgesFromTheStoredBox)
     EXPECT_FLOAT_EQ(a.MyCenterY(), c.centerY) << c.what;
 }
 
-const EdgeCase kEdges[] = {
+const GeometryEdgeCase kEdges[] = {
     {"line drawn down-right", AtomKind::Line, 1, 1, 3, 2, 1, 3, 1, 2, 2, 1, 2, 1.5f},
     {"same line drawn up-left", AtomKind::Line, 3, 2, 1, 1, 1, 3, 1, 2, 2, 1, 2, 1.5f},
     {"line up-right", AtomKind::Line, 1, 2, 3, 1, 1, 3, 1, 2, 2, 1, 2, 1.5f},

@@ -32,8 +32,8 @@
 
 namespace {
 
-const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255), kYellow = qRgb(255, 255, 0),
-           kWhite = qRgb(255, 255, 255);
+const QRgb kPicRed = qRgb(255, 0, 0), kPicGreen = qRgb(0, 255, 0), kPicBlue = qRgb(0, 0, 255), kPicYellow = qRgb(255, 255, 0),
+           kPicWhite = qRgb(255, 255, 255);
 
 // A picture of four coloured quadrants: red, green on top, blue, yellow below.
 QImage quadrants(int w, int h, int dpi)
@@ -41,7 +41,7 @@ QImage quadrants(int w, int h, int dpi)
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, y < h / 2 ? (x < w / 2 ? kRed : kGreen) : (x < w / 2 ? kBlue : kYellow));
+            img.setPixel(x, y, y < h / 2 ? (x < w / 2 ? kPicRed : kPicGreen) : (x < w / 2 ? kPicBlue : kPicYellow));
     img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     return img;
@@ -168,20 +168,20 @@ TEST_F(AtomPictureTest, DrawingMatchesGoldenImagesAtTwoResolutions)
         QRgb tl, tr, bl, br;     // the colours drawn in the four quarters of the box
     };
     const Row rows[] = {
-        {"stretch", AtomTarget::Preview, true, 0, 0, false, false, 1.0f, 0.5f, 1.0f, 0.5f, kRed, kGreen, kBlue, kYellow},
-        {"own_size", AtomTarget::Preview, false, 0, 0, false, false, 1.0f, 1.0f, 0.4f, 0.2f, kRed, kGreen, kBlue, kYellow},
+        {"stretch", AtomTarget::Preview, true, 0, 0, false, false, 1.0f, 0.5f, 1.0f, 0.5f, kPicRed, kPicGreen, kPicBlue, kPicYellow},
+        {"own_size", AtomTarget::Preview, false, 0, 0, false, false, 1.0f, 1.0f, 0.4f, 0.2f, kPicRed, kPicGreen, kPicBlue, kPicYellow},
         // Codes count counter-clockwise: a quarter turn takes the top-left corner to the bottom-left.
-        {"rotated", AtomTarget::Screen, true, 1, 1, false, false, 0.5f, 1.0f, 0.5f, 1.0f, kGreen, kYellow, kRed, kBlue},
-        {"turned_since_last_draw", AtomTarget::Preview, true, 1, 0, false, false, 1.0f, 0.5f, 0.5f, 1.0f, kGreen,
-         kYellow, kRed, kBlue},
-        {"upside_down", AtomTarget::Preview, true, 2, 2, false, false, 1.0f, 0.5f, 1.0f, 0.5f, kYellow, kBlue, kGreen, kRed},
-        {"three_quarters", AtomTarget::Preview, false, 3, 3, false, false, 1.0f, 1.0f, 0.2f, 0.4f, kBlue, kRed, kYellow,
-         kGreen},
+        {"rotated", AtomTarget::Screen, true, 1, 1, false, false, 0.5f, 1.0f, 0.5f, 1.0f, kPicGreen, kPicYellow, kPicRed, kPicBlue},
+        {"turned_since_last_draw", AtomTarget::Preview, true, 1, 0, false, false, 1.0f, 0.5f, 0.5f, 1.0f, kPicGreen,
+         kPicYellow, kPicRed, kPicBlue},
+        {"upside_down", AtomTarget::Preview, true, 2, 2, false, false, 1.0f, 0.5f, 1.0f, 0.5f, kPicYellow, kPicBlue, kPicGreen, kPicRed},
+        {"three_quarters", AtomTarget::Preview, false, 3, 3, false, false, 1.0f, 1.0f, 0.2f, 0.4f, kPicBlue, kPicRed, kPicYellow,
+         kPicGreen},
         // A 2 x 1 inch box with a 0.3 x 0.6 inch picture keeps its height and becomes 0.5 wide.
-        {"fit_first_placement", AtomTarget::Screen, true, 0, 0, true, true, 2.0f, 1.0f, 0.5f, 1.0f, kRed, kGreen, kBlue,
-         kYellow},
-        {"fit_narrow_box", AtomTarget::Screen, true, 0, 0, true, false, 0.6f, 1.2f, 0.6f, 0.3f, kRed, kGreen, kBlue, kYellow},
-        {"printer", AtomTarget::Printer, true, 0, 0, false, false, 1.0f, 0.5f, 1.0f, 0.5f, kRed, kGreen, kBlue, kYellow},
+        {"fit_first_placement", AtomTarget::Screen, true, 0, 0, true, true, 2.0f, 1.0f, 0.5f, 1.0f, kPicRed, kPicGreen, kPicBlue,
+         kPicYellow},
+        {"fit_narrow_box", AtomTarget::Screen, true, 0, 0, true, false, 0.6f, 1.2f, 0.6f, 0.3f, kPicRed, kPicGreen, kPicBlue, kPicYellow},
+        {"printer", AtomTarget::Printer, true, 0, 0, false, false, 1.0f, 0.5f, 1.0f, 0.5f, kPicRed, kPicGreen, kPicBlue, kPicYellow},
     };
     struct Resolution {
         const char* name;
@@ -221,8 +221,8 @@ TEST_F(AtomPictureTest, DrawingMatchesGoldenImagesAtTwoResolutions)
             EXPECT_EQ(at(0.75, 0.25), r.tr & 0xFFFFFF);
             EXPECT_EQ(at(0.25, 0.75), r.bl & 0xFFFFFF);
             EXPECT_EQ(at(0.75, 0.75), r.br & 0xFFFFFF);
-            EXPECT_EQ(t.image.pixel(int(x0) - 2, int(y0) - 2) & 0xFFFFFF, kWhite & 0xFFFFFF);
-            EXPECT_EQ(t.image.pixel(int(x0 + w) + 2, int(y0 + h) + 2) & 0xFFFFFF, kWhite & 0xFFFFFF);
+            EXPECT_EQ(t.image.pixel(int(x0) - 2, int(y0) - 2) & 0xFFFFFF, kPicWhite & 0xFFFFFF);
+            EXPECT_EQ(t.image.pixel(int(x0 + w) + 2, int(y0 + h) + 2) & 0xFFFFFF, kPicWhite & 0xFFFFFF);
             expectGolden(t.image, name);
         }
     }
@@ -356,7 +356,7 @@ TEST_F(AtomPictureTest, AMissingPromptedFileIsAskedForAndNoSkipsThePicture)
     m_dialogs.PushResult(Vb::vbYes);
     m_dialogs.Push(ScriptedDialogService::File(m_wide));
     EXPECT_EQ(a->DrawPictureObject(*t.dc, AtomTarget::Printer, 100), 0);
-    EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kRed & 0xFFFFFF);
+    EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kPicRed & 0xFFFFFF);
     EXPECT_TRUE(a->GetPicFileName().isEmpty()) << "nothing is stored in the object";
 }
 
@@ -709,7 +709,7 @@ TEST_F(AtomPictureTest, ARecordsPictureComesFromItsBinaryColumn)
         previous = a->GetEDSBinFile();
         Target t(96);
         ASSERT_EQ(a->DrawPictureObject(*t.dc, AtomTarget::Printer, 100), 0);
-        EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kRed & 0xFFFFFF);
+        EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kPicRed & 0xFFFFFF);
     }
     a->ClearExternalAtom(AtomSource::Prompt);
     EXPECT_FALSE(a->GetEDSBinFile().isEmpty()) << "another source is left alone";
@@ -744,7 +744,7 @@ TEST_F(AtomPictureRowTest, BytesWithoutATemporaryCopyAreDrawnAndSavedAsTheyAre)
     EXPECT_EQ(StoredBytes(0), readFile(m_wide));
     Target t(96);
     ASSERT_EQ(a->DrawPictureObject(*t.dc, AtomTarget::Preview, 100), 0);
-    EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kRed & 0xFFFFFF);
+    EXPECT_EQ(t.image.pixel(30, 20) & 0xFFFFFF, kPicRed & 0xFFFFFF);
     ASSERT_FALSE(a->GetPicTmpFile().isEmpty()) << "a copy is made for drawing";
     EXPECT_TRUE(Folders::IsInTempFolder(a->GetPicTmpFile()));
     Save(*a);

@@ -10,7 +10,7 @@
 
 namespace {
 
-classAtom* box(FakeAtomDocument& doc, int16_t nType, float left, float top, float width, float height)
+classAtom* selBox(FakeAtomDocument& doc, int16_t nType, float left, float top, float width, float height)
 {
     classAtom* p = doc.Add(nType);
     p->SetLeft(left);
@@ -22,7 +22,7 @@ classAtom* box(FakeAtomDocument& doc, int16_t nType, float left, float top, floa
 
 TEST_F(AtomInteractionTest, InteractiveSelectionReportsToTheDocumentOnceTheFlagIsSet)
 {
-    classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 2, 3, 4);
+    classAtom* r = selBox(m_doc, AtomKind::Rectangle, 1, 2, 3, 4);
     r->SetRotation(2);
     r->SelectMe(true, 1);
     ASSERT_EQ(m_doc.m_selections.size(), 1u);
@@ -60,7 +60,7 @@ TEST_F(AtomInteractionTest, ALineReportsItsEndsInStoredOrder)
 
 TEST_F(AtomInteractionTest, OtherCallersOnlySetTheFlag)
 {
-    classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
+    classAtom* r = selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SelectMe(true, 2);
     EXPECT_TRUE(r->IsSelected());
     r->SelectMe(false, 0);
@@ -104,7 +104,7 @@ TEST_F(AtomInteractionTest, TheOnlySelectedObjectShowsItsSizeInTheDocumentsUnits
         m_status.SetStatusText(3, "before");
         m_props.m_hideBtns.clear();
         classAtom* p = r.nType == AtomKind::Line ? m_doc.Add(AtomKind::Line, 1, 1, 3, 2)
-                                                 : box(m_doc, r.nType, 1, 1, 2, 1);
+                                                 : selBox(m_doc, r.nType, 1, 1, 2, 1);
         p->SelectMe(true, 1);
         EXPECT_EQ(SizePanel(), r.panel) << r.what;
         ASSERT_EQ(m_props.m_hideBtns.size(), 1u) << r.what;
@@ -115,8 +115,8 @@ TEST_F(AtomInteractionTest, TheOnlySelectedObjectShowsItsSizeInTheDocumentsUnits
 
 TEST_F(AtomInteractionTest, ASecondSelectedObjectLeavesThePanelAlone)
 {
-    classAtom* a = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
-    classAtom* b = box(m_doc, AtomKind::Ellipse, 0, 0, 1, 1);
+    classAtom* a = selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
+    classAtom* b = selBox(m_doc, AtomKind::Ellipse, 0, 0, 1, 1);
     a->SelectMe(true, 1);
     EXPECT_EQ(m_status.m_nWrites, 1);
     b->SelectMe(true, 1);
@@ -128,7 +128,7 @@ TEST_F(AtomInteractionTest, ASecondSelectedObjectLeavesThePanelAlone)
 TEST_F(AtomInteractionTest, PlivantModeKeepsThePropertyButtons)
 {
     g_bPlivant = true;
-    box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1)->SelectMe(true, 1);
+    selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1)->SelectMe(true, 1);
     g_bPlivant = false;
     EXPECT_EQ(SizePanel(), "2.000 x  1.000");
     EXPECT_TRUE(m_props.m_hideBtns.empty());
@@ -137,7 +137,7 @@ TEST_F(AtomInteractionTest, PlivantModeKeepsThePropertyButtons)
 TEST_F(AtomInteractionTest, SurfacePositionsAddTheLabelOrigin)
 {
     m_palette->SetMargins(0.5f, 0.25f);
-    const classAtom* p = box(m_doc, AtomKind::Rectangle, 1, 2, 3, 4);
+    const classAtom* p = selBox(m_doc, AtomKind::Rectangle, 1, 2, 3, 4);
     EXPECT_FLOAT_EQ(p->RelativeLeft(), 1.5f);
     EXPECT_FLOAT_EQ(p->RelativeTop(), 2.25f);
     EXPECT_FLOAT_EQ(p->RelativeRight(), 4.5f);
@@ -193,12 +193,12 @@ protected:
     std::unique_ptr<DeviceContext> m_dc;
 };
 
-constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0000FF;
+constexpr QRgb kSelWhite = 0xFFFFFF, kSelBlack = 0x000000, kSelBlue = 0x0000FF;
 
 TEST_F(AtomMarksTest, ABoxGetsEightHandlesAndNoOutline)
 {
     g_bShowNames = false;
-    classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
+    classAtom* r = selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SelectMe(true, 2);
     r->SeeIfIamSelected(*m_dc, false);
     const struct {
@@ -206,14 +206,14 @@ TEST_F(AtomMarksTest, ABoxGetsEightHandlesAndNoOutline)
     } handles[] = {{1, 1}, {3, 2}, {1, 2}, {3, 1}, {2, 1}, {2, 2}, {1, 1.5}, {3, 1.5}};
     for (const auto& h : handles) {
         // An inverted frame around a centre that keeps its pixels.
-        EXPECT_EQ(at(h.x, h.y), kWhite) << h.x << "," << h.y;
-        EXPECT_EQ(at(h.x + 2.0 / 96, h.y), kBlack) << h.x << "," << h.y;
-        EXPECT_EQ(at(h.x, h.y - 2.0 / 96), kBlack) << h.x << "," << h.y;
-        EXPECT_EQ(at(h.x + 4.0 / 96, h.y), kWhite) << "handles are 1/18 inch wide";
+        EXPECT_EQ(at(h.x, h.y), kSelWhite) << h.x << "," << h.y;
+        EXPECT_EQ(at(h.x + 2.0 / 96, h.y), kSelBlack) << h.x << "," << h.y;
+        EXPECT_EQ(at(h.x, h.y - 2.0 / 96), kSelBlack) << h.x << "," << h.y;
+        EXPECT_EQ(at(h.x + 4.0 / 96, h.y), kSelWhite) << "handles are 1/18 inch wide";
     }
-    EXPECT_EQ(at(1.5, 1), kWhite) << "no outline between the handles";
-    EXPECT_EQ(at(2.5, 2), kWhite);
-    EXPECT_EQ(count(kBlue), 0) << "no caption without object names";
+    EXPECT_EQ(at(1.5, 1), kSelWhite) << "no outline between the handles";
+    EXPECT_EQ(at(2.5, 2), kSelWhite);
+    EXPECT_EQ(count(kSelBlue), 0) << "no caption without object names";
 }
 
 TEST_F(AtomMarksTest, ALineGetsHandlesAtItsEndsAndMiddle)
@@ -224,41 +224,41 @@ TEST_F(AtomMarksTest, ALineGetsHandlesAtItsEndsAndMiddle)
     line->SelectMe(true, 2);
     line->SeeIfIamSelected(*m_dc, false);
     for (const auto& pt : {std::pair{1.5, 1.0}, std::pair{3.5, 2.0}, std::pair{2.5, 1.5}}) {
-        EXPECT_EQ(at(pt.first, pt.second), kWhite);
-        EXPECT_EQ(at(pt.first + 2.0 / 96, pt.second), kBlack) << pt.first << "," << pt.second;
+        EXPECT_EQ(at(pt.first, pt.second), kSelWhite);
+        EXPECT_EQ(at(pt.first + 2.0 / 96, pt.second), kSelBlack) << pt.first << "," << pt.second;
     }
-    EXPECT_EQ(at(1.0 + 2.0 / 96, 1.0), kWhite) << "the label origin moves the marks";
+    EXPECT_EQ(at(1.0 + 2.0 / 96, 1.0), kSelWhite) << "the label origin moves the marks";
 }
 
 TEST_F(AtomMarksTest, MarksDrawnTwiceEraseThemselves)
 {
     g_bShowNames = false;
-    classAtom* e = box(m_doc, AtomKind::Ellipse, 0.5f, 0.5f, 1.5f, 1);
+    classAtom* e = selBox(m_doc, AtomKind::Ellipse, 0.5f, 0.5f, 1.5f, 1);
     e->SelectMe(true, 2);
     e->SeeIfIamSelected(*m_dc, true);
-    EXPECT_GT(count(kBlack), 0);
+    EXPECT_GT(count(kSelBlack), 0);
     e->SeeIfIamSelected(*m_dc, true);
-    EXPECT_EQ(count(kWhite), m_image.width() * m_image.height());
+    EXPECT_EQ(count(kSelWhite), m_image.width() * m_image.height());
 }
 
 TEST_F(AtomMarksTest, AnUnselectedObjectDrawsNothing)
 {
     g_bShowNames = true;
-    classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
+    classAtom* r = selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SeeIfIamSelected(*m_dc, false);
-    EXPECT_EQ(count(kWhite), m_image.width() * m_image.height());
+    EXPECT_EQ(count(kSelWhite), m_image.width() * m_image.height());
 }
 
 TEST_F(AtomMarksTest, ObjectNamesAreWrittenAboveTheBoxInBlue)
 {
     g_bShowNames = true;
-    classAtom* r = box(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
+    classAtom* r = selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SelectMe(true, 2);
     r->SeeIfIamSelected(*m_dc, false);
     int blueAbove = 0, blueElsewhere = 0;
     for (int y = 0; y < m_image.height(); ++y)
         for (int x = 0; x < m_image.width(); ++x) {
-            if ((m_image.pixel(x, y) & 0xFFFFFF) != kBlue)
+            if ((m_image.pixel(x, y) & 0xFFFFFF) != kSelBlue)
                 continue;
             const bool above = x >= 96 && x < 3 * 96 && y >= int(0.8 * 96) && y < 96;
             (above ? blueAbove : blueElsewhere)++;

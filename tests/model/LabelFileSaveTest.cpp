@@ -45,11 +45,11 @@ QString UnwritableFolder(const QTemporaryDir& dir)
     return QStringLiteral("/proc");
 }
 
-enum class Target { New, Existing, Unwritable };
+enum class SaveTarget { New, Existing, Unwritable };
 
 struct SaveCase {
     const char* name;
-    Target target;
+    SaveTarget target;
     bool saveAs;
     bool failingWriter;
     std::vector<SDS::Answer> answers;   // the chosen file is pushed by the test as the first answer
@@ -73,9 +73,9 @@ TEST_P(LabelFileSave, Case)
 
     QString target;
     switch (c.target) {
-    case Target::New: target = dir.filePath(QStringLiteral("Fresh.lab")); break;
-    case Target::Existing: target = existing; break;
-    case Target::Unwritable: target = UnwritableFolder(dir) + QStringLiteral("/Nope.lab"); break;
+    case SaveTarget::New: target = dir.filePath(QStringLiteral("Fresh.lab")); break;
+    case SaveTarget::Existing: target = existing; break;
+    case SaveTarget::Unwritable: target = UnwritableFolder(dir) + QStringLiteral("/Nope.lab"); break;
     }
 
     SDS dlg;
@@ -103,7 +103,7 @@ TEST_P(LabelFileSave, Case)
     }
     EXPECT_EQ(doc.label.Dirty(), !c.saved);
     EXPECT_EQ(doc.undoClears, c.saved ? 1 : 0);
-    if (c.target == Target::Existing && !c.saved) {
+    if (c.target == SaveTarget::Existing && !c.saved) {
         EXPECT_EQ(ReadAll(existing), oldBytes) << "the old file changed";
     }
     // No temporary files are left behind.
@@ -125,19 +125,19 @@ TEST_P(LabelFileSave, Case)
 }
 
 const SaveCase kSaveCases[] = {
-    {"new_document_save_as", Target::New, true, false, {}, 0, true, ""},
-    {"existing_answer_yes", Target::Existing, true, false, {SDS::Result(Vb::vbYes)}, 0, true,
+    {"new_document_save_as", SaveTarget::New, true, false, {}, 0, true, ""},
+    {"existing_answer_yes", SaveTarget::Existing, true, false, {SDS::Result(Vb::vbYes)}, 0, true,
      "Do you want to replace the existing configuration file ["},
-    {"existing_answer_no_then_cancel_dialog", Target::Existing, true, false, {SDS::Result(Vb::vbNo), SDS::Cancel()}, 0,
+    {"existing_answer_no_then_cancel_dialog", SaveTarget::Existing, true, false, {SDS::Result(Vb::vbNo), SDS::Cancel()}, 0,
      false, "replace the existing configuration file"},
-    {"existing_answer_no_then_other", Target::Existing, true, false, {SDS::Result(Vb::vbNo)}, 1, true,
+    {"existing_answer_no_then_other", SaveTarget::Existing, true, false, {SDS::Result(Vb::vbNo)}, 1, true,
      "replace the existing configuration file"},
-    {"existing_answer_cancel", Target::Existing, true, false, {SDS::Result(Vb::vbCancel)}, 0, false,
+    {"existing_answer_cancel", SaveTarget::Existing, true, false, {SDS::Result(Vb::vbCancel)}, 0, false,
      "replace the existing configuration file"},
-    {"dialog_cancel", Target::New, false, false, {SDS::Cancel()}, 0, false, ""},
-    {"failing_writer_keeps_old_file", Target::Existing, true, true, {SDS::Result(Vb::vbYes), SDS::Result(Vb::vbOK)}, 0,
+    {"dialog_cancel", SaveTarget::New, false, false, {SDS::Cancel()}, 0, false, ""},
+    {"failing_writer_keeps_old_file", SaveTarget::Existing, true, true, {SDS::Result(Vb::vbYes), SDS::Result(Vb::vbOK)}, 0,
      false, "not successfully saved"},
-    {"unwritable_folder", Target::Unwritable, true, false, {SDS::Result(Vb::vbOK)}, 0, false, "not successfully saved"},
+    {"unwritable_folder", SaveTarget::Unwritable, true, false, {SDS::Result(Vb::vbOK)}, 0, false, "not successfully saved"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LabelFileSave, ::testing::ValuesIn(kSaveCases),

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "tests/common/PeerUser.h"
+#include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeRaw(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 QStringList entries(const QString& folder)
 {
@@ -50,7 +38,7 @@ TEST_P(AtomicReplace, OldFileUntouchedUnlessTheWriteSucceeds)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("NWP_LIST.INI"));
     if (c.oldExists)
-        writeRaw(target, "old");
+        TestEnv::WriteFile(target, "old");
 
     QString seenTemp;
     const auto writer = [&](const QString& temp, QString* error) {
@@ -83,7 +71,7 @@ TEST_P(AtomicReplace, OldFileUntouchedUnlessTheWriteSucceeds)
     }
 
     EXPECT_EQ(ok, c.outcome == Outcome::Writes);
-    EXPECT_EQ(readAll(target), QByteArray(c.expectedContent));
+    EXPECT_EQ(TestEnv::ReadFile(target), QByteArray(c.expectedContent));
     if (c.outcome == Outcome::Fails) {
         EXPECT_EQ(error, QStringLiteral("writer said no"));
     }
@@ -118,12 +106,12 @@ TEST(AtomicFile, ReplacementKeepsTheOldPermissions)
     for (const auto& r : rows) {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("a.ini"));
-        writeRaw(target, "first version, longer than the second");
+        TestEnv::WriteFile(target, "first version, longer than the second");
         ASSERT_TRUE(QFile::setPermissions(target, r.mode));
         QString error;
         EXPECT_EQ(AtomicFile::Write(target, "second", &error), r.replaced) << error.toStdString();
         QFile::setPermissions(target, r.mode | P::ReadOwner);
-        EXPECT_EQ(readAll(target), r.replaced ? QByteArray("second") : QByteArray("first version, longer than the second"));
+        EXPECT_EQ(TestEnv::ReadFile(target), r.replaced ? QByteArray("second") : QByteArray("first version, longer than the second"));
         // Owner, group and other bits (not Qt's "user" bits).
         EXPECT_EQ(QFile::permissions(target) & 0x7077, (r.mode | P::ReadOwner) & 0x7077) << std::hex << int(r.mode);
         EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.ini")});
@@ -136,7 +124,7 @@ TEST(AtomicFile, NewFileGetsTheUsualMode)
     const QString target = dir.filePath(QStringLiteral("fresh.ini"));
     ASSERT_TRUE(AtomicFile::Write(target, "x"));
     const QString probe = dir.filePath(QStringLiteral("probe"));
-    writeRaw(probe, "y");  // created the ordinary way, under the same umask
+    TestEnv::WriteFile(probe, "y");  // created the ordinary way, under the same umask
     EXPECT_EQ(QFile::permissions(target) & 0x7777, QFile::permissions(probe) & 0x7777);
 }
 
@@ -145,11 +133,11 @@ TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheNewContent)
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("real.ini"));
     const QString link = dir.filePath(QStringLiteral("link.ini"));
-    writeRaw(real, "old");
+    TestEnv::WriteFile(real, "old");
     ASSERT_TRUE(QFile::link(real, link));
     ASSERT_TRUE(AtomicFile::Write(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readAll(real), QByteArray("new"));
+    EXPECT_EQ(TestEnv::ReadFile(real), QByteArray("new"));
 }
 
 TEST(AtomicFile, AnOutputFileReplacesALinkPlantedUnderItsNameAndLeavesItsTargetAlone)
@@ -157,12 +145,12 @@ TEST(AtomicFile, AnOutputFileReplacesALinkPlantedUnderItsNameAndLeavesItsTargetA
     QTemporaryDir dir;
     const QString victim = dir.filePath(QStringLiteral("victim.txt"));
     const QString out = dir.filePath(QStringLiteral("label.pdf"));
-    writeRaw(victim, "precious");
+    TestEnv::WriteFile(victim, "precious");
     ASSERT_TRUE(QFile::link(victim, out));
     ASSERT_TRUE(AtomicFile::Write(out, "pdf", nullptr, AtomicFile::Links::Replace));
     EXPECT_FALSE(QFileInfo(out).isSymLink());
-    EXPECT_EQ(readAll(out), QByteArray("pdf"));
-    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_EQ(TestEnv::ReadFile(out), QByteArray("pdf"));
+    EXPECT_EQ(TestEnv::ReadFile(victim), QByteArray("precious"));
     // A dangling link and a link to a folder are replaced the same way.
     const QString dangling = dir.filePath(QStringLiteral("dangling.pdf"));
     const QString toFolder = dir.filePath(QStringLiteral("folder.pdf"));
@@ -171,7 +159,7 @@ TEST(AtomicFile, AnOutputFileReplacesALinkPlantedUnderItsNameAndLeavesItsTargetA
     for (const QString& p : {dangling, toFolder}) {
         ASSERT_TRUE(AtomicFile::Write(p, "pdf", nullptr, AtomicFile::Links::Replace)) << p.toStdString();
         EXPECT_FALSE(QFileInfo(p).isSymLink());
-        EXPECT_EQ(readAll(p), QByteArray("pdf"));
+        EXPECT_EQ(TestEnv::ReadFile(p), QByteArray("pdf"));
     }
 }
 
@@ -181,7 +169,7 @@ TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("a.lab"));
-    writeRaw(target, "old");
+    TestEnv::WriteFile(target, "old");
     // A process that has ended: a child reaped before its name is used.
     const pid_t gone = ::fork();
     if (gone == 0)
@@ -189,10 +177,10 @@ TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
     ASSERT_GT(gone, 0);
     ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
     const QString stale = AtomicFile::TempName(target, gone, 0x1234abcd);
-    writeRaw(stale, "half");
-    writeRaw(stale + QStringLiteral("-journal"), "j");
+    TestEnv::WriteFile(stale, "half");
+    TestEnv::WriteFile(stale + QStringLiteral("-journal"), "j");
     const QString live = AtomicFile::TempName(target, ::getppid(), 0x00000001);
-    writeRaw(live, "busy");
+    TestEnv::WriteFile(live, "busy");
     const QStringList keep = {
         QStringLiteral(".a.lab.%1-1234abcd.tmp.bak").arg(gone),   // not our pattern
         QStringLiteral(".b.lab.%1-1234abcd.tmp").arg(gone),       // another file's
@@ -200,9 +188,9 @@ TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
         QStringLiteral("a.lab.%1-1234abcd.tmp").arg(gone),
     };
     for (const QString& k : keep)
-        writeRaw(dir.filePath(k), "k");
+        TestEnv::WriteFile(dir.filePath(k), "k");
     ASSERT_TRUE(AtomicFile::Write(target, "new"));
-    EXPECT_EQ(readAll(target), QByteArray("new"));
+    EXPECT_EQ(TestEnv::ReadFile(target), QByteArray("new"));
     EXPECT_FALSE(QFile::exists(stale));
     EXPECT_FALSE(QFile::exists(stale + QStringLiteral("-journal")));
     EXPECT_TRUE(QFile::exists(live));
@@ -242,7 +230,7 @@ TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
     const QString sub = dir.filePath(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString target = sub + QStringLiteral("/x.ini");
-    writeRaw(target, "old");
+    TestEnv::WriteFile(target, "old");
     if (peer) {
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         for (const QString& p : {sub, target})
@@ -260,7 +248,7 @@ TEST(AtomicFile, ReadOnlyFolderFailsAndKeepsOld)
         EXPECT_FALSE(error.isEmpty());
     }
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readAll(target), QByteArray("old"));
+    EXPECT_EQ(TestEnv::ReadFile(target), QByteArray("old"));
     EXPECT_EQ(entries(sub), QStringList{QStringLiteral("x.ini")});
 }
 
@@ -274,7 +262,7 @@ TEST(AtomicFile, ALinkOfAnotherUserIsNeverWrittenThrough)
     const QString shared = tmp.path();
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
     const QString victim = home.filePath(QStringLiteral("important.lab"));
-    writeRaw(victim, "precious");
+    TestEnv::WriteFile(victim, "precious");
     auto ownerOf = [](const QString& p) {
         struct stat st {};
         return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? long(st.st_uid) : -1L;
@@ -287,10 +275,10 @@ TEST(AtomicFile, ALinkOfAnotherUserIsNeverWrittenThrough)
     EXPECT_FALSE(AtomicFile::Holds(planted, "precious"));
     QString error;
     EXPECT_TRUE(AtomicFile::Write(planted, "[x.csv]\n", &error)) << error.toStdString();
-    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_EQ(TestEnv::ReadFile(victim), QByteArray("precious"));
     EXPECT_FALSE(QFileInfo(planted).isSymLink());
     EXPECT_EQ(ownerOf(planted), long(::geteuid()));
-    EXPECT_EQ(readAll(planted), QByteArray("[x.csv]\n"));
+    EXPECT_EQ(TestEnv::ReadFile(planted), QByteArray("[x.csv]\n"));
 
     // Our own link to the other user's link: ours is followed, theirs replaced.
     const QString theirs = shared + QStringLiteral("/theirs.lab");
@@ -299,10 +287,10 @@ TEST(AtomicFile, ALinkOfAnotherUserIsNeverWrittenThrough)
     ASSERT_TRUE(QFile::link(theirs, mine));
     EXPECT_EQ(AtomicFile::WriteTarget(mine), theirs);
     EXPECT_TRUE(AtomicFile::Write(mine, "new", &error)) << error.toStdString();
-    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_EQ(TestEnv::ReadFile(victim), QByteArray("precious"));
     EXPECT_TRUE(QFileInfo(mine).isSymLink());
     EXPECT_FALSE(QFileInfo(theirs).isSymLink());
-    EXPECT_EQ(readAll(mine), QByteArray("new"));
+    EXPECT_EQ(TestEnv::ReadFile(mine), QByteArray("new"));
 
     // A user who is not root cannot replace another user's link in a sticky folder: the write
     // fails with a message and changes nothing. The peer is the victim here; the link belongs
@@ -319,13 +307,13 @@ TEST(AtomicFile, ALinkOfAnotherUserIsNeverWrittenThrough)
         QString why;
         return !AtomicFile::Write(third, "x", &why) && why.contains(QStringLiteral("third.ini"));
     }));
-    EXPECT_EQ(readAll(peerFile), QByteArray("peer's"));
+    EXPECT_EQ(TestEnv::ReadFile(peerFile), QByteArray("peer's"));
     EXPECT_TRUE(QFileInfo(third).isSymLink());
     // The peer's own link in the same folder is followed as before.
     const QString peerLink = shared + QStringLiteral("/peer-link.lab");
     ASSERT_TRUE(PeerUser::PlantLink(*peer, peerFile, peerLink));
     EXPECT_TRUE(PeerUser::RunAs(*peer, [&] { return AtomicFile::Write(peerLink, "peer's new"); }));
-    EXPECT_EQ(readAll(peerFile), QByteArray("peer's new"));
+    EXPECT_EQ(TestEnv::ReadFile(peerFile), QByteArray("peer's new"));
     EXPECT_TRUE(QFileInfo(peerLink).isSymLink());
 }
 
@@ -334,13 +322,13 @@ TEST(AtomicFile, ChainsOfOwnLinksAreFollowedAndALoopIsRefused)
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("sub/real.ini"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
-    writeRaw(real, "old");
+    TestEnv::WriteFile(real, "old");
     // A relative link is taken from its own folder.
     ASSERT_EQ(::symlink("sub/real.ini", QFile::encodeName(dir.filePath(QStringLiteral("a.ini"))).constData()), 0);
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a.ini")), dir.filePath(QStringLiteral("b.ini"))));
     EXPECT_TRUE(AtomicFile::Holds(dir.filePath(QStringLiteral("b.ini")), "old"));
     ASSERT_TRUE(AtomicFile::Write(dir.filePath(QStringLiteral("b.ini")), "new"));
-    EXPECT_EQ(readAll(real), QByteArray("new"));
+    EXPECT_EQ(TestEnv::ReadFile(real), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("a.ini"))).isSymLink());
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("b.ini"))).isSymLink());
 

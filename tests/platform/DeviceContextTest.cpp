@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kDcWhite = 0xFFFFFF;
+constexpr ColorRef kDcBlack = 0x000000;
 constexpr ColorRef kRed = 0x0000FF;
 constexpr ColorRef kBlue = 0xFF0000;
 
-QImage whiteImage(int w, int h, int dpi = 96)
+QImage whitePage(int w, int h, int dpi = 96)
 {
     QImage im(w, h, QImage::Format_RGB32);
     im.fill(Qt::white);
@@ -33,7 +33,7 @@ QRect inked(const QImage& im)
     QRect r;
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x)
-            if (px(im, x, y) != kWhite)
+            if (px(im, x, y) != kDcWhite)
                 r = r.united(QRect(x, y, 1, 1));
     return r;
 }
@@ -45,7 +45,7 @@ std::string picture(const QImage& im, QRect area)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const ColorRef c = px(im, x, y);
-            s += c == kWhite ? '.' : c == kBlack ? '#' : c == kRed ? 'r' : c == kBlue ? 'b' : '?';
+            s += c == kDcWhite ? '.' : c == kDcBlack ? '#' : c == kRed ? 'r' : c == kBlue ? 'b' : '?';
         }
         s += '\n';
     }
@@ -54,9 +54,9 @@ std::string picture(const QImage& im, QRect area)
 
 TEST(DeviceContext, RectangleFillEndsOnePixelShort)
 {
-    QImage im = whiteImage(12, 10);
+    QImage im = whitePage(12, 10);
     DeviceContext dc(&im);
-    dc.SetPen(Gdi::PS_SOLID, 1, kBlack);
+    dc.SetPen(Gdi::PS_SOLID, 1, kDcBlack);
     dc.SetSolidBrush(kRed);
     ASSERT_TRUE(dc.Rectangle(2, 3, 9, 8));
     EXPECT_EQ(picture(im, im.rect()),
@@ -74,23 +74,23 @@ TEST(DeviceContext, RectangleFillEndsOnePixelShort)
 
 TEST(DeviceContext, FillRectAndPatBltEndOnePixelShort)
 {
-    QImage im = whiteImage(10, 10);
+    QImage im = whitePage(10, 10);
     DeviceContext dc(&im);
-    ASSERT_TRUE(dc.FillRect(1, 1, 4, 3, kBlack));
+    ASSERT_TRUE(dc.FillRect(1, 1, 4, 3, kDcBlack));
     EXPECT_EQ(inked(im), QRect(QPoint(1, 1), QPoint(3, 2)));
     dc.SetSolidBrush(kRed);
     ASSERT_TRUE(dc.PatBlt(5, 5, 3, 2, Gdi::PATCOPY));
     EXPECT_EQ(px(im, 5, 5), kRed);
     EXPECT_EQ(px(im, 7, 6), kRed);
-    EXPECT_EQ(px(im, 8, 6), kWhite);
-    EXPECT_EQ(px(im, 7, 7), kWhite);
+    EXPECT_EQ(px(im, 8, 6), kDcWhite);
+    EXPECT_EQ(px(im, 7, 7), kDcWhite);
 }
 
 TEST(DeviceContext, EllipseExcludesRightAndBottom)
 {
-    QImage im = whiteImage(16, 12);
+    QImage im = whitePage(16, 12);
     DeviceContext dc(&im);
-    dc.SetPen(Gdi::PS_SOLID, 1, kBlack);
+    dc.SetPen(Gdi::PS_SOLID, 1, kDcBlack);
     dc.SetSolidBrush(kRed);
     ASSERT_TRUE(dc.Ellipse(1, 2, 13, 10));
     EXPECT_EQ(inked(im), QRect(QPoint(1, 2), QPoint(12, 9)));
@@ -100,12 +100,12 @@ TEST(DeviceContext, EllipseExcludesRightAndBottom)
             EXPECT_EQ(px(im, x, y), px(im, 13 - x, y)) << x << "," << y;
             EXPECT_EQ(px(im, x, y), px(im, x, 11 - y)) << x << "," << y;
         }
-    EXPECT_EQ(px(im, 1, 5), kBlack);
-    EXPECT_EQ(px(im, 12, 6), kBlack);
-    EXPECT_EQ(px(im, 7, 2), kBlack);
-    EXPECT_EQ(px(im, 7, 9), kBlack);
+    EXPECT_EQ(px(im, 1, 5), kDcBlack);
+    EXPECT_EQ(px(im, 12, 6), kDcBlack);
+    EXPECT_EQ(px(im, 7, 2), kDcBlack);
+    EXPECT_EQ(px(im, 7, 9), kDcBlack);
     EXPECT_EQ(px(im, 7, 6), kRed);
-    EXPECT_EQ(px(im, 1, 2), kWhite);
+    EXPECT_EQ(px(im, 1, 2), kDcWhite);
 }
 
 TEST(DeviceContext, LinesCoverTheFirstPointNotTheLast)
@@ -118,20 +118,20 @@ TEST(DeviceContext, LinesCoverTheFirstPointNotTheLast)
         {{1, 1}, {9, 9}}, {{12, 2}, {3, 7}}, {{4, 4}, {4, 4}},
     };
     for (const Case& c : cases) {
-        QImage im = whiteImage(14, 14);
+        QImage im = whitePage(14, 14);
         DeviceContext dc(&im);
-        dc.SetPen(Gdi::PS_SOLID, 0, kBlack);
+        dc.SetPen(Gdi::PS_SOLID, 0, kDcBlack);
         dc.MoveTo(c.a.x(), c.a.y());
         ASSERT_TRUE(dc.LineTo(c.b.x(), c.b.y()));
         int count = 0;
         for (int y = 0; y < 14; ++y)
             for (int x = 0; x < 14; ++x)
-                count += px(im, x, y) == kBlack;
+                count += px(im, x, y) == kDcBlack;
         const int expected = std::max(std::abs(c.b.x() - c.a.x()), std::abs(c.b.y() - c.a.y()));
         EXPECT_EQ(count, expected) << c.a.x() << "," << c.a.y() << " -> " << c.b.x() << "," << c.b.y();
-        EXPECT_EQ(px(im, c.b.x(), c.b.y()), kWhite);
+        EXPECT_EQ(px(im, c.b.x(), c.b.y()), kDcWhite);
         if (expected > 0) {
-            EXPECT_EQ(px(im, c.a.x(), c.a.y()), kBlack);
+            EXPECT_EQ(px(im, c.a.x(), c.a.y()), kDcBlack);
         }
         EXPECT_EQ(dc.GetCurrentPosition(), c.b);
     }
@@ -152,60 +152,60 @@ TEST(DeviceContext, EachHatchIsItsPatternAlignedToTheDevice)
         {Gdi::HS_DIAGCROSS, "#......#" ".#....#." "..#..#.." "...##..." "...##..." "..#..#.." ".#....#." "#......#"},
     };
     for (const Case& c : cases) {
-        QImage im = whiteImage(24, 24);
+        QImage im = whitePage(24, 24);
         DeviceContext dc(&im);
-        dc.SetPen(Gdi::PS_NULL, 0, kBlack);
-        dc.SetHatchBrush(c.hatch, kBlack);
+        dc.SetPen(Gdi::PS_NULL, 0, kDcBlack);
+        dc.SetHatchBrush(c.hatch, kDcBlack);
         ASSERT_TRUE(dc.Rectangle(3, 5, 21, 22));
         for (int y = 5; y < 22; ++y)
             for (int x = 3; x < 21; ++x) {
                 const bool ink = c.rows[(y % 8) * 8 + (x % 8)] == '#';
-                ASSERT_EQ(px(im, x, y), ink ? kBlack : kWhite) << "hatch " << c.hatch << " at " << x << "," << y;
+                ASSERT_EQ(px(im, x, y), ink ? kDcBlack : kDcWhite) << "hatch " << c.hatch << " at " << x << "," << y;
             }
         EXPECT_TRUE(QRect(3, 5, 18, 17).contains(inked(im))) << "hatch " << c.hatch;
         // An opaque background fills the gaps with the background colour.
-        QImage im2 = whiteImage(8, 8);
+        QImage im2 = whitePage(8, 8);
         DeviceContext dc2(&im2);
-        dc2.SetHatchBrush(c.hatch, kBlack);
+        dc2.SetHatchBrush(c.hatch, kDcBlack);
         dc2.SetBkMode(Gdi::OPAQUE);
         dc2.SetBkColor(kRed);
         ASSERT_TRUE(dc2.PatBlt(0, 0, 8, 8, Gdi::PATCOPY));
         for (int i = 0; i < 64; ++i)
-            ASSERT_EQ(px(im2, i % 8, i / 8), c.rows[i] == '#' ? kBlack : kRed) << "hatch " << c.hatch;
+            ASSERT_EQ(px(im2, i % 8, i / 8), c.rows[i] == '#' ? kDcBlack : kRed) << "hatch " << c.hatch;
     }
 }
 
 TEST(DeviceContext, InsideFramePenStaysInsideTheBox)
 {
-    QImage im = whiteImage(40, 40);
+    QImage im = whitePage(40, 40);
     DeviceContext dc(&im);
-    dc.SetPen(Gdi::PS_INSIDEFRAME, 5, kBlack);
+    dc.SetPen(Gdi::PS_INSIDEFRAME, 5, kDcBlack);
     dc.SetSolidBrush(kRed);
     ASSERT_TRUE(dc.Rectangle(10, 10, 30, 30));
     EXPECT_EQ(inked(im), QRect(QPoint(10, 10), QPoint(29, 29)));
     for (int i = 10; i < 30; ++i) {
         const bool pen = i < 15 || i >= 25;
-        EXPECT_EQ(px(im, i, 20), pen ? kBlack : kRed) << i;
-        EXPECT_EQ(px(im, 20, i), pen ? kBlack : kRed) << i;
+        EXPECT_EQ(px(im, i, 20), pen ? kDcBlack : kRed) << i;
+        EXPECT_EQ(px(im, 20, i), pen ? kDcBlack : kRed) << i;
     }
 
     // A solid pen of the same width is centred on the outline instead.
-    QImage im2 = whiteImage(40, 40);
+    QImage im2 = whitePage(40, 40);
     DeviceContext dc2(&im2);
-    dc2.SetPen(Gdi::PS_SOLID, 5, kBlack);
+    dc2.SetPen(Gdi::PS_SOLID, 5, kDcBlack);
     dc2.SetNullBrush();
     ASSERT_TRUE(dc2.Rectangle(10, 10, 30, 30));
     EXPECT_EQ(inked(im2), QRect(QPoint(8, 8), QPoint(31, 31)));
 
     // The inside frame of an ellipse: the ring stays in the box.
-    QImage im3 = whiteImage(40, 40);
+    QImage im3 = whitePage(40, 40);
     DeviceContext dc3(&im3);
-    dc3.SetPen(Gdi::PS_INSIDEFRAME, 4, kBlack);
+    dc3.SetPen(Gdi::PS_INSIDEFRAME, 4, kDcBlack);
     dc3.SetSolidBrush(kRed);
     ASSERT_TRUE(dc3.Ellipse(5, 5, 35, 25));
     EXPECT_EQ(inked(im3), QRect(QPoint(5, 5), QPoint(34, 24)));
     for (int x = 5; x < 35; ++x)
-        EXPECT_EQ(px(im3, x, 15), (x < 9 || x >= 31) ? kBlack : kRed) << x;
+        EXPECT_EQ(px(im3, x, 15), (x < 9 || x >= 31) ? kDcBlack : kRed) << x;
 }
 
 TEST(DeviceContext, PenStylesDrawTheirDashesAndWidePensDrawSolid)
@@ -223,20 +223,20 @@ TEST(DeviceContext, PenStylesDrawTheirDashesAndWidePensDrawSolid)
         {Gdi::PS_NULL, "........................"},
     };
     for (const Case& c : cases) {
-        QImage im = whiteImage(30, 3);
+        QImage im = whitePage(30, 3);
         DeviceContext dc(&im);
-        dc.SetPen(c.style, 1, kBlack);
+        dc.SetPen(c.style, 1, kDcBlack);
         dc.MoveTo(0, 1);
         dc.LineTo(30, 1);
         EXPECT_EQ(picture(im, QRect(0, 1, 24, 1)), std::string(c.row) + "\n") << "style " << c.style;
     }
-    QImage im = whiteImage(30, 5);
+    QImage im = whitePage(30, 5);
     DeviceContext dc(&im);
-    dc.SetPen(Gdi::PS_DOT, 3, kBlack);
+    dc.SetPen(Gdi::PS_DOT, 3, kDcBlack);
     dc.MoveTo(2, 2);
     dc.LineTo(28, 2);
     for (int x = 4; x < 26; ++x)
-        EXPECT_EQ(px(im, x, 2), kBlack) << x;
+        EXPECT_EQ(px(im, x, 2), kDcBlack) << x;
 }
 
 // Draws a little scene used by the mix-mode checks.
@@ -245,14 +245,14 @@ void scene(DeviceContext& dc)
     dc.SetPen(Gdi::PS_SOLID, 1, kBlue);
     dc.SetSolidBrush(kRed);
     dc.Rectangle(2, 2, 30, 20);
-    dc.SetHatchBrush(Gdi::HS_DIAGCROSS, kBlack);
+    dc.SetHatchBrush(Gdi::HS_DIAGCROSS, kDcBlack);
     dc.Ellipse(20, 10, 45, 38);
 }
 
 TEST(DeviceContext, XorAndInvertTwiceRestoreTheSurface)
 {
     for (int rop : {int(Gdi::R2_XORPEN), int(Gdi::R2_NOT), int(Gdi::R2_NOTXORPEN)}) {
-        QImage im = whiteImage(50, 40);
+        QImage im = whitePage(50, 40);
         DeviceContext dc(&im);
         scene(dc);
         const QImage before = im.copy();
@@ -287,7 +287,7 @@ TEST(DeviceContext, MixModesCombinePenAndSurface)
         {Gdi::R2_NOP, 0x123456, 0x00FF00, 0x123456},     {Gdi::R2_NOTCOPYPEN, 0x123456, 0x00FF00, 0xFF00FF},
     };
     for (const Case& c : cases) {
-        QImage im = whiteImage(4, 4);
+        QImage im = whitePage(4, 4);
         DeviceContext dc(&im);
         dc.FillRect(0, 0, 4, 4, c.surface);
         dc.SetROP2(c.rop);
@@ -301,7 +301,7 @@ TEST(DeviceContext, MixModesCombinePenAndSurface)
 
 TEST(DeviceContext, SetPixelOutsideTheClipIsRefused)
 {
-    QImage im = whiteImage(10, 10);
+    QImage im = whitePage(10, 10);
     DeviceContext dc(&im);
     EXPECT_EQ(dc.SetPixel(3, 4, kRed), kRed);
     EXPECT_EQ(dc.GetPixel(3, 4), kRed);
@@ -309,13 +309,13 @@ TEST(DeviceContext, SetPixelOutsideTheClipIsRefused)
     EXPECT_EQ(dc.GetPixel(-1, 0), Gdi::CLR_INVALID);
     dc.IntersectClipRect(0, 0, 5, 5);
     EXPECT_EQ(dc.SetPixel(6, 6, kRed), Gdi::CLR_INVALID);
-    dc.FillRect(0, 0, 10, 10, kBlack);
+    dc.FillRect(0, 0, 10, 10, kDcBlack);
     EXPECT_EQ(inked(im), QRect(0, 0, 5, 5));
 }
 
 TEST(DeviceContext, SaveAndRestoreTheState)
 {
-    QImage im = whiteImage(10, 10);
+    QImage im = whitePage(10, 10);
     DeviceContext dc(&im);
     dc.SetPen(Gdi::PS_DOT, 1, kRed);
     dc.SetROP2(Gdi::R2_XORPEN);
@@ -339,7 +339,7 @@ class DeviceContextAtDpi : public ::testing::TestWithParam<int> {};
 TEST_P(DeviceContextAtDpi, ScaleModesMapToDevicePixels)
 {
     const int dpi = GetParam();
-    QImage im = whiteImage(dpi * 2, dpi * 2, dpi);
+    QImage im = whitePage(dpi * 2, dpi * 2, dpi);
     DeviceContext dc(&im);
     EXPECT_EQ(dc.DpiX(), dpi);
     EXPECT_EQ(dc.GetDeviceCaps(Gdi::LOGPIXELSY), dpi);
@@ -348,21 +348,21 @@ TEST_P(DeviceContextAtDpi, ScaleModesMapToDevicePixels)
     for (auto [mode, a, b] : {std::tuple{int(Gdi::vbInches), 0.5, 1.5}, std::tuple{int(Gdi::vbTwips), 720.0, 2160.0}}) {
         im.fill(Qt::white);
         dc.SetScaleMode(mode);
-        dc.FillRectF(a, a, b, b, kBlack);
+        dc.FillRectF(a, a, b, b, kDcBlack);
         EXPECT_EQ(inked(im), QRect(QPoint(dpi / 2, dpi / 2), QPoint(dpi * 3 / 2, dpi * 3 / 2))) << "mode " << mode;
     }
     // The scale origin shifts the drawing.
     im.fill(Qt::white);
     dc.SetScaleMode(Gdi::vbInches);
     dc.SetScaleOrigin(-0.25, -0.5);
-    dc.FillRectF(0, 0, 0.25, 0.25, kBlack);
+    dc.FillRectF(0, 0, 0.25, 0.25, kDcBlack);
     EXPECT_EQ(inked(im).topLeft(), QPoint(dpi / 4, dpi / 2));
 
     // MM_HIENGLISH: thousandths of an inch, y upwards from the viewport origin.
     im.fill(Qt::white);
     dc.SetMapMode(Gdi::MM_HIENGLISH);
     dc.SetViewportOrg(0, dpi * 2);
-    dc.FillRect(0, 0, 1000, 500, kBlack);
+    dc.FillRect(0, 0, 1000, 500, kDcBlack);
     EXPECT_EQ(inked(im), QRect(0, dpi * 2 - dpi / 2, dpi, dpi / 2));
     // Anisotropic with the viewport equal to the window: logical units are pixels.
     dc.SetMapMode(Gdi::MM_ANISOTROPIC);
@@ -375,7 +375,7 @@ TEST_P(DeviceContextAtDpi, ScaleModesMapToDevicePixels)
 TEST_P(DeviceContextAtDpi, FontSizeFollowsTheResolution)
 {
     const int dpi = GetParam();
-    QImage im = whiteImage(dpi * 3, dpi, dpi);
+    QImage im = whitePage(dpi * 3, dpi, dpi);
     DeviceContext dc(&im);
     ASSERT_TRUE(dc.SelectFont(QStringLiteral("Arial"), 12.0));
     EXPECT_EQ(dc.GetFont().height, -qRound(12.0 * dpi / 72.0));
@@ -400,7 +400,7 @@ TEST_P(DeviceContextAtDpi, TextTurnsWithTheEscapementAroundItsReferencePoint)
         int escapement;
     };
     for (int esc : {0, 900, 1800, 2700}) {
-        QImage im = whiteImage(size, size, dpi);
+        QImage im = whitePage(size, size, dpi);
         DeviceContext dc(&im);
         ASSERT_TRUE(dc.SelectFont(QStringLiteral("Arial"), 10.0, false, false, false, false, esc));
         const QSize ext = dc.GetTextExtentPoint(text);
@@ -430,7 +430,7 @@ TEST_P(DeviceContextAtDpi, TextTurnsWithTheEscapementAroundItsReferencePoint)
 TEST_P(DeviceContextAtDpi, DrawTextAlignsAndWrapsInItsBox)
 {
     const int dpi = GetParam();
-    QImage im = whiteImage(dpi * 3, dpi * 2, dpi);
+    QImage im = whitePage(dpi * 3, dpi * 2, dpi);
     DeviceContext dc(&im);
     ASSERT_TRUE(dc.SelectFont(QStringLiteral("Arial"), 10.0));
     const QRect box(dpi / 4, dpi / 4, dpi * 2, dpi);
@@ -477,7 +477,7 @@ TEST_P(DeviceContextAtDpi, StretchBltScalesAndMonochromeTakesTheColours)
     mono.fill(1);
     mono.setPixel(0, 0, 0);
     mono.setPixel(3, 1, 0);
-    QImage im = whiteImage(20, 20, dpi);
+    QImage im = whitePage(20, 20, dpi);
     DeviceContext dc(&im);
     ASSERT_TRUE(dc.StretchDIBits(2, 2, 8, 4, mono, 0, 0, 4, 2));
     EXPECT_EQ(picture(im, QRect(2, 2, 8, 4)), "##......\n##......\n......##\n......##\n");
@@ -491,7 +491,7 @@ TEST_P(DeviceContextAtDpi, StretchBltScalesAndMonochromeTakesTheColours)
     auto mem = DeviceContext::CreateCompatible(dc, 6, 6);
     ASSERT_TRUE(mem);
     EXPECT_EQ(mem->DpiX(), dpi);
-    mem->FillRect(1, 1, 5, 5, kBlack);
+    mem->FillRect(1, 1, 5, 5, kDcBlack);
     const QImage before = im.copy();
     ASSERT_TRUE(dc.BitBlt(12, 0, 6, 6, *mem, 0, 0, Gdi::SRCCOPY));
     EXPECT_EQ(inked(im.copy(12, 0, 6, 6)), QRect(1, 1, 4, 4));
@@ -502,7 +502,7 @@ TEST_P(DeviceContextAtDpi, StretchBltScalesAndMonochromeTakesTheColours)
     dc2.BitBlt(0, 0, 6, 6, *mem, 0, 0, Gdi::SRCINVERT);
     EXPECT_EQ(im, before);
     dc2.PatBlt(0, 0, 20, 20, Gdi::DSTINVERT);
-    EXPECT_EQ(px(im, 19, 19), kBlack);
+    EXPECT_EQ(px(im, 19, 19), kDcBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, DeviceContextAtDpi, ::testing::Values(96, 300));
@@ -536,13 +536,13 @@ TEST(DeviceContext, DrawsAPdfPage)
         EXPECT_EQ(dc.DpiX(), 300);
         EXPECT_FALSE(dc.IsRaster());
         dc.SetScaleMode(Gdi::vbInches);
-        dc.SetPen(Gdi::PS_SOLID, 1, kBlack);
-        dc.SetSolidBrush(kBlack);
+        dc.SetPen(Gdi::PS_SOLID, 1, kDcBlack);
+        dc.SetSolidBrush(kDcBlack);
         ASSERT_TRUE(dc.RectangleF(0.5, 0.5, 1.5, 1.5));
         ASSERT_TRUE(dc.SelectFont(QStringLiteral("Arial"), 12.0));
         ASSERT_TRUE(dc.TextOutF(2.0, 0.5, QStringLiteral("Veltrane")));
         EXPECT_TRUE(dc.NewPage());
-        dc.FillRect(0, 0, 300, 300, kBlack);
+        dc.FillRect(0, 0, 300, 300, kDcBlack);
         dc.End();
     }
     QFile f(path);
@@ -580,7 +580,7 @@ TEST(DeviceContext, FillRectsPaintsWhatFillRectPaintsBoxByBox)
         for (const DeviceContext::Box& b : boxes)
             ASSERT_TRUE(dc.FillRect(b.l, b.t, b.r, b.b, kBlue));
     };
-    QImage one = whiteImage(100, 100), all = whiteImage(100, 100);
+    QImage one = whitePage(100, 100), all = whitePage(100, 100);
     {
         DeviceContext dc(&one);
         byHand(dc);

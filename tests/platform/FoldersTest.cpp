@@ -18,19 +18,6 @@ namespace {
 
 using TestEnv::ScopedEnv;
 
-void writeRaw(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 TEST(Folders, VeltraneHomeIsTheDataFolderOnly)
 {
     EXPECT_EQ(Folders::DataFolder(), TestEnv::Home());
@@ -116,9 +103,9 @@ TEST(Folders, EnsureDataFileCopiesShippedFilesOnce)
 {
     QTemporaryDir program;
     QTemporaryDir data;
-    writeRaw(program.filePath(QStringLiteral("NWP_LIST.INI")), "[NWP_]\nNWP_Count=0\n");
+    TestEnv::WriteFile(program.filePath(QStringLiteral("NWP_LIST.INI")), "[NWP_]\nNWP_Count=0\n");
     QDir(program.path()).mkpath(QStringLiteral("lists"));
-    writeRaw(program.filePath(QStringLiteral("lists/Cities.txt")), "Boston\n");
+    TestEnv::WriteFile(program.filePath(QStringLiteral("lists/Cities.txt")), "Boston\n");
     QFile::setPermissions(program.filePath(QStringLiteral("NWP_LIST.INI")), QFileDevice::ReadOwner);
 
     struct Row {
@@ -134,14 +121,14 @@ TEST(Folders, EnsureDataFileCopiesShippedFilesOnce)
         const QString name = QString::fromUtf8(r.name);
         const QString path = Folders::EnsureDataFile(name, program.path(), data.path());
         EXPECT_EQ(path, data.path() + QLatin1Char('/') + name);
-        EXPECT_EQ(readAll(path), r.expected) << r.name;
+        EXPECT_EQ(TestEnv::ReadFile(path), r.expected) << r.name;
     }
     // The copy belongs to the user: writable, and never overwritten again.
     const QString copy = data.filePath(QStringLiteral("NWP_LIST.INI"));
     EXPECT_TRUE(QFileInfo(copy).isWritable());
-    writeRaw(copy, "changed");
+    TestEnv::WriteFile(copy, "changed");
     Folders::EnsureDataFile(QStringLiteral("NWP_LIST.INI"), program.path(), data.path());
-    EXPECT_EQ(readAll(copy), QByteArray("changed"));
+    EXPECT_EQ(TestEnv::ReadFile(copy), QByteArray("changed"));
     EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral(".part")));
 }
 
@@ -197,10 +184,10 @@ TEST(Folders, CommandLineFilesAndPathComparison)
 {
     QTemporaryDir work;
     const QString program = Folders::ProgramFolder();  // the test's own program folder
-    writeRaw(work.filePath(QStringLiteral("here.lab")), "w");
-    writeRaw(work.filePath(QStringLiteral("both.lab")), "w");
-    writeRaw(program + QStringLiteral("/both.lab"), "p");
-    writeRaw(program + QStringLiteral("/shipped.lab"), "p");
+    TestEnv::WriteFile(work.filePath(QStringLiteral("here.lab")), "w");
+    TestEnv::WriteFile(work.filePath(QStringLiteral("both.lab")), "w");
+    TestEnv::WriteFile(program + QStringLiteral("/both.lab"), "p");
+    TestEnv::WriteFile(program + QStringLiteral("/shipped.lab"), "p");
     const QString old = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
     const QString cwd = QDir::currentPath();

@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeRaw(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 // A thermal-printer list in the shape the program keeps, with the quirks of
 // hand-edited files: blanks, case, comments, duplicates, CRLF line ends.
@@ -57,7 +45,7 @@ struct ReadCase {
 
 class IniRead : public ::testing::TestWithParam<ReadCase> {
 protected:
-    void SetUp() override { writeRaw(path(), kList); }
+    void SetUp() override { TestEnv::WriteFile(path(), kList); }
     QString path() const { return m_dir.filePath(QStringLiteral("NWP_LIST.INI")); }
     QTemporaryDir m_dir;
 };
@@ -125,7 +113,7 @@ TEST(IniFile, GetPrivateProfileInt)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("n.ini"));
-    writeRaw(path, "[N]\nplain=42\nneg= -5 \nplus=+8\nhex=0x1F\noct=0o17\nbin=0b101\ntail=12abc\nword=abc\nempty=\n"
+    TestEnv::WriteFile(path, "[N]\nplain=42\nneg= -5 \nplus=+8\nhex=0x1F\noct=0o17\nbin=0b101\ntail=12abc\nword=abc\nempty=\n"
                    "big=4294967295\n");
     const struct {
         const char* key;
@@ -141,7 +129,7 @@ TEST(IniFile, SectionAndKeyListing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("l.ini"));
-    writeRaw(path, kList);
+    TestEnv::WriteFile(path, kList);
     EXPECT_EQ(IniFile::GetPrivateProfileSectionNames(path), (QStringList{QStringLiteral("NWP_"), QStringLiteral("Ports")}));
     EXPECT_EQ(IniFile::GetPrivateProfileKeys(QStringLiteral("nwp_"), path),
               (QStringList{QStringLiteral("NWP_Count"), QStringLiteral("NWP_0"), QStringLiteral("NWP_1"),
@@ -168,7 +156,7 @@ TEST_P(IniWrite, RewritesKeepingTheRest)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("w.ini"));
     if (c.before)
-        writeRaw(path, c.before);
+        TestEnv::WriteFile(path, c.before);
     QString error;
     bool ok = false;
     if (!c.key)
@@ -179,7 +167,7 @@ TEST_P(IniWrite, RewritesKeepingTheRest)
         ok = IniFile::WritePrivateProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
                                                 QString::fromUtf8(c.value), path, &error);
     EXPECT_TRUE(ok) << error.toStdString();
-    EXPECT_EQ(readAll(path), QByteArray(c.after));
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray(c.after));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("w.ini")})
         << "no temporary file left";
 }
@@ -218,7 +206,7 @@ TEST(IniFile, ReadsWindows1252AndUtf8)
     };
     for (const auto& row : rows) {
         const QString path = dir.filePath(QString::fromUtf8(row.name));
-        writeRaw(path, row.bytes);
+        TestEnv::WriteFile(path, row.bytes);
         EXPECT_EQ(IniFile::GetPrivateProfileString(QStringLiteral("s"), QStringLiteral("K"), {}, path),
                   QStringLiteral("café € “q”"))
             << row.name;
@@ -229,7 +217,7 @@ TEST(IniFile, RefusedWritesLeaveTheFileAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.ini"));
-    writeRaw(path, "[A]\nx=1\n");
+    TestEnv::WriteFile(path, "[A]\nx=1\n");
     const struct {
         const char* section;
         const char* key;
@@ -245,7 +233,7 @@ TEST(IniFile, RefusedWritesLeaveTheFileAlone)
             << row.section << "/" << row.key;
         EXPECT_FALSE(error.isEmpty());
     }
-    EXPECT_EQ(readAll(path), QByteArray("[A]\nx=1\n"));
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("[A]\nx=1\n"));
 }
 
 TEST(IniFile, RoundTripOfManyKeys)
@@ -301,7 +289,7 @@ TEST(IniFile, SavingTheSameContentLeavesTheFileAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("SCHEMA.INI"));
-    writeRaw(path, "[items.csv]\nFormat=CSVDelimited\nColNameHeader=true\n");
+    TestEnv::WriteFile(path, "[items.csv]\nFormat=CSVDelimited\nColNameHeader=true\n");
     auto inode = [&] {
         struct stat st {};
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
@@ -318,7 +306,7 @@ TEST(IniFile, SavingTheSameContentLeavesTheFileAlone)
     ASSERT_TRUE(IniFile::WritePrivateProfileString(QStringLiteral("items.csv"), QStringLiteral("ColNameHeader"),
                                                    QStringLiteral("false"), path));
     EXPECT_NE(inode(), before);
-    EXPECT_EQ(readAll(path), QByteArray("[items.csv]\nFormat=CSVDelimited\nColNameHeader=false\n"));
+    EXPECT_EQ(TestEnv::ReadFile(path), QByteArray("[items.csv]\nFormat=CSVDelimited\nColNameHeader=false\n"));
 }
 
 // Something other than a file under the name (a named pipe, a device) is not read: the load

@@ -12,12 +12,6 @@ using Settings::RegistryRoot;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 class SettingsStore : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,7 +25,7 @@ TEST_F(SettingsStore, AWriteHoldReplacesTheFileOnceAtItsEnd)
 {
     const QString app = QStringLiteral("Veltrane");
     ASSERT_TRUE(Settings::SaveSetting(app, QStringLiteral("config"), QStringLiteral("Kept"), QStringLiteral("1")));
-    const QByteArray before = readAll(Settings::SettingsFile());
+    const QByteArray before = TestEnv::ReadFile(Settings::SettingsFile());
     {
         Settings::SettingsWriteHold hold;
         ASSERT_TRUE(Settings::SaveSetting(app, QStringLiteral("config"), QStringLiteral("A"), QStringLiteral("-1")));
@@ -44,14 +38,14 @@ TEST_F(SettingsStore, AWriteHoldReplacesTheFileOnceAtItsEnd)
         EXPECT_EQ(Settings::GetSetting(app, QStringLiteral("config"), QStringLiteral("A")), QStringLiteral("-1"));
         EXPECT_EQ(Settings::GetSetting(app, QStringLiteral("config"), QStringLiteral("Kept"), QStringLiteral("gone")),
                   QStringLiteral("gone"));
-        EXPECT_EQ(readAll(Settings::SettingsFile()), before);
+        EXPECT_EQ(TestEnv::ReadFile(Settings::SettingsFile()), before);
         // The registry is not held.
         ASSERT_TRUE(Settings::WriteValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\T"), QStringLiteral("v"),
                                          QStringLiteral("1")));
         EXPECT_EQ(Settings::ReadValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\T"), QStringLiteral("v")),
                   QStringLiteral("1"));
     }
-    EXPECT_EQ(readAll(Settings::SettingsFile()), QByteArray("[config]\nA=-1\n\n[MRU_Files]\n1=/x.lab\n"));
+    EXPECT_EQ(TestEnv::ReadFile(Settings::SettingsFile()), QByteArray("[config]\nA=-1\n\n[MRU_Files]\n1=/x.lab\n"));
 }
 
 TEST_F(SettingsStore, FilesLiveInTheDataFolder)
@@ -119,7 +113,7 @@ TEST_F(SettingsStore, PerUserSettings)
     EXPECT_TRUE(Settings::GetAllSettings(app, QStringLiteral("nothing")).isEmpty());
 
     // The product's sections stand under their own names; others under app\section.
-    EXPECT_EQ(readAll(Settings::SettingsFile()),
+    EXPECT_EQ(TestEnv::ReadFile(Settings::SettingsFile()),
               QByteArray("[config]\nShowWelcome=-1\nMainTop=1200\n\n[Ports]\nCOM1=/dev/ttyUSB0\n\n"
                          "[Other Tool\\config]\nMainTop=7\n"));
 
@@ -177,7 +171,7 @@ TEST_F(SettingsStore, RegistryKeys)
     EXPECT_FALSE(Settings::KeyExists(RegistryRoot::LocalMachine, dirs));
     EXPECT_EQ(Settings::ReadValue(RegistryRoot::CurrentUser, user, QStringLiteral("Write To DC")), QStringLiteral("1"));
 
-    const QByteArray text = readAll(Settings::RegistryFile());
+    const QByteArray text = TestEnv::ReadFile(Settings::RegistryFile());
     EXPECT_TRUE(text.contains("[HKEY_CURRENT_USER\\Software\\Pellucor Technologies\\Veltrane]\nWrite To DC=1\n")) << text.constData();
     EXPECT_TRUE(text.contains("[HKEY_LOCAL_MACHINE\\SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\OPTIONS]\nOneUp=0\n")) << text.constData();
 }

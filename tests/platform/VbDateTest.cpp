@@ -7,7 +7,7 @@
 
 namespace {
 
-int errorNumber(const std::function<void()>& f)
+int dateErrorNumber(const std::function<void()>& f)
 {
     try {
         f();
@@ -55,11 +55,11 @@ TEST(VbDateSerial, Table)
 
 TEST(VbDateSerial, OutOfRangeRaises5)
 {
-    EXPECT_EQ(errorNumber([] { Vb::DateSerial(10000, 1, 1); }), 5);
-    EXPECT_EQ(errorNumber([] { Vb::DateSerial(9999, 12, 32); }), 5);
-    EXPECT_EQ(errorNumber([] { Vb::DateSerial(100, 1, 0); }), 5);
-    EXPECT_EQ(errorNumber([] { Vb::DateSerial(2024, 2000000000, 1); }), 5);
-    EXPECT_EQ(errorNumber([] { Vb::DateSerial(-5, 1, 1); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateSerial(10000, 1, 1); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateSerial(9999, 12, 32); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateSerial(100, 1, 0); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateSerial(2024, 2000000000, 1); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateSerial(-5, 1, 1); }), 5);
 }
 
 TEST(VbDate, TimeSerialCarries)
@@ -124,9 +124,9 @@ TEST(VbDateAdd, Table)
 
 TEST(VbDateAdd, BadIntervalOrRangeRaises5)
 {
-    EXPECT_EQ(errorNumber([] { Vb::DateAdd(QStringLiteral("x"), 1, at(2024, 1, 1)); }), 5);
-    EXPECT_EQ(errorNumber([] { Vb::DateAdd(QStringLiteral("yyyy"), 8000, at(2024, 1, 1)); }), 5);
-    EXPECT_EQ(errorNumber([] { Vb::DateAdd(QStringLiteral("d"), -1, at(100, 1, 1)); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateAdd(QStringLiteral("x"), 1, at(2024, 1, 1)); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateAdd(QStringLiteral("yyyy"), 8000, at(2024, 1, 1)); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::DateAdd(QStringLiteral("d"), -1, at(100, 1, 1)); }), 5);
 }
 
 struct PartRow {
@@ -170,7 +170,7 @@ TEST(VbDate, WeekdayAndDiff)
     EXPECT_EQ(Vb::Weekday(QDate(2024, 1, 7)), 1); // Sunday
     EXPECT_EQ(Vb::Weekday(QDate(2024, 1, 6)), 7);
     EXPECT_EQ(Vb::Weekday(QDate(2024, 1, 7), Vb::vbMonday), 7);
-    EXPECT_EQ(errorNumber([] { Vb::Weekday(QDate(2024, 1, 7), 8); }), 5);
+    EXPECT_EQ(dateErrorNumber([] { Vb::Weekday(QDate(2024, 1, 7), 8); }), 5);
 
     EXPECT_EQ(Vb::DateDiff(QStringLiteral("d"), at(2024, 1, 1), at(2024, 3, 1)), 60);
     EXPECT_EQ(Vb::DateDiff(QStringLiteral("m"), at(2024, 1, 31), at(2024, 2, 1)), 1);
@@ -225,7 +225,7 @@ TEST(VbDate, IsDateAndCDateOfOtherTypes)
     EXPECT_FALSE(Vb::IsDate(QVariant(5)));
     EXPECT_EQ(Vb::CDate(QVariant(36526.5)), at(2000, 1, 1, 12));
     EXPECT_EQ(Vb::CDate(QVariant(QStringLiteral("36526"))), at(2000, 1, 1));
-    EXPECT_EQ(errorNumber([] { Vb::CDate(QVariant(QStringLiteral("soon"))); }), 13);
+    EXPECT_EQ(dateErrorNumber([] { Vb::CDate(QVariant(QStringLiteral("soon"))); }), 13);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct Printed {
     bool printing = false;
 };
 
-struct Fixture {
+struct CmdLineFixture {
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("a.lab"));
     ScriptedDialogService dialogs;
@@ -28,7 +28,7 @@ struct Fixture {
     QList<Printed> printed;
     int16_t status = 0;
 
-    Fixture()
+    CmdLineFixture()
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly);
@@ -38,7 +38,7 @@ struct Fixture {
             return status;
         });
     }
-    ~Fixture()
+    ~CmdLineFixture()
     {
         StartMDI::SetCmdLinePrinter({});
         StartMDI::SetNoPrintersCheck({});
@@ -63,7 +63,7 @@ TEST(CmdLinePrint, CountsOfLabelsAndCopies)
         {"3", "2", 3, 2}, {"0", "x", 1, 1}, {"", "", 1, 1}, {"2.5", "3.5", 2, 4}, {"40000", "1", 40000, 1},
     };
     for (const Row& r : rows) {
-        Fixture f;
+        CmdLineFixture f;
         bool printing = false;
         QString cmd = u'"' + f.file + QStringLiteral("\" -P");
         if (!r.l.isEmpty())
@@ -82,7 +82,7 @@ TEST(CmdLinePrint, CountsOfLabelsAndCopies)
 
 TEST(CmdLinePrint, CopiesBeyondSixteenBitsOverflow)
 {
-    Fixture f;
+    CmdLineFixture f;
     bool printing = false;
     EXPECT_THROW(f.Parse(f.file + QStringLiteral(" -P -C 40000"), printing), VbError);
     EXPECT_TRUE(f.printed.isEmpty());
@@ -90,7 +90,7 @@ TEST(CmdLinePrint, CopiesBeyondSixteenBitsOverflow)
 
 TEST(CmdLinePrint, ValuesHoldForTheJobOnly)
 {
-    Fixture f;
+    CmdLineFixture f;
     bool printing = false;
     f.Parse(f.file + QStringLiteral(" -P -PW secret -FF1 Code -FV1 A7 -FF2 Qty"), printing);
     ASSERT_EQ(f.printed.size(), 1);
@@ -107,7 +107,7 @@ TEST(CmdLinePrint, ValuesHoldForTheJobOnly)
 
 TEST(CmdLinePrint, MissingFileIsReportedAndNothingPrints)
 {
-    Fixture f;
+    CmdLineFixture f;
     bool printing = true;
     const QString missing = f.dir.filePath(QStringLiteral("gone.lab"));
     // Reported: the caller goes no further (no Welcome dialog in an unattended run).
@@ -123,7 +123,7 @@ TEST(CmdLinePrint, MissingFileIsReportedAndNothingPrints)
 
 TEST(CmdLinePrint, FirstTokenIsTheFileAndOnlyItPrints)
 {
-    Fixture f;
+    CmdLineFixture f;
     bool printing = false;
     // "-P" first: the token printed is "-P" itself, which is no file.
     EXPECT_TRUE(f.Parse(QStringLiteral("-P ") + f.file, printing));
@@ -135,7 +135,7 @@ TEST(CmdLinePrint, FirstTokenIsTheFileAndOnlyItPrints)
 
 TEST(CmdLinePrint, NoPrintersMessage)
 {
-    Fixture f;
+    CmdLineFixture f;
     StartMDI::SetNoPrintersCheck([] { return true; });
     bool printing = true;
     EXPECT_TRUE(f.Parse(f.file + QStringLiteral(" -P"), printing));
@@ -149,7 +149,7 @@ TEST(CmdLinePrint, NoPrintersMessage)
 
 TEST(CmdLinePrint, FailedJobStatusIsKept)
 {
-    Fixture f;
+    CmdLineFixture f;
     f.status = 482;
     bool printing = false;
     f.Parse(f.file + QStringLiteral(" -P"), printing);

@@ -30,7 +30,7 @@ namespace {
 
 QStringList Lines(const QByteArray& stream)
 {
-    QList<Cmd> cmds;
+    QList<epltest::Cmd> cmds;
     QString why;
     EXPECT_TRUE(Parse(stream, cmds, &why)) << why.toStdString();
     return Masked(cmds);
@@ -38,7 +38,7 @@ QStringList Lines(const QByteArray& stream)
 
 std::string Join(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
-struct Epl : ::testing::Test, Fixture {
+struct Epl : ::testing::Test, epltest::Fixture {
     void SetUp() override
     {
         ASSERT_NE(epl, nullptr);
@@ -173,10 +173,10 @@ TEST_F(Epl, WorkedExampleIsExact)
                                         "GM\"ID" + id + "\"#", "LO102,51,406,2", "GG" + gx + ",51,\"ID" + id + "\"",
                                         "P1,1"}));
     // The GM line has no comma before the size, and the data ends LF CR.
-    QList<Cmd> cmds;
+    QList<epltest::Cmd> cmds;
     QString why;
     ASSERT_TRUE(Parse(bytes, cmds, &why));
-    const Cmd& gm = cmds[10];
+    const epltest::Cmd& gm = cmds[10];
     EXPECT_EQ(gm.line.toStdString(), ("GM\"ID" + id + "\"" + QString::number(gm.data.size())).toStdString());
     EXPECT_TRUE(bytes.contains(gm.data + "\n\rLO102"));
     REQUIRE_TOOL("pcxtoppm");
@@ -313,7 +313,7 @@ TEST_F(Epl, ItfFourteenPrintsTheSheetAsOneReadableImage)
     ASSERT_EQ(Print(1), 0);
     EXPECT_EQ(epl->nNWP_Opt(), 3);
     EXPECT_TRUE(epl->IsDirty());
-    QList<Cmd> cmds;
+    QList<epltest::Cmd> cmds;
     QString why;
     ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
     const QStringList l = Masked(cmds);
@@ -343,7 +343,7 @@ TEST_F(Epl, LandscapeImageIsTurnedAQuarter)
     EXPECT_EQ(epl->nOrientation(), 1);
     Add(Barcode(18, 0.1f, 0.1f, 1.9f, 0.9f, "(01)12345678901231"));
     ASSERT_EQ(Print(1), 0);
-    QList<Cmd> cmds;
+    QList<epltest::Cmd> cmds;
     QString why;
     ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
     QImage page;

@@ -28,8 +28,8 @@ namespace {
 
 const QString kGolden = QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/epl/every_kind.txt");
 
-struct EplJob : ::testing::Test, Fixture {
-    explicit EplJob(const QString& port = QStringLiteral("COM1:")) : Fixture(port) {}
+struct EplJob : ::testing::Test, epltest::Fixture {
+    explicit EplJob(const QString& port = QStringLiteral("COM1:")) : epltest::Fixture(port) {}
     void SetUp() override
     {
         ASSERT_NE(epl, nullptr);
@@ -102,7 +102,7 @@ TEST_F(EplJob, EveryKindOfObjectMatchesTheGoldenStream)
         return all.toStdString();
     }();
     const QByteArray bytes = FileBytes();
-    QList<Cmd> cmds;
+    QList<epltest::Cmd> cmds;
     QString why;
     ASSERT_TRUE(Parse(bytes, cmds, &why)) << why.toStdString();
 

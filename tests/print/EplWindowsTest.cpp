@@ -24,12 +24,12 @@ using namespace epltest;
 namespace {
 
 struct EplWindows : ::testing::Test {
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<epltest::Fixture> f;
     classEPL* epl = nullptr;
     void Open(const QString& port)
     {
         f.reset();
-        f = std::make_unique<Fixture>(port);
+        f = std::make_unique<epltest::Fixture>(port);
         epl = f->epl;
         ASSERT_NE(epl, nullptr);
     }

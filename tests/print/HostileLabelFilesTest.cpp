@@ -4,6 +4,7 @@
 // VELTRANE_FUZZ_SEED (bench/fuzz_label_files.sh runs thousands of cases).
 
 #include "print/DemoLabel.h"
+#include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <sys/stat.h>
 
 namespace {
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
 // The demo label, written once per test program.
 const QString& seedLabel()
@@ -63,7 +63,7 @@ std::unique_ptr<QProcess> startPrint(const QString& lab, const QString& home, co
     ::chmod(QFile::encodeName(home).constData(), 0700);
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(envFor(home));
-    p->start(program(), {lab, QStringLiteral("-P"), QStringLiteral("-L"), labels});
+    p->start(TestEnv::Program(), {lab, QStringLiteral("-P"), QStringLiteral("-L"), labels});
     return p;
 }
 
@@ -229,7 +229,7 @@ int envInt(const char* name, int fallback)
 }
 
 #define REQUIRE_PROGRAM()                                                                                    \
-    if (!QFile::exists(program()))                                                                           \
+    if (!QFile::exists(TestEnv::Program()))                                                                           \
         GTEST_SKIP() << "vtrn32 not built";                                                                  \
     ASSERT_FALSE(seedLabel().isEmpty())
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
+QString installedRun(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -50,7 +50,7 @@ TEST(InstalledProgram, PrintsAShippedExampleFromAnotherFolderWithAnEmptyDataFold
     // Its own libraries come from the prefix, not from the build tree.
     const QString program = InstallTree::Program(prefix);
     ASSERT_TRUE(QFileInfo(program).isExecutable());
-    const QString libs = run(QStringLiteral("ldd"), {program});
+    const QString libs = installedRun(QStringLiteral("ldd"), {program});
     for (const char* lib : {"libbarform32.so", "libbarpaint32.so"}) {
         const QRegularExpression found(QRegularExpression::escape(QString::fromLatin1(lib)) + QStringLiteral(" => (\\S+)"));
         const QString where = found.match(libs).captured(1);
@@ -70,7 +70,7 @@ TEST(InstalledProgram, PrintsAShippedExampleFromAnotherFolderWithAnEmptyDataFold
 
     const QString pdf = share + QStringLiteral("Examples/Shipping.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << output.toStdString();
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = installedRun(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* t : {"SHIP TO:", "Ada Lovelace", "Pellucor Warehouse"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(t))) << t << "\n" << text.toStdString();
     EXPECT_TRUE(TestEnv::BarcodesInPdf(pdf).contains(QStringLiteral("4000001")));

@@ -18,7 +18,7 @@ namespace {
 
 std::string join(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
-struct Krx : ::testing::Test, Fixture {
+struct Krx : ::testing::Test, krxtest::Fixture {
     void SetUp() override
     {
         ASSERT_NE(krx, nullptr);

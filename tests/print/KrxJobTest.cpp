@@ -21,11 +21,11 @@ using namespace krxtest;
 
 namespace {
 
-const QString kGolden = QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/krx/every_kind.txt");
+const QString kKrxGolden = QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/krx/every_kind.txt");
 
-std::string join(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
+std::string joinLines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
-struct KrxJob : ::testing::Test, Fixture {
+struct KrxJob : ::testing::Test, krxtest::Fixture {
     void SetUp() override
     {
         ASSERT_NE(krx, nullptr);
@@ -80,14 +80,14 @@ TEST_F(KrxJob, EveryKindOfObjectMatchesTheGoldenStream)
     // The ellipse is named once, on the first label of the job.
     EXPECT_EQ(dialogs.Questions().size(), 1) << questions();
 
-    QList<Cmd> cmds;
+    QList<krxtest::Cmd> cmds;
     QString why;
     ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
     QStringList got = Masked(cmds);
     NameGraphics(got, bucket);
     // The placing of rendered text depends on the fonts installed: its coordinates
     // are checked apart, the golden file keeps the line's shape.
-    ExpectGolden(got, kGolden, false);
+    ExpectGolden(got, kKrxGolden, false);
 
     // Every download: a name stored before in this driver is deleted first, and
     // each PCX decodes with netpbm's reader to a picture of the size our reader sees.
@@ -126,13 +126,13 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     ASSERT_EQ(Print(2), 0) << questions();
     EXPECT_EQ(krx->nNWP_Opt(), 3);
     EXPECT_TRUE(krx->IsDirty());
-    QList<Cmd> cmds;
+    QList<krxtest::Cmd> cmds;
     QString why;
     ASSERT_TRUE(Parse(FileBytes(), cmds, &why)) << why.toStdString();
     const QStringList l = Masked(cmds);
     // One header; each sheet the page image (stored before: deleted first) and its PRINT
     // line, the image buffer cleared between them.
-    EXPECT_EQ(join(l.mid(7)), join({"DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1", "CLS ",
+    EXPECT_EQ(joinLines(l.mid(7)), joinLines({"DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1", "CLS ",
                                     "KILL \"ID0\"", "DOWNLOAD \"ID0\",#,", "EOP", "PUTPCX 0,0,\"ID0\"", "PRINT 1,1"}));
     const QByteArray pcx = cmds[7].data;
     QImage page;

@@ -15,7 +15,7 @@ using namespace krxtest;
 
 namespace {
 
-struct KrxSettings : ::testing::Test, Fixture {
+struct KrxSettings : ::testing::Test, krxtest::Fixture {
     void SetUp() override { ASSERT_NE(krx, nullptr); }
 };
 

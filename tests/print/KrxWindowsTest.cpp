@@ -23,12 +23,12 @@ using namespace krxtest;
 namespace {
 
 struct KrxWindows : ::testing::Test {
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<krxtest::Fixture> f;
     classKRX* krx = nullptr;
     void Open(const QString& port)
     {
         f.reset();
-        f = std::make_unique<Fixture>(port);
+        f = std::make_unique<krxtest::Fixture>(port);
         krx = f->krx;
         ASSERT_NE(krx, nullptr);
     }

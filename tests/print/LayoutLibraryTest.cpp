@@ -69,7 +69,7 @@ struct Locale {
     ~Locale() { g_lUserLCID = saved; }
 };
 
-struct Fixture {
+struct LibraryFixture {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("layouts.mdb"));
     ScriptedDialogService dialogs;
@@ -78,7 +78,7 @@ struct Fixture {
 
     // Rows of locale 2057: a stock with a duplicate, one with a blank description, one whose
     // family holds an apostrophe, and the default type.
-    Fixture()
+    LibraryFixture()
     {
         LayoutLibrary::Create(path);
         jet::Database db = jet::Database::Open(path);
@@ -171,7 +171,7 @@ TEST(LayoutLibrary, ShippedSeed)
 
 TEST(LayoutLibrary, SeedingOncePerEmptyLocaleNeverFor2057)
 {
-    Fixture f;
+    LibraryFixture f;
     LayoutLibrary lib;
     lib.Open(f.path);
     EXPECT_EQ(lib.SeedLocale(2057), 0);
@@ -196,7 +196,7 @@ TEST(LayoutLibrary, SeedingOncePerEmptyLocaleNeverFor2057)
 
 TEST(LayoutLibrary, SaveInsertsThenUpdatesAndRollsBack)
 {
-    Fixture f;
+    LibraryFixture f;
     LayoutLibrary lib;
     lib.Open(f.path);
     lib.SeedLocale(1033);
@@ -231,7 +231,7 @@ TEST(LayoutLibrary, SaveInsertsThenUpdatesAndRollsBack)
 
 TEST(LayoutLibrary, DamagedFileAndRow)
 {
-    Fixture f;
+    LibraryFixture f;
     // A row whose values cannot be used: only that stock is refused, with its name.
     {
         jet::Database db = jet::Database::Open(f.path);
@@ -319,7 +319,7 @@ TEST(LayoutLibrary, MissingColumnsAreAddedAndRowsKept)
 
 TEST(LayoutLibrary, ListsDetailsAndDuplicateWarning)
 {
-    Fixture f;
+    LibraryFixture f;
     Locale locale(1033);
     auto l = f.working(QStringLiteral("Address"), QStringLiteral("14 a sheet"));
     FakeForm form(*l);
@@ -349,7 +349,7 @@ TEST(LayoutLibrary, ListsDetailsAndDuplicateWarning)
 
 TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
 {
-    Fixture f;
+    LibraryFixture f;
     Locale locale(1033);
     auto l = f.working(QStringLiteral("Address"), QStringLiteral("30 a sheet"));
     FakeForm form(*l);
@@ -402,7 +402,7 @@ TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
 
 TEST(LayoutLibrary, DeleteRemovesTheUsersLocaleOnly)
 {
-    Fixture f;
+    LibraryFixture f;
     Locale locale(1033);
     auto l = f.working(QStringLiteral("Address"), QStringLiteral("30 a sheet"));
     FakeForm form(*l);
@@ -444,7 +444,7 @@ TEST(LayoutLibrary, SyncOutcomes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        LibraryFixture f;
         auto l = f.working();
         l->SetFamily(QStringLiteral("Address"));
         l->SetType(QString::fromUtf8(c.type));
@@ -498,7 +498,7 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        LibraryFixture f;
         auto l = f.working(QString::fromUtf8(c.family), QString::fromUtf8(c.type));
         l->SetDesc(QStringLiteral("mine"));
         l->SetNumAcross(3);
@@ -531,7 +531,7 @@ TEST(LayoutLibrary, DefaultStock)
 {
     Locale locale(1033);
     {
-        Fixture f;
+        LibraryFixture f;
         classLayout l;
         l.SetLayoutFile(f.path);
         l.LoadDefaultLayout();
@@ -540,7 +540,7 @@ TEST(LayoutLibrary, DefaultStock)
         EXPECT_FLOAT_EQ(l.GetLabelWidth(), 6.0f);
     }
     {
-        Fixture f;
+        LibraryFixture f;
         {
             jet::Database db = jet::Database::Open(f.path);
             db.Execute(QStringLiteral("DELETE FROM \"PageLayout\" WHERE Type = '5389'"));

@@ -12,7 +12,7 @@ namespace {
 using Pos = QPair<int, int>;   // row, column
 
 // The positions of the first sheet in the loop form.
-QList<Pos> loopForm(const Sheet& s)
+QList<Pos> loopForm(const LoopLogic_Bas::Sheet& s)
 {
     QList<Pos> out;
     const int16_t outer = GetLoopCount(s, kLevelOuter), inner = GetLoopCount(s, kLevelInner);
@@ -30,7 +30,7 @@ QList<Pos> loopForm(const Sheet& s)
 }
 
 // The positions of the first sheet in the step form, up to the sheet's end.
-QList<Pos> stepForm(const Sheet& s)
+QList<Pos> stepForm(const LoopLogic_Bas::Sheet& s)
 {
     QList<Pos> out;
     int16_t row = s.nStartRowZB, col = s.nStartColZB;
@@ -51,7 +51,7 @@ QList<Pos> stepForm(const Sheet& s)
 }
 
 // The same through StepToNextPosition, which says when the sheet is full.
-QList<Pos> nextForm(const Sheet& s)
+QList<Pos> nextForm(const LoopLogic_Bas::Sheet& s)
 {
     QList<Pos> out;
     int16_t row = s.nStartRowZB, col = s.nStartColZB;
@@ -90,7 +90,7 @@ TEST(LoopOrder, FormsAgreeOnEverySmallSheet)
             for (bool phone : {false, true})
                 for (int r = 0; r < down; ++r)
                     for (int c = 0; c < across; ++c) {
-                        const Sheet s{int16_t(across), int16_t(down), int16_t(r), int16_t(c), phone};
+                        const LoopLogic_Bas::Sheet s{int16_t(across), int16_t(down), int16_t(r), int16_t(c), phone};
                         const QList<Pos> all = order(across, down, phone);
                         const QList<Pos> expected = all.mid(all.indexOf(Pos(r, c)));
                         SCOPED_TRACE(testing::Message() << across << "x" << down << " phone=" << phone << " start "
@@ -106,10 +106,10 @@ TEST(LoopOrder, FormsAgreeOnEverySmallSheet)
 
 TEST(LoopOrder, LevelTable)
 {
-    const Sheet across{3, 2, 1, 2, false};
-    const Sheet phone{3, 2, 1, 2, true};
+    const LoopLogic_Bas::Sheet across{3, 2, 1, 2, false};
+    const LoopLogic_Bas::Sheet phone{3, 2, 1, 2, true};
     struct Row {
-        const Sheet* s;
+        const LoopLogic_Bas::Sheet* s;
         int16_t level;
         int16_t count, start;
     } rows[] = {
@@ -124,7 +124,7 @@ TEST(LoopOrder, LevelTable)
 
 TEST(LoopOrder, OtherCodesChangeNothing)
 {
-    const Sheet s{3, 3, 0, 0, false};
+    const LoopLogic_Bas::Sheet s{3, 3, 0, 0, false};
     int16_t row = 1, col = 1;
     SetRowColFromLoop(s, 7, 2, 2, row, col);
     StepRowCol(s, 10, kStepAdvance, row, col);

@@ -32,7 +32,7 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
+QString previewTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -68,7 +68,7 @@ double matched(const QImage& a, const QImage& b, int* total)
 QStringList codes(const QImage& img, const QString& path)
 {
     img.save(path);
-    QStringList out = run(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), path})
+    QStringList out = previewTool(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), path})
                           .split(u'\n', Qt::SkipEmptyParts);
     out.sort();
     return out;
@@ -119,7 +119,7 @@ protected:
         PrintingSetup::SetPdfOutputFile(pdf);
         bool view = false;
         EXPECT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QStringLiteral("2"),
+        previewTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QStringLiteral("2"),
                                          QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), pdf,
                                          dir.filePath(QStringLiteral("printed"))});
         QImage printed;
@@ -198,7 +198,7 @@ TEST_F(PreviewPages, ZoomScalesThePageOnce)
 }
 
 // A job of 40 records of a delimited text file, each label a Code 128 barcode of its record:
-// the preview replays the record loop of printing, and its window counts the run's records.
+// the preview replays the record loop of printing, and its window counts the previewTool's records.
 TEST_F(PreviewPages, RecordJobPageTwoMatchesThePrintedPage)
 {
     QByteArray csv = "Code,Name\r\n";

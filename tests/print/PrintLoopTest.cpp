@@ -57,7 +57,7 @@ public:
     void State(bool b, int16_t) override { states << (b ? "start" : "stop"); }
 };
 
-struct Fixture {
+struct LoopFixture {
     printtest::CurrentDoc doc;
     classAtomCol list;
     FakeJob job;
@@ -65,7 +65,7 @@ struct Fixture {
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
 
-    Fixture(int16_t across, int16_t down)
+    LoopFixture(int16_t across, int16_t down)
     {
         classLabel::SetPrinterCopiesSource([] { return 1; });
         doc.Sheet(across, down);
@@ -73,7 +73,7 @@ struct Fixture {
         job.label = doc.label.get();
         job.layout = doc.layout.get();
     }
-    ~Fixture() { classLabel::SetPrinterCopiesSource({}); }
+    ~LoopFixture() { classLabel::SetPrinterCopiesSource({}); }
     int16_t Print()
     {
         bool view = true;
@@ -93,7 +93,7 @@ QStringList draws(const QStringList& calls)
 
 TEST(PrintLoop, CopiesOfEachLabelShareTheirNumberAndFillSheets)
 {
-    Fixture f(2, 2);
+    LoopFixture f(2, 2);
     f.doc.label->SetFilePrint_NumLabs(3);
     f.doc.label->SetFilePrint_LabMult(2);
     EXPECT_EQ(f.Print(), 0);
@@ -119,7 +119,7 @@ TEST(PrintLoop, BeginningLabelAndOrder)
         {1, 1, 0, 0, false, 3, {"0,0 fresh", "0,0 fresh", "0,0 fresh"}},
     };
     for (const Row& r : rows) {
-        Fixture f(r.across, r.down);
+        LoopFixture f(r.across, r.down);
         f.doc.label->StartPrintRowZB(r.row);
         f.doc.label->StartPrintColZB(r.col);
         f.doc.label->SetPhoneBook(r.phone);
@@ -142,7 +142,7 @@ TEST(PrintLoop, CancelBetweenSheetsAbortsButNotOnTheLastSheet)
         {3, 0, 10, "end 1"},                             // only two checks happen: the job ends normally
     };
     for (const Row& r : rows) {
-        Fixture f(2, 2);
+        LoopFixture f(2, 2);
         f.doc.label->SetFilePrint_NumLabs(10);
         f.progress.sheetsBeforeCancel = r.cancelAtCheck;
         EXPECT_EQ(f.Print(), r.status);
@@ -164,7 +164,7 @@ TEST(PrintLoop, AFailingStepKillsTheDocument)
         {"prime", 2, {"done", "prime 2 0 2 0", "kill", "jobend"}},
     };
     for (const Row& r : rows) {
-        Fixture f(2, 2);
+        LoopFixture f(2, 2);
         f.doc.label->SetFilePrint_NumLabs(6);
         f.job.failAt = r.step;
         f.job.failOnCall = r.onCall;
@@ -176,7 +176,7 @@ TEST(PrintLoop, AFailingStepKillsTheDocument)
 
 TEST(PrintLoop, FirstPrimeFailingLeavesNoDocument)
 {
-    Fixture f(2, 2);
+    LoopFixture f(2, 2);
     f.job.failAt = "prime";
     f.job.failOnCall = 1;
     EXPECT_EQ(f.Print(), 482);
@@ -186,7 +186,7 @@ TEST(PrintLoop, FirstPrimeFailingLeavesNoDocument)
 
 TEST(PrintLoop, CountersPassSixteenBits)
 {
-    Fixture f(1, 1);
+    LoopFixture f(1, 1);
     f.doc.label->SetFilePrint_NumLabs(20000);
     f.doc.label->SetFilePrint_LabMult(2);
     EXPECT_EQ(f.doc.label->GetEffectiveTotalLabs(), 40000);
@@ -198,7 +198,7 @@ TEST(PrintLoop, CountersPassSixteenBits)
 
 TEST(PrintLoop, NothingVisibleIsRefused)
 {
-    Fixture f(2, 2);
+    LoopFixture f(2, 2);
     f.list.DeleteAll();
     EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
     EXPECT_TRUE(f.job.calls.isEmpty());

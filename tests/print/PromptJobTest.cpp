@@ -76,7 +76,7 @@ struct Records : IPromptRecords {
     bool CopiesComeFromEDS() const override { return fromColumn; }
 };
 
-struct Fixture {
+struct PromptFixture {
     printtest::CurrentDoc doc;
     classAtomCol list;
     RecordingJob job;
@@ -85,7 +85,7 @@ struct Fixture {
     ScopedDialogService scoped{&dialogs};
     std::unique_ptr<PromptJob> prompt;
 
-    Fixture(int16_t across, int16_t down, int everyLabel = 1, int once = 0)
+    PromptFixture(int16_t across, int16_t down, int everyLabel = 1, int once = 0)
     {
         doc.Sheet(across, down);
         for (int i = 0; i < everyLabel + once; ++i)
@@ -149,7 +149,7 @@ TEST(PromptJob, CopiesFillPositionsAndEveryFullSheetIsADocument)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f(c.across, c.down);
+        PromptFixture f(c.across, c.down);
         f.job.copiesLimit = c.limit;
         PromptJob& p = f.Start();
         for (int i = 0; i < c.before; ++i)
@@ -170,7 +170,7 @@ TEST(PromptJob, CopiesFillPositionsAndEveryFullSheetIsADocument)
 
 TEST(PromptJob, BeginningLabelThenTheNextSheetFromItsFirstPosition)
 {
-    Fixture f(2, 2);
+    PromptFixture f(2, 2);
     f.doc.label->StartPrintRowZB(1);
     f.doc.label->StartPrintColZB(1);
     PromptJob& p = f.Start();
@@ -198,7 +198,7 @@ TEST(PromptJob, PrintNowAndTheCloseQuestions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f(3, 10);
+        PromptFixture f(3, 10);
         PromptJob& p = f.Start();
         for (int i = 0; i < c.labels; ++i)
             f.Label(QStringLiteral("x"));
@@ -211,7 +211,7 @@ TEST(PromptJob, PrintNowAndTheCloseQuestions)
         EXPECT_EQ(f.dialogs.Questions().size(), c.answers.size());
     }
     // Print Now on a fresh sheet only says so; on a started one it sends the sheet.
-    Fixture f(3, 10);
+    PromptFixture f(3, 10);
     PromptJob& p = f.Start();
     EXPECT_FALSE(p.PrintNow());
     EXPECT_TRUE(f.job.calls.isEmpty());
@@ -227,7 +227,7 @@ TEST(PromptJob, PrintNowAndTheCloseQuestions)
 
 TEST(PromptJob, AFailingDrawingEndsTheSheetAndKeepsTheLabelNumber)
 {
-    Fixture f(3, 10);
+    PromptFixture f(3, 10);
     PromptJob& p = f.Start();
     f.job.failDrawOnCall = 2;
     f.Label(QStringLiteral("x"), 3);
@@ -258,7 +258,7 @@ TEST(PromptJob, ASheetThatFailsEndsTheJobWithItsError)
     const QString sent = g_objPtResource.Text(QStringLiteral("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f(c.across, c.down);
+        PromptFixture f(c.across, c.down);
         PromptJob& p = f.Start();
         f.job.pageDoneStatus = c.pageDone;
         f.job.endDocStatus = c.endDoc;
@@ -296,7 +296,7 @@ TEST(PromptJob, ASheetThatFailsEndsTheJobWithItsError)
 
 TEST(PromptJob, MissingValuesAndCopiesEntry)
 {
-    Fixture f(3, 10, 2, 1);
+    PromptFixture f(3, 10, 2, 1);
     PromptJob& p = f.Start();
     // Next walks only the objects prompting on every label.
     EXPECT_TRUE(p.Buttons().bNext);
@@ -368,7 +368,7 @@ TEST(PromptJob, PromptOrderFollowsIndexAndSubstringChains)
 
 TEST(PromptJob, DataSourceJobCompletesAfterTheLastPrintedRecord)
 {
-    Fixture f(3, 10);
+    PromptFixture f(3, 10);
     auto eds = std::make_shared<classAtom>();
     eds->AtomSetUp(AtomKind::Text, 0.1f, 0.1f, 1.0f, 0.5f, false);
     eds->SetSVType(AtomSource::ExternalData);
@@ -394,7 +394,7 @@ TEST(PromptJob, DataSourceJobCompletesAfterTheLastPrintedRecord)
 // is written when the job ends, and discarding a pending sheet keeps the sheets sent before.
 TEST(PromptJob, OnThePdfQueueTheSheetsArePagesOfOneDocument)
 {
-    Fixture f(1, 1);
+    PromptFixture f(1, 1);
     f.job.name = QStringLiteral("PDF");
     PromptJob& p = f.Start();
     f.Label(QStringLiteral("a"), 2);
@@ -406,7 +406,7 @@ TEST(PromptJob, OnThePdfQueueTheSheetsArePagesOfOneDocument)
     p.Unload();
     EXPECT_EQ(f.job.calls, QStringList({"end 1"}));
 
-    Fixture g(3, 10);
+    PromptFixture g(3, 10);
     g.job.name = QStringLiteral("PDF");
     PromptJob& q = g.Start();
     g.Label(QStringLiteral("a"));
@@ -424,7 +424,7 @@ TEST(PromptJob, OnThePdfQueueTheSheetsArePagesOfOneDocument)
 // the records of the print job's own run, record after record, and completes after the last.
 TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
 {
-    Fixture f(3, 10);
+    PromptFixture f(3, 10);
     QTemporaryDir dir;
     EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), "Name\r\nalder\r\nbirch\r\ncedar\r\n");
     auto eds = std::make_shared<classEDS>();

@@ -25,7 +25,7 @@
 namespace {
 
 // Records each call; a draw notes the position, the values of the objects and the copy index.
-class RecordingJob : public printtest::RecordingSheetJob {
+class RecordRecordingJob : public printtest::RecordingSheetJob {
 public:
     QString failAt;
     int failOnCall = 0;
@@ -51,7 +51,7 @@ public:
     void PrintJob_End() override { calls << "jobend"; }
 };
 
-class CancelAfter : public SilentProgressPrinting {
+class RecordCancelAfter : public SilentProgressPrinting {
 public:
     int checksBeforeCancel = 1 << 30;
     int asked = 0;
@@ -67,18 +67,18 @@ void Exec(const QString& path, const char* sql)
 }
 
 // A document whose text object prints [Items].[Name] from a table of three records.
-struct Fixture {
+struct RecordFixture {
     printtest::CurrentDoc doc;
     std::shared_ptr<classAtomCol> list = std::make_shared<classAtomCol>();
     std::shared_ptr<classEDS> eds = std::make_shared<classEDS>();
-    RecordingJob job;
-    CancelAfter progress;
+    RecordRecordingJob job;
+    RecordCancelAfter progress;
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
     QTemporaryDir dir;
     classAtom* text = nullptr;
 
-    Fixture(int16_t across, int16_t down, const char* rows = "('a', 2, NULL), ('b', 0, NULL), ('c', 3, NULL)")
+    RecordFixture(int16_t across, int16_t down, const char* rows = "('a', 2, NULL), ('b', 0, NULL), ('c', 3, NULL)")
     {
         classLabel::SetPrinterCopiesSource([] { return 1; });
         doc.Sheet(across, down);
@@ -101,7 +101,7 @@ struct Fixture {
             return v.join('|');
         };
     }
-    ~Fixture()
+    ~RecordFixture()
     {
         classLabel::SetPrinterCopiesSource({});
     }
@@ -146,7 +146,7 @@ struct Fixture {
 
 TEST(RecordPrint, CopiesFromTheColumnFillSheetsInOrder)
 {
-    Fixture f(2, 2);
+    RecordFixture f(2, 2);
     f.CopiesFromQty();
     EXPECT_EQ(f.Print(), 0);
     // The record with 0 copies is skipped; the last sheet ends partly filled.
@@ -177,7 +177,7 @@ TEST(RecordPrint, LabelMultiplierBeginningLabelAndExactSheets)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f(c.across, c.down);
+        RecordFixture f(c.across, c.down);
         f.doc.label->StartPrintRowZB(c.row);
         f.doc.label->StartPrintColZB(c.col);
         f.doc.label->SetFilePrint_LabMult(c.mult);
@@ -192,13 +192,13 @@ TEST(RecordPrint, NothingToPrintMissingColumnNullAndPictures)
 {
     {
         // Every record has fewer than one copy: no document begins.
-        Fixture f(2, 2, "('a', 0, NULL), ('b', -1, NULL)");
+        RecordFixture f(2, 2, "('a', 0, NULL), ('b', -1, NULL)");
         f.CopiesFromQty();
         EXPECT_EQ(f.Print(), 1);
         EXPECT_EQ(f.job.calls, QStringList({"begin", "jobend"}));
     }
     {
-        Fixture f(3, 1, "(NULL, 1, NULL), ('b', 1, ?)");
+        RecordFixture f(3, 1, "(NULL, 1, NULL), ('b', 1, ?)");
         Exec(f.dir.filePath("stock.sqlite"), "UPDATE Items SET Pic = x'89504e47' WHERE Name = 'b'");
         // The picture column's bytes go to the picture; a text object on it and one on a column the
         // records do not have print "error".
@@ -213,7 +213,7 @@ TEST(RecordPrint, NothingToPrintMissingColumnNullAndPictures)
 
 TEST(RecordPrint, CancelAfterTheRecordThatFillsASheet)
 {
-    Fixture f(2, 1, "('a', 1, NULL), ('b', 3, NULL), ('c', 1, NULL)");
+    RecordFixture f(2, 1, "('a', 1, NULL), ('b', 3, NULL), ('c', 1, NULL)");
     f.CopiesFromQty();
     f.progress.checksBeforeCancel = 1;
     EXPECT_EQ(f.Print(), 0);
@@ -224,7 +224,7 @@ TEST(RecordPrint, CancelAfterTheRecordThatFillsASheet)
 
 TEST(RecordPrint, AFailingDrawEndsTheDocument)
 {
-    Fixture f(2, 2);
+    RecordFixture f(2, 2);
     f.job.failAt = "draw";
     f.job.failOnCall = 2;
     EXPECT_EQ(f.Print(), 482);
@@ -234,7 +234,7 @@ TEST(RecordPrint, AFailingDrawEndsTheDocument)
 TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
 {
     {
-        Fixture f(2, 2);
+        RecordFixture f(2, 2);
         f.eds->SetsDataSource(QString());
         f.dialogs.Push(ScriptedDialogService::Result(Vb::vbNo));
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
@@ -269,7 +269,7 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
             void OpenDataPre500(jet::Database&, classEDS&) override {}
             void AfterRead(classEDS&) override {}
         };
-        Fixture f(2, 2);
+        RecordFixture f(2, 2);
         f.eds->FSCriteria = std::make_unique<PromptingCriteria>();
         FilterPrompt::Set(&prompt);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
@@ -311,7 +311,7 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
         {"no window", false, false, 0, 0},
     };
     for (const Row& r : rows) {
-        Fixture f(2, 2);
+        RecordFixture f(2, 2);
         const classAtom* a = f.AddUnmapped();
         MappingsWindow mappings(r.window);
         g_bCmdLinePrinting = r.unattended;
@@ -337,7 +337,7 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
 TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
 {
     for (const bool window : {true, false}) {
-        Fixture f(2, 2);
+        RecordFixture f(2, 2);
         const classAtom* a = f.AddUnmapped();
         MappingsWindow mappings(window);
         EXPECT_FALSE(frmPreview::PrintPrevLL());

@@ -22,9 +22,9 @@
 
 namespace {
 const QString kExamples = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples");
-constexpr int kDpi = 300;
+constexpr int kExampleDpi = 300;
 
-QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+QString exampleRun(const QString& program, const QStringList& args, int* exitCode = nullptr)
 {
     QProcess p;
     p.start(program, args);
@@ -38,7 +38,7 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
 // The symbols zbarimg reads on an image, as "TYPE:value", sorted.
 QStringList zbar(const QString& image)
 {
-    QStringList found = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image}).split(u'\n', Qt::SkipEmptyParts);
+    QStringList found = exampleRun(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image}).split(u'\n', Qt::SkipEmptyParts);
     found.sort();
     return found;
 }
@@ -48,10 +48,10 @@ QStringList zbar(const QString& image)
 QString twoD(const QString& image, const QString& format)
 {
     if (format == QLatin1String("DataMatrix")) {
-        const QString v = run(QStringLiteral("dmtxread"), {QStringLiteral("-n"), QStringLiteral("-N1"), image});
+        const QString v = exampleRun(QStringLiteral("dmtxread"), {QStringLiteral("-n"), QStringLiteral("-N1"), image});
         return v.isEmpty() ? QString() : format + u':' + v.trimmed();
     }
-    const QString out = run(QStringLiteral("ZXingReader"), {QStringLiteral("-1"), QStringLiteral("-format"), format, image});
+    const QString out = exampleRun(QStringLiteral("ZXingReader"), {QStringLiteral("-1"), QStringLiteral("-format"), format, image});
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^\\S+\\s+(\\S+)\\s+\"(.*)\"\\s*$"), QRegularExpression::MultilineOption)
             .match(out);
@@ -86,8 +86,8 @@ QRect firstLabel(const QString& lab)
         query(lab, "SELECT MarginLeft, MarginTop, LabelWidth, LabelHeight FROM PageLayout").value(0).split(u'|');
     if (v.size() != 4)
         return {};
-    return QRect(QPoint(qRound(v[0].toDouble() * kDpi), qRound(v[1].toDouble() * kDpi)),
-                 QSize(qRound(v[2].toDouble() * kDpi), qRound(v[3].toDouble() * kDpi)));
+    return QRect(QPoint(qRound(v[0].toDouble() * kExampleDpi), qRound(v[1].toDouble() * kExampleDpi)),
+                 QSize(qRound(v[2].toDouble() * kExampleDpi), qRound(v[3].toDouble() * kExampleDpi)));
 }
 
 // The smallest rectangle holding every dark pixel of the image.
@@ -104,7 +104,7 @@ QRect ink(const QImage& img)
     return r;
 }
 
-void requireTools()
+void requireReaders()
 {
     for (const char* t : {"pdftoppm", "zbarimg", "ZXingReader", "dmtxread"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
@@ -120,7 +120,7 @@ struct Expected {
 
 TEST(ShippedExamples, ThePrintedExamplesStayOnTheirLabelsAndTheirBarcodesReadBack)
 {
-    requireTools();
+    requireReaders();
     const Expected rows[] = {
         {"Shipping.lab", {"CODE-128:4000001"}, ""},
         {"AssetTags.lab", {}, "DataMatrix:ASSET-0001"},
@@ -143,7 +143,7 @@ TEST(ShippedExamples, ThePrintedExamplesStayOnTheirLabelsAndTheirBarcodesReadBac
         const QString pdf = lab.left(lab.size() - 4) + QStringLiteral(".pdf");
         ASSERT_TRUE(QFile::exists(pdf));
         const QString base = work.filePath(QStringLiteral("page%1").arg(n));
-        run(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-gray", "-f", "1", "-l", "1", "-singlefile",
+        exampleRun(QStringLiteral("pdftoppm"), {"-r", QString::number(kExampleDpi), "-gray", "-f", "1", "-l", "1", "-singlefile",
                                          "-png", pdf, base});
         const QString png = base + QStringLiteral(".png");
         ASSERT_TRUE(QFile::exists(png));
@@ -155,7 +155,7 @@ TEST(ShippedExamples, ThePrintedExamplesStayOnTheirLabelsAndTheirBarcodesReadBac
             << printed.x() << "," << printed.y() << " " << printed.width() << "x" << printed.height();
         // The symbols are read on the first label alone, with a margin for their quiet zones.
         const QString cell = base + QStringLiteral("-label.png");
-        ASSERT_TRUE(QImage(png).copy(label.adjusted(-kDpi / 10, -kDpi / 10, kDpi / 10, kDpi / 10)).save(cell));
+        ASSERT_TRUE(QImage(png).copy(label.adjusted(-kExampleDpi / 10, -kExampleDpi / 10, kExampleDpi / 10, kExampleDpi / 10)).save(cell));
         QStringList oneD;
         for (const QString& s : zbar(cell))
             if (!s.startsWith(QLatin1String("QR-Code")))

@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Row {
+struct JobRow {
     const char* what;
     int16_t nClassID;
     void (*registerDriver)();
@@ -37,7 +37,7 @@ struct Row {
     const char* printed;   // one label printed (one copy)
 };
 
-std::ostream& operator<<(std::ostream& os, const Row& r) { return os << r.what; }
+std::ostream& operator<<(std::ostream& os, const JobRow& r) { return os << r.what; }
 
 // The jobs the scheduler has had on a queue, finished ones included.
 int JobsOn(const QString& sQueue)
@@ -49,14 +49,14 @@ int JobsOn(const QString& sQueue)
     return n;
 }
 
-class ThermalJob : public ::testing::TestWithParam<Row> {
+class ThermalJob : public ::testing::TestWithParam<JobRow> {
 protected:
     void SetUp() override { REQUIRE_TEST_CUPS(); }
 };
 
 TEST_P(ThermalJob, FiveLabelsAreOneSpoolerJobWithOneWarning)
 {
-    const Row& r = GetParam();
+    const JobRow& r = GetParam();
     Globals1::ResetDrawErrorMemory();
     thermaltest::DriverFixture f(r.nClassID, r.registerDriver, QStringLiteral("LPT1:"), QStringLiteral("Job Test"));
     Listener device;
@@ -80,12 +80,12 @@ TEST_P(ThermalJob, FiveLabelsAreOneSpoolerJobWithOneWarning)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ThermalJob,
-    ::testing::Values(Row{"EPL2", classEPL::kClassID, [] { EplDriver::Register(); }, "GK\"*\"", "GM\"", 1, "P1,1"},
-                      Row{"ZPL", classZPL::kClassID, [] { classZPL::Register(); }, "^ID*.*", "~DG", 5,
+    ::testing::Values(JobRow{"EPL2", classEPL::kClassID, [] { EplDriver::Register(); }, "GK\"*\"", "GM\"", 1, "P1,1"},
+                      JobRow{"ZPL", classZPL::kClassID, [] { classZPL::Register(); }, "^ID*.*", "~DG", 5,
                           "^PQ1,0,1,N^XZ"},
-                      Row{"KRX", classKRX::kClassID, [] { classKRX::Register(); }, "KILL \"*\"", "DOWNLOAD ", 5,
+                      JobRow{"KRX", classKRX::kClassID, [] { classKRX::Register(); }, "KILL \"*\"", "DOWNLOAD ", 5,
                           "PRINT 1,1"}),
-    [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.what); });
+    [](const ::testing::TestParamInfo<JobRow>& i) { return std::string(i.param.what); });
 
 // A job is spooled while it is written: a scheduler that drops requests idle for a second, a
 // label written, a long wait (a value typed at print time), another request to the scheduler,

@@ -19,7 +19,7 @@
 namespace {
 
 // A printer of one language on a port, with its settings dialog.
-struct Language {
+struct DialogLanguage {
     const char* name;
     std::function<std::unique_ptr<thermaltest::DriverFixture>(const QString& port)> open;
     std::function<std::unique_ptr<ThermalSettingsDialog>(thermaltest::DriverFixture& f)> dialog;
@@ -27,7 +27,7 @@ struct Language {
 
 ThermalDriverBase& driverOf(thermaltest::DriverFixture& f) { return dynamic_cast<ThermalDriverBase&>(*f.driver); }
 
-const Language kLanguages[] = {
+const DialogLanguage kDialogLanguages[] = {
     {"EPL2", [](const QString& port) { return std::make_unique<epltest::Fixture>(port); },
      [](thermaltest::DriverFixture& f) {
          auto d = std::make_unique<frmEPLSettings>(*static_cast<epltest::Fixture&>(f).epl);
@@ -58,7 +58,7 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
         {"NET1", 1, false, false, 2, false},
         {"COM1:", 2, true, false, 2, false},   // the spooler cannot reach it: File
     };
-    for (const Language& lang : kLanguages) {
+    for (const DialogLanguage& lang : kDialogLanguages) {
         for (const Row& r : rows) {
             auto f = lang.open(QString::fromLatin1(r.port));
             driverOf(*f).SetNWP_Dest(r.stored);
@@ -83,7 +83,7 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
 
 TEST(ThermalSettingsDialog, OkWritesTheListsTheDestinationAndTheTitleAlike)
 {
-    for (const Language& lang : kLanguages) {
+    for (const DialogLanguage& lang : kDialogLanguages) {
         auto f = lang.open(QStringLiteral("COM2:"));
         ThermalDriverBase& drv = driverOf(*f);
         auto d = lang.dialog(*f);

@@ -10,6 +10,7 @@
 #include "print/DemoLabel.h"
 #include "tests/common/PeerUser.h"
 #include "tests/common/ToolCheck.h"
+#include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,6 @@
 #include <unistd.h>
 
 namespace {
-QString program() { return QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"); }
 
 struct Outcome {
     bool finished = false;   // within the limit that stands for "hangs"
@@ -34,7 +34,7 @@ struct Outcome {
     QString err;             // standard error
 };
 
-QProcessEnvironment envFor(const QString& home)
+QProcessEnvironment outcomeEnv(const QString& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELTRANE_HOME"), home);
@@ -51,17 +51,17 @@ std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, st
     const QByteArray h = QFile::encodeName(home);
     ::chmod(h.constData(), 0700);
     auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(envFor(home));
+    p->setProcessEnvironment(outcomeEnv(home));
     if (as) {
         if (::chown(h.constData(), as->uid, as->gid) != 0)
             ADD_FAILURE() << "cannot give the data folder to the peer";
         p->setChildProcessModifier([peer = *as] { PeerUser::Become(peer); });
     }
-    p->start(program(), args);
+    p->start(TestEnv::Program(), args);
     return p;
 }
 
-Outcome finish(QProcess& p, const QString& home, int limitMs = 120000)
+Outcome finishOutcome(QProcess& p, const QString& home, int limitMs = 120000)
 {
     Outcome o;
     o.finished = p.state() == QProcess::NotRunning || p.waitForFinished(limitMs);
@@ -81,10 +81,10 @@ Outcome print(const QString& home, const QString& lab, const QStringList& more =
               std::optional<PeerUser::Peer> as = std::nullopt)
 {
     auto p = start(home, QStringList{lab, QStringLiteral("-P")} + more, as);
-    return finish(*p, home);
+    return finishOutcome(*p, home);
 }
 
-QString run(const QString& tool, const QStringList& args)
+QString outcomeTool(const QString& tool, const QStringList& args)
 {
     QProcess p;
     p.start(tool, args);
@@ -92,7 +92,7 @@ QString run(const QString& tool, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-void requireTools()
+void requireDecoders()
 {
     for (const char* t : {"pdftoppm", "zbarimg"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(t)).isEmpty())
@@ -103,11 +103,11 @@ void requireTools()
 QStringList barcodesOnFirstPage(const QString& pdf, const QString& work)
 {
     const QString base = QDir(work).filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+    outcomeTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                      QStringLiteral("-singlefile"), pdf, base});
     QStringList values;
-    const QString out = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), base + QStringLiteral(".pgm")});
+    const QString out = outcomeTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), base + QStringLiteral(".pgm")});
     for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
         values << line.trimmed();
     values.sort();
@@ -137,7 +137,7 @@ std::shared_ptr<classAtom> barcode(int16_t nSource, const QString& sField = {})
 }
 
 #define REQUIRE_PROGRAM()                                                                                  \
-    if (!QFile::exists(program()))                                                                         \
+    if (!QFile::exists(TestEnv::Program()))                                                                         \
     GTEST_SKIP() << "vtrn32 not built"
 }
 
@@ -220,7 +220,7 @@ TEST(UnattendedOutcome, APdfThatCannotBePutInPlaceFailsTheJob)
 TEST(UnattendedOutcome, AMissingFillColourLeavesTheBarcodeReadable)
 {
     REQUIRE_PROGRAM();
-    requireTools();
+    requireDecoders();
     struct Case {
         const char* what;
         const char* sql;   // %1 the object table
@@ -265,7 +265,7 @@ TEST(UnattendedOutcome, AMissingFillColourLeavesTheBarcodeReadable)
 TEST(UnattendedOutcome, APasswordProtectedSourcePrintsWithItsCommandLinePassword)
 {
     REQUIRE_PROGRAM();
-    requireTools();
+    requireDecoders();
     ScriptedDialogService dialogs;
     ScopedDialogService scoped(&dialogs);
     QTemporaryDir dir;
@@ -345,11 +345,11 @@ TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
     }
     auto missing = start(home, {dir.filePath(QStringLiteral("Gone.lab")), QStringLiteral("-P")});
     auto good = start(home, {small, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
-    const Outcome m = finish(*missing, home, 600000);
-    const Outcome g = finish(*good, home, 600000);
-    const Outcome f = finish(*first, home, 600000);
+    const Outcome m = finishOutcome(*missing, home, 600000);
+    const Outcome g = finishOutcome(*good, home, 600000);
+    const Outcome f = finishOutcome(*first, home, 600000);
     ASSERT_TRUE(m.finished && g.finished && f.finished);
-    // Both were handed over, not run on their own.
+    // Both were handed over, not outcomeTool on their own.
     EXPECT_EQ(f.log.count(QStringLiteral("LaunchThisCommand() calling ParseCommandLine()")), 2) << f.log.right(3000).toStdString();
     EXPECT_EQ(m.exitCode, 1) << m.err.toStdString();
     EXPECT_EQ(g.exitCode, 0) << g.err.toStdString();

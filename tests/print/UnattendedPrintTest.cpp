@@ -30,11 +30,11 @@
 
 
 namespace {
-constexpr int kDpi = 150;   // the narrowest bars need two pixels
+constexpr int kPrintDpi = 150;   // the narrowest bars need two pixels
 
 StartMDI::Options opts(const QString& traceFolder) { return CmdLineRunOptions(traceFolder); }
 
-QString run(const QString& program, const QStringList& args)
+QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -42,10 +42,10 @@ QString run(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-int pageCount(const QString& pdf)
+int pdfPages(const QString& pdf)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runTool(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -53,7 +53,7 @@ int pageCount(const QString& pdf)
 QList<QStringList> readPage(const QString& pdf, int page, const QString& work)
 {
     const QString base = QDir(work).filePath(QStringLiteral("page%1").arg(page));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-f"),
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kPrintDpi), QStringLiteral("-f"),
                                      QString::number(page), QStringLiteral("-l"), QString::number(page),
                                      QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
     const QImage img(base + QStringLiteral(".png"));
@@ -62,12 +62,12 @@ QList<QStringList> readPage(const QString& pdf, int page, const QString& work)
     QStringList files;
     for (int r = 0; r < DemoLabel::kDown; ++r)
         for (int c = 0; c < DemoLabel::kAcross; ++c) {
-            const QRect cell(int((0.1875 + c * 2.75) * kDpi), int((0.5 + r * 1.0) * kDpi), int(2.625 * kDpi), kDpi);
+            const QRect cell(int((0.1875 + c * 2.75) * kPrintDpi), int((0.5 + r * 1.0) * kPrintDpi), int(2.625 * kPrintDpi), kPrintDpi);
             const QString f = QStringLiteral("%1-r%2c%3.png").arg(base).arg(r).arg(c);
             img.copy(cell).save(f);
             files << f;
         }
-    const QString out = run(QStringLiteral("ZXingReader"), QStringList{QStringLiteral("-1"), QStringLiteral("-format"),
+    const QString out = runTool(QStringLiteral("ZXingReader"), QStringList{QStringLiteral("-1"), QStringLiteral("-format"),
                                                                        QStringLiteral("Code128")} + files);
     QHash<QString, QString> read;
     // One line a file: the file, the format and the text in quotes ("None" where nothing was read).
@@ -107,7 +107,7 @@ TEST(UnattendedPrint, CommandLinePrintsLabelsAndCopiesToThePdfQueue)
                             opts(d.dir.path()));
     EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
     ASSERT_TRUE(QFile::exists(d.pdf)) << d.dialogs.LastQuestion().text.toStdString();
-    EXPECT_EQ(pageCount(d.pdf), 3);   // 62 labels, 30 a sheet
+    EXPECT_EQ(pdfPages(d.pdf), 3);   // 62 labels, 30 a sheet
     // Each label twice in a row: 100001 100001 100002 ...
     const QList<QStringList> first = readPage(d.pdf, 1, d.dir.path());
     EXPECT_EQ(first[0], QStringList({serial(0), serial(0), serial(1)}));
@@ -150,7 +150,7 @@ TEST(UnattendedPrint, BeginningLabelAndOrderOnTheSheet)
     PrintingSetup::SetPdfOutputFile(d.pdf);
     bool view = true;
     EXPECT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
-    EXPECT_EQ(pageCount(d.pdf), 4);   // 18 + 30 + 30 + 22
+    EXPECT_EQ(pdfPages(d.pdf), 4);   // 18 + 30 + 30 + 22
     const QList<QStringList> first = readPage(d.pdf, 1, d.dir.path());
     for (int r = 0; r < 10; ++r) {
         const QString mid = r >= 2 ? serial(r - 2) : QString();
@@ -207,7 +207,7 @@ TEST(UnattendedPrint, TheSameJobArrivesThroughACupsQueue)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    EXPECT_EQ(pageCount(d.pdf), 1);
+    EXPECT_EQ(pdfPages(d.pdf), 1);
     const QList<QStringList> page = readPage(d.pdf, 1, d.dir.path());
     EXPECT_EQ(page[0], QStringList({serial(0), serial(1), serial(2)}));
     EXPECT_EQ(page[9], QStringList({serial(27), serial(28), serial(29)}));
@@ -248,7 +248,7 @@ TEST(UnattendedPrint, PicturesPrintAtTheirPlaceAndSize)
     ASSERT_TRUE(QFile::exists(pdf));
     constexpr int kRes = 100;
     const QString base = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRes), QStringLiteral("-singlefile"),
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRes), QStringLiteral("-singlefile"),
                                      QStringLiteral("-png"), pdf, base});
     const QImage page(base + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
