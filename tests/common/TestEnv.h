@@ -33,7 +33,7 @@ QString Program();
 QByteArray ReadFile(const QString& path);
 // Writes bytes to a file, replacing it (a failed open fails the test).
 void WriteFile(const QString& path, const QByteArray& data);
-// Processes events until done() holds (true) or ms pass (false).
+// Processes events until done() holds (true) or ms pass (false), without spinning.
 bool WaitFor(const std::function<bool()>& done, int ms = 10000);
 
 // Sets an environment variable (a null value clears it) for one scope, then puts back what was there.
