@@ -59,7 +59,7 @@ if started_pg=$(bash scripts/pgsql-test.sh start); then
   pg_dir=${started_pg% *}
   export VELTRANE_TEST_PGSQL=127.0.0.1:${started_pg#* }
 else
-  echo "test.sh: no test PostgreSQL server; the PostgreSQL tests are skipped" >&2
+  echo "test.sh: no test PostgreSQL server; the PostgreSQL tests are skipped (under CI they fail)" >&2
 fi
 
 cleanup() {
