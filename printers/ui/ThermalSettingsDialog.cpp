@@ -2,13 +2,9 @@
 
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
-#include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "core/ui/Globals1_ui.h"
-#include "platform/VbError.h"
-#include "printers/NWP_Ini_Bas.h"
-#include "printers/ThermalChoices.h"
-#include "printers/ThermalDriverBase.h"
+#include "printers/ThermalPrinterSettings.h"
 #include "printers/ui/ThermalSettingsUi.h"
 #include "text/classPtResource.h"
 
@@ -22,10 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
-ThermalSettingsDialog::ThermalSettingsDialog(ThermalDriverBase& driver, const QString& sForm, int16_t nHelp,
+ThermalSettingsDialog::ThermalSettingsDialog(ThermalPrinterSettings& driver, const QString& sForm, int16_t nHelp,
                                              QWidget* parent)
     : QDialog(parent), m_sForm(sForm + QStringLiteral("::")), m_driver(driver), m_nHelp(nHelp)
 {
@@ -33,19 +28,24 @@ ThermalSettingsDialog::ThermalSettingsDialog(ThermalDriverBase& driver, const QS
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
-    tmrLoad = make<QTimer>(this, QStringLiteral("tmrLoad"));
-    tmrLoad->setSingleShot(true);
-    tmrLoad->setInterval(50);
     m_sComSettings = driver.sNWP_ComSettings();
     m_nComFlow = driver.nNWP_ComFlow();
 }
 
-void ThermalSettingsDialog::fillCombo(QComboBox* c, const QList<PBossListItem>& items, int sel)
+int ThermalSettingsDialog::nextRow(const QGridLayout* grid)
 {
-    c->clear();
-    for (const PBossListItem& i : items)
-        c->addItem(i.text, int(i.data));
-    c->setCurrentIndex(sel);
+    // An empty grid still counts one row.
+    return grid->count() == 0 ? 0 : grid->rowCount();
+}
+
+void ThermalSettingsDialog::addRow(QGridLayout* grid, QWidget* caption, QWidget* field, QWidget* footer,
+                                   Qt::Alignment captionAlign)
+{
+    const int row = nextRow(grid);
+    grid->addWidget(caption, row, 0, captionAlign);
+    grid->addWidget(field, row, 1);
+    if (footer)
+        grid->addWidget(footer, row, 2);
 }
 
 const classUnits& ThermalSettingsDialog::docUnits()
@@ -91,13 +91,10 @@ QVBoxLayout* ThermalSettingsDialog::makeDestinationPage()
 QHBoxLayout* ThermalSettingsDialog::makeButtonRow()
 {
     auto* buttons = new QHBoxLayout;
-    cmdDebug = make<QPushButton>(this, QStringLiteral("cmdDebug"));
-    cmdDebug->setText(QStringLiteral("Debug..."));
     cmdOK = make<QPushButton>(this, QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdCancel = make<QPushButton>(this, QStringLiteral("cmdCancel"));
     cmdHelp = make<QPushButton>(this, QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdDebug);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
@@ -113,17 +110,9 @@ void ThermalSettingsDialog::connectShared()
     connect(cmdComSettings, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdComSettings_Click);
     connect(cmdFile, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdFile_Click);
     connect(cmdReset, &QPushButton::clicked, this, &ThermalSettingsDialog::cmdReset_Click);
-    connect(cmdErrDesc, &QPushButton::clicked, this, [this] { guard("cmdErrDesc_Click", [this] { cmdErrDesc_Click(); }); });
-    connect(cmdMemAlloc, &QPushButton::clicked, this,
-            [this] { guard("cmdMemAlloc_Click", [this] { cmdMemAlloc_Click(); }); });
-    connect(cmdDebug, &QPushButton::clicked, this, [this] { guard("cmdDebug_Click", [this] { cmdDebug_Click(); }); });
     for (int i = 0; i < 3; ++i)
         connect(optNWP_Dest[size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { guard("optNWP_Dest_Click", [this, i] { optNWP_Dest_Click(i); }); });
-    connect(cboNWP_Opt, &QComboBox::currentIndexChanged, this, [this] { guard("cboNWP_Opt_Click", [this] { SetOrien(); }); });
-    connect(cboSetFormLenType, &QComboBox::currentIndexChanged, this,
-            [this] { guard("cboSetFormLenType_Click", [this] { UpdateFormLenHdr(); }); });
-    connect(tmrLoad, &QTimer::timeout, this, [this] { guard("tmrLoad_Timer", [this] { tmrLoad_Timer(); }); });
 }
 
 void ThermalSettingsDialog::loadSharedTexts()
@@ -147,20 +136,11 @@ void ThermalSettingsDialog::loadSharedTexts()
 void ThermalSettingsDialog::loadSharedValues(int16_t nOpt)
 {
     txtPrinterResH->setText(QString::number(m_driver.lPrinterResH()));
-    txtSetFormLenP2->setText(QString::number(m_driver.lSetFormLenP2()));
     txtMaxCopies->setText(QString::number(m_driver.lMaxCopies()));
     Globals1::fnbFillTextModeCbo(cboNWP_Opt, nOpt);
-    SetOrien();
     txtFile->setText(m_driver.sNWP_File());
     const int pick = ThermalSettingsUi::ShowDestinations(optNWP_Dest, m_driver.sPorteName(), m_driver.nNWP_Dest());
     optNWP_Dest_Click(pick);
-}
-
-void ThermalSettingsDialog::UpdateFormLenHdr()
-{
-    lblSetFormLenP2Hdr->setText(QStringLiteral("* ") +
-                                ThermalChoices::SetFormLenP2Hdr(int16_t(cboSetFormLenType->currentData().toInt())) +
-                                QStringLiteral(" :"));
 }
 
 void ThermalSettingsDialog::optNWP_Dest_Click(int index)
@@ -176,65 +156,19 @@ int16_t ThermalSettingsDialog::ChosenDest() const
     return 0;
 }
 
-void ThermalSettingsDialog::toggleDebugButton()
+void ThermalSettingsDialog::selectAllOnFocus(const QList<QLineEdit*>& keepCaret)
 {
-    cmdDebug->setHidden(!cmdDebug->isHidden());
-    if (!cmdDebug->isHidden())
-        cmdDebug->setFocus();
+    ThermalSettingsUi::SelectAllOnFocus(this, keepCaret);
 }
 
-void ThermalSettingsDialog::selectAllOnFocus() { ThermalSettingsUi::SelectAllOnFocus(this); }
-
-int16_t ThermalSettingsDialog::itemData(const QComboBox* c) const
+void ThermalSettingsDialog::writeDestination()
 {
-    if (c->currentIndex() < 0)
-        throw VbError(381, QStringLiteral("No entry of the list ") + c->objectName() + QStringLiteral(" is selected."),
-                      m_sForm + QStringLiteral("ValidateAndPersist()"));
-    return int16_t(c->currentData().toInt());
-}
-
-ThermalSettingsDialog::ListValues ThermalSettingsDialog::readLists() const
-{
-    ListValues v;
-    v.opt = itemData(cboNWP_Opt);
-    v.orient = v.opt == 2 ? int16_t(1) : itemData(cboNWP_Or);
-    v.dir = itemData(cboPrintDirection);
-    v.tof = itemData(cboTOFBackup);
-    v.err = itemData(cboErrRep);
-    v.dens = itemData(cboDencity);
-    v.speed = itemData(cboSpeeed);
-    v.flt = itemData(cboSetFormLenType);
-    return v;
-}
-
-void ThermalSettingsDialog::writeListsAndDestination(const ListValues& v)
-{
-    m_driver.SetNWP_Opt(v.opt);
-    m_driver.SetOORR(v.orient);
-    m_driver.SetPrntDir(v.dir);
-    m_driver.SetTOFBackup(v.tof);
-    m_driver.SetErrRep(v.err);
-    m_driver.SetDencity(v.dens);
-    m_driver.SetSpeeed(v.speed);
-    m_driver.SetSetFormLenType(v.flt);
     m_driver.SetNWP_ComSettings(m_sComSettings);
     m_driver.SetNWP_ComFlow(m_nComFlow);
     const int16_t dest = ChosenDest();
     m_driver.SetNWP_Dest(dest);
     if (dest == 3)
         m_driver.SetNWP_File(txtFile->text());
-}
-
-QString ThermalSettingsDialog::locationTitle(const QString& sLoc) const
-{
-    return NWP_BAS::GetPLangName(m_driver.nNWPClassID()) + QStringLiteral(" '") + m_driver.sPreenterName() +
-           QStringLiteral("' on '") + sLoc + QStringLiteral("' Properties");
-}
-
-void ThermalSettingsDialog::done(int r)
-{
-    m_driver.SetTab(int16_t(m_tabs->currentIndex()));
-    QDialog::done(r);
 }
 
 void ThermalSettingsDialog::cmdOK_Click()

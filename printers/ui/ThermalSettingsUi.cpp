@@ -77,10 +77,11 @@ QString FieldCaption(const QString& sTitle)
     return sTitle.trimmed().endsWith(u':') ? sTitle : sTitle + QStringLiteral(" :");
 }
 
-void SelectAllOnFocus(QWidget* form)
+void SelectAllOnFocus(QWidget* form, const QList<QLineEdit*>& keepCaret)
 {
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
-        CommonForm::SelectAllOnFocus(e);
+        if (!keepCaret.contains(e))
+            CommonForm::SelectAllOnFocus(e);
 }
 
 }

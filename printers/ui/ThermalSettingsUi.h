@@ -3,6 +3,7 @@
 // (port, spooler, file) as the printer's port allows them, and the output
 // file's Browse button.
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -35,6 +36,6 @@ void Guard(const QString& sForm, const char* handler, const std::function<void()
 QString SetupTitle(const QString& sPrinterName, const QString& sPrinterSetup);
 // A field's caption from a title: a colon follows unless the title already ends with one.
 QString FieldCaption(const QString& sTitle);
-// Every text box of the form selects its whole text when it gets the focus.
-void SelectAllOnFocus(QWidget* form);
+// Every text box of the form but those of keepCaret selects its whole text when it gets the focus.
+void SelectAllOnFocus(QWidget* form, const QList<QLineEdit*>& keepCaret = {});
 }

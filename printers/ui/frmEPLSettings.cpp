@@ -38,7 +38,7 @@ QString numText(double v) { return Vb::CStr(float(v)).startsWith(QLatin1Char('.'
 }
 
 frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent)
-    : ThermalSettingsDialog(epl, QStringLiteral("frmEPLSettings"), 46, parent), m_oEPL(epl)
+    : ThermalListSettingsDialog(epl, QStringLiteral("frmEPLSettings"), 46, parent), m_oEPL(epl)
 {
     auto* top = new QVBoxLayout(this);
     sstabEPL = makeTabs(QStringLiteral("sstabEPL"));
@@ -66,14 +66,6 @@ frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent)
     lblSetFormLenP3Hdr = make<QLabel>(fraGlobal, QStringLiteral("lblSetFormLenP3Hdr"));
     txtSetFormLenP3 = edit(fraGlobal, "txtSetFormLenP3");
     const classPtResource& r = g_objPtResource;
-    int row = 0;
-    auto addRow = [&](QGridLayout* grid, QWidget* label, QWidget* field, QWidget* footer) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        if (footer)
-            grid->addWidget(footer, row, 2);
-        ++row;
-    };
     addRow(g, new QLabel(r.ID_EXTRA_String78(), fraGlobal), txtMaxCopies, nullptr);
     addRow(g, new QLabel(r.ID_EXTRA_String180(), fraGlobal), txtPrinterResH, new QLabel(r.ID_EXTRA_String77(), fraGlobal));
     addRow(g, lblPageWidth, txtPageWidth, lblPWidthFooter);
@@ -83,7 +75,7 @@ frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent)
     addRow(g, lblSetFormLenP3Hdr, txtSetFormLenP3, new QLabel(r.ID_EXTRA_String182(), fraGlobal));
     auto* note0 = new QLabel(r.ID_FRMKRXSETTINGS_String10(), fraGlobal);
     note0->setWordWrap(true);
-    g->addWidget(note0, row, 0, 1, 3);
+    g->addWidget(note0, nextRow(g), 0, 1, 3);
     t0->addWidget(fraGlobal);
     auto* b0 = new QHBoxLayout;
     cmdMemAlloc = button(tab0, QStringLiteral("cmdMemAlloc"));
@@ -107,7 +99,6 @@ frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent)
     cboErrRep = combo(fraLabSpecific, "cboErrRep");
     cboTOFBackup = combo(fraLabSpecific, "cboTOFBackup");
     cmdErrDesc = button(fraLabSpecific, QStringLiteral("cmdErrDesc"));
-    row = 0;
     addRow(l1, new QLabel(r.ID_FRMKRXSETTINGS_String11(), fraLabSpecific), cboNWP_Opt, nullptr);
     addRow(l1, lblNWP_Or, cboNWP_Or, nullptr);
     addRow(l1, new QLabel(r.ID_FRMKRXSETTINGS_String14(), fraLabSpecific), cboPrintDirection, nullptr);
@@ -117,7 +108,7 @@ frmEPLSettings::frmEPLSettings(classEPL& epl, QWidget* parent)
     addRow(l1, new QLabel(r.ID_EXTRA_String86(), fraLabSpecific), cboTOFBackup, nullptr);
     auto* note1 = new QLabel(r.ID_FRMKRXSETTINGS_String10(), fraLabSpecific);
     note1->setWordWrap(true);
-    l1->addWidget(note1, row, 0, 1, 3);
+    l1->addWidget(note1, nextRow(l1), 0, 1, 3);
     t1->addWidget(fraLabSpecific);
     auto* b1 = new QHBoxLayout;
     cmdReset = button(tab1, QStringLiteral("cmdReset(0)"));

@@ -5,11 +5,11 @@
 // every setting as the dialog found it (what the memory and debug dialogs
 // store is theirs). Ctrl+Alt+D shows and hides the Debug button.
 
-#include "printers/ui/ThermalSettingsDialog.h"
+#include "printers/ui/ThermalListSettingsDialog.h"
 
 class classEPL;
 
-class frmEPLSettings : public ThermalSettingsDialog {
+class frmEPLSettings : public ThermalListSettingsDialog {
     Q_OBJECT
 public:
     explicit frmEPLSettings(classEPL& epl, QWidget* parent = nullptr);

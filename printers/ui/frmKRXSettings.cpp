@@ -51,7 +51,7 @@ float singleOf(const QLineEdit* e)
 }
 
 frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
-    : ThermalSettingsDialog(krx, QStringLiteral("frmKRXSettings"), 999, parent), m_oKRX(krx)
+    : ThermalListSettingsDialog(krx, QStringLiteral("frmKRXSettings"), 999, parent), m_oKRX(krx)
 {
     auto* top = new QVBoxLayout(this);
     sstabKRX = makeTabs(QStringLiteral("sstabKRX"));
@@ -60,14 +60,6 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
     auto edit = [](QWidget* p, const char* name) { return make<QLineEdit>(p, QString::fromLatin1(name)); };
     auto combo = [](QWidget* p, const char* name) { return make<QComboBox>(p, QString::fromLatin1(name)); };
     auto button = [](QWidget* p, const char* name) { return make<QPushButton>(p, QString::fromLatin1(name)); };
-    int row = 0;
-    auto addRow = [&row](QGridLayout* grid, QWidget* caption, QWidget* field, QWidget* footer) {
-        grid->addWidget(caption, row, 0, Qt::AlignRight);
-        grid->addWidget(field, row, 1);
-        if (footer)
-            grid->addWidget(footer, row, 2);
-        ++row;
-    };
 
     // ---- page 0: global printer settings ----
     auto* tab0 = new QWidget;
@@ -85,12 +77,12 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
         *cap = label(fraGlobal, nCap);
         *box = edit(fraGlobal, nBox);
         *unit = label(fraGlobal, nUnit);
-        addRow(g, *cap, *box, *unit);
+        addRow(g, *cap, *box, *unit, Qt::AlignRight);
     }
     lblConsult[0] = label(fraGlobal, "lblConsult(0)");
     lblConsult[0]->setWordWrap(true);
     lblConsult[0]->setAlignment(Qt::AlignHCenter);
-    g->addWidget(lblConsult[0], row, 0, 1, 3);
+    g->addWidget(lblConsult[0], nextRow(g), 0, 1, 3);
     t0->addWidget(fraGlobal);
     t0->addStretch();
 
@@ -99,37 +91,36 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
     auto* t1 = new QVBoxLayout(tab1);
     fraLabSpecific = make<QGroupBox>(tab1, QStringLiteral("fraLabSpecific"));
     auto* l1 = new QGridLayout(fraLabSpecific);
-    row = 0;
     lblNWOpt = label(fraLabSpecific, "lblNWOpt");
     cboNWP_Opt = combo(fraLabSpecific, "cboNWP_Opt");
-    addRow(l1, lblNWOpt, cboNWP_Opt, nullptr);
+    addRow(l1, lblNWOpt, cboNWP_Opt, nullptr, Qt::AlignRight);
     lblDencity = label(fraLabSpecific, "lblDencity");
     cboDencity = combo(fraLabSpecific, "cboDencity");
-    addRow(l1, lblDencity, cboDencity, nullptr);
+    addRow(l1, lblDencity, cboDencity, nullptr, Qt::AlignRight);
     lblSpeeed = label(fraLabSpecific, "lblSpeeed");
     cboSpeeed = combo(fraLabSpecific, "cboSpeeed");
-    addRow(l1, lblSpeeed, cboSpeeed, nullptr);
+    addRow(l1, lblSpeeed, cboSpeeed, nullptr, Qt::AlignRight);
     lblPrintDirection = label(fraLabSpecific, "lblPrintDirection");
     cboPrintDirection = combo(fraLabSpecific, "cboPrintDirection");
-    addRow(l1, lblPrintDirection, cboPrintDirection, nullptr);
+    addRow(l1, lblPrintDirection, cboPrintDirection, nullptr, Qt::AlignRight);
     lblPrinterResH = label(fraLabSpecific, "lblPrinterResH");
     txtPrinterResH = edit(fraLabSpecific, "txtPrinterResH");
     Label3 = label(fraLabSpecific, "Label3");
-    addRow(l1, lblPrinterResH, txtPrinterResH, Label3);
+    addRow(l1, lblPrinterResH, txtPrinterResH, Label3, Qt::AlignRight);
     lblPageWidth = label(fraLabSpecific, "lblPageWidth");
     txtPageWidth = edit(fraLabSpecific, "txtPageWidth");
     lblPWidthFooter = label(fraLabSpecific, "lblPWidthFooter");
-    addRow(l1, lblPageWidth, txtPageWidth, lblPWidthFooter);
+    addRow(l1, lblPageWidth, txtPageWidth, lblPWidthFooter, Qt::AlignRight);
     lblPageHeight = label(fraLabSpecific, "lblPageHeight");
     txtPageHeight = edit(fraLabSpecific, "txtPageHeight");
     lblPHeightFooter = label(fraLabSpecific, "lblPHeightFooter");
-    addRow(l1, lblPageHeight, txtPageHeight, lblPHeightFooter);
+    addRow(l1, lblPageHeight, txtPageHeight, lblPHeightFooter, Qt::AlignRight);
     chkFontUse = make<QCheckBox>(fraLabSpecific, QStringLiteral("chkFontUse"));
-    l1->addWidget(chkFontUse, row++, 0, 1, 3);
+    l1->addWidget(chkFontUse, nextRow(l1), 0, 1, 3);
     lblConsult[1] = label(fraLabSpecific, "lblConsult(1)");
     lblConsult[1]->setWordWrap(true);
     lblConsult[1]->setAlignment(Qt::AlignHCenter);
-    l1->addWidget(lblConsult[1], row, 0, 1, 3);
+    l1->addWidget(lblConsult[1], nextRow(l1), 0, 1, 3);
     t1->addWidget(fraLabSpecific);
     t1->addStretch();
 

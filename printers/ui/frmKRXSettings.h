@@ -10,14 +10,14 @@
 // checked and written only when something changed it. Ctrl+Alt+= shows and
 // hides the Debug button.
 
-#include "printers/ui/ThermalSettingsDialog.h"
+#include "printers/ui/ThermalListSettingsDialog.h"
 
 #include <QHash>
 
 class classKRX;
 class QCheckBox;
 
-class frmKRXSettings : public ThermalSettingsDialog {
+class frmKRXSettings : public ThermalListSettingsDialog {
     Q_OBJECT
 public:
     explicit frmKRXSettings(classKRX& krx, QWidget* parent = nullptr);

@@ -1,26 +1,16 @@
 #pragma once
 // The settings dialog of a ZPL II printer: resolution, stock size and copy
 // limit of the printer; print mode, orientation and user setup string of the
-// label; where the output goes. It edits the driver in place: OK checks every
-// box first and writes only when all pass; Cancel, Esc and the close box
-// leave every setting as the dialog found it (Port Settings and Restore
-// Defaults included).
+// label; where the output goes. OK checks every box first and writes only
+// when all pass; Cancel, Esc and the close box leave every setting as the
+// dialog found it (Port Settings and Restore Defaults included). The label's
+// frame is fraLabSpecific, named "fraSpecific".
 
-#include <QDialog>
+#include "printers/ui/ThermalSettingsDialog.h"
 
-#include <array>
-#include <functional>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 class classZPL;
 
-class frmZPLSettings : public QDialog {
+class frmZPLSettings : public ThermalSettingsDialog {
     Q_OBJECT
 public:
     explicit frmZPLSettings(classZPL& zpl, QWidget* parent = nullptr);
@@ -28,11 +18,7 @@ public:
     classZPL& m_oZPL;
 
     QTabWidget* sstabZPL = nullptr;
-    QGroupBox* fraGlobal = nullptr;
-    QGroupBox* fraSpecific = nullptr;
-    QGroupBox* fraDest = nullptr;
     QLabel* lblPrinterResH = nullptr;
-    QLineEdit* txtPrinterResH = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* txtPrinterResV = nullptr;
     QLabel* Label2 = nullptr;
@@ -42,54 +28,22 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
-    QLabel* lblPageWidth = nullptr;
-    QLineEdit* txtPageWidth = nullptr;
-    QLabel* lblPageHeight = nullptr;
-    QLineEdit* txtPageHeight = nullptr;
-    QLineEdit* txtMaxCopies = nullptr;
     std::array<QLabel*, 2> lblConsult{};
     QLabel* lblNWOpt = nullptr;
-    QComboBox* cboNWP_Opt = nullptr;
     QRadioButton* optPortrait = nullptr;
     QRadioButton* optLandscape = nullptr;
     QLineEdit* txtUSS = nullptr;
-    std::array<QRadioButton*, 3> optNWP_Dest{};
-    QPushButton* cmdComSettings = nullptr;
-    QLineEdit* txtFile = nullptr;
-    QPushButton* cmdFile = nullptr;
-    QPushButton* cmdReset = nullptr;
     std::array<QPushButton*, 3> cmdAbout{};
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
 
     static constexpr int kHelpContext = 45;
 
     int exec() override;
     void Form_Load();
     void LoadMyResStrings();
-    void InitControls();
-    bool ValidateAndPersist();
-    void optNWP_Dest_Click(int index);
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
-    void cmdComSettings_Click();
-    void cmdFile_Click();
-    void cmdReset_Click();
+    void InitControls() override;
+    bool ValidateAndPersist() override;
     void cmdAbout_Click();
 
     // Registers the dialog as the driver's setup screen.
     static void Install();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;
-
-private:
-    struct Saved;
-    void guard(const QString& handler, const std::function<void()>& body);
-    void restore();
-    std::shared_ptr<Saved> m_saved;
-    bool m_bAccepted = false;
 };

@@ -71,9 +71,6 @@ void Persist(classZPL& zpl, const Values& v)
     zpl.SetMaxCopies(n);
     zpl.SetStockWidth(toInches(ReadSingle(v.sWidth)));
     zpl.SetStockHeight(toInches(ReadSingle(v.sHeight)));
-    zpl.SetNWP_Dest(v.nDest);
-    if (v.nDest == 3)
-        zpl.SetNWP_File(v.sFile);
     zpl.SetUSS(v.sUSS);
     zpl.SetOrient(v.bLandscape ? 2 : 1);
     zpl.SetNWP_Opt(v.nOpt);

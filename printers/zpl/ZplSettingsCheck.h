@@ -13,7 +13,7 @@ namespace ZplSettingsCheck {
 // The dialog's boxes as typed, and its choices.
 struct Values {
     QString sResH, sMaxCopies, sWidth, sHeight;   // width and height in the document's unit
-    QString sFile, sUSS;
+    QString sUSS;
     int16_t nDest = 0;        // 1 port, 2 spooler, 3 file; 0 none chosen
     bool bLandscape = false;
     int16_t nOpt = 0;         // 2 or 3; 0 none chosen
@@ -40,7 +40,8 @@ QString BoxText(double v);
 
 // Checks every box in the dialog's order; kNone when all pass.
 Result Check(const Values& v);
-// Writes the values to the driver (after Check passed).
+// Writes the printer's and the label's values to the driver (after Check
+// passed); the destination is the dialog's to write.
 void Persist(classZPL& zpl, const Values& v);
 
 }

@@ -88,8 +88,8 @@ TEST(ZplSettingsOnDisplay, PagesShowTheirControlsAndThePointerChoosesTheFile)
         // The destination page: a click on File enables the file box.
         tabs->setCurrentIndex(2);
         LiveDisplay::Settle(300);
-        auto* port = dlg.findChild<QRadioButton*>(QStringLiteral("optNWP_Dest_0"));
-        auto* file = dlg.findChild<QRadioButton*>(QStringLiteral("optNWP_Dest_2"));
+        auto* port = dlg.findChild<QRadioButton*>(QStringLiteral("optNWP_Dest(0)"));
+        auto* file = dlg.findChild<QRadioButton*>(QStringLiteral("optNWP_Dest(2)"));
         auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("txtFile"));
         ASSERT_TRUE(port && file && box);
         EXPECT_TRUE(port->isChecked());

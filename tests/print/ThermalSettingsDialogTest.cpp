@@ -1,31 +1,46 @@
-// What the EPL2 and KRX settings dialogs share, run on both: the destination
-// choices the port allows, and OK writing the lists, the destination and
-// the title alike; and the caption shift each driver makes by its own rule.
+// What the three thermal settings dialogs share, run on each: the destination
+// choices the port allows, and the printer's values loaded and written through
+// the shared base; OK in the EPL2 and KRX dialogs writing the lists, the
+// destination and the title alike; and the caption shift each driver makes by
+// its own rule.
 #include "EplTestSupport.h"
 #include "KrxTestSupport.h"
 
+#include "core/ProgramObjects.h"
+#include "platform/Vb.h"
+#include "printers/CommCfg_Bas.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classNWPPBagList.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "printers/ui/frmKRXSettings.h"
+#include "printers/ui/frmZPLSettings.h"
 #include "printers/ui/ThermalSettingsUi.h"
+#include "printers/zpl/classZPL.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A printer of one language on a port, with its settings dialog.
+// A printer of one language on a port, with its settings dialog loaded as it opens.
 struct DialogLanguage {
     const char* name;
     std::function<std::unique_ptr<thermaltest::DriverFixture>(const QString& port)> open;
     std::function<std::unique_ptr<ThermalSettingsDialog>(thermaltest::DriverFixture& f)> dialog;
+    bool lists;   // the dialog has the printer's lists (EPL2, KRX)
 };
 
-ThermalDriverBase& driverOf(thermaltest::DriverFixture& f) { return dynamic_cast<ThermalDriverBase&>(*f.driver); }
+ThermalPrinterSettings& driverOf(thermaltest::DriverFixture& f)
+{
+    return dynamic_cast<ThermalPrinterSettings&>(*f.driver);
+}
 
 const DialogLanguage kDialogLanguages[] = {
     {"EPL2", [](const QString& port) { return std::make_unique<epltest::Fixture>(port); },
@@ -33,13 +48,26 @@ const DialogLanguage kDialogLanguages[] = {
          auto d = std::make_unique<frmEPLSettings>(*static_cast<epltest::Fixture&>(f).epl);
          d->tmrLoad_Timer();
          return std::unique_ptr<ThermalSettingsDialog>(std::move(d));
-     }},
+     },
+     true},
+    {"ZPLII",
+     [](const QString& port) {
+         return std::make_unique<thermaltest::DriverFixture>(classZPL::kClassID, [] { classZPL::Register(); }, port,
+                                                             QStringLiteral("ZPLII Printer"));
+     },
+     [](thermaltest::DriverFixture& f) {
+         auto d = std::make_unique<frmZPLSettings>(dynamic_cast<classZPL&>(*f.driver));
+         d->Form_Load();
+         return std::unique_ptr<ThermalSettingsDialog>(std::move(d));
+     },
+     false},
     {"KRX", [](const QString& port) { return std::make_unique<krxtest::Fixture>(port); },
      [](thermaltest::DriverFixture& f) {
          auto d = std::make_unique<frmKRXSettings>(*static_cast<krxtest::Fixture&>(f).krx);
          d->tmrLoad_Timer();
          return std::unique_ptr<ThermalSettingsDialog>(std::move(d));
-     }},
+     },
+     true},
 };
 
 TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
@@ -81,12 +109,118 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
     }
 }
 
-TEST(ThermalSettingsDialog, OkWritesTheListsTheDestinationAndTheTitleAlike)
+// The printer's values each dialog edits through the shared base: loaded from
+// the driver, left alone by Cancel (Port Settings included), written by OK
+// into the property bag, and read back the same from the bag's file.
+TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughTheBase)
+{
+    CommCfg_Bas::SetDialog([](const QString&, const QString&, QString& s, int16_t& flow) {
+        s = QStringLiteral("19200,E,7,2");
+        flow = 2;
+        return true;
+    });
+    for (const DialogLanguage& lang : kDialogLanguages) {
+        auto f = lang.open(QStringLiteral("COM2:"));
+        ThermalPrinterSettings& drv = driverOf(*f);
+        drv.SetPrinterResH(300);
+        drv.SetMaxCopies(12);
+        drv.SetStockWidth(2.5f);
+        drv.SetStockHeight(1.25f);
+        drv.SetNWP_Dest(1);
+        drv.SetNWP_File(f->home.Path("old.prn"));
+        const std::string where = lang.name;
+        // Each dialog edits the values in the same boxes the base owns.
+        auto typeNewValues = [&](ThermalSettingsDialog& d) {
+            d.txtPrinterResH->setText(QStringLiteral("600"));
+            d.txtMaxCopies->setText(QStringLiteral("7"));
+            d.txtPageWidth->setText(QStringLiteral("3"));
+            d.txtPageHeight->setText(QStringLiteral("2"));
+            d.cmdComSettings_Click();
+            d.optNWP_Dest[2]->click();
+            d.txtFile->setText(f->home.Path("new.prn"));
+        };
+        {
+            auto d = lang.dialog(*f);
+            EXPECT_EQ(d->txtPrinterResH->text(), "300") << where;
+            EXPECT_EQ(d->txtMaxCopies->text(), "12") << where;
+            EXPECT_DOUBLE_EQ(Vb::Val(d->txtPageWidth->text()), 2.5) << where;
+            EXPECT_DOUBLE_EQ(Vb::Val(d->txtPageHeight->text()), 1.25) << where;
+            EXPECT_EQ(d->cboNWP_Opt->currentData().toInt(), 2) << where;
+            EXPECT_TRUE(d->optNWP_Dest[0]->isChecked()) << where;
+            EXPECT_TRUE(d->cmdComSettings->isEnabled()) << where;
+            EXPECT_EQ(d->txtFile->text(), f->home.Path("old.prn")) << where;
+            typeNewValues(*d);
+            EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1") << where;   // not before OK
+            d->cmdCancel_Click();
+            EXPECT_EQ(d->result(), QDialog::Rejected) << where;
+        }
+        EXPECT_EQ(drv.lPrinterResH(), 300) << where;
+        EXPECT_EQ(drv.lMaxCopies(), 12) << where;
+        EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1") << where;
+        EXPECT_EQ(drv.nNWP_ComFlow(), 1) << where;
+        EXPECT_EQ(drv.nNWP_Dest(), 1) << where;
+        EXPECT_EQ(drv.sNWP_File(), f->home.Path("old.prn")) << where;
+        {
+            auto d = lang.dialog(*f);
+            typeNewValues(*d);
+            d->cmdOK_Click();
+            EXPECT_EQ(d->result(), QDialog::Accepted) << where;
+        }
+        // The bag's file, read by a bag that starts empty.
+        ASSERT_EQ(ProgramObjects::PBagList()->PBag_SaveFile(), 0) << where;
+        ProgramObjects::All().g_PBagList.object = std::make_shared<classNWPPBagList>();
+        EXPECT_EQ(drv.lPrinterResH(), 600) << where;
+        EXPECT_EQ(drv.lMaxCopies(), 7) << where;
+        EXPECT_FLOAT_EQ(drv.fStockWidth(), 3.0f) << where;
+        EXPECT_FLOAT_EQ(drv.fStockHeight(), 2.0f) << where;
+        EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2") << where;
+        EXPECT_EQ(drv.nNWP_ComFlow(), 2) << where;
+        EXPECT_EQ(drv.nNWP_Dest(), 3) << where;
+        EXPECT_EQ(drv.sNWP_File(), f->home.Path("new.prn")) << where;
+        // And a dialog opened again shows them.
+        auto again = lang.dialog(*f);
+        EXPECT_EQ(again->txtPrinterResH->text(), "600") << where;
+        EXPECT_EQ(again->txtMaxCopies->text(), "7") << where;
+        EXPECT_EQ(again->txtPageWidth->text(), "3") << where;
+        EXPECT_TRUE(again->optNWP_Dest[2]->isChecked()) << where;
+        EXPECT_EQ(again->txtFile->text(), f->home.Path("new.prn")) << where;
+    }
+    CommCfg_Bas::SetDialog({});
+}
+
+// A dialog keeps one size whichever page shows (a note that wraps by the
+// width it was last laid out at made the window jump when a page was chosen).
+TEST(ThermalSettingsDialog, EveryDialogKeepsItsSizeOnEveryPage)
 {
     for (const DialogLanguage& lang : kDialogLanguages) {
         auto f = lang.open(QStringLiteral("COM2:"));
-        ThermalDriverBase& drv = driverOf(*f);
         auto d = lang.dialog(*f);
+        auto* tabs = d->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr) << lang.name;
+        d->show();
+        QApplication::processEvents();
+        const QSize first = d->size();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (!tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            EXPECT_EQ(d->size(), first) << lang.name << " page " << page;
+        }
+        d->hide();
+    }
+}
+
+TEST(ThermalSettingsDialog, OkWritesTheListsTheDestinationAndTheTitleAlike)
+{
+    for (const DialogLanguage& lang : kDialogLanguages) {
+        if (!lang.lists)
+            continue;
+        auto f = lang.open(QStringLiteral("COM2:"));
+        ThermalDriverBase& drv = dynamic_cast<ThermalDriverBase&>(*f->driver);
+        auto dialog = lang.dialog(*f);
+        auto* d = dynamic_cast<ThermalListSettingsDialog*>(dialog.get());
+        ASSERT_NE(d, nullptr) << lang.name;
         auto pick = [](QComboBox* c, int data) {
             const int i = c->findData(data);
             ASSERT_GE(i, 0) << c->objectName().toStdString() << " " << data;

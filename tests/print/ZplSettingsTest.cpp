@@ -190,7 +190,7 @@ TEST_F(ZplDialog, OpensOnDeviceOptionsWithItsTexts)
     EXPECT_EQ(W<QLineEdit>("txtPrinterResH")->text(), "203");
     EXPECT_EQ(W<QComboBox>("cboNWP_Opt")->currentText(), "As Objects");
     EXPECT_TRUE(W<QRadioButton>("optPortrait")->isChecked());
-    EXPECT_FALSE(W<QPushButton>("cmdAbout_0")->isVisibleTo(dlg.get()));
+    EXPECT_FALSE(W<QPushButton>("cmdAbout(0)")->isVisibleTo(dlg.get()));
 }
 
 TEST_F(ZplDialog, DestinationsAreEnabledByThePort)
@@ -210,9 +210,9 @@ TEST_F(ZplDialog, DestinationsAreEnabledByThePort)
     };
     for (const Row& r : rows) {
         Open(QString::fromLatin1(r.port), r.dest);
-        EXPECT_EQ(W<QRadioButton>("optNWP_Dest_0")->isEnabled(), r.direct) << r.port;
-        EXPECT_FALSE(W<QRadioButton>("optNWP_Dest_1")->isEnabled()) << r.port;
-        EXPECT_TRUE(W<QRadioButton>(("optNWP_Dest_" + std::to_string(r.checked)).c_str())->isChecked()) << r.port;
+        EXPECT_EQ(W<QRadioButton>("optNWP_Dest(0)")->isEnabled(), r.direct) << r.port;
+        EXPECT_FALSE(W<QRadioButton>("optNWP_Dest(1)")->isEnabled()) << r.port;
+        EXPECT_TRUE(W<QRadioButton>(("optNWP_Dest(" + std::to_string(r.checked) + ")").c_str())->isChecked()) << r.port;
         EXPECT_EQ(W<QPushButton>("cmdComSettings")->isEnabled(), r.comSettings) << r.port;
         EXPECT_EQ(W<QLineEdit>("txtFile")->isEnabled(), r.checked == 2) << r.port;
     }
@@ -297,7 +297,7 @@ TEST_F(ZplDialog, CancelLeavesEverySettingAsFound)
     const bool dirty = drv.IsDirty();
     Open(QStringLiteral("COM2:"), 1);
     dlg->cmdComSettings_Click();
-    EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2");
+    EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1");   // written on OK
     dlg->cmdReset_Click();
     EXPECT_EQ(W<QLineEdit>("txtUSS")->text(), "^PRC^MD0^SZ2");
     EXPECT_TRUE(W<QRadioButton>("optPortrait")->isChecked());
@@ -308,6 +308,13 @@ TEST_F(ZplDialog, CancelLeavesEverySettingAsFound)
     EXPECT_EQ(drv.sUSS(), "^PR6");
     EXPECT_EQ(drv.nOrient(), 2);
     EXPECT_EQ(drv.IsDirty(), dirty);
+    // OK keeps the port settings.
+    Open(QStringLiteral("COM2:"), 1);
+    dlg->cmdComSettings_Click();
+    dlg->cmdOK_Click();
+    EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2");
+    EXPECT_EQ(drv.nNWP_ComFlow(), 2);
+    EXPECT_EQ(drv.sUSS(), "^PR6");
 
     // Restore Defaults kept by OK marks the label changed.
     classZPL fresh;
