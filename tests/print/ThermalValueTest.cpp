@@ -141,7 +141,21 @@ TEST(ThermalValueUnattended, AValueNotCarriedFailsTheJob)
 TEST(ThermalValueCommandLine, APrintOfAValueTheLanguageCannotCarryExitsWithFailure)
 {
     REQUIRE_TEST_CUPS();
-    for (const Lang* lang : {&kZpl, &kEpl, &kKrx}) {
+    // Each value a driver once changed or dropped without a word: ZPL II sent
+    // "AB?CD", EPL2 left out a value with a control character, KRX one with a quote.
+    const struct {
+        const Lang* lang;
+        QString value;
+    } cases[] = {
+        {&kZpl, QStringLiteral("AB漢CD")},
+        {&kEpl, QStringLiteral("AB漢CD")},
+        {&kKrx, QStringLiteral("AB漢CD")},
+        {&kEpl, QStringLiteral("AB\x01" "CD")},
+        {&kKrx, QStringLiteral("AB\"CD")},
+    };
+    for (const auto& c : cases) {
+        const Lang* lang = c.lang;
+        const std::string where = std::string(lang->name) + " " + c.value.toUtf8().toPercentEncoding().toStdString();
         Globals1::ResetDrawErrorMemory();   // each run is asked afresh
         TempHome home;
         ScriptedDialogService dialogs;
@@ -162,9 +176,8 @@ TEST(ThermalValueCommandLine, APrintOfAValueTheLanguageCannotCarryExitsWithFailu
         }
         const QString lab = home.Path(QStringLiteral("Value.lab"));
         ASSERT_EQ(DemoLabel::WriteLabel(lab, 3.0f, 1.0f,
-                                        [](classAtomCol& objects) {
-                                            auto bc = thermaltest::Barcode(6, 0.2f, 0.2f, 2.8f, 0.8f,
-                                                                           QStringLiteral("AB漢CD"));
+                                        [&c](classAtomCol& objects) {
+                                            auto bc = thermaltest::Barcode(6, 0.2f, 0.2f, 2.8f, 0.8f, c.value);
                                             thermaltest::SetBars(*bc, "0.01", "0.4", "20");
                                             objects.AddAtom(bc);
                                         }),
@@ -178,12 +191,12 @@ TEST(ThermalValueCommandLine, APrintOfAValueTheLanguageCannotCarryExitsWithFailu
             sqlite3_close(db);
         }
         auto session = StartMDI::Main({lab, QStringLiteral("-P")}, CmdLineRunOptions(home.dir.path()));
-        EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 32505) << lang->name << ": the process exits 1";
+        EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 32505) << where << ": the process exits 1";
         QFile log(home.Path(QStringLiteral("LOG.001")));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << lang->name;
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << where;
         const QString trace = QString::fromUtf8(log.readAll());
-        EXPECT_TRUE(trace.contains(QStringLiteral("answered Abort"))) << lang->name;
-        EXPECT_TRUE(trace.contains(QStringLiteral("cannot carry"))) << lang->name;
-        EXPECT_TRUE(trace.contains(printer)) << lang->name << ": the job went to the thermal printer";
+        EXPECT_TRUE(trace.contains(QStringLiteral("answered Abort"))) << where;
+        EXPECT_TRUE(trace.contains(QStringLiteral("cannot carry"))) << where;
+        EXPECT_TRUE(trace.contains(printer)) << where << ": the job went to the thermal printer";
     }
 }
