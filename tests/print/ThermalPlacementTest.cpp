@@ -1,8 +1,8 @@
 // Each thermal driver places every object kind of a label where the office
 // printer path draws it: the label is printed through the EPL2, ZPL II and
 // KRX drivers to a file, each stream read back by ThermalStreamReader, and
-// every object's box compared with the box the office drawing puts ink in
-// at the printer's resolution.
+// every object's box compared with the box the same object has on a PDF page
+// printed as the office path prints, read back at the printer's resolution.
 //
 // Where a rotated barcode starts differs by language:
 // - EPL2 (B command) and KRX (DEVEZOR): the point given is the symbol's own
@@ -23,9 +23,13 @@
 #include "platform/DeviceContext.h"
 #include "printers/ThermalPrinterSettings.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QFile>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -125,22 +129,35 @@ const Kind kKinds[] = {
      {Match::Ink, Match::Ink, Match::Ink}},
 };
 
-// Where the office drawing puts ink for the object, in dots at kDpi, and the
-// object's own box as that drawing laid it out.
+// Where the office printer puts ink for the object, in dots at kDpi, and the
+// object's own box as that drawing laid it out. The object is printed as the
+// office printer path prints it, through a PDF writer at the printer's
+// resolution, and the page read back with pdftoppm.
 struct Office {
     QRect ink, area;
 };
 
-Office DrawOffice(classAtom& a)
+Office DrawOffice(classAtom& a, const QString& folder)
 {
-    QImage image(4 * kDpi, 3 * kDpi, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const QString pdf = folder + QStringLiteral("/office.pdf");
     {
-        DeviceContext dc(&image, kDpi, kDpi);
+        QPdfWriter writer(pdf);
+        writer.setResolution(kDpi);
+        writer.setPageSize(QPageSize(QSizeF(4, 3), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        DeviceContext dc(&writer);
         dc.SetScaleMode(Gdi::vbInches);
         bool ignore = false;
         EXPECT_EQ(a.DrawMe(dc, AtomTarget::Printer, 96, kDpi, 100, ignore), 0);
+        dc.End();
     }
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/office")});
+    EXPECT_TRUE(pdftoppm.waitForFinished(60000));
+    EXPECT_EQ(pdftoppm.exitCode(), 0);
+    const QImage image(folder + QStringLiteral("/office.png"));
+    EXPECT_EQ(image.size(), QSize(4 * kDpi, 3 * kDpi));
     Office o;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -172,6 +189,7 @@ TEST(ThermalPlacement, EveryObjectKindAtEveryTurnLandsWhereTheOfficePathDrawsIt)
 {
     if (!HavePcxtoppm())
         GTEST_SKIP() << "pcxtoppm is not installed";
+    REQUIRE_TOOL("pdftoppm");
     for (Lang lang : {kEpl, kZpl, kKrx}) {
         for (const Kind& kind : kKinds) {
             for (int16_t turn = 0; turn < (kind.turns ? 4 : 1); ++turn) {
@@ -191,7 +209,7 @@ TEST(ThermalPlacement, EveryObjectKindAtEveryTurnLandsWhereTheOfficePathDrawsIt)
                 auto atom = kind.make(f->home.Path(""));
                 if (turn != 0)
                     atom->SetRotation(turn);
-                const Office want = DrawOffice(*atom);
+                const Office want = DrawOffice(*atom, f->home.Path(""));
                 f->Add(atom);
                 ASSERT_EQ(f->Print(1), 0);
 
