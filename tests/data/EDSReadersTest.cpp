@@ -533,7 +533,120 @@ TEST(EDSOdbc, SqliteDriver)
     EXPECT_EQ(Rows(*rs), (QStringList{"1|Größe|2.5", "2|<null>|4"}));
 }
 
+// Rows the ODBC reader must hand over whole, whichever way it fetches them: Null and empty
+// texts, texts longer than any buffer (20,000 characters, some outside the BMP), texts of a
+// few hundred characters, a short column holding longer values than it declares (SQLite does
+// not enforce the size), whole numbers past 32 bits, dates with and without a time. Enough rows
+// for several blocks, with the long ones inside the later blocks.
+struct OdbcRowsTable {
+    QByteArray sql;            // CREATE TABLE odbc_rows and its INSERTs
+    QStringList rows;          // every column, as Rows() prints them
+    QStringList idAndCode;     // id and code
+};
+
+OdbcRowsTable MakeOdbcRows(bool postgres)
+{
+    constexpr int kCount = 3000;
+    const auto literal = [](const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); };
+    QString longText;
+    for (int k = 0; k < 5000; ++k)
+        longText += QStringLiteral("ä€😀x");
+    OdbcRowsTable t;
+    QString sql = postgres ? QStringLiteral("BEGIN; CREATE TABLE odbc_rows (id integer, name text, code varchar(12), amount double precision, "
+                                            "big bigint, \"when\" date, stamp timestamp);\n")
+                           : QStringLiteral("BEGIN; CREATE TABLE odbc_rows (id INTEGER, name TEXT, code VARCHAR(5), amount DOUBLE, "
+                                            "big BIGINT, \"when\" DATE, stamp TIMESTAMP);\n");
+    const QString null = QStringLiteral("<null>");
+    for (int i = 1; i <= kCount; ++i) {
+        QString name;
+        if (i == 5 || i == 1500 || i == 2999)
+            name = longText;
+        else if (i % 11 == 0)
+            name = null;
+        else if (i % 11 == 1)
+            name = QString();
+        else if (i % 11 == 2)
+            name = QStringLiteral("Größe Société 東京 😀 %1").arg(i);
+        else if (i % 11 == 3)
+            name = QString(300 + i % 900, QLatin1Char('m'));
+        else
+            name = QStringLiteral("Name %1").arg(i);
+        QString code;
+        switch (i % 13) {
+        case 0: code = null; break;
+        case 1: code = QString(); break;
+        case 2: code = QStringLiteral("ABCDEFGHIJ"); break;
+        case 3: code = QString(QStringLiteral("😀")).repeated(12); break;
+        default: code = QStringLiteral("C%1").arg(i % 1000);
+        }
+        const QString amount = i % 17 == 0 ? null : QVariant(i * 0.25 - 100).toString();
+        const QString big = i % 19 == 0 ? null : QVariant(i % 19 == 1 ? qint64(i) : 5000000000LL + i).toString();
+        const QDate day = QDate(2024, 1, 1).addDays(i % 400);
+        const QDateTime stamp = QDateTime(day, QTime(13, 14, 15)).addSecs(i * 61);
+        const QString when = i % 23 == 0 ? null : QDateTime(day, QTime(0, 0)).toString(Qt::ISODate);
+        const QString stampText = i % 29 == 0 ? null : stamp.toString(Qt::ISODate);
+        const auto sqlOf = [&](const QString& v, const QString& text) { return v == null ? QStringLiteral("NULL") : text; };
+        sql += QStringLiteral("INSERT INTO odbc_rows VALUES (%1, %2, %3, %4, %5, %6, %7);\n")
+                   .arg(i)
+                   .arg(sqlOf(name, literal(name)), sqlOf(code, literal(code)), sqlOf(amount, amount), sqlOf(big, big),
+                        sqlOf(when, literal(day.toString(Qt::ISODate))),
+                        sqlOf(stampText, literal(stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))));
+        t.rows << QStringList{QString::number(i), name, code, amount, big, when, stampText}.join(QLatin1Char('|'));
+        t.idAndCode << QString::number(i) + QLatin1Char('|') + code;
+    }
+    sql += QStringLiteral("COMMIT;\n");
+    t.sql = sql.toUtf8();
+    return t;
+}
+
+// Reads the table through the driver: every row and column as written, the column types, a
+// query with a bound value, a query without rows.
+void CheckOdbcRows(const QString& connect, const OdbcRowsTable& t)
+{
+    std::unique_ptr<source::OdbcConnection> db = source::OdbcConnection::Open(connect);
+    source::Recordset all = db->Query(QStringLiteral("SELECT id, name, code, amount, big, [when], stamp FROM odbc_rows ORDER BY id"));
+    ASSERT_EQ(all.RecordCount(), t.rows.size());
+    EXPECT_EQ((QList<int>{all.ColumnAt(0).type, all.ColumnAt(1).type, all.ColumnAt(3).type, all.ColumnAt(4).type,
+                          all.ColumnAt(5).type, all.ColumnAt(6).type}),
+              (QList<int>{4, 12, 7, 4, 8, 8}));
+    const QStringList got = Rows(all);
+    ASSERT_EQ(got.size(), t.rows.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], t.rows[i]) << "row " << i + 1;
+    // Whole numbers keep their width: 32 bits where they fit.
+    all.MoveFirst();
+    EXPECT_EQ(all.Value(4).typeId(), QMetaType::Int);
+    all.MoveNext();
+    EXPECT_EQ(all.Value(4).typeId(), QMetaType::LongLong);
+    // The short column alone (SQLite: a block of rows whose values outgrow the declared size).
+    source::Recordset codes = db->Query(QStringLiteral("SELECT id, code FROM odbc_rows WHERE id >= ? ORDER BY id"), {1});
+    EXPECT_EQ(Rows(codes), t.idAndCode);
+    source::Recordset none = db->Query(QStringLiteral("SELECT id, name FROM odbc_rows WHERE id < ?"), {0});
+    EXPECT_EQ(none.RecordCount(), 0);
+    EXPECT_EQ(none.FieldCount(), 2);
+}
+
+TEST(EDSOdbc, SqliteDriverReadsEveryValueWhole)
+{
+    if (!QFile::exists(kSqliteOdbc))
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rows.sqlite");
+    const OdbcRowsTable t = MakeOdbcRows(false);
+    ASSERT_NO_FATAL_FAILURE(EDSTest::RunSql(file, t.sql));
+    CheckOdbcRows(QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file), t);
+}
+
 class EDSPostgres : public EDSTest::PostgresTest {};
+
+TEST_F(EDSPostgres, ReadsEveryValueWhole)
+{
+    QTemporaryDir dir;
+    const OdbcRowsTable t = MakeOdbcRows(true);
+    WriteFile(dir.filePath("rows.sql"), t.sql);
+    ASSERT_TRUE(Psql(m_db, QStringLiteral("\\i ") + dir.filePath("rows.sql")));
+    CheckOdbcRows(Connect(), t);
+}
 
 TEST_F(EDSPostgres, LinkedTablesWithBlanksInNames)
 {

@@ -8,6 +8,7 @@
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
 #include "platform/source/SourceDb.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -181,7 +182,8 @@ public:
 };
 
 // A database of its own on the test script's private PostgreSQL server
-// (VELTRANE_TEST_PGSQL), reached through the PostgreSQL ODBC driver; skipped without one.
+// (VELTRANE_TEST_PGSQL), reached through the PostgreSQL ODBC driver; skipped without one
+// (failed under CI).
 inline constexpr const char* kPgOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
 class PostgresTest : public ::testing::Test {
 protected:
@@ -189,7 +191,7 @@ protected:
     {
         const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
         if (server.isEmpty() || !QFile::exists(QString::fromLatin1(kPgOdbcDriver)))
-            GTEST_SKIP() << "no test PostgreSQL server (scripts/test.sh starts one)";
+            SKIP_OR_FAIL_IN_CI("no test PostgreSQL server (scripts/test.sh starts one)");
         m_host = server.section(QLatin1Char(':'), 0, 0);
         m_port = server.section(QLatin1Char(':'), 1);
         m_db = QStringLiteral("vtrn_%1_%2").arg(QCoreApplication::applicationPid()).arg(++s_count);
