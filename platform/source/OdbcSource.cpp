@@ -573,6 +573,16 @@ bool ReadBound(SQLHSTMT st, const QList<Column>& cols, const QList<SQLSMALLINT>&
         rows = 1;
     SQLULEN fetched = 0;
     std::vector<SQLUSMALLINT> status(rows, SQL_ROW_SUCCESS);
+    // The statement lets go of the buffers below before they go.
+    struct Unbind {
+        SQLHSTMT st;
+        ~Unbind()
+        {
+            SQLFreeStmt(st, SQL_UNBIND);
+            SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+            SQLSetStmtAttr(st, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+        }
+    } unbind{st};
     if (!SQL_SUCCEEDED(SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0))
         || !SQL_SUCCEEDED(SQLSetStmtAttr(st, SQL_ATTR_ROW_STATUS_PTR, status.data(), 0)))
         return false;
@@ -586,10 +596,11 @@ bool ReadBound(SQLHSTMT st, const QList<Column>& cols, const QList<SQLSMALLINT>&
         if (!bind(i))
             return false;
 
-    // Drivers that hold the whole result tell its rows: room for them at once.
+    // Drivers that hold the whole result tell its rows: room for them at once (a count past
+    // four million values is not trusted that far).
     SQLLEN told = 0;
-    if (n > 0 && SQL_SUCCEEDED(SQLRowCount(st, &told)) && told > 0 && told <= (SQLLEN(1) << 26) / n)
-        cells.reserve(static_cast<size_t>(told) * n);
+    if (n > 0 && SQL_SUCCEEDED(SQLRowCount(st, &told)) && told > 0)
+        cells.reserve(static_cast<size_t>(std::min<SQLLEN>(told, (SQLLEN(1) << 22) / n)) * n);
     std::vector<char16_t> wbuf(4096);
     DateTimes dates;
     constexpr SQLULEN kUntold = ~SQLULEN(0);
