@@ -536,7 +536,8 @@ TEST(EDSOdbc, SqliteDriver)
 // Rows the ODBC reader must hand over whole, whichever way it fetches them: Null and empty
 // texts, texts longer than any buffer (20,000 characters, some outside the BMP), texts of a
 // few hundred characters, a short column holding longer values than it declares (SQLite does
-// not enforce the size), whole numbers past 32 bits, dates with and without a time. Enough rows
+// not enforce the size), whole numbers past 32 bits, dates with and without a time, binary
+// values (Null, empty, 10,000 bytes, short). Enough rows
 // for several blocks, with the long ones inside the later blocks.
 struct OdbcRowsTable {
     QByteArray sql;            // CREATE TABLE odbc_rows and its INSERTs
@@ -553,9 +554,9 @@ OdbcRowsTable MakeOdbcRows(bool postgres)
         longText += QStringLiteral("ä€😀x");
     OdbcRowsTable t;
     QString sql = postgres ? QStringLiteral("BEGIN; CREATE TABLE odbc_rows (id integer, name text, code varchar(12), amount double precision, "
-                                            "big bigint, \"when\" date, stamp timestamp);\n")
+                                            "big bigint, \"when\" date, stamp timestamp, data bytea);\n")
                            : QStringLiteral("BEGIN; CREATE TABLE odbc_rows (id INTEGER, name TEXT, code VARCHAR(5), amount DOUBLE, "
-                                            "big BIGINT, \"when\" DATE, stamp TIMESTAMP);\n");
+                                            "big BIGINT, \"when\" DATE, stamp TIMESTAMP, data BLOB);\n");
     const QString null = QStringLiteral("<null>");
     for (int i = 1; i <= kCount; ++i) {
         QString name;
@@ -585,13 +586,22 @@ OdbcRowsTable MakeOdbcRows(bool postgres)
         const QDateTime stamp = QDateTime(day, QTime(13, 14, 15)).addSecs(i * 61);
         const QString when = i % 23 == 0 ? null : QDateTime(day, QTime(0, 0)).toString(Qt::ISODate);
         const QString stampText = i % 29 == 0 ? null : stamp.toString(Qt::ISODate);
+        QByteArray bytes;
+        if (i == 7 || i == 2000)
+            for (int k = 0; k < 10000; ++k)
+                bytes += char('0' + k % 10);
+        else if (i % 31 > 1)
+            bytes = "b" + QByteArray::number(i);
+        const QString data = i % 31 == 0 && bytes.isEmpty() ? null : QString::fromLatin1(bytes);
+        const QString dataSql = postgres ? QStringLiteral("'\\x%1'::bytea").arg(QString::fromLatin1(bytes.toHex()))
+                                         : QStringLiteral("X'%1'").arg(QString::fromLatin1(bytes.toHex()));
         const auto sqlOf = [&](const QString& v, const QString& text) { return v == null ? QStringLiteral("NULL") : text; };
-        sql += QStringLiteral("INSERT INTO odbc_rows VALUES (%1, %2, %3, %4, %5, %6, %7);\n")
+        sql += QStringLiteral("INSERT INTO odbc_rows VALUES (%1, %2, %3, %4, %5, %6, %7, %8);\n")
                    .arg(i)
                    .arg(sqlOf(name, literal(name)), sqlOf(code, literal(code)), sqlOf(amount, amount), sqlOf(big, big),
                         sqlOf(when, literal(day.toString(Qt::ISODate))),
-                        sqlOf(stampText, literal(stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))));
-        t.rows << QStringList{QString::number(i), name, code, amount, big, when, stampText}.join(QLatin1Char('|'));
+                        sqlOf(stampText, literal(stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))), sqlOf(data, dataSql));
+        t.rows << QStringList{QString::number(i), name, code, amount, big, when, stampText, data}.join(QLatin1Char('|'));
         t.idAndCode << QString::number(i) + QLatin1Char('|') + code;
     }
     sql += QStringLiteral("COMMIT;\n");
@@ -604,11 +614,11 @@ OdbcRowsTable MakeOdbcRows(bool postgres)
 void CheckOdbcRows(const QString& connect, const OdbcRowsTable& t)
 {
     std::unique_ptr<source::OdbcConnection> db = source::OdbcConnection::Open(connect);
-    source::Recordset all = db->Query(QStringLiteral("SELECT id, name, code, amount, big, [when], stamp FROM odbc_rows ORDER BY id"));
+    source::Recordset all = db->Query(QStringLiteral("SELECT id, name, code, amount, big, [when], stamp, data FROM odbc_rows ORDER BY id"));
     ASSERT_EQ(all.RecordCount(), t.rows.size());
     EXPECT_EQ((QList<int>{all.ColumnAt(0).type, all.ColumnAt(1).type, all.ColumnAt(3).type, all.ColumnAt(4).type,
-                          all.ColumnAt(5).type, all.ColumnAt(6).type}),
-              (QList<int>{4, 12, 7, 4, 8, 8}));
+                          all.ColumnAt(5).type, all.ColumnAt(6).type, all.ColumnAt(7).type}),
+              (QList<int>{4, 12, 7, 4, 8, 8, 11}));
     const QStringList got = Rows(all);
     ASSERT_EQ(got.size(), t.rows.size());
     for (qsizetype i = 0; i < got.size(); ++i)
