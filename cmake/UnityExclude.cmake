@@ -19,7 +19,9 @@ set_source_files_properties(
   TARGET_DIRECTORY tests_data PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(
   tests/gui/CriteriaWindowsOnDisplayTest.cpp
+  tests/gui/DataSourceWizardOnDisplayTest.cpp
   tests/gui/PrintWindowsTest.cpp
+  tests/gui/RecordGridOnDisplayTest.cpp
   TARGET_DIRECTORY tests_gui PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(
   core/Globals1_enums.cpp
