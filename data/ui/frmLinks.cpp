@@ -9,6 +9,7 @@
 #include "platform/DialogService.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -33,14 +34,15 @@ constexpr double kTwips = 15;            // twips per canvas pixel
 constexpr int kListWidth = 157;          // 2355 twips
 constexpr int kListHeight = 225;         // 3375 twips
 
-// The canvas: paints the links and takes the presses.
-class LinkCanvas : public QWidget {
+// The links, drawn above the table lists so that a link between lists that touch or overlap
+// shows too. Presses go through it to the canvas and the lists below.
+class LinkLayer : public QWidget {
 public:
-    LinkCanvas(frmLinks& form, QWidget* parent) : QWidget(parent), m_form(form)
+    LinkLayer(frmLinks& form, QWidget* parent) : QWidget(parent), m_form(form)
     {
-        setObjectName(QStringLiteral("Picture2"));
-        setAutoFillBackground(true);
-        setBackgroundRole(QPalette::Dark);
+        setObjectName(QStringLiteral("LinkLayer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
     }
 
 protected:
@@ -49,6 +51,31 @@ protected:
         QPainter p(this);
         m_form.paintCanvas(p);
     }
+
+private:
+    frmLinks& m_form;
+};
+
+// The canvas: the background under the lists; takes the presses. Its link layer covers it whole.
+class LinkCanvas : public QWidget {
+public:
+    LinkCanvas(frmLinks& form, QWidget* parent) : QWidget(parent), m_form(form)
+    {
+        m_layer = new LinkLayer(form, this);
+        setObjectName(QStringLiteral("Picture2"));
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Dark);
+    }
+    QWidget* Layer() const { return m_layer; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { m_layer->resize(size()); }
+    void childEvent(QChildEvent* e) override
+    {
+        QWidget::childEvent(e);
+        if (m_layer && e->type() == QEvent::ChildAdded && e->child() != m_layer && e->child()->isWidgetType())
+            m_layer->raise();
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
         m_form.Picture2_MouseDown(e->position() * kTwips, e->button());
@@ -56,6 +83,7 @@ protected:
 
 private:
     frmLinks& m_form;
+    LinkLayer* m_layer = nullptr;
 };
 
 // Moves its list window when its caption is dragged.
@@ -67,8 +95,13 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonPress) {
-            m_grab = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_window->pos();
+            auto* press = static_cast<QMouseEvent*>(e);
+            if (press->button() == Qt::RightButton
+                && m_form.LinkMenuAt(m_window->mapToParent(m_window->mapFromGlobal(press->globalPosition())) * kTwips))
+                return true;
+            m_grab = press->globalPosition().toPoint() - m_window->pos();
             m_window->raise();
+            static_cast<LinkCanvas*>(m_form.Picture2)->Layer()->raise();
             return true;
         }
         if (e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
@@ -115,6 +148,15 @@ LinkColumnList::LinkColumnList(frmLinks& form, int nElement, QWidget* parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     viewport()->setAcceptDrops(true);
+}
+
+void LinkColumnList::mousePressEvent(QMouseEvent* e)
+{
+    // A right press on a link drawn over the rows selects the link, as on the canvas.
+    if (e->button() == Qt::RightButton
+        && m_form.LinkMenuAt(QPointF(viewport()->mapTo(m_form.Picture2, e->position().toPoint())) * kTwips))
+        return;
+    QListWidget::mousePressEvent(e);
 }
 
 void LinkColumnList::startDrag(Qt::DropActions)
@@ -398,6 +440,16 @@ QString frmLinks::InterceptLink(const QPointF& pt)
     const int hit = LinkGeometry::HitTest(ends, pt, kHitTolerance);
     Picture2->update();
     return hit < 0 ? QString() : m_eds.Links.KeyAt(index[hit]);
+}
+
+bool frmLinks::LinkMenuAt(const QPointF& pt)
+{
+    const QString hit = InterceptLink(pt);
+    if (hit.isEmpty())
+        return false;
+    m_sSelectedLink = hit;
+    munLink->popup(QCursor::pos());
+    return true;
 }
 
 void frmLinks::Picture2_MouseDown(const QPointF& pt, Qt::MouseButton button)

@@ -34,6 +34,7 @@ public:
     bool DropData(const QMimeData* mime, const QPointF& pos);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
@@ -70,6 +71,9 @@ public:
     QString SelectedLink() const { return m_sSelectedLink; }
     // A press on the canvas at a point in twips.
     void Picture2_MouseDown(const QPointF& pt, Qt::MouseButton button);
+    // A right press over a list at a point in twips: when a link is drawn there, it is
+    // selected and its menu offered (true); otherwise the list handles the press.
+    bool LinkMenuAt(const QPointF& pt);
     void mnuLinkDelete_Click();
     // A drop of row nDragItem of list nDragList onto list nDropList at y twips
     // from the top of its rows.

@@ -12,10 +12,13 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QFrame>
 #include <QScrollArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <cmath>
@@ -235,6 +238,47 @@ TEST_F(LinkEditorTest, ListsStayWithinReachOfTheView)
     f.resize(900, 700);
     QApplication::processEvents();
     EXPECT_GE(f.Picture2->width(), f.Picture1->viewport()->width());
+    f.cmdOK->click();
+}
+
+// A link between lists that touch or overlap is drawn above them, where it can be seen, and a
+// right press on it over a list selects it.
+TEST_F(LinkEditorTest, LinksShowOverListsThatTouchOrOverlap)
+{
+    frmLinks f(eds);
+    f.show();
+    QApplication::processEvents();
+    QFrame* a = f.ListWindows[0];
+    QFrame* c = f.ListWindows[2];
+    a->move(20, 20);
+    for (int overlap : {0, 30}) {
+        c->move(a->geometry().right() + 1 - overlap, a->y());
+        f.ListWindows[1]->move(a->x(), a->geometry().bottom() + 40);
+        QApplication::processEvents();
+        const std::optional<Ends> e = f.GetLinkXYs(eds.Links.At(0));
+        ASSERT_TRUE(e.has_value());
+        // The dark strand leaves the start list 30 twips to the right of its edge, 60 below its row.
+        const QPoint dark(static_cast<int>(std::lround((e->xs + 90) / 15)), static_cast<int>(std::lround((e->ys + 60) / 15)));
+        EXPECT_TRUE(a->geometry().united(c->geometry()).contains(dark)) << overlap;
+        const QImage linked = f.Picture2->grab().toImage();
+        const std::shared_ptr<clsLink> link = eds.Links.Shared(0);
+        eds.Links.RemoveAt(0);
+        const QImage bare = f.Picture2->grab().toImage();
+        eds.Links.Add(link, link->LinkName);
+        bool black = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            black = black || (linked.pixelColor(dark + QPoint(0, dy)) == QColor(Qt::black)
+                              && bare.pixelColor(dark + QPoint(0, dy)) != QColor(Qt::black));
+        EXPECT_TRUE(black) << "overlap " << overlap << " at " << dark.x() << ',' << dark.y();
+        // A right press there, on the stop list's rows, selects the link.
+        LinkColumnList* list = f.List1[2];
+        const QPoint inList = list->viewport()->mapFrom(f.Picture2, dark);
+        QMouseEvent press(QEvent::MouseButtonPress, inList, list->viewport()->mapToGlobal(inList), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        EXPECT_EQ(f.SelectedLink(), "A_id_C_cid") << overlap;
+        f.munLink->close();
+    }
     f.cmdOK->click();
 }
 

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <cmath>
 
 TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
 {
@@ -169,48 +172,97 @@ TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
         EXPECT_NE(q.title, "External Data Source Error");   // left unchanged: no error
 }
 
+namespace {
+// The link editor on the display, over Customers and Orders of a new database linked by CustID.
+class LinkEditorOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_DISPLAY();
+        const QString db = dir.filePath("shop.sqlite");
+        {
+            jet::Database d = jet::Database::Create(db);
+            d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
+                                        jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
+            d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
+                                     jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
+        }
+        eds.SetLabelFileName(dir.filePath("a.lab"));
+        for (const char* t : {"Customers", "Orders"})
+            eds.AddATable(db, t, 0, ",", true);
+        ASSERT_EQ(eds.DBTables.Count(), 2) << dlg.LastQuestion().text.toStdString();
+        eds.AddALink("Customers", "CustID", "Orders", "CustID", false);
+        f = std::make_unique<frmLinks>(eds);
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f->isActiveWindow(); }));
+        LiveDisplay::Settle(300);
+    }
+    // Drags a list by its caption: pressed at from, a first step, let go at to (on the screen).
+    static void DragCaption(QPoint from, QPoint step, QPoint to)
+    {
+        LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown",
+                                     "1", "mousemove", "--sync", QString::number(step.x()), QString::number(step.y()),
+                                     "mousemove", "--sync", QString::number(std::max(0, to.x())),
+                                     QString::number(std::max(0, to.y())), "mouseup", "1"});
+    }
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped{&dlg};
+    QTemporaryDir dir;
+    classEDS eds;
+    std::unique_ptr<frmLinks> f;
+};
+}
+
 // A table list dragged by its caption past the link editor's top-left corner comes back onto
 // the canvas, inside the view, when it is let go.
-TEST(DataSourceWizardOnDisplay, AListDraggedOffTheLinkEditorComesBack)
+TEST_F(LinkEditorOnDisplay, AListDraggedOffComesBack)
 {
-    REQUIRE_TEST_DISPLAY();
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString db = dir.filePath("shop.sqlite");
-    {
-        jet::Database d = jet::Database::Create(db);
-        d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
-                                    jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
-        d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
-                                 jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
-    }
-    classEDS eds;
-    eds.SetLabelFileName(dir.filePath("a.lab"));
-    for (const char* t : {"Customers", "Orders"})
-        eds.AddATable(db, t, 0, ",", true);
-    ASSERT_EQ(eds.DBTables.Count(), 2) << dlg.LastQuestion().text.toStdString();
-    eds.AddALink("Customers", "CustID", "Orders", "CustID", false);
-    frmLinks f(eds);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.isActiveWindow(); }));
-    LiveDisplay::Settle(300);
-    QFrame* list = f.ListWindows[1];
+    QFrame* list = f->ListWindows[1];
     auto* caption = list->findChild<QLabel*>("Caption(1)");
     ASSERT_TRUE(caption);
-    const QRect view = OnScreen(f.Picture1->viewport());
+    const QRect view = OnScreen(f->Picture1->viewport());
     EXPECT_TRUE(view.contains(OnScreen(list))) << "opens in view";
     const QPoint from = OnScreen(caption).center();
-    const QPoint to = view.topLeft() - QPoint(300, 200);
-    LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown",
-                                 "1", "mousemove", "--sync", QString::number(from.x() - 40), QString::number(from.y() - 20),
-                                 "mousemove", "--sync", QString::number(std::max(0, to.x())), QString::number(std::max(0, to.y())),
-                                 "mouseup", "1"});
+    DragCaption(from, from - QPoint(40, 20), view.topLeft() - QPoint(300, 200));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list->pos() == QPoint(0, 0); }))
         << list->pos().x() << "," << list->pos().y();
     LiveDisplay::Settle(300);
-    EXPECT_TRUE(OnScreen(f.Picture1->viewport()).intersects(OnScreen(list)));
-    LiveDisplay::Grab(OnScreen(&f).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmLinks-dragged-back.png"));
-    f.cmdOK->click();
+    EXPECT_TRUE(OnScreen(f->Picture1->viewport()).intersects(OnScreen(list)));
+    LiveDisplay::Grab(OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmLinks-dragged-back.png"));
+    f->cmdOK->click();
+}
+
+// Two lists dragged together until they touch: the link between them is drawn over them on the
+// screen, and a right click on it there offers to delete it.
+TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
+{
+    QFrame* customers = f->ListWindows[0];
+    QFrame* orders = f->ListWindows[1];
+    // Orders dragged by its caption until its left edge meets Customers' right edge.
+    auto* caption = orders->findChild<QLabel*>("Caption(1)");
+    ASSERT_TRUE(caption);
+    const QPoint grab = OnScreen(caption).topLeft() + QPoint(20, caption->height() / 2);
+    DragCaption(grab, grab + QPoint(5, 5), grab + (customers->geometry().topRight() + QPoint(1, 0) - orders->pos()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return orders->x() == customers->geometry().right() + 1; }))
+        << orders->x() << " " << customers->geometry().right();
+    ASSERT_EQ(orders->y(), customers->y());
+    LiveDisplay::Settle(300);
+    const std::optional<LinkGeometry::Ends> e = f->GetLinkXYs(eds.Links.At(0));
+    ASSERT_TRUE(e.has_value());
+    // The dark strand 6 pixels into the right-hand list, 4 below the row's top.
+    const QPoint dark = f->Picture2->mapToGlobal(QPoint(int(std::lround((e->xs + 90) / 15)), int(std::lround((e->ys + 60) / 15))));
+    EXPECT_TRUE(OnScreen(orders).contains(dark));
+    LiveDisplay::Grab(OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmLinks-touching.png"));
+    const QImage around = LiveDisplay::Grab(QRect(dark - QPoint(0, 1), QSize(1, 3)));
+    bool black = false;
+    for (int y = 0; y < around.height(); ++y)
+        black = black || around.pixelColor(0, y) == QColor(Qt::black);
+    EXPECT_TRUE(black) << dark.x() << "," << dark.y();
+    LiveDisplay::Click(dark, 3);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f->munLink->isVisible(); }));
+    EXPECT_EQ(f->SelectedLink(), "Customers_CustID_Orders_CustID");
+    LiveDisplay::Keys({"Escape"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !f->munLink->isVisible(); }));
+    f->cmdOK->click();
 }
