@@ -102,32 +102,169 @@ void ReadTable(classEDS& eds, int32_t kind, const QString& source, const QString
     read.rows = Rows(*rs);
 }
 
-TEST(EDSReaders, DBaseFolder)
+namespace {
+// dbfcreate and dbfadd make a dBASE table of two records.
+::testing::AssertionResult MakeDbf(const QString& dbf)
 {
+    if (!RunTool("dbfcreate", {dbf, "-s", "NAME", "20", "-n", "QTY", "5", "0", "-n", "PRICE", "8", "2"}) ||
+        !RunTool("dbfadd", {dbf, "Bolt", "12", "0.25"}) || !RunTool("dbfadd", {dbf, "Nut", "", "1.5"}))
+        return ::testing::AssertionFailure() << "dbfcreate or dbfadd failed";
+    return ::testing::AssertionSuccess();
+}
+
+// A pxlib writer makes a Paradox table of two records, one name in code page 1252.
+::testing::AssertionResult MakeParadox(const QString& db)
+{
+    pxdoc_t* px = PX_new();
+    if (!px)
+        return ::testing::AssertionFailure() << "PX_new";
+    auto field = [px](pxfield_t& f, const char* name, char type, int len) {
+        f.px_fname = static_cast<char*>(px->malloc(px, strlen(name) + 1, "name"));
+        strcpy(f.px_fname, name);
+        f.px_ftype = type;
+        f.px_flen = len;
+        f.px_fdc = 0;
+    };
+    pxfield_t* fields = static_cast<pxfield_t*>(px->malloc(px, 3 * sizeof(pxfield_t), "fields"));
+    field(fields[0], "Name", pxfAlpha, 20);
+    field(fields[1], "Qty", pxfLong, 4);
+    field(fields[2], "Price", pxfNumber, 8);
+    if (PX_create_file(px, fields, 3, QFile::encodeName(db).constData(), pxfFileTypNonIndexDB) < 0) {
+        PX_delete(px);
+        return ::testing::AssertionFailure() << "PX_create_file";
+    }
+    PX_set_parameter(px, "codepage", "1252");
+    struct Rec {
+        const char* name;
+        int qty;
+        double price;
+    } recs[] = {{"Caf\xe9", 3, 1.25}, {"Bolt", 10, 0.5}};
+    for (const Rec& r : recs) {
+        char* data = static_cast<char*>(px->malloc(px, px->px_head->px_recordsize, "rec"));
+        memset(data, 0, px->px_head->px_recordsize);
+        PX_put_data_alpha(px, data, 20, const_cast<char*>(r.name));
+        PX_put_data_long(px, data + 20, 4, r.qty);
+        PX_put_data_double(px, data + 24, 8, r.price);
+        PX_put_record(px, data);
+        px->free(px, data);
+    }
+    PX_close(px);
+    PX_delete(px);
+    return ::testing::AssertionSuccess();
+}
+
+// A workbook of a sheet of items with a date and an empty second sheet.
+const char* const kStockWorkbook =
+    "import sys, datetime, xlwt\n"
+    "wb = xlwt.Workbook(encoding='utf-8')\n"
+    "ws = wb.add_sheet('Stock')\n"
+    "date = xlwt.easyxf(num_format_str='YYYY-MM-DD')\n"
+    "for c, h in enumerate(['Item', 'Qty', 'Price', 'Since']): ws.write(0, c, h)\n"
+    "ws.write(1, 0, 'Crème'); ws.write(1, 1, 4); ws.write(1, 2, 2.5); ws.write(1, 3, datetime.date(2024, 3, 5), date)\n"
+    "ws.write(2, 0, 'Bolt'); ws.write(2, 1, 7); ws.write(2, 2, 3)\n"
+    "wb.add_sheet('Empty')\n"
+    "wb.save(sys.argv[1])\n";
+
+// A workbook whose 8 sheets claim 65,536 rows and 256 columns but hold 5 rows of 2.
+const char* const kForgedWorkbook =
+    "import sys, struct, xlwt\n"
+    "wb = xlwt.Workbook(encoding='utf-8')\n"
+    "for s in range(8):\n"
+    "    ws = wb.add_sheet('S%d' % s)\n"
+    "    ws.write(0, 0, 'Item'); ws.write(0, 1, 'Qty')\n"
+    "    for r in range(1, 5): ws.write(r, 0, 'I%d' % r); ws.write(r, 1, r)\n"
+    "wb.save(sys.argv[1])\n"
+    "d = bytearray(open(sys.argv[1], 'rb').read())\n"
+    "i = d.find(b'\\x00\\x02\\x0e\\x00')\n"
+    "while i >= 0:\n"
+    "    struct.pack_into('<IIHH', d, i + 4, 0, 65536, 0, 256)\n"
+    "    i = d.find(b'\\x00\\x02\\x0e\\x00', i + 18)\n"
+    "open(sys.argv[1], 'wb').write(d)\n";
+}
+
+// Files made by other programs, read through the data source: the table's field types, its
+// records (Null, numbers, dates and accents), and the source's tables. A forged workbook's
+// records are the rows its sheet holds.
+TEST(EDSReaders, FilesMadeByOtherTools)
+{
+    struct Case {
+        const char* what;
+        int32_t kind;
+        const char* file;
+        const char* table;
+        std::function<::testing::AssertionResult(const QString&)> make;
+        QList<int32_t> types;
+        QStringList rows;
+        QStringList tables;   // empty: not asked
+    };
+    const auto workbook = [](const char* script) {
+        return [script](const QString& xls) { return MakeWorkbook(xls, QString::fromUtf8(script)); };
+    };
+    const Case cases[] = {
+        {"dBASE", 2, "parts.dbf", "parts", MakeDbf, {0, 10, 4, 7}, {"Bolt|12|0.25", "Nut|<null>|1.5"}, {"parts"}},
+        {"Excel", 17, "book.xls", "Stock$", workbook(kStockWorkbook), {0, 10, 4, 7, 8},
+         {"Crème|4|2.5|2024-03-05T00:00:00", "Bolt|7|3|<null>"}, {"Stock$", "Empty$"}},
+        {"Excel, forged dimensions", 17, "forged.xls", "S7$", workbook(kForgedWorkbook), {0, 10, 4},
+         {"I1|1", "I2|2", "I3|3", "I4|4"}, {}},
+        {"Paradox", 16, "stock.db", "stock", MakeParadox, {0, 10, 4, 7}, {"Café|3|1.25", "Bolt|10|0.5"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(c.make(path));
+        classEDS eds;
+        TableRead read;
+        ASSERT_NO_FATAL_FAILURE(ReadTable(eds, c.kind, path, QString::fromUtf8(c.table), dlg, read));
+        EXPECT_EQ(read.types, c.types);
+        EXPECT_EQ(read.rows, c.rows);
+        if (!c.tables.isEmpty()) {
+            QStringList tables;
+            ASSERT_TRUE(eds.LoadTables(tables));
+            EXPECT_EQ(tables, c.tables);
+        }
+    }
+}
+
+// A damaged file of each kind: error 3343, and the data source keeps its source.
+TEST(EDSReaders, DamagedFilesAreRefused)
+{
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        std::function<void(const QString& path)> read;
+    };
+    const Case cases[] = {
+        {"bad.dbf", "not a dBASE file at all",
+         [](const QString& path) {
+             source::SqliteConnection::OpenStaged(source::DbfReader(QFileInfo(path).path()))->Query("SELECT * FROM [bad]");
+         }},
+        {"bad.xls", QByteArray(2048, 'x'), [](const QString& path) { source::CheckXls(path); }},
+        {"orders.mdb", QByteArray(4096, '\x11'), [](const QString& path) { source::CheckMdb(path); }},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        WriteFile(path, c.bytes);
+        try {
+            c.read(path);
+            ADD_FAILURE() << c.file << " read";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Number(), 3343) << c.file;
+        }
+    }
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
-    const QString dbf = dir.filePath("parts.dbf");
-    ASSERT_TRUE(RunTool("dbfcreate", {dbf, "-s", "NAME", "20", "-n", "QTY", "5", "0", "-n", "PRICE", "8", "2"}));
-    ASSERT_TRUE(RunTool("dbfadd", {dbf, "Bolt", "12", "0.25"}));
-    ASSERT_TRUE(RunTool("dbfadd", {dbf, "Nut", "", "1.5"}));
+    const QString mdb = dir.filePath("orders.mdb");
+    WriteFile(mdb, QByteArray(4096, '\x11'));
     classEDS eds;
-    TableRead read;
-    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 2, dbf, "parts", dlg, read));
-    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7}));
-    EXPECT_EQ(read.rows, (QStringList{"Bolt|12|0.25", "Nut|<null>|1.5"}));
-    QStringList tables;
-    ASSERT_TRUE(eds.LoadTables(tables));
-    EXPECT_EQ(tables, QStringList{"parts"});
-    // A damaged file: a clear message, the source unchanged.
-    WriteFile(dir.filePath("bad.dbf"), "not a dBASE file at all");
-    auto conn = source::SqliteConnection::OpenStaged(source::DbfReader(dir.path()));
-    try {
-        conn->Query("SELECT * FROM [bad]");
-        FAIL();
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.Number(), 3343);
-    }
+    eds.Set_sDataSource(mdb);
+    EXPECT_FALSE(eds.OpenDB(QString(mdb)));
+    EXPECT_EQ(eds.LastErrorNumber(), 3343);
+    EXPECT_EQ(eds.Get_sDataSource(), mdb);
 }
 
 // A dBASE file whose header claims more records than the file holds is refused at once.
@@ -158,65 +295,6 @@ TEST(EDSReaders, DBaseRecordCountAgainstTheFileSize)
             EXPECT_EQ(e.Number(), c.error) << c.records << ": " << e.Description().toStdString();
         }
     }
-}
-
-TEST(EDSReaders, ExcelWorkbook)
-{
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString xls = dir.filePath("book.xls");
-    const QString script = QStringLiteral(
-        "import sys, datetime, xlwt\n"
-        "wb = xlwt.Workbook(encoding='utf-8')\n"
-        "ws = wb.add_sheet('Stock')\n"
-        "date = xlwt.easyxf(num_format_str='YYYY-MM-DD')\n"
-        "for c, h in enumerate(['Item', 'Qty', 'Price', 'Since']): ws.write(0, c, h)\n"
-        "ws.write(1, 0, 'Crème'); ws.write(1, 1, 4); ws.write(1, 2, 2.5); ws.write(1, 3, datetime.date(2024, 3, 5), date)\n"
-        "ws.write(2, 0, 'Bolt'); ws.write(2, 1, 7); ws.write(2, 2, 3)\n"
-        "wb.add_sheet('Empty')\n"
-        "wb.save(sys.argv[1])\n");
-    ASSERT_TRUE(MakeWorkbook(xls, script));
-    classEDS eds;
-    TableRead read;
-    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 17, xls, "Stock$", dlg, read));
-    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7, 8}));
-    EXPECT_EQ(read.rows, (QStringList{"Crème|4|2.5|2024-03-05T00:00:00", "Bolt|7|3|<null>"}));
-    QStringList tables;
-    ASSERT_TRUE(eds.LoadTables(tables));
-    EXPECT_EQ(tables, (QStringList{"Stock$", "Empty$"}));
-    WriteFile(dir.filePath("bad.xls"), QByteArray(2048, 'x'));
-    EXPECT_THROW(source::CheckXls(dir.filePath("bad.xls")), VbError);
-}
-
-// A workbook whose sheet claims 65,536 rows and 256 columns but holds 5 rows of 2: the
-// records are the rows the sheet holds, on every one of its 8 sheets.
-TEST(EDSReaders, ExcelSheetsAreTheRowsTheyHold)
-{
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString xls = dir.filePath("forged.xls");
-    const QString script = QStringLiteral(
-        "import sys, struct, xlwt\n"
-        "wb = xlwt.Workbook(encoding='utf-8')\n"
-        "for s in range(8):\n"
-        "    ws = wb.add_sheet('S%d' % s)\n"
-        "    ws.write(0, 0, 'Item'); ws.write(0, 1, 'Qty')\n"
-        "    for r in range(1, 5): ws.write(r, 0, 'I%d' % r); ws.write(r, 1, r)\n"
-        "wb.save(sys.argv[1])\n"
-        "d = bytearray(open(sys.argv[1], 'rb').read())\n"
-        "i = d.find(b'\\x00\\x02\\x0e\\x00')\n"
-        "while i >= 0:\n"
-        "    struct.pack_into('<IIHH', d, i + 4, 0, 65536, 0, 256)\n"
-        "    i = d.find(b'\\x00\\x02\\x0e\\x00', i + 18)\n"
-        "open(sys.argv[1], 'wb').write(d)\n");
-    ASSERT_TRUE(MakeWorkbook(xls, script));
-    classEDS eds;
-    TableRead read;
-    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 17, xls, "S7$", dlg, read));
-    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4}));
-    EXPECT_EQ(read.rows, (QStringList{"I1|1", "I2|2", "I3|3", "I4|4"}));
 }
 
 namespace {
@@ -386,53 +464,6 @@ TEST(EDSReaders, ExcelFilesAreCheckedBeforeTheLibraryReadsThem)
     }
 }
 
-TEST(EDSReaders, ParadoxFolder)
-{
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString db = dir.filePath("stock.db");
-    {
-        // A pxlib writer makes the fixture.
-        pxdoc_t* px = PX_new();
-        ASSERT_TRUE(px);
-        auto field = [px](pxfield_t& f, const char* name, char type, int len) {
-            f.px_fname = static_cast<char*>(px->malloc(px, strlen(name) + 1, "name"));
-            strcpy(f.px_fname, name);
-            f.px_ftype = type;
-            f.px_flen = len;
-            f.px_fdc = 0;
-        };
-        pxfield_t* fields = static_cast<pxfield_t*>(px->malloc(px, 3 * sizeof(pxfield_t), "fields"));
-        field(fields[0], "Name", pxfAlpha, 20);
-        field(fields[1], "Qty", pxfLong, 4);
-        field(fields[2], "Price", pxfNumber, 8);
-        ASSERT_GE(PX_create_file(px, fields, 3, QFile::encodeName(db).constData(), pxfFileTypNonIndexDB), 0);
-        PX_set_parameter(px, "codepage", "1252");
-        struct Rec {
-            const char* name;
-            int qty;
-            double price;
-        } recs[] = {{"Caf\xe9", 3, 1.25}, {"Bolt", 10, 0.5}};
-        for (const Rec& r : recs) {
-            char* data = static_cast<char*>(px->malloc(px, px->px_head->px_recordsize, "rec"));
-            memset(data, 0, px->px_head->px_recordsize);
-            PX_put_data_alpha(px, data, 20, const_cast<char*>(r.name));
-            PX_put_data_long(px, data + 20, 4, r.qty);
-            PX_put_data_double(px, data + 24, 8, r.price);
-            PX_put_record(px, data);
-            px->free(px, data);
-        }
-        PX_close(px);
-        PX_delete(px);
-    }
-    classEDS eds;
-    TableRead read;
-    ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 16, db, "stock", dlg, read));
-    EXPECT_EQ(read.types, (QList<int32_t>{0, 10, 4, 7}));
-    EXPECT_EQ(read.rows, (QStringList{"Café|3|1.25", "Bolt|10|0.5"}));
-}
-
 TEST(EDSReaders, AccessFile)
 {
     ScriptedDialogService dlg;
@@ -491,21 +522,6 @@ TEST(EDSReaders, AccessFile)
     EXPECT_EQ(q.exitCode, 0) << q.err.toStdString();
     EXPECT_EQ(q.out.toStdString(), "[Orders].[Item],[Orders].[Qty],[Orders].[Price],[Orders].[Since],[Orders].[Paid],[Orders].[Bin],"
                                    "[Orders].[Note],[Orders].[Total]\r\nCrème brûlée,3,1.25,2024-03-05T14:30:00,-1,7,Größe,3.75\r\n");
-}
-
-TEST(EDSReaders, DamagedAccessFile)
-{
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    const QString mdb = dir.filePath("orders.mdb");
-    WriteFile(mdb, QByteArray(4096, '\x11'));
-    EXPECT_THROW(source::CheckMdb(mdb), VbError);
-    classEDS eds;
-    eds.Set_sDataSource(mdb);
-    EXPECT_FALSE(eds.OpenDB(QString(mdb)));
-    EXPECT_EQ(eds.LastErrorNumber(), 3343);
-    EXPECT_EQ(eds.Get_sDataSource(), mdb);
 }
 
 // --- ODBC ---------------------------------------------------------------------------
