@@ -36,6 +36,13 @@ int32_t Twips(double px, float tp)
     return static_cast<int32_t>(std::clamp<double>(std::round(px * double(tp)), INT32_MIN, INT32_MAX));
 }
 
+bool IsStoredSize(int32_t nWidthTw, int32_t nHeightTw)
+{
+    if (nWidthTw <= 0 && nHeightTw <= 0)
+        return false;
+    return nWidthTw != classEDS::kDBEditDefaultWidth || nHeightTw != classEDS::kDBEditDefaultHeight;
+}
+
 }
 
 namespace DBEditQuery {

@@ -79,6 +79,8 @@ int Pixels(int32_t nTwips, float tp, int nMaxPx);
 QSize WindowSize(int32_t nWidthTw, int32_t nHeightTw, QSize defaultPx, QSize screenPx, float tpx, float tpy);
 // Pixels in twips, clamped to 32 bits.
 int32_t Twips(double px, float tp);
+// Whether a stored window size is one the grid kept: not nothing, nor a new description's default.
+bool IsStoredSize(int32_t nWidthTw, int32_t nHeightTw);
 }
 
 class DBEditModel : public QAbstractTableModel {

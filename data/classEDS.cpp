@@ -64,8 +64,8 @@ void classEDS::Go_Init()
     trace(QStringLiteral("Go_Init()"));
     m_nDBEditTop = 0;
     m_nDBEditLeft = 0;
-    m_nDBEditWidth = 8000;
-    m_nDBEditHeight = 5000;
+    m_nDBEditWidth = kDBEditDefaultWidth;
+    m_nDBEditHeight = kDBEditDefaultHeight;
     m_nDBEditRowHeight = 0;
     m_colDBEditColWidth.clear();
     m_bLocalCacheHasBeenFetched = false;

@@ -330,6 +330,9 @@ public:
 
     // --- record grid ----------------------------------------------------------------------
     // The grid's layout in twips, 32-bit: a wide screen's window is more than 32,767 twips.
+    // A new description's window size, before the grid has stored one of its own.
+    static constexpr int32_t kDBEditDefaultWidth = 8000;
+    static constexpr int32_t kDBEditDefaultHeight = 5000;
     int32_t GetDBEditTop() const { return m_nDBEditTop; }
     int32_t GetDBEditLeft() const { return m_nDBEditLeft; }
     int32_t GetDBEditWidth() const { return m_nDBEditWidth; }
@@ -415,6 +418,6 @@ private:
     QString m_sLabFN;
     bool m_bLocalCacheHasBeenFetched = false;
     QSet<QString> m_asQBFetchedSources;
-    int32_t m_nDBEditTop = 0, m_nDBEditLeft = 0, m_nDBEditWidth = 8000, m_nDBEditHeight = 5000, m_nDBEditRowHeight = 0;
+    int32_t m_nDBEditTop = 0, m_nDBEditLeft = 0, m_nDBEditWidth = kDBEditDefaultWidth, m_nDBEditHeight = kDBEditDefaultHeight, m_nDBEditRowHeight = 0;
     QList<int32_t> m_colDBEditColWidth;
 };

@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QPainter>
@@ -326,8 +327,16 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     {
         const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        resize(DBEditLayout::WindowSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight(), QSize(618, 263), avail.size(),
-                                        tpx, tpy));   // 9270 x 3945 twips by default
+        // Without a size of its own the window is wide enough for every toolbar button; the first
+        // load widens it to the columns' headers.
+        m_bFitToColumns = !DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight());
+        QSize size = m_bFitToColumns ? QSize(618, 263) : DBEditLayout::WindowSize(m_eds.GetDBEditWidth(),
+                                                                                   m_eds.GetDBEditHeight(), QSize(618, 263),
+                                                                                   avail.size(), tpx, tpy);   // 9270 x 3945 twips
+        if (m_bFitToColumns)
+            size = size.expandedTo(sizeHint()).boundedTo(avail.size());
+        resize(size);
+        m_openSize = size;
         const CommonForm::Placement p = CommonForm::PositionFor(
             m_eds.GetDBEditLeft() - DBEditLayout::Twips(avail.x(), tpx),
             m_eds.GetDBEditTop() - DBEditLayout::Twips(avail.y(), tpy), DBEditLayout::Twips(avail.width(), tpx),
@@ -599,6 +608,7 @@ void frmDBEdit::AfterLoad()
     SetGridDimensions();
     HideNonSelectedColumns();
     grdData->show();
+    FitToColumns();
     QApplication::restoreOverrideCursor();
     m_bDataEdited = false;
     m_lRowsAtLoad = m_model->RecordCount();
@@ -1088,6 +1098,30 @@ void frmDBEdit::SetGridDimensions()
                                          : std::max(grdData->horizontalHeader()->defaultSectionSize(),
                                                     grdData->horizontalHeader()->sectionSizeHint(i)));
     }
+}
+
+void frmDBEdit::FitToColumns()
+{
+    if (!m_bFitToColumns)
+        return;
+    m_bFitToColumns = false;
+    if (size() != m_openSize)
+        return;   // the user has sized it already
+    grdData->doItemsLayout();
+    const QSize view = grdData->maximumViewportSize();
+    int need = grdData->horizontalHeader()->length();
+    if (grdData->verticalHeader()->length() > view.height())
+        need += grdData->verticalScrollBar()->sizeHint().width();
+    const int extra = need - view.width();
+    if (extra <= 0)
+        return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int w = std::min(width() + extra, avail.width());
+    // Wider about its middle, kept on the screen.
+    const int left = std::clamp(x() - (w - width()) / 2, avail.left(), std::max(avail.left(), avail.right() + 1 - w));
+    resize(w, height());
+    move(left, y());
 }
 
 void frmDBEdit::mnuFile_Click()

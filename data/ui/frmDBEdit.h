@@ -121,6 +121,8 @@ private:
     void RefreshSelectedRecordsStatus();
     void HideNonSelectedColumns();
     void SetGridDimensions();
+    // Widens a window opened without a stored size until every column shows (within the screen).
+    void FitToColumns();
     bool IsSwitchAvailable() const;
     void setReadOnlySwitch();
     void reportWriteError(int nColumn, const QString& sText, int32_t lError, const QString& sError);
@@ -143,6 +145,9 @@ private:
     DBEditModel::FindQuery m_lastFind;
     QList<QAction*> m_filterDefaults, m_sortDefaults;
     bool m_bLoadComplete = false;
+    // No stored size: the first load widens the window to its columns' headers.
+    bool m_bFitToColumns = false;
+    QSize m_openSize;
     bool m_bPrinting = false;
     bool m_bClosing = false;
     bool m_bUpdateErrorAsked = false;

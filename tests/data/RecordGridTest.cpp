@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QCheckBox>
@@ -415,6 +416,65 @@ TEST_F(RecordGridWindow, ToolbarButtonsHavePicturesAndAllShow)
         EXPECT_TRUE(b->isVisible()) << name;
     }
     w.close();
+}
+
+// A description without a grid size of its own opens the window with every toolbar button on the
+// bar (none behind the overflow arrow) and, after the first load, every column whole; a size the
+// grid stored is kept as it is.
+TEST_F(RecordGridWindow, OpensShowingEveryButtonAndColumn)
+{
+    RunSql(path, "CREATE TABLE Box (Tracking TEXT, Destiny TEXT, Carrier TEXT, Weight REAL, Arrived TEXT, Sender TEXT);"
+                 "INSERT INTO Box VALUES ('T1', 'North', 'Fast', 1.5, '2024-01-02', 'Ann');");
+    classEDS e;
+    Describe(e, "b.lab", "Box", {"Tracking", "Destiny", "Carrier", "Weight", "Arrived", "Sender"});
+    ASSERT_EQ(e.GetDBEditWidth(), classEDS::kDBEditDefaultWidth);
+    ASSERT_EQ(e.GetDBEditHeight(), classEDS::kDBEditDefaultHeight);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        frmDBEdit w(e);
+        w.tmrLoad->stop();
+        w.show();
+        QApplication::processEvents();
+        auto* overflow = w.Toolbar1->findChild<QWidget*>("qt_toolbar_ext_button");
+        EXPECT_TRUE(!overflow || !overflow->isVisible());
+        for (QAction* a : w.Toolbar1->actions())
+            if (a->isVisible())
+                EXPECT_TRUE(w.Toolbar1->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
+        w.AfterLoad();
+        QApplication::processEvents();
+        QHeaderView* header = w.grdData->horizontalHeader();
+        ASSERT_EQ(w.Model()->columnCount(), 6);
+        EXPECT_GT(header->length(), 533);   // wider than the window a new description gives
+        ASSERT_LT(header->length() + 100, avail.width());
+        EXPECT_EQ(w.grdData->horizontalScrollBar()->maximum(), 0);
+        for (int i = 0; i < w.Model()->columnCount(); ++i)
+            EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), w.grdData->viewport()->width()) << i;
+        EXPECT_TRUE(avail.contains(w.frameGeometry().topLeft()));
+        w.close();
+    }
+    // Closing stored the size, which the next opening keeps; so is a smaller one set by the user,
+    // columns cut or not.
+    EXPECT_TRUE(DBEditLayout::IsStoredSize(e.GetDBEditWidth(), e.GetDBEditHeight()));
+    e.SetDBEditGeometry(0, 0, DBEditLayout::Twips(480, ScreenMetrics::TwipsPerPixelX()),
+                        DBEditLayout::Twips(300, ScreenMetrics::TwipsPerPixelY()), 0, {});
+    frmDBEdit w(e);
+    w.tmrLoad->stop();
+    w.show();
+    w.AfterLoad();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(480, 300));
+    w.close();
+}
+
+TEST(RecordGridLayout, StoredSizes)
+{
+    struct Row {
+        int32_t w, h;
+        bool stored;
+    } rows[] = {{0, 0, false}, {classEDS::kDBEditDefaultWidth, classEDS::kDBEditDefaultHeight, false}, {8010, 5000, true},
+                {8000, 4995, true}, {9000, 0, true}, {-5, -5, false}};
+    for (const Row& r : rows)
+        EXPECT_EQ(DBEditLayout::IsStoredSize(r.w, r.h), r.stored) << r.w << 'x' << r.h;
 }
 
 // Marks belong to records: switching Read Only off, sorting by a header or filtering keeps the

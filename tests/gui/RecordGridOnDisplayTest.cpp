@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -37,6 +39,19 @@ QString Codes(const QString& path)
     return out.join(u',');
 }
 
+// The table Items of a new SQLite file made by the statements, with these columns selected.
+void ItemsSource(classEDS& eds, const QString& path, const char* sql, std::initializer_list<const char*> columns)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    eds.SetLabelFileName(QFileInfo(path).dir().filePath("a.lab"));
+    eds.AddATable(path, "Items", 0, ",", true);
+    for (const char* c : columns)
+        eds.AddASelectedField("Items", c);
+}
+
 }
 
 TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
@@ -46,18 +61,11 @@ TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString path = dir.filePath("stock.sqlite");
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE Items (Code TEXT, Qty INTEGER);"
-                 "INSERT INTO Items VALUES ('C', 3), ('A', 1), ('D', 4), ('B', 2);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
     classEDS eds;
-    eds.SetLabelFileName(dir.filePath("a.lab"));
-    eds.AddATable(path, "Items", 0, ",", true);
-    eds.AddASelectedField("Items", "Code");
-    eds.AddASelectedField("Items", "Qty");
+    ItemsSource(eds, path,
+                "CREATE TABLE Items (Code TEXT, Qty INTEGER);"
+                "INSERT INTO Items VALUES ('C', 3), ('A', 1), ('D', 4), ('B', 2);",
+                {"Code", "Qty"});
 
     frmDBEdit w(eds);
     w.resize(700, 400);
@@ -107,5 +115,39 @@ TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
     LiveDisplay::Click(rowPoint(1));
     LiveDisplay::Keys({"Z", "Return"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Codes(path) == "C,Z,D,B"; })) << Codes(path).toStdString();
+    w.close();
+}
+
+// Opened with no stored size, the window shows every toolbar button (none behind the overflow
+// arrow) and, after its first load, every column header whole.
+TEST(RecordGridOnDisplay, OpensWithEveryButtonAndHeaderShown)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    classEDS eds;
+    ItemsSource(eds, dir.filePath("stock.sqlite"),
+                "CREATE TABLE Items (Code TEXT, Description TEXT, Qty INTEGER, Price REAL, Supplier TEXT, Warehouse TEXT);"
+                "INSERT INTO Items VALUES ('C', 'Bolt', 3, 0.5, 'North', 'W1'), ('A', 'Nut', 1, 0.25, 'South', 'W2');",
+                {"Code", "Description", "Qty", "Price", "Supplier", "Warehouse"});
+    frmDBEdit w(eds);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.Model()->RecordCount() == 2 && w.chkReadOnly->isEnabled(); }));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    LiveDisplay::Settle(300);
+    const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
+    QDir().mkpath(folder);
+    LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4)).save(QDir(folder).filePath("frmDBEdit-first-size.png"));
+    auto* overflow = w.Toolbar1->findChild<QWidget*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+    for (QAction* a : w.Toolbar1->actions())
+        if (a->isVisible())
+            EXPECT_TRUE(OnScreen(&w).contains(OnScreen(w.Toolbar1->widgetForAction(a)))) << a->objectName().toStdString();
+    const QHeaderView* header = w.grdData->horizontalHeader();
+    EXPECT_EQ(w.grdData->horizontalScrollBar()->maximum(), 0);
+    for (int i = 0; i < w.Model()->columnCount(); ++i)
+        EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), w.grdData->viewport()->width()) << i;
     w.close();
 }
