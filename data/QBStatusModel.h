@@ -48,7 +48,11 @@ inline constexpr qsizetype kMaxResponse = 64 * 1024 * 1024;
 // A response nesting elements deeper, holding more elements, or an element with more attributes
 // is refused.
 inline constexpr qsizetype kMaxDepth = 100;
-inline constexpr qsizetype kMaxElements = 2'000'000;
+// The largest list QuickBooks Pro and Premier hold is 14,500 entries (names, or items); a customer
+// with its addresses, ship-to addresses, contacts and custom fields filled in runs to about 70
+// elements, so a reply of the largest such list holds about a million. Every element read costs
+// about a hundred bytes of memory, so a reply of a million empty elements is the most one may take.
+inline constexpr qsizetype kMaxElements = 1'000'000;
 inline constexpr int kMaxAttributes = 64;
 // Reads a document; an empty text and the root on success, else the reason.
 QString Read(const QString& xml, QBXmlNode& root);

@@ -13,6 +13,7 @@
 // dimension record larger than its cells, a damaged compound-file structure, qbXML nesting,
 // attribute and element counts past the reader's limits.
 
+#include "data/QBStatusModel.h"
 #include "data/classEDS.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
@@ -803,8 +804,8 @@ QByteArray qbMutate(const QByteArray& seedReply, Rng& r, QStringList& what)
     }
     if (n != customers.size())
         what << QStringLiteral("%1 customers").arg(n);
-    if (r.chance(5)) {   // a crowd of empty elements, or more than a reply may hold
-        const int count = r.pick(std::vector<int>{100000, 2000001});
+    if (r.chance(5)) {   // a crowd of empty elements, just under or over what a reply may hold
+        const int count = r.pick(std::vector<int>{100000, int(QBXml::kMaxElements) - 1000, int(QBXml::kMaxElements) + 1});
         out << "<Crowd>" + QByteArray("<a/>").repeated(count) + "</Crowd>";
         what << QStringLiteral("%1 empty elements").arg(count);
     }

@@ -259,6 +259,31 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
 }
 
+// A customer reply with a crowd of empty elements just under the limit beside its customers:
+// the parse ends and takes the customers.
+TEST_F(QuickBooksTest, ACrowdJustUnderTheElementLimitIsTaken)
+{
+    QString xml = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\">";
+    for (int i = 1; i <= 3; ++i)
+        xml += QStringLiteral("<CustomerRet><ListID>L%1</ListID></CustomerRet>").arg(i);
+    const int used = 4 + 3 * 2;   // QBXML, QBXMLMsgsRs, CustomerQueryRs, Crowd, and each CustomerRet with its ListID
+    xml += "<Crowd>" + QString("<a/>").repeated(int(QBXml::kMaxElements) - used) + "</Crowd>";
+    xml += "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    QBDataSourceFlags eds;
+    QBStatusModel model(&eds);
+    model.sXML = xml;
+    const QBParseOutcome out = model.ParseResponseXML("Customer", Cache(), {});
+    EXPECT_EQ(out.result, QBParseResult::Done) << out.sMessage.toStdString();
+    EXPECT_EQ(out.nRecords, 3);
+    EXPECT_EQ(Text(Rows("Customer", {"ListID"})), Text(QStringList{"L1", "L2", "L3"}));
+    // One more element and the reply is refused, the cache kept.
+    model.sXML = xml.replace("<Crowd>", "<Crowd><a/>");
+    const QBParseOutcome refused = model.ParseResponseXML("Customer", Cache(), {});
+    EXPECT_EQ(refused.result, QBParseResult::Failed);
+    EXPECT_TRUE(refused.sMessage.contains("holds more than 1000000 elements")) << refused.sMessage.toStdString();
+    EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 3);
+}
+
 TEST(QBXmlLimits, DeepWideOrCrowdedResponsesAreRefused)
 {
     const auto nested = [](int depth) { return QString("<a>").repeated(depth) + "x" + QString("</a>").repeated(depth); };
@@ -283,7 +308,9 @@ TEST(QBXmlLimits, DeepWideOrCrowdedResponsesAreRefused)
         {"<?x " + QString("=").repeated(100) + "?><!-- " + QString("=").repeated(100) + " --><a b=\"" +
              QString("=").repeated(100) + "\" c='>='><![CDATA[" + QString("=").repeated(100) + "]]></a>",
          ""},
-        {"<r>" + QString("<a/>").repeated(int(QBXml::kMaxElements)) + "</r>", "holds more than 2000000 elements"},
+        // The root and the crowd: the limit reached, or passed by one.
+        {"<r>" + QString("<a/>").repeated(int(QBXml::kMaxElements) - 1) + "</r>", ""},
+        {"<r>" + QString("<a/>").repeated(int(QBXml::kMaxElements)) + "</r>", "holds more than 1000000 elements"},
     };
     for (const Row& r : rows) {
         QBXmlNode root;
