@@ -169,3 +169,70 @@ TEST_F(AtomDrawText, ReturnedSizeForThermalCaptions)
 }
 
 }
+
+// Turned by the user a quarter at a time, at the zooms the window offers: after each draw
+// every pixel of ink (italic slants and hooks included) lies within the object's box, where its
+// handles are drawn. The design surface draws smoothed text; an image for a printer does not.
+TEST_F(AtomDrawText, TurnedTextInkStaysInItsBox)
+{
+    const struct {
+        const char* what;
+        QString value;
+        int16_t autosize;
+    } texts[] = {
+        {"one line", QStringLiteral("Hello label Wg"), 1},
+        {"two lines", QStringLiteral("Qy first line\r\nsecond |jg"), 1},
+        {"wrapped", QStringLiteral("one two three four five"), 0},
+        {"hooks", QStringLiteral("jfW/ fj"), 1},
+    };
+    const struct {
+        const char* face;
+        int size;
+        bool bold, italic;
+        int16_t justify;
+    } styles[] = {
+        {"Arial", 14, false, false, 0}, {"Arial", 14, true, true, 1}, {"Times New Roman", 20, false, true, 2},
+        {"Courier New", 9, false, false, 1}, {"Arial", 36, true, false, 0},
+    };
+    const struct {
+        int16_t mag;
+        bool smooth;
+    } views[] = {{100, true}, {100, false}, {75, true}, {150, true}, {200, true}};
+    auto yesNo = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    for (const auto& st : styles) {
+        for (const auto& t : texts) {
+            for (const auto& v : views) {
+                m_doc.m_atoms.clear();
+                classAtom* a = Text(t.value, 1.0f, 1.0f);
+                Set(*a, "m_nTxtAutoSize", QString::number(t.autosize));
+                Set(*a, "m_nFontSize", QString::number(st.size));
+                Set(*a, "m_sFontName", QString::fromLatin1(st.face));
+                Set(*a, "m_bFontBold", yesNo(st.bold));
+                Set(*a, "m_bFontItalic", yesNo(st.italic));
+                Set(*a, "m_nTxtJustify", QString::number(st.justify));
+                for (int16_t turn : {int16_t(0), int16_t(1), int16_t(2), int16_t(3), int16_t(0)}) {
+                    a->SetRotation(turn);
+                    // The first draw after a turn and the one after it.
+                    for (int pass = 0; pass < 2; ++pass) {
+                        DrawSurface s(96, 5, 5, v.mag);
+                        s.dc->SetSmoothText(v.smooth);
+                        ASSERT_EQ(Draw(*a, s, AtomTarget::Screen, v.mag), 0);
+                        const std::string what = std::string(t.what) + ", " + st.face + ' ' + std::to_string(st.size)
+                            + (st.italic ? " italic" : "") + ", zoom " + std::to_string(v.mag)
+                            + (v.smooth ? " smooth" : "") + ", turn " + std::to_string(turn) + ", pass "
+                            + std::to_string(pass);
+                        const QRect ink = InkBox(s.image);
+                        ASSERT_FALSE(ink.isNull()) << what;
+                        const QRect box(QPoint(Px(a->GetLeft(), 96, v.mag), Px(a->GetTop(), 96, v.mag)),
+                                        QPoint(Px(a->GetLeft() + a->GetWidth(), 96, v.mag) - 1,
+                                               Px(a->GetTop() + a->GetHeight(), 96, v.mag) - 1));
+                        ASSERT_TRUE(box.contains(ink)) << what << ": ink " << ink.left() << ',' << ink.top() << ' '
+                                                       << ink.right() << ',' << ink.bottom() << " box " << box.left()
+                                                       << ',' << box.top() << ' ' << box.right() << ','
+                                                       << box.bottom();
+                    }
+                }
+            }
+        }
+    }
+}
