@@ -129,8 +129,20 @@ void classAtomCol::ReDrawAll()
     step([&] { BlankTheDisplay(); });
     step([&] { m_oTargetForm->DrawVirtualDesignBorder(); });
     step([&] {
-        if (const auto* grid = CurrentDocument::Grid())
-            grid->Draw(m_oTargetForm->hdc(), nZoom);
+        const auto* grid = CurrentDocument::Grid();
+        if (!grid)
+            return;
+        DeviceContext& dc = m_oTargetForm->hdc();
+        DeviceContext::StateGuard keep(dc);
+        // The dots stay on the label, so that its edge shows against the surface around it.
+        float fWidth = 0, fHeight = 0;
+        classAtom::CurrentLabelSize(fWidth, fHeight);
+        if (fWidth > 0 && fHeight > 0) {
+            const auto* palette = CurrentDocument::WorkPalette();
+            const double x = palette ? palette->GetMarginLeft() : 0.0, y = palette ? palette->GetMarginTop() : 0.0;
+            dc.SelectClipRect(QRect(dc.ScaleToDevicePoint(x, y), dc.ScaleToDevicePoint(x + fWidth, y + fHeight)));
+        }
+        grid->Draw(dc, nZoom);
     });
     step([&] { m_oTargetForm->SetErrorBCCaption(QString()); });
     for (classAtom* atom : AtomList())

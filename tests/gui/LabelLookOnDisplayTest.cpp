@@ -4,6 +4,7 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/modVeltraneCommon_menus.h"
+#include "core/classGrid.h"
 #include "core/classZoom.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -165,3 +166,40 @@ TEST_F(LabelLookOnDisplay, InsertedTextTurnedStaysWithinItsHandles)
     }
 }
 
+// With the grid shown, the label's edge still shows: the dots stay on the label and the surface
+// just outside it keeps its own colour all along the right and bottom sides.
+TEST_F(LabelLookOnDisplay, GridKeepsTheLabelEdge)
+{
+    openLabel(QStringLiteral("grid.lab"), [](classAtomCol&) {});
+    classGrid* grid = Child()->LocalObjects().g_Grid.get();
+    ASSERT_NE(grid, nullptr);
+    QImage seen[2];
+    for (bool show : {false, true}) {
+        grid->SetShow(show);
+        bucket().ReDrawAll();
+        LiveDisplay::Settle(300);
+        seen[show] = Child()->picDraw->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        seen[show].save(shot(QStringLiteral("grid-%1.png").arg(show ? "on" : "off")));
+    }
+    const double ppi = Child()->PixelsPerInch();
+    const int right = int(std::lround(4 * ppi)), bottom = int(std::lround(3 * ppi));
+    const QImage& on = seen[1];
+    ASSERT_GT(on.width(), right + 12);
+    ASSERT_GT(on.height(), bottom + 12);
+    // The grid is drawn: dots on the label.
+    int dots = 0;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < right; ++x)
+            dots += (on.pixel(x, y) & 0xFFFFFF) == 0;
+    EXPECT_GT(dots, 100);
+    const QRgb surface = seen[0].pixel(right + 6, bottom + 6);
+    EXPECT_NE(surface & 0xFFFFFF, 0xFFFFFFu);
+    int lost = 0;
+    for (int y = 0; y <= bottom + 12; ++y)
+        for (int x = right + 1; x <= right + 12; ++x)
+            lost += on.pixel(x, y) != surface;
+    for (int y = bottom + 1; y <= bottom + 12; ++y)
+        for (int x = 0; x <= right; ++x)
+            lost += on.pixel(x, y) != surface;
+    EXPECT_EQ(lost, 0) << "pixels beside the label's edge that are not the surface's colour";
+}
