@@ -41,11 +41,13 @@
 #include "design/ui/frmInsertSymbol.h"
 #include "design/ui/frmLineWidth.h"
 #include "design/ui/frmObjectSource.h"
+#include "design/ui/frmProp.h"
 #include "design/ui/frmSampleSeries.h"
 #include "design/ui/frmSaveAsGraphic.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/classPrinterMDI.h"
@@ -78,6 +80,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -304,7 +308,17 @@ const std::vector<WindowCase>& windows()
         {"frmPageSetup", nullptr, "Page Setup is being reworked (Type box, layout buttons)"},
         {"frmLabelWizard", nullptr, "the label wizard's pages are being reworked"},
         {"frmLabelWizerdMini", nullptr, "part of the label wizard, being reworked"},
-        {"frmProp", nullptr, "the Properties window's values and tab strip are being reworked"},
+        {"frmProp",
+         [](Scene&) {
+             // At the size a first start gives it (4000 x 5000 twips, no smaller than it allows),
+             // its tab strip shown as for a selected object.
+             auto w = std::make_unique<frmProp>();
+             const int width = int(std::lround(ScreenMetrics::TwipsToPixelsX(4000)));
+             const int height = int(std::lround(ScreenMetrics::TwipsToPixelsY(5000)));
+             w->resize(std::max(width, w->minimumWidth()), std::max(height, w->minimumHeight()));
+             w->tabProp->show();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
         {"frmEDS", nullptr, "the data-source wizard's title and tabs are being reworked"},
         {"frmDBEdit", nullptr, "the record grid is being reworked"},
         {"frmLinks", nullptr, "the link editor is being reworked"},
