@@ -75,6 +75,13 @@
 #include "printers/ui/frmNWPmgr.h"
 #include "printers/ui/frmZPLSettings.h"
 #include "printers/zpl/classZPL.h"
+#include "data/ui/frmAddLink.h"
+#include "data/ui/frmEDS.h"
+#include "data/ui/frmLinks.h"
+#include "print/ui/frmPageSetup.h"
+#include "wizard/ui/LabelWizardDocument.h"
+#include "wizard/ui/frmLabelWizard.h"
+#include "wizard/ui/frmLabelWizerdMini.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/app/TextFit.h"
 
@@ -115,6 +122,7 @@ struct Scene {
     classAtom* text = nullptr;
     classAtom* barcode = nullptr;
     NoJob job;
+    LabelWizardDocument wizardDoc;
     QBDataSourceFlags qbFlags;
     QBFilterModel qbModel;
     QBFilterResult qbResult;
@@ -304,25 +312,38 @@ const std::vector<WindowCase>& windows()
         {"frmGenMap", [](Scene&) { return make<frmGenMap>(*ProgramObjects::PBoss()); }},
         {"frmNWPmgr", [](Scene&) { return make<frmNWPmgr>(*ProgramObjects::PBoss()); }},
         {"frmNWP_Add", [](Scene& s) { return make<frmNWP_Add>(*ProgramObjects::PBoss(), s.nwpState); }},
-        // Reworked by other changes at present.
-        {"frmPageSetup", nullptr, "Page Setup is being reworked (Type box, layout buttons)"},
-        {"frmLabelWizard", nullptr, "the label wizard's pages are being reworked"},
-        {"frmLabelWizerdMini", nullptr, "part of the label wizard, being reworked"},
-        {"frmProp",
+        {"frmPageSetup",
          [](Scene&) {
-             // At the size a first start gives it (4000 x 5000 twips, no smaller than it allows),
-             // its tab strip shown as for a selected object.
-             auto w = std::make_unique<frmProp>();
-             const int width = int(std::lround(ScreenMetrics::TwipsToPixelsX(4000)));
-             const int height = int(std::lround(ScreenMetrics::TwipsToPixelsY(5000)));
-             w->resize(std::max(width, w->minimumWidth()), std::max(height, w->minimumHeight()));
-             w->tabProp->show();
+             auto w = std::make_unique<frmPageSetup>();
+             w->Form_Load();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
-        {"frmEDS", nullptr, "the data-source wizard's title and tabs are being reworked"},
+        {"frmLabelWizard",
+         [](Scene& s) {
+             auto w = std::make_unique<frmLabelWizard>(s.wizardDoc);
+             w->Friend_PreLoadInit(-1, -1);
+             w->Form_Load({});
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         "the label wizard's pages are being reworked (state lines 1 px short, the minor tab strip scrolls)"},
+        {"frmLabelWizerdMini",
+         [](Scene&) {
+             auto w = std::make_unique<frmLabelWizerdMini>();
+             w->Form_Load();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"frmEDS",
+         [](Scene& s) {
+             auto w = std::make_unique<frmEDS>(s.eds);
+             w->Form_Load();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
         {"frmDBEdit", nullptr, "the record grid is being reworked"},
-        {"frmLinks", nullptr, "the link editor is being reworked"},
-        {"frmAddLink", nullptr, "part of the link editor, being reworked"},
+        {"frmLinks", [](Scene& s) { return make<frmLinks>(s.eds); }},
+        {"frmAddLink",
+         [](Scene& s) {
+             return make<frmAddLink>(s.eds, QStringList{}, frmAddLink::PositionControlsFn{});
+         }},
     };
     return table;
 }
