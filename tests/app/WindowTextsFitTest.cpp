@@ -79,6 +79,8 @@
 #include "data/ui/frmEDS.h"
 #include "data/ui/frmLinks.h"
 #include "print/ui/frmPageSetup.h"
+#include "platform/Folders.h"
+#include "wizard/LabelWizardArt.h"
 #include "wizard/ui/LabelWizardDocument.h"
 #include "wizard/ui/frmLabelWizard.h"
 #include "wizard/ui/frmLabelWizerdMini.h"
@@ -320,12 +322,14 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmLabelWizard",
          [](Scene& s) {
+             // The tab pictures an installation puts in the program folder.
+             EXPECT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
              auto w = std::make_unique<frmLabelWizard>(s.wizardDoc);
              w->Friend_PreLoadInit(-1, -1);
              w->Form_Load({});
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         "the label wizard's pages are being reworked (state lines 1 px short, the minor tab strip scrolls)"},
+         "the label wizard's pages are being reworked (state lines 1 px short, page 5's tab strip scrolls)"},
         {"frmLabelWizerdMini",
          [](Scene&) {
              auto w = std::make_unique<frmLabelWizerdMini>();
