@@ -329,7 +329,7 @@ const std::vector<WindowCase>& windows()
              w->Form_Load({});
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         "the label wizard's pages are being reworked (state lines 1 px short, page 5's tab strip scrolls)"},
+         "page 5's tab strip of the label wizard needs 41 px more than the page is wide"},
         {"frmLabelWizerdMini",
          [](Scene&) {
              auto w = std::make_unique<frmLabelWizerdMini>();

@@ -126,7 +126,7 @@ void frmLabelWizard::BuildLabelStockPages()
 {
     fraContent_LabelStock = NewContentFrame("fraContent_LabelStock");
     fraPrinter = group(fraContent_LabelStock, "fraPrinter", 60, 120, 4995, 555);
-    lblStateLabelStockPrinterName = label(fraPrinter, QStringLiteral("lblStateLabelStockPrinterName"), 120, 240, 4785, 195);
+    lblStateLabelStockPrinterName = label(fraPrinter, QStringLiteral("lblStateLabelStockPrinterName"), 120, 240, 4785, 225);
     fraLayoutSettings = group(fraContent_LabelStock, "fraLayoutSettings", 60, 675, 4995, 780);
     lblStateLabelStockLayout = label(fraLayoutSettings, QStringLiteral("lblStateLabelStockLayout"), 120, 240, 4785, 420);
     fraLayoutPreview = group(fraContent_LabelStock, "fraLayoutPreview", 60, 1500, 2475, 2505);
@@ -141,12 +141,12 @@ void frmLabelWizard::BuildLabelStockPages()
     Frame1 = group(fraContent_DataSrcAllEds, "Frame1", 60, 180, 4995, 1095);
     const int tops[] = {240, 480, 720};
     for (int i = 0; i < 3; ++i) {
-        lblStateDataSrcEdsHdr[size_t(i)] = label(Frame1, name("lblStateDataSrcEdsHdr", i), 120, tops[i], 570, 195);
+        lblStateDataSrcEdsHdr[size_t(i)] = label(Frame1, name("lblStateDataSrcEdsHdr", i), 120, tops[i], 570, 225);
         lblStateDataSrcEdsHdr[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
-    lblStateDataSrcEdsAllType = label(Frame1, QStringLiteral("lblStateDataSrcEdsAllType"), 840, 240, 4050, 195);
-    lblStateDataSrcEdsAllFile = label(Frame1, QStringLiteral("lblStateDataSrcEdsAllFile"), 840, 480, 4050, 195);
-    lblStateDataSrcEdsAllTable = label(Frame1, QStringLiteral("lblStateDataSrcEdsAllTable"), 840, 720, 4050, 195);
+    lblStateDataSrcEdsAllType = label(Frame1, QStringLiteral("lblStateDataSrcEdsAllType"), 840, 240, 4050, 225);
+    lblStateDataSrcEdsAllFile = label(Frame1, QStringLiteral("lblStateDataSrcEdsAllFile"), 840, 480, 4050, 225);
+    lblStateDataSrcEdsAllTable = label(Frame1, QStringLiteral("lblStateDataSrcEdsAllTable"), 840, 720, 4050, 225);
     lblStateDataSrcEdsAllFile->setWordWrap(false);
     lblStateDataSrcAllEdsEdit = label(fraContent_DataSrcAllEds, QStringLiteral("lblStateDataSrcAllEdsEdit"), 60, 1440, 2955, 1335);
     cmdDataSrc = button(fraContent_DataSrcAllEds, "cmdDataSrc", 3180, 1500, 1860, 315);
