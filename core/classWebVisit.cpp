@@ -46,10 +46,11 @@ bool classWebVisit::VisitThisURL(const QString& strTargetURL)
         return false;
     }
     if (!CoreUrl::Open(url)) {
-        classTrace::Current().SysError(QStringLiteral("classWebVisit::") + QStringLiteral("VisitThisURL()"),
-                                       TraceErr{53, QStringLiteral("No web browser could be started for ")
-                                                        + strTargetURL,
-                                                AppInfo::ProductName()});
+        // No browser is set up on this system: noted in the trace only, as a missing
+        // browser entry is; the window that asked goes on unchanged.
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classWebVisit::VisitThisURL() no web browser could be started for ")
+                                      + strTargetURL);
         return false;
     }
     return true;

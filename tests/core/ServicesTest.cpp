@@ -183,9 +183,17 @@ TEST_F(ServicesTest, WebPages)
     EXPECT_EQ(m_opened[0].toString(), "https://www.pellucor.de");
     EXPECT_FALSE(w.VisitThisURL("file:///etc/passwd"));
     EXPECT_TRUE(Last().text.contains("[Details: classWebVisit::VisitThisURL()]"));
+    // Without a browser nothing is shown: the trace notes it.
+    const int asked = Asked();
+    m_trace->StartLog();
     m_bOpenerWorks = false;
     EXPECT_FALSE(w.VisitThisURL("https://example.org/"));
     EXPECT_EQ(m_opened.size(), 2);
+    EXPECT_EQ(Asked(), asked);
+    m_trace->StopLog();
+    QFile log(m_trace->LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("no web browser could be started for https://example.org/"));
 }
 
 TEST_F(ServicesTest, SupportMail)
