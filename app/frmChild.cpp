@@ -20,6 +20,7 @@
 #include "model/IAtomDocument.h"
 #include "model/classLabel.h"
 #include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
 #include "data/classEDS.h"
 #include "print/modChooseLayout.h"
 #include "print/modVeltraneCommon_sts.h"
@@ -125,7 +126,12 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
     ChildSetTitle(true, m_sLabFN + u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) +
                             QStringLiteral("..."));
     SetGlobalToLocal();
-    if (nEvent == 1) {
+    if (nEvent == 0) {
+        // A new document prints on the catalogue's default printer (a blank one would be saved
+        // blank and swapped for the default on every open).
+        if (classPrinterMDI* printer = m_local.g_Printer.get())
+            printer->NewData();
+    } else if (nEvent == 1) {
         int16_t status = -1;
         if (*s_reader) {
             status = (*s_reader)(*this, sFName, bAddToMRUList);
@@ -188,6 +194,8 @@ bool frmChild::AmIDirty() const
     if (auto* g = m_local.g_Grid.get(); g && g->IsDirty())
         return true;
     if (auto* eds = m_local.g_EDS.get(); eds && eds->Get_bIsDirty())
+        return true;
+    if (const classPrinterMDI* printer = m_local.g_Printer.get(); printer && printer->IsDirty())
         return true;
     // Last, as it opens the saved file to compare the layout with its row.
     auto* layout = m_local.g_Layout.get();

@@ -34,8 +34,13 @@ void EnsureCurrentPrinter()
     // The document's own printer takes the default printer's settings; the catalogue's
     // template stays the catalogue's.
     if (classPrinterMDI* def = cat.GetAPrinter(n, l)) {
-        if (def != p)
+        if (def != p) {
+            const QString loc = p->sPrinterLoc();
             p->EquateMeTo(*def);
+            // The document prints on another printer now: saving keeps it, closing asks.
+            if (p->sPrinterName() != name || p->sPrinterLoc() != loc)
+                p->MarkChanged();
+        }
         if (g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("PrintOneBas::EnsureCurrentPrinter() ") + name +
                                       QStringLiteral(" is not available: ") + n + QStringLiteral(" @ ") + l);

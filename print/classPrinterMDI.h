@@ -171,6 +171,12 @@ public:
     bool bIsNonWin() const;
     void EquateMeTo(const classPrinterMDI& oSource);
     bool IsDirty() const;
+    // The document now prints on another printer than the one it was saved with.
+    void MarkChanged() { m_bDirty = true; }
+    // Takes every setting of an edited copy (Page Setup's OK): changed when it was, when the
+    // copy's thermal settings were changed, or when a value the label file stores differs
+    // (another printer included); opening and confirming the dialog alone changes nothing.
+    void TakeEdited(const classPrinterMDI& edited);
     QString GetSummary() const;
 
     // --- fonts ---

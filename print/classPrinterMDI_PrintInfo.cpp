@@ -107,16 +107,19 @@ void classPrinterMDI::OpenData(jet::Database& db)
 
     sName = sName.trimmed();
     sLoc = sLoc.trimmed();
+    const QString sSavedName = sName, sSavedLoc = sLoc;
     if (AppOptions().bOpenWithDefPtr || sName.isEmpty() ||
         sName == g_objPtResource.ID_BAS_GLOBALS1_NO_PRINTERS_INSTALLED()) {
         cat.GetDefPrinter(sName, sLoc);
-        bChanged = true;
     } else if (!cat.PrinterExists(sName, sLoc)) {
         cat.PickAnother(sName, sLoc);
-        bChanged = true;
     }
     if (classPrinterMDI* p = cat.GetAPrinter(sName, sLoc))
         EquateMeTo(*p);
+    // The label changed only when it now prints on another printer than the one it was saved
+    // with: the default taken for a missing printer, or for any printer by the open-with-default
+    // option when that is another one.
+    bChanged = m_sPrinterName != sSavedName || m_sPrinterLoc.compare(sSavedLoc, Qt::CaseInsensitive) != 0;
 
     if (nPaperSize > 0)
         m_nPaperSize = nPaperSize;
@@ -135,6 +138,19 @@ void classPrinterMDI::OpenData(jet::Database& db)
     }
     m_bDirty = bChanged;
     NLO_OpenData(db);
+}
+
+void classPrinterMDI::TakeEdited(const classPrinterMDI& o)
+{
+    // The values SaveData writes; the automatic size counts only for a user-defined paper.
+    const bool bSame = m_sPrinterName == o.m_sPrinterName && m_sPrinterLoc == o.m_sPrinterLoc &&
+                       m_nPaperSize == o.m_nPaperSize && m_nPaperSource == o.m_nPaperSource &&
+                       m_nOrientation == o.m_nOrientation && m_fUserWidth == o.m_fUserWidth &&
+                       m_fUserHeight == o.m_fUserHeight &&
+                       (m_nPaperSize != kPaperUser || m_nUserAuto == o.m_nUserAuto);
+    const bool bChanged = m_bDirty || !bSame;
+    EquateMeTo(o);
+    m_bDirty = bChanged;
 }
 
 void classPrinterMDI::SaveData(jet::Database& db, bool blnSaveAsExampleTemplate)

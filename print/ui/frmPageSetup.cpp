@@ -606,7 +606,7 @@ void frmPageSetup::cmdOk_Click()
     if (m_bPrinterInited && m_clsPrinterTmp) {
         if (classPrinterMDI* doc = CurrentDocument::Printer()) {
             bPrinterChanged = m_clsPrinterTmp->sPrinterName() != doc->sPrinterName();
-            doc->EquateMeTo(*m_clsPrinterTmp);
+            doc->TakeEdited(*m_clsPrinterTmp);
         }
     }
     if (bPrinterChanged) {

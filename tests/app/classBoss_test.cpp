@@ -31,6 +31,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/Settings.h"
 #include "platform/Vb.h"
+#include "tests/common/BarcodeSamples.h"
 #include "tests/common/TestEnv.h"
 #include "tests/print/CmdLineRun.h"
 
@@ -200,7 +201,7 @@ TEST_F(Documents, ADefaultCriterionChangesTheDocument)
     EXPECT_FALSE(d->AmIDirty());
 }
 
-TEST_F(Documents, ALayoutOrDataSourceChangeAloneMakesTheDocumentChanged)
+TEST_F(Documents, ALayoutDataSourceOrPrinterChangeAloneMakesTheDocumentChanged)
 {
     // Each change touches one part of the document only; closing must still ask.
     const std::function<void(frmChild*)> changes[] = {
@@ -208,6 +209,10 @@ TEST_F(Documents, ALayoutOrDataSourceChangeAloneMakesTheDocumentChanged)
         [](frmChild* c) {
             classLayout* l = c->LocalObjects().g_Layout.get();
             l->SetLabelWidth(l->GetLabelWidth() + 0.25f);
+        },
+        [](frmChild* c) {
+            classPrinterMDI* p = c->LocalObjects().g_Printer.get();
+            p->SetOrientation(p->EMT_nOrientation() == 2 ? 1 : 2);
         },
     };
     int n = 0;
@@ -594,5 +599,85 @@ TEST(StartUpLocale, FormatsFollowTheUsersRegion)
     }
     Vb::ResetLocale();
     EXPECT_EQ(Vb::CurrentLocale().decimalSep, u'.');
+}
+}
+
+namespace {
+// Every barcode kind, saved and reopened, keeps the size its file stores: the reopened label draws
+// each symbol at the saved width and height, and saving it again writes the same rows. The sizes
+// are measured against the label's printer (its dots), on the queue "PDF" and on a thermal printer.
+TEST_F(Documents, EveryBarcodeKindKeepsItsStoredSizeThroughSaveAndReopen)
+{
+    struct Sample {
+        int16_t sym;
+        QString value;
+    };
+    std::vector<Sample> samples;
+    for (const LinearSample& s : LinearSamples())
+        samples.push_back({s.sym, QString::fromLatin1(s.value)});
+    for (const Sample& s : {Sample{12, QStringLiteral("PDF 417 text")}, Sample{14, QStringLiteral("DM 12345")},
+                            Sample{19, QStringLiteral("Micro 417")}})
+        samples.push_back(s);
+    const struct {
+        const char* name;
+        const char* port;
+    } printers[] = {{nullptr, nullptr}, {"PDF", "PDF:"}, {"EPL2 Printer", "LPT1:"}};   // first the new label's own
+    const auto sizeOf = [](const classAtom* a) {
+        return QStringLiteral("%1 x %2")
+            .arg(double(a->GetWidth()), 0, 'g', 9)
+            .arg(double(a->GetHeight()), 0, 'g', 9)
+            .toStdString();
+    };
+    int n = 0;
+    for (const auto& printer : printers) {
+        SCOPED_TRACE(printer.name ? printer.name : "the default printer");
+        ASSERT_NE(boss->FileNewCreateBlank(), -1);
+        frmChild* c = active();
+        classPrinterMDI* p = c->LocalObjects().g_Printer.get();
+        if (printer.name) {
+            p->Setup(QString::fromLatin1(printer.name), QString::fromLatin1(printer.port));
+            ASSERT_EQ(p->sPrinterName(), QString::fromLatin1(printer.name));
+        }
+        classLayout* layout = c->LocalObjects().g_Layout.get();
+        layout->SetLabelWidth(8.0f);
+        layout->SetLabelHeight(float(samples.size()) * 0.9f + 0.5f);
+        float y = 0.1f;
+        for (const Sample& s : samples) {
+            auto a = std::make_shared<classAtom>();
+            a->AtomSetUp(AtomKind::Devezor, 0.2f, y, 2.2f, y + 0.6f, false);
+            a->SetBcSym(s.sym);
+            a->SetSValue(s.value, false, false);
+            c->BucketLocal()->AddAtom(a);
+            y += 0.9f;
+        }
+        c->fnbDoEverything();
+        c->RenderSurface();   // each symbol takes the size it draws
+        const QString file = path(QStringLiteral("Sizes%1.lab").arg(n++));
+        dlg.Push(ScriptedDialogService::File(file));
+        ASSERT_TRUE(boss->FileSave(c, true));
+        const QStringList saved = TestEnv::ObjectRows(file);
+        ASSERT_EQ(saved.size(), int(samples.size()));
+        std::vector<std::string> sizes;
+        for (classAtom* a : c->BucketLocal()->Atoms())
+            sizes.push_back(sizeOf(a));
+        ASSERT_TRUE(boss->FileClose(c));
+        settle();
+
+        ASSERT_GT(boss->FileOpen(file, true), 0);
+        frmChild* d = active();
+        d->RenderSurface();
+        const QList<classAtom*> atoms = d->BucketLocal()->Atoms();
+        ASSERT_EQ(atoms.size(), int(samples.size()));
+        for (int i = 0; i < atoms.size(); ++i)
+            EXPECT_EQ(sizeOf(atoms[i]), sizes[size_t(i)])
+                << "symbology " << samples[size_t(i)].sym;
+        EXPECT_FALSE(d->AmIDirty());
+        ASSERT_TRUE(boss->FileSave(d, false));
+        const QStringList again = TestEnv::ObjectRows(file);
+        for (int i = 0; i < saved.size(); ++i)
+            EXPECT_EQ(again.value(i).toStdString(), saved[i].toStdString()) << "symbology " << samples[size_t(i)].sym;
+        ASSERT_TRUE(boss->FileClose(d));
+        settle();
+    }
 }
 }

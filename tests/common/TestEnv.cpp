@@ -78,6 +78,20 @@ QStringList BarcodesInPdf(const QString& pdf, int dpi)
     z.waitForFinished(120000);
     return QString::fromUtf8(z.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
+QStringList SqliteRows(const QString& file, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-readonly"), QStringLiteral("-cmd"), QStringLiteral(".mode quote"), file, sql});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList ObjectRows(const QString& labPath)
+{
+    return SqliteRows(labPath, QStringLiteral("SELECT * FROM \"AtomBucket\" ORDER BY rowid"));
+}
+
 QString RunHelperTest(const QString& test, const QStringList& env, int* exitCode, const std::function<void()>& asUser)
 {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();

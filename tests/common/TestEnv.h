@@ -20,6 +20,11 @@ QString Fixture(const QString& relative);
 // The barcodes zbarimg reads on every page of a PDF rendered at dpi (pdftoppm), their values in
 // the order zbarimg gives them.
 QStringList BarcodesInPdf(const QString& pdf, int dpi = 200);
+// The rows a query gives on an SQLite file (a label file), as the sqlite3 program reads them, each
+// value SQL-quoted and separated by commas.
+QStringList SqliteRows(const QString& file, const QString& sql);
+// Every row of a label file's object table, in their order.
+QStringList ObjectRows(const QString& labPath);
 // Runs one helper test of this test program in a child process: a test named DISABLED_...,
 // which runs only when asked for by name. env adds variables ("NAME=value"); asUser runs in the
 // child before the program starts (system calls only: becoming another user). Its standard

@@ -62,11 +62,4 @@ QImage LiveSession::GrabWidget(const QWidget* w) { return LiveDisplay::Grab(Scre
 
 QString LiveSession::Folder() const { return folder().path(); }
 
-QStringList LiveSession::ObjectRows(const QString& labPath)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), QStringLiteral("-cmd"), QStringLiteral(".mode quote"),
-                                        labPath, QStringLiteral("SELECT * FROM \"AtomBucket\" ORDER BY rowid")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
+QStringList LiveSession::ObjectRows(const QString& labPath) { return TestEnv::ObjectRows(labPath); }

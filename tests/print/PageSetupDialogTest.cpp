@@ -14,6 +14,8 @@
 #include "print/ui/frmChooseLayout.h"
 #include "print/ui/frmPageSetup.h"
 #include "printers/CupsQueues.h"
+#include "printers/NWP_Ini_Bas.h"
+#include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -298,6 +301,32 @@ TEST_F(PageSetup, PrinterChecksComeBeforeAnythingIsApplied)
     dlg->cmdOk->click();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(doc.layout->GetLabelWidth(), 2.5f);
+}
+
+// Another printer chosen and OK: the document's printer is that printer and counts as changed,
+// so closing the label asks to save it; OK on the same printer changes nothing.
+TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
+{
+    classNWPPBagList bag;
+    boss->SetBag(&bag);
+    NWP_Ini_Bas::NWPini_Startup(bag);   // the thermal printers besides "PDF"
+    PrinterCatalogue::Set(boss.get());
+    const auto restore = qScopeGuard([this] {
+        PrinterCatalogue::Set(nullptr);
+        boss->SetBag(nullptr);
+    });
+    Open();
+    dlg->cmdOk->click();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_FALSE(printer->IsDirty()) << "opened and confirmed: nothing changed";
+    Open();
+    const int other = dlg->cboPrinterName->findText(QStringLiteral("ZPLII Printer"), Qt::MatchStartsWith);
+    ASSERT_GE(other, 0);
+    dlg->cboPrinterName->setCurrentIndex(other);
+    dlg->cmdOk->click();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(printer->sPrinterName(), QStringLiteral("ZPLII Printer"));
+    EXPECT_TRUE(printer->IsDirty());
 }
 
 TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
