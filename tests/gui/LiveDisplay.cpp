@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+#include <gtest/gtest.h>
 
 namespace LiveDisplay {
 namespace {
@@ -17,6 +21,9 @@ QProcessEnvironment displayEnv()
     env.insert(QStringLiteral("DISPLAY"), Display());
     return env;
 }
+
+// Set when a modal window nobody answered failed the running test.
+bool g_modalStuck = false;
 }
 
 QString Display() { return qEnvironmentVariable("VELTRANE_TEST_DISPLAY"); }
@@ -48,7 +55,7 @@ bool WaitFor(const std::function<bool()>& cond, int ms)
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > ms)
+        if (t.elapsed() > ms || g_modalStuck)
             return false;
         Settle(20);
     }
@@ -121,6 +128,129 @@ QImage Grab(const QRect& r)
                                        QStringLiteral("+repage"), QStringLiteral("png:-")});
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+QString ShotPath(const QString& folder, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("VELTRANE_TEST_SHOTS", folder);
+    QDir().mkpath(shots);
+    return QDir(shots).filePath(name);
+}
+
+void Type(const QString& text)
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+bool ModalStuck() { return g_modalStuck; }
+}
+
+class ModalWatch::Impl : public QObject {
+public:
+    Impl(int limitMs, Report report) : m_limitMs(limitMs), m_report(std::move(report))
+    {
+        m_sinceInput.start();
+        qApp->installEventFilter(this);
+        m_timer.setInterval(500);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        m_timer.start();
+    }
+    ~Impl() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel: m_sinceInput.restart(); break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+    void tick()
+    {
+        if (m_busy)
+            return;
+        // Only a window that runs its own event loop holds the test: a progress window shown
+        // modally while the job runs in the test's own call is not waiting for anyone.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || QThread::currentThread()->loopLevel() == 0) {
+            m_sinceInput.restart();
+            return;
+        }
+        if (m_sinceInput.elapsed() < m_limitMs)
+            return;
+        m_busy = true;
+        fire(modal);
+        m_busy = false;
+        m_sinceInput.restart();
+    }
+
+    void fire(QWidget* modal)
+    {
+        QPointer<QWidget> guard(modal);
+        const QString title = modal->windowTitle();
+        QString text;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            text = box->text();
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString test = info ? QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name())
+                                  : QStringLiteral("test");
+        const QString shot = LiveDisplay::ShotPath(QDir::tempPath() + QStringLiteral("/vtrn-gui-shots"),
+                                                   QStringLiteral("%1-unanswered-%2.png").arg(test).arg(++m_fired));
+        const QImage image = LiveDisplay::Grab(LiveDisplay::OnScreen(modal).adjusted(-10, -40, 10, 10).intersected(QRect(0, 0, 1 << 15, 1 << 15)));
+        const bool saved = !image.isNull() && image.save(shot);
+        const QString what = QStringLiteral("the modal window \"%1\" (%2) waited %3 s for an answer that never came")
+                                 .arg(title, QString::fromLatin1(modal->metaObject()->className()))
+                                 .arg(m_limitMs / 1000) +
+                             (text.isEmpty() ? QString() : QStringLiteral(": ") + text) +
+                             (saved ? QStringLiteral("; screenshot ") + shot : QStringLiteral("; no screenshot"));
+        if (m_report) {
+            m_report(what);
+        } else {
+            LiveDisplay::g_modalStuck = true;
+            ADD_FAILURE() << what.toStdString();
+        }
+        // Closed, so that the call that opened it returns and the test ends.
+        if (guard) {
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+            else
+                guard->close();
+        }
+    }
+
+    int m_limitMs;
+    Report m_report;
+    int m_fired = 0;
+    bool m_busy = false;
+    QElapsedTimer m_sinceInput;
+    QTimer m_timer;
+};
+
+ModalWatch::ModalWatch(int limitMs, Report report) : m(std::make_unique<Impl>(limitMs, std::move(report))) {}
+ModalWatch::~ModalWatch() = default;
+bool ModalWatch::Fired() const { return m->m_fired > 0; }
+
+namespace {
+// Every window test runs under a watch for unanswered modal windows.
+class WatchEveryTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        LiveDisplay::g_modalStuck = false;
+        m_watch = std::make_unique<ModalWatch>(90000);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_watch.reset(); }
+    std::unique_ptr<ModalWatch> m_watch;
+};
+[[maybe_unused]] const bool kWatching = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WatchEveryTest);
+    return true;
+}();
 }
 
 LiveProgram::LiveProgram(const QStringList& args, const QString& program)

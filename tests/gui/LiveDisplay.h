@@ -45,7 +45,36 @@ void MoveTo(QPoint screen);
 void Click(QPoint screen, int button = 1);
 // A screenshot of a part of the screen (what the X server shows, window manager included).
 QImage Grab(const QRect& screen);
+// A widget's place on the screen.
+QRect OnScreen(const QWidget* w);
+// Where a screenshot of this name goes: VELTRANE_TEST_SHOTS when set, else folder.
+QString ShotPath(const QString& folder, const QString& name);
+// Types text with xdotool.
+void Type(const QString& text);
+// True once a modal window that nobody answered has failed this test (see ModalWatch): every wait
+// gives up then.
+bool ModalStuck();
 }
+
+// A modal window nobody answers ends the test instead of holding it until the test runner's
+// limit: when a window runs its own event loop (a question, a file chooser, a dialog) and has had
+// no key or pointer press for the limit, the test fails with its title, a message box's text and a
+// screenshot, and the window is closed so that the call that opened it returns. Every test of the
+// window tests runs under one (90 s); a test may make its own with another limit and reporter.
+class ModalWatch {
+public:
+    using Report = std::function<void(const QString& what)>;
+    // Report empty: the test fails (ADD_FAILURE) with the text.
+    explicit ModalWatch(int limitMs, Report report = {});
+    ~ModalWatch();
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+    bool Fired() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m;
+};
 
 // The program itself (vtrn32 of the build, or the one given) on the test display with its own
 // data folder; its program folder is where it is installed.
