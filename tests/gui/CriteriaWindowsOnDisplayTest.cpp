@@ -20,16 +20,6 @@
 
 namespace {
 
-QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
-// Where the screenshots go: VELTRANE_TEST_SHOTS when set, else the test's own folder.
-QString ShotPath(const QTemporaryDir& dir, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
-}
-
 struct Shop {
     QTemporaryDir dir;
     classEDS eds;
@@ -70,22 +60,22 @@ TEST(CriteriaWindowsOnDisplay, EditorRowsByKeyboard)
     ed.findChild<QComboBox*>("cboOps(0)")->setCurrentText(">");
     // The value typed, the logical chosen with the keys: "AND" adds a row.
     QComboBox* value = ed.findChild<QComboBox*>("cboRVal(0)");
-    LiveDisplay::Click(OnScreen(value).center() - QPoint(10, 0));
+    LiveDisplay::Click(LiveDisplay::OnScreen(value).center() - QPoint(10, 0));
     LiveDisplay::Keys({"ctrl+a", "1", "0", "0"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.EditedCriterion()->Filter.Expr(0).RVal == "100"; }));
     QComboBox* logical = ed.findChild<QComboBox*>("cboLogical(0)");
-    LiveDisplay::Click(OnScreen(logical).center());
+    LiveDisplay::Click(LiveDisplay::OnScreen(logical).center());
     LiveDisplay::Settle(300);
     LiveDisplay::Keys({"Down", "Return"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.FilterRowCount() == 2; })) << logical->currentText().toStdString();
     EXPECT_EQ(logical->currentText(), "AND");
     EXPECT_TRUE(ed.findChild<QComboBox*>("cboTable(1)")->hasFocus());
     LiveDisplay::Settle(300);
-    const QImage shot = LiveDisplay::Grab(OnScreen(&ed).adjusted(-4, -30, 4, 4));
+    const QImage shot = LiveDisplay::Grab(LiveDisplay::OnScreen(&ed).adjusted(-4, -30, 4, 4));
     EXPECT_FALSE(shot.isNull());
-    shot.save(ShotPath(shop.dir, "frmFSCriteria.png"));
+    shot.save(LiveDisplay::ShotPath(shop.dir.path(), QStringLiteral("frmFSCriteria.png")));
     // "(End)" by the keys removes the row again.
-    LiveDisplay::Click(OnScreen(logical).center());
+    LiveDisplay::Click(LiveDisplay::OnScreen(logical).center());
     LiveDisplay::Settle(300);
     LiveDisplay::Keys({"Up", "Return"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.FilterRowCount() == 1; }));
@@ -111,13 +101,13 @@ TEST(CriteriaWindowsOnDisplay, ListAddThenCloseBox)
     list.show();
     list.activateWindow();
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list.isActiveWindow(); }));
-    LiveDisplay::Click(OnScreen(list.ListView1).topLeft() + QPoint(40, list.ListView1->header()->height() + 8));
+    LiveDisplay::Click(LiveDisplay::OnScreen(list.ListView1).topLeft() + QPoint(40, list.ListView1->header()->height() + 8));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list.ListView2->topLevelItemCount() == 2; }));
-    const QImage shot = LiveDisplay::Grab(OnScreen(&list).adjusted(-4, -30, 4, 4));
-    shot.save(ShotPath(shop.dir, "frmFilterAndSortList.png"));
+    const QImage shot = LiveDisplay::Grab(LiveDisplay::OnScreen(&list).adjusted(-4, -30, 4, 4));
+    shot.save(LiveDisplay::ShotPath(shop.dir.path(), QStringLiteral("frmFilterAndSortList.png")));
     // Add opens the editor; its close box (the window manager's) is Cancel.
     auto keys = LiveDisplay::WhenAnotherWindowIsActive(list.winId(), QStringLiteral("sleep 0.5; xdotool key alt+F4"));
-    LiveDisplay::Click(OnScreen(list.cmdAddList).center());
+    LiveDisplay::Click(LiveDisplay::OnScreen(list.cmdAddList).center());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
     LiveDisplay::Settle(300);
     QStringList names;

@@ -102,18 +102,6 @@ TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
               "[parts#csv].[Part],[parts#csv].[Qty]\r\nA-1,3\r\nB-2,5\r\n");
 }
 
-namespace {
-QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
-// Where the screenshots go: VELTRANE_TEST_SHOTS when set, else the test's own folder.
-QString ShotPath(const QTemporaryDir& dir, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
-}
-}
-
 // The wizard's window is 9390 x 5805 twips; its five stage tabs, its page tabs and its header
 // lie whole inside it, and the pointer reaches the last stage tab and the first again.
 TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
@@ -147,9 +135,9 @@ TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
     ASSERT_TRUE(stages);
     ASSERT_EQ(stages->count(), 5);
     tabsInside(stages);
-    const QImage shot = LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4));
+    const QImage shot = LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4));
     EXPECT_FALSE(shot.isNull());
-    shot.save(ShotPath(dir, "frmEDS-stages.png"));
+    shot.save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-stages.png")));
     // The pointer reaches every stage tab (an empty description may keep the wizard where it is).
     int clicked = -1;
     QObject::connect(stages, &QTabBar::tabBarClicked, &w, [&clicked](int i) { clicked = i; });
@@ -165,7 +153,7 @@ TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
         ASSERT_TRUE(header);
         EXPECT_LE(header->geometry().right(), header->parentWidget()->width()) << header->text().toStdString();
     }
-    LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmEDS-first-stage.png"));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-first-stage.png")));
     LiveDisplay::Keys({"Escape"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !w.isVisible(); }));
     for (const DialogQuestion& q : dlg.Questions())
@@ -221,15 +209,15 @@ TEST_F(LinkEditorOnDisplay, AListDraggedOffComesBack)
     QFrame* list = f->ListWindows[1];
     auto* caption = list->findChild<QLabel*>("Caption(1)");
     ASSERT_TRUE(caption);
-    const QRect view = OnScreen(f->Picture1->viewport());
-    EXPECT_TRUE(view.contains(OnScreen(list))) << "opens in view";
-    const QPoint from = OnScreen(caption).center();
+    const QRect view = LiveDisplay::OnScreen(f->Picture1->viewport());
+    EXPECT_TRUE(view.contains(LiveDisplay::OnScreen(list))) << "opens in view";
+    const QPoint from = LiveDisplay::OnScreen(caption).center();
     DragCaption(from, from - QPoint(40, 20), view.topLeft() - QPoint(300, 200));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list->pos() == QPoint(0, 0); }))
         << list->pos().x() << "," << list->pos().y();
     LiveDisplay::Settle(300);
-    EXPECT_TRUE(OnScreen(f->Picture1->viewport()).intersects(OnScreen(list)));
-    LiveDisplay::Grab(OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmLinks-dragged-back.png"));
+    EXPECT_TRUE(LiveDisplay::OnScreen(f->Picture1->viewport()).intersects(LiveDisplay::OnScreen(list)));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-dragged-back.png")));
     f->cmdOK->click();
 }
 
@@ -242,7 +230,7 @@ TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
     // Orders dragged by its caption until its left edge meets Customers' right edge.
     auto* caption = orders->findChild<QLabel*>("Caption(1)");
     ASSERT_TRUE(caption);
-    const QPoint grab = OnScreen(caption).topLeft() + QPoint(20, caption->height() / 2);
+    const QPoint grab = LiveDisplay::OnScreen(caption).topLeft() + QPoint(20, caption->height() / 2);
     DragCaption(grab, grab + QPoint(5, 5), grab + (customers->geometry().topRight() + QPoint(1, 0) - orders->pos()));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return orders->x() == customers->geometry().right() + 1; }))
         << orders->x() << " " << customers->geometry().right();
@@ -252,8 +240,8 @@ TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
     ASSERT_TRUE(e.has_value());
     // The dark strand 6 pixels into the right-hand list, 4 below the row's top.
     const QPoint dark = f->Picture2->mapToGlobal(QPoint(int(std::lround((e->xs + 90) / 15)), int(std::lround((e->ys + 60) / 15))));
-    EXPECT_TRUE(OnScreen(orders).contains(dark));
-    LiveDisplay::Grab(OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(ShotPath(dir, "frmLinks-touching.png"));
+    EXPECT_TRUE(LiveDisplay::OnScreen(orders).contains(dark));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-touching.png")));
     const QImage around = LiveDisplay::Grab(QRect(dark - QPoint(0, 1), QSize(1, 3)));
     bool black = false;
     for (int y = 0; y < around.height(); ++y)

@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 // Every object kind on one label.
 void addEveryKind(classAtomCol& bucket, const QString& picture)
@@ -99,6 +101,14 @@ protected:
                 out << QStringLiteral("%1 %2 %3 %4").arg(a->MyWest()).arg(a->MyNorth()).arg(a->MyEast()).arg(a->MySouth());
         return out;
     }
+    // Saves the label (save gives the command) and waits until its file changed.
+    static bool savedBy(const QString& path, const std::function<void()>& save)
+    {
+        const QDateTime before = QFileInfo(path).lastModified();
+        QThread::msleep(20);
+        save();
+        return LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000);
+    }
     QAction* action(const char* name) const
     {
         QAction* a = Child()->MenuItem(QString::fromLatin1(name));
@@ -152,11 +162,7 @@ TEST_F(DocumentWindow, OpenAndSaveKeepTheObjectRows)
         QStringList saved;
         for (int round = 0; round < 3; ++round) {
             Child()->picDraw->setFocus();
-            const QDateTime before = QFileInfo(path).lastModified();
-            QThread::msleep(20);
-            LiveDisplay::Keys({QStringLiteral("ctrl+s")});
-            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000))
-                << "not saved, round " << round;
+            ASSERT_TRUE(savedBy(path, [] { LiveDisplay::Keys({QStringLiteral("ctrl+s")}); })) << "not saved, round " << round;
             if (round == 0)
                 saved = ObjectRows(path);
             else
@@ -438,10 +444,7 @@ TEST_F(DocumentWindow, SavedSizesDoNotDependOnTheZoom)
         ADD_FAILURE() << "no zoom item " << pct;
     };
     const auto save = [&](const char* when) {
-        const QDateTime before = QFileInfo(path).lastModified();
-        QThread::msleep(20);
-        Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
-        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000)) << when;
+        EXPECT_TRUE(savedBy(path, [&] { Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger(); })) << when;
     };
     zoomTo(100);
     save("first");
@@ -473,10 +476,7 @@ TEST_F(DocumentWindow, AnUntouchedDemoLabelSavesUnchanged)
     Child()->showMaximized();
     LiveDisplay::Settle(500);
     EXPECT_FALSE(Child()->AmIDirty());
-    const QDateTime before = QFileInfo(path).lastModified();
-    QThread::msleep(20);
-    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
+    ASSERT_TRUE(savedBy(path, [&] { Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger(); }));
     EXPECT_EQ(differences(ObjectRows(path), written), "");
 }
 }

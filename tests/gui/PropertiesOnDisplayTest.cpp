@@ -32,6 +32,32 @@ class PropertiesOnDisplay : public LiveSession {
 protected:
     classAtomCol& bucket() const { return *Child()->BucketLocal(); }
     classAtom* atom(int i) const { return bucket().Atoms().value(i); }
+    // Starts the program on the label, its window maximised.
+    void openMaximised(const QString& path)
+    {
+        Start({path});
+        ASSERT_NE(Child(), nullptr);
+        Child()->showMaximized();
+        LiveDisplay::Settle(300);
+    }
+    // Selects the object and gives the label surface the focus.
+    void selectOnSurface(const QString& name)
+    {
+        bucket().SelectOneByName(name, 1);
+        Child()->picDraw->setFocus();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    }
+    // Selects the object and brings up the properties window with F4; null when it did not come.
+    frmProp* propertiesOf(const QString& name)
+    {
+        selectOnSurface(name);
+        LiveDisplay::Keys({QStringLiteral("F4")});
+        classProp* prop = ProgramObjects::Prop();
+        if (!prop || !LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000))
+            return nullptr;
+        frmProp& f = prop->Form();
+        return LiveDisplay::WaitFor([&] { return f.tabProp->isVisible(); }, 10000) ? &f : nullptr;
+    }
     // Clicks a row's value box, types over its text and presses Enter (which moves on and so
     // applies the value). The text is selected with End and Shift+Home: Ctrl+A in this window
     // is the document window's Select All.
@@ -46,8 +72,7 @@ protected:
         LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("shift+Home")});
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->selectedText() == box->text(); }, 10000))
             << row << " " << box->text().toStdString();
-        LiveDisplay::Run(QStringLiteral("xdotool"),
-                         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        LiveDisplay::Type(text);
         LiveDisplay::Keys({QStringLiteral("Return")});
     }
     // Runs the export with the keys: Enter in the export dialog once it is up; the file
@@ -93,20 +118,10 @@ TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
                                         b.AddAtom(c);
                                     }),
               QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    Child()->showMaximized();
-    LiveDisplay::Settle(300);
-
-    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
-    Child()->picDraw->setFocus();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
-    LiveDisplay::Keys({QStringLiteral("F4")});
-    classProp* prop = ProgramObjects::Prop();
-    ASSERT_NE(prop, nullptr);
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000));
-    frmProp& f = prop->Form();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->isVisible(); }, 10000));
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
     EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Rectangle1"));
 
     typeInto(f, 0, QStringLiteral("Box9"));
@@ -161,16 +176,6 @@ QString rectangleLabel(const QString& path)
     return path;
 }
 
-// Where a screenshot goes: VELTRANE_TEST_SHOTS when set, else the test's folder.
-QString shotPath(const QString& folder, const char* name)
-{
-    return qEnvironmentVariable("VELTRANE_TEST_SHOTS", folder) + u'/' + QString::fromLatin1(name);
-}
-
-void typeKeys(const QString& text)
-{
-    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-}
 }
 
 // The rows filled as a form is filled: the name typed and Enter, then "1.25" and Enter, "0.5" and
@@ -180,23 +185,15 @@ TEST_F(PropertiesOnDisplay, EnterMovesFromRowToRow)
 {
     REQUIRE_TEST_DISPLAY();
     const QString path = rectangleLabel(Folder() + QStringLiteral("/enter.lab"));
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    Child()->showMaximized();
-    LiveDisplay::Settle(300);
-    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
-    Child()->picDraw->setFocus();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
-    LiveDisplay::Keys({QStringLiteral("F4")});
-    classProp* prop = ProgramObjects::Prop();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000));
-    frmProp& f = prop->Form();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->isVisible(); }, 10000));
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
     QLineEdit* name = f.txtEntry[0];
     LiveDisplay::Click(name->mapToGlobal(name->rect().center()));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }, 10000));
     LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("shift+Home")});
-    typeKeys(QStringLiteral("Box7"));
+    LiveDisplay::Type(QStringLiteral("Box7"));
     LiveDisplay::Keys({QStringLiteral("Return")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetName() == QStringLiteral("Box7"); }, 10000));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.txtEntry[1]->hasFocus(); }, 10000))
@@ -205,13 +202,13 @@ TEST_F(PropertiesOnDisplay, EnterMovesFromRowToRow)
     // The row with the focus is marked: its value is selected, ready to be typed over.
     EXPECT_EQ(f.txtEntry[1]->selectedText(), f.txtEntry[1]->text());
     const QImage shot = LiveDisplay::Grab(ScreenRect(&f));
-    shot.save(shotPath(Folder(), "properties-enter.png"));
-    typeKeys(QStringLiteral("1.25"));
+    shot.save(LiveDisplay::ShotPath(Folder(), QStringLiteral("properties-enter.png")));
+    LiveDisplay::Type(QStringLiteral("1.25"));
     LiveDisplay::Keys({QStringLiteral("Return")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetLeft() - 1.25f) < 1e-4; }, 10000))
         << atom(0)->GetLeft();
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.txtEntry[2]->hasFocus(); }, 10000));
-    typeKeys(QStringLiteral("0.5"));
+    LiveDisplay::Type(QStringLiteral("0.5"));
     LiveDisplay::Keys({QStringLiteral("Return")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.5f) < 1e-4; }, 10000))
         << atom(0)->GetTop();
@@ -230,18 +227,13 @@ TEST_F(PropertiesOnDisplay, ALockedLabelTakesNoEdits)
 {
     REQUIRE_TEST_DISPLAY();
     const QString path = rectangleLabel(Folder() + QStringLiteral("/locked.lab"));
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    Child()->showMaximized();
-    LiveDisplay::Settle(300);
+    openMaximised(path);
     // Saved once as the program computes it, then locked and saved again.
     Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
     Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
     const QStringList saved = ObjectRows(path);
     ASSERT_EQ(saved.size(), 1);
-    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
-    Child()->picDraw->setFocus();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    selectOnSurface(QStringLiteral("Rectangle1"));
     classProp* prop = ProgramObjects::Prop();
     for (const char* key : {"F4", "alt+Return"}) {
         LiveDisplay::Keys({QString::fromLatin1(key)});
@@ -272,17 +264,10 @@ TEST_F(PropertiesOnDisplay, ClosingTheLastLabelHidesTheWindow)
 {
     REQUIRE_TEST_DISPLAY();
     const QString path = rectangleLabel(Folder() + QStringLiteral("/unload.lab"));
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    Child()->showMaximized();
-    LiveDisplay::Settle(300);
-    bucket().SelectOneByName(QStringLiteral("Rectangle1"), 1);
-    Child()->picDraw->setFocus();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
-    LiveDisplay::Keys({QStringLiteral("F4")});
-    classProp* prop = ProgramObjects::Prop();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return prop->IsLoaded() && prop->Form().isVisible(); }, 10000));
-    frmProp& f = prop->Form();
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
     EXPECT_EQ(f.cboName->currentText(), QStringLiteral("Rectangle1"));
     Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
     const QStringList saved = ObjectRows(path);
@@ -292,11 +277,11 @@ TEST_F(PropertiesOnDisplay, ClosingTheLastLabelHidesTheWindow)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !f.isVisible(); }, 10000));
     EXPECT_EQ(f.cboName->count(), 0);
     // Keys typed now reach no label.
-    typeKeys(QStringLiteral("Changed"));
+    LiveDisplay::Type(QStringLiteral("Changed"));
     LiveDisplay::Keys({QStringLiteral("Return")});
     LiveDisplay::Settle(300);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ObjectRows(path), saved);
     const QImage shot = LiveDisplay::Grab(ScreenRect(&Main()));
-    shot.save(shotPath(Folder(), "after-unload.png"));
+    shot.save(LiveDisplay::ShotPath(Folder(), QStringLiteral("after-unload.png")));
 }

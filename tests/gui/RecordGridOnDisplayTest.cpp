@@ -23,8 +23,6 @@
 
 namespace {
 
-QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
 QString Codes(const QString& path)
 {
     QStringList out;
@@ -79,7 +77,7 @@ TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
     {
         const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", QFileInfo(path).absolutePath());
         QDir().mkpath(folder);
-        LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4)).save(QDir(folder).filePath("frmDBEdit.png"));
+        LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4)).save(QDir(folder).filePath("frmDBEdit.png"));
     }
     QHeaderView* header = w.grdData->horizontalHeader();
     const QPoint codeHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
@@ -101,15 +99,15 @@ TEST(RecordGridOnDisplay, SortMarkAndEditWithPointerAndKeys)
         << w.pnlSelected->text().toStdString();
     EXPECT_EQ(w.pnlSelected->text(), " Selected: 2");
     // The navigation bar moves the current row and leaves the marks alone.
-    LiveDisplay::Click(OnScreen(w.NavButton(4)).center());
+    LiveDisplay::Click(LiveDisplay::OnScreen(w.NavButton(4)).center());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.CurrentRow() == 3; }));
-    LiveDisplay::Click(OnScreen(w.NavButton(7)).center());
+    LiveDisplay::Click(LiveDisplay::OnScreen(w.NavButton(7)).center());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.CurrentRow() == 2; }));
     EXPECT_EQ(w.MarkedRows(), QList<int>({0, 2}));
 
     // Read Only off (the query goes back to the data source's own order), then type over
     // the second row's code.
-    LiveDisplay::Click(OnScreen(w.chkReadOnly).center() - QPoint(OnScreen(w.chkReadOnly).width() / 2 - 8, 0));
+    LiveDisplay::Click(LiveDisplay::OnScreen(w.chkReadOnly).center() - QPoint(LiveDisplay::OnScreen(w.chkReadOnly).width() / 2 - 8, 0));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->IsEditable(); }));
     ASSERT_EQ(m->data(m->index(1, 0), Qt::DisplayRole).toString(), "A");
     LiveDisplay::Click(rowPoint(1));
