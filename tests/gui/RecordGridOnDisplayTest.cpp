@@ -137,12 +137,12 @@ TEST(RecordGridOnDisplay, OpensWithEveryButtonAndHeaderShown)
     LiveDisplay::Settle(300);
     const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
     QDir().mkpath(folder);
-    LiveDisplay::Grab(OnScreen(&w).adjusted(-4, -30, 4, 4)).save(QDir(folder).filePath("frmDBEdit-first-size.png"));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4)).save(QDir(folder).filePath("frmDBEdit-first-size.png"));
     auto* overflow = w.Toolbar1->findChild<QWidget*>("qt_toolbar_ext_button");
     EXPECT_TRUE(!overflow || !overflow->isVisible());
     for (QAction* a : w.Toolbar1->actions())
         if (a->isVisible())
-            EXPECT_TRUE(OnScreen(&w).contains(OnScreen(w.Toolbar1->widgetForAction(a)))) << a->objectName().toStdString();
+            EXPECT_TRUE(LiveDisplay::OnScreen(&w).contains(LiveDisplay::OnScreen(w.Toolbar1->widgetForAction(a)))) << a->objectName().toStdString();
     const QHeaderView* header = w.grdData->horizontalHeader();
     EXPECT_EQ(w.grdData->horizontalScrollBar()->maximum(), 0);
     for (int i = 0; i < w.Model()->columnCount(); ++i)
