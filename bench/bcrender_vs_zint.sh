@@ -11,6 +11,7 @@ seq -f "590123%06g" 1 "$COUNT" > "$work/ean13.txt"
 # Same pixels: at 200 dpi 10-mil bars are 2-pixel modules, zint's default
 # scale; EAN-13 keeps its nominal 13-mil module (3 pixels, zint at scale
 # 1.5). Heights give images of zint's height (Code 128: 116 pixels, EAN-13:
-# 174, captions included).
+# 174, captions included); with the quiet zones the widths are the same too
+# (the script checks both).
 run_pair code128 "$work/code128.txt" 20 "" zbar --sym 6 --height 0.415 --narrow 10
 run_pair ean13 "$work/ean13.txt" 13 "--scale=1.5" zbar --sym 10 --height 0.87

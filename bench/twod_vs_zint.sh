@@ -18,6 +18,10 @@ awk -v n="$COUNT" 'BEGIN {
 }' > "$work/values.txt"
 
 # bcrender at 200 dpi with 10-mil modules draws 2-pixel modules, as zint's
-# default scale does; PDF417 rows are 3 modules high (0.03 inch).
+# default scale does; PDF417 rows are 3 modules high (0.03 inch). With the
+# quiet zones most images are of the same size; the encoders choose other
+# PDF417 column counts and, for about a fifth of these values, another Data
+# Matrix size (ours the larger), so the script prints the pixels of both.
+SIZES_MAY_DIFFER="pdf417 datamatrix"
 run_pair pdf417 "$work/values.txt" 55 "" zxing --sym 12 --narrow 10 --height 0.03 --opt level=-1
 run_pair datamatrix "$work/values.txt" 71 --square zxing --sym 14 --narrow 10 --height 0.1
