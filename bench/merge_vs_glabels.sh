@@ -51,7 +51,12 @@ for n in $COUNTS; do
   sqlite3 "$work/merge.lab" 'UPDATE PrintInfo SET PaperSize = 1'
   read -r vc vs vm vb < <(measure "$n" "$work/merge.pdf" "$VTRN" "$work/merge.lab" -P)
   read -r gc gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/merge.glabels")
+  # The same label: the names of the first 30 records as text, their codes
+  # (00000001 ...) in the barcodes.
+  check_same_texts "$n" "$work/merge.pdf" "$work/glabels.pdf" 'Record [0-9]+'
   check_same_codes "$n" "$work/merge.pdf" "$work/glabels.pdf"
+  [ "$(first_page_codes "$work/merge.pdf" | head -1)" = 00000001 ] ||
+    { echo "merge.pdf: the first code is not 00000001" >&2; exit 1; }
   printf '%8d | %9.2f %7.2f %8d %9d | %9.2f %7.2f %8d %9d | %.3f\n' "$n" "$vs" "$vc" "$vm" "$vb" "$gs" "$gc" "$gm" "$gb" \
     "$(ratio "$vc" "$gc")"
 done

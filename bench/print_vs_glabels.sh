@@ -3,7 +3,7 @@
 # US-Letter sheet) to the queue "PDF" with vtrn32 -P, and merges the same
 # number of CSV records onto the same 3 x 10 sheet (frame, text, Code 128)
 # with glabels-3-batch. For each count both run RUNS times in turn (default 3,
-# pinned to core BENCH_CPU, default 1); it prints median seconds and CPU
+# pinned to core BENCH_CPU, default 7); it prints median seconds and CPU
 # seconds with their spread, peak memory, bytes a label and our share of
 # glabels' CPU time with the lowest and highest of the runs side by side.
 # Run by hand (installs glabels when it is missing):

@@ -1,7 +1,7 @@
 # Shared part of the benchmarks against glabels-3-batch: sourced after $work
-# is made. measure runs a command once, pinned to core BENCH_CPU (default 1),
+# is made. measure runs a command once, pinned to core BENCH_CPU (default 7),
 # and checks its PDF; summary and pair_ratios sum up RUNS alternated runs.
-BENCH_CPU=${BENCH_CPU:-1}
+BENCH_CPU=${BENCH_CPU:-7}
 RUNS=${RUNS:-3}
 
 # measure LABEL-COUNT PDF COMMAND...: "cpu-seconds wall-seconds peak-MB bytes-a-label".
@@ -40,6 +40,18 @@ check_same_codes() {
   [ "$(echo "$a" | grep -c .)" -eq $(( n < 30 ? n : 30 )) ] ||
     { echo "$ours: the first page reads $(echo "$a" | grep -c .) barcodes" >&2; return 1; }
   [ "$a" = "$b" ] || { echo "the first pages read different values:"; diff <(echo "$a") <(echo "$b") | head; } >&2
+  [ "$a" = "$b" ]
+}
+
+# check_same_texts N OURS.pdf GLABELS.pdf PATTERN: the first pages of both hold the same texts
+# matching PATTERN (grep -E), one for each of the first 30 labels (or N when fewer).
+check_same_texts() {
+  local n=$1 ours=$2 theirs=$3 pattern=$4 a b
+  a=$(pdftotext -f 1 -l 1 "$ours" - | grep -oE "$pattern" | sort)
+  b=$(pdftotext -f 1 -l 1 "$theirs" - | grep -oE "$pattern" | sort)
+  [ "$(echo "$a" | grep -c .)" -eq $(( n < 30 ? n : 30 )) ] ||
+    { echo "$ours: the first page holds $(echo "$a" | grep -c .) texts like '$pattern'" >&2; return 1; }
+  [ "$a" = "$b" ] || { echo "the first pages hold different texts:"; diff <(echo "$a") <(echo "$b") | head; } >&2
   [ "$a" = "$b" ]
 }
 
