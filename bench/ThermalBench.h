@@ -4,6 +4,7 @@
 // hand them over. Reports labels per second; the CPU time of the run is the
 // figure to watch (under 1 s).
 
+#include "BenchHome.h"
 #include "core/ProgramObjects.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtom.h"
@@ -136,8 +137,9 @@ inline void SerialLabels(benchmark::State& state, int16_t nClassID, const Setup&
 inline int Main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("VELTRANE_HOME", home.path().toUtf8());
+    benchhome::Point(home);
     QCoreApplication app(argc, argv);
+    benchhome::WriteProgramKey();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // number, 30 to a sheet) to the queue "PDF" through the command-line print: the whole path of an
 // unattended job, from opening the label file to the written PDF. Reports labels per second.
 
+#include "BenchHome.h"
 #include "app/StartMDI.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
@@ -46,8 +47,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("VELTRANE_HOME", home.path().toUtf8());
+    benchhome::Point(home);
     QApplication app(argc, argv);
+    benchhome::WriteProgramKey();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

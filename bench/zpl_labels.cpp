@@ -3,6 +3,7 @@
 // driver's cost per label without the printer or the disk. Reports labels per
 // second; the CPU time is the benchmark's own column.
 
+#include "BenchHome.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -133,8 +134,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("VELTRANE_HOME", home.path().toUtf8());
+    benchhome::Point(home);
     QApplication app(argc, argv);
+    benchhome::WriteProgramKey();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
