@@ -1,19 +1,40 @@
-# Fails on an include that reaches up the layers: platform and barform <- core, text and
-# barpaint <- model <- the rest (design, print, printers, data, wizard, app). Windows and
-# dialogs (ui/ folders) and app/ may include any layer. Run by ctest (layer_rule.no_upward_includes).
+# Fails on an include that reaches up the layers or across a row of them (ARCHITECTURE.md).
+# Every include of a checked file is read as the compiler finds it: quoted or in angle
+# brackets, relative to the including file (with ../) or to the root. A file may include its own
+# folder and the rows below its own; another folder of its own row is refused as well, so the
+# folder graph has no cycle. Run by ctest (layer_rule.no_upward_includes); ROOT is the tree.
 cmake_policy(SET CMP0057 NEW)
-set(rank_platform 0)
-set(rank_barform 0)
-set(rank_core 1)
-set(rank_text 1)
-set(rank_barpaint 1)
-set(rank_model 2)
-set(upper design print printers data wizard app)
-foreach(f IN LISTS upper)
-  set(rank_${f} 3)
+
+# The rows, lowest first. A ui/ sub-folder at any depth (data/criteria/ui) counts as <top>/ui.
+set(rows
+  "platform barform"
+  "text barpaint"
+  "core"
+  "model"
+  "design"
+  "data"
+  "print"
+  "printers wizard"
+  "platform/ui core/ui"
+  "design/ui print/ui printers/ui"
+  "data/ui wizard/ui"
+  "app"
+)
+set(row_no 0)
+set(tops "")
+foreach(row IN LISTS rows)
+  string(REPLACE " " ";" names "${row}")
+  foreach(n IN LISTS names)
+    set(row_of_${n} ${row_no})
+    string(REGEX REPLACE "/.*" "" top "${n}")
+    if(NOT top IN_LIST tops)
+      list(APPEND tops ${top})
+    endif()
+  endforeach()
+  math(EXPR row_no "${row_no} + 1")
 endforeach()
 
-# The upward includes still in place, each with its reason. Keep this list short: a new
+# The includes still in place against the rows, each with its reason. Keep this list short: a new
 # entry needs a reason a reviewer accepts; moving the code down is the usual fix.
 set(allowed
   # The arrow keys record an undo step on the document's history (classUndo holds the snapshots).
@@ -22,26 +43,101 @@ set(allowed
   "model/classAtomCol_select.cpp -> design/classDesigner.h"
   # Keeping a moved object on the label needs the label's size from the page layout.
   "model/classAtom_move.cpp -> print/classLayout.h"
+  # Not yet moved below their users (print <-> printers, data -> print, windows -> app).
+  "design/ui/frmObjectSource_load.cpp -> app/ToolPictures.h"
+  "data/QuickBooksDemoLabel.cpp -> print/DemoLabel.h"
+  "data/classRSStuff.h -> print/PrintDialogModel.h"
+  "data/ui/frmDBEdit.cpp -> app/ToolPictures.h"
+  "data/ui/frmDBEdit.h -> app/CommandTable.h"
+  "data/ui/frmMappings.cpp -> app/AppObjects.h"
+  "data/ui/frmMappings.cpp -> app/classBoss.h"
+  "print/DemoLabel.cpp -> printers/CupsQueues.h"
+  "print/PrintOneBas.cpp -> printers/IPrinterCatalogue.h"
+  "print/PrintingSetup.cpp -> printers/CupsQueues.h"
+  "print/PrintingSetup.cpp -> printers/IPrinterCatalogue.h"
+  "print/PrintingSetup.cpp -> printers/PrinterDevice.h"
+  "print/classAPrinter.cpp -> printers/NWP_Ini_Bas.h"
+  "print/classAPrinter.cpp -> printers/classPBoss.h"
+  "print/classAPrinter.h -> printers/CupsQueues.h"
+  "print/classPrinterMDI.cpp -> printers/IPrinterCatalogue.h"
+  "print/classPrinterMDI.cpp -> printers/IThermalDriver.h"
+  "print/classPrinterMDI_PrintInfo.cpp -> printers/IPrinterCatalogue.h"
+  "print/classPrinterMDI_PrintInfo.cpp -> printers/IThermalDriver.h"
+  "print/classPrinterMDI_canvas.cpp -> printers/IThermalDriver.h"
+  "print/classPrinterMDI_canvas.cpp -> printers/PrinterDevice.h"
+  "print/classPrinterMDI_hooks.cpp -> printers/PrinterDevice.h"
+  "print/classPrinterMDI_job.cpp -> printers/IThermalDriver.h"
+  "print/classPrinterMDI_job.cpp -> printers/PrinterDevice.h"
+  "print/classPrinterMDI_select.cpp -> printers/CupsQueues.h"
+  "print/classPrinterMDI_select.cpp -> printers/IPrinterCatalogue.h"
+  "print/classPrinterMDI_select.cpp -> printers/PrinterDevice.h"
+  "print/classPrinterMDI_setup.cpp -> printers/CupsQueues.h"
+  "print/classPrinterMDI_setup.cpp -> printers/IThermalDriver.h"
+  "print/ui/frmPageSetup.cpp -> app/AppObjects.h"
+  "print/ui/frmPageSetup.cpp -> app/classBoss.h"
+  "print/ui/frmPageSetup_inputs.cpp -> app/modVeltraneCommon_menus.h"
+  "print/ui/frmPrompt.cpp -> app/AppObjects.h"
+  "print/ui/frmPrompt.cpp -> app/classBoss.h"
+  "wizard/ui/LabelWizardDocument.cpp -> app/AppObjects.h"
+  "wizard/ui/LabelWizardDocument.cpp -> app/classBoss.h"
+  "wizard/ui/LabelWizardDocument.cpp -> app/frmChild.h"
+  "wizard/ui/LabelWizardDocument.cpp -> app/frmMain.h"
+  "wizard/ui/LabelWizardDocument.cpp -> app/modVeltraneCommon_menus.h"
+  "wizard/ui/frmLabelWizard.cpp -> app/frmChild.h"
+  "wizard/ui/frmLabelWizard_pages.cpp -> app/DesignSurface.h"
+  "wizard/ui/frmLabelWizard_pages.cpp -> app/frmChild.h"
+  "wizard/ui/frmLabelWizerdMini.cpp -> app/AppObjects.h"
+  "wizard/ui/frmLabelWizerdMini.cpp -> app/classBoss.h"
+  "wizard/ui/frmLabelWizerdMini.cpp -> app/frmChild.h"
+  "wizard/ui/frmLabelWizerdMini.cpp -> app/frmMain.h"
 )
 
-set(bad "")
-foreach(folder platform barform core text barpaint model design print printers data wizard)
-  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
-  foreach(f IN LISTS files)
-    if(f MATCHES "/ui/")
-      continue()
+# The folder (row entry) a path under ROOT belongs to, or "" outside the checked folders.
+function(folder_of path out)
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  set(result "")
+  if(top IN_LIST tops)
+    set(result ${top})
+    if(path MATCHES "/ui/")
+      set(result ${top}/ui)
     endif()
-    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(bad "")
+foreach(top IN LISTS tops)
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.h)
+  foreach(f IN LISTS files)
+    folder_of("${f}" from)
+    get_filename_component(dir "${f}" DIRECTORY)
+    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/([^\"]*)\".*" "\\1;\\2" parts "${line}")
-      list(GET parts 0 target)
-      list(GET parts 1 header)
-      if(NOT DEFINED rank_${target})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" written "${line}")
+      # Beside the including file first (as a quoted include is found), then from the root.
+      cmake_path(SET beside NORMALIZE "${dir}/${written}")
+      cmake_path(SET fromroot NORMALIZE "${written}")
+      if(EXISTS ${ROOT}/${beside} AND NOT IS_DIRECTORY ${ROOT}/${beside} AND NOT beside MATCHES "^\\.\\./")
+        set(target "${beside}")
+      else()
+        set(target "${fromroot}")
+      endif()
+      folder_of("${target}" to)
+      if(to STREQUAL "" OR to STREQUAL from)
         continue()
       endif()
-      if(rank_${target} GREATER rank_${folder})
-        set(edge "${f} -> ${target}/${header}")
-        if(NOT edge IN_LIST allowed)
+      if(NOT DEFINED row_of_${to} OR NOT DEFINED row_of_${from})
+        list(APPEND bad "${f} -> ${target} (a folder the rows do not place)")
+        continue()
+      endif()
+      if(row_of_${to} LESS row_of_${from})
+        continue()
+      endif()
+      set(edge "${f} -> ${target}")
+      if(NOT edge IN_LIST allowed)
+        if(row_of_${to} EQUAL row_of_${from})
+          list(APPEND bad "${edge} (same row)")
+        else()
           list(APPEND bad "${edge}")
         endif()
       endif()
@@ -50,5 +146,5 @@ foreach(folder platform barform core text barpaint model design print printers d
 endforeach()
 if(bad)
   list(JOIN bad "\n" text)
-  message(FATAL_ERROR "Includes that reach up the layers (ARCHITECTURE.md):\n${text}")
+  message(FATAL_ERROR "Includes that reach up or across the layers (ARCHITECTURE.md):\n${text}")
 endif()

@@ -1,0 +1,70 @@
+# The layer check itself: small trees in a temporary folder (WORK), each with one planted
+# include; every form of an upward or sideways include must fail the check, and a tree whose
+# includes all point down (in each form) must pass. Run by ctest (layer_rule.check_catches_each_form).
+set(check ${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake)
+file(REMOVE_RECURSE ${WORK})
+
+# The headers every tree holds, so an include beside the including file resolves as it would.
+set(headers
+  platform/Vb.h core/Trace.h core/ui/CoreForm.h model/classAtom.h design/classDesigner.h
+  data/classEDS.h data/criteria/ui/frmFilter.h print/classLayout.h print/ui/frmPrint.h
+  printers/zpl/classZPL.h wizard/LabelWizardModel.h wizard/ui/frmLabelWizard.h app/frmMain.h
+)
+
+# name | including file | its include line | expected result (fail or pass)
+set(cases
+  "root_quoted|model/classAtom_move.cpp|#include \"design/classDesigner.h\"|fail"
+  "angle|model/classAtom_move.cpp|#include <design/classDesigner.h>|fail"
+  "dotdot|model/classAtom_move.cpp|#include \"../design/classDesigner.h\"|fail"
+  "dotdot_nested|printers/zpl/classZPL.cpp|#include \"../../wizard/LabelWizardModel.h\"|fail"
+  "beside_ui|print/PrintOne.cpp|#include \"ui/frmPrint.h\"|fail"
+  "core_to_core_ui|core/Trace.cpp|#include \"core/ui/CoreForm.h\"|fail"
+  "print_to_wizard|print/PrintOne.cpp|#include \"wizard/LabelWizardModel.h\"|fail"
+  "same_row|wizard/LabelWizardModel.cpp|#include \"printers/zpl/classZPL.h\"|fail"
+  "ui_to_app|print/ui/frmPrint.cpp|#include \"app/frmMain.h\"|fail"
+  "nested_ui_to_app|data/criteria/ui/frmFilter.cpp|#include <app/frmMain.h>|fail"
+  "spaced|model/classAtom.cpp|  #  include \"print/classLayout.h\"|fail"
+  "down_root|print/PrintOne.cpp|#include \"model/classAtom.h\"|pass"
+  "down_angle|app/frmMain.cpp|#include <wizard/ui/frmLabelWizard.h>|pass"
+  "down_dotdot|data/criteria/ui/frmFilter.cpp|#include \"../../classEDS.h\"|pass"
+  "own_beside|print/PrintOne.cpp|#include \"classLayout.h\"|pass"
+  "ui_to_own_core|print/ui/frmPrint.cpp|#include \"../classLayout.h\"|pass"
+  "outside|model/classAtom.cpp|#include <QString>|pass"
+)
+
+set(failures "")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(GET parts 2 include)
+  list(GET parts 3 expected)
+  set(root ${WORK}/${name})
+  foreach(h IN LISTS headers)
+    file(WRITE ${root}/${h} "#pragma once\n")
+  endforeach()
+  file(WRITE ${root}/${file} "// planted\n${include}\nint x;\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(expected STREQUAL "fail" AND rc EQUAL 0)
+    list(APPEND failures "${name}: '${include}' in ${file} passed the check")
+  elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
+    list(APPEND failures "${name}: '${include}' in ${file} failed the check:\n${err}")
+  elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file} -> ")
+    list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
+  endif()
+endforeach()
+
+# A tree with every header and no planted include passes.
+foreach(h IN LISTS headers)
+  file(WRITE ${WORK}/clean/${h} "#pragma once\n")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/clean -P ${check} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  list(APPEND failures "clean tree: ${err}")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
