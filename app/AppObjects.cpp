@@ -9,6 +9,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/classZoom.h"
+#include "core/ui/DialogPlaces.h"
 #include "data/classEDS.h"
 #include "design/classClippy.h"
 #include "design/classDesigner.h"
@@ -65,3 +66,5 @@ void RegisterStandardFactories()
 }
 
 }
+
+IDialogPlaces* DialogPlaces::Current() { return ProgramObjects::Boss(); }

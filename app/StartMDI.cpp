@@ -2,6 +2,7 @@
 #include "app/modVeltraneCommon_menus.h"
 
 #include "app/AppObjects.h"
+#include "app/LabelWizardDocument.h"
 #include "app/classBoss.h"
 #include "app/classProp.h"
 #include "data/ui/EDSWizard.h"
@@ -735,7 +736,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         AtomProtons::SetSourceDialog([](classAtom& a) {
             mod_ObjectSource::ShowObjectSourceDlg(1, &a, CurrentDocument::UndoStack(), true, 1);
         });
-        LabelWizardWindows::Register();
+        LabelWizardWindows::Register([] { return std::make_unique<LabelWizardDocument>(); });
         // The main window's document commands reach the controller through its command table
         // (frmMain::Controller).
         frmMain* w = s->main.get();

@@ -5,6 +5,7 @@
 // carries the document commands Save, Save As, Save All, Close and Close All.
 
 #include "core/OptionsModel.h"
+#include "core/ui/DialogPlaces.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +14,7 @@
 class frmChild;
 class frmMain;
 
-class classBoss : public IOptionsHost {
+class classBoss : public IOptionsHost, public IDialogPlaces {
 public:
     classBoss();
     ~classBoss() override;
@@ -109,26 +110,26 @@ public:
     int32_t GetMainHeight() const { return m_nMainHeight; }
     void SetMainDimen(int32_t nTop, int32_t nLeft, int32_t nWidth, int32_t nHeight);
 
-    int32_t GetMAPTop() const { return m_nMAPTop; }
-    void SetMAPTop(int32_t n) { m_nMAPTop = n; }
-    int32_t GetMAPLeft() const { return m_nMAPLeft; }
-    void SetMAPLeft(int32_t n) { m_nMAPLeft = n; }
+    int32_t GetMAPTop() const override { return m_nMAPTop; }
+    void SetMAPTop(int32_t n) override { m_nMAPTop = n; }
+    int32_t GetMAPLeft() const override { return m_nMAPLeft; }
+    void SetMAPLeft(int32_t n) override { m_nMAPLeft = n; }
     int32_t GetEDSTop() const { return m_nEDSTop; }
     void SetEDSTop(int32_t n) { m_nEDSTop = n; }
     int32_t GetEDSLeft() const { return m_nEDSLeft; }
     void SetEDSLeft(int32_t n) { m_nEDSLeft = n; }
-    int32_t GetPFKTop() const { return m_nPFKTop; }
-    void SetPFKTop(int32_t n) { m_nPFKTop = n; }
-    int32_t GetPFKLeft() const { return m_nPFKLeft; }
-    void SetPFKLeft(int32_t n) { m_nPFKLeft = n; }
-    int32_t GetLAYTop() const { return m_nLAYTop; }
-    void SetLAYTop(int32_t n) { m_nLAYTop = n; }
-    int32_t GetLAYLeft() const { return m_nLAYLeft; }
-    void SetLAYLeft(int32_t n) { m_nLAYLeft = n; }
+    int32_t GetPFKTop() const override { return m_nPFKTop; }
+    void SetPFKTop(int32_t n) override { m_nPFKTop = n; }
+    int32_t GetPFKLeft() const override { return m_nPFKLeft; }
+    void SetPFKLeft(int32_t n) override { m_nPFKLeft = n; }
+    int32_t GetLAYTop() const override { return m_nLAYTop; }
+    void SetLAYTop(int32_t n) override { m_nLAYTop = n; }
+    int32_t GetLAYLeft() const override { return m_nLAYLeft; }
+    void SetLAYLeft(int32_t n) override { m_nLAYLeft = n; }
 
     // The print-time prompt window's show-all choice (kept for the run only).
-    bool IsPromptScreenShowAll() const { return m_bPromptScreenShowAll; }
-    void SetPromptScreenShowAll(bool bFlag) { m_bPromptScreenShowAll = bFlag; }
+    bool IsPromptScreenShowAll() const override { return m_bPromptScreenShowAll; }
+    void SetPromptScreenShowAll(bool bFlag) override { m_bPromptScreenShowAll = bFlag; }
 
     // Visibility of the rulers and the bars (any non-zero argument is True).
     bool GetRulersVis() const { return m_bRulersVis; }

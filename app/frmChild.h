@@ -4,8 +4,8 @@
 // the thirteen current-document references point at its set; when it is deactivated or closed
 // they go back to the stand-alone set.
 
-#include "app/CommandTable.h"
 #include "core/ProgramObjects.h"
+#include "core/ui/CommandTable.h"
 #include "design/classRuler.h"
 
 #include <QMap>
@@ -52,7 +52,7 @@ public:
     // ---- menus (frmChild_menus.cpp) ----
     // The window's own menu bar, shown by the main window while this window is active. Items are
     // found by name; an entry of an item array by its name and index ("mnuUnits", 1).
-    // The command table: each item bound to its command (app/CommandTable.h).
+    // The command table: each item bound to its command (core/ui/CommandTable.h).
     using MenuEntry = Command<frmChild>;
     static const QList<MenuEntry>& MenuTable();
     QAction* MenuItem(const QString& sName, int index = -1) const;

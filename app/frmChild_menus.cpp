@@ -3,7 +3,7 @@
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/LabelWizardCommands.h"
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
 #include "app/frmTulBaarz.h"

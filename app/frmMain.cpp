@@ -4,7 +4,7 @@
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "app/frmChild.h"
 #include "app/frmTulBaarz.h"
 #include "app/modMayBSave.h"

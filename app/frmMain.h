@@ -2,8 +2,8 @@
 // The main window: the multiple-document frame that holds every label window, its menus,
 // status bar and progress bar, and the hidden text box that receives handed-over commands.
 
-#include "app/CommandTable.h"
 #include "app/ToolbarControl.h"
+#include "core/ui/CommandTable.h"
 #include "core/WindowServices.h"
 
 #include <QMainWindow>
@@ -33,7 +33,7 @@ public:
     // The status panel keys, left to right.
     static const QStringList& PanelKeys();
 
-    // The frame's command table: each item bound to its command (app/CommandTable.h).
+    // The frame's command table: each item bound to its command (core/ui/CommandTable.h).
     using MenuItem = Command<frmMain>;
     static const QList<MenuItem>& MenuTable();
 

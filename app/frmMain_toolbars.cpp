@@ -6,7 +6,7 @@
 
 #include "app/AppObjects.h"
 #include "app/LabelWizardCommands.h"
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
 #include "app/frmChild.h"

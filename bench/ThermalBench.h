@@ -11,7 +11,7 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classPrinterMDI.h"
-#include "printers/IThermalDriver.h"
+#include "print/IThermalDriver.h"
 #include "printers/classNWPPBagList.h"
 
 #include <QCoreApplication>

@@ -61,7 +61,7 @@ set_source_files_properties(
   print/LayoutLibrary.cpp
   print/PrintingSetup.cpp
   print/PromptJob.cpp
-  print/classAPrinter.cpp
+  printers/classAPrinter.cpp
   print/classAtomCol_print.cpp
   print/classLayout.cpp
   print/classLayout_edit.cpp

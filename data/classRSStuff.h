@@ -5,7 +5,7 @@
 // drawn so far) and the run's totals, and answers record by record whether
 // the record prints and how often.
 
-#include "print/PrintDialogModel.h"
+#include "data/PrintRecordTotals.h"
 
 #include <QList>
 #include <cstdint>

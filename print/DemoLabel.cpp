@@ -14,7 +14,7 @@
 #include "model/AtomDrawContext.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 
 #include <QFile>
 #include <QImage>

@@ -8,18 +8,14 @@
 // whole number with halves to the even one. A number of labels, copies or
 // blank labels beyond 32767 is refused with the too-large message.
 
+#include "data/PrintRecordTotals.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 class classLabel;
-
-// The totals of the job's record set the dialog shows; -1 when not computed.
-struct PrintRecordTotals {
-    int32_t lResultantTotalRows = -1;    // records that print (rows with no copies left out)
-    int32_t lResultantMarkedRows = -1;   // records the print mode selects
-};
 
 namespace PrintDialogModel {
 

@@ -5,7 +5,7 @@
 #include "core/classTrace.h"
 #include "model/classLabel.h"
 #include "print/classPrinterMDI.h"
-#include "printers/IPrinterCatalogue.h"
+#include "print/IPrinterCatalogue.h"
 
 namespace PrintOneBas {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/DeviceContext.h"
 #include "platform/Imaging.h"
 #include "print/classPrinterMDI.h"
-#include "printers/CupsQueues.h"
-#include "printers/IPrinterCatalogue.h"
-#include "printers/PrinterDevice.h"
+#include "platform/CupsQueues.h"
+#include "print/IPrinterCatalogue.h"
+#include "platform/PrinterDevice.h"
 
 #include <cmath>
 

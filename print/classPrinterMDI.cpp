@@ -5,8 +5,8 @@
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
-#include "printers/IPrinterCatalogue.h"
-#include "printers/IThermalDriver.h"
+#include "print/IPrinterCatalogue.h"
+#include "print/IThermalDriver.h"
 #include "text/classPtResource.h"
 
 #include <algorithm>

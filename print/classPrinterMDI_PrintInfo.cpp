@@ -6,8 +6,8 @@
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
-#include "printers/IPrinterCatalogue.h"
-#include "printers/IThermalDriver.h"
+#include "print/IPrinterCatalogue.h"
+#include "print/IThermalDriver.h"
 #include "text/classPtResource.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
 #include "platform/Imaging.h"
+#include "platform/PrinterDevice.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "print/IThermalDriver.h"
 #include "print/PageBitmap.h"
-#include "printers/IThermalDriver.h"
-#include "printers/PrinterDevice.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
 #include "print/classLayout.h"
-#include "printers/PrinterDevice.h"
+#include "platform/PrinterDevice.h"
 
 namespace {
 classPrinterMDI* currentPrinter() { return CurrentDocument::Printer(); }

@@ -10,8 +10,8 @@
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
-#include "printers/IThermalDriver.h"
-#include "printers/PrinterDevice.h"
+#include "print/IThermalDriver.h"
+#include "platform/PrinterDevice.h"
 #include "text/classPtResource.h"
 
 #include <cmath>

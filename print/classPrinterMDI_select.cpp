@@ -2,10 +2,10 @@
 #include "print/classPrinterMDI.h"
 
 #include "core/classTrace.h"
+#include "platform/CupsQueues.h"
 #include "platform/DialogService.h"
-#include "printers/CupsQueues.h"
-#include "printers/IPrinterCatalogue.h"
-#include "printers/PrinterDevice.h"
+#include "platform/PrinterDevice.h"
+#include "print/IPrinterCatalogue.h"
 #include "text/classPtResource.h"
 
 #include <QCoreApplication>

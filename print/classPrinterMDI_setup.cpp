@@ -5,9 +5,9 @@
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
+#include "platform/CupsQueues.h"
 #include "platform/DialogService.h"
-#include "printers/CupsQueues.h"
-#include "printers/IThermalDriver.h"
+#include "print/IThermalDriver.h"
 #include "text/classPtResource.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "printers/OfficePrinterCatalogue.h"
 
 #include "core/classTrace.h"
-#include "print/classAPrinter.h"
 #include "print/classPrinterMDI.h"
+#include "printers/classAPrinter.h"
 
 
 OfficePrinterCatalogue::OfficePrinterCatalogue() = default;

@@ -5,8 +5,8 @@
 // registers its full catalogue (which adds the thermal printers), and the
 // full catalogue asks it for the office printers.
 
-#include "printers/CupsQueues.h"
-#include "printers/IPrinterCatalogue.h"
+#include "platform/CupsQueues.h"
+#include "print/IPrinterCatalogue.h"
 
 #include <QStringList>
 

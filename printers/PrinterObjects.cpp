@@ -1,6 +1,6 @@
 #include "printers/PrinterObjects.h"
 
-#include "printers/IThermalDriver.h"
+#include "print/IThermalDriver.h"
 #include "printers/zpl/classZPL.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"

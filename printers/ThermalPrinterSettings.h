@@ -3,7 +3,7 @@
 // belongs to and the per-printer settings in the property bag under the
 // language and the printer's name (read and written at each use).
 
-#include "printers/IThermalDriver.h"
+#include "print/IThermalDriver.h"
 #include "printers/ThermalChannel.h"
 
 #include <QString>

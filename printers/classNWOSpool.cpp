@@ -1,10 +1,10 @@
 #include "printers/classNWOSpool.h"
 
 #include "core/classTrace.h"
+#include "platform/CupsQueues.h"
+#include "platform/CupsSpool.h"
 #include "platform/DialogService.h"
-#include "printers/CupsQueues.h"
-#include "printers/CupsSpool.h"
-#include "printers/PrinterDevice.h"
+#include "platform/PrinterDevice.h"
 
 #include <QIODevice>
 #include <cups/cups.h>

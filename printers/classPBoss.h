@@ -13,7 +13,7 @@
 // Every list filler and GetAPrinter, PrinterExists, GetDefPrinter,
 // bNoPrinters and GetSummary first rebuild the catalogue.
 
-#include "printers/IPrinterCatalogue.h"
+#include "print/IPrinterCatalogue.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
 #include "print/classPrinterMDI.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/classPBoss_p.h"
 #include "text/classPtResource.h"
 

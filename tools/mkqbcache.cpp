@@ -4,7 +4,7 @@
 // (Canada), the picture of the QuickBooks prompt the reminder shows and, when
 // named, the QuickBooks demo label.
 
-#include "data/QuickBooksDemoLabel.h"
+#include "print/QuickBooksDemoLabel.h"
 #include "data/modQuickBooksUtils.h"
 #include "platform/ScriptedDialogService.h"
 

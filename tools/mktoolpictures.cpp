@@ -3,7 +3,7 @@
 // their light grey ground transparent. Run by hand after the pictures change:
 //   mktoolpictures share/veltrane/PtResource
 
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 
 #include <QDir>
 #include <QFile>

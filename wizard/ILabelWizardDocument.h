@@ -1,12 +1,15 @@
 #pragma once
 // What the label wizard reads of the current document and the commands it runs on it. The
 // program's implementation works through the current-document references and the shared
-// commands of the document window (wizard/ui); tests give their own.
+// commands of the document window (app/LabelWizardDocument); tests give their own.
 
+#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class AtomRow;
 class IProgressPrinting;
@@ -31,6 +34,16 @@ struct WizardLayoutInfo {
     int16_t nAcross = 1;
     int16_t nDown = 1;
     float fLabelWidth = 0;  // inches
+};
+
+// Where the main window and the document window are, in pixels: the main window's frame and
+// client area, and the document window's frame (its top-left corner in the main window's
+// coordinates) and client area.
+struct WizardWindowPlaces {
+    QRect mainOuter;
+    QRect mainClient;
+    QRect childOuter;
+    QRect childClient;
 };
 
 class ILabelWizardDocument {
@@ -76,4 +89,12 @@ public:
     // Print (the Print dialog shown) and Print Preview, reporting to the progress object.
     virtual void FilePrint(IProgressPrinting& progress) = 0;
     virtual void FilePrintPreview(IProgressPrinting& progress) = 0;
+
+    // ---- the document window ----
+    // The picture of the document window's drawing surface; nullopt when the document has no
+    // window.
+    virtual std::optional<QImage> SurfacePicture() const { return std::nullopt; }
+    // Where the windows are, for the tips window to stand beside the label; nullopt when the
+    // document has no window.
+    virtual std::optional<WizardWindowPlaces> WindowPlaces() const { return std::nullopt; }
 };

@@ -1,6 +1,6 @@
 #include "data/ui/frmDBEdit.h"
 
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 
 #include "core/AppState.h"
 #include "core/COMDB.h"

@@ -4,7 +4,7 @@
 // for one table of a writable SQLite source, cells edited, rows added and
 // deleted when Read Only is off.
 
-#include "app/CommandTable.h"
+#include "core/ui/CommandTable.h"
 #include "data/DBEditModel.h"
 
 #include <QDialog>

@@ -1,13 +1,12 @@
 #include "data/ui/frmMappings.h"
 
-#include "app/AppObjects.h"
-#include "app/classBoss.h"
 #include "core/COMutils.h"
 #include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
+#include "core/ui/DialogPlaces.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -101,8 +100,8 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     lblFile->setText(COMutils::FitPathToWidth(m_sPrettyDBName, lblFile->width() - 1, lblFile->fontMetrics()));
     lblTable->setText(m_sTBLname);
     FillObjectList({}, true);
-    classBoss* boss = ProgramObjects::Boss();
-    CommonForm::PositionForm(this, boss ? boss->GetMAPLeft() : 0, boss ? boss->GetMAPTop() : 0);
+    IDialogPlaces* places = DialogPlaces::Current();
+    CommonForm::PositionForm(this, places ? places->GetMAPLeft() : 0, places ? places->GetMAPTop() : 0);
 }
 
 void frmMappings::ShowMappingsDlg(const classEDS* eds, const QList<source::Column>& fields,
@@ -219,9 +218,9 @@ void frmMappings::cmdUpdate_Click()
 
 void frmMappings::storePosition()
 {
-    if (classBoss* boss = ProgramObjects::Boss()) {
-        boss->SetMAPTop(CommonForm::ShortTwipsY(y()));
-        boss->SetMAPLeft(CommonForm::ShortTwipsX(x()));
+    if (IDialogPlaces* places = DialogPlaces::Current()) {
+        places->SetMAPTop(CommonForm::ShortTwipsY(y()));
+        places->SetMAPLeft(CommonForm::ShortTwipsX(x()));
     }
 }
 

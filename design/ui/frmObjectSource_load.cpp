@@ -3,7 +3,7 @@
 
 #include "design/ui/frmObjectSource.h"
 
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/COMutils.h"

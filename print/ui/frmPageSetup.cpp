@@ -1,8 +1,6 @@
 // The Page Setup dialog: its window, opening and closing, the stock section, OK and Cancel.
 #include "print/ui/frmPageSetup.h"
 
-#include "app/AppObjects.h"
-#include "app/classBoss.h"
 #include "core/AppState.h"
 #include "core/COMutils.h"
 #include "core/CoreMsgBox.h"
@@ -10,6 +8,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "core/mod_Localization.h"
+#include "core/ui/DialogPlaces.h"
 #include "design/classDesigner.h"
 #include "model/classLabel.h"
 #include "platform/Vb.h"
@@ -286,8 +285,8 @@ void frmPageSetup::Form_Load()
     }
     // The saved position, or centred when there is none.
     setFixedSize(sizeHint().expandedTo(QSize(566, 384)));
-    if (classBoss* boss = ProgramObjects::Boss(); boss && (boss->GetLAYLeft() != 0 || boss->GetLAYTop() != 0)) {
-        move(boss->GetLAYLeft() / 15, boss->GetLAYTop() / 15);
+    if (IDialogPlaces* places = DialogPlaces::Current(); places && (places->GetLAYLeft() != 0 || places->GetLAYTop() != 0)) {
+        move(places->GetLAYLeft() / 15, places->GetLAYTop() / 15);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
@@ -302,9 +301,9 @@ void frmPageSetup::Form_Unload()
     tmrUnload->stop();
     if (classLayout* doc = CurrentDocument::Layout())
         doc->SetPrnClass({});
-    if (classBoss* boss = ProgramObjects::Boss()) {
-        boss->SetLAYTop(CommonForm::ShortTwipsY(y()));
-        boss->SetLAYLeft(CommonForm::ShortTwipsX(x()));
+    if (IDialogPlaces* places = DialogPlaces::Current()) {
+        places->SetLAYTop(CommonForm::ShortTwipsY(y()));
+        places->SetLAYLeft(CommonForm::ShortTwipsX(x()));
     }
     if (m_clsLayoutTmp)
         m_clsLayoutTmp->SetForm(nullptr);
@@ -314,11 +313,12 @@ void frmPageSetup::Form_Unload()
     trace(QStringLiteral("::frmPageSetup = Nothing"));
 }
 
-void frmPageSetup::ShowModal(QWidget* parent, bool bPrinterPage)
+void frmPageSetup::ShowModal(QWidget* parent, bool bPrinterPage, OfferLayout offerLayout)
 {
     frmNewLayout::Register();
     frmChooseLayout::Register();
     frmPageSetup dlg(parent);
+    dlg.m_offerLayout = std::move(offerLayout);
     {
         Hourglass wait;
         dlg.Form_Load();

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -29,8 +30,10 @@ public:
     ~frmPageSetup() override;
 
     // Shows the dialog modally for the current document (bPrinterPage: start on the printer
-    // page). The one program-wide instance lives while it is shown.
-    static void ShowModal(QWidget* parent, bool bPrinterPage);
+    // page). The one program-wide instance lives while it is shown. offerLayout is given a
+    // stock the user saved to the library and applied, to offer to the other label windows.
+    using OfferLayout = std::function<void(const classLayout&)>;
+    static void ShowModal(QWidget* parent, bool bPrinterPage, OfferLayout offerLayout = {});
     static frmPageSetup* Instance();
 
     // ---- controls ----
@@ -69,6 +72,7 @@ public:
 
     // ---- state ----
     std::unique_ptr<classLayout> m_clsLayoutTmp;
+    OfferLayout m_offerLayout;
     std::unique_ptr<classPrinterMDI> m_clsPrinterTmp;
     int16_t m_nStartTab = 0;
     bool m_bLoaded = false;

@@ -14,7 +14,6 @@
 #include "platform/VbError.h"
 #include "print/classLayout.h"
 #include "print/modVeltraneCommon_sts.h"
-#include "app/modVeltraneCommon_menus.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -388,8 +387,8 @@ void frmPageSetup::CopyLayout(int16_t nDirection)
             t.Log(QStringLiteral("frmPageSetup::CopyLayout - tmp2perm"));
         // Only a stock the user saved to the library is offered to the other label windows of
         // that stock; otherwise each label keeps its own layout.
-        if (m_clsLayoutTmp->SavedToLibrary())
-            modVeltraneCommon::mdicom_CheckLayoutAll(*m_clsLayoutTmp);
+        if (m_clsLayoutTmp->SavedToLibrary() && m_offerLayout)
+            m_offerLayout(*m_clsLayoutTmp);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "print/LoopLogic_Bas.h"
 #include "print/PrintOneBas.h"
 #include "print/PrintingSetup.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 #include "print/modVeltraneCommon_sts.h"

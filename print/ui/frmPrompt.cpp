@@ -1,7 +1,5 @@
 #include "print/ui/frmPrompt.h"
 
-#include "app/AppObjects.h"
-#include "app/classBoss.h"
 #include "core/AppInfo.h"
 #include "core/FileDialogs.h"
 #include "core/ProgramObjects.h"
@@ -9,6 +7,7 @@
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
+#include "core/ui/DialogPlaces.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -218,8 +217,8 @@ frmPrompt::frmPrompt(classAtomCol& bucket, IPrintJob& job, IPromptRecords* recor
     PrintWindows::TakeMainIcon(this);
     pnlProg2->clear();
     pnlProgress->setValue(0);
-    const classBoss* boss = ProgramObjects::Boss();
-    const bool showAll = !boss || boss->IsPromptScreenShowAll();
+    const IDialogPlaces* places = DialogPlaces::Current();
+    const bool showAll = !places || places->IsPromptScreenShowAll();
     m_job.SetView(this);
     m_job.Load();
     QString caption = R("ID_frmPrompt_Title");
@@ -231,8 +230,8 @@ frmPrompt::frmPrompt(classAtomCol& bucket, IPrintJob& job, IPromptRecords* recor
     for (QPushButton* b : {cmdPrevious, cmdOK, cmdNext, cmdPrint})
         b->setEnabled(false);
     FitWidthToPanels();
-    if (boss && (boss->GetPFKLeft() != 0 || boss->GetPFKTop() != 0)) {
-        QPoint p(boss->GetPFKLeft() / 15, boss->GetPFKTop() / 15);
+    if (places && (places->GetPFKLeft() != 0 || places->GetPFKTop() != 0)) {
+        QPoint p(places->GetPFKLeft() / 15, places->GetPFKTop() / 15);
         if (QScreen* s = QApplication::primaryScreen())
             p = QPoint(std::clamp(p.x(), 0, std::max(0, s->availableGeometry().width() - 100)),
                        std::clamp(p.y(), 0, std::max(0, s->availableGeometry().height() - 100)));
@@ -442,8 +441,8 @@ void frmPrompt::mnuShowObjects_Click()
 {
     // The action has toggled itself already.
     const bool show = mnuShowObjects->isChecked();
-    if (classBoss* boss = ProgramObjects::Boss())
-        boss->SetPromptScreenShowAll(show);
+    if (IDialogPlaces* places = DialogPlaces::Current())
+        places->SetPromptScreenShowAll(show);
     pnlObjects->setVisible(show);
     FitWidthToPanels();
 }
@@ -486,9 +485,9 @@ void frmPrompt::closeEvent(QCloseEvent* e)
     tmrLoad->stop();
     guarded("Form_Unload", [this] {
         m_job.Unload();
-        if (classBoss* boss = ProgramObjects::Boss()) {
-            boss->SetPFKTop(CommonForm::ShortTwipsY(y()));
-            boss->SetPFKLeft(CommonForm::ShortTwipsX(x()));
+        if (IDialogPlaces* places = DialogPlaces::Current()) {
+            places->SetPFKTop(CommonForm::ShortTwipsY(y()));
+            places->SetPFKLeft(CommonForm::ShortTwipsX(x()));
         }
     });
     e->accept();

@@ -3,8 +3,8 @@
 // copies, paper source and the options of the queue's driver, seeded from the
 // document's printer. OK hands the choices back; Cancel changes nothing.
 
+#include "platform/CupsQueues.h"
 #include "print/classPrinterMDI.h"
-#include "printers/CupsQueues.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "app/CommandTable.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "core/ui/CommandTable.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

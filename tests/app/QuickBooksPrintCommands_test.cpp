@@ -6,7 +6,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "app/modVeltraneCommon_menus.h"
-#include "data/QuickBooksDemoLabel.h"
+#include "print/QuickBooksDemoLabel.h"
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
 #include "print/PrintOneBas.h"

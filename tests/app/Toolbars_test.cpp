@@ -3,7 +3,7 @@
 // Toolbars dialog.
 
 #include "app/AppObjects.h"
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
 #include "app/frmChild.h"

@@ -61,7 +61,7 @@
 #include "print/ui/frmPrntCopiesEDS.h"
 #include "print/ui/frmPrompt.h"
 #include "print/ui/frmQueueSetup.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 #include "printers/epl/classEPL.h"

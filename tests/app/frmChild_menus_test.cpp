@@ -4,7 +4,7 @@
 #include "app/modVeltraneCommon_menus.h"
 #include "core/AppState.h"
 #include "app/AppObjects.h"
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"

@@ -3,7 +3,7 @@
 
 #include "ObjectSourceFixture.h"
 
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/classCustomListMgr.h"

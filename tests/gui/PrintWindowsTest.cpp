@@ -14,7 +14,7 @@
 #include "model/classAtomCol.h"
 #include "print/ui/frmPreview.h"
 #include "print/ui/frmPrompt.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 #include "printers/classNWPPBagList.h"

@@ -6,7 +6,7 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "data/QBFetch.h"
-#include "data/QuickBooksDemoLabel.h"
+#include "print/QuickBooksDemoLabel.h"
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
 #include "data/modQuickBooksUtils.h"

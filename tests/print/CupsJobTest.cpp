@@ -4,12 +4,12 @@
 #include "PrintTestSupport.h"
 
 #include "model/classAtomCol.h"
+#include "platform/CupsQueues.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
+#include "platform/PrinterDevice.h"
 #include "platform/ScriptedDialogService.h"
-#include "printers/CupsQueues.h"
 #include "printers/OfficePrinterCatalogue.h"
-#include "printers/PrinterDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>

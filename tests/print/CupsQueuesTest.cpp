@@ -1,7 +1,7 @@
 // The office printer layer without a scheduler: names, numbers, the PDF queue.
 #include "PrintTestSupport.h"
 
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 
 #include <gtest/gtest.h>
 

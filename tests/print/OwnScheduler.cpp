@@ -1,7 +1,7 @@
 #include "OwnScheduler.h"
 
 #include "PrintTestSupport.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -10,7 +10,7 @@
 #include "print/PrintOneBas.h"
 #include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/classPBoss.h"
 
 #include <QCheckBox>

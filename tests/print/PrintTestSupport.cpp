@@ -1,7 +1,7 @@
 #include "PrintTestSupport.h"
 
 #include "model/classAtomCol.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "model/AtomRow.h"
 #include "print/classPrinterMDI.h"
-#include "printers/IPrinterCatalogue.h"
+#include "print/IPrinterCatalogue.h"
 #include "platform/VbError.h"
-#include "printers/IThermalDriver.h"
+#include "print/IThermalDriver.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

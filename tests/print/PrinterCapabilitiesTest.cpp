@@ -5,8 +5,8 @@
 
 #include "core/classTrace.h"
 #include "platform/IniFile.h"
-#include "print/classAPrinter.h"
-#include "printers/CupsQueues.h"
+#include "printers/classAPrinter.h"
+#include "platform/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classPBoss.h"
 

@@ -4,9 +4,9 @@
 #include "PrintTestSupport.h"
 
 #include "platform/IniFile.h"
-#include "print/classAPrinter.h"
+#include "printers/classAPrinter.h"
 #include "platform/ScriptedDialogService.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"

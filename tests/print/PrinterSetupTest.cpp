@@ -3,12 +3,12 @@
 // there reaching the next job on a queue of the test scheduler.
 #include "PrintTestSupport.h"
 
+#include "platform/CupsQueues.h"
+#include "platform/PrinterDevice.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classPrinterMDI.h"
 #include "print/ui/frmQueueSetup.h"
-#include "printers/CupsQueues.h"
 #include "printers/OfficePrinterCatalogue.h"
-#include "printers/PrinterDevice.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

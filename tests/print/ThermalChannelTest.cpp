@@ -5,7 +5,7 @@
 
 #include "core/ini.h"
 #include "platform/ScriptedDialogService.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/SerialLine.h"
 #include "printers/classNWOFile.h"
 #include "printers/classNWOPort.h"

@@ -7,7 +7,7 @@
 #include "ThermalTestSupport.h"
 
 #include "core/Globals1.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/ThermalPrinterSettings.h"
 #include "printers/epl/classEPL.h"
 #include "printers/krx/classKRX.h"

@@ -6,7 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/ScriptedDialogService.h"
 #include "printers/CommCfg_Bas.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"

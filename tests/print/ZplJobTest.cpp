@@ -6,9 +6,9 @@
 
 #include "core/ini.h"
 #include "model/AtomRow.h"
+#include "platform/CupsQueues.h"
 #include "platform/DeviceContext.h"
 #include "printers/classNWOPort.h"
-#include "printers/CupsQueues.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 
 #include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 #include "printers/classNWOFile.h"
 #include "printers/classNWOPort.h"
 #include "printers/classNWOSpool.h"

@@ -3,7 +3,7 @@
 #include "model/classAtomCol.h"
 #include "core/ProgramObjects.h"
 #include "wizard/classLabelWizard_Window.h"
-#include "wizard/ui/LabelWizardDocument.h"
+#include "wizard/ILabelWizardDocument.h"
 #include "wizard/ui/frmLabelWizard.h"
 #include "wizard/ui/frmLabelWizerdMini.h"
 
@@ -15,7 +15,10 @@ namespace {
 // The wizard on the current document; it unloads with the handle.
 class WizardHandle : public ILabelWizardDialog {
 public:
-    WizardHandle() : m_form(std::make_unique<frmLabelWizard>(m_doc)) {}
+    explicit WizardHandle(std::unique_ptr<ILabelWizardDocument> doc)
+        : m_doc(std::move(doc)), m_form(std::make_unique<frmLabelWizard>(*m_doc))
+    {
+    }
     void Friend_PreLoadInit(int16_t a, int16_t b) override { m_form->Friend_PreLoadInit(a, b); }
     void ShowModal() override { m_form->ShowModal(); }
     bool ActionIsLaunchMiniWindow() const override { return m_form->ActionIsLaunchMiniWindow(); }
@@ -23,14 +26,18 @@ public:
     int32_t ActionReturnFromMiniWindowMinorTab() const override { return m_form->ActionReturnFromMiniWindowMinorTab(); }
 
 private:
-    LabelWizardDocument m_doc;
+    std::unique_ptr<ILabelWizardDocument> m_doc;
     std::unique_ptr<frmLabelWizard> m_form;
 };
 
 // The tips window; the handle unloads it unless the user closed it already.
 class TipsHandle : public ILabelWizardTips {
 public:
-    TipsHandle() : m_form(new frmLabelWizerdMini) { m_form->setAttribute(Qt::WA_DeleteOnClose, false); }
+    explicit TipsHandle(std::unique_ptr<ILabelWizardDocument> doc)
+        : m_doc(std::move(doc)), m_form(new frmLabelWizerdMini(m_doc.get()))
+    {
+        m_form->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
     ~TipsHandle() override
     {
         if (m_form) {
@@ -48,6 +55,7 @@ public:
     }
 
 private:
+    std::unique_ptr<ILabelWizardDocument> m_doc;
     QPointer<frmLabelWizerdMini> m_form;
 };
 
@@ -55,11 +63,11 @@ private:
 
 namespace LabelWizardWindows {
 
-void Register()
+void Register(std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument)
 {
     auto& f = classLabelWizard_Window::Factories();
-    f.newWizard = [] { return std::make_unique<WizardHandle>(); };
-    f.newTips = [] { return std::make_unique<TipsHandle>(); };
+    f.newWizard = [newDocument] { return std::make_unique<WizardHandle>(newDocument()); };
+    f.newTips = [newDocument] { return std::make_unique<TipsHandle>(newDocument()); };
     f.unSelectAll = [] {
         if (classAtomCol* bucket = CurrentDocument::Bucket())
             bucket->UnSelectAll(true, 1);

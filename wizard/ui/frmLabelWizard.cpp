@@ -3,7 +3,6 @@
 #include "wizard/ui/frmLabelWizard.h"
 #include "wizard/ui/WizardTextFit.h"
 
-#include "app/frmChild.h"
 #include "core/AppInfo.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
@@ -18,7 +17,6 @@
 #include "wizard/LabelWizardArt.h"
 #include "wizard/LabelWizardHandlers.h"
 #include "wizard/WizardObjects.h"
-#include "wizard/ui/LabelWizardDocument.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -281,7 +279,6 @@ void frmLabelWizard::Form_Load(const std::function<void()>& onForget)
     m_web->TargetLang = g_LangSchemeName;
     lblMarketingHomePage->setToolTip(m_web->sPellucorDevEzorHomePage());
     lblMarketingLearningPage->setToolTip(m_web->sPellucorDevEzorLearningPage());
-    m_frmChild = LabelWizardDocument::FindMyLabelWindow();
     lblDebug->clear();
     tabMinor[3]->setTabText(1, g_objPtResource.ID_FRM_LABELWIZARD_EDS_WITH_CAPS());
     // Position: the place stored in this run, else centred.

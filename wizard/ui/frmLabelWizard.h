@@ -21,7 +21,6 @@ class QPushButton;
 class QScrollBar;
 class QShortcut;
 class classWebVisit;
-class frmChild;
 
 // A label that reports clicks and the mouse coming over it.
 class WizardClickLabel : public QLabel {
@@ -247,7 +246,6 @@ private:
     ILabelWizardDocument& m_doc;
     std::unique_ptr<LabelWizardModel> m_model;
     std::unique_ptr<classWebVisit> m_web;
-    frmChild* m_frmChild = nullptr;
     int32_t m_nHelpContext = 0;
     bool m_bLoaded = false;
     QShortcut* m_altA = nullptr;

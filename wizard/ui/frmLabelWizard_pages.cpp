@@ -3,8 +3,6 @@
 #include "wizard/ui/frmLabelWizard.h"
 #include "wizard/ui/WizardTextFit.h"
 
-#include "app/DesignSurface.h"
-#include "app/frmChild.h"
 #include "core/COMutils.h"
 #include "core/ProgramObjects.h"
 #include "platform/ScreenMetrics.h"
@@ -454,11 +452,12 @@ QRect drawnArea(const QImage& picture)
     return right < 0 ? picture.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QImage labelPicture(const frmChild* child)
+// The drawn part of the document window's surface (null: the document has no window).
+QImage labelPicture(const std::optional<QImage>& surface)
 {
-    if (!child || !child->picDraw)
+    if (!surface)
         return {};
-    const QImage picture = child->picDraw->Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = surface->convertToFormat(QImage::Format_RGB32);
     return picture.copy(drawnArea(picture));
 }
 }
@@ -484,15 +483,15 @@ void FitToBox(QLabel* l)
 void frmLabelWizard::SurfaceSize(double& fWidth, double& fHeight) const
 {
     // In twips at the screen's 15 twips a pixel: the label part of the surface.
-    const QImage picture = labelPicture(m_frmChild);
+    const QImage picture = labelPicture(m_doc.SurfacePicture());
     fWidth = picture.width() * 15.0;
     fHeight = picture.height() * 15.0;
 }
 
 void frmLabelWizard::SetWorkspacePreview(const WizardPreviewGeometry& g, const QString& sCaption, const QString& sToolTip)
 {
-    if (m_frmChild && m_frmChild->picDraw)
-        imgLabelPrev->setPixmap(QPixmap::fromImage(labelPicture(m_frmChild)));
+    if (const std::optional<QImage> surface = m_doc.SurfacePicture())
+        imgLabelPrev->setPixmap(QPixmap::fromImage(labelPicture(surface)));
     imgLabelPrev->setGeometry(tw(g.fLeft), tw(g.fTop), std::max(1, tw(g.fWidth)), std::max(1, tw(g.fHeight)));
     fraWorkspacePreview->setTitle(sCaption);
     imgLabelPrev->setToolTip(sToolTip);

@@ -1,19 +1,15 @@
 #include "wizard/ui/frmLabelWizerdMini.h"
 
-#include "app/AppObjects.h"
-#include "app/classBoss.h"
-#include "app/frmChild.h"
-#include "app/frmMain.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
 #include "core/ui/CommonForm.h"
 #include "platform/ScreenMetrics.h"
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
+#include "wizard/ILabelWizardDocument.h"
 #include "wizard/LabelWizardArt.h"
 #include "wizard/TipsPlacement.h"
 #include "wizard/WizardObjects.h"
-#include "wizard/ui/LabelWizardDocument.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -47,7 +43,7 @@ bool truthy(const QString& s)
 }
 }
 
-frmLabelWizerdMini::frmLabelWizerdMini(QWidget* parent) : QDialog(parent)
+frmLabelWizerdMini::frmLabelWizerdMini(const ILabelWizardDocument* doc, QWidget* parent) : QDialog(parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("frmLabelWizerdMini"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -139,18 +135,15 @@ void frmLabelWizerdMini::SetTipTexts()
 void frmLabelWizerdMini::PositionBesideLabel()
 {
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1920, 1080);
-    classBoss* boss = ProgramObjects::Boss();
-    frmMain* main = boss ? boss->MainWindow() : nullptr;
-    frmChild* child = LabelWizardDocument::FindMyLabelWindow();
+    const std::optional<WizardWindowPlaces> places = m_doc ? m_doc->WindowPlaces() : std::nullopt;
     const classLayout* layout = CurrentDocument::Layout();
-    if (main && child && layout) {
+    if (places && layout) {
         const auto toTwips = [](QRect r) { return QRect(twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())); };
         TipsPlacement::Geometry g;
-        g.mainOuter = toTwips(main->frameGeometry());
-        g.mainClient = toTwips(QRect(QPoint(), main->size()));
-        const QPoint childTopLeft = child->mapTo(main, QPoint());
-        g.childOuter = toTwips(QRect(childTopLeft, child->size()));
-        g.childClient = toTwips(QRect(QPoint(), child->contentsRect().size()));
+        g.mainOuter = toTwips(places->mainOuter);
+        g.mainClient = toTwips(places->mainClient);
+        g.childOuter = toTwips(places->childOuter);
+        g.childClient = toTwips(places->childClient);
         g.fLabelWidthInches = layout->GetLabelWidth();
         g.nTipsWidth = twips(frameGeometry().width());
         g.nTipsHeight = twips(frameGeometry().height());

@@ -5,13 +5,16 @@
 
 #include <QDialog>
 
+class ILabelWizardDocument;
+
 class QLabel;
 class QPushButton;
 
 class frmLabelWizerdMini : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLabelWizerdMini(QWidget* parent = nullptr);
+    // doc: the document the tips are beside (null: the window is centred).
+    explicit frmLabelWizerdMini(const ILabelWizardDocument* doc = nullptr, QWidget* parent = nullptr);
     ~frmLabelWizerdMini() override;
 
     // Before the window is shown: the page whose tips it shows.
@@ -45,4 +48,5 @@ private:
     bool m_bMax = true;
     int32_t m_lFullHeight = 0;
     bool m_bUnloaded = false;
+    const ILabelWizardDocument* m_doc = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "data/QuickBooksDemoLabel.h"
+#include "print/QuickBooksDemoLabel.h"
 
 #include "data/classEDS.h"
 #include "data/clsTable.h"

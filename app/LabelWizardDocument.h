@@ -34,4 +34,6 @@ public:
     bool SaveTheFile() override;
     void FilePrint(IProgressPrinting& progress) override;
     void FilePrintPreview(IProgressPrinting& progress) override;
+    std::optional<QImage> SurfacePicture() const override;
+    std::optional<WizardWindowPlaces> WindowPlaces() const override;
 };

@@ -1,4 +1,4 @@
-#include "app/ToolPictures.h"
+#include "core/ui/ToolPictures.h"
 
 #include <QBitmap>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "printers/PrinterDevice.h"
+#include "platform/PrinterDevice.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/CupsSpool.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
 #include "platform/VbError.h"
-#include "printers/CupsSpool.h"
 
 #include <QFile>
 #include <QIODevice>

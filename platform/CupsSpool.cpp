@@ -1,7 +1,7 @@
-#include "printers/CupsSpool.h"
+#include "platform/CupsSpool.h"
 
+#include "platform/CupsQueues.h"
 #include "platform/Folders.h"
-#include "printers/CupsQueues.h"
 
 #include <cups/cups.h>
 

@@ -1,12 +1,12 @@
-#include "print/classAPrinter.h"
 #include "platform/FontFamilies.h"
+#include "printers/classAPrinter.h"
 
 #include "core/classTrace.h"
 #include "core/ini.h"
 #include "platform/VbError.h"
 #include "print/classPrinterMDI.h"
-#include "printers/NWP_Ini_Bas.h"
 #include "printers/classPBoss.h"
+#include "printers/NWP_Ini_Bas.h"
 #include "text/classPtResource.h"
 
 #include <QFontDatabase>

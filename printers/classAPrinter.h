@@ -12,8 +12,8 @@
 // placeholder (kind 3) a fixed set of values; the generic text-only printer
 // (kind 4, a raw queue) is measured like an office printer.
 
+#include "platform/CupsQueues.h"
 #include "print/classPapers.h"
-#include "printers/CupsQueues.h"
 
 #include <QList>
 #include <QStringList>

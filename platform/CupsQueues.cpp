@@ -1,4 +1,4 @@
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 
 #include <QLocale>
 #include <QPageSize>

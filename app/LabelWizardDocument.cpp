@@ -1,6 +1,7 @@
-#include "wizard/ui/LabelWizardDocument.h"
+#include "app/LabelWizardDocument.h"
 
 #include "app/AppObjects.h"
+#include "app/DesignSurface.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
@@ -222,4 +223,27 @@ void LabelWizardDocument::FilePrintPreview(IProgressPrinting& progress)
 {
     if (frmChild* frm = FindMyLabelWindow())
         modVeltraneCommon::lc_FilePrintPreview_Click(*frm, &progress);
+}
+
+std::optional<QImage> LabelWizardDocument::SurfacePicture() const
+{
+    const frmChild* child = FindMyLabelWindow();
+    if (!child || !child->picDraw)
+        return std::nullopt;
+    return child->picDraw->Picture();
+}
+
+std::optional<WizardWindowPlaces> LabelWizardDocument::WindowPlaces() const
+{
+    classBoss* boss = ProgramObjects::Boss();
+    frmMain* main = boss ? boss->MainWindow() : nullptr;
+    frmChild* child = FindMyLabelWindow();
+    if (!main || !child)
+        return std::nullopt;
+    WizardWindowPlaces p;
+    p.mainOuter = main->frameGeometry();
+    p.mainClient = QRect(QPoint(), main->size());
+    p.childOuter = QRect(child->mapTo(main, QPoint()), child->size());
+    p.childClient = QRect(QPoint(), child->contentsRect().size());
+    return p;
 }

@@ -20,7 +20,7 @@
 //   EndDoc(). KillDoc() removes the unfinished file (and a job begun for
 //   it). A failed submission raises 482 with the scheduler's message.
 
-#include "printers/CupsQueues.h"
+#include "platform/CupsQueues.h"
 
 #include <QByteArray>
 #include <QList>

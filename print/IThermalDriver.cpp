@@ -1,4 +1,4 @@
-#include "printers/IThermalDriver.h"
+#include "print/IThermalDriver.h"
 
 #include "platform/ServiceHook.h"
 
