@@ -18,7 +18,7 @@
 #include "platform/Folders.h"
 #include "platform/ServiceHook.h"
 #include "print/ExampleLabels.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,8 +32,6 @@ Browser& browser()
     static ServiceHook<Browser> b;
     return *b;
 }
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -100,10 +98,10 @@ int16_t takeInWizardMode(const QString& sCopy)
     if (!bucket || !label)
         return 1;
     if (bucket->CountNumOldestAncestors() > 0) {
-        const QString text = R("ID_BAS_SHWEXAMP_OBJ_ALREADY_ON_WORKSPACE") + QStringLiteral("\r\n\r\n") +
-                             R("ID_BAS_SHWEXAMP_YES_TO_OVERWRITE");
+        const QString text = PtText("ID_BAS_SHWEXAMP_OBJ_ALREADY_ON_WORKSPACE") + QStringLiteral("\r\n\r\n") +
+                             PtText("ID_BAS_SHWEXAMP_YES_TO_OVERWRITE");
         if (DialogService::Current().MsgBox(text, Vb::vbYesNo | Vb::vbExclamation,
-                                            R("ID_BAS_SHWEXAMP_OVERWRITE_CURRENT_LAB_DESIGN")) != Vb::vbYes)
+                                            PtText("ID_BAS_SHWEXAMP_OVERWRITE_CURRENT_LAB_DESIGN")) != Vb::vbYes)
             return 1;
     }
     // The design is replaced only once the example has been read on its own.

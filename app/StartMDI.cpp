@@ -44,6 +44,7 @@
 #include "design/classUndo.h"
 #include "design/ui/mod_ObjectSource.h"
 #include "data/ui/classEDSPreview.h"
+#include "text/PtText.h"
 #include "wizard/ui/LabelWizardWindows.h"
 #include "core/classZoom.h"
 #include "model/classLTMgr.h"
@@ -86,8 +87,6 @@ const QStringList& valueSwitches()
     static const QStringList s = {"-L", "-C", "-PW", "-ODBC", "-V", "-FLTR", "-FLTRVAL", "-SORT"};
     return s;
 }
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 // A failing step before the trace log exists: the error box.
 void reportEarly(const QString& sDetails)
@@ -276,26 +275,26 @@ QString CmdLineHelpText()
         bool blank;
     };
     const QList<Line> lines = {
-        {AppInfo::ProgramTitle() + QStringLiteral(" : ") + R("ID_BAS_MDISTART_MARKETING_TAGLINE"), false, true},
-        {R("ID_BAS_MDISTART_CMDLINE_EXAMP"), false, true},
-        {R("ID_BAS_MDISTART_CMDLINE_HELP1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_HELP2"), true, true},
-        {R("ID_BAS_MDISTART_CMDLINE_TRACE1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_TRACE2"), true, true},
-        {R("ID_BAS_MDISTART_CMDLINE_QUIET1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_QUIET2"), true, true},
-        {R("ID_BAS_MDISTART_CMDLINE_UNLOAD1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_UNLOAD2"), true, true},
-        {R("ID_BAS_MDISTART_CMDLINE_MULTFILES1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_MULTFILES2"), true, true},
-        {R("ID_BAS_MDISTART_CMDLINE_PRINT1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_PRINT2"), true, false},
-        {R("ID_BAS_MDISTART_CMDLINE_PRINT3"), true, false},
-        {R("ID_BAS_MDISTART_CMDLINE_PRINT4"), true, false},
-        {R("ID_BAS_MDISTART_CMDLINE_PRINT5"), true, false},
-        {R("ID_BAS_MDISTART_CMDLINE_PRINT6"), true, true},
-        {R("ID_BAS_MDISTART_CMDLINE_ODBC1"), false, false},
-        {R("ID_BAS_MDISTART_CMDLINE_ODBC2"), true, false},
+        {AppInfo::ProgramTitle() + QStringLiteral(" : ") + PtText("ID_BAS_MDISTART_MARKETING_TAGLINE"), false, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_EXAMP"), false, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_HELP1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_HELP2"), true, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_TRACE1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_TRACE2"), true, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_QUIET1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_QUIET2"), true, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_UNLOAD1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_UNLOAD2"), true, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_MULTFILES1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_MULTFILES2"), true, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_PRINT1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_PRINT2"), true, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_PRINT3"), true, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_PRINT4"), true, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_PRINT5"), true, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_PRINT6"), true, true},
+        {PtText("ID_BAS_MDISTART_CMDLINE_ODBC1"), false, false},
+        {PtText("ID_BAS_MDISTART_CMDLINE_ODBC2"), true, false},
     };
     QString s;
     for (const Line& l : lines) {
@@ -308,11 +307,11 @@ QString CmdLineHelpText()
 
 bool ShowCmdLineHelp(const classCmdLine& cmdLine)
 {
-    if (!cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_QUESTION")) && !cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_H")) &&
-        !cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_HELP")))
+    if (!cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_QUESTION")) && !cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_H")) &&
+        !cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_HELP")))
         return false;
     DialogService::Current().MsgBox(CmdLineHelpText(), Vb::vbOKOnly,
-                                    AppInfo::ProgramTitle() + u' ' + R("ID_BAS_MDISTART_CMDLINE_COMMAND_LINE"));
+                                    AppInfo::ProgramTitle() + u' ' + PtText("ID_BAS_MDISTART_CMDLINE_COMMAND_LINE"));
     return true;
 }
 
@@ -392,11 +391,11 @@ bool ShowWelcome()
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
 {
     bPrinting = false;
-    bQuit = cmdLine.Count() == 1 && cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_U"));
+    bQuit = cmdLine.Count() == 1 && cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_U"));
     if (bQuit)
         return true;
     g_sCmdLineODBC.clear();
-    if (cmdLine.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+    if (cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
         return PrintFromCommandLine(cmdLine, bPrinting);
     // Opening mode: the connection replaces the data source of every label opened from now on.
     if (cmdLine.CFlag(QStringLiteral("-ODBC")))
@@ -439,7 +438,7 @@ bool LaunchThisCommand(const QString& sCommand, int* pStatus)
     ParseCommandLine(cmd, bPrinting, bQuit);
     // Print mode sets the status of its job whether or not it could print.
     if (pStatus)
-        *pStatus = cmd.CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")) ? CmdLinePrintStatus() : 0;
+        *pStatus = cmd.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")) ? CmdLinePrintStatus() : 0;
     if (bQuit)
         return true;
     if (bPrinting && s_main) {
@@ -516,7 +515,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
             // A print command waits for its own job's outcome: it is this start's exit status.
             std::optional<int> result;
-            const bool bPrint = s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"));
+            const bool bPrint = s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"));
             s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server,
                                                                    bPrint ? &result : nullptr, &bNotTaken);
             if (bPrint && s->bHandOffAcknowledged) {
@@ -536,7 +535,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     }
 
     // 7
-    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_U"))) {
+    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_U"))) {
         s->course = Course::UnloadAlone;
         return s;
     }
@@ -556,7 +555,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     });
     step(traced, [&] {
         // An unattended print always leaves its trace: what it printed or why it could not.
-        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_T")) || s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+        if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_T")) || s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
             classTrace::Current().ForceLogOn();
     });
 
@@ -593,9 +592,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
     // 17: the splash, unless quiet, no-splash or printing.
     step(traced, [&] {
-        if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
-            !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_NoSplash")) &&
-            !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        if (!s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
+            !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_NoSplash")) &&
+            !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
             Session* session = s.get();
             s->splash = std::make_unique<frmSplashCm>(
                 [session] {
@@ -649,7 +648,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         }
         QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
-        if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
             CoreUi::UnregisterCoreWindows();
             QuickBooksUi::UnregisterWindows();
         }
@@ -725,7 +724,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
         ShowExamples::SetExampleTaker(&ShowExamples::TakeExampleIn);
         // File New offers the label wizard (never in an unattended print).
-        if (!s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        if (!s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
             mod_FileNewDoYouNeedHelp::SetDialog(&frmFileNewDoYouNeedHelp::Ask);
             boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
         }
@@ -785,11 +784,11 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     bool done = false;
     step(traced, [&] { done = ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
     // This start's own job; commands handed over later have theirs.
-    if (s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+    if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
         s->nPrintStatus = CmdLinePrintStatus();
     // An unattended print never waits on the Welcome dialog, even when it could not print.
-    if (!done && !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
-        !s->cmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+    if (!done && !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
+        !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
         step(traced, [&] {
             if (ShowWelcome())
                 s->shown << QStringLiteral("frmGreet");

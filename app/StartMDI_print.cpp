@@ -28,7 +28,7 @@
 #include "platform/Folders.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +40,6 @@ ServiceHook<CmdLinePrinter> s_printer;
 ServiceHook<std::function<bool()>> s_noPrinters;
 int s_printStatus = 0;
 std::unique_ptr<CancelPrintProgress> s_progress;
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -67,7 +65,7 @@ int CmdLinePrintStatus() { return s_printStatus; }
 bool IsPrintMode(const QStringList& args)
 {
     for (const QString& a : args)
-        if (a.compare(R("ID_BAS_MDISTART_CMDLINEPARAM_P"), Qt::CaseInsensitive) == 0)
+        if (a.compare(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -105,14 +103,14 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     s_printStatus = 1;
     if (*s_noPrinters && (*s_noPrinters)()) {
         trace(QStringLiteral("ParseCommandLine() Cannot continue, there are no printers installed on this computer."));
-        refuse(R("ID_BAS_MDISTART_SORRY_PRINTING_CANT_START") + QStringLiteral("\r\n\r\n") +
-               R("ID_BAS_MDISTART_NO_PRINTERS_EXIST"));
+        refuse(PtText("ID_BAS_MDISTART_SORRY_PRINTING_CANT_START") + QStringLiteral("\r\n\r\n") +
+               PtText("ID_BAS_MDISTART_NO_PRINTERS_EXIST"));
         return true;
     }
-    const int32_t nLabels = CmdLineCount(cmdLine.CParm(R("ID_BAS_MDISTART_CMDLINEPARAM_L")), INT32_MAX);
-    const auto nCopies = static_cast<int16_t>(CmdLineCount(cmdLine.CParm(R("ID_BAS_MDISTART_CMDLINEPARAM_C")), 32767));
+    const int32_t nLabels = CmdLineCount(cmdLine.CParm(PtText("ID_BAS_MDISTART_CMDLINEPARAM_L")), INT32_MAX);
+    const auto nCopies = static_cast<int16_t>(CmdLineCount(cmdLine.CParm(PtText("ID_BAS_MDISTART_CMDLINEPARAM_C")), 32767));
     CmdLineValues::ClearPrintValues();
-    g_sCmdLinePassword = cmdLine.CParm(R("ID_BAS_MDISTART_CMDLINEPARAM_PW"));
+    g_sCmdLinePassword = cmdLine.CParm(PtText("ID_BAS_MDISTART_CMDLINEPARAM_PW"));
     for (int n = 1; n <= 5; ++n) {
         QString& field = g_sCmdLineFilterField[n - 1];
         QString& value = g_sCmdLineFilterValue[n - 1];
@@ -129,11 +127,11 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
         ~Clear() { CmdLineValues::ClearPrintValues(); }
     } clear;
     if (!com_file::FileExists(path)) {
-        QString text = R("ID_BAS_MDISTART_COMMAND_LINE_PRINTING_BUT_NO_LAB_FILE");
+        QString text = PtText("ID_BAS_MDISTART_COMMAND_LINE_PRINTING_BUT_NO_LAB_FILE");
         if (path.size() > 4)
-            text += QStringLiteral("\r\n\r\n") + R("ID_BAS_MDISTART_SPECIFIED_FILE_WAS") + mod_Chars::LocalizedColon() +
+            text += QStringLiteral("\r\n\r\n") + PtText("ID_BAS_MDISTART_SPECIFIED_FILE_WAS") + mod_Chars::LocalizedColon() +
                     u' ' + path;
-        text += QStringLiteral("\r\n\r\n") + R("ID_BAS_MDISTART_CMDLINE_FOR_MORE_INFO") + QStringLiteral("  -?");
+        text += QStringLiteral("\r\n\r\n") + PtText("ID_BAS_MDISTART_CMDLINE_FOR_MORE_INFO") + QStringLiteral("  -?");
         refuse(text);
         return true;
     }
@@ -147,7 +145,6 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
     return true;
 }
-
 
 // ---- the program's command-line printer: the label opens in a document window, prints
 // without the Print dialog and the window closes again ----

@@ -34,7 +34,7 @@
 #include "platform/VbError.h"
 #include "print/PrintingSetup.h"
 #include "print/classLayout.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -46,8 +46,6 @@
 
 namespace {
 const QString kDirectoriesKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\DIRECTORIES");
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -275,7 +273,7 @@ bool classBoss::fnbFileAlreadyOpen(const QString& sFName)
     if (!open)
         return false;
     m_main->MdiArea()->setActiveSubWindow(open);
-    DialogService::Current().MsgBox(R("ID_CLS_BOSS_LABED_FILE_ALREADY_OPENED") + QStringLiteral("  (") + sFName + u')',
+    DialogService::Current().MsgBox(PtText("ID_CLS_BOSS_LABED_FILE_ALREADY_OPENED") + QStringLiteral("  (") + sFName + u')',
                                     Vb::vbOKOnly, AppInfo::ProgramTitle());
     return true;
 }
@@ -283,9 +281,9 @@ bool classBoss::fnbFileAlreadyOpen(const QString& sFName)
 QString classBoss::PromptForOpenFile()
 {
     FileDialogRequest r;
-    r.title = R("ID_CLS_BOSS_OPEN_LABEL_FILE");
+    r.title = PtText("ID_CLS_BOSS_OPEN_LABEL_FILE");
     // Linux names keep their case: every spelling of the extension is offered.
-    r.filter = R("ID_CLS_BOSS_LABEL_FILES") + QStringLiteral(" (*") + LabFileExtensionChars() +
+    r.filter = PtText("ID_CLS_BOSS_LABEL_FILES") + QStringLiteral(" (*") + LabFileExtensionChars() +
                QStringLiteral(")|*.LAB;*.lab;*.Lab");
     r.filterIndex = 1;
     r.defaultExt = QStringLiteral("lab");
@@ -304,7 +302,7 @@ QString classBoss::PromptForOpenFile()
     return chosen.fileName;
 }
 
-QString classBoss::NewFileBaseName() { return R("ID_CLS_BOSS_LABEL"); }
+QString classBoss::NewFileBaseName() { return PtText("ID_CLS_BOSS_LABEL"); }
 
 QString classBoss::DeriveNextNewFileName()
 {

@@ -5,7 +5,7 @@
 #include "core/ui/CommonForm.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/DialogService.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,17 +16,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-}
-
 frmFileNewDoYouNeedHelp::frmFileNewDoYouNeedHelp(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFileNewDoYouNeedHelp"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
-    setWindowTitle(AppInfo::ProgramTitle() + QStringLiteral(" - ") + R("ID_FRM_FILENEWDOYOUNEEDHELP_CREATE_NEW_LABEL"));
+    setWindowTitle(AppInfo::ProgramTitle() + QStringLiteral(" - ") + PtText("ID_FRM_FILENEWDOYOUNEEDHELP_CREATE_NEW_LABEL"));
 
     const int side = int(ScreenMetrics::TwipsToPixelsX(690) + 0.5);
     Picture = new QLabel(this);
@@ -34,7 +30,7 @@ frmFileNewDoYouNeedHelp::frmFileNewDoYouNeedHelp(QWidget* parent) : QDialog(pare
     Picture->setPixmap(QPixmap::fromImage(ProgramPictures::WizardQuestion(side)));
     Picture->setAlignment(Qt::AlignTop);
     const auto text = [this](const char* name, const char* id) {
-        auto* l = new QLabel(R(id), this);
+        auto* l = new QLabel(PtText(id), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setWordWrap(true);
         l->setFrameShape(QFrame::NoFrame);
@@ -47,7 +43,7 @@ frmFileNewDoYouNeedHelp::frmFileNewDoYouNeedHelp(QWidget* parent) : QDialog(pare
     Label2 = text("Label2", "ID_frmFileNewDoYouNeedHelp_Label2");
     Label3 = text("Label3", "ID_frmFileNewDoYouNeedHelp_Label3");
     const auto button = [this](const char* name, const char* id) {
-        auto* b = new QPushButton(R(id), this);
+        auto* b = new QPushButton(PtText(id), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
@@ -56,7 +52,7 @@ frmFileNewDoYouNeedHelp::frmFileNewDoYouNeedHelp(QWidget* parent) : QDialog(pare
     cmdYes->setDefault(true);
     cmdNo = button("cmdNo", "ID_BTN_NO");
     cmdCancel = button("cmdCancel", "ID_BTN_CANCEL");
-    chkDontAskMe = new QCheckBox(R("ID_frmFileNewDoYouNeedHelp_chkDontAskMe"), this);
+    chkDontAskMe = new QCheckBox(PtText("ID_frmFileNewDoYouNeedHelp_chkDontAskMe"), this);
     chkDontAskMe->setObjectName(QStringLiteral("chkDontAskMe"));
     connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
     connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });

@@ -8,7 +8,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "platform/ServiceHook.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 constexpr int32_t kHelpContext = 63;
 
@@ -45,14 +44,14 @@ frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* paren
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
 
-    fraNewGroup = new QGroupBox(R("ID_frmGreet_fraNewGroup"), this);
+    fraNewGroup = new QGroupBox(PtText("ID_frmGreet_fraNewGroup"), this);
     fraNewGroup->setObjectName(QStringLiteral("fraNewGroup"));
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     static const char* const kCaptions[4] = {"ID_frmGreet_optChoice_0", "ID_frmGreet_optChoice_1",
                                              "ID_frmGreet_optChoice_2", "ID_frmGreet_optChoice_3"};
     for (int i = 0; i < 4; ++i) {
-        optChoice[i] = new QRadioButton(R(kCaptions[i]), i < 3 ? fraNewGroup : Frame1);
+        optChoice[i] = new QRadioButton(PtText(kCaptions[i]), i < 3 ? fraNewGroup : Frame1);
         optChoice[i]->setObjectName(QStringLiteral("optChoice(%1)").arg(i));
         optChoice[i]->setAutoExclusive(false);   // the two frames stay exclusive through the model
         connect(optChoice[i], &QRadioButton::clicked, this, [this, i] { optChoice_Click(i); });
@@ -94,20 +93,20 @@ frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* paren
     connect(lstRecent, &QListWidget::itemClicked, this, [this] { lstRecent_Click(); });
     connect(lstRecent, &QListWidget::itemDoubleClicked, this, [this] { lstRecent_DblClick(); });
 
-    chkShowWelcome = new QCheckBox(R("ID_frmGreet_chkShowWelcome"), this);
+    chkShowWelcome = new QCheckBox(PtText("ID_frmGreet_chkShowWelcome"), this);
     chkShowWelcome->setObjectName(QStringLiteral("chkShowWelcome"));
     connect(chkShowWelcome, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_bSyncing)
             m_model.SetShowWelcomeChecked(on);
     });
 
-    cmdGettingStarted = new QPushButton(R("ID_BTN_HELP"), this);
+    cmdGettingStarted = new QPushButton(PtText("ID_BTN_HELP"), this);
     cmdGettingStarted->setObjectName(QStringLiteral("cmdGettingStarted"));
     cmdGettingStarted->setAutoDefault(false);
-    cmdOK = new QPushButton(R("ID_BTN_OK"), this);
+    cmdOK = new QPushButton(PtText("ID_BTN_OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(R("ID_BTN_CANCEL"), this);
+    cmdCancel = new QPushButton(PtText("ID_BTN_CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdGettingStarted, &QPushButton::clicked, this, [this] { cmdGettingStarted_Click(); });

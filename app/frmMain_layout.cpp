@@ -5,7 +5,7 @@
 #include "app/classBoss.h"
 #include "platform/Folders.h"
 #include "platform/ScreenMetrics.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
@@ -13,7 +13,6 @@
 #include <cmath>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 int toPixelsX(int32_t twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsX(twips))); }
 int toPixelsY(int32_t twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsY(twips))); }
@@ -34,11 +33,11 @@ void frmMain::buildToolbars()
 void frmMain::NameToolbars()
 {
     if (QToolBar* tb = SSLeftToolControl.Toolbars(1))
-        tb->setWindowTitle(R("ID_LEFT_TOOLBAR_NAME"));
+        tb->setWindowTitle(PtText("ID_LEFT_TOOLBAR_NAME"));
     const char* const top[] = {"ID_TOP_TOOLBAR_NAME", "ID_EDIT_TOOLBAR_NAME", "ID_FONT_TOOLBAR_NAME"};
     for (int i = 0; i < 3; ++i)
         if (QToolBar* tb = SSTopToolControl.Toolbars(i + 1))
-            tb->setWindowTitle(R(top[i]));
+            tb->setWindowTitle(PtText(top[i]));
 }
 
 QString frmMain::ToolbarLayoutPath(const char* sFile) { return Folders::DataFile(QString::fromLatin1(sFile)); }

@@ -24,7 +24,7 @@
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "print/classPrinterMDI.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -43,7 +43,6 @@
 #include <cmath>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 constexpr const char* kFile = "FileToolbar";
 constexpr const char* kEdit = "EditToolbar";
@@ -61,7 +60,6 @@ void guarded(const QString& sProc, const std::function<void()>& f)
                                        TraceErr::FromCurrentException());
     }
 }
-
 
 void newLabel(frmMain& w, int16_t)
 {
@@ -262,7 +260,7 @@ void frmMain::buildTools()
         }
         auto* a = new QAction(ToolPictures::Icon(t.nPicture), QString::fromUtf8(t.sTip), tb);
         a->setObjectName(name);
-        const QString tip = t.sTipID ? R(t.sTipID) : QString();
+        const QString tip = t.sTipID ? PtText(t.sTipID) : QString();
         a->setToolTip(tip.isEmpty() ? QString::fromUtf8(t.sTip) : tip);
         a->setCheckable(t.cKind == 'S');
         if (t.sGroup) {
@@ -333,7 +331,7 @@ bool frmMain::LoadLocalizedImg(const QString& sFileName, const QString& sTool, i
         return true;
     }
     classTrace::Current().Log(QStringLiteral("frmMain::LoadLocalizedImg() failed to find expected file: '") + path + u'\'');
-    DialogService::Current().MsgBox(R("ID_ERROR_FINDING_IMAGE_FILE") + QStringLiteral(" (") + path + u')', Vb::vbCritical,
+    DialogService::Current().MsgBox(PtText("ID_ERROR_FINDING_IMAGE_FILE") + QStringLiteral(" (") + path + u')', Vb::vbCritical,
                                     AppInfo::ProgramTitle());
     if (a)
         a->setIcon(ToolPictures::Icon(nPicture));
@@ -575,7 +573,7 @@ void frmMain::init_FB_cboBCSym()
         return;
     c->clear();
     for (const SymRow& r : kSymbologies) {
-        const QString t = R(r.sID);
+        const QString t = PtText(r.sID);
         c->addItem(t.isEmpty() ? QString::fromUtf8(r.sName) : t, int(r.nSym));
     }
 }
@@ -771,11 +769,11 @@ int16_t frmMain::lc_ZoomWarningCheck()
     int16_t n = box ? ZoomOfText(box->currentText()) : 100;
     const classZoom steps;
     if (n < steps.Min()) {
-        DialogService::Current().MsgBox(R("ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"), Vb::vbInformation, AppInfo::ProgramTitle());
+        DialogService::Current().MsgBox(PtText("ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"), Vb::vbInformation, AppInfo::ProgramTitle());
         n = steps.Min();
     }
     if (n > steps.Max()) {
-        DialogService::Current().MsgBox(R("ID_BAS_LABCOM_ZOOM_VALUE_TOO_LARGE"), Vb::vbInformation, AppInfo::ProgramTitle());
+        DialogService::Current().MsgBox(PtText("ID_BAS_LABCOM_ZOOM_VALUE_TOO_LARGE"), Vb::vbInformation, AppInfo::ProgramTitle());
         n = steps.Max();
     }
     return n;
@@ -808,7 +806,6 @@ void frmMain::ZoomStep(bool bIn)
     modVeltraneCommon::lc_fnZoom(*c);
     nPrevZoom = zoom->ZoomPct();
 }
-
 
 // ---- keys ----
 

@@ -6,7 +6,7 @@
 #include "core/ui/CommonForm.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 constexpr int kHelpContext = 18;
 
@@ -45,12 +44,12 @@ frmShwExamp::frmShwExamp(classEXPList& list, QWidget* parent) : QDialog(parent),
 {
     setObjectName(QStringLiteral("frmShwExamp"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(R("ID_frmShwExamp_Title"));
+    setWindowTitle(PtText("ID_frmShwExamp_Title"));
     setProperty("HelpContextID", kHelpContext);
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
 
-    Label1 = new QLabel(R("ID_frmShwExamp_Label1"), this);
+    Label1 = new QLabel(PtText("ID_frmShwExamp_Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     lstFiles = new QListWidget(this);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
@@ -58,20 +57,20 @@ frmShwExamp::frmShwExamp(classEXPList& list, QWidget* parent) : QDialog(parent),
     lstFiles->setSortingEnabled(true);
     lstFiles->setFixedWidth(px(2835));
 
-    fraPreview = new QGroupBox(R("ID_frmShwExamp_fraPreview"), this);
+    fraPreview = new QGroupBox(PtText("ID_frmShwExamp_fraPreview"), this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
     fraPreview->setFixedSize(px(ShowExamples::kFrameWidth), py(ShowExamples::kFrameHeight));
     imgPreview = new QLabel(fraPreview);
     imgPreview->setObjectName(QStringLiteral("imgPreview"));
     imgPreview->setScaledContents(true);
     imgPreview->hide();
-    lblPreviewNotAvail = new QLabel(R("ID_frmShwExamp_lblPreviewNotAvail"), fraPreview);
+    lblPreviewNotAvail = new QLabel(PtText("ID_frmShwExamp_lblPreviewNotAvail"), fraPreview);
     lblPreviewNotAvail->setObjectName(QStringLiteral("lblPreviewNotAvail"));
     lblPreviewNotAvail->setAlignment(Qt::AlignCenter);
     lblPreviewNotAvail->setGeometry(0, 0, fraPreview->width(), fraPreview->height());
     lblPreviewNotAvail->hide();
 
-    fraDesc = new QGroupBox(R("ID_frmShwExamp_fraDesc"), this);
+    fraDesc = new QGroupBox(PtText("ID_frmShwExamp_fraDesc"), this);
     fraDesc->setObjectName(QStringLiteral("fraDesc"));
     txtDesc = new QPlainTextEdit(fraDesc);
     txtDesc->setObjectName(QStringLiteral("txtDesc"));
@@ -84,10 +83,10 @@ frmShwExamp::frmShwExamp(classEXPList& list, QWidget* parent) : QDialog(parent),
     descLayout->addWidget(txtDesc);
     connect(txtDesc, &QPlainTextEdit::textChanged, this, [this] { txtDesc_Change(); });
 
-    cmdOK = new QPushButton(R("ID_BTN_FILE_OPEN"), this);
+    cmdOK = new QPushButton(PtText("ID_BTN_FILE_OPEN"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(R("ID_BTN_CANCEL"), this);
+    cmdCancel = new QPushButton(PtText("ID_BTN_CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -136,7 +135,7 @@ void frmShwExamp::FillList()
     m_list.CacheData();
     if (m_list.m_List.isEmpty()) {
         QApplication::restoreOverrideCursor();
-        DialogService::Current().MsgBox(R("ID_FRM_SHWEXAMP_FILE_HAS_NO_RECORDS") + QStringLiteral(" (") +
+        DialogService::Current().MsgBox(PtText("ID_FRM_SHWEXAMP_FILE_HAS_NO_RECORDS") + QStringLiteral(" (") +
                                             classEXPList::ExamplesMetadataFile() + u')',
                                         Vb::vbOKOnly, AppInfo::ProgramTitle());
         m_nRC = kNone;
@@ -166,7 +165,7 @@ void frmShwExamp::lstFiles_Click()
         if (!e)
             return;
         ShowPreview(e->ExampleFileName().trimmed());
-        fraDesc->setTitle(R("ID_FRM_SHWEXAMP_DESCRIPTION_FOR") + QStringLiteral(" '") + e->ExampleFileName() + u'\'');
+        fraDesc->setTitle(PtText("ID_FRM_SHWEXAMP_DESCRIPTION_FOR") + QStringLiteral(" '") + e->ExampleFileName() + u'\'');
         m_sDesc = e->ExampleFileDesc();
         m_bWriting = true;
         txtDesc->setPlainText(m_sDesc);

@@ -7,7 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbError.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -17,7 +17,6 @@
 #include <QTimer>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 const QString kCompany = QStringLiteral("Pellucor Technologies");
 
@@ -82,11 +81,11 @@ frmSplashCm::frmSplashCm(std::function<void()> showMain, Timing timing, QWidget*
     };
     step([&] { LoadSplashPicture(); });
     step([&] {
-        const QString prefix = m_bPicLoadFailed ? AppInfo::ProductName() + u' ' : R("ID_VERSION_WORD") + u' ';
+        const QString prefix = m_bPicLoadFailed ? AppInfo::ProductName() + u' ' : PtText("ID_VERSION_WORD") + u' ';
         lblVersion->setText(prefix + AppInfo::VersionText());
     });
     step([&] {
-        lblCopyright->setText(R("ID_ZXDLGS_COPYRIGHT") + u' ' + R("ID_ZXDLGS_YEAR_SPAN") + R("ID_ZXDLGS_YEAR_END") + u' ' +
+        lblCopyright->setText(PtText("ID_ZXDLGS_COPYRIGHT") + u' ' + PtText("ID_ZXDLGS_YEAR_SPAN") + PtText("ID_ZXDLGS_YEAR_END") + u' ' +
                               kCompany);
     });
     step([&] {
@@ -111,7 +110,7 @@ void frmSplashCm::LoadSplashPicture()
     imgSplash->setGeometry(0, 0, width(), height());
     const QImage picture = QImageReader(file).read();
     if (picture.isNull()) {
-        DialogService::Current().MsgBox(R("ID_FRM_SPLASHCM_ERROR_LOADING_FILE") + u' ' + file, Vb::vbInformation,
+        DialogService::Current().MsgBox(PtText("ID_FRM_SPLASHCM_ERROR_LOADING_FILE") + u' ' + file, Vb::vbInformation,
                                         AppInfo::ProgramTitle());
         imgSplash->clear();
         m_bPicLoadFailed = true;

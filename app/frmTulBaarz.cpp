@@ -7,7 +7,7 @@
 #include "core/AppState.h"
 #include "core/COMutils.h"
 #include "core/classTrace.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,12 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString R(const char* id, const char* fallback)
-{
-    const QString t = g_objPtResource.Text(QString::fromLatin1(id));
-    return t.isEmpty() ? QString::fromUtf8(fallback) : t;
-}
-
 // Runs one step of a handler; an unexpected error is reported and the next step goes on.
 void step(const char* sProc, const std::function<void()>& f)
 {
@@ -84,18 +78,18 @@ frmTulBaarz::frmTulBaarz(frmMain* main) : QDialog(main), m_main(main)
 
 void frmTulBaarz::LoadMyResStrings()
 {
-    setWindowTitle(R("ID_frmTulBaarz_TITLE", "Toolbars"));
-    chkToolBar->setText(R("ID_frmTulBaarz_chkToolBar", "&Standard"));
-    chkEditBar->setText(R("ID_frmTulBaarz_chkEditBar", "&Alignment"));
-    chkFontBar->setText(R("ID_frmTulBaarz_chkFontBar", "&Formatting"));
-    chkToolBox->setText(R("ID_frmTulBaarz_chkToolBox", "Toolbo&x"));
-    chkStatusBar->setText(R("ID_frmTulBaarz_chkStatusBar", "Status &bar"));
-    chkRulers->setText(R("ID_frmTulBaarz_chkRulers", "&Rulers"));
-    cmdCustToolBar->setText(R("ID_frmTulBaarz_cmdCustToolBar", "Customize"));
-    cmdCustEditBar->setText(R("ID_frmTulBaarz_cmdCustEditBar", "Customize"));
-    cmdFontBar->setText(R("ID_frmTulBaarz_cmdFontBar", "Customize"));
-    cmdOK->setText(R("ID_BTN_OK", "&OK"));
-    cmdCancel->setText(R("ID_BTN_CANCEL", "&Cancel"));
+    setWindowTitle(PtText("ID_frmTulBaarz_TITLE"));
+    chkToolBar->setText(PtText("ID_frmTulBaarz_chkToolBar"));
+    chkEditBar->setText(PtText("ID_frmTulBaarz_chkEditBar"));
+    chkFontBar->setText(PtText("ID_frmTulBaarz_chkFontBar"));
+    chkToolBox->setText(PtText("ID_frmTulBaarz_chkToolBox"));
+    chkStatusBar->setText(PtText("ID_frmTulBaarz_chkStatusBar"));
+    chkRulers->setText(PtText("ID_frmTulBaarz_chkRulers"));
+    cmdCustToolBar->setText(PtText("ID_frmTulBaarz_cmdCustToolBar"));
+    cmdCustEditBar->setText(PtText("ID_frmTulBaarz_cmdCustEditBar"));
+    cmdFontBar->setText(PtText("ID_frmTulBaarz_cmdFontBar"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
 }
 
 void frmTulBaarz::Form_Load()

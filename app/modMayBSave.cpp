@@ -5,7 +5,7 @@
 #include "core/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -20,7 +20,6 @@
 namespace modMayBSave {
 namespace {
 ServiceHook<Chooser> s_chooser;
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 }
 
 void SetChooser(Chooser chooser) { *s_chooser = std::move(chooser); }
@@ -121,8 +120,8 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
     QDialog dlg;
     dlg.setObjectName(QStringLiteral("frmMayBSave"));
     dlg.setWindowTitle(AppInfo::ProductName() + QStringLiteral(" - ") +
-                       R(bMainExit ? "ID_FRM_MAYBSAVE_SAVE_AND_EXIT_QUESTION" : "ID_FRM_MAYBSAVE_SAVE_QUESTION"));
-    auto* lblListTitle = new QLabel(R("ID_frmMayBSave_lblListTitle"), &dlg);
+                       PtText(bMainExit ? "ID_FRM_MAYBSAVE_SAVE_AND_EXIT_QUESTION" : "ID_FRM_MAYBSAVE_SAVE_QUESTION"));
+    auto* lblListTitle = new QLabel(PtText("ID_frmMayBSave_lblListTitle"), &dlg);
     lblListTitle->setObjectName(QStringLiteral("lblListTitle"));
     auto* lstFiles = new QListWidget(&dlg);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
@@ -134,12 +133,12 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
         }
         e.bNeedToSave = false;
     }
-    auto* cmdSave = new QPushButton(R("ID_BTN_YES"), &dlg);
+    auto* cmdSave = new QPushButton(PtText("ID_BTN_YES"), &dlg);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
-    auto* cmdNoSave = new QPushButton(R("ID_BTN_NO"), &dlg);
+    auto* cmdNoSave = new QPushButton(PtText("ID_BTN_NO"), &dlg);
     cmdNoSave->setObjectName(QStringLiteral("cmdNoSave"));
-    auto* cmdCancel = new QPushButton(R("ID_BTN_CANCEL"), &dlg);
+    auto* cmdCancel = new QPushButton(PtText("ID_BTN_CANCEL"), &dlg);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
@@ -155,7 +154,7 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
     bool bContinue = true;
     QObject::connect(cmdSave, &QPushButton::clicked, &dlg, [&] {
         if (lstFiles->selectedItems().isEmpty()) {
-            DialogService::Current().MsgBox(R("ID_FRM_MAYBSAVE_NO_SELECTED_FILES_TO_SAVE"), Vb::vbOKOnly,
+            DialogService::Current().MsgBox(PtText("ID_FRM_MAYBSAVE_NO_SELECTED_FILES_TO_SAVE"), Vb::vbOKOnly,
                                             AppInfo::ProgramTitle());
             return;
         }

@@ -39,7 +39,7 @@
 #include "design/ui/mod_ObjectSource.h"
 #include "platform/DialogService.h"
 #include "print/PrintProgress.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,6 @@
 
 namespace modVeltraneCommon {
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 // The record view of the current document's data source: the data preview steps aside while it
 // is up, and a source not fully read fetches its QuickBooks tables afresh for it.
@@ -133,7 +132,7 @@ void lc_mnuFilePassword_Click(frmChild& frm)
         if (!label)
             return;
         PasswordRequest req;
-        req.m_sTitle = R("ID_BAS_LABCOM_CONFIG_FILE_PASSWORD");
+        req.m_sTitle = PtText("ID_BAS_LABCOM_CONFIG_FILE_PASSWORD");
         req.m_nHelpID = 18;
         req.m_sOldMatch = label->sLabPwd();
         req.m_nPasswordMode = 0;
@@ -806,8 +805,8 @@ void lc_ShowErrorBC(frmChild& frm)
         const classAtom* a = onlySelected(frm);
         if (!a || a->GetType() != AtomKind::Devezor || a->m_sErrorMessageBC.isEmpty())
             return;
-        Globals1::fnbShowDrawError(R("ID_CLS_ATOM_ERROR_DRAWING"), a->m_sErrorMessageBC, a->m_nErrorMessageBC, false,
-                                   u' ' + R("ID_CLS_ATOM_FOR_OBJ_NAMED") + QStringLiteral(" '") + a->GetName() + u'\'',
+        Globals1::fnbShowDrawError(PtText("ID_CLS_ATOM_ERROR_DRAWING"), a->m_sErrorMessageBC, a->m_nErrorMessageBC, false,
+                                   u' ' + PtText("ID_CLS_ATOM_FOR_OBJ_NAMED") + QStringLiteral(" '") + a->GetName() + u'\'',
                                    2);
     });
 }

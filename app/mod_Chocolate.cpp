@@ -10,7 +10,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -27,8 +27,6 @@ namespace {
 constexpr int16_t kUndoTyping = 38;
 constexpr int kBoxLeft = 3, kBoxTop = 6;   // the boxes' place in the container (45 and 90 twips)
 constexpr float kTwoPoints = 0.02777777777778f;
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 QString toBox(const QString& s)
 {
@@ -167,8 +165,8 @@ bool ChocoEditor::Show(classAtom& atom)
     }
     picChoco->show();
     picChoco->raise();
-    modVeltraneCommon::lc_fnStatus(R("ID_BAS_CHOCO_ENTER_VALUE") + QStringLiteral(" '") + atom.GetName() + QStringLiteral("'.  ") +
-                                   R("ID_BAS_CHOCO_WHEN_DONE"));
+    modVeltraneCommon::lc_fnStatus(PtText("ID_BAS_CHOCO_ENTER_VALUE") + QStringLiteral(" '") + atom.GetName() + QStringLiteral("'.  ") +
+                                   PtText("ID_BAS_CHOCO_WHEN_DONE"));
     Reposition();
     box(b)->setFocus(Qt::OtherFocusReason);
     // Just inserted: the sample value is selected, so that typing replaces it.

@@ -1,10 +1,10 @@
 #include "core/CoreDialogs.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ServiceHook.h"
+#include "text/PtText.h"
 
 namespace PasswordDialog {
 namespace {
@@ -37,7 +37,7 @@ PasswordResult Show(const PasswordRequest& req)
         return handler()(req);
     // No window: one prompt through the dialog service (never echoed or kept).
     PasswordResult r;
-    const QString prompt = CoreRes("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD").remove(QLatin1Char('&'));
+    const QString prompt = PtText("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD").remove(QLatin1Char('&'));
     const std::optional<QString> typed = DialogService::Current().AskPassword(prompt, req.m_sTitle);
     if (!typed)
         return r;
@@ -113,21 +113,21 @@ bool ShowOptions()
     return false;
 }
 
-QString AboutCaption() { return CoreRes("ID_ZXDLGS_ABOUT") + QLatin1Char(' ') + AppInfo::ProgramTitle(); }
+QString AboutCaption() { return PtText("ID_ZXDLGS_ABOUT") + QLatin1Char(' ') + AppInfo::ProgramTitle(); }
 
 QString AboutMainText()
 {
     return AppInfo::ProgramTitle() + QLatin1Char(' ') + AppInfo::VersionText() + QStringLiteral(" (")
-        + CoreRes("ID_ZXDLGS_BUILD") + QStringLiteral(" 691)");
+        + PtText("ID_ZXDLGS_BUILD") + QStringLiteral(" 691)");
 }
 
 QString AboutCopyrightText()
 {
-    return CoreRes("ID_ZXDLGS_COPYRIGHT") + QLatin1Char(' ') + CoreRes("ID_ZXDLGS_YEAR_SPAN")
-        + CoreRes("ID_ZXDLGS_YEAR_END") + QStringLiteral(" Pellucor Technologies");
+    return PtText("ID_ZXDLGS_COPYRIGHT") + QLatin1Char(' ') + PtText("ID_ZXDLGS_YEAR_SPAN")
+        + PtText("ID_ZXDLGS_YEAR_END") + QStringLiteral(" Pellucor Technologies");
 }
 
-QString AboutLegalText() { return CoreRes("ID_ZXDLGS_WARNING_COPYRIGHT"); }
+QString AboutLegalText() { return PtText("ID_ZXDLGS_WARNING_COPYRIGHT"); }
 
 void ShowAbout()
 {

@@ -1,8 +1,8 @@
 #include "core/FileDialogs.h"
 
-#include "core/CoreRes.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "text/PtText.h"
 
 #include <QFileInfo>
 
@@ -23,7 +23,7 @@ QString PicLab_ShowDlg(const QString& sFileName, bool& bCancel)
 {
     bCancel = false;
     FileDialogRequest req;
-    req.title = CoreRes("ID_BAS_PICLAB_PICTURE_FILE_SELECTION");
+    req.title = PtText("ID_BAS_PICLAB_PICTURE_FILE_SELECTION");
     req.filter = PictureFilter();
     req.filterIndex = 1;
     req.mustExist = true;

@@ -1,6 +1,6 @@
 #include "core/GlobalComErrors.h"
+#include "text/PtText.h"
 
-#include "core/CoreRes.h"
 
 namespace GlobalComErrors {
 namespace {
@@ -50,6 +50,6 @@ const char* GlobErrId(int32_t nCode)
 QString fnbGlobErrStr(int32_t nCode)
 {
     const char* id = GlobErrId(nCode);
-    return *id ? CoreRes(id) : QString();
+    return *id ? PtText(id) : QString();
 }
 }

@@ -1,8 +1,8 @@
 // Enumeration texts of Globals1.
 #include "core/Globals1.h"
 
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
+#include "text/PtText.h"
 
 namespace Globals1 {
 namespace {
@@ -30,7 +30,7 @@ QString fnbAtomStr(int16_t nType)
                                       "ID_OBJTYPE_ELLIPSE", "ID_OBJTYPE_TEXT", "ID_OBJTYPE_DEVEZOR",
                                       "ID_OBJTYPE_PICTURE"};
     if (nType >= 1 && nType <= 7)
-        return CoreRes(ids[nType - 1]);
+        return PtText(ids[nType - 1]);
     if (nType == 1010)
         return QStringLiteral("DBSlave");
     if (nType == 1011)
@@ -46,9 +46,9 @@ QString fnbSVTypeStr(int16_t nType)
                                       "ID_SVTYPE_SERIALALPHA", "ID_SVTYPE_SERIALUSERDEFLIST",
                                       "ID_SVTYPE_PROMPTUSERDEFLIST", "ID_SVTYPE_EDS"};
     if (nType >= 0 && nType <= 9)
-        return CoreRes(ids[nType]);
+        return PtText(ids[nType]);
     unknownCode("fnbSVTypeStr()", nType);
-    return CoreRes("ID_UNKNOWN_WORD");
+    return PtText("ID_UNKNOWN_WORD");
 }
 
 QString fnbSVTypeFancy(int16_t nType)
@@ -59,9 +59,9 @@ QString fnbSVTypeFancy(int16_t nType)
                                       "ID_GLOBALS1_SVTYPE_FANCY_6", "ID_GLOBALS1_SVTYPE_FANCY_7",
                                       "ID_GLOBALS1_SVTYPE_FANCY_8", "ID_GLOBALS1_SVTYPE_FANCY_4"};
     if (nType >= 0 && nType <= 9)
-        return CoreRes(ids[nType]);
+        return PtText(ids[nType]);
     unknownCode("fnbSVTypeFancy()", nType);
-    return CoreRes("ID_UNKNOWN_WORD");
+    return PtText("ID_UNKNOWN_WORD");
 }
 
 QString fnbBcSymStr(int16_t nSym)
@@ -99,7 +99,7 @@ QString fnbBcSymStr(int16_t nSym)
     if (nSym >= 0 && nSym <= 27)
         return QString::fromLatin1(names[nSym]);
     unknownCode("fnbBcSymStr()", nSym);
-    return CoreRes("ID_UNKNOWN_WORD");
+    return PtText("ID_UNKNOWN_WORD");
 }
 
 QString fnbBcSymMiniStr(int16_t nSym)
@@ -117,19 +117,19 @@ QString fnbBcSymMiniStr(int16_t nSym)
         "ID_BCSYM_ISBN_SHORT",
     };
     if (nSym >= 0 && nSym <= 27)
-        return CoreRes(ids[nSym]);
+        return PtText(ids[nSym]);
     classTrace::Current().LogicErr(kModule, QStringLiteral("fnbBcSymMiniStr()"),
                                    QStringLiteral("nSym=") + QString::number(nSym) + QStringLiteral(" is unknown"));
-    return CoreRes("ID_UNKNOWN_WORD");
+    return PtText("ID_UNKNOWN_WORD");
 }
 
 QString fnbRotationStr(int16_t nRotation)
 {
     static const char* const ids[] = {"ID_ROTATION_0", "ID_ROTATION_90", "ID_ROTATION_180", "ID_ROTATION_270"};
     if (nRotation >= 0 && nRotation <= 3)
-        return CoreRes(ids[nRotation]);
+        return PtText(ids[nRotation]);
     unknownCode("fnbRotationStr()", nRotation);
-    return CoreRes("ID_UNKNOWN_WORD");
+    return PtText("ID_UNKNOWN_WORD");
 }
 
 bool fnbRotationIsCrosswise(int16_t nRotation1, int16_t nRotation2)
@@ -139,10 +139,10 @@ bool fnbRotationIsCrosswise(int16_t nRotation1, int16_t nRotation2)
     return (upright(nRotation1) && sideways(nRotation2)) || (sideways(nRotation1) && upright(nRotation2));
 }
 
-QString fnbPropTitleX1() { return CoreRes("ID_BAS_GLOBALS1_PROP_TITLE_X1"); }
-QString fnbPropTitleY1() { return CoreRes("ID_BAS_GLOBALS1_PROP_TITLE_Y1"); }
-QString fnbPropTitleX2() { return CoreRes("ID_BAS_GLOBALS1_PROP_TITLE_X2"); }
-QString fnbPropTitleY2() { return CoreRes("ID_BAS_GLOBALS1_PROP_TITLE_Y2"); }
+QString fnbPropTitleX1() { return PtText("ID_BAS_GLOBALS1_PROP_TITLE_X1"); }
+QString fnbPropTitleY1() { return PtText("ID_BAS_GLOBALS1_PROP_TITLE_Y1"); }
+QString fnbPropTitleX2() { return PtText("ID_BAS_GLOBALS1_PROP_TITLE_X2"); }
+QString fnbPropTitleY2() { return PtText("ID_BAS_GLOBALS1_PROP_TITLE_Y2"); }
 
 QString fnbFillStyleStr(int16_t nStyle)
 {
@@ -206,9 +206,9 @@ QString fn_CodabarSS_Str(int16_t nType, bool bNoAuto)
     }
 }
 
-QString fnbNotMappedStr() { return QStringLiteral("<") + CoreRes("ID_BAS_GLOBALS1_NOT_MAPPED") + QStringLiteral(">"); }
+QString fnbNotMappedStr() { return QStringLiteral("<") + PtText("ID_BAS_GLOBALS1_NOT_MAPPED") + QStringLiteral(">"); }
 
-QString fnbSample123Str() { return CoreRes("ID_BAS_GLOBALS1_SAMPLE_123"); }
+QString fnbSample123Str() { return PtText("ID_BAS_GLOBALS1_SAMPLE_123"); }
 
 QString fnbAppendPositionStr(int16_t nPos)
 {
@@ -227,9 +227,9 @@ QString fnbAppendPositionStr(int16_t nPos)
 QString fnbPromptModeStr(int16_t nMode)
 {
     if (nMode == 1)
-        return CoreRes("ID_GLOBALS1_String5");
+        return PtText("ID_GLOBALS1_String5");
     if (nMode == 2)
-        return CoreRes("ID_GLOBALS1_String6");
+        return PtText("ID_GLOBALS1_String6");
     return QString();
 }
 
@@ -237,21 +237,21 @@ QString fnbColorStr(int32_t lColor)
 {
     switch (lColor) {
     case 0:
-        return CoreRes("ID_COLOR_BLACK");
+        return PtText("ID_COLOR_BLACK");
     case 255:
-        return CoreRes("ID_COLOR_RED");
+        return PtText("ID_COLOR_RED");
     case 65280:
-        return CoreRes("ID_COLOR_GREEN");
+        return PtText("ID_COLOR_GREEN");
     case 65535:
-        return CoreRes("ID_COLOR_YELLOW");
+        return PtText("ID_COLOR_YELLOW");
     case 16711680:
-        return CoreRes("ID_COLOR_BLUE");
+        return PtText("ID_COLOR_BLUE");
     case 16711935:
-        return CoreRes("ID_COLOR_MAGENTA");
+        return PtText("ID_COLOR_MAGENTA");
     case 16776960:
-        return CoreRes("ID_COLOR_CYAN");
+        return PtText("ID_COLOR_CYAN");
     case 16777215:
-        return CoreRes("ID_COLOR_WHITE");
+        return PtText("ID_COLOR_WHITE");
     default:
         return QStringLiteral("???");
     }
@@ -262,20 +262,20 @@ QString fnbAlphaCaseStr(int16_t nChoice)
     static const char* const ids[] = {"ID_GLOBALS1_String7", "ID_GLOBALS1_String8", "ID_GLOBALS1_String9",
                                       "ID_GLOBALS1_String10"};
     if (nChoice >= 0 && nChoice <= 3)
-        return CoreRes(ids[nChoice]);
+        return PtText(ids[nChoice]);
     return QStringLiteral("?");
 }
 
 QString fnbTextModeStr(int16_t nMode)
 {
     if (nMode == 2)
-        return CoreRes("ID_BAS_GLOBALS1_AS_OBJECTS");
+        return PtText("ID_BAS_GLOBALS1_AS_OBJECTS");
     if (nMode == 3)
-        return CoreRes("ID_BAS_GLOBALS1_AS_AN_IMAGE");
+        return PtText("ID_BAS_GLOBALS1_AS_AN_IMAGE");
     return QStringLiteral("???");
 }
 
-QString fnbNoPrintersStr() { return CoreRes("ID_BAS_GLOBALS1_NO_PRINTERS_INSTALLED"); }
+QString fnbNoPrintersStr() { return PtText("ID_BAS_GLOBALS1_NO_PRINTERS_INSTALLED"); }
 
 namespace {
 struct ToolKey {

@@ -3,7 +3,6 @@
 
 #include "core/AppInfo.h"
 #include "core/CoreMsgBox.h"
-#include "core/CoreRes.h"
 #include "core/DrawErrorDialog.h"
 #include "core/classOSVer.h"
 #include "core/classTrace.h"
@@ -14,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/ServiceHook.h"
 #include "platform/Vb.h"
+#include "text/PtText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,8 +38,8 @@ DrawErrorMemory& drawErrorMemory()
 
 QString BoundObjectsResetText(const QString& sList)
 {
-    return CoreRes("ID_BAS_GLOBALS1_FYI") + kCrLf + kCrLf + CoreRes("ID_BAS_GLOBALS1_SELECTED_OBJ_BEING_DELETED")
-        + QStringLiteral(" '") + fnbSVTypeStr(0) + QStringLiteral("' ") + CoreRes("ID_BAS_GLOBALS1_RATHER_THAN")
+    return PtText("ID_BAS_GLOBALS1_FYI") + kCrLf + kCrLf + PtText("ID_BAS_GLOBALS1_SELECTED_OBJ_BEING_DELETED")
+        + QStringLiteral(" '") + fnbSVTypeStr(0) + QStringLiteral("' ") + PtText("ID_BAS_GLOBALS1_RATHER_THAN")
         + QStringLiteral(" '") + fnbSVTypeStr(5) + QStringLiteral("' ") + mod_Chars::LocalizedColon() + kCrLf + kCrLf
         + QStringLiteral("(") + sList + QStringLiteral(")");
 }

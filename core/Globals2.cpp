@@ -3,12 +3,12 @@
 
 #include "barform/barform32.h"
 #include "core/CoreMsgBox.h"
-#include "core/CoreRes.h"
 #include "core/CoreUrl.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "platform/Codec1252.h"
 #include "platform/Folders.h"
+#include "text/PtText.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -68,7 +68,7 @@ QString fn_MyNextTmpFile(const QString& sPrefix)
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         if (g_bTraceOn)
             trace.Log(QStringLiteral("fn_MyNextTmpFile() :: GetTempPath() returned a fatal error.  Aborting..."));
-        CoreMsgBox::Show(QStringLiteral("...") + CoreRes("ID_BAS_GLOBALS2_FAILED_TO_GET_WIN_DIR"),
+        CoreMsgBox::Show(QStringLiteral("...") + PtText("ID_BAS_GLOBALS2_FAILED_TO_GET_WIN_DIR"),
                          CoreMsgBox::vbCritical, AppInfo::ProgramTitle());
         trace.EndProgram();
         return QString();
@@ -77,7 +77,7 @@ QString fn_MyNextTmpFile(const QString& sPrefix)
     if (path.isEmpty()) {
         if (g_bTraceOn)
             trace.Log(QStringLiteral("fn_MyNextTmpFile() :: GetTempFileName() returned a fatal error.  Aborting"));
-        CoreMsgBox::Show(QStringLiteral("...") + CoreRes("ID_GETTEMPPATH_FAILED"), CoreMsgBox::vbCritical,
+        CoreMsgBox::Show(QStringLiteral("...") + PtText("ID_GETTEMPPATH_FAILED"), CoreMsgBox::vbCritical,
                          AppInfo::ProgramTitle());
         trace.EndProgram();
         return QString();

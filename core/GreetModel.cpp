@@ -1,13 +1,9 @@
 #include "core/GreetModel.h"
 
 #include "core/classTrace.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QFileInfo>
-
-namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-}
 
 void GreetModel::Form_Load(const QStringList& recentFiles, bool bPlivant)
 {
@@ -24,11 +20,11 @@ void GreetModel::Form_Load(const QStringList& recentFiles, bool bPlivant)
 
 QString GreetModel::Title() const
 {
-    const QString t = R("ID_FRM_GREET_TITLE");
-    return m_bPlivant ? t + u' ' + R("ID_FRM_GREET_PLIVANT") : t;
+    const QString t = PtText("ID_FRM_GREET_TITLE");
+    return m_bPlivant ? t + u' ' + PtText("ID_FRM_GREET_PLIVANT") : t;
 }
 
-QString GreetModel::MoreFilesText() { return R("ID_FRM_GREET_MORE_FILES"); }
+QString GreetModel::MoreFilesText() { return PtText("ID_FRM_GREET_MORE_FILES"); }
 
 QStringList GreetModel::RecentItems() const
 {

@@ -1,8 +1,8 @@
 #include "core/OptionsModel.h"
 
-#include "core/CoreRes.h"
 #include "core/ini.h"
 #include "core/mod_FileNewDoYouNeedHelp.h"
+#include "text/PtText.h"
 
 namespace OptionsModel {
 namespace {
@@ -97,6 +97,6 @@ void WriteStored(const OptionsValues& v)
 
 QString PasswordButtonCaption(bool bHasPassword)
 {
-    return CoreRes(bHasPassword ? "ID_FRM_OPTIONS_CHANGE_PASSWORD" : "ID_FRM_OPTIONS_SET_PASSWORD");
+    return PtText(bHasPassword ? "ID_FRM_OPTIONS_CHANGE_PASSWORD" : "ID_FRM_OPTIONS_SET_PASSWORD");
 }
 }

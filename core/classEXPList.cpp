@@ -1,13 +1,13 @@
 #include "core/classEXPList.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "platform/Codec1252.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +55,8 @@ int16_t classEXPList::LoadMetadata()
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         const VbError e(75, f.errorString());
-        DialogService::Current().MsgBox(CoreRes("ID_CLS_EXPLIST_FILE_ERROR") + QStringLiteral("  (") + path +
-                                            QStringLiteral(")\r\n\r\n") + CoreRes("ID_ERROR_EQUALS") +
+        DialogService::Current().MsgBox(PtText("ID_CLS_EXPLIST_FILE_ERROR") + QStringLiteral("  (") + path +
+                                            QStringLiteral(")\r\n\r\n") + PtText("ID_ERROR_EQUALS") +
                                             QString::number(e.Number()) + u' ' + e.Description(),
                                         Vb::vbOKOnly, AppInfo::ProgramTitle());
         return static_cast<int16_t>(e.Number());

@@ -1,10 +1,10 @@
 #include "core/classUnits.h"
 
-#include "core/CoreRes.h"
 #include "core/mod_Localization.h"
 #include "core/classTrace.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "text/PtText.h"
 
 int16_t classUnits::SetUnits(int16_t nUnits, bool bNotify)
 {
@@ -36,11 +36,11 @@ QString classUnits::UnitsText(int16_t nUnits)
 {
     switch (nUnits) {
     case kMillimetres:
-        return CoreRes("ID_UNIT_MM_WORD");
+        return PtText("ID_UNIT_MM_WORD");
     case kCentimetres:
-        return CoreRes("ID_UNIT_CM_WORD");
+        return PtText("ID_UNIT_CM_WORD");
     default:
-        return CoreRes("ID_UNIT_INCHES_WORD");
+        return PtText("ID_UNIT_INCHES_WORD");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "data/EDSWizardNav.h"
+#include "text/PtText.h"
 
-#include "core/CoreRes.h"
 
 #include <exception>
 
@@ -114,22 +114,22 @@ Result Validate(Routine routine, Page p, const Facts& facts)
                 name = facts.fileName();
                 return !name.isEmpty();
             }))
-            return refuse(CoreRes("ID_FRMEDS_String89"));
+            return refuse(PtText("ID_FRMEDS_String89"));
     }
     if (applies(Check::Opens) && !Holds([&] { return facts.openSource(name); }))
-        return refuse(CoreRes("ID_FRMEDS_String91"));
+        return refuse(PtText("ID_FRMEDS_String91"));
     if (applies(Check::TableChosen) && !Holds([&] { return facts.checkedTables() > 0; }))
-        return refuse(CoreRes("ID_FRMEDS_String92"));
+        return refuse(PtText("ID_FRMEDS_String92"));
     if (applies(Check::SkipLinks) && Holds([&] { return facts.checkedTables() == 1; }))
         r.movedToColumns = true;
     if (applies(Check::LinksJoin)) {
         QString text;
         const bool joined = Holds([&] { return facts.modelTables() <= 1 || facts.linksJoin(text); });
         if (!joined)
-            return refuse(text + QLatin1Char(' ') + CoreRes("ID_FRMEDS_String93"));
+            return refuse(text + QLatin1Char(' ') + PtText("ID_FRMEDS_String93"));
     }
     if (applies(Check::ColumnChosen) && !Holds([&] { return facts.selectedColumns() > 0; }))
-        return refuse(CoreRes("ID_FRMEDS_String94"));
+        return refuse(PtText("ID_FRMEDS_String94"));
     return r;
 }
 

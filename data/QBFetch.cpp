@@ -9,7 +9,7 @@
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 bool QBDataSourceOfEDS::IsTableSelected(const QString& strTableName) const { return m_eds.IsTableSelected(strTableName); }
 bool QBDataSourceOfEDS::bQBDataFetchCanceled() const { return m_eds.bQBDataFetchCanceled; }
@@ -21,7 +21,6 @@ void QBDataSourceOfEDS::SetbRefreshQBData(bool b) { m_eds.bRefreshQBData = b; }
 
 namespace QBFetch {
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void warn(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle()); }
 
@@ -46,7 +45,7 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
         return true;
     const QString cache = modQuickBooksUtils::QBInterfaceFilePath();
     if (!com_file::FileExists(cache)) {
-        warn(R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE"));
+        warn(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE"));
         return false;
     }
     QStringList tables;
@@ -69,8 +68,8 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
             const QStringList targets = targetsOf(table, cache);
             if (targets.isEmpty()) {
                 eds.SetQBTableFetched(table, false);
-                warn(R("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
-                     QStringLiteral("'\r\n\r\n") + R("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB"));
+                warn(PtText("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
+                     QStringLiteral("'\r\n\r\n") + PtText("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB"));
                 return false;
             }
             classQBdata qb(&source);
@@ -79,12 +78,12 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
                 if (!qb.ErrorStatus())
                     continue;
                 eds.SetQBTableFetched(table, false);
-                DialogService::Current().MsgBox(R("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") +
+                DialogService::Current().MsgBox(PtText("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") +
                                                     qb.ErrorMsg() + QStringLiteral("\r\n\r\n") +
-                                                    R("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA"),
+                                                    PtText("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA"),
                                                 Vb::vbCritical,
                                                 AppInfo::ProgramTitle() + QStringLiteral(" - ") +
-                                                    R("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE"));
+                                                    PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE"));
                 return false;
             }
         }

@@ -8,7 +8,7 @@
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QLocale>
 #include <QXmlStreamReader>
@@ -16,7 +16,6 @@
 #include <limits>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -520,10 +519,10 @@ struct QBStatusModel::Impl {
     bool skipRecord(Refusal r)
     {
         if (r == Refusal::InvalidData)
-            return box(table + QLatin1Char(' ') + R("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") + QStringLiteral("..."),
+            return box(table + QLatin1Char(' ') + PtText("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") + QStringLiteral("..."),
                        Vb::vbOKCancel | Vb::vbInformation) == Vb::vbOK;
-        return box(R("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + QStringLiteral("9, Subscript out of range\r\n\r\n") +
-                       R("ID_CLS_QBDATA_CONTINUE"),
+        return box(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + QStringLiteral("9, Subscript out of range\r\n\r\n") +
+                       PtText("ID_CLS_QBDATA_CONTINUE"),
                    Vb::vbYesNo) == Vb::vbYes;
     }
 
@@ -638,8 +637,8 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
     int32_t nRunning = 1;
     for (const QBXmlNode* rs : responses) {
         if (rs->Attr(QStringLiteral("statusSeverity")) == QLatin1String("Error")) {
-            p.fail(out, R("ID_CLS_QBDATA_ERROR_GETTING_DATA") + QStringLiteral(" (") + sTable + QStringLiteral(") ") +
-                            R("ID_CLS_QBDATA_PREV_DATA_DISPLAYED") + QStringLiteral("\r\n") + R("ID_ERROR_WORD") +
+            p.fail(out, PtText("ID_CLS_QBDATA_ERROR_GETTING_DATA") + QStringLiteral(" (") + sTable + QStringLiteral(") ") +
+                            PtText("ID_CLS_QBDATA_PREV_DATA_DISPLAYED") + QStringLiteral("\r\n") + PtText("ID_ERROR_WORD") +
                             mod_Chars::LocalizedColon() + QLatin1Char(' ') + rs->Attr(QStringLiteral("statusMessage")));
             if (options.bReportInBoxes)
                 box(out.sMessage, Vb::vbOKOnly);
@@ -650,7 +649,7 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
         for (const QBXmlNode& child : rs->kids) {
             if (nRunning % 10 == 0) {
                 if (onCount)
-                    onCount(R("ID_CLS_QBDATA_PROCESSING_DATA") + QString::number(nRunning) + QStringLiteral(" / ") + total);
+                    onCount(PtText("ID_CLS_QBDATA_PROCESSING_DATA") + QString::number(nRunning) + QStringLiteral(" / ") + total);
                 if (onYield)
                     onYield();
             }

@@ -3,13 +3,13 @@
 #include "platform/source/OdbcSource.h"
 #include "data/modQuickBooksUtils.h"
 
-#include "core/CoreRes.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
 #include "core/COMDB.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -249,16 +249,16 @@ void classEDS::Set_nDBType(int32_t& nDBType)
 QList<classEDS::TypeEntry> classEDS::DBTypeList(bool bQuickBooksAllowed)
 {
     QList<TypeEntry> e = {
-        {CoreRes("ID_CLS_EDS_TYPE_ACCESS"), 0},         {CoreRes("ID_CLS_EDS_TYPE_DBASE5"), 15},
-        {CoreRes("ID_CLS_EDS_TYPE_DBASE_IV"), 2},       {CoreRes("ID_CLS_EDS_TYPE_DBASE_III"), 3},
-        {CoreRes("ID_CLS_EDS_TYPE_EXCEL_1997_2000"), 17}, {CoreRes("ID_CLS_EDS_TYPE_EXCEL_5_7"), 4},
-        {CoreRes("ID_CLS_EDS_TYPE_EXCEL_4"), 5},        {CoreRes("ID_CLS_EDS_TYPE_EXCEL_3"), 6},
-        {CoreRes("ID_CLS_EDS_TYPE_PARADOX_5"), 16},     {CoreRes("ID_CLS_EDS_TYPE_PARADOX_4"), 10},
-        {CoreRes("ID_CLS_EDS_TYPE_PARADOX_3"), 11},
+        {PtText("ID_CLS_EDS_TYPE_ACCESS"), 0},         {PtText("ID_CLS_EDS_TYPE_DBASE5"), 15},
+        {PtText("ID_CLS_EDS_TYPE_DBASE_IV"), 2},       {PtText("ID_CLS_EDS_TYPE_DBASE_III"), 3},
+        {PtText("ID_CLS_EDS_TYPE_EXCEL_1997_2000"), 17}, {PtText("ID_CLS_EDS_TYPE_EXCEL_5_7"), 4},
+        {PtText("ID_CLS_EDS_TYPE_EXCEL_4"), 5},        {PtText("ID_CLS_EDS_TYPE_EXCEL_3"), 6},
+        {PtText("ID_CLS_EDS_TYPE_PARADOX_5"), 16},     {PtText("ID_CLS_EDS_TYPE_PARADOX_4"), 10},
+        {PtText("ID_CLS_EDS_TYPE_PARADOX_3"), 11},
     };
     if (bQuickBooksAllowed)
-        e << TypeEntry{CoreRes("ID_BAS_COMDB_QB_2003"), kQuickBooks};
-    e << TypeEntry{CoreRes("ID_CLS_EDS_TYPE_TEXTFILEnew"), kText};
+        e << TypeEntry{PtText("ID_BAS_COMDB_QB_2003"), kQuickBooks};
+    e << TypeEntry{PtText("ID_CLS_EDS_TYPE_TEXTFILEnew"), kText};
     e << TypeEntry{ODBC_4CHARS() + QStringLiteral("..."), kODBC};
     return e;
 }
@@ -301,9 +301,9 @@ QString classEDS::driverWordOf(int32_t code) const
 QString classEDS::typeNameOf(int32_t code) const
 {
     switch (code) {
-    case 0: return CoreRes("ID_CLS_EDS_TYPE_ACCESS");
-    case 4: return CoreRes("ID_CLS_EDS_TYPE_EXCEL_5_7");
-    case 17: return CoreRes("ID_CLS_EDS_TYPE_EXCEL_1997_2000");
+    case 0: return PtText("ID_CLS_EDS_TYPE_ACCESS");
+    case 4: return PtText("ID_CLS_EDS_TYPE_EXCEL_5_7");
+    case 17: return PtText("ID_CLS_EDS_TYPE_EXCEL_1997_2000");
     case 13: return ODBC_4CHARS();
     case 19: return COMDB::QuickBooksTypeName();
     default: return driverWordOf(code);
@@ -404,8 +404,8 @@ QString classEDS::Get_sPrettyNameForDataSource() const
 QString classEDS::Get_sPrefixAdjectiveWordForEDS(bool bCapitalize) const
 {
     if (Get_nDBType() == kQuickBooks)
-        return CoreRes("ID_QuickBooks_WORD");
-    return CoreRes(bCapitalize ? "ID_CLS_EDS_EXTERNAL_WITH_CAP" : "ID_CLS_EDS_EXTERNAL_WITH_NO_CAP");
+        return PtText("ID_QuickBooks_WORD");
+    return PtText(bCapitalize ? "ID_CLS_EDS_EXTERNAL_WITH_CAP" : "ID_CLS_EDS_EXTERNAL_WITH_NO_CAP");
 }
 
 QString classEDS::WithoutPassword(const QString& connect) { return source::ConnectWithoutPassword(connect); }

@@ -2,7 +2,6 @@
 #include "data/classEDS.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/mod_Localization.h"
@@ -13,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -193,7 +193,7 @@ void classEDS::OpenData(jet::Database& db, const QString& sCfgFName, classAtomCo
     }
     if (m_sDataSource == QBInterfaceFilePath()
         && !mod_Localization::IsQuickBooksAllowedForTargetLanguage(g_LangSchemeName)) {
-        DialogService::Current().MsgBox(CoreRes("ID_CLASSEDS_String24"), Vb::vbCritical, CoreRes("ID_CLASSEDS_String25"));
+        DialogService::Current().MsgBox(PtText("ID_CLASSEDS_String24"), Vb::vbCritical, PtText("ID_CLASSEDS_String25"));
         // The data source goes; the label's objects stay.
         Set_nDBType(0);
         Set_sDataSource(QString());
@@ -441,7 +441,7 @@ void classEDS::CompareDelimWithSchema()
     if (delim == m_sTxtDelim)
         return;
     const int answer = DialogService::Current().MsgBox(
-        CoreRes("ID_CLS_EDS_DELIM_IN_CONFIG_FILE_NO_MATCH_SCHEMA") + QStringLiteral("\r\n") + CoreRes("ID_CLS_EDS_WANT_OVERWRITE_SCHEMA")
+        PtText("ID_CLS_EDS_DELIM_IN_CONFIG_FILE_NO_MATCH_SCHEMA") + QStringLiteral("\r\n") + PtText("ID_CLS_EDS_WANT_OVERWRITE_SCHEMA")
             + mod_Chars::LocalizedColon() + QStringLiteral(" [") + QDir::toNativeSeparators(file) + QLatin1Char(']'),
         Vb::vbQuestion | Vb::vbYesNo, AppInfo::ProgramTitle());
     if (answer == Vb::vbYes) {

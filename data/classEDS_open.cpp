@@ -4,7 +4,6 @@
 #include "core/ini.h"
 #include "core/AppInfo.h"
 #include "core/CmdLineValues.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/COMDB.h"
@@ -15,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "platform/jet/JetError.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,30 +29,30 @@ constexpr int kMaxPasswordAttempts = 200;
 // The file dialog's filter and title of a stored type; false for a type without one.
 bool DialogChoice(int32_t type, QString& filter, QString& title)
 {
-    auto pair = [](const char* id, const char* pattern) { return CoreRes(id) + QLatin1Char(' ') + QString::fromLatin1(pattern); };
+    auto pair = [](const char* id, const char* pattern) { return PtText(id) + QLatin1Char(' ') + QString::fromLatin1(pattern); };
     switch (type) {
     case 0:
         filter = pair("ID_CLS_EDS_FILETYPES_ACCESS_DATABASES", "(*.mdb;*.db)|*.mdb;*.db|") + pair("ID_CLS_EDS_FILETYPES_ALL_FILES", "(*.*)|*.*");
-        title = CoreRes("ID_CLS_EDS_OPEN_MSACCESS");
+        title = PtText("ID_CLS_EDS_OPEN_MSACCESS");
         return true;
-    case 2: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_IV", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_IV"); return true;
-    case 3: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_III", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_III"); return true;
-    case 15: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_5", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_DBASE_5"); return true;
-    case 4: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_5_7"); return true;
-    case 5: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_4"); return true;
-    case 6: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_3"); return true;
-    case 17: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = CoreRes("ID_CLS_EDS_OPEN_EXCEL_97"); return true;
-    case 7: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_FOXPRO_26"); return true;
-    case 8: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_FOXPRO_25"); return true;
-    case 9: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = CoreRes("ID_CLS_EDS_OPEN_FOXPRO_20"); return true;
-    case 10: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = CoreRes("ID_CLS_EDS_OPEN_PARADOX_4"); return true;
-    case 11: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = CoreRes("ID_CLS_EDS_OPEN_PARADOX_3"); return true;
-    case 16: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = CoreRes("ID_CLS_EDS_OPEN_PARADOX_5"); return true;
-    case 1: filter = pair("ID_CLS_EDS_FILETYPES_BTRIEVE", "(FILE.DDF)|FILE.DDF"); title = CoreRes("ID_CLS_EDS_OPEN_BTRIEVE"); return true;
+    case 2: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_IV", "(*.dbf)|*.dbf"); title = PtText("ID_CLS_EDS_OPEN_DBASE_IV"); return true;
+    case 3: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_III", "(*.dbf)|*.dbf"); title = PtText("ID_CLS_EDS_OPEN_DBASE_III"); return true;
+    case 15: filter = pair("ID_CLS_EDS_FILETYPES_DBASE_5", "(*.dbf)|*.dbf"); title = PtText("ID_CLS_EDS_OPEN_DBASE_5"); return true;
+    case 4: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = PtText("ID_CLS_EDS_OPEN_EXCEL_5_7"); return true;
+    case 5: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = PtText("ID_CLS_EDS_OPEN_EXCEL_4"); return true;
+    case 6: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = PtText("ID_CLS_EDS_OPEN_EXCEL_3"); return true;
+    case 17: filter = pair("ID_CLS_EDS_FILETYPES_EXCEL", "(*.xl*)|*.xl*"); title = PtText("ID_CLS_EDS_OPEN_EXCEL_97"); return true;
+    case 7: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = PtText("ID_CLS_EDS_OPEN_FOXPRO_26"); return true;
+    case 8: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = PtText("ID_CLS_EDS_OPEN_FOXPRO_25"); return true;
+    case 9: filter = pair("ID_CLS_EDS_FILETYPES_FOXPRO", "(*.dbf)|*.dbf"); title = PtText("ID_CLS_EDS_OPEN_FOXPRO_20"); return true;
+    case 10: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = PtText("ID_CLS_EDS_OPEN_PARADOX_4"); return true;
+    case 11: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = PtText("ID_CLS_EDS_OPEN_PARADOX_3"); return true;
+    case 16: filter = pair("ID_CLS_EDS_FILETYPES_PARADOX", "(*.db)|*.db"); title = PtText("ID_CLS_EDS_OPEN_PARADOX_5"); return true;
+    case 1: filter = pair("ID_CLS_EDS_FILETYPES_BTRIEVE", "(FILE.DDF)|FILE.DDF"); title = PtText("ID_CLS_EDS_OPEN_BTRIEVE"); return true;
     case 12:
         filter = pair("ID_CLS_EDS_FILETYPES_TEXTFILES", "(*.txt)|*.txt|") + pair("ID_CLS_EDS_FILETYPES_CSVFILES", "(*.csv)|*.csv|")
             + pair("ID_CLASSEDS_String35", "(*.asc)|*.asc|") + pair("ID_CLASSEDS_String36", "(*.*)|*.*");
-        title = CoreRes("ID_CLS_EDS_OPEN_DELIM_TEXT");
+        title = PtText("ID_CLS_EDS_OPEN_DELIM_TEXT");
         return true;
     default: return false;
     }
@@ -119,8 +119,8 @@ bool classEDS::OpenDB(QString& sFile)
         }
         QString filter, title;
         if (!DialogChoice(m_nDBType, filter, title)) {
-            trace(CoreRes("ID_CLS_EDS_INVALID_CONNECT_STRING"));
-            dlg.MsgBox(CoreRes("ID_CLS_EDS_INVALID_CONNECT_STRING"), Vb::vbCritical, AppInfo::ProgramTitle());
+            trace(PtText("ID_CLS_EDS_INVALID_CONNECT_STRING"));
+            dlg.MsgBox(PtText("ID_CLS_EDS_INVALID_CONNECT_STRING"), Vb::vbCritical, AppInfo::ProgramTitle());
             return false;
         }
         FileDialogRequest req;
@@ -142,9 +142,9 @@ bool classEDS::OpenDB(QString& sFile)
     } else if (m_nDBType != kODBC) {
         sFile = repairPath(sFile);
         if (!MustBeStripped() && !QFileInfo::exists(ResolveDBName(sFile))) {
-            dlg.MsgBox(CoreRes("ID_CLS_EDS_DB_DATA_FILE_NOT_FOUND") + QStringLiteral("  (") + ResolveDBName(sFile)
-                           + QStringLiteral(")  ") + CoreRes("ID_CLS_EDS_VERIFY_SETTINGS_IN_EDS"),
-                       Vb::vbCritical, CoreRes("ID_CLS_EDS_OPEN_DB"));
+            dlg.MsgBox(PtText("ID_CLS_EDS_DB_DATA_FILE_NOT_FOUND") + QStringLiteral("  (") + ResolveDBName(sFile)
+                           + QStringLiteral(")  ") + PtText("ID_CLS_EDS_VERIFY_SETTINGS_IN_EDS"),
+                       Vb::vbCritical, PtText("ID_CLS_EDS_OPEN_DB"));
             return false;
         }
         m_sDataSource = sFile;
@@ -179,20 +179,20 @@ bool classEDS::OpenDB(QString& sFile)
                 m_bIsDBOpen = false;
                 return false;
             }
-            const QString refused = CoreRes("ID_CLS_EDS_INCORRECT_PASSWORD_FOR_DB") + mod_Chars::LocalizedColon()
+            const QString refused = PtText("ID_CLS_EDS_INCORRECT_PASSWORD_FOR_DB") + mod_Chars::LocalizedColon()
                 + QLatin1Char(' ') + m_sDataSource;
             if (usedCommandLine) {
                 // A refused "-PW" ends the open at once: an unattended print must not wait.
                 trace(QStringLiteral("OpenDB - the command-line password was refused"));
-                dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
+                dlg.MsgBox(refused, Vb::vbCritical, PtText("ID_CLS_EDS_ERROR_OPENING_DB"));
                 return false;
             }
             if (attempts >= kMaxPasswordAttempts) {
-                dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
+                dlg.MsgBox(refused, Vb::vbCritical, PtText("ID_CLS_EDS_ERROR_OPENING_DB"));
                 return false;
             }
             if (attempts > 0 || !password.isEmpty())
-                dlg.MsgBox(refused, Vb::vbCritical, CoreRes("ID_CLS_EDS_ERROR_OPENING_DB"));
+                dlg.MsgBox(refused, Vb::vbCritical, PtText("ID_CLS_EDS_ERROR_OPENING_DB"));
             ++attempts;
             // "-PW" of the command line that prints.
             if (!g_sCmdLinePassword.isEmpty() && g_bCmdLinePrinting) {
@@ -200,7 +200,7 @@ bool classEDS::OpenDB(QString& sFile)
                 usedCommandLine = true;
                 continue;
             }
-            const std::optional<QString> entered = dlg.AskPassword(CoreRes("ID_CLS_EDS_DB_PASSWORD"), CoreRes("ID_CLS_EDS_DB_PASSWORD"));
+            const std::optional<QString> entered = dlg.AskPassword(PtText("ID_CLS_EDS_DB_PASSWORD"), PtText("ID_CLS_EDS_DB_PASSWORD"));
             if (!entered) {
                 bPasswordCanceled = true;
                 return false;
@@ -278,7 +278,7 @@ bool classEDS::LoadTables(QStringList& names)
         return true;
     } catch (const VbError& e) {
         if (Get_nDBType() != kQuickBooks)
-            DialogService::Current().MsgBox(e.Description(), Vb::vbOKOnly, CoreRes("ID_CLS_EDS_ERROR_LOADING_DB_TABLES"));
+            DialogService::Current().MsgBox(e.Description(), Vb::vbOKOnly, PtText("ID_CLS_EDS_ERROR_LOADING_DB_TABLES"));
         return false;
     }
 }
@@ -314,9 +314,9 @@ void classEDS::AddATable(const QString& sDBName, const QString& sTableName, int3
     const QString resolved = ResolveDBName(sDBName);
     const bool canOpen = fnbIsODBC(Get_nDBType()) || MustBeStripped() || QFileInfo::exists(resolved);
     if (!canOpen) {
-        dlg.MsgBox(CoreRes("ID_FRM_EDS_DB_FILE_COULD_NOT_BE_FOUND") + (resolved.isEmpty() ? QString() : QStringLiteral(" (") + resolved + QLatin1Char(')'))
-                       + QStringLiteral(".  ") + CoreRes("ID_FRM_EDS_VERIFY_PATH_AND_NAME"),
-                   Vb::vbExclamation | Vb::vbOKOnly, CoreRes("ID_FRM_EDS_ERROR_OPENDING_DB"));
+        dlg.MsgBox(PtText("ID_FRM_EDS_DB_FILE_COULD_NOT_BE_FOUND") + (resolved.isEmpty() ? QString() : QStringLiteral(" (") + resolved + QLatin1Char(')'))
+                       + QStringLiteral(".  ") + PtText("ID_FRM_EDS_VERIFY_PATH_AND_NAME"),
+                   Vb::vbExclamation | Vb::vbOKOnly, PtText("ID_FRM_EDS_ERROR_OPENDING_DB"));
         return;
     }
     Set_sRecordSource(sTableName);
@@ -334,9 +334,9 @@ void classEDS::AddATable(const QString& sDBName, const QString& sTableName, int3
         return;
     if (cols->isEmpty()) {
         if (Get_nDBType() == kText)
-            dlg.MsgBox(CoreRes("ID_CLASSEDS_String20"), Vb::vbInformation, CoreRes("ID_CLASSEDS_String21"));
+            dlg.MsgBox(PtText("ID_CLASSEDS_String20"), Vb::vbInformation, PtText("ID_CLASSEDS_String21"));
         else
-            dlg.MsgBox(CoreRes("ID_CLASSEDS_String18"), Vb::vbInformation, CoreRes("ID_CLASSEDS_String19"));
+            dlg.MsgBox(PtText("ID_CLASSEDS_String18"), Vb::vbInformation, PtText("ID_CLASSEDS_String19"));
         return;
     }
     clsTable table;
@@ -386,7 +386,7 @@ bool classEDS::openForQuery(const char* sOperation)
     if (!ok) {
         trace(op + QStringLiteral("() ERROR - OpenDB() returned failure.  Data source") + mod_Chars::LocalizedColon()
               + QLatin1Char(' ') + m_sDataSource);
-        DialogService::Current().MsgBox(CoreRes("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET") + mod_Chars::LocalizedColon()
+        DialogService::Current().MsgBox(PtText("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET") + mod_Chars::LocalizedColon()
                                             + QLatin1Char(' ') + Get_sPrettyNameForDataSource(),
                                         Vb::vbCritical, AppInfo::ProgramTitle());
         return false;
@@ -479,9 +479,9 @@ std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& s
                 return nullptr;
             }
             if (n == jet::err::kNoCurrentRecord) {
-                const QString text = CoreRes("ID_CLS_EDS_NO_RECORDS_IN") + mod_Chars::LocalizedColon() + QStringLiteral(" '")
+                const QString text = PtText("ID_CLS_EDS_NO_RECORDS_IN") + mod_Chars::LocalizedColon() + QStringLiteral(" '")
                     + eds.Get_sRecordSource() + QStringLiteral("'.");
-                dlg.MsgBox(text, Vb::vbExclamation, CoreRes("ID_CLS_EDS_NO_RECORDS_FOUND"));
+                dlg.MsgBox(text, Vb::vbExclamation, PtText("ID_CLS_EDS_NO_RECORDS_FOUND"));
                 if (g_bTraceOn)
                     classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - WARNING - ")
                                               + QString::number(n) + QStringLiteral("  ") + text);

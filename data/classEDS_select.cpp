@@ -2,13 +2,13 @@
 #include "data/classEDS.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/COMDB.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -149,8 +149,8 @@ bool classEDS::AddALink(const QString& sT1Name, const QString& sF1Name, const QS
     const int32_t t2 = typeOf(sT2Name, sF2Name);
     DialogService& dlg = DialogService::Current();
     if (t1 != t2) {
-        dlg.MsgBox(CoreRes("ID_CLASSEDS_String1") + kCrLf + CoreRes("ID_CLASSEDS_String4"), Vb::vbCritical,
-                   CoreRes("ID_CLASSEDS_String5"));
+        dlg.MsgBox(PtText("ID_CLASSEDS_String1") + kCrLf + PtText("ID_CLASSEDS_String4"), Vb::vbCritical,
+                   PtText("ID_CLASSEDS_String5"));
         return false;
     }
     clsLink link;
@@ -165,7 +165,7 @@ bool classEDS::AddALink(const QString& sT1Name, const QString& sF1Name, const QS
         exists = exists || l.SameColumns(link);
     if (exists) {
         if (bShowMsg)
-            dlg.MsgBox(CoreRes("ID_CLASSEDS_String6"), Vb::vbOKOnly, AppInfo::ProgramTitle());
+            dlg.MsgBox(PtText("ID_CLASSEDS_String6"), Vb::vbOKOnly, AppInfo::ProgramTitle());
         return false;
     }
     QString key = link.LinkName;
@@ -190,7 +190,7 @@ bool classEDS::ItemHasForbiddenThings(const QString& s) const
 {
     for (QChar c : {QLatin1Char('('), QLatin1Char(')'), QLatin1Char('['), QLatin1Char(']')})
         if (s.contains(c)) {
-            DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String132"), Vb::vbCritical, AppInfo::ProgramTitle());
+            DialogService::Current().MsgBox(PtText("ID_FRMEDS_String132"), Vb::vbCritical, AppInfo::ProgramTitle());
             return true;
         }
     return false;
@@ -228,10 +228,10 @@ void classEDS::CheckOrphanedLinksAndFields(const TableListItems& items)
 
 bool classEDS::failWith(bool bShowMsg, QString& sErrorMsg, const char* id)
 {
-    sErrorMsg = CoreRes(id);
+    sErrorMsg = PtText(id);
     trace(sErrorMsg);
     if (bShowMsg)
-        DialogService::Current().MsgBox(sErrorMsg, Vb::vbCritical | Vb::vbOKOnly, CoreRes("ID_CLASSEDS_String9"));
+        DialogService::Current().MsgBox(sErrorMsg, Vb::vbCritical | Vb::vbOKOnly, PtText("ID_CLASSEDS_String9"));
     return false;
 }
 
@@ -267,16 +267,16 @@ bool classEDS::LinkValidation(bool bShowMsg, QString& sErrorMsg)
             ++i;
             continue;
         }
-        sErrorMsg = CoreRes("ID_CLASSEDS_String31");
+        sErrorMsg = PtText("ID_CLASSEDS_String31");
         if (!bShowMsg) {
             ++i;
             continue;
         }
-        const int answer = dlg.MsgBox(CoreRes("ID_CLASSEDS_String12") + QStringLiteral(" (") + name + QStringLiteral(")")
-                                          + kCrLf + kCrLf + CoreRes("ID_CLASSEDS_String14"),
-                                      Vb::vbCritical | Vb::vbYesNo, CoreRes("ID_CLASSEDS_String9"));
+        const int answer = dlg.MsgBox(PtText("ID_CLASSEDS_String12") + QStringLiteral(" (") + name + QStringLiteral(")")
+                                          + kCrLf + kCrLf + PtText("ID_CLASSEDS_String14"),
+                                      Vb::vbCritical | Vb::vbYesNo, PtText("ID_CLASSEDS_String9"));
         if (answer != Vb::vbYes) {
-            dlg.MsgBox(CoreRes("ID_CLASSEDS_String15") + name, Vb::vbInformation, CoreRes("ID_CLASSEDS_String9"));
+            dlg.MsgBox(PtText("ID_CLASSEDS_String15") + name, Vb::vbInformation, PtText("ID_CLASSEDS_String9"));
             return false;
         }
         DBTables.RemoveAt(i);
@@ -335,9 +335,9 @@ void classEDS::CheckMappedFields(classAtomCol* bucket)
     if (const std::optional<QString> r = remap(m_sPrntCopiesTableDotField, remapped))
         m_sPrntCopiesTableDotField = *r;
     if (counted > 0)
-        DialogService::Current().MsgBox(CoreRes("ID_CLS_EDS_CONFIGURATION_CHANGED") + mod_Chars::LocalizedColon()
+        DialogService::Current().MsgBox(PtText("ID_CLS_EDS_CONFIGURATION_CHANGED") + mod_Chars::LocalizedColon()
                                             + QLatin1Char(' ') + Get_sPrefixAdjectiveWordForEDS(false) + kCrLf + kCrLf
-                                            + CoreRes("ID_CLS_EDS_VERIFY_OBJ_TO_COL_MAP"),
+                                            + PtText("ID_CLS_EDS_VERIFY_OBJ_TO_COL_MAP"),
                                         Vb::vbInformation, AppInfo::ProgramTitle());
     bucket->ReDrawAll();
 }

@@ -3,8 +3,8 @@
 
 #include "core/AppInfo.h"
 #include "core/COMDB.h"
-#include "core/CoreRes.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ QString Trimmed(const QString& s) { return s.trimmed(); }
 
 QString ReplaceLogical(QString s)
 {
-    s.replace(QLatin1Char(' ') + CoreRes("ID_CLS_FILTER_LOGICAL_AND") + QLatin1Char(' '), QStringLiteral(" AND "));
-    s.replace(QLatin1Char(' ') + CoreRes("ID_CLS_FILTER_LOGICAL_OR") + QLatin1Char(' '), QStringLiteral(" OR "));
+    s.replace(QLatin1Char(' ') + PtText("ID_CLS_FILTER_LOGICAL_AND") + QLatin1Char(' '), QStringLiteral(" AND "));
+    s.replace(QLatin1Char(' ') + PtText("ID_CLS_FILTER_LOGICAL_OR") + QLatin1Char(' '), QStringLiteral(" OR "));
     return s;
 }
 
@@ -207,7 +207,7 @@ QString classEDS::GetOrderBySQL(QString& sSortName)
         return {};
     if (sSortName.isEmpty())
         sSortName = FSCriteria->DefaultName(2);
-    if (sSortName == CoreRes("ID_CLASSEDS_String28"))
+    if (sSortName == PtText("ID_CLASSEDS_String28"))
         return {};
     return FSCriteria->OrderByBody(sSortName, displayNames());
 }
@@ -226,7 +226,7 @@ classEDS::StatementParts classEDS::buildParts(QString& sFilterName, QString& sSo
         filter = ReplaceLogical(FSCriteria->WhereBody(sFilterName, nPromptMode, names));
         if (sSortName.isEmpty())
             sSortName = FSCriteria->DefaultName(2);
-        if (sSortName != CoreRes("ID_CLASSEDS_String28"))
+        if (sSortName != PtText("ID_CLASSEDS_String28"))
             p.order = ReplaceLogical(FSCriteria->OrderByBody(sSortName, names));
     }
     if (!links.isEmpty()) {

@@ -8,7 +8,7 @@
 #include "data/modQuickBooksUtils.h"
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -18,8 +18,6 @@ bool g_bQBLineItemFetch = false;
 
 namespace {
 const QString kRefresh = QStringLiteral("classQBData::Refresh() ");
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -98,20 +96,20 @@ void classQBdata::SetErrorMsg(const QString& v)
     const QString key = v.trimmed().toLower();
     QString core;
     if (key == QLatin1String("the quickbooks user has denied access."))
-        core = R("ID_CLS_QBDATA_DENIED_ACCESS_TO_DATA") + QLatin1Char('.');
+        core = PtText("ID_CLS_QBDATA_DENIED_ACCESS_TO_DATA") + QLatin1Char('.');
     else if (key == QLatin1String("if quickbooks is not running, the company data file name must be supplied to "
                                   "\"beginsession\".") ||
              key == QLatin1String("if quickbooks is not running, a call to the \"beginsession\" method must include "
                                   "the name of the quickbooks company data file.") ||
              key == QLatin1String("if the quickbooks company data file is not open, a call to the \"beginsession\" "
                                   "method must include the name of the data file."))
-        core = R("ID_CLS_QBDATA_QB_NOT_RUNNING");
+        core = PtText("ID_CLS_QBDATA_QB_NOT_RUNNING");
     else if (key == QLatin1String("429: activex component can't create object"))
-        core = R("ID_CLS_QBDATA_CANT_FIND_QB_APPLICATION") + QStringLiteral("  (") + v + QLatin1Char(')');
+        core = PtText("ID_CLS_QBDATA_CANT_FIND_QB_APPLICATION") + QStringLiteral("  (") + v + QLatin1Char(')');
     else if (!key.isEmpty())
         core = v;
     m_sErrorMsg = core.isEmpty() ? QString()
-                                 : R("ID_CLS_QBDATA_ERROR_DESCRIPTION") + mod_Chars::LocalizedColon() +
+                                 : PtText("ID_CLS_QBDATA_ERROR_DESCRIPTION") + mod_Chars::LocalizedColon() +
                                        QStringLiteral(" '") + core + QLatin1Char('\'');
 }
 
@@ -136,13 +134,13 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
     m_nRequestID = 1;
     try {
         if (table.trimmed().isEmpty()) {
-            trace(kRefresh + QStringLiteral("ERROR: ") + R("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
-            failWith(R("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
+            trace(kRefresh + QStringLiteral("ERROR: ") + PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
+            failWith(PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
             return false;
         }
         if (!com_file::FileExists(modQuickBooksUtils::QBInterfaceFilePath())) {
-            trace(kRefresh + QStringLiteral("ERROR: ") + R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
-            failWith(R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
+            trace(kRefresh + QStringLiteral("ERROR: ") + PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
+            failWith(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
             return false;
         }
         if (modQuickBooksUtils::QBVersionSupported().isEmpty())
@@ -174,7 +172,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
         m_sRequestXML.clear();
         m_sResponseXML.clear();
 
-        SetFetchStatusText(R("ID_CLS_QBDATA_BUILDING_REQUEST") + QStringLiteral("..."));
+        SetFetchStatusText(PtText("ID_CLS_QBDATA_BUILDING_REQUEST") + QStringLiteral("..."));
         trace(kRefresh + QStringLiteral("calling m_builder.Init()"));
         if (!m_builder)
             m_builder = std::make_unique<classDOMXMLBuilder>();
@@ -189,7 +187,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
             return false;
         }
 
-        SetFetchStatusText(R("ID_CLS_QBDATA_REQUESTING_DATA") + QStringLiteral("..."));
+        SetFetchStatusText(PtText("ID_CLS_QBDATA_REQUESTING_DATA") + QStringLiteral("..."));
         trace(kRefresh + QStringLiteral("calling m_rpWrapper.DoRequest()"));
         if (!m_rpWrapper->DoRequest(m_sRequestXML, m_sResponseXML)) {
             int32_t number = 0;
@@ -199,7 +197,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
             return false;
         }
 
-        SetFetchStatusText(R("ID_CLS_QBDATA_RESPONSE_COMPLETE") + QStringLiteral("..."));
+        SetFetchStatusText(PtText("ID_CLS_QBDATA_RESPONSE_COMPLETE") + QStringLiteral("..."));
         trace(kRefresh + QStringLiteral("calling ParseResponseXML(") + table + QLatin1Char(')'));
         if (m_eds)
             m_eds->SetbQBDataFetchCanceled(false);

@@ -9,12 +9,11 @@
 #include "data/modQuickBooksUtils.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QSaveFile>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 // The records of a response: each as its leaves in order.
 using Leaves = QList<std::pair<QString, QString>>;
@@ -34,8 +33,8 @@ QString recordsOf(const QString& xml, const QString& table, QList<Leaves>& recor
             return;
         }
         if (n.Attr(QStringLiteral("statusSeverity")) == QLatin1String("Error")) {
-            error = R("ID_CLS_QBDATA_ERROR_GETTING_DATA") + QStringLiteral(" (") + table + QStringLiteral(") ") +
-                    R("ID_CLS_QBDATA_PREV_DATA_DISPLAYED") + QStringLiteral("\r\n") + R("ID_ERROR_WORD") + QStringLiteral(": ") +
+            error = PtText("ID_CLS_QBDATA_ERROR_GETTING_DATA") + QStringLiteral(" (") + table + QStringLiteral(") ") +
+                    PtText("ID_CLS_QBDATA_PREV_DATA_DISPLAYED") + QStringLiteral("\r\n") + PtText("ID_ERROR_WORD") + QStringLiteral(": ") +
                     n.Attr(QStringLiteral("statusMessage"));
             return;
         }
@@ -66,7 +65,7 @@ QString csvField(const QString& s)
 void classQBdata::ParseResponseXML(const QString& table)
 {
     SetFetchStatusText(QStringLiteral("Preparing for '") + table + QStringLiteral("' data..."));
-    SetFetchStatusText(R("ID_CLS_QBDATA_EXTRACTING_DATA"));
+    SetFetchStatusText(PtText("ID_CLS_QBDATA_EXTRACTING_DATA"));
     QBStatusModel model(m_eds);
     model.sTableName = table;
     model.sXML = m_sResponseXML;
@@ -101,7 +100,7 @@ void classQBdata::AddColumn(const QString& sColumnName, const QString& strRefres
 
 void classQBdata::AddResponseColumns(const QString& table)
 {
-    SetFetchStatusText(R("ID_CLS_QBDATA_EXTRACTING_DATA"));
+    SetFetchStatusText(PtText("ID_CLS_QBDATA_EXTRACTING_DATA"));
     QList<Leaves> records;
     const QString why = recordsOf(m_sResponseXML, table, records);
     if (!why.isEmpty()) {
@@ -113,7 +112,7 @@ void classQBdata::AddResponseColumns(const QString& table)
             for (const auto& leaf : rec)
                 AddColumn(leaf.first, table);
     } catch (const VbError& e) {
-        failWith(R("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + QString::number(e.Number(), 16).toUpper() +
+        failWith(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + QString::number(e.Number(), 16).toUpper() +
                  QStringLiteral(", ") + e.Description());
     }
 }
@@ -128,7 +127,7 @@ void classQBdata::DumpResponseToTextFile(const QString& table, const QString& sF
     }
     QSaveFile file(sFile);
     if (!file.open(QIODevice::WriteOnly)) {
-        failWith(R("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QStringLiteral("75, ") + file.errorString());
+        failWith(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QStringLiteral("75, ") + file.errorString());
         return;
     }
     QString out;
@@ -144,5 +143,5 @@ void classQBdata::DumpResponseToTextFile(const QString& table, const QString& sF
     }
     file.write(out.toUtf8());
     if (!file.commit())
-        failWith(R("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QStringLiteral("57, ") + file.errorString());
+        failWith(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QStringLiteral("57, ") + file.errorString());
 }

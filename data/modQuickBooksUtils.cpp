@@ -11,8 +11,7 @@
 #include "platform/Folders.h"
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
-#include "text/classPtResource.h"
-
+#include "text/PtText.h"
 
 namespace modQuickBooksUtils {
 namespace {
@@ -25,8 +24,6 @@ State& state()
     static ServiceHook<State> s;
     return *s;
 }
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -152,8 +149,8 @@ bool QBInterfaceFileMissing()
     const QString path = QBInterfaceFilePath();
     if (com_file::FileExists(path))
         return false;
-    const QString t1 = R("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND");
-    const QString t2 = R("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL");
+    const QString t1 = PtText("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND");
+    const QString t2 = PtText("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL");
     trace(QStringLiteral("modQuickBooksUtils::") + t1 + QStringLiteral("  (") + path + QStringLiteral(") ") + t2);
     DialogService::Current().MsgBox(t1 + QStringLiteral("  (") + path + QStringLiteral(")\r\n\r\n") + t2,
                                     Vb::vbCritical, AppInfo::ProgramTitle());
@@ -166,7 +163,7 @@ void ShowQuickBooksInBackgroundWarningDlg()
         return;
     if (!state().bgWarning || g_bCmdLinePrinting) {
         trace(QStringLiteral("modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg() ") +
-              R("ID_frmQBInBgWarning_Title") + QStringLiteral(" (reminder not shown)"));
+              PtText("ID_frmQBInBgWarning_Title") + QStringLiteral(" (reminder not shown)"));
         return;
     }
     if (state().bgWarning())

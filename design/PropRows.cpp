@@ -6,7 +6,7 @@
 #include "core/mod_Localization.h"
 #include "model/classAtom.h"
 #include "platform/Vb.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <algorithm>
 
@@ -15,8 +15,6 @@ namespace PropRows {
 namespace {
 
 bool between(int16_t n, int16_t lo, int16_t hi) { return n >= lo && n <= hi; }
-
-QString res(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 QList<ListEntry> numbered(QString (*text)(int16_t), int16_t nLast)
 {
@@ -116,26 +114,26 @@ QList<ListEntry> ListEntries(int16_t nRow, const classAtom* atom)
     case 34:
     case 35: return numbered(&codabarChar, 4);
     case 37: {
-        QList<ListEntry> out{{res("ID_FRM_PROP2_AUTO_AUTO"), 0}};
+        QList<ListEntry> out{{PtText("ID_FRM_PROP2_AUTO_AUTO"), 0}};
         if (bc)
             out += counted(1, micro ? 4 : 30);
         return out;
     }
     case 38: {
-        QList<ListEntry> out{{res("ID_FRM_PROP2_AUTO_AUTO"), 0}};
+        QList<ListEntry> out{{PtText("ID_FRM_PROP2_AUTO_AUTO"), 0}};
         if (bc)
             out += micro ? counted(4, 44) : counted(3, 90);
         return out;
     }
-    case 39: return QList<ListEntry>{{res("ID_FRM_PROP2_AUTO_AUTO"), -1}} + counted(0, 8);
+    case 39: return QList<ListEntry>{{PtText("ID_FRM_PROP2_AUTO_AUTO"), -1}} + counted(0, 8);
     case 41: return counted(2, 6);
     case 45:
-        return {{res("ID_FRM_PROP2_BEARER_BAR_NONE"), 0},
-                {res("ID_FRM_PROP2_BEARER_BAR_TOPANDBOTTOM"), 1},
-                {res("ID_FRM_PROP2_BEARER_BAR_ALL"), 2}};
+        return {{PtText("ID_FRM_PROP2_BEARER_BAR_NONE"), 0},
+                {PtText("ID_FRM_PROP2_BEARER_BAR_TOPANDBOTTOM"), 1},
+                {PtText("ID_FRM_PROP2_BEARER_BAR_ALL"), 2}};
     default:
         if (isYesNo(nRow))
-            return {{res("ID_TRUE_WORD"), -1}, {res("ID_FALSE_WORD"), 0}};
+            return {{PtText("ID_TRUE_WORD"), -1}, {PtText("ID_FALSE_WORD"), 0}};
         return {};
     }
 }
@@ -180,10 +178,10 @@ int ListIndexForValue(int16_t nRow, const QList<ListEntry>& entries, int32_t nVa
 TabSet LoadedTabs()
 {
     TabSet t;
-    t.caption[0] = res("ID_frmProp_tabProp_0") + QStringLiteral("  ");
-    t.caption[1] = QLatin1Char(' ') + res("ID_frmProp_tabProp_1") + QStringLiteral("  ");
-    t.caption[2] = QLatin1Char(' ') + res("ID_frmProp_tabProp_2") + QStringLiteral("  ");
-    t.caption[3] = QLatin1Char(' ') + res("ID_frmProp_tabProp_3") + QStringLiteral("  ");
+    t.caption[0] = PtText("ID_frmProp_tabProp_0") + QStringLiteral("  ");
+    t.caption[1] = QLatin1Char(' ') + PtText("ID_frmProp_tabProp_1") + QStringLiteral("  ");
+    t.caption[2] = QLatin1Char(' ') + PtText("ID_frmProp_tabProp_2") + QStringLiteral("  ");
+    t.caption[3] = QLatin1Char(' ') + PtText("ID_frmProp_tabProp_3") + QStringLiteral("  ");
     return t;
 }
 
@@ -193,13 +191,13 @@ TabSet TabsFor(int16_t nKind)
     t.visible[0] = true;
     switch (nKind) {
     case AtomKind::Text:
-        t.caption[2] = res("ID_FRM_PROP2_MNU_TEXT") + QStringLiteral("  ");
+        t.caption[2] = PtText("ID_FRM_PROP2_MNU_TEXT") + QStringLiteral("  ");
         t.visible[2] = true;
         t.nHelpContext = 29;
         break;
     case AtomKind::Devezor:
-        t.caption[2] = res("ID_FRM_PROP2_MNU_CAPTION") + QLatin1Char(' ');
-        t.caption[3] = res("ID_FRM_PROP2_MNU_BAR_CODE") + QLatin1Char(' ');
+        t.caption[2] = PtText("ID_FRM_PROP2_MNU_CAPTION") + QLatin1Char(' ');
+        t.caption[3] = PtText("ID_FRM_PROP2_MNU_BAR_CODE") + QLatin1Char(' ');
         t.visible[1] = t.visible[2] = t.visible[3] = true;
         t.nHelpContext = 34;
         break;

@@ -14,7 +14,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,8 +27,6 @@
 namespace {
 
 constexpr int16_t kErrWrite = 1;
-
-QString res(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void put16(QByteArray& b, uint16_t v)
 {
@@ -235,7 +233,7 @@ int16_t classGraphics::SaveDevezor(IExportImageDialog& dialog)
     if (n != 0) {
         // An empty value or a symbol that cannot be drawn is not exported.
         dialog.Message(n == -1 ? QStringLiteral("The bar code has no value to export.")
-                               : res("ID_FRM_SAVE_AS_GRAPHICS_SAVE_ERROR") + QStringLiteral(" : ") +
+                               : PtText("ID_FRM_SAVE_AS_GRAPHICS_SAVE_ERROR") + QStringLiteral(" : ") +
                                      QString::number(n));
         return 0;
     }
@@ -256,12 +254,12 @@ int16_t classGraphics::SaveDevezor(IExportImageDialog& dialog)
             return 0;
         req.sFileName = choice.sPath;
         if (!fnbFormatFromExtension(choice.sPath)) {
-            dialog.Message(res("ID_FRM_SAVE_AS_GRAPHICS_BAD_EXT"));
+            dialog.Message(PtText("ID_FRM_SAVE_AS_GRAPHICS_BAD_EXT"));
             continue;
         }
         const int16_t code = SaveToFile(choice.sPath, choice.nResX, choice.nResY);
         if (code != 0) {
-            dialog.Message(res("ID_FRM_SAVE_AS_GRAPHICS_SAVE_ERROR") + QStringLiteral(" : ") + QString::number(code));
+            dialog.Message(PtText("ID_FRM_SAVE_AS_GRAPHICS_SAVE_ERROR") + QStringLiteral(" : ") + QString::number(code));
             continue;
         }
         return 0;

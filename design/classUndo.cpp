@@ -6,7 +6,7 @@
 #include "model/classAtomCol.h"
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <array>
 
@@ -40,8 +40,6 @@ classUndo::ToolSink& toolSink()
     static ServiceHook<classUndo::ToolSink> s;
     return *s;
 }
-
-QString R(const char* sId) { return g_objPtResource.Text(QLatin1StringView(sId)); }
 
 // The current document's object list; the undo operations cannot work without one.
 classAtomCol& currentBucket(const QString& sProc)
@@ -86,8 +84,8 @@ int16_t classUndo::GetMax() const
 QString classUndo::UndoTypeText(int16_t nKind)
 {
     if (nKind < 1 || nKind > int16_t(kKindIds.size()))
-        return R("ID_UNKNOWN_WORD");
-    return u'\'' + R(kKindIds[size_t(nKind - 1)]) + u'\'';
+        return PtText("ID_UNKNOWN_WORD");
+    return u'\'' + PtText(kKindIds[size_t(nKind - 1)]) + u'\'';
 }
 
 int16_t classUndo::NextUndoType() const { return m_undo.isEmpty() ? int16_t(0) : m_undo.last()->UndoType(); }
@@ -105,13 +103,13 @@ classUndo::MenuState classUndo::GetMenuState() const
     auto side = [&](const QList<std::shared_ptr<classAtomCol>>& stack, const char* sCaption, const char* sDisabled,
                     const char* sTip, QString& sOutCaption, QString& sOutTip, bool& bOutEnabled) {
         if (stack.isEmpty()) {
-            sOutCaption = R(bNoDepth ? sDisabled : sCaption);
-            sOutTip = R(sTip) + u' ';
+            sOutCaption = PtText(bNoDepth ? sDisabled : sCaption);
+            sOutTip = PtText(sTip) + u' ';
             bOutEnabled = false;
         } else {
             const QString sKind = UndoTypeText(stack.last()->UndoType());
-            sOutCaption = R(sCaption) + u' ' + sKind;
-            sOutTip = R(sTip) + u' ' + sKind;
+            sOutCaption = PtText(sCaption) + u' ' + sKind;
+            sOutTip = PtText(sTip) + u' ' + sKind;
             bOutEnabled = true;
         }
     };

@@ -1,13 +1,13 @@
 #include "model/AtomDefaultsBas.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "text/PtText.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -70,10 +70,10 @@ int16_t AtomDef_OpenFile()
         return 0;
     } catch (const VbError& e) {
         Trace(QStringLiteral("AtomDef_OpenFile() error handler..."));
-        const QString text = CoreRes("ID_BAS_ATOMDEF_ERROR_DEF_TEMPLATE_FILE") + QStringLiteral(".  (") + file
-            + QStringLiteral(")  ") + CoreRes("ID_BAS_ATOMDEF_FILE_NOT_VALID_FOR_APP") + QStringLiteral(".\r\n\r\n")
-            + CoreRes("ID_ERROR_WORD") + QLatin1Char('=') + QString::number(e.Number()) + QLatin1Char(' ') + e.Description();
-        DialogService::Current().MsgBox(text, Vb::vbOKOnly, CoreRes("ID_BAS_ATOMDEF_INVALID_DEF_TEMPLATE_FILE"));
+        const QString text = PtText("ID_BAS_ATOMDEF_ERROR_DEF_TEMPLATE_FILE") + QStringLiteral(".  (") + file
+            + QStringLiteral(")  ") + PtText("ID_BAS_ATOMDEF_FILE_NOT_VALID_FOR_APP") + QStringLiteral(".\r\n\r\n")
+            + PtText("ID_ERROR_WORD") + QLatin1Char('=') + QString::number(e.Number()) + QLatin1Char(' ') + e.Description();
+        DialogService::Current().MsgBox(text, Vb::vbOKOnly, PtText("ID_BAS_ATOMDEF_INVALID_DEF_TEMPLATE_FILE"));
         const int32_t n = e.Number();
         return static_cast<int16_t>(n <= 0 || n > 32767 || n == 9999 ? 3343 : n);
     }
@@ -102,7 +102,7 @@ bool AtomDef_RestoreAll()
     clsAtomDef().DeleteAll();
     if (!AtomDef_CreateFile())
         return false;
-    Tell(CoreRes("ID_BAS_ATOMDEF_OBJSTYLE_RESTORED"));
+    Tell(PtText("ID_BAS_ATOMDEF_OBJSTYLE_RESTORED"));
     return true;
 }
 
@@ -121,7 +121,7 @@ bool AtomDef_RestoreType(int16_t nKind)
     }
     // A failed write was reported; no "restored" notice then.
     if (written)
-        Tell(CoreRes("ID_BAS_ATOMDEF_SETTINGS_HAVE_BEEN_RESTORED") + QStringLiteral(" (") + Globals1::fnbAtomStr(nKind)
+        Tell(PtText("ID_BAS_ATOMDEF_SETTINGS_HAVE_BEEN_RESTORED") + QStringLiteral(" (") + Globals1::fnbAtomStr(nKind)
                  + QLatin1Char(')'),
              Vb::vbInformation);
     return removed && written;
@@ -208,7 +208,7 @@ bool AtomDef_SaveSelected(const classAtomCol& list)
         ++total;
     }
     if (total == 0) {
-        Tell(CoreRes("ID_BAS_ATOMDEF_SELECT_OBJ_SAVE_OBJSTYLE"));
+        Tell(PtText("ID_BAS_ATOMDEF_SELECT_OBJ_SAVE_OBJSTYLE"));
         return false;
     }
     bool tooMany = false, anySingle = false;
@@ -217,8 +217,8 @@ bool AtomDef_SaveSelected(const classAtomCol& list)
         anySingle = anySingle || it.value() == 1;
     }
     if (tooMany)
-        Tell(CoreRes("ID_BAS_ATOMDEF_TOO_MANY_OBJS_SELECTED") + QStringLiteral("\r\n\r\n")
-             + CoreRes("ID_BAS_ATOMDEF_IN_ORDER_TO_SAVE_SELECT"));
+        Tell(PtText("ID_BAS_ATOMDEF_TOO_MANY_OBJS_SELECTED") + QStringLiteral("\r\n\r\n")
+             + PtText("ID_BAS_ATOMDEF_IN_ORDER_TO_SAVE_SELECT"));
     if (!anySingle)
         return false;
     for (int i = 1; i <= list.Count(); ++i) {
@@ -230,7 +230,7 @@ bool AtomDef_SaveSelected(const classAtomCol& list)
     // "saved" notice follows.
     if (!AtomDef_CreateFile())
         return false;
-    Tell(CoreRes("ID_BAS_ATOMDEF_SETTINGS_HAVE_BEEN_SAVED"));
+    Tell(PtText("ID_BAS_ATOMDEF_SETTINGS_HAVE_BEEN_SAVED"));
     return true;
 }
 

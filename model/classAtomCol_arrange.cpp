@@ -14,7 +14,7 @@
 #include "model/classAtom.h"
 #include "model/classLabel.h"
 #include "platform/Vb.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +23,6 @@ namespace {
 
 constexpr int16_t kUndoCentering = 1, kUndoSpacing = 2, kUndoAlignment = 3, kUndoRotate = 8, kUndoToFront = 9,
                   kUndoToBack = 10;
-
-QString R(const char* sId) { return g_objPtResource.Text(QLatin1StringView(sId)); }
 
 void trace(const QString& s)
 {
@@ -86,7 +84,6 @@ void classAtomCol::ButtonRotate(const QString& sBtnKey)
     const bool bClockwise = sBtnKey == QLatin1String("Rotate Clockwise");
     rotateSelected(*this, [bClockwise](classAtom& a) { a.RotateClockwise(bClockwise); });
 }
-
 
 // ---- drawing order ----
 
@@ -488,7 +485,7 @@ bool classAtomCol::OuttaBoundsWarning(bool bAskToContinue)
     classLabel* label = CurrentDocument::Label();
     if (label && !label->bWarn_OuttaBounds)
         return true;
-    if (g_CmdLine && g_CmdLine->CFlag(R("ID_BAS_MDISTART_CMDLINEPARAM_Q")))
+    if (g_CmdLine && g_CmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q")))
         return true;
     QStringList names;
     for (const classAtom* a : AtomList()) {
@@ -500,20 +497,20 @@ bool classAtomCol::OuttaBoundsWarning(bool bAskToContinue)
     }
     if (names.isEmpty())
         return true;
-    QString sMsg = R("ID_CLS_ATOMCOL_WARN_OBJS_OUTSIDE_LABEL_BORDER") + QStringLiteral(". (") +
+    QString sMsg = PtText("ID_CLS_ATOMCOL_WARN_OBJS_OUTSIDE_LABEL_BORDER") + QStringLiteral(". (") +
                    names.join(QStringLiteral(", ")) + u')';
     if (bAskToContinue)
-        sMsg += QStringLiteral("  ") + R("ID_CLS_ATOMCOL_IGNORE_WARN_AND_CONTINUE");
-    sMsg += QStringLiteral("\r\n\r\n") + R("ID_CLS_ATOMCOL_IF_OBJECTS_NOT_VISIBLE") + u' ';
+        sMsg += QStringLiteral("  ") + PtText("ID_CLS_ATOMCOL_IGNORE_WARN_AND_CONTINUE");
+    sMsg += QStringLiteral("\r\n\r\n") + PtText("ID_CLS_ATOMCOL_IF_OBJECTS_NOT_VISIBLE") + u' ';
     QStringList props;
     for (const char* id : {"ID_BAS_GLOBALS1_PROP_TITLE_X1", "ID_BAS_GLOBALS1_PROP_TITLE_Y1",
                            "ID_BAS_GLOBALS1_PROP_TITLE_X2", "ID_BAS_GLOBALS1_PROP_TITLE_Y2"})
-        props << u'\'' + R(id) + u'\'';
+        props << u'\'' + PtText(id) + u'\'';
     sMsg += props.join(QStringLiteral(", ")) + QStringLiteral(").");
     bool bTicked = false;
     const int16_t nButton = MsgBaux_Bas::MsgBaux(bAskToContinue ? 4 : 0,
-                                                 R("ID_CLS_ATOMCOL_OBJS_OUTSIDE_LABEL_BORDER") + QStringLiteral("..."),
-                                                 sMsg, R("ID_CLS_ATOMCOL_DONT_SHOW_OUTTA_BOUNDS"), bTicked);
+                                                 PtText("ID_CLS_ATOMCOL_OBJS_OUTSIDE_LABEL_BORDER") + QStringLiteral("..."),
+                                                 sMsg, PtText("ID_CLS_ATOMCOL_DONT_SHOW_OUTTA_BOUNDS"), bTicked);
     if (label)
         label->bWarn_OuttaBounds = !bTicked;
     return !(bAskToContinue && nButton == 7);   // 7: No

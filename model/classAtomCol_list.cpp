@@ -5,12 +5,12 @@
 #include "model/classAtomCol.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
+#include "text/PtText.h"
 
 namespace {
 const QString kModule = QStringLiteral("classAtomCol::");
@@ -193,7 +193,7 @@ int16_t classAtomCol::GetNumSubstringMembersForAtom(const classAtom& objDeletion
         }
     }
     if (!ref) {
-        DialogService::Current().MsgBox(CoreRes("ID_SOFTWARE_LOGIC_ERROR") + QStringLiteral(".\r\n\r\n") + kModule
+        DialogService::Current().MsgBox(PtText("ID_SOFTWARE_LOGIC_ERROR") + QStringLiteral(".\r\n\r\n") + kModule
                                             + QStringLiteral("GetNumSubstringMembersForAtom()"),
                                         Vb::vbCritical, AppInfo::ProgramTitle());
         return 0;

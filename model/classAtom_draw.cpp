@@ -5,7 +5,6 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/GlobalComErrors.h"
 #include "core/Globals1.h"
 #include "core/WindowServices.h"
@@ -20,6 +19,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/ServiceHook.h"
 #include "platform/Vb.h"
+#include "text/PtText.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ QString drawErrorText(int32_t nError) { return AtomDrawErrorText::Of(nError); }
 // counts as the first: the report itself never fails).
 QString messageHead(int16_t nWorkPallette, const QString& sName)
 {
-    QString sMsg = CoreRes("ID_CLS_ATOM_ERROR_WHILE_DRAWING_OBJECT") + sName + QLatin1Char('.');
+    QString sMsg = PtText("ID_CLS_ATOM_ERROR_WHILE_DRAWING_OBJECT") + sName + QLatin1Char('.');
     if (nWorkPallette == AtomTarget::Printer || nWorkPallette == AtomTarget::Preview) {
         qint64 nPage = 0, nLabel = 0;
         try {
@@ -82,7 +82,7 @@ QString messageHead(int16_t nWorkPallette, const QString& sName)
             trace(QStringLiteral("DrawMe() page and label numbers unknown: ")
                   + TraceErr::FromCurrentException().sDescription);
         }
-        sMsg += QStringLiteral("  ") + CoreRes("ID_CLS_ATOM_ERROR_ON_PAGE_LABEL") + QLatin1Char(' ')
+        sMsg += QStringLiteral("  ") + PtText("ID_CLS_ATOM_ERROR_ON_PAGE_LABEL") + QLatin1Char(' ')
             + QString::number(nPage + 1) + QStringLiteral(", ") + QString::number(nLabel + 1) + QLatin1Char('.');
     }
     return sMsg + kCrLf + kCrLf;
@@ -91,8 +91,8 @@ QString messageHead(int16_t nWorkPallette, const QString& sName)
 // The print or preview question (Ignore, Ignore To All, Abort) of a report.
 int16_t askPrintOrPreview(int16_t nWorkPallette, QString& sMsg, int32_t lNumber)
 {
-    sMsg += kCrLf + kCrLf + kCrLf + CoreRes("ID_CLS_ATOM_LIKE_TO_IGNORE_ERR_AND_CONTINUE");
-    return askDialog(CoreRes(nWorkPallette == AtomTarget::Preview ? "ID_CLS_ATOM_ERROR_PRINT_PREVIEW_DRAWING"
+    sMsg += kCrLf + kCrLf + kCrLf + PtText("ID_CLS_ATOM_LIKE_TO_IGNORE_ERR_AND_CONTINUE");
+    return askDialog(PtText(nWorkPallette == AtomTarget::Preview ? "ID_CLS_ATOM_ERROR_PRINT_PREVIEW_DRAWING"
                                                                    : "ID_CLS_ATOM_PRINT_DRAWING_ERROR"),
                      sMsg, int16_t(lNumber), 1);
 }
@@ -296,7 +296,7 @@ int16_t classAtom::ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const
     QString sErrText;
     if (!bException) {
         sErrText = drawErrorText(lNumber);
-        sMsg += AppInfo::ProgramTitle() + QLatin1Char(' ') + CoreRes("ID_ERROR_WORD") + QLatin1Char(' ')
+        sMsg += AppInfo::ProgramTitle() + QLatin1Char(' ') + PtText("ID_ERROR_WORD") + QLatin1Char(' ')
             + QString::number(lNumber) + QLatin1Char(' ') + sColon + QLatin1Char(' ') + sErrText;
         if (m_nType == AtomKind::Text || m_nType == AtomKind::Devezor) {
             // The value drew a moment ago; should it fail now, the last one prepared is shown.
@@ -307,18 +307,18 @@ int16_t classAtom::ReportDrawError(int16_t nWorkPallette, int32_t lNumber, const
                 sValue = m_sLastValue;
             }
             sMsg += QStringLiteral("  [")
-                + CoreRes(m_nType == AtomKind::Text ? "ID_CLS_ATOM_TEXT_VALUE" : "ID_CLS_ATOM_DEVEZOR_VALUE")
+                + PtText(m_nType == AtomKind::Text ? "ID_CLS_ATOM_TEXT_VALUE" : "ID_CLS_ATOM_DEVEZOR_VALUE")
                 + QStringLiteral(" '") + sValue + QStringLiteral("']");
         }
     } else {
-        sMsg += CoreRes("ID_ERROR_WORD") + QLatin1Char(' ') + QString::number(lNumber) + QLatin1Char(' ') + sColon
+        sMsg += PtText("ID_ERROR_WORD") + QLatin1Char(' ') + QString::number(lNumber) + QLatin1Char(' ') + sColon
             + QLatin1Char(' ') + sDescription;
     }
 
     int16_t nChoice = kIgnore;
     switch (nWorkPallette) {
     case AtomTarget::Clipboard:
-        askDialog(CoreRes("ID_CLS_ATOM_ERROR_CLIPBOARD_DRAWING"), sMsg, int16_t(lNumber), 2);
+        askDialog(PtText("ID_CLS_ATOM_ERROR_CLIPBOARD_DRAWING"), sMsg, int16_t(lNumber), 2);
         nChoice = kIgnore;
         break;
     case AtomTarget::Preview:
@@ -353,7 +353,7 @@ int16_t PrinterDrawError::Report(const QString& sName, int32_t lNumber, const QS
 {
     if (bIgnoreAll)
         return 0;
-    const QString sMsg = messageHead(AtomTarget::Printer, sName) + CoreRes("ID_ERROR_WORD") + QLatin1Char(' ') +
+    const QString sMsg = messageHead(AtomTarget::Printer, sName) + PtText("ID_ERROR_WORD") + QLatin1Char(' ') +
                          QString::number(lNumber) + QLatin1Char(' ') + mod_Chars::LocalizedColon() + QLatin1Char(' ') +
                          sDescription;
     trace(QStringLiteral("DrawMe() the printer refused the object, error=") + QString::number(lNumber));

@@ -6,7 +6,6 @@
 
 #include "barform/barform32.h"
 #include "core/COMutils.h"
-#include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
@@ -18,6 +17,7 @@
 #include "model/IAtomDocument.h"
 #include "platform/Codec1252.h"
 #include "platform/DeviceContext.h"
+#include "text/PtText.h"
 
 #include <QImage>
 
@@ -284,7 +284,7 @@ void classAtom::DrawErrorText(DeviceContext& oTarget, int16_t nWorkPallette, int
     oTarget.SetTextAlign(Gdi::TA_LEFT | Gdi::TA_TOP);
     const QPointF m = AtomDrawContext::Margins();
     oTarget.TextOutF(m.x() + m_fLeft, m.y() + m_fTop,
-                     QLatin1Char('\'') + m_sName + QStringLiteral("' : ") + CoreRes("ID_ERROR_WORD") + QLatin1Char('=')
+                     QLatin1Char('\'') + m_sName + QStringLiteral("' : ") + PtText("ID_ERROR_WORD") + QLatin1Char('=')
                          + QString::number(nError) + QStringLiteral("  ") + AtomDrawErrorText::Of(nError));
 }
 

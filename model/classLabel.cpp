@@ -6,7 +6,6 @@
 
 #include "core/AppInfo.h"
 #include "core/AppState.h"
-#include "core/CoreRes.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ProgramObjects.h"
@@ -19,6 +18,7 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,7 +238,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
 
     if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile()) {
         Trace(QStringLiteral("OpenFile() file does not exist ") + LabFN);
-        dlg.MsgBox(CoreRes("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN), Vb::vbOKOnly, title);
+        dlg.MsgBox(PtText("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN), Vb::vbOKOnly, title);
         return kOpenNotOpened;
     }
 
@@ -251,16 +251,16 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
         Trace(QStringLiteral("OpenFile() file attribute set to be read-only - ") + LabFN);
         bool yes = bEditingMode;
         if (!yes) {
-            const QString q = CoreRes("ID_CLS_LABEL_ERROR_FILE_IS_READONLY") + QStringLiteral("  ") + CoreRes("ID_FILE_WORD")
-                + colon + QLatin1Char(' ') + LabFN + kCrLf + kCrLf + CoreRes("ID_CLS_LABEL_FILE_TURN_READONLY_OFF");
+            const QString q = PtText("ID_CLS_LABEL_ERROR_FILE_IS_READONLY") + QStringLiteral("  ") + PtText("ID_FILE_WORD")
+                + colon + QLatin1Char(' ') + LabFN + kCrLf + kCrLf + PtText("ID_CLS_LABEL_FILE_TURN_READONLY_OFF");
             yes = dlg.MsgBox(q, Vb::vbYesNo | Vb::vbExclamation, title) == Vb::vbYes;
         }
         if (!yes)
             return kOpenNotOpened;
         const int16_t n = SetFileReadOnly(LabFN, false);
         if (n != 0) {
-            dlg.MsgBox(CoreRes("ID_CLS_LABEL_FILE_TOGGLE_READONLY_FAILED") + kCrLf + kCrLf + CoreRes("ID_FILE_WORD") + colon
-                           + QLatin1Char(' ') + LabFN + kCrLf + kCrLf + CoreRes("ID_ERROR_WORD") + colon + QLatin1Char(' ')
+            dlg.MsgBox(PtText("ID_CLS_LABEL_FILE_TOGGLE_READONLY_FAILED") + kCrLf + kCrLf + PtText("ID_FILE_WORD") + colon
+                           + QLatin1Char(' ') + LabFN + kCrLf + kCrLf + PtText("ID_ERROR_WORD") + colon + QLatin1Char(' ')
                            + QString::number(n),
                        Vb::vbOKOnly | Vb::vbCritical, title);
             return n;
@@ -282,7 +282,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
         jet::Database db;
         try {
             Trace(QStringLiteral("OpenFile() opening ") + LabFN);
-            status(CoreRes("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
+            status(PtText("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
             nProgress = 1;
             progress(nProgress);
             if (m_hooks.progressVisible)
@@ -332,22 +332,22 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             db.Close();
             if (e.Number() == kErrPasswordRefused && !opened) {
                 m_bHasPassword = true;
-                const QString refused = CoreRes("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
+                const QString refused = PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
                 if (refusals >= kMaxPasswordEntries) {
                     Trace(QStringLiteral("OpenFile() incorrect password for file, retrys exhausted.  ") + LabFN);
-                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, CoreRes("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
+                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
                     ClearOpenProgress();
                     busy(false);
                     return kOpenNotOpened;
                 }
                 if (refusals > 0) {
                     Trace(QStringLiteral("OpenFile() incorrect password for file ") + LabFN);
-                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, CoreRes("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
+                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
                 }
                 ++refusals;
                 Trace(QStringLiteral("OpenFile() loading frmPassword..."));
                 const std::optional<QString> entered =
-                    dlg.AskPassword(CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"), CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
+                    dlg.AskPassword(PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"), PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
                 if (!entered) {
                     Trace(QStringLiteral("OpenFile() frmPassword canceled"));
                     m_bHasPassword = false;
@@ -360,10 +360,10 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             }
             busy(false);
             ClearOpenProgress();
-            QString text = CoreRes("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
+            QString text = PtText("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
                 + QLatin1Char('.');
             if (opened)
-                text += QStringLiteral("  ") + CoreRes("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
+                text += QStringLiteral("  ") + PtText("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
             text += kCrLf + kCrLf + QStringLiteral("Error=") + QString::number(e.Number()) + QLatin1Char(' ')
                 + e.Description() + QStringLiteral("  [Details: classLabel::OpenFile]");
             Trace(text);
@@ -441,7 +441,7 @@ bool classLabel::SaveTheFile(bool bSaveAs)
             return false;
     }
     busy(true);
-    status(CoreRes("ID_CLS_LABEL_SAVING") + QLatin1Char(' ') + LabFN + QStringLiteral("..."));
+    status(PtText("ID_CLS_LABEL_SAVING") + QLatin1Char(' ') + LabFN + QStringLiteral("..."));
     const int16_t n = SaveFile();
     status(QString());
     busy(false);
@@ -487,9 +487,9 @@ int16_t classLabel::SaveFile()
         } catch (const VbError& e) {
             if (e.Number() == kErrPasswordRefused && m_bHasPassword && !m_sLabPwd.isEmpty()) {
                 DialogService& dlg = DialogService::Current();
-                dlg.MsgBox(CoreRes("ID_CLS_LABEL_INVALID_PASSWORD"), Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
-                const std::optional<QString> entered = dlg.AskPassword(CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"),
-                                                                       CoreRes("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
+                dlg.MsgBox(PtText("ID_CLS_LABEL_INVALID_PASSWORD"), Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
+                const std::optional<QString> entered = dlg.AskPassword(PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"),
+                                                                       PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
                 if (entered && !entered->isEmpty()) {
                     SetHasPassword(true);
                     SetLabPwd(*entered);
@@ -501,12 +501,12 @@ int16_t classLabel::SaveFile()
                 continue;
             }
             classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromVbError(e), true,
-                                           CoreRes("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
+                                           PtText("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
                                                + QLatin1Char('(') + LabFN + QLatin1Char(')'));
             return 1;
         } catch (const std::exception& e) {
             classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromCurrentException(), true,
-                                           CoreRes("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
+                                           PtText("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
                                                + QLatin1Char('(') + LabFN + QLatin1Char(')'));
             return 1;
         }
@@ -529,8 +529,8 @@ bool classLabel::FileSaveAs_Prompt()
     DialogService& dlg = DialogService::Current();
     for (;;) {
         FileDialogRequest request;
-        request.title = CoreRes("ID_CLS_LABEL_CONFIG_FILE_SAVE");
-        request.filter = CoreRes("ID_CLS_LABEL_LABEL_FILES") + QStringLiteral("(*.lab)|*.lab");
+        request.title = PtText("ID_CLS_LABEL_CONFIG_FILE_SAVE");
+        request.filter = PtText("ID_CLS_LABEL_LABEL_FILES") + QStringLiteral("(*.lab)|*.lab");
         request.filterIndex = 1;
         request.fileName = LabFN;
         request.defaultExt = QStringLiteral("lab");
@@ -542,13 +542,13 @@ bool classLabel::FileSaveAs_Prompt()
             name += QStringLiteral(".lab");
         Trace(QStringLiteral("FileSaveAs_Prompt() fn=") + name);
         if (QFileInfo::exists(name)) {
-            const int answer = dlg.MsgBox(CoreRes("ID_CLS_LABEL_WANT_TO_REPLACE_CONFIG_FILE") + QStringLiteral(" [") + name
+            const int answer = dlg.MsgBox(PtText("ID_CLS_LABEL_WANT_TO_REPLACE_CONFIG_FILE") + QStringLiteral(" [") + name
                                               + QStringLiteral("] ?"),
                                           Vb::vbYesNoCancel | Vb::vbQuestion, AppInfo::ProgramTitle());
             if (answer == Vb::vbNo)
                 continue;
             if (answer != Vb::vbYes) {
-                status(CoreRes("ID_CLS_LABEL_SAVE_CANCELED"));
+                status(PtText("ID_CLS_LABEL_SAVE_CANCELED"));
                 return false;
             }
         }
@@ -681,12 +681,12 @@ int16_t classLabel::CheckAncientAppVsMoreRecentFile()
         || (m_fileVersion.major == app.major && m_fileVersion.minor > app.minor);
     if (!newer)
         return 0;
-    const QString text = CoreRes("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + kCrLf + kCrLf
-        + CoreRes("ID_CLS_LABEL_APPLICATION_IS_VERSION") + QLatin1Char(' ') + app.Text() + QLatin1Char('.') + kCrLf
-        + CoreRes("ID_CLS_LABEL_LABEL_FILE_IS_NEWER") + QStringLiteral(" (") + m_fileVersion.Text() + QStringLiteral(").")
-        + kCrLf + CoreRes("ID_CLS_LABEL_APP_CANN0T_OPEN_FILE");
+    const QString text = PtText("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + kCrLf + kCrLf
+        + PtText("ID_CLS_LABEL_APPLICATION_IS_VERSION") + QLatin1Char(' ') + app.Text() + QLatin1Char('.') + kCrLf
+        + PtText("ID_CLS_LABEL_LABEL_FILE_IS_NEWER") + QStringLiteral(" (") + m_fileVersion.Text() + QStringLiteral(").")
+        + kCrLf + PtText("ID_CLS_LABEL_APP_CANN0T_OPEN_FILE");
     Trace(QStringLiteral(" <ERROR> ") + text);
-    DialogService::Current().MsgBox(text, Vb::vbOKOnly, CoreRes("ID_CLS_LABEL_ERROR_VERSION_MISMATCH"));
+    DialogService::Current().MsgBox(text, Vb::vbOKOnly, PtText("ID_CLS_LABEL_ERROR_VERSION_MISMATCH"));
     return kOpenNewer;
 }
 
@@ -705,11 +705,11 @@ void classLabel::OpenedLabFileIsOld()
 {
     const QString backup = LabFileBackupName();
     const bool makeBackup = !QFileInfo::exists(backup);
-    QString text = CoreRes("ID_CLASSLABEL_String1") + LabFN + kCrLf + kCrLf + CoreRes("ID_CLASSLABEL_String2")
-        + QStringLiteral(".  (") + LabFileVersionStr() + QStringLiteral(") ") + CoreRes("ID_CLASSLABEL_String3")
+    QString text = PtText("ID_CLASSLABEL_String1") + LabFN + kCrLf + kCrLf + PtText("ID_CLASSLABEL_String2")
+        + QStringLiteral(".  (") + LabFileVersionStr() + QStringLiteral(") ") + PtText("ID_CLASSLABEL_String3")
         + QStringLiteral(".  (") + ProgramVersion().Text() + QLatin1Char(')');
     if (makeBackup)
-        text += kCrLf + kCrLf + CoreRes("ID_CLASSLABEL_String4") + QLatin1Char('.') + kCrLf + kCrLf + QLatin1Char('\t') + backup;
+        text += kCrLf + kCrLf + PtText("ID_CLASSLABEL_String4") + QLatin1Char('.') + kCrLf + kCrLf + QLatin1Char('\t') + backup;
     DialogService::Current().MsgBox(text, Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
     if (!makeBackup)
         return;

@@ -20,7 +20,7 @@
 #include "print/RecordPrinting.h"
 #include "print/classLayout.h"
 #include "print/modFork.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,6 @@
 
 namespace {
 const QString kForm = QStringLiteral("frmPrompt::");
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 void trace(const QString& s)
 {
@@ -193,8 +191,8 @@ QStringList PromptJob::NonPromptListTexts() const
         }
         const QString name = a->GetName(true) + QStringLiteral("- ");
         switch (a->GetSVType()) {
-        case AtomSource::ExternalData: out << name + u'<' + R("ID_FRM_PROMPT_EDS") + QStringLiteral("> ") + v; break;
-        case AtomSource::BoundObject: out << name + v + QStringLiteral(" <") + R("ID_FRM_PROMPT_BIND") + u'>'; break;
+        case AtomSource::ExternalData: out << name + u'<' + PtText("ID_FRM_PROMPT_EDS") + QStringLiteral("> ") + v; break;
+        case AtomSource::BoundObject: out << name + v + QStringLiteral(" <") + PtText("ID_FRM_PROMPT_BIND") + u'>'; break;
         default: out << name + v + u' ' + Globals1::fnbSVTypeStr(a->GetSVType()); break;
         }
     }
@@ -229,7 +227,7 @@ bool PromptJob::fnbAllAtomsPopulated(bool bShowMsg, bool bGoTo)
         if (bGoTo)
             GoToPromptObject(i, true);
         if (bShowMsg)
-            msg(R("ID_FRM_PROMPT_OBJ_NOT_INITIALIZED"), Vb::vbCritical);
+            msg(PtText("ID_FRM_PROMPT_OBJ_NOT_INITIALIZED"), Vb::vbCritical);
         return false;
     }
     return true;
@@ -249,7 +247,7 @@ void PromptJob::SetCopies(int32_t nCopies, const QString& sText)
             m_nCopies = int32_t(v);
         } else {
             m_nCopies = 1;
-            msg(R("ID_FRM_PROMPT_NUM_COPIES_MUST_BE_GREATER_THAN_ZERO") +
+            msg(PtText("ID_FRM_PROMPT_NUM_COPIES_MUST_BE_GREATER_THAN_ZERO") +
                     (v > 0 ? QStringLiteral(" (1 - %1)").arg(std::numeric_limits<int16_t>::max()) : QString()),
                 Vb::vbInformation);
         }
@@ -275,13 +273,13 @@ PromptJob::ButtonState PromptJob::Buttons() const
     b.bPrint = fills;
     if (b.bNext) {
         b.nDefault = kNext;
-        b.sInstruct = R("ID_FRM_PROMPT_TYPE_VALUE_SELECT_NEXT");
+        b.sInstruct = PtText("ID_FRM_PROMPT_TYPE_VALUE_SELECT_NEXT");
     } else if (b.bOK) {
         b.nDefault = kOK;
-        b.sInstruct = R("ID_FRM_PROMPT_TYPE_VALUE_SELECT_OK");
+        b.sInstruct = PtText("ID_FRM_PROMPT_TYPE_VALUE_SELECT_OK");
     } else {
         b.nDefault = kPrint;
-        b.sInstruct = R("ID_FRM_PROMPT_TYPE_VALUE_SELECT_PRINT");
+        b.sInstruct = PtText("ID_FRM_PROMPT_TYPE_VALUE_SELECT_PRINT");
     }
     return b;
 }
@@ -323,12 +321,12 @@ int32_t PromptJob::GetCurrentLabelPos() const
 QString PromptJob::CurrentLabelText() const
 {
     return QString::number(GetCurrentLabelPos()) + QStringLiteral(" / ") + QString::number(GetLabelsPerPage()) +
-           QStringLiteral(", ") + R("ID_FRM_PROMPT_ON_PAGE_NUMBER") + u' ' + QString::number(m_nPageZB + 1);
+           QStringLiteral(", ") + PtText("ID_FRM_PROMPT_ON_PAGE_NUMBER") + u' ' + QString::number(m_nPageZB + 1);
 }
 
 QString PromptJob::PageSetupText() const
 {
-    return R("ID_FRM_PROMPT_LABELS_ACROSS_DOWN_TOTAL_PER_PAGE") + QStringLiteral(" (") +
+    return PtText("ID_FRM_PROMPT_LABELS_ACROSS_DOWN_TOTAL_PER_PAGE") + QStringLiteral(" (") +
            QString::number(m_sheet.nAcross) + QStringLiteral(", ") + QString::number(m_sheet.nDown) +
            QStringLiteral(", ") + QString::number(GetLabelsPerPage()) + u')';
 }
@@ -337,7 +335,7 @@ QString PromptJob::EdsText() const
 {
     if (!m_bEDS)
         return {};
-    return R("ID_FRM_PROMPT_EDS_COLON") + u' ' + QString::number(m_nLabelZB + 1) + QStringLiteral(" / ") +
+    return PtText("ID_FRM_PROMPT_EDS_COLON") + u' ' + QString::number(m_nLabelZB + 1) + QStringLiteral(" / ") +
            QString::number(m_nTotalRecs);
 }
 
@@ -570,12 +568,12 @@ bool PromptJob::cmdPrint() { return GoAheadAndPrint(); }
 bool PromptJob::PrintNow()
 {
     if (fnbIsFreshPage()) {
-        msg(R("ID_FRM_PROMPT_MUST_ENTER_ONE_LABELS_WORTH"), Vb::vbCritical);
+        msg(PtText("ID_FRM_PROMPT_MUST_ENTER_ONE_LABELS_WORTH"), Vb::vbCritical);
         return false;
     }
     const bool D = FinishPage(true, true, -1);
     if (m_nStatus == 0)
-        msg(R("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"), Vb::vbInformation);
+        msg(PtText("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"), Vb::vbInformation);
     return D;
 }
 
@@ -591,12 +589,12 @@ bool PromptJob::CloseRequest()
             m_nLabsSent += m_nLabsOnPage;
         return true;
     }
-    const QString ask = R("ID_FRM_PROMPT_IN_MIDDLE_OF_PRINT_JOB") + QStringLiteral("\r\n") +
-                        R("ID_FRM_PROMPT_LABELS_ARE_PENDING") + QStringLiteral("\r\n\r\n") +
-                        R("ID_FRM_PROMPT_WANT_TO_EXIT");
+    const QString ask = PtText("ID_FRM_PROMPT_IN_MIDDLE_OF_PRINT_JOB") + QStringLiteral("\r\n") +
+                        PtText("ID_FRM_PROMPT_LABELS_ARE_PENDING") + QStringLiteral("\r\n\r\n") +
+                        PtText("ID_FRM_PROMPT_WANT_TO_EXIT");
     if (msg(ask, Vb::vbQuestion | Vb::vbYesNo) != Vb::vbYes)
         return false;
-    const QString pending = R("ID_FRM_PROMPT_WISH_TO_PRINT_PENDING_LABELS") + QStringLiteral(" (") +
+    const QString pending = PtText("ID_FRM_PROMPT_WISH_TO_PRINT_PENDING_LABELS") + QStringLiteral(" (") +
                             QString::number(m_nLabsOnPage) + u')';
     if (msg(pending, Vb::vbQuestion | Vb::vbYesNo) == Vb::vbYes) {
         if (!sheetFailed(MyEndOfDoc(true, true), QStringLiteral("Form_QueryUnload()")))
@@ -642,7 +640,7 @@ void PromptJob::LabPercent()
     ++m_lObjsDrawn;
     if (!m_view)
         return;
-    m_view->SetActivity(R("ID_FRM_PROMPT_DRAWING_LABELS"));
+    m_view->SetActivity(PtText("ID_FRM_PROMPT_DRAWING_LABELS"));
     const double p = m_lObjsToDraw > 0 ? double(m_lObjsDrawn) * 100.0 / double(m_lObjsToDraw) : 100.0;
     m_view->SetProgress(int(std::min(100.0, Vb::RoundHalfEven(p))), true);
 }
@@ -651,7 +649,7 @@ void PromptJob::StartProgress(bool bReset)
 {
     if (!m_view)
         return;
-    m_view->SetActivity(R("ID_FRM_PROMPT_DRAWING_LABELS"));
+    m_view->SetActivity(PtText("ID_FRM_PROMPT_DRAWING_LABELS"));
     if (bReset)
         m_view->SetProgress(0, true);
 }
@@ -666,11 +664,11 @@ void PromptJob::StopProgress()
 void PromptJob::ShowStatusPrinting()
 {
     if (m_view)
-        m_view->SetActivity(u' ' + R("ID_FRM_PROMPT_PRINTING_PAGE") + QStringLiteral("..."));
+        m_view->SetActivity(u' ' + PtText("ID_FRM_PROMPT_PRINTING_PAGE") + QStringLiteral("..."));
 }
 
 void PromptJob::ShowStatusSent()
 {
     if (m_view)
-        m_view->SetActivity(u' ' + R("ID_FRM_PROMPT_PRINT_JOB_SENT"));
+        m_view->SetActivity(u' ' + PtText("ID_FRM_PROMPT_PRINT_JOB_SENT"));
 }

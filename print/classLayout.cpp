@@ -14,7 +14,7 @@
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <cmath>
 #include <utility>
@@ -86,8 +86,6 @@ bool toSingle(const QVariant& v, float& out)
     return true;
 }
 
-QString R(PtId id) { return g_objPtResource.Text(id); }
-
 // A stored layout value outside what Page Setup allows (inches) is refused when the file is
 // read: a sheet without a label, or one too large to draw, never reaches a job.
 void checkStored(const char* column, double v, double lo, double hi)
@@ -115,9 +113,9 @@ void classLayout::CheckStoredRanges() const
 }
 
 classLayout::classLayout()
-    : m_sFamily(R(PtId::ID_CLS_LAYOUT_CUSTOM))
-    , m_sType(R(PtId::ID_CLS_LAYOUT_TYPE_A))
-    , m_sDesc(R(PtId::ID_CLS_LAYOUT_DEFAULT_STRING))
+    : m_sFamily(PtText(PtId::ID_CLS_LAYOUT_CUSTOM))
+    , m_sType(PtText(PtId::ID_CLS_LAYOUT_TYPE_A))
+    , m_sDesc(PtText(PtId::ID_CLS_LAYOUT_DEFAULT_STRING))
 {
 }
 
@@ -305,7 +303,7 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
 {
     classLabel* label = CurrentDocument::Label();
     if ((label && !label->bWarn_PageMargin) ||
-        (g_CmdLine && g_CmdLine->CFlag(R(PtId::ID_BAS_MDISTART_CMDLINEPARAM_Q))))
+        (g_CmdLine && g_CmdLine->CFlag(PtText(PtId::ID_BAS_MDISTART_CMDLINEPARAM_Q))))
         return true;
     if (!m_clsPrn)
         m_clsPrn = currentPrinterPage();
@@ -325,13 +323,13 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
                      fTopOffset + static_cast<float>(nDown) * fLabelHeight + gapV > conv(page.fPageHeight);
     if (!bad)
         return true;
-    const QString msg = R(PtId::ID_CLS_LAYOUT_WARN_UNPRINTABLE_MARGIN) + QStringLiteral("\r\n\r\n") +
-                        R(PtId::ID_CLS_LAYOUT_WANT_TO_CONTINUE);
+    const QString msg = PtText(PtId::ID_CLS_LAYOUT_WARN_UNPRINTABLE_MARGIN) + QStringLiteral("\r\n\r\n") +
+                        PtText(PtId::ID_CLS_LAYOUT_WANT_TO_CONTINUE);
     const QString check =
-        R(PtId::ID_CLS_LAYOUT_DONT_SHOW_PAGE_MARGIN_WARNING) + u' ' + (label ? label->LabFN : QString());
+        PtText(PtId::ID_CLS_LAYOUT_DONT_SHOW_PAGE_MARGIN_WARNING) + u' ' + (label ? label->LabFN : QString());
     bool bTicked = false;
     const int16_t answer =
-        MsgBaux_Bas::MsgBaux(4, sTitle + R(PtId::ID_CLS_LAYOUT_INVALID_LAYOUT_MARGIN), msg, check, bTicked);
+        MsgBaux_Bas::MsgBaux(4, sTitle + PtText(PtId::ID_CLS_LAYOUT_INVALID_LAYOUT_MARGIN), msg, check, bTicked);
     if (label)
         label->bWarn_PageMargin = !bTicked;
     return answer != Vb::vbNo;

@@ -8,12 +8,11 @@
 #include "core/classUnits.h"
 #include "core/mod_Chars.h"
 #include "platform/Vb.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <cmath>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 using List = IPageSetupForm::List;
 
 // One inch and the smallest length in the edit units (inches for any code but 6 and 7).
@@ -92,7 +91,7 @@ void classLayout::ShowUnitsCaption()
     const PtId word = m_nEditUnits == 6   ? PtId::ID_UNIT_MM_WORD
                       : m_nEditUnits == 7 ? PtId::ID_UNIT_CM_WORD
                                           : PtId::ID_UNIT_INCHES_WORD;
-    m_pForm->SetUnitsCaption(R(PtId::ID_UNITS_WORD) + mod_Chars::LocalizedColon() + u' ' + R(word));
+    m_pForm->SetUnitsCaption(PtText(PtId::ID_UNITS_WORD) + mod_Chars::LocalizedColon() + u' ' + PtText(word));
 }
 
 void classLayout::UpdateUnits(int16_t nUnits)

@@ -11,14 +11,13 @@
 #include "platform/jet/JetError.h"
 #include "print/LayoutLibrary.h"
 #include "print/modChooseLayout.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 
 void trace(const QString& s)
 {
@@ -194,9 +193,9 @@ void classLayout::GetDetails()
     TakeStoredValues(row);
     RestoreDetails();
     if (n > 1)
-        CoreMsgBox::Show(R(PtId::ID_CLS_LAYOUT_WARN_MULT_RECORDS) + QStringLiteral(" [ ") + family + QStringLiteral(", ") +
-                             type + QStringLiteral("].") + R(PtId::ID_CLS_LAYOUT_NOT_NORMAL),
-                         CoreMsgBox::vbQuestion | CoreMsgBox::vbOKOnly, R(PtId::ID_CLS_LAYOUT_DUP_LAYOUT_FOUND));
+        CoreMsgBox::Show(PtText(PtId::ID_CLS_LAYOUT_WARN_MULT_RECORDS) + QStringLiteral(" [ ") + family + QStringLiteral(", ") +
+                             type + QStringLiteral("].") + PtText(PtId::ID_CLS_LAYOUT_NOT_NORMAL),
+                         CoreMsgBox::vbQuestion | CoreMsgBox::vbOKOnly, PtText(PtId::ID_CLS_LAYOUT_DUP_LAYOUT_FOUND));
 }
 
 void classLayout::RestoreDetails()
@@ -320,8 +319,8 @@ bool classLayout::NewLayoutError(int16_t nKind, const QString&, const QString&)
     const PtId id = nKind == 0   ? PtId::ID_CLS_LAYOUT_FAMILY_TYPE_BLANK
                     : nKind == 1 ? PtId::ID_CLS_LAYOUT_LAYOUT_EXISTS
                                  : PtId::ID_CLS_LAYOUT_LAYOUT_SPECIFIED;
-    return CoreMsgBox::Show(R(id), CoreMsgBox::vbInformation | CoreMsgBox::vbOKCancel,
-                            R(PtId::ID_CLS_LAYOUT_INVALID_FAMILY_TYPE)) != CoreMsgBox::vbCancel;
+    return CoreMsgBox::Show(PtText(id), CoreMsgBox::vbInformation | CoreMsgBox::vbOKCancel,
+                            PtText(PtId::ID_CLS_LAYOUT_INVALID_FAMILY_TYPE)) != CoreMsgBox::vbCancel;
 }
 
 void classLayout::Delete()
@@ -333,12 +332,12 @@ void classLayout::Delete()
         const int i = m_pForm->ListIndex(l);
         return i < 0 ? QString() : m_pForm->ListItem(l, i);
     };
-    const QString text = R(PtId::ID_CLS_LAYOUT_DELETING_LAYOUT_FILE) + QStringLiteral(" [") + shown(List::Family) +
+    const QString text = PtText(PtId::ID_CLS_LAYOUT_DELETING_LAYOUT_FILE) + QStringLiteral(" [") + shown(List::Family) +
                          QStringLiteral(", ") + shown(List::Type) + QStringLiteral("].  ") +
-                         R(PtId::ID_CLS_LAYOUT_CONTINUE) + QStringLiteral("\r\n\r\n") +
-                         R(PtId::ID_CLS_LAYOUT_DELETE_CANNOT_BE_CANCELED);
+                         PtText(PtId::ID_CLS_LAYOUT_CONTINUE) + QStringLiteral("\r\n\r\n") +
+                         PtText(PtId::ID_CLS_LAYOUT_DELETE_CANNOT_BE_CANCELED);
     if (CoreMsgBox::Show(text, CoreMsgBox::vbQuestion | CoreMsgBox::vbYesNo | CoreMsgBox::vbDefaultButton2,
-                         R(PtId::ID_CLS_LAYOUT_DELETE_LAYOUT)) != CoreMsgBox::vbYes)
+                         PtText(PtId::ID_CLS_LAYOUT_DELETE_LAYOUT)) != CoreMsgBox::vbYes)
         return;
     // Only the user's locale's rows: other locales and the seed rows stay.
     library().Delete(selectedFamily(), selectedType(), g_lUserLCID);
@@ -377,8 +376,8 @@ void classLayout::SyncDBData(const QString& sCfgFName)
             return;
         trace(QStringLiteral("SyncDBData - not in sync"));
         const int16_t r = modChooseLayout::ChooseLayout(
-            second, R(PtId::ID_CLS_LAYOUT_TITLE), *this,
-            COMutils::FileNameFromPath(sCfgFName) + u' ' + R(PtId::ID_CLS_LAYOUT_LAYOUT), 1);
+            second, PtText(PtId::ID_CLS_LAYOUT_TITLE), *this,
+            COMutils::FileNameFromPath(sCfgFName) + u' ' + PtText(PtId::ID_CLS_LAYOUT_LAYOUT), 1);
         if (r == 2) {
             trace(QStringLiteral("SyncDBData - keep label layout"));
             // The library's row stays; Save stores the label's values there when the user wants.

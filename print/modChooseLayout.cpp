@@ -5,11 +5,10 @@
 #include "core/mod_Chars.h"
 #include "platform/Vb.h"
 #include "print/classLayout.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 namespace modChooseLayout {
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 
 Chooser& chooser()
 {
@@ -26,12 +25,12 @@ QString familyType(const classLayout& l)
 
 QString DirectiveText(const classLayout& objOne, int16_t nMode)
 {
-    QString s = R(PtId::ID_FRM_CHSELAY_SETTINGS_DONT_MATCH) + u' ' + familyType(objOne) + QStringLiteral("\r\n\r\n") +
-                R(PtId::ID_FRM_CHSELAY_NOTE_DIFFERENCES) + QStringLiteral("  ");
+    QString s = PtText(PtId::ID_FRM_CHSELAY_SETTINGS_DONT_MATCH) + u' ' + familyType(objOne) + QStringLiteral("\r\n\r\n") +
+                PtText(PtId::ID_FRM_CHSELAY_NOTE_DIFFERENCES) + QStringLiteral("  ");
     if (nMode == 1)
-        s += R(PtId::ID_FRM_CHSELAY_CHOOSE_DESIRED_GLOBAL) + u' ' + familyType(objOne);
+        s += PtText(PtId::ID_FRM_CHSELAY_CHOOSE_DESIRED_GLOBAL) + u' ' + familyType(objOne);
     else if (nMode == 2)
-        s += R(PtId::ID_FRM_CHSELAY_CHOOSE_DESIRED_LABEL);
+        s += PtText(PtId::ID_FRM_CHSELAY_CHOOSE_DESIRED_LABEL);
     return s;
 }
 
@@ -41,10 +40,10 @@ QList<Row> Rows(const classLayout& a, const classLayout& b)
     auto measure = [units](float inches) { return Vb::CStr(units ? units->fConvertUnits(inches) : inches); };
     QList<Row> rows;
     auto text = [&rows](PtId caption, const QString& one, const QString& two) {
-        rows << Row{R(caption), {one, two}, one != two};
+        rows << Row{PtText(caption), {one, two}, one != two};
     };
     auto length = [&](PtId caption, float one, float two) {
-        rows << Row{R(caption), {measure(one), measure(two)}, one != two};
+        rows << Row{PtText(caption), {measure(one), measure(two)}, one != two};
     };
     text(PtId::ID_frmChooseLayout_lblF_Family, a.GetFamily(), b.GetFamily());
     text(PtId::ID_frmChooseLayout_lblF_Type, a.GetType(), b.GetType());

@@ -1,7 +1,7 @@
 #include "core/ui/frmAbout.h"
 
 #include "core/CoreDialogs.h"
-#include "core/CoreRes.h"
+#include "text/PtText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,5 +42,5 @@ void frmAbout::LoadMyResStrings()
     lblMain->setText(CoreWindows::AboutMainText());
     lblCopyright->setText(CoreWindows::AboutCopyrightText());
     lblLegal->setText(CoreWindows::AboutLegalText());
-    cmdOK->setText(CoreRes("ID_BTN_OK"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
 }

@@ -1,8 +1,8 @@
 #include "core/ui/frmErrDraw.h"
 
-#include "core/CoreRes.h"
 #include "core/ui/CommonForm.h"
 #include "model/modVeltraneCommon_title.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ frmErrDraw::frmErrDraw(const DrawErrorRequest& req, QWidget* parent)
     cmdIgnoreAll->setObjectName(QStringLiteral("cmdIgnoreAll"));
     cmdAbort = new QPushButton(QStringLiteral("&Abort"), this);
     cmdAbort->setObjectName(QStringLiteral("cmdAbort"));
-    cmdOK = new QPushButton(CoreRes("ID_BTN_OK"), this);
+    cmdOK = new QPushButton(PtText("ID_BTN_OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
 
     const bool okOnly = m_nButtonType == 2;

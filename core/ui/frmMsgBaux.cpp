@@ -1,6 +1,6 @@
 #include "core/ui/frmMsgBaux.h"
+#include "text/PtText.h"
 
-#include "core/CoreRes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,11 +20,11 @@ frmMsgBaux::frmMsgBaux(const MsgBauxRequest& req, QWidget* parent) : QDialog(par
     chkBox = new QCheckBox(req.sCheckCaption, this);
     chkBox->setObjectName(QStringLiteral("chkBox"));
     chkBox->setVisible(!req.sCheckCaption.isEmpty());
-    cmdOK = new QPushButton(CoreRes("ID_BTN_OK"), this);
+    cmdOK = new QPushButton(PtText("ID_BTN_OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdYes = new QPushButton(CoreRes("ID_BTN_YES"), this);
+    cmdYes = new QPushButton(PtText("ID_BTN_YES"), this);
     cmdYes->setObjectName(QStringLiteral("cmdYes"));
-    cmdNo = new QPushButton(CoreRes("ID_BTN_NO"), this);
+    cmdNo = new QPushButton(PtText("ID_BTN_NO"), this);
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
     const bool yesNo = req.nButtons == 4;
     cmdOK->setVisible(!yesNo);

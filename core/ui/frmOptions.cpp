@@ -1,11 +1,11 @@
 #include "core/ui/frmOptions.h"
 
 #include "core/CoreDialogs.h"
-#include "core/CoreRes.h"
 #include "core/ModePassword.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
 #include "model/modVeltraneCommon_title.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -82,21 +82,21 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
 
 void frmOptions::LoadMyResStrings()
 {
-    setWindowTitle(CoreRes("ID_frmMain_mnuOptions").remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    setWindowTitle(PtText("ID_frmMain_mnuOptions").remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     chkShowWelcome->setText(QStringLiteral("Show the &Welcome dialog at startup"));
     chkShowPageSetup->setText(QStringLiteral("Show Page &Setup after 'File\\New'"));
-    chkPromptForWizardUponFileNew->setText(CoreRes("ID_frmOptions_chkPromptForWizardUponFileNew"));
+    chkPromptForWizardUponFileNew->setText(PtText("ID_frmOptions_chkPromptForWizardUponFileNew"));
     chkShowNames->setText(QStringLiteral("Show object &names beside the selection handles"));
     chkPrinterOneCopy->setText(QStringLiteral("Printer prints one cop&y per job"));
-    chkSendBarcodeAsBitmap->setText(CoreRes("ID_FRMOPTIONS6_String4"));
+    chkSendBarcodeAsBitmap->setText(PtText("ID_FRMOPTIONS6_String4"));
     chkPlivant->setText(QStringLiteral("&Print-only mode (Plivant)"));
-    fraQBSelection->setTitle(CoreRes("ID_FRMOPTIONS6_String1"));
-    optQBUnitedStates->setText(CoreRes("ID_FRMOPTIONS6_String2"));
-    optQBCanada->setText(CoreRes("ID_FRMOPTIONS6_String3"));
+    fraQBSelection->setTitle(PtText("ID_FRMOPTIONS6_String1"));
+    optQBUnitedStates->setText(PtText("ID_FRMOPTIONS6_String2"));
+    optQBCanada->setText(PtText("ID_FRMOPTIONS6_String3"));
     chkShowBgWarning->setText(QStringLiteral("Show reminder when connecting to &QuickBooks\u00AE"));
     chkShowRefreshData->setText(QStringLiteral("Show reminder to re&fresh QuickBooks\u00AE Data"));
-    cmdOK->setText(CoreRes("ID_BTN_OK"));
-    cmdCancel->setText(CoreRes("ID_BTN_CANCEL"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
 }
 
 void frmOptions::Form_Load()

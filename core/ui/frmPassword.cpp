@@ -2,11 +2,11 @@
 
 #include "core/AppInfo.h"
 #include "core/CoreMsgBox.h"
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "model/modVeltraneCommon_title.h"
+#include "text/PtText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,12 +41,12 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     lblNewPwd = makeLabel("lblNewPwd", QStringLiteral("&New Password:"), txtNewPwd);
     lblConfirmPwd = makeLabel("lblConfirmPwd", QStringLiteral("&Confirm New Password:"), txtConfirmPwd);
 
-    cmdOK = new QPushButton(CoreRes("ID_BTN_OK"), this);
+    cmdOK = new QPushButton(PtText("ID_BTN_OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(CoreRes("ID_BTN_CANCEL"), this);
+    cmdCancel = new QPushButton(PtText("ID_BTN_CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(CoreRes("ID_BTN_HELP"), this);
+    cmdHelp = new QPushButton(PtText("ID_BTN_HELP"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
 
     auto* grid = new QGridLayout;
@@ -96,11 +96,11 @@ void frmPassword::LoadMyResStrings()
     lblConfirmPwd->setVisible(confirm);
     txtConfirmPwd->setVisible(confirm);
     if (m_nPasswordMode == 2) {
-        lblNewPwd->setText(CoreRes("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD"));
+        lblNewPwd->setText(PtText("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD"));
         // An existing password is typed as it was set, whatever its length.
         txtNewPwd->setMaxLength(32767);
     } else if (m_nPasswordMode == 3) {
-        lblOldPwd->setText(CoreRes("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD"));
+        lblOldPwd->setText(PtText("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD"));
     }
     cmdHelp->setVisible(m_nHelpID != 0);
     CommonForm::FitWidthToTitle(this);

@@ -1,6 +1,6 @@
 #include "core/ui/frmTrace.h"
+#include "text/PtText.h"
 
-#include "core/CoreRes.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -18,9 +18,9 @@ frmTrace::frmTrace(QWidget* parent) : QDialog(parent)
     QFont mono(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
     lstTrace->setFont(mono);
-    cmdClear = new QPushButton(CoreRes("ID_BTN_CLEAR"), this);
+    cmdClear = new QPushButton(PtText("ID_BTN_CLEAR"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdClose = new QPushButton(CoreRes("ID_BTN_CLOSE"), this);
+    cmdClose = new QPushButton(PtText("ID_BTN_CLOSE"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,10 +1,10 @@
 #include "data/criteria/classFSCriteriaCol.h"
 
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "text/PtText.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ jet::FieldDef Fixed(const char* name, jet::DataType type)
 
 classFSCriteriaCol* CriteriaOf(const classEDS& eds) { return dynamic_cast<classFSCriteriaCol*>(eds.FSCriteria.get()); }
 
-QString classFSCriteriaCol::NoFilterName() { return CoreRes("ID_CLASSEDS_String27"); }
-QString classFSCriteriaCol::NoSortName() { return CoreRes("ID_CLASSEDS_String28"); }
+QString classFSCriteriaCol::NoFilterName() { return PtText("ID_CLASSEDS_String27"); }
+QString classFSCriteriaCol::NoSortName() { return PtText("ID_CLASSEDS_String28"); }
 
 void classFSCriteriaCol::SetupNoFilterAndNoSortCriteria()
 {
@@ -94,7 +94,7 @@ bool classFSCriteriaCol::ReSetDefaultFSCriteria(const QString& sName, int32_t nK
 QString classFSCriteriaCol::GetNewName(int32_t nKind) const
 {
     Trace(QStringLiteral("GetNewName"));
-    const QString stem = CoreRes(nKind == 1 ? "ID_FRMDBEDIT_String1" : "ID_FRMDBEDIT_String2");
+    const QString stem = PtText(nKind == 1 ? "ID_FRMDBEDIT_String1" : "ID_FRMDBEDIT_String2");
     for (int n = 1;; ++n)
         if (!FSExists(stem + QString::number(n), nKind))
             return stem + QString::number(n);
@@ -130,7 +130,7 @@ void classFSCriteriaCol::AddSortFromClickedColumnHeader(QString& sSortName, cons
     for (classFSCriteria& c : Items)
         if (c.AmIFilterOrSort == 2)
             c.Default = false;
-    sSortName = CoreRes("ID_CLASSEDS_String32") + QLatin1Char(' ') + QString(sFieldName).remove(QStringLiteral("dbo."));
+    sSortName = PtText("ID_CLASSEDS_String32") + QLatin1Char(' ') + QString(sFieldName).remove(QStringLiteral("dbo."));
     classFSCriteria* c = GetNamedFS(2, sSortName);
     if (!c) {
         auto made = std::make_shared<classFSCriteria>();
@@ -246,7 +246,7 @@ void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
     auto filter = std::make_shared<classFSCriteria>();
     filter->Filter.OpenDataPre500(db, eds.Get_sRecordSource());
     if (filter->Filter.AnySettings()) {
-        filter->Name = CoreRes("ID_CLASSEDS_String29");
+        filter->Name = PtText("ID_CLASSEDS_String29");
         filter->Default = filter->Filter.Enabled();
         filter->Filter.SetEnabled(true);
         filter->AmIFilterOrSort = 1;
@@ -256,7 +256,7 @@ void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
     auto sort = std::make_shared<classFSCriteria>();
     sort->Sort.OpenDataPre500(db, eds.Get_sRecordSource());
     if (sort->Sort.AnySettings()) {
-        sort->Name = CoreRes("ID_CLASSEDS_String30");
+        sort->Name = PtText("ID_CLASSEDS_String30");
         sort->Default = sort->Sort.Enabled();
         sort->Sort.SetEnabled(true);
         sort->AmIFilterOrSort = 2;
@@ -267,7 +267,7 @@ void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
 
 void classFSCriteriaCol::AfterRead(classEDS& eds)
 {
-    const classFSCriteria* c = GetNamedFS(2, CoreRes("ID_CLASSEDS_String30"));
+    const classFSCriteria* c = GetNamedFS(2, PtText("ID_CLASSEDS_String30"));
     if (!c)
         return;
     for (int i = 0; i < c->Sort.ExprCount(); ++i) {

@@ -2,19 +2,19 @@
 // the label-file rows, the snapshot and the summary block.
 #include "data/criteria/classFilterNew.h"
 
-#include "core/CoreRes.h"
 #include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "text/PtText.h"
 
-QString classFilterNew::GetDefaultColName() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_NONE") + QLatin1Char(')'); }
-QString classFilterNew::GetDefaultLogical() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_END") + QLatin1Char(')'); }
-QString classFilterNew::PromptMarker() { return CoreRes("ID_GLOBAL_FILTER_PROMPT"); }
-QString classFilterNew::IgnoreMarker() { return CoreRes("ID_GLOBAL_FILTER_IGNORE"); }
-QString classFilterNew::IsNullOp() { return CoreRes("ID_CLS_FILTER_ISBLANK"); }
-QString classFilterNew::IsNotNullOp() { return CoreRes("ID_CLS_FILTER_ISNOTBLANK"); }
+QString classFilterNew::GetDefaultColName() { return QLatin1Char('(') + PtText("ID_CLS_FILTER_NONE") + QLatin1Char(')'); }
+QString classFilterNew::GetDefaultLogical() { return QLatin1Char('(') + PtText("ID_CLS_FILTER_END") + QLatin1Char(')'); }
+QString classFilterNew::PromptMarker() { return PtText("ID_GLOBAL_FILTER_PROMPT"); }
+QString classFilterNew::IgnoreMarker() { return PtText("ID_GLOBAL_FILTER_IGNORE"); }
+QString classFilterNew::IsNullOp() { return PtText("ID_CLS_FILTER_ISBLANK"); }
+QString classFilterNew::IsNotNullOp() { return PtText("ID_CLS_FILTER_ISNOTBLANK"); }
 
 classFilterNew::classFilterNew() : CriteriaExprs("classFilterNew", 0)
 {
@@ -69,14 +69,14 @@ void classFilterNew::SetLogical(int i, const QString& s) { set(i, &FilterExpr::L
 
 QStringList classFilterNew::GetLogicals()
 {
-    return {GetDefaultLogical(), CoreRes("ID_CLS_FILTER_LOGICAL_AND"), CoreRes("ID_CLS_FILTER_LOGICAL_OR")};
+    return {GetDefaultLogical(), PtText("ID_CLS_FILTER_LOGICAL_AND"), PtText("ID_CLS_FILTER_LOGICAL_OR")};
 }
 
 QStringList classFilterNew::GetOperators()
 {
-    return {QStringLiteral("="), CoreRes("ID_CLS_FILTER_LOGICAL_GREATERTHAN_LESSTHAN"), QStringLiteral("<"),
-            QStringLiteral(">"), CoreRes("ID_CLS_FILTER_LOGICAL_LESSTHAN_EQUALTO"),
-            CoreRes("ID_CLS_FILTER_LOGICAL_GREATTHAN_EQUALTO"), IsNullOp(), IsNotNullOp()};
+    return {QStringLiteral("="), PtText("ID_CLS_FILTER_LOGICAL_GREATERTHAN_LESSTHAN"), QStringLiteral("<"),
+            QStringLiteral(">"), PtText("ID_CLS_FILTER_LOGICAL_LESSTHAN_EQUALTO"),
+            PtText("ID_CLS_FILTER_LOGICAL_GREATTHAN_EQUALTO"), IsNullOp(), IsNotNullOp()};
 }
 
 QStringList classFilterNew::GetParens(bool bLeft)

@@ -9,11 +9,11 @@
 
 #include "core/COMDB.h"
 #include "core/CmdLineValues.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/criteria/FilterPrompt.h"
 #include "platform/VbError.h"
+#include "text/PtText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -216,7 +216,7 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
     const bool oneTable = eds.DBTables.Count() == 1;
     const int n = m_nCount;
     const QString isNull = IsNullOp(), isNotNull = IsNotNullOp();
-    const QString sAnd = CoreRes("ID_CLS_FILTER_LOGICAL_AND"), sOr = CoreRes("ID_CLS_FILTER_LOGICAL_OR");
+    const QString sAnd = PtText("ID_CLS_FILTER_LOGICAL_AND"), sOr = PtText("ID_CLS_FILTER_LOGICAL_OR");
     const QString sEnd = GetDefaultLogical();
 
     // The value of every used expression: the stored one, or the print-time answer.
@@ -357,9 +357,9 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
                        + QStringLiteral("\" is not one of column ") + e.LVal + QStringLiteral(" (") + COMDB::DataTypeName(static_cast<int16_t>(type))
                        + QStringLiteral(")."));
         names.params->append(*bound);
-        const QString op = e.Op == CoreRes("ID_CLS_FILTER_LOGICAL_GREATERTHAN_LESSTHAN") ? QStringLiteral("<>")
-                         : e.Op == CoreRes("ID_CLS_FILTER_LOGICAL_LESSTHAN_EQUALTO") ? QStringLiteral("<=")
-                         : e.Op == CoreRes("ID_CLS_FILTER_LOGICAL_GREATTHAN_EQUALTO") ? QStringLiteral(">=")
+        const QString op = e.Op == PtText("ID_CLS_FILTER_LOGICAL_GREATERTHAN_LESSTHAN") ? QStringLiteral("<>")
+                         : e.Op == PtText("ID_CLS_FILTER_LOGICAL_LESSTHAN_EQUALTO") ? QStringLiteral("<=")
+                         : e.Op == PtText("ID_CLS_FILTER_LOGICAL_GREATTHAN_EQUALTO") ? QStringLiteral(">=")
                          : e.Op;
         return c + QLatin1Char(' ') + op + QStringLiteral(" ?");
     };

@@ -2,16 +2,16 @@
 // the label-file rows, the snapshot and the summary block.
 #include "data/criteria/classSortNew.h"
 
-#include "core/CoreRes.h"
 #include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "text/PtText.h"
 
-QString classSortNew::GetDefaultName() { return QLatin1Char('(') + CoreRes("ID_CLS_SORT_NONE") + QLatin1Char(')'); }
-QString classSortNew::GetDefaultColName() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_NONE") + QLatin1Char(')'); }
-QString classSortNew::GetDefaultLogical() { return QLatin1Char('(') + CoreRes("ID_CLS_FILTER_END") + QLatin1Char(')'); }
+QString classSortNew::GetDefaultName() { return QLatin1Char('(') + PtText("ID_CLS_SORT_NONE") + QLatin1Char(')'); }
+QString classSortNew::GetDefaultColName() { return QLatin1Char('(') + PtText("ID_CLS_FILTER_NONE") + QLatin1Char(')'); }
+QString classSortNew::GetDefaultLogical() { return QLatin1Char('(') + PtText("ID_CLS_FILTER_END") + QLatin1Char(')'); }
 
 // One slot is kept past the count.
 classSortNew::classSortNew() : CriteriaExprs("classSortNew", 1)
@@ -48,7 +48,7 @@ void classSortNew::SetSortOrder(int i, const QString& s)
 {
     if (g_bTraceOn)
         trace(QStringLiteral("SetSortOrder(") + QString::number(i) + QStringLiteral(")=") + s);
-    at(i).Ascending = s == CoreRes("ID_FRMFSCRITERIA_Missed_Ascending");
+    at(i).Ascending = s == PtText("ID_FRMFSCRITERIA_Missed_Ascending");
 }
 
 void classSortNew::SetLogical(int i, const QString& s)
@@ -100,7 +100,7 @@ QStringList classSortNew::GetColumnNames(classEDS& eds, const QString& sTableNam
 
 QStringList classSortNew::GetLogicals()
 {
-    return {GetDefaultLogical(), CoreRes("ID_CLS_FILTER_LOGICAL_AND")};
+    return {GetDefaultLogical(), PtText("ID_CLS_FILTER_LOGICAL_AND")};
 }
 
 bool classSortNew::IsDefaultExpr(int i) const
@@ -165,7 +165,7 @@ void classSortNew::AddCondition(const classEDS& eds, const QString& sFieldName, 
         table = eds.GetTableName(column);
     }
     SetExprCount(2);
-    m_exprs[0] = SortExpr{table, column, bAsc, CoreRes("ID_CLS_FILTER_LOGICAL_AND")};
+    m_exprs[0] = SortExpr{table, column, bAsc, PtText("ID_CLS_FILTER_LOGICAL_AND")};
     SetSortInfoToDefault(1);
     m_bEnabled = true;
 }
@@ -255,7 +255,7 @@ void classSortNew::OpenDataPre500(jet::Database& db, const QString& sRecordSourc
         row.Text("ColName", e.ColName);
         row.Bool("Ascending", e.Ascending);
         e.TableName = sRecordSource;
-        e.Logical = CoreRes("ID_CLS_FILTER_LOGICAL_AND");
+        e.Logical = PtText("ID_CLS_FILTER_LOGICAL_AND");
         if (unused(e.ColName)) {
             if (i == 0) {
                 SetExprCount(0);

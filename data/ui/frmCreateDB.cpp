@@ -1,7 +1,6 @@
 #include "data/ui/frmCreateDB.h"
 
 #include "core/COMutils.h"
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
@@ -10,6 +9,7 @@
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "print/modVeltraneCommon_sts.h"
+#include "text/PtText.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -97,7 +97,7 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
         {cmdDelete, "ID_FRM_CREATEDB_DEL_SELECTED_COL"}, {cmdOK, "ID_FRM_CREATEDB_CREATE_DB_TABLE"},
         {cmdCancel, "ID_FRM_CREATEDB_EXIT_WITHOUT_CREATE"}, {pnlStsMsg, nullptr}};
     for (const auto& [w, id] : hints)
-        CommonForm::ShowHintOnEnter(w, id ? CoreRes(id) : QString(), [this](const QString& s) { SetStatus(s); });
+        CommonForm::ShowHintOnEnter(w, id ? PtText(id) : QString(), [this](const QString& s) { SetStatus(s); });
     for (QLineEdit* t : {txtTableName, txtFieldName})
         CommonForm::SelectAllOnFocus(t);
     // Enter adds the column.
@@ -122,7 +122,7 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
     lstFields->clear();
     cmdAdd->setEnabled(true);
     for (const CreateDBDefinition::TypeEntry& t : CreateDBDefinition::Types())
-        cboDBType->addItem(CoreRes(t.captionId), int(t.code));
+        cboDBType->addItem(PtText(t.captionId), int(t.code));
     cboDBType->setCurrentIndex(cboDBType->findData(10));
     setButtons();
     SetStatus({});
@@ -140,26 +140,26 @@ bool frmCreateDB::ShowCreateDB(classEDS& eds, const QString& sDBName, QWidget* p
 
 void frmCreateDB::SetShownName(const QString& sName)
 {
-    lblDBName->setText(CoreRes("ID_FRM_CREATEDB_NAME") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
+    lblDBName->setText(PtText("ID_FRM_CREATEDB_NAME") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
                        + COMutils::AbbreviatePath(sName));
 }
 
 void frmCreateDB::LoadMyResStrings()
 {
-    setWindowTitle(CoreRes("ID_FRM_CREATEDB_TITLE"));
-    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
-    cmdDelete->setText(CoreRes("ID_BTN_DELETE"));
-    cmdOK->setText(CoreRes("ID_BTN_OK"));
-    cmdCancel->setText(CoreRes("ID_BTN_CANCEL"));
-    fraList->setTitle(CoreRes("ID_frmCreateDB_fraList"));
-    fraTable->setTitle(CoreRes("ID_frmCreateDB_fraTable"));
-    Label4->setText(CoreRes("ID_frmCreateDB_Label4"));
-    fraField->setTitle(CoreRes("ID_frmCreateDB_fraField"));
-    cmdAdd->setText(CoreRes("ID_frmCreateDB_cmdAdd"));
-    Label2->setText(CoreRes("ID_frmCreateDB_Label2"));
-    Label1->setText(CoreRes("ID_frmCreateDB_Label1"));
-    txtTableName->setText(CoreRes("ID_FRM_CREATEDB_WORD_TABLE") + QLatin1Char('1'));
-    txtFieldName->setText(CoreRes("ID_FRM_CREATEDB_WORD_COLUMN") + QLatin1Char('1'));
+    setWindowTitle(PtText("ID_FRM_CREATEDB_TITLE"));
+    cmdHelp->setText(PtText("ID_BTN_HELP"));
+    cmdDelete->setText(PtText("ID_BTN_DELETE"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
+    fraList->setTitle(PtText("ID_frmCreateDB_fraList"));
+    fraTable->setTitle(PtText("ID_frmCreateDB_fraTable"));
+    Label4->setText(PtText("ID_frmCreateDB_Label4"));
+    fraField->setTitle(PtText("ID_frmCreateDB_fraField"));
+    cmdAdd->setText(PtText("ID_frmCreateDB_cmdAdd"));
+    Label2->setText(PtText("ID_frmCreateDB_Label2"));
+    Label1->setText(PtText("ID_frmCreateDB_Label1"));
+    txtTableName->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE") + QLatin1Char('1'));
+    txtFieldName->setText(PtText("ID_FRM_CREATEDB_WORD_COLUMN") + QLatin1Char('1'));
 }
 
 void frmCreateDB::setButtons()
@@ -186,11 +186,11 @@ void frmCreateDB::cmdAdd_Click()
     const QString name = txtFieldName->text();
     switch (m_def.Add(name, static_cast<int16_t>(cboDBType->currentData().toInt()))) {
     case CreateDBDefinition::AddResult::EmptyName:
-        dlg.MsgBox(CoreRes("ID_FRM_CREATEDB_FIELD_NAME_CANNOT_BE_EMPTY"), Vb::vbExclamation);
+        dlg.MsgBox(PtText("ID_FRM_CREATEDB_FIELD_NAME_CANNOT_BE_EMPTY"), Vb::vbExclamation);
         txtFieldName->setFocus();
         return;
     case CreateDBDefinition::AddResult::Duplicate:
-        dlg.MsgBox(CoreRes("ID_FRM_CREATEDB_COLUMN_NAME_DUPLICATE"), Vb::vbExclamation);
+        dlg.MsgBox(PtText("ID_FRM_CREATEDB_COLUMN_NAME_DUPLICATE"), Vb::vbExclamation);
         txtFieldName->setFocus();
         return;
     case CreateDBDefinition::AddResult::Added: break;
@@ -248,12 +248,12 @@ void frmCreateDB::cmdOK_Click()
 {
     DialogService& dlg = DialogService::Current();
     if (txtTableName->text().isEmpty()) {
-        dlg.MsgBox(CoreRes("ID_FRM_CREATEDB_MUST_ENTER_TABLE_NAME"), Vb::vbExclamation);
+        dlg.MsgBox(PtText("ID_FRM_CREATEDB_MUST_ENTER_TABLE_NAME"), Vb::vbExclamation);
         txtTableName->setFocus();
         return;
     }
     if (m_def.Count() == 0) {
-        dlg.MsgBox(CoreRes("ID_FRM_CREATEDB_NO_COLUMNS_ENTERED"), Vb::vbOKOnly);
+        dlg.MsgBox(PtText("ID_FRM_CREATEDB_NO_COLUMNS_ENTERED"), Vb::vbOKOnly);
         txtFieldName->setFocus();
         return;
     }

@@ -28,6 +28,7 @@
 #include "print/modVeltraneCommon_sts.h"
 #include "print/ui/frmPreview.h"
 #include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,8 +59,6 @@
 #include <algorithm>
 
 namespace {
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 // Runs a handler; an error is reported and the window goes on.
 template <class F>
@@ -216,7 +215,7 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     grdData->horizontalHeader()->setSectionsClickable(true);
     grdData->horizontalHeader()->setSortIndicatorShown(false);
     grdData->installEventFilter(this);
-    grdData->setProperty("vtrnHint", R("ID_FRM_DBEDIT_CLICK_ON_COL_HDR_TO_SORT"));
+    grdData->setProperty("vtrnHint", PtText("ID_FRM_DBEDIT_CLICK_ON_COL_HDR_TO_SORT"));
     chkReadOnly = new QCheckBox(this);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkReadOnly->setChecked(true);
@@ -228,8 +227,8 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     for (QPushButton* b : {cmdMappings, cmdClose})
         b->setAutoDefault(false);
     // The help line follows the mouse.
-    chkReadOnly->setProperty("vtrnHint", R("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
-    cmdClose->setProperty("vtrnHint", R("ID_FRM_DBEDIT_CLICK_TO_CLOSE"));
+    chkReadOnly->setProperty("vtrnHint", PtText("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
+    cmdClose->setProperty("vtrnHint", PtText("ID_FRM_DBEDIT_CLICK_TO_CLOSE"));
     for (QWidget* w : {static_cast<QWidget*>(chkReadOnly), static_cast<QWidget*>(cmdClose)})
         w->installEventFilter(this);
     // A move over the window's own surface clears it.
@@ -359,7 +358,7 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
-    pnlTotal->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QStringLiteral(" ?"));
+    pnlTotal->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QStringLiteral(" ?"));
     if (g_bPlivant) {
         for (const char* n : {"mnuFileMapping", "mnuFileSep0"})
             m_items.value(QString::fromLatin1(n))->setVisible(false);
@@ -454,7 +453,7 @@ void frmDBEdit::LoadMyResStrings()
     for (const MenuEntry& e : MenuTable()) {
         if (!e.sCaptionID)
             continue;
-        const QString text = R(e.sCaptionID);
+        const QString text = PtText(e.sCaptionID);
         if (QAction* a = m_items.value(QString::fromLatin1(e.sName)); a && !text.isEmpty()) {
             a->setText(text);
             if (e.sParent && QLatin1String(e.sParent) == QLatin1String("Toolbar1"))
@@ -463,14 +462,14 @@ void frmDBEdit::LoadMyResStrings()
     }
     for (const char* top : {"mnuSortListTop", "mnuFilterListTop"}) {
         const QString base = QString::fromLatin1(top);
-        m_items.value(base + QStringLiteral("(0)"))->setText(R("ID_FRMDBEDIT_String12") + QStringLiteral("..."));
-        m_items.value(base + QStringLiteral("(1)"))->setText(R("ID_FRMDBEDIT_String13") + QStringLiteral("..."));
-        m_items.value(base + QStringLiteral("(2)"))->setText(R("ID_FRMDBEDIT_String14"));
+        m_items.value(base + QStringLiteral("(0)"))->setText(PtText("ID_FRMDBEDIT_String12") + QStringLiteral("..."));
+        m_items.value(base + QStringLiteral("(1)"))->setText(PtText("ID_FRMDBEDIT_String13") + QStringLiteral("..."));
+        m_items.value(base + QStringLiteral("(2)"))->setText(PtText("ID_FRMDBEDIT_String14"));
     }
-    cmdCancelPrint->setText(R("ID_BTN_CANCEL"));
-    chkReadOnly->setText(R("ID_frmDBEdit_chkReadOnly"));
-    cmdMappings->setText(R("ID_frmDBEdit_cmdMappings"));
-    cmdClose->setText(R("ID_BTN_CLOSE"));
+    cmdCancelPrint->setText(PtText("ID_BTN_CANCEL"));
+    chkReadOnly->setText(PtText("ID_frmDBEdit_chkReadOnly"));
+    cmdMappings->setText(PtText("ID_frmDBEdit_cmdMappings"));
+    cmdClose->setText(PtText("ID_BTN_CLOSE"));
 }
 
 void frmDBEdit::LoadFilterAndSortMenus()
@@ -484,7 +483,7 @@ void frmDBEdit::LoadFilterAndSortMenus()
             delete a;
         }
         extra.clear();
-        const QString none = R(kind == 1 ? "ID_CLASSEDS_String27" : "ID_CLASSEDS_String28");
+        const QString none = PtText(kind == 1 ? "ID_CLASSEDS_String27" : "ID_CLASSEDS_String28");
         QStringList names;
         QList<bool> checked;
         if (col)
@@ -540,8 +539,8 @@ void frmDBEdit::RequeryWithCriteria(int32_t nKind)
         if (!m_eds.bEDSFullyRead)
             m_eds.SetRefetchQBFlag();
         if (m_eds.bQBDataFetchCanceled &&
-            DialogService::Current().MsgBox(R("ID_FRMDBEDIT_String8"), Vb::vbQuestion | Vb::vbYesNo,
-                                            R("ID_FRMDBEDIT_String9")) == Vb::vbYes)
+            DialogService::Current().MsgBox(PtText("ID_FRMDBEDIT_String8"), Vb::vbQuestion | Vb::vbYesNo,
+                                            PtText("ID_FRMDBEDIT_String9")) == Vb::vbYes)
             m_eds.SetRefetchQBFlag();
     }
     PopulateGrid();
@@ -638,7 +637,7 @@ void frmDBEdit::PopulateGrid()
     // A new record still in the last row is written before the rows are read again.
     m_model->CommitNewRow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fnStatus(R("ID_FRMDBEDIT_String7"));
+    fnStatus(PtText("ID_FRMDBEDIT_String7"));
     struct Restore {
         frmDBEdit* w;
         ~Restore()
@@ -718,7 +717,7 @@ void frmDBEdit::PopulateGrid()
 
     QString caption;
     if (!m_sFilterName.isEmpty())
-        caption = R("ID_FRMDBEDIT_String3") + m_sFilterName;
+        caption = PtText("ID_FRMDBEDIT_String3") + m_sFilterName;
     // Arrows: the clicked column's, or those of the named sort's columns.
     QList<DBEditQuery::HeaderArrow> arrows(m_model->columnCount(), DBEditQuery::kArrowNone);
     if (headSort) {
@@ -731,7 +730,7 @@ void frmDBEdit::PopulateGrid()
             }
         m_bSortedByHeader = true;
     } else if (!m_sSortName.isEmpty()) {
-        caption += QStringLiteral("   ") + R("ID_FRMDBEDIT_String4") + m_sSortName;
+        caption += QStringLiteral("   ") + PtText("ID_FRMDBEDIT_String4") + m_sSortName;
         arrows = DBEditQuery::NamedSortArrows(m_eds, m_sSortName, m_model->Headers());
     }
     m_model->SetHeaderArrows(arrows);
@@ -754,7 +753,7 @@ void frmDBEdit::setReadOnlySwitch()
     chkReadOnly->setEnabled(available);
     if (!available) {
         chkReadOnly->setChecked(true);
-        chkReadOnly->setToolTip(R("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
+        chkReadOnly->setToolTip(PtText("ID_FRM_DBEDIT_ENABLE_DISABLE_EDITING"));
     }
 }
 
@@ -842,7 +841,7 @@ void frmDBEdit::deleteRows(const QList<int>& rows, const char* sQuestionId)
             classTrace::Current().Log(QStringLiteral("frmDBEdit::Cancel Delete"));
         return;
     }
-    if (DialogService::Current().MsgBox(R(sQuestionId), Vb::vbYesNo | Vb::vbQuestion, R("ID_FRMDBEDIT_String6"))
+    if (DialogService::Current().MsgBox(PtText(sQuestionId), Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMDBEDIT_String6"))
         != Vb::vbYes)
         return;
     if (!m_model->DeleteRecords(rows))
@@ -884,7 +883,7 @@ void frmDBEdit::InitNavigation()
             t->setText(QString::fromUtf8(b.text));
         else
             t->setIcon(style()->standardIcon(b.icon));
-        const QString hint = R(b.hintId);
+        const QString hint = PtText(b.hintId);
         t->setToolTip(hint);
         t->setProperty("vtrnHint", hint);
         t->installEventFilter(this);
@@ -1029,13 +1028,13 @@ void frmDBEdit::reportWriteError(int nColumn, const QString& sText, int32_t lErr
     if (nColumn >= 0 && nColumn < m_model->columnCount()) {
         const source::Column& c = m_model->Columns()[nColumn];
         const QString type = COMDB::DataTypeName(c.type);
-        msg = R("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN") + QStringLiteral(" (") + QString::number(nColumn + 1)
-            + QStringLiteral(", '") + sText + QStringLiteral("')") + crlf + R("ID_FRM_DBEDIT_COL_NAME_COL_TYPE")
-            + QStringLiteral(" (") + c.name + QStringLiteral(", ") + (type.isEmpty() ? R("ID_UNKNOWN_WORD") : type)
+        msg = PtText("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN") + QStringLiteral(" (") + QString::number(nColumn + 1)
+            + QStringLiteral(", '") + sText + QStringLiteral("')") + crlf + PtText("ID_FRM_DBEDIT_COL_NAME_COL_TYPE")
+            + QStringLiteral(" (") + c.name + QStringLiteral(", ") + (type.isEmpty() ? PtText("ID_UNKNOWN_WORD") : type)
             + QStringLiteral(")") + crlf;
     }
     const QString colon = mod_Chars::LocalizedColon() + QLatin1Char(' ');
-    msg += R("ID_FRM_DBEDIT_ERROR_DESC_IS") + colon + QString::number(lError) + colon + sError;
+    msg += PtText("ID_FRM_DBEDIT_ERROR_DESC_IS") + colon + QString::number(lError) + colon + sError;
     if (!m_bClosing) {
         DialogService::Current().MsgBox(msg, Vb::vbExclamation);
         return;
@@ -1044,7 +1043,7 @@ void frmDBEdit::reportWriteError(int nColumn, const QString& sText, int32_t lErr
     if (m_bUpdateErrorAsked)
         return;
     m_bUpdateErrorAsked = true;
-    msg += crlf + crlf + R("ID_FRM_DBEDIT_WOULD_YOU_LIKE_TO_CANCEL");
+    msg += crlf + crlf + PtText("ID_FRM_DBEDIT_WOULD_YOU_LIKE_TO_CANCEL");
     if (DialogService::Current().MsgBox(msg, Vb::vbYesNo | Vb::vbQuestion) == Vb::vbYes)
         m_bCancelClose = true;
 }
@@ -1053,7 +1052,7 @@ void frmDBEdit::fnStatus(const QString& sMsg) { pnlStsMsg->setText(QLatin1Char('
 
 void frmDBEdit::RefreshMatchingRecordsStatus()
 {
-    pnlMatching->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_MATCHING") + QString::number(m_model->RecordCount()));
+    pnlMatching->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_MATCHING") + QString::number(m_model->RecordCount()));
 }
 
 void frmDBEdit::RefreshTotalRecordsStatus()
@@ -1062,17 +1061,17 @@ void frmDBEdit::RefreshTotalRecordsStatus()
     const classFSCriteriaCol* col = CriteriaOf(m_eds);
     bool filtered = false;
     if (col) {
-        const QString none = R("ID_CLASSEDS_String27");
+        const QString none = PtText("ID_CLASSEDS_String27");
         const QString name = filter.isEmpty() ? col->GetDefaultFSName(1) : filter;
         filtered = !name.isEmpty() && name != none && col->GetNamedFS(1, name);
     }
-    pnlTotal->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
+    pnlTotal->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
                       + (filtered ? QStringLiteral("?") : QString::number(m_model->RecordCount())));
 }
 
 void frmDBEdit::RefreshSelectedRecordsStatus()
 {
-    pnlSelected->setText(QLatin1Char(' ') + R("ID_FRM_DBEDIT_SELECT") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
+    pnlSelected->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_SELECT") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
                          + QString::number(MarkedRows().size()));
 }
 
@@ -1131,9 +1130,9 @@ void frmDBEdit::mnuFile_Click()
     QString filter = m_sFilterName;
     const classFSCriteriaCol* col = CriteriaOf(m_eds);
     const QString name = col ? (filter.isEmpty() ? col->GetDefaultFSName(1) : filter) : QString();
-    const bool filtered = col && !name.isEmpty() && name != R("ID_CLASSEDS_String27") && col->GetNamedFS(1, name);
-    const QString all = R(filtered ? "ID_FRM_DBEDIT_MNU_ALL_FILTERED_RECORDS" : "ID_FRM_DBEDIT_MNU_ALL_RECORDS");
-    const QString sel = R("ID_FRM_DBEDIT_MNU_SELECTED_RECORDS"), unsel = R("ID_FRM_DBEDIT_MNU_UNSELECTED_RECORDS");
+    const bool filtered = col && !name.isEmpty() && name != PtText("ID_CLASSEDS_String27") && col->GetNamedFS(1, name);
+    const QString all = PtText(filtered ? "ID_FRM_DBEDIT_MNU_ALL_FILTERED_RECORDS" : "ID_FRM_DBEDIT_MNU_ALL_RECORDS");
+    const QString sel = PtText("ID_FRM_DBEDIT_MNU_SELECTED_RECORDS"), unsel = PtText("ID_FRM_DBEDIT_MNU_UNSELECTED_RECORDS");
     const QString dots = QStringLiteral("...");
     for (const char* n : {"mnuPrintAll", "mnuPPAll"})
         m_items.value(QString::fromLatin1(n))->setText(all + dots);
@@ -1224,14 +1223,14 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
     QList<int> marked;
     if (nMode == classRSStuff::kAllRows) {
         if (m_model->RecordCount() <= 0) {
-            DialogService::Current().MsgBox(R("ID_FRM_DBEDIT_NO_RECORDS_TO_PRINT"), Vb::vbInformation, title);
+            DialogService::Current().MsgBox(PtText("ID_FRM_DBEDIT_NO_RECORDS_TO_PRINT"), Vb::vbInformation, title);
             return;
         }
     } else if (nMode == classRSStuff::kMarkedRows || nMode == classRSStuff::kUnmarkedRows) {
         marked = MarkedRows();
         const int count = nMode == classRSStuff::kMarkedRows ? int(marked.size()) : m_model->RecordCount() - int(marked.size());
         if (count <= 0) {
-            DialogService::Current().MsgBox(R(nMode == classRSStuff::kMarkedRows ? "ID_FRM_DBEDIT_NO_RECORDS_SELECTED"
+            DialogService::Current().MsgBox(PtText(nMode == classRSStuff::kMarkedRows ? "ID_FRM_DBEDIT_NO_RECORDS_SELECTED"
                                                                                    : "ID_FRM_DBEDIT_NO_UNSELECTED_RECORDS"),
                                             Vb::vbInformation, title);
             return;
@@ -1256,7 +1255,7 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
     bool bShowPrintForm = true;
     int16_t nForceFetch = 2;
     if (!bPrint) {
-        PrtTotal(R("ID_FRM_DBEDIT_PREVIEW"), total);
+        PrtTotal(PtText("ID_FRM_DBEDIT_PREVIEW"), total);
         if (!frmPreview::PrintPrevLL(records.get()))
             return;
         // Print in the preview: the same records at once, without the Print dialog.
@@ -1284,7 +1283,7 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
     } restore{this};
     bool bShowEDSView = false;
     bucket->PrintAll(bShowPrintForm, bShowEDSView, *m_oEVDP, nForceFetch);
-    fnStatus(R("ID_FRM_DBEDIT_PRINTING_COMPLETE"));
+    fnStatus(PtText("ID_FRM_DBEDIT_PRINTING_COMPLETE"));
 }
 
 void frmDBEdit::cmdMappings_Click()

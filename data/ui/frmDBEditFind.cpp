@@ -2,7 +2,7 @@
 
 #include "core/ui/CommonForm.h"
 #include "print/modVeltraneCommon_sts.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-}
 
 frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& columns, const DBEditModel::FindQuery& last,
                              std::function<bool(const DBEditModel::FindQuery&, bool)> find, QWidget* parent)
@@ -27,7 +23,7 @@ frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& colum
     txtFind = new QLineEdit(last.sText, this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     lblFind->setBuddy(txtFind);
-    lblColumn = new QLabel(R("ID_FRMADDLINK_String6"), this);
+    lblColumn = new QLabel(PtText("ID_FRMADDLINK_String6"), this);
     cboColumn = new QComboBox(this);
     cboColumn->setObjectName(QStringLiteral("cboColumn"));
     cboColumn->addItem(QStringLiteral("(All columns)"));
@@ -39,13 +35,13 @@ frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& colum
     chkWholeField = new QCheckBox(QStringLiteral("&Whole cell"), this);
     chkWholeField->setObjectName(QStringLiteral("chkWholeField"));
     chkWholeField->setChecked(last.bWholeField);
-    cmdFindNext = new QPushButton(R("ID_FRM_DBEDIT_FIND_NEXT"), this);
+    cmdFindNext = new QPushButton(PtText("ID_FRM_DBEDIT_FIND_NEXT"), this);
     cmdFindNext->setObjectName(QStringLiteral("cmdFindNext"));
     cmdFindNext->setDefault(true);
-    cmdFindPrev = new QPushButton(R("ID_FRM_DBEDIT_FIND_PREVIOUS"), this);
+    cmdFindPrev = new QPushButton(PtText("ID_FRM_DBEDIT_FIND_PREVIOUS"), this);
     cmdFindPrev->setObjectName(QStringLiteral("cmdFindPrev"));
     cmdFindPrev->setAutoDefault(false);
-    cmdClose = new QPushButton(R("ID_BTN_CLOSE"), this);
+    cmdClose = new QPushButton(PtText("ID_BTN_CLOSE"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
     lblResult = new QLabel(this);
@@ -79,7 +75,7 @@ frmDBEditFind::frmDBEditFind(const QStringList& headers, const QList<int>& colum
     };
     connect(txtFind, &QLineEdit::textChanged, this, enable);
     enable();
-    setWindowTitle(modVeltraneCommon::ModalDlgTitle(R("ID_FRM_DBEDIT_FIND_RECORD")));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(PtText("ID_FRM_DBEDIT_FIND_RECORD")));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     CommonForm::CenterForm(this);

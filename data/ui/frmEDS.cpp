@@ -2,7 +2,6 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
@@ -12,6 +11,7 @@
 #include "platform/DialogService.h"
 #include "platform/Settings.h"
 #include "print/modVeltraneCommon_sts.h"
+#include "text/PtText.h"
 #include "wizard/WizardObjects.h"
 
 #include <QCheckBox>
@@ -203,11 +203,11 @@ void frmEDS::buildWindow()
 
 void frmEDS::LoadMyResStrings()
 {
-    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
-    cmdBack->setText(CoreRes("ID_frmLabelWizard_cmdBack"));
-    cmdNext->setText(CoreRes("ID_frmLabelWizard_cmdNext"));
-    cmdClose->setText(CoreRes("ID_BTN_CLOSE"));
-    chkSkipIntroduction->setText(CoreRes("ID_FRMEDS_String86"));
+    cmdHelp->setText(PtText("ID_BTN_HELP"));
+    cmdBack->setText(PtText("ID_frmLabelWizard_cmdBack"));
+    cmdNext->setText(PtText("ID_frmLabelWizard_cmdNext"));
+    cmdClose->setText(PtText("ID_BTN_CLOSE"));
+    chkSkipIntroduction->setText(PtText("ID_FRMEDS_String86"));
     const char* minor[5][3] = {{"ID_FRMEDS_String112", "ID_FRMEDS_String84", nullptr},
                                {"ID_FRMEDS_String112", "ID_FRMEDS_String42", "ID_FRMEDS_String102"},
                                {"ID_FRMEDS_String112", "ID_FRMEDS_String85", nullptr},
@@ -215,13 +215,13 @@ void frmEDS::LoadMyResStrings()
                                {"ID_frmLabelWizard_TabMinor_Summary", nullptr, nullptr}};
     for (int s = 0; s < 5; ++s)
         for (int p = 0; p < 3 && minor[s][p]; ++p)
-            tabMinor[s]->setTabText(p, CoreRes(minor[s][p]));
+            tabMinor[s]->setTabText(p, PtText(minor[s][p]));
     const QString br = QStringLiteral("\r\n");
     const auto text = [&](std::initializer_list<std::pair<const char*, int>> parts) {
         QString s;
         for (const auto& [id, breaks] : parts)
-            s += CoreRes(id) + br.repeated(breaks);
-        return s + CoreRes("ID_LabelWizardCommon_ClickNext");
+            s += PtText(id) + br.repeated(breaks);
+        return s + PtText("ID_LabelWizardCommon_ClickNext");
     };
     const QString intro[4] = {
         text({{"ID_FRMEDS_String62", 2}, {"ID_FRMEDS_String63", 1}, {"ID_FRMEDS_String64", 1}, {"ID_FRMEDS_String65", 1},
@@ -236,49 +236,49 @@ void frmEDS::LoadMyResStrings()
         TextIntro[i]->setReadOnly(true);
     }
     // Sources page
-    lblContent21->setText(CoreRes("ID_FRMEDS_String28"));
-    lblContent22->setText(CoreRes("ID_FRMEDS_String29"));
-    cmdBrowse->setText(CoreRes("ID_BTN_BROWSE"));
+    lblContent21->setText(PtText("ID_FRMEDS_String28"));
+    lblContent22->setText(PtText("ID_FRMEDS_String29"));
+    cmdBrowse->setText(PtText("ID_BTN_BROWSE"));
     // Alt+N belongs to Next: the button's caption shows without its access key.
-    cmdNew->setText(CoreRes("ID_BTN_FILE_NEW").remove(QLatin1Char('&')));
-    fraDataPreview->setTitle(CoreRes("ID_FRMEDS_String124"));
-    lblCheckDataPreview->setText(CoreRes("ID_FRMEDS_String127"));
-    chkDisableDataPreview->setText(CoreRes("ID_FRMEDS_String126"));
-    cmdAdvanced11->setText(CoreRes("ID_FRMEDS_String33"));
-    chkKeepFilterSortList->setText(CoreRes("ID_FRMEDS6_String1"));
-    FraODBCOptions->setTitle(CoreRes("ID_FRMEDS_String125"));
-    optODBC[0]->setText(CoreRes("ID_FRMEDS_String128"));
-    optODBC[1]->setText(CoreRes("ID_FRMEDS_String129"));
-    optODBC[2]->setText(CoreRes("ID_FRMEDS_String130"));
+    cmdNew->setText(PtText("ID_BTN_FILE_NEW").remove(QLatin1Char('&')));
+    fraDataPreview->setTitle(PtText("ID_FRMEDS_String124"));
+    lblCheckDataPreview->setText(PtText("ID_FRMEDS_String127"));
+    chkDisableDataPreview->setText(PtText("ID_FRMEDS_String126"));
+    cmdAdvanced11->setText(PtText("ID_FRMEDS_String33"));
+    chkKeepFilterSortList->setText(PtText("ID_FRMEDS6_String1"));
+    FraODBCOptions->setTitle(PtText("ID_FRMEDS_String125"));
+    optODBC[0]->setText(PtText("ID_FRMEDS_String128"));
+    optODBC[1]->setText(PtText("ID_FRMEDS_String129"));
+    optODBC[2]->setText(PtText("ID_FRMEDS_String130"));
     // Tables page
-    fraDelimiter->setTitle(CoreRes("ID_FRMEDS_String99"));
-    lblDelimiter->setText(CoreRes("ID_FRMEDS_String98"));
-    chk1stRowAsColumnHeader->setText(CoreRes("ID_FRMEDS_String131"));
-    cmdModifyData->setText(CoreRes("ID_FRMEDS_String100"));
+    fraDelimiter->setTitle(PtText("ID_FRMEDS_String99"));
+    lblDelimiter->setText(PtText("ID_FRMEDS_String98"));
+    chk1stRowAsColumnHeader->setText(PtText("ID_FRMEDS_String131"));
+    cmdModifyData->setText(PtText("ID_FRMEDS_String100"));
     cmdModifyData->setToolTip(QStringLiteral("Modify data for currently selected table"));
     // Links page
-    lblLinkIntro->setText(CoreRes("ID_FRMEDS_String109"));
-    lblLinkList->setText(CoreRes("ID_FRMEDS_String101"));
-    cmdAddLinkNew->setText(CoreRes("ID_FRMEDS_String73"));
-    cmdAutoLink->setText(CoreRes("ID_FRMEDS_String34"));
-    cmdDeleteAllLinks->setText(CoreRes("ID_FRMEDS_Missed_22"));
-    cmdAdvanced->setText(CoreRes("ID_FRMEDS_String33"));
-    lblLinkNotNeeded->setText(CoreRes("ID_FRMEDS_String71"));
+    lblLinkIntro->setText(PtText("ID_FRMEDS_String109"));
+    lblLinkList->setText(PtText("ID_FRMEDS_String101"));
+    cmdAddLinkNew->setText(PtText("ID_FRMEDS_String73"));
+    cmdAutoLink->setText(PtText("ID_FRMEDS_String34"));
+    cmdDeleteAllLinks->setText(PtText("ID_FRMEDS_Missed_22"));
+    cmdAdvanced->setText(PtText("ID_FRMEDS_String33"));
+    lblLinkNotNeeded->setText(PtText("ID_FRMEDS_String71"));
     // Columns page
-    lblContent51->setText(CoreRes("ID_FRMEDS_String37"));
-    lblContent52->setText(CoreRes("ID_FRMEDS_String38"));
-    cmdSelectAll->setText(CoreRes("ID_FRMEDS_String35"));
-    cmdRemove->setText(CoreRes("ID_FRMEDS_String77"));
-    cmdRemoveAll->setText(CoreRes("ID_FRMEDS_String78"));
-    mnuSelectAllChildColumns->setText(CoreRes("ID_FRMEDS_String95"));
-    mnuRemoveAllChildColumns->setText(CoreRes("ID_FRMEDS_String96"));
-    mnuRemoveMe->setText(CoreRes("ID_FRMEDS_String97"));
+    lblContent51->setText(PtText("ID_FRMEDS_String37"));
+    lblContent52->setText(PtText("ID_FRMEDS_String38"));
+    cmdSelectAll->setText(PtText("ID_FRMEDS_String35"));
+    cmdRemove->setText(PtText("ID_FRMEDS_String77"));
+    cmdRemoveAll->setText(PtText("ID_FRMEDS_String78"));
+    mnuSelectAllChildColumns->setText(PtText("ID_FRMEDS_String95"));
+    mnuRemoveAllChildColumns->setText(PtText("ID_FRMEDS_String96"));
+    mnuRemoveMe->setText(PtText("ID_FRMEDS_String97"));
     // Filter and Sort pages
-    lblDataPreview->setText(CoreRes("ID_FRMEDS_String110"));
+    lblDataPreview->setText(PtText("ID_FRMEDS_String110"));
     // Summary page
     const char* summary[4] = {"ID_FRMEDS_String80", "ID_FRMEDS_String81", "ID_FRMEDS_String82", "ID_FRMEDS_String83"};
     for (int i = 0; i < 4; ++i) {
-        lblSummary[i]->setText(CoreRes(summary[i]));
+        lblSummary[i]->setText(PtText(summary[i]));
         lblSummary[i]->adjustSize();
     }
     lblIntroMajor5->clear();
@@ -294,7 +294,7 @@ void frmEDS::LoadMyResImages()
             if (g_bTraceOn)
                 classTrace::Current().Log(QStringLiteral("frmEDS::LoadImageToTabList() failed to find expected file: '")
                                           + full + QLatin1Char('\''));
-            DialogService::Current().MsgBox(CoreRes("ID_ERROR_FINDING_IMAGE_FILE") + QStringLiteral(" (") + full
+            DialogService::Current().MsgBox(PtText("ID_ERROR_FINDING_IMAGE_FILE") + QStringLiteral(" (") + full
                                                 + QLatin1Char(')'),
                                             Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
             bMissing = true;
@@ -331,7 +331,7 @@ void frmEDS::LoadMyResImages()
     const char* tips[5] = {"ID_FRMEDS_String84", "ID_FRMEDS_String42", "ID_FRMEDS_String85", "ID_frmFilter_Title",
                            "ID_frmLabelWizard_TabMinor_Summary"};
     for (int i = 0; i < tabMajor->count(); ++i)
-        tabMajor->setTabToolTip(i, CoreRes(tips[i]).remove(QLatin1Char('&')));
+        tabMajor->setTabToolTip(i, PtText(tips[i]).remove(QLatin1Char('&')));
     // The five tabs side by side inside the window: smaller pictures where the style's tabs are wide.
     const int room = width() - tabMajor->x() - Px(45);
     for (QSize icon(107, 36); icon.width() >= 60; icon = QSize(icon.width() - 4, icon.height() * (icon.width() - 4) / icon.width())) {
@@ -383,7 +383,7 @@ void frmEDS::Form_Load()
     txtDatabaseName->setText(m_eds.Get_sDataSource());
     txtDatabaseName->setCursorPosition(txtDatabaseName->text().size());
     ClearListView(lstRecordSource, false);
-    setWindowTitle(modVeltraneCommon::ModalDlgTitle(CoreRes("ID_FRMEDS_String61"), m_eds.LabelFileName()));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(PtText("ID_FRMEDS_String61"), m_eds.LabelFileName()));
     m_bSettingTabs = false;
     const CommonForm::TwipsRect saved = CommonForm::LoadPlacement(WizardPlacement(), {-1, -1});
     if (saved.left == -1 || saved.top == -1) {

@@ -1,7 +1,6 @@
 #include "data/ui/frmEDSPreview.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
@@ -13,6 +12,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/source/SourceDb.h"
 #include "print/modVeltraneCommon_sts.h"
+#include "text/PtText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,11 +68,11 @@ frmEDSPreview::~frmEDSPreview() = default;
 void frmEDSPreview::LoadMyResStrings()
 {
     const classLabel* label = m_owner.GetDocument().label;
-    setWindowTitle(modVeltraneCommon::ModalDlgTitle(CoreRes("ID_FRM_EDS_PREVIEW_TITLE"), label ? label->LabFN : QString()));
-    lblInstruction->setText(CoreRes("ID_FRM_EDS_PREVIEW_INSTRUCTION"));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(PtText("ID_FRM_EDS_PREVIEW_TITLE"), label ? label->LabFN : QString()));
+    lblInstruction->setText(PtText("ID_FRM_EDS_PREVIEW_INSTRUCTION"));
     lblInstruction->adjustSize();
-    cmdClose->setText(CoreRes("ID_BTN_CLOSE"));
-    lblAllRecsNotShown->setText(CoreRes("ID_FRM_PRNTCOPIESEDS_ALL_RECS_NOT_SHOWN"));
+    cmdClose->setText(PtText("ID_BTN_CLOSE"));
+    lblAllRecsNotShown->setText(PtText("ID_FRM_PRNTCOPIESEDS_ALL_RECS_NOT_SHOWN"));
 }
 
 void frmEDSPreview::Form_Load()
@@ -135,7 +135,7 @@ void frmEDSPreview::PopulateDataGrid()
         lvwMain->clear();
         int n = 0;
         if (m_oRS->RecordCount() == 0) {
-            DialogService::Current().MsgBox(CoreRes("ID_FRM_PREVIEW_NO_RECORDS_RETURNED"), Vb::vbInformation,
+            DialogService::Current().MsgBox(PtText("ID_FRM_PREVIEW_NO_RECORDS_RETURNED"), Vb::vbInformation,
                                             AppInfo::ProgramTitle());
             lblAllRecsNotShown->hide();
             lvwMain->show();

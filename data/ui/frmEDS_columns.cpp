@@ -2,10 +2,10 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/COMDB.h"
-#include "core/CoreRes.h"
 #include "data/classEDS.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -318,8 +318,8 @@ void frmEDS::cmdRemove_Click()
 
 void frmEDS::cmdRemoveAll_Click()
 {
-    if (DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String108"), Vb::vbQuestion | Vb::vbYesNo,
-                                        CoreRes("ID_FRMEDS_Missed_22"))
+    if (DialogService::Current().MsgBox(PtText("ID_FRMEDS_String108"), Vb::vbQuestion | Vb::vbYesNo,
+                                        PtText("ID_FRMEDS_Missed_22"))
         != Vb::vbYes)
         return;
     for (QTreeWidgetItem* node : columnNodes())

@@ -1,11 +1,11 @@
 // frmEDS: the Filter and Sort pages and the Summary page.
 #include "data/ui/frmEDS.h"
 
-#include "core/CoreRes.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/CriteriaWindows.h"
 #include "data/ui/frmEDS_common.h"
+#include "text/PtText.h"
 
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -150,16 +150,16 @@ void frmEDS::ShowDefaultFilterOrSort()
     QString text;
     const QString name = col ? col->GetDefaultFSName(m_nFilterOrSort) : QString();
     if (m_nFilterOrSort == 1) {
-        lblFScriteriaTitle->setText(CoreRes("ID_FRMEDS_String14"));
+        lblFScriteriaTitle->setText(PtText("ID_FRMEDS_String14"));
         text = QStringLiteral("  ") + (col ? col->GetFilterCriteria(2) : QString());
         text.replace(QStringLiteral("AND"), QStringLiteral("AND\r\n"));
         text.replace(QStringLiteral("OR"), QStringLiteral("OR\r\n"));
-        lblInstruction42->setText(CoreRes("ID_FRMEDS_String106"));
+        lblInstruction42->setText(PtText("ID_FRMEDS_String106"));
     } else {
-        lblFScriteriaTitle->setText(CoreRes("ID_FRMEDS_String15"));
+        lblFScriteriaTitle->setText(PtText("ID_FRMEDS_String15"));
         text = QStringLiteral(" ") + (col ? col->GetSortCriteria().trimmed() : QString());
         text.replace(QStringLiteral(","), QStringLiteral(",\r\n"));
-        lblInstruction42->setText(CoreRes("ID_FRMEDS_String107"));
+        lblInstruction42->setText(PtText("ID_FRMEDS_String107"));
     }
     lblFScriteriaTitle->adjustSize();
     if (!name.isEmpty()) {
@@ -198,7 +198,7 @@ void frmEDS::ShowDataInListView3()
         if (sql.isEmpty()) {
             ClearListView(ListView3, true);
             m_sLastPreviewSQL.clear();
-            ListView3->setHeaderLabels({CoreRes("ID_FRMEDS_String105")});
+            ListView3->setHeaderLabels({PtText("ID_FRMEDS_String105")});
             ListView3->setColumnWidth(0, ListView3->viewport()->width());
             return;
         }

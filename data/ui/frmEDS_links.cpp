@@ -1,12 +1,12 @@
 // frmEDS: the Links page (one line per link, Auto Link, Add Link, Delete, Advanced).
 #include "data/ui/frmEDS.h"
 
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -113,7 +113,7 @@ void frmEDS::PositionControls(const QString& sT1, const QString& sF1, const QStr
         auto* del = new QPushButton(Picture3);
         del->setObjectName(QStringLiteral("cmdDeleteLink(%1)").arg(i));
         del->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-        del->setToolTip(CoreRes("ID_FRMEDS_String113"));
+        del->setToolTip(PtText("ID_FRMEDS_String113"));
         del->setAutoDefault(false);
         connect(del, &QPushButton::clicked, this, [this, i] { cmdDeleteLink_Click(i); });
         Label7 << l7;
@@ -194,9 +194,9 @@ void frmEDS::cmdAutoLink_Click()
                 PositionControls(l.StartTableName, l.StartFieldName, l.StopTableName, l.StopFieldName, ++n);
             return;
         }
-        DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String4"), Vb::vbInformation, CoreRes("ID_FRMEDS_String5"));
+        DialogService::Current().MsgBox(PtText("ID_FRMEDS_String4"), Vb::vbInformation, PtText("ID_FRMEDS_String5"));
         if (g_bTraceOn)
-            classTrace::Current().Log(CoreRes("ID_FRMEDS_String4"));
+            classTrace::Current().Log(PtText("ID_FRMEDS_String4"));
     } catch (...) {
         ReportError("cmdAutoLink_Click");
     }
@@ -229,8 +229,8 @@ void frmEDS::cmdAdvanced_Click()
 void frmEDS::cmdDeleteLink_Click(int nIndex)
 {
     try {
-        if (DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String123"), Vb::vbQuestion | Vb::vbYesNo,
-                                            CoreRes("ID_FRMEDS_Missed_22"))
+        if (DialogService::Current().MsgBox(PtText("ID_FRMEDS_String123"), Vb::vbQuestion | Vb::vbYesNo,
+                                            PtText("ID_FRMEDS_Missed_22"))
             != Vb::vbYes)
             return;
         // Line n shows link n: the link's own key removes it, whatever its ends' names hold.
@@ -245,8 +245,8 @@ void frmEDS::cmdDeleteLink_Click(int nIndex)
 
 void frmEDS::cmdDeleteAllLinks_Click()
 {
-    if (DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String116"), Vb::vbQuestion | Vb::vbYesNo,
-                                        CoreRes("ID_FRMEDS_String117"))
+    if (DialogService::Current().MsgBox(PtText("ID_FRMEDS_String116"), Vb::vbQuestion | Vb::vbYesNo,
+                                        PtText("ID_FRMEDS_String117"))
         != Vb::vbYes)
         return;
     cmdDeleteAllLinks->setEnabled(false);

@@ -1,11 +1,11 @@
 // frmEDS: showing a page, Next, Back, tab clicks, page entry and the page checks, leaving.
 #include "data/ui/frmEDS.h"
 
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -69,7 +69,7 @@ void frmEDS::InitNavigationButtons()
     const bool skip = chkSkipIntroduction->isChecked();
     cmdBack->setEnabled(EDSWizardNav::BackEnabled(p, skip));
     cmdNext->setEnabled(EDSWizardNav::NextEnabled(p));
-    cmdClose->setText(CoreRes("ID_FRMEDS_String11"));
+    cmdClose->setText(PtText("ID_FRMEDS_String11"));
     cmdNext->setDefault(cmdNext->isEnabled());
     if (!cmdNext->isEnabled() && cmdClose->isVisible())
         cmdClose->setFocus();
@@ -180,7 +180,7 @@ bool frmEDS::runValidation(EDSWizardNav::Routine r, int32_t& nMajor, int32_t& nM
         m_nMinorTab = 1;
     }
     if (!res.ok)
-        DialogService::Current().MsgBox(res.message, Vb::vbCritical | Vb::vbOKOnly, CoreRes("ID_FRMEDS_String90"));
+        DialogService::Current().MsgBox(res.message, Vb::vbCritical | Vb::vbOKOnly, PtText("ID_FRMEDS_String90"));
     return res.ok;
 }
 
@@ -207,8 +207,8 @@ bool frmEDS::ValidatePersistCurrentTable(int32_t, int32_t nMajor, int32_t nMinor
         nMinor = m_nMinorTab;
     if (!m_eds.DBTables.IsEmpty())
         return true;
-    DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String92"), Vb::vbCritical | Vb::vbOKOnly,
-                                    CoreRes("ID_FRMEDS_String90"));
+    DialogService::Current().MsgBox(PtText("ID_FRMEDS_String92"), Vb::vbCritical | Vb::vbOKOnly,
+                                    PtText("ID_FRMEDS_String90"));
     return false;
 }
 
@@ -236,10 +236,10 @@ void frmEDS::InitCurrentFrame()
     for (const Texts& t : texts) {
         if (!(t.page == p))
             continue;
-        lblHdrBig->setText(CoreRes(t.header));
-        lblInstruction->setText(CoreRes(t.instruction));
+        lblHdrBig->setText(PtText(t.header));
+        lblInstruction->setText(PtText(t.instruction));
         if (p.major == 4 && p.minor >= 2) {
-            cmdFSsettings->setText(CoreRes(p.minor == 2 ? "ID_frmLabelWizard_cmdFilterSettings" : "ID_FRMEDS_String58"));
+            cmdFSsettings->setText(PtText(p.minor == 2 ? "ID_frmLabelWizard_cmdFilterSettings" : "ID_FRMEDS_String58"));
             m_nFilterOrSort = p.minor == 2 ? 1 : 2;
             try {
                 ShowDefaultFilterOrSort();
@@ -386,8 +386,8 @@ void frmEDS::EnterTab(int16_t nMajorTab)
                 imgSummaryUncheck[i]->setVisible(!ok);
                 complete = complete && ok;
             }
-            lblIntroMajor5->setText(complete ? CoreRes("ID_FRMEDS_String16") + QStringLiteral("\n") + CoreRes("ID_FRMEDS_String17")
-                                             : CoreRes("ID_FRMEDS_String18") + QStringLiteral("\n") + CoreRes("ID_FRMEDS_String19"));
+            lblIntroMajor5->setText(complete ? PtText("ID_FRMEDS_String16") + QStringLiteral("\n") + PtText("ID_FRMEDS_String17")
+                                             : PtText("ID_FRMEDS_String18") + QStringLiteral("\n") + PtText("ID_FRMEDS_String19"));
         });
     }
 }
@@ -418,8 +418,8 @@ bool frmEDS::exitCheck()
     }
     if (g_bTraceOn)
         classTrace::Current().Log(error);
-    const QString text = error + kCrLf + kCrLf + CoreRes("ID_FRMEDS_String23") + kCrLf + kCrLf + CoreRes("ID_FRMEDS_String114");
-    return DialogService::Current().MsgBox(text, Vb::vbOKCancel | Vb::vbCritical, CoreRes("ID_FRMEDS_String115")) == Vb::vbOK;
+    const QString text = error + kCrLf + kCrLf + PtText("ID_FRMEDS_String23") + kCrLf + kCrLf + PtText("ID_FRMEDS_String114");
+    return DialogService::Current().MsgBox(text, Vb::vbOKCancel | Vb::vbCritical, PtText("ID_FRMEDS_String115")) == Vb::vbOK;
 }
 
 void frmEDS::cmdClose_Click()

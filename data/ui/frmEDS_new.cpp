@@ -2,7 +2,6 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/AppState.h"
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/ui/EDSToolDialogs.h"
@@ -10,6 +9,7 @@
 #include "platform/DialogService.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +52,11 @@ void frmEDS::cmdNew_Click()
         const QString folder = Folders::DataFolder() + QStringLiteral("/Database");
         QDir().mkpath(folder);
         FileDialogRequest req;
-        req.title = CoreRes("ID_FRM_EDS_NEW_MS_ACCESS_DB");
-        req.filter = CoreRes("ID_FRM_EDS_ACCESS_DB_FILES") + QStringLiteral(" (*.db)|*.db|") + CoreRes("ID_FRM_EDS_ALL_FILES")
+        req.title = PtText("ID_FRM_EDS_NEW_MS_ACCESS_DB");
+        req.filter = PtText("ID_FRM_EDS_ACCESS_DB_FILES") + QStringLiteral(" (*.db)|*.db|") + PtText("ID_FRM_EDS_ALL_FILES")
             + QStringLiteral(" (*.*)|*.*");
         req.filterIndex = 1;
-        req.fileName = folder + QLatin1Char('/') + CoreRes("ID_FRMEDS_String103") + QStringLiteral(".db");
+        req.fileName = folder + QLatin1Char('/') + PtText("ID_FRMEDS_String103") + QStringLiteral(".db");
         req.defaultExt = QStringLiteral("db");
         req.overwritePrompt = true;
         const FileDialogResult res = dlg.SaveFile(req);
@@ -82,7 +82,7 @@ void frmEDS::cmdNew_Click()
     QString error;
     if (!pending.Begin(sName, &error) || !CreateEmptyDatabase(pending.TempPath(), error)) {
         pending.Abandon();
-        dlg.MsgBox(error + QStringLiteral(" (") + sName + QLatin1Char(')'), Vb::vbCritical, CoreRes("ID_FRMEDS_String32"));
+        dlg.MsgBox(error + QStringLiteral(" (") + sName + QLatin1Char(')'), Vb::vbCritical, PtText("ID_FRMEDS_String32"));
         return;
     }
     m_eds.bCreateNewCanceled = false;
@@ -93,7 +93,7 @@ void frmEDS::cmdNew_Click()
         return;
     }
     if (!pending.Commit(&error)) {
-        dlg.MsgBox(error + QStringLiteral(" (") + sName + QLatin1Char(')'), Vb::vbCritical, CoreRes("ID_FRMEDS_String32"));
+        dlg.MsgBox(error + QStringLiteral(" (") + sName + QLatin1Char(')'), Vb::vbCritical, PtText("ID_FRMEDS_String32"));
         return;
     }
     try {
@@ -123,7 +123,7 @@ void frmEDS::cmdNew_Click()
     } catch (...) {
         ReportError("cmdNew_Click");
     }
-    if (dlg.MsgBox(CoreRes("ID_FRMEDS_String7"), Vb::vbQuestion | Vb::vbYesNo, CoreRes("ID_FRMEDS_String32")) == Vb::vbYes)
+    if (dlg.MsgBox(PtText("ID_FRMEDS_String7"), Vb::vbQuestion | Vb::vbYesNo, PtText("ID_FRMEDS_String32")) == Vb::vbYes)
         EDSToolDialogs::ShowRecordGrid(m_eds, true, this);
     // On to the Tables and Links stage, as a click on its tab.
     tabMajor->setCurrentIndex(1);

@@ -1,7 +1,6 @@
 // frmEDS: the Sources page (source type, file or ODBC data source, preview switch, bracket options).
 #include "data/ui/frmEDS.h"
 
-#include "core/CoreRes.h"
 #include "core/COMDB.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
@@ -14,6 +13,7 @@
 #include "platform/DialogService.h"
 #include "platform/Settings.h"
 #include "platform/Vb.h"
+#include "text/PtText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -98,12 +98,12 @@ void frmEDS::cboConnect_Click()
     try {
         lblTableName->clear();
         lblTableInstruction->clear();
-        lstRecordSource->setHeaderLabels({CoreRes("ID_FRMEDS_String2")});
+        lstRecordSource->setHeaderLabels({PtText("ID_FRMEDS_String2")});
         const int32_t oldType = m_eds.Get_nDBType();
         const bool oldQB = m_eds.IsQuickBooks;
         int32_t code = cboConnect->currentData().toInt();
         m_eds.Set_nDBType(code);
-        cmdNew->setEnabled(cboConnect->currentText() == CoreRes("ID_CLS_EDS_TYPE_ACCESS"));
+        cmdNew->setEnabled(cboConnect->currentText() == PtText("ID_CLS_EDS_TYPE_ACCESS"));
         if (m_eds.IsQuickBooks) {
             txtDatabaseName->hide();
             cmdBrowse->hide();
@@ -331,8 +331,8 @@ void frmEDS::cmdBrowse_Click()
             }
         if (!anyFails)
             return;
-        if (DialogService::Current().MsgBox(CoreRes("ID_FRMEDS6_String2"), Vb::vbCritical | Vb::vbYesNo,
-                                            CoreRes("ID_FRMEDS6_String1"))
+        if (DialogService::Current().MsgBox(PtText("ID_FRMEDS6_String2"), Vb::vbCritical | Vb::vbYesNo,
+                                            PtText("ID_FRMEDS6_String1"))
             != Vb::vbYes) {
             // No: the source chosen before comes back.
             m_eds.Set_nDBType(oldType);

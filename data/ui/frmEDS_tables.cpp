@@ -2,13 +2,13 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/COMDB.h"
-#include "core/CoreRes.h"
 #include "data/classEDS.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "platform/source/SourceDb.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,7 +87,7 @@ void frmEDS::LoadDelimiter()
     cboDelimiter->blockSignals(true);
     cboDelimiter->clear();
     for (int i = 0; i < 5; ++i) {
-        cboDelimiter->addItem(CoreRes(ids[i]));
+        cboDelimiter->addItem(PtText(ids[i]));
         m_sDelimiterChars[i] = chars[i];
     }
     cboDelimiter->setCurrentIndex(-1);
@@ -262,8 +262,8 @@ void frmEDS::fillGrid(QTreeWidget* list, source::Recordset& rs, bool bAliasHeade
 void frmEDS::ShowDataInListView(const QString& sDBName, const QString& sTableName)
 {
     try {
-        lblTableName->setText(CoreRes("ID_FRMEDS_String3") + sTableName);
-        lblTableInstruction->setText(CoreRes("ID_FRMEDS_String111"));
+        lblTableName->setText(PtText("ID_FRMEDS_String3") + sTableName);
+        lblTableInstruction->setText(PtText("ID_FRMEDS_String111"));
         if (m_eds.bDisableDataPreview) {
             m_eds.Set_sRecordSource(sTableName);
             m_eds.SetTxtDelim(m_sDelimiter, m_bUse1stRowAsColumnHeader);
@@ -326,7 +326,7 @@ void frmEDS::cboDelimiter_Click()
         return;
     }
     if (!m_bLoading)
-        DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_StringNew1"), Vb::vbInformation, windowTitle());
+        DialogService::Current().MsgBox(PtText("ID_FRMEDS_StringNew1"), Vb::vbInformation, windowTitle());
     // The previous choice comes back once; a previous one that is itself refused stays refused.
     int back = -1;
     if (previous == QLatin1String(","))
@@ -355,7 +355,7 @@ void frmEDS::txtDelimiter_Change()
     }
     if (txtDelimiter->isEnabled() && typed == QString(Vb::CurrentLocale().decimalSep)
         && m_eds.Get_nDBType() == classEDS::kText) {
-        DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_StringNew1"), Vb::vbInformation, windowTitle());
+        DialogService::Current().MsgBox(PtText("ID_FRMEDS_StringNew1"), Vb::vbInformation, windowTitle());
         txtDelimiter->blockSignals(true);
         txtDelimiter->setText(m_sDelimiter);
         txtDelimiter->blockSignals(false);

@@ -1,12 +1,12 @@
 #include "data/ui/frmLinks.h"
 
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/clsLink.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 
 #include <QAction>
 #include <QChildEvent>
@@ -321,12 +321,12 @@ void frmLinks::LoadMyResStrings()
 {
     if (parentWidget())
         setWindowIcon(parentWidget()->window()->windowIcon());
-    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
-    cmdOK->setText(CoreRes("ID_BTN_OK"));
-    cmdCancel->setText(CoreRes("ID_BTN_CANCEL"));
-    mnuLinkDelete->setText(CoreRes("ID_BTN_DELETE"));
-    setWindowTitle(CoreRes("ID_FRMLINKS_String1"));
-    lblInstruction->setText(CoreRes("ID_FRMLINKS_String4"));
+    cmdHelp->setText(PtText("ID_BTN_HELP"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
+    mnuLinkDelete->setText(PtText("ID_BTN_DELETE"));
+    setWindowTitle(PtText("ID_FRMLINKS_String1"));
+    lblInstruction->setText(PtText("ID_FRMLINKS_String4"));
 }
 
 void frmLinks::SetupTableList(int k, const QString& sTitle, const LinkGeometry::Grid& grid)
@@ -463,8 +463,8 @@ void frmLinks::mnuLinkDelete_Click()
 {
     if (m_sSelectedLink.isEmpty())
         return;
-    const int answer = DialogService::Current().MsgBox(CoreRes("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
-                                                       Vb::vbYesNo | Vb::vbQuestion, CoreRes("ID_FRMLINKS_String3"));
+    const int answer = DialogService::Current().MsgBox(PtText("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
+                                                       Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMLINKS_String3"));
     if (answer == Vb::vbYes && m_eds.Links.Contains(m_sSelectedLink)) {
         m_eds.Links.Remove(m_sSelectedLink);
         m_eds.SetDirty(true);

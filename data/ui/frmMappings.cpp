@@ -1,7 +1,6 @@
 #include "data/ui/frmMappings.h"
 
 #include "core/COMutils.h"
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
 #include "core/mod_Chars.h"
@@ -12,6 +11,7 @@
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
 #include "print/modVeltraneCommon_sts.h"
+#include "text/PtText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -77,9 +77,9 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     layout->addWidget(pnlSts);
     resize(542, 300);
 
-    const QString hintList = CoreRes("ID_FRM_MAPPINGS_SELECT_ENTRY_FROM_LIST");
+    const QString hintList = PtText("ID_FRM_MAPPINGS_SELECT_ENTRY_FROM_LIST");
     for (const auto& [w, hint] : QList<std::pair<QWidget*, QString>>{{lstBig, hintList}, {fraEdit, hintList},
-                                                                       {cmdOK, CoreRes("ID_FRM_MAPPINGS_CLOSES_WINDOW")},
+                                                                       {cmdOK, PtText("ID_FRM_MAPPINGS_CLOSES_WINDOW")},
                                                                        {cmdHelp, QString()}, {pnlSts, QString()}})
         CommonForm::ShowHintOnEnter(w, hint, [this](const QString& s) { SetStatus(s); });
     connect(lstBig, &QListWidget::itemClicked, this, [this] { lstBig_Click(); });
@@ -96,7 +96,7 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     SetStatus({});
-    setWindowTitle(modVeltraneCommon::ModalDlgTitle(CoreRes("ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS").remove(QLatin1Char('&'))));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(PtText("ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS").remove(QLatin1Char('&'))));
     lblFile->setText(COMutils::FitPathToWidth(m_sPrettyDBName, lblFile->width() - 1, lblFile->fontMetrics()));
     lblTable->setText(m_sTBLname);
     FillObjectList({}, true);
@@ -116,18 +116,18 @@ void frmMappings::ShowMappingsDlg(const classEDS* eds, const QList<source::Colum
 
 void frmMappings::LoadMyResStrings()
 {
-    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
-    cmdOK->setText(CoreRes("ID_BTN_OK"));
-    cmdUpdate->setText(CoreRes("ID_frmMappings_cmdUpdate"));
-    lblHdrTbl->setText(CoreRes("ID_frmMappings_lblHdrTbl"));
-    lblHdrFile->setText(CoreRes("ID_frmMappings_lblHdrFile"));
+    cmdHelp->setText(PtText("ID_BTN_HELP"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    cmdUpdate->setText(PtText("ID_frmMappings_cmdUpdate"));
+    lblHdrTbl->setText(PtText("ID_frmMappings_lblHdrTbl"));
+    lblHdrFile->setText(PtText("ID_frmMappings_lblHdrFile"));
     lblError->clear();
 }
 
 void frmMappings::EnableColumnEdit(bool bEnable)
 {
     if (!bEnable) {
-        fraEdit->setTitle(CoreRes("ID_FRM_MAPPINGS_MAP_OBJ_TO_COL") + QLatin1Char(' '));
+        fraEdit->setTitle(PtText("ID_FRM_MAPPINGS_MAP_OBJ_TO_COL") + QLatin1Char(' '));
         const bool keep = m_bApplyOnClick;
         m_bApplyOnClick = false;
         cboTT->clear();
@@ -162,9 +162,9 @@ void frmMappings::FillObjectList(const QString& sName, bool bSelectFirstUnmapped
     lblError->setVisible(!any);
     if (any) {
         lblError->clear();
-        fraStuff->setTitle(CoreRes("ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS") + mod_Chars::LocalizedColon() + QLatin1Char(' '));
+        fraStuff->setTitle(PtText("ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS") + mod_Chars::LocalizedColon() + QLatin1Char(' '));
     } else {
-        lblError->setText(CoreRes("ID_FRM_MAPPINGS_AT_LEAST_ONE_OBJECT"));
+        lblError->setText(PtText("ID_FRM_MAPPINGS_AT_LEAST_ONE_OBJECT"));
         fraStuff->setTitle({});
     }
 }
@@ -189,7 +189,7 @@ void frmMappings::lstBig_Click()
     if (at < 0 || at >= atoms.size())
         return;
     m_sSelObjectName = atoms[at]->GetName();
-    fraEdit->setTitle(CoreRes("ID_FRM_MAPPINGS_MAP_OBJ_TO_COL") + QLatin1Char(' '));
+    fraEdit->setTitle(PtText("ID_FRM_MAPPINGS_MAP_OBJ_TO_COL") + QLatin1Char(' '));
     cmdUpdate->setEnabled(false);
     cmdOK->setDefault(true);
     FillColumnList(atoms[at]->GetDbTableDotField());
@@ -231,8 +231,8 @@ void frmMappings::cmdOK_Click()
         const QString names = missing.join(QStringLiteral(", "));
         const QString crlf = QStringLiteral("\r\n");
         const int answer = DialogService::Current().MsgBox(
-            CoreRes("ID_FRM_MAPPINGS_WARN_OBJS_NOT_MAPPED") + crlf + crlf + QLatin1Char('(') + names + QLatin1Char(')') + crlf
-                + crlf + CoreRes("ID_FRM_MAPPINGS_SURE_TO_DISMISS"),
+            PtText("ID_FRM_MAPPINGS_WARN_OBJS_NOT_MAPPED") + crlf + crlf + QLatin1Char('(') + names + QLatin1Char(')') + crlf
+                + crlf + PtText("ID_FRM_MAPPINGS_SURE_TO_DISMISS"),
             Vb::vbQuestion | Vb::vbYesNo);
         if (answer != Vb::vbYes)
             return;

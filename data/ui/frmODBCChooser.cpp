@@ -1,8 +1,8 @@
 #include "data/ui/frmODBCChooser.h"
 
-#include "core/CoreRes.h"
 #include "platform/ServiceHook.h"
 #include "platform/source/OdbcSource.h"
+#include "text/PtText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,10 +55,10 @@ frmODBCChooser::frmODBCChooser(QWidget* parent) : QDialog(parent)
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     lblPassword->setBuddy(txtPassword);
-    cmdOK = new QPushButton(CoreRes("ID_BTN_OK"), this);
+    cmdOK = new QPushButton(PtText("ID_BTN_OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(CoreRes("ID_BTN_CANCEL"), this);
+    cmdCancel = new QPushButton(PtText("ID_BTN_CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     grid->addWidget(lblDataSources, 0, 0, 1, 2);
     grid->addWidget(lstDataSources, 1, 0, 1, 2);

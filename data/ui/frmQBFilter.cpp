@@ -1,7 +1,7 @@
 #include "data/ui/frmQBFilter.h"
 
 #include "core/ui/CommonForm.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,10 +16,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-}
 
 frmQBFilter::frmQBFilter(QBFilterModel& model, QBFilterResult& result, QWidget* parent)
     : QDialog(parent), m_model(model), m_result(result)
@@ -165,22 +161,22 @@ frmQBFilter::frmQBFilter(QBFilterModel& model, QBFilterResult& result, QWidget* 
 
 void frmQBFilter::LoadMyResStrings()
 {
-    setWindowTitle(R("ID_frmQBFilter_String1"));
+    setWindowTitle(PtText("ID_frmQBFilter_String1"));
     const char* const filters[] = {"ID_frmQBFilter_String3", "ID_frmQBFilter_String4", "ID_frmQBFilter_String5",
                                    "ID_frmQBFilter_String6"};
     for (int k = 0; k < 4; ++k)
-        optFilter[size_t(k)]->setText(R(filters[k]));
+        optFilter[size_t(k)]->setText(PtText(filters[k]));
     for (QLabel* l : {lblFromT, lblFromM})
-        l->setText(R("ID_frmQBFilter_String7"));
+        l->setText(PtText("ID_frmQBFilter_String7"));
     for (QLabel* l : {lblToT, lblToM, lblToRef})
-        l->setText(R("ID_frmQBFilter_String8"));
-    optRefNumber[0]->setText(R("ID_frmQBFilter_String9"));
-    optRefNumber[1]->setText(R("ID_frmQBFilter_String10"));
-    optRefNumber[2]->setText(R("ID_frmQBFilter_String11"));
-    optRefNumber[3]->setText(R("ID_frmQBFilter_String7"));
-    btnOK->setText(R("ID_BTN_OK"));
-    btnCancel->setText(R("ID_BTN_CANCEL"));
-    lblTitle->setText(R("ID_frmQBFilter_String2"));
+        l->setText(PtText("ID_frmQBFilter_String8"));
+    optRefNumber[0]->setText(PtText("ID_frmQBFilter_String9"));
+    optRefNumber[1]->setText(PtText("ID_frmQBFilter_String10"));
+    optRefNumber[2]->setText(PtText("ID_frmQBFilter_String11"));
+    optRefNumber[3]->setText(PtText("ID_frmQBFilter_String7"));
+    btnOK->setText(PtText("ID_BTN_OK"));
+    btnCancel->setText(PtText("ID_BTN_CANCEL"));
+    lblTitle->setText(PtText("ID_frmQBFilter_String2"));
 }
 
 void frmQBFilter::readScreen()

@@ -15,7 +15,7 @@
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
 #include "print/modVeltraneCommon_sts.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -33,8 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 template <class F>
 void guarded(const char* sProc, F&& f)
@@ -149,15 +147,15 @@ frmGrid::frmGrid(QWidget* parent) : QDialog(parent)
 
 void frmGrid::LoadMyResStrings()
 {
-    setWindowTitle(R("ID_frmGrid_TITLE"));
-    Frame1->setTitle(R("ID_frmGrid_Frame1"));
-    lblDivisions->setText(R("ID_frmGrid_lblDivisions"));
-    chkShow->setText(R("ID_frmGrid_chkShow"));
-    chkSnap->setText(R("ID_frmGrid_chkSnap"));
-    Label1->setText(R("ID_frmGrid_Label1"));
-    cmdOk->setText(R("ID_BTN_OK"));
-    cmdCancel->setText(R("ID_BTN_CANCEL"));
-    cmdDraw->setText(R("ID_frmGrid_cmdDraw"));
+    setWindowTitle(PtText("ID_frmGrid_TITLE"));
+    Frame1->setTitle(PtText("ID_frmGrid_Frame1"));
+    lblDivisions->setText(PtText("ID_frmGrid_lblDivisions"));
+    chkShow->setText(PtText("ID_frmGrid_chkShow"));
+    chkSnap->setText(PtText("ID_frmGrid_chkSnap"));
+    Label1->setText(PtText("ID_frmGrid_Label1"));
+    cmdOk->setText(PtText("ID_BTN_OK"));
+    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
+    cmdDraw->setText(PtText("ID_frmGrid_cmdDraw"));
 }
 
 int16_t frmGrid::units() const
@@ -216,7 +214,7 @@ void frmGrid::cmdOK_Click()
     if (m_bEdited) {
         const GridSpacing::Verdict v = GridSpacing::Check(txtDivisions->text(), units(), nPerInch);
         if (v != GridSpacing::Verdict::Ok) {
-            QString sMsg = R("ID_FRM_GRID_DIVISIONS_INVALID");
+            QString sMsg = PtText("ID_FRM_GRID_DIVISIONS_INVALID");
             if (v == GridSpacing::Verdict::TooLarge)
                 sMsg = QStringLiteral("The number of divisions specified is too large: the grid takes at most 32767 divisions per inch.");
             DialogService::Current().MsgBox(sMsg, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
@@ -226,7 +224,7 @@ void frmGrid::cmdOK_Click()
     }
     const classZoom* zoom = CurrentDocument::Zoom();
     if (grid && GridSpacing::TooDense(nPerInch, zoom ? zoom->ZoomPct() : int16_t(100), grid->Max()))
-        DialogService::Current().MsgBox(R("ID_FRM_GRID_DIVISIONS_TOO_DENSE"), Vb::vbInformation | Vb::vbOKOnly,
+        DialogService::Current().MsgBox(PtText("ID_FRM_GRID_DIVISIONS_TOO_DENSE"), Vb::vbInformation | Vb::vbOKOnly,
                                         AppInfo::ProgramTitle());
     if (grid) {
         grid->SetDivisions(float(nPerInch));

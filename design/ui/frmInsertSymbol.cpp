@@ -5,7 +5,7 @@
 #include "core/ui/CommonForm.h"
 #include "design/InsertSymbol.h"
 #include "platform/DialogService.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 template <class F>
 void guarded(const char* sProc, F&& f)
@@ -73,10 +71,10 @@ frmInsertSymbol::frmInsertSymbol(QWidget* parent) : QDialog(parent)
 void frmInsertSymbol::Form_Load()
 {
     guarded("Form_Load()", [this] {
-        setWindowTitle(R("ID_FRM_INSSYM_TITLE"));
-        cmdOk->setText(R("ID_BTN_OK"));
-        cmdCancel->setText(R("ID_BTN_CANCEL"));
-        fraSym->setTitle(R("ID_frmInsertSymbol_fraSym"));
+        setWindowTitle(PtText("ID_FRM_INSSYM_TITLE"));
+        cmdOk->setText(PtText("ID_BTN_OK"));
+        cmdCancel->setText(PtText("ID_BTN_CANCEL"));
+        fraSym->setTitle(PtText("ID_frmInsertSymbol_fraSym"));
         CommonForm::CenterForm(this);
         if (QWidget* main = QApplication::activeWindow())
             setWindowIcon(main->windowIcon());
@@ -98,7 +96,7 @@ void frmInsertSymbol::cmdOK_Click()
 {
     QListWidgetItem* item = lstSymbol->currentItem();
     if (!item || !item->isSelected()) {
-        DialogService::Current().MsgBox(R("ID_FRM_INSSYM_SELECT_CHAR_FROM_LIST"), Vb::vbOKOnly, AppInfo::ProgramTitle());
+        DialogService::Current().MsgBox(PtText("ID_FRM_INSSYM_SELECT_CHAR_FROM_LIST"), Vb::vbOKOnly, AppInfo::ProgramTitle());
         return;
     }
     nReturnedAscii = int16_t(item->data(Qt::UserRole).toInt());

@@ -13,6 +13,7 @@
 #include "platform/VbColor.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,8 +42,6 @@ int pxY(double twips) { return int(std::lround(ScreenMetrics::TwipsToPixelsY(twi
 int twX(int pixels) { return int(std::lround(ScreenMetrics::PixelsToTwipsX(pixels))); }
 int twY(int pixels) { return int(std::lround(ScreenMetrics::PixelsToTwipsY(pixels))); }
 
-QString res(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-
 void trace(const QString& s)
 {
     if (g_bTraceOn)
@@ -65,7 +64,7 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHi
 {
     setObjectName(kName);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    modVeltraneCommon::lc_fnStatus(res("ID_FRM_PROP2_LOADING_PROPERTIES") + QStringLiteral("..."));
+    modVeltraneCommon::lc_fnStatus(PtText("ID_FRM_PROP2_LOADING_PROPERTIES") + QStringLiteral("..."));
     trace(QStringLiteral("::Load"));
     QFont f = font();
     f.setPointSize(8);
@@ -190,7 +189,7 @@ void frmProp::buildRows()
 
 void frmProp::LoadMyResStrings()
 {
-    lblType->setText(res("ID_frmProp_lblType"));
+    lblType->setText(PtText("ID_frmProp_lblType"));
     const TabSet t = LoadedTabs();
     for (int i = 0; i < 4; ++i)
         tabProp->setTabText(i, t.caption[i]);
@@ -200,7 +199,7 @@ void frmProp::LoadMyResStrings()
 
 void frmProp::SetMyTitle()
 {
-    setWindowTitle(modVeltraneCommon::ModalDlgTitle(res("ID_FRM_PROP2_OBJECT_PROPERTIES")));
+    setWindowTitle(modVeltraneCommon::ModalDlgTitle(PtText("ID_FRM_PROP2_OBJECT_PROPERTIES")));
 }
 
 // ---- the chosen object ----

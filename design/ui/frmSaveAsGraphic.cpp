@@ -9,7 +9,7 @@
 #include "core/ini.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,8 +28,6 @@ const char* const kFormats[] = {"ID_FRM_SAVE_AS_GRAPHICS_BITMAP", "ID_FRM_SAVE_A
                                 "ID_FRM_SAVE_AS_GRAPHICS_PNG",    "ID_FRM_SAVE_AS_GRAPHICS_EPS",
                                 "ID_FRM_SAVE_AS_GRAPHICS_TIF",    "ID_FRM_SAVE_AS_GRAPHICS_WMF"};
 const char* const kPatterns[] = {"|*.BMP", "|*.JPG", "|*.PNG", "|*.EPS", "|*.TIF", "|*.WMF"};
-
-QString res(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 template <class F>
 void guarded(const char* sProc, F f)
@@ -137,24 +135,24 @@ frmSaveAsGraphic::frmSaveAsGraphic(QWidget* parent)
 
 void frmSaveAsGraphic::LoadMyResStrings()
 {
-    lblPixels->setText(res(m_bDpi ? "ID_FRM_SAVE_AS_GRAPHICS_DPI" : "ID_FRM_SAVE_AS_GRAPHICS_DPC"));
-    Frame1->setTitle(res("ID_FRM_SAVE_AS_GRAPHICS_DEVEZOR_GRP"));
-    lblType->setText(res("ID_FRM_SAVE_AS_GRAPHICS_TYPE"));
-    lblValue->setText(res("ID_FRM_SAVE_AS_GRAPHICS_VALUE"));
-    Frame2->setTitle(res("ID_FRM_SAVE_AS_GRAPHICS_TARGET_GRP"));
-    lblFormat->setText(res("ID_FRM_SAVE_AS_GRAPHICS_FORMAT"));
-    lblResolution->setText(res("ID_FRM_SAVE_AS_GRAPHICS_RESOLUTION"));
-    lblHorizontal->setText(res("ID_FRM_SAVE_AS_GRAPHICS_HORIZONTAL"));
-    lblBy->setText(res("ID_FRM_SAVE_AS_GRAPHICS_BY"));
-    lblVertical->setText(res("ID_FRM_SAVE_AS_GRAPHICS_VERTICAL"));
-    OKButton->setText(res("ID_FRM_SAVE_AS_GRAPHICS_SAVE"));
-    CancelButton->setText(res("ID_BTN_CANCEL"));
+    lblPixels->setText(PtText(m_bDpi ? "ID_FRM_SAVE_AS_GRAPHICS_DPI" : "ID_FRM_SAVE_AS_GRAPHICS_DPC"));
+    Frame1->setTitle(PtText("ID_FRM_SAVE_AS_GRAPHICS_DEVEZOR_GRP"));
+    lblType->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_TYPE"));
+    lblValue->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_VALUE"));
+    Frame2->setTitle(PtText("ID_FRM_SAVE_AS_GRAPHICS_TARGET_GRP"));
+    lblFormat->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_FORMAT"));
+    lblResolution->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_RESOLUTION"));
+    lblHorizontal->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_HORIZONTAL"));
+    lblBy->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_BY"));
+    lblVertical->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_VERTICAL"));
+    OKButton->setText(PtText("ID_FRM_SAVE_AS_GRAPHICS_SAVE"));
+    CancelButton->setText(PtText("ID_BTN_CANCEL"));
     Help->setText(QStringLiteral("&Help"));
     cbTargetFormat->clear();
     for (const char* id : kFormats)
-        cbTargetFormat->addItem(res(id));
+        cbTargetFormat->addItem(PtText(id));
     cbTargetFormat->setCurrentIndex(1);
-    setWindowTitle(res("ID_FRM_SAVE_AS_GRAPHICS_TITLE"));
+    setWindowTitle(PtText("ID_FRM_SAVE_AS_GRAPHICS_TITLE"));
 }
 
 int32_t frmSaveAsGraphic::ResolutionDpi(const QLineEdit* box) const
@@ -175,14 +173,14 @@ bool frmSaveAsGraphic::fnbResolutionOK()
         const double dpi = m_bDpi ? v : v * 2.54;
         return dpi >= 72.0 && dpi <= 1800.0;
     };
-    const QString title = res("ID_FRM_SAVE_AS_GRAPHICS_RES_ERROR_TITLE");
+    const QString title = PtText("ID_FRM_SAVE_AS_GRAPHICS_RES_ERROR_TITLE");
     if (!ok(editXres)) {
-        DialogService::Current().MsgBox(res("ID_FRM_SAVE_AS_GRAPHICS_XRES_NUMERIC_ERR"),
+        DialogService::Current().MsgBox(PtText("ID_FRM_SAVE_AS_GRAPHICS_XRES_NUMERIC_ERR"),
                                         Vb::vbInformation | Vb::vbOKCancel, title);
         return false;
     }
     if (!ok(editYres)) {
-        DialogService::Current().MsgBox(res("ID_FRM_SAVE_AS_GRAPHICS_YRES_NUMERIC_ERR"),
+        DialogService::Current().MsgBox(PtText("ID_FRM_SAVE_AS_GRAPHICS_YRES_NUMERIC_ERR"),
                                         Vb::vbInformation | Vb::vbOKCancel, title);
         return false;
     }
@@ -192,7 +190,7 @@ bool frmSaveAsGraphic::fnbResolutionOK()
 QString frmSaveAsGraphic::fnGetExportFileName()
 {
     FileDialogRequest r;
-    r.title = res("ID_FRM_SAVE_AS_GRAPHICS_DLG_TITLE");
+    r.title = PtText("ID_FRM_SAVE_AS_GRAPHICS_DLG_TITLE");
     const int i = std::max(cbTargetFormat->currentIndex(), 0);
     r.filter = cbTargetFormat->itemText(i) + QString::fromLatin1(kPatterns[i]);
     r.overwritePrompt = true;

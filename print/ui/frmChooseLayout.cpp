@@ -3,7 +3,7 @@
 #include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
 #include "print/modChooseLayout.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -17,7 +17,6 @@
 #include <algorithm>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 
 // The names of the twelve rows' caption and value labels.
 constexpr const char* kRowNames[frmChooseLayout::kRows][2] = {
@@ -31,7 +30,7 @@ constexpr const char* kRowNames[frmChooseLayout::kRows][2] = {
 frmChooseLayout::frmChooseLayout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmChooseLayout"));
-    setWindowTitle(R(PtId::ID_FRM_CHSELAY_TITLE_LAYOUT_MISMATCH) + QStringLiteral("..."));
+    setWindowTitle(PtText(PtId::ID_FRM_CHSELAY_TITLE_LAYOUT_MISMATCH) + QStringLiteral("..."));
     CommonForm::SetHelpContext(this, 25);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -74,7 +73,7 @@ void frmChooseLayout::SetAttributes(const classLayout& objOne, const QString& sO
     lblDirective->setText(modChooseLayout::DirectiveText(objOne, nMode));
     const QList<modChooseLayout::Row> rows = modChooseLayout::Rows(objOne, objTwo);
     for (int i = 0; i < 2; ++i) {
-        cmdPick[size_t(i)]->setText(R(PtId::ID_FRM_CHSELAY_CHOOSE_THESE_SETTINGS));
+        cmdPick[size_t(i)]->setText(PtText(PtId::ID_FRM_CHSELAY_CHOOSE_THESE_SETTINGS));
         fraTitle[size_t(i)]->setTitle(i == 0 ? sOne : sTwo);
         for (int r = 0; r < kRows && r < rows.size(); ++r) {
             QLabel* cap = lblCaption[size_t(i)][size_t(r)];

@@ -2,7 +2,7 @@
 
 #include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 
 template <class W>
 W* make(QWidget* parent, const char* name)
@@ -31,22 +30,22 @@ W* make(QWidget* parent, const char* name)
 frmNewLayout::frmNewLayout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNewLayout"));
-    setWindowTitle(R(PtId::ID_frmNewLayout_Title));
+    setWindowTitle(PtText(PtId::ID_frmNewLayout_Title));
     CommonForm::SetHelpContext(this, 25);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     fraLayout = make<QGroupBox>(this, "fraLayout");
-    fraLayout->setTitle(R(PtId::ID_frmNewLayout_fraLayout));
+    fraLayout->setTitle(PtText(PtId::ID_frmNewLayout_fraLayout));
     Label1 = make<QLabel>(fraLayout, "Label1");
-    Label1->setText(R(PtId::ID_frmNewLayout_Label1));
+    Label1->setText(PtText(PtId::ID_frmNewLayout_Label1));
     cboFamily = make<QComboBox>(fraLayout, "cboFamily");
     cboFamily->setEditable(true);
     cboFamily->setInsertPolicy(QComboBox::NoInsert);
     Label2 = make<QLabel>(fraLayout, "Label2");
-    Label2->setText(R(PtId::ID_frmNewLayout_Label2));
+    Label2->setText(PtText(PtId::ID_frmNewLayout_Label2));
     txtType = make<QLineEdit>(fraLayout, "txtType");
     Label3 = make<QLabel>(fraLayout, "Label3");
-    Label3->setText(R(PtId::ID_frmNewLayout_Label3));
+    Label3->setText(PtText(PtId::ID_frmNewLayout_Label3));
     txtDesc = make<QLineEdit>(fraLayout, "txtDesc");
     Label3->hide();
     txtDesc->hide();
@@ -63,10 +62,10 @@ frmNewLayout::frmNewLayout(QWidget* parent) : QDialog(parent)
     grid->setColumnStretch(1, 1);
 
     cmdOk = make<QPushButton>(this, "cmdOk");
-    cmdOk->setText(R(PtId::ID_BTN_OK));
+    cmdOk->setText(PtText(PtId::ID_BTN_OK));
     cmdOk->setDefault(true);
     cmdCancel = make<QPushButton>(this, "cmdCancel");
-    cmdCancel->setText(R(PtId::ID_BTN_CANCEL));
+    cmdCancel->setText(PtText(PtId::ID_BTN_CANCEL));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);

@@ -22,7 +22,7 @@
 #include "print/ui/frmNewLayout.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +44,6 @@
 #include <algorithm>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 frmPageSetup* g_instance = nullptr;
 
 using CommonForm::Hourglass;
@@ -172,49 +171,49 @@ frmPageSetup::~frmPageSetup()
 void frmPageSetup::LoadMyResStrings()
 {
     lblNWP->clear();
-    cmdOk->setText(R(PtId::ID_BTN_OK));
-    cmdCancel->setText(R(PtId::ID_BTN_CANCEL));
-    fraView->setTitle(R(PtId::ID_frmPageSetup_fraView));
-    fraNWP->setTitle(R(PtId::ID_frmPageSetup_fraNWP));
-    chkBorderRounded->setText(R(PtId::ID_frmPageSetup_chkBorderRounded));
-    chkLock->setText(R(PtId::ID_frmPageSetup_chkLock));
-    fraInput[2]->setTitle(R(PtId::ID_frmPageSetup_fraInput_2));
-    lblInput[5]->setText(R(PtId::ID_frmPageSetup_lblInput_5));
-    lblInput[4]->setText(R(PtId::ID_frmPageSetup_lblInput_4));
-    fraInput[3]->setTitle(R(PtId::ID_frmPageSetup_fraInput_3));
-    lblInput[7]->setText(R(PtId::ID_frmPageSetup_lblInput_7));
-    lblInput[6]->setText(R(PtId::ID_frmPageSetup_lblInput_6));
-    fraInput[1]->setTitle(R(PtId::ID_frmPageSetup_fraInput_1));
-    lblInput[3]->setText(R(PtId::ID_frmPageSetup_lblInput_3));
-    lblInput[2]->setText(R(PtId::ID_frmPageSetup_lblInput_2));
-    fraInput[0]->setTitle(R(PtId::ID_frmPageSetup_fraInput_0));
-    lblInput[0]->setText(R(PtId::ID_frmPageSetup_lblInput_0));
-    lblInput[1]->setText(R(PtId::ID_frmPageSetup_lblInput_1));
-    fraLayout->setTitle(R(PtId::ID_frmPageSetup_fraLayout));
-    cmdSave->setText(R(PtId::ID_BTN_SAVE));
-    cmdNew->setText(R(PtId::ID_BTN_FILE_NEW));
-    cmdDelete->setText(R(PtId::ID_BTN_DELETE));
-    Label11->setText(R(PtId::ID_frmPageSetup_Label11));
-    Label10->setText(R(PtId::ID_frmPageSetup_Label10));
-    Label9->setText(R(PtId::ID_frmPageSetup_Label9));
-    fraUser->setTitle(R(PtId::ID_frmPageSetup_fraUser));
-    cmdAuto->setText(R(PtId::ID_frmPageSetup_cmdAuto));
-    lblUserHeight->setText(R(PtId::ID_frmPageSetup_lblUserHeight));
-    lblUserWidth->setText(R(PtId::ID_frmPageSetup_lblUserWidth));
-    fraOrientation->setTitle(R(PtId::ID_frmPageSetup_fraOrientation));
-    optLandscape->setText(R(PtId::ID_frmPageSetup_optLandscape));
-    optPortrait->setText(R(PtId::ID_frmPageSetup_optPortrait));
-    fraPaper->setTitle(R(PtId::ID_frmPageSetup_fraPaper));
-    lblNoPaperInfo->setText(R(PtId::ID_frmPageSetup_lblNoPaperInfo));
-    lblPaperSize->setText(R(PtId::ID_frmPageSetup_lblPaperSize));
-    lblPaperSource->setText(R(PtId::ID_frmPageSetup_lblPaperSource));
-    fraPrinter->setTitle(R(PtId::ID_frmPageSetup_fraPrinter));
-    cmdSetup->setText(R(PtId::ID_BTN_SETUP));
-    lblPortHdr->setText(R(PtId::ID_frmPageSetup_lblPortHdr));
-    Label1->setText(R(PtId::ID_frmPageSetup_Label1));
-    tabPageSet->setTabText(0, R(PtId::ID_frmPageSet_tabPageSet_0));
-    tabPageSet->setTabText(1, R(PtId::ID_frmPageSet_tabPageSet_1));
-    setWindowTitle(R(PtId::ID_frmPageSetup_Title));
+    cmdOk->setText(PtText(PtId::ID_BTN_OK));
+    cmdCancel->setText(PtText(PtId::ID_BTN_CANCEL));
+    fraView->setTitle(PtText(PtId::ID_frmPageSetup_fraView));
+    fraNWP->setTitle(PtText(PtId::ID_frmPageSetup_fraNWP));
+    chkBorderRounded->setText(PtText(PtId::ID_frmPageSetup_chkBorderRounded));
+    chkLock->setText(PtText(PtId::ID_frmPageSetup_chkLock));
+    fraInput[2]->setTitle(PtText(PtId::ID_frmPageSetup_fraInput_2));
+    lblInput[5]->setText(PtText(PtId::ID_frmPageSetup_lblInput_5));
+    lblInput[4]->setText(PtText(PtId::ID_frmPageSetup_lblInput_4));
+    fraInput[3]->setTitle(PtText(PtId::ID_frmPageSetup_fraInput_3));
+    lblInput[7]->setText(PtText(PtId::ID_frmPageSetup_lblInput_7));
+    lblInput[6]->setText(PtText(PtId::ID_frmPageSetup_lblInput_6));
+    fraInput[1]->setTitle(PtText(PtId::ID_frmPageSetup_fraInput_1));
+    lblInput[3]->setText(PtText(PtId::ID_frmPageSetup_lblInput_3));
+    lblInput[2]->setText(PtText(PtId::ID_frmPageSetup_lblInput_2));
+    fraInput[0]->setTitle(PtText(PtId::ID_frmPageSetup_fraInput_0));
+    lblInput[0]->setText(PtText(PtId::ID_frmPageSetup_lblInput_0));
+    lblInput[1]->setText(PtText(PtId::ID_frmPageSetup_lblInput_1));
+    fraLayout->setTitle(PtText(PtId::ID_frmPageSetup_fraLayout));
+    cmdSave->setText(PtText(PtId::ID_BTN_SAVE));
+    cmdNew->setText(PtText(PtId::ID_BTN_FILE_NEW));
+    cmdDelete->setText(PtText(PtId::ID_BTN_DELETE));
+    Label11->setText(PtText(PtId::ID_frmPageSetup_Label11));
+    Label10->setText(PtText(PtId::ID_frmPageSetup_Label10));
+    Label9->setText(PtText(PtId::ID_frmPageSetup_Label9));
+    fraUser->setTitle(PtText(PtId::ID_frmPageSetup_fraUser));
+    cmdAuto->setText(PtText(PtId::ID_frmPageSetup_cmdAuto));
+    lblUserHeight->setText(PtText(PtId::ID_frmPageSetup_lblUserHeight));
+    lblUserWidth->setText(PtText(PtId::ID_frmPageSetup_lblUserWidth));
+    fraOrientation->setTitle(PtText(PtId::ID_frmPageSetup_fraOrientation));
+    optLandscape->setText(PtText(PtId::ID_frmPageSetup_optLandscape));
+    optPortrait->setText(PtText(PtId::ID_frmPageSetup_optPortrait));
+    fraPaper->setTitle(PtText(PtId::ID_frmPageSetup_fraPaper));
+    lblNoPaperInfo->setText(PtText(PtId::ID_frmPageSetup_lblNoPaperInfo));
+    lblPaperSize->setText(PtText(PtId::ID_frmPageSetup_lblPaperSize));
+    lblPaperSource->setText(PtText(PtId::ID_frmPageSetup_lblPaperSource));
+    fraPrinter->setTitle(PtText(PtId::ID_frmPageSetup_fraPrinter));
+    cmdSetup->setText(PtText(PtId::ID_BTN_SETUP));
+    lblPortHdr->setText(PtText(PtId::ID_frmPageSetup_lblPortHdr));
+    Label1->setText(PtText(PtId::ID_frmPageSetup_Label1));
+    tabPageSet->setTabText(0, PtText(PtId::ID_frmPageSet_tabPageSet_0));
+    tabPageSet->setTabText(1, PtText(PtId::ID_frmPageSet_tabPageSet_1));
+    setWindowTitle(PtText(PtId::ID_frmPageSetup_Title));
 }
 
 void frmPageSetup::reportError(const QString& sWhere)
@@ -572,13 +571,13 @@ void frmPageSetup::cmdOk_Click()
     if (m_bPrinterInited) {
         try {
             if (cboPrinterName->currentIndex() < 0)
-                sMsg = R(PtId::ID_FRM_PAGESET_ERR_NO_PRINTER_SELECTED);
+                sMsg = PtText(PtId::ID_FRM_PAGESET_ERR_NO_PRINTER_SELECTED);
             if (m_clsPrinterTmp && m_clsPrinterTmp->bPOSize() && cboPaperSize->currentIndex() < 0 &&
                 cboPaperSize->count() > 0)
-                sMsg = R(PtId::ID_FRM_PAGESET_ERR_NO_PAPER_SIZE_SELECTED);
+                sMsg = PtText(PtId::ID_FRM_PAGESET_ERR_NO_PAPER_SIZE_SELECTED);
             if (m_clsPrinterTmp && m_clsPrinterTmp->bPOSource() && cboPaperSource->currentIndex() < 0 &&
                 cboPaperSource->count() > 0)
-                sMsg = R(PtId::ID_FRM_PAGESET_ERR_NO_PAPER_SOURCE_SELECTED);
+                sMsg = PtText(PtId::ID_FRM_PAGESET_ERR_NO_PAPER_SOURCE_SELECTED);
             if (cboPaperSize->currentIndex() >= 0 && cboPaperSize->currentData().toInt() == 256 && !fnIsUserAuto()) {
                 int nBad = 0;
                 const QString sSize = PaperLists::UserSizeError(txtUserWidth->text(), txtUserHeight->text(), nBad);
@@ -591,7 +590,7 @@ void frmPageSetup::cmdOk_Click()
             }
         } catch (...) {
             reportError(QStringLiteral("::cmdOK_Click()"));
-            sMsg = R(PtId::ID_FRM_PAGESET_ERR_NO_PRINTER_SELECTED);
+            sMsg = PtText(PtId::ID_FRM_PAGESET_ERR_NO_PRINTER_SELECTED);
         }
     }
     if (!sMsg.isEmpty()) {

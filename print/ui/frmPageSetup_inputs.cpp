@@ -14,7 +14,7 @@
 #include "platform/VbError.h"
 #include "print/classLayout.h"
 #include "print/modVeltraneCommon_sts.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +33,6 @@
 #include <cmath>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 
 // Caption word and status hint of each input.
 constexpr PtId kWord[8] = {PtId::ID_FRM_PAGESET_ACROSS, PtId::ID_FRM_PAGESET_DOWN,  PtId::ID_FRM_PAGESET_WIDTH,
@@ -149,7 +148,7 @@ QString frmPageSetup::fnInputCaption(int Index) const
 {
     if (Index < 0 || Index > 7)
         return {};
-    return u' ' + R(kWord[Index]) + mod_Chars::LocalizedColon();
+    return u' ' + PtText(kWord[Index]) + mod_Chars::LocalizedColon();
 }
 
 void frmPageSetup::ShowValueCaption(int Index)
@@ -315,8 +314,8 @@ int16_t frmPageSetup::fnAskUnlock()
 {
     if (g_bPlivant || m_bNewLayoutPending)
         return CoreMsgBox::vbNo;
-    return CoreMsgBox::Show(R(PtId::ID_FRM_PAGESET_WARN_UNLOCKING_LAYOUT) + QStringLiteral("\r\n\r\n") +
-                                R(PtId::ID_FRM_PAGESET_LIKE_TO_CREATE_NEW_LAYOUT),
+    return CoreMsgBox::Show(PtText(PtId::ID_FRM_PAGESET_WARN_UNLOCKING_LAYOUT) + QStringLiteral("\r\n\r\n") +
+                                PtText(PtId::ID_FRM_PAGESET_LIKE_TO_CREATE_NEW_LAYOUT),
                             CoreMsgBox::vbQuestion | CoreMsgBox::vbYesNoCancel, QString());
 }
 
@@ -324,9 +323,9 @@ int16_t frmPageSetup::fnAskSaveLayout()
 {
     if (g_bPlivant || !m_clsLayoutTmp || !m_clsLayoutTmp->IsLayoutDirty())
         return 1;
-    const int16_t a = CoreMsgBox::Show(R(PtId::ID_FRM_PAGESET_LAYOUT_HAS_CHANGED_WANT_TO_SAVE),
+    const int16_t a = CoreMsgBox::Show(PtText(PtId::ID_FRM_PAGESET_LAYOUT_HAS_CHANGED_WANT_TO_SAVE),
                                        CoreMsgBox::vbQuestion | CoreMsgBox::vbYesNoCancel,
-                                       R(PtId::ID_FRM_PAGESET_LAYOUT_CHANGED));
+                                       PtText(PtId::ID_FRM_PAGESET_LAYOUT_CHANGED));
     return a == CoreMsgBox::vbYes ? 2 : a == CoreMsgBox::vbCancel ? 4 : 3;
 }
 
@@ -415,13 +414,13 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
             }
         }
         if (event->type() == QEvent::Enter && !g_bPlivant)
-            fnShowStatus(R(kHint[i]));
+            fnShowStatus(PtText(kHint[i]));
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::Enter) {
         for (int f = 0; f < 4; ++f)
             if (watched == fraInput[size_t(f)] && !g_bPlivant)
-                fnShowStatus(R(kFrameHint[f]));
+                fnShowStatus(PtText(kFrameHint[f]));
         struct Hint {
             QObject* w;
             PtId id;
@@ -450,7 +449,7 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
         };
         for (const Hint& h : hints)
             if (watched == h.w && (h.bPlivantToo || !g_bPlivant))
-                fnShowStatus(R(h.id));
+                fnShowStatus(PtText(h.id));
     } else if (event->type() == QEvent::MouseButtonRelease && watched == picLayoutPreview && m_clsLayoutTmp) {
         m_clsLayoutTmp->RefreshView(*this, false);   // a click redraws
     } else if (event->type() == QEvent::FocusIn &&

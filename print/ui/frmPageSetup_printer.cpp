@@ -16,7 +16,7 @@
 #include "printers/PrinterObjects.h"
 #include "printers/ThermalPrinterSettings.h"
 #include "printers/classPBoss.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,7 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString R(PtId id) { return g_objPtResource.Text(id); }
 
 using CommonForm::MakeNamed;
 
@@ -269,8 +268,8 @@ void frmPageSetup::fnInitThisPrinter()
             } else {
                 lblNoPaperInfo->show();
                 if (kind == 1)
-                    lblNoPaperInfo->setText(R(PtId::ID_FRM_PAGESET_SOME_PARAMS_NOT_SET) +
-                                            R(PtId::ID_FRM_PAGESET_CLICK_SETUP));
+                    lblNoPaperInfo->setText(PtText(PtId::ID_FRM_PAGESET_SOME_PARAMS_NOT_SET) +
+                                            PtText(PtId::ID_FRM_PAGESET_CLICK_SETUP));
                 else if (kind == 3)
                     lblNoPaperInfo->clear();
             }

@@ -16,7 +16,7 @@
 #include "print/classLayout.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "print/ui/PrintWindows.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,7 +43,6 @@ QPointer<frmPrompt>& instance()
     static QPointer<frmPrompt> p;
     return p;
 }
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 template <class W>
 W* named(W* w, const char* name)
@@ -221,9 +220,9 @@ frmPrompt::frmPrompt(classAtomCol& bucket, IPrintJob& job, IPromptRecords* recor
     const bool showAll = !places || places->IsPromptScreenShowAll();
     m_job.SetView(this);
     m_job.Load();
-    QString caption = R("ID_frmPrompt_Title");
+    QString caption = PtText("ID_frmPrompt_Title");
     if (m_job.IsEDS())
-        caption += u' ' + R("ID_FRM_PROMPT_AND_EDS");
+        caption += u' ' + PtText("ID_FRM_PROMPT_AND_EDS");
     setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
     pnlObjects->setVisible(showAll);
     mnuShowObjects->setChecked(showAll);
@@ -249,26 +248,26 @@ frmPrompt::~frmPrompt()
 
 void frmPrompt::LoadMyResStrings()
 {
-    SSFrame1->setTitle(R("ID_frmPrompt_InputFrameCaption") + mod_Chars::LocalizedColon());
-    lblOf->setText(R("ID_frmPrompt_lblOf"));
-    Frame1->setTitle(R("ID_frmPrompt_Frame1"));
-    Label2->setText(R("ID_frmPrompt_Label2"));
-    Label1->setText(R("ID_frmPrompt_Label1"));
-    cmdBrowse->setText(R("ID_BTN_BROWSE"));
-    cmdPrevious->setText(R("ID_frmPrompt_cmdPrevious"));
-    cmdOK->setText(R("ID_BTN_OK"));
-    cmdNext->setText(R("ID_frmPrompt_cmdNext"));
-    cmdPrint->setText(R("ID_frmPrompt_cmdPrint"));
-    fraNonP->setTitle(R("ID_frmPrompt_fraNonP"));
-    Frame2->setTitle(R("ID_frmPrompt_Frame2"));
-    lblAtomNum->setText(R("ID_frmPrompt_lblAtomNum"));
-    mnuFile->setTitle(R("ID_MENU_FILE"));
-    mnuPrintNow->setText(R("ID_frmPrompt_mnuPrintNow"));
-    mnuExitPrintJob->setText(R("ID_frmPrompt_mnuExitPrintJob"));
-    mnuOptions->setTitle(R("ID_frmPrompt_mnuOptions"));
-    mnuShowObjects->setText(R("ID_frmPrompt_mnuShowObjects"));
-    mnuDebug00->setTitle(R("ID_frmPrompt_mnuDebug00"));
-    mnuHelp->setText(R("ID_MENU_HELP"));
+    SSFrame1->setTitle(PtText("ID_frmPrompt_InputFrameCaption") + mod_Chars::LocalizedColon());
+    lblOf->setText(PtText("ID_frmPrompt_lblOf"));
+    Frame1->setTitle(PtText("ID_frmPrompt_Frame1"));
+    Label2->setText(PtText("ID_frmPrompt_Label2"));
+    Label1->setText(PtText("ID_frmPrompt_Label1"));
+    cmdBrowse->setText(PtText("ID_BTN_BROWSE"));
+    cmdPrevious->setText(PtText("ID_frmPrompt_cmdPrevious"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    cmdNext->setText(PtText("ID_frmPrompt_cmdNext"));
+    cmdPrint->setText(PtText("ID_frmPrompt_cmdPrint"));
+    fraNonP->setTitle(PtText("ID_frmPrompt_fraNonP"));
+    Frame2->setTitle(PtText("ID_frmPrompt_Frame2"));
+    lblAtomNum->setText(PtText("ID_frmPrompt_lblAtomNum"));
+    mnuFile->setTitle(PtText("ID_MENU_FILE"));
+    mnuPrintNow->setText(PtText("ID_frmPrompt_mnuPrintNow"));
+    mnuExitPrintJob->setText(PtText("ID_frmPrompt_mnuExitPrintJob"));
+    mnuOptions->setTitle(PtText("ID_frmPrompt_mnuOptions"));
+    mnuShowObjects->setText(PtText("ID_frmPrompt_mnuShowObjects"));
+    mnuDebug00->setTitle(PtText("ID_frmPrompt_mnuDebug00"));
+    mnuHelp->setText(PtText("ID_MENU_HELP"));
     for (QLabel* l : {lblPSetup, lblCurrentNofM, lblInstruct, lblPrompt})
         l->clear();
 }
@@ -319,7 +318,7 @@ void frmPrompt::ShowPromptObject(int nIndex, bool bSelectInList)
             m_bListClickOn = true;
         }
     }
-    lblAtomNum->setText(R("ID_FRM_PROMPT_CURRENT_OBJECT") + mod_Chars::LocalizedColon() + u' ' +
+    lblAtomNum->setText(PtText("ID_FRM_PROMPT_CURRENT_OBJECT") + mod_Chars::LocalizedColon() + u' ' +
                         QString::number(nIndex + 1) + u'/' + QString::number(lstPObjects->count()));
     cmdBrowse->setVisible(a && a->GetType() == AtomKind::Picture);
 }
@@ -359,7 +358,7 @@ void frmPrompt::SetProgress(int nPercent, bool bShown)
 {
     pnlProgress->setTextVisible(bShown);
     pnlProgress->setValue(bShown ? nPercent : 0);
-    if (!bShown && pnlProg2->text() == R("ID_FRM_PROMPT_DRAWING_LABELS"))
+    if (!bShown && pnlProg2->text() == PtText("ID_FRM_PROMPT_DRAWING_LABELS"))
         pnlProg2->clear();
     pnlProgress->repaint();
 }
@@ -433,7 +432,7 @@ void frmPrompt::JobCompleteExit()
 {
     // A job ended by a failed sheet has said so already.
     if (m_job.Status() == 0)
-        DialogService::Current().MsgBox(R("ID_FRM_PROMPT_PRINTING_COMPLETE"), Vb::vbInformation, AppInfo::ProgramTitle());
+        DialogService::Current().MsgBox(PtText("ID_FRM_PROMPT_PRINTING_COMPLETE"), Vb::vbInformation, AppInfo::ProgramTitle());
     close();
 }
 

@@ -1,7 +1,6 @@
 // The core services' dialogs offscreen: captions, controls by name, results.
 #include "core/AppInfo.h"
 #include "core/CoreDialogs.h"
-#include "core/CoreRes.h"
 #include "core/DrawErrorDialog.h"
 #include "core/Globals1.h"
 #include "core/ModePassword.h"
@@ -19,6 +18,7 @@
 #include "model/classLabel.h"
 #include "platform/Clock.h"
 #include "tests/core/CoreTestFixture.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -323,7 +323,7 @@ TEST_F(DialogTest, AboutBox)
     EXPECT_EQ(child<QLabel>(&dlg, "lblMain")->text(),
               AppInfo::ProgramTitle() + " " + AppInfo::VersionText() + " (Build 691)");
     EXPECT_TRUE(child<QLabel>(&dlg, "lblCopyright")->text().startsWith("Copyright 1998-"));
-    EXPECT_EQ(child<QLabel>(&dlg, "lblLegal")->text(), CoreRes("ID_ZXDLGS_WARNING_COPYRIGHT"));
+    EXPECT_EQ(child<QLabel>(&dlg, "lblLegal")->text(), PtText("ID_ZXDLGS_WARNING_COPYRIGHT"));
     EXPECT_TRUE(child<QLabel>(&dlg, "lblLegal")->text().startsWith("Warning: "));
 }
 

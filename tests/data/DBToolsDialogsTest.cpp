@@ -13,7 +13,7 @@
 #include "data/ui/frmCreateDB.h"
 #include "data/ui/frmTxtDelim.h"
 #include "platform/ScriptedDialogService.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 using EDSTest::QueryRows;
 
@@ -119,7 +117,7 @@ TEST_F(AddLinkTest, OpensWithSamplesAndAddsALink)
     frmAddLink f(eds, {"B", "A"}, [&](const QString& t1, const QString& c1, const QString& t2, const QString& c2, int n) {
         shown << QStringList{t1, c1, t2, c2, QString::number(n)}.join(u',');
     });
-    EXPECT_EQ(f.windowTitle(), R("ID_FRMADDLINK_String2"));
+    EXPECT_EQ(f.windowTitle(), PtText("ID_FRMADDLINK_String2"));
     EXPECT_EQ(Entries(f.Combo1), (QStringList{"A", "B"}));
     EXPECT_EQ(Entries(f.Combo2), (QStringList{"id", "name", "note", "pic"}));
     EXPECT_EQ(f.Combo2->currentText(), "id");
@@ -141,7 +139,7 @@ TEST_F(AddLinkTest, OpensWithSamplesAndAddsALink)
     f.lvFrom_ColumnClick(1);
     EXPECT_EQ(f.Combo2->currentText(), "name");
     EXPECT_EQ(Headers(f.lvFrom).first(), "name");
-    EXPECT_EQ(Entries(f.Combo4), QStringList{R("ID_FRMADDLINK_String13")});
+    EXPECT_EQ(Entries(f.Combo4), QStringList{PtText("ID_FRMADDLINK_String13")});
     EXPECT_EQ(f.Combo4->currentIndex(), -1);
     EXPECT_FALSE(f.Combo4->isEnabled());
     EXPECT_FALSE(f.cmdAddLink->isEnabled());
@@ -172,14 +170,14 @@ TEST_F(AddLinkTest, OpensWithSamplesAndAddsALink)
     EXPECT_FALSE(again.LinkAdded());
     EXPECT_EQ(eds.Links.Count(), 1);
     ASSERT_FALSE(dlg.Questions().isEmpty());
-    EXPECT_EQ(dlg.Questions().last().text, R("ID_CLASSEDS_String6"));
+    EXPECT_EQ(dlg.Questions().last().text, PtText("ID_CLASSEDS_String6"));
 }
 
 TEST_F(AddLinkTest, OneTableAndPreviewOff)
 {
     frmAddLink one(eds, {"A"}, nullptr);
     EXPECT_EQ(one.Combo3->count(), 0);
-    EXPECT_EQ(Entries(one.Combo4), QStringList{R("ID_FRMADDLINK_String13")});
+    EXPECT_EQ(Entries(one.Combo4), QStringList{PtText("ID_FRMADDLINK_String13")});
     EXPECT_FALSE(one.cmdAddLink->isEnabled());
     EXPECT_EQ(one.lvTo->columnCount(), 0);
 
@@ -298,7 +296,7 @@ TEST(NewDatabase, DialogCreatesTheTable)
     frmCreateDB f(eds, path);
     EXPECT_EQ(f.txtTableName->text(), "Table1");
     EXPECT_EQ(f.txtFieldName->text(), "Column1");
-    EXPECT_EQ(f.cboDBType->currentText(), R("ID_FRM_CREATEDB_DATATYPE_TEXT"));
+    EXPECT_EQ(f.cboDBType->currentText(), PtText("ID_FRM_CREATEDB_DATATYPE_TEXT"));
     EXPECT_FALSE(f.cmdOK->isEnabled());
     EXPECT_FALSE(f.cmdDelete->isEnabled());
     EXPECT_TRUE(f.cmdAdd->isEnabled());
@@ -314,13 +312,13 @@ TEST(NewDatabase, DialogCreatesTheTable)
     EXPECT_TRUE(f.cmdDelete->isEnabled());
     auto add = [&](const QString& name, const char* typeId) {
         f.txtFieldName->setText(name);
-        f.cboDBType->setCurrentIndex(f.cboDBType->findText(R(typeId)));
+        f.cboDBType->setCurrentIndex(f.cboDBType->findText(PtText(typeId)));
         f.cmdAdd_Click();
     };
     add("Price", "ID_FRM_CREATEDB_DATATYPE_CURRENCY");
     add("Price", "ID_FRM_CREATEDB_DATATYPE_TEXT");
     ASSERT_FALSE(dlg.Questions().isEmpty());
-    EXPECT_EQ(dlg.Questions().last().text, R("ID_FRM_CREATEDB_COLUMN_NAME_DUPLICATE"));
+    EXPECT_EQ(dlg.Questions().last().text, PtText("ID_FRM_CREATEDB_COLUMN_NAME_DUPLICATE"));
     f.lstFields->setCurrentRow(1);
     f.lstFields_Click();
     EXPECT_EQ(f.cboDBType->currentText(), "Currency");
@@ -389,14 +387,14 @@ TEST(NewDatabase, EngineRefusalKeepsTheDialogAndCancelRemovesTheFile)
     classEDS eds2;
     frmCreateDB g(eds2, other);
     g.cmdOK_Click();
-    EXPECT_EQ(dlg.Questions().last().text, R("ID_FRM_CREATEDB_NO_COLUMNS_ENTERED"));
+    EXPECT_EQ(dlg.Questions().last().text, PtText("ID_FRM_CREATEDB_NO_COLUMNS_ENTERED"));
     g.cmdAdd_Click();
     g.txtTableName->clear();
     g.cmdOK_Click();
-    EXPECT_EQ(dlg.Questions().last().text, R("ID_FRM_CREATEDB_MUST_ENTER_TABLE_NAME"));
+    EXPECT_EQ(dlg.Questions().last().text, PtText("ID_FRM_CREATEDB_MUST_ENTER_TABLE_NAME"));
     g.txtFieldName->clear();
     g.cmdAdd_Click();
-    EXPECT_EQ(dlg.Questions().last().text, R("ID_FRM_CREATEDB_FIELD_NAME_CANNOT_BE_EMPTY"));
+    EXPECT_EQ(dlg.Questions().last().text, PtText("ID_FRM_CREATEDB_FIELD_NAME_CANNOT_BE_EMPTY"));
     EXPECT_EQ(g.Definition().Count(), 1);
 }
 

@@ -1,7 +1,7 @@
 // The wizard's navigation without a window: Next and Back orders, tab clicks,
 // buttons, help contexts and the page checks with their texts.
 #include "data/EDSWizardNav.h"
-#include "core/CoreRes.h"
+#include "text/PtText.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -107,13 +107,13 @@ TEST(EDSWizardNav, PageChecks)
     f.openSource = [&](const QString&) { ++m.opened; return m.opens; };
     f.checkedTables = [&] { return m.checked; };
     f.modelTables = [&] { return m.tables; };
-    f.linksJoin = [&](QString& s) { s = CoreRes("ID_CLASSEDS_String11"); return m.joined; };
+    f.linksJoin = [&](QString& s) { s = PtText("ID_CLASSEDS_String11"); return m.joined; };
     f.selectedColumns = [&] { return m.columns; };
 
     EXPECT_TRUE(Validate(Routine::Page, {1, 2}, f).ok);
     m.file.clear();
     Result r = Validate(Routine::Page, {1, 2}, f);
-    EXPECT_EQ(r.message, CoreRes("ID_FRMEDS_String89"));
+    EXPECT_EQ(r.message, PtText("ID_FRMEDS_String89"));
     EXPECT_EQ(m.opened, 1) << "an empty name is refused before any open";
     m.file = QStringLiteral("/x");
     m.opens = false;
@@ -121,7 +121,7 @@ TEST(EDSWizardNav, PageChecks)
               "The database cannot be opened.  The database must be opened before proceeding to other steps.");
     EXPECT_TRUE(Validate(Routine::Page2, {1, 1}, f).ok);
     m.checked = 0;
-    EXPECT_EQ(Validate(Routine::Page, {2, 2}, f).message, CoreRes("ID_FRMEDS_String92"));
+    EXPECT_EQ(Validate(Routine::Page, {2, 2}, f).message, PtText("ID_FRMEDS_String92"));
     m.checked = 1;
     r = Validate(Routine::Page, {2, 2}, f);
     EXPECT_TRUE(r.ok);
@@ -133,9 +133,9 @@ TEST(EDSWizardNav, PageChecks)
     m.tables = 1;
     EXPECT_TRUE(Validate(Routine::Page, {2, 3}, f).ok) << "one table needs no link";
     m.columns = 0;
-    EXPECT_EQ(Validate(Routine::Page, {3, 2}, f).message, CoreRes("ID_FRMEDS_String94"));
+    EXPECT_EQ(Validate(Routine::Page, {3, 2}, f).message, PtText("ID_FRMEDS_String94"));
     EXPECT_TRUE(Validate(Routine::Page, {4, 2}, f).ok);
     // An error while a condition is evaluated counts as that check failing.
     f.checkedTables = []() -> int { throw std::runtime_error("list gone"); };
-    EXPECT_EQ(Validate(Routine::Page, {2, 2}, f).message, CoreRes("ID_FRMEDS_String92"));
+    EXPECT_EQ(Validate(Routine::Page, {2, 2}, f).message, PtText("ID_FRMEDS_String92"));
 }

@@ -6,7 +6,6 @@
 
 #include "tests/common/TestEnv.h"
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "platform/Folders.h"
@@ -25,6 +24,7 @@
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
 #include "tests/common/ToolCheck.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,7 +145,7 @@ TEST(EDSWizard, CsvChosenTickedSelectedAndSaved)
     t.Open();
     EXPECT_EQ(t.Page(), "1.1");
     EXPECT_FALSE(t.Find<QPushButton>("cmdBack")->isEnabled());
-    EXPECT_EQ(t.Find<QPushButton>("cmdClose")->text(), CoreRes("ID_FRMEDS_String11"));
+    EXPECT_EQ(t.Find<QPushButton>("cmdClose")->text(), PtText("ID_FRMEDS_String11"));
     EXPECT_EQ(t.Find<QTabBar>("tabMajor")->tabText(0), QString()) << "the stage tabs show pictures";
     EXPECT_FALSE(t.Find<QTabBar>("tabMajor")->tabIcon(0).isNull());
     EXPECT_TRUE(t.Find<QPlainTextEdit>("Text1_0")->toPlainText().endsWith("\n\n\nClick Next to continue."));
@@ -156,7 +156,7 @@ TEST(EDSWizard, CsvChosenTickedSelectedAndSaved)
     t.Click("cmdNext");
     EXPECT_EQ(t.Page(), "1.2");
     EXPECT_EQ(t.dlg.LastQuestion().title, "Data Validation");
-    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String89"));
+    EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String89"));
 
     t.ChooseType(classEDS::kText);
     EXPECT_FALSE(t.Find<QPushButton>("cmdNew")->isEnabled());
@@ -181,7 +181,7 @@ TEST(EDSWizard, CsvChosenTickedSelectedAndSaved)
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);
     t.Click("cmdNext");
-    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String94"));
+    EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String94"));
     t.Click("cmdSelectAll");
     EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstSelectedFields")),
               (QStringList{"[orders#csv].[Id]", "[orders#csv].[Item]", "[orders#csv].[Qty]"}));
@@ -214,7 +214,7 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
     t.Click("cmdNext");
     EXPECT_EQ(t.Page(), "2.2");
     t.Click("cmdNext");
-    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String92"));
+    EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String92"));
     t.Tick("Customers");
     t.Tick("Orders");
     EXPECT_EQ(t.eds.DBTables.Count(), 2);
@@ -339,7 +339,7 @@ TEST(EDSWizard, SourceThatDoesNotOpenKeepsItsNameAndIsRefused)
     t.Click("cmdNext");
     EXPECT_EQ(t.Page(), "1.2");
     EXPECT_EQ(t.Find<QLineEdit>("txtDatabaseName")->text(), missing);
-    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String91"));
+    EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String91"));
 }
 
 // Leaving a description that the visit changed but left incomplete asks; Cancel stays. Leaving
@@ -353,7 +353,7 @@ TEST(EDSWizard, AccessKeysAndTablesPageTitles)
     t.ChooseType(classEDS::kAccess);
     auto* newDb = t.Find<QPushButton>("cmdNew");
     EXPECT_TRUE(newDb->isEnabled());
-    EXPECT_EQ(newDb->text(), CoreRes("ID_BTN_FILE_NEW").remove(QLatin1Char('&')));
+    EXPECT_EQ(newDb->text(), PtText("ID_BTN_FILE_NEW").remove(QLatin1Char('&')));
     EXPECT_TRUE(QKeySequence::mnemonic(newDb->text()).isEmpty());
     EXPECT_EQ(QKeySequence::mnemonic(t.Find<QPushButton>("cmdNext")->text()), QKeySequence(Qt::ALT | Qt::Key_N));
     const QRect instruction = t.Find<QLabel>("lblTableInstruction")->geometry();
@@ -379,8 +379,8 @@ TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
     t.dlg.PushResult(Vb::vbCancel);
     t.Click("cmdClose");
     EXPECT_TRUE(t.w->isVisible());
-    EXPECT_EQ(t.dlg.LastQuestion().title, CoreRes("ID_FRMEDS_String115"));
-    EXPECT_TRUE(t.dlg.LastQuestion().text.endsWith(CoreRes("ID_FRMEDS_String114")));
+    EXPECT_EQ(t.dlg.LastQuestion().title, PtText("ID_FRMEDS_String115"));
+    EXPECT_TRUE(t.dlg.LastQuestion().text.endsWith(PtText("ID_FRMEDS_String114")));
     // The close box takes the same path.
     t.dlg.PushResult(Vb::vbOK);
     t.w->close();
@@ -425,7 +425,7 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     for (const clsSelectedFields& f : t.eds.SelectedFields)
         selected << f.TableName + "." + f.FieldName;
     EXPECT_EQ(selected, (QStringList{"Stock.Code", "Stock.Count"}));
-    EXPECT_EQ(t.dlg.LastQuestion().text, CoreRes("ID_FRMEDS_String7"));
+    EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String7"));
     EXPECT_EQ(t.Page(), "2.2");
 }
 
@@ -456,7 +456,7 @@ TEST(EDSWizard, NewDatabaseReplacesAnOldFileWholeOrNotAtAll)
     EXPECT_EQ(shown, target);
     EXPECT_NE(written, target);
     EXPECT_EQ(QFileInfo(written).absolutePath(), QFileInfo(target).absolutePath());
-    EXPECT_EQ(t.dlg.LastQuestion().title, CoreRes("ID_FRMEDS_String32"));
+    EXPECT_EQ(t.dlg.LastQuestion().title, PtText("ID_FRMEDS_String32"));
     EXPECT_TRUE(t.dlg.LastQuestion().text.contains(target)) << t.dlg.LastQuestion().text.toStdString();
     EXPECT_EQ(EDSTest::QueryRows(target, "SELECT A FROM Old"), QStringList{"kept"});
     EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stock.db"});

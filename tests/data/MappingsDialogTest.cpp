@@ -8,7 +8,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,8 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 struct MappingsTest : ::testing::Test {
     static constexpr int16_t kDocID = 11;
@@ -113,7 +111,7 @@ TEST_F(MappingsTest, EntriesPreselectionAndApply)
     f.cmdOK_Click();
     ASSERT_EQ(dlg.Questions().size(), 1);
     EXPECT_TRUE(dlg.Questions()[0].text.contains("(" + a->GetName() + ", " + c->GetName() + ")"));
-    EXPECT_TRUE(dlg.Questions()[0].text.startsWith(R("ID_FRM_MAPPINGS_WARN_OBJS_NOT_MAPPED")));
+    EXPECT_TRUE(dlg.Questions()[0].text.startsWith(PtText("ID_FRM_MAPPINGS_WARN_OBJS_NOT_MAPPED")));
     EXPECT_EQ(f.result(), 0);
     dlg.PushResult(Vb::vbYes);
     f.reject();   // Esc acts as OK
@@ -127,7 +125,7 @@ TEST_F(MappingsTest, NoDataObjectsAndAllMapped)
         frmMappings f(&eds, fields, "x", "Parts", *bucket);
         EXPECT_TRUE(f.lstBig->isHidden());
         EXPECT_TRUE(f.fraEdit->isHidden());
-        EXPECT_EQ(f.lblError->text(), R("ID_FRM_MAPPINGS_AT_LEAST_ONE_OBJECT"));
+        EXPECT_EQ(f.lblError->text(), PtText("ID_FRM_MAPPINGS_AT_LEAST_ONE_OBJECT"));
         f.cmdOK_Click();
         EXPECT_TRUE(dlg.Questions().isEmpty());
         EXPECT_EQ(f.result(), QDialog::Accepted);

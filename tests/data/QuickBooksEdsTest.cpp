@@ -9,13 +9,12 @@
 #include "data/clsTable.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QScopeGuard>
 #include <QTimer>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 int customers()
 {
@@ -63,7 +62,7 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
     StartResponder(Fixtures(), {"--fail", "request=QuickBooks is busy."});
     EXPECT_FALSE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
     ASSERT_EQ(m_dialogs.Questions().size(), 1);
-    EXPECT_TRUE(m_dialogs.LastQuestion().title.endsWith(" - " + R("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE")));
+    EXPECT_TRUE(m_dialogs.LastQuestion().title.endsWith(" - " + PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE")));
     EXPECT_TRUE(m_dialogs.LastQuestion().text.contains("QuickBooks is busy."));
     EXPECT_EQ(customers(), 0);
     EXPECT_FALSE(eds.QBTableFetched("Customer"));
@@ -210,8 +209,8 @@ TEST_F(QuickBooksTest, RecordGridFilterAsksToFetchAfterACancelledFetch)
         EXPECT_EQ(w.Model()->RecordCount(), 3) << r.menu;
         if (r.answer) {
             ASSERT_EQ(m_dialogs.Questions().size(), 1) << r.menu;
-            EXPECT_EQ(m_dialogs.LastQuestion().text, R("ID_FRMDBEDIT_String8"));
-            EXPECT_EQ(m_dialogs.LastQuestion().title, R("ID_FRMDBEDIT_String9"));
+            EXPECT_EQ(m_dialogs.LastQuestion().text, PtText("ID_FRMDBEDIT_String8"));
+            EXPECT_EQ(m_dialogs.LastQuestion().title, PtText("ID_FRMDBEDIT_String9"));
             EXPECT_EQ(m_dialogs.LastQuestion().buttons, Vb::vbYesNo);
             EXPECT_EQ(m_dialogs.LastQuestion().icon, Vb::vbQuestion);
         } else {
@@ -268,8 +267,8 @@ TEST_F(QuickBooksTest, RefetchQuestionAnswersAndTheReminder)
         EXPECT_EQ(shown, !r.unattended && r.answer ? 1 : 0) << r.name;
         EXPECT_EQ(m_dialogs.Questions().size(), r.unattended && r.answer ? 1 : 0) << r.name;
         if (r.unattended && r.answer) {
-            EXPECT_EQ(m_dialogs.LastQuestion().title, R("ID_FRMASKQBREFETCHDATA_String1"));
-            EXPECT_TRUE(m_dialogs.LastQuestion().text.endsWith(R("ID_FRMASKQBREFETCHDATA_String2"))) << r.name;
+            EXPECT_EQ(m_dialogs.LastQuestion().title, PtText("ID_FRMASKQBREFETCHDATA_String1"));
+            EXPECT_TRUE(m_dialogs.LastQuestion().text.endsWith(PtText("ID_FRMASKQBREFETCHDATA_String2"))) << r.name;
             EXPECT_EQ(m_dialogs.LastQuestion().buttons, Vb::vbYesNo);
         }
         EXPECT_EQ(eds.bEDSFullyRead, r.fullyReadAfter) << r.name;

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QDateTime>
 #include <atomic>
@@ -24,8 +24,7 @@
 #include <unistd.h>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
-QString Framed(const QString& core) { return R("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + core + "'"; }
+QString Framed(const QString& core) { return PtText("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + core + "'"; }
 
 // No usable country and a regional setting without a QuickBooks edition: no cache name.
 struct NoCountry {
@@ -94,8 +93,8 @@ TEST_F(QuickBooksTest, StartFailuresAreMappedToTheProgramsMessages)
     const QString notRunning = "If QuickBooks is not running, a call to the \"BeginSession\" method must include the "
                                "name of the QuickBooks company data file.";
     const Row rows[] = {
-        {{"--fail", "open=The QuickBooks user has denied access."}, Framed(R("ID_CLS_QBDATA_DENIED_ACCESS_TO_DATA") + ".")},
-        {{"--fail", "begin=  " + notRunning.toUpper() + " "}, Framed(R("ID_CLS_QBDATA_QB_NOT_RUNNING"))},
+        {{"--fail", "open=The QuickBooks user has denied access."}, Framed(PtText("ID_CLS_QBDATA_DENIED_ACCESS_TO_DATA") + ".")},
+        {{"--fail", "begin=  " + notRunning.toUpper() + " "}, Framed(PtText("ID_CLS_QBDATA_QB_NOT_RUNNING"))},
         {{"--fail", "begin=Company file is in use."}, Framed("Company file is in use.")},
     };
     modQuickBooksUtils::SetQBVersionSupported("2.0");
@@ -111,7 +110,7 @@ TEST_F(QuickBooksTest, StartFailuresAreMappedToTheProgramsMessages)
     StopResponder();
     QBDataSourceFlags eds;
     const Fetch f = Refresh("Customer", eds);
-    EXPECT_EQ(f.msg, Framed(R("ID_CLS_QBDATA_CANT_FIND_QB_APPLICATION") +
+    EXPECT_EQ(f.msg, Framed(PtText("ID_CLS_QBDATA_CANT_FIND_QB_APPLICATION") +
                             "  (429: ActiveX component can't create object)"));
 }
 
@@ -229,10 +228,10 @@ TEST_F(QuickBooksTest, RefreshGuards)
     }
     Fetch f = Refresh("   ", eds);
     EXPECT_TRUE(f.error);
-    EXPECT_EQ(f.msg, Framed(R("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD")));
+    EXPECT_EQ(f.msg, Framed(PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD")));
     NoCountry none;
     f = Refresh("Customer", eds);
-    EXPECT_EQ(f.msg, Framed(R("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + "."));
+    EXPECT_EQ(f.msg, Framed(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + "."));
     EXPECT_TRUE(f.msg.endsWith("aborts.'"));
 }
 
@@ -387,9 +386,9 @@ TEST_F(QuickBooksTest, CacheIsCopiedOnFirstUseOrReportedMissing)
     NoCountry none;
     EXPECT_TRUE(modQuickBooksUtils::QBInterfaceFileMissing());
     ASSERT_EQ(m_dialogs.Questions().size(), 1);
-    EXPECT_EQ(m_dialogs.Questions()[0].text, R("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND") + "  (" +
+    EXPECT_EQ(m_dialogs.Questions()[0].text, PtText("ID_BAS_QuickBooksUTILS_INTERFACE_FILE_NOT_FOUND") + "  (" +
                                                  TestEnv::Home() + ")\r\n\r\n" +
-                                                 R("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL"));
+                                                 PtText("ID_BAS_QuickBooksUTILS_PLEASE_REINSTALL"));
 }
 
 namespace {

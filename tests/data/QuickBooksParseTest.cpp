@@ -4,12 +4,11 @@
 #include "data/QBStatusModel.h"
 #include "data/classQBdata.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QElapsedTimer>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 QStringList Rows(const QString& table, const QStringList& cols)
 {
@@ -92,7 +91,7 @@ TEST_F(QuickBooksTest, InvoicesWithLinesAndGroups)
     // The second invoice's number is no number: the record and its line are skipped (OK).
     ASSERT_EQ(m_dialogs.Questions().size(), 1);
     EXPECT_EQ(m_dialogs.Questions()[0].text,
-              "Invoice " + R("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") + "...");
+              "Invoice " + PtText("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") + "...");
     EXPECT_EQ(Text(Rows("Invoice", {"TxnID", "TxnNumber", "CustomerRef_FullName", "TxnDate", "Subtotal", "IsPaid"})), Text((QStringList{"1A2-1071520001|71|Abercrombie, Kristy|2005-03-01T00:00:00|311|0", "1C0-1071520003|73|-|-|-|-"})));
     EXPECT_EQ(Text(Rows("LineItem", {"TxnID", "GroupTxnLineID", "TxnLineID", "ItemRef_FullName", "Desc", "Quantity", "Amount"})), Text((QStringList{"1A2-1071520001|0|1A4-1|Hardware:Cabinet Pulls|Cabinet pulls|10|25",
                            "1A2-1071520001|G-77|1A6-1|-|-|2|200", "1A2-1071520001|G-77|1A7-1|-|-|6|76",
@@ -114,7 +113,7 @@ TEST_F(QuickBooksTest, FailedResponsesKeepTheOldRows)
         QString message;        // the framed message starts with it
     };
     const Row rows[] = {
-        {"", "Employee", R("ID_CLS_QBDATA_ERROR_GETTING_DATA") + " (Employee) " + R("ID_CLS_QBDATA_PREV_DATA_DISPLAYED")},
+        {"", "Employee", PtText("ID_CLS_QBDATA_ERROR_GETTING_DATA") + " (Employee) " + PtText("ID_CLS_QBDATA_PREV_DATA_DISPLAYED")},
         {"bad", "Customer", "Fail to load XML document: "},
         {"bad", "Vendor", "Fail to load XML document: the response declares entities"},
     };
@@ -126,7 +125,7 @@ TEST_F(QuickBooksTest, FailedResponsesKeepTheOldRows)
         QBDataSourceFlags eds;
         QString msg;
         EXPECT_FALSE(RefreshTable(r.table, eds, &msg));
-        EXPECT_TRUE(msg.startsWith(R("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + r.message)) << msg.toStdString();
+        EXPECT_TRUE(msg.startsWith(PtText("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + r.message)) << msg.toStdString();
         EXPECT_EQ(Text(Rows(r.table, {"ListID", "Name"})), Text(QStringList{"OLD-1|Old"})) << r.table;
         EXPECT_EQ(m_dialogs.LastQuestion().text, msg.mid(msg.indexOf('\'') + 1).chopped(1));
     }
@@ -163,9 +162,9 @@ TEST_F(QuickBooksTest, CancelKeepsTheOldRowsAndIsReported)
     };
     const QBParseOutcome out = model.ParseResponseXML("Customer", Cache(), {});
     EXPECT_EQ(out.result, QBParseResult::Canceled);
-    EXPECT_EQ(counts, (QStringList{R("ID_CLS_QBDATA_PROCESSING_DATA") + "10 / 45", R("ID_CLS_QBDATA_PROCESSING_DATA") + "20 / 45",
-                                   R("ID_CLS_QBDATA_PROCESSING_DATA") + "30 / 45",
-                                   R("ID_CLS_QBDATA_PROCESSING_DATA") + "40 / 45"}));
+    EXPECT_EQ(counts, (QStringList{PtText("ID_CLS_QBDATA_PROCESSING_DATA") + "10 / 45", PtText("ID_CLS_QBDATA_PROCESSING_DATA") + "20 / 45",
+                                   PtText("ID_CLS_QBDATA_PROCESSING_DATA") + "30 / 45",
+                                   PtText("ID_CLS_QBDATA_PROCESSING_DATA") + "40 / 45"}));
     EXPECT_EQ(Text(Rows("Customer", {"ListID"})), Text(QStringList{"OLD-1"}));
 
     eds.canceled = false;

@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/jet/Database.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +26,6 @@
 #include <QTimer>
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 template <class T>
 T* child(QWidget* w, const QString& name)
@@ -77,7 +76,7 @@ protected:
 TEST_F(QBWindows, FilterDialogOpensWithStoredChoicesOrDefaults)
 {
     auto dlg = openFilter();
-    EXPECT_EQ(dlg->windowTitle(), R("ID_frmQBFilter_String1"));
+    EXPECT_EQ(dlg->windowTitle(), PtText("ID_frmQBFilter_String1"));
     EXPECT_TRUE(child<QRadioButton>(dlg.get(), "optFilter(0)")->isChecked());
     EXPECT_EQ(child<QComboBox>(dlg.get(), "cboTop")->currentText(), "10");
     EXPECT_EQ(child<QDateEdit>(dlg.get(), "dtpFromT")->date(), QDate(2024, 6, 14));
@@ -208,9 +207,9 @@ TEST_F(QBWindows, StatusWindowRunsTheParseOnceAndHonoursCancel)
     model.sXML = xml;
 
     frmQBStatus dlg;
-    EXPECT_EQ(dlg.windowTitle(), R("ID_FRMQBSTATUS_String1"));
-    EXPECT_EQ(dlg.lblDescription->text(), R("ID_FRMQBSTATUS_String2"));
-    EXPECT_EQ(dlg.cmdCancel->text(), R("ID_BTN_CANCEL"));
+    EXPECT_EQ(dlg.windowTitle(), PtText("ID_FRMQBSTATUS_String1"));
+    EXPECT_EQ(dlg.lblDescription->text(), PtText("ID_FRMQBSTATUS_String2"));
+    EXPECT_EQ(dlg.cmdCancel->text(), PtText("ID_BTN_CANCEL"));
     QStringList seen;
     // The close box and Escape leave the window open while it parses.
     QTimer::singleShot(0, &dlg, [&] {
@@ -224,7 +223,7 @@ TEST_F(QBWindows, StatusWindowRunsTheParseOnceAndHonoursCancel)
     EXPECT_EQ(out.result, QBParseResult::Done);
     EXPECT_EQ(out.nRecords, 25);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.lblCount->text(), R("ID_CLS_QBDATA_PROCESSING_DATA") + "20 / 25");
+    EXPECT_EQ(dlg.lblCount->text(), PtText("ID_CLS_QBDATA_PROCESSING_DATA") + "20 / 25");
 
     // Cancel: the parse stops, the window closes, the cache keeps its rows.
     jet::Database db = jet::Database::Open(Cache());
@@ -259,8 +258,8 @@ TEST_F(QBWindows, RefreshQuestionAnswers)
         eds.refresh = !r.refresh;
         frmAskQBRefetchData dlg(eds);
         dlg.show();
-        EXPECT_EQ(dlg.windowTitle(), R("ID_FRMASKQBREFETCHDATA_String1"));
-        EXPECT_EQ(dlg.lblQuestion->text(), R("ID_FRMASKQBREFETCHDATA_String2"));
+        EXPECT_EQ(dlg.windowTitle(), PtText("ID_FRMASKQBREFETCHDATA_String1"));
+        EXPECT_EQ(dlg.lblQuestion->text(), PtText("ID_FRMASKQBREFETCHDATA_String2"));
         EXPECT_FALSE(dlg.chkDontShowEachTime->isChecked());
         dlg.chkDontShowEachTime->setChecked(r.dontShow);
         const QString how = QString::fromLatin1(r.how);
@@ -298,7 +297,7 @@ TEST_F(QBWindows, BackgroundNotice)
     {
         frmQBInBgWarning dlg;
         ASSERT_EQ(m_dialogs.Questions().size(), 1);
-        EXPECT_EQ(m_dialogs.Questions()[0].text, R("ID_ERROR_FINDING_IMAGE_FILE") + " (" + picture + ")");
+        EXPECT_EQ(m_dialogs.Questions()[0].text, PtText("ID_ERROR_FINDING_IMAGE_FILE") + " (" + picture + ")");
         EXPECT_TRUE(dlg.imgScreenShot->pixmap().isNull());
     }
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/PtResource/img_QuickBooksShareWithVeltrane.jpg"),
@@ -306,8 +305,8 @@ TEST_F(QBWindows, BackgroundNotice)
     frmQBInBgWarning dlg;
     EXPECT_EQ(m_dialogs.Questions().size(), 1);
     EXPECT_FALSE(dlg.imgScreenShot->pixmap().isNull());
-    EXPECT_EQ(dlg.windowTitle(), R("ID_frmQBInBgWarning_Title"));
-    EXPECT_EQ(dlg.Label1->text(), R("ID_frmQBInBgWarning_Label1"));
+    EXPECT_EQ(dlg.windowTitle(), PtText("ID_frmQBInBgWarning_Title"));
+    EXPECT_EQ(dlg.Label1->text(), PtText("ID_frmQBInBgWarning_Label1"));
     EXPECT_EQ(dlg.chkDontShowEachTime->text(), "Don't show this reminder again");
     QTimer::singleShot(0, &dlg, [&] {
         dlg.chkDontShowEachTime->setChecked(true);

@@ -14,7 +14,7 @@
 #include "print/RecordPrinting.h"
 #include "print/ui/frmPreview.h"
 #include "core/CmdLineValues.h"
-#include "text/classPtResource.h"
+#include "text/PtText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -279,7 +279,6 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
 }
 
 namespace {
-QString R(const char* id) { return g_objPtResource.Text(QString::fromLatin1(id)); }
 
 // The mappings window while a test runs: one that counts its openings, or none.
 struct MappingsWindow {
@@ -323,10 +322,10 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
         EXPECT_EQ(mappings.opened, r.opened) << r.name;
         ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.name;
         const DialogQuestion& q = f.dialogs.LastQuestion();
-        EXPECT_TRUE(q.text.startsWith(R("ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS") + "\r\n" +
-                                      R("ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED") + ".\r\n\r\n(" + a->GetName() + ")"))
+        EXPECT_TRUE(q.text.startsWith(PtText("ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS") + "\r\n" +
+                                      PtText("ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED") + ".\r\n\r\n(" + a->GetName() + ")"))
             << q.text.toStdString();
-        EXPECT_EQ(q.text.endsWith(R("ID_CLS_ATOMCOL_LIKE_TO_GO_TO_OBJ_TO_COL_MAP")), r.answer != 0) << r.name;
+        EXPECT_EQ(q.text.endsWith(PtText("ID_CLS_ATOMCOL_LIKE_TO_GO_TO_OBJ_TO_COL_MAP")), r.answer != 0) << r.name;
         EXPECT_EQ(q.buttons, r.answer ? Vb::vbYesNo : Vb::vbOKOnly) << r.name;
         EXPECT_EQ(q.icon, Vb::vbInformation) << r.name;
     }
@@ -344,10 +343,10 @@ TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
         EXPECT_EQ(mappings.opened, window ? 1 : 0);
         ASSERT_EQ(f.dialogs.Questions().size(), 1);
         const DialogQuestion& q = f.dialogs.LastQuestion();
-        EXPECT_TRUE(q.text.startsWith(R("ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START") + "\r\n" +
-                                      R("ID_CLS_LABEL_OBJS_NOT_MAPPED") + "\r\n\r\n(" + a->GetName() + ")"))
+        EXPECT_TRUE(q.text.startsWith(PtText("ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START") + "\r\n" +
+                                      PtText("ID_CLS_LABEL_OBJS_NOT_MAPPED") + "\r\n\r\n(" + a->GetName() + ")"))
             << q.text.toStdString();
-        EXPECT_EQ(q.text.endsWith(R("ID_CLS_LABEL_OBJ_MAPPING_NOW_APPEARS")), window);
+        EXPECT_EQ(q.text.endsWith(PtText("ID_CLS_LABEL_OBJ_MAPPING_NOW_APPEARS")), window);
         EXPECT_EQ(q.icon, Vb::vbInformation);
         EXPECT_TRUE(f.job.calls.isEmpty());
     }

@@ -2,7 +2,6 @@
 #include "data/criteria/ui/frmFSCriteria.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
@@ -10,6 +9,7 @@
 #include "data/criteria/classFSCriteriaCol.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,22 +147,22 @@ bool frmFSCriteria::eventFilter(QObject* o, QEvent* e)
 
 void frmFSCriteria::LoadMyResStrings()
 {
-    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
-    cmdClearFilter->setText(CoreRes("ID_BTN_CLEAR"));
-    cmdClearSort->setText(CoreRes("ID_BTN_CLEAR"));
-    Label1->setText(CoreRes("ID_frmFilter_Label1"));
-    Label2->setText(CoreRes("ID_frmFilter_Label2"));
-    Label3->setText(CoreRes("ID_frmFilter_Label3"));
-    Label4->setText(CoreRes("ID_frmFilter_Label4"));
-    cmdCancel->setText(CoreRes("ID_BTN_CANCEL"));
-    cmdOK->setText(CoreRes("ID_BTN_OK"));
-    setWindowTitle(CoreRes("ID_frmFilter_Title"));
-    chkDefault->setText(CoreRes("ID_FRMFSCRITERIA_String5"));
-    Label6->setText(CoreRes("ID_FRM_CREATEDB_WORD_TABLE"));
-    Label7->setText(CoreRes("ID_FRM_CREATEDB_WORD_TABLE"));
-    Label8->setText(CoreRes("ID_frmFilter_Label4"));
-    Label9->setText(CoreRes("ID_FRMFSCRITERIA_String7"));
-    Label10->setText(CoreRes("ID_FRM_PRNTCOPIESEDS_COLUMN"));
+    cmdHelp->setText(PtText("ID_BTN_HELP"));
+    cmdClearFilter->setText(PtText("ID_BTN_CLEAR"));
+    cmdClearSort->setText(PtText("ID_BTN_CLEAR"));
+    Label1->setText(PtText("ID_frmFilter_Label1"));
+    Label2->setText(PtText("ID_frmFilter_Label2"));
+    Label3->setText(PtText("ID_frmFilter_Label3"));
+    Label4->setText(PtText("ID_frmFilter_Label4"));
+    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
+    cmdOK->setText(PtText("ID_BTN_OK"));
+    setWindowTitle(PtText("ID_frmFilter_Title"));
+    chkDefault->setText(PtText("ID_FRMFSCRITERIA_String5"));
+    Label6->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE"));
+    Label7->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE"));
+    Label8->setText(PtText("ID_frmFilter_Label4"));
+    Label9->setText(PtText("ID_FRMFSCRITERIA_String7"));
+    Label10->setText(PtText("ID_FRM_PRNTCOPIESEDS_COLUMN"));
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label6, Label7, Label8, Label9, Label10})
         l->adjustSize();
 }
@@ -185,7 +185,7 @@ void frmFSCriteria::Form_Load()
     m_bDefaultClicked = false;
     m_bDone = false;
     const bool filter = AmIFilterOrSort == 1;
-    const QString nameCaption = CoreRes(filter ? "ID_FRMFSCRITERIA_String2" : "ID_FRMFSCRITERIA_String4");
+    const QString nameCaption = PtText(filter ? "ID_FRMFSCRITERIA_String2" : "ID_FRMFSCRITERIA_String4");
     {
         QSignalBlocker block(chkDefault);
         chkDefault->setChecked(false);
@@ -194,7 +194,7 @@ void frmFSCriteria::Form_Load()
         m_oFS = std::make_shared<classFSCriteria>();
         txtName->setText(SelectedFS);
         m_oFS->AmIFilterOrSort = AmIFilterOrSort;
-        setWindowTitle(CoreRes(filter ? "ID_FRMFSCRITERIA_String1" : "ID_FRMFSCRITERIA_String3"));
+        setWindowTitle(PtText(filter ? "ID_FRMFSCRITERIA_String1" : "ID_FRMFSCRITERIA_String3"));
         int n = 0;
         if (m_col)
             for (const classFSCriteria& c : m_col->Items)
@@ -216,7 +216,7 @@ void frmFSCriteria::Form_Load()
         txtName->setText(SelectedFS);
         if (m_oFS->Default)
             chkDefault->setChecked(true);
-        setWindowTitle(CoreRes(filter ? "ID_FRMFSCRITERIA_String6" : "ID_FRMFSCRITERIA_String10"));
+        setWindowTitle(PtText(filter ? "ID_FRMFSCRITERIA_String6" : "ID_FRMFSCRITERIA_String10"));
     }
     lblFSname[filter ? 0 : 1]->setText(nameCaption);
     lblFSname[filter ? 0 : 1]->adjustSize();
@@ -273,30 +273,30 @@ void frmFSCriteria::cmdOK_Click()
     const bool filter = AmIFilterOrSort == 1;
     const QString name = txtName->text().trimmed();
     if (name.isEmpty()) {
-        dlg.MsgBox(CoreRes(filter ? "ID_FRMFSCRITERIA_String20" : "ID_FRMFSCRITERIA_String21"), Vb::vbCritical,
-                   CoreRes(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
+        dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String20" : "ID_FRMFSCRITERIA_String21"), Vb::vbCritical,
+                   PtText(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
         if (txtName->isVisible())
             txtName->setFocus();
         return;
     }
     if ((bAddNew && FSExists(name, AmIFilterOrSort)) || (!bAddNew && name != m_oFS->Name && FSExists(name, AmIFilterOrSort))) {
-        dlg.MsgBox(CoreRes(filter ? "ID_FRMFSCRITERIA_String11" : "ID_FRMFSCRITERIA_String13") + QStringLiteral("\r\n")
-                       + CoreRes("ID_FRMFSCRITERIA_String22"),
-                   Vb::vbCritical, CoreRes(filter ? "ID_FRMFSCRITERIA_String12" : "ID_FRMFSCRITERIA_String14"));
+        dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String11" : "ID_FRMFSCRITERIA_String13") + QStringLiteral("\r\n")
+                       + PtText("ID_FRMFSCRITERIA_String22"),
+                   Vb::vbCritical, PtText(filter ? "ID_FRMFSCRITERIA_String12" : "ID_FRMFSCRITERIA_String14"));
         return;
     }
     // Unbalanced parentheses never reach a query.
     if (filter && !m_oFS->Filter.IsParenMatch()) {
         dlg.MsgBox(QStringLiteral("The opening and closing parentheses of the filter conditions do not match."),
-                   Vb::vbCritical, CoreRes("ID_FRMFSCRITERIA_String16"));
+                   Vb::vbCritical, PtText("ID_FRMFSCRITERIA_String16"));
         return;
     }
     bool accept = true;
     const bool complete = filter ? m_oFS->Filter.IsAllFilterConditionsOK() : m_oFS->Sort.IsAllSortConditionsOK();
     if (!complete) {
-        const int answer = dlg.MsgBox(CoreRes(filter ? "ID_FRMFSCRITERIA_String15" : "ID_FRMFSCRITERIA_String17"),
+        const int answer = dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String15" : "ID_FRMFSCRITERIA_String17"),
                                       Vb::vbQuestion | Vb::vbYesNo,
-                                      CoreRes(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
+                                      PtText(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
         if (answer == Vb::vbYes)
             return;
         accept = false;
@@ -310,7 +310,7 @@ void frmFSCriteria::cmdOK_Click()
         return;
     }
     if (!chkDefault->isChecked() && bAddNew && !m_bDefaultClicked) {
-        if (dlg.MsgBox(CoreRes("ID_FRMFSCRITERIA_String19"), Vb::vbQuestion | Vb::vbYesNo, CoreRes("ID_FRMFSCRITERIA_String5"))
+        if (dlg.MsgBox(PtText("ID_FRMFSCRITERIA_String19"), Vb::vbQuestion | Vb::vbYesNo, PtText("ID_FRMFSCRITERIA_String5"))
             == Vb::vbYes)
             chkDefault->setChecked(true);
     }
@@ -382,7 +382,7 @@ void frmFSCriteria::reject()
 
 void frmFSCriteria::cmdClearFilter_Click()
 {
-    if (DialogService::Current().MsgBox(CoreRes("ID_FRM_FILTER_WANT_TO_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
+    if (DialogService::Current().MsgBox(PtText("ID_FRM_FILTER_WANT_TO_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
                                         AppInfo::ProgramTitle())
         != Vb::vbYes)
         return;
@@ -394,7 +394,7 @@ void frmFSCriteria::cmdClearFilter_Click()
 
 void frmFSCriteria::cmdClearSort_Click()
 {
-    if (DialogService::Current().MsgBox(CoreRes("ID_FRM_SORT_WANT_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
+    if (DialogService::Current().MsgBox(PtText("ID_FRM_SORT_WANT_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
                                         AppInfo::ProgramTitle())
         != Vb::vbYes)
         return;

@@ -3,13 +3,13 @@
 // row, "(End)" removes the rows below; eight rows show beside a scroll bar.
 #include "data/criteria/ui/frmFSCriteria.h"
 
-#include "core/CoreRes.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "text/PtText.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -148,7 +148,7 @@ void frmFSCriteria::PopulateControls()
     bool mended = false;
     for (int i = 0; i + 1 < f.ExprCount(); ++i)
         if (f.Expr(i).Logical == classFilterNew::GetDefaultLogical()) {
-            f.SetLogical(i, CoreRes("ID_CLS_FILTER_LOGICAL_AND"));
+            f.SetLogical(i, PtText("ID_CLS_FILTER_LOGICAL_AND"));
             mended = true;
         }
     if (mended)
@@ -364,7 +364,7 @@ void frmFSCriteria::InitControlsSort(int r)
     const classSortNew& s = m_oFS->Sort;
     Fill(row.cboSortTable, s.GetTableNames(m_eds), true);
     Fill(row.cboColumn, s.GetColumnNames(m_eds, row.cboSortTable->currentText()), true);
-    Fill(row.cboSortOrder, {CoreRes("ID_FRMFSCRITERIA_Missed_Ascending"), QStringLiteral("Descending")}, false);
+    Fill(row.cboSortOrder, {PtText("ID_FRMFSCRITERIA_Missed_Ascending"), QStringLiteral("Descending")}, false);
     Fill(row.cboSortLogical, classSortNew::GetLogicals(), false);
 }
 
@@ -373,7 +373,7 @@ void frmFSCriteria::PopulateControlsSort()
     classSortNew& s = m_oFS->Sort;
     for (int i = 0; i + 1 < s.ExprCount(); ++i)
         if (s.Expr(i).Logical == classSortNew::GetDefaultLogical())
-            s.SetLogical(i, CoreRes("ID_CLS_FILTER_LOGICAL_AND"));
+            s.SetLogical(i, PtText("ID_CLS_FILTER_LOGICAL_AND"));
     const int n = std::min<int>(s.ExprCount(), SortRowCount());
     m_bPopulating = true;
     for (int r = 0; r < n; ++r) {
@@ -381,14 +381,14 @@ void frmFSCriteria::PopulateControlsSort()
         QString table, column, logical;
         bool asc = true;
         s.GetSortInfo(r, table, column, asc, logical);
-        row.lblSortBy->setText(CoreRes(r == 0 ? "ID_frmSort_lblSortBy_0" : "ID_CLS_SORT_THENBY"));
+        row.lblSortBy->setText(PtText(r == 0 ? "ID_frmSort_lblSortBy_0" : "ID_CLS_SORT_THENBY"));
         COMutils::ComboSelectText(row.cboSortTable, table);
         COMutils::ComboSelectText(row.cboColumn, column.isEmpty() ? classSortNew::GetDefaultColName() : column);
         row.cboSortOrder->setCurrentIndex(asc ? 0 : 1);
         COMutils::ComboSelectText(row.cboSortLogical, logical);
         s.SetTable(r, table);
         s.SetColumn(r, column.isEmpty() ? classSortNew::GetDefaultName() : column);
-        s.SetSortOrder(r, asc ? CoreRes("ID_FRMFSCRITERIA_Missed_Ascending") : QString());
+        s.SetSortOrder(r, asc ? PtText("ID_FRMFSCRITERIA_Missed_Ascending") : QString());
         s.SetLogical(r, logical);
     }
     m_bPopulating = false;

@@ -1,7 +1,6 @@
 #include "data/criteria/ui/frmFilterAndSortList.h"
 
 #include "core/AppInfo.h"
-#include "core/CoreRes.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
@@ -10,6 +9,7 @@
 #include "data/criteria/ui/frmFSCriteria.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "text/PtText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,21 +150,21 @@ void frmFilterAndSortList::LoadMyResStrings()
 {
     if (parentWidget())
         setWindowIcon(parentWidget()->window()->windowIcon());
-    cmdHelp->setText(CoreRes("ID_BTN_HELP"));
-    cmdClose->setText(CoreRes("ID_BTN_CLOSE"));
-    cmdAddList->setText(CoreRes("ID_BTN_ADD"));
-    cmdDeleteList->setText(CoreRes("ID_BTN_DELETE"));
-    cmdEditList->setText(CoreRes("ID_MENU_EDIT") + QStringLiteral("..."));
-    cmdSetAsDefault->setText(CoreRes("ID_FRMEDS_String39"));
-    fraInstruction->setTitle(CoreRes("ID_FRMFILTERANDSORTLIST_String2"));
+    cmdHelp->setText(PtText("ID_BTN_HELP"));
+    cmdClose->setText(PtText("ID_BTN_CLOSE"));
+    cmdAddList->setText(PtText("ID_BTN_ADD"));
+    cmdDeleteList->setText(PtText("ID_BTN_DELETE"));
+    cmdEditList->setText(PtText("ID_MENU_EDIT") + QStringLiteral("..."));
+    cmdSetAsDefault->setText(PtText("ID_FRMEDS_String39"));
+    fraInstruction->setTitle(PtText("ID_FRMFILTERANDSORTLIST_String2"));
     if (AmIFilterOrSort == 1 || AmIFilterOrSort == 2) {
         const bool f = AmIFilterOrSort == 1;
-        setWindowTitle(CoreRes(f ? "ID_FRMFILTERANDSORTLIST_String3" : "ID_FRMFILTERANDSORTLIST_String4"));
-        lblList->setText(CoreRes(f ? "ID_FRMFILTERANDSORTLIST_String15" : "ID_FRMFILTERANDSORTLIST_String16"));
-        txtInstruction->setPlainText(CoreRes(f ? "ID_FRMFILTERANDSORTLIST_String5" : "ID_FRMFILTERANDSORTLIST_String6"));
+        setWindowTitle(PtText(f ? "ID_FRMFILTERANDSORTLIST_String3" : "ID_FRMFILTERANDSORTLIST_String4"));
+        lblList->setText(PtText(f ? "ID_FRMFILTERANDSORTLIST_String15" : "ID_FRMFILTERANDSORTLIST_String16"));
+        txtInstruction->setPlainText(PtText(f ? "ID_FRMFILTERANDSORTLIST_String5" : "ID_FRMFILTERANDSORTLIST_String6"));
     }
     lblList->adjustSize();
-    ListView1->setHeaderLabels({CoreRes("ID_FRM_PRINT1_NAME"), CoreRes("ID_FRMFILTERANDSORTLIST_String1"), CoreRes("ID_FRMEDS_String1")});
+    ListView1->setHeaderLabels({PtText("ID_FRM_PRINT1_NAME"), PtText("ID_FRMFILTERANDSORTLIST_String1"), PtText("ID_FRMEDS_String1")});
     ListView1->setColumnWidth(0, Px(6360 * 0.35));
     ListView1->setColumnWidth(1, Px(6360 * 0.15));
     ListView1->setColumnWidth(2, Px(6360 * 10));
@@ -260,7 +260,7 @@ void frmFilterAndSortList::EnableButtons()
 
 void frmFilterAndSortList::ShowDataInListView2(const QString& sName)
 {
-    lblPreview->setText(CoreRes("ID_FRMEDS_String3") + sName);
+    lblPreview->setText(PtText("ID_FRMEDS_String3") + sName);
     lblPreview->adjustSize();
     if (!m_col)
         return;
@@ -278,7 +278,7 @@ void frmFilterAndSortList::ShowDataInListView2(const QString& sName)
     }
     const auto notReady = [this] {
         ListView2->setColumnCount(1);
-        ListView2->setHeaderLabels({CoreRes("ID_FRMEDS_String105")});
+        ListView2->setHeaderLabels({PtText("ID_FRMEDS_String105")});
         ListView2->setColumnWidth(0, ListView2->viewport()->width());
     };
     QString error;
@@ -371,8 +371,8 @@ void frmFilterAndSortList::cmdDeleteList_Click()
     const QString name = selectedName();
     if (!m_col || name.isEmpty())
         return;
-    if (DialogService::Current().MsgBox(CoreRes("ID_FRMEDS_String8") + QStringLiteral("\r\n") + name,
-                                        Vb::vbYesNo | Vb::vbQuestion, CoreRes("ID_FRMEDS_String9"))
+    if (DialogService::Current().MsgBox(PtText("ID_FRMEDS_String8") + QStringLiteral("\r\n") + name,
+                                        Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMEDS_String9"))
         != Vb::vbYes)
         return;
     bool wasDefault = false;
@@ -419,13 +419,13 @@ void frmFilterAndSortList::showPopup(const QPoint& at)
     const bool last = count > 0 && ListView1->topLevelItem(count - 1)->isSelected();
     mnuEdit->setEnabled(!name.isEmpty() && !last);
     mnuDelete->setEnabled(!name.isEmpty() && !last);
-    mnuEdit->setText(CoreRes("ID_FRMFILTERANDSORTLIST_String11"));
-    mnuDelete->setText(CoreRes(last ? "ID_frmLabelWizard_Delete_NoAccelKey" : "ID_FRMFILTERANDSORTLIST_String12"));
-    mnuSetAsDefault->setText(CoreRes("ID_FRMFILTERANDSORTLIST_String10"));
+    mnuEdit->setText(PtText("ID_FRMFILTERANDSORTLIST_String11"));
+    mnuDelete->setText(PtText(last ? "ID_frmLabelWizard_Delete_NoAccelKey" : "ID_FRMFILTERANDSORTLIST_String12"));
+    mnuSetAsDefault->setText(PtText("ID_FRMFILTERANDSORTLIST_String10"));
     const bool isDefault = m_col && !name.isEmpty() && name == m_col->GetDefaultFSName(AmIFilterOrSort);
     mnuSetAsDefault->setEnabled(!name.isEmpty() && !isDefault);
     mnuSetAsDefault->setChecked(isDefault);
-    mnuAddNew->setText(CoreRes(AmIFilterOrSort == 1 ? "ID_FRMFILTERANDSORTLIST_String13" : "ID_FRMFILTERANDSORTLIST_String14"));
+    mnuAddNew->setText(PtText(AmIFilterOrSort == 1 ? "ID_FRMFILTERANDSORTLIST_String13" : "ID_FRMFILTERANDSORTLIST_String14"));
     mnuMyPopup->popup(at);
 }
 
