@@ -4,17 +4,17 @@
 
 #include "core/Globals1.h"
 #include "core/mod_Localization.h"
+#include "model/AtomSymbology.h"
 #include "model/classAtom.h"
 #include "platform/Vb.h"
 #include "text/PtText.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace PropRows {
 
 namespace {
-
-bool between(int16_t n, int16_t lo, int16_t hi) { return n >= lo && n <= hi; }
 
 QList<ListEntry> numbered(QString (*text)(int16_t), int16_t nLast)
 {
@@ -39,95 +39,163 @@ bool isYesNo(int16_t nRow) { return GetEntryKind(nRow) == kEntryYesNo; }
 
 }
 
+namespace {
+
+using namespace AtomProp;
+
+constexpr uint8_t G = 1 << kTabGeneral, D = 1 << kTabDrawing, T = 1 << kTabText, B = 1 << kTabBc;
+constexpr int8_t kNone = -1;
+
+// One row per row number: how its value is entered, the tabs it lies on, its copy on the Bar
+// code tab, the list entry chosen when its list is first filled, whether its stored value
+// picks the entry by item data, and whether an emptied box is taken.
+struct RowInfo {
+    int16_t nRow;
+    EntryKind kind;
+    uint8_t tabs;
+    int16_t nTwin;
+    int8_t nFirstEntry;
+    bool bByItemData;
+    bool bMayBeEmpty;
+};
+
+// clang-format off
+constexpr RowInfo kRows[] = {
+    // row                          entry         tabs   twin               first  by data  may be empty
+    {kPropName,                     kEntryText,   G,     kNone,             kNone, false,   false},
+    {kPropLeft,                     kEntrySpin,   G,     kNone,             kNone, false,   false},
+    {kPropTop,                      kEntrySpin,   G,     kNone,             kNone, false,   false},
+    {kPropWidth,                    kEntrySpin,   G,     kNone,             kNone, false,   false},
+    {kPropHeight,                   kEntrySpin,   G,     kNone,             kNone, false,   false},
+    {kPropRotation,                 kEntryList,   G,     kNone,             0,     false,   false},
+    {kPropPicFileName,              kEntryDialog, G,     kNone,             kNone, false,   false},
+    {kPropPicStretch,               kEntryYesNo,  G,     kNone,             1,     true,    false},
+    {kPropPicLinkFile,              kEntryYesNo,  G,     kNone,             1,     true,    false},
+    {kPropVisible,                  kEntryYesNo,  G,     kNone,             1,     true,    false},
+    {kPropForeColor,                kEntryColor,  D,     kNone,             kNone, false,   false},
+    {kPropDrawMode,                 kEntryList,   D,     kNone,             12,    false,   false},   // "CopyPen"
+    {kPropDrawStyle,                kEntryList,   D,     kNone,             0,     false,   false},
+    {kPropDrawWidth,                kEntrySpin,   D,     kNone,             kNone, false,   false},
+    {kPropFillColor,                kEntryColor,  D,     kNone,             kNone, false,   false},
+    {kPropFillStyle,                kEntryList,   D,     kNone,             1,     false,   false},   // "Transparent"
+    {kPropSValue,                   kEntryDialog, T | B, kPropSValueBC,     kNone, false,   false},
+    {kPropSVIndexPrompt,            kEntryText,   T | B, kPropSVIndexPromptBC, kNone, false, false},
+    {kPropTxtJustify,               kEntryList,   T,     kNone,             0,     false,   false},
+    {kPropBcCapAlign,               kEntryList,   T,     kNone,             2,     false,   false},   // "Below Center"
+    {kPropFontName,                 kEntryDialog, T,     kNone,             kNone, false,   false},
+    {kPropTxtAutoSize,              kEntryList,   T,     kNone,             1,     false,   false},   // "Size Rectangle to Text"
+    {kPropBcSym,                    kEntryList,   B,     kNone,             0,     true,    false},
+    {kPropBcBarWidth,               kEntrySpin,   B,     kNone,             kNone, false,   false},
+    {kPropBcDensity,                kEntrySpin,   B,     kNone,             kNone, false,   false},
+    {kPropBcSpecifyHeight,          kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcBarHeight,              kEntrySpin,   B,     kNone,             kNone, false,   false},
+    {kPropBcCheck,                  kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcCheckInCaption,         kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcRatio,                  kEntrySpin,   B,     kNone,             kNone, false,   false},
+    {kPropBcUCCEAN128,              kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcUCCChkDigit,            kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcAppend,                 kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcAppendPos,              kEntryList,   B,     kNone,             0,     false,   false},
+    {kPropBcStartChar,              kEntryList,   B,     kNone,             0,     false,   false},
+    {kPropBcStopChar,               kEntryList,   B,     kNone,             0,     false,   false},
+    {kPropBcShowStartStop,          kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kProp2DCols,                   kEntryList,   B,     kNone,             kNone, false,   false},
+    {kProp2DRows,                   kEntryList,   B,     kNone,             0,     true,    false},
+    {kProp2DErrLvl,                 kEntryList,   B,     kNone,             0,     true,    false},
+    {kProp2DTruncate,               kEntryYesNo,  B,     kNone,             1,     true,    false},
+    {kPropBcMaxiMode,               kEntryList,   B,     kNone,             0,     true,    false},
+    {kPropBcMaxiPostCode,           kEntryDialog, B,     kNone,             kNone, false,   false},
+    {kPropBcMaxiCountryCode,        kEntryDialog, B,     kNone,             kNone, false,   false},
+    {kPropBcMaxiClassOfService,     kEntryDialog, B,     kNone,             kNone, false,   false},
+    {kPropBearerBarType,            kEntryList,   B,     kNone,             2,     false,   false},
+    {kPropBearerBarWidth,           kEntrySpin,   B,     kNone,             kNone, false,   false},
+    {kPropPreString,                kEntryText,   T | B, kPropPreStringBC,  kNone, false,   true},
+    {kPropPostString,               kEntryText,   T | B, kPropPostStringBC, kNone, false,   true},
+    {kPropSValueBC,                 kEntryDialog, B,     kNone,             kNone, false,   false},
+    {kPropSVIndexPromptBC,          kEntryText,   B,     kNone,             kNone, false,   false},
+    {kPropPreStringBC,              kEntryDialog, B,     kNone,             kNone, false,   true},
+    {kPropPostStringBC,             kEntryDialog, B,     kNone,             kNone, false,   true},
+};
+// clang-format on
+
+static_assert(std::size(kRows) == kLastRow + 1);
+constexpr bool numberedInOrder()
+{
+    for (int16_t i = 0; i <= kLastRow; ++i)
+        if (kRows[i].nRow != i)
+            return false;
+    return true;
+}
+static_assert(numberedInOrder(), "kRows holds row n at index n");
+
+// The row's line of the table; null for a number that is no row.
+const RowInfo* row(int16_t nRow) { return nRow >= 0 && nRow <= kLastRow ? &kRows[nRow] : nullptr; }
+
+}
+
 int16_t GetEntryKind(int16_t nRow)
 {
-    switch (nRow) {
-    case 5: case 11: case 12: case 15: case 18: case 19: case 21: case 22: case 33: case 34: case 35: case 37:
-    case 38: case 39: case 41: case 45:
-        return kEntryList;
-    case 10: case 14:
-        return kEntryColor;
-    case 6: case 16: case 20: case 42: case 43: case 44: case 49: case 51: case 52:
-        return kEntryDialog;
-    case 1: case 2: case 3: case 4: case 13: case 23: case 24: case 26: case 29: case 46:
-        return kEntrySpin;
-    case 7: case 8: case 9: case 25: case 27: case 28: case 30: case 31: case 32: case 36: case 40:
-        return kEntryYesNo;
-    default:
-        return kEntryText;
-    }
+    const RowInfo* r = row(nRow);
+    return r ? r->kind : kEntryText;
 }
 
 bool IsRowOnTab(int16_t nRow, int16_t nTab)
 {
-    switch (nTab) {
-    case kTabGeneral: return between(nRow, 0, 9);
-    case kTabDrawing: return between(nRow, 10, 15);
-    case kTabText: return between(nRow, 16, 21) || nRow == 47 || nRow == 48;
-    case kTabBc: return nRow == 16 || nRow == 17 || between(nRow, 22, 52);
-    default: return false;
-    }
+    const RowInfo* r = row(nRow);
+    return r && nTab >= kTabGeneral && nTab <= kTabBc && (r->tabs & (1 << nTab)) != 0;
 }
 
 int16_t TwinOf(int16_t nRow)
 {
-    switch (nRow) {
-    case 16: return 49;
-    case 17: return 50;
-    case 47: return 51;
-    case 48: return 52;
-    default: return -1;
-    }
+    const RowInfo* r = row(nRow);
+    return r ? r->nTwin : -1;
 }
 
 int16_t TwinSource(int16_t nRow)
 {
-    switch (nRow) {
-    case 49: return 16;
-    case 50: return 17;
-    case 51: return 47;
-    case 52: return 48;
-    default: return nRow;
-    }
+    for (const RowInfo& r : kRows)
+        if (r.nTwin != kNone && r.nTwin == nRow)
+            return r.nRow;
+    return nRow;
 }
 
 QList<ListEntry> ListEntries(int16_t nRow, const classAtom* atom)
 {
     const bool bc = atom && atom->GetType() == AtomKind::Devezor;
-    const bool micro = bc && atom->GetBcSym() == 19;
+    const bool micro = bc && atom->GetBcSym() == AtomSym::kMicroPdf;
     switch (nRow) {
-    case 5: return numbered(&Globals1::fnbRotationStr, 3);
-    case 11: return numbered(&Globals1::fnbDrawModeStr, 15);
-    case 12: return numbered(&Globals1::fnbDrawStyleStr, 6);
-    case 15: return numbered(&Globals1::fnbFillStyleStr, 7);
-    case 18: return numbered(&Globals1::fnbJustifyStr, 2);
-    case 19: return numbered(&Globals1::fnbCapAlignStr, 6);
-    case 21: return numbered(&Globals1::fnbTxtAutoSizeStr, 1);
-    case 22: {
-        QList<ListEntry> out = numbered(&Globals1::fnbBcSymStr, 27);
+    case kPropRotation: return numbered(&Globals1::fnbRotationStr, 3);
+    case kPropDrawMode: return numbered(&Globals1::fnbDrawModeStr, 15);
+    case kPropDrawStyle: return numbered(&Globals1::fnbDrawStyleStr, 6);
+    case kPropFillStyle: return numbered(&Globals1::fnbFillStyleStr, 7);
+    case kPropTxtJustify: return numbered(&Globals1::fnbJustifyStr, 2);
+    case kPropBcCapAlign: return numbered(&Globals1::fnbCapAlignStr, 6);
+    case kPropTxtAutoSize: return numbered(&Globals1::fnbTxtAutoSizeStr, 1);
+    case kPropBcSym: {
+        QList<ListEntry> out = numbered(&Globals1::fnbBcSymStr, AtomSym::kLast);
         std::stable_sort(out.begin(), out.end(), [](const ListEntry& a, const ListEntry& b) {
             return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
         });
         return out;
     }
-    case 33: return numbered(&appendPos, 2);
-    case 34:
-    case 35: return numbered(&codabarChar, 4);
-    case 37: {
+    case kPropBcAppendPos: return numbered(&appendPos, 2);
+    case kPropBcStartChar:
+    case kPropBcStopChar: return numbered(&codabarChar, 4);
+    case kProp2DCols: {
         QList<ListEntry> out{{PtText("ID_FRM_PROP2_AUTO_AUTO"), 0}};
         if (bc)
             out += counted(1, micro ? 4 : 30);
         return out;
     }
-    case 38: {
+    case kProp2DRows: {
         QList<ListEntry> out{{PtText("ID_FRM_PROP2_AUTO_AUTO"), 0}};
         if (bc)
             out += micro ? counted(4, 44) : counted(3, 90);
         return out;
     }
-    case 39: return QList<ListEntry>{{PtText("ID_FRM_PROP2_AUTO_AUTO"), -1}} + counted(0, 8);
-    case 41: return counted(2, 6);
-    case 45:
+    case kProp2DErrLvl: return QList<ListEntry>{{PtText("ID_FRM_PROP2_AUTO_AUTO"), -1}} + counted(0, 8);
+    case kPropBcMaxiMode: return counted(2, 6);
+    case kPropBearerBarType:
         return {{PtText("ID_FRM_PROP2_BEARER_BAR_NONE"), 0},
                 {PtText("ID_FRM_PROP2_BEARER_BAR_TOPANDBOTTOM"), 1},
                 {PtText("ID_FRM_PROP2_BEARER_BAR_ALL"), 2}};
@@ -140,23 +208,14 @@ QList<ListEntry> ListEntries(int16_t nRow, const classAtom* atom)
 
 int InitialListIndex(int16_t nRow)
 {
-    switch (nRow) {
-    case 11: return 12;   // "CopyPen"
-    case 15: return 1;    // "Transparent"
-    case 19: return 2;    // "Below Center"
-    case 21: return 1;    // "Size Rectangle to Text"
-    case 37: return -1;
-    case 45: return 2;
-    default:
-        if (isYesNo(nRow))
-            return 1;     // "False"
-        return GetEntryKind(nRow) == kEntryList ? 0 : -1;
-    }
+    const RowInfo* r = row(nRow);
+    return r ? r->nFirstEntry : -1;
 }
 
 bool SelectsByItemData(int16_t nRow)
 {
-    return nRow == 22 || nRow == 38 || nRow == 39 || nRow == 41 || isYesNo(nRow);
+    const RowInfo* r = row(nRow);
+    return r && r->bByItemData;
 }
 
 int ListIndexForValue(int16_t nRow, const QList<ListEntry>& entries, int32_t nValue)
@@ -259,27 +318,30 @@ QList<Enabling> BarcodeEnabling(const classAtom& atom)
     QList<Enabling> out;
     if (atom.GetType() != AtomKind::Devezor)
         return out;
+    using namespace AtomSym;
     const int16_t s = atom.GetBcSym();
-    if (s == 2) {
+    // Codabar: the start and stop characters the appended position leaves to the user.
+    constexpr int16_t pos = kPropBcAppendPos, start = kPropBcStartChar, stop = kPropBcStopChar;
+    if (s == kCodabar) {
         if (!atom.GetBcAppend()) {
-            out += {{33, false}, {34, true}, {35, true}};
+            out += {{pos, false}, {start, true}, {stop, true}};
         } else {
             switch (atom.GetBcAppendPos()) {
-            case 0: out += {{33, true}, {34, true}, {35, false}}; break;
-            case 1: out += {{33, true}, {34, false}, {35, false}}; break;
-            case 2: out += {{33, true}, {34, false}, {35, true}}; break;
+            case 0: out += {{pos, true}, {start, true}, {stop, false}}; break;
+            case 1: out += {{pos, true}, {start, false}, {stop, false}}; break;
+            case 2: out += {{pos, true}, {start, false}, {stop, true}}; break;
             default: break;
             }
         }
     }
     bool bShowInCaption = false;
-    if (s == 0 || s == 1 || s == 11 || s == 26)
+    if (s == kCode39Ext || s == kI2of5 || s == kCode39 || s == kItf14)
         bShowInCaption = atom.GetBcCheck();
-    else if (s == 2 || s == 3)
+    else if (s == kCodabar || s == kMsi)
         bShowInCaption = true;
-    else if (s == 25)
+    else if (s == kUccEan128)
         bShowInCaption = atom.GetBcUCCChkDigit();
-    out.append({28, bShowInCaption});
+    out.append({kPropBcCheckInCaption, bShowInCaption});
     return out;
 }
 
@@ -291,22 +353,24 @@ FocusOrder NextRows(int16_t nTab, int16_t nRow)
             f.rows.append(r);
     };
     switch (nTab) {
-    case kTabGeneral: range(int16_t(nRow + 1), 9); break;
-    case kTabDrawing: range(int16_t(nRow + 1), 15); break;
+    case kTabGeneral: range(int16_t(nRow + 1), kPropVisible); break;
+    case kTabDrawing: range(int16_t(nRow + 1), kPropFillStyle); break;
     case kTabText:
-        if (nRow <= 20)
-            range(int16_t(nRow + 1), 21);
-        else if (nRow == 21 || nRow == 47) {
-            f.rows = {int16_t(nRow == 21 ? 47 : 48)};
+        if (nRow < kPropTxtAutoSize)
+            range(int16_t(nRow + 1), kPropTxtAutoSize);
+        else if (nRow == kPropTxtAutoSize || nRow == kPropPreString) {
+            f.rows = {nRow == kPropTxtAutoSize ? kPropPreString : kPropPostString};
             f.bFirstRowOtherwise = false;
         }
         break;
     case kTabBc:
-        if (nRow <= 48) {
-            range(int16_t(nRow + 1), 48);
-            f.rows.append(51);
-        } else if (nRow >= 49 && nRow <= 51) {
-            f.rows = nRow == 49 ? QList<int16_t>{50, 22} : nRow == 50 ? QList<int16_t>{22} : QList<int16_t>{52};
+        if (nRow <= kPropPostString) {
+            range(int16_t(nRow + 1), kPropPostString);
+            f.rows.append(kPropPreStringBC);
+        } else if (nRow >= kPropSValueBC && nRow <= kPropPreStringBC) {
+            f.rows = nRow == kPropSValueBC          ? QList<int16_t>{kPropSVIndexPromptBC, kPropBcSym}
+                     : nRow == kPropSVIndexPromptBC ? QList<int16_t>{kPropBcSym}
+                                                    : QList<int16_t>{kPropPostStringBC};
             f.bFirstRowOtherwise = false;
         }
         break;
@@ -321,10 +385,10 @@ QList<int16_t> FirstRows(int16_t nTab, int16_t nKind)
     case kTabGeneral:
         if (nKind == 0)
             return {};
-        return {int16_t(nKind == AtomKind::Picture ? 6 : 0)};
-    case kTabDrawing: return {10};
-    case kTabText: return {16, 19};
-    case kTabBc: return {49};
+        return {nKind == AtomKind::Picture ? kPropPicFileName : kPropName};
+    case kTabDrawing: return {kPropForeColor};
+    case kTabText: return {kPropSValue, kPropBcCapAlign};
+    case kTabBc: return {kPropSValueBC};
     default: return {};
     }
 }
@@ -357,13 +421,17 @@ int TypedEntryIndex(const QList<ListEntry>& entries, const QString& sTyped)
 
 QString TextToApply(int16_t nRow, const QString& sTyped)
 {
-    if (nRow != 29)
+    if (nRow != kPropBcRatio)
         return sTyped;
     // The ratio is shown with the scheme's separator; it is stored in tenths.
     const QString s = mod_Localization::TargetLanguage_NumStrConvert(1, sTyped, g_LangSchemeName);
     return Vb::CStr(Vb::Val(s) * 10.0);
 }
 
-bool MayBeEmpty(int16_t nRow) { return nRow == 47 || nRow == 48 || nRow == 51 || nRow == 52; }
+bool MayBeEmpty(int16_t nRow)
+{
+    const RowInfo* r = row(nRow);
+    return r && r->bMayBeEmpty;
+}
 
 }
