@@ -152,6 +152,22 @@ private:
     int16_t zpl_AsPicture(classAtom& a);
     int16_t zpl_SendAsImage();
     int16_t zpl_AsDevEzor(classAtom& a);
+    // zpl_AsDevEzor's parts (classZPL_barcode.cpp). Each returns 0 or the failing status;
+    // bReady is left False when there is nothing to send.
+    struct BarcodeFields {
+        QString field;          // ^FW ^FO ^BY and the symbology command
+        QString data;           // the ^FD data
+        QString addOnField;     // a UPC/EAN add-on's own field
+        QString captionField;   // the caption graphic's field
+        bool bReady = false;
+    };
+    int16_t zpl_UpcEanFields(classAtom& a, int16_t orient, BarcodeFields& f);
+    int16_t zpl_BarcodeFields(classAtom& a, int16_t orient, BarcodeFields& f);
+    QString zpl_ModuleField(const classAtom& a) const;
+    int16_t zpl_SymbologyField(classAtom& a, const QString& value, bool above, BarcodeFields& f);
+    static QString zpl_CodabarStartStop(const classAtom& a);
+    QString zpl_Code128Data(const QString& value) const;
+    int16_t zpl_MaxiCodeField(classAtom& a, const QString& value, BarcodeFields& f);
     // Warns once per job of objects the printer cannot draw natively.
     void nativeWarnings(const QList<classAtom*>& atoms);
 

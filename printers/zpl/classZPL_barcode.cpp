@@ -7,6 +7,7 @@
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "model/AtomSymbology.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/Codec1252.h"
@@ -27,7 +28,32 @@ int byteOf(QChar c)
     return Codec1252::EncodeChar(c.unicode(), &b) ? int(b) : 0x3F;
 }
 
-bool isUpcEan(int16_t nSym) { return nSym >= 7 && nSym <= 10; }
+using namespace AtomSym;
+
+bool isUpcEan(int16_t nSym) { return nSym >= kUpcA && nSym <= kEan13; }
+bool isCode39(int16_t nSym) { return nSym == kCode39Ext || nSym == kCode39; }
+bool isCode128(int16_t nSym) { return nSym == kCode128 || (nSym >= kCode128A && nSym <= kUccEan128); }
+
+// Field orientations (^FW): upright, turned 90 degrees, upside down, turned 270 degrees.
+constexpr int16_t kFieldNormal = 0, kFieldRotated = 1, kFieldInverted = 2;
+
+// Caption alignments: none; below at the start, centred, at the end (1 to 3); the same above (4 to 6).
+constexpr int16_t kCaptionNone = 0;
+bool captionAbove(int16_t n) { return n >= 4 && n <= 6; }
+bool captionAtStart(int16_t n) { return n == 1 || n == 4; }
+bool captionCentred(int16_t n) { return n == 2 || n == 5; }
+
+// UPC and EAN at 100 %: a 0.013 in module, a 0.13 in quiet zone before the bars, bars of nine
+// tenths of the symbol's height, and the add-on lowered by 0.135 in.
+constexpr float kUpcModule = 0.013f, kUpcQuietZone = 0.13f, kUpcBarShare = 0.9f;
+constexpr double kUpcAddOnDrop = 0.135;
+// The other linear symbols: a quiet zone of ten modules before the bars.
+constexpr float kQuietModules = 10.0f;
+// POSTNET: a fixed symbol 0.13 in high on the label, sent as 0.02 in bars 0.125 in high.
+constexpr float kPostnetHeight = 0.13f;
+constexpr double kPostnetBar = 0.02, kPostnetFieldHeight = 0.125;
+// Code 128's wide-to-narrow ratio (^BY), which the printer ignores for it.
+const QString kCode128Ratio = QStringLiteral("2.5");
 }
 
 QString classZPL::zpl_Map39(const QString& value)
@@ -99,10 +125,10 @@ classZPL::Extension classZPL::zpl_SplitExtension(int16_t nSym, const QString& va
     Extension e;
     int main = 0;
     switch (nSym) {
-    case 7: main = 11; e.nOffset = 105; break;
-    case 8: main = 6; e.nOffset = 61; break;
-    case 9: main = 7; e.nOffset = 77; break;
-    case 10: main = 12; e.nOffset = 105; break;
+    case kUpcA: main = 11; e.nOffset = 105; break;
+    case kUpcE: main = 6; e.nOffset = 61; break;
+    case kEan8: main = 7; e.nOffset = 77; break;
+    case kEan13: main = 12; e.nOffset = 105; break;
     default: e.sMain = value; return e;
     }
     e.sMain = value.left(main);
@@ -115,230 +141,30 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
 {
     try {
         const int16_t sym = a.GetBcSym();
-        const bool maxi = sym == 13;
-        const int16_t o = maxi ? int16_t(0) : zpl_PrinterRotation(a.GetRotation());
-        auto D = [&](double v) { return zpl_InchesToDots(v).toInt(); };
-        auto dots = [&](double v) { return zpl_InchesToDots(v); };
-        QString field = QStringLiteral("^FW") + zpl_RotationLetter(o);
-
-        const int16_t A = maxi ? int16_t(0) : a.GetBcCapAlign();
-        const bool above = A >= 4 && A <= 6;
-        float W = a.MyWidth(), H = a.MyHeight();
-        if (m_nOrient == 2)
-            std::swap(W, H);
-        const float X0 = zpl_Left(a), Y0 = zpl_Top(a), X1 = zpl_Right(a);
-
-        QString data;
-        QString extField;
-        QString captionField;
-        if (isUpcEan(sym)) {
-            const float M = a.GetBcBarWidth() / 100.0f;
-            const float T = 0.13f * M;
-            const float MW = 0.013f * M;
-            const float HB = a.GetBcSpecifyHeight() ? a.GetBcUpcEanBarHeight() : M;
-            const float bars = 0.9f * HB;
-            const QString value = a.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
-            if (value.isEmpty())
-                return 0;
-            if (int16_t r = 0; !carriesValue(a, value, {}, r))
-                return r;
-            const Extension ext = zpl_SplitExtension(sym, value);
-            data = ext.sMain;
-            const int dMW = D(MW);
-            int xm = 0, ym = 0, xa = 0, ya = 0;
-            switch (o) {
-            case 0:
-                xm = D(X0 + T); ym = D(Y0);
-                xa = xm + ext.nOffset * dMW; ya = ym + D(0.135 * double(M));
-                break;
-            case 1:
-                xm = D(X0); ya = D(float(Y0 + T / 2)); xa = xm + D(0.135 * double(M));
-                ym = ya + ext.nWidth * dMW + D(T / 2);
-                break;
-            case 2:
-                xa = D(float(X0 + T / 2)); ym = D(float(Y0 + T)); ya = ym;
-                xm = xa + ext.nWidth * dMW + D(T / 2);
-                break;
-            default:
-                xm = D(float(X0 + T)); ym = D(float(Y0 + T)); xa = xm; ya = ym + ext.nOffset * dMW;
-                break;
-            }
-            field += QStringLiteral("^FO") + QString::number(xm) + QStringLiteral(",") + QString::number(ym);
-            field += QStringLiteral("^BY") + dots(MW) + QStringLiteral(",,") + dots(bars);
-            const QString g = zpl_YesNo(above);
-            static const char* const cmds[] = {"^BU", "^B9", "^B8", "^BE"};
-            field += QString::fromLatin1(cmds[sym - 7]) + QStringLiteral(",,Y,") + g;
-            if (sym == 7 || sym == 8)
-                field += QStringLiteral(",Y");
-            if (!ext.sExt.isEmpty()) {
-                bool esc = false;
-                const QString e = zpl_Escape(ext.sExt, esc);
-                extField = QStringLiteral("^FO") + QString::number(xa) + QStringLiteral(",") + QString::number(ya) +
-                           QStringLiteral("^BS,") + dots(double(bars) - 0.135 * double(M)) + QStringLiteral(",Y,Y") +
-                           (esc ? QStringLiteral("^FH") : QString()) + QStringLiteral("^FD") + e + QStringLiteral("^FS");
-            }
-        } else {
-            const float w = a.GetBcBarWidth();
-            const float G = maxi ? 0.0f : 10.0f * w;
-            const float BH = sym == 5 ? 0.13f : a.GetBcBarHeight();
-            float CW = 0;
-            QString value = a.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
-            if (value.isEmpty())
-                return 0;
-            if (int16_t r = 0; !carriesValue(a, value, {}, r))
-                return r;
-            if (A != 0) {
-                CW = CaptionWidth(a.GetAtomID());
-                if (CW < 0)
-                    throw VbError(5, QStringLiteral("Invalid procedure call or argument"), kPre + QStringLiteral("zpl_AsDevEzor"));
-            }
-            if (sym == 2 && a.GetBcCheck())
-                value = Globals2::fn_CodabarChkDigit(value);
-            value = COMutils::CrLfToCr(value);
-            float xb = 0, yb = 0, xc = 0, yc = 0;
-            auto alongX = [&]() {   // caption's x for o 0 and 2
-                if (A == 1 || A == 4) return o == 0 ? X0 + G : X1 - G - CW;
-                if (A == 2 || A == 5) return X0 + W / 2 - CW / 2;
-                return o == 0 ? X1 - G - CW : X0 + G;
-            };
-            auto alongY = [&]() {   // caption's y for o 1 and 3
-                if (A == 1 || A == 4) return o == 1 ? Y0 + H - G - CW : Y0 + G;
-                if (A == 2 || A == 5) return Y0 + H / 2 - CW / 2;
-                return o == 1 ? Y0 + G : Y0 + H - G - CW;
-            };
-            switch (o) {
-            case 0:
-                xb = X0 + G; yb = above ? Y0 + H - BH : Y0;
-                xc = alongX(); yc = above ? Y0 : Y0 + BH;
-                break;
-            case 1:
-                xb = above ? X0 + W - BH : X0; yb = Y0 + G;
-                xc = above ? X0 : X0 + BH; yc = alongY();
-                break;
-            case 2:
-                xb = X0 + G; yb = above ? Y0 : Y0 + H - BH;
-                xc = alongX(); yc = above ? Y0 + BH : Y0;
-                break;
-            default:
-                xb = above ? X0 : X0 + W - BH; yb = Y0 + G;
-                xc = above ? X0 + BH : X0; yc = alongY();
-                break;
-            }
-            field += QStringLiteral("^FO") + dots(xb) + QStringLiteral(",") + dots(yb);
-            const QString h = dots(a.GetBcNormBarHeight());
-            const QString R = QString::number(a.GetBcRatio() / 10.0);
-            const QString e = zpl_YesNo(a.GetBcCheck());
-            const QString g = zpl_YesNo(above);
-            switch (sym) {
-            case 0: case 11: case 1: case 2: case 3:
-                field += QStringLiteral("^BY") + dots(w) + QStringLiteral(",") + R + QStringLiteral(",") + h;
-                break;
-            case 4:
-                field += QStringLiteral("^BY") + dots(w) + QStringLiteral(",,") + h;
-                break;
-            case 5:
-                field += QStringLiteral("^BY") + dots(0.02) + QStringLiteral(",,") + dots(0.125);
-                break;
-            case 6: case 22: case 23: case 24: case 25:
-                field += QStringLiteral("^BY") + dots(w) + QStringLiteral(",2.5,") + h;
-                break;
-            default:
-                break;
-            }
-            data = value;
-            switch (sym) {
-            case 0:
-                field += QStringLiteral("^B3,") + e + QStringLiteral(",,N,") + g;
-                data = zpl_Map39(value);
-                break;
-            case 11:   // Code 39 Standard: the value as it is (full ASCII is Code 39 Extended's)
-                field += QStringLiteral("^B3,") + e + QStringLiteral(",,N,") + g;
-                break;
-            case 1:
-                field += QStringLiteral("^B2,,N,") + g + QStringLiteral(",") + e;
-                break;
-            case 2: {
-                QString S = Globals1::fn_CodabarSS_Str(a.GetBcStartChar(), true);
-                QString P = Globals1::fn_CodabarSS_Str(a.GetBcStopChar(), true);
-                if (a.GetBcAppend()) {
-                    const int16_t pos = a.GetBcAppendPos();
-                    if (pos == 1 || pos == 2)
-                        S = QStringLiteral("D");
-                    if (pos == 0 || pos == 1)
-                        P = QStringLiteral("D");
-                }
-                field += QStringLiteral("^BK,N,,N,") + g + QStringLiteral(",") + S + QStringLiteral(",") + P;
-                break;
-            }
-            case 3:
-                field += QStringLiteral("^BM,") + (a.GetBcCheck() ? QStringLiteral("C") : QStringLiteral("B")) +
-                         QStringLiteral(",,N,") + g;
-                break;
-            case 4:
-                if (a.GetBcCheck())
-                    trace(QStringLiteral("WARNING - CODE93 CHECK DIGIT TRUE <------------------"));
-                field += QStringLiteral("^BA,,N,") + g + QStringLiteral(",") + e;
-                data = zpl_Map93(value);
-                break;
-            case 5:
-                field += QStringLiteral("^BZ,,N,") + g;
-                break;
-            case 6: case 22: case 23: case 24: case 25: {
-                field += QStringLiteral("^BC,,N,") + g + QStringLiteral(",N,N");
-                const QByteArray in = Codec1252::Encode(value);
-                char buf[256] = {};
-                if (fnZTrans128(in.constData(), buf, 255) != 0) {
-                    data = Codec1252::Decode(buf, qsizetype(qstrnlen(buf, 255))).trimmed();
-                    if (g_bTraceOn)
-                        trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate TRUE: ") + data);
-                } else {
-                    trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate FALSE: ") + QString::fromLatin1(buf));
-                }
-                break;
-            }
-            case 13: {
-                IAtomDocument* doc = m_pBucket;
-                QString parts;
-                for (int16_t prop : {int16_t(44), int16_t(43), int16_t(42)}) {
-                    int16_t err = 0;
-                    const QString v = a.GetProton_SValue(prop, false, AtomTarget::Printer, doc, err);
-                    if (err != 0)
-                        return err;
-                    parts += v;
-                }
-                if (int16_t r = 0; !carriesValue(a, parts, {}, r))
-                    return r;
-                QString escChar;
-                data = parts + zpl_MapMaxi(value, escChar);
-                field += QStringLiteral("^BD") + QString::number(a.GetBcMaxiMode());
-                if (!escChar.isEmpty())
-                    field += QStringLiteral("^FH") + escChar;
-                break;
-            }
-            default:
-                break;
-            }
-            if (!maxi && A != 0)
-                captionField = QStringLiteral("^FO") + dots(xc) + QStringLiteral(",") + dots(yc) + QStringLiteral("^XGIMG") +
-                               QString::number(a.GetAtomID()) + QStringLiteral(".GRF,1,1^FS");
-        }
-        if (!maxi) {
+        // A MaxiCode is always sent upright.
+        const int16_t orient = sym == kMaxiCode ? kFieldNormal : zpl_PrinterRotation(a.GetRotation());
+        BarcodeFields f;
+        f.field = QStringLiteral("^FW") + zpl_RotationLetter(orient);
+        const int16_t built = isUpcEan(sym) ? zpl_UpcEanFields(a, orient, f) : zpl_BarcodeFields(a, orient, f);
+        if (built != 0 || !f.bReady)
+            return built;
+        if (sym != kMaxiCode) {
             bool esc = false;
-            data = zpl_Escape(data, esc);
+            f.data = zpl_Escape(f.data, esc);
             if (esc)
-                field += QStringLiteral("^FH");
+                f.field += QStringLiteral("^FH");
         }
-        field += QStringLiteral("^FD") + data + QStringLiteral("^FS");
+        f.field += QStringLiteral("^FD") + f.data + QStringLiteral("^FS");
         if (g_bTraceOn)
-            trace(QStringLiteral("zpl_AsDevEzor(): '") + field + QStringLiteral("'"));
-        int16_t status = blurt(field);
-        if (status == 0 && !extField.isEmpty()) {
-            trace(QStringLiteral("ZPL Extension: ") + extField);
-            status = blurt(extField);
+            trace(QStringLiteral("zpl_AsDevEzor(): '") + f.field + QStringLiteral("'"));
+        int16_t status = blurt(f.field);
+        if (status == 0 && !f.addOnField.isEmpty()) {
+            trace(QStringLiteral("ZPL Extension: ") + f.addOnField);
+            status = blurt(f.addOnField);
         }
-        if (status == 0 && !captionField.isEmpty()) {
-            trace(QStringLiteral("zpl_AsDevEzor(): '") + captionField + QStringLiteral("'"));
-            status = blurt(captionField);
+        if (status == 0 && !f.captionField.isEmpty()) {
+            trace(QStringLiteral("zpl_AsDevEzor(): '") + f.captionField + QStringLiteral("'"));
+            status = blurt(f.captionField);
         }
         return status;
     } catch (...) {
@@ -346,4 +172,262 @@ int16_t classZPL::zpl_AsDevEzor(classAtom& a)
         classTrace::Current().SysError(kPre + QStringLiteral("zpl_AsDevEzor()"), err);
         return int16_t(err.lNumber != 0 ? err.lNumber : 1);
     }
+}
+
+int16_t classZPL::zpl_UpcEanFields(classAtom& a, int16_t orient, BarcodeFields& f)
+{
+    const int16_t sym = a.GetBcSym();
+    const bool above = captionAbove(a.GetBcCapAlign());
+    const float left = zpl_Left(a), top = zpl_Top(a);
+    // The bar-width row is the magnification in percent.
+    const float mag = a.GetBcBarWidth() / 100.0f;
+    const float quiet = kUpcQuietZone * mag;
+    const float module = kUpcModule * mag;
+    const float height = a.GetBcSpecifyHeight() ? a.GetBcUpcEanBarHeight() : mag;
+    const float bars = kUpcBarShare * height;
+    const QString value = a.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (value.isEmpty())
+        return 0;
+    if (int16_t r = 0; !carriesValue(a, value, {}, r))
+        return r;
+    const Extension ext = zpl_SplitExtension(sym, value);
+    f.data = ext.sMain;
+    const auto at = [this](double v) { return zpl_InchesToDots(v).toInt(); };
+    const int moduleDots = at(module);
+    // The main symbol's origin and the add-on's, which stands beside it lowered by the guard
+    // bars' text.
+    int xMain = 0, yMain = 0, xAddOn = 0, yAddOn = 0;
+    switch (orient) {
+    case kFieldNormal:
+        xMain = at(left + quiet);
+        yMain = at(top);
+        xAddOn = xMain + ext.nOffset * moduleDots;
+        yAddOn = yMain + at(kUpcAddOnDrop * double(mag));
+        break;
+    case kFieldRotated:
+        xMain = at(left);
+        yAddOn = at(float(top + quiet / 2));
+        xAddOn = xMain + at(kUpcAddOnDrop * double(mag));
+        yMain = yAddOn + ext.nWidth * moduleDots + at(quiet / 2);
+        break;
+    case kFieldInverted:
+        xAddOn = at(float(left + quiet / 2));
+        yMain = at(float(top + quiet));
+        yAddOn = yMain;
+        xMain = xAddOn + ext.nWidth * moduleDots + at(quiet / 2);
+        break;
+    default:
+        xMain = at(float(left + quiet));
+        yMain = at(float(top + quiet));
+        xAddOn = xMain;
+        yAddOn = yMain + ext.nOffset * moduleDots;
+        break;
+    }
+    f.field += QStringLiteral("^FO") + QString::number(xMain) + QStringLiteral(",") + QString::number(yMain);
+    f.field += QStringLiteral("^BY") + zpl_InchesToDots(module) + QStringLiteral(",,") + zpl_InchesToDots(bars);
+    // UPC-A, UPC-E, EAN-8 and EAN-13 in symbology order; the UPCs also print their check digit.
+    static const char* const commands[] = {"^BU", "^B9", "^B8", "^BE"};
+    f.field += QString::fromLatin1(commands[sym - kUpcA]) + QStringLiteral(",,Y,") + zpl_YesNo(above);
+    if (sym == kUpcA || sym == kUpcE)
+        f.field += QStringLiteral(",Y");
+    if (!ext.sExt.isEmpty()) {
+        bool esc = false;
+        const QString e = zpl_Escape(ext.sExt, esc);
+        f.addOnField = QStringLiteral("^FO") + QString::number(xAddOn) + QStringLiteral(",") + QString::number(yAddOn) +
+                       QStringLiteral("^BS,") + zpl_InchesToDots(double(bars) - kUpcAddOnDrop * double(mag)) +
+                       QStringLiteral(",Y,Y") + (esc ? QStringLiteral("^FH") : QString()) + QStringLiteral("^FD") + e +
+                       QStringLiteral("^FS");
+    }
+    f.bReady = true;
+    return 0;
+}
+
+int16_t classZPL::zpl_BarcodeFields(classAtom& a, int16_t orient, BarcodeFields& f)
+{
+    const int16_t sym = a.GetBcSym();
+    const bool maxi = sym == kMaxiCode;
+    const int16_t align = maxi ? kCaptionNone : a.GetBcCapAlign();
+    const bool above = captionAbove(align);
+    float width = a.MyWidth(), height = a.MyHeight();
+    if (m_nOrient == 2)
+        std::swap(width, height);
+    const float left = zpl_Left(a), top = zpl_Top(a), right = zpl_Right(a);
+    const float module = a.GetBcBarWidth();
+    const float quiet = maxi ? 0.0f : kQuietModules * module;
+    const float bars = sym == kPostnet ? kPostnetHeight : a.GetBcBarHeight();
+    float caption = 0;   // the caption graphic's width
+    QString value = a.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+    if (value.isEmpty())
+        return 0;
+    if (int16_t r = 0; !carriesValue(a, value, {}, r))
+        return r;
+    if (align != kCaptionNone) {
+        caption = CaptionWidth(a.GetAtomID());
+        if (caption < 0)
+            throw VbError(5, QStringLiteral("Invalid procedure call or argument"), kPre + QStringLiteral("zpl_AsDevEzor"));
+    }
+    if (sym == kCodabar && a.GetBcCheck())
+        value = Globals2::fn_CodabarChkDigit(value);
+    value = COMutils::CrLfToCr(value);
+
+    // The bars' origin and the caption's: the caption above or below the bars, at their start,
+    // centre or end along them.
+    const auto captionX = [&]() {   // upright and upside down
+        if (captionAtStart(align))
+            return orient == kFieldNormal ? left + quiet : right - quiet - caption;
+        if (captionCentred(align))
+            return left + width / 2 - caption / 2;
+        return orient == kFieldNormal ? right - quiet - caption : left + quiet;
+    };
+    const auto captionY = [&]() {   // turned a quarter either way
+        if (captionAtStart(align))
+            return orient == kFieldRotated ? top + height - quiet - caption : top + quiet;
+        if (captionCentred(align))
+            return top + height / 2 - caption / 2;
+        return orient == kFieldRotated ? top + quiet : top + height - quiet - caption;
+    };
+    float xBars = 0, yBars = 0, xCaption = 0, yCaption = 0;
+    switch (orient) {
+    case kFieldNormal:
+        xBars = left + quiet;
+        yBars = above ? top + height - bars : top;
+        xCaption = captionX();
+        yCaption = above ? top : top + bars;
+        break;
+    case kFieldRotated:
+        xBars = above ? left + width - bars : left;
+        yBars = top + quiet;
+        xCaption = above ? left : left + bars;
+        yCaption = captionY();
+        break;
+    case kFieldInverted:
+        xBars = left + quiet;
+        yBars = above ? top : top + height - bars;
+        xCaption = captionX();
+        yCaption = above ? top + bars : top;
+        break;
+    default:
+        xBars = above ? left : left + width - bars;
+        yBars = top + quiet;
+        xCaption = above ? left + bars : left;
+        yCaption = captionY();
+        break;
+    }
+    f.field += QStringLiteral("^FO") + zpl_InchesToDots(xBars) + QStringLiteral(",") + zpl_InchesToDots(yBars);
+    f.field += zpl_ModuleField(a);
+    f.data = value;
+    if (const int16_t status = zpl_SymbologyField(a, value, above, f); status != 0 || !f.bReady)
+        return status;
+    if (!maxi && align != kCaptionNone)
+        f.captionField = QStringLiteral("^FO") + zpl_InchesToDots(xCaption) + QStringLiteral(",") +
+                         zpl_InchesToDots(yCaption) + QStringLiteral("^XGIMG") + QString::number(a.GetAtomID()) +
+                         QStringLiteral(".GRF,1,1^FS");
+    return 0;
+}
+
+QString classZPL::zpl_ModuleField(const classAtom& a) const
+{
+    const int16_t sym = a.GetBcSym();
+    const QString module = zpl_InchesToDots(a.GetBcBarWidth());
+    const QString barHeight = zpl_InchesToDots(a.GetBcNormBarHeight());
+    const QString ratio = QString::number(a.GetBcRatio() / 10.0);
+    if (isCode39(sym) || sym == kI2of5 || sym == kCodabar || sym == kMsi)
+        return QStringLiteral("^BY") + module + QStringLiteral(",") + ratio + QStringLiteral(",") + barHeight;
+    if (sym == kCode93)
+        return QStringLiteral("^BY") + module + QStringLiteral(",,") + barHeight;
+    if (sym == kPostnet)
+        return QStringLiteral("^BY") + zpl_InchesToDots(kPostnetBar) + QStringLiteral(",,") +
+               zpl_InchesToDots(kPostnetFieldHeight);
+    if (isCode128(sym))
+        return QStringLiteral("^BY") + module + QStringLiteral(",") + kCode128Ratio + QStringLiteral(",") + barHeight;
+    return {};
+}
+
+int16_t classZPL::zpl_SymbologyField(classAtom& a, const QString& value, bool above, BarcodeFields& f)
+{
+    const int16_t sym = a.GetBcSym();
+    const QString check = zpl_YesNo(a.GetBcCheck());
+    const QString interpretationAbove = zpl_YesNo(above);
+    f.bReady = true;
+    if (isCode39(sym)) {
+        f.field += QStringLiteral("^B3,") + check + QStringLiteral(",,N,") + interpretationAbove;
+        // Code 39 Standard sends the value as it is; full ASCII is Code 39 Extended's.
+        if (sym == kCode39Ext)
+            f.data = zpl_Map39(value);
+    } else if (sym == kI2of5) {
+        f.field += QStringLiteral("^B2,,N,") + interpretationAbove + QStringLiteral(",") + check;
+    } else if (sym == kCodabar) {
+        f.field += QStringLiteral("^BK,N,,N,") + interpretationAbove + QStringLiteral(",") + zpl_CodabarStartStop(a);
+    } else if (sym == kMsi) {
+        f.field += QStringLiteral("^BM,") + (a.GetBcCheck() ? QStringLiteral("C") : QStringLiteral("B")) +
+                   QStringLiteral(",,N,") + interpretationAbove;
+    } else if (sym == kCode93) {
+        if (a.GetBcCheck())
+            trace(QStringLiteral("WARNING - CODE93 CHECK DIGIT TRUE <------------------"));
+        f.field += QStringLiteral("^BA,,N,") + interpretationAbove + QStringLiteral(",") + check;
+        f.data = zpl_Map93(value);
+    } else if (sym == kPostnet) {
+        f.field += QStringLiteral("^BZ,,N,") + interpretationAbove;
+    } else if (isCode128(sym)) {
+        f.field += QStringLiteral("^BC,,N,") + interpretationAbove + QStringLiteral(",N,N");
+        f.data = zpl_Code128Data(value);
+    } else if (sym == kMaxiCode) {
+        f.bReady = false;
+        return zpl_MaxiCodeField(a, value, f);
+    }
+    return 0;
+}
+
+QString classZPL::zpl_CodabarStartStop(const classAtom& a)
+{
+    QString start = Globals1::fn_CodabarSS_Str(a.GetBcStartChar(), true);
+    QString stop = Globals1::fn_CodabarSS_Str(a.GetBcStopChar(), true);
+    if (a.GetBcAppend()) {
+        // The appended part takes the start or the stop character (or both) as "D".
+        const int16_t pos = a.GetBcAppendPos();
+        if (pos == 1 || pos == 2)
+            start = QStringLiteral("D");
+        if (pos == 0 || pos == 1)
+            stop = QStringLiteral("D");
+    }
+    return start + QStringLiteral(",") + stop;
+}
+
+QString classZPL::zpl_Code128Data(const QString& value) const
+{
+    // The value with its code-set switches; unchanged when the translation fails.
+    const QByteArray in = Codec1252::Encode(value);
+    char buf[256] = {};
+    if (fnZTrans128(in.constData(), buf, 255) != 0) {
+        const QString data = Codec1252::Decode(buf, qsizetype(qstrnlen(buf, 255))).trimmed();
+        if (g_bTraceOn)
+            trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate TRUE: ") + data);
+        return data;
+    }
+    trace(kPre + QStringLiteral("zpl_AsDevEzor - 128Xlate FALSE: ") + QString::fromLatin1(buf));
+    return value;
+}
+
+int16_t classZPL::zpl_MaxiCodeField(classAtom& a, const QString& value, BarcodeFields& f)
+{
+    // The structured carrier message: class of service, country code and postal code first.
+    IAtomDocument* doc = m_pBucket;
+    QString parts;
+    for (int16_t prop : {AtomProp::kPropBcMaxiClassOfService, AtomProp::kPropBcMaxiCountryCode,
+                         AtomProp::kPropBcMaxiPostCode}) {
+        int16_t err = 0;
+        const QString v = a.GetProton_SValue(prop, false, AtomTarget::Printer, doc, err);
+        if (err != 0)
+            return err;
+        parts += v;
+    }
+    if (int16_t r = 0; !carriesValue(a, parts, {}, r))
+        return r;
+    QString escChar;
+    f.data = parts + zpl_MapMaxi(value, escChar);
+    f.field += QStringLiteral("^BD") + QString::number(a.GetBcMaxiMode());
+    if (!escChar.isEmpty())
+        f.field += QStringLiteral("^FH") + escChar;
+    f.bReady = true;
+    return 0;
 }
