@@ -323,4 +323,77 @@ int32_t Halftone(Picture& picture)
     return 0;
 }
 
+QByteArray EncodeGif(const QImage& indexed, int nTransparent)
+{
+    const QImage img =
+        indexed.format() == QImage::Format_Indexed8 ? indexed : indexed.convertToFormat(QImage::Format_Indexed8);
+    QByteArray out("GIF89a");
+    const auto u16 = [&out](int v) {
+        out.append(char(v & 0xFF));
+        out.append(char((v >> 8) & 0xFF));
+    };
+    u16(img.width());
+    u16(img.height());
+    out.append(char(0xF7));   // a global table of 256 colours
+    out.append(char(0));
+    out.append(char(0));
+    const QList<QRgb> table = img.colorTable();
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < table.size() ? table[i] : 0;
+        out.append(char(qRed(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qBlue(c)));
+    }
+    if (nTransparent >= 0 && nTransparent <= 255) {
+        // Graphic control extension: no disposal, the transparent entry.
+        out.append("\x21\xF9\x04\x01", 4);
+        u16(0);
+        out.append(char(nTransparent));
+        out.append(char(0));
+    }
+    out.append(char(0x2C));   // image descriptor: the whole picture, no local table
+    u16(0);
+    u16(0);
+    u16(img.width());
+    u16(img.height());
+    out.append(char(0));
+    out.append(char(8));   // minimum code size
+
+    QByteArray data;
+    uint32_t acc = 0;
+    int bits = 0;
+    const auto put = [&](int code) {
+        acc |= uint32_t(code) << bits;
+        bits += 9;
+        while (bits >= 8) {
+            data.append(char(acc & 0xFF));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    constexpr int kClear = 256, kEnd = 257;
+    int sinceClear = 0;
+    put(kClear);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (sinceClear == 250) {
+                put(kClear);
+                sinceClear = 0;
+            }
+            put(img.pixelIndex(x, y));
+            ++sinceClear;
+        }
+    put(kEnd);
+    if (bits > 0)
+        data.append(char(acc & 0xFF));
+    for (qsizetype i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append(char(0));
+    out.append(char(0x3B));   // trailer
+    return out;
+}
+
 }

@@ -71,4 +71,10 @@ int32_t ColorRes(Picture& picture, int nBits);
 // 32-bit image of black and white pixels. 0, kErrNoImage or kErrConvert.
 int32_t Halftone(Picture& picture);
 
+// A GIF89a file of an 8-bit picture (Format_Indexed8; others are converted with Qt's
+// reduction): its colour table padded to 256 entries and, for nTransparent 0 to 255, that
+// entry marked transparent. Every pixel is its own 9-bit code, with a clear code every 250
+// pixels so the code width never grows, which any decoder reads.
+QByteArray EncodeGif(const QImage& indexed, int nTransparent = -1);
+
 }

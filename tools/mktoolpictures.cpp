@@ -4,6 +4,7 @@
 //   mktoolpictures share/veltrane/PtResource
 
 #include "core/ui/ToolPictures.h"
+#include "platform/Imaging.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,85 +14,15 @@
 
 namespace {
 
-void put16(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
-// A GIF89a file of an 8-bit picture. The image data are written as 9-bit codes with a clear
-// code before the code table would grow, so no code ever stands for more than one pixel.
+// The picture as a GIF file with its light grey ground transparent.
 QByteArray gif(const QImage& source, QRgb transparent)
 {
     const QImage img = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    QList<QRgb> table = img.colorTable();
-    while (table.size() < 256)
-        table << 0;
     int clear = -1;
     for (int i = 0; i < img.colorCount(); ++i)
         if ((img.colorTable()[i] & 0xFFFFFF) == (transparent & 0xFFFFFF))
             clear = i;
-
-    QByteArray b("GIF89a");
-    put16(b, img.width());
-    put16(b, img.height());
-    b.append(char(0xF7));   // global table of 256 colours
-    b.append(char(0));
-    b.append(char(0));
-    for (QRgb c : table) {
-        b.append(char(qRed(c)));
-        b.append(char(qGreen(c)));
-        b.append(char(qBlue(c)));
-    }
-    if (clear >= 0) {
-        b.append("\x21\xF9\x04\x01", 4);
-        put16(b, 0);
-        b.append(char(clear));
-        b.append(char(0));
-    }
-    b.append(char(0x2C));
-    put16(b, 0);
-    put16(b, 0);
-    put16(b, img.width());
-    put16(b, img.height());
-    b.append(char(0));
-    b.append(char(8));   // minimum code size
-
-    QByteArray data;
-    uint32_t acc = 0;
-    int bits = 0;
-    auto code = [&](int c) {
-        acc |= uint32_t(c) << bits;
-        bits += 9;
-        while (bits >= 8) {
-            data.append(char(acc & 0xFF));
-            acc >>= 8;
-            bits -= 8;
-        }
-    };
-    constexpr int kClear = 256, kEnd = 257;
-    int sinceClear = 0;
-    code(kClear);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (sinceClear == 250) {
-                code(kClear);
-                sinceClear = 0;
-            }
-            code(img.pixelIndex(x, y));
-            ++sinceClear;
-        }
-    code(kEnd);
-    if (bits > 0)
-        data.append(char(acc & 0xFF));
-    for (int i = 0; i < data.size(); i += 255) {
-        const QByteArray block = data.mid(i, 255);
-        b.append(char(block.size()));
-        b.append(block);
-    }
-    b.append(char(0));
-    b.append(char(0x3B));
-    return b;
+    return Imaging::EncodeGif(img, clear);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "wizard/LabelWizardArt.h"
 
+#include "platform/Imaging.h"
 #include "wizard/LabelWizardPages.h"
 
 #include <QDir>
@@ -312,67 +313,7 @@ QByteArray EncodeGif(const QImage& image)
         img.setColorTable(colours);
     else
         img = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    QByteArray out("GIF89a");
-    auto u16 = [&out](int v) {
-        out.append(char(v & 0xff));
-        out.append(char((v >> 8) & 0xff));
-    };
-    u16(img.width());
-    u16(img.height());
-    out.append(char(0xF7));  // a global table of 256 colours
-    out.append('\0');
-    out.append('\0');
-    const QList<QRgb> table = img.colorTable();
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < table.size() ? table[i] : 0;
-        out.append(char(qRed(c)));
-        out.append(char(qGreen(c)));
-        out.append(char(qBlue(c)));
-    }
-    out.append(',');
-    u16(0);
-    u16(0);
-    u16(img.width());
-    u16(img.height());
-    out.append('\0');
-    out.append(char(8));  // minimum code size
-    // Every pixel is its own 9-bit code; a clear code before the table would need 10 bits keeps
-    // the code width fixed, which any decoder reads.
-    QByteArray data;
-    uint32_t acc = 0;
-    int bits = 0;
-    auto put = [&](int code) {
-        acc |= uint32_t(code) << bits;
-        bits += 9;
-        while (bits >= 8) {
-            data.append(char(acc & 0xff));
-            acc >>= 8;
-            bits -= 8;
-        }
-    };
-    constexpr int kClear = 256, kEnd = 257;
-    int sinceClear = 0;
-    put(kClear);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (sinceClear == 250) {
-                put(kClear);
-                sinceClear = 0;
-            }
-            put(img.pixelIndex(x, y));
-            ++sinceClear;
-        }
-    put(kEnd);
-    if (bits > 0)
-        data.append(char(acc & 0xff));
-    for (qsizetype i = 0; i < data.size(); i += 255) {
-        const QByteArray block = data.mid(i, 255);
-        out.append(char(block.size()));
-        out.append(block);
-    }
-    out.append('\0');
-    out.append(';');
-    return out;
+    return Imaging::EncodeGif(img);
 }
 
 bool WriteProgramFolderPictures(const QString& sProgramFolder, QString* error)

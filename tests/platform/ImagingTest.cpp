@@ -250,3 +250,35 @@ TEST(ImagingTest, ColourReductionToTheDisplayDepth)
     ASSERT_EQ(Imaging::ColorRes(pic, 24), 0);
     EXPECT_EQ(pic.image, colourful) << "nothing to reduce";
 }
+
+// The GIF writer: every pixel and colour come back through Qt's reader, over more pixels than
+// one clear-code run and one data block, and a transparent entry reads as transparent.
+TEST(ImagingTest, GifFilesKeepEveryPixelAndTheTransparentEntry)
+{
+    QImage img(37, 29, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 200; ++i)
+        table << qRgb(i, 255 - i, (i * 7) % 256);
+    img.setColorTable(table);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, uint((x * 13 + y * 5) % 200));
+
+    for (const int transparent : {-1, 3}) {
+        const QByteArray gif = Imaging::EncodeGif(img, transparent);
+        ASSERT_TRUE(gif.startsWith("GIF89a"));
+        ASSERT_TRUE(gif.endsWith(';'));
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(gif, "GIF"));
+        ASSERT_EQ(back.size(), img.size());
+        const QImage rgb = back.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int index = img.pixelIndex(x, y);
+                if (index == transparent)
+                    ASSERT_EQ(qAlpha(rgb.pixel(x, y)), 0) << x << ',' << y;
+                else
+                    ASSERT_EQ(rgb.pixel(x, y), table[index] | 0xFF000000u) << x << ',' << y;
+            }
+    }
+}
