@@ -13,8 +13,8 @@
 #include "core/ProgramObjects.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/Vb.h"
+#include "print/IPrinterCatalogue.h"
 #include "print/classPrinterMDI.h"
-#include "printers/IPrinterCatalogue.h"
 #include "printers/classPBoss.h"
 #include "tests/common/TestEnv.h"
 
