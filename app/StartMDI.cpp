@@ -41,6 +41,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"
+#include "design/classToolBox.h"
 #include "design/classUndo.h"
 #include "design/ui/mod_ObjectSource.h"
 #include "data/ui/classEDSPreview.h"
@@ -609,7 +610,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     });
 
     // 19-20
-    g_nNextAtomNo = 1;
     g_bMainLoaded = false;
     g_nToolChangeDepth = 0;
     g_bPropRefreshHold = false;
@@ -797,7 +797,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     // 24-25
     if (s->main)
         s->main->EnableMainMenus();
-    g_bStartupComplete = true;
     if (s->channel)
         s->channel->SetReady(true);
     s->course = Course::Running;

@@ -13,6 +13,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "core/mod_Chars.h"
+#include "design/classToolBox.h"
 #include "design/ui/frmProp.h"
 #include "model/AtomColEdits.h"
 #include "model/classAtom.h"

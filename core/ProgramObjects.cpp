@@ -1,5 +1,7 @@
 #include "core/ProgramObjects.h"
 
+#include "platform/ServiceHook.h"
+
 namespace ProgramObjects {
 namespace {
 QList<std::function<void()>>& releases()
@@ -7,6 +9,19 @@ QList<std::function<void()>>& releases()
     static QList<std::function<void()>> r;
     return r;
 }
+
+// A program-state reset: no current document, the objects made released in their reverse order,
+// then every slot empty (an object a test put there, every factory).
+const bool g_resets = [] {
+    Services::OnReset(
+        [] {
+            CurrentDocument::PointAt(DocumentObjects());
+            ReleaseAll();
+            All() = Objects();
+        },
+        Services::ResetOrder::Objects);
+    return true;
+}();
 
 template <auto Member>
 bool registered()

@@ -8,9 +8,20 @@
 #include "design/classDesigner.h"
 #include "design/classUndo.h"
 #include "model/classAtomCol.h"
+#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
+int16_t g_nToolChangeDepth = 0;
+bool g_bPropRefreshHold = false;
+
 namespace {
+// Part of the program-state reset: no tool change under way.
+const bool g_resets = (Services::OnReset([] {
+                           g_nToolChangeDepth = 0;
+                           g_bPropRefreshHold = false;
+                       }),
+                       true);
+
 const QString kProc = QStringLiteral("classToolBox::SetAtomState()");
 
 // The current document's designer sets the pointer of the active surface.

@@ -1,6 +1,7 @@
 #include "model/IAtomDocument.h"
 
 #include "model/classAtom.h"
+#include "platform/ServiceHook.h"
 
 #include <QHash>
 
@@ -61,6 +62,15 @@ void Reset()
 {
     registry().byId.clear();
     registry().current = nullptr;
+}
+
+namespace {
+// Part of the program-state reset: no document is registered or current, no picture pool.
+const bool g_resets = (Services::OnReset([] {
+                           Reset();
+                           registry().pool = nullptr;
+                       }),
+                       true);
 }
 
 }

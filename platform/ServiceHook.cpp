@@ -7,7 +7,8 @@ namespace Services {
 namespace {
 struct Registry {
     std::mutex mutex;
-    std::vector<std::function<void()>> resets;
+    std::vector<std::function<void()>> objects;
+    std::vector<std::function<void()>> values;
 };
 
 Registry& registry()
@@ -17,11 +18,11 @@ Registry& registry()
 }
 }
 
-void OnReset(std::function<void()> reset)
+void OnReset(std::function<void()> reset, ResetOrder order)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    r.resets.push_back(std::move(reset));
+    (order == ResetOrder::Objects ? r.objects : r.values).push_back(std::move(reset));
 }
 
 void ResetAll()
@@ -30,7 +31,8 @@ void ResetAll()
     std::vector<std::function<void()>> resets;
     {
         std::lock_guard<std::mutex> lock(r.mutex);
-        resets = r.resets;
+        resets = r.values;
+        resets.insert(resets.end(), r.objects.begin(), r.objects.end());
     }
     for (const auto& reset : resets)
         reset();

@@ -5,7 +5,6 @@
 
 QString g_sOneUp = QStringLiteral("0");
 int16_t g_nCopyIndexZB = 0;
-bool g_bFilterPromptCancelled = false;
 
 namespace {
 // The job's globals go back to their start values with the service hooks.
@@ -13,7 +12,6 @@ const bool g_jobGlobalsReset = [] {
     Services::OnReset([] {
         g_sOneUp = QStringLiteral("0");
         g_nCopyIndexZB = 0;
-        g_bFilterPromptCancelled = false;
     });
     return true;
 }();

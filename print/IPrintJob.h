@@ -41,8 +41,6 @@ public:
 extern QString g_sOneUp;
 // The zero-based copy within the current record (record loop).
 extern int16_t g_nCopyIndexZB;
-// The print-time filter prompt was cancelled.
-extern bool g_bFilterPromptCancelled;
 
 namespace PrintJobs {
 // The current document's printer as a job target; registered by the printing code. Null when

@@ -266,7 +266,6 @@ bool Run::Fill(int16_t intForceFetchData)
 {
     g_bStopAllPrinting = false;
     const bool ok = m_eds->EnsureRsMetaObjIsPopulatedWithAll(*m_rs, 1, intForceFetchData);
-    g_bFilterPromptCancelled = g_bStopAllPrinting;
     if (!ok) {
         classTrace::Current().Log(
             QStringLiteral("clsEDS.EnsureRsMetaObjIsPopulatedWithAll() returned FALSE...ERROR MUST HAVE OCCURRED."));

@@ -420,7 +420,6 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             trace(QStringLiteral("PrintAll() the printer font warning was not confirmed"));
             return kPrintNotStarted;
         }
-        g_bFilterPromptCancelled = false;
         if (records && !records->Fill(intForceFetchData)) {
             trace(QStringLiteral("PrintAll() the records were not fetched or a filter prompt was cancelled"));
             return kPrintNotStarted;

@@ -15,8 +15,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-bool g_bObjSourceDlgUp = false;
-
 namespace mod_ObjectSource {
 
 namespace {
@@ -98,12 +96,10 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         }
         if (!g_bPlivant && theUndo)
             theUndo->UndoClear();
-        g_bObjSourceDlgUp = true;
         frmObjectSource& dlg = Dialog();
         dlg.PreShow(nSFocus, theObject, theUndo, blnAppyBtnVisible, intDefaultInitialTab);
         QCoreApplication::processEvents();
         dlg.exec();
-        g_bObjSourceDlgUp = false;
         if (dlg.ShowEDSAfterUnload()) {
             if (dataSourceDialog())
                 dataSourceDialog()();
@@ -116,7 +112,6 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         else if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow())
             w->RefreshActiveDocument();
     } catch (...) {
-        g_bObjSourceDlgUp = false;
         classTrace::Current().SysError(QStringLiteral("ShowObjectSourceDlg() Error, exiting sub..."),
                                        TraceErr::FromCurrentException());
     }

@@ -9,9 +9,6 @@ class classUndo;
 class frmObjectSource;
 class QWidget;
 
-// True while the Source dialog is shown modally.
-extern bool g_bObjSourceDlgUp;
-
 namespace mod_ObjectSource {
 
 // One selected text, barcode or picture object: the dialog opens for it (0 is returned, also

@@ -34,12 +34,9 @@ protected:
     }
     void TearDown() override
     {
-        g_bPlivant = false;
-        g_bEditMode = false;
         c = nullptr;
         w.reset();
         scoped.reset();
-        ProgramFixture::TearDown();
     }
     classUndo& undo() { return *c->LocalObjects().g_UndoStack; }
     // One step in the window's undo history.

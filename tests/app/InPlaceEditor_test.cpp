@@ -56,7 +56,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        m_bMainLoaded = g_bMainLoaded;
         g_bMainLoaded = true;
         main = std::make_unique<frmMain>();
         main->resize(900, 700);
@@ -71,10 +70,8 @@ protected:
     {
         child = nullptr;
         main.reset();
-        g_bMainLoaded = m_bMainLoaded;
         WindowServices::SetStatusBar(nullptr);
         WindowServices::SetCurrentDocumentWindow(nullptr);
-        ProgramFixture::TearDown();
     }
     classAtom* add(int16_t kind, const QString& value, int16_t sym = 0)
     {
@@ -99,7 +96,6 @@ protected:
     ScopedDialogService scope{&dlg};
     std::unique_ptr<frmMain> main;
     frmChild* child = nullptr;
-    bool m_bMainLoaded = false;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The set-up the application tests share: the program objects made as start-up makes them, the
 // stand-alone document current and document windows numbered from 1. A derived fixture makes
-// its windows after ProgramFixture::SetUp() and lets them go before ProgramFixture::TearDown().
+// its windows after ProgramFixture::SetUp() and lets them go in its TearDown(); the program-state
+// reset after each test releases the objects.
 
 #include "app/AppObjects.h"
 #include "core/AppState.h"
@@ -18,19 +19,11 @@ protected:
 
     void SetUp() override
     {
-        ProgramObjects::ClearFactories();
         ProgramObjects::RegisterStandardFactories();
         if (m_controller == Controller::Without)
             ProgramObjects::All().g_Boss.factory = nullptr;
         ProgramObjects::CreateAll();
         CurrentDocument::PointAtStandAlone();
-        g_nLastChildID = 1;
-    }
-    void TearDown() override
-    {
-        CurrentDocument::PointAt(DocumentObjects());
-        ProgramObjects::ReleaseAll();
-        ProgramObjects::ClearFactories();
     }
     // Lets the events a window change queued run.
     static void settle()

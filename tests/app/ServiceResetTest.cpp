@@ -1,6 +1,12 @@
 // One reset puts back every hook a window or a test installs, whatever layer keeps it.
+#include "app/AppObjects.h"
+#include "core/AppState.h"
+#include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classEXPList.h"
+#include "design/classToolBox.h"
+#include "model/IAtomDocument.h"
+#include "model/classAtomCol.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
@@ -26,7 +32,6 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     classNWOPort::SetDrainTimeoutMs(5);
     g_sOneUp = QStringLiteral("1");
     g_nCopyIndexZB = 3;
-    g_bFilterPromptCancelled = true;
     ShowExamples::SetExampleTaker([](bool) { return int16_t(0); });
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
@@ -41,9 +46,35 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     // A job's sheet rule and counters: a later job starts from the defaults.
     EXPECT_EQ(g_sOneUp, QStringLiteral("0"));
     EXPECT_EQ(g_nCopyIndexZB, 0);
-    EXPECT_FALSE(g_bFilterPromptCancelled);
     // No example browser: nothing is shown and the answer is "cancelled".
     EXPECT_EQ(ShowExamples::ShowExamplesDlg(false), 1);
+}
+
+TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
+{
+    ProgramObjects::RegisterStandardFactories();
+    ProgramObjects::CreateAll();
+    CurrentDocument::PointAtStandAlone();
+    ASSERT_NE(ProgramObjects::Boss(), nullptr);
+    classAtomCol list;
+    AtomDocuments::Register(4, &list);
+    AtomDocuments::SetCurrent(&list);
+    g_bPlivant = g_bMainLoaded = g_bEditMode = g_bPropRefreshHold = true;
+    g_nLastChildID = g_nNextNewFileNo = g_nToolChangeDepth = 5;
+    g_lUserLCID = 2057;
+
+    Services::ResetAll();
+
+    EXPECT_EQ(ProgramObjects::Boss(), nullptr);
+    EXPECT_FALSE(ProgramObjects::All().g_Boss.factory);
+    EXPECT_EQ(CurrentDocument::Current(), DocumentObjects());
+    EXPECT_EQ(AtomDocuments::Current(), nullptr);
+    EXPECT_EQ(AtomDocuments::Find(4), nullptr);
+    EXPECT_FALSE(g_bPlivant || g_bMainLoaded || g_bEditMode || g_bPropRefreshHold);
+    EXPECT_EQ(g_nLastChildID, 1);
+    EXPECT_EQ(g_nNextNewFileNo, 1);
+    EXPECT_EQ(g_nToolChangeDepth, 0);
+    EXPECT_EQ(g_lUserLCID, 1033);
 }
 
 TEST(ServiceReset, AHookStartsFromItsOwnValue)

@@ -250,13 +250,11 @@ TEST(SummaryWindow, PlivantModeShowsInTheProgramBlock)
     ScopedDialogService scoped{&dialogs};
     auto s = quietProgram();
     ASSERT_TRUE(s->boss);
-    const bool was = g_bPlivant;
     for (bool plivant : {true, false}) {
         g_bPlivant = plivant;
         EXPECT_EQ(s->boss->GetSummary(false).split(QStringLiteral("\r\n")).value(4),
                   plivant ? QStringLiteral("Mode: Plivant") : QStringLiteral("Mode: Veltrane"));
     }
-    g_bPlivant = was;
 }
 
 TEST(MainProgress, TheCounterIsCappedAndRaised)

@@ -85,7 +85,7 @@ TEST_P(StartUp, TakesItsCourse)
     EXPECT_EQ(s->main->windowTitle(), c.title);
     EXPECT_EQ(g_bTraceOn, c.traceOn);
     EXPECT_EQ(g_bEditMode, c.editMode);
-    EXPECT_TRUE(g_bStartupComplete);
+    EXPECT_EQ(s->course, StartMDI::Course::Running);
     if (s->channel)
         EXPECT_TRUE(s->channel->IsReady());   // handed-over commands run from here on
     EXPECT_TRUE(g_bMainLoaded);
@@ -114,7 +114,6 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    ProgramObjects::ClearFactories();
     QStringList made;
     // A test's own factories, registered out of order, count what they make.
     auto counted = [&made]<class T>(ProgramObjects::Slot<T>& slot, const char* name) {
@@ -164,7 +163,6 @@ TEST(StartUpObjects, MadeInTheirOrderWhateverTheRegistrationOrder)
         EXPECT_EQ(o.g_CustomListMgr.get()->Folder(), classCustomListMgr::DefaultFolder());
     }
     EXPECT_EQ(ProgramObjects::Boss(), nullptr);
-    ProgramObjects::ClearFactories();
 }
 
 TEST(StartUpFiles, FilesAreResolvedAsLinuxPaths)

@@ -56,14 +56,11 @@ protected:
     }
     void TearDown() override
     {
-        g_bPlivant = false;
-        g_bEditMode = false;
         // A copy leaves objects on the system clipboard; later tests start without them.
         QApplication::clipboard()->clear();
         if (classClippy* clippy = ProgramObjects::Clippy())
             clippy->ClearClippy();
         scoped.reset();
-        ProgramFixture::TearDown();
     }
     static classAtom* add(frmChild* c, int16_t nKind, bool bSelected, float x = 0.1f)
     {

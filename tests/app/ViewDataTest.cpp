@@ -31,11 +31,7 @@ protected:
         scoped = std::make_unique<ScopedDialogService>(&dlg);
         EDSWizard::Install(nullptr);
     }
-    void TearDown() override
-    {
-        scoped.reset();
-        ProgramFixture::TearDown();
-    }
+    void TearDown() override { scoped.reset(); }
     ScriptedDialogService dlg;
     std::unique_ptr<ScopedDialogService> scoped;
 };

@@ -390,7 +390,6 @@ protected:
         settle();
         main.reset();
         scoped.reset();
-        ProgramFixture::TearDown();
     }
     classAtom* add(int16_t kind, const QString& name)
     {

@@ -29,22 +29,16 @@ protected:
         QFile::remove(Settings::SettingsFile());
         classBoss::SetScreenSizeForDefaults(1024, 768);
         ScreenMetrics::Reset();
-        ProgramObjects::ReleaseAll();
         ProgramObjects::RegisterStandardFactories();
         ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
         ProgramOptions::Reset();
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
-        g_bPlivant = false;
-        g_bEditMode = false;
     }
     void TearDown() override
     {
-        ProgramObjects::ReleaseAll();
         classBoss::ClearScreenSizeForDefaults();
         ProgramOptions::Reset();
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
-        g_bPlivant = false;
-        g_bEditMode = false;
         QFile::remove(Settings::SettingsFile());
     }
     static classRecent& recent() { return *ProgramObjects::Recent(); }

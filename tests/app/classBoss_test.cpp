@@ -512,7 +512,6 @@ TEST_F(Documents, EditingModeRefusesNewButNotOpen)
     }
     EXPECT_TRUE(windows().isEmpty());
     EXPECT_NE(boss->FileOpen(path("Edit.lab"), false), -1);
-    g_bEditMode = false;
 }
 
 TEST_F(Documents, TheWizardQuestionDecidesWhatNewMakes)

@@ -11,6 +11,7 @@
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "design/classToolBox.h"
 #include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -58,10 +59,7 @@ protected:
     void TearDown() override
     {
         WindowServices::SetPropertiesWindow(nullptr);
-        g_bMainLoaded = false;
-        g_bPropRefreshHold = false;
         m_main.reset();
-        ProgramFixture::TearDown();
     }
     QStringList listed() const
     {
@@ -120,7 +118,6 @@ TEST_F(PropController, FollowsTheSelection)
     g_bPropRefreshHold = true;
     b->UnSelectAll(true, 1);
     EXPECT_EQ(f.cboName->currentText(), rect->GetName());
-    g_bPropRefreshHold = false;
 }
 
 TEST_F(PropController, TheCloseBoxHidesAndTheWindowStaysOnTheScreen)

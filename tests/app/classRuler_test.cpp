@@ -96,7 +96,6 @@ TEST(Ruler, RefreshWaitsForTheSkipAndIndicatorsForTheMainWindow)
     r.Refresh();
     EXPECT_FALSE(r.IndicatorsVisible());
 
-    const bool loaded = g_bMainLoaded;
     g_bMainLoaded = false;
     const int before = placed;
     r.SetIndicators(1.0f, 0.5f);
@@ -107,6 +106,5 @@ TEST(Ruler, RefreshWaitsForTheSkipAndIndicatorsForTheMainWindow)
     EXPECT_EQ(placed, before + 1);
     EXPECT_EQ(r.XIndicator(), r.XIndicatorPos(1.0f));
     EXPECT_EQ(r.YIndicator(), r.YIndicatorPos(0.5f));
-    g_bMainLoaded = loaded;
 }
 }

@@ -44,7 +44,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        m_bMainLoaded = g_bMainLoaded;
         g_bMainLoaded = true;
         main = std::make_unique<frmMain>();
         main->resize(900, 700);
@@ -55,9 +54,6 @@ protected:
     void TearDown() override
     {
         main.reset();
-        StartMDI::SetFileOpener({});
-        g_bMainLoaded = m_bMainLoaded;
-        ProgramFixture::TearDown();
     }
     frmChild* open(const QString& name)
     {
@@ -94,7 +90,6 @@ protected:
     }
 
     std::unique_ptr<frmMain> main;
-    bool m_bMainLoaded = false;
 };
 
 // The ink (not white, not the surface colour) inside a rectangle of an image.

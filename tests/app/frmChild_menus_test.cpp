@@ -42,15 +42,7 @@ protected:
         g_bMainLoaded = true;
         scoped = std::make_unique<ScopedDialogService>(&dlg);
     }
-    void TearDown() override
-    {
-        g_bPlivant = false;
-        g_bEditMode = false;
-        frmChild::SetFileSaver({});
-        modMayBSave::SetChooser({});
-        scoped.reset();
-        ProgramFixture::TearDown();
-    }
+    void TearDown() override { scoped.reset(); }
     static QList<QAction*> shown(const QList<QMenu*>& menus)
     {
         QList<QAction*> a;

@@ -19,11 +19,6 @@ namespace {
 // The stand-alone set of the classes that exist, made as start-up makes it.
 class DocumentWindows : public ProgramFixture {
 protected:
-    void TearDown() override
-    {
-        frmChild::SetFileSaver({});
-        ProgramFixture::TearDown();
-    }
     static bool pointsAt(const frmChild* c)
     {
         return CurrentDocument::Current() == (c ? c->LocalObjects() : DocumentObjects::StandAlone());

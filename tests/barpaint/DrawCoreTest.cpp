@@ -39,7 +39,6 @@ BarDrawRecord Record(int32_t sym, const char* data)
 class DrawCoreTest : public ::testing::Test {
 protected:
     void SetUp() override { UseSettings(0, 5); }
-    void TearDown() override { ResetDrawSettings(); }
 
     void UseSettings(int32_t writeToDC, int32_t maxWidth)
     {
@@ -280,7 +279,7 @@ TEST_F(DrawCoreTest, OffscreenAndDirectDrawAlike)
 
 TEST_F(DrawCoreTest, SettingsReadAtMostEveryThreeSeconds)
 {
-    ResetDrawSettings();
+    ResetDrawSettings();   // not the fixture's settings
     uint32_t now = 10000;
     int reads = 0;
     bool keyExists = true;
@@ -359,7 +358,6 @@ TEST(DrawSettingsStore, ReadsTheProgramsUserKey)
     EXPECT_EQ(w, 1);
     EXPECT_EQ(m, 12);
     Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key);
-    ResetDrawSettings();
 }
 
 }

@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Every hook goes back to its start value after each test: what one test installs (a window,
-// a dialog answerer, a fixed clock) never reaches the next one in the same process.
+// The one program-state reset runs after each test: what one test installs or sets (a window, a
+// dialog answerer, a fixed clock, program objects, documents, start-up values) never reaches the
+// next one in the same process. A test that needs a value sets it itself.
 class ResetServices : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { Services::ResetAll(); }
 };

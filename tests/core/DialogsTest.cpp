@@ -44,9 +44,6 @@ class DialogTest : public CoreTest {
 protected:
     void TearDown() override
     {
-        PasswordDialog::SetHandler({});
-        DrawErrorDialog::SetHandler({});
-        Globals1::ResetDrawErrorMemory();
         QFile::remove(ModePassword::FilePath());
         CoreTest::TearDown();
     }

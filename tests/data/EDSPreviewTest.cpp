@@ -129,7 +129,6 @@ TEST(EDSPreview, ClosingADocumentLetsGoOfThePreviewBeforeTheObjectsItShows)
     noted(o.g_EDSStag, "eds");
     noted(o.g_EDSPreviewStag, "preview");
     DocumentObjects set = DocumentObjects::NewForDocument(3);
-    ProgramObjects::ClearFactories();
     FillDocument(*set.g_EDS, *set.g_Bucket, *set.g_Label, dir.filePath("items.db"), 3);
     set.g_EDSPreview->SetDocument({set.g_EDS.get(), set.g_Bucket.get(), set.g_Label.get()});
     set.g_EDSPreview->InitClass();

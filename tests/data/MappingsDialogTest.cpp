@@ -29,7 +29,6 @@ struct MappingsTest : ::testing::Test {
 
     void SetUp() override
     {
-        AtomDocuments::Reset();
         bucket->InternalID(kDocID);
         AtomDocuments::Register(kDocID, bucket.get());
         DocumentObjects set;
@@ -44,11 +43,6 @@ struct MappingsTest : ::testing::Test {
             c.type = static_cast<int16_t>(type);
             fields << c;
         }
-    }
-    void TearDown() override
-    {
-        CurrentDocument::PointAt(DocumentObjects());
-        AtomDocuments::Reset();
     }
     classAtom* Add(int16_t svType, const QString& column = {})
     {

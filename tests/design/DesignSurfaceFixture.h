@@ -142,12 +142,9 @@ protected:
         m_trace->SetEndProgramAction([] {});
         g_Trace = m_trace.get();
         g_bMainLoaded = true;
-        g_nToolChangeDepth = 0;
-        g_bPropRefreshHold = false;
 
         m_list = std::make_shared<classAtomCol>();
         m_list->InternalID(kDocID);
-        AtomDocuments::Reset();
         AtomDocuments::Register(kDocID, m_list.get());
         AtomDocuments::SetCurrent(m_list.get());
         m_units = std::make_shared<classUnits>();
@@ -170,7 +167,6 @@ protected:
         CurrentDocument::PointAt(set);
 
         ProgramObjects::RegisterStandardFactories();
-        ProgramObjects::ReleaseAll();
         ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_ToolBox));
 
         m_window.m_surface = &m_surface;
@@ -180,16 +176,6 @@ protected:
     }
     void TearDown() override
     {
-        WindowServices::SetCurrentDocumentWindow(nullptr);
-        WindowServices::SetStatusBar(nullptr);
-        WindowServices::SetPropertiesWindow(nullptr);
-        ProgramObjects::ReleaseAll();
-        CurrentDocument::PointAt(DocumentObjects());
-        AtomDocuments::Reset();
-        m_list.reset();
-        g_bMainLoaded = false;
-        g_nToolChangeDepth = 0;
-        g_bPropRefreshHold = false;
         m_trace.reset();
         g_Trace = nullptr;
         g_bTraceOn = false;

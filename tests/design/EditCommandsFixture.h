@@ -29,11 +29,9 @@ struct EditCommandsTest : ::testing::Test {
     std::shared_ptr<classLayout> layout = std::make_shared<classLayout>();
     std::shared_ptr<classLabel> label = std::make_shared<classLabel>();
     std::shared_ptr<classWorkingPalette> palette = std::make_shared<classWorkingPalette>();
-    std::shared_ptr<classClippy> savedClippy;
 
     void SetUp() override
     {
-        AtomDocuments::Reset();
         bucket->InternalID(kDocID);
         AtomDocuments::Register(kDocID, bucket.get());
         layout->SetLabelWidth(4);
@@ -46,15 +44,7 @@ struct EditCommandsTest : ::testing::Test {
         set.g_WorkPalette = palette;
         CurrentDocument::PointAt(set);
         undo->SetMax(5);
-        savedClippy = ProgramObjects::All().g_Clippy.object;
         ProgramObjects::All().g_Clippy.object = std::make_shared<classClippy>();
-    }
-    void TearDown() override
-    {
-        ProgramObjects::All().g_Clippy.object = savedClippy;
-        CurrentDocument::PointAt(DocumentObjects());
-        AtomDocuments::Reset();
-        g_bPlivant = false;
     }
 
     classClippy& Clippy() { return *ProgramObjects::Clippy(); }

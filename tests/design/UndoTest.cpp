@@ -28,7 +28,6 @@ struct UndoFixture : ::testing::Test {
 
     void SetUp() override
     {
-        AtomDocuments::Reset();
         bucket->InternalID(kDocID);
         AtomDocuments::Register(kDocID, bucket.get());
         DocumentObjects set;
@@ -42,13 +41,6 @@ struct UndoFixture : ::testing::Test {
             toolCalls << Line(u, ue, r, re);
         });
         undo->SetMax(5);
-    }
-    void TearDown() override
-    {
-        classUndo::SetMenuSink({});
-        classUndo::SetToolSink({});
-        CurrentDocument::PointAt(DocumentObjects());
-        AtomDocuments::Reset();
     }
 
     static QString Line(const QString& u, bool ue, const QString& r, bool re)
@@ -376,8 +368,6 @@ TEST_F(UndoFixture, EditCommandWithoutAHistoryIsReported)
 
 TEST(UndoProgramObject, StandAloneDepthFiveAndDocumentsCopyIt)
 {
-    ProgramObjects::ReleaseAll();
-    ProgramObjects::ClearFactories();
     ProgramObjects::All().g_UndoStackStag.factory = classUndo::MakeProgramObject;
     ProgramObjects::CreateAll();
     auto* stag = ProgramObjects::UndoStackStag();
@@ -392,9 +382,6 @@ TEST(UndoProgramObject, StandAloneDepthFiveAndDocumentsCopyIt)
     EXPECT_EQ(mine->GetMax(), 2);
     stag->SetMax(4);   // later changes do not reach documents already open
     EXPECT_EQ(mine->GetMax(), 2);
-
-    ProgramObjects::ReleaseAll();
-    ProgramObjects::ClearFactories();
 }
 
 } // namespace

@@ -544,7 +544,6 @@ TEST_F(Dialog, SourceTypeBrackets)
 // In label-file editing mode only the external-data option can be chosen; Setup only says so.
 TEST_F(Dialog, EditingModeOffersOnlyExternalData)
 {
-    const bool saved = g_bEditMode;
     g_bEditMode = true;
     Open(Add(AtomKind::Text, QStringLiteral("Text1")));
     for (int i = 0; i < 10; ++i) {
@@ -557,7 +556,6 @@ TEST_F(Dialog, EditingModeOffersOnlyExternalData)
     EXPECT_EQ(asker.Questions().size(), asked + 1);
     EXPECT_FALSE(form.ShowEDSAfterUnload());
     EXPECT_TRUE(form.isVisible());
-    g_bEditMode = saved;
 }
 
 // Browse on the picture page takes the chosen file and applies it at once; Cancel keeps both.

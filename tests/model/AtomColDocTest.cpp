@@ -13,11 +13,9 @@ struct DocFixture : ::testing::Test {
     classAtomCol list;
     void SetUp() override
     {
-        AtomDocuments::Reset();
         list.InternalID(12);
         AtomDocuments::Register(12, &list);
     }
-    void TearDown() override { AtomDocuments::Reset(); }
     classAtom* Prompted(const QString& name, int index)
     {
         auto a = MakeAtom(name);

@@ -117,8 +117,6 @@ protected:
     }
     void TearDown() override
     {
-        g_bMainLoaded = false;
-        g_bPlivant = false;
         m_list.SetTargetForm(nullptr);
         OptionsModel::SetHost(m_previousHost);
         g_bShowNames = true;

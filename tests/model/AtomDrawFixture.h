@@ -76,9 +76,6 @@ protected:
     void SetUp() override
     {
         AtomTest::SetUp();
-        Globals1::ResetDrawErrorMemory();
-        AtomDrawContext::Reset();
-        AtomValueContext::Reset();
         WindowServices::SetCurrentDocumentWindow(&m_window);
         DrawErrorDialog::SetHandler([this](const DrawErrorRequest& r) {
             m_requests.push_back(r);
@@ -88,16 +85,6 @@ protected:
             m_answers.pop_front();
             return a;
         });
-    }
-    void TearDown() override
-    {
-        DrawErrorDialog::SetHandler({});
-        WindowServices::SetCurrentDocumentWindow(nullptr);
-        AtomDrawContext::Reset();
-        AtomValueContext::Reset();
-        CurrentDocument::PointAt(DocumentObjects());
-        Globals1::ResetDrawErrorMemory();
-        AtomTest::TearDown();
     }
 
     // The document's working palette with the label's place on the page.

@@ -109,7 +109,6 @@ protected:
         m_trace = std::make_unique<classTrace>(m_dir.path(), false);
         m_trace->SetEndProgramAction([] {});
         g_Trace = m_trace.get();
-        AtomDocuments::Reset();
         AtomDocuments::Register(m_doc.m_nID, &m_doc);
         AtomDocuments::SetCurrent(&m_doc);
         AtomPicturePool::Set(&m_pool);
@@ -118,8 +117,6 @@ protected:
     {
         m_doc.m_atoms.clear();
         m_doc.m_owned.clear();
-        AtomPicturePool::Set(nullptr);
-        AtomDocuments::Reset();
         m_trace.reset();
         g_Trace = nullptr;
         g_bTraceOn = false;

@@ -57,16 +57,13 @@ struct PageSetup : ::testing::Test {
     printtest::CurrentDoc doc;
     std::shared_ptr<classPrinterMDI> printer = std::make_shared<classPrinterMDI>();
     std::shared_ptr<classPBoss> boss;
-    std::shared_ptr<classPBoss> oldBoss = ProgramObjects::All().g_PBoss.object;
     QString oldServer = CupsQueues::Server();
-    int32_t oldLcid = g_lUserLCID;
     QString oldScheme = g_LangSchemeName;
     std::unique_ptr<frmPageSetup> dlg;
     QString lib = home.Path(QStringLiteral("layouts.mdb"));
 
     void SetUp() override
     {
-        g_lUserLCID = 1033;
         CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));   // no scheduler: the queue "PDF" alone
         boss = std::make_shared<classPBoss>();
         ProgramObjects::All().g_PBoss.object = boss;
@@ -98,12 +95,8 @@ struct PageSetup : ::testing::Test {
     void TearDown() override
     {
         dlg.reset();
-        ProgramObjects::All().g_PBoss.object = oldBoss;
         CupsQueues::SetServer(oldServer);
-        g_lUserLCID = oldLcid;
         g_LangSchemeName = oldScheme;
-        g_bPlivant = false;
-        g_bEditMode = false;
     }
     frmPageSetup& Open()
     {

@@ -57,7 +57,6 @@ protected:
 TEST_P(ThermalJob, FiveLabelsAreOneSpoolerJobWithOneWarning)
 {
     const JobRow& r = GetParam();
-    Globals1::ResetDrawErrorMemory();
     thermaltest::DriverFixture f(r.nClassID, r.registerDriver, QStringLiteral("LPT1:"), QStringLiteral("Job Test"));
     Listener device;
     f.SpoolThroughRawQueue(device.Uri(), QStringLiteral("vt_job"));

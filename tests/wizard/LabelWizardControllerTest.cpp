@@ -63,7 +63,6 @@ struct Controller : ::testing::Test {
         c = std::make_unique<classLabelWizard_Window>();
         r.controller = c.get();
     }
-    void TearDown() override { g_bEditMode = false; }
     // Opens the wizard, which hands over to the tips at a page or (-1, -1) exits.
     void Run(int32_t nMajor, int32_t nMinor)
     {
