@@ -1,22 +1,13 @@
 #include "printers/CommCfg_Bas.h"
 
-#include "platform/ServiceHook.h"
+#include "printers/ThermalWindowService.h"
 
 namespace CommCfg_Bas {
 
-namespace {
-Runner& runner()
-{
-    static ServiceHook<Runner> r;
-    return *r;
-}
-}
-
-void SetDialog(Runner run) { runner() = std::move(run); }
-
 bool ShowCommCfg(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow)
 {
-    return runner() ? runner()(sPName, sPort, ioSettings, ioFlow) : false;
+    IThermalWindows* w = ThermalWindows::Current();
+    return w && w->ShowCommCfg(sPName, sPort, ioSettings, ioFlow);
 }
 
 Values Defaults() { return Values{QStringLiteral("9600"), QStringLiteral("N"), 8, QStringLiteral("1")}; }

@@ -27,10 +27,8 @@ const QStringList& BaudChoices();   // "110" ... "230400"
 const QStringList& DataChoices();   // "4" ... "8"
 const QStringList& StopChoices();   // "1", "1.5", "2"
 
-// Shows the serial port settings dialog for a printer; true after OK, with
-// the new settings and flow code. Registered by the windows; without it
-// nothing changes and the result is false.
-using Runner = std::function<bool(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow)>;
-void SetDialog(Runner run);
+// Shows the serial port settings dialog for a printer (the thermal printers' windows); true after
+// OK, with the new settings and flow code. Without the windows nothing changes and the result is
+// false.
 bool ShowCommCfg(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow);
 }

@@ -40,9 +40,6 @@ PBossHooks::Hooks& PBossHooks::hooks()
     return *h;
 }
 
-void classPBoss::SetManagerWindow(Runner show) { hooks().manager = std::move(show); }
-void classPBoss::SetWizardWindow(WizardRunner show) { hooks().wizard = std::move(show); }
-void classPBoss::SetGenMapWindow(Runner show) { hooks().genMap = std::move(show); }
 void classPBoss::SetOpenDocuments(DocLister list) { hooks().docs = std::move(list); }
 void classPBoss::SetPicker(Picker pick) { hooks().picker = std::move(pick); }
 void classPBoss::SetLabelIsOpen(std::function<bool()> open) { hooks().labelIsOpen = std::move(open); }

@@ -135,13 +135,9 @@ public:
     static QString CleanPrinterName(const QString& sName);
 
     // --- what the windows and the documents provide ---
-    using Runner = std::function<void()>;
-    using WizardRunner = std::function<void(NWPWizardState&)>;
+    // (the thermal printers' windows: printers/ThermalWindowService.h)
     using DocLister = std::function<QList<OpenDocPrinter>()>;
     using Picker = std::function<void(QString& sName, QString& sLoc)>;
-    static void SetManagerWindow(Runner show);
-    static void SetWizardWindow(WizardRunner show);
-    static void SetGenMapWindow(Runner show);
     static void SetOpenDocuments(DocLister list);
     static void SetPicker(Picker pick);
     // The disk bag the management writes (the program's g_PBagList by default).

@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "printers/ThermalWindowService.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss_p.h"
 #include "text/classPtResource.h"
@@ -30,8 +31,8 @@ void classPBoss::SetupNWP()
 {
     if (!PBossHooks::hooks().labelIsOpen || !PBossHooks::hooks().labelIsOpen())
         InitAvailPtrs();
-    if (PBossHooks::hooks().manager)
-        PBossHooks::hooks().manager();
+    if (IThermalWindows* w = ThermalWindows::Current())
+        w->ShowManager();
 }
 
 bool classPBoss::NWNameExists(const QString& sName) const
@@ -111,8 +112,8 @@ QString classPBoss::ShowNWP_AddMod(int16_t& ioMode, int16_t nListIdx)
             w.m_nDest = 1;
     }
     w.m_bCancel = true;
-    if (PBossHooks::hooks().wizard)
-        PBossHooks::hooks().wizard(w);
+    if (IThermalWindows* windows = ThermalWindows::Current())
+        windows->ShowWizard(w);
     if (!w.m_bCancel)
         storeWizard(w, ioMode, slot, oldName, oldLoc);
     return w.m_sPName;

@@ -4,8 +4,6 @@
 
 namespace PBossHooks {
 struct Hooks {
-    classPBoss::Runner manager, genMap;
-    classPBoss::WizardRunner wizard;
     classPBoss::DocLister docs;
     classPBoss::Picker picker;
     std::function<bool()> labelIsOpen;

@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "print/classPrinterMDI.h"
 #include "platform/CupsQueues.h"
+#include "printers/ThermalWindowService.h"
 #include "printers/classPBoss_p.h"
 #include "text/classPtResource.h"
 
@@ -161,8 +162,9 @@ bool classPBoss::GenMap()
     for (const classPtrListItem& e : m_entries)
         any = any || ((e.nPType == kPRN_Win || e.nPType == kPRN_GenericText) &&
                       e.sPort != QLatin1String(CupsQueues::kPdfQueuePort));
-    if (any && PBossHooks::hooks().genMap)
-        PBossHooks::hooks().genMap();
+    IThermalWindows* w = ThermalWindows::Current();
+    if (any && w)
+        w->ShowGenMap();
     else
         DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String199(), Vb::vbInformation,
                                         g_objPtResource.ID_EXTRA_String200());

@@ -4,21 +4,15 @@
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
+#include "printers/ThermalWindowService.h"
 
 #include <atomic>
 
 namespace {
 const QString kPre = QStringLiteral("classEPL::");
 std::atomic<int> g_live{0};
-
-struct Windows {
-    classEPL::Window settings, memory, debug;
-};
-ServiceHook<Windows> g_windows;
-Windows& windows() { return *g_windows; }
 
 bool forcesImage(const classAtom& a)
 {
@@ -107,29 +101,25 @@ int16_t classEPL::epl_RecallSAI(int16_t n)
 
 // ---- windows -------------------------------------------------------------------------
 
-void classEPL::SetSettingsWindow(Window w) { windows().settings = std::move(w); }
-void classEPL::SetMemoryWindow(Window w) { windows().memory = std::move(w); }
-void classEPL::SetDebugWindow(Window w) { windows().debug = std::move(w); }
-
 void classEPL::ShowSetupScreen()
 {
     trace(QStringLiteral("ShowSetupScreen()"));
-    if (windows().settings)
-        windows().settings(*this);
+    if (IThermalWindows* w = ThermalWindows::Current())
+        w->ShowEplSettings(*this);
     saveBag();
 }
 
 void classEPL::ShowEPL_Debug()
 {
     trace(QStringLiteral("ShowEPL_Debug()"));
-    if (windows().debug)
-        windows().debug(*this);
+    if (IThermalWindows* w = ThermalWindows::Current())
+        w->ShowEplDebug(*this);
 }
 
 void classEPL::ShowMemoryDialog()
 {
-    if (windows().memory)
-        windows().memory(*this);
+    if (IThermalWindows* w = ThermalWindows::Current())
+        w->ShowEplMemory(*this);
 }
 
 void EplDriver::Register()

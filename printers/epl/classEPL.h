@@ -151,12 +151,6 @@ public:
     // Stores PCX bytes in the printer as graphic ID n ("GM" line, data, LF CR).
     int16_t SendPCX(int32_t nAtomID, const QByteArray& pcx);
 
-    // ---- windows (registered by the user interface) ----
-    using Window = std::function<void(classEPL&)>;
-    static void SetSettingsWindow(Window w);
-    static void SetMemoryWindow(Window w);
-    static void SetDebugWindow(Window w);
-
 private:
     int16_t sendPageImage() override { return epl_SendAsImage(); }
     int16_t preCheck(classAtomCol& bucket) override { return NativeJobPreValidate(bucket, m_lJobLabels); }

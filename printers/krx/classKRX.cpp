@@ -6,11 +6,11 @@
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "printers/ThermalChoices.h"
+#include "printers/ThermalWindowService.h"
 #include "text/classPtResource.h"
 
 #include <atomic>
@@ -20,9 +20,6 @@ namespace {
 const QString kPre = QStringLiteral("classKRX::");
 const QString kCrLf = QStringLiteral("\r\n");
 std::atomic<int> g_live{0};
-
-ServiceHook<classKRX::Window> g_settingsWindow;
-classKRX::Window& settingsWindow() { return *g_settingsWindow; }
 
 // Symbologies the printer has no command for: the label prints as one image.
 bool forcesImage(const classAtom& a)
@@ -173,13 +170,11 @@ int16_t classKRX::NativeJobPreValidate(classAtomCol& objects, int32_t lLabelCoun
 
 // ---- windows ----------------------------------------------------------------------------------
 
-void classKRX::SetSettingsWindow(Window w) { settingsWindow() = std::move(w); }
-
 void classKRX::ShowSetupScreen()
 {
     trace(QStringLiteral("ShowSetupScreen()"));
-    if (settingsWindow())
-        settingsWindow()(*this);
+    if (IThermalWindows* w = ThermalWindows::Current())
+        w->ShowKrxSettings(*this);
     saveBag();
 }
 

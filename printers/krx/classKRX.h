@@ -161,10 +161,6 @@ public:
     int16_t KRX_DeleteGraphic(const QString& sName);
     int16_t KRX_SendAsImage();
 
-    // ---- the settings dialog (registered by the user interface) ----
-    using Window = std::function<void(classKRX&)>;
-    static void SetSettingsWindow(Window w);
-
 private:
     int16_t sendPageImage() override { return KRX_SendAsImage(); }
     void snapshotJobSettings();

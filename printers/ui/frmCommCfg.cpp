@@ -217,19 +217,17 @@ bool frmCommCfg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CommCfg_Bas::InstallDialog()
+bool CommCfg_Bas::RunDialog(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow)
 {
-    SetDialog([](const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow) {
-        frmCommCfg dlg(QApplication::activeWindow());
-        dlg.sPName = sPName;
-        dlg.sPort = sPort;
-        dlg.sSetup = ioSettings;
-        dlg.nHand = ioFlow;
-        dlg.exec();
-        if (dlg.bCancelled)
-            return false;
-        ioSettings = dlg.sSetup;
-        ioFlow = dlg.nHand;
-        return true;
-    });
+    frmCommCfg dlg(QApplication::activeWindow());
+    dlg.sPName = sPName;
+    dlg.sPort = sPort;
+    dlg.sSetup = ioSettings;
+    dlg.nHand = ioFlow;
+    dlg.exec();
+    if (dlg.bCancelled)
+        return false;
+    ioSettings = dlg.sSetup;
+    ioFlow = dlg.nHand;
+    return true;
 }

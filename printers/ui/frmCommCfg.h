@@ -55,6 +55,6 @@ private:
 };
 
 namespace CommCfg_Bas {
-// Registers the dialog for ShowCommCfg.
-void InstallDialog();
+// The dialog of ShowCommCfg: true after OK, with the new settings and flow code.
+bool RunDialog(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow);
 }

@@ -299,18 +299,20 @@ void frmEPLSettings::ToggleDebug()
     toggleDebugButton();
 }
 
-void EplWindows::Install()
+void EplWindows::ShowSettings(classEPL& epl)
 {
-    classEPL::SetSettingsWindow([](classEPL& epl) {
-        frmEPLSettings dlg(epl, QApplication::activeWindow());
-        dlg.exec();
-    });
-    classEPL::SetMemoryWindow([](classEPL& epl) {
-        frmEPLMemory dlg(epl, QApplication::activeWindow());
-        dlg.exec();
-    });
-    classEPL::SetDebugWindow([](classEPL& epl) {
-        frmDebugEPL dlg(epl, QApplication::activeWindow());
-        dlg.exec();
-    });
+    frmEPLSettings dlg(epl, QApplication::activeWindow());
+    dlg.exec();
+}
+
+void EplWindows::ShowMemory(classEPL& epl)
+{
+    frmEPLMemory dlg(epl, QApplication::activeWindow());
+    dlg.exec();
+}
+
+void EplWindows::ShowDebug(classEPL& epl)
+{
+    frmDebugEPL dlg(epl, QApplication::activeWindow());
+    dlg.exec();
 }

@@ -41,6 +41,8 @@ private:
 };
 
 namespace EplWindows {
-// Registers the EPL settings, memory and debug dialogs with the driver.
-void Install();
+// The EPL settings, memory and debug dialogs, modal.
+void ShowSettings(classEPL& epl);
+void ShowMemory(classEPL& epl);
+void ShowDebug(classEPL& epl);
 }

@@ -96,10 +96,8 @@ void frmGenMap::move(QListWidget* from, bool toGeneric, const char* handler)
 void frmGenMap::cmdAdd_Click() { move(lstWinPtrs, true, "cmdAdd_Click"); }
 void frmGenMap::cmdRemove_Click() { move(lstGTO, false, "cmdRemove_Click"); }
 
-void GenMapWindow::Install(classPBoss& boss)
+void GenMapWindow::Show(classPBoss& boss)
 {
-    classPBoss::SetGenMapWindow([&boss] {
-        frmGenMap dlg(boss, QApplication::activeWindow());
-        dlg.exec();
-    });
+    frmGenMap dlg(boss, QApplication::activeWindow());
+    dlg.exec();
 }

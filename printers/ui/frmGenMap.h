@@ -37,6 +37,6 @@ private:
 };
 
 namespace GenMapWindow {
-// Registers the dialog for classPBoss::GenMap.
-void Install(classPBoss& boss);
+// The mapping dialog of classPBoss::GenMap, modal.
+void Show(classPBoss& boss);
 }

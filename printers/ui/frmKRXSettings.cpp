@@ -396,10 +396,8 @@ void frmKRXSettings::cmdErrDesc_Click() { m_oKRX.ShowErrDesc(); }
 void frmKRXSettings::cmdAbout_Click() { guard("cmdAbout_Click", [this] { m_oKRX.ShowAbout(); }); }
 void frmKRXSettings::cmdDebug_Click() { m_oKRX.ShowKRX_Debug(); }
 
-void KrxWindows::Install()
+void KrxWindows::ShowSettings(classKRX& krx)
 {
-    classKRX::SetSettingsWindow([](classKRX& krx) {
-        frmKRXSettings dlg(krx, QApplication::activeWindow());
-        dlg.exec();
-    });
+    frmKRXSettings dlg(krx, QApplication::activeWindow());
+    dlg.exec();
 }

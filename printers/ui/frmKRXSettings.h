@@ -86,6 +86,6 @@ private:
 };
 
 namespace KrxWindows {
-// Registers the KRX settings dialog with the driver.
-void Install();
+// The KRX settings dialog, modal.
+void ShowSettings(classKRX& krx);
 }

@@ -11,6 +11,7 @@
 #include "platform/DialogService.h"
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "printers/ThermalWindowService.h"
 #include "printers/ui/frmCommCfg.h"
 #include "printers/ui/frmGenMap.h"
 #include "text/classPtResource.h"
@@ -487,19 +488,40 @@ void frmNWP_Add::cmdCancel_Click()
     done(QDialog::Rejected);
 }
 
+namespace {
+// The program's thermal printer windows, each modal over the active window.
+class ProgramWindows final : public IThermalWindows {
+public:
+    explicit ProgramWindows(classPBoss& boss) : m_boss(boss) {}
+    void ShowManager() override
+    {
+        frmNWPmgr dlg(m_boss, QApplication::activeWindow());
+        dlg.exec();
+    }
+    void ShowWizard(NWPWizardState& w) override
+    {
+        frmNWP_Add dlg(m_boss, w, QApplication::activeWindow());
+        dlg.exec();
+    }
+    void ShowGenMap() override { GenMapWindow::Show(m_boss); }
+    void ShowEplSettings(classEPL& epl) override { EplWindows::ShowSettings(epl); }
+    void ShowEplMemory(classEPL& epl) override { EplWindows::ShowMemory(epl); }
+    void ShowEplDebug(classEPL& epl) override { EplWindows::ShowDebug(epl); }
+    void ShowKrxSettings(classKRX& krx) override { KrxWindows::ShowSettings(krx); }
+    void ShowZplSettings(classZPL& zpl) override { frmZPLSettings::Show(zpl); }
+    bool ShowCommCfg(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow) override
+    {
+        return CommCfg_Bas::RunDialog(sPName, sPort, ioSettings, ioFlow);
+    }
+
+private:
+    classPBoss& m_boss;
+};
+}
+
 void ThermalPrinterWindows::Install(classPBoss& boss)
 {
-    classPBoss::SetManagerWindow([&boss] {
-        frmNWPmgr dlg(boss, QApplication::activeWindow());
-        dlg.exec();
-    });
-    classPBoss::SetWizardWindow([&boss](NWPWizardState& w) {
-        frmNWP_Add dlg(boss, w, QApplication::activeWindow());
-        dlg.exec();
-    });
-    GenMapWindow::Install(boss);
-    CommCfg_Bas::InstallDialog();
-    frmZPLSettings::Install();
-    EplWindows::Install();
-    KrxWindows::Install();
+    static std::unique_ptr<ProgramWindows> windows;
+    windows = std::make_unique<ProgramWindows>(boss);
+    ThermalWindows::Install(windows.get());
 }

@@ -88,6 +88,7 @@ private:
 };
 
 namespace ThermalPrinterWindows {
-// Registers the manager, the wizard, the mapping dialog and the serial settings dialog.
+// Installs the thermal printers' windows (the manager, the wizard, the mapping dialog, the
+// drivers' settings dialogs and the serial settings dialog) for the catalogue.
 void Install(classPBoss& boss);
 }

@@ -238,10 +238,8 @@ void frmZPLSettings::cmdAbout_Click()
     guard("cmdAbout_Click", [this] { m_oZPL.ShowAbout(); });
 }
 
-void frmZPLSettings::Install()
+void frmZPLSettings::Show(classZPL& zpl)
 {
-    classZPL::SetSetupScreen([](classZPL& zpl) {
-        frmZPLSettings dlg(zpl, QApplication::activeWindow());
-        dlg.exec();
-    });
+    frmZPLSettings dlg(zpl, QApplication::activeWindow());
+    dlg.exec();
 }

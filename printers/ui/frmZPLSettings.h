@@ -45,5 +45,6 @@ public:
     void cmdAbout_Click();
 
     // Registers the dialog as the driver's setup screen.
-    static void Install();
+    // The dialog for one printer, modal.
+    static void Show(classZPL& zpl);
 };

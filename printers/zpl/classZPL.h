@@ -89,9 +89,6 @@ public:
 
     static constexpr int kMaxUSS = 255;
     static QString DefaultUSS() { return QStringLiteral("^PRC^MD0^SZ2"); }
-    // The settings dialog, registered by the UI (tests install their own).
-    using SetupScreen = std::function<void(classZPL&)>;
-    static void SetSetupScreen(SetupScreen show);
     // The bag the per-printer settings live in; null: the program's g_PBagList.
     static void SetBagForTests(classNWPPBagList* bag);
     // Makes the channel of every document in place of the destination's (benchmarks

@@ -17,6 +17,7 @@
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
+#include "printers/ThermalWindowService.h"
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
 
@@ -30,7 +31,6 @@ const QString kTable = QStringLiteral("classZPL");
 constexpr int16_t kResV = 2;
 
 ServiceHook<classNWPPBagList*> g_testBag{nullptr};
-ServiceHook<classZPL::SetupScreen> g_setupScreen;
 
 // A length as the user reads it: short form, the user's decimal separator.
 QString lengthText(float v)
@@ -57,7 +57,6 @@ QString unitsText()
 }
 
 void classZPL::SetBagForTests(classNWPPBagList* bag) { *g_testBag = bag; }
-void classZPL::SetSetupScreen(SetupScreen show) { *g_setupScreen = std::move(show); }
 
 classNWPPBagList* classZPL::bag() const
 {
@@ -192,8 +191,8 @@ void classZPL::NLO_EquateMeTo(const IThermalDriver& other)
 
 void classZPL::ShowSetupScreen()
 {
-    if (*g_setupScreen)
-        (*g_setupScreen)(*this);
+    if (IThermalWindows* w = ThermalWindows::Current())
+        w->ShowZplSettings(*this);
     saveBag();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
 #include "print/IPrintJob.h"
+#include "printers/ThermalWindowService.h"
 #include "printers/classNWOPort.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,13 @@ struct FakeStatusBar : IStatusBar {
     void SetStatusText(int, const QString&) override {}
     QString StatusText(int) const override { return {}; }
 };
+struct NoThermalWindows : IThermalWindows {};
 
 TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 {
     static FakeStatusBar bar;
     static ScriptedDialogService dialogs;
+    static NoThermalWindows thermal;
     DialogService* const before = &DialogService::Current();
     WindowServices::SetStatusBar(&bar);
     DialogService::SetCurrent(&dialogs);
@@ -33,6 +36,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     g_sOneUp = QStringLiteral("1");
     g_nCopyIndexZB = 3;
     ShowExamples::SetExampleTaker([](bool) { return int16_t(0); });
+    ThermalWindows::Install(&thermal);
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -40,6 +44,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     Services::ResetAll();
 
     EXPECT_EQ(WindowServices::StatusBar(), nullptr);
+    EXPECT_EQ(ThermalWindows::Current(), nullptr);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(classNWOPort::DrainTimeoutMs(), 30000);

@@ -19,6 +19,7 @@
 #include "print/ui/frmPageSetup.h"
 #include "text/classPtResource.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/print/ScriptedThermalWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -385,8 +386,9 @@ TEST_F(ChildMenus, ThermalPrinterSetupOpensTheManager)
 {
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/n.lab", false);
+    ScriptedThermalWindows windows;
     int shown = 0;
-    classPBoss::SetManagerWindow([&shown] { ++shown; });
+    windows.manager = [&shown] { ++shown; };
     classPBoss::SetLabelIsOpen([] { return true; });   // no rebuild from the scheduler
     ProgramObjects::All().g_PBoss.factory = [] { return std::make_shared<classPBoss>(); };
     ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_PBoss));
@@ -394,8 +396,6 @@ TEST_F(ChildMenus, ThermalPrinterSetupOpensTheManager)
     c->MenuItem("mnuNWPSetup")->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(dlg.Questions().isEmpty());
-    classPBoss::SetManagerWindow({});
-    classPBoss::SetLabelIsOpen({});
 }
 
 TEST_F(ChildMenus, EditItemsFollowTheSelection)

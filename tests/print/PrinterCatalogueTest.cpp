@@ -2,6 +2,7 @@
 // the placeholder, port choices, the generic text-only mapping and the
 // management of thermal printers (add, modify, delete, in use, full).
 #include "PrintTestSupport.h"
+#include "ScriptedThermalWindows.h"
 
 #include "platform/IniFile.h"
 #include "printers/classAPrinter.h"
@@ -35,8 +36,6 @@ struct Catalogue : ::testing::Test {
     void TearDown() override
     {
         boss.reset();
-        classPBoss::SetWizardWindow({});
-        classPBoss::SetOpenDocuments({});
         CupsQueues::SetServer(oldServer);
     }
     QString ListFile() const { return home.Path("NWP_LIST.INI"); }
@@ -164,11 +163,12 @@ TEST_F(Catalogue, ManagementAddsModifiesAndDeletesThroughTheWizard)
 {
     NWP_Ini_Bas::NWPini_Startup(bag);
     NWPWizardState answer;
-    classPBoss::SetWizardWindow([&](NWPWizardState& w) {
+    ScriptedThermalWindows windows;
+    windows.wizard = [&](NWPWizardState& w) {
         const int16_t mode = w.m_nMode;
         w = answer;
         w.m_nMode = mode;
-    });
+    };
     // add: the lowest free slot, the count, the destination in the bag; names trimmed
     answer = NWPWizardState{1, "  Shipping  ", "COM2:", 2, 1, false};
     int16_t mode = 1;
@@ -239,7 +239,8 @@ TEST_F(Catalogue, AFullListRefusesAnotherPrinter)
         ini += "NWP_" + QByteArray::number(n) + "=P" + QByteArray::number(n) + "\n";
     WriteList(ini);
     bool shown = false;
-    classPBoss::SetWizardWindow([&](NWPWizardState&) { shown = true; });
+    ScriptedThermalWindows windows;
+    windows.wizard = [&](NWPWizardState&) { shown = true; };
     int16_t mode = 1;
     EXPECT_EQ(boss->ShowNWP_AddMod(mode, -1), "");
     EXPECT_FALSE(shown);

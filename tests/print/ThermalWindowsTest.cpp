@@ -89,11 +89,6 @@ struct ThermalWindows : ::testing::Test {
     void TearDown() override
     {
         dropPendingWaits();
-        classPBoss::SetManagerWindow({});
-        classPBoss::SetWizardWindow({});
-        classPBoss::SetGenMapWindow({});
-        classPBoss::SetOpenDocuments({});
-        CommCfg_Bas::SetDialog({});
         boss.reset();
         CupsQueues::SetServer(oldServer);
     }

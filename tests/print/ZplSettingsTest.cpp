@@ -1,6 +1,7 @@
 // The ZPL II driver's settings: the property bag per printer, the label
 // file's table, the display text, and the settings dialog offscreen, found
 // by objectName.
+#include "ScriptedThermalWindows.h"
 #include "ZplTestSupport.h"
 
 #include "platform/Vb.h"
@@ -175,7 +176,6 @@ struct ZplDialog : Zpl {
     }
     void TearDown() override
     {
-        CommCfg_Bas::SetDialog({});
         dlg.reset();
         Zpl::TearDown();
     }
@@ -287,11 +287,12 @@ TEST_F(ZplDialog, FileNameOnlyWithTheFileDestination)
 
 TEST_F(ZplDialog, CancelLeavesEverySettingAsFound)
 {
-    CommCfg_Bas::SetDialog([](const QString&, const QString&, QString& s, int16_t& f) {
+    ScriptedThermalWindows windows;
+    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& f) {
         s = QStringLiteral("19200,E,7,2");
         f = 2;
         return true;
-    });
+    };
     drv.SetUSS(QStringLiteral("^PR6"));
     drv.SetOrient(2);
     const bool dirty = drv.IsDirty();

@@ -1,0 +1,86 @@
+# Fails on a ServiceHook outside the service files. What a lower layer reaches of a higher one (a
+# window, a dialog, a source of values) goes in its subsystem's service interface
+# (printers/ThermalWindowService.h, core/WindowServices.h, platform/DialogService.h): a file named
+# *Service.h / *Services.h and its .cpp. The files listed below still keep hooks of their own from
+# before the service interfaces; the list only shrinks, and a listed file without a hook fails too.
+cmake_minimum_required(VERSION 3.16)
+set(pending
+  app/ShowExamples.cpp
+  app/StartMDI.cpp
+  app/StartMDI_print.cpp
+  app/classBoss_ini.cpp
+  app/frmChild.cpp
+  app/frmGreet.cpp
+  app/modMayBSave.cpp
+  barpaint/DrawSettings.cpp
+  core/CoreDialogs.cpp
+  core/CoreUrl.cpp
+  core/DrawErrorDialog.cpp
+  core/Globals1_messages.cpp
+  core/MsgBaux_Bas.cpp
+  core/classEXPList.cpp
+  core/mod_FileNewDoYouNeedHelp.cpp
+  data/EDSCriteria.cpp
+  data/QBFilterModel.cpp
+  data/QBXMLRPLib.cpp
+  data/basEDSnew_QuickBooks.cpp
+  data/classEDS_records.cpp
+  data/classQBdata.cpp
+  data/modQuickBooksUtils.cpp
+  data/ui/EDSToolDialogs.cpp
+  data/ui/classEDSPreview.cpp
+  data/ui/frmODBCChooser.cpp
+  design/classDesigner.cpp
+  design/classMickey.cpp
+  design/classUndo.cpp
+  design/classViewDisplay.cpp
+  design/ui/mod_ObjectSource.cpp
+  model/AtomColEdits.cpp
+  model/AtomDrawContext.cpp
+  model/AtomPictureContext.cpp
+  model/AtomProtons.cpp
+  model/AtomValueContext.cpp
+  model/LabelPages.cpp
+  model/classAtom_draw.cpp
+  model/classLabel.cpp
+  model/classLabel_print.cpp
+  print/IPrintJob.cpp
+  print/PrintProgress.cpp
+  print/classLayout.cpp
+  print/classPrinterMDI.cpp
+  print/classPrinterMDI_job.cpp
+  print/ui/frmCancelPrint.cpp
+  printers/classNWOPort.cpp
+  printers/classPBoss.cpp
+  printers/zpl/classZPL.cpp
+  printers/zpl/classZPL_settings.cpp
+  wizard/classLabelWizard_Window.cpp
+)
+set(bad "")
+set(found "")
+foreach(folder platform core text model design print printers data wizard app barpaint barform)
+  file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${ROOT} ${f})
+    if(rel MATCHES "^platform/ServiceHook\\.(h|cpp)$" OR rel MATCHES "Services?\\.(h|cpp)$")
+      continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "ServiceHook[ \t]*<")
+    if(NOT lines)
+      continue()
+    endif()
+    list(APPEND found ${rel})
+    if(NOT rel IN_LIST pending)
+      list(APPEND bad "${rel}: a hook outside the service files (put it in its subsystem's service interface)")
+    endif()
+  endforeach()
+endforeach()
+foreach(rel IN LISTS pending)
+  if(NOT rel IN_LIST found)
+    list(APPEND bad "${rel}: keeps no hook any more (take it off the list in cmake/CheckServiceHooks.cmake)")
+  endif()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "Service hooks:\n${text}")
+endif()

@@ -1,0 +1,34 @@
+#pragma once
+// Thermal printer windows a test scripts, installed while it lives: each window the test sets
+// runs in place of the real one; the others show nothing (the serial settings are cancelled).
+
+#include "printers/ThermalWindowService.h"
+
+#include <functional>
+
+struct ScriptedThermalWindows : IThermalWindows {
+    std::function<void()> manager;
+    std::function<void(NWPWizardState&)> wizard;
+    std::function<bool(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow)> commCfg;
+
+    ScriptedThermalWindows() { ThermalWindows::Install(this); }
+    ~ScriptedThermalWindows() override
+    {
+        if (ThermalWindows::Current() == this)
+            ThermalWindows::Install(nullptr);
+    }
+    void ShowManager() override
+    {
+        if (manager)
+            manager();
+    }
+    void ShowWizard(NWPWizardState& w) override
+    {
+        if (wizard)
+            wizard(w);
+    }
+    bool ShowCommCfg(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow) override
+    {
+        return commCfg && commCfg(sPName, sPort, ioSettings, ioFlow);
+    }
+};
