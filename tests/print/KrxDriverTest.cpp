@@ -28,7 +28,9 @@ struct Krx : ::testing::Test, krxtest::Fixture {
     }
     QStringList One(const std::shared_ptr<classAtom>& a, int16_t (classKRX::*writer)(classAtom&))
     {
-        return Lines([&] { EXPECT_EQ((krx->*writer)(*a), 0); });
+        // The driver by value: with the sanitizers GCC 12 lost the captured this of [&] here.
+        classKRX* driver = krx;
+        return Lines([driver, writer, &a] { EXPECT_EQ((driver->*writer)(*a), 0); });
     }
 };
 
