@@ -25,23 +25,6 @@ bool toShort(double v, int& out)
 
 int fontHeightFor(int16_t size, int dpiY) { return -int(Vb::RoundHalfEven(double(size) * dpiY / 72.0)); }
 
-// The ink of a block of lines past their advances and cells: the most any line reaches past
-// either end, above the first line and below the last.
-QMargins blockOverhang(const DeviceContext& hDC, const QStringList& lines)
-{
-    QMargins out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QMargins m = hDC.GetTextOverhang(lines[i]);
-        out.setLeft(std::max(out.left(), m.left()));
-        out.setRight(std::max(out.right(), m.right()));
-        if (i == 0)
-            out.setTop(m.top());
-        if (i == lines.size() - 1)
-            out.setBottom(m.bottom());
-    }
-    return out;
-}
-
 }
 
 int16_t RotationToEscapement(int16_t rotation)
@@ -204,39 +187,20 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
         }
         if (widest <= 0)
             return kErrTextWidth;
-        const QMargins o = blockOverhang(hDC, lines);
-        W = widest + o.left() + o.right();
+        W = widest;
     } else {
         int w = 0;
         if (!toShort(double(dpiX) * double(rec.width), w))
             return kErrOverflow;
-        // The box keeps its width: the lines wrap within it, less the ink their ends carry
-        // past their advance.
-        int inner = w;
-        for (int pass = 0; pass < 3; ++pass) {
-            int wrapped = inner;
-            lines = WrapLines(text, wrapped, measure);
-            const QMargins o = blockOverhang(hDC, lines);
-            const int fit = std::max(1, w - o.left() - o.right());
-            if (wrapped > inner) {
-                // A word wider than the box widens it.
-                w = wrapped + o.left() + o.right();
-                break;
-            }
-            if (fit >= inner)
-                break;
-            inner = fit;
-        }
+        lines = WrapLines(text, w, measure);
         if (w > 32767)
             return kErrOverflow;
         W = w;
     }
 
-    // 6. Line and block height. The block holds the ink that reaches past the lines' advances
-    // and cells (italic slants, hooks, bearings below zero): its handles enclose what it draws.
+    // 6. Line and block height.
     double L = hDC.GetTextExtentPoint(rec.text).height();
-    const QMargins o = blockOverhang(hDC, lines);
-    double H = double(lines.size()) * L + o.top() + o.bottom();
+    double H = double(lines.size()) * L;
 
     // 7. Zoom.
     const double W1 = W, H1 = H, L1 = L;   // at zoom 100, for the extent
@@ -265,15 +229,11 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
         return kErrOverflow;
     const int16_t j = rec.justification;
     double px = 0, py = 0, dx = 0, dy = 0;
-    // Along the text the lines keep clear of the ends by the ink past them; across, the first
-    // line starts below the ink above it.
-    const auto zoomed = [z](int v) { return int16_t(std::lround(double(v) * z)); };
-    const int16_t sL = zoomed(o.left()), sR = zoomed(o.right()), sT = zoomed(o.top());
     switch (rec.rotation) {
-    case 0: px = JustifiedStart(j, int16_t(left + sL), int16_t(right - sR)); py = top + sT; dy = L; break;
-    case 1: px = left + sT; py = JustifiedStart(j, int16_t(bottom - sL), int16_t(top + sR)); dx = L; break;
-    case 2: px = JustifiedStart(j, int16_t(right - sL), int16_t(left + sR)); py = bottom - sT; dy = -L; break;
-    default: px = right - sT; py = JustifiedStart(j, int16_t(top + sL), int16_t(bottom - sR)); dx = -L; break;
+    case 0: px = JustifiedStart(j, int16_t(left), int16_t(right)); py = top; dy = L; break;
+    case 1: px = left; py = JustifiedStart(j, int16_t(bottom), int16_t(top)); dx = L; break;
+    case 2: px = JustifiedStart(j, int16_t(right), int16_t(left)); py = bottom; dy = -L; break;
+    default: px = right; py = JustifiedStart(j, int16_t(top), int16_t(bottom)); dx = -L; break;
     }
 
     // 10. The lines.

@@ -42,7 +42,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -314,9 +313,6 @@ public:
     QFont CurrentQFont() const;            // the Qt font in device pixels, unrotated
     // Width and height of a text with the current font, logical units.
     QSize GetTextExtentPoint(const QString& text) const;
-    // How far a text's ink reaches past that box (the advance wide, the cell high from the top):
-    // italic slants, hooks and bearings below zero; left, top, right, bottom, logical units.
-    QMargins GetTextOverhang(const QString& text) const;
     TextMetrics GetTextMetrics() const;
     // Writes a text at a logical point with the current font, text colour,
     // background mode and text alignment; turned by the font's escapement

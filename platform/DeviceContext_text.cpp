@@ -237,24 +237,6 @@ QSize DeviceContext::GetTextExtentPoint(const QString& text) const
     return QSize(toLogical(d->advance(text), d->sx()), toLogical(cellOf(fm), d->sy()));
 }
 
-QMargins DeviceContext::GetTextOverhang(const QString& text) const
-{
-    if (text.isEmpty())
-        return {};
-    const QFontMetricsF& fm = d->font().metrics;
-    // The glyphs' outlines from the baseline origin, whole pixels; a smoothed edge may touch the
-    // pixel beyond.
-    const QRectF ink = fm.tightBoundingRect(text);
-    const double past[4] = {-ink.left(), -(ink.top() + ascentOf(fm)), ink.right() - d->advance(text),
-                            ink.bottom() - descentOf(fm)};
-    int out[4] = {};
-    for (int i = 0; i < 4; ++i)
-        out[i] = std::max(0, int(std::ceil(past[i] + 1.0 - 1e-6)));
-    const double kx = std::fabs(d->sx()), ky = std::fabs(d->sy());
-    auto logical = [](int px, double k) { return px == 0 ? 0 : int(std::ceil(px / k - 1e-6)); };
-    return QMargins(logical(out[0], kx), logical(out[1], ky), logical(out[2], kx), logical(out[3], ky));
-}
-
 TextMetrics DeviceContext::GetTextMetrics() const
 {
     const DcFont& font = d->font();

@@ -1,5 +1,4 @@
-// How a label looks in its window on the X display: a text turned a quarter at a time keeps its
-// ink within the box its handles show.
+// How a label looks in its window on the X display.
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
@@ -76,95 +75,6 @@ QRect hueBox(const QImage& img, Hue h)
 }
 
 } // namespace
-
-// Red texts, selected, turned by the Edit > Rotate items at several zooms: at each quarter the
-// ink lies within the object's box.
-TEST_F(LabelLookOnDisplay, TurnedTextStaysWithinItsHandles)
-{
-    const struct {
-        const char* value;
-        int16_t autosize;
-        const char* size;
-    } texts[] = {{"Rotate me Wg", 1, "16"}, {"one two three four five", 0, "16"}, {"Hello Label", 1, "10"}};
-    openLabel(QStringLiteral("turned.lab"), [&](classAtomCol& b) {
-        float top = 0.2f;
-        int n = 0;
-        for (const auto& t : texts) {
-            auto a = std::make_shared<classAtom>();
-            a->AtomSetUp(AtomKind::Text, 0.2f + 1.3f * n, top, 1.2f + 1.3f * n, top + 0.3f, false);
-            a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text%1").arg(++n));
-            a->StoreMemberText(*classAtom::FindMember("m_sSValue"), QString::fromLatin1(t.value));
-            a->StoreMemberText(*classAtom::FindMember("m_sFontName"), QStringLiteral("Arial"));
-            a->StoreMemberText(*classAtom::FindMember("m_nFontSize"), QString::fromLatin1(t.size));
-            a->StoreMemberText(*classAtom::FindMember("m_nTxtAutoSize"), QString::number(t.autosize));
-            a->StoreMemberText(*classAtom::FindMember("m_lForeColor"), QString::number(kHueColor[n - 1]));
-            b.AddAtom(a);
-        }
-    });
-    ASSERT_EQ(bucket().Atoms().size(), 3);
-    for (int16_t zoom : {int16_t(100), int16_t(150), int16_t(200), int16_t(75)}) {
-        Child()->LocalObjects().g_Zoom->SetZoomPct(zoom);
-        modVeltraneCommon::lc_fnZoom(*Child());
-        LiveDisplay::Settle(200);
-        for (int16_t turn : {int16_t(1), int16_t(2), int16_t(3), int16_t(0)}) {
-            bucket().SelectAll(1);
-            Child()->MenuItem(QStringLiteral("mnuRotate(%1)").arg(turn))->trigger();
-            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bucket().Atoms()[2]->GetRotation() == turn; }, 5000));
-            bucket().UnSelectAll(true, 1);
-            LiveDisplay::Settle(300);
-            const QImage surface = Child()->picDraw->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QString name = QStringLiteral("turned-%1-%2.png").arg(zoom).arg(turn * 90);
-            surface.save(shot(name));
-            for (int i = 0; i < 3; ++i) {
-                classAtom* a = bucket().Atoms()[i];
-                const QRect box = boxOf(*a);
-                const QRect ink = hueBox(surface, Hue(i));
-                const std::string what = a->GetSValue().toStdString() + " turned " + std::to_string(turn * 90)
-                    + " at " + std::to_string(zoom) + "%";
-                ASSERT_FALSE(ink.isNull()) << what;
-                EXPECT_TRUE(box.contains(ink)) << what << ": ink " << ink.left() << ',' << ink.top() << ' '
-                                               << ink.right() << ',' << ink.bottom() << " box " << box.left() << ','
-                                               << box.top() << ' ' << box.right() << ',' << box.bottom() << " ("
-                                               << name.toStdString() << ')';
-                EXPECT_GE(a->GetTop(), 0.0f) << what;
-                EXPECT_GE(a->GetLeft(), 0.0f) << what;
-            }
-        }
-    }
-}
-
-// A text placed with Insert > Text Object and typed in place, then turned.
-TEST_F(LabelLookOnDisplay, InsertedTextTurnedStaysWithinItsHandles)
-{
-    openLabel(QStringLiteral("inserted.lab"), [](classAtomCol&) {});
-    Child()->picDraw->setFocus();
-    Child()->MenuItem(QStringLiteral("mnuObj"), 0)->trigger();   // Insert > Text Object
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
-    LiveDisplay::Settle(200);
-    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                                                 QStringLiteral("Hello Label")});
-    LiveDisplay::Keys({QStringLiteral("F2")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
-    ASSERT_EQ(bucket().Atoms().size(), 1);
-    classAtom* a = bucket().Atoms()[0];
-    a->StoreMemberText(*classAtom::FindMember("m_lForeColor"), QString::number(0x0000FF));
-    for (int16_t turn : {int16_t(1), int16_t(2), int16_t(3), int16_t(0)}) {
-        Child()->MenuItem(QStringLiteral("mnuRotate(%1)").arg(turn))->trigger();
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->GetRotation() == turn; }, 5000));
-        LiveDisplay::Settle(300);
-        const QImage surface = Child()->picDraw->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString name = QStringLiteral("inserted-%1.png").arg(turn * 90);
-        surface.save(shot(name));
-        const QRect ink = hueBox(surface, Hue::Red), box = boxOf(*a);
-        const std::string what = "turned " + std::to_string(turn * 90);
-        ASSERT_FALSE(ink.isNull()) << what;
-        EXPECT_TRUE(box.contains(ink)) << what << ": ink " << ink.left() << ',' << ink.top() << ' ' << ink.right()
-                                       << ',' << ink.bottom() << " box " << box.left() << ',' << box.top() << ' '
-                                       << box.right() << ',' << box.bottom() << " (" << name.toStdString() << ')';
-        EXPECT_GE(a->GetTop(), 0.0f) << what;
-        EXPECT_GE(a->GetLeft(), 0.0f) << what;
-    }
-}
 
 // With the grid shown, the label's edge still shows: the dots stay on the label and the surface
 // just outside it keeps its own colour all along the right and bottom sides.
