@@ -118,6 +118,48 @@ QFont classRuler::FontFor(double fThicknessPx, QPaintDevice* device)
     return f;
 }
 
+QList<classRuler::PlacedText> classRuler::Texts(const QTransform& toDevice, QPaintDevice* device) const
+{
+    QList<PlacedText> out;
+    if (!m_bVisible)
+        return out;
+    const float W = m_fWidth;
+    const float LX = m_fXOrigin + W - m_fScaleLeft, LY = m_fYOrigin + W - m_fScaleTop;
+    const float EX = m_fXOrigin + W + m_fXLen, EY = m_fYOrigin + W + m_fYLen;
+    const QFont f = FontFor(W * toDevice.m22(), device);
+    const QFontMetricsF fm(f, device);
+    // A text right of (top strip) or below (left strip) the tick at its point: its plate starts
+    // a pixel past that tick, so the tick stays whole. A number whose plate would run into the
+    // text before it on its strip is left out (low zooms, wide numbers).
+    const auto plate = [](const QRectF& ink) { return ink.adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin); };
+    QRectF last;
+    const auto place = [&](QPointF topLeft, const QString& s, bool bBelow) {
+        const QPointF at = toDevice.map(topLeft);
+        QPointF origin(at.x(), at.y() + fm.ascent());
+        const QRectF box = fm.tightBoundingRect(s);
+        const double edge = 1 + kTextMargin;
+        if (bBelow)
+            origin.ry() += qMax(0.0, at.y() + edge - (origin.y() + box.top()));
+        else
+            origin.rx() += qMax(0.0, at.x() + edge - (origin.x() + box.left()));
+        const QRectF ink = box.translated(origin);
+        if (!last.isNull() && plate(ink).intersects(plate(last).adjusted(-1, -1, 1, 1)))
+            return;
+        last = ink;
+        out << PlacedText{s, origin, ink};
+    };
+    const bool metric = m_nUnits == 6 || m_nUnits == 7;
+    place(QPointF(LX, m_fYOrigin),
+          u' ' + g_objPtResource.Text(metric ? QStringLiteral("ID_UNIT_CM_WORD") : QStringLiteral("ID_UNIT_INCHES_WORD")),
+          false);
+    for (const Number& n : MarksFor(m_nUnits, m_nZoom, LX, EX, W).numbers)
+        place(QPointF(n.fPos, m_fYOrigin), u' ' + QString::number(n.nValue), false);
+    last = QRectF();
+    for (const Number& n : MarksFor(m_nUnits, m_nZoom, LY, EY, W).numbers)
+        place(QPointF(m_fXOrigin, n.fPos), u' ' + QString::number(n.nValue), true);
+    return out;
+}
+
 void classRuler::Draw(QPainter& p) const
 {
     if (!m_bVisible)
@@ -136,7 +178,6 @@ void classRuler::Draw(QPainter& p) const
     pen.setCosmetic(true);
     p.setPen(pen);
 
-    const bool metric = m_nUnits == 6 || m_nUnits == 7;
     const Marks h = MarksFor(m_nUnits, m_nZoom, LX, EX, W);
     const float B = m_fYOrigin + W;
     for (const Tick& t : h.ticks)
@@ -151,22 +192,12 @@ void classRuler::Draw(QPainter& p) const
     p.save();
     p.resetTransform();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const QFont f = FontFor(W * toDevice.m22(), p.device());
-    p.setFont(f);
-    const QFontMetricsF fm(f, p.device());
-    // Each text on a plate of the strip's colour: the ticks it spans do not run through it.
-    const auto text = [&](QPointF topLeft, const QString& s) {
-        const QPointF at = toDevice.map(topLeft);
-        // One pixel off the point, so the tick that marks it stays whole.
-        p.fillRect(QRectF(at.x() + 1, at.y() + 1, fm.horizontalAdvance(s), fm.height() - 1), back);
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
-    };
-    text(QPointF(LX, m_fYOrigin),
-         u' ' + g_objPtResource.Text(metric ? QStringLiteral("ID_UNIT_CM_WORD") : QStringLiteral("ID_UNIT_INCHES_WORD")));
-    for (const Number& n : h.numbers)
-        text(QPointF(n.fPos, m_fYOrigin), u' ' + QString::number(n.nValue));
-    for (const Number& n : v.numbers)
-        text(QPointF(m_fXOrigin, n.fPos), u' ' + QString::number(n.nValue));
+    p.setFont(FontFor(W * toDevice.m22(), p.device()));
+    // Each text on a plate of the strip's colour: the ticks it spans stop short of it.
+    for (const PlacedText& t : Texts(toDevice, p.device())) {
+        p.fillRect(t.ink.adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin).toAlignedRect(), back);
+        p.drawText(t.origin, t.sText);
+    }
     p.restore();
 
     // The corner covers the scrolled-away starts of both strips.

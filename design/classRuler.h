@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 class QFont;
 class QPaintDevice;
 class QPainter;
+class QTransform;
 
 class classRuler {
 public:
@@ -79,6 +81,19 @@ public:
     float Width() const { return m_fWidth; }
     // The font of the numbers and the unit word for a thickness in device pixels.
     static QFont FontFor(double fThicknessPx, QPaintDevice* device);
+
+    // A text of the rulers in device pixels: where its baseline starts and the box of its glyphs.
+    // The box with kTextMargin around it is the text's plate: no tick shows within it.
+    struct PlacedText {
+        QString sText;
+        QPointF origin;
+        QRectF ink;
+    };
+    static constexpr double kTextMargin = 2.0;
+    // The unit word first, then the numbers of the top strip, then those of the left strip (each
+    // number that clears the text before it), as Draw places them for the painter's transform
+    // (one unit one inch of label).
+    QList<PlacedText> Texts(const QTransform& toDevice, QPaintDevice* device) const;
 
 private:
     float m_fXOrigin = 0, m_fYOrigin = 0, m_fWidth = 0.3f, m_fXLen = 0, m_fYLen = 0;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -76,6 +77,67 @@ TEST(Ruler, HiddenRulerDrawsNothingAndTheCornerIsPaleYellow)
     EXPECT_EQ(img.pixel(5, 5), QColor(255, 255, 128).rgb());
     EXPECT_EQ(img.pixel(150, 150), QColor(Qt::white).rgb());
 }
+
+struct RulerTextCase {
+    int16_t units;
+    int16_t zoom;
+};
+
+class RulerTexts : public ::testing::TestWithParam<RulerTextCase> {};
+
+// The unit word and every number sit on a clear plate: within the box of their glyphs plus the
+// margin the ruler shows exactly the text on the strip's colour, no tick running into it.
+TEST_P(RulerTexts, NoTickCrossesOrTouchesTheUnitWordOrANumber)
+{
+    const RulerTextCase& c = GetParam();
+    const double ppi = 96.0 * c.zoom / 100.0;
+    const QSize size(1000, 700);
+    classRuler r;
+    r.classRuler_Init2(0, 0, 0.3f * 100 / c.zoom, float(size.width() / ppi), float(size.height() / ppi));
+    r.SetUnits(c.units);
+    r.SetZoom(c.zoom);
+    r.SetVisibility(true);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.scale(ppi, ppi);
+        r.Draw(p);
+    }
+    const QColor back(255, 255, 128);
+    const QFont font = classRuler::FontFor(0.3 * 96, &img);
+    const QList<classRuler::PlacedText> texts = r.Texts(QTransform::fromScale(ppi, ppi), &img);
+    ASSERT_GT(texts.size(), 2);
+    EXPECT_EQ(texts[0].sText.trimmed(), QLatin1String(c.units == 6 ? "cm" : "inches"));
+    int checked = 0;
+    for (const classRuler::PlacedText& t : texts) {
+        const double m = classRuler::kTextMargin;
+        const QRect plate = t.ink.adjusted(-m, -m, m, m).toAlignedRect();
+        if (!img.rect().contains(plate))
+            continue;   // cut at the end of the strip
+        QImage want(size, QImage::Format_RGB32);
+        want.fill(back);
+        {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(font);
+            p.drawText(t.origin, t.sText);
+        }
+        int bad = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y)
+            for (int x = plate.left(); x <= plate.right(); ++x)
+                bad += img.pixel(x, y) != want.pixel(x, y);
+        EXPECT_EQ(bad, 0) << "\"" << t.sText.toStdString() << "\" at " << plate.x() << "," << plate.y();
+        ++checked;
+    }
+    EXPECT_GT(checked, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomSteps, RulerTexts,
+                         ::testing::Values(RulerTextCase{1, 25}, RulerTextCase{1, 50}, RulerTextCase{1, 75},
+                                           RulerTextCase{1, 100}, RulerTextCase{1, 150}, RulerTextCase{1, 200},
+                                           RulerTextCase{1, 400}, RulerTextCase{6, 25}, RulerTextCase{6, 50},
+                                           RulerTextCase{6, 100}, RulerTextCase{6, 200}));
 
 TEST(Ruler, RefreshWaitsForTheSkipAndIndicatorsForTheMainWindow)
 {
