@@ -328,8 +328,7 @@ const std::vector<WindowCase>& windows()
              w->Friend_PreLoadInit(-1, -1);
              w->Form_Load({});
              return std::unique_ptr<QWidget>(std::move(w));
-         },
-         "page 5's tab strip of the label wizard needs 41 px more than the page is wide"},
+         }},
         {"frmLabelWizerdMini",
          [](Scene&) {
              auto w = std::make_unique<frmLabelWizerdMini>();

@@ -26,11 +26,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -39,6 +41,18 @@ using namespace LabelWizardPages;
 
 namespace {
 int tw(double twips) { return qRound(twips / ScreenMetrics::TwipsPerPixelX()); }
+
+// The style of the page strips: half the style's room beside each caption, so that the four
+// captions of the objects page show whole on the page's width.
+class PageTabStyle : public QProxyStyle {
+public:
+    PageTabStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override
+    {
+        const int v = QProxyStyle::pixelMetric(m, opt, w);
+        return m == PM_TabBarTabHSpace ? v / 2 : v;
+    }
+};
 }
 
 void WizardClickLabel::mousePressEvent(QMouseEvent* e)
@@ -125,6 +139,10 @@ void frmLabelWizard::BuildFrame()
         auto* t = new QTabBar(this);
         t->setObjectName(QStringLiteral("tabMinor(%1)").arg(m));
         t->setExpanding(false);
+        t->setElideMode(Qt::ElideNone);
+        auto* style = new PageTabStyle;
+        style->setParent(t);
+        t->setStyle(style);
         for (int i = 0; i < MinorTabCount(int16_t(m + 1)); ++i)
             t->addTab(QString());
         t->setVisible(false);
