@@ -76,6 +76,7 @@
 #include "printers/ui/frmZPLSettings.h"
 #include "printers/zpl/classZPL.h"
 #include "data/ui/frmAddLink.h"
+#include "data/ui/frmDBEdit.h"
 #include "data/ui/frmEDS.h"
 #include "data/ui/frmLinks.h"
 #include "print/ui/frmPageSetup.h"
@@ -89,7 +90,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <sqlite3.h>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -119,6 +123,8 @@ struct Scene {
     frmMain* main = nullptr;
     frmChild* child = nullptr;
     classEDS eds;
+    QTemporaryDir folder;
+    classEDS gridEds;   // the record grid's source
     classEXPList examples;
     classAtomCol objects;
     classAtom* text = nullptr;
@@ -341,7 +347,25 @@ const std::vector<WindowCase>& windows()
              w->Form_Load();
              return std::unique_ptr<QWidget>(std::move(w));
          }},
-        {"frmDBEdit", nullptr, "the record grid is being reworked"},
+        {"frmDBEdit",
+         [](Scene& s) {
+             // A table of a real SQLite file, loaded as the window's timer loads it.
+             const QString path = s.folder.filePath(QStringLiteral("stock.sqlite"));
+             sqlite3* db = nullptr;
+             EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+             sqlite3_exec(db,
+                          "CREATE TABLE Items (Code TEXT, Description TEXT, Qty INTEGER);"
+                          "INSERT INTO Items VALUES ('A-100', 'Shelf bracket, zinc', 40), ('B-220', 'Hinge', 3);",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             s.gridEds.SetLabelFileName(s.folder.filePath(QStringLiteral("a.lab")));
+             s.gridEds.AddATable(path, "Items", 0, ",", true);
+             for (const char* c : {"Code", "Description", "Qty"})
+                 s.gridEds.AddASelectedField("Items", c);
+             auto w = std::make_unique<frmDBEdit>(s.gridEds);
+             w->AfterLoad();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
         {"frmLinks", [](Scene& s) { return make<frmLinks>(s.eds); }},
         {"frmAddLink",
          [](Scene& s) {
