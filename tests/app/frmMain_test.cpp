@@ -7,6 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,5 +85,40 @@ TEST(MainWindow, ClosesOnlyWhenEveryDocumentWindowAgrees)
     EXPECT_TRUE(asked);
     w.SetCloseGuard({});
     EXPECT_TRUE(w.close());
+}
+}
+
+namespace {
+// Every panel of the status bar lies inside the bar and shows its picture or text whole.
+TEST(MainWindow, StatusPanelsShowWhole)
+{
+    frmMain w;
+    w.resize(900, 600);
+    w.show();
+    w.SetStatusText(1, QStringLiteral("Ready"));
+    w.SetStatusText(2, QStringLiteral("X: 1.250  Y: 0.500"));
+    w.SetStatusText(3, QStringLiteral("W: 2.000  H: 0.750"));
+    QApplication::processEvents();
+    const QStatusBar* bar = w.statusBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (const QString& key : frmMain::PanelKeys()) {
+        const auto* l = w.findChild<QLabel*>(key);
+        ASSERT_TRUE(l) << key.toStdString();
+        if (!l->isVisible())
+            continue;
+        const QRect at(l->mapTo(bar, QPoint(0, 0)), l->size());
+        EXPECT_TRUE(bar->rect().contains(at)) << key.toStdString();
+        const QRect room = l->contentsRect();
+        if (!l->pixmap().isNull()) {
+            const QSize pic = l->pixmap().deviceIndependentSize().toSize();
+            EXPECT_GE(room.width(), pic.width()) << key.toStdString();
+            EXPECT_GE(room.height(), pic.height()) << key.toStdString();
+        } else if (!l->text().isEmpty()) {
+            EXPECT_GE(room.width(), l->fontMetrics().horizontalAdvance(l->text())) << key.toStdString();
+            EXPECT_GE(room.height(), l->fontMetrics().height()) << key.toStdString();
+        }
+    }
+    for (const char* key : {"kPanelLayout", "kPanelPrinter", "kPanelEDS"})
+        EXPECT_FALSE(w.findChild<QLabel*>(QString::fromLatin1(key))->pixmap().isNull()) << key;
 }
 }
