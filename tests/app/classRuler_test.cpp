@@ -104,6 +104,9 @@ TEST_P(RulerTexts, NoTickCrossesOrTouchesTheUnitWordOrANumber)
         p.scale(ppi, ppi);
         r.Draw(p);
     }
+    // With VELTRANE_SCREENSHOTS set, the rulers' picture is written to that folder.
+    if (const QString folder = qEnvironmentVariable("VELTRANE_SCREENSHOTS"); !folder.isEmpty())
+        img.copy(0, 0, 700, 120).save(QStringLiteral("%1/ruler-%2-%3.png").arg(folder).arg(c.units).arg(c.zoom));
     const QColor back(255, 255, 128);
     const QFont font = classRuler::FontFor(0.3 * 96, &img);
     const QList<classRuler::PlacedText> texts = r.Texts(QTransform::fromScale(ppi, ppi), &img);
