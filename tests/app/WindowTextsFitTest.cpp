@@ -82,7 +82,7 @@
 #include "print/ui/frmPageSetup.h"
 #include "platform/Folders.h"
 #include "wizard/LabelWizardArt.h"
-#include "wizard/ui/LabelWizardDocument.h"
+#include "app/LabelWizardDocument.h"
 #include "wizard/ui/frmLabelWizard.h"
 #include "wizard/ui/frmLabelWizerdMini.h"
 #include "tests/app/ProgramFixture.h"
