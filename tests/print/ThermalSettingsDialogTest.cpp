@@ -16,6 +16,7 @@
 #include "printers/ui/frmZPLSettings.h"
 #include "printers/ui/ThermalSettingsUi.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/print/ScriptedThermalWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,11 +115,12 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
 // into the property bag, and read back the same from the bag's file.
 TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughTheBase)
 {
-    CommCfg_Bas::SetDialog([](const QString&, const QString&, QString& s, int16_t& flow) {
+    ScriptedThermalWindows windows;
+    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& flow) {
         s = QStringLiteral("19200,E,7,2");
         flow = 2;
         return true;
-    });
+    };
     for (const DialogLanguage& lang : kDialogLanguages) {
         auto f = lang.open(QStringLiteral("COM2:"));
         ThermalPrinterSettings& drv = driverOf(*f);
@@ -185,7 +187,6 @@ TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughThe
         EXPECT_TRUE(again->optNWP_Dest[2]->isChecked()) << where;
         EXPECT_EQ(again->txtFile->text(), f->home.Path("new.prn")) << where;
     }
-    CommCfg_Bas::SetDialog({});
 }
 
 // A dialog keeps one size whichever page shows (a note that wraps by the
