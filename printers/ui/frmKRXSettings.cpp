@@ -360,12 +360,21 @@ bool frmKRXSettings::ValidateAndPersist()
     m_oKRX.SetStockHeight(v.h);
     if (inPlay(txtSetFormLenP2))
         m_oKRX.SetSetFormLenP2(v.flen);
-    void (classKRX::*const setters[7])(float) = {&classKRX::SetGapM,  &classKRX::SetGapN,   &classKRX::SetBlineM,
-                                                 &classKRX::SetBlineN, &classKRX::SetOffset, &classKRX::SetRefX,
-                                                 &classKRX::SetRefY};
+    // A switch, not a table of member pointers: GCC 12 with the sanitizers misreads such a table.
+    const auto setSingle = [this](int i, float f) {
+        switch (i) {
+        case 0: m_oKRX.SetGapM(f); break;
+        case 1: m_oKRX.SetGapN(f); break;
+        case 2: m_oKRX.SetBlineM(f); break;
+        case 3: m_oKRX.SetBlineN(f); break;
+        case 4: m_oKRX.SetOffset(f); break;
+        case 5: m_oKRX.SetRefX(f); break;
+        default: m_oKRX.SetRefY(f); break;
+        }
+    };
     for (int i = 0; i < 7; ++i)
         if (inPlay(singleBoxes[i]))
-            (m_oKRX.*setters[i])(v.singles[i]);
+            setSingle(i, v.singles[i]);
     m_oKRX.SetFontUse(chkFontUse->isChecked() ? 1 : 0);
     // PersistDest: the destination, its file and the title.
     writeListsAndDestination(v.lists);
