@@ -6,6 +6,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace EDSStore {
@@ -107,6 +108,21 @@ void DropTable(jet::Database& db, const QString& sName)
 {
     if (db.TableExists(sName))
         db.DropTable(sName);
+}
+
+int32_t StoredRows(jet::Database& db, const QString& sTable, int32_t nCount, const std::optional<QString>& sTableName)
+{
+    if (nCount <= 0 || !db.TableExists(sTable))
+        return 0;
+    QString sql = QStringLiteral("SELECT MAX(CAST(\"Index\" AS INTEGER)) FROM %1").arg(jet::QuoteName(sTable));
+    QVariantList params;
+    if (sTableName) {
+        sql += QStringLiteral(" WHERE \"TableName\" = ? COLLATE BINARY");
+        params << *sTableName;
+    }
+    bool ok = false;
+    const qlonglong highest = db.OpenRecordset(sql, jet::RecordsetType::Snapshot, 0, params).Fields(0).Value().toLongLong(&ok);
+    return ok && highest > 0 ? int32_t(std::min<qlonglong>(nCount, highest)) : 0;
 }
 
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 
 namespace jet {
 class Database;
@@ -49,5 +50,11 @@ struct Column {
 void CreateTable(jet::Database& db, const QString& sName, std::initializer_list<Column> columns);
 // Drops the table when the database has it.
 void DropTable(jet::Database& db, const QString& sName);
+
+// The number of rows a stored count may name: the highest "Index" of sTable's rows (those whose
+// TableName is sTableName when it is given), 0 when there are none. A damaged count reads no
+// further than the rows the file holds.
+int32_t StoredRows(jet::Database& db, const QString& sTable, int32_t nCount,
+                   const std::optional<QString>& sTableName = std::nullopt);
 
 }

@@ -245,6 +245,9 @@ void classEDS::openDataCurrent(jet::Database& db)
         row.Long("nNumLinks", nLinks);
         row.Long("nNumFSCriteria", nCriteria);
     }
+    nTables = EDSStore::StoredRows(db, QStringLiteral("Tables"), nTables);
+    nLinks = EDSStore::StoredRows(db, QStringLiteral("Links"), nLinks);
+    nCriteria = EDSStore::StoredRows(db, QStringLiteral("FSCriteria"), nCriteria);
     SelectedFields.Clear();
     SelectedFields2.Clear();
     DBTables.Clear();

@@ -95,6 +95,7 @@ void clsTable::OpenData(jet::Database& db, int32_t nIndex)
         SetDelimiterType(type);
     row.Bool("bUse1stRowAsColumnHeader", bUse1stRowAsColumnHeader);
     rs.Close();
+    count = EDSStore::StoredRows(db, QStringLiteral("Fields"), count, TableName);
     Fields.Clear();
     for (int32_t i = 1; i <= count; ++i) {
         clsField f;

@@ -416,6 +416,31 @@ TEST(EDSDescription, LabelFileRoundTrip)
     EXPECT_TRUE(back.NewCaseOpened);
 }
 
+// Damaged counts (2^31 - 1 tables, links, criteria and fields) read the rows the file holds,
+// at once, instead of looking for two billion rows each.
+TEST(EDSDescription, CountsPastTheStoredRowsReadWhatIsStored)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.lab");
+    classEDS eds;
+    TwoTables(eds);
+    jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+    {
+        jet::Database db = jet::Database::Open(path);
+        db.Execute("UPDATE \"ExtDataSrc5\" SET \"nNumTables\" = 2147483647, \"nNumLinks\" = 2147483647, "
+                   "\"nNumFSCriteria\" = 2147483647");
+        db.Execute("UPDATE \"Tables\" SET \"FieldCount\" = 2147483647");
+    }
+    classEDS back;
+    jet::Database db = jet::Database::Open(path);
+    back.OpenData(db, path, nullptr);
+    ASSERT_EQ(back.DBTables.Count(), 2);
+    EXPECT_EQ(back.DBTables.At(0).FieldCount(), 2);
+    EXPECT_EQ(back.DBTables.At(1).FieldCount(), 3);
+    EXPECT_EQ(back.Links.Count(), 1);
+    EXPECT_EQ(back.SelectedFields.Count(), 3);
+}
+
 TEST(EDSDescription, FailingWriterKeepsTheOldFile)
 {
     QTemporaryDir dir;

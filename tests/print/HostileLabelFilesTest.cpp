@@ -250,11 +250,19 @@ TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
     };
     std::vector<Slot> running(size_t(std::max(1, parallel)));
     int next = 0, done = 0, failures = 0, printed = 0, refused = 0;
+    qint64 slowestMs = 0;
+    QString slowest;
     auto check = [&](Slot& s) {
         const PrintRun r = finish(*s.p, s.home, 0);
-        const QString where = QStringLiteral("case %1 (seed %2): %3").arg(s.index).arg(seed).arg(s.what);
+        const qint64 ms = s.t.elapsed();
+        const QString where =
+            QStringLiteral("case %1 (seed %2, %3 ms): %4").arg(s.index).arg(seed).arg(ms).arg(s.what);
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowest = where;
+        }
         bool bad = false;
-        if (!r.finished || s.t.elapsed() > limitMs) {
+        if (!r.finished || ms > limitMs) {
             ADD_FAILURE() << where.toStdString() << ": ran past its time limit";
             bad = true;
         } else if (r.crashed) {
@@ -296,8 +304,8 @@ TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
         QThread::msleep(10);
     }
     EXPECT_EQ(failures, 0);
-    std::printf("%d cases (seed %u): %d printed, %d refused with a reason, %d failed the check\n", cases, seed, printed,
-                refused, failures);
+    std::printf("%d cases (seed %u): %d printed, %d refused with a reason, %d failed the check; slowest %s\n", cases,
+                seed, printed, refused, failures, qPrintable(slowest));
 }
 
 // Targeted cases: the stored value and what the run must say.
