@@ -136,6 +136,15 @@ void WriteFile(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
+int HangLimitMs(int ms)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return ms * 4;
+#else
+    return ms;
+#endif
+}
+
 bool WaitFor(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer t;

@@ -40,6 +40,9 @@ QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& data);
 // Processes events until done() holds (true) or ms pass (false), without spinning.
 bool WaitFor(const std::function<bool()>& done, int ms = 10000);
+// A limit that tells a hang from a slow run: ms, four times that in the sanitizer build, where a
+// run of a million small allocations takes ten times as long.
+int HangLimitMs(int ms);
 
 // Sets an environment variable (a null value clears it) for one scope, then puts back what was there.
 class ScopedEnv {

@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr int kCaseLimitMs = 60000;   // one case: far beyond what any takes
+const int kCaseLimitMs = TestEnv::HangLimitMs(60000);   // one case: far beyond what any takes
 constexpr int kParallel = 3;
 constexpr int kPerPage = 30;          // the demo sheet
 constexpr qsizetype kMaxBytes = 256 * 1024;

@@ -84,7 +84,7 @@ PrintRun finish(QProcess& p, const QString& home, int limitMs)
     return r;
 }
 
-PrintRun printOnce(const QString& lab, const QString& home, int limitMs = 60000)
+PrintRun printOnce(const QString& lab, const QString& home, int limitMs = TestEnv::HangLimitMs(60000))
 {
     auto p = startPrint(lab, home);
     return finish(*p, home, limitMs);
@@ -239,7 +239,7 @@ TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
     const int cases = envInt("VELTRANE_FUZZ_CASES", 200);
     const unsigned seed = unsigned(envInt("VELTRANE_FUZZ_SEED", 20261216));
     const int parallel = envInt("VELTRANE_FUZZ_JOBS", 3);
-    const int limitMs = 30000;
+    const int limitMs = TestEnv::HangLimitMs(30000);
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     struct Slot {
