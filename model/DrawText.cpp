@@ -237,12 +237,15 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
     }
 
     // 10. The lines.
+    QRect ink;
     for (const QString& line : lines) {
         int ix = 0, iy = 0;
         if (!toShort(px, ix) || !toShort(py, iy))
             return kErrOverflow;
         if (!line.isEmpty() && !hDC.TextOut(ix, iy, line))
             return kErrTextOut;
+        if (rec.measureInk)
+            ink |= hDC.TextInkRect(ix, iy, line);
         px += dx;
         py += dy;
     }
@@ -262,6 +265,7 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
     extent.bottom = float(double(bottom1) / dpiY);
     extent.width = float(double(width1) / dpiX);
     extent.height = float(double(height1) / dpiY);
+    extent.ink = ink;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // justified, wrapped at a width or broken only at carriage returns, scaled
 // by a zoom percentage. Returns the box it covered in inches at zoom 100.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,6 +28,7 @@ struct DrawTextRec {
     int16_t rotation = 0;  // quarter turns counter-clockwise
     int16_t zoom = 100;    // percent
     uint32_t color = 0;    // VB colour
+    bool measureInk = false; // fill the extent's ink (the design surface)
 };
 
 struct DrawTextExtent {
@@ -37,6 +39,9 @@ struct DrawTextExtent {
     // The block's size in inches at zoom 100, the same wherever it was placed.
     float width = 0;
     float height = 0;
+    // With measureInk, the device pixels the lines inked on this draw: the block's box in inches
+    // is their advances and cells; slants, hooks and shaded edges may reach past it.
+    QRect ink;
 };
 
 // Error numbers.

@@ -12,6 +12,8 @@
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -505,6 +507,10 @@ public:
     // (scale in inches): handles, grey for a multiple selection, and the
     // object's caption when object names are shown.
     void SeeIfIamSelected(DeviceContext& surface, bool bMultiSelected) const;
+    // How far a text's ink reached past its box when last drawn on the design surface (inches
+    // of the label, at that draw's zoom): its handles are drawn that much further out. Not
+    // part of the object's size; never stored.
+    QMarginsF InkPast() const { return m_inkPast; }
     // Point hit test in label inches: a line within 1/16 inch across (none
     // along), any other object inside its box, edges included.
     bool IsAHit(float X_mouse, float Y_mouse) const;
@@ -640,6 +646,8 @@ private:
     void Clean_sEDSBinFile();
     // Writes the held picture bytes to a new temporary copy; true when the object has one.
     bool RestoreHeldPicture();
+    // How far ink (device pixels) reaches past the object's box on a surface, in its inches.
+    QMarginsF inkPastBox(const DeviceContext& surface, const QRect& ink) const;
 
 private:
     // ---- store procedures: assign, nothing else ----
@@ -781,6 +789,7 @@ private:
     bool m_bLineSlope = false;
     int16_t m_nRotation = 0;
     int16_t m_nTempRotation = 0;
+    QMarginsF m_inkPast;
     int32_t m_lForeColor = 0, m_lFillColor = 0, m_lPromptColor = 0;
     int16_t m_nDrawMode = 12, m_nDrawWidth = 1, m_nDrawStyle = 0, m_nFillStyle = 1;
     // value and source

@@ -278,17 +278,25 @@ int16_t classAtomCol::MouseEdge(float MouseX, float MouseY, int16_t& nReturnedID
 
     const float t = kEdgeTolerance;
     const bool bText = m_sc.nType == AtomKind::Text;
+    // A text's handles stand round its ink: an edge is caught from its box out to its handle.
+    QMarginsF ink;
+    if (bText)
+        for (const classAtom* atom : AtomList())
+            if (atom->GetAtomID() == nCachedID)
+                ink = atom->InkPast();
+    const float Wo = W - float(ink.left()), Eo = E + float(ink.right());
+    const float No = N - float(ink.top()), So = S + float(ink.bottom());
     const bool bUpright = bText && (m_sc.nRotation == 0 || m_sc.nRotation == 2);
     const bool bTurned = bText && (m_sc.nRotation == 1 || m_sc.nRotation == 3);
     bool bTop = false, bRight = false, bBottom = false, bLeft = false;
     int nBands = 0;
-    if (!bUpright && within(y, N - t, N + t) && within(x, W - t, E + t))
+    if (!bUpright && within(y, No - t, N + t) && within(x, Wo - t, Eo + t))
         bTop = true, ++nBands;
-    if (!bTurned && within(y, N - t, S + t) && within(x, E - t, E + t))
+    if (!bTurned && within(y, No - t, So + t) && within(x, E - t, Eo + t))
         bRight = true, ++nBands;
-    if (nBands < 2 && !bUpright && within(y, S - t, S + t) && within(x, W - t, E + t))
+    if (nBands < 2 && !bUpright && within(y, S - t, So + t) && within(x, Wo - t, Eo + t))
         bBottom = true, ++nBands;
-    if (nBands < 2 && !bTurned && within(y, N - t, S + t) && within(x, W - t, W + t))
+    if (nBands < 2 && !bTurned && within(y, No - t, So + t) && within(x, Wo - t, W + t))
         bLeft = true, ++nBands;
 
     if (nBands == 0)

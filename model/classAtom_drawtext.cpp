@@ -10,6 +10,9 @@
 #include "model/AtomDrawContext.h"
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString kModule = QStringLiteral("classAtom::");
 
@@ -20,9 +23,29 @@ void trace(const QString& s)
 }
 }
 
+QMarginsF classAtom::inkPastBox(const DeviceContext& surface, const QRect& ink) const
+{
+    if (ink.isEmpty())
+        return {};
+    // The box as its handles are placed; its right and bottom pixels are the box's last.
+    const QPoint a = surface.ScaleToDevicePoint(RelativeLeft(), RelativeTop());
+    const QPoint b = surface.ScaleToDevicePoint(RelativeRight(), RelativeBottom());
+    const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x()) - 1;
+    const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y()) - 1;
+    const auto inchesX = [&](int px) { return px <= 0 ? 0.0 : std::fabs(surface.DeviceToScaleX(px) - surface.DeviceToScaleX(0)); };
+    const auto inchesY = [&](int px) { return px <= 0 ? 0.0 : std::fabs(surface.DeviceToScaleY(px) - surface.DeviceToScaleY(0)); };
+    return QMarginsF(inchesX(left - ink.left()), inchesY(top - ink.top()), inchesX(ink.right() - right),
+                     inchesY(ink.bottom() - bottom));
+}
+
 int16_t classAtom::DrawAsText(DeviceContext& oo_Obj, int16_t nWorkPal, int16_t nMagnification, float fRenderOffset,
                               bool bMagChk, int16_t nGimmeVal, float& fReturnedDrwWidth, float& fReturnedDrwHeight)
 {
+    // The handles of a text on the design surface enclose its ink: it is measured there.
+    const bool onDesignSurface = m_nType == AtomKind::Text && nWorkPal == AtomTarget::Screen && fRenderOffset < 0;
+    if (onDesignSurface)
+        m_inkPast = {};
+
     // 1. The text.
     QString sText;
     if (m_nType == AtomKind::Devezor) {
@@ -78,6 +101,7 @@ int16_t classAtom::DrawAsText(DeviceContext& oo_Obj, int16_t nWorkPal, int16_t n
 
     // 5. Draw.
     DrawText::DrawTextExtent ext;
+    rec.measureInk = onDesignSurface;
     const int16_t nResult = DrawText::DrawTextRecord(oo_Obj, rec, ext, bMagChk);
     if (nResult != 0) {
         trace(QStringLiteral("DrawAsText() error=") + QString::number(nResult));
@@ -88,6 +112,8 @@ int16_t classAtom::DrawAsText(DeviceContext& oo_Obj, int16_t nWorkPal, int16_t n
         m_nTempRotation = m_nRotation;
         SetDrawnHeight(ext.height);
         SetDrawnWidth(ext.width);
+        if (onDesignSurface)
+            m_inkPast = inkPastBox(oo_Obj, ext.ink);
     }
     fReturnedDrwWidth = ext.width;
     fReturnedDrwHeight = ext.height;

@@ -65,9 +65,12 @@ void classAtom::SeeIfIamSelected(DeviceContext& surface, bool bMultiSelected) co
     if (g_bShowNames)
         sCaption = GetSelectionCaption();
     const bool bLine = m_nType == AtomKind::Line;
-    const float x2 = bLine ? RelativeX2() : RelativeRight();
-    const float y2 = bLine ? RelativeY2() : RelativeBottom();
-    drawing::DrawRubberBand(surface, m_nType, sCaption, RelativeLeft(), RelativeTop(), x2, y2,
+    // A text's ink may reach past its box (slants, hooks, shaded edges): the handles go round it.
+    const QMarginsF ink = bLine ? QMarginsF() : m_inkPast;
+    const double x1 = RelativeLeft() - ink.left(), y1 = RelativeTop() - ink.top();
+    const double x2 = bLine ? RelativeX2() : RelativeRight() + ink.right();
+    const double y2 = bLine ? RelativeY2() : RelativeBottom() + ink.bottom();
+    drawing::DrawRubberBand(surface, m_nType, sCaption, x1, y1, x2, y2,
                             {.bOutline = false, .lColor = 0x000000, .bHandles = true, .bDotted = false,
                              .bGreyHandles = bMultiSelected});
 }

@@ -319,6 +319,9 @@ public:
     // around the reference point. With TA_UPDATECP the current position is
     // used and advanced. False when nothing can be drawn.
     bool TextOut(int x, int y, const QString& text);
+    // The device pixels TextOut at that point would ink (glyph outlines, underline, strike-out,
+    // and the pixel a shaded edge may touch); empty for a text without ink.
+    QRect TextInkRect(int x, int y, const QString& text) const;
     // Draws text into a box (logical units, right and bottom excluded) with
     // the DT_ flags: left, centre or right; top, vertical centre or bottom
     // (single line); word wrap at blanks; DT_CALCRECT measures only and

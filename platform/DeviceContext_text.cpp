@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QTransform>
 #include <QTextLayout>
 #include <cmath>
 
@@ -255,6 +256,48 @@ TextMetrics DeviceContext::GetTextMetrics() const
 }
 
 namespace {
+// Where a text starts from its reference point, before the escapement turns it: the left end
+// of its advance and its baseline, by the context's alignment; device pixels.
+struct TextPlace {
+    double w = 0, dx = 0, baseline = 0, ascent = 0, descent = 0;
+};
+TextPlace placeText(const DeviceContext::Impl& d, const QFontMetricsF& fm, const QString& text)
+{
+    TextPlace t;
+    t.w = d.advance(text);
+    t.ascent = ascentOf(fm);
+    t.descent = descentOf(fm);
+    const int align = d.s.textAlign;
+    if ((align & Gdi::TA_CENTER) == Gdi::TA_CENTER)
+        t.dx = -std::floor(t.w / 2.0);
+    else if (align & Gdi::TA_RIGHT)
+        t.dx = -t.w;
+    t.baseline = t.ascent;
+    if ((align & Gdi::TA_BASELINE) == Gdi::TA_BASELINE)
+        t.baseline = 0.0;
+    else if (align & Gdi::TA_BOTTOM)
+        t.baseline = -t.descent;
+    return t;
+}
+
+// The painter's turn of drawTextAt, for measuring.
+QTransform turnedAt(const DeviceContext::Impl& d, QPointF ref)
+{
+    QTransform t;
+    t.translate(ref.x(), ref.y());
+    if (d.s.font.escapement != 0)
+        t.rotate(-d.s.font.escapement / 10.0);
+    return t;
+}
+
+// The device pixel a logical text reference point falls on (the current position with TA_UPDATECP).
+QPointF textReference(const DeviceContext::Impl& d, int x, int y)
+{
+    const bool useCp = (d.s.textAlign & Gdi::TA_UPDATECP) != 0;
+    const QPointF ref = useCp ? d.toDevF(d.s.cp.x(), d.s.cp.y()) : d.toDevF(x, y);
+    return QPointF(std::floor(ref.x() + 0.5), std::floor(ref.y() + 0.5));
+}
+
 // Draws one text at a device reference point with the context's alignment,
 // escapement, colours and background mode; returns the advance in device pixels.
 double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool* ok)
@@ -266,20 +309,9 @@ double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool
         return 0.0;
     }
     const DcFont& font = d.font();
-    const QFontMetricsF& fm = font.metrics;
-    const double w = d.advance(text);
-    const double ascent = ascentOf(fm), descent = descentOf(fm);
-    const int align = d.s.textAlign;
-    double dx = 0.0;
-    if ((align & Gdi::TA_CENTER) == Gdi::TA_CENTER)
-        dx = -std::floor(w / 2.0);
-    else if (align & Gdi::TA_RIGHT)
-        dx = -w;
-    double baseline = ascent;
-    if ((align & Gdi::TA_BASELINE) == Gdi::TA_BASELINE)
-        baseline = 0.0;
-    else if (align & Gdi::TA_BOTTOM)
-        baseline = -descent;
+    const TextPlace place = placeText(d, font.metrics, text);
+    const double w = place.w, dx = place.dx, baseline = place.baseline;
+    const double ascent = place.ascent, descent = place.descent;
     p->translate(ref);
     if (d.s.font.escapement != 0)
         p->rotate(-d.s.font.escapement / 10.0);
@@ -303,11 +335,10 @@ double drawTextAt(DeviceContext::Impl& d, QPointF ref, const QString& text, bool
 bool DeviceContext::TextOut(int x, int y, const QString& text)
 {
     const bool useCp = (d->s.textAlign & Gdi::TA_UPDATECP) != 0;
-    const QPointF ref = useCp ? d->toDevF(d->s.cp.x(), d->s.cp.y()) : d->toDevF(x, y);
     if (text.isEmpty())
         return true;
     bool ok = false;
-    const double advance = drawTextAt(*d, QPointF(std::floor(ref.x() + 0.5), std::floor(ref.y() + 0.5)), text, &ok);
+    const double advance = drawTextAt(*d, textReference(*d, x, y), text, &ok);
     if (ok && useCp && (d->s.textAlign & Gdi::TA_CENTER) != Gdi::TA_CENTER) {
         const double a = d->s.font.escapement / 10.0 * 3.14159265358979323846 / 180.0;
         const double sign = (d->s.textAlign & Gdi::TA_RIGHT) ? -1.0 : 1.0;
@@ -315,6 +346,29 @@ bool DeviceContext::TextOut(int x, int y, const QString& text)
                           int(std::lround(-sign * advance * std::sin(a) / d->sy())));
     }
     return ok;
+}
+
+QRect DeviceContext::TextInkRect(int x, int y, const QString& text) const
+{
+    if (text.isEmpty())
+        return {};
+    const DcFont& font = d->font();
+    const QFontMetricsF& fm = font.metrics;
+    const TextPlace place = placeText(*d, fm, text);
+    // The glyphs' outlines from the baseline origin, and the lines drawn along the advance.
+    QRectF ink = fm.tightBoundingRect(text);
+    const double line = std::max(1.0, fm.lineWidth());
+    if (d->s.font.underline)
+        ink |= QRectF(0, fm.underlinePos() - line, place.w, 2 * line);
+    if (d->s.font.strikeOut)
+        ink |= QRectF(0, -fm.strikeOutPos() - line, place.w, 2 * line);
+    if (ink.isEmpty())
+        return {};
+    const QRectF dev = turnedAt(*d, textReference(*d, x, y)).mapRect(ink.translated(place.dx, place.baseline));
+    // Whole pixels; shaded or hinted edges may touch the pixel beyond the outline.
+    const int l = int(std::floor(dev.left() + 1e-6)), t = int(std::floor(dev.top() + 1e-6));
+    const int r = int(std::ceil(dev.right() - 1e-6)) - 1, b = int(std::ceil(dev.bottom() - 1e-6)) - 1;
+    return QRect(QPoint(l, t), QPoint(r, b)).adjusted(-1, -1, 1, 1);
 }
 
 bool DeviceContext::TextOutF(double x, double y, const QString& text)

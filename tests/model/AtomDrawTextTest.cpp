@@ -1,8 +1,12 @@
 // Text objects drawn on their targets: the drawn block becomes the object's
 // size, turned objects measure their box along the text, the printer's
-// text-at-origin mode, the magnification check.
+// text-at-origin mode, the magnification check, the handles round a text's ink.
 
 #include "AtomDrawFixture.h"
+
+#include "core/ProgramOptions.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -168,4 +172,119 @@ TEST_F(AtomDrawText, ReturnedSizeForThermalCaptions)
     EXPECT_LT(ink.top(), 20);
 }
 
+}
+
+namespace {
+
+// Where the handles drawn round a selected object stand: the lines through their centres, in
+// device pixels (a pixel at x covers x to x + 1). From the picture of the handles alone.
+struct HandleFrame {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+HandleFrame FrameOfHandles(const QImage& handles)
+{
+    const QRect all = InkBox(handles);
+    // The top-left handle: its run along the top row and down the left column.
+    int across = 0, down = 0;
+    while (all.left() + across <= all.right() && IsInk(handles.pixel(all.left() + across, all.top())))
+        ++across;
+    while (all.top() + down <= all.bottom() && IsInk(handles.pixel(all.left(), all.top() + down)))
+        ++down;
+    return {all.left() + across / 2.0, all.top() + down / 2.0, all.right() + 1 - across / 2.0,
+            all.bottom() + 1 - down / 2.0};
+}
+
+}
+
+// On the design surface (smoothed text) a selected text's handles stand round all of its ink:
+// italic slants, hooks below and beside the advances, the shaded edge pixel, at each quarter turn
+// and zoom. The stored size stays the lines' advances and cells: the same as on a plain image
+// for a printer.
+TEST_F(AtomDrawText, HandlesStandRoundTheInkAtEveryTurnAndZoom)
+{
+    struct NoNames {
+        bool was = g_bShowNames;
+        NoNames() { g_bShowNames = false; }
+        ~NoNames() { g_bShowNames = was; }
+    } noNames;
+    const struct {
+        const char* what;
+        QString value;
+        int16_t autosize;
+    } texts[] = {
+        {"plain", QStringLiteral("Hello label"), 1},
+        {"hooks", QStringLiteral("jfy fj gjf"), 1},
+        {"two lines", QStringLiteral("Qy first line\r\nsecond |jg"), 1},
+        {"wrapped", QStringLiteral("fjord jiffy fly jig"), 0},
+    };
+    const struct {
+        const char* face;
+        int size;
+        bool bold, italic, underline;
+        int16_t justify;
+    } styles[] = {
+        {"Arial", 14, false, false, false, 0},       {"Arial", 14, true, true, false, 1},
+        {"Times New Roman", 20, false, true, false, 2}, {"Courier New", 9, false, false, true, 1},
+        {"Times New Roman", 28, true, true, false, 0},
+    };
+    const int16_t zooms[] = {75, 100, 150, 200};
+    auto yesNo = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    int grown = 0;
+    for (const auto& st : styles) {
+        for (const auto& t : texts) {
+            m_doc.m_atoms.clear();
+            classAtom* a = Text(t.value, 1.0f, 1.0f);
+            Set(*a, "m_nTxtAutoSize", QString::number(t.autosize));
+            Set(*a, "m_nFontSize", QString::number(st.size));
+            Set(*a, "m_sFontName", QString::fromLatin1(st.face));
+            Set(*a, "m_bFontBold", yesNo(st.bold));
+            Set(*a, "m_bFontItalic", yesNo(st.italic));
+            Set(*a, "m_bFontUnder", yesNo(st.underline));
+            Set(*a, "m_nTxtJustify", QString::number(st.justify));
+            a->SelectMe(true, 0);
+            for (int16_t turn : {int16_t(0), int16_t(1), int16_t(2), int16_t(3)}) {
+                a->SetRotation(turn);
+                a->SetDirty(false);
+                // The size a printer's plain image gives it.
+                DrawSurface plain(96, 5, 5);
+                ASSERT_EQ(Draw(*a, plain, AtomTarget::Preview), 0);
+                const float w = a->GetWidth(), h = a->GetHeight();
+                for (int16_t zoom : zooms) {
+                    const std::string what = std::string(t.what) + ", " + st.face + ' ' + std::to_string(st.size)
+                        + (st.bold ? " bold" : "") + (st.italic ? " italic" : "")
+                        + (st.underline ? " underlined" : "") + ", turn " + std::to_string(turn) + ", zoom "
+                        + std::to_string(zoom);
+                    DrawSurface s(96, 5, 5, zoom), marks(96, 5, 5, zoom);
+                    s.dc->SetSmoothText(true);
+                    ASSERT_EQ(Draw(*a, s, AtomTarget::Screen, zoom), 0) << what;
+                    EXPECT_EQ(a->GetWidth(), w) << what;
+                    EXPECT_EQ(a->GetHeight(), h) << what;
+                    EXPECT_FALSE(a->IsDirty()) << what;
+                    a->SeeIfIamSelected(*marks.dc, false);
+                    const QRect ink = InkBox(s.image);
+                    ASSERT_FALSE(ink.isNull()) << what;
+                    const HandleFrame f = FrameOfHandles(marks.image);
+                    EXPECT_TRUE(f.left <= ink.left() && f.top <= ink.top() && ink.right() + 1 <= f.right
+                                && ink.bottom() + 1 <= f.bottom)
+                        << what << ": ink " << ink.left() << ',' << ink.top() << " to " << ink.right() + 1 << ','
+                        << ink.bottom() + 1 << ", handles " << f.left << ',' << f.top << " to " << f.right << ','
+                        << f.bottom;
+                    // Where the handles stand out for the ink, they keep close to it.
+                    const QMarginsF past = a->InkPast();
+                    if (past.left() > 0)
+                        EXPECT_LE(ink.left() - f.left, 3) << what;
+                    if (past.top() > 0)
+                        EXPECT_LE(ink.top() - f.top, 3) << what;
+                    if (past.right() > 0)
+                        EXPECT_LE(f.right - (ink.right() + 1), 3) << what;
+                    if (past.bottom() > 0)
+                        EXPECT_LE(f.bottom - (ink.bottom() + 1), 3) << what;
+                    grown += past.left() > 0 || past.top() > 0 || past.right() > 0 || past.bottom() > 0;
+                }
+            }
+            a->SelectMe(false, 0);
+        }
+    }
+    // The slanted and hooked texts reached past their boxes.
+    EXPECT_GT(grown, 0);
 }
