@@ -1,17 +1,21 @@
-// How a label looks in its window on the X display.
+// How a label looks in its window on the X display: the grid at the label's edge, the handles of
+// a selected text round its ink.
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/modVeltraneCommon_menus.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
+#include "core/drawing.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
+#include "tests/common/ImageInk.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
 #include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +39,17 @@ protected:
     {
         const QString dir = qEnvironmentVariable("VELTRANE_TEST_SHOTS");
         return (dir.isEmpty() ? Folder() : dir) + u'/' + name;
+    }
+    // Where the handles of a selected object stand on the drawing surface: the lines through
+    // their centres, in its pixels (a pixel at x covers x to x + 1).
+    QRect handleFrameOf(const classAtom& a) const
+    {
+        const double ppi = Child()->PixelsPerInch();
+        auto px = [ppi](double v) { return int(std::floor(v * ppi + 0.5)); };
+        const QMarginsF ink = a.InkPast();
+        return QRect(QPoint(px(a.GetLeft() - ink.left()), px(a.GetTop() - ink.top())),
+                     QPoint(px(a.GetLeft() + a.GetWidth() + ink.right()),
+                            px(a.GetTop() + a.GetHeight() + ink.bottom())));
     }
     // The object's box on the drawing surface, in its pixels.
     QRect boxOf(const classAtom& a) const
@@ -72,6 +87,17 @@ QRect hueBox(const QImage& img, Hue h)
                 b = std::max(b, y);
             }
     return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// The centre of the black handle drawn near a point, from its ring of black pixels (white
+// within: the handle's centre is drawn inverted twice); null when there is none.
+std::optional<QPointF> handleNear(const QImage& img, QPoint at, int reach)
+{
+    const auto black = [](QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; };
+    const QRect ring = InkBox(img, black, QRect(at - QPoint(reach, reach), at + QPoint(reach, reach)));
+    if (ring.isNull())
+        return std::nullopt;
+    return QPointF((ring.left() + ring.right() + 1) / 2.0, (ring.top() + ring.bottom() + 1) / 2.0);
 }
 
 } // namespace
@@ -112,4 +138,85 @@ TEST_F(LabelLookOnDisplay, GridKeepsTheLabelEdge)
         for (int x = 0; x <= right; ++x)
             lost += on.pixel(x, y) != surface;
     EXPECT_EQ(lost, 0) << "pixels beside the label's edge that are not the surface's colour";
+}
+
+// Italic, hooked and slanted texts, each selected alone, turned a quarter at a time by the Edit >
+// Rotate items at several zooms: the handles stand round every pixel of the text's ink, shaded
+// edges included, and are drawn where they should be; the texts' stored sizes stay as they were.
+TEST_F(LabelLookOnDisplay, SelectedTextKeepsItsInkWithinItsHandles)
+{
+    const struct {
+        const char* value;
+        const char* face;
+        const char* size;
+        bool bold;
+    } texts[] = {{"fjord jiffy", "Times New Roman", "20", false},
+                 {"Wjfy gj", "Arial", "16", true},
+                 {"lofty jig", "Courier New", "12", false}};
+    openLabel(QStringLiteral("slanted.lab"), [&](classAtomCol& b) {
+        int n = 0;
+        for (const auto& t : texts) {
+            auto a = std::make_shared<classAtom>();
+            a->AtomSetUp(AtomKind::Text, 0.3f + 1.3f * n, 0.4f, 1.3f + 1.3f * n, 0.7f, false);
+            a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text%1").arg(++n));
+            a->StoreMemberText(*classAtom::FindMember("m_sSValue"), QString::fromLatin1(t.value));
+            a->StoreMemberText(*classAtom::FindMember("m_sFontName"), QString::fromLatin1(t.face));
+            a->StoreMemberText(*classAtom::FindMember("m_nFontSize"), QString::fromLatin1(t.size));
+            a->StoreMemberText(*classAtom::FindMember("m_bFontItalic"), QStringLiteral("True"));
+            a->StoreMemberText(*classAtom::FindMember("m_bFontBold"), t.bold ? QStringLiteral("True")
+                                                                             : QStringLiteral("False"));
+            a->StoreMemberText(*classAtom::FindMember("m_lForeColor"), QString::number(kHueColor[n - 1]));
+            b.AddAtom(a);
+        }
+    });
+    ASSERT_EQ(bucket().Atoms().size(), 3);
+    Child()->LocalObjects().g_Grid->SetShow(false);
+    bucket().ReDrawAll();
+    LiveDisplay::Settle(300);
+    QList<QSizeF> sizes;
+    for (const classAtom* a : bucket().Atoms())
+        sizes << QSizeF(a->GetWidth(), a->GetHeight());
+    int grown = 0;
+    for (int16_t zoom : {int16_t(100), int16_t(150), int16_t(200), int16_t(75)}) {
+        Child()->LocalObjects().g_Zoom->SetZoomPct(zoom);
+        modVeltraneCommon::lc_fnZoom(*Child());
+        LiveDisplay::Settle(200);
+        for (int16_t turn : {int16_t(1), int16_t(2), int16_t(3), int16_t(0)}) {
+            bucket().SelectAll(1);
+            Child()->MenuItem(QStringLiteral("mnuRotate(%1)").arg(turn))->trigger();
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bucket().Atoms()[2]->GetRotation() == turn; }, 5000));
+            for (int i = 0; i < 3; ++i) {
+                classAtom* a = bucket().Atoms()[i];
+                bucket().SelectOneByName(a->GetName(), 1);
+                LiveDisplay::Settle(250);
+                const QImage surface = Child()->picDraw->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QString name = QStringLiteral("handles-%1-%2-%3.png").arg(zoom).arg(turn * 90).arg(i + 1);
+                surface.save(shot(name));
+                const std::string what = a->GetSValue().toStdString() + " turned " + std::to_string(turn * 90)
+                    + " at " + std::to_string(zoom) + "% (" + name.toStdString() + ')';
+                const QRect frame = handleFrameOf(*a);
+                const QRect ink = hueBox(surface, Hue(i));
+                ASSERT_FALSE(ink.isNull()) << what;
+                EXPECT_TRUE(frame.left() <= ink.left() && frame.top() <= ink.top()
+                            && ink.right() + 1 <= frame.right() && ink.bottom() + 1 <= frame.bottom())
+                    << what << ": ink " << ink.left() << ',' << ink.top() << " to " << ink.right() + 1 << ','
+                    << ink.bottom() + 1 << ", handles " << frame.left() << ',' << frame.top() << " to "
+                    << frame.right() << ',' << frame.bottom();
+                // The handles are drawn there: the four corners'.
+                const int reach = int(std::ceil(drawing::kHandleHalf * Child()->PixelsPerInch())) + 1;
+                for (const QPoint corner : {frame.topLeft(), QPoint(frame.right(), frame.top()),
+                                            QPoint(frame.left(), frame.bottom()), frame.bottomRight()}) {
+                    const std::optional<QPointF> seen = handleNear(surface, corner, reach);
+                    ASSERT_TRUE(seen.has_value()) << what << ", corner " << corner.x() << ',' << corner.y();
+                    EXPECT_LE(std::abs(seen->x() - corner.x()), 1.0) << what;
+                    EXPECT_LE(std::abs(seen->y() - corner.y()), 1.0) << what;
+                }
+                const QMarginsF past = a->InkPast();
+                grown += past.left() > 0 || past.top() > 0 || past.right() > 0 || past.bottom() > 0;
+                const QSizeF stored = turn % 2 ? sizes[i].transposed() : sizes[i];
+                EXPECT_EQ(QSizeF(a->GetWidth(), a->GetHeight()), stored) << what;
+            }
+        }
+    }
+    EXPECT_GT(grown, 0) << "the italic texts' ink reaches past their boxes somewhere";
 }
