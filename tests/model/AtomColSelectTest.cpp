@@ -16,6 +16,7 @@
 #include "platform/DeviceContext.h"
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -234,6 +235,38 @@ TEST_F(AtomColSelectTest, MouseEdgeFollowsTheCachedEdgesWhenTheObjectMoves)
     int16_t nID = 0;
     EXPECT_EQ(m_list.MouseEdge(2, 1, nID), 8);
     EXPECT_EQ(m_list.MouseEdge(4, 2, nID), 4);
+}
+
+// A text drawn on the design surface whose ink reaches past its box (a large italic turned a
+// quarter: its hooks pass the ends) has its handles that much further out; the edge is caught
+// out to the handle, and no further.
+TEST_F(AtomColSelectTest, MouseEdgeOfATextReachesItsHandlesRoundTheInk)
+{
+    classAtom* a = Add(AtomKind::Text, "Slanted", 1, 1, 2, 1.5f);
+    SetMember(*a, "m_sSValue", QStringLiteral("fjord jiffy"));
+    SetMember(*a, "m_sFontName", QStringLiteral("Times New Roman"));
+    SetMember(*a, "m_nFontSize", QStringLiteral("28"));
+    SetMember(*a, "m_bFontItalic", QStringLiteral("True"));
+    SetMember(*a, "m_nRotation", QStringLiteral("1"));
+    QImage image(500, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    DeviceContext dc(&image, 96, 96);
+    dc.SetScaleMode(Gdi::vbInches);
+    dc.SetSmoothText(true);
+    bool bIgnoreAll = false;
+    ASSERT_EQ(a->DrawMe(dc, AtomTarget::Screen, 96, 96, 100, bIgnoreAll), 0);
+    const QMarginsF ink = a->InkPast();
+    ASSERT_GT(std::max(ink.top(), ink.bottom()), 0.0);
+    a->SelectMe(true, 1);
+    const float t = 1.0f / 32, x = a->GetLeft() + a->GetWidth() / 2;
+    const bool top = ink.top() >= ink.bottom();
+    const float edge = top ? a->GetTop() : a->GetTop() + a->GetHeight();
+    const float out = float(top ? -ink.top() : ink.bottom()) + (top ? -t : t);
+    int16_t nID = -7;
+    EXPECT_EQ(m_list.MouseEdge(x, edge + out * 0.95f, nID), top ? 1 : 5) << "at the handle";
+    EXPECT_EQ(nID, a->GetAtomID());
+    EXPECT_EQ(m_list.MouseEdge(x, edge + out * 1.1f, nID), 0) << "beyond the handle";
+    EXPECT_EQ(m_list.MouseEdge(x, edge, nID), top ? 1 : 5) << "on the box's edge";
 }
 
 // ---- MouseFindHit ----
