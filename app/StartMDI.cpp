@@ -7,7 +7,7 @@
 #include "app/classProp.h"
 #include "data/ui/EDSWizard.h"
 #include "app/frmChild.h"
-#include "app/frmFileNewDoYouNeedHelp.h"
+#include "app/FileNewWindows.h"
 #include "app/ShowExamples.h"
 #include "app/frmGreet.h"
 #include "app/frmSplashCm.h"
@@ -219,8 +219,7 @@ Session::~Session()
             frmChild::SetFileReader({});
             frmChild::SetFileSaver({});
             classLabel::SetSummaryParts({});
-            mod_FileNewDoYouNeedHelp::SetDialog({});
-            ShowExamples::SetExampleTaker({});
+            AppFileNewWindows::Uninstall();
         }
         boss->SetMainWindow(nullptr);
     }
@@ -722,10 +721,10 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             },
         });
         SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
-        ShowExamples::SetExampleTaker(&ShowExamples::TakeExampleIn);
+        AppFileNewWindows::Install();
         // File New offers the label wizard (never in an unattended print).
         if (!s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
-            mod_FileNewDoYouNeedHelp::SetDialog(&frmFileNewDoYouNeedHelp::Ask);
+            AppFileNewWindows::OfferWizard(true);
             boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
         }
         InstallPrinting(s->main.get());

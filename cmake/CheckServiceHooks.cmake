@@ -13,13 +13,6 @@ set(pending
   app/frmGreet.cpp
   app/modMayBSave.cpp
   barpaint/DrawSettings.cpp
-  core/CoreDialogs.cpp
-  core/CoreUrl.cpp
-  core/DrawErrorDialog.cpp
-  core/Globals1_messages.cpp
-  core/MsgBaux_Bas.cpp
-  core/classEXPList.cpp
-  core/mod_FileNewDoYouNeedHelp.cpp
   data/EDSCriteria.cpp
   data/QBFilterModel.cpp
   data/QBXMLRPLib.cpp

@@ -1,19 +1,13 @@
 #include "core/CoreDialogs.h"
 
 #include "core/AppInfo.h"
+#include "core/CoreDialogService.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 #include "text/PtText.h"
 
 namespace PasswordDialog {
 namespace {
-Handler& handler()
-{
-    static ServiceHook<Handler> h;
-    return *h;
-}
-
 bool hasOld(const PasswordRequest& req) { return !req.m_sOldMatch.isEmpty() || bool(req.m_fnOldMatches); }
 
 bool oldMatches(const PasswordRequest& req, const QString& typed)
@@ -24,17 +18,11 @@ bool oldMatches(const PasswordRequest& req, const QString& typed)
 }
 }
 
-Handler SetHandler(Handler h)
-{
-    Handler old = std::move(handler());
-    handler() = std::move(h);
-    return old;
-}
-
 PasswordResult Show(const PasswordRequest& req)
 {
-    if (handler())
-        return handler()(req);
+    if (ICoreDialogs* d = CoreDialogs::Current())
+        if (std::optional<PasswordResult> shown = d->ShowPassword(req))
+            return *shown;
     // No window: one prompt through the dialog service (never echoed or kept).
     PasswordResult r;
     const QString prompt = PtText("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD").remove(QLatin1Char('&'));
@@ -91,26 +79,10 @@ QString Validate(const PasswordRequest& req, const Entry& e)
 }
 
 namespace CoreWindows {
-namespace {
-Handlers& handlers()
-{
-    static ServiceHook<Handlers> h;
-    return *h;
-}
-}
-
-Handlers SetHandlers(Handlers h)
-{
-    Handlers old = std::move(handlers());
-    handlers() = std::move(h);
-    return old;
-}
-
 bool ShowOptions()
 {
-    if (handlers().options)
-        return handlers().options();
-    return false;
+    ICoreDialogs* d = CoreDialogs::Current();
+    return d && d->ShowOptions().value_or(false);
 }
 
 QString AboutCaption() { return PtText("ID_ZXDLGS_ABOUT") + QLatin1Char(' ') + AppInfo::ProgramTitle(); }
@@ -131,10 +103,8 @@ QString AboutLegalText() { return PtText("ID_ZXDLGS_WARNING_COPYRIGHT"); }
 
 void ShowAbout()
 {
-    if (handlers().about) {
-        handlers().about();
+    if (ICoreDialogs* d = CoreDialogs::Current(); d && d->ShowAbout())
         return;
-    }
     DialogService::Current().MsgBox(AboutMainText() + QStringLiteral("\r\n\r\n") + AboutCopyrightText()
                                         + QStringLiteral("\r\n\r\n") + AboutLegalText(),
                                     Vb::vbInformation, AboutCaption());

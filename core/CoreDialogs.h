@@ -1,8 +1,8 @@
 #pragma once
-// The modal dialogs of the core services as core code sees them. The UI
-// registers the real windows (core/ui) at start-up; without them (tests,
-// unattended runs) each question goes to the platform's dialog service,
-// which takes its default answer and traces it.
+// The modal dialogs of the core services as core code sees them. core/ui
+// installs the real windows (ICoreDialogs, core/CoreDialogService.h) at
+// start-up; without them (tests, unattended runs) each question goes to the
+// platform's dialog service, which takes its default answer and traces it.
 
 #include <QString>
 #include <cstdint>
@@ -25,9 +25,7 @@ struct PasswordResult {
 
 namespace PasswordDialog {
 inline constexpr int kMaxLen = 14;
-using Handler = std::function<PasswordResult(const PasswordRequest&)>;
 PasswordResult Show(const PasswordRequest& req);
-Handler SetHandler(Handler h);
 
 // The checks of the OK button; an empty text when the entry is accepted, else the message.
 struct Entry {
@@ -55,13 +53,6 @@ void ShowAbout();
 // Shows or hides the trace window registered with the trace log; its visibility.
 void ShowTrace(bool bShow);
 bool IsTraceShown();
-
-struct Handlers {
-    std::function<bool()> options;
-    std::function<void()> about;
-};
-// Registered by the UI; returns the previous ones.
-Handlers SetHandlers(Handlers h);
 
 // The texts of the About box.
 QString AboutCaption();

@@ -1,24 +1,15 @@
 #include "core/CoreUrl.h"
 
-#include "platform/ServiceHook.h"
+#include "core/CoreDialogService.h"
 
 #include <QDesktopServices>
 
 namespace CoreUrl {
-namespace {
-std::function<bool(const QUrl&)>& opener()
-{
-    static ServiceHook<std::function<bool(const QUrl&)>> f;
-    return *f;
-}
-}
-
 bool Open(const QUrl& url)
 {
-    if (opener())
-        return opener()(url);
+    if (ICoreDialogs* d = CoreDialogs::Current())
+        if (const std::optional<bool> taken = d->OpenUrl(url))
+            return *taken;
     return QDesktopServices::openUrl(url);
 }
-
-void SetOpener(std::function<bool(const QUrl&)> f) { opener() = std::move(f); }
 }

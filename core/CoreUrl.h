@@ -2,11 +2,9 @@
 // Opens addresses (help pages, web pages, mail) in the user's programs.
 
 #include <QUrl>
-#include <functional>
 
 namespace CoreUrl {
-// True when the address was handed to a program.
+// True when the address was handed to a program (the installed core dialogs may take it
+// first: tests record it instead).
 bool Open(const QUrl& url);
-// Replaces the opener (tests record the address instead); an empty function restores it.
-void SetOpener(std::function<bool(const QUrl&)> opener);
 }

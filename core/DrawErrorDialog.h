@@ -1,11 +1,10 @@
 #pragma once
-// The draw-error dialog as core code sees it. The UI registers the window
-// (frmErrDraw); without one (tests, unattended runs) the default answer is
-// taken and traced.
+// The draw-error dialog as core code sees it. core/ui installs the window
+// (frmErrDraw, through ICoreDialogs); without one (tests, unattended runs) the
+// default answer is taken and traced.
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 struct DrawErrorRequest {
     QString sCaption;           // program title, a blank and the title
@@ -19,11 +18,8 @@ struct DrawErrorRequest {
 namespace DrawErrorDialog {
 enum : int16_t { kIgnore = 1, kIgnoreToAll = 2, kAbort = 3 };
 
-using Handler = std::function<int16_t(const DrawErrorRequest&)>;
-// Shows the dialog through the registered handler; returns 1, 2 or 3.
+// Shows the dialog through the installed core dialogs; returns 1, 2 or 3.
 int16_t Show(const DrawErrorRequest& req);
-// Registers the window (or a test's fake); an empty handler removes it. Returns the previous one.
-Handler SetHandler(Handler handler);
 // The result of a button: type 2's OK gives 2 when the don't-show box is ticked, else 1.
 int16_t ResultOf(int16_t nButtonType, int16_t nButton, bool bDontShowTicked);
 }

@@ -24,6 +24,7 @@ namespace Globals1 {
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The last drawing error shown: program state, forgotten by the program-state reset.
 struct DrawErrorMemory {
     QString sLastMsg;
     QDateTime lastClosed;
@@ -31,8 +32,10 @@ struct DrawErrorMemory {
 };
 DrawErrorMemory& drawErrorMemory()
 {
-    static ServiceHook<DrawErrorMemory> m;
-    return *m;
+    static DrawErrorMemory m;
+    static const bool registered = (Services::OnReset([] { m = DrawErrorMemory{}; }), true);
+    (void)registered;
+    return m;
 }
 }
 

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 struct MsgBauxRequest {
     int16_t nButtons = 0;   // 4: Yes and No; any other value: OK alone
@@ -18,10 +17,8 @@ struct MsgBauxResult {
 };
 
 namespace MsgBaux_Bas {
-// Shows the window modally; returns the button pressed and sets bTicked.
+// Shows the window modally (through the installed core dialogs; without them the question goes
+// to the dialog service, the box unticked); returns the button pressed and sets bTicked.
 int16_t MsgBaux(int16_t nButtons, const QString& sTitle, const QString& sMsg, const QString& sCheckCaption,
                 bool& bTicked);
-using Handler = std::function<MsgBauxResult(const MsgBauxRequest&)>;
-// Registered by the UI; without one the question goes to the dialog service (box unticked).
-Handler SetHandler(Handler h);
 }

@@ -1,11 +1,11 @@
 #include "core/classEXPList.h"
 
 #include "core/AppInfo.h"
+#include "core/CoreDialogService.h"
 #include "core/classTrace.h"
 #include "platform/Codec1252.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
@@ -194,17 +194,11 @@ QString ExampleFilePath(const QString& sExampleFile)
     return path;
 }
 
-namespace {
-ExampleTaker& taker()
+int16_t ShowExamplesDlg(bool bWizardMode)
 {
-    static ServiceHook<ExampleTaker> t;
-    return *t;
+    IFileNewWindows* w = FileNewWindows::Current();
+    return w ? w->ShowExamples(bWizardMode).value_or(1) : 1;
 }
-}
-
-void SetExampleTaker(ExampleTaker t) { taker() = std::move(t); }
-
-int16_t ShowExamplesDlg(bool bWizardMode) { return taker() ? taker()(bWizardMode) : 1; }
 
 QRectF FitThumbnail(double fWidth, double fHeight)
 {

@@ -82,9 +82,7 @@ QRectF FitThumbnail(double fWidth, double fHeight);
 
 // The example browser and the taking in of the chosen example, for every caller (the menus,
 // the Welcome dialog, the label wizard with bWizardMode): 1 when the user cancelled, otherwise
-// 0. The application registers the browser at start-up; without one nothing is shown and the
-// answer is 1.
+// 0. The application installs the browser at start-up (IFileNewWindows,
+// core/CoreDialogService.h); without one nothing is shown and the answer is 1.
 int16_t ShowExamplesDlg(bool bWizardMode);
-using ExampleTaker = std::function<int16_t(bool bWizardMode)>;
-void SetExampleTaker(ExampleTaker taker);
 }

@@ -1,20 +1,14 @@
 #include "core/mod_FileNewDoYouNeedHelp.h"
 
+#include "core/CoreDialogService.h"
 #include "core/ini.h"
 #include "platform/Settings.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 
 namespace mod_FileNewDoYouNeedHelp {
 namespace {
 const QString kSection = QStringLiteral("FileNewDoYouNeedHelp");
 const QString kKey = QStringLiteral("BotherUser");
-
-Dialog& dialog()
-{
-    static ServiceHook<Dialog> d;
-    return *d;
-}
 
 QString app() { return QString::fromLatin1(Settings::kProductName); }
 }
@@ -33,14 +27,15 @@ void SaveBotherUser(bool bBother)
                  kSection + u'\\' + kKey, why);
 }
 
-void SetDialog(Dialog d) { dialog() = std::move(d); }
-
 int16_t AskAboutWizard()
 {
-    if (!GetBotherUser() || !dialog())
+    if (!GetBotherUser())
         return Vb::vbNo;
-    const Response r = dialog()();
-    SaveBotherUser(!r.bDontAsk);
-    return r.nAnswer;
+    IFileNewWindows* w = FileNewWindows::Current();
+    const std::optional<Response> r = w ? w->AskAboutWizard() : std::nullopt;
+    if (!r)
+        return Vb::vbNo;
+    SaveBotherUser(!r->bDontAsk);
+    return r->nAnswer;
 }
 }

@@ -3,7 +3,6 @@
 // section "FileNewDoYouNeedHelp", "True" or "False", missing means True) and the question.
 
 #include <cstdint>
-#include <functional>
 
 namespace mod_FileNewDoYouNeedHelp {
 bool GetBotherUser();
@@ -15,11 +14,9 @@ struct Response {
     int16_t nAnswer = 2;
     bool bDontAsk = false;
 };
-// The question's window (registered by the user interface; tests set their own).
-using Dialog = std::function<Response()>;
-void SetDialog(Dialog dialog);
 
-// vbNo at once when the user asked not to be bothered; otherwise the dialog's answer, after
-// storing the box's state (after every answer, Cancel included). Without a dialog: vbNo.
+// vbNo at once when the user asked not to be bothered; otherwise the answer of the question's
+// window (IFileNewWindows, core/CoreDialogService.h), after storing the box's state (after
+// every answer, Cancel included). Without a window: vbNo.
 int16_t AskAboutWizard();
 }

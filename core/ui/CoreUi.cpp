@@ -1,8 +1,6 @@
 #include "core/ui/CoreUi.h"
 
-#include "core/CoreDialogs.h"
-#include "core/DrawErrorDialog.h"
-#include "core/MsgBaux_Bas.h"
+#include "core/CoreDialogService.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "core/ui/frmAbout.h"
@@ -30,35 +28,53 @@ QPointer<frmTrace>& traceWindow()
     static QPointer<frmTrace> w;
     return w;
 }
-}
 
-void RegisterCoreWindows(QWidget* parent)
-{
-    owner() = parent;
-    PasswordDialog::SetHandler([](const PasswordRequest& req) { return frmPassword::ShowFor(req, owner()); });
-    DrawErrorDialog::SetHandler([](const DrawErrorRequest& req) {
+// The core dialogs as windows owned by the main window.
+class Dialogs : public ICoreDialogs {
+public:
+    std::optional<PasswordResult> ShowPassword(const PasswordRequest& req) override
+    {
+        return frmPassword::ShowFor(req, owner());
+    }
+    std::optional<int16_t> ShowDrawError(const DrawErrorRequest& req) override
+    {
         frmErrDraw dlg(req, owner());
         dlg.exec();
         return dlg.m_nResult;
-    });
-    MsgBaux_Bas::SetHandler([](const MsgBauxRequest& req) {
+    }
+    std::optional<MsgBauxResult> ShowMsgBaux(const MsgBauxRequest& req) override
+    {
         frmMsgBaux dlg(req, owner());
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         dlg.exec();
         QApplication::restoreOverrideCursor();
         return dlg.m_result;
-    });
-    CoreWindows::Handlers h;
-    h.options = [] {
+    }
+    std::optional<bool> ShowOptions() override
+    {
         frmOptions dlg(owner());
         dlg.exec();
         return dlg.m_bOkSelected;
-    };
-    h.about = [] {
+    }
+    bool ShowAbout() override
+    {
         frmAbout dlg(owner());
         dlg.exec();
-    };
-    CoreWindows::SetHandlers(std::move(h));
+        return true;
+    }
+};
+
+Dialogs& dialogs()
+{
+    static Dialogs d;
+    return d;
+}
+}
+
+void RegisterCoreWindows(QWidget* parent)
+{
+    owner() = parent;
+    CoreDialogs::Install(&dialogs());
     Globals2::SetHelpViewer([](const QString& page) { frmHelp::ShowPage(page, owner()); });
     CommonForm::InstallHelpKey();
     if (!traceWindow())
@@ -68,10 +84,8 @@ void RegisterCoreWindows(QWidget* parent)
 
 void UnregisterCoreWindows()
 {
-    PasswordDialog::SetHandler({});
-    DrawErrorDialog::SetHandler({});
-    MsgBaux_Bas::SetHandler({});
-    CoreWindows::SetHandlers({});
+    if (CoreDialogs::Current() == &dialogs())
+        CoreDialogs::Install(nullptr);
     Globals2::SetHelpViewer({});
     if (classTrace::Current().TraceWindow() == traceWindow().data())
         classTrace::Current().SetTraceWindow(nullptr);

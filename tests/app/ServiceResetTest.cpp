@@ -1,6 +1,7 @@
 // One reset puts back every hook a window or a test installs, whatever layer keeps it.
 #include "app/AppObjects.h"
 #include "core/AppState.h"
+#include "core/CoreDialogService.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classEXPList.h"
@@ -22,6 +23,9 @@ struct FakeStatusBar : IStatusBar {
     QString StatusText(int) const override { return {}; }
 };
 struct NoThermalWindows : IThermalWindows {};
+struct TakingExamples : IFileNewWindows {
+    std::optional<int16_t> ShowExamples(bool) override { return int16_t(0); }
+};
 
 TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 {
@@ -35,7 +39,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     classNWOPort::SetDrainTimeoutMs(5);
     g_sOneUp = QStringLiteral("1");
     g_nCopyIndexZB = 3;
-    ShowExamples::SetExampleTaker([](bool) { return int16_t(0); });
+    static TakingExamples examples;
+    FileNewWindows::Install(&examples);
     ThermalWindows::Install(&thermal);
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);

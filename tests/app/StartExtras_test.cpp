@@ -3,6 +3,7 @@
 // mail addresses going to the desktop's handlers.
 
 #include "app/AppObjects.h"
+#include "app/FileNewWindows.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "app/frmFileNewDoYouNeedHelp.h"
@@ -71,7 +72,8 @@ TEST(FileNewOffer, AnswersAndTheStoredChoice)
 {
     (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
     ASSERT_TRUE(mod_FileNewDoYouNeedHelp::GetBotherUser());   // missing: ask
-    mod_FileNewDoYouNeedHelp::SetDialog(&frmFileNewDoYouNeedHelp::Ask);
+    AppFileNewWindows::Install();
+    AppFileNewWindows::OfferWizard(true);
     const struct {
         const char* name;
         bool tick;
@@ -107,7 +109,7 @@ TEST(FileNewOffer, AnswersAndTheStoredChoice)
     EXPECT_EQ(storedBother(), QStringLiteral("False"));
     EXPECT_EQ(mod_FileNewDoYouNeedHelp::AskAboutWizard(), Vb::vbNo);   // no window: nothing answers it
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    mod_FileNewDoYouNeedHelp::SetDialog({});
+    AppFileNewWindows::Uninstall();
     (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), QStringLiteral("FileNewDoYouNeedHelp"));
 }
 

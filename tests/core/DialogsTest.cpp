@@ -18,6 +18,7 @@
 #include "model/classLabel.h"
 #include "platform/Clock.h"
 #include "tests/core/CoreTestFixture.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 #include "text/PtText.h"
 
 #include <QApplication>
@@ -211,11 +212,12 @@ TEST_F(DialogTest, DrawErrorRepeatWithinTwoSeconds)
 {
     Clock::ScopedFix fix(QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0)));
     QList<DrawErrorRequest> shown;
-    DrawErrorDialog::SetHandler([&](const DrawErrorRequest& r) {
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.drawError = [&](const DrawErrorRequest& r) {
         shown << r;
         Clock::Advance(500); // the user reads for half a second
         return DrawErrorDialog::kAbort;
-    });
+    };
     EXPECT_EQ(Globals1::fnbShowDrawError("Bar Code", "msg A", 30000, false, "", 1), 3);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].sCaption, AppInfo::ProgramTitle() + " Bar Code");
@@ -280,10 +282,11 @@ TEST_F(DialogTest, OptionsPasswordAndPlivantGuard)
     QList<PasswordRequest> asked;
     QString answer = "pw1";
     bool accept = true;
-    PasswordDialog::SetHandler([&](const PasswordRequest& r) {
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.password = [&](const PasswordRequest& r) {
         asked << r;
         return PasswordResult{accept, r.m_nPasswordMode == 3 ? QString() : answer};
-    });
+    };
     frmOptions dlg;
     dlg.show();
     auto* pw = child<QPushButton>(&dlg, "cmdPassword");

@@ -14,6 +14,7 @@
 #include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "tests/core/CoreTestFixture.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -38,16 +39,18 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        CoreUrl::SetOpener([this](const QUrl& u) {
+        m_coreDialogs.emplace();
+        m_coreDialogs->openUrl = [this](const QUrl& u) {
             m_opened << u;
             return m_bOpenerWorks;
-        });
+        };
     }
     void TearDown() override
     {
-        CoreUrl::SetOpener({});
+        m_coreDialogs.reset();
         CoreTest::TearDown();
     }
+    std::optional<ScriptedCoreDialogs> m_coreDialogs;
     QList<QUrl> m_opened;
     bool m_bOpenerWorks = true;
 };

@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/common/TestEnv.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,16 +167,16 @@ TEST(ExampleThumbnail, FitsTheBoxAndIsCentred)
 namespace {
 TEST(ExampleTaker, EveryCallerReachesTheRegisteredBrowser)
 {
-    ShowExamples::SetExampleTaker({});
     EXPECT_EQ(ShowExamples::ShowExamplesDlg(true), 1);   // no browser: cancelled
     QList<bool> modes;
-    ShowExamples::SetExampleTaker([&modes](bool bWizard) {
+    ScriptedFileNewWindows windows;
+    EXPECT_EQ(ShowExamples::ShowExamplesDlg(false), 1);   // windows without a browser: the same
+    windows.examples = [&modes](bool bWizard) {
         modes << bWizard;
         return int16_t(bWizard ? 1 : 0);
-    });
+    };
     EXPECT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     EXPECT_EQ(ShowExamples::ShowExamplesDlg(true), 1);
     EXPECT_EQ(modes, (QList<bool>{false, true}));
-    ShowExamples::SetExampleTaker({});
 }
 }

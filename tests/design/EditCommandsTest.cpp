@@ -12,6 +12,7 @@
 
 #include "model/AtomProtons.h"
 #include "platform/DeviceContext.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 #include <QImage>
 
 namespace {
@@ -335,10 +336,11 @@ TEST_F(EditCommandsTest, OutOfBoundsWarning)
     Q_UNUSED(inside);
     QList<MsgBauxRequest> asked;
     MsgBauxResult answer;
-    const auto old = MsgBaux_Bas::SetHandler([&](const MsgBauxRequest& r) {
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.msgBaux = [&](const MsgBauxRequest& r) {
         asked << r;
         return answer;
-    });
+    };
     // Asked and answered No: False; the message names the object outside.
     answer = {7, false};
     EXPECT_FALSE(bucket->OuttaBoundsWarning(true));
@@ -365,7 +367,6 @@ TEST_F(EditCommandsTest, OutOfBoundsWarning)
     EXPECT_TRUE(bucket->OuttaBoundsWarning(true));
     g_CmdLine = saved;
     EXPECT_EQ(asked.size(), 2);
-    MsgBaux_Bas::SetHandler(old);
 }
 
 // A locked label refuses every change of its objects, whatever asks for it; copying still works

@@ -15,6 +15,7 @@
 #include "platform/DeviceContext.h"
 #include "tests/common/BarcodeSamples.h"
 #include "tests/common/ImageInk.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QImage>
 #include <deque>
@@ -77,14 +78,14 @@ protected:
     {
         AtomTest::SetUp();
         WindowServices::SetCurrentDocumentWindow(&m_window);
-        DrawErrorDialog::SetHandler([this](const DrawErrorRequest& r) {
+        m_coreDialogs.drawError = [this](const DrawErrorRequest& r) {
             m_requests.push_back(r);
             if (m_answers.empty())
                 return int16_t(DrawErrorDialog::kIgnore);
             const int16_t a = m_answers.front();
             m_answers.pop_front();
             return a;
-        });
+        };
     }
 
     // The document's working palette with the label's place on the page.
@@ -130,5 +131,6 @@ protected:
     FakeDocumentWindow m_window;
     std::deque<int16_t> m_answers;
     std::vector<DrawErrorRequest> m_requests;
+    ScriptedCoreDialogs m_coreDialogs;
 };
 

@@ -14,6 +14,7 @@
 #include "printers/epl/classEPL.h"
 #include "printers/krx/classKRX.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,13 +84,13 @@ TEST(ThermalBarcodeFit, ASymbolPastTheLabelIsADrawingError)
             thermaltest::Set(*code, "m_nBcCapAlign", "0");
             f.Add(code);
             int asked = 0;
-            const DrawErrorDialog::Handler previous = DrawErrorDialog::SetHandler([&](const DrawErrorRequest& req) {
+            ScriptedCoreDialogs coreDialogs;
+            coreDialogs.drawError = [&](const DrawErrorRequest& req) {
                 ++asked;
                 EXPECT_TRUE(req.sMsg.contains(QStringLiteral("32510"))) << req.sMsg.toStdString();
                 return r.answer;
-            });
+            };
             EXPECT_EQ(f.Print(1), r.status);
-            DrawErrorDialog::SetHandler(previous);
             EXPECT_EQ(asked, r.answer == 0 ? 0 : 1);
             EXPECT_EQ(f.FileBytes().contains(r.value), r.written) << f.FileBytes().toStdString();
         }

@@ -17,6 +17,7 @@
 #include "printers/classNWPPBagList.h"
 #include "printers/classXPLHelper.h"
 #include "tests/common/ToolCheck.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,14 +284,14 @@ TEST_F(Epl, AValueWithAControlCharacterIsRefusedForItsObject)
     for (const int16_t answer : {DrawErrorDialog::kIgnore, DrawErrorDialog::kAbort}) {
         Globals1::ResetDrawErrorMemory();
         QStringList reports;
-        const DrawErrorDialog::Handler old = DrawErrorDialog::SetHandler([&](const DrawErrorRequest& r) {
+        ScriptedCoreDialogs coreDialogs;
+        coreDialogs.drawError = [&](const DrawErrorRequest& r) {
             reports << r.sMsg;
             return answer;
-        });
+        };
         ASSERT_EQ(epl->StartDoc(), 0);
         EXPECT_EQ(epl->epl_AsDevEzor(*a), answer == DrawErrorDialog::kIgnore ? 0 : 32505);
         epl->PrintJob_End();
-        DrawErrorDialog::SetHandler(old);
         EXPECT_EQ(Lines(FileBytes()).last().toStdString(), "D7");
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains("cannot carry")) << reports[0].toStdString();

@@ -7,6 +7,7 @@
 #include "core/Globals1.h"
 #include "platform/ScreenMetrics.h"
 #include "printers/INWOChannel.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QFile>
 #include <QImage>
@@ -167,10 +168,11 @@ TEST_F(Krx, TwoDimensionalBarcodes)
 TEST_F(Krx, AValueWithAQuoteOrAControlCharacterIsRefused)
 {
     QStringList reports;
-    const DrawErrorDialog::Handler old = DrawErrorDialog::SetHandler([&](const DrawErrorRequest& r) {
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.drawError = [&](const DrawErrorRequest& r) {
         reports << r.sMsg;
-        return DrawErrorDialog::kIgnore;
-    });
+        return int16_t(DrawErrorDialog::kIgnore);
+    };
     for (const char* bad : {"A\"B", "A\rB", "A\x01"}) {
         Globals1::ResetDrawErrorMemory();
         auto c128 = Barcode(6, 1.0f, 0.5f, 2.5f, 1.0f, QString::fromLatin1(bad));
@@ -181,7 +183,6 @@ TEST_F(Krx, AValueWithAQuoteOrAControlCharacterIsRefused)
         ASSERT_EQ(int(reports.size()), before + 1) << bad;
         EXPECT_TRUE(reports.last().contains("cannot carry")) << reports.last().toStdString();
     }
-    DrawErrorDialog::SetHandler(old);
     // Other characters go between the quotes unchanged.
     auto ok = Barcode(6, 1.0f, 0.5f, 2.5f, 1.0f, QStringLiteral("A\\B'C,D"));
     Set(*ok, "m_fBcBarWidth", "0.01");

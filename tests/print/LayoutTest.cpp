@@ -5,6 +5,7 @@
 #include "core/classCmdLine.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -224,11 +225,12 @@ TEST(Layout, CheckMarginsTickedBoxSilencesTheLabel)
     doc.label->LabFN = QStringLiteral("/tmp/x.lab");
     MsgBauxRequest seen;
     int asked = 0;
-    MsgBaux_Bas::Handler old = MsgBaux_Bas::SetHandler([&](const MsgBauxRequest& r) {
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.msgBaux = [&](const MsgBauxRequest& r) {
         seen = r;
         ++asked;
         return MsgBauxResult{6, true};
-    });
+    };
     classLayout l;
     l.SetMarginLeft(0.0f);
     l.SetPrnClass([] { return LayoutPrinterPage{0.25f, 0.25f, 8.5f, 11.0f}; });
@@ -239,7 +241,6 @@ TEST(Layout, CheckMarginsTickedBoxSilencesTheLabel)
     EXPECT_FALSE(doc.label->bWarn_PageMargin);
     EXPECT_TRUE(l.CheckMarginsWarning(QString()));
     EXPECT_EQ(asked, 1);
-    MsgBaux_Bas::SetHandler(old);
 }
 
 TEST(Layout, QuietSwitchSkipsTheCheck)

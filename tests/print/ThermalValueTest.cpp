@@ -16,6 +16,7 @@
 #include "printers/krx/classKRX.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,7 +41,7 @@ struct ValueJob {
     thermaltest::DriverFixture f;
     Listener device;
     QList<DrawErrorRequest> reports;
-    DrawErrorDialog::Handler previous;
+    std::optional<ScriptedCoreDialogs> coreDialogs;
 
     ValueJob(const Lang& lang, const QString& sValue, int16_t nAnswer)
         : f(lang.nClassID, lang.registerDriver, QStringLiteral("LPT1:"), QStringLiteral("Value Test"))
@@ -49,15 +50,14 @@ struct ValueJob {
         f.SpoolThroughRawQueue(device.Uri(), QStringLiteral("vt_value"));
         dynamic_cast<ThermalPrinterSettings&>(*f.driver).SetNWP_Dest(2);
         if (nAnswer != 0)
-            previous = DrawErrorDialog::SetHandler([this, nAnswer](const DrawErrorRequest& r) {
+            coreDialogs.emplace().drawError = [this, nAnswer](const DrawErrorRequest& r) {
                 reports << r;
                 return nAnswer;
-            });
+            };
         auto bc = thermaltest::Barcode(6, 0.2f, 0.2f, 2.8f, 0.8f, sValue);
         thermaltest::SetBars(*bc, "0.01", "0.4", "20");
         f.Add(bc);
     }
-    ~ValueJob() { DrawErrorDialog::SetHandler(std::move(previous)); }
 };
 
 struct Row {
