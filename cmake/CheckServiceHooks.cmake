@@ -13,16 +13,6 @@ set(pending
   app/frmGreet.cpp
   app/modMayBSave.cpp
   barpaint/DrawSettings.cpp
-  data/EDSCriteria.cpp
-  data/QBFilterModel.cpp
-  data/QBXMLRPLib.cpp
-  data/basEDSnew_QuickBooks.cpp
-  data/classEDS_records.cpp
-  data/classQBdata.cpp
-  data/modQuickBooksUtils.cpp
-  data/ui/EDSToolDialogs.cpp
-  data/ui/classEDSPreview.cpp
-  data/ui/frmODBCChooser.cpp
   design/classDesigner.cpp
   design/classMickey.cpp
   design/classUndo.cpp

@@ -1,19 +1,14 @@
 #include "data/EDSCriteria.h"
 
+#include "data/DataWindowService.h"
 #include "data/criteria/classFSCriteriaCol.h"
-#include "platform/ServiceHook.h"
 
 namespace EDSCriteria {
-namespace {
-Factory& factory()
-{
-    static ServiceHook<Factory> f;
-    return *f;
-}
-}
-void SetFactory(Factory f) { factory() = std::move(f); }
 std::unique_ptr<IEDSCriteria> Make()
 {
-    return factory() ? factory()() : std::make_unique<classFSCriteriaCol>();
+    if (IDataWindows* w = DataWindows::Current())
+        if (std::unique_ptr<IEDSCriteria> made = w->MakeCriteria())
+            return made;
+    return std::make_unique<classFSCriteriaCol>();
 }
 }

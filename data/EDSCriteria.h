@@ -1,8 +1,8 @@
 #pragma once
 // The description's named filter and sort criteria as the description sees
 // them. The criteria themselves (their conditions, their tables in the label
-// file, their windows) live in data/criteria; tests may install other criteria
-// through the factory below.
+// file, their windows) live in data/criteria; tests may make other criteria
+// through the installed IDataWindows (data/DataWindowService.h).
 
 #include <QString>
 #include <QVariantList>
@@ -49,8 +49,6 @@ public:
 };
 
 namespace EDSCriteria {
-using Factory = std::function<std::unique_ptr<IEDSCriteria>()>;
-void SetFactory(Factory factory);
-// The installed factory's criteria, else the program's own.
+// The criteria the installed data windows make, else the program's own.
 std::unique_ptr<IEDSCriteria> Make();
 }

@@ -1,6 +1,7 @@
 #include "data/QBFilterModel.h"
 
 #include "core/ini.h"
+#include "data/DataWindowService.h"
 #include "data/modQuickBooksUtils.h"
 #include "platform/Clock.h"
 #include "platform/ServiceHook.h"
@@ -36,14 +37,13 @@ QDate readDate(const QString& name, const QDate& today)
     return d.isValid() ? d : today;
 }
 
-struct State {
-    QBFilterResult results;
-    QBFilterModel::Window window;
-};
-State& state()
+// The results of the last dialog: program state, cleared by the program-state reset.
+QBFilterResult& results()
 {
-    static ServiceHook<State> s;
-    return *s;
+    static QBFilterResult r;
+    static const bool registered = (Services::OnReset([] { r = QBFilterResult{}; }), true);
+    (void)registered;
+    return r;
 }
 }
 
@@ -135,7 +135,7 @@ void QBFilterModel::Accept(QBFilterResult& r) const
     }
 }
 
-QBFilterResult& QBFilterModel::Results() { return state().results; }
+QBFilterResult& QBFilterModel::Results() { return results(); }
 
 void QBFilterModel::Show(const QString& sTable)
 {
@@ -144,18 +144,9 @@ void QBFilterModel::Show(const QString& sTable)
     m.Load(Clock::Date());
     QBFilterResult& r = Results();
     r.bCancel = false;
-    if (state().window) {
-        state().window(m, r);
+    if (IQuickBooksWindows* w = QuickBooksWindows::Current(); w && w->ShowFilter(m, r))
         return;
-    }
     // No window: closed as by the countdown, with the choices as stored.
     m.Accept(r);
     m.Store();
-}
-
-QBFilterModel::Window QBFilterModel::SetWindow(Window w)
-{
-    Window old = std::move(state().window);
-    state().window = std::move(w);
-    return old;
 }

@@ -2,8 +2,9 @@
 // The transaction filter dialog's logic: the choices restored from and stored
 // to the QBselection key, which controls each choice enables, the idle
 // countdown, and the results the request builder reads. The window
-// (frmQBFilter) is a thin view over it; without a window (tests, unattended
-// runs) the stored choices are taken as the countdown takes them.
+// (frmQBFilter, through IQuickBooksWindows) is a thin view over it; without a
+// window (tests, unattended runs) the stored choices are taken as the
+// countdown takes them.
 
 #include <QDate>
 #include <QString>
@@ -65,9 +66,7 @@ public:
 
     // The program-wide results.
     static QBFilterResult& Results();
-    // Shows the dialog for a table: through the registered window, else the
+    // Shows the dialog for a table: through the installed window, else the
     // stored choices are accepted. Fills Results().
     static void Show(const QString& sTable);
-    using Window = std::function<void(QBFilterModel&, QBFilterResult&)>;
-    static Window SetWindow(Window w);
 };

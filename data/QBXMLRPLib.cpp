@@ -1,6 +1,7 @@
 #include "data/QBXMLRPLib.h"
 
 #include "core/ini.h"
+#include "data/DataWindowService.h"
 #include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 
@@ -22,8 +23,10 @@ constexpr std::chrono::milliseconds kCallTimeout = std::chrono::minutes(10);
 
 std::chrono::milliseconds& callTimeout()
 {
-    static ServiceHook<std::chrono::milliseconds> t(kCallTimeout);
-    return *t;
+    static std::chrono::milliseconds t = kCallTimeout;
+    static const bool registered = (Services::OnReset([] { t = kCallTimeout; }), true);
+    (void)registered;
+    return t;
 }
 
 class SocketProcessor : public RequestProcessor {
@@ -93,12 +96,6 @@ private:
 
     QLocalSocket m_socket;
 };
-
-Factory& factory()
-{
-    static ServiceHook<Factory> f;
-    return *f;
-}
 }
 
 QString CannotCreateObjectText() { return QStringLiteral("ActiveX component can't create object"); }
@@ -117,21 +114,15 @@ QString Endpoint()
 
 std::unique_ptr<RequestProcessor> CreateRequestProcessor()
 {
-    if (factory())
-        return factory()();
+    if (IQuickBooksWindows* w = QuickBooksWindows::Current())
+        if (std::unique_ptr<RequestProcessor> made = w->MakeRequestProcessor())
+            return made;
     return std::make_unique<SocketProcessor>(Endpoint());
 }
 
 std::chrono::milliseconds SetCallTimeout(std::chrono::milliseconds timeout)
 {
     return std::exchange(callTimeout(), timeout);
-}
-
-Factory SetFactory(Factory f)
-{
-    Factory old = std::move(factory());
-    factory() = std::move(f);
-    return old;
 }
 
 namespace Wire {

@@ -56,14 +56,13 @@ public:
 // else "veltrane-qbxml". A name, or an absolute socket path.
 QString Endpoint();
 
-// Makes a processor ("New QBXMLRPLib.RequestProcessor"): connects to the
-// endpoint; error 429 when nothing listens there.
+// Makes a processor ("New QBXMLRPLib.RequestProcessor"): the one the installed
+// QuickBooks windows make (tests), else one that connects to the endpoint;
+// error 429 when nothing listens there.
 std::unique_ptr<RequestProcessor> CreateRequestProcessor();
-// Tests replace the factory; an empty one restores the socket processor.
-using Factory = std::function<std::unique_ptr<RequestProcessor>()>;
-Factory SetFactory(Factory factory);
 // How long one call of the socket processor may take in all, from sending the call to the
-// last byte of its answer (10 minutes; tests shorten it); the previous value.
+// last byte of its answer (10 minutes; tests shorten it; the program-state reset puts it
+// back); the previous value.
 std::chrono::milliseconds SetCallTimeout(std::chrono::milliseconds timeout);
 
 // --- the wire format, shared with the responder -----------------------------

@@ -3,9 +3,9 @@
 #include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "data/DataWindowService.h"
 #include "data/IQBDataSource.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 namespace basEDSnew {
@@ -25,14 +25,6 @@ void SaveShowRefreshData(bool bShow)
 }
 
 namespace QBRefetchQuestion {
-namespace {
-Window& window()
-{
-    static ServiceHook<Window> w;
-    return *w;
-}
-}
-
 void ShowQBRefetchDataForm(IQBDataSource& eds)
 {
     // With the reminder off, the last answer given for this description stands.
@@ -48,9 +40,8 @@ void ShowQBRefetchDataForm(IQBDataSource& eds)
                 eds.SetbEDSFullyRead(false);
             return;
         }
-        if (window())
-            window()(eds);
-        else if (g_bTraceOn)
+        IQuickBooksWindows* w = QuickBooksWindows::Current();
+        if (!(w && w->ShowRefetchQuestion(eds)) && g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("classEDS::ShowQBRefetchDataForm() the refresh question is not shown; "
                                                      "the cached QuickBooks data are used"));
     }
@@ -62,12 +53,5 @@ void Answer(IQBDataSource& eds, bool bYes, bool bDontShowAgain)
 {
     basEDSnew::SaveShowRefreshData(!bDontShowAgain);
     eds.SetbRefreshQBData(bYes);
-}
-
-Window SetWindow(Window w)
-{
-    Window old = std::move(window());
-    window() = std::move(w);
-    return old;
 }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 // The data-source wizard module's setting of the QuickBooks refresh question.
 
 namespace basEDSnew {
@@ -21,9 +20,7 @@ namespace QBRefetchQuestion {
 // with the reminder off the last answer Yes, makes the next data access
 // fetch again.
 void ShowQBRefetchDataForm(IQBDataSource& eds);
-// An answer by button: Yes or No, with the "Don't show" box.
+// An answer by button: Yes or No, with the "Don't show" box. The window
+// (IQuickBooksWindows::ShowRefetchQuestion) answers through it.
 void Answer(IQBDataSource& eds, bool bYes, bool bDontShowAgain);
-// The window, registered by the UI: shows the question modally on the data source.
-using Window = std::function<void(IQBDataSource&)>;
-Window SetWindow(Window w);
 }

@@ -310,9 +310,8 @@ public:
     // intRsPrintMode); false when the query failed. Kept as it is while the data is fully read.
     bool EnsureRsMetaObjIsPopulatedWithAll(classRSStuff& objRsMeta, int32_t intRsPrintMode, int16_t intForceAFetch);
     bool EnsureRsMetaObjIsPopulatedWithRS(classRSStuff& objRsMeta, int32_t intRsPrintMode, int16_t intForceAFetch);
-    // Fills the record set and shows the copies-from-column dialog (installed by the UI).
+    // Fills the record set and shows the copies-from-column dialog (IDataWindows).
     void ShowPrntCopiesDialog(classRSStuff& objRsMeta);
-    static void SetPrntCopiesDialog(std::function<void(classRSStuff&)> show);
     // "Access [Stock.mdb::Items]"; QuickBooks sources without the file part.
     QString SourceNameAggregateStrForDisplay() const;
     // True when the named filter (empty: the default one) restricts the records.
@@ -325,8 +324,6 @@ public:
     void ViewData();
     // The data source wizard (modal); afterwards the objects are redrawn.
     void ShowForm();
-    // How the wizard is shown (registered by the wizard window).
-    static void SetWizardWindow(std::function<void()> show);
 
     // --- record grid ----------------------------------------------------------------------
     // The grid's layout in twips, 32-bit: a wide screen's window is more than 32,767 twips.

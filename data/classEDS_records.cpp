@@ -6,12 +6,12 @@
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "data/DataWindowService.h"
 #include "data/QBFetch.h"
 #include "data/classRSStuff.h"
 #include "design/classViewDisplay.h"
 #include "model/AtomColRecords.h"
 #include "model/classAtomCol.h"
-#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/source/SourceDb.h"
@@ -21,18 +21,6 @@
 
 namespace {
 constexpr int16_t kLongBinary = 11;
-
-std::function<void(classRSStuff&)>& copiesDialog()
-{
-    static ServiceHook<std::function<void(classRSStuff&)>> f;
-    return *f;
-}
-
-std::function<void()>& wizardWindow()
-{
-    static ServiceHook<std::function<void()>> f;
-    return *f;
-}
 }
 
 QStringList classEDS::DisplayNamesOf(const source::Recordset& rs) const
@@ -170,14 +158,12 @@ bool classEDS::EnsureRsMetaObjIsPopulatedWithRS(classRSStuff& objRsMeta, int32_t
     }
 }
 
-void classEDS::SetPrntCopiesDialog(std::function<void(classRSStuff&)> show) { copiesDialog() = std::move(show); }
-
 void classEDS::ShowPrntCopiesDialog(classRSStuff& objRsMeta)
 {
     try {
         EnsureRsMetaObjIsPopulatedWithAll(objRsMeta, 1, 0);
-        if (copiesDialog())
-            copiesDialog()(objRsMeta);
+        if (IDataWindows* w = DataWindows::Current())
+            w->ShowPrntCopies(objRsMeta);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("classEDS::ShowPrntCopiesDialog()"),
                                        TraceErr::FromCurrentException());
@@ -224,14 +210,10 @@ void classEDS::ViewData()
     }
 }
 
-void classEDS::SetWizardWindow(std::function<void()> show) { wizardWindow() = std::move(show); }
-
 void classEDS::ShowForm()
 {
     try {
-        if (wizardWindow())
-            wizardWindow()();
-        else
+        if (IDataWindows* w = DataWindows::Current(); !(w && w->ShowWizard()))
             Globals1::fnbMsgNotAvailableYet(QStringLiteral("the data source wizard"));
         if (classAtomCol* bucket = CurrentDocument::Bucket())
             bucket->ReDrawAll();

@@ -3,10 +3,10 @@
 #include "core/classTrace.h"
 #include "core/com_file.h"
 #include "core/mod_Chars.h"
+#include "data/DataWindowService.h"
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
 #include "data/modQuickBooksUtils.h"
-#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
@@ -46,12 +46,6 @@ public:
 private:
     bool m_bSet = false;
 };
-
-QBStatusWindow::Handlers& windowHandlers()
-{
-    static ServiceHook<QBStatusWindow::Handlers> h;
-    return *h;
-}
 }
 
 QString QBDocType(const QString& v)
@@ -66,24 +60,18 @@ QString QBDocType(const QString& v)
 }
 
 namespace QBStatusWindow {
-Handlers SetHandlers(Handlers h)
-{
-    Handlers old = std::move(windowHandlers());
-    windowHandlers() = std::move(h);
-    return old;
-}
-
 QBParseOutcome Run(QBStatusModel& model, const QBStatusModel::Options& options)
 {
-    if (windowHandlers().show)
-        return windowHandlers().show(model, options);
+    if (IQuickBooksWindows* w = QuickBooksWindows::Current())
+        if (std::optional<QBParseOutcome> outcome = w->ShowStatus(model, options))
+            return std::move(*outcome);
     return model.ParseResponseXML(model.sTableName, modQuickBooksUtils::QBInterfaceFilePath(), options);
 }
 
 void SetCount(const QString& sText)
 {
-    if (windowHandlers().count)
-        windowHandlers().count(sText);
+    if (IQuickBooksWindows* w = QuickBooksWindows::Current())
+        w->SetStatusCount(sText);
 }
 }
 

@@ -78,17 +78,10 @@ QString QBDocType(const QString& sVersion);
 // g_bQBLineItemFetch: the query being built asks for line items.
 extern bool g_bQBLineItemFetch;
 
-// The fetch status window as the fetch sees it. The UI registers the window,
-// which shows itself modally, runs the parse on its first showing and
-// returns its outcome; without one the parse runs at once.
+// The fetch status window as the fetch sees it (IQuickBooksWindows): it shows
+// itself modally, runs the parse on its first showing and returns its
+// outcome; without one the parse runs at once.
 namespace QBStatusWindow {
-using Show = std::function<QBParseOutcome(QBStatusModel& model, const QBStatusModel::Options& options)>;
-using Count = std::function<void(const QString&)>;
-struct Handlers {
-    Show show;
-    Count count;   // the count line of the (hidden) window
-};
-Handlers SetHandlers(Handlers h);
 QBParseOutcome Run(QBStatusModel& model, const QBStatusModel::Options& options);
 void SetCount(const QString& sText);
 }

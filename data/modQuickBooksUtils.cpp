@@ -6,6 +6,7 @@
 #include "core/com_file.h"
 #include "core/ini.h"
 #include "core/mod_Localization.h"
+#include "data/DataWindowService.h"
 #include "data/classQbXMLRPWrapper.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
@@ -15,14 +16,16 @@
 
 namespace modQuickBooksUtils {
 namespace {
+// The qbXML version kept for the run: program state, forgotten by the program-state reset.
 struct State {
     QString sVersion;
-    BgWarningWindow bgWarning;
 };
 State& state()
 {
-    static ServiceHook<State> s;
-    return *s;
+    static State s;
+    static const bool registered = (Services::OnReset([] { s = State{}; }), true);
+    (void)registered;
+    return s;
 }
 
 void trace(const QString& s)
@@ -161,12 +164,14 @@ void ShowQuickBooksInBackgroundWarningDlg()
 {
     if (!GetShowBgWarning())
         return;
-    if (!state().bgWarning || g_bCmdLinePrinting) {
+    IQuickBooksWindows* w = g_bCmdLinePrinting ? nullptr : QuickBooksWindows::Current();
+    const std::optional<bool> dontShowAgain = w ? w->ShowBgWarning() : std::nullopt;
+    if (!dontShowAgain) {
         trace(QStringLiteral("modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg() ") +
               PtText("ID_frmQBInBgWarning_Title") + QStringLiteral(" (reminder not shown)"));
         return;
     }
-    if (state().bgWarning())
+    if (*dontShowAgain)
         SaveShowBgWarning(false);
 }
 
@@ -176,13 +181,6 @@ void SaveShowBgWarning(bool bShow)
 {
     ini::WriteIniValue(QStringLiteral("QuickBooksBgWarning"), QStringLiteral("ShowBgWarning"),
                        bShow ? QStringLiteral("True") : QStringLiteral("False"));
-}
-
-BgWarningWindow SetBgWarningWindow(BgWarningWindow window)
-{
-    BgWarningWindow old = std::move(state().bgWarning);
-    state().bgWarning = std::move(window);
-    return old;
 }
 
 }

@@ -58,15 +58,12 @@ void SetQBVersionSupported(const QString& sVersion);   // tests; the probe's res
 // Start-up: when the cache is missing, the critical message; True then.
 bool QBInterfaceFileMissing();
 
-// The reminder "Connecting to QuickBooks" when switched on. Without a window
-// (tests) or in an unattended run it is traced, not shown.
+// The reminder "Connecting to QuickBooks" when switched on (through
+// IQuickBooksWindows). Without a window (tests) or in an unattended run it is
+// traced, not shown.
 void ShowQuickBooksInBackgroundWarningDlg();
 bool GetShowBgWarning();
 void SaveShowBgWarning(bool bShow);
-// The notice window, registered by the UI: shows it modally and answers
-// whether "Don't show this reminder again" was checked.
-using BgWarningWindow = std::function<bool()>;
-BgWarningWindow SetBgWarningWindow(BgWarningWindow window);
 
 // The tables and columns of the caches that the build writes into the
 // program folder (see the seed writer).

@@ -5,6 +5,7 @@
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
+#include "data/DataWindowService.h"
 #include "data/classEDS.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/classEDSPreview.h"
@@ -20,6 +21,7 @@
 #include "design/classUndo.h"
 #include "design/classViewDisplay.h"
 #include "design/ui/mod_ObjectSource.h"
+#include "print/ui/frmPrntCopiesEDS.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -36,23 +38,55 @@ void guarded(const char* sProc, const std::function<void()>& f)
     }
 }
 
-EDSToolDialogs::Dialogs StandardDialogs()
-{
-    EDSToolDialogs::Dialogs d;
-    d.addLink = [](classEDS& eds, const QStringList& tables, const EDSToolDialogs::LinkPlacer& place, QWidget* parent) {
+// The data windows of the program: the wizard and its database-tool dialogs, the copies dialog.
+class Windows : public IDataWindows {
+public:
+    QPointer<QWidget> owner;
+
+    bool ShowWizard() override
+    {
+        ShowForCurrentDocument(owner.data());
+        return true;
+    }
+    void ShowPrntCopies(classRSStuff& rs) override
+    {
+        frmPrntCopiesEDS dlg(QApplication::activeWindow());
+        dlg.SetupInitPrntCopiesEDSDlg(&rs);
+        dlg.Run();
+    }
+    std::optional<bool> ShowAddLink(classEDS& eds, const QStringList& tables, const EDSLinkPlacer& place,
+                                    QWidget* parent) override
+    {
         return frmAddLink::ShowAddLink(eds, tables, place, parent);
-    };
-    d.links = [](classEDS& eds, QWidget* parent) { return frmLinks::ShowLinks(eds, parent); };
-    d.bracketOptions = [](classEDS& eds, QWidget* parent) { frmAdvanced::ShowODBCOptions(eds, parent); };
-    d.createTable = [](classEDS& eds, const QString& sDBName, const QString& sShownName, QWidget* parent) {
+    }
+    std::optional<bool> ShowLinks(classEDS& eds, QWidget* parent) override { return frmLinks::ShowLinks(eds, parent); }
+    bool ShowBracketOptions(classEDS& eds, QWidget* parent) override
+    {
+        frmAdvanced::ShowODBCOptions(eds, parent);
+        return true;
+    }
+    std::optional<bool> ShowCreateTable(classEDS& eds, const QString& sDBName, const QString& sShownName,
+                                        QWidget* parent) override
+    {
         return frmCreateDB::ShowCreateDB(eds, sDBName, parent, sShownName);
-    };
-    d.recordGrid = [](classEDS& eds, bool bEditing, QWidget* parent) { frmDBEdit::ShowDBEdit(eds, parent, bEditing); };
-    d.mappings = [](const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
-                    const QString& sTBLname, QWidget* parent) {
+    }
+    bool ShowRecordGrid(classEDS& eds, bool bEditing, QWidget* parent) override
+    {
+        frmDBEdit::ShowDBEdit(eds, parent, bEditing);
+        return true;
+    }
+    bool ShowMappings(const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
+                      const QString& sTBLname, QWidget* parent) override
+    {
         frmMappings::ShowMappingsDlg(eds, fields, sPrettyDBName, sTBLname, parent);
-    };
-    return d;
+        return true;
+    }
+};
+
+Windows& windows()
+{
+    static Windows w;
+    return w;
 }
 }
 
@@ -143,13 +177,14 @@ void MaybeShowMappings(QWidget* parent)
     ShowMappingsNow(parent);
 }
 
+QWidget* Owner() { return DataWindows::Current() == &windows() ? windows().owner.data() : nullptr; }
+
 void Install(QWidget* owner)
 {
-    EDSToolDialogs::Register(StandardDialogs());
+    windows().owner = owner;
+    DataWindows::Install(&windows());
     QPointer<QWidget> w(owner);
     mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
-    // Printing a label whose description is not ready offers the wizard too.
-    classEDS::SetWizardWindow([w] { ShowForCurrentDocument(w.data()); });
     // Printing and preview with objects that have no column offer the mappings.
     classAtomCol::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
     // The record view (View Data in the Print dialog, the data view launcher) is the record grid.
@@ -157,7 +192,6 @@ void Install(QWidget* owner)
         if (classEDS* eds = CurrentDocument::EDS())
             frmDBEdit::ShowDBEdit(*eds, w.data(), false, beforeShow);
     });
-    classEDSPreview::SetOwner(owner);
     // Objects show record values on the screen while the document's preview is on.
     AtomValueContext::Providers providers = AtomValueContext::Get();
     providers.previewDataMode = [] {

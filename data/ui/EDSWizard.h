@@ -28,8 +28,12 @@ void ShowMappingsNow(QWidget* parent);
 // The mappings, when some object that takes external data has no column.
 void MaybeShowMappings(QWidget* parent);
 
-// Start-up: the database-tool dialogs, the Source dialog's Setup button opening the
-// wizard; the floating previews belong to the owner and switch the objects' data preview mode.
+// Start-up: the data windows (IDataWindows: the wizard, also for printing a label whose
+// description is not ready, its database-tool dialogs, the copies dialog), the Source dialog's
+// Setup button opening the wizard; the floating previews belong to the owner and switch the
+// objects' data preview mode.
 void Install(QWidget* owner);
+// The owner of the data windows and the floating previews (null while none is installed).
+QWidget* Owner();
 
 }

@@ -1,8 +1,6 @@
 #include "data/ui/QuickBooksUi.h"
 
-#include "data/basEDSnew_QuickBooks.h"
-#include "data/classQBdata.h"
-#include "data/modQuickBooksUtils.h"
+#include "data/DataWindowService.h"
 #include "data/ui/frmAskQBRefetchData.h"
 #include "data/ui/frmQBFilter.h"
 #include "data/ui/frmQBInBgWarning.h"
@@ -30,35 +28,50 @@ frmQBStatus* status()
         statusWindow() = new frmQBStatus(owner());
     return statusWindow();
 }
+
+class Windows : public IQuickBooksWindows {
+public:
+    std::optional<QBParseOutcome> ShowStatus(QBStatusModel& model, const QBStatusModel::Options& options) override
+    {
+        return status()->Run(model, options);
+    }
+    void SetStatusCount(const QString& text) override { status()->lblCount->setText(text); }
+    bool ShowFilter(QBFilterModel& model, QBFilterResult& result) override
+    {
+        frmQBFilter dlg(model, result, owner());
+        dlg.exec();
+        return true;
+    }
+    std::optional<bool> ShowBgWarning() override
+    {
+        frmQBInBgWarning dlg(owner());
+        return dlg.ShowNotice();
+    }
+    bool ShowRefetchQuestion(IQBDataSource& eds) override
+    {
+        frmAskQBRefetchData dlg(eds, owner());
+        dlg.exec();
+        return true;
+    }
+};
+
+Windows& windows()
+{
+    static Windows w;
+    return w;
+}
 }
 
 void RegisterWindows(QWidget* parent)
 {
     owner() = parent;
-    QBStatusWindow::SetHandlers({
-        [](QBStatusModel& model, const QBStatusModel::Options& options) { return status()->Run(model, options); },
-        [](const QString& text) { status()->lblCount->setText(text); },
-    });
-    QBFilterModel::SetWindow([](QBFilterModel& model, QBFilterResult& result) {
-        frmQBFilter dlg(model, result, owner());
-        dlg.exec();
-    });
-    modQuickBooksUtils::SetBgWarningWindow([] {
-        frmQBInBgWarning dlg(owner());
-        return dlg.ShowNotice();
-    });
-    QBRefetchQuestion::SetWindow([](IQBDataSource& eds) {
-        frmAskQBRefetchData dlg(eds, owner());
-        dlg.exec();
-    });
+    QuickBooksWindows::Install(&windows());
 }
 
 void UnregisterWindows()
 {
-    QBStatusWindow::SetHandlers({});
-    QBFilterModel::SetWindow({});
-    modQuickBooksUtils::SetBgWarningWindow({});
-    QBRefetchQuestion::SetWindow({});
+    if (QuickBooksWindows::Current() == &windows())
+        QuickBooksWindows::Install(nullptr);
     delete statusWindow().data();
     owner() = nullptr;
 }

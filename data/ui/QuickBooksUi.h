@@ -1,6 +1,6 @@
 #pragma once
-// Registers the QuickBooks link's windows (fetch status, transaction filter,
-// refresh question, background notice) with the link's core.
+// Installs the QuickBooks link's windows (fetch status, transaction filter,
+// refresh question, background notice) as the link's IQuickBooksWindows.
 
 class QWidget;
 

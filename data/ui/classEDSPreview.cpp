@@ -3,20 +3,12 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
+#include "data/ui/EDSWizard.h"
 #include "data/ui/frmEDSPreview.h"
 #include "model/classAtomCol.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/ServiceHook.h"
 
 #include <QPointer>
-
-namespace {
-QPointer<QWidget>& owner()
-{
-    static ServiceHook<QPointer<QWidget>> w;
-    return *w;
-}
-}
 
 classEDSPreview::classEDSPreview() = default;
 
@@ -34,8 +26,6 @@ classEDSPreview::~classEDSPreview()
     delete w.data();
 }
 
-void classEDSPreview::SetOwner(QWidget* w) { owner() = w; }
-
 void classEDSPreview::InitClass()
 {
     classEDS* eds = m_doc.eds;
@@ -47,7 +37,7 @@ void classEDSPreview::InitClass()
         return;
     const bool bFresh = !m_bInited || !m_frmPreview;
     if (bFresh)
-        m_frmPreview = new frmEDSPreview(*this, owner().data());
+        m_frmPreview = new frmEDSPreview(*this, EDSWizard::Owner());
     m_bInited = true;
     if (bFresh)
         m_frmPreview->Form_Load();

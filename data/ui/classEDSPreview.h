@@ -29,8 +29,6 @@ public:
 
     void SetDocument(const Document& d) { m_doc = d; }
     const Document& GetDocument() const { return m_doc; }
-    // The window that owns the preview window (the main window).
-    static void SetOwner(QWidget* owner);
 
     bool IsInited() const { return m_bInited; }
     void InitClass();

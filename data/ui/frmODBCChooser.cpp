@@ -1,6 +1,5 @@
 #include "data/ui/frmODBCChooser.h"
 
-#include "platform/ServiceHook.h"
 #include "platform/source/OdbcSource.h"
 #include "text/PtText.h"
 
@@ -13,12 +12,6 @@
 #include <QTreeWidget>
 
 namespace {
-frmODBCChooser::Runner& runner()
-{
-    static ServiceHook<frmODBCChooser::Runner> r;
-    return *r;
-}
-
 // A value inside a connect text: braces when it holds a character that would end the entry.
 QString ConnectValue(const QString& v)
 {
@@ -103,12 +96,13 @@ std::optional<OdbcChoice> frmODBCChooser::Choice() const
     return c;
 }
 
-void frmODBCChooser::SetRunner(Runner run) { runner() = std::move(run); }
-
 std::optional<OdbcChoice> frmODBCChooser::Choose(QWidget* parent)
 {
-    if (runner())
-        return runner()(parent);
+    if (IDataWindows* w = DataWindows::Current()) {
+        std::optional<OdbcChoice> choice;
+        if (w->ChooseOdbcSource(parent, choice))
+            return choice;
+    }
     frmODBCChooser dlg(parent);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -3,6 +3,8 @@
 // with a user name and a password. The connect text it gives holds no password;
 // the password goes to the connection only.
 
+#include "data/DataWindowService.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -13,11 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-struct OdbcChoice {
-    QString connect;    // "ODBC;DSN=name" with ";UID=user" when a user is given
-    QString password;   // never stored or shown
-};
-
 class frmODBCChooser : public QDialog {
     Q_OBJECT
 public:
@@ -27,10 +24,9 @@ public:
     void LoadDataSources();
     // The choice as the controls hold it; nothing without a data source.
     std::optional<OdbcChoice> Choice() const;
-    // Shows the chooser modally; nothing when cancelled. Tests replace the runner.
-    using Runner = std::function<std::optional<OdbcChoice>(QWidget* parent)>;
+    // Shows the chooser modally; nothing when cancelled. The installed data windows may answer
+    // instead (tests).
     static std::optional<OdbcChoice> Choose(QWidget* parent);
-    static void SetRunner(Runner run);
 
     QLabel* lblDataSources = nullptr;
     QTreeWidget* lstDataSources = nullptr;

@@ -358,11 +358,6 @@ void frmPrntCopiesEDS::Run()
 
 void frmPrntCopiesEDS::Install()
 {
-    classEDS::SetPrntCopiesDialog([](classRSStuff& rs) {
-        frmPrntCopiesEDS dlg(QApplication::activeWindow());
-        dlg.SetupInitPrntCopiesEDSDlg(&rs);
-        dlg.Run();
-    });
     // The Print dialog hands in its job's records (or none: then the dialog fetches its own).
     frmPrint1::SetCopiesColumnDialog([](PrintRecordTotals* totals) {
         classEDS* eds = CurrentDocument::EDS();
@@ -379,6 +374,5 @@ void frmPrntCopiesEDS::Install()
 
 void frmPrntCopiesEDS::Uninstall()
 {
-    classEDS::SetPrntCopiesDialog({});
     frmPrint1::SetCopiesColumnDialog({});
 }

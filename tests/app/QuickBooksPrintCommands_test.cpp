@@ -12,6 +12,7 @@
 #include "print/PrintOneBas.h"
 #include "print/PrintingSetup.h"
 #include "tests/data/QuickBooksFixture.h"
+#include "tests/data/ScriptedDataWindows.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -53,11 +54,11 @@ TEST_F(QuickBooksPrintCommands, PrintAndPreviewAskBeforeFetchingAgain)
     QStringList steps;
     int answer = Vb::vbYes;
     int16_t command = 1;
-    const auto oldQuestion = QBRefetchQuestion::SetWindow([&](IQBDataSource& e) {
+    ScriptedQuickBooksWindows qbWindows;
+    qbWindows.refetchQuestion = [&](IQBDataSource& e) {
         steps << (answer == Vb::vbYes ? QStringLiteral("question yes") : QStringLiteral("question no"));
         QBRefetchQuestion::Answer(e, answer == Vb::vbYes, false);
-    });
-    const auto questionBack = qScopeGuard([&] { QBRefetchQuestion::SetWindow(oldQuestion); });
+    };
     PrintOneBas::SetDialog([&](int16_t nMode, bool, PrintRecordTotals*) {
         steps << (nMode == 3 ? QStringLiteral("preview dialog") : QStringLiteral("print dialog"));
         return command;

@@ -4,6 +4,7 @@
 
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
+#include "tests/data/ScriptedDataWindows.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -272,14 +273,15 @@ TEST(EDSDescription, StatementText)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    EDSCriteria::SetFactory([] {
+    std::optional<ScriptedDataWindows> windows(std::in_place);
+    windows->criteria = [] {
         auto c = std::make_unique<FakeCriteria>();
         c->where = QStringLiteral("<T>.<C> > ?");
         c->order = QStringLiteral("<T>.<D>  DESC");
         return c;
-    });
+    };
     classEDS eds;
-    EDSCriteria::SetFactory({});
+    windows.reset();
     TwoTables(eds);
     QString f, s;
     EXPECT_EQ(eds.GetFullSQL(f, s, false, 0).toStdString(),
@@ -449,13 +451,14 @@ TEST(EDSDescription, FailingWriterKeepsTheOldFile)
     TwoTables(first);
     jet::ReplaceDatabase(path, [&](jet::Database& db) { first.SaveData(db); });
 
-    EDSCriteria::SetFactory([] {
+    std::optional<ScriptedDataWindows> windows(std::in_place);
+    windows->criteria = [] {
         auto c = std::make_unique<FakeCriteria>();
         c->failSave = true;
         return c;
-    });
+    };
     classEDS failing;
-    EDSCriteria::SetFactory({});
+    windows.reset();
     failing.Set_sDataSource("/other.sqlite");
     EXPECT_THROW(jet::ReplaceDatabase(path, [&](jet::Database& db) { failing.SaveData(db); }), VbError);
     EXPECT_TRUE(failing.Get_bIsDirty());

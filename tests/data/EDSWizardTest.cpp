@@ -25,6 +25,7 @@
 #include "platform/source/OdbcSource.h"
 #include "tests/common/ToolCheck.h"
 #include "text/PtText.h"
+#include "tests/data/ScriptedDataWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -311,7 +312,8 @@ TEST(EDSWizard, OdbcChooserListsPrivateDsns)
     EXPECT_EQ(c->connect, "ODBC;DSN=VtrnParts;UID=clerk");
     EXPECT_EQ(c->password, "s3cret;x");
 
-    frmODBCChooser::SetRunner([](QWidget*) { return std::optional<OdbcChoice>{{"ODBC;DSN=VtrnParts", {}}}; });
+    ScriptedDataWindows windows;
+    windows.chooseOdbc = [](QWidget*) { return std::optional<OdbcChoice>{{"ODBC;DSN=VtrnParts", {}}}; };
     t.Open();
     t.Click("cmdNext");
     t.ChooseType(classEDS::kODBC);
@@ -396,13 +398,12 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     t.eds.AddATable(oldDb, "Old", 0, ",", true);
     t.eds.AddASelectedField("Old", "A");
     bool answer = false;
-    EDSToolDialogs::Dialogs d;
-    d.createTable = [&answer](classEDS&, const QString& file, const QString&, QWidget*) {
+    ScriptedDataWindows windows;
+    windows.createTable = [&answer](classEDS&, const QString& file, const QString&, QWidget*) {
         if (answer)
             RunSql(file, "CREATE TABLE Stock (Code TEXT, Count INTEGER);");
         return answer;
     };
-    EDSToolDialogs::Register(d);
     t.Open();
     EXPECT_TRUE(t.Find<QPushButton>("cmdNew")->isEnabled());
     const QString file = t.dir.filePath("stock");
@@ -439,8 +440,8 @@ TEST(EDSWizard, NewDatabaseReplacesAnOldFileWholeOrNotAtAll)
     RunSql(target, "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('kept');");
     bool breakIt = false;
     QString written, shown;
-    EDSToolDialogs::Dialogs d;
-    d.createTable = [&](classEDS&, const QString& file, const QString& name, QWidget*) {
+    ScriptedDataWindows windows;
+    windows.createTable = [&](classEDS&, const QString& file, const QString& name, QWidget*) {
         written = file;
         shown = name;
         RunSql(file, "CREATE TABLE Stock (Code TEXT);");
@@ -448,7 +449,6 @@ TEST(EDSWizard, NewDatabaseReplacesAnOldFileWholeOrNotAtAll)
             QFile::remove(file);   // the new file is gone before it can take the old one's place
         return true;
     };
-    EDSToolDialogs::Register(d);
     t.Open();
     breakIt = true;
     t.dlg.Push(ScriptedDialogService::File(target));
@@ -483,12 +483,14 @@ TEST(EDSWizard, MissingTabPictureShowsErrorCaptions)
 
 TEST(EDSWizard, ToolDialogRegistrationsGoBackWithTheOtherHooks)
 {
-    EDSToolDialogs::Dialogs d;
-    d.links = [](classEDS&, QWidget*) { return true; };
-    EDSToolDialogs::Register(d);
-    ASSERT_TRUE(EDSToolDialogs::Current().links);
+    ScriptedDataWindows windows;
+    windows.links = [](classEDS&, QWidget*) { return true; };
+    {
+        classEDS eds;
+        ASSERT_TRUE(EDSToolDialogs::ShowLinks(eds, nullptr));
+    }
     Services::ResetAll();
-    EXPECT_FALSE(EDSToolDialogs::Current().links);
+    EXPECT_EQ(DataWindows::Current(), nullptr);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
+#include "tests/data/ScriptedDataWindows.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -252,10 +253,11 @@ TEST_F(QuickBooksTest, RefetchQuestionAnswersAndTheReminder)
         g_bCmdLinePrinting = r.unattended;
         m_dialogs.Clear();
         int shown = 0;
-        const auto old = QBRefetchQuestion::SetWindow([&](IQBDataSource& e) {
+        std::optional<ScriptedQuickBooksWindows> qbWindows(std::in_place);
+        qbWindows->refetchQuestion = [&](IQBDataSource& e) {
             ++shown;
             QBRefetchQuestion::Answer(e, r.answer == Vb::vbYes, false);
-        });
+        };
         if (r.unattended && r.answer)
             m_dialogs.PushResult(r.answer);
         classEDS eds;
@@ -263,7 +265,7 @@ TEST_F(QuickBooksTest, RefetchQuestionAnswersAndTheReminder)
         eds.bEDSFullyRead = true;
         eds.bRefreshQBData = r.refreshBefore;
         eds.CheckQBBeforePrinting();
-        QBRefetchQuestion::SetWindow(old);
+        qbWindows.reset();
         EXPECT_EQ(shown, !r.unattended && r.answer ? 1 : 0) << r.name;
         EXPECT_EQ(m_dialogs.Questions().size(), r.unattended && r.answer ? 1 : 0) << r.name;
         if (r.unattended && r.answer) {
@@ -291,9 +293,11 @@ TEST_F(QuickBooksTest, PrintCheckAsksOrResetsTheFetchedTables)
             eds.SetQBTableFetched("Customer", true);
             eds.bEDSFullyRead = fullyRead;
             int shown = 0;
-            const auto old = QBRefetchQuestion::SetWindow([&](IQBDataSource&) { ++shown; });
-            eds.CheckQBBeforePrinting();
-            QBRefetchQuestion::SetWindow(old);
+            {
+                ScriptedQuickBooksWindows qbWindows;
+                qbWindows.refetchQuestion = [&](IQBDataSource&) { ++shown; };
+                eds.CheckQBBeforePrinting();
+            }
             EXPECT_EQ(shown, qb && fullyRead ? 1 : 0) << qb << fullyRead;
             EXPECT_EQ(eds.QBTableFetched("Customer"), fullyRead) << qb << fullyRead;
         }

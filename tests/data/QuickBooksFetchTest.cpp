@@ -13,6 +13,7 @@
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
+#include "tests/data/ScriptedDataWindows.h"
 
 #include <QDateTime>
 #include <atomic>
@@ -131,8 +132,9 @@ TEST_F(QuickBooksTest, WrapperKeepsErrorsAndEndsItsSessionWhenReleased)
         void CloseConnection() override { log->append("close"); }
     };
     QStringList log;
-    const auto old = QBXMLRPLib::SetFactory([&] { return std::make_unique<Calls>(&log); });
     {
+        ScriptedQuickBooksWindows qbWindows;
+        qbWindows.processor = [&] { return std::make_unique<Calls>(&log); };
         classQbXMLRPWrapper w;
         QString response = "kept";
         EXPECT_FALSE(w.DoRequest("<x/>", response));   // before Start
@@ -146,7 +148,6 @@ TEST_F(QuickBooksTest, WrapperKeepsErrorsAndEndsItsSessionWhenReleased)
         EXPECT_EQ(n, -5);
         EXPECT_EQ(msg, "refused");
     }
-    QBXMLRPLib::SetFactory(old);
     EXPECT_EQ(log, (QStringList{"open 0490 Pellucor Bar Code Veltrane", "begin '' 2", "end T1", "close"}));
 }
 
@@ -330,16 +331,18 @@ TEST_F(QuickBooksTest, LineItemRequestsTakeTheFilter)
          false},
     };
     for (const Row& r : rows) {
-        const auto old = QBFilterModel::SetWindow([&](QBFilterModel& m, QBFilterResult& res) {
-            EXPECT_EQ(m.sTable, "Invoice");
-            m.screen = r.screen;
-            m.Accept(res);
-        });
         bool top10 = r.top10;
         classQBdata qb(&eds);
-        qb.SetQBXMLVersion("3.0");
-        qb.BuildXML("Invoice", multi, top10);
-        QBFilterModel::SetWindow(old);
+        {
+            ScriptedQuickBooksWindows qbWindows;
+            qbWindows.filter = [&](QBFilterModel& m, QBFilterResult& res) {
+                EXPECT_EQ(m.sTable, "Invoice");
+                m.screen = r.screen;
+                m.Accept(res);
+            };
+            qb.SetQBXMLVersion("3.0");
+            qb.BuildXML("Invoice", multi, top10);
+        }
         EXPECT_EQ(qb.RequestXML().toStdString(), (head + r.body + tail).toStdString());
         EXPECT_EQ(top10, r.top10After);
         EXPECT_TRUE(g_bQBLineItemFetch);

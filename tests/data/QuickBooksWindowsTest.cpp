@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
+#include "tests/data/ScriptedDataWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -282,9 +283,11 @@ TEST_F(QBWindows, RefreshQuestionAnswers)
     (void)Settings::DeleteSetting(QString::fromLatin1(Settings::kProductName), "QuickBooksRefreshData"); // may be absent
     QBDataSourceFlags eds;
     eds.fullyRead = true;
-    const auto old = QBRefetchQuestion::SetWindow([](IQBDataSource& e) { QBRefetchQuestion::Answer(e, true, false); });
-    QBRefetchQuestion::ShowQBRefetchDataForm(eds);
-    QBRefetchQuestion::SetWindow(old);
+    {
+        ScriptedQuickBooksWindows qbWindows;
+        qbWindows.refetchQuestion = [](IQBDataSource& e) { QBRefetchQuestion::Answer(e, true, false); };
+        QBRefetchQuestion::ShowQBRefetchDataForm(eds);
+    }
     EXPECT_FALSE(eds.fullyRead);
 }
 
@@ -322,13 +325,15 @@ TEST_F(QBWindows, BackgroundNotice)
     // Shown through the link: OK with the box checked switches the reminder off.
     modQuickBooksUtils::SaveShowBgWarning(true);
     int shown = 0;
-    const auto old = modQuickBooksUtils::SetBgWarningWindow([&] {
-        ++shown;
-        return true;
-    });
-    modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
-    modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
-    modQuickBooksUtils::SetBgWarningWindow(old);
+    {
+        ScriptedQuickBooksWindows qbWindows;
+        qbWindows.bgWarning = [&] {
+            ++shown;
+            return true;
+        };
+        modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
+        modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
+    }
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(modQuickBooksUtils::GetShowBgWarning());
     modQuickBooksUtils::SaveShowBgWarning(true);

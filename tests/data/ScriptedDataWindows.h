@@ -1,0 +1,85 @@
+#pragma once
+// Data windows a test scripts, installed while they live (the ones installed before come back
+// afterwards): each window or maker the test sets runs in place of the real one; the others
+// show nothing and their callers take the default.
+
+#include "data/DataWindowService.h"
+#include "data/EDSCriteria.h"
+
+#include <functional>
+
+struct ScriptedDataWindows : IDataWindows {
+    std::function<bool(classEDS&, const QString& sDBName, const QString& sShownName, QWidget*)> createTable;
+    std::function<bool(classEDS&, QWidget*)> links;
+    std::function<std::optional<OdbcChoice>(QWidget*)> chooseOdbc;
+    std::function<std::unique_ptr<IEDSCriteria>()> criteria;
+
+    ScriptedDataWindows() : m_previous(DataWindows::Current()) { DataWindows::Install(this); }
+    ~ScriptedDataWindows() override
+    {
+        if (DataWindows::Current() == this)
+            DataWindows::Install(m_previous);
+    }
+    ScriptedDataWindows(const ScriptedDataWindows&) = delete;
+    ScriptedDataWindows& operator=(const ScriptedDataWindows&) = delete;
+
+    std::optional<bool> ShowCreateTable(classEDS& eds, const QString& sDBName, const QString& sShownName,
+                                        QWidget* parent) override
+    {
+        return createTable ? std::optional(createTable(eds, sDBName, sShownName, parent)) : std::nullopt;
+    }
+    std::optional<bool> ShowLinks(classEDS& eds, QWidget* parent) override
+    {
+        return links ? std::optional(links(eds, parent)) : std::nullopt;
+    }
+    bool ChooseOdbcSource(QWidget* parent, std::optional<OdbcChoice>& choice) override
+    {
+        if (!chooseOdbc)
+            return false;
+        choice = chooseOdbc(parent);
+        return true;
+    }
+    std::unique_ptr<IEDSCriteria> MakeCriteria() override { return criteria ? criteria() : nullptr; }
+
+private:
+    IDataWindows* m_previous;
+};
+
+struct ScriptedQuickBooksWindows : IQuickBooksWindows {
+    std::function<void(QBFilterModel&, QBFilterResult&)> filter;
+    std::function<bool()> bgWarning;
+    std::function<void(IQBDataSource&)> refetchQuestion;
+    std::function<std::unique_ptr<QBXMLRPLib::RequestProcessor>()> processor;
+
+    ScriptedQuickBooksWindows() : m_previous(QuickBooksWindows::Current()) { QuickBooksWindows::Install(this); }
+    ~ScriptedQuickBooksWindows() override
+    {
+        if (QuickBooksWindows::Current() == this)
+            QuickBooksWindows::Install(m_previous);
+    }
+    ScriptedQuickBooksWindows(const ScriptedQuickBooksWindows&) = delete;
+    ScriptedQuickBooksWindows& operator=(const ScriptedQuickBooksWindows&) = delete;
+
+    bool ShowFilter(QBFilterModel& m, QBFilterResult& r) override
+    {
+        if (!filter)
+            return false;
+        filter(m, r);
+        return true;
+    }
+    std::optional<bool> ShowBgWarning() override { return bgWarning ? std::optional(bgWarning()) : std::nullopt; }
+    bool ShowRefetchQuestion(IQBDataSource& eds) override
+    {
+        if (!refetchQuestion)
+            return false;
+        refetchQuestion(eds);
+        return true;
+    }
+    std::unique_ptr<QBXMLRPLib::RequestProcessor> MakeRequestProcessor() override
+    {
+        return processor ? processor() : nullptr;
+    }
+
+private:
+    IQuickBooksWindows* m_previous;
+};
