@@ -19,6 +19,8 @@ uint32_t SystemTicks()
     return uint32_t(timer.elapsed()) + 3001u;
 }
 
+// The settings as last read, with where they are read from: program state, back to the start
+// with the program-state reset.
 struct State {
     int32_t writeToDC = 0;
     int32_t maxWidth = 5;
@@ -29,8 +31,10 @@ struct State {
 
 State& state()
 {
-    static ServiceHook<State> s;
-    return *s;
+    static State s;
+    static const bool registered = (Services::OnReset([] { s = State{}; }), true);
+    (void)registered;
+    return s;
 }
 
 int32_t DwordOf(const std::optional<QString>& text)

@@ -12,7 +12,6 @@ set(pending
   app/frmChild.cpp
   app/frmGreet.cpp
   app/modMayBSave.cpp
-  barpaint/DrawSettings.cpp
   design/classDesigner.cpp
   design/classMickey.cpp
   design/classUndo.cpp
