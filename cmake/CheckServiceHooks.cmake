@@ -36,7 +36,6 @@ set(pending
   printers/classPBoss.cpp
   printers/zpl/classZPL.cpp
   printers/zpl/classZPL_settings.cpp
-  wizard/classLabelWizard_Window.cpp
 )
 set(bad "")
 set(found "")

@@ -3,13 +3,7 @@
 #include "core/AppState.h"
 #include "core/Globals1.h"
 #include "core/ini.h"
-#include "platform/ServiceHook.h"
-
-classLabelWizard_Window::Windows& classLabelWizard_Window::Factories()
-{
-    static ServiceHook<Windows> w;
-    return *w;
-}
+#include "wizard/LabelWizardWindowService.h"
 
 classLabelWizard_Window::classLabelWizard_Window()
 {
@@ -37,10 +31,10 @@ void classLabelWizard_Window::ShowWizardWindow()
         return;
     }
     UnloadTipsWindow();
-    const Windows& f = Factories();
-    if (!f.newWizard)
+    ILabelWizardWindows* windows = WizardWindows::Current();
+    if (!windows)
         return;
-    std::unique_ptr<ILabelWizardDialog> wizard = f.newWizard();
+    std::unique_ptr<ILabelWizardDialog> wizard = windows->NewWizard();
     if (!wizard)
         return;
     wizard->Friend_PreLoadInit(m_nMajor, m_nMinor);
@@ -51,8 +45,8 @@ void classLabelWizard_Window::ShowWizardWindow()
     wizard.reset();
     if (!bTips)
         return;
-    if (f.unSelectAll)
-        f.unSelectAll();
+    if (ILabelWizardWindows* w = WizardWindows::Current())
+        w->UnSelectAll();
     ShowTipsWindow(nMajor, nMinor);
     m_nMajor = int16_t(nMajor);
     m_nMinor = int16_t(nMinor);
@@ -69,10 +63,10 @@ void classLabelWizard_Window::WizardShouldLoseItsMind() { UnloadTipsWindow(); }
 
 void classLabelWizard_Window::ShowTipsWindow(int32_t intMajor, int32_t intMinor)
 {
-    const Windows& f = Factories();
-    if (!f.newTips)
+    ILabelWizardWindows* windows = WizardWindows::Current();
+    if (!windows)
         return;
-    m_tips = f.newTips();
+    m_tips = windows->NewTips();
     if (!m_tips)
         return;
     m_tips->PreloadSetTipsContext(intMajor, intMinor);

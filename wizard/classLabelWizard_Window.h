@@ -1,7 +1,7 @@
 #pragma once
 // The single entry point of the label wizard: opens the wizard modally at the remembered page
-// and hands over between the wizard and its tips window. The windows are made through
-// factories the UI registers at start-up (tests register their own).
+// and hands over between the wizard and its tips window. The windows come from the installed
+// ILabelWizardWindows (wizard/LabelWizardWindowService.h).
 
 #include <QString>
 #include <cstdint>
@@ -31,15 +31,6 @@ public:
 
 class classLabelWizard_Window {
 public:
-    struct Windows {
-        std::function<std::unique_ptr<ILabelWizardDialog>()> newWizard;
-        std::function<std::unique_ptr<ILabelWizardTips>()> newTips;
-        // Deselects every object of the current document and redraws it.
-        std::function<void()> unSelectAll;
-    };
-    // The windows the UI registers (start-up); tests set their own.
-    static Windows& Factories();
-
     // Positions reset for this run; no remembered page.
     classLabelWizard_Window();
 

@@ -34,6 +34,7 @@
 #include "tests/common/BarcodeSamples.h"
 #include "tests/common/TestEnv.h"
 #include "tests/print/CmdLineRun.h"
+#include "tests/wizard/ScriptedLabelWizardWindows.h"
 
 #include <functional>
 
@@ -518,7 +519,8 @@ TEST_F(Documents, TheWizardQuestionDecidesWhatNewMakes)
 {
     // The wizard opens on the new document (a recording stands in for its window).
     QList<int16_t> opened;
-    classLabelWizard_Window::Factories().newWizard = [&opened, this] {
+    ScriptedLabelWizardWindows wizardWindows;
+    wizardWindows.newWizard = [&opened, this] {
         opened << CurrentDocument::ID();
         return std::unique_ptr<ILabelWizardDialog>();
     };

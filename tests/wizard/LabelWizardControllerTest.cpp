@@ -5,6 +5,7 @@
 #include "core/ini.h"
 #include "platform/ScriptedDialogService.h"
 #include "wizard/TipsPlacement.h"
+#include "tests/wizard/ScriptedLabelWizardWindows.h"
 #include "wizard/classLabelWizard_Window.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +54,13 @@ struct Controller : ::testing::Test {
     ScriptedDialogService dlg;
     ScopedDialogService scope{&dlg};
     Record r;
+    ScriptedLabelWizardWindows windows;
     std::unique_ptr<classLabelWizard_Window> c;
     void SetUp() override
     {
-        auto& f = classLabelWizard_Window::Factories();
-        f.newWizard = [this] { return std::make_unique<FakeWizard>(r); };
-        f.newTips = [this] { return std::make_unique<FakeTips>(r); };
-        f.unSelectAll = [this] { r.log << QStringLiteral("unselect"); };
+        windows.newWizard = [this] { return std::make_unique<FakeWizard>(r); };
+        windows.newTips = [this] { return std::make_unique<FakeTips>(r); };
+        windows.unSelectAll = [this] { r.log << QStringLiteral("unselect"); };
         c = std::make_unique<classLabelWizard_Window>();
         r.controller = c.get();
     }

@@ -2,6 +2,7 @@
 
 #include "model/classAtomCol.h"
 #include "core/ProgramObjects.h"
+#include "wizard/LabelWizardWindowService.h"
 #include "wizard/classLabelWizard_Window.h"
 #include "wizard/ILabelWizardDocument.h"
 #include "wizard/ui/frmLabelWizard.h"
@@ -59,19 +60,29 @@ private:
     QPointer<frmLabelWizerdMini> m_form;
 };
 
+// The windows on document views the registered maker gives.
+class Windows : public ILabelWizardWindows {
+public:
+    std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument;
+
+    std::unique_ptr<ILabelWizardDialog> NewWizard() override { return std::make_unique<WizardHandle>(newDocument()); }
+    std::unique_ptr<ILabelWizardTips> NewTips() override { return std::make_unique<TipsHandle>(newDocument()); }
+    void UnSelectAll() override
+    {
+        if (classAtomCol* bucket = CurrentDocument::Bucket())
+            bucket->UnSelectAll(true, 1);
+    }
+};
+
 }
 
 namespace LabelWizardWindows {
 
 void Register(std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument)
 {
-    auto& f = classLabelWizard_Window::Factories();
-    f.newWizard = [newDocument] { return std::make_unique<WizardHandle>(newDocument()); };
-    f.newTips = [newDocument] { return std::make_unique<TipsHandle>(newDocument()); };
-    f.unSelectAll = [] {
-        if (classAtomCol* bucket = CurrentDocument::Bucket())
-            bucket->UnSelectAll(true, 1);
-    };
+    static Windows windows;
+    windows.newDocument = std::move(newDocument);
+    WizardWindows::Install(&windows);
 }
 
 }

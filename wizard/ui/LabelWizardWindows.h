@@ -7,7 +7,7 @@
 class ILabelWizardDocument;
 
 namespace LabelWizardWindows {
-// Registers the real windows with the controller (start-up; window tests); each window works
-// on a document view newDocument makes.
+// Installs the real windows as the controller's ILabelWizardWindows (start-up; window tests);
+// each window works on a document view newDocument makes.
 void Register(std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument);
 }

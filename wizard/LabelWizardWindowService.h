@@ -1,0 +1,28 @@
+#pragma once
+// The label wizard's windows as its controller reaches them: the wizard on the current document,
+// its tips window, and the deselection of the document's objects. wizard/ui installs them at
+// start-up (LabelWizardWindows::Register), a test its own; the program-state reset removes them.
+// Without them nothing is shown.
+
+#include <memory>
+
+class ILabelWizardDialog;
+class ILabelWizardTips;
+
+class ILabelWizardWindows {
+public:
+    virtual ~ILabelWizardWindows() = 0;
+    // A new wizard window (null: none).
+    virtual std::unique_ptr<ILabelWizardDialog> NewWizard();
+    // A new tips window (null: none).
+    virtual std::unique_ptr<ILabelWizardTips> NewTips();
+    // Deselects every object of the current document and redraws it.
+    virtual void UnSelectAll() {}
+};
+
+namespace WizardWindows {
+// Installs the windows (not owned); nullptr removes them.
+void Install(ILabelWizardWindows* windows);
+// The installed windows; null when there are none.
+ILabelWizardWindows* Current();
+}
