@@ -11,6 +11,7 @@
 #include "core/classZoom.h"
 #include "core/ui/DialogPlaces.h"
 #include "data/classEDS.h"
+#include "design/DesignModelServices.h"
 #include "design/classClippy.h"
 #include "design/classDesigner.h"
 #include "design/classMickey.h"
@@ -22,6 +23,7 @@
 #include "model/classLabel.h"
 #include "print/classLayout.h"
 #include "data/ui/classEDSPreview.h"
+#include "print/PrintModelServices.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
 #include "wizard/WizardObjects.h"
@@ -63,6 +65,9 @@ void RegisterStandardFactories()
     // A document's mouse handler carries the document's identifier.
     if (!o.setMickeyDocumentId)
         o.setMickeyDocumentId = [](classMickey& m, int16_t nID) { m.InternalID(nID); };
+    // The object list reaches the current document's undo history, zoom and layout through these.
+    DesignModelServices::Install();
+    PrintModelServices::Install();
 }
 
 }

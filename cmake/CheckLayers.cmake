@@ -34,16 +34,10 @@ foreach(row IN LISTS rows)
   math(EXPR row_no "${row_no} + 1")
 endforeach()
 
-# The includes still in place against the rows, each with its reason. Keep this list short: a new
-# entry needs a reason a reviewer accepts; moving the code down is the usual fix.
-set(allowed
-  # The arrow keys record an undo step on the document's history (classUndo holds the snapshots).
-  "model/classAtomCol_edit.cpp -> design/classUndo.h"
-  # The selection rectangle is drawn at the designer's zoom.
-  "model/classAtomCol_select.cpp -> design/classDesigner.h"
-  # Keeping a moved object on the label needs the label's size from the page layout.
-  "model/classAtom_move.cpp -> print/classLayout.h"
-)
+# The includes still in place against the rows, each with its reason. Keep this list empty: a new
+# entry needs a reason a reviewer accepts; moving the code down, or an interface below that the
+# upper layer installs (model/ModelServices.h), is the usual fix.
+set(allowed)
 
 # The folder (row entry) a path under ROOT belongs to, or "" outside the checked folders.
 function(folder_of path out)

@@ -10,8 +10,8 @@
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "core/modVeltraneCommon.h"
-#include "design/classUndo.h"
 #include "model/IDesignSurface.h"
+#include "model/ModelServices.h"
 #include "model/classAtom.h"
 
 #include <algorithm>
@@ -83,14 +83,14 @@ void classAtomCol::RecordUndo(int16_t nKind, bool bEvenPlivant)
 {
     if (g_bPlivant && !bEvenPlivant)
         return;
-    if (classUndo* undo = CurrentDocument::UndoStack())
-        undo->Snapshot(nKind);
+    if (IModelEditing* editing = ModelServices::Editing())
+        editing->RecordUndo(nKind);
 }
 
 void classAtomCol::ClearUndo()
 {
-    if (classUndo* undo = CurrentDocument::UndoStack())
-        undo->UndoClear();
+    if (IModelEditing* editing = ModelServices::Editing())
+        editing->ClearUndo();
 }
 
 void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)

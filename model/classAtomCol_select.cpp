@@ -9,11 +9,11 @@
 #include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "core/modVeltraneCommon.h"
-#include "design/classDesigner.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
 #include "model/AtomColEdits.h"
 #include "model/IDesignSurface.h"
+#include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
@@ -113,8 +113,8 @@ void classAtomCol::ReDrawAll()
     };
     int16_t nZoom = 100;
     step([&] {
-        if (const auto* designer = CurrentDocument::Designer())
-            nZoom = designer->GetZoom();
+        if (const IModelEditing* editing = ModelServices::Editing())
+            nZoom = editing->DesignerZoom();
     });
 
     step([&] { SetMouseToBusy(); });

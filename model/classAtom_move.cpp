@@ -8,8 +8,8 @@
 #include "core/classTrace.h"
 #include "core/ProgramObjects.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtom_props_util.h"
-#include "print/classLayout.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "text/classPtResource.h"
@@ -193,18 +193,18 @@ void classAtom::RotateClockwise(bool bClockwise)
 
 void classAtom::CurrentLabelSize(float& fWidth, float& fHeight)
 {
-    const auto* layout = CurrentDocument::Layout();
-    fWidth = layout ? layout->GetLabelWidth() : 0.0f;
-    fHeight = layout ? layout->GetLabelHeight() : 0.0f;
+    fWidth = 0.0f;
+    fHeight = 0.0f;
+    if (const IModelPrinting* printing = ModelServices::Printing())
+        printing->LabelSize(fWidth, fHeight);
 }
 
 bool classAtom::OuttaBorderBounds() const
 {
     if (IsUnselectable())
         return false;
-    const auto* layout = CurrentDocument::Layout();
-    const float fLabelWidth = layout ? layout->GetLabelWidth() : 0.0f;
-    const float fLabelHeight = layout ? layout->GetLabelHeight() : 0.0f;
+    float fLabelWidth = 0.0f, fLabelHeight = 0.0f;
+    CurrentLabelSize(fLabelWidth, fLabelHeight);
 
     bool bOut = false;
     if (m_nType == AtomKind::Line) {

@@ -8,6 +8,7 @@
 #include "core/classZoom.h"
 #include "design/DesignObjects.h"
 #include "design/classClippy.h"
+#include "design/DesignModelServices.h"
 #include "design/classUndo.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
@@ -15,6 +16,7 @@
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/PrintModelServices.h"
 #include "print/classLayout.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,8 @@ struct EditCommandsTest : ::testing::Test {
         set.g_Label = label;
         set.g_WorkPalette = palette;
         CurrentDocument::PointAt(set);
+        DesignModelServices::Install();
+        PrintModelServices::Install();
         undo->SetMax(5);
         ProgramObjects::All().g_Clippy.object = std::make_shared<classClippy>();
     }

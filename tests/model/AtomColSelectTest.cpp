@@ -8,6 +8,7 @@
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
 #include "core/classGrid.h"
+#include "design/DesignModelServices.h"
 #include "design/classUndo.h"
 #include "model/IDesignSurface.h"
 #include "model/AtomColDelete.h"
@@ -697,6 +698,7 @@ protected:
         set.g_UndoStack = m_undo;
         set.g_Bucket = std::shared_ptr<classAtomCol>(&m_list, [](classAtomCol*) {});
         CurrentDocument::PointAt(set);
+        DesignModelServices::Install();
         m_box = Add(AtomKind::Rectangle, "Box", 1, 1, 2, 2);
         m_line = Add(AtomKind::Line, "Line", 0.5f, 0.5f, 1.5f, 1);
         m_other = Add(AtomKind::Rectangle, "Other", 3, 1, 3.5f, 1.5f);

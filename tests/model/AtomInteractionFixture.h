@@ -8,6 +8,7 @@
 #include "core/WindowServices.h"
 #include "core/classUnits.h"
 #include "core/classZoom.h"
+#include "print/PrintModelServices.h"
 #include "print/classLayout.h"
 
 class FakeStatusBar : public IStatusBar {
@@ -42,6 +43,7 @@ protected:
         set.g_WorkPalette = m_palette;
         set.g_Layout = m_layout;
         CurrentDocument::PointAt(set);
+        PrintModelServices::Install();
         WindowServices::SetStatusBar(&m_status);
         WindowServices::SetPropertiesWindow(&m_props);
     }

@@ -5,6 +5,7 @@
 #include "core/classUnits.h"
 #include "model/classLabel.h"
 #include "print/IPrintJob.h"
+#include "print/PrintModelServices.h"
 #include "print/classLayout.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct CurrentDoc {
         d.g_Layout = layout;
         d.g_Units = units;
         CurrentDocument::PointAt(d);
+        PrintModelServices::Install();
     }
     ~CurrentDoc() { CurrentDocument::PointAt(previous); }
     // A sheet of across x down labels of 2 x 1 in, half an inch from the page's corner.

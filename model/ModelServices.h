@@ -1,0 +1,40 @@
+#pragma once
+// What label objects and the object list ask of the layers above them, one interface for each
+// layer that answers: the editing layer (the current document's undo history and designer) and
+// printing (the current document's page layout). Each layer installs its answers at start-up
+// (DesignModelServices::Install, PrintModelServices::Install), a test its own or those; the
+// program-state reset removes them. Without answers nothing is recorded, the zoom is 100 percent
+// and the label has no size.
+
+#include <cstdint>
+
+class IModelEditing {
+public:
+    virtual ~IModelEditing() = 0;
+    // Records a step of kind nKind on the current document's undo history.
+    virtual void RecordUndo(int16_t /*nKind*/) {}
+    // Forgets the current document's undo history.
+    virtual void ClearUndo() {}
+    // The current document's zoom in percent.
+    virtual int16_t DesignerZoom() const { return 100; }
+};
+
+class IModelPrinting {
+public:
+    virtual ~IModelPrinting() = 0;
+    // The width and height of one label of the current document's layout, in inches.
+    virtual void LabelSize(float& fWidth, float& fHeight) const
+    {
+        fWidth = 0;
+        fHeight = 0;
+    }
+};
+
+namespace ModelServices {
+// Installs the answers (not owned); nullptr removes them.
+void InstallEditing(IModelEditing* editing);
+void InstallPrinting(IModelPrinting* printing);
+// The installed answers; null when there are none.
+IModelEditing* Editing();
+IModelPrinting* Printing();
+}
