@@ -22,10 +22,7 @@ set(pending
   model/AtomPictureContext.cpp
   model/AtomProtons.cpp
   model/AtomValueContext.cpp
-  model/LabelPages.cpp
-  model/classAtom_draw.cpp
   model/classLabel.cpp
-  model/classLabel_print.cpp
   print/IPrintJob.cpp
   print/PrintProgress.cpp
   print/classLayout.cpp

@@ -1,18 +1,8 @@
 #include "model/LabelPages.h"
 
-#include "platform/ServiceHook.h"
-
-namespace {
-std::function<int32_t()>& labelsPerPage()
-{
-    static ServiceHook<std::function<int32_t()>> source;
-    return *source;
-}
-}
+#include "model/ModelServices.h"
 
 namespace LabelPages {
-void SetLabelsPerPageSource(std::function<int32_t()> source) { labelsPerPage() = std::move(source); }
-
 int32_t PagesNeededZB(int32_t nTotalLabs, int32_t nPerPage)
 {
     if (nPerPage <= 0 || nTotalLabs <= nPerPage)
@@ -22,8 +12,8 @@ int32_t PagesNeededZB(int32_t nTotalLabs, int32_t nPerPage)
 
 int32_t GetTotalPagesNeededZB(int32_t nTotalLabs)
 {
-    const auto& source = labelsPerPage();
+    const IModelPrinting* printing = ModelServices::Printing();
     // Labels across times down is a 16-bit product.
-    return PagesNeededZB(nTotalLabs, source ? int32_t(int16_t(source())) : 0);
+    return PagesNeededZB(nTotalLabs, printing ? int32_t(int16_t(printing->LabelsPerPage())) : 0);
 }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // What label objects and the object list ask of the layers above them, one interface for each
 // layer that answers: the editing layer (the current document's undo history and designer) and
-// printing (the current document's page layout). Each layer installs its answers at start-up
+// printing (the current document's page layout and printer). Each layer installs its answers at start-up
 // (DesignModelServices::Install, PrintModelServices::Install), a test its own or those; the
-// program-state reset removes them. Without answers nothing is recorded, the zoom is 100 percent
-// and the label has no size.
+// program-state reset removes them. Without answers nothing is recorded, the zoom is 100 percent,
+// the label has no size, a page holds no labels and the printer makes one copy by itself.
 
 #include <cstdint>
 
@@ -28,6 +28,10 @@ public:
         fWidth = 0;
         fHeight = 0;
     }
+    // The labels on one page of the current document's layout (across times down).
+    virtual int32_t LabelsPerPage() const { return 0; }
+    // The most copies the current document's printer makes by itself (lPrintCopies).
+    virtual int32_t PrinterCopies() const { return 1; }
 };
 
 namespace ModelServices {

@@ -44,10 +44,15 @@ struct RepeatMemory {
     QString sMsg;
     int16_t nChoice = 0;
 };
+// Program state, not a service: the program-state reset forgets it.
 RepeatMemory& repeatMemory()
 {
-    static ServiceHook<RepeatMemory> m;
-    return *m;
+    static RepeatMemory& m = []() -> RepeatMemory& {
+        static RepeatMemory memory;
+        Services::OnReset([] { memory = RepeatMemory{}; });
+        return memory;
+    }();
+    return m;
 }
 
 int16_t askDialog(const QString& sTitle, const QString& sMsg, int16_t nError, int16_t nButtonType)

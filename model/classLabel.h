@@ -154,9 +154,6 @@ public:
     void SetPhoneBook(bool b);
     int16_t GetPostJobBlanks() const { return nPostJobBlanks; }
     void SetPostJobBlanks(int16_t n);
-    // The most copies the current printer makes by itself (lPrintCopies); registered by the
-    // printing code, 1 without one.
-    static void SetPrinterCopiesSource(std::function<int32_t()> source);
 
     int32_t GetLabFileDbSchemaVersion() const { return m_nDbSchemaVersion; }
     LabFileVersion FileVersion() const { return m_fileVersion; }

@@ -4,19 +4,9 @@
 #include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
+#include "model/ModelServices.h"
 
 #include <cstdint>
-
-namespace {
-std::function<int32_t()>& printerCopies()
-{
-    static ServiceHook<std::function<int32_t()>> f;
-    return *f;
-}
-}
-
-void classLabel::SetPrinterCopiesSource(std::function<int32_t()> source) { printerCopies() = std::move(source); }
 
 void classLabel::ResetPrintOptions(bool bDirty)
 {
@@ -62,7 +52,8 @@ bool classLabel::GetIdentConsec() const { return g_bCmdLineFilter || m_bIdentCon
 int16_t classLabel::GetFilePrint_LabMult(int16_t nPCopiesType, int16_t nOvrNum) const
 {
     const int16_t m = m_nLabMult;
-    const int32_t p = printerCopies() ? printerCopies()() : 1;
+    const IModelPrinting* printing = ModelServices::Printing();
+    const int32_t p = printing ? printing->PrinterCopies() : 1;
     const bool ident = GetIdentConsec();
     switch (nPCopiesType) {
     case 1: return ident ? m : (p >= m ? int16_t(1) : m);

@@ -3,6 +3,7 @@
 #include "core/ProgramObjects.h"
 #include "model/ModelServices.h"
 #include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
 
 namespace {
 class CurrentDocumentPrinting : public IModelPrinting {
@@ -12,6 +13,16 @@ public:
         const classLayout* layout = CurrentDocument::Layout();
         fWidth = layout ? layout->GetLabelWidth() : 0.0f;
         fHeight = layout ? layout->GetLabelHeight() : 0.0f;
+    }
+    int32_t LabelsPerPage() const override
+    {
+        const classLayout* layout = CurrentDocument::Layout();
+        return layout ? int32_t(layout->GetNumAcross()) * layout->GetNumDown() : int32_t(0);
+    }
+    int32_t PrinterCopies() const override
+    {
+        const classPrinterMDI* printer = CurrentDocument::Printer();
+        return printer ? printer->lPrintCopies() : int32_t(1);
     }
 };
 }

@@ -4,9 +4,9 @@
 
 #include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
-#include "model/LabelPages.h"
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
+#include "print/PrintModelServices.h"
 #include "print/classLayout.h"
 #include "platform/PrinterDevice.h"
 
@@ -37,14 +37,8 @@ void classPrinterMDI::InstallProgramHooks()
         const auto* label = CurrentDocument::Label();
         return label ? label->GetFilePrint_LabMult(nPCopiesType, nOvrNum) : int16_t(1);
     });
-    classLabel::SetPrinterCopiesSource([] {
-        const classPrinterMDI* p = currentPrinter();
-        return p ? p->lPrintCopies() : int32_t(1);
-    });
-    LabelPages::SetLabelsPerPageSource([] {
-        const auto* l = CurrentDocument::Layout();
-        return l ? int32_t(l->GetNumAcross()) * l->GetNumDown() : int32_t(0);
-    });
+    // The label's copies rule and page count read the printer's copies and the layout.
+    PrintModelServices::Install();
     classLayout::SetCurrentPrinterPageSource([] { return PageOf(currentPrinter()); });
     PrintJobs::SetCurrentSource([]() -> IPrintJob* { return currentPrinter(); });
 }

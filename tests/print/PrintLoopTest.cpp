@@ -67,13 +67,11 @@ struct LoopFixture {
 
     LoopFixture(int16_t across, int16_t down)
     {
-        classLabel::SetPrinterCopiesSource([] { return 1; });
         doc.Sheet(across, down);
         list.AddAtom(makeRow(AtomKind::Rectangle));
         job.label = doc.label.get();
         job.layout = doc.layout.get();
     }
-    ~LoopFixture() { classLabel::SetPrinterCopiesSource({}); }
     int16_t Print()
     {
         bool view = true;

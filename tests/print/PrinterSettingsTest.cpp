@@ -280,7 +280,6 @@ TEST_F(Settings, OneCopyOptionFollowsTheOptionsDialog)
     OptionsModel::SetHost(previous);
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
     classPrinterMDI::SetCopiesRule({});
-    classLabel::SetPrinterCopiesSource({});
     classLayout::SetCurrentPrinterPageSource({});
     PrintJobs::SetCurrentSource({});
 }
@@ -313,8 +312,6 @@ TEST(LabelPages, LastPageIndexOnTheCurrentLayout)
     CurrentDocument::PointAt(DocumentObjects());
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
     classPrinterMDI::SetCopiesRule({});
-    classLabel::SetPrinterCopiesSource({});
-    LabelPages::SetLabelsPerPageSource({});
     classLayout::SetCurrentPrinterPageSource({});
     PrintJobs::SetCurrentSource({});
 }

@@ -80,7 +80,6 @@ struct RecordFixture {
 
     RecordFixture(int16_t across, int16_t down, const char* rows = "('a', 2, NULL), ('b', 0, NULL), ('c', 3, NULL)")
     {
-        classLabel::SetPrinterCopiesSource([] { return 1; });
         doc.Sheet(across, down);
         doc.Add(&DocumentObjects::g_Bucket, list);
         doc.Add(&DocumentObjects::g_EDS, eds);
@@ -100,10 +99,6 @@ struct RecordFixture {
                 v << (a->GetType() == AtomKind::Picture ? (a->GetEDSBinFile().isEmpty() ? "nopic" : "pic") : a->GetSV_EV());
             return v.join('|');
         };
-    }
-    ~RecordFixture()
-    {
-        classLabel::SetPrinterCopiesSource({});
     }
     classAtom* Add(int16_t kind, const char* column)
     {
