@@ -729,7 +729,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         }
         InstallPrinting(s->main.get());
         EDSWizard::Install(s->main.get());
-        modVeltraneCommon::InstallUndoMenuSink();
         AtomColEdits::SetDataPreviewCheck(&classEDSPreview::EnsureCurrentShouldBeVisible);
         AtomProtons::SetSourceDialog([](classAtom& a) {
             mod_ObjectSource::ShowObjectSourceDlg(1, &a, CurrentDocument::UndoStack(), true, 1);

@@ -398,29 +398,23 @@ QList<QPointer<frmChild>>& menuWindows()
     static QList<QPointer<frmChild>> w;
     return w;
 }
-
-void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo);
 }
 
-void modVeltraneCommon::InstallUndoMenuSink()
+void modVeltraneCommon::ShowUndoTools(const QString& sUndoTip, bool bUndo, const QString& sRedoTip, bool bRedo)
 {
-    classUndo::SetMenuSink(&setUndoItems);
-    classUndo::SetToolSink([](const QString& sUndoTip, bool bUndo, const QString& sRedoTip, bool bRedo) {
-        // Both stay disabled without an active label window or while its label is locked.
-        frmMain* main = classGUIContext::MainWindow();
-        const frmChild* c = main ? main->ActiveChild() : nullptr;
-        const bool bEditable = c && !(c->LabelLocal() && c->LabelLocal()->GetLabelLock());
-        for (const auto& [sTool, sTip, bOn] : {std::tuple{"Undo (Ctrl+Z)", sUndoTip, bUndo},
-                                               std::tuple{"Redo (Ctrl+Y)", sRedoTip, bRedo}})
-            if (QAction* a = main ? main->Tool(QString::fromLatin1(sTool)) : nullptr) {
-                a->setToolTip(sTip);
-                a->setEnabled(bEditable && bOn);
-            }
-    });
+    // Both stay disabled without an active label window or while its label is locked.
+    frmMain* main = classGUIContext::MainWindow();
+    const frmChild* c = main ? main->ActiveChild() : nullptr;
+    const bool bEditable = c && !(c->LabelLocal() && c->LabelLocal()->GetLabelLock());
+    for (const auto& [sTool, sTip, bOn] :
+         {std::tuple{"Undo (Ctrl+Z)", sUndoTip, bUndo}, std::tuple{"Redo (Ctrl+Y)", sRedoTip, bRedo}})
+        if (QAction* a = main ? main->Tool(QString::fromLatin1(sTool)) : nullptr) {
+            a->setToolTip(sTip);
+            a->setEnabled(bEditable && bOn);
+        }
 }
 
-namespace {
-void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)
+void modVeltraneCommon::ShowUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)
 {
     for (const QPointer<frmChild>& c : menuWindows()) {
         if (!c || c->IsClosed() || c->GetInternalID() != CurrentDocument::ID())
@@ -430,7 +424,6 @@ void setUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool b
         c->MenuItem(QStringLiteral("mnuEditRedo"))->setText(sRedo);
         c->MenuItem(QStringLiteral("mnuEditRedo"))->setEnabled(bRedo);
     }
-}
 }
 
 void frmChild::InitMenus()

@@ -259,16 +259,9 @@ frmMain::frmMain(QWidget* parent)
     txtDDE->setText(QStringLiteral("For DDE pokes"));
     txtDDE->hide();
 
-    // The designer re-lays out document windows and repaints the rulers through this window.
-    classDesigner::SetRelayout([this](bool bAll, void* childForm) {
-        for (QMdiSubWindow* w : m_mdi->subWindowList())
-            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && (bAll || c == childForm))
-                c->fnbDoEverything();
-    });
-    classDesigner::SetUnitsChangedHook([this] {
-        if (frmChild* c = ActiveChild())
-            c->RefreshRulers();
-    });
+    // The designer re-lays out document windows, repaints the rulers and shows the undo items
+    // through this window.
+    DesignWindows::Install(this);
 
     buildMenus();
     buildToolbars();
@@ -288,8 +281,8 @@ frmMain::~frmMain()
 {
     // The document windows go first, while this window's members still exist.
     disconnect(m_mdi, nullptr, this, nullptr);
-    classDesigner::SetRelayout({});
-    classDesigner::SetUnitsChangedHook({});
+    if (DesignWindows::Current() == this)
+        DesignWindows::Install(nullptr);
     // Closed windows waiting for their deletion are no longer listed but still children.
     for (frmChild* c : findChildren<frmChild*>())
         disconnect(c, nullptr, this, nullptr);
@@ -584,6 +577,31 @@ frmChild* frmMain::ActiveChild() const
 {
     auto* w = qobject_cast<frmChild*>(m_mdi->activeSubWindow());
     return w && !w->IsClosed() ? w : nullptr;
+}
+
+void frmMain::Relayout(bool bAll, void* childForm)
+{
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && (bAll || c == childForm))
+            c->fnbDoEverything();
+}
+
+bool frmMain::RepaintRulers()
+{
+    if (frmChild* c = ActiveChild())
+        c->RefreshRulers();
+    return true;
+}
+
+void frmMain::SetUndoMenu(const QString& sUndoCaption, bool bUndoEnabled, const QString& sRedoCaption,
+                          bool bRedoEnabled)
+{
+    modVeltraneCommon::ShowUndoItems(sUndoCaption, bUndoEnabled, sRedoCaption, bRedoEnabled);
+}
+
+void frmMain::SetUndoTools(const QString& sUndoTip, bool bUndoEnabled, const QString& sRedoTip, bool bRedoEnabled)
+{
+    modVeltraneCommon::ShowUndoTools(sUndoTip, bUndoEnabled, sRedoTip, bRedoEnabled);
 }
 
 QString frmMain::ErrorLineCaption() const

@@ -5,6 +5,7 @@
 #include "app/ToolbarControl.h"
 #include "core/ui/CommandTable.h"
 #include "core/WindowServices.h"
+#include "design/DesignWindowService.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -24,7 +25,11 @@ class frmChild;
 class QMdiSubWindow;
 class classBoss;
 
-class frmMain : public QMainWindow, public IStatusBar, public IProgressWindow, public ICurrentDocumentWindow {
+class frmMain : public QMainWindow,
+                public IStatusBar,
+                public IProgressWindow,
+                public ICurrentDocumentWindow,
+                public IDesignWindows {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -105,6 +110,13 @@ public:
     IDesignSurface* ActiveSurface() override;
     // The active document window (null: none).
     frmChild* ActiveChild() const;
+    // What the editing code reaches of this window (installed while it exists): the document
+    // windows laid out again, the active one's rulers, the undo items.
+    void Relayout(bool bAll, void* childForm) override;
+    bool RepaintRulers() override;
+    void SetUndoMenu(const QString& sUndoCaption, bool bUndoEnabled, const QString& sRedoCaption,
+                     bool bRedoEnabled) override;
+    void SetUndoTools(const QString& sUndoTip, bool bUndoEnabled, const QString& sRedoTip, bool bRedoEnabled) override;
 
     // ---- window layout and toolbar layouts (frmMain_layout.cpp) ----
     // The toolbar controls: the File, Edit and Font toolbars across the top, the Object Toolbar

@@ -30,8 +30,9 @@ void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress = null
 
 // ---- Edit ----
 // The undo history's Undo and Redo captions go to the current document window's items, its
-// tips naming the step to the main window's Undo and Redo tools (start-up installs it).
-void InstallUndoMenuSink();
+// tips naming the step to the main window's Undo and Redo tools (the main window passes them on).
+void ShowUndoItems(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo);
+void ShowUndoTools(const QString& sUndoTip, bool bUndo, const QString& sRedoTip, bool bRedo);
 void lc_mnuEditSelectAll_Click(frmChild& frm);
 // Cut, Copy and Paste Object (the object clipboard; nothing in the Plivant mode).
 void lc_mnuEditCut_Click(frmChild& frm);

@@ -12,11 +12,6 @@ set(pending
   app/frmChild.cpp
   app/frmGreet.cpp
   app/modMayBSave.cpp
-  design/classDesigner.cpp
-  design/classMickey.cpp
-  design/classUndo.cpp
-  design/classViewDisplay.cpp
-  design/ui/mod_ObjectSource.cpp
   model/AtomColEdits.cpp
   model/AtomDrawContext.cpp
   model/AtomPictureContext.cpp

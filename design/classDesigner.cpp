@@ -3,24 +3,14 @@
 #include "core/AppState.h"
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
+#include "design/DesignWindowService.h"
 #include "model/classAtomCol.h"
 #include "core/ProgramObjects.h"
-#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 
 #include <QString>
 
 namespace {
-struct Hooks {
-    classDesigner::RelayoutHook relayout;
-    std::function<void()> unitsChanged;
-};
-Hooks& hooks()
-{
-    static ServiceHook<Hooks> h;
-    return *h;
-}
-
 void trace(const QString& s)
 {
     if (g_bTraceOn)
@@ -39,18 +29,16 @@ classDesigner::classDesigner() = default;
 
 classDesigner::~classDesigner() { trace(QStringLiteral("Terminate()")); }
 
-void classDesigner::SetRelayout(RelayoutHook hook) { hooks().relayout = std::move(hook); }
-
-void classDesigner::SetUnitsChangedHook(std::function<void()> hook) { hooks().unitsChanged = std::move(hook); }
-
 void classDesigner::UnitsChanged()
 {
     if (!g_bMainLoaded)
         return;
     try {
-        if (hooks().unitsChanged) {
-            hooks().unitsChanged();
-        } else if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow()) {
+        // Without rulers to repaint the active document is refreshed as a whole.
+        IDesignWindows* windows = DesignWindows::Current();
+        if (windows && windows->RepaintRulers())
+            return;
+        if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow()) {
             if (w->ActiveDocumentID() != 0)
                 w->RefreshActiveDocument();
         }
@@ -61,8 +49,8 @@ void classDesigner::UnitsChanged()
 
 void classDesigner::LayoutChanged(bool bNotifyAll, void* childForm)
 {
-    if (g_bMainLoaded && hooks().relayout)
-        hooks().relayout(bNotifyAll, childForm);
+    if (IDesignWindows* windows = DesignWindows::Current(); g_bMainLoaded && windows)
+        windows->Relayout(bNotifyAll, childForm);
     // The out-of-bounds check of the current document's objects (its answer is not used).
     if (CurrentDocument::Bucket()) {
         if (const auto& check = classAtomCol::Gates().outtaBoundsWarning)

@@ -30,14 +30,6 @@ public:
     const SurfaceSettings& SavedSettings() const { return m_saved; }
     bool Saved() const { return m_bSaved; }
 
-    // The window code registers how document windows are laid out again: bAll every document
-    // window, else the one given (frmChild*). Empty: LayoutChanged lays out nothing.
-    using RelayoutHook = std::function<void(bool bAll, void* childForm)>;
-    static void SetRelayout(RelayoutHook hook);
-    // How the rulers of the active document window are repainted after a change of units.
-    // Empty: the active document is refreshed as a whole.
-    static void SetUnitsChangedHook(std::function<void()> hook);
-
 private:
     int16_t m_nZoom = 100;
     SurfaceSettings m_saved;

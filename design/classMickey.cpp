@@ -14,10 +14,10 @@
 #include "design/classUndo.h"
 #include "core/drawing.h"
 #include "model/IDesignSurface.h"
+#include "design/DesignWindowService.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 #include <QFileInfo>
@@ -26,12 +26,6 @@
 
 namespace {
 const QString kModule = QStringLiteral("classMickey::");
-
-classMickey::ToolButtonHook& toolButtonHook()
-{
-    static ServiceHook<classMickey::ToolButtonHook> h;
-    return *h;
-}
 
 void trace(const QString& s)
 {
@@ -131,8 +125,6 @@ void step(const QString& sProc, F&& f)
 classMickey::classMickey() { ResetState(); }
 
 classMickey::~classMickey() { trace(QStringLiteral("Terminate()")); }
-
-void classMickey::SetToolButtonHook(ToolButtonHook hook) { toolButtonHook() = std::move(hook); }
 
 void classMickey::ResetState()
 {
@@ -494,9 +486,9 @@ void classMickey::InsertDone(int16_t nShift, float x, float y, bool& bBlankStatu
     const int16_t tool = activeTool();
     if (tool < 1 || tool > 7)
         return;
-    if (const ToolButtonHook& hook = toolButtonHook()) {
-        hook(Globals1::fnbToolKeyStr(tool), 0);
-        hook(Globals1::fnbToolKeyStr(0), 1);
+    if (IDesignWindows* windows = DesignWindows::Current()) {
+        windows->SetToolButton(Globals1::fnbToolKeyStr(tool), 0);
+        windows->SetToolButton(Globals1::fnbToolKeyStr(0), 1);
     }
     const int16_t nMode = (tool == 5 || tool == 6) ? 2 : 1;
     if (tool >= 5)

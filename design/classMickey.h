@@ -38,11 +38,6 @@ public:
         kSecondLineEnd = 7,
     };
 
-    // The main window's left toolbar: sets the state of the tool with that key (0 up, 1
-    // pressed). Registered by the UI; empty: the toolbar is not touched.
-    using ToolButtonHook = std::function<void(const QString& sKey, int nState)>;
-    static void SetToolButtonHook(ToolButtonHook hook);
-
 private:
     void ResetState();
     void ShowLockedCursor();

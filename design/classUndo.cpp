@@ -2,9 +2,9 @@
 
 #include "design/DesignObjects.h"
 #include "core/classTrace.h"
+#include "design/DesignWindowService.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
@@ -28,18 +28,6 @@ constexpr std::array<const char*, 39> kKindIds = {
     "ID_CLS_GUNDO_JUSTIFICATION",     "ID_CLS_GUNDO_COLOR",            "ID_CLS_GUNDO_FORMATTING",
     "ID_CLS_GUNDO_OBJECT_SOURCE",     "ID_CLS_GUNDO_TYPING",           "ID_CLS_GUNDO_VISIBLE",
 };
-
-classUndo::MenuSink& menuSink()
-{
-    static ServiceHook<classUndo::MenuSink> s;
-    return *s;
-}
-
-classUndo::ToolSink& toolSink()
-{
-    static ServiceHook<classUndo::ToolSink> s;
-    return *s;
-}
 
 // The current document's object list; the undo operations cannot work without one.
 classAtomCol& currentBucket(const QString& sProc)
@@ -92,10 +80,6 @@ int16_t classUndo::NextUndoType() const { return m_undo.isEmpty() ? int16_t(0) :
 
 int16_t classUndo::NextRedoType() const { return m_redo.isEmpty() ? int16_t(0) : m_redo.last()->UndoType(); }
 
-void classUndo::SetMenuSink(MenuSink sink) { menuSink() = std::move(sink); }
-
-void classUndo::SetToolSink(ToolSink sink) { toolSink() = std::move(sink); }
-
 classUndo::MenuState classUndo::GetMenuState() const
 {
     MenuState st;
@@ -123,10 +107,10 @@ classUndo::MenuState classUndo::GetMenuState() const
 void classUndo::SetMenu()
 {
     const MenuState st = GetMenuState();
-    if (menuSink())
-        menuSink()(st.sUndoCaption, st.bUndoEnabled, st.sRedoCaption, st.bRedoEnabled);
-    if (toolSink())
-        toolSink()(st.sUndoTip, st.bUndoEnabled, st.sRedoTip, st.bRedoEnabled);
+    if (IDesignWindows* windows = DesignWindows::Current()) {
+        windows->SetUndoMenu(st.sUndoCaption, st.bUndoEnabled, st.sRedoCaption, st.bRedoEnabled);
+        windows->SetUndoTools(st.sUndoTip, st.bUndoEnabled, st.sRedoTip, st.bRedoEnabled);
+    }
 }
 
 void classUndo::Snapshot(int16_t nKind)

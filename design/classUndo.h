@@ -42,16 +42,6 @@ public:
     int16_t NextUndoType() const;
     int16_t NextRedoType() const;
 
-    // ---- where SetMenu puts its captions (the main window registers these) ----
-    // The Edit menu's items mnuEditUndo and mnuEditRedo: caption and enabled state.
-    using MenuSink = std::function<void(const QString& sUndoCaption, bool bUndoEnabled, const QString& sRedoCaption,
-                                        bool bRedoEnabled)>;
-    static void SetMenuSink(MenuSink sink);
-    // The tools "Undo (Ctrl+Z)" and "Redo (Ctrl+Y)": tip and enabled state.
-    using ToolSink = std::function<void(const QString& sUndoTip, bool bUndoEnabled, const QString& sRedoTip,
-                                        bool bRedoEnabled)>;
-    static void SetToolSink(ToolSink sink);
-
     // The texts SetMenu hands out, for the present state of the stacks.
     struct MenuState {
         QString sUndoCaption, sUndoTip;

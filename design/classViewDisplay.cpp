@@ -1,27 +1,16 @@
 #include "design/classViewDisplay.h"
 
 #include "core/Globals1.h"
-#include "platform/ServiceHook.h"
+#include "design/DesignWindowService.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace {
-classViewDisplay::GridWindow& grid()
-{
-    static ServiceHook<classViewDisplay::GridWindow> g;
-    return *g;
-}
-}
-
-void classViewDisplay::SetGridWindow(GridWindow show) { grid() = std::move(show); }
-
-bool classViewDisplay::HasGridWindow() { return static_cast<bool>(grid()); }
-
 void classViewDisplay::ShowForm()
 {
-    if (!grid()) {
+    IDesignDataWindows* windows = DesignWindows::Data();
+    if (!windows) {
         Globals1::fnbMsgNotAvailableYet(QStringLiteral("the record view of the data source"));
         return;
     }
@@ -41,5 +30,5 @@ void classViewDisplay::ShowForm()
     restore.on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (restore.on)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    grid()([&restore] { restore(); });
+    windows->ShowRecordGrid([&restore] { restore(); });
 }

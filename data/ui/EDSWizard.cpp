@@ -18,9 +18,8 @@
 #include "data/ui/frmMappings.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtomCol.h"
+#include "design/DesignWindowService.h"
 #include "design/classUndo.h"
-#include "design/classViewDisplay.h"
-#include "design/ui/mod_ObjectSource.h"
 #include "print/ui/frmPrntCopiesEDS.h"
 
 #include <QApplication>
@@ -179,19 +178,32 @@ void MaybeShowMappings(QWidget* parent)
 
 QWidget* Owner() { return DataWindows::Current() == &windows() ? windows().owner.data() : nullptr; }
 
+namespace {
+// The record grid and this wizard as the editing code opens them, over the owner window.
+class DesignDataWindows : public IDesignDataWindows {
+public:
+    QPointer<QWidget> owner;
+    void ShowRecordGrid(const std::function<void()>& beforeShow) override
+    {
+        if (classEDS* eds = CurrentDocument::EDS())
+            frmDBEdit::ShowDBEdit(*eds, owner.data(), false, beforeShow);
+    }
+    void ShowDataSourceDialog() override { ShowForCurrentDocument(owner.data()); }
+};
+}
+
 void Install(QWidget* owner)
 {
     windows().owner = owner;
     DataWindows::Install(&windows());
     QPointer<QWidget> w(owner);
-    mod_ObjectSource::SetDataSourceDialog([w] { ShowForCurrentDocument(w.data()); });
+    // The record view (View Data in the Print dialog, the data view launcher) is the record grid;
+    // the Source dialog's Setup button opens this wizard.
+    static DesignDataWindows design;
+    design.owner = owner;
+    DesignWindows::InstallData(&design);
     // Printing and preview with objects that have no column offer the mappings.
     classAtomCol::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
-    // The record view (View Data in the Print dialog, the data view launcher) is the record grid.
-    classViewDisplay::SetGridWindow([w](const std::function<void()>& beforeShow) {
-        if (classEDS* eds = CurrentDocument::EDS())
-            frmDBEdit::ShowDBEdit(*eds, w.data(), false, beforeShow);
-    });
     // Objects show record values on the screen while the document's preview is on.
     AtomValueContext::Providers providers = AtomValueContext::Get();
     providers.previewDataMode = [] {

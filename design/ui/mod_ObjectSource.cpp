@@ -7,10 +7,10 @@
 #include "core/classTrace.h"
 #include "design/classUndo.h"
 #include "design/ui/frmObjectSource.h"
+#include "design/DesignWindowService.h"
 #include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/ServiceHook.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -27,16 +27,9 @@ State& state()
     static State s;
     return s;
 }
-std::function<void()>& dataSourceDialog()
-{
-    static ServiceHook<std::function<void()>> open;
-    return *open;
-}
 }
 
 void SetOwner(QWidget* owner) { state().owner = owner; }
-
-void SetDataSourceDialog(std::function<void()> open) { dataSourceDialog() = std::move(open); }
 
 frmObjectSource& Dialog()
 {
@@ -101,8 +94,8 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         QCoreApplication::processEvents();
         dlg.exec();
         if (dlg.ShowEDSAfterUnload()) {
-            if (dataSourceDialog())
-                dataSourceDialog()();
+            if (IDesignDataWindows* windows = DesignWindows::Data())
+                windows->ShowDataSourceDialog();
             else
                 Globals1::fnbMsgNotAvailableYet(QStringLiteral("data sources"));
         }

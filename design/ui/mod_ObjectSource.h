@@ -25,8 +25,5 @@ frmObjectSource& Dialog();
 void SetOwner(QWidget* owner);
 // Unloads the dialog (its position is saved).
 void Unload();
-// Opens the current document's data-source dialog after the Source dialog closed through its
-// Setup button; without one set, says that data sources cannot be set up here yet.
-void SetDataSourceDialog(std::function<void()> open);
 
 }

@@ -725,7 +725,6 @@ TEST_F(Toolbars, ToolbarsDialog)
 TEST_F(Toolbars, UndoToolsNameTheStep)
 {
     frmMain w;
-    modVeltraneCommon::InstallUndoMenuSink();
     frmChild* c = openDocument(w);
     classUndo* undo = c->LocalObjects().g_UndoStack.get();
     ASSERT_TRUE(undo);

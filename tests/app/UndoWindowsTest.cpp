@@ -14,6 +14,7 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/design/ScriptedDesignWindows.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -33,9 +34,11 @@ TEST_F(UndoWindows, EachWindowShowsItsOwnHistory)
     stag->SetMax(3);
 
     QStringList captions;
-    classUndo::SetMenuSink([&captions](const QString& u, bool, const QString& r, bool) { captions << u + u'|' + r; });
+    ScriptedDesignWindows windows;
+    windows.undoMenu = [&captions](const QString& u, bool, const QString& r, bool) { captions << u + u'|' + r; };
     {
         frmMain w;
+        DesignWindows::Install(&windows);   // in place of the main window's own menu items
         w.show();
         frmChild* a = w.NewChildFrm(0, "/tmp/a.lab", false);
         ASSERT_TRUE(a);
@@ -66,7 +69,7 @@ TEST_F(UndoWindows, EachWindowShowsItsOwnHistory)
         b->close();
         settle();
     }
-    classUndo::SetMenuSink({});
+    DesignWindows::Install(nullptr);
 }
 
 } // namespace

@@ -600,7 +600,6 @@ TEST_F(ChildMenus, UndoItemsFollowTheCurrentDocumentsHistory)
 {
     frmMain w;
     w.show();
-    modVeltraneCommon::InstallUndoMenuSink();
     frmChild* c = w.NewChildFrm(0, "/tmp/undo.lab", false);
     settle();
     auto* undo = c->LocalObjects().g_UndoStack.get();

@@ -2,6 +2,7 @@
 // that the layout or the units changed.
 
 #include "DesignSurfaceFixture.h"
+#include "ScriptedDesignWindows.h"
 
 namespace {
 
@@ -11,10 +12,12 @@ struct DesignerTest : DesignTest {
     int boundsChecks = 0;
     bool lastBoundsWarn = true;
     std::function<bool(bool)> savedGate;
+    ScriptedDesignWindows windows;
     void SetUp() override
     {
         DesignTest::SetUp();
-        classDesigner::SetRelayout([this](bool bAll, void* child) { relayouts.push_back({bAll, child}); });
+        windows.relayout = [this](bool bAll, void* child) { relayouts.push_back({bAll, child}); };
+        DesignWindows::Install(&windows);
         savedGate = classAtomCol::Gates().outtaBoundsWarning;
         classAtomCol::Gates().outtaBoundsWarning = [this](bool bWarn) {
             ++boundsChecks;
@@ -24,8 +27,7 @@ struct DesignerTest : DesignTest {
     }
     void TearDown() override
     {
-        classDesigner::SetRelayout({});
-        classDesigner::SetUnitsChangedHook({});
+        DesignWindows::Install(nullptr);
         classAtomCol::Gates().outtaBoundsWarning = savedGate;
         DesignTest::TearDown();
     }
@@ -118,10 +120,10 @@ TEST_F(DesignerTest, PointerAndUnitsGoToTheActiveWindow)
     EXPECT_FALSE(designer.Saved());
     m_window.m_surface = &m_surface;
 
-    designer.UnitsChanged();   // no hook: the active document is refreshed
+    designer.UnitsChanged();   // no rulers: the active document is refreshed
     EXPECT_EQ(m_window.m_nRefreshes, 1);
     int rulers = 0;
-    classDesigner::SetUnitsChangedHook([&] { ++rulers; });
+    windows.rulers = [&] { ++rulers; };
     designer.UnitsChanged();
     EXPECT_EQ(rulers, 1);
     g_bMainLoaded = false;

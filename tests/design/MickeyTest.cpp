@@ -2,6 +2,7 @@
 // gestures against a real object list (selection, marquee, move, resize, line ends, insert).
 
 #include "DesignSurfaceFixture.h"
+#include "ScriptedDesignWindows.h"
 
 #include "core/Globals1.h"
 #include "platform/Folders.h"
@@ -23,10 +24,12 @@ struct MickeyTest : DesignTest {
     classAtom* A = nullptr;   // rectangle (0.5, 0.5)-(1.5, 1)
     classAtom* B = nullptr;   // ellipse (2, 0.5)-(3, 1)
     classAtom* L = nullptr;   // line (0.5, 1.5)-(2.5, 1.5)
+    ScriptedDesignWindows windows;   // the left toolbar's tools
 
     void SetUp() override
     {
         DesignTest::SetUp();
+        DesignWindows::Install(&windows);
         Scene();
     }
     // The three objects in their first places, nothing selected.
@@ -40,7 +43,7 @@ struct MickeyTest : DesignTest {
     }
     void TearDown() override
     {
-        classMickey::SetToolButtonHook({});
+        DesignWindows::Install(nullptr);
         DesignTest::TearDown();
     }
     void Run(const std::vector<Ev>& script)
@@ -404,7 +407,7 @@ TEST_F(MickeyTest, InsertingWithEachTool)
         SCOPED_TRACE(r.tool * 10 + r.shift);
         const int before = m_list->Count();
         std::vector<std::pair<QString, int>> buttons;
-        classMickey::SetToolButtonHook([&](const QString& k, int n) { buttons.push_back({k, n}); });
+        windows.toolButton = [&](const QString& k, int n) { buttons.push_back({k, n}); };
         ToolBox().SetAtomState(r.tool, false, true);
         const QString hint = Panel(1);
         Run({{'H', 1, 1}, {'D', 1, 1, r.shift}, {'M', r.x2, r.y2, r.shift}, {'U', r.x2, r.y2, r.shift}});
@@ -478,10 +481,10 @@ TEST_F(MickeyTest, EventsDuringAReleaseAreIgnored)
     m_surface.onAutoRedraw = {};
 
     // The same while an insertion is being placed.
-    classMickey::SetToolButtonHook([&](const QString&, int) {
+    windows.toolButton = [&](const QString&, int) {
         mickey.MouseDown(1, 0, 0.25f, 0.25f);
         mickey.MouseUp(1, 0, 0.5f, 0.5f);
-    });
+    };
     ToolBox().SetAtomState(2, false, true);
     Run({{'D', 3, 1}, {'M', 3.5f, 1.5f}, {'U', 3.5f, 1.5f}});
     EXPECT_EQ(m_list->Count(), 4);

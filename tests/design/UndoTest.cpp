@@ -10,6 +10,7 @@
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/design/ScriptedDesignWindows.h"
 #include "text/classPtResource.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ struct UndoFixture : ::testing::Test {
     std::shared_ptr<classUndo> undo = std::make_shared<classUndo>();
     QStringList menuCalls;
     QStringList toolCalls;
+    ScriptedDesignWindows windows;   // the Edit menu's and the toolbar's undo items
 
     void SetUp() override
     {
@@ -34,12 +36,13 @@ struct UndoFixture : ::testing::Test {
         set.g_Bucket = bucket;
         set.g_UndoStack = undo;
         CurrentDocument::PointAt(set);
-        classUndo::SetMenuSink([this](const QString& u, bool ue, const QString& r, bool re) {
+        windows.undoMenu = [this](const QString& u, bool ue, const QString& r, bool re) {
             menuCalls << Line(u, ue, r, re);
-        });
-        classUndo::SetToolSink([this](const QString& u, bool ue, const QString& r, bool re) {
+        };
+        windows.undoTools = [this](const QString& u, bool ue, const QString& r, bool re) {
             toolCalls << Line(u, ue, r, re);
-        });
+        };
+        DesignWindows::Install(&windows);
         undo->SetMax(5);
     }
 
@@ -331,8 +334,7 @@ TEST_F(UndoFixture, EachHistoryShowsItsOwnCaptions)
 
 TEST_F(UndoFixture, WithoutSinksSetMenuChangesNothing)
 {
-    classUndo::SetMenuSink({});
-    classUndo::SetToolSink({});
+    DesignWindows::Install(nullptr);
     AddThree();
     undo->Snapshot(6);
     EXPECT_EQ(undo->GetMenuState().sUndoCaption, QStringLiteral("&Undo 'Move'"));

@@ -1,0 +1,43 @@
+#pragma once
+// The main window's parts the editing code reaches, as a test scripts them: each call goes to the
+// function the test set (none set: the call does nothing, and the rulers count as absent).
+
+#include "design/DesignWindowService.h"
+
+#include <functional>
+
+struct ScriptedDesignWindows : IDesignWindows {
+    std::function<void(bool bAll, void* childForm)> relayout;
+    std::function<void()> rulers;
+    std::function<void(const QString& sKey, int nState)> toolButton;
+    std::function<void(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)> undoMenu;
+    std::function<void(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)> undoTools;
+
+    void Relayout(bool bAll, void* childForm) override
+    {
+        if (relayout)
+            relayout(bAll, childForm);
+    }
+    bool RepaintRulers() override
+    {
+        if (!rulers)
+            return false;
+        rulers();
+        return true;
+    }
+    void SetToolButton(const QString& sKey, int nState) override
+    {
+        if (toolButton)
+            toolButton(sKey, nState);
+    }
+    void SetUndoMenu(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo) override
+    {
+        if (undoMenu)
+            undoMenu(sUndo, bUndo, sRedo, bRedo);
+    }
+    void SetUndoTools(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo) override
+    {
+        if (undoTools)
+            undoTools(sUndo, bUndo, sRedo, bRedo);
+    }
+};
