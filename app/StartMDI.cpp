@@ -1,6 +1,7 @@
 #include "app/StartMDI.h"
 #include "app/modVeltraneCommon_menus.h"
 
+#include "app/AppModelServices.h"
 #include "app/AppObjects.h"
 #include "app/LabelWizardDocument.h"
 #include "app/classBoss.h"
@@ -729,10 +730,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         }
         InstallPrinting(s->main.get());
         EDSWizard::Install(s->main.get());
-        AtomColEdits::SetDataPreviewCheck(&classEDSPreview::EnsureCurrentShouldBeVisible);
-        AtomProtons::SetSourceDialog([](classAtom& a) {
-            mod_ObjectSource::ShowObjectSourceDlg(1, &a, CurrentDocument::UndoStack(), true, 1);
-        });
+        AppModelServices::Install();
         LabelWizardWindows::Register([] { return std::make_unique<LabelWizardDocument>(); });
         // The main window's document commands reach the controller through its command table
         // (frmMain::Controller).

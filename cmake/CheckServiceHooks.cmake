@@ -12,10 +12,8 @@ set(pending
   app/frmChild.cpp
   app/frmGreet.cpp
   app/modMayBSave.cpp
-  model/AtomColEdits.cpp
   model/AtomDrawContext.cpp
   model/AtomPictureContext.cpp
-  model/AtomProtons.cpp
   model/AtomValueContext.cpp
   model/classLabel.cpp
   print/IPrintJob.cpp

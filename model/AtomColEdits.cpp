@@ -8,15 +8,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
-#include "platform/ServiceHook.h"
-
-namespace {
-std::function<void()>& dataPreviewCheck()
-{
-    static ServiceHook<std::function<void()>> check;
-    return *check;
-}
-}
+#include "model/ModelServices.h"
 
 namespace AtomColEdits {
 bool EditsLocked(const classAtomCol& list)
@@ -35,11 +27,9 @@ void ShowSizeOf(const classAtom& atom)
                                         COMutils::ConvertUnitsValue(atom.MyHeight(), classUnits::kInches, nUnits));
 }
 
-void SetDataPreviewCheck(std::function<void()> check) { dataPreviewCheck() = std::move(check); }
-
 void CheckDataPreview()
 {
-    if (const auto& check = dataPreviewCheck())
-        check();
+    if (IModelWindows* windows = ModelServices::Windows())
+        windows->CheckDataPreview();
 }
 }

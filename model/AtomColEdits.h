@@ -14,7 +14,6 @@ bool EditsLocked(const classAtomCol& list);
 // The status bar's size panel: the object's width and height in the document's units.
 void ShowSizeOf(const classAtom& atom);
 // Asked after a deletion: the current document's data preview hides itself when no object takes
-// external data any more (installed by the preview's side; nothing until then).
-void SetDataPreviewCheck(std::function<void()> check);
+// external data any more (the program's windows answer; nothing without them).
 void CheckDataPreview();
 }

@@ -8,18 +8,9 @@
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
-#include "platform/ServiceHook.h"
+#include "model/ModelServices.h"
 
 #include <memory>
-
-namespace {
-std::function<void(classAtom&)>& sourceDialog()
-{
-    static ServiceHook<std::function<void(classAtom&)>> show;
-    return *show;
-}
-
-}
 
 namespace AtomProtons {
 classAtom* FindOrAdd(IAtomDocument* theBucket, const classAtom& nucleus, int16_t nProtonID,
@@ -49,8 +40,6 @@ classAtom* FindOrAdd(IAtomDocument* theBucket, const classAtom& nucleus, int16_t
                                    true);
     return nullptr;
 }
-
-void SetSourceDialog(std::function<void(classAtom&)> show) { sourceDialog() = std::move(show); }
 
 classAtom* AddProton(classAtomCol& list, int16_t nProtonID, const QString& sParentName)
 {
@@ -85,8 +74,9 @@ void ShowProtonSource(classAtomCol& list, int16_t nPropertyID, classAtom& TheNuc
     if (Globals1::fnMapPropIDToProtonID(nPropertyID, nProtonID) != 0)
         return;
     classAtom* p = FindOrAdd(&list, TheNucleus, nProtonID, QStringLiteral("ShowProtonSource()"));
-    if (p && sourceDialog())
-        sourceDialog()(*p);
+    IModelWindows* windows = ModelServices::Windows();
+    if (p && windows)
+        windows->ShowSourceDialog(*p);
 }
 
 void Debug1(const classAtomCol& list)

@@ -25,8 +25,6 @@ QString GetProton_SValue(classAtomCol& list, int16_t nPropertyID, bool bStaticOn
 void SetProton_SValue(classAtomCol& list, int16_t nProtonID, classAtom& TheNucleus, const QString& sValue);
 // The Source dialog of the sub-value behind the property (nothing for another property).
 void ShowProtonSource(classAtomCol& list, int16_t nPropertyID, classAtom& TheNucleus);
-// How the Source dialog opens for an object (installed by the dialog's side).
-void SetSourceDialog(std::function<void(classAtom&)> show);
 // Walks every object of the list and its applicable properties 0 to 48; writes nothing (an entry
 // of the hidden debug menu).
 void Debug1(const classAtomCol& list);

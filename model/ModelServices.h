@@ -1,12 +1,15 @@
 #pragma once
 // What label objects and the object list ask of the layers above them, one interface for each
-// layer that answers: the editing layer (the current document's undo history and designer) and
-// printing (the current document's page layout and printer). Each layer installs its answers at start-up
+// layer that answers: the editing layer (the current document's undo history and designer),
+// printing (the current document's page layout and printer) and the program's windows (the
+// Source dialog, the data preview; installed at start-up by AppModelServices::Install). Each layer installs its answers at start-up
 // (DesignModelServices::Install, PrintModelServices::Install), a test its own or those; the
 // program-state reset removes them. Without answers nothing is recorded, the zoom is 100 percent,
 // the label has no size, a page holds no labels and the printer makes one copy by itself.
 
 #include <cstdint>
+
+class classAtom;
 
 class IModelEditing {
 public:
@@ -34,11 +37,23 @@ public:
     virtual int32_t PrinterCopies() const { return 1; }
 };
 
+class IModelWindows {
+public:
+    virtual ~IModelWindows() = 0;
+    // Opens the Source dialog for the object (a barcode's linked sub-value).
+    virtual void ShowSourceDialog(classAtom& /*atom*/) {}
+    // Asked after a deletion: the current document's data preview hides itself when no object
+    // takes external data any more.
+    virtual void CheckDataPreview() {}
+};
+
 namespace ModelServices {
 // Installs the answers (not owned); nullptr removes them.
 void InstallEditing(IModelEditing* editing);
 void InstallPrinting(IModelPrinting* printing);
+void InstallWindows(IModelWindows* windows);
 // The installed answers; null when there are none.
 IModelEditing* Editing();
 IModelPrinting* Printing();
+IModelWindows* Windows();
 }

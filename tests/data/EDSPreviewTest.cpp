@@ -7,6 +7,7 @@
 #include "data/ui/classEDSPreview.h"
 #include "data/ui/frmEDSPreview.h"
 #include "model/AtomColEdits.h"
+#include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -154,7 +155,10 @@ TEST(EDSPreview, DeletingTheLastExternalDataObjectHidesThePreview)
     set.g_Bucket = std::shared_ptr<classAtomCol>(&d.bucket, keep);
     set.g_EDSPreview = std::shared_ptr<classEDSPreview>(&d.preview, keep);
     CurrentDocument::PointAt(set);
-    AtomColEdits::SetDataPreviewCheck(&classEDSPreview::EnsureCurrentShouldBeVisible);
+    struct PreviewCheck : IModelWindows {
+        void CheckDataPreview() override { classEDSPreview::EnsureCurrentShouldBeVisible(); }
+    } windows;
+    ModelServices::InstallWindows(&windows);
     d.preview.InitClass();
     ASSERT_TRUE(d.preview.IsVisible());
 
@@ -164,6 +168,6 @@ TEST(EDSPreview, DeletingTheLastExternalDataObjectHidesThePreview)
         d.bucket.DeleteSelected(false);
         EXPECT_EQ(d.preview.IsVisible(), stillShown);
     }
-    AtomColEdits::SetDataPreviewCheck({});
+    ModelServices::InstallWindows(nullptr);
     CurrentDocument::PointAt(DocumentObjects());
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "model/AtomProtons.h"
+#include "model/ModelServices.h"
 #include "platform/DeviceContext.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 #include <QImage>
@@ -478,8 +479,12 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     EXPECT_TRUE(dlg.Questions().isEmpty());
 
     // The Source dialog of a row opens on that sub-value.
-    classAtom* shown = nullptr;
-    AtomProtons::SetSourceDialog([&](classAtom& a) { shown = &a; });
+    struct SourceDialog : IModelWindows {
+        classAtom* shown = nullptr;
+        void ShowSourceDialog(classAtom& a) override { shown = &a; }
+    } windows;
+    classAtom*& shown = windows.shown;
+    ModelServices::InstallWindows(&windows);
     AtomProtons::ShowProtonSource(*bucket, 44, *bc);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetType(), AtomKind::Proton);
@@ -489,7 +494,7 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     EXPECT_EQ(shown, nullptr);
     ASSERT_EQ(dlg.Questions().size(), 1);
     EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("SOFTWARE LOGIC ERROR")));
-    AtomProtons::SetSourceDialog({});
+    ModelServices::InstallWindows(nullptr);
     dlg.Clear();
     AtomProtons::Debug1(*bucket);
     EXPECT_TRUE(dlg.Questions().isEmpty());

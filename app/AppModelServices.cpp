@@ -1,0 +1,25 @@
+#include "app/AppModelServices.h"
+
+#include "core/ProgramObjects.h"
+#include "data/ui/classEDSPreview.h"
+#include "design/ui/mod_ObjectSource.h"
+#include "model/ModelServices.h"
+
+namespace {
+class ProgramWindows : public IModelWindows {
+public:
+    void ShowSourceDialog(classAtom& atom) override
+    {
+        mod_ObjectSource::ShowObjectSourceDlg(1, &atom, CurrentDocument::UndoStack(), true, 1);
+    }
+    void CheckDataPreview() override { classEDSPreview::EnsureCurrentShouldBeVisible(); }
+};
+}
+
+namespace AppModelServices {
+void Install()
+{
+    static ProgramWindows windows;
+    ModelServices::InstallWindows(&windows);
+}
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The program's windows as label objects and the object list reach them (the Source dialog, the
+// data preview; model/ModelServices.h).
+
+namespace AppModelServices {
+// Installs them; start-up calls it.
+void Install();
+}
