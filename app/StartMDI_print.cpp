@@ -10,11 +10,10 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ServiceHook.h"
-#include "print/PrintProgress.h"
+#include "print/PrintServices.h"
 #include "print/PrintingSetup.h"
 #include "print/ui/CancelPrintProgress.h"
 #include "print/ui/PrintWindows.h"
-#include "print/ui/frmCancelPrint.h"
 #include "print/ui/frmPrntCopiesEDS.h"
 #include "data/ui/frmEDSprompt.h"
 
@@ -39,7 +38,17 @@ namespace {
 ServiceHook<CmdLinePrinter> s_printer;
 ServiceHook<std::function<bool()>> s_noPrinters;
 int s_printStatus = 0;
-std::unique_ptr<CancelPrintProgress> s_progress;
+
+// The program's print services, with the print commands' progress window.
+class ProgramPrintServices final : public PrintingSetup::DocumentServices {
+public:
+    explicit ProgramPrintServices(QWidget* parent) : m_progress(parent) {}
+    IProgressPrinting* Progress() override { return &m_progress; }
+
+private:
+    CancelPrintProgress m_progress;
+};
+std::unique_ptr<ProgramPrintServices> s_printServices;
 
 void trace(const QString& s)
 {
@@ -183,21 +192,20 @@ void InstallPrinting(frmMain* main)
     PrintWindows::Install();
     frmEDSprompt::Install(main);
     frmPrntCopiesEDS::Install();
-    s_progress = std::make_unique<CancelPrintProgress>(main);
-    PrintProgress::Set(s_progress.get());
-    frmCancelPrint::SetPrinterNameSource(&PrintingSetup::CurrentPrinterName);
+    s_printServices = std::make_unique<ProgramPrintServices>(main);
+    PrintServices::Install(s_printServices.get());
     SetNoPrintersCheck(&PrintingSetup::NoPrinters);
     SetCmdLinePrinter(&PrintLabelFileInWindow);
 }
 
 void UninstallPrinting()
 {
-    PrintProgress::Set(nullptr);
+    if (PrintServices::Current() == s_printServices.get())
+        PrintServices::Install(nullptr);
     PrintWindows::Uninstall();
     frmEDSprompt::Uninstall();
     frmPrntCopiesEDS::Uninstall();
-    s_progress.reset();
-    frmCancelPrint::SetPrinterNameSource({});
+    s_printServices.reset();
     SetNoPrintersCheck({});
     SetCmdLinePrinter({});
 }

@@ -16,12 +16,6 @@ set(pending
   model/AtomPictureContext.cpp
   model/AtomValueContext.cpp
   model/classLabel.cpp
-  print/IPrintJob.cpp
-  print/PrintProgress.cpp
-  print/classLayout.cpp
-  print/classPrinterMDI.cpp
-  print/classPrinterMDI_job.cpp
-  print/ui/frmCancelPrint.cpp
   printers/classNWOPort.cpp
   printers/classPBoss.cpp
   printers/zpl/classZPL.cpp

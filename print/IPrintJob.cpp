@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "platform/ServiceHook.h"
+#include "print/PrintServices.h"
 
 QString g_sOneUp = QStringLiteral("0");
 int16_t g_nCopyIndexZB = 0;
@@ -18,17 +19,11 @@ const bool g_jobGlobalsReset = [] {
 }
 
 namespace PrintJobs {
-namespace {
-std::function<IPrintJob*()>& source()
+IPrintJob* Current()
 {
-    static ServiceHook<std::function<IPrintJob*()>> s;
-    return *s;
+    IPrintServices* s = PrintServices::Current();
+    return s ? s->CurrentJob() : nullptr;
 }
-}
-
-IPrintJob* Current() { return source() ? source()() : nullptr; }
-
-void SetCurrentSource(std::function<IPrintJob*()> s) { source() = std::move(s); }
 
 QString ReadOneUp()
 {

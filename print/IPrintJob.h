@@ -43,10 +43,8 @@ extern QString g_sOneUp;
 extern int16_t g_nCopyIndexZB;
 
 namespace PrintJobs {
-// The current document's printer as a job target; registered by the printing code. Null when
-// there is none.
+// The current document's printer as a job target (the print services'). Null when there is none.
 IPrintJob* Current();
-void SetCurrentSource(std::function<IPrintJob*()> source);
 // Reads OneUp (value "OneUp" of the OPTIONS key); "0" when missing.
 QString ReadOneUp();
 }

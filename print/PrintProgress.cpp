@@ -1,17 +1,13 @@
 #include "print/PrintProgress.h"
 
-#include "platform/ServiceHook.h"
+#include "print/PrintServices.h"
 
 namespace PrintProgress {
-namespace {
-ServiceHook<IProgressPrinting*> s_current{nullptr};
-}
-
 IProgressPrinting& Current()
 {
     static SilentProgressPrinting silent;
-    return *s_current ? **s_current : silent;
+    IPrintServices* s = PrintServices::Current();
+    IProgressPrinting* p = s ? s->Progress() : nullptr;
+    return p ? *p : silent;
 }
-
-void Set(IProgressPrinting* progress) { *s_current = progress; }
 }

@@ -22,8 +22,6 @@ private:
 };
 
 namespace PrintProgress {
-// Registered by the UI; a silent one until then.
+// The print services' progress window; a silent one without.
 IProgressPrinting& Current();
-// Not owned; null goes back to the silent one.
-void Set(IProgressPrinting* progress);
 }

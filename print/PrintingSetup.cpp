@@ -88,9 +88,47 @@ int16_t DrawOnCanvas(AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll)
     return atom->DrawMe(*canvas.dc, AtomTarget::Printer, canvas.nResScreen, canvas.nResPrinter, nMag, bIgnoreAll);
 }
 
+IPrintJob* DocumentServices::CurrentJob() { return PrintingSetup::CurrentJob(); }
+
+PrinterLayoutMetrics DocumentServices::CurrentLayout()
+{
+    PrinterLayoutMetrics m;
+    if (const auto* l = CurrentDocument::Layout()) {
+        m.nAcross = l->GetNumAcross();
+        m.nDown = l->GetNumDown();
+        m.fLabelWidth = l->GetLabelWidth();
+        m.fLabelHeight = l->GetLabelHeight();
+        m.fSpaceHorz = l->GetSpaceHorz();
+        m.fSpaceVert = l->GetSpaceVert();
+        m.fMarginLeft = l->GetMarginLeft();
+        m.fMarginTop = l->GetMarginTop();
+    }
+    if (const auto* lab = label())
+        m.nPostJobBlanks = lab->GetPostJobBlanks();
+    return m;
+}
+
+int16_t DocumentServices::PageCopies(int16_t nPCopiesType, int16_t nOvrNum)
+{
+    const auto* lab = label();
+    return lab ? lab->GetFilePrint_LabMult(nPCopiesType, nOvrNum) : int16_t(1);
+}
+
+bool DocumentServices::CurrentPrinterPage(LayoutPrinterPage& page)
+{
+    page = classPrinterMDI::PageOf(currentPrinter());
+    return true;
+}
+
+int16_t DocumentServices::DrawObject(AtomRow& row, const PageCanvas& canvas, bool& io_bIgnoreAll)
+{
+    return DrawOnCanvas(row, canvas, io_bIgnoreAll);
+}
+
+QString DocumentServices::CancelWindowPrinterName() { return CurrentPrinterName(); }
+
 void Install()
 {
-    PrintJobs::SetCurrentSource([] { return CurrentJob(); });
     AtomValueContext::Providers providers = AtomValueContext::Get();
     providers.currentLabelNumZB = [] {
         const classLabel* lab = label();
@@ -106,7 +144,6 @@ void Install()
         classAtomCol* bucket = CurrentDocument::Bucket();
         return bucket ? bucket->OuttaBoundsWarning(bAsk) : true;
     };
-    classPrinterMDI::SetAtomDrawer(DrawOnCanvas);
     AtomDrawContext::Providers draw = AtomDrawContext::Get();
     draw.printerResH = [] {
         const classPrinterMDI* p = currentPrinter();

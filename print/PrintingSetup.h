@@ -5,6 +5,7 @@
 // on the printer's page and read the job's label and page numbers.
 
 #include "model/LabelTableOwner.h"
+#include "print/PrintServices.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,8 +17,22 @@ struct PageCanvas;
 class DocumentObjects;
 
 namespace PrintingSetup {
-// Installs the connections (start-up; tests that print through the real printer object).
+// Installs the connections of the label objects and the printer object (start-up). The print
+// services are installed apart (DocumentServices).
 void Install();
+// The print services of the program: the current document's printer, layout, copies rule and
+// printer page; label objects drawn with DrawOnCanvas; the cancel window names the current
+// document's printer. The progress window is the installer's.
+class DocumentServices : public IPrintServices {
+public:
+    IPrintJob* CurrentJob() override;
+    PrinterLayoutMetrics CurrentLayout() override;
+    int16_t PageCopies(int16_t nPCopiesType, int16_t nOvrNum) override;
+    bool CurrentPrinterPage(LayoutPrinterPage& page) override;
+    bool DrawsObjects() override { return true; }
+    int16_t DrawObject(AtomRow& row, const PageCanvas& canvas, bool& io_bIgnoreAll) override;
+    QString CancelWindowPrinterName() override;
+};
 // Draws one label object on a page canvas (the printer objects' object drawer). The thermal
 // page bitmap already has one pixel per printer dot: objects draw on it unmagnified.
 int16_t DrawOnCanvas(AtomRow& row, const PageCanvas& canvas, bool& bIgnoreAll);

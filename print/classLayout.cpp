@@ -9,7 +9,7 @@
 #include "core/com_file.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
+#include "print/PrintServices.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -21,12 +21,6 @@
 
 namespace {
 const QString kTable = QStringLiteral("PageLayout");
-
-classLayout::PrinterPageSource& currentPrinterPage()
-{
-    static ServiceHook<classLayout::PrinterPageSource> s;
-    return *s;
-}
 
 struct ColumnSpec {
     const char* name;
@@ -119,11 +113,12 @@ classLayout::classLayout()
 {
 }
 
-void classLayout::SetCurrentPrinterPageSource(PrinterPageSource source) { currentPrinterPage() = std::move(source); }
-
 LayoutPrinterPage classLayout::CurrentPrinterPage()
 {
-    return currentPrinterPage() ? currentPrinterPage()() : LayoutPrinterPage{};
+    LayoutPrinterPage page;
+    if (IPrintServices* s = PrintServices::Current())
+        s->CurrentPrinterPage(page);
+    return page;
 }
 
 const QStringList& classLayout::ColumnNames()
@@ -305,8 +300,11 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
     if ((label && !label->bWarn_PageMargin) ||
         (g_CmdLine && g_CmdLine->CFlag(PtText(PtId::ID_BAS_MDISTART_CMDLINEPARAM_Q))))
         return true;
-    if (!m_clsPrn)
-        m_clsPrn = currentPrinterPage();
+    if (!m_clsPrn) {
+        LayoutPrinterPage probe;
+        if (IPrintServices* s = PrintServices::Current(); s && s->CurrentPrinterPage(probe))
+            m_clsPrn = &classLayout::CurrentPrinterPage;
+    }
     if (!m_clsPrn)
         return true;
     LayoutPrinterPage page = m_clsPrn();

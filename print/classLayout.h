@@ -44,10 +44,9 @@ public:
     int16_t m_iAcross = 0, m_iDown = 1, m_iLabelWidth = 2, m_iLabelHeight = 3, m_iMarginTop = 5, m_iMarginLeft = 4,
             m_iSpaceHorz = 6, m_iSpaceVert = 7, m_iViewWidth = 8, m_iViewHeight = 9;
 
-    // The page of the current document's printer, for layouts without a printer of their own.
-    // Registered by the printing code; without one the margin check passes.
-    static void SetCurrentPrinterPageSource(PrinterPageSource source);
-    // That page now (all zero without a source).
+    // The page of the current document's printer (the print services'), for layouts without a
+    // printer of their own; without one the margin check passes. That page now (all zero
+    // without one).
     static LayoutPrinterPage CurrentPrinterPage();
 
     // The designer of the document window, told after every read of the table.

@@ -4,25 +4,17 @@
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 #include "print/IPrinterCatalogue.h"
 #include "print/IThermalDriver.h"
+#include "print/PrintServices.h"
 #include "text/classPtResource.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 
-classPrinterMDI::LayoutSource& printerLayoutSource()
-{
-    static ServiceHook<classPrinterMDI::LayoutSource> s;
-    return *s;
-}
-
 namespace {
 std::atomic<int> g_liveCount{0};
-classPrinterMDI::LayoutSource& layoutSource() { return printerLayoutSource(); }
-
 
 QString num(double v) { return QString::number(v, 'g', 7); }
 }
@@ -47,7 +39,6 @@ PrinterAppOptions& classPrinterMDI::AppOptions()
     return o;
 }
 
-void classPrinterMDI::SetLayoutSource(LayoutSource source) { layoutSource() = std::move(source); }
 
 // --- settings that mark a change -------------------------------------------
 
@@ -165,9 +156,7 @@ float classPrinterMDI::GetPaperWidth() const
     const float w = m_nPaperSize == kPaperUser ? fUserWidth() : fPageWidth();
     if (w != 0)
         return w;
-    if (!layoutSource())
-        return 0;
-    const LayoutMetrics m = layoutSource()();
+    const LayoutMetrics m = PrintServices::CurrentLayout();
     return (m.fLabelWidth + m.fSpaceHorz) * m.nAcross + m.fMarginLeft;
 }
 
@@ -176,9 +165,7 @@ float classPrinterMDI::GetPaperHeight() const
     const float h = m_nPaperSize == kPaperUser ? fUserHeight() : fPageHeight();
     if (h != 0)
         return h;
-    if (!layoutSource())
-        return 0;
-    const LayoutMetrics m = layoutSource()();
+    const LayoutMetrics m = PrintServices::CurrentLayout();
     return (m.fLabelHeight + m.fSpaceVert) * m.nDown + m.fMarginTop;
 }
 

@@ -16,6 +16,7 @@
 
 #include "model/LabelTableOwner.h"
 #include "print/IPrintJob.h"
+#include "print/PrintServices.h"
 
 #include <QByteArray>
 #include <QList>
@@ -156,17 +157,8 @@ public:
     float GetPaperWidth() const;
     float GetPaperHeight() const;
     void SetPaperSize(int16_t nPaperNum);
-    // The layout the paper-size fallback reads: (label width + gap) x across
-    // + left margin, and the same downwards. Registered by the page layout.
-    struct LayoutMetrics {
-        int16_t nAcross = 1, nDown = 1;
-        float fLabelWidth = 0, fLabelHeight = 0;
-        float fSpaceHorz = 0, fSpaceVert = 0;
-        float fMarginLeft = 0, fMarginTop = 0;
-        int16_t nPostJobBlanks = 0;   // the document's post-job blank labels
-    };
-    using LayoutSource = std::function<LayoutMetrics()>;
-    static void SetLayoutSource(LayoutSource source);
+    // The layout the paper-size fallback reads (the print services').
+    using LayoutMetrics = PrinterLayoutMetrics;
 
     bool bIsNonWin() const;
     void EquateMeTo(const classPrinterMDI& oSource);
@@ -204,8 +196,8 @@ public:
     bool m_bNoPrinters() const;
 
     // --- print job ---
-    // Points the print loops at the current document's printer and lets the
-    // printer object read the current document (layout, copies, blanks).
+    // Lets the printer's copies and the labels per page follow the current document and the
+    // options (the print services give the rest).
     static void InstallProgramHooks();
     // The page of a printer as the layout's margin check and preview read it (empty for none).
     static LayoutPrinterPage PageOf(const classPrinterMDI* p);
@@ -232,14 +224,6 @@ public:
     // The label's top left corner in inches from the printable corner of
     // the page: where the objects of the next label draw.
     void SetLabelOrigin(float fLeft, float fTop) override;
-    // The copies the printer makes of each page for a copies type (the
-    // document's rule); registered by the document, 1 without one.
-    using CopiesRule = std::function<int16_t(int16_t nPCopiesType, int16_t nOvrNum)>;
-    static void SetCopiesRule(CopiesRule rule);
-    // Draws one object of a label on the page canvas (the object's DrawMe on
-    // the printer); non-zero stops the label. Registered by the label objects.
-    using AtomDrawer = std::function<int16_t(AtomRow& atom, const PageCanvas& canvas, bool& io_bIgnoreAll)>;
-    static void SetAtomDrawer(AtomDrawer drawer);
     const PageCanvas& Canvas() const { return m_canvas; }
     bool FirstLabelPending() const { return m_bFirstLabelPending; }
 

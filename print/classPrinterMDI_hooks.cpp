@@ -17,30 +17,8 @@ classPrinterMDI* currentPrinter() { return CurrentDocument::Printer(); }
 void classPrinterMDI::InstallProgramHooks()
 {
     AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().PtrOneCopy(); };
-    SetLayoutSource([] {
-        LayoutMetrics m;
-        if (const auto* l = CurrentDocument::Layout()) {
-            m.nAcross = l->GetNumAcross();
-            m.nDown = l->GetNumDown();
-            m.fLabelWidth = l->GetLabelWidth();
-            m.fLabelHeight = l->GetLabelHeight();
-            m.fSpaceHorz = l->GetSpaceHorz();
-            m.fSpaceVert = l->GetSpaceVert();
-            m.fMarginLeft = l->GetMarginLeft();
-            m.fMarginTop = l->GetMarginTop();
-        }
-        if (const auto* label = CurrentDocument::Label())
-            m.nPostJobBlanks = label->GetPostJobBlanks();
-        return m;
-    });
-    SetCopiesRule([](int16_t nPCopiesType, int16_t nOvrNum) {
-        const auto* label = CurrentDocument::Label();
-        return label ? label->GetFilePrint_LabMult(nPCopiesType, nOvrNum) : int16_t(1);
-    });
     // The label's copies rule and page count read the printer's copies and the layout.
     PrintModelServices::Install();
-    classLayout::SetCurrentPrinterPageSource([] { return PageOf(currentPrinter()); });
-    PrintJobs::SetCurrentSource([]() -> IPrintJob* { return currentPrinter(); });
 }
 
 LayoutPrinterPage classPrinterMDI::PageOf(const classPrinterMDI* p)

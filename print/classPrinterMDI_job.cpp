@@ -7,7 +7,6 @@
 #include "model/AtomRow.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "print/IThermalDriver.h"
@@ -21,18 +20,6 @@ const QString kPre = QStringLiteral("classPrinterMDI::");
 constexpr int kMidPage = 396;
 constexpr int kPrinterError = 482;
 
-classPrinterMDI::CopiesRule& copiesRule()
-{
-    static ServiceHook<classPrinterMDI::CopiesRule> r;
-    return *r;
-}
-
-classPrinterMDI::AtomDrawer& atomDrawer()
-{
-    static ServiceHook<classPrinterMDI::AtomDrawer> d;
-    return *d;
-}
-
 void trace(const QString& s)
 {
     if (g_bTraceOn)
@@ -40,23 +27,10 @@ void trace(const QString& s)
 }
 }
 
-// The layout source registered with the paper-size code (classPrinterMDI.cpp).
-classPrinterMDI::LayoutSource& printerLayoutSource();
-
-namespace {
-classPrinterMDI::LayoutMetrics layoutNow()
-{
-    const classPrinterMDI::LayoutSource& s = printerLayoutSource();
-    return s ? s() : classPrinterMDI::LayoutMetrics{};
-}
-}
-
-void classPrinterMDI::SetCopiesRule(CopiesRule rule) { copiesRule() = std::move(rule); }
-void classPrinterMDI::SetAtomDrawer(AtomDrawer drawer) { atomDrawer() = std::move(drawer); }
-
 int16_t classPrinterMDI::copiesFor(int16_t nPCopiesType, int16_t nOvrNum) const
 {
-    return copiesRule() ? copiesRule()(nPCopiesType, nOvrNum) : int16_t(1);
+    IPrintServices* s = PrintServices::Current();
+    return s ? s->PageCopies(nPCopiesType, nOvrNum) : int16_t(1);
 }
 
 QByteArray classPrinterMDI::OptionsToDMbuf(const DriverOptions& options)
@@ -86,7 +60,7 @@ classPrinterMDI::DriverOptions classPrinterMDI::DMbufToOptions(const QByteArray&
 int16_t classPrinterMDI::PrintJob_Begin()
 {
     m_bFirstLabelPending = true;
-    const LayoutMetrics m = layoutNow();
+    const LayoutMetrics m = PrintServices::CurrentLayout();
     m_nNWBlankCounter = (m.nAcross == 1 && m.nDown == 1) ? m.nPostJobBlanks : int16_t(0);
     return 0;
 }
@@ -359,7 +333,8 @@ int16_t classPrinterMDI::PrintJob_DrawLabel(classAtomCol& theBucket, int16_t nTa
     }
     if (rc == 0 && !m_canvas.dc)
         rc = 1;
-    if (rc == 0 && !atomDrawer() && theBucket.Count() > 0) {
+    IPrintServices* services = PrintServices::Current();
+    if (rc == 0 && !(services && services->DrawsObjects()) && theBucket.Count() > 0) {
         classTrace::Current().TError(kPre + QStringLiteral("PrintJob_DrawLabel() no object drawing is installed"));
         rc = 1;
     }
@@ -367,7 +342,7 @@ int16_t classPrinterMDI::PrintJob_DrawLabel(classAtomCol& theBucket, int16_t nTa
         std::shared_ptr<AtomRow> atom = theBucket.Item(i);
         if (!atom)
             continue;
-        rc = atomDrawer()(*atom, m_canvas, io_bIgnoreAll);
+        rc = services->DrawObject(*atom, m_canvas, io_bIgnoreAll);
         if (rc != 0) {
             trace(QStringLiteral("PrintJob_DrawLabel() DrawMe() returned error=") + QString::number(rc));
             break;

@@ -4,7 +4,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
-#include "platform/ServiceHook.h"
+#include "print/PrintServices.h"
 #include "print/classLayout.h"
 #include "text/classPtResource.h"
 
@@ -17,10 +17,11 @@
 namespace {
 const QString kModule = QStringLiteral("frmCancelPrint::");
 
-std::function<QString()>& printerName()
+// The current document's printer name (the print services').
+QString printerName()
 {
-    static ServiceHook<std::function<QString()>> f;
-    return *f;
+    IPrintServices* s = PrintServices::Current();
+    return s ? s->CancelWindowPrinterName() : QString();
 }
 
 void trace(const QString& s)
@@ -42,8 +43,6 @@ void guarded(const char* proc, F&& f)
     }
 }
 }
-
-void frmCancelPrint::SetPrinterNameSource(std::function<QString()> source) { printerName() = std::move(source); }
 
 frmCancelPrint::frmCancelPrint(int16_t nMode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -105,7 +104,7 @@ void frmCancelPrint::Form_Load()
             cmdCancel->setEnabled(false);
         } else {
             lblProgress->show();
-            lblStatus->setText(printerName() ? printerName()() : QString());
+            lblStatus->setText(printerName());
             cmdCancel->show();
             cmdCancel->setEnabled(true);
         }

@@ -28,8 +28,6 @@ public:
 
     // Called by the Cancel button (the program's progress object).
     void SetCancelHandler(std::function<void()> handler) { m_cancel = std::move(handler); }
-    // The current document's printer name, shown in mode 1; registered by the printing code.
-    static void SetPrinterNameSource(std::function<QString()> source);
 
     QLabel* lblProgress = nullptr;
     QProgressBar* pnlProgress = nullptr;

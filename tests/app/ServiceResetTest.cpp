@@ -12,6 +12,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
 #include "print/IPrintJob.h"
+#include "print/PrintServices.h"
 #include "printers/ThermalWindowService.h"
 #include "printers/classNWOPort.h"
 
@@ -26,12 +27,14 @@ struct NoThermalWindows : IThermalWindows {};
 struct TakingExamples : IFileNewWindows {
     std::optional<int16_t> ShowExamples(bool) override { return int16_t(0); }
 };
+struct NoPrintServices : IPrintServices {};
 
 TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 {
     static FakeStatusBar bar;
     static ScriptedDialogService dialogs;
     static NoThermalWindows thermal;
+    static NoPrintServices print;
     DialogService* const before = &DialogService::Current();
     WindowServices::SetStatusBar(&bar);
     DialogService::SetCurrent(&dialogs);
@@ -42,6 +45,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     static TakingExamples examples;
     FileNewWindows::Install(&examples);
     ThermalWindows::Install(&thermal);
+    PrintServices::Install(&print);
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -50,6 +54,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 
     EXPECT_EQ(WindowServices::StatusBar(), nullptr);
     EXPECT_EQ(ThermalWindows::Current(), nullptr);
+    EXPECT_EQ(PrintServices::Current(), nullptr);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(classNWOPort::DrainTimeoutMs(), 30000);

@@ -2,6 +2,7 @@
 #include "print/ui/frmCancelPrint.h"
 
 #include "PrintTestDoc.h"
+#include "ScriptedPrintServices.h"
 #include "core/AppInfo.h"
 
 #include <QLabel>
@@ -48,7 +49,8 @@ TEST(CancelPrint, SamePageTwiceSetsTheCaptionOnce)
 TEST(CancelPrint, ModesAndPrinterName)
 {
     printtest::CurrentDoc doc;
-    frmCancelPrint::SetPrinterNameSource([] { return QStringLiteral("PDF"); });
+    ScriptedPrintServices print;
+    print.printerName = [] { return QStringLiteral("PDF"); };
     frmCancelPrint one(1);
     EXPECT_FALSE(one.lblProgress->isHidden());
     EXPECT_FALSE(one.cmdCancel->isHidden());
@@ -60,7 +62,6 @@ TEST(CancelPrint, ModesAndPrinterName)
     EXPECT_TRUE(two.cmdCancel->isHidden());
     EXPECT_FALSE(two.cmdCancel->isEnabled());
     EXPECT_TRUE(two.lblStatus->text().isEmpty());
-    frmCancelPrint::SetPrinterNameSource({});
 }
 
 TEST(CancelPrint, PercentBarColourCancelAndTotal)

@@ -2,6 +2,7 @@
 // queues, capabilities, jobs that arrive at a capturing device, cancel.
 #include "OwnScheduler.h"
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "model/classAtomCol.h"
 #include "platform/CupsQueues.h"
@@ -35,6 +36,7 @@ struct CupsJob : ::testing::Test {
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
     OfficePrinterCatalogue catalogue;
+    ScriptedPrintServices print;
     QStringList queues;
     QTemporaryDir tmp;
 
@@ -44,16 +46,14 @@ struct CupsJob : ::testing::Test {
         PrinterCatalogue::Set(&catalogue);
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
         g_sOneUp = QStringLiteral("0");
-        classPrinterMDI::SetAtomDrawer([](AtomRow&, const PageCanvas& c, bool&) {
+        print.drawer = [](AtomRow&, const PageCanvas& c, bool&) {
             c.dc->TextOut(100, 100, QStringLiteral("VELTRANE PRINT TEST"));
             return int16_t(0);
-        });
+        };
     }
     void TearDown() override
     {
         PrinterDevice::Current().KillDoc();
-        classPrinterMDI::SetAtomDrawer({});
-        classPrinterMDI::SetCopiesRule({});
         PrinterCatalogue::Set(nullptr);
         for (const QString& q : queues)
             TestCups::LpAdmin({QStringLiteral("-x"), q});
@@ -256,7 +256,7 @@ TEST_F(CupsJob, JobCarriesPaperBinCopiesAndOrientation)
     p.SetnPaperSize(1);
     p.SetPaperSource(1);
     p.SetOrientation(2);
-    classPrinterMDI::SetCopiesRule([](int16_t, int16_t) { return int16_t(3); });
+    print.copies = [](int16_t, int16_t) { return int16_t(3); };
     ASSERT_EQ(PrintSheets(p, 1), 0);
     const QMap<QString, QString> a = JobAttributes(PrinterDevice::Current().LastJobId());
     EXPECT_EQ(a.value(QStringLiteral("copies")), QStringLiteral("3"));

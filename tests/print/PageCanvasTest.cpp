@@ -1,5 +1,6 @@
 // The page canvas of a fresh page and the picture services.
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "model/classAtomCol.h"
 #include "platform/DeviceContext.h"
@@ -13,11 +14,8 @@ namespace {
 struct Canvas : ::testing::Test {
     FakeDrivers drivers;
     FakeCatalogue catalogue;
-    void TearDown() override
-    {
-        classPrinterMDI::SetAtomDrawer({});
-        ScreenMetrics::Reset();
-    }
+    ScriptedPrintServices print;
+    void TearDown() override { ScreenMetrics::Reset(); }
     // A thermal printer object whose driver reports resolution and page.
     static void MakeThermal(classPrinterMDI& p, int32_t dpi, float w, float h, int16_t orientation)
     {
@@ -91,7 +89,7 @@ TEST_F(Canvas, ThermalLabelGoesToTheDriverWhenItsLanguageCanPrintIt)
     FakeThermalDriver* d = FakeDrivers::Of(p, 2);
     d->customLanguage = true;
     int drawn = 0;
-    classPrinterMDI::SetAtomDrawer([&](AtomRow&, const PageCanvas&, bool&) { ++drawn; return int16_t(0); });
+    print.drawer = [&](AtomRow&, const PageCanvas&, bool&) { ++drawn; return int16_t(0); };
     classAtomCol bucket;
     bool ignore = false;
     p.PrintJob_Begin();
@@ -167,11 +165,11 @@ TEST_F(Canvas, ADrawingFailureStopsTheLabel)
     for (int i = 1; i <= 3; ++i)
         bucket.AddAtom(std::make_shared<TestAtom>(i));
     QList<int> seen;
-    classPrinterMDI::SetAtomDrawer([&](AtomRow& a, const PageCanvas& c, bool&) {
+    print.drawer = [&](AtomRow& a, const PageCanvas& c, bool&) {
         EXPECT_NE(c.dc, nullptr);
         seen << a.AtomID();
         return int16_t(a.AtomID() == 2 ? 77 : 0);
-    });
+    };
     classPrinterMDI p;
     MakeThermal(p, 203, 1, 1, 1);
     bool ignore = false;

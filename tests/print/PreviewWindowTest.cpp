@@ -3,6 +3,7 @@
 #include "print/ui/frmPreview.h"
 
 #include "PrintTestDoc.h"
+#include "ScriptedPrintServices.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
@@ -22,15 +23,16 @@ struct PreviewWindow : ::testing::Test {
     classAtomCol list;
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
+    ScriptedPrintServices print;
 
     void SetUp() override
     {
-        classLayout::SetCurrentPrinterPageSource([] {
+        print.printerPage = [] {
             LayoutPrinterPage page;
             page.fPageWidth = 8.5f;
             page.fPageHeight = 11.0f;
             return page;
-        });
+        };
         doc.layout->SetNumAcross(3);
         doc.layout->SetNumDown(10);
         doc.layout->SetLabelWidth(2.5f);
@@ -39,7 +41,6 @@ struct PreviewWindow : ::testing::Test {
         a->AtomSetUp(AtomKind::Rectangle, 0.1f, 0.1f, 1.0f, 0.5f, false);
         list.AddAtom(a);
     }
-    void TearDown() override { classLayout::SetCurrentPrinterPageSource({}); }
     static QStringList entries(QComboBox* c)
     {
         QStringList s;

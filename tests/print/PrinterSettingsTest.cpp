@@ -1,6 +1,7 @@
 // The printer object's settings: changed flags, values deferred to the
 // thermal driver, copying, paper size, summary, fonts.
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
@@ -23,7 +24,6 @@ struct Settings : ::testing::Test {
         catalogue.Add(QStringLiteral("Office"), QStringLiteral("ipp://host/printers/office"));
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
     }
-    void TearDown() override { classPrinterMDI::SetLayoutSource({}); }
 };
 
 TEST_F(Settings, NewObjectHoldsInitialValues)
@@ -136,7 +136,8 @@ TEST_F(Settings, EquateMeToCopiesSettingsCacheAndChangedFlag)
 
 TEST_F(Settings, PaperSizeFallsBackToTheLayout)
 {
-    classPrinterMDI::SetLayoutSource([] {
+    ScriptedPrintServices print;
+    print.layout = [] {
         classPrinterMDI::LayoutMetrics m;
         m.nAcross = 3;
         m.nDown = 10;
@@ -146,7 +147,7 @@ TEST_F(Settings, PaperSizeFallsBackToTheLayout)
         m.fMarginLeft = 0.25f;
         m.fMarginTop = 0.5f;
         return m;
-    });
+    };
     classPrinterMDI p;
     p.SetnPaperSize(kPaperUser);
     EXPECT_FLOAT_EQ(p.GetPaperWidth(), 8.125f);
@@ -279,9 +280,6 @@ TEST_F(Settings, OneCopyOptionFollowsTheOptionsDialog)
     EXPECT_EQ(p.lPrintCopies(), 1);
     OptionsModel::SetHost(previous);
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
-    classPrinterMDI::SetCopiesRule({});
-    classLayout::SetCurrentPrinterPageSource({});
-    PrintJobs::SetCurrentSource({});
 }
 
 // The last page a number of labels fills, on the current document's layout of 4 across, 2 down.
@@ -311,8 +309,5 @@ TEST(LabelPages, LastPageIndexOnTheCurrentLayout)
     EXPECT_TRUE(option.Dirty());
     CurrentDocument::PointAt(DocumentObjects());
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
-    classPrinterMDI::SetCopiesRule({});
-    classLayout::SetCurrentPrinterPageSource({});
-    PrintJobs::SetCurrentSource({});
 }
 }

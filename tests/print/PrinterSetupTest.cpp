@@ -2,6 +2,7 @@
 // cached settings, the screen itself offscreen, and a paper source and driver option chosen
 // there reaching the next job on a queue of the test scheduler.
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "platform/CupsQueues.h"
 #include "platform/PrinterDevice.h"
@@ -230,10 +231,12 @@ TEST_F(Setup, ASlotChosenInSetupReachesTheNextJob)
         return true;
     });
     doc.ShowMySetupScreen(nullptr);
-    classPrinterMDI::SetAtomDrawer([](AtomRow&, const PageCanvas&, bool&) { return int16_t(0); });
-    g_sOneUp = QStringLiteral("0");
-    EXPECT_EQ(PrintSheets(doc, 1), 0);
-    classPrinterMDI::SetAtomDrawer({});
+    {
+        ScriptedPrintServices print;
+        print.drawer = [](AtomRow&, const PageCanvas&, bool&) { return int16_t(0); };
+        g_sOneUp = QStringLiteral("0");
+        EXPECT_EQ(PrintSheets(doc, 1), 0);
+    }
     const PrinterDevice::Options sent = PrinterDevice::Current().LastJobOptions();
     EXPECT_TRUE(sent.contains({"media-source", "manual"})) << "the slot";
     EXPECT_TRUE(sent.contains({"Resolution", "600dpi"})) << "the driver option";

@@ -149,7 +149,7 @@ DriverFixture::DriverFixture(int16_t nLanguage, const std::function<void()>& reg
     o.g_PBagList.object = std::make_shared<classNWPPBagList>();
     registerDriver();
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
-    classPrinterMDI::SetAtomDrawer(PrintingSetup::DrawOnCanvas);
+    print.drawer = PrintingSetup::DrawOnCanvas;
     printer = std::make_unique<classPrinterMDI>();
     classPrinterMDI src;
     src.SetPrinterName(sPrinterName);
@@ -164,8 +164,6 @@ DriverFixture::DriverFixture(int16_t nLanguage, const std::function<void()>& reg
 DriverFixture::~DriverFixture()
 {
     printer.reset();
-    classPrinterMDI::SetAtomDrawer({});
-    classPrinterMDI::SetCopiesRule({});
     ProgramObjects::Objects& o = ProgramObjects::All();
     o.g_PBagList.object.reset();
     o.g_PBagListMem.object.reset();
@@ -173,7 +171,7 @@ DriverFixture::~DriverFixture()
 
 int16_t DriverFixture::Print(int nSheets, int16_t nCopies, int16_t nBlanks)
 {
-    classPrinterMDI::SetCopiesRule([nCopies](int16_t, int16_t) { return nCopies; });
+    print.copies = [nCopies](int16_t, int16_t) { return nCopies; };
     return PrintSheets(*printer, nSheets, nBlanks, &bucket, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "PrintTestDoc.h"
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -53,6 +54,7 @@ struct DriverFixture {
     ScopedDialogService scoped{&dialogs};
     printtest::CurrentDoc doc;
     FakeCatalogue catalogue;
+    ScriptedPrintServices print;
     std::unique_ptr<classPrinterMDI> printer;
     IThermalDriver* driver = nullptr;
     int16_t nClassID;

@@ -2,6 +2,7 @@
 // sheets of a job one document, a label of every kind in a
 // golden file, the sheet image read back by a decoder, the private CUPS
 // scheduler's raw queue and a serial port on a pseudo-terminal.
+#include "ScriptedPrintServices.h"
 #include "ZplTestSupport.h"
 
 #include "core/ini.h"
@@ -26,6 +27,7 @@ namespace {
 
 struct ZplJob : Zpl {
     FakeCatalogue catalogue;
+    ScriptedPrintServices print;
     std::unique_ptr<classPrinterMDI> jobObject;
     classPrinterMDI& job = *(classZPL::Register(), jobObject = std::make_unique<classPrinterMDI>());
     classZPL* jobDrv = nullptr;
@@ -35,12 +37,12 @@ struct ZplJob : Zpl {
     {
         Zpl::SetUp();
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
-        classPrinterMDI::SetCopiesRule([](int16_t, int16_t) { return int16_t(2); });
-        classPrinterMDI::SetAtomDrawer([](AtomRow& row, const PageCanvas& c, bool& ignore) -> int16_t {
+        print.copies = [](int16_t, int16_t) { return int16_t(2); };
+        print.drawer = [](AtomRow& row, const PageCanvas& c, bool& ignore) -> int16_t {
             auto* a = dynamic_cast<classAtom*>(&row);
             return a && c.dc ? a->DrawMe(*c.dc, AtomTarget::Printer, c.nResScreen, c.nResPrinter, c.nMagnification, ignore)
                              : int16_t(0);
-        });
+        };
         classPrinterMDI src;
         src.SetPType(kPRN_NWP);
         src.SetNWPClassID(1);
@@ -52,8 +54,6 @@ struct ZplJob : Zpl {
     }
     void TearDown() override
     {
-        classPrinterMDI::SetCopiesRule({});
-        classPrinterMDI::SetAtomDrawer({});
         g_sOneUp = QStringLiteral("0");
         Zpl::TearDown();
     }

@@ -1,0 +1,58 @@
+#pragma once
+// What printing reaches of the program above it: the current document's printer as the print
+// loops' job target, the document's layout, copies rule and object drawing as the printer
+// object reads them, the printer's page as the layout reads it, the print progress window and
+// the printer the cancel window names. Start-up installs the program's (PrintingSetup::
+// DocumentServices with app's progress window), a test its own; the program-state reset removes
+// them. Without services there is no job target, no layout, one copy, no object drawing and a
+// silent progress.
+
+#include <QString>
+#include <cstdint>
+
+class AtomRow;
+class IPrintJob;
+class IProgressPrinting;
+struct LayoutPrinterPage;
+struct PageCanvas;
+
+// The layout the paper-size fallback reads: (label width + gap) x across + left margin, and the
+// same downwards.
+struct PrinterLayoutMetrics {
+    int16_t nAcross = 1, nDown = 1;
+    float fLabelWidth = 0, fLabelHeight = 0;
+    float fSpaceHorz = 0, fSpaceVert = 0;
+    float fMarginLeft = 0, fMarginTop = 0;
+    int16_t nPostJobBlanks = 0;   // the document's post-job blank labels
+};
+
+class IPrintServices {
+public:
+    virtual ~IPrintServices() = 0;
+    // The current document's printer as a job target; null when there is none.
+    virtual IPrintJob* CurrentJob() { return nullptr; }
+    // The current document's layout and post-job blanks.
+    virtual PrinterLayoutMetrics CurrentLayout() { return {}; }
+    // The copies the printer makes of each page for a copies type (the document's rule).
+    virtual int16_t PageCopies(int16_t nPCopiesType, int16_t nOvrNum);
+    // The page of the current document's printer as the layout's margin check and the preview
+    // read it; false when there is none to check against.
+    virtual bool CurrentPrinterPage(LayoutPrinterPage&) { return false; }
+    // Whether label objects can be drawn on a page canvas, and drawing one (non-zero stops the
+    // label).
+    virtual bool DrawsObjects() { return false; }
+    virtual int16_t DrawObject(AtomRow&, const PageCanvas&, bool& /*io_bIgnoreAll*/) { return 0; }
+    // The print progress window (not owned); null: a silent one.
+    virtual IProgressPrinting* Progress() { return nullptr; }
+    // The printer the cancel window names.
+    virtual QString CancelWindowPrinterName() { return {}; }
+};
+
+namespace PrintServices {
+// Installs the services (not owned); nullptr removes them.
+void Install(IPrintServices* services);
+// The installed services; null when there are none.
+IPrintServices* Current();
+// The installed services' layout; the default (no labels' size) without services.
+PrinterLayoutMetrics CurrentLayout();
+}
