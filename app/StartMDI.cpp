@@ -25,7 +25,9 @@
 #include "print/PrintingSetup.h"
 #include "print/classPrinterMDI.h"
 #include "print/classLayout.h"
+#include "print/ui/frmPickPrinter.h"
 #include "printers/PrinterObjects.h"
+#include "printers/PrinterServices.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 #include "printers/ui/frmNWPmgr.h"
@@ -77,6 +79,41 @@
 
 namespace StartMDI {
 namespace {
+// The program's printer services: the document windows of the main window and the Printer
+// Select dialog.
+class ProgramPrinterServices final : public IPrinterServices {
+public:
+    ProgramPrinterServices(frmMain* w, classPBoss& boss) : m_w(w), m_boss(boss) {}
+    QList<OpenDocPrinter> OpenDocuments() override
+    {
+        QList<OpenDocPrinter> docs;
+        for (QMdiSubWindow* sub : m_w->MdiArea()->subWindowList()) {
+            auto* c = qobject_cast<frmChild*>(sub);
+            if (!c || c->IsClosed())
+                continue;
+            if (const classPrinterMDI* p = c->LocalObjects().g_Printer.get())
+                docs << OpenDocPrinter{p->sPrinterName(), p->sPrinterLoc(), c->LabFN()};
+        }
+        return docs;
+    }
+    bool LabelIsOpen() override
+    {
+        for (QMdiSubWindow* sub : m_w->MdiArea()->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(sub); c && !c->IsClosed())
+                return true;
+        return false;
+    }
+    bool PickPrinter(QString& sName, QString& sLoc) override
+    {
+        frmPickPrinter::Pick(m_boss, sName, sLoc);
+        return true;
+    }
+
+private:
+    frmMain* m_w;
+    classPBoss& m_boss;
+};
+std::unique_ptr<ProgramPrinterServices> s_printerServices;
 ServiceHook<FileOpener> s_opener;
 frmMain* s_main = nullptr;
 classBoss* s_boss = nullptr;
@@ -213,6 +250,9 @@ Session::~Session()
     if (main)
         MainWindowUnload(*main, theBoss);
     UninstallPrinting();
+    if (PrinterServices::Current() == s_printerServices.get())
+        PrinterServices::Install(nullptr);
+    s_printerServices.reset();
     if (boss) {
         if (s_boss == boss) {
             s_boss = nullptr;
@@ -738,23 +778,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (auto* pboss = ProgramObjects::PBoss()) {
             ThermalPrinterWindows::Install(*pboss);
             // The documents open in windows: a printer they use is neither modified nor deleted.
-            classPBoss::SetOpenDocuments([w] {
-                QList<OpenDocPrinter> docs;
-                for (QMdiSubWindow* sub : w->MdiArea()->subWindowList()) {
-                    auto* c = qobject_cast<frmChild*>(sub);
-                    if (!c || c->IsClosed())
-                        continue;
-                    if (const classPrinterMDI* p = c->LocalObjects().g_Printer.get())
-                        docs << OpenDocPrinter{p->sPrinterName(), p->sPrinterLoc(), c->LabFN()};
-                }
-                return docs;
-            });
-            classPBoss::SetLabelIsOpen([w] {
-                for (QMdiSubWindow* sub : w->MdiArea()->subWindowList())
-                    if (auto* c = qobject_cast<frmChild*>(sub); c && !c->IsClosed())
-                        return true;
-                return false;
-            });
+            // The printer pick of a document whose printer is gone.
+            s_printerServices = std::make_unique<ProgramPrinterServices>(w, *pboss);
+            PrinterServices::Install(s_printerServices.get());
         }
     });
 

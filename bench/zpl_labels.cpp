@@ -12,6 +12,7 @@
 #include "printers/INWOChannel.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/print/ScriptedPrinterServices.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -70,7 +71,8 @@ void ZplSerialLabels(benchmark::State& state)
     ScopedDialogService scoped(&dialogs);
     classNWPPBagList bag;
     bag.SetUseHardDisk(false);
-    classZPL::SetBagForTests(&bag);
+    ScriptedPrinterServices printers;
+    printers.zplBag = &bag;
     classPrinterMDI printer;
     printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
     printer.SetLblCopies(1);
@@ -78,7 +80,7 @@ void ZplSerialLabels(benchmark::State& state)
     zpl.SavePtrRef(&printer);
     qint64 bytes = 0;
     qint64 labels = 0;
-    classZPL::SetChannelMaker([&bytes, &labels] { return std::make_unique<StreamChannel>(bytes, labels); });
+    printers.zplChannel = [&bytes, &labels] { return std::make_unique<StreamChannel>(bytes, labels); };
 
     classAtomCol label;
     auto bar = make(AtomKind::Devezor, 0.2f, 0.2f, 2.2f, 0.8f);
@@ -122,10 +124,8 @@ void ZplSerialLabels(benchmark::State& state)
     state.counters["labels_in_stream"] = double(labels);
     if (labels != kLabels)
         state.SkipWithError("the stream does not hold one printed label per label");
-    classZPL::SetChannelMaker({});
     AtomValueContext::Reset();
     zpl.PreTerminateCleanup();
-    classZPL::SetBagForTests(nullptr);
 }
 BENCHMARK(ZplSerialLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
 }

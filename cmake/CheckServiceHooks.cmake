@@ -16,10 +16,6 @@ set(pending
   model/AtomPictureContext.cpp
   model/AtomValueContext.cpp
   model/classLabel.cpp
-  printers/classNWOPort.cpp
-  printers/classPBoss.cpp
-  printers/zpl/classZPL.cpp
-  printers/zpl/classZPL_settings.cpp
 )
 set(bad "")
 set(found "")

@@ -4,7 +4,7 @@
 #include "core/classTrace.h"
 #include "core/ini.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
+#include "printers/PrinterServices.h"
 #include "printers/SerialLine.h"
 
 #include <QCoreApplication>
@@ -25,8 +25,6 @@
 
 namespace {
 const QString kPre = QStringLiteral("classNWOPort::");
-ServiceHook<int> g_drainTimeoutMs{30000};
-ServiceHook<std::function<bool()>> g_cancelCheck;
 
 // "COM12:" -> 12; 0 when the name is not COMn or LPTn with that prefix.
 int portNumber(const QString& sPort, const QString& prefix)
@@ -92,9 +90,6 @@ QString parseSettings(const QString& sSet, int16_t nFlow, SerialSettings& out)
 }
 }
 
-void classNWOPort::SetDrainTimeoutMs(int ms) { *g_drainTimeoutMs = ms > 0 ? ms : 30000; }
-int classNWOPort::DrainTimeoutMs() { return *g_drainTimeoutMs; }
-void classNWOPort::SetCancelCheck(std::function<bool()> check) { *g_cancelCheck = std::move(check); }
 
 QSerialPort& classNWOPort::commNWP()
 {
@@ -291,11 +286,11 @@ int16_t classNWOPort::waitDrained(const QString& routine)
             last = now;
             sinceProgress.restart();
         }
-        const bool cancelled = *g_cancelCheck && (*g_cancelCheck)();
-        if (cancelled || sinceProgress.elapsed() >= *g_drainTimeoutMs) {
+        const bool cancelled = SerialDrain::Cancelled();
+        if (cancelled || sinceProgress.elapsed() >= SerialDrain::TimeoutMs()) {
             const QString why = cancelled ? QStringLiteral("the print job was cancelled")
                                           : QStringLiteral("the printer took no data for %1 seconds")
-                                                .arg(*g_drainTimeoutMs / 1000.0);
+                                                .arg(SerialDrain::TimeoutMs() / 1000.0);
             trace(routine + QStringLiteral(" - output not drained: ") + why + QStringLiteral(", ") +
                   QString::number(now) + QStringLiteral(" bytes left"));
             if (!cancelled)

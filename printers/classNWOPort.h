@@ -56,11 +56,7 @@ public:
     static constexpr int16_t kErrSerialIO = 8015;    // a write the port refused
     static constexpr int16_t kErrWaitGivenUp = 8020; // the output did not drain
 
-    // The drain wait gives up after this long without progress (30 s by default).
-    static void SetDrainTimeoutMs(int ms);
-    static int DrainTimeoutMs();
-    // Asked while waiting; true gives the wait up (the print job's cancel).
-    static void SetCancelCheck(std::function<bool()> check);
+    // The drain wait's limit and the job's cancel: SerialDrain (printers/PrinterServices.h).
     // The program's one serial port (created on first use).
     static QSerialPort& commNWP();
 

@@ -3,7 +3,6 @@
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
-#include "platform/ServiceHook.h"
 #include "printers/classAPrinter.h"
 #include "print/classPrinterMDI.h"
 #include "platform/CupsQueues.h"
@@ -11,12 +10,10 @@
 #include "printers/OfficePrinterCatalogue.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/PrinterObjects.h"
-#include "printers/classPBoss_p.h"
+#include "printers/PrinterServices.h"
 #include "platform/IniFile.h"
 #include "platform/VbError.h"
 
-
-using PBossHooks::hooks;
 
 namespace {
 const QString kPre = QStringLiteral("classPBoss::");
@@ -33,16 +30,6 @@ bool keyIs(const classPtrListItem& e, const QString& sKey)
     return (e.sName + e.sPort).compare(sKey, Qt::CaseInsensitive) == 0;
 }
 }
-
-PBossHooks::Hooks& PBossHooks::hooks()
-{
-    static ServiceHook<Hooks> h;
-    return *h;
-}
-
-void classPBoss::SetOpenDocuments(DocLister list) { hooks().docs = std::move(list); }
-void classPBoss::SetPicker(Picker pick) { hooks().picker = std::move(pick); }
-void classPBoss::SetLabelIsOpen(std::function<bool()> open) { hooks().labelIsOpen = std::move(open); }
 
 classPBoss::classPBoss()
 {
@@ -295,10 +282,8 @@ bool classPBoss::bNoPrinters()
 
 void classPBoss::PickAnother(QString& sName, QString& sLoc)
 {
-    if (hooks().picker) {
-        hooks().picker(sName, sLoc);
+    if (IPrinterServices* s = PrinterServices::Current(); s && s->PickPrinter(sName, sLoc))
         return;
-    }
     trace(QStringLiteral("PickAnother() ") + sName + QStringLiteral(", ") + sLoc +
           QStringLiteral(" is not available: the default printer is taken"));
     GetDefPrinter(sName, sLoc);

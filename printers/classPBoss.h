@@ -14,6 +14,7 @@
 // bNoPrinters and GetSummary first rebuild the catalogue.
 
 #include "print/IPrinterCatalogue.h"
+#include "printers/PrinterServices.h"
 
 #include <QList>
 #include <QString>
@@ -57,12 +58,6 @@ struct NWPWizardState {
     bool m_bCancel = true;
 };
 
-// A document open in a window: its printer and label file.
-struct OpenDocPrinter {
-    QString sPrinterName;
-    QString sPrinterLoc;
-    QString sLabelFile;
-};
 
 class classPBoss : public IPrinterCatalogue {
 public:
@@ -134,17 +129,11 @@ public:
     // A name as the list keeps it: trimmed, at most 79 characters; empty when it cannot be stored.
     static QString CleanPrinterName(const QString& sName);
 
-    // --- what the windows and the documents provide ---
-    // (the thermal printers' windows: printers/ThermalWindowService.h)
-    using DocLister = std::function<QList<OpenDocPrinter>()>;
-    using Picker = std::function<void(QString& sName, QString& sLoc)>;
-    static void SetOpenDocuments(DocLister list);
-    static void SetPicker(Picker pick);
+    // (what the windows and the documents provide: printers/PrinterServices.h and
+    // printers/ThermalWindowService.h)
     // The disk bag the management writes (the program's g_PBagList by default).
     void SetBag(classNWPPBagList* bag) { m_bag = bag; }
     classNWPPBagList* Bag() const;
-    // Is a document open (the manager's opening rebuilds only when none is).
-    static void SetLabelIsOpen(std::function<bool()> open);
 
 private:
     void CachePrinterList();

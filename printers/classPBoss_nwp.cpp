@@ -12,7 +12,7 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/ThermalWindowService.h"
 #include "printers/classNWPPBagList.h"
-#include "printers/classPBoss_p.h"
+#include "printers/PrinterServices.h"
 #include "text/classPtResource.h"
 
 namespace {
@@ -29,7 +29,7 @@ QString classPBoss::CleanPrinterName(const QString& sName)
 
 void classPBoss::SetupNWP()
 {
-    if (!PBossHooks::hooks().labelIsOpen || !PBossHooks::hooks().labelIsOpen())
+    if (IPrinterServices* s = PrinterServices::Current(); !s || !s->LabelIsOpen())
         InitAvailPtrs();
     if (IThermalWindows* w = ThermalWindows::Current())
         w->ShowManager();
@@ -56,9 +56,10 @@ int16_t classPBoss::GetNWPini(int16_t nIndex) const
 bool classPBoss::fnbPrinterInUse(const QString& sName, const QString& sLoc)
 {
     m_inUse.clear();
-    if (!PBossHooks::hooks().docs)
+    IPrinterServices* s = PrinterServices::Current();
+    if (!s)
         return false;
-    for (const OpenDocPrinter& d : PBossHooks::hooks().docs())
+    for (const OpenDocPrinter& d : s->OpenDocuments())
         if (d.sPrinterName == sName && d.sPrinterLoc == sLoc)
             m_inUse << d.sLabelFile;
     return !m_inUse.isEmpty();

@@ -8,7 +8,6 @@
 #include "print/classPrinterMDI.h"
 #include "platform/CupsQueues.h"
 #include "printers/ThermalWindowService.h"
-#include "printers/classPBoss_p.h"
 #include "text/classPtResource.h"
 
 namespace {

@@ -65,8 +65,6 @@ void Install()
     classAtomCol::Gates().printPromptable = &frmPrompt::PrintPromptable;
     frmBeginLab::Install();
     frmQueueSetup::Install();
-    if (classPBoss* boss = ProgramObjects::PBoss())
-        frmPickPrinter::Install(*boss);
     SetPageSetup([](int16_t nStartTab) { frmPageSetup::ShowModal(QApplication::activeWindow(), nStartTab == 1); });
 }
 
@@ -75,7 +73,6 @@ void Uninstall()
     PrintOneBas::SetDialog({});
     classAtomCol::Gates().printDialog = {};
     classAtomCol::Gates().printPromptable = {};
-    classPBoss::SetPicker({});
     BeginLabel_Bas::SetDialog({});
     classPrinterMDI::SetQueueSetupScreen({});
     SetPageSetup({});

@@ -98,23 +98,21 @@ void frmPickPrinter::cmdOK_Click()
 
 void frmPickPrinter::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void frmPickPrinter::Install(classPBoss& boss)
+void frmPickPrinter::Pick(classPBoss& boss, QString& name, QString& loc)
 {
-    classPBoss::SetPicker([&boss](QString& name, QString& loc) {
-        if (g_bCmdLinePrinting) {
-            // Nobody to ask: the default printer prints.
-            classTrace::Current().Log(QStringLiteral("classPBoss::PickAnother() ") + name + QStringLiteral(", ") + loc +
-                                      QStringLiteral(" is not available: the default printer is taken"));
-            boss.GetDefPrinter(name, loc);
-            return;
-        }
-        frmPickPrinter dlg(boss, QApplication::activeWindow());
-        dlg.sName = name;
-        dlg.sLoc = loc;
-        dlg.Form_Load();
-        dlg.Label1->setText(Message(name, loc));
-        dlg.exec();
-        name = dlg.sName;
-        loc = dlg.sLoc;
-    });
+    if (g_bCmdLinePrinting) {
+        // Nobody to ask: the default printer prints.
+        classTrace::Current().Log(QStringLiteral("classPBoss::PickAnother() ") + name + QStringLiteral(", ") + loc +
+                                  QStringLiteral(" is not available: the default printer is taken"));
+        boss.GetDefPrinter(name, loc);
+        return;
+    }
+    frmPickPrinter dlg(boss, QApplication::activeWindow());
+    dlg.sName = name;
+    dlg.sLoc = loc;
+    dlg.Form_Load();
+    dlg.Label1->setText(Message(name, loc));
+    dlg.exec();
+    name = dlg.sName;
+    loc = dlg.sLoc;
 }

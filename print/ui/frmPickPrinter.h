@@ -27,9 +27,9 @@ public:
     void cmdOK_Click();
     // The message naming the missing printer.
     static QString Message(const QString& sName, const QString& sLoc);
-    // Registers the dialog as the catalogue's printer picker; a command-line print takes the
-    // default printer instead.
-    static void Install(classPBoss& boss);
+    // The catalogue's printer pick (the program's printer services): the dialog, or for a
+    // command-line print the default printer.
+    static void Pick(classPBoss& boss, QString& name, QString& loc);
 
 protected:
     void reject() override {}

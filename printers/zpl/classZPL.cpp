@@ -9,11 +9,11 @@
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "print/classPrinterMDI.h"
+#include "printers/PrinterServices.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
 #include "text/classPtResource.h"
@@ -69,12 +69,6 @@ classZPL::~classZPL()
 
 int classZPL::LiveCount() { return g_liveCount; }
 
-namespace {
-ServiceHook<classZPL::ChannelMaker> g_channelMaker;
-}
-
-void classZPL::SetChannelMaker(ChannelMaker make) { *g_channelMaker = std::move(make); }
-
 void classZPL::Register()
 {
     ThermalDrivers::Register(kClassID, [] { return std::make_unique<classZPL>(); });
@@ -100,8 +94,8 @@ int16_t classZPL::blurt(const QString& s)
 int16_t classZPL::zpl_InitPipe(bool bAppend)
 {
     m_Pipe.reset();
-    if (*g_channelMaker) {
-        m_Pipe = (*g_channelMaker)();
+    if (IPrinterServices* s = PrinterServices::Current(); s && s->MakesZplChannel()) {
+        m_Pipe = s->MakeZplChannel();
         return m_Pipe ? int16_t(0) : int16_t(1);
     }
     ThermalChannel::Request req = channelRequest(bAppend);

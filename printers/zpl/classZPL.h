@@ -89,12 +89,8 @@ public:
 
     static constexpr int kMaxUSS = 255;
     static QString DefaultUSS() { return QStringLiteral("^PRC^MD0^SZ2"); }
-    // The bag the per-printer settings live in; null: the program's g_PBagList.
-    static void SetBagForTests(classNWPPBagList* bag);
-    // Makes the channel of every document in place of the destination's (benchmarks
-    // and tests capture the stream); an empty maker restores the destinations.
-    using ChannelMaker = std::function<std::unique_ptr<INWOChannel>()>;
-    static void SetChannelMaker(ChannelMaker make);
+    // The bag the per-printer settings live in and a channel in place of the destination's
+    // (benchmarks and tests capture the stream): the printer services'.
 
     // --- helpers (public for the tests) ---
     QString zpl_InchesToDots(double v) const;

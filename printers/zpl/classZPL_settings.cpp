@@ -9,7 +9,6 @@
 #include "core/classUnits.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -17,6 +16,7 @@
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
+#include "printers/PrinterServices.h"
 #include "printers/ThermalWindowService.h"
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
@@ -29,8 +29,6 @@ const QString kTable = QStringLiteral("classZPL");
 
 // The bag's vertical resolution (the other settings: ThermalPrinterSettings).
 constexpr int16_t kResV = 2;
-
-ServiceHook<classNWPPBagList*> g_testBag{nullptr};
 
 // A length as the user reads it: short form, the user's decimal separator.
 QString lengthText(float v)
@@ -56,12 +54,11 @@ QString unitsText()
 }
 }
 
-void classZPL::SetBagForTests(classNWPPBagList* bag) { *g_testBag = bag; }
-
 classNWPPBagList* classZPL::bag() const
 {
-    if (classNWPPBagList* b = *g_testBag)
-        return b;
+    if (IPrinterServices* s = PrinterServices::Current())
+        if (classNWPPBagList* b = s->ZplBag())
+            return b;
     if (classNWPPBagList* b = ProgramObjects::PBagList())
         return b;
     throw VbError(91, QStringLiteral("Object variable or With block variable not set"), kPre + QStringLiteral("bag"));

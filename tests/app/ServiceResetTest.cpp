@@ -14,7 +14,7 @@
 #include "print/IPrintJob.h"
 #include "print/PrintServices.h"
 #include "printers/ThermalWindowService.h"
-#include "printers/classNWOPort.h"
+#include "printers/PrinterServices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@ struct TakingExamples : IFileNewWindows {
     std::optional<int16_t> ShowExamples(bool) override { return int16_t(0); }
 };
 struct NoPrintServices : IPrintServices {};
+struct NoPrinterServices : IPrinterServices {};
 
 TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 {
@@ -35,17 +36,19 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     static ScriptedDialogService dialogs;
     static NoThermalWindows thermal;
     static NoPrintServices print;
+    static NoPrinterServices printers;
     DialogService* const before = &DialogService::Current();
     WindowServices::SetStatusBar(&bar);
     DialogService::SetCurrent(&dialogs);
     Clock::Fix(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
-    classNWOPort::SetDrainTimeoutMs(5);
+    SerialDrain::SetTimeoutMs(5);
     g_sOneUp = QStringLiteral("1");
     g_nCopyIndexZB = 3;
     static TakingExamples examples;
     FileNewWindows::Install(&examples);
     ThermalWindows::Install(&thermal);
     PrintServices::Install(&print);
+    PrinterServices::Install(&printers);
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -55,9 +58,10 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(WindowServices::StatusBar(), nullptr);
     EXPECT_EQ(ThermalWindows::Current(), nullptr);
     EXPECT_EQ(PrintServices::Current(), nullptr);
+    EXPECT_EQ(PrinterServices::Current(), nullptr);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
-    EXPECT_EQ(classNWOPort::DrainTimeoutMs(), 30000);
+    EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);
     // A job's sheet rule and counters: a later job starts from the defaults.
     EXPECT_EQ(g_sOneUp, QStringLiteral("0"));
     EXPECT_EQ(g_nCopyIndexZB, 0);

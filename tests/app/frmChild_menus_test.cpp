@@ -19,6 +19,7 @@
 #include "print/ui/frmPageSetup.h"
 #include "text/classPtResource.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/print/ScriptedPrinterServices.h"
 #include "tests/print/ScriptedThermalWindows.h"
 
 #include <QAction>
@@ -389,7 +390,8 @@ TEST_F(ChildMenus, ThermalPrinterSetupOpensTheManager)
     ScriptedThermalWindows windows;
     int shown = 0;
     windows.manager = [&shown] { ++shown; };
-    classPBoss::SetLabelIsOpen([] { return true; });   // no rebuild from the scheduler
+    ScriptedPrinterServices printers;
+    printers.labelIsOpen = [] { return true; };   // no rebuild from the scheduler
     ProgramObjects::All().g_PBoss.factory = [] { return std::make_shared<classPBoss>(); };
     ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_PBoss));
     dlg.Clear();

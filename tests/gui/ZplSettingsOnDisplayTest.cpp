@@ -7,6 +7,7 @@
 #include "printers/ui/frmZPLSettings.h"
 #include "printers/zpl/classZPL.h"
 #include "tests/gui/LiveDisplay.h"
+#include "tests/print/ScriptedPrinterServices.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -46,7 +47,8 @@ TEST(ZplSettingsOnDisplay, PagesShowTheirControlsAndThePointerChoosesTheFile)
     REQUIRE_TEST_DISPLAY();
     classNWPPBagList bag;
     bag.SetUseHardDisk(false);
-    classZPL::SetBagForTests(&bag);
+    ScriptedPrinterServices printers;
+    printers.zplBag = &bag;
     classPrinterMDI printer;
     printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
     printer.SetPrinterLoc(QStringLiteral("COM1:"));
@@ -101,7 +103,6 @@ TEST(ZplSettingsOnDisplay, PagesShowTheirControlsAndThePointerChoosesTheFile)
         dlg.cmdCancel_Click();
         zpl.PreTerminateCleanup();
     }
-    classZPL::SetBagForTests(nullptr);
 }
 
 }

@@ -4,6 +4,7 @@
 // printer that is really missing is replaced by one the user picks, and that is a change.
 
 #include "PrintTestSupport.h"
+#include "ScriptedPrinterServices.h"
 
 #include "app/AppObjects.h"
 #include "app/StartMDI.h"
@@ -164,11 +165,12 @@ TEST_F(DocumentPrinter, AMissingPrinterIsPickedByTheUserAndChangesTheLabel)
     ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-x"), office}), QString());
 
     QStringList asked;
-    classPBoss::SetPicker([&](QString& name, QString& port) {
+    ScriptedPrinterServices printers;
+    printers.picker = [&](QString& name, QString& port) {
         asked << name + u'|' + port;
         name = QStringLiteral("ZPLII Printer");
         port = QStringLiteral("LPT1:");
-    });
+    };
     ASSERT_GT(boss->FileOpen(file, true), 0);
     frmChild* d = session->main->ActiveChild();
     EXPECT_EQ(asked, QStringList{office + QStringLiteral("|lpd://127.0.0.1:9/q")});

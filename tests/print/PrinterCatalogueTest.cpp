@@ -2,6 +2,7 @@
 // the placeholder, port choices, the generic text-only mapping and the
 // management of thermal printers (add, modify, delete, in use, full).
 #include "PrintTestSupport.h"
+#include "ScriptedPrinterServices.h"
 #include "ScriptedThermalWindows.h"
 
 #include "platform/IniFile.h"
@@ -199,12 +200,13 @@ TEST_F(Catalogue, ManagementAddsModifiesAndDeletesThroughTheWizard)
     // in use: neither modified nor deleted
     boss->InitAvailPtrs();
     const int16_t dock = boss->Find("Dock", "FILE:");
-    classPBoss::SetOpenDocuments([] {
+    ScriptedPrinterServices printers;
+    printers.openDocuments = [] {
         QList<OpenDocPrinter> l;
         for (int i = 1; i <= 8; ++i)
             l << OpenDocPrinter{"Dock", "FILE:", QStringLiteral("/labels/L%1.lab").arg(i)};
         return l;
-    });
+    };
     mode = 2;
     EXPECT_EQ(boss->ShowNWP_AddMod(mode, dock), "");
     EXPECT_EQ(mode, 3);
@@ -214,7 +216,7 @@ TEST_F(Catalogue, ManagementAddsModifiesAndDeletesThroughTheWizard)
     EXPECT_TRUE(boss->DeleteNWP(dock));
     EXPECT_EQ(dialogs.LastQuestion().text, "The printer you selected is in use and it cannot be deleted!");
     EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_3", "", ListFile()), "Dock");
-    classPBoss::SetOpenDocuments({});
+    printers.openDocuments = {};
 
     // delete: key, section, count and settings go
     EXPECT_TRUE(boss->DeleteNWP(dock));

@@ -8,6 +8,7 @@
 #include "platform/CupsQueues.h"
 #include "printers/SerialLine.h"
 #include "printers/classNWOFile.h"
+#include "printers/PrinterServices.h"
 #include "printers/classNWOPort.h"
 #include "printers/classNWOSpool.h"
 #include "tests/common/ToolCheck.h"
@@ -215,12 +216,9 @@ struct SerialChannel : Channels {
     void SetUp() override
     {
         REQUIRE_TOOL("socat");
-        classNWOPort::SetDrainTimeoutMs(30000);
     }
     void TearDown() override
     {
-        classNWOPort::SetDrainTimeoutMs(30000);
-        classNWOPort::SetCancelCheck({});
         ini::WriteIniValue("Ports", "COM3", "");
     }
 };
@@ -325,7 +323,7 @@ TEST_F(SerialChannel, APrinterThatTakesNoDataFailsTheWrite)
     PtyPair pty(tmp.path());
     ASSERT_TRUE(pty.ok());
     ASSERT_TRUE(ini::WriteIniValue("Ports", "COM3", pty.a));
-    classNWOPort::SetDrainTimeoutMs(1500);
+    SerialDrain::SetTimeoutMs(1500);
     classNWOPort port;
     port.classNWOPort_Setup(QStringLiteral("COM3:"), QStringLiteral("9600,N,8,1"), 0);
     ASSERT_EQ(port.OpenTarget(), 0);
@@ -344,7 +342,7 @@ TEST_F(SerialChannel, CancelGivesTheWaitUp)
     ASSERT_TRUE(pty.ok());
     ASSERT_TRUE(ini::WriteIniValue("Ports", "COM3", pty.a));
     bool cancel = false;
-    classNWOPort::SetCancelCheck([&] { return cancel; });
+    SerialDrain::SetCancelCheck([&] { return cancel; });
     classNWOPort port;
     port.classNWOPort_Setup(QStringLiteral("COM3:"), QStringLiteral("9600,N,8,1"), 0);
     ASSERT_EQ(port.OpenTarget(), 0);

@@ -2,6 +2,7 @@
 // port settings dialog, the manager with its add/modify wizard, and the
 // generic text-only mapping dialog.
 #include "PrintTestSupport.h"
+#include "ScriptedPrinterServices.h"
 
 #include "platform/IniFile.h"
 #include "platform/ScriptedDialogService.h"
@@ -281,7 +282,8 @@ TEST_F(ThermalWindows, ManagerLettersActWithTheListFocused)
 TEST_F(ThermalWindows, ModifyRefusedWhileInUseAndAddRefusedWhenFull)
 {
     NWP_Ini_Bas::NWPini_Startup(bag);
-    classPBoss::SetOpenDocuments([] { return QList<OpenDocPrinter>{{"KRX Printer", "LPT1:", "/l/Box.lab"}}; });
+    ScriptedPrinterServices printers;
+    printers.openDocuments = [] { return QList<OpenDocPrinter>{{"KRX Printer", "LPT1:", "/l/Box.lab"}}; };
     bool wizard = false;
     WhenShown("frmNWPmgr", [&](QWidget* m) {
         auto* list = Child<QListWidget>(m, "lstPrinters");

@@ -24,7 +24,7 @@ TEST_F(Zpl, PrinterSettingsLiveInTheBagPerPrinter)
 {
     classNWPPBagList empty;
     empty.SetUseHardDisk(false);
-    classZPL::SetBagForTests(&empty);
+    printers.zplBag = &empty;
     EXPECT_EQ(drv.lPrinterResH(), 203);
     EXPECT_EQ(drv.lPrinterResV(), 203);
     EXPECT_EQ(drv.lMaxCopies(), 999);
@@ -46,7 +46,7 @@ TEST_F(Zpl, PrinterSettingsLiveInTheBagPerPrinter)
     // A stored whole number outside Integer fails the read.
     empty.PersistLong(1, QStringLiteral("ZPLII Printer"), 6, 70000);
     EXPECT_THROW(drv.nNWP_Dest(), VbError);
-    classZPL::SetBagForTests(&bag);
+    printers.zplBag = &bag;
 
     drv.SetStockWidth(4.0f);
     drv.SetStockHeight(6.0f);

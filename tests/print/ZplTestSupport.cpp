@@ -106,7 +106,7 @@ void Zpl::SetUp()
 {
     ScreenMetrics::SetTwipsPerPixel(15, 15);
     bag.SetUseHardDisk(false);
-    classZPL::SetBagForTests(&bag);
+    printers.zplBag = &bag;
     printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
     printer.SetPrinterLoc(QStringLiteral("LPT1:"));
     printer.SetLblCopies(1);
@@ -122,7 +122,6 @@ void Zpl::SetUp()
 void Zpl::TearDown()
 {
     drv.PreTerminateCleanup();
-    classZPL::SetBagForTests(nullptr);
 }
 
 classAtom& Zpl::Add(int16_t kind, float x1, float y1, float x2, float y2, const QString& name, int16_t nID)

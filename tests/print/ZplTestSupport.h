@@ -5,6 +5,7 @@
 
 #include "PrintTestSupport.h"
 #include "PrintTestDoc.h"
+#include "ScriptedPrinterServices.h"
 
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -46,6 +47,7 @@ struct Zpl : ::testing::Test {
     ScopedDialogService scoped{&dialogs};
     printtest::CurrentDoc doc;
     QTemporaryDir tmp;
+    ScriptedPrinterServices printers;
     classNWPPBagList bag;
     classPrinterMDI printer;
     classZPL drv;

@@ -1,0 +1,44 @@
+#pragma once
+// Printer services a test scripts, installed while it lives: each piece the test sets answers in
+// place of the services installed before it (a running program's), which answer the rest.
+
+#include "printers/INWOChannel.h"
+#include "printers/PrinterServices.h"
+
+#include <functional>
+
+struct ScriptedPrinterServices : IPrinterServices {
+    std::function<QList<OpenDocPrinter>()> openDocuments;
+    std::function<bool()> labelIsOpen;
+    std::function<void(QString& sName, QString& sLoc)> picker;
+    std::function<std::unique_ptr<INWOChannel>()> zplChannel;
+    classNWPPBagList* zplBag = nullptr;
+
+    ScriptedPrinterServices() : m_previous(PrinterServices::Current()) { PrinterServices::Install(this); }
+    ~ScriptedPrinterServices() override
+    {
+        if (PrinterServices::Current() == this)
+            PrinterServices::Install(m_previous);
+    }
+    QList<OpenDocPrinter> OpenDocuments() override
+    {
+        return openDocuments ? openDocuments() : m_previous ? m_previous->OpenDocuments() : QList<OpenDocPrinter>{};
+    }
+    bool LabelIsOpen() override { return labelIsOpen ? labelIsOpen() : m_previous && m_previous->LabelIsOpen(); }
+    bool PickPrinter(QString& sName, QString& sLoc) override
+    {
+        if (!picker)
+            return m_previous && m_previous->PickPrinter(sName, sLoc);
+        picker(sName, sLoc);
+        return true;
+    }
+    bool MakesZplChannel() override { return zplChannel ? true : m_previous && m_previous->MakesZplChannel(); }
+    std::unique_ptr<INWOChannel> MakeZplChannel() override
+    {
+        return zplChannel ? zplChannel() : m_previous ? m_previous->MakeZplChannel() : nullptr;
+    }
+    classNWPPBagList* ZplBag() override { return zplBag ? zplBag : m_previous ? m_previous->ZplBag() : nullptr; }
+
+private:
+    IPrinterServices* m_previous;
+};
