@@ -1,6 +1,7 @@
 #include "app/ShowExamples.h"
 
 #include "app/AppObjects.h"
+#include "app/AppServices.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
@@ -16,7 +17,6 @@
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
 #include "print/ExampleLabels.h"
 #include "text/PtText.h"
 
@@ -27,12 +27,6 @@
 
 namespace ShowExamples {
 namespace {
-Browser& browser()
-{
-    static ServiceHook<Browser> b;
-    return *b;
-}
-
 void trace(const QString& s)
 {
     if (g_bTraceOn)
@@ -41,8 +35,8 @@ void trace(const QString& s)
 
 BrowserResult browse()
 {
-    if (browser())
-        return browser()();
+    if (std::optional<BrowserResult> r = AppServices::Current().BrowseExamples())
+        return *r;
     classEXPList* list = ProgramObjects::EXPList();
     classEXPList local;
     frmShwExamp dlg(list ? *list : local, QApplication::activeWindow());
@@ -120,8 +114,6 @@ int16_t takeInWizardMode(const QString& sCopy)
     return 0;
 }
 }
-
-void SetBrowser(Browser b) { browser() = std::move(b); }
 
 void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
 {

@@ -28,7 +28,4 @@ struct BrowserResult {
     int32_t nRC = 2;
     QString sFile;
 };
-// Stands in for the browser window (tests); an empty function restores it.
-using Browser = std::function<BrowserResult()>;
-void SetBrowser(Browser browser);
 }

@@ -3,6 +3,7 @@
 
 #include "app/AppModelServices.h"
 #include "app/AppObjects.h"
+#include "app/AppServices.h"
 #include "app/LabelWizardDocument.h"
 #include "app/classBoss.h"
 #include "app/classProp.h"
@@ -21,7 +22,6 @@
 #include "model/AtomDefaultsBas.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
-#include "platform/ServiceHook.h"
 #include "print/PrintingSetup.h"
 #include "print/classPrinterMDI.h"
 #include "print/classLayout.h"
@@ -114,7 +114,6 @@ private:
     classPBoss& m_boss;
 };
 std::unique_ptr<ProgramPrinterServices> s_printerServices;
-ServiceHook<FileOpener> s_opener;
 frmMain* s_main = nullptr;
 classBoss* s_boss = nullptr;
 
@@ -213,8 +212,8 @@ void MainWindowLoad(Session& s)
         recent->Setup([w](const QStringList& captions) { w->FillRecentMenu(captions); });
         w->SetRecentHandler([recent](int i) {
             const QString f = recent->GetText(static_cast<int16_t>(i + 1));
-            if (*s_opener)
-                (*s_opener)(f, true);
+            if (IAppServices& app = AppServices::Current(); app.OpensFiles())
+                app.OpenFile(f, true);
             else
                 frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
         });
@@ -256,9 +255,6 @@ Session::~Session()
     if (boss) {
         if (s_boss == boss) {
             s_boss = nullptr;
-            SetFileOpener({});
-            frmChild::SetFileReader({});
-            frmChild::SetFileSaver({});
             classLabel::SetSummaryParts({});
             AppFileNewWindows::Uninstall();
         }
@@ -381,19 +377,18 @@ int OpenDroppedFiles(const QStringList& files)
             labels << f;   // kept as given: Linux names are case-sensitive
     if (labels.isEmpty())
         return 0;
-    if (!*s_opener) {
+    IAppServices& app = AppServices::Current();
+    if (!app.OpensFiles()) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + labels.join(QStringLiteral(", ")) + u')');
         return 0;
     }
     int opened = 0;
     for (const QString& f : labels)
-        opened += (*s_opener)(f, false) != -1 ? 1 : 0;
+        opened += app.OpenFile(f, false) != -1 ? 1 : 0;
     if (opened > 1 && s_main)
         s_main->MdiArea()->cascadeSubWindows();
     return opened;
 }
-
-void SetFileOpener(FileOpener opener) { *s_opener = std::move(opener); }
 
 bool ShowWelcome()
 {
@@ -444,13 +439,14 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     const QStringList files = CommandLineFiles(cmdLine);
     if (files.isEmpty())
         return false;
-    if (!*s_opener) {
+    IAppServices& app = AppServices::Current();
+    if (!app.OpensFiles()) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
         return true;
     }
     bool any = false;
     for (const QString& f : files)
-        any = (*s_opener)(f, false) != -1 || any;   // command-line files stay out of the recent list
+        any = app.OpenFile(f, false) != -1 || any;   // command-line files stay out of the recent list
     return any;
 }
 
@@ -719,8 +715,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         s_boss = boss;
         boss->SetMainWindow(s->main.get());
         OptionsModel::SetHost(boss);
-        frmChild::SetFileReader(&classBoss::ReadLabelFile);
-        frmChild::SetFileSaver(&classBoss::SaveLabelFile);
         classLabel::SetSummaryParts({
             .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
             .objects = [] {
@@ -761,7 +755,6 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 return bag ? bag->GetSummary(sTitle) : QString();
             },
         });
-        SetFileOpener([boss](const QString& f, bool bAddToRecent) { return int(boss->FileOpen(f, bAddToRecent)); });
         AppFileNewWindows::Install();
         // File New offers the label wizard (never in an unattended print).
         if (!s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
@@ -859,4 +852,27 @@ int Run()
     return QApplication::exec();
 }
 
+}
+
+// The program's document opener, reader and saver: the controller start-up connected.
+bool IAppServices::OpensFiles() { return StartMDI::s_boss != nullptr; }
+
+int IAppServices::OpenFile(const QString& sPath, bool bAddToRecent)
+{
+    classBoss* boss = StartMDI::s_boss;
+    return boss ? int(boss->FileOpen(sPath, bAddToRecent)) : -1;
+}
+
+std::optional<int16_t> IAppServices::ReadFile(frmChild& w, const QString& sFName, bool bAddToMRUList)
+{
+    if (!StartMDI::s_boss)
+        return std::nullopt;
+    return classBoss::ReadLabelFile(w, sFName, bAddToMRUList);
+}
+
+std::optional<bool> IAppServices::SaveFile(frmChild& w, bool bSaveAs)
+{
+    if (!StartMDI::s_boss)
+        return std::nullopt;
+    return classBoss::SaveLabelFile(w, bSaveAs);
 }

@@ -99,19 +99,11 @@ QStringList CommandLineFiles(const classCmdLine& cmdLine);
 // recent list; returns how many opened. More than one: the document windows are cascaded.
 int OpenDroppedFiles(const QStringList& files);
 
-// The document opener (start-up registers the application controller's): returns the new
-// document identifier, or -1 when the file did not open. Without one, opening a label answers
-// that label documents are not available.
-using FileOpener = std::function<int(const QString& sPath, bool bAddToRecent)>;
-void SetFileOpener(FileOpener opener);
+// (The document opener is the app services': app/AppServices.h. Without one, opening a label
+// answers that label documents are not available.)
 
 // ---- printing from the command line ("-P"; StartMDI_print.cpp) ----
-// Prints a label file unattended with the given number of labels and copies of each; returns
-// the job's status (0 printed). Registered by the printing code.
-using CmdLinePrinter = std::function<int16_t(const QString& sPath, int32_t nLabels, int16_t nCopies)>;
-void SetCmdLinePrinter(CmdLinePrinter printer);
-// True when no printer can be used (registered by the printing code; none: printers exist).
-void SetNoPrintersCheck(std::function<bool()> check);
+// (The printer and the no-printers check are the app services': app/AppServices.h.)
 // Print mode: prints the first token as a label file with "-L", "-C", "-PW" and the filter
 // pairs, which hold for that job only. True when it printed or reported why it could not.
 bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting);

@@ -1,6 +1,7 @@
 // Printing a label file from the command line ("-P").
 
 #include "app/AppObjects.h"
+#include "app/AppServices.h"
 #include "app/StartMDI.h"
 
 #include "app/classBoss.h"
@@ -9,7 +10,6 @@
 #include "core/ProgramObjects.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
-#include "platform/ServiceHook.h"
 #include "print/PrintServices.h"
 #include "print/PrintingSetup.h"
 #include "print/ui/CancelPrintProgress.h"
@@ -35,8 +35,6 @@
 
 namespace StartMDI {
 namespace {
-ServiceHook<CmdLinePrinter> s_printer;
-ServiceHook<std::function<bool()>> s_noPrinters;
 int s_printStatus = 0;
 
 // The program's print services, with the print commands' progress window.
@@ -64,10 +62,6 @@ void refuse(const QString& text)
     DialogService::Current().MsgBox(text, Vb::vbCritical, AppInfo::ProgramTitle());
 }
 }
-
-void SetCmdLinePrinter(CmdLinePrinter printer) { *s_printer = std::move(printer); }
-
-void SetNoPrintersCheck(std::function<bool()> check) { *s_noPrinters = std::move(check); }
 
 int CmdLinePrintStatus() { return s_printStatus; }
 
@@ -110,7 +104,8 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
 {
     bPrinting = false;
     s_printStatus = 1;
-    if (*s_noPrinters && (*s_noPrinters)()) {
+    IAppServices& app = AppServices::Current();
+    if (app.NoPrinters()) {
         trace(QStringLiteral("ParseCommandLine() Cannot continue, there are no printers installed on this computer."));
         refuse(PtText("ID_BAS_MDISTART_SORRY_PRINTING_CANT_START") + QStringLiteral("\r\n\r\n") +
                PtText("ID_BAS_MDISTART_NO_PRINTERS_EXIST"));
@@ -144,13 +139,13 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
         refuse(text);
         return true;
     }
-    if (!*s_printer) {
+    if (!app.PrintsFromCommandLine()) {
         refuse(QStringLiteral("Printing from the command line is not available in this build."));
         return true;
     }
     bPrinting = true;
     g_bCmdLinePrinting = true;
-    s_printStatus = (*s_printer)(path, nLabels, nCopies);
+    s_printStatus = app.PrintLabelFile(path, nLabels, nCopies);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
     return true;
 }
@@ -194,8 +189,6 @@ void InstallPrinting(frmMain* main)
     frmPrntCopiesEDS::Install();
     s_printServices = std::make_unique<ProgramPrintServices>(main);
     PrintServices::Install(s_printServices.get());
-    SetNoPrintersCheck(&PrintingSetup::NoPrinters);
-    SetCmdLinePrinter(&PrintLabelFileInWindow);
 }
 
 void UninstallPrinting()
@@ -206,8 +199,16 @@ void UninstallPrinting()
     frmEDSprompt::Uninstall();
     frmPrntCopiesEDS::Uninstall();
     s_printServices.reset();
-    SetNoPrintersCheck({});
-    SetCmdLinePrinter({});
 }
 
 }
+
+// The program's command-line printing: once printing is installed.
+bool IAppServices::PrintsFromCommandLine() { return StartMDI::s_printServices != nullptr; }
+
+int16_t IAppServices::PrintLabelFile(const QString& sPath, int32_t nLabels, int16_t nCopies)
+{
+    return StartMDI::PrintLabelFileInWindow(sPath, nLabels, nCopies);
+}
+
+bool IAppServices::NoPrinters() { return StartMDI::s_printServices && PrintingSetup::NoPrinters(); }

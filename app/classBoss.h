@@ -82,10 +82,7 @@ public:
     void Terminate();
     bool IniWasRead() const { return m_bIniRead; }
 
-    // The screen size in pixels the first main-window geometry is derived from (the primary
-    // screen when not set; tests set it).
-    static void SetScreenSizeForDefaults(int32_t nWidthPx, int32_t nHeightPx);
-    static void ClearScreenSizeForDefaults();
+    // (The screen size the first main-window geometry is derived from: the app services'.)
 
     int16_t GetPropertiesVis() const { return m_nPropertiesVis; }
     void SetPropertiesVis(int16_t bFlag) { m_nPropertiesVis = bFlag; }

@@ -3,6 +3,7 @@
 
 #include "design/DesignObjects.h"
 #include "app/classBoss.h"
+#include "app/AppServices.h"
 
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
@@ -12,7 +13,6 @@
 #include "core/ini.h"
 #include "design/classUndo.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/SettingsWriteHold.h"
 #include "platform/Vb.h"
@@ -31,17 +31,12 @@ void trace(const QString& s)
         classTrace::Current().Log(QStringLiteral("classBoss::") + s);
 }
 
-std::optional<QSize>& screenOverride()
-{
-    static ServiceHook<std::optional<QSize>> s;
-    return *s;
-}
-
 // The screen in twips.
 QSizeF screenTwips()
 {
-    QSize px = screenOverride().value_or(QSize());
-    if (!screenOverride()) {
+    const std::optional<QSize> given = AppServices::Current().ScreenSizeForDefaults();
+    QSize px = given.value_or(QSize());
+    if (!given) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         px = screen ? screen->size() : QSize(1024, 768);
     }
@@ -68,13 +63,6 @@ struct Row {
 };
 
 }
-
-void classBoss::SetScreenSizeForDefaults(int32_t nWidthPx, int32_t nHeightPx)
-{
-    screenOverride() = QSize(nWidthPx, nHeightPx);
-}
-
-void classBoss::ClearScreenSizeForDefaults() { screenOverride().reset(); }
 
 void classBoss::SetMainDimen(int32_t nTop, int32_t nLeft, int32_t nWidth, int32_t nHeight)
 {

@@ -8,6 +8,7 @@
 #include "app/frmMain.h"
 #include "data/classEDS.h"
 #include "app/AppObjects.h"
+#include "app/AppServices.h"
 #include "app/classProp.h"
 #include "data/ui/classEDSPreview.h"
 #include "core/AppInfo.h"
@@ -26,7 +27,6 @@
 #include "print/modVeltraneCommon_sts.h"
 #include "core/COMutils.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 #include "text/classPtResource.h"
 
 #include <QCloseEvent>
@@ -34,8 +34,6 @@
 #include <QTimer>
 
 namespace {
-ServiceHook<frmChild::FileReader> s_reader;
-ServiceHook<frmChild::FileSaver> s_saver;
 // The Undo and Redo items and tools show the history of the document that became current.
 void showUndoMenu(const DocumentObjects& set)
 {
@@ -43,9 +41,6 @@ void showUndoMenu(const DocumentObjects& set)
         undo->SetMenu();
 }
 }
-
-void frmChild::SetFileReader(FileReader reader) { *s_reader = std::move(reader); }
-void frmChild::SetFileSaver(FileSaver saver) { *s_saver = std::move(saver); }
 
 frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
 {
@@ -133,8 +128,8 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
             printer->NewData();
     } else if (nEvent == 1) {
         int16_t status = -1;
-        if (*s_reader) {
-            status = (*s_reader)(*this, sFName, bAddToMRUList);
+        if (std::optional<int16_t> read = AppServices::Current().ReadFile(*this, sFName, bAddToMRUList)) {
+            status = *read;
         } else {
             frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + sFName + u')');
         }
@@ -280,11 +275,12 @@ void frmChild::Form_Deactivate()
 
 bool frmChild::Save(bool bSaveAs)
 {
-    if (!*s_saver) {
+    const std::optional<bool> saved = AppServices::Current().SaveFile(*this, bSaveAs);
+    if (!saved) {
         frmMain::NotAvailableYet(QStringLiteral("saving label documents"));
         return false;
     }
-    const bool ok = (*s_saver)(*this, bSaveAs);
+    const bool ok = *saved;
     ChildSetTitle(false, QString());   // Save As may have named another file
     return ok;
 }

@@ -135,12 +135,7 @@ public:
     // The ruler area as it shows: rulers, tray and surface with the label and its objects.
     QImage RenderSurface();
 
-    // The program's document operations, registered by the application controller: reading a
-    // label file into a window's objects (0 or an error status) and saving it (True on success).
-    using FileReader = std::function<int16_t(frmChild&, const QString& sFName, bool bAddToMRUList)>;
-    using FileSaver = std::function<bool(frmChild&, bool bSaveAs)>;
-    static void SetFileReader(FileReader reader);
-    static void SetFileSaver(FileSaver saver);
+    // (Reading a label file into a window's objects and saving it: the app services'.)
 
     // ---- layout and surface events (frmChild_surface.cpp) ----
     // The ruler margin in label inches for this window's zoom (0.3 inch on screen).

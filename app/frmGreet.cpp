@@ -1,5 +1,7 @@
 #include "app/frmGreet.h"
 
+#include "app/AppServices.h"
+
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
 #include "core/ProgramPictures.h"
@@ -7,7 +9,6 @@
 #include "core/classRecent.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
-#include "platform/ServiceHook.h"
 #include "text/PtText.h"
 
 #include <QApplication>
@@ -210,16 +211,10 @@ void frmGreet::reject()
 }
 
 namespace GreetBas {
-namespace {
-ServiceHook<Shower> s_shower;
-}
-
-void SetShower(Shower shower) { *s_shower = std::move(shower); }
-
 int ShowWelcomeDlg(bool& bShowWelcome, QStringList& recentFiles)
 {
-    if (*s_shower)
-        return (*s_shower)(bShowWelcome, recentFiles);
+    if (std::optional<int> rc = AppServices::Current().ShowWelcome(bShowWelcome, recentFiles))
+        return *rc;
     QStringList recent;
     if (const classRecent* r = ProgramObjects::Recent())
         recent = r->Files();

@@ -59,7 +59,4 @@ namespace GreetBas {
 // Shows the Welcome dialog modally: the return code (GreetModel's), the box's state in
 // bShowWelcome and the chosen recent file appended to recentFiles.
 int ShowWelcomeDlg(bool& bShowWelcome, QStringList& recentFiles);
-// Stands in for the dialog (tests); an empty function restores it.
-using Shower = std::function<int(bool& bShowWelcome, QStringList& recentFiles)>;
-void SetShower(Shower shower);
 }

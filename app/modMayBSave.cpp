@@ -1,10 +1,11 @@
 #include "app/modMayBSave.h"
 
+#include "app/AppServices.h"
+
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 #include "text/PtText.h"
 
 #include <QDialog>
@@ -18,17 +19,13 @@
 #include <QVBoxLayout>
 
 namespace modMayBSave {
-namespace {
-ServiceHook<Chooser> s_chooser;
-}
-
-void SetChooser(Chooser chooser) { *s_chooser = std::move(chooser); }
-
 bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged, bool bMainExit, const Actor& act)
 {
     bool result = true;
-    if (mode != 2 && bAnyChanged)
-        result = *s_chooser ? (*s_chooser)(list, bMainExit) : ShowDialog(list, bMainExit);
+    if (mode != 2 && bAnyChanged) {
+        const std::optional<bool> chosen = AppServices::Current().ChooseSaves(list, bMainExit);
+        result = chosen ? *chosen : ShowDialog(list, bMainExit);
+    }
     if (!result)
         return false;
     // Every asked save first; the windows close only when all of them succeeded. A failed save

@@ -16,9 +16,7 @@ public:
 
 namespace modMayBSave {
 // Asks which changed documents to save: False for Cancel. Marks the chosen entries' bNeedToSave
-// (the others are cleared). The default shows frmMayBSave.
-using Chooser = std::function<bool(QList<classMayBSave>& list, bool bMainExit)>;
-void SetChooser(Chooser chooser);
+// (the others are cleared). The default shows frmMayBSave (the app services may answer instead).
 // Saves (when save) and closes (when close) the document window of a file name; False when the
 // asked save failed or the window refused to close.
 using Actor = std::function<bool(const QString& sName, bool bSave, bool bClose)>;

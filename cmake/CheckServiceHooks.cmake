@@ -5,13 +5,6 @@
 # before the service interfaces; the list only shrinks, and a listed file without a hook fails too.
 cmake_minimum_required(VERSION 3.16)
 set(pending
-  app/ShowExamples.cpp
-  app/StartMDI.cpp
-  app/StartMDI_print.cpp
-  app/classBoss_ini.cpp
-  app/frmChild.cpp
-  app/frmGreet.cpp
-  app/modMayBSave.cpp
   model/AtomDrawContext.cpp
   model/AtomPictureContext.cpp
   model/AtomValueContext.cpp

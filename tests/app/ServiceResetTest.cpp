@@ -1,5 +1,6 @@
 // One reset puts back every hook a window or a test installs, whatever layer keeps it.
 #include "app/AppObjects.h"
+#include "app/AppServices.h"
 #include "core/AppState.h"
 #include "core/CoreDialogService.h"
 #include "core/ProgramObjects.h"
@@ -29,6 +30,7 @@ struct TakingExamples : IFileNewWindows {
 };
 struct NoPrintServices : IPrintServices {};
 struct NoPrinterServices : IPrinterServices {};
+struct NoAppServices : IAppServices {};
 
 TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 {
@@ -37,6 +39,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     static NoThermalWindows thermal;
     static NoPrintServices print;
     static NoPrinterServices printers;
+    static NoAppServices app;
     DialogService* const before = &DialogService::Current();
     WindowServices::SetStatusBar(&bar);
     DialogService::SetCurrent(&dialogs);
@@ -49,6 +52,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     ThermalWindows::Install(&thermal);
     PrintServices::Install(&print);
     PrinterServices::Install(&printers);
+    AppServices::Install(&app);
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -59,6 +63,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(ThermalWindows::Current(), nullptr);
     EXPECT_EQ(PrintServices::Current(), nullptr);
     EXPECT_EQ(PrinterServices::Current(), nullptr);
+    EXPECT_EQ(AppServices::Installed(), nullptr);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);

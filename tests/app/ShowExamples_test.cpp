@@ -3,6 +3,7 @@
 // one in wizard mode) from a read-only folder without a question; each one prints with -P.
 
 #include "app/AppObjects.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/ShowExamples.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
@@ -67,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        ShowExamples::SetBrowser({});
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QDir(folder).removeRecursively();
     }
@@ -172,11 +172,12 @@ protected:
     frmChild* active() const { return qobject_cast<frmChild*>(s->main->MdiArea()->activeSubWindow()); }
     void choose(int32_t rc, const QString& file)
     {
-        ShowExamples::SetBrowser([rc, file] { return ShowExamples::BrowserResult{rc, file}; });
+        app.browser = [rc, file] { return ShowExamples::BrowserResult{rc, file}; };
     }
 
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
+    ScriptedAppServices app;
     std::unique_ptr<StartMDI::Session> s;
     classBoss* boss = nullptr;
 };

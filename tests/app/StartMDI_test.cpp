@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/frmGreet.h"
@@ -62,9 +63,10 @@ TEST_P(StartUp, TakesItsCourse)
     const StartCase& c = GetParam();
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    GreetBas::SetShower([](bool&, QStringList&) { return -1; });
+    auto app = std::make_unique<ScriptedAppServices>();
+    app->welcome = [](bool&, QStringList&) { return -1; };
     auto s = StartMDI::Main(c.args, opts());
-    GreetBas::SetShower({});
+    app.reset();
     EXPECT_EQ(s->course, c.course);
     EXPECT_EQ(s->shown, c.shown);
     if (c.course == Course::Help) {
@@ -225,10 +227,11 @@ namespace {
 TEST(DroppedFiles, LabelFilesOpenAsGivenWithoutTheRecentList)
 {
     QList<std::pair<QString, bool>> opened;
-    StartMDI::SetFileOpener([&opened](const QString& p, bool recent) {
+    ScriptedAppServices app;
+    app.opener = [&opened](const QString& p, bool recent) {
         opened << std::make_pair(p, recent);
         return p.contains(QLatin1String("bad")) ? -1 : 2;
-    });
+    };
     const struct {
         QStringList files;
         int count;
@@ -248,6 +251,5 @@ TEST(DroppedFiles, LabelFilesOpenAsGivenWithoutTheRecentList)
             EXPECT_TRUE(c.files.contains(p));   // the name as given, not upper-cased
         }
     }
-    StartMDI::SetFileOpener({});
 }
 }

@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/ToolbarControl.h"
 #include "app/classBoss.h"
 #include "app/frmGreet.h"
@@ -179,14 +180,15 @@ TEST(ToolbarLayout, StartUpReportsABadLayoutOnceGoesOnAndWritesBothFilesAtTheEnd
         }
         ScriptedDialogService dlg;
         ScopedDialogService scoped(&dlg);
-        GreetBas::SetShower([](bool&, QStringList&) { return -1; });
+        auto app = std::make_unique<ScriptedAppServices>();
+        app->welcome = [](bool&, QStringList&) { return -1; };
         {
             auto s = StartMDI::Main({"-NoSplash"}, CmdLineRunOptions({}));
             EXPECT_EQ(s->course, StartMDI::Course::Running) << c.what;
             EXPECT_TRUE(s->shown.contains(QStringLiteral("frmGreet"))) << c.what;
             EXPECT_EQ(loadErrorBoxes(dlg), c.boxes) << c.what;
         }
-        GreetBas::SetShower({});
+        app.reset();
         EXPECT_TRUE(QFile::exists(topFile())) << c.what;
         EXPECT_TRUE(QFile::exists(leftFile())) << c.what;
     }

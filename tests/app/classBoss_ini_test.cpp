@@ -1,4 +1,5 @@
 #include "app/classBoss.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "core/AppState.h"
 #include "app/AppObjects.h"
 #include "design/DesignObjects.h"
@@ -24,10 +25,11 @@ const QString kApp = QString::fromLatin1(Settings::kProductName);
 // object, and the program-wide options at their defaults.
 class BossIni : public ::testing::Test {
 protected:
+    ScriptedAppServices app;
     void SetUp() override
     {
         QFile::remove(Settings::SettingsFile());
-        classBoss::SetScreenSizeForDefaults(1024, 768);
+        app.screenSize = QSize(1024, 768);
         ScreenMetrics::Reset();
         ProgramObjects::RegisterStandardFactories();
         ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
@@ -36,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        classBoss::ClearScreenSizeForDefaults();
         ProgramOptions::Reset();
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
         QFile::remove(Settings::SettingsFile());
@@ -156,7 +157,7 @@ TEST_F(BossIni, TheFirstGeometryFollowsTheScreen)
         {3840, 2160, 15, 3240, 5760, 46080, 25920}, // beyond 16 bits: kept whole
     };
     for (const auto& c : cases) {
-        classBoss::SetScreenSizeForDefaults(c.w, c.h);
+        app.screenSize = QSize(c.w, c.h);
         ScreenMetrics::Override tpp(c.tpp, c.tpp);
         classBoss b;
         b.SetUp_IniRead();

@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/classBoss.h"
 #include "app/LabelWizardCommands.h"
 #include "wizard/classLabelWizard_Window.h"
@@ -92,7 +93,6 @@ protected:
     }
     void TearDown() override
     {
-        modMayBSave::SetChooser({});
         for (frmChild* c : windows()) {
             c->SetIgnoreDirty(true);
             c->close();
@@ -404,11 +404,12 @@ TEST_F(Documents, CloseAllAndExitStopAtAFailingSave)
     ASSERT_NE(boss->FileNewCreateBlank(), -1);
     frmChild* fresh = active();
     fresh->BucketLocal()->AddAtom(atom(1, "B"));
-    modMayBSave::SetChooser([](QList<classMayBSave>& list, bool) {
+    ScriptedAppServices app;
+    app.saveChooser = [](QList<classMayBSave>& list, bool) {
         for (classMayBSave& e : list)
             e.bNeedToSave = true;
         return true;
-    });
+    };
 
     // The never-saved document asks for a name that cannot be written.
     dlg.Push(ScriptedDialogService::File(path("missing-folder/Bad.lab")));

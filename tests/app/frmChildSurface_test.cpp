@@ -1,4 +1,5 @@
 #include "app/DesignSurface.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
@@ -267,10 +268,11 @@ TEST_F(Surface, DroppedLabelFilesOpenAndDroppedTextDoesNothing)
     frmChild* c = open("/tmp/d.lab");
     ASSERT_TRUE(c);
     QStringList opened;
-    StartMDI::SetFileOpener([&](const QString& f, bool) {
+    ScriptedAppServices app;
+    app.opener = [&](const QString& f, bool) {
         opened << f;
         return 9;
-    });
+    };
     // (A drop event needs a drag under way; the surface's handling of the dropped data is what
     // its drop event runs.)
     auto drop = [&](QMimeData* data, Qt::DropActions) { c->picDraw->DropData(data); };

@@ -1,4 +1,5 @@
 #include "app/frmChild.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/frmMain.h"
 #include "app/modMayBSave.h"
 #include "app/modVeltraneCommon_menus.h"
@@ -230,11 +231,12 @@ TEST_F(ChildMenus, ZoomEntriesAreTheStepsAndSetTheirPercent)
 TEST_F(ChildMenus, SaveAllSavesEveryDocumentAndClosesNone)
 {
     QStringList saved;
-    frmChild::SetFileSaver([&saved](frmChild& c, bool bSaveAs) {
+    ScriptedAppServices app;
+    app.saver = [&saved](frmChild& c, bool bSaveAs) {
         EXPECT_FALSE(bSaveAs);
         saved << c.LabFN();
         return true;
-    });
+    };
     frmMain w;
     w.show();
     frmChild* a = w.NewChildFrm(0, "/tmp/s1.lab", false);
@@ -273,10 +275,11 @@ TEST_F(ChildMenus, CloseAllCancelledClosesNothing)
     w.NewChildFrm(0, "/tmp/c4.lab", false);
     a->LocalObjects().g_Grid.get()->SetShow(true);
     int asked = 0;
-    modMayBSave::SetChooser([&asked](QList<classMayBSave>&, bool) {
+    ScriptedAppServices app;
+    app.saveChooser = [&asked](QList<classMayBSave>&, bool) {
         ++asked;
         return false;
-    });
+    };
     a->MenuItem("mnuWindowCloseAll")->trigger();
     settle();
     EXPECT_EQ(asked, 1);

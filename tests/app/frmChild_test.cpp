@@ -1,4 +1,5 @@
 #include "app/frmChild.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "app/AppObjects.h"
@@ -104,10 +105,9 @@ TEST_F(DocumentWindows, CloseGoesAheadOnlyWhenTheAskedSaveSucceeded)
     for (const Case& k : cases) {
         ScriptedDialogService dlg;
         ScopedDialogService scoped(&dlg);
+        ScriptedAppServices app;
         if (k.saverResult >= 0)
-            frmChild::SetFileSaver([&k](frmChild&, bool) { return k.saverResult == 1; });
-        else
-            frmChild::SetFileSaver({});
+            app.saver = [&k](frmChild&, bool) { return k.saverResult == 1; };
         frmMain w;
         w.show();
         frmChild* c = w.NewChildFrm(0, "/tmp/c.lab", false);

@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "tests/app/ScriptedAppServices.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmGreet.h"
@@ -179,12 +180,13 @@ TEST(WelcomeStep, StartUpCarriesOutTheChoice)
         for (const auto& a : k.answers)
             dlg.Push(a);
         int asked = 0;
-        GreetBas::SetShower([&](bool& bShow, QStringList& files) {
+        ScriptedAppServices app;
+        app.welcome = [&](bool& bShow, QStringList& files) {
             ++asked;
             bShow = k.showAgain;
             files << k.files;
             return k.choice;
-        });
+        };
         StartMDI::Options o;
         o.serverName = QStringLiteral("vtrn-greet-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
         o.handOffDelayMs = 0;
@@ -210,7 +212,6 @@ TEST(WelcomeStep, StartUpCarriesOutTheChoice)
             EXPECT_FALSE(again->shown.contains(QStringLiteral("frmGreet")));
             again->boss->bShowWelcome(true);
         }
-        GreetBas::SetShower({});
     }
 }
 
@@ -220,7 +221,8 @@ TEST(WelcomeDialog, TheWizardChoiceOpensTheWizardOnANewLabel)
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
     ASSERT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
-    GreetBas::SetShower([](bool&, QStringList&) { return GreetModel::kWizard; });
+    auto app = std::make_unique<ScriptedAppServices>();
+    app->welcome = [](bool&, QStringList&) { return GreetModel::kWizard; };
     QStringList shownOn;
     QTimer poll;
     poll.setInterval(20);
@@ -238,7 +240,7 @@ TEST(WelcomeDialog, TheWizardChoiceOpensTheWizardOnANewLabel)
     o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
     auto s = StartMDI::Main({"-NoSplash"}, o);
     poll.stop();
-    GreetBas::SetShower({});
+    app.reset();
     auto* c = qobject_cast<frmChild*>(s->main->MdiArea()->activeSubWindow());
     ASSERT_TRUE(c);
     ASSERT_EQ(shownOn.size(), 1);

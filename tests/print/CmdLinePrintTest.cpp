@@ -1,4 +1,5 @@
 #include "app/StartMDI.h"
+#include "tests/app/ScriptedAppServices.h"
 
 #include "core/CmdLineValues.h"
 #include "core/classCmdLine.h"
@@ -25,6 +26,7 @@ struct CmdLineFixture {
     QString file = dir.filePath(QStringLiteral("a.lab"));
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
+    ScriptedAppServices app;
     QList<Printed> printed;
     int16_t status = 0;
 
@@ -33,15 +35,10 @@ struct CmdLineFixture {
         QFile f(file);
         f.open(QIODevice::WriteOnly);
         f.write("x");
-        StartMDI::SetCmdLinePrinter([this](const QString& p, int32_t l, int16_t c) {
+        app.cmdLinePrinter = [this](const QString& p, int32_t l, int16_t c) {
             printed << Printed{p, l, c, g_sCmdLinePassword, g_bCmdLineFilter, g_bCmdLinePrinting};
             return status;
-        });
-    }
-    ~CmdLineFixture()
-    {
-        StartMDI::SetCmdLinePrinter({});
-        StartMDI::SetNoPrintersCheck({});
+        };
     }
     bool Parse(const QString& command, bool& bPrinting)
     {
@@ -136,7 +133,7 @@ TEST(CmdLinePrint, FirstTokenIsTheFileAndOnlyItPrints)
 TEST(CmdLinePrint, NoPrintersMessage)
 {
     CmdLineFixture f;
-    StartMDI::SetNoPrintersCheck([] { return true; });
+    f.app.noPrinters = [] { return true; };
     bool printing = true;
     EXPECT_TRUE(f.Parse(f.file + QStringLiteral(" -P"), printing));
     EXPECT_FALSE(printing);
