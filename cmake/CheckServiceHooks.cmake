@@ -1,17 +1,9 @@
 # Fails on a ServiceHook outside the service files. What a lower layer reaches of a higher one (a
 # window, a dialog, a source of values) goes in its subsystem's service interface
 # (printers/ThermalWindowService.h, core/WindowServices.h, platform/DialogService.h): a file named
-# *Service.h / *Services.h and its .cpp. The files listed below still keep hooks of their own from
-# before the service interfaces; the list only shrinks, and a listed file without a hook fails too.
+# *Service.h / *Services.h and its .cpp.
 cmake_minimum_required(VERSION 3.16)
-set(pending
-  model/AtomDrawContext.cpp
-  model/AtomPictureContext.cpp
-  model/AtomValueContext.cpp
-  model/classLabel.cpp
-)
 set(bad "")
-set(found "")
 foreach(folder platform core text model design print printers data wizard app barpaint barform)
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(f IN LISTS files)
@@ -23,16 +15,8 @@ foreach(folder platform core text model design print printers data wizard app ba
     if(NOT lines)
       continue()
     endif()
-    list(APPEND found ${rel})
-    if(NOT rel IN_LIST pending)
-      list(APPEND bad "${rel}: a hook outside the service files (put it in its subsystem's service interface)")
-    endif()
+    list(APPEND bad "${rel}: a hook outside the service files (put it in its subsystem's service interface)")
   endforeach()
-endforeach()
-foreach(rel IN LISTS pending)
-  if(NOT rel IN_LIST found)
-    list(APPEND bad "${rel}: keeps no hook any more (take it off the list in cmake/CheckServiceHooks.cmake)")
-  endif()
 endforeach()
 if(bad)
   list(JOIN bad "\n" text)

@@ -2,14 +2,13 @@
 
 #include "core/ProgramObjects.h"
 #include "core/classZoom.h"
-#include "platform/ServiceHook.h"
+#include "model/ModelServices.h"
 
 namespace AtomDrawContext {
 namespace {
 Providers& providers()
 {
-    static ServiceHook<Providers> p;
-    return *p;
+    return ModelServices::DrawProviders();
 }
 
 template <class T>

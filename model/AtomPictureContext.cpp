@@ -2,15 +2,14 @@
 
 #include "core/ProgramOptions.h"
 #include "model/AtomDrawContext.h"
-#include "platform/ServiceHook.h"
+#include "model/ModelServices.h"
 
 namespace AtomPictureContext {
 
 namespace {
 Providers& providers()
 {
-    static ServiceHook<Providers> p;
-    return *p;
+    return ModelServices::PictureProviders();
 }
 }
 

@@ -1,14 +1,13 @@
 #include "model/AtomValueContext.h"
 
-#include "platform/ServiceHook.h"
+#include "model/ModelServices.h"
 
 namespace AtomValueContext {
 
 namespace {
 Providers& state()
 {
-    static ServiceHook<Providers> providers;
-    return *providers;
+    return ModelServices::ValueProviders();
 }
 }
 

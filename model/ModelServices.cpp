@@ -1,5 +1,10 @@
 #include "model/ModelServices.h"
 
+#include "model/AtomDrawContext.h"
+#include "model/AtomPictureContext.h"
+#include "model/AtomValueContext.h"
+#include "model/classLabel.h"
+
 #include "platform/ServiceHook.h"
 
 IModelEditing::~IModelEditing() {}
@@ -36,4 +41,28 @@ void InstallWindows(IModelWindows* w) { *windows() = w; }
 IModelEditing* Editing() { return *editing(); }
 IModelPrinting* Printing() { return *printing(); }
 IModelWindows* Windows() { return *windows(); }
+
+AtomDrawContext::Providers& DrawProviders()
+{
+    static ServiceHook<AtomDrawContext::Providers> p;
+    return *p;
+}
+
+AtomPictureContext::Providers& PictureProviders()
+{
+    static ServiceHook<AtomPictureContext::Providers> p;
+    return *p;
+}
+
+AtomValueContext::Providers& ValueProviders()
+{
+    static ServiceHook<AtomValueContext::Providers> p;
+    return *p;
+}
+
+LabelSummaryParts& SummaryParts()
+{
+    static ServiceHook<LabelSummaryParts> p;
+    return *p;
+}
 }

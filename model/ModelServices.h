@@ -47,6 +47,17 @@ public:
     virtual void CheckDataPreview() {}
 };
 
+namespace AtomDrawContext {
+struct Providers;
+}
+namespace AtomPictureContext {
+struct Providers;
+}
+namespace AtomValueContext {
+struct Providers;
+}
+struct LabelSummaryParts;
+
 namespace ModelServices {
 // Installs the answers (not owned); nullptr removes them.
 void InstallEditing(IModelEditing* editing);
@@ -56,4 +67,11 @@ void InstallWindows(IModelWindows* windows);
 IModelEditing* Editing();
 IModelPrinting* Printing();
 IModelWindows* Windows();
+// What drawing, pictures, values and the label summary read of the layers above: each is a set
+// of parts that several layers fill in at start-up (through AtomDrawContext::Set and the like),
+// kept here with the answers above and removed with them by the program-state reset.
+AtomDrawContext::Providers& DrawProviders();
+AtomPictureContext::Providers& PictureProviders();
+AtomValueContext::Providers& ValueProviders();
+LabelSummaryParts& SummaryParts();
 }

@@ -11,9 +11,9 @@
 #include "core/ProgramObjects.h"
 #include "core/ProgramOptions.h"
 #include "core/mod_Chars.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
-#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
@@ -157,8 +157,7 @@ int16_t classLabel::SetFileReadOnly(const QString& path, bool bReadOnly)
 namespace {
 classLabel::SummaryParts& summaryParts()
 {
-    static ServiceHook<classLabel::SummaryParts> parts;
-    return *parts;
+    return ModelServices::SummaryParts();
 }
 
 QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -37,6 +37,22 @@ struct LabelWindowHooks {
     std::function<void(bool)> passwordMenuChecked;
 };
 
+// The blocks of the global summary that other subsystems give (classLabel::GetGlobalSummary).
+struct LabelSummaryParts {
+    std::function<QString(bool)> program;     // the application controller's block
+    std::function<QString()> objects;         // the current document's object list
+    std::function<QString()> defaults;        // the object defaults list
+    std::function<QString()> printer;
+    std::function<QString()> layout;
+    std::function<QString()> unitsAndGrid;    // the details of the label's lines
+    std::function<QString()> dataSource;      // the current data source's block
+    std::function<QString()> printers;        // the printer catalogue's block (details)
+    // The thermal-printer property bags' blocks under a title: the stored one and the
+    // in-memory one (details).
+    std::function<QString(const QString&)> storedBag;
+    std::function<QString(const QString&)> memoryBag;
+};
+
 class classLabel {
 public:
     // Schema version and program version that a save writes.
@@ -108,20 +124,7 @@ public:
     // The label's own lines (file, order, versions, lock, warnings); with bDetails the units'
     // and the grid's lines follow.
     QString GetLabelSummary(bool bDetails);
-    struct SummaryParts {
-        std::function<QString(bool)> program;     // the application controller's block
-        std::function<QString()> objects;         // the current document's object list
-        std::function<QString()> defaults;        // the object defaults list
-        std::function<QString()> printer;
-        std::function<QString()> layout;
-        std::function<QString()> unitsAndGrid;    // the details of the label's lines
-        std::function<QString()> dataSource;      // the current data source's block
-        std::function<QString()> printers;        // the printer catalogue's block (details)
-        // The thermal-printer property bags' blocks under a title: the stored one and the
-        // in-memory one (details).
-        std::function<QString(const QString&)> storedBag;
-        std::function<QString(const QString&)> memoryBag;
-    };
+    using SummaryParts = LabelSummaryParts;
     // Registered at start-up; tests install their own.
     static void SetSummaryParts(SummaryParts parts);
 
