@@ -44,6 +44,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"
+#include "design/classDesigner.h"
 #include "design/classToolBox.h"
 #include "design/classUndo.h"
 #include "design/ui/mod_ObjectSource.h"
@@ -118,6 +119,18 @@ frmMain* s_main = nullptr;
 classBoss* s_boss = nullptr;
 
 const QString kProc = QStringLiteral("StartMDI::Main()");
+
+// A document's units changed: the properties window shows its values in them (when the label
+// has objects, outside Plivant mode) and the rulers count in them.
+void UnitsChanged()
+{
+    const classAtomCol* bucket = CurrentDocument::Bucket();
+    if (bucket && bucket->Count() > 0 && !g_bPlivant)
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+            prop->SuperShow(true, false, 1);
+    if (classDesigner* designer = CurrentDocument::Designer())
+        designer->UnitsChanged();
+}
 
 // Switches whose value is the next token.
 const QStringList& valueSwitches()
@@ -269,6 +282,7 @@ Session::~Session()
         s_main = nullptr;
         if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop)
             WindowServices::SetPropertiesWindow(nullptr);
+        classUnits::SetNotifier({});
         CoreUi::UnregisterCoreWindows();
         QuickBooksUi::UnregisterWindows();
         main.reset();
@@ -682,6 +696,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             prop->SetOwner(s->main.get());
             WindowServices::SetPropertiesWindow(prop);
         }
+        classUnits::SetNotifier(UnitsChanged);
         QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
         if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
