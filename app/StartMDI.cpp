@@ -383,6 +383,17 @@ QStringList CommandLineFiles(const classCmdLine& cmdLine)
     return files;
 }
 
+int OpenFiles(const QStringList& files, bool bAddToRecent)
+{
+    IAppServices& app = AppServices::Current();
+    int opened = 0;
+    for (const QString& f : files)
+        opened += app.OpenFile(f, bAddToRecent) != -1 ? 1 : 0;
+    if (opened > 1 && s_main)
+        s_main->MdiArea()->cascadeSubWindows();
+    return opened;
+}
+
 int OpenDroppedFiles(const QStringList& files)
 {
     QStringList labels;
@@ -396,12 +407,7 @@ int OpenDroppedFiles(const QStringList& files)
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + labels.join(QStringLiteral(", ")) + u')');
         return 0;
     }
-    int opened = 0;
-    for (const QString& f : labels)
-        opened += app.OpenFile(f, false) != -1 ? 1 : 0;
-    if (opened > 1 && s_main)
-        s_main->MdiArea()->cascadeSubWindows();
-    return opened;
+    return OpenFiles(labels, false);
 }
 
 bool ShowWelcome()
@@ -421,10 +427,7 @@ bool ShowWelcome()
         boss->FileNewCreateWithWizard();
         break;
     case GreetModel::kRecent:
-        for (const QString& f : files)
-            boss->FileOpen(f, true);
-        if (files.size() >= 2 && s_main)
-            s_main->MdiArea()->cascadeSubWindows();
+        OpenFiles(files, true);
         break;
     case GreetModel::kOpen:
         boss->FileOpen(QString(), true);
@@ -458,10 +461,7 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
         return true;
     }
-    bool any = false;
-    for (const QString& f : files)
-        any = app.OpenFile(f, false) != -1 || any;   // command-line files stay out of the recent list
-    return any;
+    return OpenFiles(files, false) > 0;   // command-line files stay out of the recent list
 }
 
 bool LaunchThisCommand(const QString& sCommand, int* pStatus)
