@@ -106,6 +106,7 @@ TEST_F(ShellOnDisplay, OptionsOkSwitchesTheMenusAndBarsAtOnce)
             EXPECT_EQ(menuShown(menu), s.bEditing) << menu << " Plivant " << s.bPlivant;
         EXPECT_EQ(barShown("EditToolbar"), s.bEditing) << "Plivant " << s.bPlivant;
         EXPECT_EQ(barShown("ObjectToolbar"), s.bEditing) << "Plivant " << s.bPlivant;
+        LiveDisplay::Settle(500);
         if (s.bPlivant)
             LiveDisplay::Grab(ScreenRect(&Main())).save(shot(QStringLiteral("plivant-mode.png")));
     }
