@@ -44,6 +44,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"
+#include "design/classDesigner.h"
 #include "design/classToolBox.h"
 #include "design/classUndo.h"
 #include "design/ui/mod_ObjectSource.h"
@@ -118,6 +119,18 @@ frmMain* s_main = nullptr;
 classBoss* s_boss = nullptr;
 
 const QString kProc = QStringLiteral("StartMDI::Main()");
+
+// A document's units changed: the properties window shows its values in them (when the label
+// has objects, outside Plivant mode) and the rulers count in them.
+void UnitsChanged()
+{
+    const classAtomCol* bucket = CurrentDocument::Bucket();
+    if (bucket && bucket->Count() > 0 && !g_bPlivant)
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+            prop->SuperShow(true, false, 1);
+    if (classDesigner* designer = CurrentDocument::Designer())
+        designer->UnitsChanged();
+}
 
 // Switches whose value is the next token.
 const QStringList& valueSwitches()
@@ -269,6 +282,7 @@ Session::~Session()
         s_main = nullptr;
         if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop)
             WindowServices::SetPropertiesWindow(nullptr);
+        classUnits::SetNotifier({});
         CoreUi::UnregisterCoreWindows();
         QuickBooksUi::UnregisterWindows();
         main.reset();
@@ -369,6 +383,17 @@ QStringList CommandLineFiles(const classCmdLine& cmdLine)
     return files;
 }
 
+int OpenFiles(const QStringList& files, bool bAddToRecent)
+{
+    IAppServices& app = AppServices::Current();
+    int opened = 0;
+    for (const QString& f : files)
+        opened += app.OpenFile(f, bAddToRecent) != -1 ? 1 : 0;
+    if (opened > 1 && s_main)
+        s_main->MdiArea()->cascadeSubWindows();
+    return opened;
+}
+
 int OpenDroppedFiles(const QStringList& files)
 {
     QStringList labels;
@@ -382,12 +407,7 @@ int OpenDroppedFiles(const QStringList& files)
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + labels.join(QStringLiteral(", ")) + u')');
         return 0;
     }
-    int opened = 0;
-    for (const QString& f : labels)
-        opened += app.OpenFile(f, false) != -1 ? 1 : 0;
-    if (opened > 1 && s_main)
-        s_main->MdiArea()->cascadeSubWindows();
-    return opened;
+    return OpenFiles(labels, false);
 }
 
 bool ShowWelcome()
@@ -407,10 +427,7 @@ bool ShowWelcome()
         boss->FileNewCreateWithWizard();
         break;
     case GreetModel::kRecent:
-        for (const QString& f : files)
-            boss->FileOpen(f, true);
-        if (files.size() >= 2 && s_main)
-            s_main->MdiArea()->cascadeSubWindows();
+        OpenFiles(files, true);
         break;
     case GreetModel::kOpen:
         boss->FileOpen(QString(), true);
@@ -444,10 +461,7 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
         return true;
     }
-    bool any = false;
-    for (const QString& f : files)
-        any = app.OpenFile(f, false) != -1 || any;   // command-line files stay out of the recent list
-    return any;
+    return OpenFiles(files, false) > 0;   // command-line files stay out of the recent list
 }
 
 bool LaunchThisCommand(const QString& sCommand, int* pStatus)
@@ -682,6 +696,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             prop->SetOwner(s->main.get());
             WindowServices::SetPropertiesWindow(prop);
         }
+        classUnits::SetNotifier(UnitsChanged);
         QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
         if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {

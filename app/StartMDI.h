@@ -95,6 +95,10 @@ bool LaunchThisCommand(const QString& sCommand, int* pStatus = nullptr);
 // The files a command line names, resolved (a bare name from the working directory first).
 QStringList CommandLineFiles(const classCmdLine& cmdLine);
 
+// Opens each file through the document opener (app/AppServices.h), in order; when more than one
+// opened, the document windows are cascaded. Returns how many opened. The command line, the
+// Welcome dialog's recent file and dropped files all open through it.
+int OpenFiles(const QStringList& files, bool bAddToRecent);
 // Opens the dropped label files (names ending in "lab", any case) without adding them to the
 // recent list; returns how many opened. More than one: the document windows are cascaded.
 int OpenDroppedFiles(const QStringList& files);

@@ -164,6 +164,8 @@ public:
     OptionsValues ReadOptions() override;
     void WriteOptions(const OptionsValues& v) override;
     bool PtrOneCopy() override { return m_bPtrOneCopy; }
+    // After OK the menus and tools follow the mode the dialog may have switched.
+    void OptionsApplied() override;
 
 private:
     // Hands the values that code outside the application reads to its program-wide holders.

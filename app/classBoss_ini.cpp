@@ -4,6 +4,7 @@
 #include "design/DesignObjects.h"
 #include "app/classBoss.h"
 #include "app/AppServices.h"
+#include "app/classGUIContext.h"
 
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
@@ -123,6 +124,8 @@ void classBoss::WriteOptions(const OptionsValues& v)
     // Stored at once as well, so an abnormal end does not lose them.
     OptionsModel::WriteStored(v);
 }
+
+void classBoss::OptionsApplied() { modVeltraneCommon2::lc_SetContext(3); }
 
 void classBoss::PublishOptions()
 {

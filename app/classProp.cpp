@@ -15,6 +15,7 @@
 #include "core/mod_Chars.h"
 #include "design/classToolBox.h"
 #include "design/ui/frmProp.h"
+#include "design/ui/mod_ObjectSource.h"
 #include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -256,8 +257,12 @@ void classProp::SuperShow(bool bDo, bool bShow, int16_t nSmartFocus)
             // A double-click edits a fixed value in place (the object list opens that editor)
             // and a picture's source in the Source dialog.
             if (nFocus == 2 && (a->GetType() == AtomKind::Text || a->GetType() == AtomKind::Devezor) &&
-                a->AmI_ChocoCapable())
+                a->AmI_ChocoCapable()) {
                 nFocus = 1;
+            } else if (nFocus == 2 && a->GetType() == AtomKind::Picture) {
+                mod_ObjectSource::ShowObjectSourceDlg(2, a, CurrentDocument::UndoStack(), true, 1);
+                nFocus = 1;
+            }
             f.fnbInitTheDisplay(a->GetName(), true, nFocus);
             trace(QStringLiteral("SuperShow() atom=") + a->GetName());
             bLoaded = true;

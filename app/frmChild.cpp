@@ -141,6 +141,7 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
         }
     }
     showUndoMenu(m_local);
+    RefreshPanelTips();
     ChildSetTitle(false, QString());
     MenusPostLoad();
     fnbDoEverything();
@@ -224,9 +225,7 @@ bool frmChild::ZapMePlease()
             classTrace::Current().Log(QStringLiteral("frmChild::ZapMePlease() InternalID=") + QString::number(m_nInternalID));
         showUndoMenu(m_local);
         fnbDoEverything();
-        modVeltraneCommon::lc_StsLayout();
-        modVeltraneCommon::lc_StsPrinter();
-        modVeltraneCommon::lc_StsEDS();
+        RefreshPanelTips();
         // The wizard's tips window belongs to the document that was current.
         if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
             w->WizardShouldLoseItsMind();
@@ -267,10 +266,15 @@ void frmChild::Form_Deactivate()
         m_choco->Commit();
     if (CurrentDocument::ID() == m_nInternalID) {
         SetGlobalToStag();
-        modVeltraneCommon::lc_StsLayout();
-        modVeltraneCommon::lc_StsPrinter();
-        modVeltraneCommon::lc_StsEDS();
+        RefreshPanelTips();
     }
+}
+
+void frmChild::RefreshPanelTips()
+{
+    modVeltraneCommon::lc_StsLayout();
+    modVeltraneCommon::lc_StsPrinter();
+    modVeltraneCommon::lc_StsEDS();
 }
 
 bool frmChild::Save(bool bSaveAs)
@@ -306,6 +310,8 @@ void frmChild::closeEvent(QCloseEvent* e)
     }
     if (CurrentDocument::ID() == m_nInternalID)
         SetGlobalToStag();
+    // The tips describe what is current now.
+    RefreshPanelTips();
     tmrResize->stop();
     TimerMove->stop();
     if (classAtomCol* bucket = BucketLocal())

@@ -127,6 +127,8 @@ public:
     void CheckLayout(const classLayout& clsLLaayy);
     void Form_Activate();
     void Form_Deactivate();
+    // The status bar's layout, printer and data-source tips for the current document.
+    static void RefreshPanelTips();
 
     const DocumentObjects& LocalObjects() const { return m_local; }
     classRuler& RulerLocal() { return m_RulerLocal; }

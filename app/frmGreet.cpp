@@ -1,6 +1,10 @@
 #include "app/frmGreet.h"
 
 #include "app/AppServices.h"
+#include "app/AppObjects.h"
+#include "app/classBoss.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
 
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
@@ -41,7 +45,9 @@ void guarded(const char* sProc, F&& f)
 frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGreet"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog: a title with its close button, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
 
@@ -129,6 +135,7 @@ frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* paren
     auto* top = new QVBoxLayout(this);
     top->addLayout(body);
     top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 
     guarded("Form_Load", [&] {
         m_model.Form_Load(recentFiles, bPlivant);
@@ -218,7 +225,11 @@ int ShowWelcomeDlg(bool& bShowWelcome, QStringList& recentFiles)
     QStringList recent;
     if (const classRecent* r = ProgramObjects::Recent())
         recent = r->Files();
-    frmGreet dlg(recent, false, QApplication::activeWindow());
+    // A dialog of the main window (the window manager keeps it in front of it, out of the task bar).
+    QWidget* owner = QApplication::activeWindow();
+    if (const classBoss* boss = ProgramObjects::Boss(); boss && boss->MainWindow())
+        owner = boss->MainWindow();
+    frmGreet dlg(recent, g_bPlivant, owner);
     dlg.exec();
     bShowWelcome = dlg.m_bShowWelcome();
     recentFiles << dlg.m_colRecentFiles();

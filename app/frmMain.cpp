@@ -657,6 +657,15 @@ void frmMain::closeEvent(QCloseEvent* e)
     // every document window closed.
     bool ok = false;
     try {
+        // The save question is asked over a window the user can see. (A minimised frame has no
+        // current document, its active window having lost the activation: the open label windows
+        // are counted instead.)
+        if (isMinimized())
+            for (QMdiSubWindow* w : m_mdi->subWindowList())
+                if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed()) {
+                    showNormal();
+                    break;
+                }
         ok = modMayBSave::MayBSaveAll(*this, 1, true);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("frmMain::Form_QueryUnload()"), TraceErr::FromCurrentException());

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "core/modVeltraneCommon.h"
 #include "design/classUndo.h"
 #include "print/ui/frmPageSetup.h"
 
@@ -24,6 +25,8 @@ void lc_mnuFilePageSetup_Click(frmChild& frm, bool bFromWindow, bool bPrinterPag
         if (bFromWindow)
             frm.setFocus();
         frm.ReDrawObjects();
+        if (bFromWindow)
+            lc_fnStatus(QString());
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("modVeltraneCommon::lc_mnuFilePageSetup_Click"),
                                        TraceErr::FromCurrentException());

@@ -8,6 +8,7 @@ ServiceHook<IPropertiesWindow*> s_prop{nullptr};
 ServiceHook<IStatusBar*> s_status{nullptr};
 ServiceHook<IProgressWindow*> s_progress{nullptr};
 ServiceHook<void (*)(int16_t)> s_refresh{nullptr};
+ServiceHook<std::function<void()>> s_units;
 }
 
 namespace WindowServices {
@@ -24,5 +25,12 @@ void RefreshContext(int16_t nContext)
 {
     if (auto refresh = *s_refresh)
         refresh(nContext);
+}
+void SetUnitsRefresher(std::function<void()> refresh) { *s_units = std::move(refresh); }
+const std::function<void()>& UnitsRefresher() { return *s_units; }
+void RefreshUnits()
+{
+    if (const std::function<void()> refresh = *s_units)
+        refresh();
 }
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class IDesignSurface;
 
@@ -82,4 +83,9 @@ void SetProgressWindow(IProgressWindow* p);
 // UI installs its refresher; null removes it).
 void SetContextRefresher(void (*refresh)(int16_t nContext));
 void RefreshContext(int16_t nContext);
+// What a document's change of units refreshes (the properties window and the rulers): nothing
+// until the program installs it; an empty function removes it.
+void SetUnitsRefresher(std::function<void()> refresh);
+const std::function<void()>& UnitsRefresher();
+void RefreshUnits();
 }

@@ -1,5 +1,6 @@
 #include "core/classUnits.h"
 
+#include "core/WindowServices.h"
 #include "core/mod_Localization.h"
 #include "core/classTrace.h"
 #include "platform/VbError.h"
@@ -11,10 +12,12 @@ int16_t classUnits::SetUnits(int16_t nUnits, bool bNotify)
     const int16_t old = m_nUnits;
     m_nUnits = nUnits;
     m_bDirty = true;
-    if (bNotify && m_notify)
-        m_notify();
+    if (bNotify)
+        WindowServices::RefreshUnits();
     return old;
 }
+
+void classUnits::SetNotifier(std::function<void()> notify) { WindowServices::SetUnitsRefresher(std::move(notify)); }
 
 void classUnits::InitDefaultUnitsForCurrentLanguage()
 {

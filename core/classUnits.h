@@ -41,11 +41,11 @@ public:
     int16_t OpenData(jet::Database& db);
     int16_t SaveData(jet::Database& db);
 
-    // The refresh that SetUnits runs when told to notify (properties window, designer).
-    void SetNotifier(std::function<void()> notify) { m_notify = std::move(notify); }
+    // The program-wide refresh that SetUnits runs when told to notify (properties window,
+    // designer); installed at start-up (core/WindowServices.h keeps it).
+    static void SetNotifier(std::function<void()> notify);
 
 private:
     int16_t m_nUnits = kInches;
     bool m_bDirty = false;
-    std::function<void()> m_notify;
 };

@@ -23,4 +23,8 @@ QString StsMousePosText(float fX, float fY);
 // panel's width. Nothing without a status bar.
 void lc_fnStatus(const QString& sText);
 
+// ---- mode (modVeltraneCommon_status.cpp) ----
+// After the mode may have changed: the menus and tools are set again for it (context 3).
+void lc_fnbSetModeState();
+
 }

@@ -59,4 +59,13 @@ void lc_fnStatus(const QString& sText)
     }
 }
 
+void lc_fnbSetModeState()
+{
+    try {
+        WindowServices::RefreshContext(3);
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("lc_fnbSetModeState()"));
+    }
+}
+
 }

@@ -3,6 +3,7 @@
 #include "core/CoreDialogs.h"
 #include "core/ModePassword.h"
 #include "core/classTrace.h"
+#include "core/modVeltraneCommon.h"
 #include "core/mod_Localization.h"
 #include "model/modVeltraneCommon_title.h"
 #include "text/PtText.h"
@@ -145,6 +146,7 @@ void frmOptions::cmdOK_Click()
         IOptionsHost& host = OptionsModel::Host();
         host.WriteOptions(ControlValues());
         host.OptionsApplied();
+        modVeltraneCommon::lc_fnbSetModeState();
         m_bOkSelected = true;
         accept();
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "app/mod_Chocolate.h"
+#include "design/ui/frmObjectSource.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -21,6 +22,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <QTimer>
+#include <QApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,4 +241,40 @@ TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
                               << active.toStdString() << " (" << LiveProgram::WindowName(active).toStdString()
                               << "); screen: " << (Folder() + QStringLiteral("/paste-failed.png")).toStdString();
     EXPECT_TRUE(rows[0].contains(QStringLiteral("'Across programs'"))) << rows[0].toStdString();
+}
+
+// A double click on a picture object opens its Source dialog.
+TEST_F(EditingOnDisplay, ADoubleClickOnAPictureOpensItsSource)
+{
+    const QString picture = Folder() + QStringLiteral("/dot.png");
+    QImage dot(40, 40, QImage::Format_RGB32);
+    dot.fill(Qt::darkBlue);
+    ASSERT_TRUE(dot.save(picture));
+    openLabel(QStringLiteral("picture.lab"), [&picture](classAtomCol& b) {
+        auto p = std::make_shared<classAtom>();
+        p->AtomSetUp(AtomKind::Picture, 0.5f, 0.5f, 1.5f, 1.5f, false);
+        p->PicFileNameUpdate(picture, true);
+        b.AddAtom(p);
+    });
+    // The dialog runs its own loop: a timer notes it and closes it with Escape.
+    bool bOpened = false;
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmObjectSource*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || bOpened)
+            return;
+        bOpened = true;
+        LiveDisplay::Grab(ScreenRect(d)).save(shot(QStringLiteral("picture-source.png")));
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    watch.start();
+    LiveDisplay::MoveTo(screenAt(1.0f, 1.0f));
+    LiveDisplay::Settle(100);
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                                 QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bOpened; }, 10000));
+    EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    watch.stop();
+    EXPECT_TRUE(atoms()[0]->IsSelected());
 }

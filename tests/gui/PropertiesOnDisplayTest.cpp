@@ -285,3 +285,27 @@ TEST_F(PropertiesOnDisplay, ClosingTheLastLabelHidesTheWindow)
     const QImage shot = LiveDisplay::Grab(ScreenRect(&Main()));
     shot.save(LiveDisplay::ShotPath(Folder(), QStringLiteral("after-unload.png")));
 }
+
+// Tools > Units > Millimeters and back to inches: the properties window shows the selected
+// object's left and top in the new units at once, without a new selection.
+TEST_F(PropertiesOnDisplay, UnitsChosenInTheMenuShowAtOnce)
+{
+    REQUIRE_TEST_DISPLAY();
+    openMaximised(rectangleLabel(Folder() + QStringLiteral("/units.lab")));
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    ASSERT_NEAR(f.txtEntry[1]->text().toDouble(), 0.5, 1e-6);
+    struct Step {
+        int index;      // of Tools > Units
+        double left;    // 0.5 inch in its units
+    };
+    for (const Step& s : {Step{2, 12.7}, Step{1, 1.27}, Step{0, 0.5}}) {
+        QAction* units = Child()->MenuItem(QStringLiteral("mnuUnits"), s.index);
+        ASSERT_NE(units, nullptr);
+        units->trigger();
+        LiveDisplay::Settle(200);
+        EXPECT_NEAR(f.txtEntry[1]->text().toDouble(), s.left, 1e-4) << s.index;
+        EXPECT_NEAR(f.txtEntry[2]->text().toDouble(), s.left, 1e-4) << s.index;
+    }
+}

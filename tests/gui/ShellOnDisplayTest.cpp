@@ -1,0 +1,262 @@
+// The program's shell on the X display: the mode switched in Options takes effect at once,
+// labels named on the command line are cascaded, a close from the minimised state asks over the
+// restored window, the status panel tips follow the current label, Page Setup clears the status
+// text, and the Welcome dialog in Plivant mode.
+
+#include "app/AppObjects.h"
+#include "app/StartMDI.h"
+#include "app/classBoss.h"
+#include "app/frmChild.h"
+#include "app/frmGreet.h"
+#include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/modVeltraneCommon.h"
+#include "core/ui/frmOptions.h"
+#include "model/classLabel.h"
+#include "print/DemoLabel.h"
+#include "print/modVeltraneCommon_sts.h"
+#include "print/ui/frmPageSetup.h"
+#include "tests/gui/LiveSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellOnDisplay : public LiveSession {
+protected:
+    QString writeLabel(const QString& name)
+    {
+        const QString path = Folder() + u'/' + name;
+        QFile::remove(path);
+        EXPECT_EQ(DemoLabel::Write(path), QString());
+        return path;
+    }
+    // The shot for a look, in VELTRANE_TEST_SHOTS when set, else the test's folder.
+    QString shot(const QString& name) const
+    {
+        const QString dir = qEnvironmentVariable("VELTRANE_TEST_SHOTS");
+        return (dir.isEmpty() ? Folder() : dir) + u'/' + name;
+    }
+    // Tools > Options, the Plivant box clicked and OK clicked, with the mouse.
+    void switchModeInOptions()
+    {
+        QAction* options = Child()->MenuItem(QStringLiteral("mnuOptions"));
+        ASSERT_NE(options, nullptr);
+        bool bDriven = false;
+        QTimer::singleShot(0, [&] {
+            frmOptions* d = nullptr;
+            if (!LiveDisplay::WaitFor([&] {
+                    d = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+                    return d && d->isVisible();
+                }))
+                return;
+            LiveDisplay::Settle(300);
+            const bool before = d->chkPlivant->isChecked();
+            LiveDisplay::Click(ScreenRect(d->chkPlivant).center());
+            if (!LiveDisplay::WaitFor([&] { return d->chkPlivant->isChecked() != before; }, 5000))
+                return;
+            bDriven = true;
+            LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+        });
+        options->trigger();
+        ASSERT_TRUE(bDriven);
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    }
+    bool menuShown(const char* name) const
+    {
+        QAction* a = Child()->MenuItem(QString::fromLatin1(name));
+        return a && a->isVisible();
+    }
+    bool barShown(const char* name) const
+    {
+        const QToolBar* tb = Main().Band(QString::fromLatin1(name));
+        return tb && tb->isVisible();
+    }
+};
+
+}   // namespace
+
+// Switching Plivant mode in Options and pressing OK hides the editing menus, the alignment bar
+// and the toolbox at once; switching it off brings them back, before any other click.
+TEST_F(ShellOnDisplay, OptionsOkSwitchesTheMenusAndBarsAtOnce)
+{
+    Start({writeLabel(QStringLiteral("mode.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    ASSERT_FALSE(g_bPlivant);
+    struct Step {
+        bool bPlivant;
+        bool bEditing;   // the Edit, Insert and Format menus, the alignment bar and the toolbox
+    };
+    for (const Step& s : {Step{true, false}, Step{false, true}}) {
+        switchModeInOptions();
+        EXPECT_EQ(g_bPlivant, s.bPlivant);
+        for (const char* menu : {"mnuEdit", "mnuObject", "mnuFormat"})
+            EXPECT_EQ(menuShown(menu), s.bEditing) << menu << " Plivant " << s.bPlivant;
+        EXPECT_EQ(barShown("EditToolbar"), s.bEditing) << "Plivant " << s.bPlivant;
+        EXPECT_EQ(barShown("ObjectToolbar"), s.bEditing) << "Plivant " << s.bPlivant;
+        LiveDisplay::Settle(500);
+        if (s.bPlivant)
+            LiveDisplay::Grab(ScreenRect(&Main())).save(shot(QStringLiteral("plivant-mode.png")));
+    }
+}
+
+// Two labels named on the command line open cascaded, as dropped files and the Welcome dialog's do.
+TEST_F(ShellOnDisplay, TwoLabelsOnTheCommandLineAreCascaded)
+{
+    Start({writeLabel(QStringLiteral("one.lab")), writeLabel(QStringLiteral("two.lab"))});
+    const QList<QMdiSubWindow*> windows = Main().MdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    LiveDisplay::Settle(300);
+    QList<QPoint> opened;
+    for (QMdiSubWindow* w : windows) {
+        EXPECT_FALSE(w->isMaximized());
+        opened << w->pos();
+    }
+    EXPECT_NE(opened[0], opened[1]);
+    // Cascading again moves nothing: they are already cascaded (the sizes follow the area).
+    Main().MdiArea()->cascadeSubWindows();
+    LiveDisplay::Settle(300);
+    for (int i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(windows[i]->pos(), opened[i]) << i;
+}
+
+// Closing the program while its window is minimised and a changed label is open: the window is
+// restored before the save question shows.
+TEST_F(ShellOnDisplay, ACloseFromTheMinimisedWindowAsksOverTheRestoredOne)
+{
+    Start({writeLabel(QStringLiteral("changed.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    Child()->LabelLocal()->SetDirty(true);
+    Main().showMinimized();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().isMinimized(); }, 10000));
+    bool bAsked = false, bMinimisedWhenAsked = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* question = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                question = QApplication::activeModalWidget();
+                return question && question->isVisible();
+            }, 15000))
+            return;
+        bAsked = true;
+        LiveDisplay::Settle(300);
+        bMinimisedWhenAsked = Main().isMinimized() || !Main().isVisible();
+        LiveDisplay::Grab(QRect(0, 0, 1600, 1200)).save(shot(QStringLiteral("close-question.png")));
+        // Cancel: everything stays open.
+        LiveDisplay::Keys({QStringLiteral("c")});
+        if (!LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget(); }, 5000))
+            question->close();
+    });
+    Main().close();
+    EXPECT_TRUE(bAsked);
+    EXPECT_FALSE(bMinimisedWhenAsked);
+    EXPECT_TRUE(Main().isVisible());
+    ASSERT_NE(Child(), nullptr);
+    Child()->LabelLocal()->SetDirty(false);
+}
+
+// The layout, printer and data-source tips describe a label opened from the command line, and the
+// stand-alone set once the last label has closed.
+TEST_F(ShellOnDisplay, PanelTipsFollowTheCurrentLabel)
+{
+    Start({writeLabel(QStringLiteral("tips.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    using namespace modVeltraneCommon;
+    const QString labelLayout = StsLayoutText(), labelPrinter = StsPrinterText(), labelEDS = StsEDSText();
+    EXPECT_EQ(Main().PanelToolTip(kPanelLayout), labelLayout);
+    EXPECT_EQ(Main().PanelToolTip(kPanelPrinter), labelPrinter);
+    EXPECT_EQ(Main().PanelToolTip(kPanelEDS), labelEDS);
+
+    Child()->close();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child(); }, 10000));
+    ASSERT_EQ(CurrentDocument::ID(), 0);
+    EXPECT_NE(StsLayoutText(), labelLayout);   // the stand-alone stock is another one
+    EXPECT_EQ(Main().PanelToolTip(kPanelLayout), StsLayoutText());
+    EXPECT_EQ(Main().PanelToolTip(kPanelPrinter), StsPrinterText());
+    EXPECT_EQ(Main().PanelToolTip(kPanelEDS), StsEDSText());
+}
+
+// File > Page Setup (F8) ends with an empty status text.
+TEST_F(ShellOnDisplay, PageSetupClearsTheStatusText)
+{
+    Start({writeLabel(QStringLiteral("setup.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    modVeltraneCommon::lc_fnStatus(QStringLiteral("Before Page Setup"));
+    ASSERT_EQ(Main().StatusText(modVeltraneCommon::kPanelSts).trimmed(), QStringLiteral("Before Page Setup"));
+    bool bShown = false;
+    QTimer::singleShot(0, [&] {
+        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+            return;
+        bShown = true;
+        LiveDisplay::Settle(300);
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    Child()->picDraw->setFocus();
+    Child()->MenuItem(QStringLiteral("mnuFilePageSetup"))->trigger();
+    ASSERT_TRUE(bShown);
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return frmPageSetup::Instance() == nullptr; }, 20000));
+    EXPECT_EQ(Main().StatusText(modVeltraneCommon::kPanelSts), QStringLiteral(" "));
+}
+
+// The Welcome step of start-up in Plivant mode: the title names the mode and only opening a label
+// is offered. The dialog is fixed: it asks the window manager for no minimise or maximise button
+// (Motif hints), and its fixed size leaves nothing to maximise. (openbox, the test display's window
+// manager, still offers minimising: it lets no client's hints remove a button.)
+TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
+{
+    Start({});
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_NE(boss, nullptr);
+    boss->bShowWelcome(true);
+    g_bPlivant = true;
+    QString title, actions, motif;
+    bool bNewGroup = true, bShown = false, bFixed = false;
+    QTimer::singleShot(0, [&] {
+        frmGreet* d = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                d = qobject_cast<frmGreet*>(QApplication::activeModalWidget());
+                return d && d->isVisible();
+            }, 15000))
+            return;
+        bShown = true;
+        LiveDisplay::Settle(500);
+        title = d->windowTitle();
+        bNewGroup = d->fraNewGroup->isEnabled();
+        bFixed = d->minimumSize() == d->maximumSize();
+        const auto property = [d](const char* name) {
+            return QString::fromUtf8(LiveDisplay::Run(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(d->winId()), QString::fromLatin1(name)}));
+        };
+        actions = property("_NET_WM_ALLOWED_ACTIONS");
+        motif = property("_MOTIF_WM_HINTS");
+        LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8)).save(shot(QStringLiteral("welcome-plivant.png")));
+        LiveDisplay::Click(ScreenRect(d->cmdCancel).center());
+    });
+    EXPECT_TRUE(StartMDI::ShowWelcome());
+    g_bPlivant = false;
+    ASSERT_TRUE(bShown);
+    EXPECT_EQ(title, QStringLiteral("Welcome Plivant"));
+    EXPECT_FALSE(bNewGroup);
+    EXPECT_TRUE(bFixed);
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) << actions.toStdString();
+    // flags, functions, decorations: the functions without minimise (0x8) and maximise (0x10), the
+    // decorations without their buttons (0x20, 0x40).
+    const QStringList hints = motif.section(u'=', 1).split(u',');
+    ASSERT_GE(hints.size(), 3) << motif.toStdString();
+    bool ok = false;
+    const uint functions = hints[1].trimmed().toUInt(&ok, 16), decorations = hints[2].trimmed().toUInt(&ok, 16);
+    EXPECT_EQ(functions & 0x18u, 0u) << motif.toStdString();
+    EXPECT_EQ(decorations & 0x60u, 0u) << motif.toStdString();
+}
