@@ -407,3 +407,20 @@ TEST(RecordPrintCmdLine, PicturesNamedByAColumnPrintFromAnyFolder)
     }
 }
 
+// Unattended, a picture whose file cannot be found is not asked about: the job fails on it
+// with the file's name in the trace.
+TEST(RecordPrintCmdLine, AMissingPictureFailsTheUnattendedJob)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    ASSERT_EQ(writePictureLabel(dir, QStringLiteral("gaps"), {"logo.png", "missing.png"}, {"logo.png"}), QString());
+    QString log, output;
+    EXPECT_EQ(PrintWithProgram(dir.filePath(QStringLiteral("gaps.lab")), dir.filePath(QStringLiteral("home")),
+                               ProgramPrint{.log = &log, .output = &output}),
+              1);
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    EXPECT_TRUE(log.contains(QStringLiteral("<<ERROR>>")) && log.contains(missing)) << log.right(3000).toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("find the disk file yourself"))) << output.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("find the disk file yourself")));
+}
