@@ -35,6 +35,7 @@ void RegisterStandardFactories()
     Objects& o = All();
     RegisterDefault(o.g_EDSStag, [] { return std::make_shared<classEDS>(); });
     classEDS::InstallNamingRule();
+    classEDS::InstallPictureFolder();
     RegisterDefault(o.g_Boss, [] { return std::make_shared<classBoss>(); });
     RegisterDefault(o.g_LabelWizardWindow, [] { return std::make_shared<classLabelWizard_Window>(); });
     RegisterDefault(o.g_LayoutStag, [] { return std::make_shared<classLayout>(); });

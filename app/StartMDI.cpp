@@ -778,6 +778,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         }
         InstallPrinting(s->main.get());
         EDSWizard::Install(s->main.get());
+        mod_ObjectSource::Install(s->main.get());
         AppModelServices::Install();
         LabelWizardWindows::Register([] { return std::make_unique<LabelWizardDocument>(); });
         // The main window's document commands reach the controller through its command table

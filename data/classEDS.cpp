@@ -7,6 +7,7 @@
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
 #include "core/COMDB.h"
+#include "model/AtomPictureContext.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "text/PtText.h"
@@ -51,6 +52,16 @@ void classEDS::InstallNamingRule()
         }
         return n;
     });
+}
+
+void classEDS::InstallPictureFolder()
+{
+    AtomPictureContext::Providers pic = AtomPictureContext::Get();
+    pic.dataSourceFolder = [] {
+        const classEDS* eds = Current();
+        return eds ? eds->GetDatabasePath() : QString();
+    };
+    AtomPictureContext::Set(pic);
 }
 
 void classEDS::trace(const QString& s) const

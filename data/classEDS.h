@@ -367,6 +367,8 @@ public:
     static classEDS* Current();
     // Lets the naming rule of names in statements read the current description.
     static void InstallNamingRule();
+    // A picture file named by a column is looked for in the current data source's folder.
+    static void InstallPictureFolder();
 
 private:
     void Go_Init();

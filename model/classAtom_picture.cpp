@@ -10,6 +10,7 @@
 #include "core/classTrace.h"
 #include "core/com_file.h"
 #include "core/COMDB.h"
+#include "core/CmdLineValues.h"
 #include "model/AtomPictureContext.h"
 #include "model/AtomTable.h"
 #include "model/AtomValueContext.h"
@@ -134,6 +135,11 @@ int16_t classAtom::AskForMissingPicFile(QString& sFile)
 {
     if (com_file::FileExists(sFile))
         return 0;
+    // Unattended nobody can look for the file: the draw fails on it, naming the file.
+    if (g_bCmdLinePrinting) {
+        trace(QStringLiteral("AskForMissingPicFile() unattended, not asked for the missing file ") + sFile);
+        return 0;
+    }
     const QString sMsg = g_objPtResource.ID_CLS_ATOM_PICTURE_OBJ_DISK_FILE_NOT_EXIST() + QLatin1Char(' ') + sFile
         + QStringLiteral("\r\n\r\n") + g_objPtResource.ID_CLS_ATOM_FIND_FILE_YOURSELF();
     if (DialogService::Current().MsgBox(sMsg, Vb::vbYesNo) != Vb::vbYes)

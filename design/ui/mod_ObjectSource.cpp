@@ -9,11 +9,14 @@
 #include "design/ui/frmObjectSource.h"
 #include "design/DesignWindowService.h"
 #include "model/AtomColEdits.h"
+#include "model/AtomDrawContext.h"
+#include "model/IDesignSurface.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace mod_ObjectSource {
 
@@ -21,6 +24,7 @@ namespace {
 struct State {
     QPointer<QWidget> owner;
     QPointer<frmObjectSource> dialog;
+    bool bUp = false;   // the dialog is being shown modally (g_bObjSourceDlgUp)
 };
 State& state()
 {
@@ -30,6 +34,18 @@ State& state()
 }
 
 void SetOwner(QWidget* owner) { state().owner = owner; }
+
+void Install(QWidget* owner)
+{
+    SetOwner(owner);
+    // While the dialog is up a drawing error on the screen stays out of the document window's
+    // error line: the dialog is where the user is working.
+    AtomDrawContext::Providers draw = AtomDrawContext::Get();
+    draw.sourceDialogOpen = [] { return IsUp(); };
+    AtomDrawContext::Set(draw);
+}
+
+bool IsUp() { return state().bUp; }
 
 frmObjectSource& Dialog()
 {
@@ -87,12 +103,31 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
                                                QStringLiteral(" is illegal"));
             return;
         }
+        // The active document's surface draws on its kept picture while the dialog is up; its
+        // own setting comes back afterwards, whatever happens.
+        IDesignSurface* surface = nullptr;
+        if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow())
+            surface = w->ActiveSurface();
+        const bool bKeptAutoRedraw = surface ? surface->AutoRedraw() : true;
+        const int16_t nSurfaceDoc = CurrentDocument::ID();
+        auto restore = qScopeGuard([&] {
+            state().bUp = false;
+            // Only the same document's surface takes its setting back (the document may have closed).
+            if (!surface || CurrentDocument::ID() != nSurfaceDoc)
+                return;
+            if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow(); w && w->ActiveSurface() == surface)
+                surface->SetAutoRedraw(bKeptAutoRedraw);
+        });
+        if (surface)
+            surface->SetAutoRedraw(true);
         if (!g_bPlivant && theUndo)
             theUndo->UndoClear();
+        state().bUp = true;
         frmObjectSource& dlg = Dialog();
         dlg.PreShow(nSFocus, theObject, theUndo, blnAppyBtnVisible, intDefaultInitialTab);
         QCoreApplication::processEvents();
         dlg.exec();
+        state().bUp = false;
         if (dlg.ShowEDSAfterUnload()) {
             if (IDesignDataWindows* windows = DesignWindows::Data())
                 windows->ShowDataSourceDialog();

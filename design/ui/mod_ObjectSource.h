@@ -23,6 +23,10 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
 frmObjectSource& Dialog();
 // The window the dialog belongs to (the main window); null before start-up sets it.
 void SetOwner(QWidget* owner);
+// Start-up: the dialog belongs to owner, and object drawing learns while it is up.
+void Install(QWidget* owner);
+// True while the dialog is shown modally.
+bool IsUp();
 // Unloads the dialog (its position is saved).
 void Unload();
 

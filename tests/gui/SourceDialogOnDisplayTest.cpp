@@ -122,4 +122,69 @@ TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
     EXPECT_TRUE(text.contains(QStringLiteral("static Title"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("static Stamp"))) << text.toStdString();
 }
+// A value the barcode cannot encode, applied while the dialog is up: the document window's
+// error line stays as it was until the dialog closes, and the surface draws on its kept
+// picture meanwhile, getting its own setting back afterwards.
+TEST_F(SourceDialogOnDisplay, ADrawingErrorWhileItIsUpStaysOutOfTheErrorLine)
+{
+    const QString path = Folder() + QStringLiteral("/ean.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.5f,
+                                    [](classAtomCol& bucket) {
+                                        auto bc = std::make_shared<classAtom>();
+                                        bc->AtomSetUp(AtomKind::Devezor, 0.2f, 0.1f, 2.2f, 1.1f, false);
+                                        bc->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Ean"));
+                                        bc->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("10"));
+                                        bc->SetSValue(QStringLiteral("590123412345"), false, false);
+                                        bucket.AddAtom(bc);
+                                    }),
+              QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    classAtom* ean = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_NE(ean, nullptr);
+    ASSERT_TRUE(Child()->lblErrorBC->text().isEmpty());
+    ean->SelectMe(true, 1);
+    Child()->picDraw->setFocus();
+    Child()->picDraw->SetAutoRedraw(false);
+    LiveDisplay::Settle(200);
+
+    bool acted = false, autoRedrawWhileUp = false, errorLineShownWhileUp = true;
+    QString errorLineWhileUp = QStringLiteral("<not read>");
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmObjectSource* d = shownSourceDialog();
+        if (!d || acted || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        autoRedrawWhileUp = Child()->picDraw->AutoRedraw();
+        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
+        LiveDisplay::WaitFor([&] { return d->txtTextSingle->isVisible(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->txtTextSingle).center());
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(QStringLiteral("ABCDEF"));
+        LiveDisplay::WaitFor([&] { return d->txtTextSingle->text() == QLatin1String("ABCDEF"); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->cmdApply).center());
+        LiveDisplay::WaitFor([&] { return ean->GetSValue() == QLatin1String("ABCDEF"); }, 5000);
+        LiveDisplay::Settle(300);
+        errorLineWhileUp = Child()->lblErrorBC->text();
+        errorLineShownWhileUp = Child()->lblErrorBC->isVisible();
+        LiveDisplay::Grab(ScreenRect(&Main()).united(ScreenRect(d))).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("source-apply.png")));
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    poll.start();
+    LiveDisplay::Keys({QStringLiteral("F6")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000)) << "no Source dialog";
+    EXPECT_EQ(ean->GetSValue(), QStringLiteral("ABCDEF"));
+    EXPECT_TRUE(autoRedrawWhileUp);
+    EXPECT_EQ(errorLineWhileUp, QString());
+    EXPECT_FALSE(errorLineShownWhileUp);
+    EXPECT_FALSE(Child()->picDraw->AutoRedraw());
+    // Once the dialog is gone the document's redraw reports the error in the line.
+    Child()->picDraw->SetAutoRedraw(true);
+    Child()->BucketLocal()->ReDrawAll();
+    EXPECT_TRUE(Child()->lblErrorBC->text().startsWith(QStringLiteral("32507: "))) << Child()->lblErrorBC->text().toStdString();
+}
 }

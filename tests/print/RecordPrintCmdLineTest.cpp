@@ -13,6 +13,7 @@
 #include "tests/common/ToolCheck.h"
 #include "tests/data/EDSTestSupport.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -328,4 +329,98 @@ TEST(RecordPrintCmdLine, ARefusedDataFilePrintsNothingAndFails)
     EDSTest::WriteFile(dir.filePath("items.csv"), "Code,Name\nA1,Bolt\nA2," + QByteArray(70'000, 'x') + "\n");
     EXPECT_EQ(printWithProgram(dir, lab), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("items.pdf")));
+}
+
+namespace {
+// A label on the demo sheet with one picture whose file is named by the column Pic of the
+// delimited text file NAME.csv beside it; the pictures named are written beside it too (each of
+// its own colour, so the PDF keeps each as an image of its own).
+QString writePictureLabel(const QTemporaryDir& dir, const QString& sName, const QStringList& named,
+                          const QStringList& present)
+{
+    QByteArray csv = "Pic\r\n";
+    for (const QString& f : named)
+        csv += f.toUtf8() + "\r\n";
+    EDSTest::WriteFile(dir.filePath(sName + QStringLiteral(".csv")), csv);
+    int hue = 0;
+    for (const QString& f : present) {
+        QImage img(60, 30, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv((hue += 97) % 360, 255, 200));
+        if (!img.save(dir.filePath(f)))
+            return QStringLiteral("cannot write ") + f;
+    }
+    classEDS eds;
+    useCsv(eds, dir, sName, {"Pic"});
+    if (eds.DBTables.Count() != 1)
+        return QStringLiteral("the data source did not take the file");
+    return DemoLabel::WriteOnDemoSheet(
+        dir.filePath(sName + QStringLiteral(".lab")), QStringLiteral("pictures"),
+        [&](classAtomCol& bucket) {
+            auto pic = std::make_shared<classAtom>();
+            pic->AtomSetUp(AtomKind::Picture, 0.2f, 0.1f, 1.2f, 0.7f, false);
+            pic->SetSVType(AtomSource::ExternalData);
+            pic->SetDbTableDotField(eds.GetPrettyFieldName2(sName + QStringLiteral("#csv"), QStringLiteral("Pic")));
+            bucket.AddAtom(pic);
+        },
+        &eds);
+}
+
+// The images pdfimages lists in a PDF (-1 when it cannot be read).
+int imagesIn(const QString& pdf)
+{
+    int exitCode = -1;
+    const QString out = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &exitCode);
+    if (exitCode != 0)
+        return -1;
+    // Two heading lines, then one line an image.
+    return int(out.split(u'\n', Qt::SkipEmptyParts).size()) - 2;
+}
+}
+
+// A picture file named in a column is looked for beside the data file, whatever folder the
+// program was started from.
+TEST(RecordPrintCmdLine, PicturesNamedByAColumnPrintFromAnyFolder)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("pdfimages is not installed");
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(writePictureLabel(dir, QStringLiteral("pics"), {"logo.png", "mark.png"}, {"logo.png", "mark.png"}),
+              QString());
+    const QString lab = dir.filePath(QStringLiteral("pics.lab"));
+    const QString pdf = dir.filePath(QStringLiteral("pics.pdf"));
+    const struct {
+        const char* what;
+        QString folder;
+    } starts[] = {{"started from another folder", elsewhere.path()}, {"started from the data folder", dir.path()}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.what);
+        QFile::remove(pdf);
+        QString log;
+        ASSERT_EQ(PrintWithProgram(lab, dir.filePath(QStringLiteral("home")),
+                                   ProgramPrint{.sWorkingFolder = start.folder, .log = &log}),
+                  0)
+            << log.right(2000).toStdString();
+        EXPECT_EQ(imagesIn(pdf), 2);
+    }
+}
+
+// Unattended, a picture whose file cannot be found is not asked about: the job fails on it
+// with the file's name in the trace.
+TEST(RecordPrintCmdLine, AMissingPictureFailsTheUnattendedJob)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    ASSERT_EQ(writePictureLabel(dir, QStringLiteral("gaps"), {"logo.png", "missing.png"}, {"logo.png"}), QString());
+    QString log, output;
+    EXPECT_EQ(PrintWithProgram(dir.filePath(QStringLiteral("gaps.lab")), dir.filePath(QStringLiteral("home")),
+                               ProgramPrint{.log = &log, .output = &output}),
+              1);
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    EXPECT_TRUE(log.contains(QStringLiteral("<<ERROR>>")) && log.contains(missing)) << log.right(3000).toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("find the disk file yourself"))) << output.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("find the disk file yourself")));
 }
