@@ -109,6 +109,8 @@ int OpenDroppedFiles(const QStringList& files);
 bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting);
 // The outcome of the last print-mode command line: 0 printed; otherwise why it did not print.
 int CmdLinePrintStatus();
+// Why a print command with "-ODBC" prints nothing (the switch is for opening labels).
+QString OdbcWithPrintText();
 // The number of a "-L" or "-C" value: its leading decimal number, halves to even, at least 1.
 // Beyond nMax it throws VbError 6 (overflow).
 int32_t CmdLineCount(const QString& sText, int32_t nMax);
