@@ -824,9 +824,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     return s;
 }
 
-int Run()
+int Run(QStringList args)
 {
-    QStringList args = QCoreApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
     const bool bPrintMode = IsPrintMode(args);

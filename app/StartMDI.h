@@ -74,8 +74,9 @@ QString HandOffNoResultText();
 int ExitStatus(const Session& s, bool bPrintMode);
 // The start-up sequence for the given arguments (without the program path).
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options = {});
-// The program: runs Main on the application's arguments and the event loop while needed.
-int Run();
+// The program: runs Main on the arguments (the program path first) and the event loop while
+// needed.
+int Run(QStringList args);
 
 // The command-line help text, and the box (True when it was shown: the program then ends).
 QString CmdLineHelpText();
