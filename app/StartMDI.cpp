@@ -609,6 +609,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_T")) || s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
             classTrace::Current().ForceLogOn();
     });
+    step(traced, [&] {
+        // Temporary files of this user's processes that were killed (a spooled job, a PDF
+        // being written beside its label).
+        if (const int n = Folders::RemoveWhatEndedProcessesLeft(); n > 0)
+            trace(QStringLiteral("StartMDI::Main() removed %1 temporary files and folders left by ended processes").arg(n));
+    });
 
     // 12
     step(traced, [&] {
@@ -834,9 +840,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     return s;
 }
 
-int Run()
+int Run(QStringList args)
 {
-    QStringList args = QCoreApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
     const bool bPrintMode = IsPrintMode(args);

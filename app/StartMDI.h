@@ -74,8 +74,9 @@ QString HandOffNoResultText();
 int ExitStatus(const Session& s, bool bPrintMode);
 // The start-up sequence for the given arguments (without the program path).
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options = {});
-// The program: runs Main on the application's arguments and the event loop while needed.
-int Run();
+// The program: runs Main on the arguments (the program path first) and the event loop while
+// needed.
+int Run(QStringList args);
 
 // The command-line help text, and the box (True when it was shown: the program then ends).
 QString CmdLineHelpText();
@@ -113,6 +114,8 @@ int OpenDroppedFiles(const QStringList& files);
 bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting);
 // The outcome of the last print-mode command line: 0 printed; otherwise why it did not print.
 int CmdLinePrintStatus();
+// Why a print command with "-ODBC" prints nothing (the switch is for opening labels).
+QString OdbcWithPrintText();
 // The number of a "-L" or "-C" value: its leading decimal number, halves to even, at least 1.
 // Beyond nMax it throws VbError 6 (overflow).
 int32_t CmdLineCount(const QString& sText, int32_t nMax);

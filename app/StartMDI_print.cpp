@@ -65,6 +65,13 @@ void refuse(const QString& text)
 
 int CmdLinePrintStatus() { return s_printStatus; }
 
+QString OdbcWithPrintText()
+{
+    return QStringLiteral("The switch -ODBC applies to labels opened in a window, not to printing with -P: "
+                          "nothing was printed. Print a label that names the data source itself, or open it "
+                          "with -ODBC and print from the window.");
+}
+
 bool IsPrintMode(const QStringList& args)
 {
     for (const QString& a : args)
@@ -104,6 +111,13 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
 {
     bPrinting = false;
     s_printStatus = 1;
+    // -ODBC replaces the data source of labels opened in a window; a print would go on with the
+    // label's own source, which is not what the command asked for.
+    if (cmdLine.CFlag(QStringLiteral("-ODBC"))) {
+        trace(QStringLiteral("ParseCommandLine() Cannot continue, -ODBC was given with -P."));
+        refuse(OdbcWithPrintText());
+        return true;
+    }
     IAppServices& app = AppServices::Current();
     if (app.NoPrinters()) {
         trace(QStringLiteral("ParseCommandLine() Cannot continue, there are no printers installed on this computer."));

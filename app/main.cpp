@@ -1,6 +1,7 @@
 #include "app/AppIcon.h"
 #include "app/StartMDI.h"
 #include "core/AppInfo.h"
+#include "core/classCmdLine.h"
 
 #include <QApplication>
 
@@ -18,5 +19,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(AppInfo::ProductName());
     QApplication::setOrganizationName(QStringLiteral("Pellucor"));
     QApplication::setWindowIcon(AppIcon::Icon());
-    return StartMDI::Run();
+    // The arguments as given; then passwords on the command line leave the process list.
+    QStringList args = QCoreApplication::arguments();
+    classCmdLine::HidePasswordsInArguments(argc, argv);
+    return StartMDI::Run(std::move(args));
 }

@@ -2,6 +2,8 @@
 
 #include "platform/source/OdbcSource.h"
 
+#include <cstring>
+
 classCmdLine* g_CmdLine = nullptr;
 
 QStringList classCmdLine::Tokenize(const QString& sCommand)
@@ -71,28 +73,58 @@ QString classCmdLine::IParm(int16_t nIndex) const
     return m_colTokens[nIndex - 1];
 }
 
+QList<std::pair<qsizetype, qsizetype>> classCmdLine::PasswordSpans(const QString& sPrevious, const QString& sToken)
+{
+    if (sPrevious.compare(QLatin1String("-PW"), Qt::CaseInsensitive) == 0)
+        return {{0, sToken.size()}};
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    // Password entries of a connect text, braced ones whole.
+    if (source::ConnectWithoutPassword(sToken) == sToken)
+        return spans;
+    for (const source::ConnectEntry& e : source::ParseConnect(sToken)) {
+        if (!source::IsPasswordKeyword(e.key))
+            continue;
+        const qsizetype value = sToken.indexOf(u'=', e.start) + 1;
+        spans.append({value, e.end - value});
+    }
+    return spans;
+}
+
 QString classCmdLine::MaskedForTrace(const QString& sCommand)
 {
     const QStringList tokens = Tokenize(sCommand);
     QStringList out;
     for (int i = 0; i < tokens.size(); ++i) {
         QString t = tokens[i];
-        if (i > 0 && tokens[i - 1].compare(QLatin1String("-PW"), Qt::CaseInsensitive) == 0)
-            t = QStringLiteral("****");
-        // Password entries of a connect text, braced ones whole.
-        if (source::ConnectWithoutPassword(t) != t) {
-            QString masked;
-            qsizetype from = 0;
-            for (const source::ConnectEntry& e : source::ParseConnect(t)) {
-                if (!source::IsPasswordKeyword(e.key))
-                    continue;
-                masked += t.mid(from, e.start - from) + t.mid(e.start, t.indexOf(u'=', e.start) - e.start + 1)
-                    + QStringLiteral("****");
-                from = e.end;
-            }
-            t = masked + t.mid(from);
-        }
+        const auto spans = PasswordSpans(i > 0 ? tokens[i - 1] : QString(), t);
+        for (auto s = spans.crbegin(); s != spans.crend(); ++s)
+            t.replace(s->first, s->second, QStringLiteral("****"));
         out << t;
     }
     return JoinArguments(out);
+}
+
+void classCmdLine::HidePasswordsInArguments(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        char* arg = argv[i];
+        if (!arg)
+            continue;
+        const QString token = QString::fromLocal8Bit(arg);
+        const auto spans = PasswordSpans(argv[i - 1] ? QString::fromLocal8Bit(argv[i - 1]) : QString(), token);
+        if (spans.isEmpty())
+            continue;
+        const size_t length = std::strlen(arg);
+        // Characters map to bytes through the text before them; when the text does not come
+        // back byte for byte, the whole argument goes.
+        if (token.toLocal8Bit() != QByteArray(arg, qsizetype(length))) {
+            std::memset(arg, 'x', length);
+            continue;
+        }
+        for (const auto& [start, count] : spans) {
+            const qsizetype from = token.left(start).toLocal8Bit().size();
+            const qsizetype to = token.left(start + count).toLocal8Bit().size();
+            std::memset(arg + from, 'x', size_t(to - from));
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 
 class classCmdLine {
 public:
@@ -27,6 +28,12 @@ public:
     // The command text as a trace may show it: the value after "-PW" and any "PWD=" part of a
     // token are replaced by asterisks.
     static QString MaskedForTrace(const QString& sCommand);
+    // Where a token holds a password, as (start, length) in its characters: the whole token
+    // after "-PW", the value of each "PWD=" part of a connect text.
+    static QList<std::pair<qsizetype, qsizetype>> PasswordSpans(const QString& sPrevious, const QString& sToken);
+    // Overwrites those passwords in the process's own arguments (what the process list shows),
+    // as they are read: once the program has its copy of them.
+    static void HidePasswordsInArguments(int argc, char** argv);
 
 private:
     QString m_sCommand;

@@ -29,9 +29,19 @@ std::chrono::milliseconds& callTimeout()
     return t;
 }
 
+// The QBselection value "Timeout" (seconds) when set, else the call timeout.
+std::chrono::milliseconds exchangeTimeout()
+{
+    int32_t seconds = 0;
+    if (ini::ReadEntryValue(Settings::RegistryRoot::LocalMachine, kQBSelectionKey, QStringLiteral("Timeout"), seconds)
+        && seconds > 0)
+        return std::chrono::seconds(seconds);
+    return callTimeout();
+}
+
 class SocketProcessor : public RequestProcessor {
 public:
-    explicit SocketProcessor(const QString& endpoint)
+    explicit SocketProcessor(const QString& endpoint) : m_timeout(exchangeTimeout())
     {
         m_socket.connectToServer(endpoint);
         if (!m_socket.waitForConnected(5000))
@@ -59,11 +69,29 @@ public:
     void CloseConnection() override { call(QStringLiteral("CLOSE")); }
 
 private:
+    // A call that found no answer ends the exchange: its answer may still come and be taken
+    // for the next call's, and a silent server is not waited on again (ending the session and
+    // closing the connection fail at once with the same error).
     QString call(const QString& verb, const QStringList& args = {})
+    {
+        if (m_failure)
+            throw *m_failure;
+        try {
+            return exchange(verb, args);
+        } catch (const VbError& e) {
+            if (e.Number() == kConnectionLost) {
+                m_failure = e;
+                m_socket.abort();
+            }
+            throw;
+        }
+    }
+
+    QString exchange(const QString& verb, const QStringList& args)
     {
         if (m_socket.state() != QLocalSocket::ConnectedState)
             lost();
-        const QDeadlineTimer deadline(callTimeout());
+        const QDeadlineTimer deadline(m_timeout);
         m_socket.write(Wire::Frame(Wire::Call(verb, args)));
         while (m_socket.bytesToWrite() > 0)
             if (!m_socket.waitForBytesWritten(Wire::RemainingMs(deadline)))
@@ -87,13 +115,15 @@ private:
     {
         throw VbError(kConnectionLost, QStringLiteral("The connection to QuickBooks was lost."), kSource);
     }
-    [[noreturn]] static void late()
+    [[noreturn]] void late() const
     {
         throw VbError(kConnectionLost,
-                      QStringLiteral("QuickBooks did not answer within %1 seconds.").arg(callTimeout().count() / 1000.0),
+                      QStringLiteral("QuickBooks did not answer within %1 seconds.").arg(m_timeout.count() / 1000.0),
                       kSource);
     }
 
+    const std::chrono::milliseconds m_timeout;
+    std::optional<VbError> m_failure;
     QLocalSocket m_socket;
 };
 }

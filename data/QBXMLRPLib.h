@@ -62,7 +62,9 @@ QString Endpoint();
 std::unique_ptr<RequestProcessor> CreateRequestProcessor();
 // How long one call of the socket processor may take in all, from sending the call to the
 // last byte of its answer (10 minutes; tests shorten it; the program-state reset puts it
-// back); the previous value.
+// back); the previous value. The QBselection value "Timeout" (seconds), when set, takes its
+// place. A call that gets no answer in time ends the processor's exchange: its later calls
+// (ending the session, closing the connection) fail at once with the same error.
 std::chrono::milliseconds SetCallTimeout(std::chrono::milliseconds timeout);
 
 // --- the wire format, shared with the responder -----------------------------

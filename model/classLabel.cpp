@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kErrPasswordRefused = 3031;
@@ -139,7 +141,10 @@ void classLabel::ClearOpenProgress()
 
 bool classLabel::IsFileReadOnly(const QString& path)
 {
-    return !(QFile::permissions(path) & QFileDevice::WriteOwner);
+    // The file's read-only attribute, or the system's answer for this user (another user's
+    // file, a read-only mount): either way it opens without writing.
+    return !(QFile::permissions(path) & QFileDevice::WriteOwner)
+        || ::access(QFile::encodeName(path).constData(), W_OK) != 0;
 }
 
 int16_t classLabel::SetFileReadOnly(const QString& path, bool bReadOnly)
@@ -244,7 +249,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
     bool bOpenReadOnly = false;
     if (IsFileReadOnly(LabFN) && g_bCmdLinePrinting) {
         // An unattended print reads the file as it is and never changes its mode.
-        Trace(QStringLiteral("OpenFile() file attribute set to be read-only, opened read-only for printing - ") + LabFN);
+        Trace(QStringLiteral("OpenFile() file is read-only for this user, opened read-only for printing - ") + LabFN);
         bOpenReadOnly = true;
     } else if (IsFileReadOnly(LabFN)) {
         Trace(QStringLiteral("OpenFile() file attribute set to be read-only - ") + LabFN);

@@ -171,7 +171,8 @@ public:
     void SaveData(jet::Database& db);
     static void CreateProjectTbl(jet::Database& db);
 
-    // The read-only attribute: the owner-write permission bit.
+    // Read-only: the attribute (the owner-write permission bit is off), or this user may not
+    // write the file (access(W_OK)).
     static bool IsFileReadOnly(const QString& path);
     static int16_t SetFileReadOnly(const QString& path, bool bReadOnly);
 

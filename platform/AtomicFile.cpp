@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/Folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +99,8 @@ QString createTemp(const QString& target, FinalMode& final, QString* error)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = TempName(target, ::getpid(), QRandomGenerator::global()->generate());
         const QByteArray bytes = QFile::encodeName(name);
+        // Recorded first: a process killed from here on leaves a name the next start finds.
+        Folders::RecordPendingFile(name);
         const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             struct stat created {};

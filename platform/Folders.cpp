@@ -7,15 +7,19 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -265,7 +269,9 @@ QString TempFolder()
     TempState& state = tempState();
     QMutexLocker lock(&state.mutex);
     if (!state.dir || !state.dir->isValid()) {
-        state.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/veltrane-XXXXXX"));
+        // The process id in the name: a later start can tell a folder whose process has ended.
+        state.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/veltrane-%1-XXXXXX")
+                                                                           .arg(QCoreApplication::applicationPid()));
         if (!state.dir->isValid())
             return {};
         const QByteArray path = QFile::encodeName(state.dir->path());
@@ -309,6 +315,93 @@ bool IsInTempFolder(const QString& path)
         return false;
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return clean.startsWith(folder + QLatin1Char('/'));
+}
+
+namespace {
+// The list of pending files of this process, once kept.
+QString& pendingList()
+{
+    static QString path;
+    return path;
+}
+
+QString pendingFolder() { return DataFolder() + QStringLiteral("/.pending"); }
+
+// True when no process with this id runs (one of another user's counts as running).
+bool hasEnded(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || pid == ::getpid())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// This user's own entry (not a link) of the given type.
+bool ownEntry(const QString& path, mode_t type)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & S_IFMT) == type
+        && st.st_uid == ::geteuid();
+}
+}
+
+int RemoveWhatEndedProcessesLeft()
+{
+    int removed = 0;
+    // Private temporary folders.
+    static const QRegularExpression folderName(QStringLiteral("^veltrane-(\\d{1,10})-[A-Za-z0-9]{6}$"));
+    const QDir temp(QDir::tempPath());
+    for (const QString& name : temp.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch m = folderName.match(name);
+        const QString path = temp.filePath(name);
+        if (!m.hasMatch() || !hasEnded(m.captured(1).toLongLong()) || !ownEntry(path, S_IFDIR))
+            continue;
+        const QByteArray bytes = QFile::encodeName(path);
+        const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        removeContents(fd, 0);
+        ::close(fd);
+        removed += ::rmdir(bytes.constData()) == 0 ? 1 : 0;
+    }
+    // Files being written beside their targets, from the lists of ended processes.
+    static const QRegularExpression pendingName(QStringLiteral("^\\..+\\.(\\d{1,10})-[0-9a-f]{8}\\.tmp$"));
+    const QDir lists(pendingFolder());
+    for (const QString& name : lists.entryList(QDir::Files | QDir::Hidden)) {
+        bool ok = false;
+        const qint64 pid = name.toLongLong(&ok);
+        if (!ok || !hasEnded(pid))
+            continue;
+        QFile list(lists.filePath(name));
+        if (list.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : list.readAll().split('\n')) {
+                const QString path = QFile::decodeName(line);
+                const QRegularExpressionMatch m = pendingName.match(QFileInfo(path).fileName());
+                if (!path.startsWith(QLatin1Char('/')) || !m.hasMatch() || m.captured(1).toLongLong() != pid
+                    || !ownEntry(path, S_IFREG))
+                    continue;
+                removed += ::unlink(line.constData()) == 0 ? 1 : 0;
+            }
+            list.close();
+        }
+        list.remove();
+    }
+    if (QDir().mkpath(pendingFolder()) && pendingList().isEmpty()) {
+        pendingList() = pendingFolder() + u'/' + QString::number(QCoreApplication::applicationPid());
+        // A process that ends normally has finished or removed what it listed.
+        static const struct Forget {
+            ~Forget() { QFile::remove(pendingList()); }
+        } forget;
+    }
+    return removed;
+}
+
+void RecordPendingFile(const QString& path)
+{
+    if (pendingList().isEmpty())
+        return;
+    QFile list(pendingList());
+    if (list.open(QIODevice::WriteOnly | QIODevice::Append))
+        list.write(QFile::encodeName(path) + '\n');
 }
 
 }

@@ -72,4 +72,15 @@ QString TempFileName(const QString& prefix, const QString& suffix = QStringLiter
 // True when path lies inside the private temporary folder.
 bool IsInTempFolder(const QString& path);
 
+// What this user's processes that ended without cleaning up (kill -9, a crash) left: their
+// private temporary folders (veltrane-<pid>-XXXXXX in the system's temporary folder, a spooled
+// print job among them) and the temporary files they were writing beside a file (".NAME.<pid>-
+// XXXXXXXX.tmp", recorded in the data folder's list of pending files while written). Only those
+// names of a process that no longer runs are removed; the number removed. From then on this
+// process records its own pending files (RecordPendingFile).
+int RemoveWhatEndedProcessesLeft();
+// Records a temporary file about to be made beside its target (once RemoveWhatEndedProcessesLeft
+// has run in this process; a no-op before).
+void RecordPendingFile(const QString& path);
+
 }

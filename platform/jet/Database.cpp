@@ -44,7 +44,8 @@ uint32_t BigEndian32(const unsigned char* p)
 
 // The checks that can be made before SQLite sees the file: folder, file,
 // permission, the SQLite header and a length that the header accounts for.
-void CheckFile(const QString& path, bool writable)
+// Checks the file's header before SQLite reads it; true when the file is in WAL mode.
+bool CheckFile(const QString& path, bool writable)
 {
     if (path.isEmpty())
         Raise(err::kNotValidPath, path);
@@ -73,6 +74,7 @@ void CheckFile(const QString& path, bool writable)
         Raise(err::kUnrecognizedFormat, path);
     if (fi.size() % pageSize != 0)
         Raise(err::kUnrecognizedFormat, path);
+    return h[18] == 2 || h[19] == 2;
 }
 
 // Takes the flock of an open: exclusive or shared, never waiting.
@@ -143,12 +145,16 @@ bool CatalogExists(Connection& c)
     return found;
 }
 
-std::shared_ptr<Connection> OpenHandle(const QString& path, int flags)
+std::shared_ptr<Connection> OpenHandle(const QString& path, int flags, bool immutable = false)
 {
     auto c = std::make_shared<Connection>();
     c->path = path;
     sqlite3* raw = nullptr;
-    const QByteArray name = path.isEmpty() ? QByteArray(":memory:") : QFile::encodeName(path);
+    QByteArray name = path.isEmpty() ? QByteArray(":memory:") : QFile::encodeName(path);
+    if (immutable && !path.isEmpty()) {
+        name = "file:" + name.toPercentEncoding("/") + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
     const int rc = sqlite3_open_v2(name.constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     c->db.reset(raw);
     if (rc != SQLITE_OK) {
@@ -283,16 +289,23 @@ Database Database::CreateAt(const QString& path, bool overEmptyFile)
 
 Database Database::Open(const QString& path, const OpenOptions& options)
 {
-    CheckFile(path, !options.readOnly);
+    const bool wal = CheckFile(path, !options.readOnly);
     detail::Fd lock = LockFile(path, options.exclusive);
-    auto c = OpenHandle(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    // A file in WAL mode would have a -wal and a -shm file beside it while open, and keep them
+    // when the program is killed. Read-only with no -wal file, nothing is pending in one: the
+    // file is read as it stands, without making either.
+    const bool immutable = wal && options.readOnly && !QFileInfo::exists(path + QStringLiteral("-wal"));
+    auto c = OpenHandle(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, immutable);
     c->readOnly = options.readOnly;
     c->exclusive = options.exclusive;
     c->lock = std::move(lock);
     // Nobody else has the file: SQLite may keep its locks and its page cache
     // instead of checking the file before every statement.
-    if (options.exclusive)
+    if (options.exclusive && !immutable)
         Exec(*c, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // Written to, it goes back to a rollback journal (what a -wal file held goes into the file).
+    if (wal && !options.readOnly)
+        Exec(*c, QStringLiteral("PRAGMA journal_mode = DELETE"));
     {
         // The first read shows whether SQLite takes the file at all.
         Stmt probe = Prepare(*c, QStringLiteral("SELECT count(*) FROM sqlite_master"), path);

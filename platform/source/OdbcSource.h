@@ -61,6 +61,14 @@ bool IsPasswordKeyword(const QString& key);
 // *pPassword when given. A text without one comes back unchanged.
 QString ConnectWithoutPassword(const QString& text, QString* pPassword = nullptr);
 
+// The drivers registered with the driver manager (odbcinst.ini), by name.
+QStringList OdbcRegisteredDrivers();
+// The connect text as it goes to the driver manager: a driver only by one of the registered
+// names (a path, or a name not registered, throws 3151 with the reason: the driver manager
+// would load that file), a file data source's entries read in, no entry that writes a file or
+// makes a driver load other code, and no brace that readers could take differently.
+QString SafeConnectText(const QString& connect, const QStringList& registeredDrivers);
+
 // The DAO type number of an ODBC SQL type.
 int16_t TypeOfSqlType(int sqlType, int32_t size);
 

@@ -22,8 +22,11 @@ int printDemo(const QTemporaryDir& dir, const QString& endpoint)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     p.start(TestEnv::Program(), {dir.filePath("QuickBooksCustomers.lab"), "-P"});
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(120000)) {
         p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
     return p.exitCode();
 }
 }
@@ -76,4 +79,33 @@ TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
     for (; !rs.Eof(); rs.MoveNext())
         names << rs.Fields(0).Value().toString();
     EXPECT_EQ(names, (QStringList{"Abercrombie, Kristy", "Babcock's Music Shop", "Cook, Brian"}));
+}
+
+// QuickBooks takes the customer request and never answers: the job ends after the request's own
+// limit (the QBselection value "Timeout", seconds) with status 1 and the reason in the trace, and
+// nothing more is sent over the silent connection (ending the session would wait again).
+TEST(QuickBooksPrint, ASilentQuickBooksEndsTheJobAtTheRequestsLimit)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("home");
+    ASSERT_TRUE(QFile::copy(VELTRANE_BINARY_DIR "/demo/QuickBooksCustomers.lab", dir.filePath("QuickBooksCustomers.lab")));
+    TestEnv::WriteFile(dir.filePath("home/registry.ini"),
+                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection]\nTimeout=3\n");
+    QProcess responder;
+    responder.start(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder",
+                    {"--listen", dir.filePath("qb.sock"), "--fixtures", VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml",
+                     "--silent", "request", "--calls", dir.filePath("calls.txt")});
+    ASSERT_TRUE(responder.waitForReadyRead(10000));
+    // A limit far below the 10 minutes a call may take by default.
+    const int status = printDemo(dir, dir.filePath("qb.sock"));
+    responder.kill();
+    responder.waitForFinished(5000);
+    EXPECT_EQ(status, 1);
+    const QString trace = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("home/LOG.001")));
+    EXPECT_TRUE(trace.contains("QuickBooks did not answer within 3 seconds.")) << trace.right(3000).toStdString();
+    const QStringList calls = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("calls.txt"))).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "REQUEST") << calls.join(' ').toStdString();
+    EXPECT_EQ(calls.count("REQUEST"), 1) << calls.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("QuickBooksCustomers.pdf")));
 }

@@ -74,3 +74,32 @@ TEST(CmdLine, JoinedArgumentsTokenizeBack)
         EXPECT_EQ(classCmdLine::Tokenize(classCmdLine::JoinArguments(args)), args) << args.join(u'|').toStdString();
 }
 }
+
+// Passwords leave the process's own arguments in place: the bytes of the value after "-PW" and
+// of a connect text's password entries become "x", every other byte stays (a multi-byte
+// character counts its bytes).
+TEST(CmdLine, PasswordsLeaveTheArguments)
+{
+    struct Case {
+        QList<QByteArray> args;
+        QList<QByteArray> after;
+    } cases[] = {
+        {{"vtrn32", "a.lab", "-P", "-PW", "s3cret"}, {"vtrn32", "a.lab", "-P", "-PW", "xxxxxx"}},
+        {{"vtrn32", "-pw", "-P"}, {"vtrn32", "-pw", "xx"}},
+        {{"vtrn32", "-ODBC", "ODBC;DSN=x;UID=u;PWD=abc;Port=1"}, {"vtrn32", "-ODBC", "ODBC;DSN=x;UID=u;PWD=xxx;Port=1"}},
+        {{"vtrn32", "-ODBC", "DSN=x;Password={a;b}};c}"}, {"vtrn32", "-ODBC", "DSN=x;Password=xxxxxxxxx"}},
+        {{"vtrn32", "-ODBC", "DSN=x;PWD=gr\xc3\xb6\xc3\x9f" "e;UID=u"}, {"vtrn32", "-ODBC", "DSN=x;PWD=xxxxxxx;UID=u"}},
+        {{"vtrn32", "a.lab", "-L", "3"}, {"vtrn32", "a.lab", "-L", "3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<QByteArray> storage(c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (QByteArray& a : storage)
+            argv.push_back(a.data());
+        classCmdLine::HidePasswordsInArguments(int(argv.size()), argv.data());
+        QList<QByteArray> after;
+        for (char* a : argv)
+            after << QByteArray(a);
+        EXPECT_EQ(after, c.after) << c.args.join(' ').toStdString();
+    }
+}

@@ -526,11 +526,11 @@ TEST(EDSReaders, AccessFile)
 
 // --- ODBC ---------------------------------------------------------------------------
 
-const char* kSqliteOdbc = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+using EDSTest::kSqliteOdbc;
 
 TEST(EDSOdbc, SqliteDriver)
 {
-    if (!QFile::exists(kSqliteOdbc))
+    if (!EDSTest::OdbcDriverRegistered(kSqliteOdbc))
         SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
@@ -540,7 +540,7 @@ TEST(EDSOdbc, SqliteDriver)
                                                   "INSERT INTO \"Order Lines\" VALUES (1, 'Größe', 2.5), (2, NULL, 4);"));
     classEDS eds;
     eds.Set_nDBType(13);
-    const QString connect = QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file);
+    const QString connect = QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file);
     SelectAll(eds, connect, "Order Lines");
     EXPECT_FALSE(eds.IsDataSourceWritable());
     std::shared_ptr<source::Recordset> rs;
@@ -654,13 +654,13 @@ void CheckOdbcRows(const QString& connect, const OdbcRowsTable& t)
 
 TEST(EDSOdbc, SqliteDriverReadsEveryValueWhole)
 {
-    if (!QFile::exists(kSqliteOdbc))
+    if (!EDSTest::OdbcDriverRegistered(kSqliteOdbc))
         SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
     QTemporaryDir dir;
     const QString file = dir.filePath("rows.sqlite");
     const OdbcRowsTable t = MakeOdbcRows(false);
     ASSERT_NO_FATAL_FAILURE(EDSTest::RunSql(file, t.sql));
-    CheckOdbcRows(QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file), t);
+    CheckOdbcRows(QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file), t);
 }
 
 class EDSPostgres : public EDSTest::PostgresTest {};
@@ -756,4 +756,50 @@ TEST(EDSQuery, TextSourceAndFailures)
     EXPECT_TRUE(q.err.startsWith("Error 3024: ")) << q.err.toStdString();
 }
 
+}
+
+// What goes to the driver manager: a driver only by a registered name (written back as that name
+// in braces), a file data source's entries read in, and nothing that loads a library, writes a
+// file or reads differently in another parser; the refusals say why.
+TEST(EDSOdbc, OnlyRegisteredDriversReachTheDriverManager)
+{
+    QTemporaryDir dir;
+    const QString dsn = dir.filePath("a.dsn");
+    EDSTest::WriteFile(dsn, "[ODBC]\nDRIVER=SQLite3\nDatabase=from-file\nTimeout=5\n");
+    const QString evilDsn = dir.filePath("evil.dsn");
+    EDSTest::WriteFile(evilDsn, "[ODBC]\nDRIVER=/tmp/lib.so\n");
+    const QStringList registered{"SQLite3", "PostgreSQL Unicode"};
+    struct Case {
+        QString in;
+        QString out;      // empty: refused
+        QString reason;   // part of the refusal
+    } cases[] = {
+        {"DRIVER={SQLite3};Database=/d/x.db", "DRIVER={SQLite3};Database=/d/x.db", {}},
+        {"driver= sqlite3 ;Database=a b", "DRIVER={SQLite3};Database=a b", {}},
+        {"DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", "DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", {}},
+        {"DSN=Shop;UID=clerk", "DSN=Shop;UID=clerk", {}},
+        {"DSN=Shop;Opt={a;b}", "DSN=Shop;Opt={a;b}", {}},
+        {"FILEDSN=" + dsn + ";Database=mine", "Database=mine;DRIVER={SQLite3};Timeout=5", {}},
+        {"DRIVER=/tmp/lib.so;Database=x", {}, "\"/tmp/lib.so\", which is not registered"},
+        {"DRIVER={/tmp/lib.so}", {}, "which is not registered"},
+        {"DSN=Shop;Driver=/tmp/lib.so", {}, "which is not registered"},
+        {"DRIVER=SQLite3;DRIVER=/tmp/lib.so", {}, "which is not registered"},
+        {"DRIVER=Nope", {}, "\"Nope\", which is not registered"},
+        {"FILEDSN=" + evilDsn, {}, "which is not registered"},
+        {"FILEDSN=" + dir.filePath("missing.dsn"), {}, "cannot be read"},
+        {"DRIVER={SQLite3};LoadExt=/tmp/ext.so", {}, "\"LoadExt=\""},
+        {"DSN=Shop;SAVEFILE=/tmp/x.dsn", {}, "\"SAVEFILE=\""},
+        {"DSN=Shop;X={a}};DRIVER=/tmp/lib.so}", {}, "cannot be read safely"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        try {
+            EXPECT_EQ(source::SafeConnectText(c.in, registered), c.out);
+            EXPECT_FALSE(c.out.isEmpty());
+        } catch (const VbError& e) {
+            EXPECT_TRUE(c.out.isEmpty()) << e.Description().toStdString();
+            EXPECT_EQ(e.Number(), 3151);
+            EXPECT_TRUE(e.Description().contains(c.reason)) << e.Description().toStdString();
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
+#include "platform/source/OdbcSource.h"
 #include "platform/source/SourceDb.h"
 #include "tests/common/ToolCheck.h"
 
@@ -181,16 +182,24 @@ public:
     void AfterRead(classEDS&) override {}
 };
 
+// The ODBC drivers of the tests by the names their packages register them under in
+// odbcinst.ini (a label names its driver so), and whether the driver manager has them.
+inline constexpr const char* kSqliteOdbc = "SQLite3";
+inline constexpr const char* kPgOdbcDriver = "PostgreSQL Unicode";
+inline bool OdbcDriverRegistered(const char* name)
+{
+    return source::OdbcRegisteredDrivers().contains(QString::fromLatin1(name));
+}
+
 // A database of its own on the test script's private PostgreSQL server
 // (VELTRANE_TEST_PGSQL), reached through the PostgreSQL ODBC driver; skipped without one
 // (failed under CI).
-inline constexpr const char* kPgOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
 class PostgresTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const QString server = qEnvironmentVariable("VELTRANE_TEST_PGSQL");
-        if (server.isEmpty() || !QFile::exists(QString::fromLatin1(kPgOdbcDriver)))
+        if (server.isEmpty() || !OdbcDriverRegistered(kPgOdbcDriver))
             SKIP_OR_FAIL_IN_CI("no test PostgreSQL server (scripts/test.sh starts one)");
         m_host = server.section(QLatin1Char(':'), 0, 0);
         m_port = server.section(QLatin1Char(':'), 1);
@@ -218,7 +227,7 @@ protected:
     }
     QString Connect() const
     {
-        return QStringLiteral("ODBC;DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;UID=postgres")
+        return QStringLiteral("ODBC;DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=postgres")
             .arg(QString::fromLatin1(kPgOdbcDriver), m_host, m_port, m_db);
     }
     QString m_host, m_port, m_db;

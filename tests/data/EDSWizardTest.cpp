@@ -277,21 +277,17 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
 
 TEST(EDSWizard, OdbcChooserListsPrivateDsns)
 {
-    const char* driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-    if (!QFile::exists(QString::fromLatin1(driver)))
+    const char* driver = EDSTest::kSqliteOdbc;
+    if (!EDSTest::OdbcDriverRegistered(driver))
         SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
     Wizard t;
     const QString db = t.dir.filePath("parts.sqlite");
     RunSql(db, "CREATE TABLE Parts (PartNo TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3), ('B-2', 5);");
-    // The driver manager's data sources come from private files: a system DSN in a private
-    // ODBCSYSINI and a user DSN in a private ODBCINI. The driver manager keeps the system
-    // folder it read first in a process, so the user DSN names its driver by path.
-    EDSTest::WriteFile(t.dir.filePath("odbcinst.ini"), QByteArray("[SQLite3 Test]\nDriver=") + driver + "\n");
-    EDSTest::WriteFile(t.dir.filePath("odbc.ini"),
-                       "[VtrnPartsSys]\nDriver=SQLite3 Test\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
+    // The driver manager's user data sources come from a private ODBCINI; the DSN names the
+    // driver as registered (the system's odbcinst.ini, which the driver manager reads once a
+    // process, so the test leaves it as it is).
     EDSTest::WriteFile(t.dir.filePath("user.ini"), QByteArray("[VtrnParts]\nDriver=") + driver
                                                        + "\nDescription=Parts of the test\nDatabase=" + db.toUtf8() + "\n");
-    const TestEnv::ScopedEnv sysIni("ODBCSYSINI", t.dir.path().toUtf8());
     const TestEnv::ScopedEnv userIni("ODBCINI", t.dir.filePath("user.ini").toUtf8());
     bool found = false;
     for (const source::OdbcDataSourceName& d : source::OdbcDataSources())

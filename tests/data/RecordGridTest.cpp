@@ -662,11 +662,11 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
     const QString file = dir.filePath("o.sqlite");
     RunSql(file, "CREATE TABLE T (a INTEGER); INSERT INTO T VALUES (1), (2);");
     classEDS odbc;
-    const char* driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-    const bool haveOdbc = QFile::exists(driver);
+    const char* driver = EDSTest::kSqliteOdbc;
+    const bool haveOdbc = EDSTest::OdbcDriverRegistered(driver);
     if (haveOdbc) {
         odbc.Set_nDBType(13);
-        odbc.AddATable(QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(driver), file), "T", 0, ",",
+        odbc.AddATable(QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(driver), file), "T", 0, ",",
                        true);
         odbc.AddASelectedField("T", "a");
     }

@@ -7,11 +7,13 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
+#include "platform/source/OdbcSource.h"
 #include "print/DemoLabel.h"
 #include "tests/common/PeerUser.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/common/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,9 +36,11 @@ struct Outcome {
     QString err;             // standard error
 };
 
-QProcessEnvironment outcomeEnv(const QString& home)
+QProcessEnvironment outcomeEnv(const QString& home, const QStringList& more = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& v : more)
+        env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
     env.insert(QStringLiteral("VELTRANE_HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);   // a channel of its own
@@ -44,14 +48,16 @@ QProcessEnvironment outcomeEnv(const QString& home)
     return env;
 }
 
-// Starts vtrn32 with args and a data folder of its own (home, made 0700), as the peer when given.
-std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, std::optional<PeerUser::Peer> as = std::nullopt)
+// Starts vtrn32 with args and a data folder of its own (home, made 0700), as the peer when given,
+// with more environment variables ("NAME=value").
+std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, std::optional<PeerUser::Peer> as = std::nullopt,
+                                const QStringList& env = {})
 {
     QDir().mkpath(home);
     const QByteArray h = QFile::encodeName(home);
     ::chmod(h.constData(), 0700);
     auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(outcomeEnv(home));
+    p->setProcessEnvironment(outcomeEnv(home, env));
     if (as) {
         if (::chown(h.constData(), as->uid, as->gid) != 0)
             ADD_FAILURE() << "cannot give the data folder to the peer";
@@ -356,4 +362,273 @@ TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
     EXPECT_EQ(f.exitCode, 0) << f.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Small.pdf"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Big.pdf"))));
+}
+
+namespace {
+// Replaces text in every column of every table of a label file, as another program may have
+// written the file; how many values changed.
+int rewriteLabel(const QString& lab, const QString& from, const QString& to)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(lab).constData(), &db) != SQLITE_OK)
+        return 0;
+    QList<QPair<QString, QString>> columns;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type = 'table'",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        columns.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
+    sqlite3_finalize(st);
+    int changed = 0;
+    for (const auto& [table, column] : columns) {
+        const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET \"%2\" = replace(\"%2\", ?1, ?2) WHERE typeof(\"%2\") = 'text' "
+                                              "AND instr(\"%2\", ?1) > 0")
+                                   .arg(table, column)
+                                   .toUtf8();
+        const QByteArray a = from.toUtf8(), b = to.toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_bind_text(st, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_DONE)
+            changed += sqlite3_changes(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return changed;
+}
+
+// A label of the demo sheet whose barcodes show the codes of an SQLite table read through the
+// SQLite ODBC driver registered as "SQLite3" (connect: "DRIVER={SQLite3};Database=..."); empty
+// when written, else why not.
+QString writeOdbcLabel(const QString& lab, const QString& database)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    {
+        jet::Database db = jet::Database::Create(database);
+        db.CreateTable("Items", {jet::FieldDef{.name = "Code", .type = jet::DataType::Text, .size = 20}});
+        db.Execute("INSERT INTO \"Items\" (\"Code\") VALUES ('OD-0001'), ('OD-0002'), ('OD-0003')");
+    }
+    classEDS eds;
+    eds.SetLabelFileName(lab);
+    eds.Set_nDBType(classEDS::kODBC);
+    eds.AddATable(QStringLiteral("ODBC;DRIVER={SQLite3};Database=") + database, "Items", 0, ",", true);
+    if (eds.DBTables.Count() != 1)
+        return QStringLiteral("the ODBC table was not added: ") + dialogs.LastQuestion().text;
+    eds.Set_sRecordSource("Items");
+    eds.AddASelectedField("Items", "Code");
+    const QString field = eds.GetPrettyFieldName2("Items", "Code");
+    return DemoLabel::WriteOnDemoSheet(
+        lab, QStringLiteral("odbc"), [&](classAtomCol& bucket) { bucket.AddAtom(barcode(AtomSource::ExternalData, field)); },
+        &eds);
+}
+}
+
+// A label's connect text gets only a driver registered with the driver manager, by its name: a
+// library named by its path (bare, in braces, beside a data source name, or in a file data source
+// the label names) is refused before the driver manager could load it. The library never runs,
+// the job ends with status 1 and the reason in the trace; the registered driver prints.
+TEST(UnattendedOutcome, ALabelsConnectTextLoadsOnlyARegisteredDriver)
+{
+    REQUIRE_PROGRAM();
+    requireDecoders();
+    const QString marker = QStringLiteral(VELTRANE_MARKER_LIBRARY);
+    ASSERT_TRUE(QFile::exists(marker));
+    if (!source::OdbcRegisteredDrivers().contains(QStringLiteral("SQLite3")))
+        SKIP_OR_FAIL_IN_CI("the SQLite ODBC driver is not registered as SQLite3 (libsqliteodbc)");
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("seed.lab"));
+    ASSERT_EQ(writeOdbcLabel(seed, dir.filePath(QStringLiteral("items.sqlite"))), QString());
+    const QString fileDsn = dir.filePath(QStringLiteral("items.dsn"));
+    TestEnv::WriteFile(fileDsn, "[ODBC]\nDRIVER=" + QFile::encodeName(marker) + "\nDatabase=x\n");
+    struct Case {
+        const char* what;
+        QString driver;   // in place of "DRIVER={SQLite3}"
+        int exitCode;
+    } cases[] = {
+        {"the registered driver", QStringLiteral("DRIVER={SQLite3}"), 0},
+        {"a library's path", QStringLiteral("DRIVER=") + marker, 1},
+        {"a path in braces", QStringLiteral("DRIVER={") + marker + u'}', 1},
+        {"a path beside a data source name", QStringLiteral("DSN=VtrnNowhere;Driver=") + marker, 1},
+        {"a file data source naming a path", QStringLiteral("FILEDSN=") + fileDsn, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("case%1").arg(++n);
+        const QString lab = dir.filePath(name + QStringLiteral(".lab"));
+        ASSERT_TRUE(QFile::copy(seed, lab));
+        ASSERT_GT(rewriteLabel(lab, QStringLiteral("DRIVER={SQLite3}"), c.driver), 0);
+        const QString home = dir.filePath(QStringLiteral("home-") + name);
+        const Outcome o = print(home, lab, {QStringLiteral("-L"), QStringLiteral("3")});
+        ASSERT_TRUE(o.finished);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.log.right(3000).toStdString();
+        EXPECT_FALSE(QFile::exists(home + QStringLiteral("/vtrnmarker-loaded"))) << "the library was loaded";
+        if (c.exitCode == 0) {
+            EXPECT_EQ(barcodesOnFirstPage(dir.filePath(name + QStringLiteral(".pdf")), dir.path()),
+                      QStringList({QStringLiteral("OD-0001"), QStringLiteral("OD-0002"), QStringLiteral("OD-0003")}));
+        } else {
+            EXPECT_TRUE(o.log.contains(QStringLiteral("which is not registered with the driver manager (odbcinst.ini)")))
+                << o.log.right(3000).toStdString();
+            EXPECT_FALSE(QFile::exists(dir.filePath(name + QStringLiteral(".pdf"))));
+        }
+    }
+}
+
+// "-ODBC" is for labels opened in a window: with "-P" the job refuses it with a reason and
+// status 1 instead of printing the label's own data.
+TEST(UnattendedOutcome, AnOdbcSwitchWithAPrintIsRefused)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab,
+                            {QStringLiteral("-L"), QStringLiteral("3"), QStringLiteral("-ODBC"), QStringLiteral("ODBC;DSN=Other")});
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.log.contains(QStringLiteral("The switch -ODBC applies to labels opened in a window, not to printing with -P")))
+        << o.log.right(2000).toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Demo.pdf"))));
+}
+
+// Passwords given on the command line ("-PW", a connect text's PWD) leave the process's
+// arguments once the program has read them: the process list shows "x" in their place while the
+// program runs, the other arguments as they were.
+TEST(UnattendedOutcome, CommandLinePasswordsLeaveTheProcessList)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    struct Case {
+        const char* what;
+        QStringList args;
+        QStringList shown;   // the arguments as the process list shows them afterwards
+    } cases[] = {
+        {"a long print",
+         {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-pw"), QStringLiteral("Se3cret-pw")},
+         {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-pw"), QStringLiteral("xxxxxxxxxx")}},
+        {"opening mode, traced",
+         {QStringLiteral("-T"), QStringLiteral("-ODBC"), QStringLiteral("ODBC;DSN=Nowhere;UID=clerk;PWD={Se3cret;odbc}"), QStringLiteral("-PW"),
+          QStringLiteral("Se3cret-pw")},
+         {QStringLiteral("-T"), QStringLiteral("-ODBC"), QStringLiteral("ODBC;DSN=Nowhere;UID=clerk;PWD=xxxxxxxxxxxxxx"), QStringLiteral("-PW"),
+          QStringLiteral("xxxxxxxxxx")}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString home = dir.filePath(QStringLiteral("home%1").arg(++n));
+        auto p = start(home, c.args);
+        ASSERT_TRUE(p->waitForStarted(60000));
+        // The trace log begins after the arguments were read.
+        const QString log = home + QStringLiteral("/LOG.001");
+        for (int i = 0; i < 600 && QFileInfo(log).size() == 0 && p->state() == QProcess::Running; ++i)
+            p->waitForFinished(100);
+        ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p->processId()));
+        ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+        QStringList shown = QString::fromLocal8Bit(cmdline.readAll()).split(QChar(0), Qt::SkipEmptyParts).mid(1);
+        p->kill();
+        p->waitForFinished(10000);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// A label another user owns, which this user may read but not write (mode 644), prints: it is
+// opened read-only, not refused as opened by another user, and stays as it was.
+TEST(UnattendedOutcome, AnotherUsersReadableLabelPrints)
+{
+    REQUIRE_PROGRAM();
+    REQUIRE_PEER(peer);
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString folder = dir.filePath(QStringLiteral("peer"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), peer->uid, peer->gid), 0);
+    const QString lab = folder + QStringLiteral("/Demo.lab");
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    ASSERT_EQ(::chmod(QFile::encodeName(lab).constData(), 0644), 0);
+    const QByteArray before = TestEnv::ReadFile(lab);
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab, {QStringLiteral("-L"), QStringLiteral("3")}, peer);
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 0) << o.log.right(3000).toStdString();
+    EXPECT_TRUE(o.log.contains(QStringLiteral("opened read-only for printing"))) << o.log.right(3000).toStdString();
+    EXPECT_FALSE(o.log.contains(QStringLiteral("3051")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Demo.pdf")));
+    EXPECT_EQ(TestEnv::ReadFile(lab), before);
+}
+
+// A print killed mid-job (kill -9) leaves the PDF it was writing beside the label; a spooled job
+// leaves its private temporary folder. The next start removes what the ended process left, and
+// only that: the same names of a running process, a folder of another name and a file outside
+// the program's folders stay. The label, in WAL mode, has no -wal or -shm file beside it.
+TEST(UnattendedOutcome, WhatAKilledPrintLeftGoesAtTheNextStart)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString tmp = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QStringList env{QStringLiteral("TMPDIR=") + tmp};
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    // Names of a process that runs (this one), and names the program never made.
+    const qint64 self = QCoreApplication::applicationPid();
+    const QStringList stay = {dir.filePath(QStringLiteral(".Demo.pdf.%1-0000abcd.tmp").arg(self)), tmp + QStringLiteral("/vtb0001.prn"),
+                              tmp + QStringLiteral("/veltrane-%1-AbCdEf/vtb0002.prn").arg(self),
+                              tmp + QStringLiteral("/veltrane-AbCdEf/vtb0003.prn")};
+    for (const QString& f : stay) {
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        TestEnv::WriteFile(f, "kept");
+    }
+
+    auto job = start(home, {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000")}, std::nullopt, env);
+    ASSERT_TRUE(job->waitForStarted(60000));
+    const qint64 pid = job->processId();
+    const QString pdfTemps = QStringLiteral(".Demo.pdf.%1-*.tmp").arg(pid);
+    QDir labFolder(dir.path());
+    for (int i = 0; i < 1200 && labFolder.entryList({pdfTemps}, QDir::Files | QDir::Hidden).isEmpty(); ++i) {
+        ASSERT_EQ(job->state(), QProcess::Running) << job->readAllStandardError().toStdString();
+        job->waitForFinished(100);
+    }
+    job->kill();   // SIGKILL: nothing of the program runs after it
+    ASSERT_TRUE(job->waitForFinished(10000));
+    ASSERT_EQ(labFolder.entryList({pdfTemps}, QDir::Files | QDir::Hidden).size(), 1) << "killed before the PDF was begun";
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
+    // A spooled job of the ended process, as it is left when the process is killed while sending.
+    const QString spooled = tmp + QStringLiteral("/veltrane-%1-Zx81Qa/vtb00A1.prn").arg(pid);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(spooled).absolutePath()));
+    TestEnv::WriteFile(spooled, QByteArray(4096, 'N'));
+
+    const QString other = dir.filePath(QStringLiteral("Other.lab"));
+    ASSERT_EQ(DemoLabel::Write(other), QString());
+    const Outcome o = finishOutcome(*start(home, {other, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")}, std::nullopt, env),
+                                    home);
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 0) << o.log.right(2000).toStdString();
+    EXPECT_TRUE(o.log.contains(QStringLiteral("temporary files and folders left by ended processes"))) << o.log.right(3000).toStdString();
+    EXPECT_TRUE(labFolder.entryList({pdfTemps}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(tmp).entryList({QStringLiteral("veltrane-%1-*").arg(pid)}, QDir::Dirs | QDir::Hidden).isEmpty());
+    for (const QString& f : stay)
+        EXPECT_EQ(TestEnv::ReadFile(f), "kept") << f.toStdString();
+    // The killed job's label is as it was written, and prints.
+    const Outcome again = print(home, lab, {QStringLiteral("-L"), QStringLiteral("3")});
+    ASSERT_TRUE(again.finished);
+    EXPECT_EQ(again.exitCode, 0) << again.log.right(2000).toStdString();
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
 }

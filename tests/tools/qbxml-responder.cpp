@@ -1,7 +1,8 @@
 // qbxml-responder: stands in for QuickBooks behind the program's request
 // processor, for tests and demonstrations.
 //
-//   qbxml-responder --listen NAME|PATH --fixtures DIR [--log FILE] [--fail STEP=TEXT]...
+//   qbxml-responder --listen NAME|PATH --fixtures DIR [--log FILE] [--calls FILE]
+//                   [--fail STEP=TEXT]... [--silent STEP]
 //
 // Offers the versions in DIR/versions.txt (one a line; none when the file is
 // missing). Answers a request whose QBXMLMsgsRq holds the element X (for
@@ -9,6 +10,9 @@
 // response of statusCode 1 "no matching object". --log appends each request
 // text and a line break to FILE. --fail makes a step fail with TEXT as the
 // error description: STEP is open, begin, request, versions, end or close.
+// --silent makes the responder stop answering on a connection once that step
+// comes (a QuickBooks that hangs). --calls appends the verb of each call, one
+// a line, to FILE.
 // Prints "listening" on standard output once it accepts connections.
 
 #include "data/QBXMLRPLib.h"
@@ -20,6 +24,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <cstdio>
@@ -33,6 +38,8 @@ struct Options {
     QString fixtures;
     QString log;
     QHash<QString, QString> fail;
+    QString silent;
+    QString calls;
 };
 
 // The element inside QBXMLMsgsRq and its requestID.
@@ -96,6 +103,11 @@ public:
         connect(&m_server, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* s = m_server.nextPendingConnection()) {
                 connect(s, &QLocalSocket::readyRead, this, [this, s] { serve(s); });
+                connect(s, &QLocalSocket::disconnected, this, [this, s] {
+                    m_silenced.remove(s);
+                    m_buffers.remove(s);
+                    m_sessions.remove(s);
+                });
                 connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             }
         });
@@ -119,7 +131,9 @@ private:
                 return;
             const QString payload = QString::fromUtf8(buf.mid(4, size));
             buf.remove(0, 4 + size);
-            s->write(QBXMLRPLib::Wire::Frame(answer(s, payload)));
+            const QString reply = answer(s, payload);
+            if (!m_silenced.contains(s))
+                s->write(QBXMLRPLib::Wire::Frame(reply));
         }
     }
 
@@ -129,6 +143,9 @@ private:
         const QStringList call = SplitCall(payload, 3);
         const QString verb = call.value(0);
         const QString step = verb.toLower();
+        append(m_o.calls, verb);
+        if (step == m_o.silent)
+            m_silenced.insert(s);
         if (step == QLatin1String("request")) {
             const QStringList req = SplitCall(payload, 3);
             logRequest(req.value(2));
@@ -180,11 +197,13 @@ private:
         return out.join(QLatin1Char('\n'));
     }
 
-    void logRequest(const QString& text)
+    void logRequest(const QString& text) { append(m_o.log, text); }
+
+    static void append(const QString& file, const QString& text)
     {
-        if (m_o.log.isEmpty())
+        if (file.isEmpty())
             return;
-        QFile f(m_o.log);
+        QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::Append))
             f.write(text.toUtf8() + '\n');
     }
@@ -197,12 +216,14 @@ private:
     QLocalServer m_server;
     QHash<QLocalSocket*, QByteArray> m_buffers;
     QHash<QLocalSocket*, Session> m_sessions;
+    QSet<QLocalSocket*> m_silenced;
     int m_nTickets = 0;
 };
 
 int usage()
 {
-    fprintf(stderr, "usage: qbxml-responder --listen NAME|PATH --fixtures DIR [--log FILE] [--fail STEP=TEXT]...\n");
+    fprintf(stderr, "usage: qbxml-responder --listen NAME|PATH --fixtures DIR [--log FILE] [--calls FILE] "
+                    "[--fail STEP=TEXT]... [--silent STEP]\n");
     return 2;
 }
 }
@@ -223,6 +244,10 @@ int main(int argc, char** argv)
             o.fixtures = v;
         else if (a == QLatin1String("--log"))
             o.log = v;
+        else if (a == QLatin1String("--calls"))
+            o.calls = v;
+        else if (a == QLatin1String("--silent"))
+            o.silent = v.toLower();
         else if (a == QLatin1String("--fail") && v.contains(QLatin1Char('=')))
             o.fail.insert(v.section(QLatin1Char('='), 0, 0).toLower(), v.section(QLatin1Char('='), 1));
         else
