@@ -123,7 +123,9 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
     if (bGiveNewName)
         if (classBoss* boss = ProgramObjects::Boss())
             label->LabFN = boss->DeriveNextNewFileName();
-    label->SetDirty(true);
+    // A design taken into the wizard's document changes that document.
+    if (!bGiveNewName)
+        label->SetDirty(true);
     // A data source the example keeps beside itself ("./Parts.csv") is found in the examples
     // folder.
     if (classEDS* eds = w.LocalObjects().g_EDS.get()) {
@@ -134,8 +136,18 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
                 eds->Set_sDataSource(inFolder);
         }
     }
-    if (classUnits* units = w.LocalObjects().g_Units.get())
+    classUnits* units = w.LocalObjects().g_Units.get();
+    if (units)
         units->InitDefaultUnitsForCurrentLanguage();
+    if (bGiveNewName) {
+        // A new document holding the example as it is shipped: closing it unchanged loses
+        // nothing, so it asks nothing, as a new blank label does.
+        label->SetDirty(false);
+        if (units)
+            units->SetDirty(false);
+        if (classEDS* eds = w.LocalObjects().g_EDS.get())
+            eds->SetDirty(false);
+    }
     w.ChildSetTitle(false, QString());
 }
 

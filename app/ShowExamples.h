@@ -19,8 +19,9 @@ namespace ShowExamples {
 // core/classEXPList.h, which every caller uses).
 int16_t TakeExampleIn(bool bWizardMode);
 
-// The common ending on the document of window w: the next new file name (when asked), marked
-// changed, the program's default unit, the window's title refreshed.
+// The common ending on the document of window w: the program's default unit and the window's
+// title refreshed; with bGiveNewName the next new file name and a document that holds nothing
+// unsaved (the example as shipped), else (the wizard's document) marked changed.
 void AfterExampleLoaded(frmChild& w, bool bGiveNewName);
 
 // The browser's answer: the code (frmShwExamp::m_nRC) and, for 1, the chosen file name.

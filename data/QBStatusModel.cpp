@@ -591,7 +591,7 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
     try {
         db = jet::Database::Open(sCachePath);
         if (!db.TableExists(sTable)) {
-            p.fail(out, QStringLiteral("The QuickBooks cache has no table '%1'.").arg(sTable));
+            p.fail(out, PtText("ID_CLS_QBDATA_CACHE_HAS_NO_TABLE").arg(sTable));
             if (options.bReportInBoxes)
                 box(out.sMessage, Vb::vbOKOnly | Vb::vbExclamation);
             return out;
@@ -608,7 +608,7 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
             !sCustomFieldsXML.isEmpty())
             p.readCustomFields(db);
     } catch (const VbError& e) {
-        p.fail(out, QStringLiteral("The QuickBooks cache cannot be read: ") + e.Description());
+        p.fail(out, PtText("ID_CLS_QBDATA_CACHE_CANNOT_BE_READ").arg(e.Description()));
         if (options.bReportInBoxes)
             box(out.sMessage, Vb::vbOKOnly | Vb::vbExclamation);
         return out;
@@ -617,7 +617,7 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
     QBXmlNode root;
     const QString why = QBXml::Read(sXML, root);
     if (!why.isEmpty()) {
-        p.fail(out, QStringLiteral("Fail to load XML document: ") + why);
+        p.fail(out, PtText("ID_CLS_QBDATA_FAIL_TO_LOAD_XML") + why);
         if (options.bReportInBoxes)
             box(out.sMessage, Vb::vbOKOnly);
         return out;
@@ -663,13 +663,13 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
                     std::move(recLines.begin(), recLines.end(), std::back_inserter(p.lines));
                     std::move(recGroups.begin(), recGroups.end(), std::back_inserter(p.groups));
                 } else if (!p.skipRecord(r)) {
-                    p.fail(out, QStringLiteral("The fetch of %1 was stopped; the cache keeps its earlier data.").arg(sTable));
+                    p.fail(out, PtText("ID_CLS_QBDATA_FETCH_STOPPED").arg(sTable));
                     return out;
                 }
             }
             if (m_eds && m_eds->bQBDataFetchCanceled()) {
                 out.result = QBParseResult::Canceled;
-                out.sMessage = QStringLiteral("The fetch of %1 was cancelled; the cache keeps its earlier data.").arg(sTable);
+                out.sMessage = PtText("ID_CLS_QBDATA_FETCH_CANCELLED").arg(sTable);
                 trace(QStringLiteral("classQBdata::ParseResponseXML() ") + out.sMessage);
                 return out;
             }
@@ -679,9 +679,8 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
     try {
         p.write(db);
     } catch (const VbError& e) {
-        p.fail(out, QStringLiteral("The QuickBooks data could not be written to the cache (") +
-                        QString::number(e.Number()) + mod_Chars::LocalizedColon() + QLatin1Char(' ') + e.Description() +
-                        QStringLiteral("); the cache keeps its earlier data."));
+        p.fail(out, PtText("ID_CLS_QBDATA_CACHE_NOT_WRITTEN")
+                        .arg(QString::number(e.Number()) + mod_Chars::LocalizedColon() + QLatin1Char(' ') + e.Description()));
         if (options.bReportInBoxes)
             box(out.sMessage, Vb::vbOKOnly | Vb::vbExclamation);
         return out;

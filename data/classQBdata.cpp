@@ -171,7 +171,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
             return false;
         if (m_bFilterCanceled) {
             m_bCanceled = true;
-            failWith(QStringLiteral("The fetch of %1 was cancelled; the cache keeps its earlier data.").arg(table));
+            failWith(PtText("ID_CLS_QBDATA_FETCH_CANCELLED").arg(table));
             return false;
         }
 

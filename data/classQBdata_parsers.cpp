@@ -22,7 +22,7 @@ QString recordsOf(const QString& xml, const QString& table, QList<Leaves>& recor
     QBXmlNode root;
     const QString why = QBXml::Read(xml, root);
     if (!why.isEmpty())
-        return QStringLiteral("Fail to load XML document: ") + why;
+        return PtText("ID_CLS_QBDATA_FAIL_TO_LOAD_XML") + why;
     QString error;
     std::function<void(const QBXmlNode&)> walk = [&](const QBXmlNode& n) {
         if (!error.isEmpty())

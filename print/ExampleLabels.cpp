@@ -53,6 +53,10 @@ classAtom* barcode(classAtomCol& b, float l, float t, float r, float bottom, int
     return a;
 }
 
+// The name the picture example's logo is stored under: the label keeps the picture itself, so
+// no folder of the machine that built it goes with it.
+const QString kLogoName = QStringLiteral("Logo.png");
+
 // A small logo for the picture example: drawn here, embedded in the label file.
 QString writeLogo()
 {
@@ -108,7 +112,9 @@ QString product(const QString& path, const QString& logo)
     return DemoLabel::WriteLabel(path, 3.0f, 2.0f, [&logo](classAtomCol& b) {
         add(b, AtomKind::Ellipse, 0.05f, 0.05f, 2.95f, 0.75f);
         text(b, 0.9f, 0.2f, 2.6f, 0.55f, QStringLiteral("Veltrane Coffee"), 12, true);
-        add(b, AtomKind::Picture, 0.25f, 0.12f, 0.8f, 0.67f)->PicFileNameUpdate(logo, true);
+        classAtom* picture = add(b, AtomKind::Picture, 0.25f, 0.12f, 0.8f, 0.67f);
+        picture->PicFileNameUpdate(logo, true);
+        set(*picture, "m_sPicFileName", kLogoName);
         text(b, 0.2f, 0.85f, 2.8f, 1.05f, QStringLiteral("Whole beans, 500 g"), 9);
         // At 80 % the symbol with its digits stays above the label's bottom edge.
         set(*barcode(b, 0.4f, 1.1f, 2.6f, 1.95f, kEan13, QStringLiteral("590123412345")), "m_fBcBarWidth_Percent",

@@ -16,8 +16,6 @@
 #include "printers/ThermalChoices.h"
 #include "text/classPtResource.h"
 
-#include <QDir>
-#include <QStandardPaths>
 #include <utility>
 
 namespace {
@@ -33,7 +31,7 @@ int16_t errorStatus(const TraceErr& e) { return int16_t(e.lNumber != 0 ? e.lNumb
 }
 
 ThermalDriverBase::ThermalDriverBase(Traits traits)
-    : ThermalPrinterSettings(traits.nClassID, traits.sModule), ThermalLabelSettings(traits.nDefaultSpeed, traits.nTab),
+    : ThermalPrinterSettings(traits.nClassID, traits.sModule, traits.sDefaultFile), ThermalLabelSettings(traits.nDefaultSpeed, traits.nTab),
       m_traits(std::move(traits)),
       m_columns{{
           {"nPrntDir", 1, 3}, {"nTOFBackup", 1, 3}, {"nErrRep", 1, 3}, {"nDencity", 0, 15},
@@ -87,14 +85,6 @@ float ThermalDriverBase::MarginTop() const
 }
 
 // ---- per-printer settings ------------------------------------------------------------------
-
-QString ThermalDriverBase::DocumentsFile(const QString& sName)
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    return dir + QLatin1Char('/') + sName;
-}
 
 int32_t ThermalDriverBase::lPrinterResH() const
 {

@@ -27,7 +27,7 @@ public:
     struct Traits {
         int16_t nClassID;
         QString sModule;        // the trace prefix, e.g. "classEPL::"
-        QString sDefaultFile;   // the output file's name in the documents folder
+        QString sDefaultFile;   // the name of the output file a printer proposes
         int16_t nDefaultSpeed;
         int16_t nTab;           // the settings dialog's first page
         QString sCmdPrefix;     // the command writers' names in the trace, e.g. "epl_"
@@ -76,9 +76,6 @@ public:
     void SetMemGraphics(int16_t n);
     int16_t nClearImageEachLabel() const;
     void SetClearImageEachLabel(int16_t n);
-    // sName in the user's documents folder (the home folder when there is none).
-    static QString DocumentsFile(const QString& sName);
-
     // ---- the page ----
     float fPageWidth() const override { return m_nOORR == 2 ? fStockHeight() : fStockWidth(); }
     float fPageHeight() const override { return m_nOORR == 2 ? fStockWidth() : fStockHeight(); }
@@ -136,7 +133,6 @@ protected:
     explicit ThermalDriverBase(Traits traits);
 
     void trace(const QString& s) const;
-    QString defaultFile() const override { return DocumentsFile(m_traits.sDefaultFile); }
 
     // Reads the settings a document uses throughout, once, when it opens;
     // dropped when it closes.

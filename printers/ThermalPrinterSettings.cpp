@@ -5,6 +5,7 @@
 #include "model/PrinterDrawError.h"
 #include "model/classAtom.h"
 #include "platform/Codec1252.h"
+#include "platform/Folders.h"
 #include "platform/VbError.h"
 #include "print/classPrinterMDI.h"
 #include "printers/PrinterObjects.h"
@@ -19,10 +20,12 @@ namespace {
 enum Prop : int16_t { kRes = 1, kMaxCopies = 3, kStockW = 4, kStockH = 5, kDest = 6, kFile = 7, kCom = 8, kFlow = 9 };
 }
 
-ThermalPrinterSettings::ThermalPrinterSettings(int16_t nClassID, QString sModule)
-    : m_nClassID(nClassID), m_sModule(std::move(sModule))
+ThermalPrinterSettings::ThermalPrinterSettings(int16_t nClassID, QString sModule, QString sOutputFile)
+    : m_nClassID(nClassID), m_sModule(std::move(sModule)), m_sOutputFile(std::move(sOutputFile))
 {
 }
+
+QString ThermalPrinterSettings::defaultFile() const { return Folders::DocumentsFolder() + u'/' + m_sOutputFile; }
 
 QString ThermalPrinterSettings::sPreenterName() const { return m_owner ? m_owner->sPrinterName() : QString(); }
 QString ThermalPrinterSettings::sPorteName() const { return m_owner ? m_owner->sPrinterLoc() : QString(); }

@@ -40,12 +40,14 @@ public:
     void SetNWP_ComFlow(int16_t n);
 
 protected:
-    ThermalPrinterSettings(int16_t nClassID, QString sModule);
+    // sOutputFile: the name of the output file a printer without one of its own proposes.
+    ThermalPrinterSettings(int16_t nClassID, QString sModule, QString sOutputFile);
 
     // The bag the settings live in; none: gets give their defaults, sets do nothing.
     virtual classNWPPBagList* bag() const;
-    // The output file of a printer that has none stored.
-    virtual QString defaultFile() const = 0;
+    // The output file of a printer that has none stored: the language's file name in the
+    // user's documents folder, the same rule for every language.
+    QString defaultFile() const;
     // Writes the bag's file.
     void saveBag();
 
@@ -83,4 +85,5 @@ protected:
 private:
     int16_t m_nClassID;
     QString m_sModule;
+    QString m_sOutputFile;
 };

@@ -4,6 +4,7 @@
 #include "core/ui/CommonForm.h"
 #include "data/IQBDataSource.h"
 #include "data/modQuickBooksUtils.h"
+#include "text/PtText.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -88,7 +89,7 @@ void frmQBStatus::Form_Activate()
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("frmQBStatus::Form_Activate"));
         m_outcome.result = QBParseResult::Failed;
-        m_outcome.sMessage = QStringLiteral("The QuickBooks response could not be parsed.");
+        m_outcome.sMessage = PtText("ID_CLS_QBDATA_RESPONSE_NOT_PARSED");
     }
     m_bClosing = true;
     done(QDialog::Accepted);

@@ -48,7 +48,7 @@ bool noCaptionDownload(int16_t nSym)
 }
 }
 
-classZPL::classZPL() : ThermalPrinterSettings(kClassID, kPre)
+classZPL::classZPL() : ThermalPrinterSettings(kClassID, kPre, QStringLiteral("out.txt"))
 {
     ++g_liveCount;
     trace(kPre + QStringLiteral("Initialize()"));

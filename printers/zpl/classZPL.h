@@ -171,8 +171,6 @@ private:
     int16_t copies() const;
     // The tests' bag, else the program's; none raises error 91.
     classNWPPBagList* bag() const override;
-    // out.txt in the data folder.
-    QString defaultFile() const override;
     void trace(const QString& s) const;
 
     std::unique_ptr<INWOChannel> m_Pipe;

@@ -8,7 +8,6 @@
 #include "core/classTrace.h"
 #include "core/classUnits.h"
 #include "platform/DialogService.h"
-#include "platform/Folders.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -64,7 +63,6 @@ classNWPPBagList* classZPL::bag() const
     throw VbError(91, QStringLiteral("Object variable or With block variable not set"), kPre + QStringLiteral("bag"));
 }
 
-QString classZPL::defaultFile() const { return Folders::DataFolder() + QStringLiteral("/out.txt"); }
 
 int32_t classZPL::lPrinterResV() const { return getLong(kResV, 203); }
 void classZPL::SetPrinterResV(int32_t v) { putLong(kResV, v); }

@@ -184,7 +184,7 @@ protected:
 
 TEST_F(ExamplesInTheProgram, AnExampleOpensAsANewUnsavedLabel)
 {
-    dialogs.SetStrict(true);   // no read-only question, no message
+    dialogs.SetStrict(true);   // no read-only question, no message, no save question
     const QByteArray before = hashOf(folder + "Product.lab");
     choose(frmShwExamp::kOpen, QStringLiteral("Product.lab"));
     EXPECT_EQ(boss->ShowExamples(false), 0);
@@ -192,7 +192,8 @@ TEST_F(ExamplesInTheProgram, AnExampleOpensAsANewUnsavedLabel)
     frmChild* c = windows()[0];
     EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
     EXPECT_EQ(c->windowTitle(), c->LabFN());
-    EXPECT_TRUE(c->AmIDirty());
+    // Untouched, it holds nothing of the user's: closing it asks nothing.
+    EXPECT_FALSE(c->AmIDirty());
     EXPECT_EQ(c->BucketLocal()->CountNumOldestAncestors(), 5);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().value(0).text.toStdString();
     EXPECT_EQ(hashOf(folder + "Product.lab"), before);
@@ -200,6 +201,19 @@ TEST_F(ExamplesInTheProgram, AnExampleOpensAsANewUnsavedLabel)
     choose(frmShwExamp::kCancel, QString());
     EXPECT_EQ(boss->ShowExamples(false), 1);
     EXPECT_EQ(windows().size(), 1);
+    EXPECT_TRUE(boss->FileClose(c));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_TRUE(dialogs.Questions().isEmpty()) << dialogs.Questions().value(0).text.toStdString();
+}
+
+// The shipped example's embedded picture is stored under its own name, not under a path the
+// build once wrote it to.
+TEST_F(ShippedExamples, TheEmbeddedPictureKeepsItsOwnName)
+{
+    const QStringList names =
+        TestEnv::SqliteRows(folder + "Product.lab", QStringLiteral("SELECT sPicFileName FROM AtomBucket WHERE nType = 7"));
+    EXPECT_EQ(names, QStringList{QStringLiteral("'Logo.png'")});
 }
 
 TEST_F(ExamplesInTheProgram, ADataSourceBesideTheExampleIsFoundInTheExamplesFolder)

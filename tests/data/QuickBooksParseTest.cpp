@@ -7,6 +7,8 @@
 #include "text/PtText.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -128,6 +130,69 @@ TEST_F(QuickBooksTest, FailedResponsesKeepTheOldRows)
         EXPECT_TRUE(msg.startsWith(PtText("ID_CLS_QBDATA_ERROR_DESCRIPTION") + ": '" + r.message)) << msg.toStdString();
         EXPECT_EQ(Text(Rows(r.table, {"ListID", "Name"})), Text(QStringList{"OLD-1|Old"})) << r.table;
         EXPECT_EQ(m_dialogs.LastQuestion().text, msg.mid(msg.indexOf('\'') + 1).chopped(1));
+    }
+}
+
+// Each way a parse can fail says so in the catalogue's words, and the cache keeps its rows.
+TEST_F(QuickBooksTest, FailuresSpeakTheCataloguesTexts)
+{
+    const QString one = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\">"
+                        "<CustomerRet><ListID>L1</ListID><TimeModified>March</TimeModified></CustomerRet>"
+                        "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    const QString good = QString(one).replace("<TimeModified>March</TimeModified>", "");
+    struct Row {
+        const char* what;
+        const char* table;
+        QString xml;
+        std::function<void(const QString& cache)> spoil;   // done to the cache first
+        bool cancel;                                         // Cancel pressed before the run
+        QString message;
+    };
+    const Row rows[] = {
+        {"no such table", "NoSuchTable", good, {}, false, PtText("ID_CLS_QBDATA_CACHE_HAS_NO_TABLE").arg("NoSuchTable")},
+        {"unreadable cache", "Customer", good,
+         [](const QString& cache) {
+             QFile f(cache);
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write("not a database, not at all, only text standing in its place");
+         },
+         false, PtText("ID_CLS_QBDATA_CACHE_CANNOT_BE_READ").arg("")},
+        {"record refused, Cancel", "Customer", one, {}, false, PtText("ID_CLS_QBDATA_FETCH_STOPPED").arg("Customer")},
+        {"cancelled", "Customer", good, {}, true, PtText("ID_CLS_QBDATA_FETCH_CANCELLED").arg("Customer")},
+        {"cache refuses the rows", "Customer", good,
+         [](const QString& cache) {
+             jet::Database db = jet::Database::Open(cache);
+             db.Execute("CREATE TRIGGER refuse BEFORE INSERT ON \"Customer\" BEGIN SELECT RAISE(ABORT, 'refused'); END");
+         },
+         false, PtText("ID_CLS_QBDATA_CACHE_NOT_WRITTEN").arg("")},
+    };
+    for (const Row& r : rows) {
+        QFile::remove(Cache());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/") + modQuickBooksUtils::kUSFile, Cache()));
+        QFile(Cache()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (!r.spoil)
+            SeedCustomer("OLD-1");
+        else
+            r.spoil(Cache());
+        QBDataSourceFlags eds;
+        QBStatusModel model(&eds);
+        model.sXML = r.xml;
+        if (r.xml == one)
+            m_dialogs.PushResult(Vb::vbCancel);   // the refused record is not skipped
+        QBStatusModel::Options options;
+        options.bReportInBoxes = true;
+        eds.canceled = r.cancel;
+        const QBParseOutcome out = model.ParseResponseXML(r.table, Cache(), options);
+        EXPECT_NE(out.result, QBParseResult::Done) << r.what;
+        // Texts that hold the engine's reason are compared up to it.
+        const QString head = r.message.section(QRegularExpression("[(:]"), 0, 0);
+        ASSERT_FALSE(head.isEmpty()) << r.what;
+        if (head == r.message)
+            EXPECT_EQ(out.sMessage, r.message) << r.what;
+        else
+            EXPECT_TRUE(out.sMessage.startsWith(head)) << r.what << ": " << out.sMessage.toStdString();
+        if (!r.spoil)
+            EXPECT_EQ(Text(Rows("Customer", {"ListID"})), Text(QStringList{"OLD-1"})) << r.what;
     }
 }
 

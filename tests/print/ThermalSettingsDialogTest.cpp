@@ -7,6 +7,7 @@
 #include "KrxTestSupport.h"
 
 #include "core/ProgramObjects.h"
+#include "platform/Folders.h"
 #include "platform/Vb.h"
 #include "printers/CommCfg_Bas.h"
 #include "printers/PrinterObjects.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +109,19 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
         d->cmdOK->click();
         EXPECT_EQ(driverOf(*f).nNWP_Dest(), 3) << lang.name;
         EXPECT_EQ(driverOf(*f).sNWP_File(), f->home.Path("out.prn")) << lang.name;
+    }
+}
+
+// A printer without an output file of its own proposes one by the same rule in every
+// language: the language's file name in the user's documents folder.
+TEST(ThermalSettingsDialog, EveryLanguageProposesItsOutputFileInTheDocumentsFolder)
+{
+    const std::map<std::string, QString> names = {
+        {"EPL2", QStringLiteral("epl2.txt")}, {"ZPLII", QStringLiteral("out.txt")}, {"KRX", QStringLiteral("KRX.txt")}};
+    for (const DialogLanguage& lang : kDialogLanguages) {
+        auto f = lang.open(QStringLiteral("NET1"));
+        auto d = lang.dialog(*f);
+        EXPECT_EQ(d->txtFile->text(), Folders::DocumentsFolder() + u'/' + names.at(lang.name)) << lang.name;
     }
 }
 
