@@ -81,5 +81,6 @@ void SetProgressWindow(IProgressWindow* p);
 // The menu and tool context refresh: 2 after an edit, 3 before a menu opens (nothing until the
 // UI installs its refresher; null removes it).
 void SetContextRefresher(void (*refresh)(int16_t nContext));
+bool HasContextRefresher();
 void RefreshContext(int16_t nContext);
 }

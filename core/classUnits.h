@@ -43,6 +43,7 @@ public:
 
     // The refresh that SetUnits runs when told to notify (properties window, designer).
     void SetNotifier(std::function<void()> notify) { m_notify = std::move(notify); }
+    bool HasNotifier() const { return bool(m_notify); }
 
 private:
     int16_t m_nUnits = kInches;
