@@ -73,6 +73,7 @@ public:
     // The same with the command's status, which goes back to a sender that waits for it.
     using StatusHandler = std::function<int(const QString&)>;
     void SetStatusHandler(StatusHandler handler) { m_handler = std::move(handler); }
+    bool HasHandler() const { return bool(m_handler); }
     // While not ready, commands stay queued. Setting it ready runs the queue.
     void SetReady(bool bReady);
     bool IsReady() const { return m_bReady; }

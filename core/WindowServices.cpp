@@ -21,6 +21,7 @@ void SetPropertiesWindow(IPropertiesWindow* p) { *s_prop = p; }
 void SetStatusBar(IStatusBar* p) { *s_status = p; }
 void SetProgressWindow(IProgressWindow* p) { *s_progress = p; }
 void SetContextRefresher(void (*refresh)(int16_t)) { *s_refresh = refresh; }
+bool HasContextRefresher() { return *s_refresh != nullptr; }
 void RefreshContext(int16_t nContext)
 {
     if (auto refresh = *s_refresh)

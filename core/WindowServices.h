@@ -82,6 +82,7 @@ void SetProgressWindow(IProgressWindow* p);
 // The menu and tool context refresh: 2 after an edit, 3 before a menu opens (nothing until the
 // UI installs its refresher; null removes it).
 void SetContextRefresher(void (*refresh)(int16_t nContext));
+bool HasContextRefresher();
 void RefreshContext(int16_t nContext);
 // What a document's change of units refreshes (the properties window and the rulers): nothing
 // until the program installs it; an empty function removes it.

@@ -51,6 +51,7 @@ public:
 
     // The designer of the document window, told after every read of the table.
     void SetLayoutChangedHandler(std::function<void()> handler) { m_layoutChanged = std::move(handler); }
+    bool HasLayoutChangedHandler() const { return bool(m_layoutChanged); }
 
     // ---- stock-library and Page Setup flags ----
     // Outside Plivant mode: stores the flag and enables Page Setup's Save button with it.

@@ -1,0 +1,410 @@
+// Every slot through which the model and the lower layers reach the program (a service hook, a
+// part of a provider set, a gate or document hook, a notifier) is filled by program code once
+// the program has started and a label is open. The slots are found in the sources, so one added
+// later needs its row here: the row names the layer that installs it, or says why the program
+// leaves it empty.
+
+#include "app/StartMDI.h"
+#include "app/classBoss.h"
+#include "app/AppServices.h"
+#include "core/CoreDialogService.h"
+#include "core/InstanceChannel.h"
+#include "core/OptionsModel.h"
+#include "core/ProgramObjects.h"
+#include "core/WindowServices.h"
+#include "core/classUnits.h"
+#include "data/DataWindowService.h"
+#include "design/DesignWindowService.h"
+#include "model/AtomDrawContext.h"
+#include "model/AtomPictureContext.h"
+#include "model/AtomValueContext.h"
+#include "model/ModelServices.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
+#include "platform/ScriptedDialogService.h"
+#include "print/DemoLabel.h"
+#include "print/PrintServices.h"
+#include "print/classLayout.h"
+#include "printers/PrinterServices.h"
+#include "printers/ThermalWindowService.h"
+#include "wizard/LabelWizardWindowService.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// ---- the slots the sources declare ----
+
+const QStringList kFolders = {"platform", "barform", "text", "barpaint", "core", "model", "design",
+                              "data", "print", "printers", "wizard", "app"};
+// The folders below the program's windows: their notifier setters are read by lower code.
+const QStringList kLowerFolders = {"platform", "barform", "text", "barpaint", "core", "model", "design",
+                                   "data", "print", "printers", "wizard"};
+
+QString readSource(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString withoutComments(QString s)
+{
+    static const QRegularExpression block(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression line(QStringLiteral("//[^\n]*"));
+    return s.remove(block).remove(line);
+}
+
+// Every source file of the program's folders: path relative to the tree, text without comments.
+QMap<QString, QString> programSources()
+{
+    QMap<QString, QString> out;
+    const QString root = QStringLiteral(VELTRANE_SOURCE_DIR);
+    for (const QString& folder : kFolders) {
+        QDirIterator it(root + u'/' + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            out.insert(path.mid(root.size() + 1), withoutComments(readSource(path)));
+        }
+    }
+    return out;
+}
+
+bool isServiceFile(const QString& rel)
+{
+    static const QRegularExpression name(QStringLiteral("Services?\\.(h|cpp)$"));
+    return name.match(rel).hasMatch();
+}
+
+bool isLowerHeader(const QString& rel)
+{
+    return rel.endsWith(QLatin1String(".h")) && !rel.contains(QLatin1String("/ui/")) &&
+           kLowerFolders.contains(rel.section(u'/', 0, 0));
+}
+
+// The names of the std::function members in a struct body.
+QStringList functionMembers(const QString& body)
+{
+    QStringList names;
+    const QString tag = QStringLiteral("std::function<");
+    for (qsizetype at = body.indexOf(tag); at >= 0; at = body.indexOf(tag, at)) {
+        qsizetype i = at + tag.size();
+        for (int depth = 1; i < body.size() && depth > 0; ++i)
+            depth += body[i] == u'<' ? 1 : body[i] == u'>' ? -1 : 0;
+        const qsizetype end = body.indexOf(u';', i);
+        if (end < 0)
+            break;
+        // A member's declaration ends with its names; a parameter or a type alias has none.
+        const QString tail = body.mid(i, end - i).trimmed();
+        static const QRegularExpression namesOnly(QStringLiteral("^\\w+(\\s*,\\s*\\w+)*$"));
+        if (namesOnly.match(tail).hasMatch())
+            for (const QString& n : tail.split(u','))
+                names << n.trimmed();
+        at = end;
+    }
+    return names;
+}
+
+// The body of "struct NAME {" in a text (empty when absent).
+QString structBody(const QString& text, const QString& name)
+{
+    const QRegularExpression head(QStringLiteral("struct\\s+%1\\s*\\{").arg(name));
+    const QRegularExpressionMatch m = head.match(text);
+    if (!m.hasMatch())
+        return {};
+    qsizetype i = m.capturedEnd();
+    const qsizetype start = i;
+    for (int depth = 1; i < text.size() && depth > 0; ++i)
+        depth += text[i] == u'{' ? 1 : text[i] == u'}' ? -1 : 0;
+    return text.mid(start, i - start - 1);
+}
+
+// The declared slots, each by its key:
+//   "<file>: ServiceHook<T>" for every hook kept in a service file (a hook holding a set of parts
+//     stands for its parts);
+//   "<Set>::<part>" for every part of such a set and of the gates and document hooks
+//     ("struct ...Gates" and "struct ...Hooks" of the lower layers);
+//   "<file>: <Setter>" for every notifier, handler or host setter of the lower layers.
+QSet<QString> declaredSlots(QStringList* problems)
+{
+    const QMap<QString, QString> sources = programSources();
+    QSet<QString> declared;
+    auto addParts = [&](const QString& set, const QString& shortName, const QString& ns) {
+        bool found = false;
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+            if (!it.key().endsWith(QLatin1String(".h")))
+                continue;
+            if (!ns.isEmpty() && !it.value().contains(QStringLiteral("namespace ") + ns))
+                continue;
+            const QString body = structBody(it.value(), shortName);
+            if (body.isEmpty())
+                continue;
+            found = true;
+            for (const QString& part : functionMembers(body))
+                declared.insert(set + QStringLiteral("::") + part);
+        }
+        if (!found)
+            problems->append(QStringLiteral("no declaration of the set ") + set);
+    };
+
+    static const QRegularExpression hook(QStringLiteral("ServiceHook<(.+)>\\s+\\w+\\s*[{;(]"));
+    static const QRegularExpression setName(QStringLiteral("^(?:(\\w+)::)?([A-Z]\\w*)$"));
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        if (!isServiceFile(it.key()))
+            continue;
+        for (const QString& line : it.value().split(u'\n')) {
+            const QRegularExpressionMatch m = hook.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString type = m.captured(1).trimmed();
+            const QRegularExpressionMatch set = setName.match(type);
+            // A set of parts: a struct type (not a pointer, a function or a number).
+            if (set.hasMatch() && !type.contains(u'*'))
+                addParts(type, set.captured(2), set.captured(1));
+            else
+                declared.insert(it.key() + QStringLiteral(": ServiceHook<") + type + u'>');
+        }
+    }
+
+    static const QRegularExpression gates(QStringLiteral("struct\\s+(\\w*(?:Gates|Hooks))\\s*\\{"));
+    static const QRegularExpression setter(QStringLiteral("[\\w*&>]\\s+(Set\\w*(?:Notifier|Handler|Host))\\s*\\("));
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        if (!isLowerHeader(it.key()))
+            continue;
+        for (auto m = gates.globalMatch(it.value()); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            for (const QString& part : functionMembers(structBody(it.value(), name)))
+                declared.insert(name + QStringLiteral("::") + part);
+        }
+        for (auto m = setter.globalMatch(it.value()); m.hasNext();)
+            declared.insert(it.key() + QStringLiteral(": ") + m.next().captured(1));
+    }
+    return declared;
+}
+
+// ---- what the running program has ----
+
+struct Program {
+    StartMDI::Session* session = nullptr;
+    classLabel* label = nullptr;
+};
+
+using Check = std::function<bool(const Program&)>;
+
+struct Row {
+    const char* slot;
+    const char* layer;   // the layer that installs it, or "-" when the program leaves it empty
+    Check filled;        // null when the program leaves it empty
+    const char* why = "";   // why it stays empty
+};
+
+template <class F>
+Check is(F get)
+{
+    return [get](const Program&) { return static_cast<bool>(get()); };
+}
+
+Check labelHook(std::function<bool(const LabelWindowHooks&)> f)
+{
+    return [f](const Program& p) { return p.label && f(p.label->Hooks()); };
+}
+
+const AtomDrawContext::Providers& draw() { return AtomDrawContext::Get(); }
+const AtomPictureContext::Providers& picture() { return AtomPictureContext::Get(); }
+const AtomValueContext::Providers& value() { return AtomValueContext::Get(); }
+const LabelSummaryParts& summary() { return ModelServices::SummaryParts(); }
+const classAtomCol::PrintGates& gate() { return classAtomCol::Gates(); }
+
+const std::vector<Row>& table()
+{
+    static const std::vector<Row> rows = {
+        // Service hooks.
+        {"model/ModelServices.cpp: ServiceHook<IModelEditing*>", "design (DesignModelServices::Install)",
+         is([] { return ModelServices::Editing(); })},
+        {"model/ModelServices.cpp: ServiceHook<IModelPrinting*>", "print (PrintModelServices::Install)",
+         is([] { return ModelServices::Printing(); })},
+        {"model/ModelServices.cpp: ServiceHook<IModelWindows*>", "app (AppModelServices::Install)",
+         is([] { return ModelServices::Windows(); })},
+        {"platform/DialogService.cpp: ServiceHook<DialogService*>", "-", nullptr,
+         "StartMDI::Run installs the Qt service (the unattended answerer for -P) around Main; "
+         "until then the built-in unattended answerer answers"},
+        {"wizard/LabelWizardWindowService.cpp: ServiceHook<ILabelWizardWindows*>",
+         "wizard/ui (LabelWizardWindows::Register)", is([] { return WizardWindows::Current(); })},
+        {"design/DesignWindowService.cpp: ServiceHook<IDesignWindows*>", "app (frmMain)",
+         is([] { return DesignWindows::Current(); })},
+        {"design/DesignWindowService.cpp: ServiceHook<IDesignDataWindows*>", "data/ui (EDSWizard::Install)",
+         is([] { return DesignWindows::Data(); })},
+        {"app/AppServices.cpp: ServiceHook<IAppServices*>", "-", nullptr,
+         "the interface's own answers are the program's (file open, read, save, command-line printing); "
+         "only tests install a double"},
+        {"data/DataWindowService.cpp: ServiceHook<IDataWindows*>", "data/ui (EDSWizard::Install)",
+         is([] { return DataWindows::Current(); })},
+        {"data/DataWindowService.cpp: ServiceHook<IQuickBooksWindows*>", "data/ui (QuickBooksUi::RegisterWindows)",
+         is([] { return QuickBooksWindows::Current(); })},
+        {"printers/ThermalWindowService.cpp: ServiceHook<IThermalWindows*>",
+         "printers/ui (ThermalPrinterWindows::Install)", is([] { return ThermalWindows::Current(); })},
+        {"printers/PrinterServices.cpp: ServiceHook<IPrinterServices*>", "app (ProgramPrinterServices)",
+         is([] { return PrinterServices::Current(); })},
+        {"printers/PrinterServices.cpp: ServiceHook<int>", "-", nullptr,
+         "a value, the serial drain's timeout: its default is the program's"},
+        {"printers/PrinterServices.cpp: ServiceHook<std::function<bool()>>", "-", nullptr,
+         "the serial drain's cancel check: print/ui's cancel window installs it while it is up"},
+        {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
+         is([] { return PrintServices::Current(); })},
+        {"core/CoreDialogService.cpp: ServiceHook<ICoreDialogs*>", "core/ui (CoreUi::RegisterCoreWindows)",
+         is([] { return CoreDialogs::Current(); })},
+        {"core/CoreDialogService.cpp: ServiceHook<IFileNewWindows*>", "app (AppFileNewWindows::Install)",
+         is([] { return FileNewWindows::Current(); })},
+        {"core/WindowServices.cpp: ServiceHook<ICurrentDocumentWindow*>", "app (frmMain)",
+         is([] { return WindowServices::CurrentDocumentWindow(); })},
+        {"core/WindowServices.cpp: ServiceHook<IPropertiesWindow*>", "app (classProp)",
+         is([] { return WindowServices::PropertiesWindow(); })},
+        {"core/WindowServices.cpp: ServiceHook<IStatusBar*>", "app (frmMain)",
+         is([] { return WindowServices::StatusBar(); })},
+        {"core/WindowServices.cpp: ServiceHook<IProgressWindow*>", "app (frmMain)",
+         is([] { return WindowServices::ProgressWindow(); })},
+        {"core/WindowServices.cpp: ServiceHook<void (*)(int16_t)>", "app (frmMain)",
+         is([] { return WindowServices::HasContextRefresher(); })},
+
+        // What drawing reads.
+        {"AtomDrawContext::Providers::printerResH", "print (PrintingSetup::Install)", is([] { return draw().printerResH; })},
+        {"AtomDrawContext::Providers::printerResV", "print (PrintingSetup::Install)", is([] { return draw().printerResV; })},
+        {"AtomDrawContext::Providers::textRenderAt00", "print (PrintingSetup::Install)",
+         is([] { return draw().textRenderAt00; })},
+        {"AtomDrawContext::Providers::textRenderMagCheck", "print (PrintingSetup::Install)",
+         is([] { return draw().textRenderMagCheck; })},
+        {"AtomDrawContext::Providers::currentPageNumZB", "print (PrintingSetup::Install)",
+         is([] { return draw().currentPageNumZB; })},
+        {"AtomDrawContext::Providers::sourceDialogOpen", "design/ui (mod_ObjectSource::Install)",
+         is([] { return draw().sourceDialogOpen; })},
+        // What pictures read.
+        {"AtomPictureContext::Providers::labelMargins", "-", nullptr,
+         "without it a picture takes the working palette's margins, as every other object does"},
+        {"AtomPictureContext::Providers::printerResolution", "print (PrintingSetup::Install)",
+         is([] { return picture().printerResolution; })},
+        {"AtomPictureContext::Providers::printerSizeGrayize", "print (PrintingSetup::Install)",
+         is([] { return picture().printerSizeGrayize; })},
+        {"AtomPictureContext::Providers::printerRender", "print (PrintingSetup::Install)",
+         is([] { return picture().printerRender; })},
+        {"AtomPictureContext::Providers::dataSourceFolder", "data (classEDS::InstallPictureFolder)",
+         is([] { return picture().dataSourceFolder; })},
+        {"AtomPictureContext::Providers::edsPicHdrLen", "-", nullptr,
+         "without it the setting EDSPicHdrLen is read from the program options the controller keeps"},
+        // What values read.
+        {"AtomValueContext::Providers::currentLabelNumZB", "print (PrintingSetup::Install)",
+         is([] { return value().currentLabelNumZB; })},
+        {"AtomValueContext::Providers::recordCopyZB", "print (PrintingSetup::Install)",
+         is([] { return value().recordCopyZB; })},
+        {"AtomValueContext::Providers::previewDataMode", "data/ui (EDSWizard::Install)",
+         is([] { return value().previewDataMode; })},
+        {"AtomValueContext::Providers::labFileSchemaVersion", "-", nullptr,
+         "only the one-argument classAtom::DBT_OpenData reads it, and the program never calls that: "
+         "the object list passes the file's version"},
+        {"AtomValueContext::Providers::addProton", "-", nullptr,
+         "without it a missing linked sub-value is added to the object list itself"},
+        // The label summary's blocks.
+        {"LabelSummaryParts::program", "app (StartMDI)", is([] { return summary().program; })},
+        {"LabelSummaryParts::objects", "app (StartMDI)", is([] { return summary().objects; })},
+        {"LabelSummaryParts::defaults", "app (StartMDI)", is([] { return summary().defaults; })},
+        {"LabelSummaryParts::printer", "app (StartMDI)", is([] { return summary().printer; })},
+        {"LabelSummaryParts::layout", "app (StartMDI)", is([] { return summary().layout; })},
+        {"LabelSummaryParts::unitsAndGrid", "app (StartMDI)", is([] { return summary().unitsAndGrid; })},
+        {"LabelSummaryParts::dataSource", "app (StartMDI)", is([] { return summary().dataSource; })},
+        {"LabelSummaryParts::printers", "app (StartMDI)", is([] { return summary().printers; })},
+        {"LabelSummaryParts::storedBag", "app (StartMDI)", is([] { return summary().storedBag; })},
+        {"LabelSummaryParts::memoryBag", "app (StartMDI)", is([] { return summary().memoryBag; })},
+        // The object list's print gates.
+        {"PrintGates::printDialog", "print/ui (PrintWindows::Install)", is([] { return gate().printDialog; })},
+        {"PrintGates::noPrinters", "print (PrintingSetup::Install)", is([] { return gate().noPrinters; })},
+        {"PrintGates::outtaBoundsWarning", "print (PrintingSetup::Install)",
+         is([] { return gate().outtaBoundsWarning; })},
+        {"PrintGates::printPromptable", "print/ui (PrintWindows::Install)", is([] { return gate().printPromptable; })},
+        {"PrintGates::printExtFile", "-", nullptr, "no code reads it: a job with data-source records prints "
+                                                   "through the record printing of the print layer"},
+        {"PrintGates::showMappings", "data/ui (EDSWizard::Install)", is([] { return gate().showMappings; })},
+        // What an open label asks of its window.
+        {"LabelWindowHooks::statusText", "app (classBoss)", labelHook([](const auto& h) { return bool(h.statusText); })},
+        {"LabelWindowHooks::progress", "app (classBoss)", labelHook([](const auto& h) { return bool(h.progress); })},
+        {"LabelWindowHooks::progressVisible", "app (classBoss)",
+         labelHook([](const auto& h) { return bool(h.progressVisible); })},
+        {"LabelWindowHooks::busy", "app (classBoss)", labelHook([](const auto& h) { return bool(h.busy); })},
+        {"LabelWindowHooks::undoClear", "app (frmChild)", labelHook([](const auto& h) { return bool(h.undoClear); })},
+        {"LabelWindowHooks::addRecent", "app (classBoss)", labelHook([](const auto& h) { return bool(h.addRecent); })},
+        {"LabelWindowHooks::lockRefresh", "app (frmChild)", labelHook([](const auto& h) { return bool(h.lockRefresh); })},
+        {"LabelWindowHooks::hideProperties", "app (frmChild)",
+         labelHook([](const auto& h) { return bool(h.hideProperties); })},
+        {"LabelWindowHooks::passwordMenuChecked", "app (frmChild)",
+         labelHook([](const auto& h) { return bool(h.passwordMenuChecked); })},
+        // Notifiers, handlers and hosts.
+        {"core/classUnits.h: SetNotifier", "app (frmChild: the Properties window and the designer)",
+         is([] { return CurrentDocument::Units() && CurrentDocument::Units()->HasNotifier(); })},
+        {"print/classLayout.h: SetLayoutChangedHandler", "app (frmChild: the designer)",
+         is([] { return CurrentDocument::Layout() && CurrentDocument::Layout()->HasLayoutChangedHandler(); })},
+        {"core/InstanceChannel.h: SetHandler", "app (StartMDI)",
+         [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
+        {"core/InstanceChannel.h: SetStatusHandler", "app (StartMDI)",
+         [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
+        {"core/OptionsModel.h: SetHost", "core/ui (frmOptions, through the controller's OptionsModel::SetHost)",
+         is([] {
+             IOptionsHost* host = OptionsModel::SetHost(nullptr);
+             OptionsModel::SetHost(host);
+             return host;
+         })},
+    };
+    return rows;
+}
+
+}
+
+TEST(InstalledSlots, EverySlotTheSourcesDeclareHasItsRow)
+{
+    QStringList problems;
+    const QSet<QString> declared = declaredSlots(&problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ASSERT_GT(declared.size(), 40) << "the scan found too few slots";
+    QSet<QString> listed;
+    for (const Row& r : table()) {
+        EXPECT_FALSE(listed.contains(QString::fromLatin1(r.slot))) << "listed twice: " << r.slot;
+        listed.insert(QString::fromLatin1(r.slot));
+        // A row says who installs the slot or why nobody does.
+        EXPECT_EQ(r.filled == nullptr, QByteArray(r.layer) == "-") << r.slot;
+        if (!r.filled)
+            EXPECT_GT(qstrlen(r.why), 0u) << r.slot;
+    }
+    for (const QString& s : declared)
+        EXPECT_TRUE(listed.contains(s)) << "a slot without a row (who installs it?): " << s.toStdString();
+    for (const QString& s : listed)
+        EXPECT_TRUE(declared.contains(s)) << "a row for a slot the sources no longer declare: " << s.toStdString();
+}
+
+TEST(InstalledSlots, TheStartedProgramFillsEachSlot)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    StartMDI::Options o;
+    o.serverName = QStringLiteral("vtrn-slots-%1").arg(QCoreApplication::applicationPid());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    auto s = StartMDI::Main({QStringLiteral("-Q")}, o);
+    ASSERT_EQ(s->course, StartMDI::Course::Running);
+    ASSERT_TRUE(s->boss);
+    // A label open in its window, as File > Open leaves it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("open.lab"));
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f, [](classAtomCol&) {}), QString());
+    ASSERT_NE(s->boss->FileOpen(path, false), -1);
+    Program p{s.get(), CurrentDocument::Label()};
+    ASSERT_NE(p.label, nullptr);
+    for (const Row& r : table())
+        if (r.filled)
+            EXPECT_TRUE(r.filled(p)) << r.slot << " is empty: " << r.layer << " must install it";
+    s->boss->FileClose(nullptr);
+}
