@@ -23,14 +23,37 @@ void traceError(const QString& s)
 }
 }
 
+namespace {
+struct BarcodeFont {
+    const char* file;
+    const char* family;
+};
+// The caption font of EAN and UPC barcodes (the family the program's own name draws with).
+constexpr BarcodeFont kBarcodeFonts[] = {{"OCRB.otf", "OCR B"}};
+}
+
 const QStringList& classFont::BarcodeFontFiles()
 {
-    static const QStringList files = {QStringLiteral("GLIXOA.DLL"), QStringLiteral("GLIXOB.DLL"),
-                                      QStringLiteral("GLIXMR.DLL")};
+    static const QStringList files = [] {
+        QStringList l;
+        for (const BarcodeFont& f : kBarcodeFonts)
+            l << QString::fromLatin1(f.file);
+        return l;
+    }();
     return files;
 }
 
-classFont::classFont(const QString& fontFolder) : m_sFolder(fontFolder.isEmpty() ? Folders::ProgramFolder() : fontFolder)
+QString classFont::BarcodeFontFamily(const QString& sFontFile)
+{
+    for (const BarcodeFont& f : kBarcodeFonts)
+        if (sFontFile == QLatin1String(f.file))
+            return QString::fromLatin1(f.family);
+    return {};
+}
+
+QString classFont::ProgramFontFolder() { return Folders::ProgramFolder() + QStringLiteral("/fonts"); }
+
+classFont::classFont(const QString& fontFolder) : m_sFolder(fontFolder.isEmpty() ? ProgramFontFolder() : fontFolder)
 {
     trace(QStringLiteral("Initialize"));
 }
@@ -42,6 +65,13 @@ int16_t classFont::AddFnt(const QString& sFontFile)
     trace(QStringLiteral("AddFnt ") + sFontFile);
     const QString path = m_sFolder + u'/' + sFontFile;
     if (!QFileInfo(path).isFile()) {
+        // The machine's own copy of the family draws just as well: nothing is wrong.
+        const QString family = BarcodeFontFamily(sFontFile);
+        if (!family.isEmpty() && QFontDatabase::families().contains(family)) {
+            trace(QStringLiteral("AddFnt() ") + sFontFile + QStringLiteral(" is not in ") + m_sFolder +
+                  QStringLiteral("; the installed family '") + family + QStringLiteral("' is used"));
+            return 0;
+        }
         traceError(QStringLiteral("AddFnt() failed to create resource for '") + sFontFile + QStringLiteral("' (") + path +
                    QStringLiteral(" is missing)"));
         return 0;

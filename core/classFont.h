@@ -1,7 +1,9 @@
 #pragma once
-// The barcode fonts the program brings (GLIXOA.DLL, GLIXOB.DLL, GLIXMR.DLL in the program
-// folder): made available to this process only while it runs (application fonts), and taken
-// away again at the end. A font file that is missing or not a font is traced and left out.
+// The barcode fonts the program brings (the OCR-B of EAN and UPC captions, in the fonts folder of
+// the program folder): made available to this process only while it runs (application fonts),
+// and taken away again at the end. A font file that is missing while its family is installed on
+// the machine is only noted in the trace; one that is missing otherwise, or is not a font, is
+// traced as an error and left out.
 
 #include <QList>
 #include <QString>
@@ -11,8 +13,12 @@ class classFont {
 public:
     // The barcode font files, in the order start-up adds them.
     static const QStringList& BarcodeFontFiles();
+    // The family a barcode font file holds; empty for another file.
+    static QString BarcodeFontFamily(const QString& sFontFile);
+    // Where the program keeps its fonts: the fonts folder of the program folder.
+    static QString ProgramFontFolder();
 
-    // fontFolder: where the font files lie (empty: the program folder).
+    // fontFolder: where the font files lie (empty: the program's font folder).
     explicit classFont(const QString& fontFolder = {});
     ~classFont();
     classFont(const classFont&) = delete;

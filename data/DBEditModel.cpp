@@ -36,6 +36,11 @@ int32_t Twips(double px, float tp)
     return static_cast<int32_t>(std::clamp<double>(std::round(px * double(tp)), INT32_MIN, INT32_MAX));
 }
 
+int OpeningHeight(int nDefaultPx, int nScreenPx)
+{
+    return std::min(std::max(nDefaultPx, nScreenPx / 2), nScreenPx);
+}
+
 bool IsStoredSize(int32_t nWidthTw, int32_t nHeightTw)
 {
     if (nWidthTw <= 0 && nHeightTw <= 0)

@@ -81,6 +81,9 @@ QSize WindowSize(int32_t nWidthTw, int32_t nHeightTw, QSize defaultPx, QSize scr
 int32_t Twips(double px, float tp);
 // Whether a stored window size is one the grid kept: not nothing, nor a new description's default.
 bool IsStoredSize(int32_t nWidthTw, int32_t nHeightTw);
+// The height of a grid without a stored size on a screen nScreenPx high: half the screen, never
+// less than nDefaultPx (unless the screen is smaller), so a larger screen shows more rows.
+int OpeningHeight(int nDefaultPx, int nScreenPx);
 }
 
 class DBEditModel : public QAbstractTableModel {

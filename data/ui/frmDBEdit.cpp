@@ -332,8 +332,10 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
         QSize size = m_bFitToColumns ? QSize(618, 263) : DBEditLayout::WindowSize(m_eds.GetDBEditWidth(),
                                                                                    m_eds.GetDBEditHeight(), QSize(618, 263),
                                                                                    avail.size(), tpx, tpy);   // 9270 x 3945 twips
-        if (m_bFitToColumns)
+        if (m_bFitToColumns) {
             size = size.expandedTo(sizeHint()).boundedTo(avail.size());
+            size.setHeight(DBEditLayout::OpeningHeight(size.height(), avail.height()));
+        }
         resize(size);
         m_openSize = size;
         const CommonForm::Placement p = CommonForm::PositionFor(

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,8 +35,10 @@ constexpr double kTwips = 15;            // twips per canvas pixel
 constexpr int kListWidth = 157;          // 2355 twips
 constexpr int kListHeight = 225;         // 3375 twips
 
-// The links, drawn above the table lists so that a link between lists that touch or overlap
-// shows too. Presses go through it to the canvas and the lists below.
+// The links, drawn above the table list windows so that a link between lists that touch or
+// overlap shows on their captions and frames, but never over a list's rows: a link does not
+// cross a column's name, and nothing of it is left among the rows when a list moves or scrolls.
+// Presses go through it to the canvas and the lists below.
 class LinkLayer : public QWidget {
 public:
     LinkLayer(frmLinks& form, QWidget* parent) : QWidget(parent), m_form(form)
@@ -48,7 +51,19 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // The rows each list shows: its rows' area less the list windows stacked above it.
+        QRegion rows, covered;
+        const QObjectList& kids = parentWidget()->children();
+        for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+            const qsizetype k = m_form.ListWindows.indexOf(qobject_cast<QFrame*>(*it));
+            if (k < 0 || !m_form.ListWindows[k]->isVisible())
+                continue;
+            const QWidget* view = m_form.List1[k]->viewport();
+            rows += QRegion(QRect(view->mapTo(parentWidget(), QPoint(0, 0)), view->size())) - covered;
+            covered += m_form.ListWindows[k]->geometry();
+        }
         QPainter p(this);
+        p.setClipRegion(QRegion(rect()) - rows);
         m_form.paintCanvas(p);
     }
 
@@ -128,6 +143,7 @@ protected:
         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
             m_form.SetupScrollBars();
             m_form.Picture2->update();
+            static_cast<LinkCanvas*>(m_form.Picture2)->Layer()->update();
         }
         return false;
     }

@@ -241,8 +241,8 @@ TEST_F(LinkEditorTest, ListsStayWithinReachOfTheView)
     f.cmdOK->click();
 }
 
-// A link between lists that touch or overlap is drawn above them, where it can be seen, and a
-// right press on it over a list selects it.
+// A link between lists that touch or overlap is drawn above their frames, where it can be seen,
+// and a right press on it over a list selects it.
 TEST_F(LinkEditorTest, LinksShowOverListsThatTouchOrOverlap)
 {
     frmLinks f(eds);
@@ -257,8 +257,9 @@ TEST_F(LinkEditorTest, LinksShowOverListsThatTouchOrOverlap)
         QApplication::processEvents();
         const std::optional<Ends> e = f.GetLinkXYs(eds.Links.At(0));
         ASSERT_TRUE(e.has_value());
-        // The dark strand leaves the start list 30 twips to the right of its edge, 60 below its row.
-        const QPoint dark(static_cast<int>(std::lround((e->xs + 90) / 15)), static_cast<int>(std::lround((e->ys + 60) / 15)));
+        // The dark strand comes down into the stop list's rows 30 twips before them, on the list's
+        // frame, between 60 and 90 twips below the row's top.
+        const QPoint dark(static_cast<int>(std::lround((e->xe - 30) / 15)), static_cast<int>(std::lround((e->ye + 75) / 15)));
         EXPECT_TRUE(a->geometry().united(c->geometry()).contains(dark)) << overlap;
         const QImage linked = f.Picture2->grab().toImage();
         const std::shared_ptr<clsLink> link = eds.Links.Shared(0);
@@ -270,14 +271,50 @@ TEST_F(LinkEditorTest, LinksShowOverListsThatTouchOrOverlap)
             black = black || (linked.pixelColor(dark + QPoint(0, dy)) == QColor(Qt::black)
                               && bare.pixelColor(dark + QPoint(0, dy)) != QColor(Qt::black));
         EXPECT_TRUE(black) << "overlap " << overlap << " at " << dark.x() << ',' << dark.y();
-        // A right press there, on the stop list's rows, selects the link.
+        // A right press beside it, on the stop list's rows, selects the link.
         LinkColumnList* list = f.List1[2];
-        const QPoint inList = list->viewport()->mapFrom(f.Picture2, dark);
+        const QPoint inList = list->viewport()->mapFrom(f.Picture2, dark + QPoint(3, 0));
         QMouseEvent press(QEvent::MouseButtonPress, inList, list->viewport()->mapToGlobal(inList), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &press);
         EXPECT_EQ(f.SelectedLink(), "A_id_C_cid") << overlap;
         f.munLink->close();
+    }
+    f.cmdOK->click();
+}
+
+// A link never crosses a list's rows: drawn between lists with another list in its way, or
+// back from a list on the right to one on the left, not one pixel of any list's rows changes.
+TEST_F(LinkEditorTest, LinksNeverCrossTheColumnNames)
+{
+    frmLinks f(eds);
+    f.show();
+    QApplication::processEvents();
+    QFrame* a = f.ListWindows[0];
+    QFrame* b = f.ListWindows[1];
+    QFrame* c = f.ListWindows[2];
+    const struct {
+        const char* what;
+        QPoint a, b, c;
+    } rows[] = {
+        {"another list in the way", {20, 40}, {220, 20}, {420, 60}},
+        {"the stop list left of the start list", {400, 40}, {600, 300}, {20, 200}},
+    };
+    for (const auto& r : rows) {
+        a->move(r.a);
+        b->move(r.b);
+        c->move(r.c);
+        QApplication::processEvents();
+        const QImage linked = f.Picture2->grab().toImage();
+        const std::shared_ptr<clsLink> link = eds.Links.Shared(0);
+        eds.Links.RemoveAt(0);
+        const QImage bare = f.Picture2->grab().toImage();
+        eds.Links.Add(link, link->LinkName);
+        EXPECT_NE(linked, bare) << r.what << ": the link is drawn somewhere";
+        for (LinkColumnList* list : f.List1) {
+            const QRect rowsArea(list->viewport()->mapTo(f.Picture2, QPoint(0, 0)), list->viewport()->size());
+            EXPECT_EQ(linked.copy(rowsArea), bare.copy(rowsArea)) << r.what << ", " << list->objectName().toStdString();
+        }
     }
     f.cmdOK->click();
 }

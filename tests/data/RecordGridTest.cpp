@@ -840,6 +840,12 @@ TEST(RecordGridLayout, StoredTwipsAgainstTheScreen)
     EXPECT_EQ(DBEditLayout::Twips(3000, 15), 45000);   // past 32,767
     EXPECT_EQ(DBEditLayout::Twips(1e12, 15), INT32_MAX);
     EXPECT_EQ(DBEditLayout::Twips(-1e12, 15), INT32_MIN);
+    // Without a stored size: half the screen, at least the default, never more than the screen.
+    const struct {
+        int def, screen, want;
+    } opening[] = {{340, 1150, 575}, {340, 600, 340}, {340, 300, 300}};
+    for (const auto& o : opening)
+        EXPECT_EQ(DBEditLayout::OpeningHeight(o.def, o.screen), o.want) << o.screen;
 }
 
 // The window opens where it was, on the screen, with its column widths, and stores its layout

@@ -221,8 +221,8 @@ TEST_F(LinkEditorOnDisplay, AListDraggedOffComesBack)
     f->cmdOK->click();
 }
 
-// Two lists dragged together until they touch: the link between them is drawn over them on the
-// screen, and a right click on it there offers to delete it.
+// Two lists dragged together until they touch: the link between them is drawn over their frames
+// on the screen, and a right click on it there offers to delete it.
 TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
 {
     QFrame* customers = f->ListWindows[0];
@@ -238,8 +238,8 @@ TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
     LiveDisplay::Settle(300);
     const std::optional<LinkGeometry::Ends> e = f->GetLinkXYs(eds.Links.At(0));
     ASSERT_TRUE(e.has_value());
-    // The dark strand 6 pixels into the right-hand list, 4 below the row's top.
-    const QPoint dark = f->Picture2->mapToGlobal(QPoint(int(std::lround((e->xs + 90) / 15)), int(std::lround((e->ys + 60) / 15))));
+    // The dark strand on the right-hand list's frame, 2 pixels before its rows, 5 below the row's top.
+    const QPoint dark = f->Picture2->mapToGlobal(QPoint(int(std::lround((e->xe - 30) / 15)), int(std::lround((e->ye + 75) / 15))));
     EXPECT_TRUE(LiveDisplay::OnScreen(orders).contains(dark));
     LiveDisplay::Grab(LiveDisplay::OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-touching.png")));
     const QImage around = LiveDisplay::Grab(QRect(dark - QPoint(0, 1), QSize(1, 3)));
@@ -252,5 +252,40 @@ TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
     EXPECT_EQ(f->SelectedLink(), "Customers_CustID_Orders_CustID");
     LiveDisplay::Keys({"Escape"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !f->munLink->isVisible(); }));
+    f->cmdOK->click();
+}
+
+// A list dragged over another and back: the other list's rows show what they showed before,
+// with no piece of a link left among them.
+TEST_F(LinkEditorOnDisplay, AListDraggedOverAnotherAndBackLeavesNoLines)
+{
+    QFrame* customers = f->ListWindows[0];
+    QFrame* orders = f->ListWindows[1];
+    QWidget* rows = f->List1[1]->viewport();
+    const QImage before = LiveDisplay::Grab(LiveDisplay::OnScreen(rows));
+    auto* caption = customers->findChild<QLabel*>("Caption(0)");
+    ASSERT_TRUE(caption);
+    const QPoint home = customers->pos();
+    const QPoint grab = LiveDisplay::OnScreen(caption).topLeft() + QPoint(20, caption->height() / 2);
+    const QPoint over = grab + (orders->pos() - customers->pos()) + QPoint(10, 10);
+    // Over the other list, slowly, then back to where it was.
+    LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(grab.x()), QString::number(grab.y()), "mousedown", "1"});
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = grab + (over - grab) * i / 8;
+        LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        LiveDisplay::Settle(30);
+    }
+    for (int i = 7; i >= 0; --i) {
+        const QPoint p = grab + (over - grab) * i / 8;
+        LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        LiveDisplay::Settle(30);
+    }
+    LiveDisplay::Run("xdotool", {"mouseup", "1"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return customers->pos() == home; }))
+        << customers->x() << "," << customers->y();
+    LiveDisplay::Settle(300);
+    LiveDisplay::Grab(LiveDisplay::OnScreen(f.get()).adjusted(-4, -30, 4, 4))
+        .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-dragged-over-and-back.png")));
+    EXPECT_EQ(LiveDisplay::Grab(LiveDisplay::OnScreen(rows)), before);
     f->cmdOK->click();
 }

@@ -11,10 +11,12 @@
 #include "data/classEDS.h"
 #include "data/modQuickBooksUtils.h"
 #include "data/ui/frmAskQBRefetchData.h"
+#include "data/ui/frmDBEdit.h"
 #include "tests/gui/LiveSession.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
@@ -95,4 +97,62 @@ TEST_F(QuickBooksRefetchOnDisplay, FilePrintAsksBeforeThePrintDialog)
     // Yes: the next data access fetches the customers again.
     EXPECT_TRUE(eds->bRefreshQBData);
     EXPECT_FALSE(eds->bEDSFullyRead);
+}
+
+// The QuickBooks record grid (F9) opened and closed three times stands each time where it was
+// left, as wide and as high as it was.
+TEST_F(QuickBooksRefetchOnDisplay, TheGridReopensWhereItWasLeft)
+{
+    QProcess responder;
+    const QString socket = Folder() + QStringLiteral("/qb-grid.sock");
+    responder.start(QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"),
+                    {QStringLiteral("--listen"), socket, QStringLiteral("--fixtures"),
+                     QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml")});
+    ASSERT_TRUE(responder.waitForReadyRead(10000));
+    qputenv("VELTRANE_QB_ENDPOINT", socket.toUtf8());
+    modQuickBooksUtils::SaveShowBgWarning(false);
+    basEDSnew::SaveShowRefreshData(false);
+    const auto back = qScopeGuard([&] {
+        qunsetenv("VELTRANE_QB_ENDPOINT");
+        modQuickBooksUtils::SaveShowBgWarning(true);
+        basEDSnew::SaveShowRefreshData(true);
+        responder.kill();
+        responder.waitForFinished(5000);
+    });
+    const QString lab = Folder() + QStringLiteral("/QuickBooksGrid.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(QuickBooksDemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    // Columns enough that the grid widens to show their headers when it first opens.
+    classEDS* eds = Child()->LocalObjects().g_EDS.get();
+    ASSERT_TRUE(eds);
+    for (const char* c : {"CompanyName", "BillAddress_City", "BillAddress_PostalCode", "Phone", "Email", "Balance",
+                          "TimeCreated", "TimeModified", "EditSequence", "Notes"})
+        eds->AddASelectedField("Customer", QString::fromLatin1(c));
+    QList<QRect> places;
+    for (int round = 0; round < 3; ++round) {
+        QRect place;
+        QTimer poll;
+        poll.setInterval(200);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* grid = qobject_cast<frmDBEdit*>(QApplication::activeModalWidget());
+            if (!grid || !grid->isActiveWindow() || !grid->chkReadOnly->isEnabled())
+                return;
+            poll.stop();
+            LiveDisplay::Settle(500);
+            place = grid->frameGeometry();
+            if (round == 0)
+                LiveDisplay::Grab(ScreenRect(grid).adjusted(-4, -30, 4, 4)).save(shot(Folder(), QStringLiteral("qb-grid.png")));
+            grid->close();
+        });
+        poll.start();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Keys({QStringLiteral("F9")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !poll.isActive() && !QApplication::activeModalWidget(); }, 60000))
+            << "round " << round;
+        places << place;
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
 }

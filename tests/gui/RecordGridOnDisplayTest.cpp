@@ -8,7 +8,9 @@
 #include "platform/ScriptedDialogService.h"
 #include "tests/gui/LiveDisplay.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QDir>
@@ -148,4 +150,45 @@ TEST(RecordGridOnDisplay, OpensWithEveryButtonAndHeaderShown)
     for (int i = 0; i < w.Model()->columnCount(); ++i)
         EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), w.grdData->viewport()->width()) << i;
     w.close();
+}
+
+// A grid without a stored size opens as tall as half the screen, whatever the screen (not a
+// fixed six rows), and each time it opens again it stands where it was left, sized as it was.
+TEST(RecordGridOnDisplay, OpensByTheScreenAndReopensWhereItWasLeft)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    classEDS eds;
+    QString sql = "CREATE TABLE Items (Code TEXT, Description TEXT, Quantity INTEGER, Price REAL, Supplier TEXT, "
+                  "Warehouse TEXT, Shelf TEXT, Colour TEXT, Weight REAL, Country TEXT);";
+    for (int i = 0; i < 60; ++i)
+        sql += QStringLiteral("INSERT INTO Items VALUES ('C%1', 'Bolt %1', %1, 0.5, 'North', 'W1', 'S1', 'Grey', 0.1, "
+                              "'Netherlands');")
+                   .arg(i);
+    ItemsSource(eds, dir.filePath("stock.sqlite"), sql.toUtf8().constData(),
+                {"Code", "Description", "Quantity", "Price", "Supplier", "Warehouse", "Shelf", "Colour", "Weight", "Country"});
+    const QString folder = qEnvironmentVariable("VELTRANE_TEST_SHOTS", dir.path());
+    QDir().mkpath(folder);
+    QList<QRect> places;
+    for (int round = 0; round < 3; ++round) {
+        frmDBEdit w(eds);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.Model()->RecordCount() == 60 && w.chkReadOnly->isEnabled(); }));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+        LiveDisplay::Settle(400);
+        places << w.frameGeometry();
+        if (round == 0) {
+            const int screen = w.screen()->availableGeometry().height();
+            EXPECT_GE(w.height(), screen / 2) << "a screen " << screen << " high";
+            LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4))
+                .save(QDir(folder).filePath("frmDBEdit-by-the-screen.png"));
+        }
+        w.close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
 }

@@ -631,4 +631,23 @@ TEST(UnattendedOutcome, WhatAKilledPrintLeftGoesAtTheNextStart)
     EXPECT_EQ(again.exitCode, 0) << again.log.right(2000).toStdString();
     EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
     EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
+// A shipped example with an EAN-13 barcode prints its caption in the OCR-B font the program
+// brings, and a start that finds every font it ships traces no error.
+TEST(UnattendedOutcome, TheCaptionFontIsTheProgramsOwnAndNothingIsTracedAsAnError)
+{
+    REQUIRE_PROGRAM();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("pdffonts is not installed");
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Product.lab"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples/Product.lab"), lab));
+    QFile::setPermissions(lab, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab);
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 0) << o.log.right(2000).toStdString();
+    EXPECT_FALSE(o.log.isEmpty());
+    for (const QString& line : o.log.split(u'\n'))
+        EXPECT_FALSE(line.contains(QStringLiteral("<<ERROR>>"))) << line.toStdString();
+    const QString fonts = outcomeTool(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("Product.pdf"))});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("OCRB"))) << fonts.toStdString();
 }
