@@ -5,6 +5,8 @@
 #include "design/ui/mod_ObjectSource.h"
 #include "model/ModelServices.h"
 
+#include <QApplication>
+
 namespace {
 class ProgramWindows : public IModelWindows {
 public:
@@ -13,6 +15,19 @@ public:
         mod_ObjectSource::ShowObjectSourceDlg(1, &atom, CurrentDocument::UndoStack(), true, 1);
     }
     void CheckDataPreview() override { classEDSPreview::EnsureCurrentShouldBeVisible(); }
+    void Busy(bool bOn) override
+    {
+        if (bOn == m_bBusy)
+            return;
+        m_bBusy = bOn;
+        if (bOn)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_bBusy = false;
 };
 }
 

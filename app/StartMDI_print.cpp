@@ -7,7 +7,9 @@
 #include "app/classBoss.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "core/ProgramObjects.h"
+#include "design/classDesigner.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/PrintServices.h"
@@ -29,7 +31,10 @@
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFileInfo>
 #include <memory>
 
@@ -37,11 +42,24 @@ namespace StartMDI {
 namespace {
 int s_printStatus = 0;
 
-// The program's print services, with the print commands' progress window.
+// The program's print services, with the print commands' progress window; the document windows
+// told of their layouts and offered the one Page Setup applied.
 class ProgramPrintServices final : public PrintingSetup::DocumentServices {
 public:
     explicit ProgramPrintServices(QWidget* parent) : m_progress(parent) {}
     IProgressPrinting* Progress() override { return &m_progress; }
+    void LayoutChanged(const classLayout& layout) override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<frmMain*>(top))
+                for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
+                    if (auto* c = qobject_cast<frmChild*>(w); c && c->LocalObjects().g_Layout.get() == &layout) {
+                        if (classDesigner* d = c->LocalObjects().g_Designer.get())
+                            d->LayoutChanged(false, c);
+                        return;
+                    }
+    }
+    void OfferLayout(const classLayout& layout) override { modVeltraneCommon::mdicom_CheckLayoutAll(layout); }
 
 private:
     CancelPrintProgress m_progress;

@@ -126,6 +126,9 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
         // blank and swapped for the default on every open).
         if (classPrinterMDI* printer = m_local.g_Printer.get())
             printer->NewData();
+        // A new label takes the default stock of the user's locale.
+        if (classLayout* layout = m_local.g_Layout.get())
+            layout->NewData(sFName);
     } else if (nEvent == 1) {
         int16_t status = -1;
         if (std::optional<int16_t> read = AppServices::Current().ReadFile(*this, sFName, bAddToMRUList)) {

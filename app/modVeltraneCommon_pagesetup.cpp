@@ -20,7 +20,7 @@ void lc_mnuFilePageSetup_Click(frmChild& frm, bool bFromWindow, bool bPrinterPag
             if (classUndo* undo = CurrentDocument::UndoStack())
                 undo->UndoClear();
         frmPageSetup::ShowModal(bFromWindow ? static_cast<QWidget*>(&frm) : QApplication::activeWindow(),
-                                bPrinterPage, mdicom_CheckLayoutAll);
+                                bPrinterPage);
         QCoreApplication::processEvents();
         if (bFromWindow)
             frm.setFocus();

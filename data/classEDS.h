@@ -182,7 +182,12 @@ public:
     // --- validation ---------------------------------------------------------------
     bool DataValidation(bool bShowMsg, QString& sErrorMsg);
     bool LinkValidation(bool bShowMsg, QString& sErrorMsg);
+    // After the wizard: mappings (and the copies column) that name a column no longer selected
+    // are cleared, or with one table taken to its column of that name; a box asks the user to
+    // check the mappings when one was cleared.
     void CheckMappedFields(classAtomCol* bucket);
+    // Whether the record set's columns can be read (false for none); never reports.
+    static bool IsFieldsOK(const std::shared_ptr<source::Recordset>& myRS);
 
     // --- statement ------------------------------------------------------------------
     QString GetFullSQL(QString& sFilterName, QString& sSortName, bool bShowMsg, int32_t nPromptMode);

@@ -144,7 +144,7 @@ bool classEDS::EnsureRsMetaObjIsPopulatedWithRS(classRSStuff& objRsMeta, int32_t
         // Get_RS brings a QuickBooks cache up to date first.
         std::shared_ptr<source::Recordset> rs;
         bool bTop10 = false;
-        if (!Get_RS(rs, intForceAFetch, bTop10, true, true) || !rs)
+        if (!Get_RS(rs, intForceAFetch, bTop10, true, true) || !IsFieldsOK(rs))
             return false;
         // The columns may differ from the last run's: names are looked up afresh.
         m_namesColumns.clear();

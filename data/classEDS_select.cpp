@@ -293,6 +293,18 @@ bool classEDS::LinkValidation(bool bShowMsg, QString& sErrorMsg)
     return true;
 }
 
+bool classEDS::IsFieldsOK(const std::shared_ptr<source::Recordset>& myRS)
+{
+    try {
+        if (!myRS)
+            return false;
+        (void)myRS->Columns();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void classEDS::CheckMappedFields(classAtomCol* bucket)
 {
     if (!bucket || !bucket->AnyAreEDF())
@@ -327,9 +339,10 @@ void classEDS::CheckMappedFields(classAtomCol* bucket)
         if (!r)
             continue;
         a->SetDbTableDotField(*r);
-        // A column of another table taken in its place is counted too, so that
-        // the user checks the mapping.
-        ++counted;
+        // Only a mapping that was cleared is counted: a column of the one table taken in its
+        // place keeps the object's value.
+        if (!remapped)
+            ++counted;
     }
     bool remapped = false;
     if (const std::optional<QString> r = remap(m_sPrntCopiesTableDotField, remapped))

@@ -2,7 +2,7 @@
 // What label objects and the object list ask of the layers above them, one interface for each
 // layer that answers: the editing layer (the current document's undo history and designer),
 // printing (the current document's page layout and printer) and the program's windows (the
-// Source dialog, the data preview; installed at start-up by AppModelServices::Install). Each layer installs its answers at start-up
+// Source dialog, the data preview, the hourglass; installed at start-up by AppModelServices::Install). Each layer installs its answers at start-up
 // (DesignModelServices::Install, PrintModelServices::Install), a test its own or those; the
 // program-state reset removes them. Without answers nothing is recorded, the zoom is 100 percent,
 // the label has no size, a page holds no labels and the printer makes one copy by itself.
@@ -45,6 +45,9 @@ public:
     // Asked after a deletion: the current document's data preview hides itself when no object
     // takes external data any more.
     virtual void CheckDataPreview() {}
+    // The hourglass while a label file opens or saves: on, or back to the pointer it replaced.
+    // Asked twice the same way it stays as it is.
+    virtual void Busy(bool /*bOn*/) {}
 };
 
 namespace AtomDrawContext {

@@ -125,8 +125,8 @@ void classLabel::progress(int16_t value)
 
 void classLabel::busy(bool on)
 {
-    if (m_hooks.busy)
-        m_hooks.busy(on);
+    if (IModelWindows* w = ModelServices::Windows())
+        w->Busy(on);
 }
 
 void classLabel::ClearOpenProgress()

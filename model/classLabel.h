@@ -29,7 +29,6 @@ struct LabelWindowHooks {
     std::function<void(const QString&)> statusText;
     std::function<void(int16_t)> progress;        // value 1..100 of the open progress
     std::function<void(bool)> progressVisible;
-    std::function<void(bool)> busy;               // hourglass on / off
     std::function<void()> undoClear;              // the window's undo history
     std::function<void(const QString&)> addRecent;
     std::function<void(bool)> lockRefresh;        // LabelLockRefreshAll: tools (when True) and mouse editing

@@ -8,6 +8,16 @@ const classNameWdHt* NameWdHtList::Find(const QString& sName) const
     return nullptr;
 }
 
+bool NameWdHtList::Get(const QString& sName, float& fWidth, float& fHeight) const
+{
+    const classNameWdHt* r = Find(sName);
+    if (!r)
+        return false;
+    fWidth = r->fWidth();
+    fHeight = r->fHeight();
+    return true;
+}
+
 void NameWdHtList::Record(const QString& sName, float fWidth, float fHeight)
 {
     for (classNameWdHt& r : m_items) {

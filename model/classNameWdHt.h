@@ -26,6 +26,8 @@ class NameWdHtList {
 public:
     // The entry of that name, or null.
     const classNameWdHt* Find(const QString& sName) const;
+    // The width and height of that name; false, leaving them as passed, when it has none.
+    bool Get(const QString& sName, float& fWidth, float& fHeight) const;
     // Records a size: the first entry of the name takes it, or a new entry is
     // appended when the name has none.
     void Record(const QString& sName, float fWidth, float fHeight);

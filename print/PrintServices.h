@@ -2,7 +2,8 @@
 // What printing reaches of the program above it: the current document's printer as the print
 // loops' job target, the document's layout, copies rule and object drawing as the printer
 // object reads them, the printer's page as the layout reads it, the print progress window and
-// the printer the cancel window names. Start-up installs the program's (PrintingSetup::
+// the printer the cancel window names; the document window told of a layout read, and the open
+// label windows offered the layout Page Setup applied. Start-up installs the program's (PrintingSetup::
 // DocumentServices with app's progress window), a test its own; the program-state reset removes
 // them. Without services there is no job target, no layout, one copy, no object drawing and a
 // silent progress.
@@ -13,6 +14,7 @@
 class AtomRow;
 class IPrintJob;
 class IProgressPrinting;
+class classLayout;
 struct LayoutPrinterPage;
 struct PageCanvas;
 
@@ -46,6 +48,12 @@ public:
     virtual IProgressPrinting* Progress() { return nullptr; }
     // The printer the cancel window names.
     virtual QString CancelWindowPrinterName() { return {}; }
+    // A document's layout was read from its label file or took the default stock of a new
+    // label: the window showing that document lays out again.
+    virtual void LayoutChanged(const classLayout&) {}
+    // Page Setup applied this layout to the current document: every open label window whose
+    // stock has its family and type but other values is offered it.
+    virtual void OfferLayout(const classLayout&) {}
 };
 
 namespace PrintServices {

@@ -1,6 +1,7 @@
 #include "print/PrintingSetup.h"
 
 #include "core/ProgramObjects.h"
+#include "design/Pictures.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -185,7 +186,10 @@ void Install()
                            const Imaging::Picture& work) -> int32_t {
         const classPrinterMDI* p = currentPrinter();
         if (!p)
-            return target.StretchDIBits(x, y, w, h, work.image, 0, 0, 0, 0) ? 0 : Imaging::kErrRender;
+            return Pictures::StretchPicToDC(target, x, y, w, h, work.image, 0, 0, work.image.width(),
+                                            work.image.height()) == 0
+                       ? 0
+                       : Imaging::kErrRender;
         PageCanvas canvas;
         canvas.dc = &target;
         canvas.bIsBitmap = p->bIsNonWin();

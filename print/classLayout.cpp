@@ -197,8 +197,13 @@ void classLayout::OpenData(jet::Database& dbobj)
         }
         rs.Close();
     }
-    if (m_layoutChanged)
-        m_layoutChanged();
+    tellWindow();
+}
+
+void classLayout::tellWindow() const
+{
+    if (IPrintServices* s = PrintServices::Current())
+        s->LayoutChanged(*this);
 }
 
 void classLayout::SaveData(jet::Database& dbobj)
@@ -248,9 +253,12 @@ void classLayout::NewData(const QString& sCfgFName)
 {
     if (g_bPlivant || com_file::FileExists(sCfgFName))
         return;
+    // A document's layout keeps the library open only while it reads the default stock.
+    const bool bWasOpen = IsLibraryOpen();
     LoadDefaultLayout();
-    if (m_layoutChanged)
-        m_layoutChanged();
+    if (!bWasOpen)
+        m_dbLayout.reset();
+    tellWindow();
 }
 
 bool classLayout::IsDirty(const QString& sCfgFName) const

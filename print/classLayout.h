@@ -49,10 +49,6 @@ public:
     // without one).
     static LayoutPrinterPage CurrentPrinterPage();
 
-    // The designer of the document window, told after every read of the table.
-    void SetLayoutChangedHandler(std::function<void()> handler) { m_layoutChanged = std::move(handler); }
-    bool HasLayoutChangedHandler() const { return bool(m_layoutChanged); }
-
     // ---- stock-library and Page Setup flags ----
     // Outside Plivant mode: stores the flag and enables Page Setup's Save button with it.
     void SetLayoutDirty(bool bLayoutDirty);
@@ -94,14 +90,13 @@ public:
     bool NewLayoutError(int16_t nKind, const QString& sFamily, const QString& sType);
     // After confirmation deletes the selected stock of the user's locale.
     void Delete();
-    // Reconciles this layout with the library's row of its family and type. The library is not
-    // written: a stock it lacks, or whose stored values the user chose not to take, is listed
-    // with the document's values until the user saves it.
+    // Reconciles this layout with the library's row of its family and type (the user's locale
+    // first). When they differ the user chooses: the library's values, taken into this layout,
+    // or the label's, written over the library's row of the user's locale. A stock the library
+    // lacks is listed with the document's values until the user saves it.
     void SyncDBData(const QString& sCfgFName);
-    // The document's stock as listed while the library does not hold it so (null: none).
+    // The document's stock as listed while the library does not hold it (null: none).
     const classLayout* OwnStock() const { return m_pOwnStock.get(); }
-    // A stock was written to the library through this layout (Save, New, Yes to saving).
-    bool SavedToLibrary() const { return m_bSavedToLibrary; }
     // Loads the default stock of the user's locale, or saves this layout as one.
     void LoadDefaultLayout();
     // The types of the family listed last (keyed by their display text).
@@ -143,10 +138,12 @@ public:
     // not exist gives False; any other failure gives True.
     bool IsDirty(const QString& sCfgFName) const;
 
-    // A new document: when no file of that name exists, the designer is told.
+    // A new document: outside Plivant mode, when no file of that name exists, the layout takes
+    // the default stock of the user's locale and the document's window is told (the print
+    // services' LayoutChanged).
     void NewData(const QString& sCfgFName);
     // LabelTableOwner: reads the first row (a missing table or column leaves the values) and
-    // tells the designer; writes the table's one row.
+    // tells the document's window; writes the table's one row.
     void OpenData(jet::Database& dbobj, const LabelIoContext& context) override;
     void SaveData(jet::Database& dbobj, const LabelIoContext& context) override;
     void OpenData(jet::Database& dbobj);
@@ -240,18 +237,17 @@ private:
     bool m_bLayoutDirty = false;
     bool m_bLockChangeAllowed = true;
     QString m_sNewFamily, m_sNewType, m_sNewDesc;
-    std::function<void()> m_layoutChanged;
 
     IPageSetupForm* m_pForm = nullptr;
     QString m_sLayoutFile;
     std::shared_ptr<LayoutLibrary> m_dbLayout;
     std::shared_ptr<classLayout> m_pOwnStock;
-    bool m_bSavedToLibrary = false;
     TypeDescList m_colTypeDesc;
     int16_t m_nEditUnits = 0;
     std::array<float, 11> m_fMinimum{}, m_fMaximum{}, m_fIncrement{};
 
     bool isOwnStock(const QString& sFamily, const QString& sType) const;
+    void tellWindow() const;
     QString selectedFamily() const;
     QString selectedType() const;
     LayoutLibrary& library();

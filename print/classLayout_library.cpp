@@ -253,7 +253,6 @@ void classLayout::SaveLayout()
     if (g_bPlivant)
         return;
     library().Save(*this, g_lUserLCID);
-    m_bSavedToLibrary = true;
     if (isOwnStock(m_sFamily, m_sType))
         m_pOwnStock.reset();
     SetLayoutDirty(false);
@@ -358,13 +357,10 @@ void classLayout::SyncDBData(const QString& sCfgFName)
         lib.SeedLocale(g_lUserLCID);
         classLayout row;
         const int32_t found = lib.FindForSync(m_sFamily, m_sType, g_lUserLCID, row);
-        const auto keepOwn = [this] {
-            m_pOwnStock = std::make_shared<classLayout>();
-            m_pOwnStock->TakeStoredValues(*this);
-        };
         if (found == 0) {
             trace(QStringLiteral("SyncDBData - no match in layout DB"));
-            keepOwn();
+            m_pOwnStock = std::make_shared<classLayout>();
+            m_pOwnStock->TakeStoredValues(*this);
             return;
         }
         trace(QStringLiteral("SyncDBData - match in layout DB"));
@@ -379,9 +375,10 @@ void classLayout::SyncDBData(const QString& sCfgFName)
             second, PtText(PtId::ID_CLS_LAYOUT_TITLE), *this,
             COMutils::FileNameFromPath(sCfgFName) + u' ' + PtText(PtId::ID_CLS_LAYOUT_LAYOUT), 1);
         if (r == 2) {
-            trace(QStringLiteral("SyncDBData - keep label layout"));
-            // The library's row stays; Save stores the label's values there when the user wants.
-            keepOwn();
+            trace(QStringLiteral("SyncDBData - mod layout to match label"));
+            // The label's values replace the stock's row of the user's locale (a row of another
+            // locale stays as shipped), as Save would write them.
+            lib.Save(*this, g_lUserLCID);
         } else {
             trace(QStringLiteral("SyncDBData - mod label to match layout"));
             second.SetFamily(m_sFamily);

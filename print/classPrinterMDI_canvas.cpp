@@ -2,6 +2,7 @@
 #include "print/classPrinterMDI.h"
 
 #include "core/classTrace.h"
+#include "design/Pictures.h"
 #include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
 #include "platform/Imaging.h"
@@ -130,7 +131,12 @@ int16_t classPrinterMDI::DAP_Render(const PageCanvas& canvas, const QImage& imag
         failLabel = QStringLiteral("DAP_Render - StretchPicToDC (printer) returned Fail: ");
         PageBitmap& bitmap = PageBitmap::Current();
         bitmap.SetPicture(image);
-        status = draw(bitmap.Image());
+        const QImage& bits = bitmap.Image();
+        status = Pictures::StretchPicToDC(*canvas.dc, int(std::lround(fLeft)), int(std::lround(fTop)),
+                                          int(std::lround(fWidth)), int(std::lround(fHeight)), bits, 0, 0,
+                                          bits.width(), bits.height()) == 0
+                     ? int16_t(0)
+                     : kPictureFailed;
         bitmap.Clear();
     } else {
         if (g_bTraceOn)

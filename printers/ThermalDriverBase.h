@@ -6,6 +6,7 @@
 // it (the stock, turned for landscape, always prepared upright), and the
 // document's channel with the command lines every document ends with.
 
+#include "model/classNameWdHt.h"
 #include "printers/INWOChannel.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
@@ -100,8 +101,9 @@ public:
 
     // ---- graphics stored in the printer and drawn caption sizes ----
     const ThermalGraphics::StoredGraphics& StoredGraphicsList() const { return m_storedGraphics; }
-    const ThermalGraphics::CaptionSizes& CaptionSizeList() const { return m_captionSizes; }
-    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_captionSizes.Set(sName, fWidth, fHeight); }
+    const NameWdHtList& CaptionSizeList() const { return m_captionSizes; }
+    void DrawnCap_Set(const QString& sName, float fWidth, float fHeight) { m_captionSizes.Record(sName, fWidth, fHeight); }
+    // The drawn caption's size in inches; false (the sizes untouched) when none was recorded.
     bool DrawnCap_Get(const QString& sName, float& fWidth, float& fHeight) const
     {
         return m_captionSizes.Get(sName, fWidth, fHeight);
@@ -212,7 +214,7 @@ protected:
     // The file channel of this job has been written by an earlier document.
     bool m_bJobFileStarted = false;
     ThermalGraphics::StoredGraphics m_storedGraphics;
-    ThermalGraphics::CaptionSizes m_captionSizes;
+    NameWdHtList m_captionSizes;
     int16_t m_nGraphicsCount = 0;
     int32_t m_lGraphicsBytes = 0;
     // Labels written with commands since the document started.

@@ -38,29 +38,6 @@ int16_t toPcx(Imaging::Picture& pic, int32_t lResolution, PcxGraphic& out)
 }
 }
 
-void CaptionSizes::Set(const QString& sName, float fWidth, float fHeight)
-{
-    for (Item& i : m_items)
-        if (i.name == sName) {
-            i.w = fWidth;
-            i.h = fHeight;
-            return;
-        }
-    m_items.push_back(Item{sName, fWidth, fHeight});
-}
-
-bool CaptionSizes::Get(const QString& sName, float& fWidth, float& fHeight) const
-{
-    bool found = false;
-    for (const Item& i : m_items)
-        if (i.name == sName) {
-            found = true;
-            fWidth = i.w;
-            fHeight = i.h;
-        }
-    return found;
-}
-
 bool BcShowsCaption(const classAtom& atom) { return atom.GetBcCapAlign() != 0; }
 
 bool IsUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }

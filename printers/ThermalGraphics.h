@@ -31,24 +31,6 @@ private:
     QStringList m_names;
 };
 
-// Drawn caption sizes in inches under the barcode object's name.
-class CaptionSizes {
-public:
-    void Clear() { m_items.clear(); }
-    // Sets the first item of that name, else appends one.
-    void Set(const QString& sName, float fWidth, float fHeight);
-    // The last item of that name wins; width and height stay as passed when none.
-    bool Get(const QString& sName, float& fWidth, float& fHeight) const;
-    int Count() const { return int(m_items.size()); }
-
-private:
-    struct Item {
-        QString name;
-        float w = 0, h = 0;
-    };
-    std::vector<Item> m_items;
-};
-
 // The barcode shows a caption (its caption alignment is not 0).
 bool BcShowsCaption(const classAtom& atom);
 // UPC-A, UPC-E, EAN-8, EAN-13 and ISBN (symbologies 7 to 10 and 27).

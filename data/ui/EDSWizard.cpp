@@ -154,7 +154,7 @@ void ShowMappingsNow(QWidget* parent)
         return;
     std::shared_ptr<source::Recordset> rs;
     bool bTop10 = false;
-    if (!eds->Get_RS(rs, 0, bTop10, true, true) || !rs) {
+    if (!eds->Get_RS(rs, 0, bTop10, true, true) || !classEDS::IsFieldsOK(rs)) {
         if (g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("classLabel::ShowMappingsNow() Error, clsEDS.Get_RS() failed."));
         return;

@@ -312,12 +312,11 @@ void frmPageSetup::Form_Unload()
     trace(QStringLiteral("::frmPageSetup = Nothing"));
 }
 
-void frmPageSetup::ShowModal(QWidget* parent, bool bPrinterPage, OfferLayout offerLayout)
+void frmPageSetup::ShowModal(QWidget* parent, bool bPrinterPage)
 {
     frmNewLayout::Register();
     frmChooseLayout::Register();
     frmPageSetup dlg(parent);
-    dlg.m_offerLayout = std::move(offerLayout);
     {
         Hourglass wait;
         dlg.Form_Load();

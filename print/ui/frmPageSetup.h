@@ -30,10 +30,9 @@ public:
     ~frmPageSetup() override;
 
     // Shows the dialog modally for the current document (bPrinterPage: start on the printer
-    // page). The one program-wide instance lives while it is shown. offerLayout is given a
-    // stock the user saved to the library and applied, to offer to the other label windows.
-    using OfferLayout = std::function<void(const classLayout&)>;
-    static void ShowModal(QWidget* parent, bool bPrinterPage, OfferLayout offerLayout = {});
+    // page). The one program-wide instance lives while it is shown. The layout it applies is
+    // offered to the other label windows through the print services (OfferLayout).
+    static void ShowModal(QWidget* parent, bool bPrinterPage);
     static frmPageSetup* Instance();
 
     // ---- controls ----
@@ -72,7 +71,6 @@ public:
 
     // ---- state ----
     std::unique_ptr<classLayout> m_clsLayoutTmp;
-    OfferLayout m_offerLayout;
     std::unique_ptr<classPrinterMDI> m_clsPrinterTmp;
     int16_t m_nStartTab = 0;
     bool m_bLoaded = false;

@@ -12,6 +12,7 @@
 #include "design/classDesigner.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "print/PrintServices.h"
 #include "print/classLayout.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "text/PtText.h"
@@ -384,10 +385,9 @@ void frmPageSetup::CopyLayout(int16_t nDirection)
         doc->CopyThisLayout(*m_clsLayoutTmp);
         if (t.AreWeLogging())
             t.Log(QStringLiteral("frmPageSetup::CopyLayout - tmp2perm"));
-        // Only a stock the user saved to the library is offered to the other label windows of
-        // that stock; otherwise each label keeps its own layout.
-        if (m_clsLayoutTmp->SavedToLibrary() && m_offerLayout)
-            m_offerLayout(*m_clsLayoutTmp);
+        // Every other open label window of this stock with other values is offered the layout.
+        if (IPrintServices* s = PrintServices::Current())
+            s->OfferLayout(*m_clsLayoutTmp);
     }
 }
 

@@ -273,6 +273,8 @@ const std::vector<Row>& table()
          is([] { return WindowServices::ProgressWindow(); })},
         {"core/WindowServices.cpp: ServiceHook<void (*)(int16_t)>", "app (frmMain)",
          is([] { return WindowServices::HasContextRefresher(); })},
+        {"core/WindowServices.cpp: ServiceHook<std::function<void()>>", "app (StartMDI: the Properties window and the rulers)",
+         is([] { return bool(WindowServices::UnitsRefresher()); })},
 
         // What drawing reads.
         {"AtomDrawContext::Providers::printerResH", "print (PrintingSetup::Install)", is([] { return draw().printerResH; })},
@@ -335,7 +337,6 @@ const std::vector<Row>& table()
         {"LabelWindowHooks::progress", "app (classBoss)", labelHook([](const auto& h) { return bool(h.progress); })},
         {"LabelWindowHooks::progressVisible", "app (classBoss)",
          labelHook([](const auto& h) { return bool(h.progressVisible); })},
-        {"LabelWindowHooks::busy", "app (classBoss)", labelHook([](const auto& h) { return bool(h.busy); })},
         {"LabelWindowHooks::undoClear", "app (frmChild)", labelHook([](const auto& h) { return bool(h.undoClear); })},
         {"LabelWindowHooks::addRecent", "app (classBoss)", labelHook([](const auto& h) { return bool(h.addRecent); })},
         {"LabelWindowHooks::lockRefresh", "app (frmChild)", labelHook([](const auto& h) { return bool(h.lockRefresh); })},
@@ -344,10 +345,8 @@ const std::vector<Row>& table()
         {"LabelWindowHooks::passwordMenuChecked", "app (frmChild)",
          labelHook([](const auto& h) { return bool(h.passwordMenuChecked); })},
         // Notifiers, handlers and hosts.
-        {"core/classUnits.h: SetNotifier", "app (frmChild: the Properties window and the designer)",
-         is([] { return CurrentDocument::Units() && CurrentDocument::Units()->HasNotifier(); })},
-        {"print/classLayout.h: SetLayoutChangedHandler", "app (frmChild: the designer)",
-         is([] { return CurrentDocument::Layout() && CurrentDocument::Layout()->HasLayoutChangedHandler(); })},
+        {"core/classUnits.h: SetNotifier", "app (StartMDI: the Properties window and the rulers)",
+         is([] { return bool(WindowServices::UnitsRefresher()); })},
         {"core/InstanceChannel.h: SetHandler", "app (StartMDI)",
          [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
         {"core/InstanceChannel.h: SetStatusHandler", "app (StartMDI)",

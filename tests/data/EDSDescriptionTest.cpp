@@ -269,6 +269,83 @@ TEST(EDSDescription, Validation)
     EXPECT_FALSE(three.IsInSelectedFields("C", "x"));
 }
 
+// Leaving the wizard: mappings that name a column no longer selected are taken back. With one
+// table a column of that name in it takes the mapping's place and nothing is said; a cleared
+// mapping brings up one box however many were cleared; the copies column is never counted.
+TEST(EDSDescription, CheckMappedFields)
+{
+    struct Row {
+        const char* name;
+        QStringList tables;         // each with its selected columns Name and Qty
+        bool bExternal;             // the first object takes its value from the source
+        QStringList mapped;         // the objects' columns
+        QString copies;
+        QStringList mappedAfter;
+        QString copiesAfter;
+        int boxes;
+    } rows[] = {
+        {"one table: the column of that name takes the place", {"Orders"}, true, {"[Customers].[Name]"}, {},
+         {"[Orders].[Name]"}, {}, 0},
+        {"one table: a column it lacks is cleared", {"Orders"}, true, {"[Customers].[City]", "[Orders].[Qty]"}, {},
+         {"", "[Orders].[Qty]"}, {}, 1},
+        {"two tables: each column no longer selected is cleared, one box", {"Orders", "Customers"}, true,
+         {"[Customers].[Gone]", "[Orders].[Lost]", "[Orders].[Name]"}, {}, {"", "", "[Orders].[Name]"}, {}, 1},
+        {"the copies column alone is cleared without a box", {"Orders", "Customers"}, true, {"[Orders].[Name]"},
+         "[Orders].[Copies]", {"[Orders].[Name]"}, {}, 0},
+        {"one table: the copies column is taken to the table", {"Orders"}, true, {}, "[Customers].[Qty]", {},
+         "[Orders].[Qty]", 0},
+        {"no object takes external data: nothing changes", {"Orders"}, false, {"[Customers].[City]"},
+         "[Customers].[Gone]", {"[Customers].[City]"}, "[Customers].[Gone]", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        classEDS eds;
+        eds.Set_sDataSource(QStringLiteral("/data/shop.sqlite"));
+        for (const QString& t : r.tables) {
+            clsTable table;
+            table.TableName = t;
+            table.Selected = true;
+            table.AddField(QStringLiteral("Name"), QStringLiteral("10"), 255, 0, false);
+            table.AddField(QStringLiteral("Qty"), QStringLiteral("4"), 4, 1, false);
+            eds.DBTables.Add(std::move(table), t);
+            eds.AddASelectedField(t, QStringLiteral("Name"));
+            eds.AddASelectedField(t, QStringLiteral("Qty"));
+        }
+        eds.SetPrntCopiesTableDotField(r.copies);
+        classAtomCol bucket;
+        QList<classAtom*> atoms;
+        for (int i = 0; i < std::max<int>(1, int(r.mapped.size())); ++i) {
+            classAtom* a = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
+            if (i == 0 && r.bExternal)
+                a->SetSVType(AtomSource::ExternalData);
+            a->SetDbTableDotField(r.mapped.value(i));
+            atoms << a;
+        }
+        eds.CheckMappedFields(&bucket);
+        QStringList after;
+        for (int i = 0; i < r.mapped.size(); ++i)
+            after << atoms[i]->GetDbTableDotField();
+        EXPECT_EQ(after, r.mappedAfter);
+        EXPECT_EQ(eds.PrntCopiesTableDotField(), r.copiesAfter);
+        EXPECT_EQ(dlg.Questions().size(), r.boxes);
+        if (r.boxes)
+            EXPECT_EQ(dlg.LastQuestion().text,
+                      QStringLiteral("One or more configuration settings for the data source have changed since "
+                                     "related settings were last recorded.  Data source: external\r\n\r\nPlease "
+                                     "verify the 'Object to Column' mapping for objects that get their value from "
+                                     "the data source."));
+    }
+}
+
+// A record set's columns can be read; none is not one.
+TEST(EDSDescription, IsFieldsOK)
+{
+    EXPECT_FALSE(classEDS::IsFieldsOK(nullptr));
+    EXPECT_TRUE(classEDS::IsFieldsOK(std::make_shared<source::Recordset>()));
+}
+
 TEST(EDSDescription, StatementText)
 {
     ScriptedDialogService dlg;

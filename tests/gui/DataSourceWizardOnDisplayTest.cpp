@@ -12,7 +12,13 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/Settings.h"
 #include "platform/jet/Database.h"
+#include "app/frmChild.h"
+#include "app/DesignSurface.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "print/DemoLabel.h"
 #include "tests/gui/LiveDisplay.h"
+#include "tests/gui/LiveSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,8 +28,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QPushButton>
@@ -288,4 +297,105 @@ TEST_F(LinkEditorOnDisplay, AListDraggedOverAnotherAndBackLeavesNoLines)
         .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-dragged-over-and-back.png")));
     EXPECT_EQ(LiveDisplay::Grab(LiveDisplay::OnScreen(rows)), before);
     f->cmdOK->click();
+}
+
+namespace {
+class MappedColumnsOnDisplay : public LiveSession {};
+}
+
+// F7 on a label whose object names a column of another table: Exit Wizard (Escape) takes the
+// column of that name in the one selected table and says nothing; with two tables the column no
+// longer selected is cleared and one box asks the user to check the mappings.
+TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLongerSelected)
+{
+    const QString db = Folder() + QStringLiteral("/shop.db");
+    QFile::remove(db);
+    int rc = -1;
+    LiveDisplay::Run(QStringLiteral("sqlite3"),
+                     {db, QStringLiteral("CREATE TABLE Orders (Name TEXT, Qty INTEGER, CustID INTEGER);"
+                                         "CREATE TABLE Customers (CustID INTEGER, City TEXT);"
+                                         "INSERT INTO Orders VALUES ('Acme', 3, 1); INSERT INTO Customers VALUES (1, 'Oslo');")},
+                     &rc);
+    ASSERT_EQ(rc, 0) << "sqlite3";
+    const QString path = Folder() + QStringLiteral("/mapped.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
+                                    [](classAtomCol& bucket) {
+                                        bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
+                                    }),
+              QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    classAtom* text = Child()->BucketLocal()->AtomList().value(0);
+    ASSERT_NE(text, nullptr);
+    classEDS* eds = Child()->LocalObjects().g_EDS.get();
+    ASSERT_NE(eds, nullptr);
+    CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
+    eds->Set_nDBType(classEDS::kAccess);
+    eds->AddATable(db, QStringLiteral("Orders"), 0, QStringLiteral(","), true);
+    eds->AddASelectedField(QStringLiteral("Orders"), QStringLiteral("Name"));
+    text->SetSVType(AtomSource::ExternalData);
+    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                                      QStringLiteral("-1")));
+
+    // Every window that comes up while the wizard is run: the wizard is left by Escape, any other
+    // window closed.
+    const auto runWizard = [&] {
+        QStringList seen;
+        auto pending = std::make_shared<bool>(false);
+        QTimer poll;
+        poll.setInterval(150);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (*pending || !modal || !modal->isActiveWindow())
+                return;
+            const QString name = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                                 : modal->objectName();
+            if (seen.isEmpty() || seen.last() != name)
+                seen << name;
+            // Answered outside this handler: a window the answer brings up must find the poll free.
+            const QString key = name == QLatin1String("frmEDS")       ? QStringLiteral("Escape")
+                                : qobject_cast<QMessageBox*>(modal) ? QStringLiteral("Return")
+                                                                    : QString();
+            *pending = true;
+            QTimer::singleShot(300, [key, pending, modal = QPointer<QWidget>(modal)] {
+                *pending = false;
+                if (!key.isEmpty())
+                    LiveDisplay::Keys({key});
+                else if (modal)
+                    modal->close();
+            });
+        });
+        poll.start();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Keys({QStringLiteral("F7")});
+        LiveDisplay::WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 30000);
+        LiveDisplay::Settle(500);
+        poll.stop();
+        return seen;
+    };
+
+    // The program's questions are recorded, not shown: only the wizard is on the display.
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    const auto boxes = [&] {
+        int n = 0;
+        for (const auto& q : dlg.Questions())
+            n += q.text.startsWith(QStringLiteral("One or more configuration settings")) ? 1 : 0;
+        return n;
+    };
+    text->SetDbTableDotField(QStringLiteral("[Customers].[Name]"));
+    EXPECT_EQ(runWizard(), QStringList{QStringLiteral("frmEDS")});
+    EXPECT_EQ(text->GetDbTableDotField(), QStringLiteral("[Orders].[Name]"));
+    EXPECT_EQ(boxes(), 0);
+
+    eds->AddATable(db, QStringLiteral("Customers"), 0, QStringLiteral(","), true);
+    ASSERT_TRUE(eds->AddALink(QStringLiteral("Orders"), QStringLiteral("CustID"), QStringLiteral("Customers"),
+                              QStringLiteral("CustID"), true));
+    text->SetDbTableDotField(QStringLiteral("[Orders].[Qty]"));
+    const QStringList seen = runWizard();
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen[0], QStringLiteral("frmEDS"));
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(text->GetDbTableDotField(), QString());
 }

@@ -116,10 +116,11 @@ TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel
               QStringLiteral("Test Stock|T1|2.5"));
 }
 
-// F8 on a label whose stock the library lacks, with another label of the same family and type but
-// other values open: nothing is asked, the library stays as it was and the other label keeps its
-// layout. Page Setup's window is kept as a screenshot.
-TEST_F(PageSetupOnDisplay, F8AndOkAskNothingAndLeaveTheLibraryAndTheOtherLabels)
+// Page Setup's OK offers the layout it applied to every other open label of the same family and
+// type with other values, whether F8 or the Print dialog's Setup opened it: "Choose these
+// settings" under the other label keeps its own layout, under Page Setup's it takes the new one.
+// The library lacks the stock and stays as it was. Page Setup's window is kept as a screenshot.
+TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndFromThePrintDialog)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         SKIP_OR_FAIL_IN_CI("sqlite3 is not installed");
@@ -132,6 +133,16 @@ TEST_F(PageSetupOnDisplay, F8AndOkAskNothingAndLeaveTheLibraryAndTheOtherLabels)
     Start({roll, sheet});
     ASSERT_NE(Child(), nullptr);
     ASSERT_EQ(QFileInfo(Child()->LabFN()).fileName(), QStringLiteral("sheet.lab"));
+    const classLayout* sheetLayout = Child()->LocalObjects().g_Layout.get();
+    classLayout* rollLayout = nullptr;
+    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && QFileInfo(c->LabFN()).fileName() == QLatin1String("roll.lab"))
+            rollLayout = c->LocalObjects().g_Layout.get();
+    ASSERT_TRUE(sheetLayout && rollLayout);
+    // The roll of the same stock, with its own label size.
+    rollLayout->SetFamily(sheetLayout->GetFamily());
+    rollLayout->SetType(sheetLayout->GetType());
+    ASSERT_FALSE(rollLayout->CompareMeTo(*sheetLayout));
     const QString lib = Folders::DataFile(QStringLiteral("layouts.mdb"));
     const auto libraryRows = [&] {
         return QFile::exists(lib) ? sqlite(lib, QStringLiteral("SELECT COUNT(*) FROM PageLayout WHERE Family='Demo'"))
@@ -139,10 +150,12 @@ TEST_F(PageSetupOnDisplay, F8AndOkAskNothingAndLeaveTheLibraryAndTheOtherLabels)
     };
     const QString rowsBefore = libraryRows();
 
-    int mismatches = 0;
+    QStringList mismatches;   // the titles of the two columns of each question
+    int pick = 1;
     int typeShort = -1;
     QString family;
     bool okClicked = false;
+    bool setupClicked = false;
     QTimer poll;
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -150,9 +163,13 @@ TEST_F(PageSetupOnDisplay, F8AndOkAskNothingAndLeaveTheLibraryAndTheOtherLabels)
         if (!modal || !modal->isActiveWindow())
             return;
         if (modal->objectName() == QLatin1String("frmChooseLayout")) {
-            ++mismatches;
-            if (auto* pick = modal->findChild<QPushButton*>(QStringLiteral("cmdPick(1)")))
-                pick->click();
+            QStringList titles;
+            for (QGroupBox* g : modal->findChildren<QGroupBox*>())
+                titles << g->title();
+            titles.sort();
+            mismatches << titles.join(u'|');
+            if (auto* b = modal->findChild<QPushButton*>(QStringLiteral("cmdPick(%1)").arg(pick)))
+                b->click();
         } else if (auto* d = qobject_cast<frmPageSetup*>(modal); d && !okClicked) {
             okClicked = true;
             LiveDisplay::Settle(400);
@@ -165,26 +182,45 @@ TEST_F(PageSetupOnDisplay, F8AndOkAskNothingAndLeaveTheLibraryAndTheOtherLabels)
                 d->cboType->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, d->cboType);
             typeShort = field.width() - d->cboType->fontMetrics().horizontalAdvance(opt.currentText);
             GrabWidget(d).save(Folder() + QStringLiteral("/page-setup-own-stock.png"));
-            LiveDisplay::Click(centre(d->cmdOk));
+            // Clicked outside this handler: the question OK brings up must find the poll free.
+            const QPoint ok = centre(d->cmdOk);
+            QTimer::singleShot(0, [ok] { LiveDisplay::Click(ok); });
+        } else if (modal->objectName() == QLatin1String("frmPrint1")) {
+            auto* setup = modal->findChild<QPushButton*>(QStringLiteral("cmdPrintSetUp"));
+            auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+            if (!setupClicked && setup) {
+                setupClicked = true;
+                const QPoint at = centre(setup);
+                QTimer::singleShot(0, [at] { LiveDisplay::Click(at); });
+            } else if (okClicked && cancel) {
+                cancel->click();
+            }
         }
     });
     poll.start();
+    // F8, the other label's own settings kept.
     Child()->picDraw->setFocus();
     LiveDisplay::Keys({QStringLiteral("F8")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return okClicked && !QApplication::activeModalWidget(); }, 30000));
-    poll.stop();
-    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(mismatches, QStringList{QStringLiteral("PageSetup Layout|roll.lab Layout")});
     EXPECT_TRUE(family.startsWith(QStringLiteral("Demo|3x10"))) << family.toStdString();
     EXPECT_GE(typeShort, 0) << "the type's text is cut";
+    EXPECT_FLOAT_EQ(rollLayout->GetLabelWidth(), 3.0f);
+    EXPECT_EQ(rollLayout->GetNumAcross(), 1);
+
+    // The Print dialog's Setup, Page Setup's settings chosen: the other label takes them.
+    mismatches.clear();
+    pick = 0;
+    okClicked = false;
+    LiveDisplay::Settle(300);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+p")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return setupClicked && okClicked && !QApplication::activeModalWidget(); },
+                                     30000));
+    poll.stop();
+    EXPECT_EQ(mismatches, QStringList{QStringLiteral("PageSetup Layout|roll.lab Layout")});
+    EXPECT_TRUE(rollLayout->CompareMeTo(*sheetLayout));
     EXPECT_EQ(libraryRows(), rowsBefore) << "the library changed without a save";
-    // The other label still has its own 3 x 1 in label.
-    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
-        if (auto* c = qobject_cast<frmChild*>(w); c && QFileInfo(c->LabFN()).fileName() == QLatin1String("roll.lab")) {
-            const classLayout* l = c->LocalObjects().g_Layout.get();
-            ASSERT_NE(l, nullptr);
-            EXPECT_FLOAT_EQ(l->GetLabelWidth(), 3.0f);
-            EXPECT_EQ(l->GetNumAcross(), 1);
-        }
 }
 
 // The choose-layout question on the display: both "Choose these settings" buttons show whole

@@ -57,6 +57,12 @@ TEST(NameWdHtList, SecondRecordOfANameReplacesTheSize)
     EXPECT_FLOAT_EQ(r->fWidth(), 3.0f);
     EXPECT_FLOAT_EQ(r->fHeight(), 0.75f);
     EXPECT_EQ(list.at(0).sName(), QStringLiteral("DevEzor1"));
+    float w = -1, h = -1;
+    EXPECT_FALSE(list.Get(QStringLiteral("DevEzor3"), w, h));
+    EXPECT_EQ(w, -1.0f) << "a name without a size leaves the values";
+    EXPECT_TRUE(list.Get(QStringLiteral("DevEzor2"), w, h));
+    EXPECT_FLOAT_EQ(w, 2.0f);
+    EXPECT_FLOAT_EQ(h, 0.5f);
 
     const classNameWdHt fresh;
     EXPECT_TRUE(fresh.sName().isEmpty());

@@ -9,6 +9,7 @@
 #include "platform/jet/Database.h"
 #include "print/classLayout.h"
 #include "print/modChooseLayout.h"
+#include "tests/print/ScriptedPrintServices.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -435,11 +436,11 @@ TEST(LayoutLibrary, SyncOutcomes)
         float libraryAfter;   // the 1033 row's width afterwards
         bool ownStock;        // listed from the document until saved
     };
-    // The library is never written by the reconcile: only a save the user asks for writes it.
+    // Only keeping the label's values writes the library: they replace the user's locale's row.
     const Case cases[] = {
         {"no match: listed from the label, not added", "New", 3.0f, 0, 3.0f, 0, 0.0f, true},
         {"equal: nothing happens", "30 a sheet", 2.625f, 0, 2.625f, 1, 2.625f, false},
-        {"differ, label kept: the library's row stays", "30 a sheet", 2.5f, 2, 2.5f, 1, 2.625f, true},
+        {"differ, label kept: the library's row takes the label's values", "30 a sheet", 2.5f, 2, 2.5f, 1, 2.5f, false},
         {"differ, library kept: the layout takes the row", "30 a sheet", 2.5f, 1, 2.625f, 1, 2.625f, false},
     };
     for (const Case& c : cases) {
@@ -476,7 +477,13 @@ TEST(LayoutLibrary, SyncOutcomes)
                           {QString::fromUtf8(c.type), c.libraryAfter}),
                   c.rows1033);
         EXPECT_EQ(l->OwnStock() != nullptr, c.ownStock);
-        EXPECT_FALSE(l->SavedToLibrary());
+        // A second reconcile finds the two in agreement and asks nothing.
+        asked = 0;
+        modChooseLayout::SetChooser([&](const classLayout&, const QString&, const classLayout&, const QString&,
+                                        int16_t) { return ++asked, c.answer; });
+        l->SyncDBData(QStringLiteral("/labels/shop.lab"));
+        modChooseLayout::SetChooser({});
+        EXPECT_EQ(asked, 0) << "the same question again";
         EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 2057 AND LabelWidth = 2.625")), 1)
             << "another locale's row is never overwritten";
         EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), 5) << "seeded first";
@@ -490,11 +497,12 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
         const char* name;
         const char* family;
         const char* type;
-        int16_t answer;   // of the choose-layout question; 0 when none is expected
+        int16_t answer;     // of the choose-layout question; 0 when none is expected
+        int heldAtOnce;     // rows of the label's values the library holds before any save
     };
     const Case cases[] = {
-        {"a stock the library lacks", "Custom", "Type A", 0},
-        {"a stock whose library values the user did not take", "Address", "30 a sheet", 2},
+        {"a stock the library lacks", "Custom", "Type A", 0, 0},
+        {"a stock whose library values the user did not take", "Address", "30 a sheet", 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,13 +524,12 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
         EXPECT_FLOAT_EQ(form.values.fLabelWidth, 1.0f) << "the label's own values are shown";
         EXPECT_EQ(form.values.nDown, 2);
         const QVariantList key{QString::fromUtf8(c.family), QString::fromUtf8(c.type)};
-        EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LabelWidth = 1"), key), 0)
-            << "nothing reached the library";
+        EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LabelWidth = 1"), key), c.heldAtOnce)
+            << "only the label's values the user kept reach the library";
         // Saving is the user's choice, and then the library holds the label's values.
         l->StoreDetails();
         l->SaveLayout();
         EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LCID = 1033 AND LabelWidth = 1"), key), 1);
-        EXPECT_TRUE(l->SavedToLibrary());
         EXPECT_EQ(l->OwnStock(), nullptr);
     }
 }
@@ -551,5 +558,43 @@ TEST(LayoutLibrary, DefaultStock)
         l.LoadDefaultLayout();
         EXPECT_EQ(l.GetFamily(), family) << "kept, and saved as a stock";
         EXPECT_EQ(f.count(QStringLiteral("Family = ? AND LCID = 1033"), {family}), 1);
+    }
+}
+
+// A new label's layout takes the default stock and its window is told; a label file on disk, or
+// Plivant mode, leaves the layout as it is and tells nobody. The library is not kept open.
+TEST(LayoutLibrary, NewDataTakesTheDefaultStockOfANewLabel)
+{
+    Locale locale(1033);
+    const QString defaults = classLayout().GetFamily();
+    struct Case {
+        const char* name;
+        bool bFileOnDisk;
+        bool bPlivant;
+        bool bTaken;
+    } cases[] = {
+        {"a new label", false, false, true},
+        {"a label file on disk", true, false, false},
+        {"Plivant mode", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryFixture f;
+        const QString lab = f.dir.filePath(QStringLiteral("Label1.lab"));
+        if (c.bFileOnDisk) {
+            QFile file(lab);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        g_bPlivant = c.bPlivant;
+        classLayout l;
+        l.SetLayoutFile(f.path);
+        ScriptedPrintServices services;
+        int told = 0;
+        services.layoutChanged = [&](const classLayout& x) { told += &x == &l ? 1 : 100; };
+        l.NewData(lab);
+        EXPECT_EQ(l.GetFamily(), c.bTaken ? QStringLiteral("Cards") : defaults);
+        EXPECT_EQ(l.GetType(), c.bTaken ? QStringLiteral("5389") : QStringLiteral("Type A"));
+        EXPECT_EQ(told, c.bTaken ? 1 : 0);
+        EXPECT_FALSE(l.IsLibraryOpen());
     }
 }

@@ -5,6 +5,7 @@
 #include "core/classCmdLine.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
+#include "tests/print/ScriptedPrintServices.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QFile>
@@ -84,7 +85,8 @@ TEST(Layout, SaveAndOpenRoundTrip)
     const_cast<classLayout&>(saved).SaveData(t.db);
     classLayout read;
     int told = 0;
-    read.SetLayoutChangedHandler([&] { ++told; });
+    ScriptedPrintServices services;
+    services.layoutChanged = [&](const classLayout& l) { told += &l == &read ? 1 : 100; };
     read.OpenData(t.db);
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(read.CompareMeTo(saved));
@@ -126,7 +128,8 @@ TEST(Layout, OpenAndRepairTable)
             t.db.Execute(QString::fromLatin1(ins));
         classLayout l;
         int told = 0;
-        l.SetLayoutChangedHandler([&] { ++told; });
+        ScriptedPrintServices services;
+        services.layoutChanged = [&](const classLayout& x) { told += &x == &l ? 1 : 100; };
         l.OpenData(t.db);
         EXPECT_EQ(told, 1);
         EXPECT_EQ(l.GetNumAcross(), r.across);

@@ -16,6 +16,8 @@ struct ScriptedPrintServices : IPrintServices {
     std::function<int16_t(AtomRow&, const PageCanvas&, bool& io_bIgnoreAll)> drawer;
     IProgressPrinting* progress = nullptr;
     std::function<QString()> printerName;
+    std::function<void(const classLayout&)> layoutChanged;
+    std::function<void(const classLayout&)> offerLayout;
 
     ScriptedPrintServices() { PrintServices::Install(this); }
     ~ScriptedPrintServices() override
@@ -43,4 +45,14 @@ struct ScriptedPrintServices : IPrintServices {
     }
     IProgressPrinting* Progress() override { return progress; }
     QString CancelWindowPrinterName() override { return printerName ? printerName() : QString(); }
+    void LayoutChanged(const classLayout& l) override
+    {
+        if (layoutChanged)
+            layoutChanged(l);
+    }
+    void OfferLayout(const classLayout& l) override
+    {
+        if (offerLayout)
+            offerLayout(l);
+    }
 };

@@ -631,6 +631,8 @@ TEST(UnattendedOutcome, WhatAKilledPrintLeftGoesAtTheNextStart)
     EXPECT_EQ(again.exitCode, 0) << again.log.right(2000).toStdString();
     EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
     EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
+}
+
 // A shipped example with an EAN-13 barcode prints its caption in the OCR-B font the program
 // brings, and a start that finds every font it ships traces no error.
 TEST(UnattendedOutcome, TheCaptionFontIsTheProgramsOwnAndNothingIsTracedAsAnError)
