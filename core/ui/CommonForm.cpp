@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -228,7 +229,11 @@ public:
         if (!w)
             return false;
         QWidget* form = w->window();
-        const std::optional<int32_t> help = HelpContextOf(w);
+        std::optional<int32_t> help = HelpContextOf(w);
+        // A file dialog of label files shows the page on label files.
+        if (auto* files = qobject_cast<QFileDialog*>(form); !help && files &&
+            files->nameFilters().join(u' ').contains(QLatin1String("*.lab")))
+            help = 18;
         if (!help && !qobject_cast<QDialog*>(form))
             return false;
         if (help && *help > 0) {

@@ -4,6 +4,7 @@
 #include "core/ModePassword.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
+#include "core/ui/CommonForm.h"
 #include "model/modVeltraneCommon_title.h"
 #include "text/PtText.h"
 
@@ -18,6 +19,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setModal(true);
+    CommonForm::SetHelpContext(this, 36);
     auto check = [this](const char* name) {
         auto* c = new QCheckBox(this);
         c->setObjectName(QString::fromLatin1(name));

@@ -167,6 +167,7 @@ int16_t frmGrid::units() const
 void frmGrid::Form_Load()
 {
     m_bLoading = true;
+    CommonForm::SetHelpContext(this, 35);
     LoadMyResStrings();
     modVeltraneCommon::lc_SetModalDlgTitle(*this);
     lblDivisions->setText(GridSpacing::DivisionsCaption(units()));
