@@ -3,6 +3,7 @@
 #include "core/COMutils.h"
 #include "core/ini.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/WindowTitle.h"
 #include "platform/Settings.h"
 
 #include "core/Globals2.h"
@@ -182,12 +183,12 @@ void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(
         new EventAction(w, QEvent::Enter, [sHint, show] { show(sHint); });
 }
 
+// The message boxes of the platform's dialogs measure their titles alike.
+static_assert(kTitleBarReserve == WindowTitle::kReserve);
+
 int TitleBarWidth(const QWidget* w)
 {
-    // Window managers draw titles bold, at most at the application's size.
-    QFont f = QApplication::font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(w->windowTitle()) + kTitleBarReserve;
+    return WindowTitle::BarWidth(w->windowTitle());
 }
 
 void FitWidthToTitle(QWidget* w)
