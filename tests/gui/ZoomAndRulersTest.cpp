@@ -139,8 +139,8 @@ TEST_F(ZoomOnDisplay, TheRulersShowTheirNumbersAcrossTheWholeWindow)
 }
 
 // Two labels open. A zoom typed into the box and ended with Enter applies at once to the label
-// worked on; that label saved at 200 %, closed and opened again is drawn at 100 % and the box
-// says so; a zoom typed then is applied too.
+// worked on; that label saved at 120 %, closed and opened again is drawn at 100 % and the box
+// says so; the same zoom typed then is applied too.
 TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
 {
     const QString first = Folder() + QStringLiteral("/zoom-first.lab");
@@ -179,9 +179,10 @@ TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
 
     activate(first);
     frmChild* one = Child();
-    typeZoom(QStringLiteral("200"));
-    EXPECT_EQ(zoomOf(one), 200);
-    EXPECT_EQ(box->currentText(), QStringLiteral("200%"));
+    // 120 is no step of the list: nothing completes it to an entry.
+    typeZoom(QStringLiteral("120"));
+    EXPECT_EQ(zoomOf(one), 120);
+    EXPECT_EQ(box->currentText(), QStringLiteral("120%"));
 
     one->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
     LiveDisplay::Settle(300);
@@ -195,9 +196,9 @@ TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
     EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
     GrabWidget(&Main()).save(Folder() + QStringLiteral("/zoom-reopened.png"));
 
-    typeZoom(QStringLiteral("200"));
-    EXPECT_EQ(zoomOf(Child()), 200);
-    EXPECT_EQ(box->currentText(), QStringLiteral("200%"));
+    typeZoom(QStringLiteral("120"));
+    EXPECT_EQ(zoomOf(Child()), 120);
+    EXPECT_EQ(box->currentText(), QStringLiteral("120%"));
     EXPECT_EQ(zoomOf(boss->FindOpenFile(second)), 100);
 }
 }
