@@ -179,7 +179,10 @@ void classGUIContext::Context_Mode(const GUIContextInputs& in, frmMain* main, fr
     const bool V = !in.P;
     if (child) {
         enable(child->MenuItem(QStringLiteral("mnuDataEDS")), V);
-        enable(child->MenuItem(QStringLiteral("mnuDataMap")), V);
+        // Outside Plivant mode the mappings follow the label's state (Context_Normal); a locked
+        // label keeps the Data menu as it was.
+        if (!V)
+            enable(child->MenuItem(QStringLiteral("mnuDataMap")), false);
         for (const char* n : {"mnuEdit", "mnuFormat", "mnuObjectProperties", "mnuObjValDef", "mnuObject", "mnuSep00",
                               "mnuViewSep1", "mnuFileNew", "mnuFileRunLabelWizard"})
             show(child->MenuItem(QString::fromLatin1(n)), V);

@@ -325,7 +325,7 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
         {"mnuData", nullptr, "ID_frmChild_mnuData", "&Data", nullptr, ' ', nullptr},
         {"mnuDataEDS", "mnuData", "ID_frmChild_mnuDataEDS_Wizard", "&External Data Source Wizard...", "F7", ' ',
          [](frmChild& f, int16_t) { f.mnuDataEDS_Click(); }},
-        {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, ' ',
+        {"mnuDataMap", "mnuData", "ID_frmChild_mnuDataMap", "&Object to Column Mappings...", nullptr, 'o',
          [](frmChild& f, int16_t) { lc_mnuDataMap_Click(f); }},
         {"mnuDataView", "mnuData", "ID_frmChild_mnuDataView", "&View Data...", "F9", ' ',
          [](frmChild& f, int16_t) { f.mnuDataView_Click(); }},

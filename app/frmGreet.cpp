@@ -140,6 +140,7 @@ frmGreet::frmGreet(const QStringList& recentFiles, bool bPlivant, QWidget* paren
     guarded("Form_Load", [&] {
         m_model.Form_Load(recentFiles, bPlivant);
         setWindowTitle(m_model.Title());
+        CommonForm::SetHelpContext(this, kHelpContext);
         fraNewGroup->setEnabled(m_model.NewGroupEnabled());
         lstRecent->addItems(m_model.RecentItems());
         showModel();

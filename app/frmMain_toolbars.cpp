@@ -181,8 +181,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (m_sName == QLatin1String("FontSizeTool") && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (m_sName == QLatin1String("FontSizeTool") && enter) {
             guarded(QStringLiteral("cboFontSize_KeyPress"), [this] { m_w->cboFontSize_KeyPress(13); });
+            return;
+        }
+        // Enter applies a typed zoom as leaving the box does.
+        if (m_sName == QLatin1String("ZoomTool") && enter) {
+            guarded(QStringLiteral("lc_cboZoom_LostFocus"), [this] { m_w->lc_cboZoom_LostFocus(); });
             return;
         }
         QComboBox::keyPressEvent(e);
@@ -197,8 +203,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override
     {
         QComboBox::focusOutEvent(e);
-        // The list of the box itself taking the focus is no loss.
-        if (e->reason() == Qt::PopupFocusReason)
+        // The list of the box itself taking the focus is no loss; nor is a main window that is
+        // being destroyed (its own part is gone already).
+        if (e->reason() == Qt::PopupFocusReason || !qobject_cast<frmMain*>(static_cast<QObject*>(m_w)))
             return;
         if (m_sName == QLatin1String("FontSizeTool"))
             guarded(QStringLiteral("cboFontSize_LostFocus"), [this] { m_w->cboFontSize_LostFocus(); });
@@ -740,6 +747,8 @@ void frmMain::ShowZoom(int16_t nPct)
 {
     if (QComboBox* c = ToolCombo(QStringLiteral("ZoomTool")))
         mdicom_ComboSelectText(c, QString::number(nPct) + u'%');
+    // What the box shows is the zoom a typed value is compared with.
+    nPrevZoom = nPct;
     const classZoom steps;
     const bool doc = ActiveChild() != nullptr;
     if (QAction* a = Tool(QStringLiteral("Zoom In")))

@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/COMutils.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "text/PtText.h"
 
 #include <QCheckBox>
@@ -37,6 +38,7 @@ frmTulBaarz::frmTulBaarz(frmMain* main) : QDialog(main), m_main(main)
     setObjectName(QStringLiteral("frmTulBaarz"));
     setWindowFlags((windowFlags() | Qt::Dialog) & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
     setModal(true);
+    CommonForm::SetHelpContext(this, 20);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QVBoxLayout(Frame1);

@@ -10,7 +10,14 @@
 #include "platform/Folders.h"
 #include "text/PtText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <algorithm>
 #include <QUrl>
 
 // The help pages built into the program (a resource of a static library is not linked in
@@ -113,6 +120,37 @@ QString helpPage(const QString& sName)
 
 QString orContents(const QString& page) { return page.isEmpty() ? helpPage(QStringLiteral("0")) : page; }
 
+// Every help page by name: those built in, replaced or added to by the program folder's.
+QMap<QString, QString> allHelpPages()
+{
+    initHelpPages();
+    QMap<QString, QString> pages;
+    for (const QString& folder : {QStringLiteral(":/help"), Folders::ProgramFolder() + QStringLiteral("/help")})
+        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
+            pages.insert(f.completeBaseName(), f.filePath());
+    return pages;
+}
+
+QString readPage(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A page also serves the topics its <meta name='topics' content='N N ...'> names (the pages of
+// a window that share one topic).
+QString pageServingTopic(const QString& sTopic)
+{
+    static const QRegularExpression meta(QStringLiteral("<meta\\s+name=['\"]topics['\"]\\s+content=['\"]([^'\"]*)['\"]"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QString& path : allHelpPages()) {
+        const QRegularExpressionMatch m = meta.match(readPage(path));
+        if (m.hasMatch() && m.captured(1).split(u' ', Qt::SkipEmptyParts).contains(sTopic))
+            return path;
+    }
+    return {};
+}
+
 HelpViewer& viewer()
 {
     static HelpViewer v;
@@ -132,7 +170,42 @@ void openHelpPage(const QString& page, const QString& sPlace)
 }
 }
 
-QString HelpPageForID(int32_t nHelpID) { return orContents(helpPage(QString::number(nHelpID))); }
+QString HelpPageForID(int32_t nHelpID)
+{
+    const QString topic = QString::number(nHelpID);
+    const QString own = helpPage(topic);
+    return orContents(own.isEmpty() ? pageServingTopic(topic) : own);
+}
+
+QList<HelpHit> SearchHelp(const QString& sWords)
+{
+    const QStringList words = sWords.simplified().split(u' ', Qt::SkipEmptyParts);
+    QList<HelpHit> hits;
+    if (words.isEmpty())
+        return hits;
+    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nav(QStringLiteral("<p class='nav'>.*?</p>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& path : allHelpPages()) {
+        const QString html = readPage(path);
+        // The words of the page as shown, without its navigation line.
+        QTextDocument doc;
+        doc.setHtml(QString(html).remove(nav));
+        const QString text = doc.toPlainText();
+        const bool all = std::all_of(words.begin(), words.end(),
+                                     [&](const QString& w) { return text.contains(w, Qt::CaseInsensitive); });
+        if (!all)
+            continue;
+        const QRegularExpressionMatch m = title.match(html);
+        QTextDocument t;
+        t.setHtml(m.hasMatch() ? m.captured(1) : QFileInfo(path).completeBaseName());
+        hits.append({path, t.toPlainText()});
+    }
+    std::sort(hits.begin(), hits.end(), [](const HelpHit& a, const HelpHit& b) {
+        return QString::localeAwareCompare(a.sTitle, b.sTitle) < 0;
+    });
+    return hits;
+}
 
 QString HelpPageForKeyword(const QString& sKeyword)
 {

@@ -49,10 +49,78 @@ void applyServer()
     cupsSetServer(s.isEmpty() ? nullptr : s.toLocal8Bit().constData());
 }
 
+// The PPD interface is deprecated, but the destination-information calls do not give a driver's
+// own texts and options.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+// A queue's PPD, fetched into a temporary file that goes with it; null for a queue without one.
+struct Ppd {
+    ppd_file_t* p = nullptr;
+    QString file;
+    Ppd() = default;
+    Ppd(const Ppd&) = delete;
+    Ppd& operator=(const Ppd&) = delete;
+    ~Ppd()
+    {
+        if (p)
+            ppdClose(p);
+        if (!file.isEmpty())
+            QFile::remove(file);
+    }
+    static std::unique_ptr<Ppd> Of(http_t* http, const QString& queue)
+    {
+        time_t modtime = 0;
+        char path[1024] = "";
+        if (cupsGetPPD3(http, queue.toUtf8().constData(), &modtime, path, sizeof path) != HTTP_STATUS_OK)
+            return nullptr;
+        auto ppd = std::make_unique<Ppd>();
+        ppd->file = QString::fromLocal8Bit(path);
+        ppd->p = ppdOpenFile(path);
+        return ppd->p ? std::move(ppd) : nullptr;
+    }
+    // The driver's own text of the paper of this size (hundredths of millimetres), borderless or
+    // not; empty when the driver lists no such paper.
+    QString PaperText(const cups_size_t& size) const
+    {
+        const ppd_option_t* option = ppdFindOption(p, "PageSize");
+        const bool borderless = size.left == 0 && size.right == 0 && size.top == 0 && size.bottom == 0;
+        const auto points = [](int hmm) { return hmm * 72.0 / 2540.0; };
+        QString loose;
+        for (int i = 0; i < p->num_sizes; ++i) {
+            const ppd_size_t& z = p->sizes[i];
+            if (std::abs(z.width - points(size.width)) > 1.5 || std::abs(z.length - points(size.length)) > 1.5)
+                continue;
+            const ppd_choice_t* choice = option ? ppdFindChoice(const_cast<ppd_option_t*>(option), z.name) : nullptr;
+            const QString text = QString::fromUtf8(choice && choice->text[0] ? choice->text : z.name);
+            const bool noEdge = z.left <= 0 && z.bottom <= 0 && z.right >= z.width && z.top >= z.length;
+            if (noEdge == borderless)
+                return text;
+            if (loose.isEmpty())
+                loose = text;
+        }
+        return loose;
+    }
+};
+#pragma GCC diagnostic pop
+
 HttpPtr connect()
 {
     applyServer();
     return HttpPtr(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr));
+}
+
+// The name a paper shows: the driver's text, else libcups's text of the queue's paper, else the
+// common name of its size; the media keyword last.
+QString paperName(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const Ppd* ppd, cups_size_t& size)
+{
+    if (ppd)
+        if (const QString t = ppd->PaperText(size); !t.isEmpty())
+            return t;
+    if (const char* t = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size); t && *t)
+        return QString::fromUtf8(t);
+    const QPageSize::PageSizeId id =
+        QPageSize::id(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    return id != QPageSize::Custom ? QPageSize::name(id) : QString::fromUtf8(size.media);
 }
 
 QString opt(const cups_dest_t& d, const char* name)
@@ -217,7 +285,8 @@ std::optional<Capabilities> Query(const QString& name)
         return std::nullopt;
 
     Capabilities c;
-    // Papers.
+    // Papers, named as the queue names them.
+    const std::unique_ptr<Ppd> ppd = Ppd::Of(http.get(), name);
     const int n = cupsGetDestMediaCount(http.get(), dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT);
     QSet<int> seen;
     int16_t nextCustom = 257;
@@ -231,9 +300,7 @@ std::optional<Capabilities> Query(const QString& name)
         if (p.nNumber == 0 || seen.contains(p.nNumber))
             p.nNumber = nextCustom++;
         seen.insert(p.nNumber);
-        const QPageSize::PageSizeId id =
-            QPageSize::id(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QPageSize::FuzzyMatch);
-        p.sName = id != QPageSize::Custom ? QPageSize::name(id) : p.sKeyword;
+        p.sName = paperName(http.get(), dest, info.get(), ppd.get(), size);
         p.fWidth = mmToIn(size.width);
         p.fHeight = mmToIn(size.length);
         p.fLeft = mmToIn(size.left);
@@ -335,25 +402,12 @@ QList<QueueOption> QueueOptions(const QString& name)
     HttpPtr http = connect();
     if (!http)
         return out;
-    time_t modtime = 0;
-    char path[1024] = "";
-    if (cupsGetPPD3(http.get(), name.toUtf8().constData(), &modtime, path, sizeof path) != HTTP_STATUS_OK)
-        return out;
-    struct Ppd {
-        ppd_file_t* p;
-        QString file;
-        ~Ppd()
-        {
-            if (p)
-                ppdClose(p);
-            QFile::remove(file);
-        }
-    } ppd{ppdOpenFile(path), QString::fromLocal8Bit(path)};
-    if (!ppd.p)
+    const std::unique_ptr<Ppd> ppd = Ppd::Of(http.get(), name);
+    if (!ppd)
         return out;
     static const QStringList ours = {"PageSize", "PageRegion", "InputSlot"};
-    for (int g = 0; g < ppd.p->num_groups; ++g) {
-        const ppd_group_t& group = ppd.p->groups[g];
+    for (int g = 0; g < ppd->p->num_groups; ++g) {
+        const ppd_group_t& group = ppd->p->groups[g];
         for (int o = 0; o < group.num_options; ++o) {
             const ppd_option_t& opt = group.options[o];
             const QString key = QString::fromUtf8(opt.keyword);

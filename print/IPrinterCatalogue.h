@@ -11,6 +11,11 @@
 
 class classPrinterMDI;
 
+// The unprintable edges of a paper, inches.
+struct PaperMargins {
+    float fLeft = 0, fTop = 0, fRight = 0, fBottom = 0;
+};
+
 class IPrinterCatalogue {
 public:
     virtual ~IPrinterCatalogue() = default;
@@ -33,6 +38,11 @@ public:
     // Paper size in inches of a paper code of a printer.
     virtual float GetPaperWidth(const QString& sName, const QString& sPort, int16_t nPaper) = 0;
     virtual float GetPaperHeight(const QString& sName, const QString& sPort, int16_t nPaper) = 0;
+    // The unprintable edges of a paper code of a printer; false when the printer does not say.
+    virtual bool GetPaperMargins(const QString& /*sName*/, const QString& /*sPort*/, int16_t /*nPaper*/, PaperMargins& /*out*/)
+    {
+        return false;
+    }
     virtual int16_t GetFontCount(const QString& sKey) = 0;
     // The font at a position (from 1) or, for a name, that name when the printer has it.
     virtual QString GetAFont(const QString& sKey, const QVariant& vTarget) = 0;

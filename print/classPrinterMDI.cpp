@@ -177,6 +177,14 @@ void classPrinterMDI::SetPaperSize(int16_t nPaperNum)
         IPrinterCatalogue& cat = PrinterCatalogue::Current();
         m_fPageWidth = cat.GetPaperWidth(m_sPrinterName, m_sPrinterLoc, nPaperNum);
         m_fPageHeight = cat.GetPaperHeight(m_sPrinterName, m_sPrinterLoc, nPaperNum);
+        // The printable area is the new paper's: none of the old paper's edges stays.
+        if (PaperMargins m; m_fPageWidth > 0 && m_fPageHeight > 0 &&
+                            cat.GetPaperMargins(m_sPrinterName, m_sPrinterLoc, nPaperNum, m)) {
+            m_fOffsetLeft = m.fLeft;
+            m_fOffsetTop = m.fTop;
+            m_fPrinterWidth = m_fPageWidth - m.fLeft - m.fRight;
+            m_fPrinterHeight = m_fPageHeight - m.fTop - m.fBottom;
+        }
         return;
     }
     m_fPageWidth = fUserWidth();

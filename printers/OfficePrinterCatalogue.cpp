@@ -109,6 +109,12 @@ float OfficePrinterCatalogue::GetPaperHeight(const QString& sName, const QString
     return c && c->Papers().Count() > 0 ? c->GetPaperHeight(nPaper) : 0.0f;
 }
 
+bool OfficePrinterCatalogue::GetPaperMargins(const QString& sName, const QString& sPort, int16_t nPaper, PaperMargins& out)
+{
+    classAPrinter* c = caps(sName, sPort);
+    return c && c->GetPaperMargins(nPaper, out);
+}
+
 classAPrinter* OfficePrinterCatalogue::capsByKey(const QString& sKey)
 {
     for (const CupsQueues::Queue& q : Queues())

@@ -29,6 +29,7 @@ public:
     QString GetSpoolName(const QString& sPort) override;
     float GetPaperWidth(const QString& sName, const QString& sPort, int16_t nPaper) override;
     float GetPaperHeight(const QString& sName, const QString& sPort, int16_t nPaper) override;
+    bool GetPaperMargins(const QString& sName, const QString& sPort, int16_t nPaper, PaperMargins& out) override;
     int16_t GetFontCount(const QString& sKey) override;
     QString GetAFont(const QString& sKey, const QVariant& vTarget) override;
     int16_t GetPtrCount() override;

@@ -211,11 +211,22 @@ bool classAPrinter::InitPapers(const CupsQueues::Capabilities& caps)
         }
         for (const CupsQueues::Paper& pp : caps.papers)
             m_papers.Add(driverName(pp.sName, 64), pp.fWidth, pp.fHeight, pp.nNumber);
+        m_queuePapers = caps.papers;
         return true;
     } catch (...) {
         traceErr(QStringLiteral("InitPapers - ") + QString::number(TraceErr::FromCurrentException().lNumber));
         return false;
     }
+}
+
+bool classAPrinter::GetPaperMargins(int16_t nPNum, PaperMargins& out) const
+{
+    for (const CupsQueues::Paper& pp : m_queuePapers)
+        if (pp.nNumber == nPNum && pp.fWidth > 0 && pp.fHeight > 0) {
+            out = PaperMargins{pp.fLeft, pp.fTop, pp.fRight, pp.fBottom};
+            return true;
+        }
+    return false;
 }
 
 int16_t classAPrinter::InitCopies(const CupsQueues::Capabilities& caps)

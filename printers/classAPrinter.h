@@ -13,6 +13,7 @@
 // (kind 4, a raw queue) is measured like an office printer.
 
 #include "platform/CupsQueues.h"
+#include "print/IPrinterCatalogue.h"
 #include "print/classPapers.h"
 
 #include <QList>
@@ -50,6 +51,8 @@ public:
     // held); an empty list raises VbError 5.
     float GetPaperWidth(int16_t nPNum);
     float GetPaperHeight(int16_t nPNum);
+    // The unprintable edges the queue gives for a paper number; false when it gives none.
+    bool GetPaperMargins(int16_t nPNum, PaperMargins& out) const;
     bool InitFonts(int16_t nType);
     int16_t GetFontCount();
     QString GetAFont(const QVariant& vKey);
@@ -76,6 +79,7 @@ private:
 
     classPaperBins m_bins;
     classPapers m_papers;
+    QList<CupsQueues::Paper> m_queuePapers;   // as the queue lists them, with their edges
     QStringList m_fonts;
     bool m_bFontsLoaded = false;
     bool m_bAvailable = true;

@@ -320,6 +320,14 @@ float classPBoss::GetPaperHeight(const QString& sName, const QString& sLoc, int1
     return caps && caps->Papers().Count() > 0 ? caps->GetPaperHeight(nPaper) : 0.0f;
 }
 
+bool classPBoss::GetPaperMargins(const QString& sName, const QString& sLoc, int16_t nPaper, PaperMargins& out)
+{
+    if (classPrinterMDI* p = cached(sName, sLoc); p && p->nPType() == kPRN_NWP)
+        return false;
+    classAPrinter* caps = cachedCaps(sName, sLoc);
+    return caps && caps->GetPaperMargins(nPaper, out);
+}
+
 classAPrinter* classPBoss::capsByKey(const QString& sKey)
 {
     for (const classPtrListItem& e : m_entries)

@@ -76,6 +76,7 @@ public:
     void PickAnother(QString& sName, QString& sLoc) override;
     QString GetSpoolName(const QString& sLoc) override;
     float GetPaperWidth(const QString& sName, const QString& sLoc, int16_t nPaper) override;
+    bool GetPaperMargins(const QString& sName, const QString& sLoc, int16_t nPaper, PaperMargins& out) override;
     float GetPaperHeight(const QString& sName, const QString& sLoc, int16_t nPaper) override;
     int16_t GetFontCount(const QString& sKey) override;
     QString GetAFont(const QString& sKey, const QVariant& vKey) override;

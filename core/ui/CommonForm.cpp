@@ -3,12 +3,14 @@
 #include "core/COMutils.h"
 #include "core/ini.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/WindowTitle.h"
 #include "platform/Settings.h"
 
 #include "core/Globals2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -181,12 +183,12 @@ void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(
         new EventAction(w, QEvent::Enter, [sHint, show] { show(sHint); });
 }
 
+// The message boxes of the platform's dialogs measure their titles alike.
+static_assert(kTitleBarReserve == WindowTitle::kReserve);
+
 int TitleBarWidth(const QWidget* w)
 {
-    // Window managers draw titles bold, at most at the application's size.
-    QFont f = QApplication::font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(w->windowTitle()) + kTitleBarReserve;
+    return WindowTitle::BarWidth(w->windowTitle());
 }
 
 void FitWidthToTitle(QWidget* w)
@@ -228,7 +230,11 @@ public:
         if (!w)
             return false;
         QWidget* form = w->window();
-        const std::optional<int32_t> help = HelpContextOf(w);
+        std::optional<int32_t> help = HelpContextOf(w);
+        // A file dialog of label files shows the page on label files.
+        if (auto* files = qobject_cast<QFileDialog*>(form); !help && files &&
+            files->nameFilters().join(u' ').contains(QLatin1String("*.lab")))
+            help = 18;
         if (!help && !qobject_cast<QDialog*>(form))
             return false;
         if (help && *help > 0) {

@@ -2,11 +2,13 @@
 
 #include "core/AppInfo.h"
 #include "core/Globals2.h"
+#include "core/HelpViewer.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -35,11 +37,18 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     cmdForward->setObjectName(QStringLiteral("cmdForward"));
     cmdContents = new QPushButton(tr("&Contents"), this);
     cmdContents->setObjectName(QStringLiteral("cmdContents"));
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(tr("Words to look for"));
+    cmdSearch = new QPushButton(tr("&Search"), this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdBack);
     buttons->addWidget(cmdForward);
     buttons->addWidget(cmdContents);
     buttons->addStretch();
+    buttons->addWidget(txtSearch, 1);
+    buttons->addWidget(cmdSearch);
     auto* top = new QVBoxLayout(this);
     top->addLayout(buttons);
     top->addWidget(txtHelp);
@@ -48,6 +57,8 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdBack, &QPushButton::clicked, txtHelp, &QTextBrowser::backward);
     connect(cmdForward, &QPushButton::clicked, txtHelp, &QTextBrowser::forward);
     connect(cmdContents, &QPushButton::clicked, this, [this] { SetPage(Globals2::HelpPageForID(0)); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { Search(txtSearch->text()); });
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { Search(txtSearch->text()); });
     connect(txtHelp, &QTextBrowser::backwardAvailable, cmdBack, &QPushButton::setEnabled);
     connect(txtHelp, &QTextBrowser::forwardAvailable, cmdForward, &QPushButton::setEnabled);
     connect(txtHelp, &QTextBrowser::sourceChanged, this,
@@ -55,7 +66,33 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(640, 560);
 }
 
-void frmHelp::SetPage(const QString& sPage) { txtHelp->setSource(urlOf(sPage)); }
+void frmHelp::SetPage(const QString& sPage)
+{
+    txtHelp->setSource(urlOf(sPage));
+    // The search page asks for the words: the box takes them.
+    if (sPage.endsWith(QLatin1String("/search.html")))
+        txtSearch->setFocus();
+}
+
+void frmHelp::Search(const QString& sWords)
+{
+    const QList<Globals2::HelpHit> hits = Globals2::SearchHelp(sWords);
+    const QString words = sWords.simplified().toHtmlEscaped();
+    QString html = QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>")
+                       .arg(tr("Search: %1").arg(words));
+    if (hits.isEmpty()) {
+        html += QStringLiteral("<p>") + tr("No page holds all of the words \"%1\".").arg(words) + QStringLiteral("</p>");
+    } else {
+        html += QStringLiteral("<ul>");
+        for (const Globals2::HelpHit& h : hits)
+            html += QStringLiteral("<li><a href='%1'>%2</a></li>")
+                        .arg(urlOf(h.sPage).toString(QUrl::FullyEncoded).toHtmlEscaped(), h.sTitle.toHtmlEscaped());
+        html += QStringLiteral("</ul>");
+    }
+    html += QStringLiteral("</body></html>");
+    txtHelp->setHtml(html);
+    setWindowTitle(AppInfo::ProductName() + QStringLiteral(" Help - ") + txtHelp->documentTitle());
+}
 
 QString frmHelp::Page() const
 {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QTextBrowser;
 class QPushButton;
 
@@ -15,9 +16,13 @@ public:
     static frmHelp* ShowPage(const QString& sPage, QWidget* parent);
     void SetPage(const QString& sPage);
     QString Page() const;
+    // Lists the help pages that hold every word of the text, each a link to its page.
+    void Search(const QString& sWords);
 
     QTextBrowser* txtHelp = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdForward = nullptr;
     QPushButton* cmdContents = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdSearch = nullptr;
 };

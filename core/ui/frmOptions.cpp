@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "core/modVeltraneCommon.h"
 #include "core/mod_Localization.h"
+#include "core/ui/CommonForm.h"
 #include "model/modVeltraneCommon_title.h"
 #include "text/PtText.h"
 
@@ -19,6 +20,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setModal(true);
+    CommonForm::SetHelpContext(this, 36);
     auto check = [this](const char* name) {
         auto* c = new QCheckBox(this);
         c->setObjectName(QString::fromLatin1(name));

@@ -10,6 +10,7 @@
 #include "platform/source/SourceDb.h"
 #include "text/PtText.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ void frmEDS::buildTables(QFrame* f)
     chk1stRowAsColumnHeader = new QCheckBox(fraDelimiter);
     chk1stRowAsColumnHeader->setObjectName(QStringLiteral("chk1stRowAsColumnHeader"));
     chk1stRowAsColumnHeader->setChecked(true);
-    Place(chk1stRowAsColumnHeader, 90, 680, 2350, 300);
+    Place(chk1stRowAsColumnHeader, 90, 680, 3450 - 2 * 90, 300);
     cmdModifyData = new QPushButton(f);
     cmdModifyData->setObjectName(QStringLiteral("cmdModifyData"));
     Place(cmdModifyData, 135, 3120, 1600, 360);
@@ -93,6 +94,12 @@ void frmEDS::LoadDelimiter()
     cboDelimiter->setCurrentIndex(-1);
     cboDelimiter->blockSignals(false);
     cboDelimiter->setCurrentIndex(0);
+    // The box shows its longest entry whole; the box for another delimiter follows it.
+    cboDelimiter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboDelimiter->resize(std::max(cboDelimiter->width(), cboDelimiter->sizeHint().width()), cboDelimiter->height());
+    const int gap = txtDelimiter->x() - (cboDelimiter->x() + cboDelimiter->width());
+    if (gap < 6)
+        txtDelimiter->move(cboDelimiter->x() + cboDelimiter->width() + 6, txtDelimiter->y());
 }
 
 QString frmEDS::rowDbName() const

@@ -45,7 +45,8 @@ frmEDSprompt::frmEDSprompt(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmEDSprompt"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(5280), px(2475 - 400));
+    // The buttons end at 2,130 twips; below them the margin the text has above (270).
+    setFixedSize(px(5280), px(1755 + 375 + 270));
     lblEDSPrompt = new QLabel(this);
     lblEDSPrompt->setObjectName(QStringLiteral("lblEDSPrompt"));
     lblEDSPrompt->setWordWrap(true);

@@ -81,7 +81,13 @@ void frmQBInBgWarning::LoadMyLocalizedImg()
 {
     const QString path = Globals2::GetResourceFolder() + QStringLiteral("img_QuickBooksShareWithVeltrane.jpg");
     if (com_file::FileExists(path)) {
-        imgScreenShot->setPixmap(QPixmap(path));
+        // The picture fits the frame's width inside the window's fixed width, its proportions kept.
+        QPixmap picture(path);
+        const QMargins outer = layout()->contentsMargins(), inner = Shape1->layout()->contentsMargins();
+        const int room = width() - outer.left() - outer.right() - inner.left() - inner.right() - 2 * 2;
+        if (picture.width() > room && room > 0)
+            picture = picture.scaledToWidth(room, Qt::SmoothTransformation);
+        imgScreenShot->setPixmap(picture);
         return;
     }
     classTrace::Current().Log(QStringLiteral("frmQBInBgWarning::LoadMyLocalizedImg() failed to find expected file: '") +

@@ -83,8 +83,9 @@ frmGrid::frmGrid(QWidget* parent) : QDialog(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     picTest = new QLabel(Frame1);
     picTest->setObjectName(QStringLiteral("picTest"));
-    picTest->setFixedSize(kPreviewPx, kPreviewPx);
     picTest->setFrameShape(QFrame::Box);
+    // The preview picture within the box's frame.
+    picTest->setFixedSize(kPreviewPx + 2 * picTest->frameWidth(), kPreviewPx + 2 * picTest->frameWidth());
     cmdOk = new QPushButton(this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
@@ -167,6 +168,7 @@ int16_t frmGrid::units() const
 void frmGrid::Form_Load()
 {
     m_bLoading = true;
+    CommonForm::SetHelpContext(this, 35);
     LoadMyResStrings();
     modVeltraneCommon::lc_SetModalDlgTitle(*this);
     lblDivisions->setText(GridSpacing::DivisionsCaption(units()));

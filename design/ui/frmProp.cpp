@@ -2,6 +2,7 @@
 
 #include "design/ui/frmProp.h"
 
+#include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/modVeltraneCommon.h"
@@ -123,7 +124,23 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHi
     cboName->installEventFilter(this);
     InitTabs();
     InitPropList();
-    setMinimumSize(px(PropLayout::kMinClientWidth), pxY(PropLayout::kTabTop));
+    // The value boxes are wide enough for every text a list row or a value source shows.
+    int widest = 0;
+    for (int16_t r = 0; r < kRows; ++r) {
+        if (!lstEntry[r])
+            continue;
+        lstEntry[r]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int i = 0; i < lstEntry[r]->count(); ++i)
+            widest = std::max(widest, txtEntry[r]->fontMetrics().horizontalAdvance(lstEntry[r]->item(i)->text()));
+    }
+    for (int16_t t = 0; t <= 9; ++t)
+        widest = std::max(widest, txtEntry[0]->fontMetrics().horizontalAdvance(Globals1::fnbSVTypeStr(t)));
+    const int box = twX(widest + 8);   // the box's own frame and text margins
+    const int client = std::max(PropLayout::kMinClientWidth, 30 + 60 + PropLayout::kCaptionWidth + box +
+                                                                 PropLayout::kButtonWidth + PropLayout::kScrollWidth + 30 + 60 + 30);
+    setMinimumSize(px(client), pxY(PropLayout::kTabTop));
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
     m_bLoading = false;
     g_bPropWindowReady = true;
     modVeltraneCommon::lc_fnStatus(QString());

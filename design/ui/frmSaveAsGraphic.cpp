@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "core/ini.h"
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
@@ -55,6 +56,7 @@ frmSaveAsGraphic::frmSaveAsGraphic(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSaveAsGraphic"));
     setModal(true);
+    CommonForm::SetHelpContext(this, 72);
     const auto label = [this](const char* name) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));

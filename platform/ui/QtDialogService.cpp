@@ -1,5 +1,7 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/WindowTitle.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -9,7 +11,9 @@
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <memory>
 
 namespace {
@@ -87,6 +91,10 @@ QMessageBox* QtDialogService::BuildMessageBox(const QString& text, int flags, co
         box->addButton(standardButton(r));
     const int def = DefaultAnswer(flags);
     box->setDefaultButton(standardButton(def));
+    // The box is as wide as its title needs: the window manager cuts a longer one.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(WindowTitle::BarWidth(box->windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // Escape gives Cancel where the box has one, else the only button (OK).
     if (results.contains(Vb::vbCancel))
         box->setEscapeButton(standardButton(Vb::vbCancel));

@@ -343,7 +343,13 @@ void frmPageSetup::ListAdd(List list, const QString& text)
     // The box grows to show its longest entry whole (it never shrinks while the dialog is open).
     const int need = c->fontMetrics().horizontalAdvance(text) + 2 * c->fontMetrics().averageCharWidth();
     const int per = std::max(1, c->fontMetrics().horizontalAdvance(QLatin1Char('x')));
-    c->setMinimumContentsLength(std::max(c->minimumContentsLength(), (need + per - 1) / per));
+    const int length = std::max(c->minimumContentsLength(), (need + per - 1) / per);
+    if (length == c->minimumContentsLength())
+        return;
+    c->setMinimumContentsLength(length);
+    // Once the dialog has its size, it widens with the box (the lists fill after it shows).
+    if (m_bLoaded)
+        setFixedSize(sizeHint().expandedTo(size()));
 }
 
 int frmPageSetup::ListCount(List list) const { return (list == List::Family ? cboFamily : cboType)->count(); }

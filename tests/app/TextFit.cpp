@@ -4,7 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMap>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,7 +49,20 @@ int textWidth(const QFontMetrics& fm, const QString& text, bool mnemonic)
 
 void checkLabel(const QLabel* l, const QString& page, QStringList& out)
 {
-    if (l->text().isEmpty() || (!l->pixmap().isNull()))
+    // A picture shows whole.
+    if (const QPixmap pm = l->pixmap(); !pm.isNull() && !l->hasScaledContents()) {
+        const QSize need = pm.deviceIndependentSize().toSize();
+        const QRect room = l->contentsRect();
+        if (need.width() > room.width() || need.height() > room.height())
+            out << QStringLiteral("%1: %2 (its picture) needs %3 x %4 of %5 x %6 pixels")
+                       .arg(page, nameOf(l))
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(room.width())
+                       .arg(room.height());
+        return;
+    }
+    if (l->text().isEmpty())
         return;
     const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     if (l->wordWrap()) {
@@ -118,6 +140,86 @@ void checkTabs(const QTabBar* bar, const QString& page, QStringList& out)
     }
 }
 
+// The chosen entry of a combo box within its text field.
+void checkCombo(const QComboBox* c, const QString& page, QStringList& out)
+{
+    if (c->currentText().isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.currentText = c->currentText();
+    opt.currentIcon = c->itemIcon(c->currentIndex());
+    opt.iconSize = c->iconSize();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    int room = field.width();
+    if (!opt.currentIcon.isNull())
+        room -= opt.iconSize.width() + 4;
+    const int need = c->fontMetrics().horizontalAdvance(opt.currentText) + (c->isEditable() ? 4 : 0);
+    if (need > room)
+        out << fault(page, c, opt.currentText, need, room);
+}
+
+// A list shows its entries whole: no sideways scrolling.
+void checkList(const QAbstractItemView* v, const QString& page, QStringList& out)
+{
+    const QScrollBar* bar = v->horizontalScrollBar();
+    if (v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn && bar && bar->maximum() > 0)
+        out << fault(page, v, QStringLiteral("(its entries)"), v->viewport()->width() + bar->maximum(),
+                     v->viewport()->width()) + QStringLiteral(" (scrolls sideways)");
+}
+
+// A control placed by hand (a button, a box, a text) lies wholly inside the widget that holds it.
+void checkInside(const QWidget* w, const QString& page, QStringList& out)
+{
+    if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QLabel*>(w) &&
+        !qobject_cast<const QComboBox*>(w) && !qobject_cast<const QLineEdit*>(w))
+        return;
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow() || qobject_cast<const QAbstractScrollArea*>(parent) ||
+        qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) || qobject_cast<const QTabBar*>(parent) ||
+        qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
+        return;
+    if (w->width() <= 0 || w->height() <= 0)
+        return;
+    const QRect r = w->geometry();
+    if (!parent->rect().contains(r)) {
+        const QString text = qobject_cast<const QAbstractButton*>(w) ? static_cast<const QAbstractButton*>(w)->text()
+                                                                      : QString();
+        out << QStringLiteral("%1: %2 \"%3\" reaches to (%4, %5), past the %6 x %7 of %8")
+                   .arg(page, nameOf(w), text)
+                   .arg(r.right() + 1)
+                   .arg(r.bottom() + 1)
+                   .arg(parent->width())
+                   .arg(parent->height())
+                   .arg(nameOf(parent));
+    }
+}
+
+// The controls of one array ("lblItem(0)", "lblItem(1)", ...) show their texts at one size.
+void checkArrays(QWidget* window, const QString& page, QStringList& out)
+{
+    QMap<QString, QList<const QWidget*>> arrays;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        const qsizetype open = name.indexOf(u'(');
+        if (open > 0 && name.endsWith(u')') && shown(w, window) && qobject_cast<const QLabel*>(w) &&
+            !static_cast<const QLabel*>(w)->text().isEmpty())
+            arrays[name.left(open)] << w;
+    }
+    for (auto it = arrays.cbegin(); it != arrays.cend(); ++it) {
+        const QList<const QWidget*>& ws = it.value();
+        for (const QWidget* w : ws)
+            if (w->font().pointSizeF() < ws.first()->font().pointSizeF() ||
+                w->font().pointSizeF() > ws.first()->font().pointSizeF())
+                out << QStringLiteral("%1: %2 \"%3\" is at %4 pt, %5 at %6 pt")
+                           .arg(page, nameOf(w), static_cast<const QLabel*>(w)->text())
+                           .arg(w->font().pointSizeF())
+                           .arg(nameOf(ws.first()))
+                           .arg(ws.first()->font().pointSizeF());
+    }
+}
+
 void checkTitle(QWidget* window, const QString& page, QStringList& out)
 {
     if (window->windowTitle().isEmpty() || !window->isWindow())
@@ -168,10 +270,16 @@ QStringList Misfits(QWidget* window, const QString& page)
 {
     QStringList out;
     checkTitle(window, page, out);
+    checkArrays(window, page, out);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!shown(w, window))
             continue;
-        if (auto* l = qobject_cast<QLabel*>(w))
+        checkInside(w, page, out);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            checkCombo(c, page, out);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && qobject_cast<QListView*>(w))
+            checkList(v, page, out);
+        else if (auto* l = qobject_cast<QLabel*>(w))
             checkLabel(l, page, out);
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (!qobject_cast<QTabBar*>(b->parentWidget()))   // a strip's own scroll buttons

@@ -48,7 +48,9 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/DialogService.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/ui/QtDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/classPrinterMDI.h"
 #include "print/ui/frmBeginLab.h"
@@ -91,6 +93,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -125,6 +128,7 @@ struct Scene {
     classEDS eds;
     QTemporaryDir folder;
     classEDS gridEds;   // the record grid's source
+    classEDS textEds;   // a delimited text file's description
     classEXPList examples;
     classAtomCol objects;
     classAtom* text = nullptr;
@@ -206,6 +210,13 @@ const std::vector<WindowCase>& windows()
              r.sCheckCaption = QStringLiteral("Don't show this message again");
              return make<frmMsgBaux>(r);
          }},
+        {"MsgBox",
+         [](Scene&) {
+             // A question of the label wizard: the program's title, " - " and "File Save".
+             QtDialogService d(nullptr, QStringLiteral("Pellucor Veltrane"));
+             return std::unique_ptr<QWidget>(d.BuildMessageBox(QStringLiteral("Save the label?"), Vb::vbYesNo,
+                                                               QStringLiteral("Pellucor Veltrane - File Save")));
+         }},
         {"frmFSCriteria", [](Scene& s) { return make<frmFSCriteria>(s.eds); }},
         {"frmFilterAndSortList", [](Scene& s) { return make<frmFilterAndSortList>(s.eds); }},
         {"frmAdvanced", [](Scene& s) { return make<frmAdvanced>(s.eds); }},
@@ -230,7 +241,16 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmODBCChooser", [](Scene&) { return make<frmODBCChooser>(); }},
         {"frmQBFilter", [](Scene& s) { return make<frmQBFilter>(s.qbModel, s.qbResult); }},
-        {"frmQBInBgWarning", [](Scene&) { return make<frmQBInBgWarning>(); }},
+        {"frmQBInBgWarning",
+         [](Scene&) {
+             // The picture an installation has in its program folder, as the build writes it.
+             QDir(Folders::ProgramFolder()).mkpath(QStringLiteral("PtResource"));
+             const QString picture = Folders::ProgramFolder() + QStringLiteral("/PtResource/img_QuickBooksShareWithVeltrane.jpg");
+             QFile::remove(picture);
+             EXPECT_TRUE(QFile::copy(
+                 QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/PtResource/img_QuickBooksShareWithVeltrane.jpg"), picture));
+             return make<frmQBInBgWarning>();
+         }},
         {"frmQBStatus", [](Scene&) { return make<frmQBStatus>(); }},
         {"frmTxtDelim", [](Scene&) { return make<frmTxtDelim>(QStringLiteral(";")); }},
         {"frmBCmaskPattern", [](Scene&) { return make<frmBCmaskPattern>(); }},
@@ -344,6 +364,14 @@ const std::vector<WindowCase>& windows()
         {"frmEDS",
          [](Scene& s) {
              auto w = std::make_unique<frmEDS>(s.eds);
+             w->Form_Load();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"frmEDS-text",
+         [](Scene& s) {
+             // A delimited text file: the tables page shows the delimiter choices.
+             s.textEds.Set_nDBType(classEDS::kText);
+             auto w = std::make_unique<frmEDS>(s.textEds);
              w->Form_Load();
              return std::unique_ptr<QWidget>(std::move(w));
          }},

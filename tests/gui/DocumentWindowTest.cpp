@@ -280,9 +280,19 @@ TEST_F(DocumentWindow, DeleteAndLock)
     LiveDisplay::Keys({QStringLiteral("ctrl+z")});
     EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bucket->Count() == count; }, 5000));
 
+    // The Data menu as the unlocked label has it: a label without a data source offers no mappings.
+    const auto dataMenu = [&] {
+        QStringList states;
+        for (QAction* a : Child()->Menu(QStringLiteral("mnuData"))->actions())
+            states << a->objectName() + (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        return states;
+    };
+    const QStringList dataBefore = dataMenu();
+    EXPECT_TRUE(dataBefore.contains(QStringLiteral("mnuDataMap off"))) << dataBefore.join(u',').toStdString();
     Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
     LiveDisplay::Settle(200);
     EXPECT_TRUE(Child()->MenuItem(QStringLiteral("mnuEditLock"))->isChecked());
+    EXPECT_EQ(dataMenu(), dataBefore);
     bucket->SelectAll(1);
     const QStringList before = positions();
     Child()->picDraw->setFocus();

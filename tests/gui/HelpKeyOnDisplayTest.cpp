@@ -3,7 +3,12 @@
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
+#include "app/frmGreet.h"
 #include "app/frmMain.h"
+#include "data/classEDS.h"
+#include "data/ui/frmDBEdit.h"
+#include "platform/Folders.h"
+#include "wizard/LabelWizardArt.h"
 #include "core/ui/frmHelp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -14,11 +19,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -36,6 +47,7 @@ struct HelpCase {
     const char* dialog;    // its object name
     const char* page;      // the help page F1 shows
     const char* heading;   // a word of that page that names a control of the dialog
+    int16_t selected = AtomKind::Text;   // the kind of object selected first
 };
 
 class HelpKeyOnDisplay : public LiveSession, public ::testing::WithParamInterface<HelpCase> {};
@@ -43,17 +55,21 @@ class HelpKeyOnDisplay : public LiveSession, public ::testing::WithParamInterfac
 TEST_P(HelpKeyOnDisplay, F1ShowsTheDialogsTopicAndTheHelpWindowIsUsable)
 {
     const HelpCase c = GetParam();
+    // The wizard's tab pictures as an installation has them in the program folder.
+    if (QLatin1String(c.dialog) == QLatin1String("frmLabelWizard"))
+        ASSERT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
     const QString path = Folder() + QStringLiteral("/help-%1.lab").arg(QString::fromLatin1(c.dialog));
     QFile::remove(path);
     ASSERT_EQ(DemoLabel::Write(path), QString());
     Start({path});
     ASSERT_NE(Child(), nullptr);
-    // The Source dialog opens on the selected object.
+    // The Source dialog and the image export open on the selected object.
     for (classAtom* a : Child()->BucketLocal()->Atoms())
-        if (a->GetType() == AtomKind::Text) {
+        if (a->GetType() == c.selected) {
             a->SelectMe(true, 1);
             break;
         }
+    Child()->RefreshMenuContext(3);
     QAction* item = Child()->MenuItem(QString::fromLatin1(c.menuItem));
     ASSERT_NE(item, nullptr);
 
@@ -112,8 +128,89 @@ const HelpCase kCases[] = {
     {"mnuFilePrint", nullptr, "frmPrint1", "26", "Number of copies"},
     {"mnuObjValDef", "F6", "frmObjectSource", "38", "Source Type"},
     {"mnuFilePassword", nullptr, "frmPassword", "18", "New Password"},
+    {"mnuAllToolBars", nullptr, "frmTulBaarz", "20", "Chooses which toolbars"},
+    {"mnuGrid", nullptr, "frmGrid", "35", "divisions per inch"},
+    {"mnuOptions", nullptr, "frmOptions", "36", "Print-only mode"},
+    {"mnuFileSaveAs", nullptr, "SaveFile", "18", "Save As"},
+    {"mnuExportAsImageFile", nullptr, "frmSaveAsGraphic", "72", "image file", AtomKind::Devezor},
+    {"mnuFileRunLabelWizard", nullptr, "frmLabelWizard", "4", "label stock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HelpKeyOnDisplay, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HelpCase>& i) { return std::string(i.param.dialog); });
+
+// F1 in the Welcome window and in the record grid, each shown as the program shows it.
+TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
+{
+    const QString lab = Folder() + QStringLiteral("/help-windows.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Start({lab});
+    const QString db = Folder() + QStringLiteral("/help-grid.sqlite");
+    QFile::remove(db);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db).constData(), &handle), SQLITE_OK);
+    sqlite3_exec(handle, "CREATE TABLE Items (Code TEXT, Qty INTEGER); INSERT INTO Items VALUES ('A', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(handle);
+    classEDS eds;
+    eds.SetLabelFileName(lab);
+    eds.AddATable(db, "Items", 0, ",", true);
+    for (const char* c : {"Code", "Qty"})
+        eds.AddASelectedField("Items", c);
+
+    const std::pair<std::function<std::unique_ptr<QDialog>()>, const char*> windows[] = {
+        {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmGreet>(QStringList{lab})); }, "63"},
+        {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmDBEdit>(eds)); }, "7"},
+    };
+    for (const auto& [make, page] : windows) {
+        std::unique_ptr<QDialog> w = make();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w->isActiveWindow(); }, 10000)) << page;
+        LiveDisplay::Settle(500);
+        LiveDisplay::Keys({QStringLiteral("F1")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() != nullptr; }, 10000)) << page;
+        LiveDisplay::Settle(300);
+        EXPECT_TRUE(shownHelp()->Page().endsWith(QStringLiteral("/%1.html").arg(QString::fromLatin1(page))))
+            << shownHelp()->Page().toStdString();
+        shownHelp()->close();
+        LiveDisplay::WaitFor([] { return shownHelp() == nullptr; }, 5000);
+        w->close();
+    }
+}
+
+// Help > Search for Help On: the help window asks for words; typed with Enter they list the
+// pages that hold them, and a click on one opens it.
+TEST_F(HelpKeyOnDisplay, SearchForHelpOnFindsThePagesThatHoldTheWords)
+{
+    const QString lab = Folder() + QStringLiteral("/help-search.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    QAction* search = Child()->MenuItem(QStringLiteral("mnuHelp"), 1);
+    ASSERT_NE(search, nullptr);
+    search->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() && shownHelp()->isActiveWindow(); }, 10000));
+    frmHelp* h = shownHelp();
+    ASSERT_TRUE(LiveDisplay::WaitFor([h] { return h->txtSearch->hasFocus(); }, 5000));
+    LiveDisplay::Type(QStringLiteral("delimiter"));
+    LiveDisplay::Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([h] { return h->txtHelp->toPlainText().contains(QLatin1String("Data source options")); }, 5000))
+        << h->txtHelp->toPlainText().toStdString();
+    EXPECT_FALSE(h->txtHelp->toPlainText().contains(QLatin1String("Toolbars")));
+    LiveDisplay::Grab(h->frameGeometry()).save(Folder() + QStringLiteral("/help-search.png"));
+    // The link of the page found, clicked.
+    const QTextDocument* doc = h->txtHelp->document();
+    const int at = doc->toPlainText().indexOf(QLatin1String("Data source options"));
+    QTextCursor cursor(const_cast<QTextDocument*>(doc));
+    cursor.setPosition(at + 2);
+    const QRect r = h->txtHelp->cursorRect(cursor);
+    LiveDisplay::Click(h->txtHelp->viewport()->mapToGlobal(r.center()));
+    EXPECT_TRUE(LiveDisplay::WaitFor([h] { return h->Page().endsWith(QLatin1String("/5.html")); }, 5000))
+        << h->Page().toStdString();
+    h->close();
+}
 }

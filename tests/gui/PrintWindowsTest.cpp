@@ -12,6 +12,7 @@
 #include "print/classPrinterMDI.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "print/ui/frmPageSetup.h"
 #include "print/ui/frmPreview.h"
 #include "print/ui/frmPrompt.h"
 #include "platform/CupsQueues.h"
@@ -22,6 +23,7 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -167,6 +169,86 @@ TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
     EXPECT_GE(text.count(QStringLiteral("100001")), 1) << text.toStdString();
     EXPECT_GE(text.count(QStringLiteral("100003")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("100004")), 0) << text.toStdString();
+}
+
+// Page Setup (F8) on a label printed by a PPD queue of the test scheduler: the paper box shows
+// the driver's names of the papers, not the media keywords, and the borderless 4 x 6 in paper
+// has no unprintable edge while A4 keeps the driver's.
+TEST_F(PrintWindows, PageSetupShowsTheQueuesPaperNamesAndABorderlessPaperHasNoEdge)
+{
+    if (cupsServer().isEmpty()) {
+        if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS"))
+            FAIL() << "no test CUPS scheduler";
+        GTEST_SKIP() << "no test CUPS scheduler";
+    }
+    CupsQueues::SetServer(cupsServer());
+    const QString uri = QStringLiteral("socket://127.0.0.1:9");
+    queue = QStringLiteral("vt_gui_paper_%1").arg(QCoreApplication::applicationPid());
+    int rc = -1;
+    const QString out = run(QStringLiteral("lpadmin"), {"-h", cupsServer(), "-p", queue, "-v", uri, "-E", "-P",
+                                                        QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")},
+                            &rc);
+    ASSERT_EQ(rc, 0) << out.toStdString();
+    const QString lab = Folder() + QStringLiteral("/papers.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    QString name = queue, port = uri;
+    classPrinterMDI* tmpl = ProgramObjects::PBoss()->GetAPrinter(name, port);
+    ASSERT_NE(tmpl, nullptr);
+    CurrentDocument::Printer()->EquateMeTo(*tmpl);
+
+    struct Edge {
+        QString paper;
+        float left = -1, top = -1, width = 0;
+    };
+    QStringList papers;
+    std::vector<Edge> edges;
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmPageSetup*>(QApplication::activeModalWidget());
+        if (done || !d || !d->isActiveWindow())
+            return;
+        done = true;
+        LiveDisplay::Settle(400);
+        for (int i = 0; i < d->cboPaperSize->count(); ++i)
+            papers << d->cboPaperSize->itemText(i);
+        // Each paper chosen in the box with the keys, from the top.
+        d->cboPaperSize->setFocus();
+        LiveDisplay::Keys({QStringLiteral("Home")});
+        for (int i = 0; i < d->cboPaperSize->count(); ++i) {
+            if (i > 0)
+                LiveDisplay::Keys({QStringLiteral("Down")});
+            LiveDisplay::Settle(300);
+            const classPrinterMDI& p = *d->m_clsPrinterTmp;
+            edges.push_back({d->cboPaperSize->currentText(), p.EMT_fOffsetLeft(), p.EMT_fOffsetTop(), p.EMT_fPrinterWidth()});
+            if (d->cboPaperSize->currentText().contains(QLatin1String("4 x 6")))
+                shoot(d, "frmPageSetup-borderless");
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    poll.start();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("F8")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return done && !QApplication::activeModalWidget(); }, 30000));
+    poll.stop();
+
+    QStringList sorted = papers;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("4 x 6 in"), QStringLiteral("A4"), QStringLiteral("US Legal"),
+                                   QStringLiteral("US Letter")}))
+        << papers.join(u'|').toStdString();
+    ASSERT_EQ(edges.size(), std::size_t(papers.size()));
+    for (const Edge& e : edges) {
+        const bool borderless = e.paper == QLatin1String("4 x 6 in");
+        EXPECT_NEAR(e.left, borderless ? 0.0 : 0.25, 0.01) << e.paper.toStdString();
+        EXPECT_NEAR(e.top, borderless ? 0.0 : 0.5, 0.01) << e.paper.toStdString();
+        if (borderless)
+            EXPECT_NEAR(e.width, 4.0, 0.01);
+    }
 }
 
 // File > Print Preview with real keys on the current document: Enter in the Print dialog,

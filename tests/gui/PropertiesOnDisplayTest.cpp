@@ -22,6 +22,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -308,4 +311,71 @@ TEST_F(PropertiesOnDisplay, UnitsChosenInTheMenuShowAtOnce)
         EXPECT_NEAR(f.txtEntry[1]->text().toDouble(), s.left, 1e-4) << s.index;
         EXPECT_NEAR(f.txtEntry[2]->text().toDouble(), s.left, 1e-4) << s.index;
     }
+}
+
+// The value boxes show their whole texts: "Size Rectangle to Text" and a value source's text
+// ("<serialization numeric>"); the symbology list drops without sideways scrolling.
+TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)
+{
+    const QString path = Folder() + QStringLiteral("/prop-texts.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4.0f, 2.0f,
+                                    [](classAtomCol& b) {
+                                        auto t = std::make_shared<classAtom>();
+                                        t->AtomSetUp(AtomKind::Text, 0.25f, 0.25f, 1.25f, 0.5f, false);
+                                        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+                                        t->StoreMemberText(*classAtom::FindMember("m_nTxtAutoSize"), QStringLiteral("1"));
+                                        t->StoreMemberText(*classAtom::FindMember("m_nSVType"), QStringLiteral("1"));
+                                        b.AddAtom(t);
+                                        auto c = std::make_shared<classAtom>();
+                                        c->AtomSetUp(AtomKind::Devezor, 1.5f, 0.25f, 3.5f, 1.25f, false);
+                                        c->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Devezor1"));
+                                        c->SetSValue(QStringLiteral("12345"), false, false);
+                                        b.AddAtom(c);
+                                    }),
+              QString());
+    openMaximised(path);
+    // The text within a box: its frame and text margins take 4 pixels on each side.
+    const auto fits = [](const QLineEdit* box) {
+        return box->fontMetrics().horizontalAdvance(box->text()) + 2 * 4 <= box->width();
+    };
+    frmProp* shown = propertiesOf(QStringLiteral("Text1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    for (int tab = 0; tab < f.tabProp->count(); ++tab) {
+        f.tabProp->setCurrentIndex(tab);
+        LiveDisplay::Settle(300);
+        for (QLineEdit* box : f.txtEntry)
+            if (box && box->isVisible() && !box->text().isEmpty())
+                EXPECT_TRUE(fits(box)) << tab << ": \"" << box->text().toStdString() << "\" in " << box->width() << " px";
+    }
+    bool seenSerial = false, seenAutoSize = false;
+    for (QLineEdit* box : f.txtEntry) {
+        seenSerial = seenSerial || (box && box->text() == QLatin1String("<serialization numeric>"));
+        seenAutoSize = seenAutoSize || (box && box->text() == QLatin1String("Size Rectangle to Text"));
+    }
+    EXPECT_TRUE(seenSerial && seenAutoSize);
+    GrabWidget(&f).save(Folder() + QStringLiteral("/prop-text.png"));
+
+    shown = propertiesOf(QStringLiteral("Devezor1"));
+    ASSERT_NE(shown, nullptr);
+    const int symbology = 22;
+    QLineEdit* box = f.txtEntry[size_t(symbology)];
+    for (int tab = 0; tab < f.tabProp->count() && !box->isVisible(); ++tab) {
+        f.tabProp->setCurrentIndex(tab);
+        LiveDisplay::Settle(300);
+    }
+    ASSERT_TRUE(box->isVisible());
+    LiveDisplay::Click(box->mapToGlobal(box->rect().center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdList->isVisible(); }, 10000));
+    LiveDisplay::Click(f.cmdList->mapToGlobal(f.cmdList->rect().center()));
+    QListWidget* list = f.lstEntry[size_t(symbology)];
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list->isVisible(); }, 10000));
+    LiveDisplay::Settle(300);
+    GrabWidget(&f).save(Folder() + QStringLiteral("/prop-symbology.png"));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    EXPECT_LE(widest, list->viewport()->width()) << "the widest symbology needs " << widest;
 }

@@ -3,13 +3,22 @@
 
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "app/AppObjects.h"
 #include "app/DesignSurface.h"
+#include "app/classBoss.h"
+#include "core/classZoom.h"
+#include "design/classDesigner.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -127,5 +136,69 @@ TEST_F(ZoomOnDisplay, TheRulersShowTheirNumbersAcrossTheWholeWindow)
         for (int y = 1; y < W / 2; ++y)
             ink += qGray(shot.pixel(x, y)) < 128;
     EXPECT_GT(ink, 20);
+}
+
+// Two labels open. A zoom typed into the box and ended with Enter applies at once to the label
+// worked on; that label saved at 120 %, closed and opened again is drawn at 100 % and the box
+// says so; the same zoom typed then is applied too.
+TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
+{
+    const QString first = Folder() + QStringLiteral("/zoom-first.lab");
+    const QString second = Folder() + QStringLiteral("/zoom-second.lab");
+    for (const QString& p : {first, second}) {
+        QFile::remove(p);
+        ASSERT_EQ(DemoLabel::WriteLabel(p, 4.0f, 3.0f, [](classAtomCol&) {}), QString());
+    }
+    Start({first, second});
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_NE(boss, nullptr);
+    QComboBox* box = Main().ToolCombo(QStringLiteral("ZoomTool"));
+    ASSERT_NE(box, nullptr);
+    // The zoom a label is drawn at; its chosen zoom is the same.
+    const auto zoomOf = [](frmChild* c) {
+        EXPECT_EQ(c->LocalObjects().g_Designer->GetZoom(), c->LocalObjects().g_Zoom->ZoomPct());
+        return c->LocalObjects().g_Designer->GetZoom();
+    };
+    const auto activate = [&](const QString& path) {
+        frmChild* c = boss->FindOpenFile(path);
+        ASSERT_NE(c, nullptr);
+        Main().MdiArea()->setActiveSubWindow(c);
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() == c; }, 5000));
+        LiveDisplay::Settle(300);
+    };
+    // Typed into the box with the keys, ended with Enter: the focus stays in the box.
+    const auto typeZoom = [&](const QString& text) {
+        LiveDisplay::Click(ScreenRect(box->lineEdit()).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 5000));
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(text);
+        LiveDisplay::Keys({QStringLiteral("Return")});
+        LiveDisplay::Settle(500);
+        EXPECT_TRUE(box->hasFocus());
+    };
+
+    activate(first);
+    frmChild* one = Child();
+    // 120 is no step of the list: nothing completes it to an entry.
+    typeZoom(QStringLiteral("120"));
+    EXPECT_EQ(zoomOf(one), 120);
+    EXPECT_EQ(box->currentText(), QStringLiteral("120%"));
+
+    one->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    LiveDisplay::Settle(300);
+    one->close();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return boss->FindOpenFile(first) == nullptr; }, 10000));
+    activate(second);
+    ASSERT_GE(boss->FileOpen(first, true), 0);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() && Child()->LabFN() == first; }, 10000));
+    LiveDisplay::Settle(500);
+    EXPECT_EQ(zoomOf(Child()), 100);
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
+    GrabWidget(&Main()).save(Folder() + QStringLiteral("/zoom-reopened.png"));
+
+    typeZoom(QStringLiteral("120"));
+    EXPECT_EQ(zoomOf(Child()), 120);
+    EXPECT_EQ(box->currentText(), QStringLiteral("120%"));
+    EXPECT_EQ(zoomOf(boss->FindOpenFile(second)), 100);
 }
 }

@@ -202,11 +202,13 @@ void frmLabelWizard::BuildFrame()
     m_altT = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), this);
     m_altA->setEnabled(false);
     m_altT->setEnabled(false);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] {
-        if (m_nHelpContext > 0)
-            Globals2::ShowHelpDlgID(m_nHelpContext);
-    });
+}
+
+// F1 shows the page's topic (the program's help key reads it).
+void frmLabelWizard::SetHelpContext(int32_t nHelpId)
+{
+    m_nHelpContext = nHelpId;
+    CommonForm::SetHelpContext(this, nHelpId);
 }
 
 QFrame* frmLabelWizard::NewContentFrame(const char* name)

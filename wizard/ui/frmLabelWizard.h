@@ -95,7 +95,7 @@ public:
     void SetHeaderFontSize(int nPointSize) override;
     int HeaderRightEdge(int nPointSize) const override;
     int HeaderFrameWidth() const override { return 5295; }
-    void SetHelpContext(int32_t nHelpId) override { m_nHelpContext = nHelpId; }
+    void SetHelpContext(int32_t nHelpId) override;
     void SetKeyPreview(bool bOn) override;
     void ShowContentFrame(const QString& sFrame) override;
     void HideWizard() override;

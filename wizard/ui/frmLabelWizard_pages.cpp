@@ -510,6 +510,15 @@ void frmLabelWizard::SetSummaryPage(const WizardSummaryPage& s)
         imgStatePrintItemCheck[i]->setVisible(s.ticked[i]);
         imgStatePrintItemUncheck[i]->setVisible(!s.ticked[i]);
     }
+    // The four items read as one list: all at the size the longest needs.
+    qreal size = lblStatePrintItem[0]->font().pointSizeF();
+    for (size_t i = 1; i < 4; ++i)
+        size = std::min(size, lblStatePrintItem[i]->font().pointSizeF());
+    for (size_t i = 0; i < 4; ++i) {
+        QFont f = lblStatePrintItem[i]->font();
+        f.setPointSizeF(size);
+        lblStatePrintItem[i]->setFont(f);
+    }
     cmdPrint->setEnabled(s.bPrintEnabled);
     cmdPrintPreview->setEnabled(s.bPrintEnabled);
     lblStatePrintHdr->setText(s.sHeader);
