@@ -110,19 +110,26 @@ void DropTable(jet::Database& db, const QString& sName)
         db.DropTable(sName);
 }
 
-int32_t StoredRows(jet::Database& db, const QString& sTable, int32_t nCount, const std::optional<QString>& sTableName)
+void ForEachStoredRow(jet::Database& db, const QString& sTable, int32_t nCount,
+                      const std::optional<QString>& sTableName, const std::function<void(const jet::Recordset&)>& onRow)
 {
     if (nCount <= 0 || !db.TableExists(sTable))
-        return 0;
-    QString sql = QStringLiteral("SELECT MAX(CAST(\"Index\" AS INTEGER)) FROM %1").arg(jet::QuoteName(sTable));
-    QVariantList params;
+        return;
+    // A text or real "Index" counts where it equals a whole number, as it did when each index
+    // was asked for by value.
+    const QString table = jet::QuoteName(sTable);
+    QString where = QStringLiteral("\"Index\" = CAST(\"Index\" AS INTEGER) AND CAST(\"Index\" AS INTEGER) BETWEEN 1 AND ?");
+    QVariantList params{nCount};
     if (sTableName) {
-        sql += QStringLiteral(" WHERE \"TableName\" = ? COLLATE BINARY");
+        where += QStringLiteral(" AND \"TableName\" = ? COLLATE BINARY");
         params << *sTableName;
     }
-    bool ok = false;
-    const qlonglong highest = db.OpenRecordset(sql, jet::RecordsetType::Snapshot, 0, params).Fields(0).Value().toLongLong(&ok);
-    return ok && highest > 0 ? int32_t(std::min<qlonglong>(nCount, highest)) : 0;
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE rowid IN (SELECT MAX(rowid) FROM %1 WHERE %2 "
+                                       "GROUP BY CAST(\"Index\" AS INTEGER)) ORDER BY CAST(\"Index\" AS INTEGER)")
+                            .arg(table, where);
+    jet::Recordset rs = db.OpenRecordset(sql, jet::RecordsetType::Snapshot, 0, params);
+    for (; !rs.Eof(); rs.MoveNext())
+        onRow(rs);
 }
 
 }

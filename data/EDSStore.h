@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace jet {
@@ -51,10 +52,11 @@ void CreateTable(jet::Database& db, const QString& sName, std::initializer_list<
 // Drops the table when the database has it.
 void DropTable(jet::Database& db, const QString& sName);
 
-// The number of rows a stored count may name: the highest "Index" of sTable's rows (those whose
-// TableName is sTableName when it is given), 0 when there are none. A damaged count reads no
-// further than the rows the file holds.
-int32_t StoredRows(jet::Database& db, const QString& sTable, int32_t nCount,
-                   const std::optional<QString>& sTableName = std::nullopt);
+// Calls onRow for each row of sTable a stored count of nCount names (those whose TableName is
+// sTableName when it is given): the rows whose "Index" is a whole number from 1 to nCount, in
+// "Index" order, the last stored of rows sharing an "Index". One query, whatever the indexes say:
+// a damaged count or a row at a huge index reads no further than the rows the file holds.
+void ForEachStoredRow(jet::Database& db, const QString& sTable, int32_t nCount,
+                      const std::optional<QString>& sTableName, const std::function<void(const jet::Recordset&)>& onRow);
 
 }

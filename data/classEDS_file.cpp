@@ -245,32 +245,29 @@ void classEDS::openDataCurrent(jet::Database& db)
         row.Long("nNumLinks", nLinks);
         row.Long("nNumFSCriteria", nCriteria);
     }
-    nTables = EDSStore::StoredRows(db, QStringLiteral("Tables"), nTables);
-    nLinks = EDSStore::StoredRows(db, QStringLiteral("Links"), nLinks);
-    nCriteria = EDSStore::StoredRows(db, QStringLiteral("FSCriteria"), nCriteria);
     SelectedFields.Clear();
     SelectedFields2.Clear();
     DBTables.Clear();
-    for (int32_t i = 1; i <= nTables; ++i) {
+    EDSStore::ForEachStoredRow(db, QStringLiteral("Tables"), nTables, std::nullopt, [&](const jet::Recordset& rs) {
         auto t = std::make_shared<clsTable>();
-        t->OpenData(db, i);
+        t->OpenData(db, rs);
         DBTables.Add(t, t->TableName);
         for (const clsField& f : t->Fields)
             if (f.Selected) {
                 AddASelectedField(t->TableName, f.FieldName);
                 AddASelectedField2(t->TableName, f.FieldName);
             }
-    }
+    });
     trace(QStringLiteral("SelectedFields.count=") + QString::number(SelectedFields.Count()));
     trace(QStringLiteral("SelectedFields2.count=") + QString::number(SelectedFields2.Count()));
     bCheckField = true;
     Links.Clear();
-    for (int32_t i = 1; i <= nLinks; ++i) {
+    EDSStore::ForEachStoredRow(db, QStringLiteral("Links"), nLinks, std::nullopt, [&](const jet::Recordset& rs) {
         clsLink l;
-        l.OpenData(db, i);
+        l.OpenData(rs);
         const QString key = l.LinkName;
         Links.Add(std::move(l), key);
-    }
+    });
     if (FSCriteria) {
         FSCriteria->Clear();
         FSCriteria->OpenData(db, nCriteria);

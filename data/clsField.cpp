@@ -2,17 +2,10 @@
 
 #include "data/EDSStore.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
-void clsField::OpenData(jet::Database& db, const QString& sTableName, int32_t nIndex)
+void clsField::OpenData(const jet::Recordset& rs)
 {
-    if (!db.TableExists(QStringLiteral("Fields")))
-        return;
-    jet::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM \"Fields\" WHERE \"TableName\" = ? COLLATE BINARY AND \"Index\" = ?"),
-        jet::RecordsetType::Snapshot, 0, {sTableName, nIndex});
-    if (rs.Eof())
-        return;
-    rs.MoveLast();
     EDSStore::Row row(rs, QStringLiteral("classField::OpenData"));
     row.Text("FieldName", FieldName);
     row.Text("DataType", DataType);

@@ -7,6 +7,7 @@
 
 namespace jet {
 class Database;
+class Recordset;
 }
 
 class clsField {
@@ -19,9 +20,8 @@ public:
     int32_t OrdinalPosition = 0;
     bool Selected = false;
 
-    // Reads the Fields row of this table name and index (the last such row);
-    // a missing table, row or column leaves the members as they are.
-    void OpenData(jet::Database& db, const QString& sTableName, int32_t nIndex);
+    // Reads a Fields row; a missing column leaves its member as it is.
+    void OpenData(const jet::Recordset& rs);
     // Appends one Fields row. Throws VbError on failure.
     void SaveData(jet::Database& db, const QString& sTableName, int32_t nIndex) const;
 };

@@ -3,6 +3,7 @@
 #include "core/classTrace.h"
 #include "data/EDSStore.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
 bool clsLink::SameColumns(const clsLink& o) const
 {
@@ -13,17 +14,10 @@ bool clsLink::SameColumns(const clsLink& o) const
     return same || reversed;
 }
 
-void clsLink::OpenData(jet::Database& db, int32_t nIndex)
+void clsLink::OpenData(const jet::Recordset& rs)
 {
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("clsLink::OpenData"));
-    if (!db.TableExists(QStringLiteral("Links")))
-        return;
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Links\" WHERE \"Index\" = ?"),
-                                         jet::RecordsetType::Snapshot, 0, {nIndex});
-    if (rs.Eof())
-        return;
-    rs.MoveLast();
     EDSStore::Row row(rs, QStringLiteral("classLink::OpenData"));
     row.Text("StartTableName", StartTableName);
     row.Text("StartFieldName", StartFieldName);

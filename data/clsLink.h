@@ -7,6 +7,7 @@
 
 namespace jet {
 class Database;
+class Recordset;
 }
 
 class clsLink {
@@ -20,8 +21,8 @@ public:
     // Whether both links join the same two columns (in either direction).
     bool SameColumns(const clsLink& o) const;
 
-    // Reads the Links row of this index (the last such row).
-    void OpenData(jet::Database& db, int32_t nIndex);
+    // Reads a Links row.
+    void OpenData(const jet::Recordset& rs);
     // Appends one Links row. Throws VbError on failure.
     void SaveData(jet::Database& db, int32_t nIndex) const;
 };

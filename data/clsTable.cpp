@@ -3,6 +3,7 @@
 #include "core/classTrace.h"
 #include "data/EDSStore.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
 namespace {
 void trace(const QString& s)
@@ -73,16 +74,9 @@ void clsTable::RemoveField(const QString& sFieldName)
             --other.OrdinalPosition;
 }
 
-void clsTable::OpenData(jet::Database& db, int32_t nIndex)
+void clsTable::OpenData(jet::Database& db, const jet::Recordset& rs)
 {
     trace(QStringLiteral("clsTable::OpenData"));
-    if (!db.TableExists(QStringLiteral("Tables")))
-        return;
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"Tables\" WHERE \"Index\" = ?"),
-                                         jet::RecordsetType::Snapshot, 0, {nIndex});
-    if (rs.Eof())
-        return;
-    rs.MoveLast();
     EDSStore::Row row(rs, QStringLiteral("classTable::OpenData"));
     int32_t count = 0;
     row.Text("TableName", TableName);
@@ -94,15 +88,13 @@ void clsTable::OpenData(jet::Database& db, int32_t nIndex)
     if (row.Long("DelimiterType", type))
         SetDelimiterType(type);
     row.Bool("bUse1stRowAsColumnHeader", bUse1stRowAsColumnHeader);
-    rs.Close();
-    count = EDSStore::StoredRows(db, QStringLiteral("Fields"), count, TableName);
     Fields.Clear();
-    for (int32_t i = 1; i <= count; ++i) {
+    EDSStore::ForEachStoredRow(db, QStringLiteral("Fields"), count, TableName, [&](const jet::Recordset& field) {
         clsField f;
-        f.OpenData(db, TableName, i);
+        f.OpenData(field);
         const QString key = f.FieldName;
         Fields.Add(std::move(f), key);
-    }
+    });
 }
 
 void clsTable::SaveData(jet::Database& db, int32_t nIndex,

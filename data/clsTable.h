@@ -38,8 +38,8 @@ public:
     // Removes a column and closes the gap in the ordinal positions.
     void RemoveField(const QString& sFieldName);
 
-    // Reads the Tables row of this index (the last such row) and its columns.
-    void OpenData(jet::Database& db, int32_t nIndex);
+    // Reads a Tables row and the rows of its columns.
+    void OpenData(jet::Database& db, const jet::Recordset& rs);
     // Appends the Tables row and the table's Fields rows; each column's
     // Selected flag comes from isSelected(table, column). Throws on failure.
     void SaveData(jet::Database& db, int32_t nIndex,

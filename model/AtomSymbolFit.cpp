@@ -40,7 +40,9 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight)
 {
     float fLabelWidth = 0, fLabelHeight = 0;
     classAtom::CurrentLabelSize(fLabelWidth, fLabelHeight);
-    if (!(fLabelWidth > 0 && fLabelHeight > 0) || atom.OuttaBorderBounds())
+    // An object already outside the label is measured too: the opening warning about it may have
+    // been answered "continue" by nobody (an unattended print), and a cut symbol is no symbol.
+    if (!(fLabelWidth > 0 && fLabelHeight > 0))
         return 0;
     // Less than a dot of a 203 dpi printer is rounding, not an overhang.
     constexpr float kSlack = 0.005f;
@@ -73,7 +75,8 @@ bool RunsPastLabel(classAtom& atom, int32_t lResH, int32_t lResV)
 int16_t PrinterCheck(classAtom& atom, int32_t lResH, int32_t lResV, bool& bIgnoreAll, bool& bPlace)
 {
     bPlace = true;
-    if (!RunsPastLabel(atom, lResH, lResV))
+    // A source type the object cannot have is reported by DrawMe as well.
+    if (atom.HasKnownSourceType() && !RunsPastLabel(atom, lResH, lResV))
         return 0;
     bPlace = false;
     // Reported as the object's own drawing error: drawn for the printer on a scratch picture,

@@ -18,8 +18,7 @@ int32_t Draw(const classAtom& atom, DeviceContext& dc, int32_t lResH, int32_t lR
 int32_t Measure(const classAtom& atom, const AtomBarRecords& records, int nDpiX, int nDpiY, int32_t lResH,
                 int32_t lResV, float& fWidth, float& fHeight);
 // 32510 when a symbol of that extent (inches) at the object's place runs past the current
-// label's right or bottom edge, else 0. An object outside the label as it stands is the
-// outside-the-label warning's and counts as fitting.
+// label's right or bottom edge, else 0, whether or not the object itself lies outside the label.
 int16_t Status(const classAtom& atom, float fWidth, float fHeight);
 // True when the symbol the object prints now, measured at a printer's dots per inch, runs past
 // the label (Status 32510); false when it fits or cannot be measured (the printer's command

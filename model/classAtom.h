@@ -222,6 +222,8 @@ public:
     int16_t GetSVType() const { return m_nSVType; }
     void SetSVType(int16_t n);
     bool IsOfPromptableSourceType() const { return m_nSVType == 2 || m_nSVType == 8; }
+    // Whether the value-source type is one of the known ones (0 to 9).
+    bool HasKnownSourceType() const { return m_nSVType >= AtomSource::Static && m_nSVType <= AtomSource::LabelOfRecord; }
     int32_t PromptFrequency() const { return m_nPromptFrequency; }
     void PromptFrequency(int32_t n);
     int16_t GetSVIndexPrompt() const { return m_nSVIndexPrompt; }
@@ -444,6 +446,9 @@ public:
     void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion) override;
     // The same with the schema version of the current document.
     void DBT_OpenData(jet::Recordset& rs);
+    // A group member read as a member of its own group would never be drawn: it is taken out of
+    // the group as an object of its own, with a trace line.
+    void DBT_LeaveLostGroup();
 
     // ---- object list rows (classAtom_table.cpp) ----
     // The object as a row of the object list (AtomRow).

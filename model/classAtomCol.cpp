@@ -149,6 +149,9 @@ void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::func
         }
         rs.Close();
     }
+    for (classAtom* a : AtomList())
+        if (a->Is_SubS_Kid() && (a->GetParent() == a->GetName() || a->GetParent() + QStringLiteral(".000") == a->GetName()))
+            a->DBT_LeaveLostGroup();
     m_dirty = false;
     SetAtomsDirty(false);
 }

@@ -19,6 +19,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/ServiceHook.h"
 #include "platform/Vb.h"
+#include "platform/VbError.h"
 #include "text/PtText.h"
 
 namespace {
@@ -261,6 +262,15 @@ int16_t classAtom::DrawMe(DeviceContext& oTarget, int16_t nWorkPallette, int16_t
     int16_t nResult = 0;
     int16_t nStop = 0;
     try {
+        // No value can be printed for a source type the object cannot have: a drawing error, not
+        // a blank object.
+        if (nWorkPallette == AtomTarget::Printer && (m_nType == AtomKind::Text || m_nType == AtomKind::Devezor) &&
+            !HasKnownSourceType())
+            throw VbError(380,
+                          QStringLiteral("Invalid property value: the value source of object '%1' is %2, not one of 0 to 9")
+                              .arg(m_sName)
+                              .arg(m_nSVType),
+                          QStringLiteral("classAtom"));
         nResult = DrawKind(oTarget, nWorkPallette, nResScreen, nResPrinter, nMagnification);
     } catch (...) {
         if (failedStep(nStop))

@@ -4,6 +4,7 @@
 
 #include "model/classAtom.h"
 
+#include "core/classTrace.h"
 #include "model/AtomTable.h"
 #include "model/AtomValueContext.h"
 #include "platform/Vb.h"
@@ -217,6 +218,15 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
     m_bBroken = false;
     DBT_UpgradeOldRow(nSchemaVersion);
     DBT_PictureOpen(rs);
+}
+
+void classAtom::DBT_LeaveLostGroup()
+{
+    classTrace::Current().Log(QStringLiteral("classAtom::DBT_OpenData() object '") + m_sName +
+                              QStringLiteral("': member ") + QString::number(m_nSubSMode) + QStringLiteral(" of group '") +
+                              m_sSubSParent + QStringLiteral("', a group of itself; read as an object of its own"));
+    Store_nSubSMode(-1);
+    Store_sSubSParent(QString());
 }
 
 void classAtom::DBT_UpgradeOldRow(int16_t nSchemaVersion)

@@ -33,7 +33,8 @@ void trace(const QString& s)
 classLabel* currentLabel() { return CurrentDocument::Label(); }
 classLayout* currentLayout() { return CurrentDocument::Layout(); }
 
-bool promptOnEveryLabel(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 1; }
+// A frequency other than once (2), as a damaged file may hold, asks on each label (1).
+bool promptOnEveryLabel(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() != 2; }
 bool promptOnce(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 2; }
 }
 
@@ -182,6 +183,11 @@ bool classAtomCol::fnbPrinterFontWarning(const IPrintJob& job) const
 
 bool classAtomCol::PrintTime_HandlePromptOnceAtoms()
 {
+    for (const classAtom* a : Atoms())
+        if (promptOnEveryLabel(*a) && a->PromptFrequency() != 1)
+            classTrace::Current().Log(kModule + QStringLiteral("PrintTime_HandlePromptOnceAtoms() object '") + a->GetName() +
+                                      QStringLiteral("': prompt frequency ") + QString::number(a->PromptFrequency()) +
+                                      QStringLiteral(" is not 1 or 2, read as 1 (asked on each label)"));
     if (NumOfPromptOnceAtoms() <= 0)
         return true;
     // Each value asked once for the whole job; its current value is the default answer.

@@ -17,18 +17,11 @@ void classFSCriteria::ReStoreVals()
     Sort.ReStoreVals();
 }
 
-void classFSCriteria::OpenData(jet::Database& db, int32_t nIndex)
+void classFSCriteria::OpenData(jet::Database& db, const jet::Recordset& rs)
 {
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("classFSCriteria::OpenData"));
-    if (!db.TableExists(QStringLiteral("FSCriteria")))
-        return;
     {
-        jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM \"FSCriteria\" WHERE \"Index\" = ? ORDER BY rowid"),
-                                             jet::RecordsetType::Snapshot, 0, {nIndex});
-        if (rs.Eof())
-            return;
-        rs.MoveLast();
         EDSStore::Row row(rs, QStringLiteral("classFSCriteria::OpenData"));
         row.Text("Name", Name);
         row.Bool("Default", Default);

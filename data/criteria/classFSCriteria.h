@@ -23,8 +23,8 @@ public:
 
     void StoreVals();
     void ReStoreVals();
-    // Reads row nIndex of FSCriteria and the part rows of its name.
-    void OpenData(jet::Database& db, int32_t nIndex);
+    // Reads a FSCriteria row and the part rows of its name.
+    void OpenData(jet::Database& db, const jet::Recordset& rs);
     // Appends row nIndex and the rows of the part of its kind; throws on failure.
     void SaveData(jet::Database& db, int32_t nIndex);
 };

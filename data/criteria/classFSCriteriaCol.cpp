@@ -1,9 +1,11 @@
 #include "data/criteria/classFSCriteriaCol.h"
 
 #include "core/classTrace.h"
+#include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "text/PtText.h"
 
 namespace {
@@ -226,16 +228,16 @@ void classFSCriteriaCol::SaveData(jet::Database& db)
 void classFSCriteriaCol::OpenData(jet::Database& db, int32_t nCount)
 {
     Items.Clear();
-    for (int32_t i = 1; i <= nCount; ++i) {
+    EDSStore::ForEachStoredRow(db, QStringLiteral("FSCriteria"), nCount, std::nullopt, [&](const jet::Recordset& rs) {
         auto c = std::make_shared<classFSCriteria>();
-        c->OpenData(db, i);
+        c->OpenData(db, rs);
         try {
             Items.Add(c, c->Key());
         } catch (const VbError& e) {
             classTrace::Current().SysError(QStringLiteral("classEDS::OpenData_EDS_Current"), TraceErr::FromVbError(e), false,
                                            c->Name);
         }
-    }
+    });
 }
 
 void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -21,6 +22,8 @@ extern "C" {
 #include <shapefil.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace source {
 
@@ -239,8 +242,64 @@ struct PxFile {
     PxFile& operator=(const PxFile&) = delete;
 };
 
+// What is wrong with a Paradox table's structure, empty when nothing: the library trusts the
+// header's block size, block count and first and last block numbers, and follows the chain of
+// data blocks without end when a block points back or past the file.
+QString ParadoxFault(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const qint64 size = file.size();
+    constexpr int kHeader = 0x58;   // the fixed part of the header
+    const QByteArray head = file.read(kHeader);
+    if (head.size() < kHeader)
+        return QStringLiteral("the header is cut short");
+    auto u16 = [](const QByteArray& b, int at) { return int(qFromLittleEndian<quint16>(b.constData() + at)); };
+    const int recordSize = u16(head, 0), headerSize = u16(head, 2), blockKB = quint8(head[5]);
+    const int fileBlocks = u16(head, 12), firstBlock = u16(head, 14), lastBlock = u16(head, 16);
+    if (headerSize < kHeader || headerSize > size)
+        return QStringLiteral("the header size %1 does not fit the file of %2 bytes").arg(headerSize).arg(size);
+    if (blockKB < 1 || blockKB > 32)
+        return QStringLiteral("the block size of %1 KB is not one of 1 to 32 KB").arg(blockKB);
+    const qint64 blockSize = qint64(blockKB) * 1024;
+    constexpr int kBlockHead = 6;   // next block, previous block, last record's offset
+    if (recordSize <= 0 || recordSize > blockSize - kBlockHead)
+        return QStringLiteral("the record size %1 does not fit a block of %2 bytes").arg(recordSize).arg(blockSize);
+    // The blocks whose head the file holds.
+    const qint64 blocks = size < headerSize + kBlockHead ? 0 : (size - headerSize - kBlockHead) / blockSize + 1;
+    if (fileBlocks > blocks)
+        return QStringLiteral("the header counts %1 blocks, the file holds %2").arg(fileBlocks).arg(blocks);
+    for (const auto& [name, number] : {std::pair{"first", firstBlock}, std::pair{"last", lastBlock}})
+        if (number > blocks)
+            return QStringLiteral("the %1 block %2 lies past the file's %3 blocks").arg(QLatin1String(name)).arg(number).arg(blocks);
+    // The chain from the first block: each block once, inside the file, ending with 0.
+    std::vector<bool> seen(size_t(blocks) + 1, false);
+    const int perBlock = int((blockSize - kBlockHead) / recordSize);
+    for (int block = firstBlock; block != 0;) {
+        if (block > blocks)
+            return QStringLiteral("a block points to block %1, past the file's %2 blocks").arg(block).arg(blocks);
+        if (seen[size_t(block)])
+            return QStringLiteral("the chain of blocks returns to block %1").arg(block);
+        seen[size_t(block)] = true;
+        if (!file.seek(headerSize + (block - 1) * blockSize))
+            return file.errorString();
+        const QByteArray bh = file.read(kBlockHead);
+        if (bh.size() < kBlockHead)
+            return QStringLiteral("block %1 is cut short").arg(block);
+        const int records = qFromLittleEndian<qint16>(bh.constData() + 4) / recordSize + 1;
+        if (records < 0 || records > perBlock)
+            return QStringLiteral("block %1 claims %2 records, a block holds %3").arg(block).arg(records).arg(perBlock);
+        block = u16(bh, 0);
+    }
+    return {};
+}
+
 void StagePx(Staging& staging, const QString& table, const QString& path)
 {
+    // Checked before the library opens it: a damaged chain of blocks never ends there.
+    if (const QString why = ParadoxFault(path); !why.isEmpty())
+        Damaged(path, why);
     PxFile f;
     if (!f.px || PX_open_file(f.px, QFile::encodeName(path).constData()) < 0)
         Damaged(path);
@@ -252,10 +311,15 @@ void StagePx(Staging& staging, const QString& table, const QString& path)
     const int codePage = f.px->px_head->px_doscodepage;
     QList<Column> cols;
     QList<pxfield_t*> defs;
+    int recordBytes = 0;
     for (int i = 0; i < fields; ++i) {
         pxfield_t* fd = PX_get_field(f.px, i);
         if (!fd)
             Damaged(path);
+        // The fields are read from the record by their lengths.
+        recordBytes += std::max(0, fd->px_flen);
+        if (fd->px_flen < 0 || recordBytes > f.px->px_head->px_recordsize)
+            Damaged(path, QStringLiteral("the fields are longer than the record"));
         Column col;
         col.name = Decode(QByteArray(fd->px_fname), codePage == 1252 ? 1252 : codePage);
         col.ordinalPosition = static_cast<int16_t>(i);

@@ -520,6 +520,69 @@ TEST(EDSDescription, CountsPastTheStoredRowsReadWhatIsStored)
     EXPECT_EQ(back.SelectedFields.Count(), 3);
 }
 
+// Rows stored at any index (a gap, a row at 2^31 - 1, an index in text) are read as the rows the
+// file holds, in index order, with one query a table: no empty table or link for a missing index,
+// and a row at a huge index costs what any row costs.
+TEST(EDSDescription, RowsAtAnyIndexReadInIndexOrder)
+{
+    struct Row {
+        const char* what;
+        const char* sql;
+        QStringList tables, ordersFields;
+        int links;
+    } rows[] = {
+        {"as saved", "", {"Customers", "Orders"}, {"CustID", "Order Date", "Amount"}, 1},
+        {"a table at the highest index",
+         "UPDATE \"Tables\" SET \"Index\" = 2147483647 WHERE \"TableName\" = 'Customers'",
+         {"Orders", "Customers"}, {"CustID", "Order Date", "Amount"}, 1},
+        {"fields after a gap", "UPDATE \"Fields\" SET \"Index\" = \"Index\" * 1000000 WHERE \"TableName\" = 'Orders'",
+         {"Customers", "Orders"}, {"CustID", "Order Date", "Amount"}, 1},
+        {"a field index as text and reordered",
+         "UPDATE \"Fields\" SET \"Index\" = CASE \"FieldName\" WHEN 'Amount' THEN '1' WHEN 'CustID' THEN 2000000000 "
+         "ELSE \"Index\" END WHERE \"TableName\" = 'Orders'",
+         {"Customers", "Orders"}, {"Amount", "Order Date", "CustID"}, 1},
+        {"a link at the highest index", "UPDATE \"Links\" SET \"Index\" = 2147483647", {"Customers", "Orders"},
+         {"CustID", "Order Date", "Amount"}, 1},
+        {"a link at an index that is not whole", "UPDATE \"Links\" SET \"Index\" = 1.5", {"Customers", "Orders"},
+         {"CustID", "Order Date", "Amount"}, 0},
+        {"criteria at the highest index", "UPDATE \"FSCriteria\" SET \"Index\" = 2147483647 - \"Index\"",
+         {"Customers", "Orders"}, {"CustID", "Order Date", "Amount"}, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.lab");
+        classEDS eds;
+        TwoTables(eds);
+        jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+        int criteria = 0;
+        {
+            jet::Database db = jet::Database::Open(path);
+            criteria = db.OpenRecordset("SELECT COUNT(*) FROM \"FSCriteria\"", jet::RecordsetType::Snapshot).Fields(0).Value().toInt();
+            if (*r.sql)
+                db.Execute(QString::fromLatin1(r.sql));
+            db.Execute("UPDATE \"ExtDataSrc5\" SET \"nNumTables\" = 2147483647, \"nNumLinks\" = 2147483647, "
+                       "\"nNumFSCriteria\" = 2147483647");
+            db.Execute("UPDATE \"Tables\" SET \"FieldCount\" = 2147483647");
+        }
+        classEDS back;
+        jet::Database db = jet::Database::Open(path);
+        back.OpenData(db, path, nullptr);
+        QStringList tables, fields;
+        for (const clsTable& t : back.DBTables)
+            tables << t.TableName;
+        EXPECT_EQ(tables, r.tables);
+        if (const clsTable* orders = back.DBTables.Find(QStringLiteral("Orders")))
+            for (const clsField& f : orders->Fields)
+                fields << f.FieldName;
+        EXPECT_EQ(fields, r.ordersFields);
+        EXPECT_EQ(back.Links.Count(), r.links);
+        EXPECT_EQ(back.SelectedFields.Count(), 3);
+        ASSERT_TRUE(back.FSCriteria);
+        EXPECT_EQ(back.FSCriteria->Count(), criteria);
+    }
+}
+
 TEST(EDSDescription, FailingWriterKeepsTheOldFile)
 {
     QTemporaryDir dir;

@@ -32,6 +32,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+extern "C" {
+#include <paradox.h>
+}
 
 #include <cmath>
 #include <cstdio>
@@ -49,6 +52,7 @@ const int kCaseLimitMs = TestEnv::HangLimitMs(60000);   // one case: far beyond 
 constexpr int kParallel = 3;
 constexpr int kPerPage = 30;          // the demo sheet
 constexpr qsizetype kMaxBytes = 256 * 1024;
+constexpr int kPxSeedRows = 150;   // three blocks of 2 KB
 
 QString edsquery() { return QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/edsquery"); }
 QString responder() { return QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"); }
@@ -744,6 +748,91 @@ Files sqliteMutate(const QString& work, Rng& r, QStringList& what)
     return f;
 }
 
+// ---- Paradox (written by pxlib)
+
+QByteArray pxFile(const QString& folder, int rows)
+{
+    const QString path = folder + QStringLiteral("/make.db");
+    QFile::remove(path);
+    pxdoc_t* px = PX_new();
+    auto field = [px](pxfield_t& f, const char* name, char type, int len) {
+        f.px_fname = static_cast<char*>(px->malloc(px, strlen(name) + 1, "name"));
+        strcpy(f.px_fname, name);
+        f.px_ftype = type;
+        f.px_flen = len;
+        f.px_fdc = 0;
+    };
+    pxfield_t* fields = static_cast<pxfield_t*>(px->malloc(px, 3 * sizeof(pxfield_t), "fields"));
+    field(fields[0], "Name", pxfAlpha, 20);
+    field(fields[1], "Qty", pxfLong, 4);
+    field(fields[2], "Price", pxfNumber, 8);
+    if (PX_create_file(px, fields, 3, QFile::encodeName(path).constData(), pxfFileTypNonIndexDB) == 0) {
+        QByteArray data(px->px_head->px_recordsize, '\0');
+        for (int i = 0; i < rows; ++i) {
+            data.fill('\0');
+            QByteArray name = "Item " + QByteArray::number(i);
+            PX_put_data_alpha(px, data.data(), 20, name.data());
+            PX_put_data_long(px, data.data() + 20, 4, i);
+            PX_put_data_double(px, data.data() + 24, 8, i * 1.25);
+            PX_put_record(px, data.data());
+        }
+        PX_close(px);
+    }
+    PX_delete(px);
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    f.close();
+    QFile::remove(path);
+    return bytes;
+}
+
+// The numbers of a Paradox table's header that its blocks are found by.
+struct PxHead {
+    static constexpr int kRecordSize = 0, kHeaderSize = 2, kBlockKB = 5, kRecords = 6, kFileBlocks = 12,
+                         kFirstBlock = 14, kLastBlock = 16;
+    static int u16(const QByteArray& b, int at) { return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0; }
+    // Where data block n (from 1) starts.
+    static int block(const QByteArray& b, int n) { return u16(b, kHeaderSize) + (n - 1) * (b.size() > kBlockKB ? quint8(b[kBlockKB]) : 0) * 1024; }
+    static void set16(QByteArray& b, int at, int v) { b.replace(at, 2, le16(quint16(v))); }
+};
+
+Files pxMutate(const QByteArray& seedFile, Rng& r, QStringList& what)
+{
+    QByteArray file = seedFile;
+    const int blocks = PxHead::u16(file, PxHead::kFileBlocks);
+    const int steps = r.between(1, 2);
+    for (int s = 0; s < steps; ++s) {
+        const int kind = r.below(100);
+        if (kind < 45 && blocks > 0) {
+            // Three bytes of a data block's head (next, previous, last record's offset).
+            const int n = r.between(1, blocks);
+            const int at = PxHead::block(file, n);
+            const std::vector<int> values = {0, 1, 2, 3, n, n + 1, 0x7f, 0x80, 0xff, r.below(256)};
+            for (int i = 0; i < 3; ++i)
+                if (at + 6 <= file.size())
+                    file[at + r.below(6)] = char(r.pick(values));
+            what << QStringLiteral("block %1 head").arg(n);
+        } else if (kind < 75) {
+            // A number of the header the blocks are found by.
+            const std::vector<int> at = {PxHead::kRecordSize, PxHead::kHeaderSize, PxHead::kFileBlocks, PxHead::kFirstBlock,
+                                         PxHead::kLastBlock, PxHead::kRecords};
+            const int where = r.pick(at);
+            const int v = r.pick(std::vector<int>{0, 1, 2, 3, blocks + 1, 100, 0x7fff, 0xffff, r.below(65536)});
+            PxHead::set16(file, where, v);
+            what << QStringLiteral("header @%1 = %2").arg(where).arg(v);
+        } else if (kind < 85) {
+            const int v = r.pick(std::vector<int>{0, 1, 3, 4, 8, 32, 33, 255});
+            file[PxHead::kBlockKB] = char(v);
+            what << QStringLiteral("block size %1 KB").arg(v);
+        } else {
+            file = mutateBytes(file, r, 0, r.between(1, 10), r.chance(50), what);
+        }
+    }
+    Files f;
+    f.add(QStringLiteral("items.db"), file);
+    return f;
+}
+
 // ---- qbXML replies
 
 QByteArray between(const QByteArray& text, const QByteArray& open, const QByteArray& close, int from, int* end)
@@ -1053,6 +1142,9 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
         {"sqlite", 70, 4, [work] { Files f; f.add("shop.sqlite", sqliteFile(work, sqliteSeedSql(40))); return f; },
          QStringLiteral("data/shop.sqlite"), classEDS::kAccess, QStringLiteral("Items"), QStringLiteral("Name"), 40,
          [work](Rng& r, QStringList& w) { return sqliteMutate(work, r, w); }},
+        {"paradox", 40, 5, [work] { Files f; f.add("items.db", pxFile(work, kPxSeedRows)); return f; },
+         QStringLiteral("data/"), classEDS::kParadox5, QStringLiteral("items"), QStringLiteral("Name"), kPxSeedRows,
+         [work](Rng& r, QStringList& w) { return pxMutate(pxFile(work, kPxSeedRows), r, w); }},
     };
     const bool printing = QFile::exists(TestEnv::Program());
     QStringList failures;
@@ -1125,6 +1217,74 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
     RecordProperty("cases", cases);
     RecordProperty("refused", refused);
     RecordProperty("printed", printed);
+}
+
+// Paradox tables damaged where the library finds its blocks, made from a good one of three
+// blocks: read and printed, each is refused with the reader's error and what is wrong, within
+// its limit (the library followed some of these chains without end).
+TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
+{
+    const QString work = m_dir.path();
+    const QByteArray good = pxFile(work, kPxSeedRows);
+    ASSERT_EQ(PxHead::u16(good, PxHead::kFileBlocks), 3);
+    const Format fmt{"paradox", 1, 5, [&] { Files f; f.add("items.db", good); return f; }, QStringLiteral("data/"),
+                     classEDS::kParadox5, QStringLiteral("items"), QStringLiteral("Name"), kPxSeedRows, {}};
+    const QByteArray label = seedLabel(fmt, work + QStringLiteral("/seed"));
+    ASSERT_FALSE(label.isEmpty());
+    const int second = PxHead::block(good, 2), third = PxHead::block(good, 3);
+    struct Row {
+        const char* what;
+        int at;
+        int value;      // 16 bits, or the byte of the block size
+        const char* says;
+    } rows[] = {
+        {"the second block pointing to itself", second, 2, "returns to block 2"},
+        {"the third block pointing back to the first", third, 1, "returns to block 1"},
+        {"the third block pointing past the file", third, 1000, "points to block 1000"},
+        {"the second block's records past its end", second + 4, 0x7fff, "block 2 claims"},
+        {"a block size of 0 KB", PxHead::kBlockKB, 0, "block size of 0 KB"},
+        {"a block size of 33 KB", PxHead::kBlockKB, 33, "block size of 33 KB"},
+        {"more blocks than the file holds", PxHead::kFileBlocks, 0x7fff, "counts 32767 blocks"},
+        {"the first block past the file", PxHead::kFirstBlock, 50, "first block 50"},
+        {"the last block past the file", PxHead::kLastBlock, 0xffff, "last block 65535"},
+        {"a header larger than the file", PxHead::kHeaderSize, 0xffff, "header size 65535"},
+    };
+    const bool printing = QFile::exists(TestEnv::Program());
+    std::deque<Job> jobs;
+    QStringList failures;
+    int n = 0;
+    for (const Row& r : rows) {
+        QByteArray file = good;
+        if (r.at == PxHead::kBlockKB)
+            file[r.at] = char(r.value);
+        else
+            PxHead::set16(file, r.at, r.value);
+        const QString folder = work + QStringLiteral("/case%1").arg(++n);
+        Files files;
+        files.add(QStringLiteral("items.db"), file);
+        writeFiles(folder + QStringLiteral("/data"), files);
+        const QString lab = folder + QStringLiteral("/case.lab");
+        EDSTest::WriteFile(lab, label);
+        const QString what = QString::fromLatin1(r.what), says = QString::fromLatin1(r.says);
+        auto expectRefused = [=, &failures](const char* how, const CaseRun& run) {
+            const QString err = QString::fromUtf8(run.err);
+            if (const QString bad = verdict(run); !bad.isEmpty())
+                failures << QStringLiteral("%1 %2: %3").arg(QLatin1String(how), what, bad);
+            else if (run.exitCode != 1 || !err.contains(QStringLiteral("Unrecognized database format")) || !err.contains(says))
+                failures << QStringLiteral("%1 %2: status %3\n%4").arg(QLatin1String(how), what).arg(run.exitCode).arg(err.left(2000));
+        };
+        jobs.push_back(Job{edsquery(), {lab}, caseEnv(folder + QStringLiteral("/home-q")),
+                           [=](const CaseRun& q) { expectRefused("read", q); }});
+        if (printing)
+            jobs.push_back(Job{TestEnv::Program(), {lab, QStringLiteral("-P")}, caseEnv(folder + QStringLiteral("/home-p")),
+                               [=, &failures](const CaseRun& p) {
+                                   expectRefused("print", p);
+                                   if (QFile::exists(folder + QStringLiteral("/case.pdf")))
+                                       failures << QStringLiteral("print %1: a PDF of a refused table").arg(what);
+                               }});
+    }
+    runAll(jobs);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("\n\n")).toStdString();
 }
 
 // Mutated qbXML replies to the QuickBooks demo label's customer request, served by the

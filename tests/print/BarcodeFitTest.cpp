@@ -130,3 +130,41 @@ TEST(BarcodeFit, AnUnattendedPrintFailsWhenASerialNumberGrowsPastTheLabel)
     EXPECT_TRUE(log.contains(QStringLiteral("32510"))) << log.toStdString();
     EXPECT_FALSE(QFile::exists(pdf)) << "a failed job leaves no PDF";
 }
+
+// A symbol of a fixed value whose object already lies past the label's edge: the opening warning
+// about objects outside the label is answered "continue" when nobody is there, and the symbol is
+// still measured, so the unattended print fails as a drawing error instead of cutting it.
+TEST(BarcodeFit, AnUnattendedPrintFailsWhenAnObjectOutsideTheLabelCutsItsSymbol)
+{
+    struct Row {
+        const char* what;
+        int16_t nSym;
+        float x1, y1, x2, y2;
+    } rows[] = {
+        {"Code 128 past the right edge", 6, 1.0f, 0.2f, 2.9f, 0.7f},
+        {"PDF417 past the bottom", 12, 0.2f, 0.8f, 1.8f, 1.4f},
+        {"Data Matrix past the bottom", 14, 0.2f, 0.95f, 0.7f, 1.4f},
+    };
+    QTemporaryDir work;
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString lab = work.filePath(QStringLiteral("Cut%1.lab").arg(++n));
+        ASSERT_EQ(DemoLabel::WriteLabel(lab, 2.0f, 1.0f,
+                                        [&](classAtomCol& b) {
+                                            classAtom* a = b.AddNewAtom_InitPlacement(AtomKind::Devezor, r.x1, r.y1,
+                                                                                      r.x2, r.y2);
+                                            a->SetBcSym(r.nSym);
+                                            thermaltest::SetBars(*a, "0.01", "0.5", "30");
+                                            thermaltest::Set(*a, "m_nBcCapAlign", "0");
+                                            a->SetSValue(QStringLiteral("HELLO world"), false, false);
+                                        }),
+                  QString());
+        QString log;
+        EXPECT_EQ(PrintWithProgram(lab, work.filePath(QStringLiteral("home%1").arg(n)), {"-L", "1"}, &log, 120000), 1)
+            << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("runs past the label"))) << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("answered Abort"))) << log.right(3000).toStdString();
+        EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("Cut%1.pdf").arg(n)))) << "a failed job leaves no PDF";
+    }
+}

@@ -36,6 +36,10 @@ struct EplJob : ::testing::Test, epltest::Fixture {
         ScreenMetrics::SetTwipsPerPixel(15, 15);
         epl->SetStockWidth(4.0f);
         epl->SetStockHeight(3.0f);
+        // The document's label holds every object these tests place, as the stock does: a symbol
+        // past the label is refused before its command (BarcodeFitTest).
+        doc.layout->SetLabelWidth(4.0f);
+        doc.layout->SetLabelHeight(3.0f);
     }
 
     // A small label: a line and a text.

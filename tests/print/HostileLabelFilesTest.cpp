@@ -125,7 +125,7 @@ QString mutate(const QString& path, std::mt19937& rng)
     QStringList done;
     const int count = 1 + pick(3);
     for (int m = 0; m < count; ++m) {
-        const int kind = pick(9);
+        const int kind = pick(12);
         if (kind == 0) {   // bytes: flipped, or the file cut short
             QFile f(path);
             if (!f.open(QIODevice::ReadWrite))
@@ -147,6 +147,40 @@ QString mutate(const QString& path, std::mt19937& rng)
         }
         Db db(path);
         db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        if (kind == 9) {   // a data-source description row at a huge index, its count to match
+            static const char* const rows[][2] = {
+                {"Tables", "INSERT INTO \"Tables\" (\"Index\", \"TableName\", \"FieldCount\") VALUES (%1, 'T', %1)"},
+                {"Fields", "INSERT INTO \"Fields\" (\"Index\", \"TableName\", \"FieldName\") VALUES (%1, 'T', 'F')"},
+                {"Links", "INSERT INTO \"Links\" (\"Index\", \"LinkName\") VALUES (%1, 'L')"},
+                {"FSCriteria", "INSERT INTO \"FSCriteria\" (\"Index\", \"Name\", \"AmIFilterOrSort\") VALUES (%1, 'C', 1)"},
+            };
+            const auto& row = rows[pick(int(std::size(rows)))];
+            const char* index = pick(2) ? "2147483647" : "1000000";
+            db.exec(QString::fromLatin1(row[1]).arg(QLatin1String(index)));
+            db.exec(QStringLiteral("UPDATE \"ExtDataSrc5\" SET \"nNumTables\" = 2147483647, \"nNumLinks\" = 2147483647, "
+                                   "\"nNumFSCriteria\" = 2147483647"));
+            done << QStringLiteral("%1 row at %2").arg(QLatin1String(row[0]), QLatin1String(index));
+            continue;
+        }
+        if (kind == 10) {   // a stored value outside its domain
+            static const char* const values[] = {
+                "nSVType = -1", "nSVType = 10", "nSVType = 32767", "nPromptFrequency = 0", "nPromptFrequency = -1",
+                "nPromptFrequency = 3", "nPromptFrequency = 0, nSVType = 2", "nSubSMode = 1, sSubSParent = sName",
+                "nProtonID = 1, sSubSParent = sName", "nType = 1011, nProtonID = 1, sSubSParent = sName"};
+            const char* v = values[pick(int(std::size(values)))];
+            const QString where = pick(2) ? QStringLiteral(" WHERE nType = %1").arg(pick(2) ? 5 : 6) : QString();
+            db.exec(QStringLiteral("UPDATE AtomBucket SET %1%2").arg(QLatin1String(v), where));
+            done << QStringLiteral("AtomBucket %1%2").arg(QLatin1String(v), where);
+            continue;
+        }
+        if (kind == 11) {   // a barcode past the label's right or bottom edge
+            const QString set = pick(2) ? QStringLiteral("fLeft = %1").arg(1.5 + pick(20) / 10.0)
+                                        : QStringLiteral("fTop = %1").arg(0.5 + pick(10) / 10.0);
+            const QString symbol = pick(2) ? QString() : QStringLiteral(", nBcSym = %1").arg(pick(2) ? 12 : 14);
+            db.exec(QStringLiteral("UPDATE AtomBucket SET %1%2 WHERE nType = 6").arg(set, symbol));
+            done << QStringLiteral("barcode %1%2").arg(set, symbol);
+            continue;
+        }
         const QStringList tables = db.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
         if (tables.isEmpty())
             continue;
@@ -329,6 +363,20 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE AtomBucket SET fWidth = 1e30", 1, "fWidth"},
         // UPC-A of a six-digit serial number: a drawing error, which fails an unattended job.
         {"UPDATE AtomBucket SET nBcSym = 7 WHERE nType = 6", 1, "Draw error (unattended print, answered Abort)"},
+        // Values outside their domain: a drawing error, or the initial value with a trace line.
+        {"UPDATE AtomBucket SET nSVType = -1 WHERE nType = 6", 1, "the value source of object"},
+        {"UPDATE AtomBucket SET nSVType = 10 WHERE nType = 5", 1, "the value source of object"},
+        // A prompt frequency of 0 is asked on each label, as 1 is: no one answers an unattended print.
+        {"UPDATE AtomBucket SET nPromptFrequency = 0, nSVType = 2 WHERE nType = 5", 1, ""},
+        {"UPDATE AtomBucket SET nSVType = 2 WHERE nType = 5", 1, ""},
+        {"UPDATE AtomBucket SET nSubSMode = 1, sSubSParent = sName WHERE nType = 5", 0, "read as an object of its own"},
+        // A data-source description row at the highest index, with counts to match.
+        {"INSERT INTO \"Tables\" (\"Index\", \"TableName\", \"FieldCount\") VALUES (2147483647, 'T', 2147483647); "
+         "INSERT INTO \"Fields\" (\"Index\", \"TableName\", \"FieldName\") VALUES (2147483647, 'T', 'F'); "
+         "INSERT INTO \"Links\" (\"Index\", \"LinkName\") VALUES (2147483647, 'L'); "
+         "UPDATE \"ExtDataSrc5\" SET \"nNumTables\" = 2147483647, \"nNumLinks\" = 2147483647, "
+         "\"nNumFSCriteria\" = 2147483647",
+         0, ""},
         {"UPDATE PageLayout SET Across = 2", 0, ""},
     };
     QTemporaryDir work;

@@ -32,6 +32,10 @@ struct KrxJob : ::testing::Test, krxtest::Fixture {
         ScreenMetrics::SetTwipsPerPixel(15, 15);
         krx->SetStockWidth(4.0f);
         krx->SetStockHeight(3.0f);
+        // The document's label holds every object these tests place, as the stock does: a symbol
+        // past the label is refused before its command (BarcodeFitTest).
+        doc.layout->SetLabelWidth(4.0f);
+        doc.layout->SetLabelHeight(3.0f);
     }
     std::string questions() const
     {
