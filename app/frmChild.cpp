@@ -55,6 +55,10 @@ frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
 
 frmChild::~frmChild()
 {
+    // The in-place editor goes before the window's widgets: the focus they give up on the way
+    // out would end its edit on a window half gone.
+    delete m_choco;
+    m_choco = nullptr;
     if (m_nInternalID > 0)
         AtomDocuments::Unregister(m_nInternalID);
     if (!m_bClosed && CurrentDocument::ID() == m_nInternalID && m_nInternalID > 0)
