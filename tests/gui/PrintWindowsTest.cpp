@@ -415,12 +415,6 @@ TEST_F(PrintWindows, PromptWindowSaysWhenThePdfIsWritten)
                 return {QStringLiteral("ctrl+a"), QStringLiteral("a"), QStringLiteral("p"), QStringLiteral("p"),
                         QStringLiteral("l"), QStringLiteral("e")};
             }
-            if (step == Told) {
-                status = w->pnlProg2->text();
-                shoot(w, "frmPrompt-print-now");
-                step = Leaving;
-                return {QStringLiteral("Escape")};
-            }
             return {};
         }
         // The questions before the window take their default.
@@ -430,6 +424,21 @@ TEST_F(PrintWindows, PromptWindowSaysWhenThePdfIsWritten)
         }
         return {};
     });
+    // Once told, the window is left with File > Exit Print Job, whichever window is active then.
+    QTimer leave;
+    leave.setInterval(200);
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        if (step != Told || QApplication::activeModalWidget() != dialog("frmPrompt"))
+            return;
+        auto* w = qobject_cast<frmPrompt*>(dialog("frmPrompt"));
+        if (!w)
+            return;
+        status = w->pnlProg2->text();
+        shoot(w, "frmPrompt-print-now");
+        step = Leaving;
+        w->mnuExitPrintJob->trigger();
+    });
+    leave.start();
     QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
     ASSERT_NE(a, nullptr);
     QTimer::singleShot(0, a, &QAction::trigger);
