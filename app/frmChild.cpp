@@ -13,6 +13,7 @@
 #include "data/ui/classEDSPreview.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
+#include "core/CmdLineValues.h"
 #include "core/classUnits.h"
 #include "core/classGrid.h"
 #include "design/classUndo.h"
@@ -54,6 +55,10 @@ frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
 
 frmChild::~frmChild()
 {
+    // The in-place editor goes before the window's widgets: the focus they give up on the way
+    // out would end its edit on a window half gone.
+    delete m_choco;
+    m_choco = nullptr;
     if (m_nInternalID > 0)
         AtomDocuments::Unregister(m_nInternalID);
     if (!m_bClosed && CurrentDocument::ID() == m_nInternalID && m_nInternalID > 0)
@@ -298,7 +303,13 @@ void frmChild::closeEvent(QCloseEvent* e)
         const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
                              QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
                              g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
-        const int answer = DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
+        // A print from the command line never writes the label file: the window it opened
+        // closes without the question, answered No.
+        const int answer = g_bCmdLinePrinting ? int(Vb::vbNo)
+                                              : DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
+        if (g_bCmdLinePrinting)
+            classTrace::Current().Log(QStringLiteral("frmChild::Form_QueryUnload() ") + text.simplified() +
+                                      QStringLiteral(" -> vbNo (a print from the command line leaves the label file as it is)"));
         if (answer == Vb::vbCancel) {
             e->ignore();
             return;

@@ -212,6 +212,17 @@ protected:
         else if (m_sName == QLatin1String("ZoomTool"))
             guarded(QStringLiteral("lc_cboZoom_LostFocus"), [this] { m_w->lc_cboZoom_LostFocus(); });
     }
+    // The focus leaves the box (Tab, or the box switched off while it has the focus, as the
+    // toolbox's tools do): it goes back to the document the user works in, never along the focus
+    // chain into another document window, which would come to the front and take the next insert.
+    bool focusNextPrevChild(bool next) override
+    {
+        if (frmChild* c = m_w->ActiveChild()) {
+            c->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return QComboBox::focusNextPrevChild(next);
+    }
 
 private:
     frmMain* m_w;

@@ -170,11 +170,18 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
         // Before the Print dialog: QuickBooks data read completely may be fetched again.
         if (classEDS* eds = frm.LocalObjects().g_EDS.get())
             eds->CheckQBBeforePrinting();
-        // The Print dialog may offer the record view instead of printing.
-        bool bShowEDSView = true;
-        status = bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
-        if (bShowEDSView)
+        // The Print dialog may offer the record view first: once the records are chosen there,
+        // the Print dialog comes back, as the user asked to print.
+        for (;;) {
+            bool bShowEDSView = true;
+            status = bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
+            if (!bShowEDSView)
+                break;
             showEDSViewNow();
+            // The record view may have closed the document.
+            if (frm.IsClosed() || !frm.BucketLocal())
+                return;
+        }
         frm.fnbDoEverything();
     });
     return status;

@@ -4,6 +4,8 @@
 #include "core/CoreUrl.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "platform/DialogService.h"
+#include "text/PtText.h"
 
 #include <QUrl>
 
@@ -46,11 +48,13 @@ bool classWebVisit::VisitThisURL(const QString& strTargetURL)
         return false;
     }
     if (!CoreUrl::Open(url)) {
-        // No browser is set up on this system: noted in the trace only, as a missing
-        // browser entry is; the window that asked goes on unchanged.
+        // No browser is set up on this system: the user gets the address to open elsewhere.
         if (g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("classWebVisit::VisitThisURL() no web browser could be started for ")
                                       + strTargetURL);
+        DialogService::Current().MsgBox(PtText("ID_CLS_WEBVISIT_NO_BROWSER") + QStringLiteral("\r\n\r\n") +
+                                            url.toString(),
+                                        Vb::vbExclamation | Vb::vbOKOnly, AppInfo::ProgramTitle());
         return false;
     }
     return true;

@@ -450,10 +450,18 @@ QVariant DBEditModel::headerData(int section, Qt::Orientation orientation, int r
     return section < RecordCount() ? QVariant(section + 1) : QVariant(QStringLiteral("*"));
 }
 
+bool DBEditModel::TakesInput(int nColumn) const
+{
+    if (nColumn < 0 || nColumn >= m_columns.size())
+        return false;
+    const source::Column& c = m_columns[nColumn];
+    return c.type != 11 && !m_autoNumbered.contains(c.name, Qt::CaseInsensitive);
+}
+
 Qt::ItemFlags DBEditModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && IsEditable() && m_columns[index.column()].type != 11
+    if (index.isValid() && IsEditable() && TakesInput(index.column())
         && (index.row() >= RecordCount() || RowId(index.row()) >= 0))
         f |= Qt::ItemIsEditable;
     return f;
@@ -542,7 +550,7 @@ std::optional<std::vector<QVariant>> DBEditModel::readRow(qint64 nRowid)
 bool DBEditModel::WriteCell(int nRow, int nColumn, const QString& sText)
 {
     source::SqliteConnection* db = writerOf(m_eds);
-    if (!IsEditable() || !db || nRow < 0 || nRow >= RecordCount() || RowId(nRow) < 0)
+    if (!IsEditable() || !db || nRow < 0 || nRow >= RecordCount() || RowId(nRow) < 0 || !TakesInput(nColumn))
         return failReadOnly();
     QVariant v;
     QString error;
@@ -569,7 +577,7 @@ bool DBEditModel::WriteCell(int nRow, int nColumn, const QString& sText)
 
 bool DBEditModel::SetNewRowCell(int nColumn, const QString& sText)
 {
-    if (!IsEditable() || !writerOf(m_eds) || nColumn < 0 || nColumn >= m_columns.size())
+    if (!IsEditable() || !writerOf(m_eds) || !TakesInput(nColumn))
         return failReadOnly();
     QVariant v;
     QString error;

@@ -98,6 +98,10 @@ public:
     // Rows can be written to this table of this source (SQLite file only).
     void SetWriter(classEDS* eds, const QString& sTable, const QString& sRowid);
     void SetEditable(bool bEditable);
+    // The columns of the writer's table that the database numbers itself: they take no input.
+    void SetAutoNumbered(const QStringList& names) { m_autoNumbered = names; }
+    // Whether a value can be typed into the column (an autonumber or a binary column takes none).
+    bool TakesInput(int nColumn) const;
     // The rows come from a QuickBooks cache (its header names).
     void SetQuickBooks(bool bQuickBooks) { m_bQuickBooks = bQuickBooks; }
     bool IsEditable() const { return m_bEditable && m_eds; }
@@ -179,6 +183,7 @@ private:
     classEDS* m_eds = nullptr;
     QString m_sTable;
     QString m_sRowid;
+    QStringList m_autoNumbered;
     bool m_bEditable = false;
     bool m_bQuickBooks = false;
     int32_t m_lLastError = 0;

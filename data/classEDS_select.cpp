@@ -202,6 +202,7 @@ void classEDS::CheckOrphanedLinksAndFields(const TableListItems& items)
     if (!bNeedToCheckOrphans)
         return;
     bNeedToCheckOrphans = false;
+    bool removed = false;
     for (int i = DBTables.Count() - 1; i >= 0; --i) {
         const QString name = DBTables.At(i).TableName;
         for (const auto& [text, checked] : items) {
@@ -209,12 +210,21 @@ void classEDS::CheckOrphanedLinksAndFields(const TableListItems& items)
             if (Get_nDBType() == kText)
                 itemName.replace(QLatin1Char('.'), QLatin1Char('#'));
             if (itemName == name) {
-                if (!checked)
+                if (!checked) {
+                    removed = true;
                     DBTables.RemoveAt(i);
+                    // The table's columns go with it.
+                    for (int k = SelectedFields.Count() - 1; k >= 0; --k)
+                        if (SelectedFields.At(k).TableName == name)
+                            SelectedFields.RemoveAt(k);
+                }
                 break;
             }
         }
     }
+    // The record source names a table that stays.
+    if (removed && !DBTables.IsEmpty() && !DBTables.Contains(Get_sRecordSource()))
+        Set_sRecordSource(DBTables.At(0).TableName);
     for (int i = Links.Count() - 1; i >= 0; --i) {
         const clsLink& l = Links.At(i);
         if (!TableIsSelected(l.StartTableName) || !TableIsSelected(l.StopTableName))

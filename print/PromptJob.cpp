@@ -572,8 +572,10 @@ bool PromptJob::PrintNow()
         return false;
     }
     const bool D = FinishPage(true, true, -1);
+    // A job kept open (the PDF queue's one document) is written only when the window is left.
     if (m_nStatus == 0)
-        msg(PtText("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"), Vb::vbInformation);
+        msg(PtText(m_bDocOpen ? "ID_FRM_PROMPT_JOB_ENDS_ON_EXIT" : "ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"),
+            Vb::vbInformation);
     return D;
 }
 
@@ -670,5 +672,5 @@ void PromptJob::ShowStatusPrinting()
 void PromptJob::ShowStatusSent()
 {
     if (m_view)
-        m_view->SetActivity(u' ' + PtText("ID_FRM_PROMPT_PRINT_JOB_SENT"));
+        m_view->SetActivity(u' ' + PtText(m_bDocOpen ? "ID_FRM_PROMPT_PAGE_ADDED_TO_JOB" : "ID_FRM_PROMPT_PRINT_JOB_SENT"));
 }

@@ -302,6 +302,19 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
                 if (previous.isValid() && previous.row() == m_model->RecordCount() && current.row() != previous.row())
                     guarded("grdData_RowColChange", [&] { m_model->CommitNewRow(); });
             });
+    // Enter in the new record's last cell that takes a value writes the record, as Update does.
+    connect(grdData->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                const QModelIndex at = grdData->currentIndex();
+                if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid() || at.row() != m_model->RecordCount())
+                    return;
+                int last = -1;
+                for (int column : ShownColumns())
+                    if (m_model->TakesInput(column))
+                        last = column;
+                if (at.column() == last)
+                    QTimer::singleShot(0, this, [this] { guarded("grdData_AfterInsert", [&] { m_model->CommitNewRow(); }); });
+            });
     connect(chkReadOnly, &QCheckBox::clicked, this, [this] {
         m_bIgnoreReadOnlyClick = false;
         guarded("chkReadOnly_Click", [&] { chkReadOnly_Click(); });
@@ -660,10 +673,15 @@ void frmDBEdit::PopulateGrid()
         m_eds.OpenDB(QString(m_eds.Get_sDataSource()));
     // Whether the one table can be written: an SQLite file, a rowid to find rows by.
     QString rowid;
+    QStringList autoNumbered;
     m_bCanWrite = false;
     if (m_eds.DBTables.Count() == 1 && m_eds.IsDataSourceWritable()) {
         try {
-            rowid = DBEditQuery::RowidName(m_eds.Connection()->Columns(m_eds.DBTables.At(0).TableName));
+            const QList<source::Column> columns = m_eds.Connection()->Columns(m_eds.DBTables.At(0).TableName);
+            rowid = DBEditQuery::RowidName(columns);
+            for (const source::Column& c : columns)
+                if (c.autoNumber)
+                    autoNumbered << c.name;
         } catch (const VbError&) {
             rowid.clear();
         }
@@ -699,6 +717,7 @@ void frmDBEdit::PopulateGrid()
         return;
     }
     m_model->SetWriter(m_bCanWrite ? &m_eds : nullptr, m_eds.DBTables.At(0).TableName, rowid);
+    m_model->SetAutoNumbered(autoNumbered);
     m_model->SetQuickBooks(m_eds.Get_nDBType() == classEDS::kQuickBooks);
     // The marks stay on the records that are still there after the query.
     QSet<QString> marked;
@@ -965,6 +984,12 @@ void frmDBEdit::Navigate(int nCode)
             break;
         }
         moveToRow(n);
+        // The new record starts in the first column that takes a value.
+        for (int column : ShownColumns())
+            if (m_model->TakesInput(column)) {
+                grdData->selectionModel()->setCurrentIndex(m_model->index(n, column), QItemSelectionModel::NoUpdate);
+                break;
+            }
         grdData->edit(grdData->currentIndex());
         break;
     case 10:

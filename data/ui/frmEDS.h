@@ -236,6 +236,9 @@ private:
     void CloseAllContentFrames();
     QFrame* ContentFrame(EDSWizardNav::Page p) const;
     bool exitCheck();
+    // The table list's ticks taken into the description: an unticked table goes, with its
+    // links and the criteria's conditions on it.
+    void takeTableTicks();
     bool reopenSource();
     EDSWizardNav::Facts facts();
     bool runValidation(EDSWizardNav::Routine r, int32_t& nMajor, int32_t& nMinor);

@@ -298,15 +298,7 @@ void frmEDS::EnterTab(int16_t nMajorTab)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     step("EnterTab", [&] {
         if (m_eds.bNeedToCheckOrphans) {
-            classEDS::TableListItems items;
-            for (int i = 0; i < lstRecordSource->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* it = lstRecordSource->topLevelItem(i);
-                items << std::pair{it->text(0), it->checkState(0) == Qt::Checked};
-            }
-            // A table list that failed to load says nothing about which tables stay.
-            if (!items.isEmpty())
-                m_eds.CheckOrphanedLinksAndFields(items);
-            m_eds.bNeedToCheckOrphans = false;
+            takeTableTicks();
             InitCurrentFrame();
         }
     });
@@ -404,6 +396,21 @@ QString frmEDS::describedNow() const
     return parts.join(QLatin1Char('\n'));
 }
 
+void frmEDS::takeTableTicks()
+{
+    if (!m_eds.bNeedToCheckOrphans)
+        return;
+    classEDS::TableListItems items;
+    for (int i = 0; i < lstRecordSource->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = lstRecordSource->topLevelItem(i);
+        items << std::pair{it->text(0), it->checkState(0) == Qt::Checked};
+    }
+    // A table list that failed to load says nothing about which tables stay.
+    if (!items.isEmpty())
+        m_eds.CheckOrphanedLinksAndFields(items);
+    m_eds.bNeedToCheckOrphans = false;
+}
+
 bool frmEDS::exitCheck()
 {
     QString error;
@@ -425,6 +432,8 @@ bool frmEDS::exitCheck()
 void frmEDS::cmdClose_Click()
 {
     try {
+        // Exit Wizard takes the table list as it is ticked, as Next does.
+        takeTableTicks();
         if (!exitCheck())
             return;
         m_eds.CheckMappedFields(m_bucket);

@@ -35,6 +35,7 @@ struct Column {
     int32_t size = 0;
     int16_t ordinalPosition = 0;
     QString sourceTable = {};      // the table a record-set column comes from ("" for an expression)
+    bool autoNumber = false;       // numbered by the database itself (SQLite's INTEGER PRIMARY KEY)
 };
 
 // A snapshot: every row of a statement's result, held in memory.

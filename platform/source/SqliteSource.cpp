@@ -24,6 +24,20 @@ struct Stmt {
 
 QString Utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
+// Whether the table was made WITHOUT ROWID (its INTEGER key is then an ordinary column).
+bool WithoutRowid(sqlite3* db, const QString& table)
+{
+    Stmt st;
+    if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st.s, nullptr) != SQLITE_OK)
+        return false;
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st.s, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) != SQLITE_ROW)
+        return false;
+    return Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0))).simplified().toUpper().contains(
+        QLatin1String("WITHOUT ROWID"));
+}
+
 QString QuoteDouble(const QString& name)
 {
     QString n = name;
@@ -381,21 +395,31 @@ QList<Column> SqliteConnection::Columns(const QString& table)
     if (rc != SQLITE_OK)
         jet::RaiseSqlite(m_db, rc, table);
     int16_t ordinal = 0;
+    int keys = 0, integerKey = -1;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
         Column c;
         c.name = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1)));
-        c.type = TypeOfDeclared(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 2))));
+        const QString declared = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 2)));
+        c.type = TypeOfDeclared(declared);
         if (c.type == 0)
             c.type = 10;
         c.size = c.type == 10 ? 255 : 0;
         c.ordinalPosition = ordinal++;
         c.sourceTable = table;
+        if (sqlite3_column_int(st.s, 5) > 0) {
+            ++keys;
+            if (declared.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                integerKey = int(cols.size());
+        }
         cols << c;
     }
     if (rc != SQLITE_DONE)
         jet::RaiseSqlite(m_db, rc, table);
     if (cols.isEmpty())
         jet::Raise(jet::err::kTableNotFound, table);
+    // The one key column declared INTEGER is the row number: the database numbers it.
+    if (keys == 1 && integerKey >= 0 && !WithoutRowid(m_db, table))
+        cols[integerKey].autoNumber = true;
     return cols;
 }
 

@@ -186,13 +186,16 @@ TEST_F(ServicesTest, WebPages)
     EXPECT_EQ(m_opened[0].toString(), "https://www.pellucor.de");
     EXPECT_FALSE(w.VisitThisURL("file:///etc/passwd"));
     EXPECT_TRUE(Last().text.contains("[Details: classWebVisit::VisitThisURL()]"));
-    // Without a browser nothing is shown: the trace notes it.
+    // Without a browser the user is told so and given the address; the trace notes it.
     const int asked = Asked();
     m_trace->StartLog();
     m_bOpenerWorks = false;
     EXPECT_FALSE(w.VisitThisURL("https://example.org/"));
     EXPECT_EQ(m_opened.size(), 2);
-    EXPECT_EQ(Asked(), asked);
+    ASSERT_EQ(Asked(), asked + 1);
+    EXPECT_EQ(Last().icon, Vb::vbExclamation);
+    EXPECT_TRUE(Last().text.contains("No web browser could be started")) << Last().text.toStdString();
+    EXPECT_TRUE(Last().text.endsWith("https://example.org/")) << Last().text.toStdString();
     m_trace->StopLog();
     QFile log(m_trace->LogFilePath(1));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -719,14 +719,15 @@ TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
     EXPECT_EQ(w.MenuItem("mnuPrintAll")->text(), g_objPtResource.Text("ID_FRM_DBEDIT_MNU_ALL_RECORDS") + "...");
 }
 
-// A new row typed cell by cell (Tab between the cells, Enter at the end) is one record,
-// written once when the row is left or the window closes; Esc takes it back unwritten.
+// A new row typed cell by cell (Tab between the cells) is one record, written once when the
+// row is left, the window closes, or Enter is pressed in its last cell; Esc takes back a row
+// not yet written.
 TEST_F(RecordGridWindow, ANewRowIsOneRecordWrittenWhenTheRowIsLeft)
 {
     RunSql(path, "CREATE TABLE parts (PartNo TEXT, Descr TEXT);");
     classEDS e;
     Describe(e, "p.lab", "parts", {"PartNo", "Descr"});
-    auto typeRow = [](frmDBEdit& w, const QString& first, const QString& second) {
+    auto typeRow = [](frmDBEdit& w, const QString& first, const QString& second, bool bEnter) {
         const QModelIndex cell = w.Model()->index(w.Model()->RecordCount(), 0);
         w.grdData->setCurrentIndex(cell);
         w.grdData->edit(cell);
@@ -737,17 +738,18 @@ TEST_F(RecordGridWindow, ANewRowIsOneRecordWrittenWhenTheRowIsLeft)
         QWidget* next = w.grdData->indexWidget(w.Model()->index(cell.row(), 1));
         ASSERT_NE(next, nullptr);
         QTest::keyClicks(next, second);
-        QTest::keyClick(next, Qt::Key_Return);
-        QCoreApplication::processEvents();   // Enter's commit is queued
+        if (bEnter)
+            QTest::keyClick(next, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();   // Enter's commit and the record's write are queued
     };
     frmDBEdit w(e);
     w.tmrLoad->stop();
     w.show();
     w.AfterLoad();
     ASSERT_TRUE(w.Model()->IsEditable());
-    typeRow(w, "P-100", "Bolt");
+    typeRow(w, "P-100", "Bolt", false);
     EXPECT_TRUE(QueryRows(path, "SELECT * FROM parts").isEmpty());   // not before the row is left
-    EXPECT_EQ(w.Model()->data(w.Model()->index(0, 1), Qt::DisplayRole).toString(), "Bolt");
     w.grdData->setCurrentIndex(w.Model()->index(0, 0));   // the row stays where it is: nothing written
     EXPECT_TRUE(QueryRows(path, "SELECT * FROM parts").isEmpty());
     w.close();
@@ -759,11 +761,16 @@ TEST_F(RecordGridWindow, ANewRowIsOneRecordWrittenWhenTheRowIsLeft)
     again.AfterLoad();
     again.mnuEditReadOnly_Click();
     ASSERT_TRUE(again.Model()->IsEditable());
-    typeRow(again, "P-200", "Nut");
-    again.grdData->setCurrentIndex(again.Model()->index(0, 1));   // up to the first record
+    // Enter in the last cell writes the record at once.
+    typeRow(again, "P-200", "Nut", true);
     EXPECT_EQ(QueryRows(path, "SELECT PartNo, Descr FROM parts"), (QStringList{"P-100|Bolt", "P-200|Nut"}));
     EXPECT_EQ(again.Model()->RecordCount(), 2);
-    typeRow(again, "P-300", "Washer");
+    again.grdData->setCurrentIndex(again.Model()->index(0, 1));   // up to the first record
+    EXPECT_EQ(QueryRows(path, "SELECT PartNo, Descr FROM parts"), (QStringList{"P-100|Bolt", "P-200|Nut"}));
+    typeRow(again, "P-300", "Washer", false);
+    QWidget* editor = again.grdData->indexWidget(again.grdData->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
     QTest::keyClick(again.grdData, Qt::Key_Escape);
     EXPECT_FALSE(again.Model()->HasNewRow());
     EXPECT_EQ(again.Model()->data(again.Model()->index(2, 0), Qt::DisplayRole).toString(), "");

@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -398,4 +399,87 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
     EXPECT_EQ(seen[0], QStringLiteral("frmEDS"));
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(text->GetDbTableDotField(), QString());
+}
+
+namespace {
+// One column of every row a query on a label file gives, joined with ",".
+QString StoredColumn(const QString& lab, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), lab, sql});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().replace(u'\n', u',');
+}
+}
+
+// On a description of two linked tables, the Tables page's tick taken off one table and the
+// wizard left with Exit Wizard (Escape): the saved description holds the other table alone, its
+// columns only, no link, and the record source is the table that stays.
+TEST(DataSourceWizardOnDisplay, ATableUntickedIsGoneAfterExitWizard)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString db = dir.filePath("shop.sqlite");
+    {
+        jet::Database d = jet::Database::Create(db);
+        d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
+                                    jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
+        d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
+                                 jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
+        d.Execute("INSERT INTO \"Customers\" VALUES (1, 'Ann')");
+        d.Execute("INSERT INTO \"Orders\" VALUES (10, 1)");
+    }
+    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                                      QStringLiteral("1")));
+    classEDS eds;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    eds.SetLabelFileName(dir.filePath("shop.lab"));
+    for (const char* t : {"Customers", "Orders"})
+        eds.AddATable(db, t, 0, ",", true);
+    ASSERT_EQ(eds.DBTables.Count(), 2) << dlg.LastQuestion().text.toStdString();
+    eds.AddALink("Customers", "CustID", "Orders", "CustID", false);
+    eds.AddASelectedField("Customers", "Name");
+    eds.AddASelectedField("Orders", "OrderID");
+    eds.Set_sRecordSource("Orders");
+    frmEDS w(eds);
+    w.Form_Load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    const auto page = [&w] { return QStringLiteral("%1.%2").arg(w.CurrentPage().major).arg(w.CurrentPage().minor); };
+    // The Tables page, by its stage tab and its page tab.
+    auto* stages = w.findChild<QTabBar*>("tabMajor");
+    ASSERT_TRUE(stages);
+    LiveDisplay::Click(stages->mapToGlobal(stages->tabRect(1).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.CurrentPage().major == 2; })) << page().toStdString();
+    auto* pages = w.findChild<QTabBar*>("tabMinor(1)");
+    ASSERT_TRUE(pages);
+    if (page() != "2.2")
+        LiveDisplay::Click(pages->mapToGlobal(pages->tabRect(1).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return page() == "2.2"; })) << page().toStdString();
+    auto* list = w.findChild<QTreeWidget*>("lstRecordSource");
+    ASSERT_TRUE(list);
+    QTreeWidgetItem* orders = nullptr;
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] {
+        const QList<QTreeWidgetItem*> found = list->findItems(QStringLiteral("Orders"), Qt::MatchExactly);
+        orders = found.isEmpty() ? nullptr : found.first();
+        return orders && orders->checkState(0) == Qt::Checked;
+    }));
+    // The row is clicked, then Space takes its tick off.
+    LiveDisplay::Click(list->viewport()->mapToGlobal(list->visualItemRect(orders).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list->currentItem() == orders && list->hasFocus(); }));
+    LiveDisplay::Keys({"space"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return orders->checkState(0) == Qt::Unchecked; }));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4))
+        .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-table-unticked.png")));
+    LiveDisplay::Keys({"Escape"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !w.isVisible(); })) << dlg.LastQuestion().text.toStdString();
+    const QString lab = dir.filePath("shop.lab");
+    jet::ReplaceDatabase(lab, [&](jet::Database& d) { eds.SaveData(d); });
+    EXPECT_EQ(StoredColumn(lab, "SELECT TableName FROM Tables"), "Customers");
+    EXPECT_EQ(StoredColumn(lab, "SELECT TableName || '.' || FieldName FROM Fields WHERE Selected <> 0"), "Customers.Name");
+    EXPECT_EQ(StoredColumn(lab, "SELECT count(*) FROM Links"), "0");
+    EXPECT_EQ(StoredColumn(lab, "SELECT sRecordSource FROM ExtDataSrc5"), "Customers");
 }

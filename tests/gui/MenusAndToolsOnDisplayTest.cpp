@@ -16,7 +16,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QDir>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
@@ -175,4 +180,109 @@ TEST_F(MenusAndToolsOnDisplay, ToolbarClicksRunTheCommands)
     clickTool("Cut (Ctrl+X)");
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().isEmpty(); }, 10000));
     EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Main().Tool(QStringLiteral("Paste (Ctrl+V)"))->isEnabled(); }, 5000));
+}
+
+// Two labels open, the second current: its barcode selected, a symbology picked in the toolbar's
+// box (which takes the focus), then the toolbox's Barcode tool and a click on the second label.
+// The new barcode goes into the second label, which stays in front; the first is untouched.
+TEST_F(MenusAndToolsOnDisplay, AnInsertAfterTheSymbologyBoxGoesIntoTheLabelClicked)
+{
+    const QString first = Folder() + QStringLiteral("/first.lab");
+    const QString second = Folder() + QStringLiteral("/second.lab");
+    for (const QString& path : {first, second}) {
+        QFile::remove(path);
+        ASSERT_EQ(DemoLabel::WriteLabel(path, 4, 2,
+                                        [](classAtomCol& bucket) {
+                                            auto code = std::make_shared<classAtom>();
+                                            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.2f, 1.6f, 0.6f, false);
+                                            bucket.AddAtom(code);
+                                        }),
+                  QString());
+    }
+    Start({first, second});
+    frmChild* one = nullptr;
+    frmChild* two = nullptr;
+    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w))
+            (c->LabFN() == first ? one : two) = c;
+    ASSERT_TRUE(one && two);
+    two->showMaximized();
+    Main().MdiArea()->setActiveSubWindow(two);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() == two && two->picDraw->isVisible(); }, 10000));
+    // The second label's barcode, selected with Ctrl+A on its surface.
+    two->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return two->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    classAtomCol* bucketTwo = two->BucketLocal();
+    classAtomCol* bucketOne = one->BucketLocal();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bucketTwo->Atoms().size() == 1 && bucketTwo->Atoms()[0]->IsSelected(); }, 10000));
+    // Another symbology from the toolbar's box, with the pointer and keys.
+    QComboBox* symbology = Main().ToolCombo(QStringLiteral("DevezorTool"));
+    ASSERT_TRUE(symbology);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return symbology->isEnabled() && symbology->isVisible(); }, 10000));
+    const int16_t before = bucketTwo->Atoms()[0]->GetBcSym();
+    LiveDisplay::Click(ScreenRect(symbology).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return symbology->view()->isVisible(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bucketTwo->Atoms()[0]->GetBcSym() != before; }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+    // The toolbox's Barcode tool, then a click on an empty part of the second label.
+    QAction* tool = Main().Tool(QStringLiteral("Insert Devezor"));
+    ASSERT_TRUE(tool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    LiveDisplay::Click(ScreenRect(button).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isChecked(); }, 10000));
+    // Inside the label, below its barcode.
+    LiveDisplay::Click(ScreenRect(two->picDraw).topLeft() + QPoint(60, 120));
+    LiveDisplay::WaitFor([&] { return bucketTwo->Atoms().size() == 2 || bucketOne->Atoms().size() == 2; }, 10000);
+    LiveDisplay::Settle(500);
+    LiveDisplay::Grab(ScreenRect(&Main())).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("insert-after-symbology.png")));
+    EXPECT_EQ(bucketOne->Atoms().size(), 1) << "the first label took the new object";
+    EXPECT_EQ(bucketTwo->Atoms().size(), 2);
+    EXPECT_EQ(Child(), two);
+    EXPECT_EQ(Main().MdiArea()->activeSubWindow(), two);
+}
+
+// Help > Visit us on the Web on a system where no web browser can be started: a message box
+// says so and gives the address.
+TEST_F(MenusAndToolsOnDisplay, VisitUsOnTheWebWithoutABrowserShowsTheAddress)
+{
+    openLabel(QStringLiteral("web.lab"));
+    // No program that opens web pages is found while the command runs.
+    const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+    const QString empty = Folder() + QStringLiteral("/no-programs");
+    QDir().mkpath(empty);
+    qputenv("PATH", QFile::encodeName(empty));
+    qunsetenv("BROWSER");
+    QString text, title;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        poll.stop();
+        qputenv("PATH", path);
+        text = box->text();
+        title = box->windowTitle();
+        LiveDisplay::Settle(300);
+        LiveDisplay::Grab(box->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("no-browser.png")));
+        LiveDisplay::Keys({QStringLiteral("Return")});
+    });
+    poll.start();
+    QAction* item = Child()->MenuItem(QStringLiteral("mnuHelpWeb"));
+    ASSERT_TRUE(item);
+    item->trigger();
+    poll.stop();
+    qputenv("PATH", path);
+    if (!browser.isNull())
+        qputenv("BROWSER", browser);
+    EXPECT_TRUE(text.contains(QStringLiteral("No web browser could be started"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("https://www.pellucor.com"))) << text.toStdString();
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }

@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -447,6 +448,93 @@ TEST_F(PrintWindows, PromptWindowTakesTypedValuesForEveryLabel)
     EXPECT_EQ(text.count(QStringLiteral("amber")), 2) << "the colour typed for the second label stays for the third";
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
 }
+}
+
+// Print Now in the prompt window of a job to the PDF queue: the PDF is written only when the
+// window is left, so what the window says then is that the page was added and the job ends on
+// leaving, not that it was sent; leaving writes the file.
+TEST_F(PrintWindows, PromptWindowSaysWhenThePdfIsWritten)
+{
+    const QString lab = Folder() + QStringLiteral("/printnow.lab");
+    const QString pdf = Folder() + QStringLiteral("/printnow.pdf");
+    QFile::remove(lab);
+    QFile::remove(pdf);
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("Print now"), [](classAtomCol& bucket) {
+                  auto a = std::make_shared<classAtom>();
+                  a->AtomSetUp(AtomKind::Text, 0.15f, 0.1f, 2.3f, 0.35f, false);
+                  a->SetSVType(AtomSource::Prompt);
+                  a->SetSVIndexPrompt(0);
+                  a->SetSVPrompt(QStringLiteral("Fruit"));
+                  a->PromptFrequency(1);
+                  bucket.AddAtom(a);
+              }),
+              QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    enum { Typing, PrintNow, Told, Leaving } step = Typing;
+    int before = 0;
+    QString message, status;
+    bool pdfWhenTold = true;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmPrint1") && step == Typing)
+            return {QStringLiteral("Return")};
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && step == PrintNow) {
+            message = box->text();
+            pdfWhenTold = QFile::exists(pdf);
+            step = Told;
+            return {QStringLiteral("Return")};
+        }
+        if (auto* w = qobject_cast<frmPrompt*>(modal)) {
+            if (step == Typing) {
+                if (!w->txtPrompt->hasFocus())
+                    return {};
+                if (w->Job().LabsOnPage() == 1) {
+                    step = PrintNow;
+                    return {QStringLiteral("ctrl+p")};
+                }
+                if (w->txtPrompt->text() == QLatin1String("apple"))
+                    return {QStringLiteral("Return")};
+                return {QStringLiteral("ctrl+a"), QStringLiteral("a"), QStringLiteral("p"), QStringLiteral("p"),
+                        QStringLiteral("l"), QStringLiteral("e")};
+            }
+            return {};
+        }
+        // The questions before the window take their default.
+        if (step == Typing && before < 3) {
+            ++before;
+            return {QStringLiteral("Return")};
+        }
+        return {};
+    });
+    // Once told, the window is left with File > Exit Print Job, whichever window is active then.
+    QTimer leave;
+    leave.setInterval(200);
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        if (step != Told || QApplication::activeModalWidget() != dialog("frmPrompt"))
+            return;
+        auto* w = qobject_cast<frmPrompt*>(dialog("frmPrompt"));
+        if (!w)
+            return;
+        status = w->pnlProg2->text();
+        shoot(w, "frmPrompt-print-now");
+        step = Leaving;
+        w->mnuExitPrintJob->trigger();
+    });
+    leave.start();
+    QAction* a = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(a, nullptr);
+    QTimer::singleShot(0, a, &QAction::trigger);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return step == Leaving && QFile::exists(pdf) && !QApplication::activeModalWidget(); },
+                                     100000))
+        << "step " << int(step);
+    keys.CloseAll();
+    ASSERT_FALSE(keys.TimedOut());
+    EXPECT_FALSE(pdfWhenTold);
+    EXPECT_FALSE(message.contains(QStringLiteral("was sent"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("when you leave this window"))) << message.toStdString();
+    EXPECT_FALSE(status.contains(QStringLiteral("sent"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("when you leave this window"))) << status.toStdString();
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("apple")));
 }
 
 // File > Print of five labels on an EPL2 printer (its output a file) with an ellipse, which the

@@ -192,3 +192,62 @@ TEST(RecordGridOnDisplay, OpensByTheScreenAndReopensWhereItWasLeft)
     EXPECT_EQ(places[1], places[0]);
     EXPECT_EQ(places[2], places[0]);
 }
+
+// A new record (the + button) on an SQLite table whose first column is its autonumber: typing
+// starts in the first column that takes a value, the autonumber column takes none, Tab goes on
+// to the next column and Enter in the last one writes the record, as the check-mark button
+// does. The record read back from the file has each value in its own column.
+TEST(RecordGridOnDisplay, ANewRecordSkipsTheAutonumberAndEnterWritesIt)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("people.sqlite");
+    classEDS eds;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE People (id INTEGER PRIMARY KEY, name TEXT, city TEXT);"
+                     "INSERT INTO People (name, city) VALUES ('Ann', 'Oslo');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        eds.SetLabelFileName(dir.filePath("a.lab"));
+        eds.AddATable(path, "People", 0, ",", true);
+        for (const char* c : {"id", "name", "city"})
+            eds.AddASelectedField("People", c);
+    }
+    frmDBEdit w(eds, nullptr);
+    w.resize(700, 400);
+    w.show();
+    w.activateWindow();
+    DBEditModel* m = w.Model();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->RecordCount() == 1 && w.chkReadOnly->isEnabled(); }));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    LiveDisplay::Click(LiveDisplay::OnScreen(w.chkReadOnly).center() - QPoint(LiveDisplay::OnScreen(w.chkReadOnly).width() / 2 - 8, 0));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->IsEditable(); }));
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable) << "the autonumber takes no typing";
+    LiveDisplay::Click(LiveDisplay::OnScreen(w.NavButton(9)).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.grdData->currentIndex().row() == 1 && w.grdData->indexWidget(w.grdData->currentIndex()); }));
+    EXPECT_EQ(w.grdData->currentIndex().column(), 1) << "the new record starts in the name";
+    LiveDisplay::Type(QStringLiteral("Bob"));
+    LiveDisplay::Keys({"Tab"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.grdData->currentIndex().column() == 2 && w.grdData->indexWidget(w.grdData->currentIndex()); }));
+    LiveDisplay::Type(QStringLiteral("Rome"));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmDBEdit-new-record.png")));
+    LiveDisplay::Keys({"Return"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->RecordCount() == 2; })) << dlg.LastQuestion().text.toStdString();
+    EXPECT_TRUE(dlg.Questions().isEmpty()) << dlg.LastQuestion().text.toStdString();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id || '|' || name || '|' || city FROM People ORDER BY id", -1, &st, nullptr);
+    QStringList rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, QStringList({"1|Ann|Oslo", "2|Bob|Rome"}));
+    w.close();
+}

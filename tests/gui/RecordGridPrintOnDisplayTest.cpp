@@ -14,6 +14,7 @@
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -196,6 +197,53 @@ TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(printed);
     ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
+}
+
+// Print > "Select records now..." opens the record grid; once it is closed, the Print dialog is
+// back (the user asked to print), and Cancel there ends the command with nothing printed.
+TEST_F(RecordGridPrint, SelectRecordsNowReturnsToThePrintDialog)
+{
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    std::string written;
+    const QString lab = WriteFruitLabel(Folder(), pdf, written);
+    ASSERT_FALSE(lab.isEmpty()) << written;
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    ScriptedDialogService answers;
+    ScopedDialogService scoped(&answers);
+    enum { FirstDialog, Grid, SecondDialog, Done } step = FirstDialog;
+    bool keySent = false;
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool printDialog = modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow();
+        frmDBEdit* grid = shownGrid();
+        if (step == FirstDialog && printDialog) {
+            auto* button = modal->findChild<QWidget*>(QStringLiteral("cmdEDSView"));
+            if (!button || !button->isVisible())
+                return;
+            step = Grid;
+            LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+        } else if (step == Grid && grid && grid->isActiveWindow() && grid->Model()->RecordCount() == 4) {
+            step = SecondDialog;
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+        } else if (step == SecondDialog && printDialog && !grid && !keySent) {
+            keySent = true;
+            LiveDisplay::Settle(300);
+            LiveDisplay::Grab(modal->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("print-dialog-back.png")));
+            step = Done;
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+        }
+    });
+    poll.start();
+    QAction* print = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    poll.stop();
+    EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }

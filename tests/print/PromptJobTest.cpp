@@ -49,7 +49,9 @@ public:
 
 struct View : IPromptView {
     QString entered;
+    QString activity;
     QString EnteredText() const override { return entered; }
+    void SetActivity(const QString& sText) override { activity = sText; }
 };
 
 struct Records : IPromptRecords {
@@ -223,6 +225,45 @@ TEST(PromptJob, PrintNowAndTheCloseQuestions)
     EXPECT_TRUE(p.CloseRequest());
     p.Unload();
     EXPECT_EQ(f.job.calls.size(), 4);   // no second end, no kill of a finished document
+}
+
+// What the window says once a sheet is done is what has happened: a sheet of a job to a printer
+// queue ended its document and was sent; the PDF queue's one document is written only when the
+// window is left, so its window says the page was added and the job ends then.
+TEST(PromptJob, TheSheetsMessageSaysWhatHasHappened)
+{
+    const QString sent = g_objPtResource.Text(QStringLiteral("ID_FRM_PROMPT_JOB_WAS_SENT_TO_PRINTER"));
+    const QString endsOnExit = g_objPtResource.Text(QStringLiteral("ID_FRM_PROMPT_JOB_ENDS_ON_EXIT"));
+    const QString statusSent = u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_PROMPT_PRINT_JOB_SENT"));
+    const QString statusAdded = u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_PROMPT_PAGE_ADDED_TO_JOB"));
+    struct Case {
+        const char* queue;
+        bool printNow;      // Print Now on a started sheet, else one label fills the sheet
+        QString status;     // the status pane after the sheet
+        QString message;    // Print Now's message
+        QString lastCall;
+    } cases[] = {
+        {"Office", true, statusSent, sent, "end 0"},
+        {"Office", false, statusSent, {}, "end 0"},
+        {"PDF", true, statusAdded, endsOnExit, "done"},
+        {"PDF", false, statusAdded, {}, "done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + (c.printNow ? " Print Now" : " full sheet"));
+        PromptFixture f(c.printNow ? 3 : 1, c.printNow ? 10 : 1);
+        f.job.name = QString::fromLatin1(c.queue);
+        PromptJob& p = f.Start();
+        f.Label(QStringLiteral("x"));
+        if (c.printNow)
+            EXPECT_FALSE(p.PrintNow());
+        EXPECT_EQ(f.view.activity, c.status);
+        EXPECT_EQ(f.job.calls.last(), c.lastCall);
+        if (c.message.isEmpty())
+            EXPECT_TRUE(f.dialogs.Questions().isEmpty());
+        else
+            EXPECT_EQ(f.dialogs.LastQuestion().text, c.message);
+        EXPECT_EQ(p.DocumentOpen(), QLatin1String(c.queue) == QLatin1String("PDF"));
+    }
 }
 
 TEST(PromptJob, AFailingDrawingEndsTheSheetAndKeepsTheLabelNumber)

@@ -14,6 +14,8 @@
 #include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -652,4 +654,70 @@ TEST(UnattendedOutcome, TheCaptionFontIsTheProgramsOwnAndNothingIsTracedAsAnErro
         EXPECT_FALSE(line.contains(QStringLiteral("<<ERROR>>"))) << line.toStdString();
     const QString fonts = outcomeTool(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("Product.pdf"))});
     EXPECT_TRUE(fonts.contains(QStringLiteral("OCRB"))) << fonts.toStdString();
+}
+// A print from the command line never writes the label file: a label in the older layout (its
+// data source in ExtDataSrc with Filter and Sort beside it), one without the data-source tables,
+// and one whose print fails all stay byte for byte as they were; the save question the closing
+// window would ask is answered No in the trace.
+TEST(UnattendedOutcome, PrintingLeavesTheLabelFileAsItIs)
+{
+    REQUIRE_PROGRAM();
+    const char* dropCurrent = "DROP TABLE \"ExtDataSrc5\"; DROP TABLE \"Fields\"; DROP TABLE \"Tables\"; "
+                              "DROP TABLE \"Links\"; DROP TABLE \"FilterNew\"; DROP TABLE \"FSCriteria\"; "
+                              "DROP TABLE \"SortNew\"; DROP TABLE \"DBEditSet\"; DROP TABLE \"DBEditList\";";
+    const QString older = QString::fromLatin1(dropCurrent) +
+                          QStringLiteral("CREATE TABLE \"ExtDataSrc\" (\"nDBType\" SMALLINT, \"sDataSource\" TEXT, "
+                                         "\"sRecordSource\" TEXT, \"nNumFields\" SMALLINT, \"sTxtDelim\" TEXT);"
+                                         "CREATE TABLE \"Filter\" (\"sField\" TEXT, \"sValue\" TEXT);"
+                                         "CREATE TABLE \"Sort\" (\"sField\" TEXT, \"nOrder\" SMALLINT);");
+    struct Case {
+        const char* what;
+        QString sql;
+        bool prompted;   // an object asks for its value on every label: the print fails
+        int exitCode;
+    } cases[] = {
+        {"the older layout", older, false, 0},
+        {"no data-source tables", QString::fromLatin1(dropCurrent), false, 0},
+        {"a failed print of the older layout", older, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString lab = dir.filePath(QStringLiteral("Kept.lab"));
+        if (c.prompted)
+            ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("kept"),
+                                                  [&](classAtomCol& bucket) {
+                                                      auto code = barcode(AtomSource::Prompt);
+                                                      code->PromptFrequency(1);
+                                                      bucket.AddAtom(code);
+                                                  }),
+                      QString());
+        else
+            ASSERT_EQ(DemoLabel::Write(lab), QString());
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, c.sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        }
+        auto sum = [&] {
+            QFile f(lab);
+            return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+        };
+        const QByteArray before = sum();
+        const QDateTime modified = QFileInfo(lab).lastModified();
+        const Outcome o = print(dir.filePath(QStringLiteral("home")), lab, {QStringLiteral("-L"), QStringLiteral("2")});
+        ASSERT_TRUE(o.finished);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.log.right(2000).toStdString();
+        EXPECT_EQ(sum(), before);
+        EXPECT_EQ(QFileInfo(lab).lastModified(), modified);
+        // The closing window's save question, as the trace gives it.
+        QStringList asked;
+        for (const QString& line : o.log.split(u'\n'))
+            if (line.contains(QStringLiteral("The label file needs to be saved")))
+                asked << line;
+        ASSERT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("-> vbNo (a print from the command line leaves the label file as it is)")))
+            << asked[0].toStdString();
+    }
 }
