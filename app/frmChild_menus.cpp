@@ -78,15 +78,6 @@ QIcon menuPicture(const QString& base, int index)
     return {};
 }
 
-// Commands of subsystems that are not part of this build.
-void notAvailable(const char* sFeature) { frmMain::NotAvailableYet(QString::fromUtf8(sFeature)); }
-// The same, ignored in Plivant mode (the editing commands).
-void notInPlivant(const char* sFeature)
-{
-    if (!g_bPlivant)
-        notAvailable(sFeature);
-}
-
 // View > Data Preview: the document's own floating preview on or off.
 void toggleDataPreview(frmChild& f)
 {

@@ -203,7 +203,7 @@ int16_t DrawTextRecord(DeviceContext& hDC, const DrawTextRec& rec, DrawTextExten
     double H = double(lines.size()) * L;
 
     // 7. Zoom.
-    const double W1 = W, H1 = H, L1 = L;   // at zoom 100, for the extent
+    const double W1 = W, H1 = H;   // at zoom 100, for the extent
     const double z = float(rec.zoom) / 100.0f;
     if (rec.zoom != 100) {
         W *= z;

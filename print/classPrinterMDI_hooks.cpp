@@ -10,10 +10,6 @@
 #include "print/classLayout.h"
 #include "platform/PrinterDevice.h"
 
-namespace {
-classPrinterMDI* currentPrinter() { return CurrentDocument::Printer(); }
-}
-
 void classPrinterMDI::InstallProgramHooks()
 {
     AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().PtrOneCopy(); };
