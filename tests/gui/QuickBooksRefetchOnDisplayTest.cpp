@@ -25,7 +25,42 @@
 #include <gtest/gtest.h>
 
 namespace {
-class QuickBooksRefetchOnDisplay : public LiveSession {};
+// The qbxml-responder stands in for QuickBooks; the program opens the QuickBooks demo label.
+class QuickBooksRefetchOnDisplay : public LiveSession {
+protected:
+    void TearDown() override
+    {
+        if (responder.state() != QProcess::NotRunning) {
+            qunsetenv("VELTRANE_QB_ENDPOINT");
+            modQuickBooksUtils::SaveShowBgWarning(true);
+            basEDSnew::SaveShowRefreshData(true);
+            responder.kill();
+            responder.waitForFinished(5000);
+        }
+        LiveSession::TearDown();
+    }
+
+    // Starts the responder on a socket of that name and opens the demo label written under
+    // that name; whether the fetch-again question is shown.
+    void OpenDemoLabel(const QString& name, bool bShowRefresh)
+    {
+        const QString socket = Folder() + u'/' + name + QStringLiteral(".sock");
+        responder.start(QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"),
+                        {QStringLiteral("--listen"), socket, QStringLiteral("--fixtures"),
+                         QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml")});
+        ASSERT_TRUE(responder.waitForReadyRead(10000));
+        qputenv("VELTRANE_QB_ENDPOINT", socket.toUtf8());
+        modQuickBooksUtils::SaveShowBgWarning(false);
+        basEDSnew::SaveShowRefreshData(bShowRefresh);
+        const QString lab = Folder() + u'/' + name + QStringLiteral(".lab");
+        QFile::remove(lab);
+        ASSERT_EQ(QuickBooksDemoLabel::Write(lab), QString());
+        Start({lab});
+        ASSERT_NE(Child(), nullptr);
+    }
+
+    QProcess responder;
+};
 
 QString shot(const QString& folder, const QString& name)
 {
@@ -36,26 +71,9 @@ QString shot(const QString& folder, const QString& name)
 
 TEST_F(QuickBooksRefetchOnDisplay, FilePrintAsksBeforeThePrintDialog)
 {
-    QProcess responder;
-    const QString socket = Folder() + QStringLiteral("/qb-refetch.sock");
-    responder.start(QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"),
-                    {QStringLiteral("--listen"), socket, QStringLiteral("--fixtures"),
-                     QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml")});
-    ASSERT_TRUE(responder.waitForReadyRead(10000));
-    qputenv("VELTRANE_QB_ENDPOINT", socket.toUtf8());
-    modQuickBooksUtils::SaveShowBgWarning(false);
-    basEDSnew::SaveShowRefreshData(true);
-    const auto back = qScopeGuard([&] {
-        qunsetenv("VELTRANE_QB_ENDPOINT");
-        modQuickBooksUtils::SaveShowBgWarning(true);
-        responder.kill();
-        responder.waitForFinished(5000);
-    });
-    const QString lab = Folder() + QStringLiteral("/QuickBooksRefetch.lab");
-    QFile::remove(lab);
-    ASSERT_EQ(QuickBooksDemoLabel::Write(lab), QString());
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
+    OpenDemoLabel(QStringLiteral("QuickBooksRefetch"), true);
+    if (HasFatalFailure())
+        return;
     classEDS* eds = Child()->LocalObjects().g_EDS.get();
     ASSERT_TRUE(eds && eds->fnbIsQuickBook());
     // The customers fetched completely, as after a first print.
@@ -103,27 +121,9 @@ TEST_F(QuickBooksRefetchOnDisplay, FilePrintAsksBeforeThePrintDialog)
 // left, as wide and as high as it was.
 TEST_F(QuickBooksRefetchOnDisplay, TheGridReopensWhereItWasLeft)
 {
-    QProcess responder;
-    const QString socket = Folder() + QStringLiteral("/qb-grid.sock");
-    responder.start(QStringLiteral(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder"),
-                    {QStringLiteral("--listen"), socket, QStringLiteral("--fixtures"),
-                     QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml")});
-    ASSERT_TRUE(responder.waitForReadyRead(10000));
-    qputenv("VELTRANE_QB_ENDPOINT", socket.toUtf8());
-    modQuickBooksUtils::SaveShowBgWarning(false);
-    basEDSnew::SaveShowRefreshData(false);
-    const auto back = qScopeGuard([&] {
-        qunsetenv("VELTRANE_QB_ENDPOINT");
-        modQuickBooksUtils::SaveShowBgWarning(true);
-        basEDSnew::SaveShowRefreshData(true);
-        responder.kill();
-        responder.waitForFinished(5000);
-    });
-    const QString lab = Folder() + QStringLiteral("/QuickBooksGrid.lab");
-    QFile::remove(lab);
-    ASSERT_EQ(QuickBooksDemoLabel::Write(lab), QString());
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
+    OpenDemoLabel(QStringLiteral("QuickBooksGrid"), false);
+    if (HasFatalFailure())
+        return;
     // Columns enough that the grid widens to show their headers when it first opens.
     classEDS* eds = Child()->LocalObjects().g_EDS.get();
     ASSERT_TRUE(eds);
