@@ -337,9 +337,10 @@ TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
     const QString small = dir.filePath(QStringLiteral("Small.lab"));
     ASSERT_EQ(DemoLabel::Write(big), QString());
     ASSERT_EQ(DemoLabel::Write(small), QString());
-    auto first = start(home, {big, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-U")});
+    auto first = start(home, {big, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("6000"), QStringLiteral("-U")});
     ASSERT_TRUE(first->waitForStarted(60000));
-    // The first is printing (its channel listens from before that) when the others start.
+    // The first is printing (its channel listens from before that) when the others start; its
+    // labels keep it printing many times longer than the others take to start.
     QFile log(home + QStringLiteral("/LOG.001"));
     for (int i = 0; i < 600; ++i) {
         if (log.open(QIODevice::ReadOnly)) {
