@@ -3,7 +3,9 @@
 // SQLite file through its ODBC driver and from PostgreSQL through ODBC (when
 // VELTRANE_TEST_PGSQL names a server, as scripts/pgsql-test.sh starts one).
 // The ODBC cases count wall time (the server's work included) of one read in
-// a fresh process, connection and driver loading included.
+// a fresh process: connecting again, the query and fetching every row.
+// Loading the driver comes before the timed read (the first connection, made
+// when the table is added and its columns are listed) and is not counted.
 // Goal: under one second each, PostgreSQL under half a second.
 //
 //   bash scripts/pgsql-test.sh start            # prints DIR PORT
