@@ -20,7 +20,10 @@ GLABELS_MAX=${GLABELS_MAX:-10000}
 VTRN=$BUILD_DIR/app/vtrn32
 DEMO=$BUILD_DIR/demo/Demo.lab
 [ -x "$VTRN" ] && [ -f "$DEMO" ] || { echo "build first: bash scripts/build.sh" >&2; exit 1; }
-if ! command -v glabels-3-batch >/dev/null; then
+# glabels runs only at counts up to GLABELS_MAX.
+needs_glabels=0
+for n in $COUNTS; do [ "$n" -le "$GLABELS_MAX" ] && needs_glabels=1; done
+if [ "$needs_glabels" = 1 ] && ! command -v glabels-3-batch >/dev/null; then
   apt-get install -y glabels >/dev/null
 fi
 
