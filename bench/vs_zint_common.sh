@@ -111,7 +111,7 @@ batch_script() {
 # zint in one batch too, unless:
 #  - GROUP_BY_HEIGHT names the pair: zint then renders one batch for each
 #    height of image (zint --batch carries a PDF417 symbol's height over to
-#    the next one: value 500 of twod_vs_zint.sh is 282 x 86 pixels alone and
+#    the next one: value 500 of twod_vs_zint.sh is 282 x 80 pixels alone and
 #    282 x 236 in one batch of all; a batch of values of one height draws
 #    each as zint draws it alone, which the script checks on a sample);
 #  - SAME_SYMBOL_ONLY names the pairs whose values are kept only where both
