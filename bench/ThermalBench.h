@@ -1,8 +1,9 @@
 #pragma once
 // A thermal driver writing 100,000 labels of a serial-number label (a serial
 // Code 128, a line and a box) to a file, label after label as the print loops
-// hand them over. Reports labels per second; the CPU time of the run is the
-// figure to watch (under 1 s).
+// hand them over. Reports labels per second; the figure is the CPU time of
+// the one timed run of 100,000 labels (set-up and start-up outside it), whose
+// goal is under 1 s (bench/README.md: what it measured, at which load).
 
 #include "BenchHome.h"
 #include "core/ProgramObjects.h"

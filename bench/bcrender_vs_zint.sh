@@ -13,5 +13,5 @@ seq -f "590123%06g" 1 "$COUNT" > "$work/ean13.txt"
 # 1.5). Heights give images of zint's height (Code 128: 116 pixels, EAN-13:
 # 174, captions included); with the quiet zones the widths are the same too
 # (the script checks both).
-run_pair code128 "$work/code128.txt" 20 "" zbar --sym 6 --height 0.415 --narrow 10
-run_pair ean13 "$work/ean13.txt" 13 "--scale=1.5" zbar --sym 10 --height 0.87
+run_pair code128 "$work/code128.txt" 20 "" Code128 --sym 6 --height 0.415 --narrow 10
+run_pair ean13 "$work/ean13.txt" 13 "--scale=1.5" EAN-13 --sym 10 --height 0.87

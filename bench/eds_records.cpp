@@ -3,7 +3,9 @@
 // SQLite file through its ODBC driver and from PostgreSQL through ODBC (when
 // VELTRANE_TEST_PGSQL names a server, as scripts/pgsql-test.sh starts one).
 // The ODBC cases count wall time (the server's work included) of one read in
-// a fresh process, connection and driver loading included.
+// a fresh process: connecting again, the query and fetching every row.
+// Loading the driver comes before the timed read (the first connection, made
+// when the table is added and its columns are listed) and is not counted.
 // Goal: under one second each, PostgreSQL under half a second.
 //
 //   bash scripts/pgsql-test.sh start            # prints DIR PORT
@@ -21,14 +23,14 @@ namespace {
 
 constexpr int kRows = 100000;
 
-void ReadAll(benchmark::State& state, classEDS& eds)
+void ReadAll(benchmark::State& state, classEDS& eds, const ScriptedDialogService& dlg)
 {
     for (auto _ : state) {
         eds.CloseDB();
         std::shared_ptr<source::Recordset> rs;
         bool top10 = false;
         if (!eds.Get_RS(rs, 0, top10, false, true) || rs->RecordCount() != kRows) {
-            state.SkipWithError("the records were not read");
+            state.SkipWithError(("the records were not read: " + dlg.LastQuestion().text.toStdString()).c_str());
             return;
         }
         int64_t sum = 0;
@@ -65,18 +67,17 @@ void BM_TextFile(benchmark::State& state)
     eds.Set_nDBType(12);
     eds.sTextFileExtension = QStringLiteral("csv");
     SelectAll(eds, dir.filePath("rows.csv"), QStringLiteral("rows#csv"));
-    ReadAll(state, eds);
+    ReadAll(state, eds, dlg);
 }
 BENCHMARK(BM_TextFile)->Unit(benchmark::kMillisecond);
 
-constexpr const char* kSqliteOdbc = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+// The drivers by the names they are registered under with the driver manager (odbcinst.ini),
+// as a connect text must name them: libsqliteodbc and odbc-postgresql.
+constexpr const char* kSqliteOdbc = "SQLite3";
+constexpr const char* kPgOdbc = "PostgreSQL Unicode";
 
 void BM_SQLite(benchmark::State& state)
 {
-    if (!QFile::exists(QString::fromLatin1(kSqliteOdbc))) {
-        state.SkipWithError("libsqliteodbc is not installed");
-        return;
-    }
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("rows.sqlite"));
     if (QProcess::execute(QStringLiteral("sqlite3"),
@@ -91,9 +92,9 @@ void BM_SQLite(benchmark::State& state)
     ScopedDialogService scoped(&dlg);
     classEDS eds;
     eds.Set_nDBType(13);
-    SelectAll(eds, QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file),
+    SelectAll(eds, QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file),
               QStringLiteral("bench_rows"));
-    ReadAll(state, eds);
+    ReadAll(state, eds, dlg);
 }
 BENCHMARK(BM_SQLite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -115,10 +116,10 @@ void BM_PostgreSQL(benchmark::State& state)
     classEDS eds;
     eds.Set_nDBType(13);
     SelectAll(eds,
-              QStringLiteral("ODBC;DRIVER=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so;SERVER=%1;PORT=%2;DATABASE=postgres;UID=postgres")
-                  .arg(host, port),
+              QStringLiteral("ODBC;DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=postgres;UID=postgres")
+                  .arg(QString::fromLatin1(kPgOdbc), host, port),
               QStringLiteral("bench_rows"));
-    ReadAll(state, eds);
+    ReadAll(state, eds, dlg);
 }
 BENCHMARK(BM_PostgreSQL)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

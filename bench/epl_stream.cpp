@@ -1,6 +1,9 @@
 // Writes 100,000 labels of a serial-number label (a serial Code 128, a line and a box) as EPL2
 // commands to a file through the EPL driver, label after label as the print loops hand them
-// over. Reports labels per second; the CPU time of the run is the figure to watch (under 1 s).
+// over. Reports labels per second. The figure is the benchmark's CPU time: one run of the
+// 100,000 labels in process (drawn, encoded and written), the program's start-up and the
+// driver's set-up outside it. The goal is under 1 s; bench/README.md gives what it measured and at
+// which load.
 
 #include "ThermalBench.h"
 

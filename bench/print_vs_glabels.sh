@@ -5,7 +5,8 @@
 # with glabels-3-batch. For each count both run RUNS times in turn (default 3,
 # pinned to core BENCH_CPU, default 7); it prints median seconds and CPU
 # seconds with their spread, peak memory, bytes a label and our share of
-# glabels' CPU time with the lowest and highest of the runs side by side.
+# glabels' CPU time with the lowest and highest of the runs side by side, and
+# the machine's load average before and after.
 # Run by hand (installs glabels when it is missing):
 #   bash bench/print_vs_glabels.sh [build-dir]          # 1,000 10,000 100,000
 #   COUNTS="1000 10000" bash bench/print_vs_glabels.sh
@@ -19,7 +20,10 @@ GLABELS_MAX=${GLABELS_MAX:-10000}
 VTRN=$BUILD_DIR/app/vtrn32
 DEMO=$BUILD_DIR/demo/Demo.lab
 [ -x "$VTRN" ] && [ -f "$DEMO" ] || { echo "build first: bash scripts/build.sh" >&2; exit 1; }
-if ! command -v glabels-3-batch >/dev/null; then
+# glabels runs only at counts up to GLABELS_MAX.
+needs_glabels=0
+for n in $COUNTS; do [ "$n" -le "$GLABELS_MAX" ] && needs_glabels=1; done
+if [ "$needs_glabels" = 1 ] && ! command -v glabels-3-batch >/dev/null; then
   apt-get install -y glabels >/dev/null
 fi
 
@@ -61,9 +65,10 @@ EOF
 
 source bench/vs_glabels_common.sh
 
-printf '%8s | %9s %16s %8s %9s | %9s %16s %8s %9s | %s\n' labels "vtrn32 s" "CPU s (lo-hi)" "peak MB" "B/label" \
-  "glabels s" "CPU s (lo-hi)" "peak MB" "B/label" "CPU ratio (lo-hi)"
+printf '%8s | %9s %16s %8s %9s | %9s %16s %8s %9s | %-19s | %s\n' labels "vtrn32 s" "CPU s (lo-hi)" "peak MB" "B/label" \
+  "glabels s" "CPU s (lo-hi)" "peak MB" "B/label" "CPU ratio (lo-hi)" "load before-after"
 for n in $COUNTS; do
+  load0=$(cut -d' ' -f1 /proc/loadavg)
   # The demo's serial number counts from 100001.
   { echo serial; seq 100001 $((100000 + n)); } > "$work/data.csv"
   : > "$work/ours"
@@ -74,14 +79,16 @@ for n in $COUNTS; do
     [ "$n" -gt "$GLABELS_MAX" ] && continue
     measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels" >> "$work/theirs"
   done
+  load=$load0-$(cut -d' ' -f1 /proc/loadavg)
   read -r vc vlo vhi vs vm vb < <(summary "$work/ours")
   if [ "$n" -gt "$GLABELS_MAX" ]; then
-    printf '%8d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %9s %16s %8s %9s | %s\n' "$n" "$vs" "$vc" "$vlo" "$vhi" "$vm" "$vb" - - - - -
+    printf '%8d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %9s %16s %8s %9s | %-19s | %s\n' "$n" "$vs" "$vc" "$vlo" "$vhi" "$vm" "$vb" \
+      - - - - - "$load"
     continue
   fi
   check_same_codes "$n" "$work/Demo.pdf" "$work/glabels.pdf"
   read -r gc glo ghi gs gm gb < <(summary "$work/theirs")
   read -r rlo rhi < <(pair_ratios "$work/ours" "$work/theirs")
-  printf '%8d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %.3f (%.3f-%.3f)\n' \
-    "$n" "$vs" "$vc" "$vlo" "$vhi" "$vm" "$vb" "$gs" "$gc" "$glo" "$ghi" "$gm" "$gb" "$(ratio "$vc" "$gc")" "$rlo" "$rhi"
+  printf '%8d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %9.2f %6.2f (%.2f-%.2f) %8d %9d | %.3f (%.3f-%.3f) | %s\n' \
+    "$n" "$vs" "$vc" "$vlo" "$vhi" "$vm" "$vb" "$gs" "$gc" "$glo" "$ghi" "$gm" "$gb" "$(ratio "$vc" "$gc")" "$rlo" "$rhi" "$load"
 done

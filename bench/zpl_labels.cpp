@@ -1,7 +1,9 @@
 // Writes 100,000 labels of a serial-number label (a Code 128 numbered from a
 // serial number, a line and a box) as ZPL II to a stream in memory: the
 // driver's cost per label without the printer or the disk. Reports labels per
-// second; the CPU time is the benchmark's own column.
+// second; the figure is the benchmark's CPU time of the one timed run of
+// 100,000 labels (set-up and start-up outside it), whose goal is under 1 s
+// (bench/README.md: what it measured, at which load).
 
 #include "BenchHome.h"
 #include "model/AtomValueContext.h"

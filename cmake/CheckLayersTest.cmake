@@ -11,7 +11,8 @@ set(headers
   printers/zpl/classZPL.h wizard/LabelWizardModel.h wizard/ui/frmLabelWizard.h app/frmMain.h
 )
 
-# name | including file | its include line | expected result (fail or pass)
+# name | including file | its text | expected result (fail or pass) | a second file | its text.
+# The second file, where there is one, is a header the first reaches (outside the checked folders).
 set(cases
   "root_quoted|model/classAtom_move.cpp|#include \"design/classDesigner.h\"|fail"
   "angle|model/classAtom_move.cpp|#include <design/classDesigner.h>|fail"
@@ -30,6 +31,27 @@ set(cases
   "own_beside|print/PrintOne.cpp|#include \"classLayout.h\"|pass"
   "ui_to_own_core|print/ui/frmPrint.cpp|#include \"../classLayout.h\"|pass"
   "outside|model/classAtom.cpp|#include <QString>|pass"
+  "inc_file|model/classAtom_parts.inc|#include \"design/classDesigner.h\"|fail"
+  "hpp_file|print/PrintOne.hpp|#include \"wizard/LabelWizardModel.h\"|fail"
+  "no_extension|core/Tables|#include \"model/classAtom.h\"|fail"
+  "continued|model/classAtom.cpp|#include \\\n  \"design/classDesigner.h\"|fail"
+  "continued_hash|model/classAtom.cpp|# \\\ninclude <design/classDesigner.h>|fail"
+  "comment_inside|model/classAtom.cpp|#include /* the designer */ \"design/classDesigner.h\"|fail"
+  "comment_before|model/classAtom.cpp|/* the designer */ #/**/include \"design/classDesigner.h\"|fail"
+  "digraph|model/classAtom.cpp|%:include \"design/classDesigner.h\"|fail"
+  "include_next|model/classAtom.cpp|#include_next <design/classDesigner.h>|fail"
+  "macro|model/classAtom.cpp|#define DESIGNER \"design/classDesigner.h\"\n#include DESIGNER|fail"
+  "macro_down|print/PrintOne.cpp|#define ATOM <model/classAtom.h>\n#include ATOM|fail"
+  "into_tests|model/classAtom.cpp|#include \"tests/common/TestEnv.h\"|fail|tests/common/TestEnv.h|#pragma once"
+  "into_tools|core/Trace.cpp|#include \"../tools/Shim.h\"|fail|tools/Shim.h|#pragma once"
+  "into_root|model/classAtom.cpp|#include \"Shim.h\"|fail|Shim.h|#pragma once"
+  "through_tests|model/classAtom.cpp|#include \"platform/Vb.h\"\n#include \"tests/common/Shim.h\"|fail|tests/common/Shim.h|#include \"design/classDesigner.h\""
+  "through_outside|model/classAtom.cpp|#include \"share/Shim.h\"|fail|share/Shim.h|#include \"../design/classDesigner.h\""
+  "through_outside_twice|model/classAtom.cpp|#include \"share/Shim.h\"|fail|share/Shim.h|#include \"Shim2.h\"\n#include \"Shim.h\""
+  "through_outside_macro|model/classAtom.cpp|#include \"share/Shim.h\"|fail|share/Shim.h|#include SOMEWHERE"
+  "through_outside_down|print/PrintOne.cpp|#include \"share/Shim.h\"|pass|share/Shim.h|#include \"model/classAtom.h\""
+  "continued_down|print/PrintOne.cpp|#include \\\n\"model/classAtom.h\"|pass"
+  "commented_out|model/classAtom.cpp|// #include \"design/classDesigner.h\"|pass"
 )
 
 set(failures "")
@@ -44,6 +66,14 @@ foreach(c IN LISTS cases)
     file(WRITE ${root}/${h} "#pragma once\n")
   endforeach()
   file(WRITE ${root}/${file} "// planted\n${include}\nint x;\n")
+  list(LENGTH parts n)
+  if(n GREATER 4)
+    list(GET parts 4 second)
+    list(GET parts 5 second_text)
+    file(WRITE ${root}/${second} "${second_text}\n")
+    # through_outside_twice: the second header reaches a third, which reaches up.
+    file(WRITE ${root}/share/Shim2.h "#include <design/classDesigner.h>\n")
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(expected STREQUAL "fail" AND rc EQUAL 0)
     list(APPEND failures "${name}: '${include}' in ${file} passed the check")
@@ -51,6 +81,8 @@ foreach(c IN LISTS cases)
     list(APPEND failures "${name}: '${include}' in ${file} failed the check:\n${err}")
   elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file} -> ")
     list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
+  elseif(expected STREQUAL "fail" AND name MATCHES "^through_" AND NOT err MATCHES "through (share|tests/common)/")
+    list(APPEND failures "${name}: the check did not name the header the include goes through:\n${err}")
   endif()
 endforeach()
 
