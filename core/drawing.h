@@ -16,6 +16,8 @@ namespace drawing {
 // Half the side of a selection handle, and of its centre mark (inches).
 inline constexpr double kHandleHalf = 1.0 / 36.0;
 inline constexpr double kHandleCentreHalf = 1.0 / 120.0;
+// The clear pixels between an object's ink and the handles round it, at every zoom.
+inline constexpr int kHandleGapPx = 2;
 // Handle colours: black, dark grey when asked; the centre mark white.
 inline constexpr uint32_t kHandleColor = 0x000000;
 inline constexpr uint32_t kHandleGreyColor = 0x808080;

@@ -516,6 +516,12 @@ public:
     // of the label, at that draw's zoom): its handles are drawn that much further out. Not
     // part of the object's size; never stored.
     QMarginsF InkPast() const { return m_inkPast; }
+    // Where the centres of the handles of a box object stand out from its box on that surface
+    // (inches): past its ink, by half a handle and a gap of a few pixels, so that they never
+    // cover what is drawn; at the surface's left and top edges no further than keeps them in
+    // sight. A line's handles stand on its ends and middle: no margins. Without a surface, one
+    // of 96 pixels an inch is taken.
+    QMarginsF HandleReach(const DeviceContext* surface) const;
     // Point hit test in label inches: a line within 1/16 inch across (none
     // along), any other object inside its box, edges included.
     bool IsAHit(float X_mouse, float Y_mouse) const;

@@ -278,14 +278,13 @@ int16_t classAtomCol::MouseEdge(float MouseX, float MouseY, int16_t& nReturnedID
 
     const float t = kEdgeTolerance;
     const bool bText = m_sc.nType == AtomKind::Text;
-    // A text's handles stand round its ink: an edge is caught from its box out to its handle.
-    QMarginsF ink;
-    if (bText)
-        for (const classAtom* atom : AtomList())
-            if (atom->GetAtomID() == nCachedID)
-                ink = atom->InkPast();
-    const float Wo = W - float(ink.left()), Eo = E + float(ink.right());
-    const float No = N - float(ink.top()), So = S + float(ink.bottom());
+    // The handles stand round the object's ink: an edge is caught from its box out to its handle.
+    QMarginsF out;
+    for (const classAtom* atom : AtomList())
+        if (atom->GetAtomID() == nCachedID)
+            out = atom->HandleReach(m_oTargetForm ? &m_oTargetForm->hdc() : nullptr);
+    const float Wo = W - float(out.left()), Eo = E + float(out.right());
+    const float No = N - float(out.top()), So = S + float(out.bottom());
     const bool bUpright = bText && (m_sc.nRotation == 0 || m_sc.nRotation == 2);
     const bool bTurned = bText && (m_sc.nRotation == 1 || m_sc.nRotation == 3);
     bool bTop = false, bRight = false, bBottom = false, bLeft = false;

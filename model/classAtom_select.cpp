@@ -15,6 +15,8 @@
 #include "model/IAtomDocument.h"
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -65,14 +67,35 @@ void classAtom::SeeIfIamSelected(DeviceContext& surface, bool bMultiSelected) co
     if (g_bShowNames)
         sCaption = GetSelectionCaption();
     const bool bLine = m_nType == AtomKind::Line;
-    // A text's ink may reach past its box (slants, hooks, shaded edges): the handles go round it.
-    const QMarginsF ink = bLine ? QMarginsF() : m_inkPast;
-    const double x1 = RelativeLeft() - ink.left(), y1 = RelativeTop() - ink.top();
-    const double x2 = bLine ? RelativeX2() : RelativeRight() + ink.right();
-    const double y2 = bLine ? RelativeY2() : RelativeBottom() + ink.bottom();
+    const QMarginsF out = HandleReach(&surface);
+    const double x1 = RelativeLeft() - out.left(), y1 = RelativeTop() - out.top();
+    const double x2 = bLine ? RelativeX2() : RelativeRight() + out.right();
+    const double y2 = bLine ? RelativeY2() : RelativeBottom() + out.bottom();
     drawing::DrawRubberBand(surface, m_nType, sCaption, x1, y1, x2, y2,
                             {.bOutline = false, .lColor = 0x000000, .bHandles = true, .bDotted = false,
                              .bGreyHandles = bMultiSelected});
+}
+
+QMarginsF classAtom::HandleReach(const DeviceContext* surface) const
+{
+    if (m_nType == AtomKind::Line)
+        return {};
+    const double pxX = surface ? std::fabs(surface->DeviceToScaleX(1) - surface->DeviceToScaleX(0)) : 1.0 / 96;
+    const double pxY = surface ? std::fabs(surface->DeviceToScaleY(1) - surface->DeviceToScaleY(0)) : 1.0 / 96;
+    // A handle's square takes in its last column and row: on the left and top it stands a
+    // pixel further out to leave the same clear gap.
+    const double out = drawing::kHandleHalf;
+    QMarginsF reach = m_inkPast
+        + QMarginsF(out + (drawing::kHandleGapPx + 1) * pxX, out + (drawing::kHandleGapPx + 1) * pxY,
+                    out + drawing::kHandleGapPx * pxX, out + drawing::kHandleGapPx * pxY);
+    if (surface) {
+        // At the surface's left and top edges the handles stay whole in sight, within the box
+        // when they must, never past its other side.
+        const double minX = surface->DeviceToScaleX(0) + out, minY = surface->DeviceToScaleY(0) + out;
+        reach.setLeft(std::min(reach.left(), std::max(RelativeLeft() - minX, -double(m_fWidth))));
+        reach.setTop(std::min(reach.top(), std::max(RelativeTop() - minY, -double(m_fHeight))));
+    }
+    return reach;
 }
 
 float classAtom::RelativeLeft() const { return marginLeft() + m_fLeft; }

@@ -1,12 +1,14 @@
 // How a label looks in its window on the X display: the grid at the label's edge, the handles of
-// a selected text round its ink.
+// a selected text round its ink and clear of it.
 
 #include "app/DesignSurface.h"
+#include "app/StartMDI.h"
 #include "app/frmChild.h"
 #include "app/modVeltraneCommon_menus.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
 #include "core/drawing.h"
+#include "design/ui/frmObjectSource.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -14,7 +16,13 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -41,15 +49,20 @@ protected:
         return (dir.isEmpty() ? Folder() : dir) + u'/' + name;
     }
     // Where the handles of a selected object stand on the drawing surface: the lines through
-    // their centres, in its pixels (a pixel at x covers x to x + 1).
+    // their centres, in its pixels (a pixel at x covers x to x + 1): past the ink by half a
+    // handle and the gap (a pixel more on the left and top, where a handle's square takes in
+    // its last column and row), in sight at the surface's left and top edges.
     QRect handleFrameOf(const classAtom& a) const
     {
         const double ppi = Child()->PixelsPerInch();
         auto px = [ppi](double v) { return int(std::floor(v * ppi + 0.5)); };
+        const double out = drawing::kHandleHalf + drawing::kHandleGapPx / ppi;
         const QMarginsF ink = a.InkPast();
-        return QRect(QPoint(px(a.GetLeft() - ink.left()), px(a.GetTop() - ink.top())),
-                     QPoint(px(a.GetLeft() + a.GetWidth() + ink.right()),
-                            px(a.GetTop() + a.GetHeight() + ink.bottom())));
+        const double half = drawing::kHandleHalf;
+        const double left = std::max(a.GetLeft() - ink.left() - out - 1 / ppi, half);
+        const double top = std::max(a.GetTop() - ink.top() - out - 1 / ppi, half);
+        return QRect(QPoint(px(left), px(top)), QPoint(px(a.GetLeft() + a.GetWidth() + ink.right() + out),
+                                                       px(a.GetTop() + a.GetHeight() + ink.bottom() + out)));
     }
     // The object's box on the drawing surface, in its pixels.
     QRect boxOf(const classAtom& a) const
@@ -197,8 +210,14 @@ TEST_F(LabelLookOnDisplay, SelectedTextKeepsItsInkWithinItsHandles)
                 const QRect frame = handleFrameOf(*a);
                 const QRect ink = hueBox(surface, Hue(i));
                 ASSERT_FALSE(ink.isNull()) << what;
-                EXPECT_TRUE(frame.left() <= ink.left() && frame.top() <= ink.top()
-                            && ink.right() + 1 <= frame.right() && ink.bottom() + 1 <= frame.bottom())
+                // The handles' pixels keep clear of the ink, but where they are held in sight at
+                // the surface's edge.
+                const double ppi = Child()->PixelsPerInch();
+                const int clear = int(std::floor(drawing::kHandleHalf * ppi)) + drawing::kHandleGapPx - 1;
+                const int edge = int(std::floor(drawing::kHandleHalf * ppi + 0.5));
+                EXPECT_TRUE((frame.left() <= edge || frame.left() + clear <= ink.left())
+                            && (frame.top() <= edge || frame.top() + clear <= ink.top())
+                            && ink.right() + 1 + clear <= frame.right() && ink.bottom() + 1 + clear <= frame.bottom())
                     << what << ": ink " << ink.left() << ',' << ink.top() << " to " << ink.right() + 1 << ','
                     << ink.bottom() + 1 << ", handles " << frame.left() << ',' << frame.top() << " to "
                     << frame.right() << ',' << frame.bottom();
@@ -219,4 +238,102 @@ TEST_F(LabelLookOnDisplay, SelectedTextKeepsItsInkWithinItsHandles)
         }
     }
     EXPECT_GT(grown, 0) << "the italic texts' ink reaches past their boxes somewhere";
+}
+
+// A text given a prompt through its Source dialog draws its placeholder 'Text1:Prompt'. The text
+// stays selected after the dialog: its handles stand clear of both apostrophes, so the surface
+// shows every pixel of the text as it does without a selection; saved and reopened, the label
+// draws the same.
+TEST_F(LabelLookOnDisplay, APromptedTextShowsItsQuotesWhileSelected)
+{
+    const QString path = Folder() + QStringLiteral("/prompted.lab");
+    openLabel(QStringLiteral("prompted.lab"), [](classAtomCol& b) {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 0.5f, 0.5f, 1.5f, 0.8f, false);
+        a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        a->StoreMemberText(*classAtom::FindMember("m_sSValue"), QStringLiteral("plain"));
+        a->StoreMemberText(*classAtom::FindMember("m_nFontSize"), QStringLiteral("16"));
+        b.AddAtom(a);
+    });
+    Child()->LocalObjects().g_Grid->SetShow(false);
+    bucket().SelectOneByName(QStringLiteral("Text1"), 1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Settle(200);
+
+    // F6, the prompt option, then Escape (which presses Finish).
+    const auto shownSourceDialog = []() -> frmObjectSource* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmObjectSource*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    bool acted = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmObjectSource* d = shownSourceDialog();
+        if (!d || acted || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        QRadioButton* prompt = d->optType[AtomSource::Prompt];
+        LiveDisplay::Click(ScreenRect(prompt).center());
+        LiveDisplay::WaitFor([&] { return prompt->isChecked(); }, 5000);
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    poll.start();
+    LiveDisplay::Keys({QStringLiteral("F6")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000)) << "no Source dialog";
+    classAtom* a = bucket().Atoms()[0];
+    ASSERT_EQ(a->GetSVType(), AtomSource::Prompt);
+    LiveDisplay::Settle(400);
+    ASSERT_TRUE(a->IsSelected());
+
+    const auto look = [&](const QString& name) {
+        const QImage img = Child()->picDraw->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        img.save(shot(name));
+        return img;
+    };
+    const QImage selected = look(QStringLiteral("prompted-selected.png"));
+    bucket().UnSelectAll(true, 1);
+    LiveDisplay::Settle(300);
+    const QImage plain = look(QStringLiteral("prompted-plain.png"));
+
+    // The text's pixels: the apostrophes are its first and last columns of ink.
+    const QRect box = boxOf(*a).adjusted(-1, -1, 1, 1);
+    const auto dark = [](QRgb p) { return qGray(p) < 128; };
+    const QRect ink = InkBox(plain, dark, box);
+    ASSERT_FALSE(ink.isNull());
+    const auto differing = [&](const QImage& img, const QRect& where) {
+        int n = 0;
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            for (int x = where.left(); x <= where.right(); ++x)
+                n += img.pixel(x, y) != plain.pixel(x, y);
+        return n;
+    };
+    const int quote = std::max(2, ink.height() / 4);
+    const QRect leftQuote(ink.topLeft(), QSize(quote, ink.height()));
+    const QRect rightQuote(QPoint(ink.right() - quote + 1, ink.top()), QSize(quote, ink.height()));
+    EXPECT_EQ(differing(selected, leftQuote), 0) << "the first apostrophe is covered";
+    EXPECT_EQ(differing(selected, rightQuote), 0) << "the last apostrophe is covered";
+    EXPECT_EQ(differing(selected, box), 0) << "the selection changes the text's pixels";
+
+    // Saved and reopened: the same drawing.
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->AmIDirty(); }, 10000));
+    Child()->close();
+    LiveDisplay::Settle(200);
+    ASSERT_EQ(StartMDI::OpenDroppedFiles({path}), 1);
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    Child()->LocalObjects().g_Grid->SetShow(false);
+    bucket().ReDrawAll();
+    LiveDisplay::Settle(400);
+    ASSERT_EQ(bucket().SelectCount(), 0);
+    const QImage reopened = look(QStringLiteral("prompted-reopened.png"));
+    EXPECT_EQ(differing(reopened, box), 0) << "the reopened label draws the text otherwise";
 }

@@ -8,6 +8,7 @@
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
 #include "core/classGrid.h"
+#include "core/drawing.h"
 #include "design/DesignModelServices.h"
 #include "design/classUndo.h"
 #include "model/IDesignSurface.h"
@@ -183,9 +184,11 @@ TEST_F(AtomColSelectTest, MouseEdgeCodes)
         {AtomKind::Rectangle, 0, 2, 1.5f, 9, false},
         {AtomKind::Rectangle, 0, 2, 1.02f, 1, true},
         {AtomKind::Rectangle, 0, 2, 1.04f, 9, false},
-        {AtomKind::Rectangle, 0, 2, 0.95f, 0, false},
+        {AtomKind::Rectangle, 0, 2, 0.95f, 1, true},        // on the handle standing out from the box
+        {AtomKind::Rectangle, 0, 2, 0.9f, 0, false},        // beyond it
         {AtomKind::Rectangle, 0, 0.9f, 1.5f, 0, false},
         {AtomKind::Rectangle, 0, 3.03f, 2.03f, 4, true},    // within the band outside the box
+        {AtomKind::Rectangle, 0, 3.06f, 2.06f, 4, true},    // on the corner handle
         {AtomKind::Ellipse, 0, 1, 1, 8, true},              // every box kind offers four edges
         {AtomKind::Text, 0, 2, 1, 0, false},                // upright text: only left and right
         {AtomKind::Text, 0, 1, 1, 7, true},
@@ -262,7 +265,9 @@ TEST_F(AtomColSelectTest, MouseEdgeOfATextReachesItsHandlesRoundTheInk)
     const float t = 1.0f / 32, x = a->GetLeft() + a->GetWidth() / 2;
     const bool top = ink.top() >= ink.bottom();
     const float edge = top ? a->GetTop() : a->GetTop() + a->GetHeight();
-    const float out = float(top ? -ink.top() : ink.bottom()) + (top ? -t : t);
+    // The handle's centre stands half a handle and the gap past the ink (a pixel more above).
+    const float standOff = 1.0f / 36 + (top ? 3.0f : 2.0f) / 96;
+    const float out = float(top ? -ink.top() - standOff : ink.bottom() + standOff) + (top ? -t : t);
     int16_t nID = -7;
     EXPECT_EQ(m_list.MouseEdge(x, edge + out * 0.95f, nID), top ? 1 : 5) << "at the handle";
     EXPECT_EQ(nID, a->GetAtomID());
@@ -586,8 +591,11 @@ TEST_F(AtomColSelectTest, ReDrawAllDrawsObjectsInListOrderAndMarksOnlyTheSelecte
     m_surface.m_log.clear();
     m_list.ReDrawAll();
     EXPECT_EQ(m_surface.m_log.count("hdc"), 1 + 2 + 2) << "grid, two objects, marks asked of each";
-    // Only pixels near the eight handles of the box change.
-    const double handles[][2] = {{0.5, 0.5}, {1.25, 0.5}, {2, 0.5}, {0.5, 1.25}, {2, 1.25}, {0.5, 2}, {1.25, 2}, {2, 2}};
+    // Only pixels near the eight handles round the box change: they stand half a handle and
+    // the gap out from it.
+    const double r = drawing::kHandleHalf + drawing::kHandleGapPx / 96.0, w = 0.5 - r - 1 / 96.0, e = 2 + r;
+    const double m = 1.25;
+    const double handles[][2] = {{w, w}, {m, w}, {e, w}, {w, m}, {e, m}, {w, e}, {m, e}, {e, e}};
     int nChanged = 0;
     for (int y = 0; y < unselected.height(); ++y)
         for (int x = 0; x < unselected.width(); ++x) {

@@ -5,8 +5,10 @@
 #include "AtomDrawFixture.h"
 
 #include "core/ProgramOptions.h"
+#include "core/drawing.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -176,22 +178,21 @@ TEST_F(AtomDrawText, ReturnedSizeForThermalCaptions)
 
 namespace {
 
-// Where the handles drawn round a selected object stand: the lines through their centres, in
-// device pixels (a pixel at x covers x to x + 1). From the picture of the handles alone.
-struct HandleFrame {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-HandleFrame FrameOfHandles(const QImage& handles)
+// The clear pixels between the ink and the handles round it, on each side (left, top, right,
+// bottom): from the ink to the inner edge of the top-left, or the bottom-right, handle.
+std::array<int, 4> HandleGaps(const QImage& handles, const QRect& ink)
 {
     const QRect all = InkBox(handles);
-    // The top-left handle: its run along the top row and down the left column.
-    int across = 0, down = 0;
-    while (all.left() + across <= all.right() && IsInk(handles.pixel(all.left() + across, all.top())))
-        ++across;
-    while (all.top() + down <= all.bottom() && IsInk(handles.pixel(all.left(), all.top() + down)))
-        ++down;
-    return {all.left() + across / 2.0, all.top() + down / 2.0, all.right() + 1 - across / 2.0,
-            all.bottom() + 1 - down / 2.0};
+    const auto run = [&](QPoint from, QPoint step) {
+        int n = 0;
+        for (QPoint p = from; all.contains(p) && IsInk(handles.pixel(p)); p += step)
+            ++n;
+        return n;
+    };
+    return {ink.left() - (all.left() + run(all.topLeft(), {1, 0})),
+            ink.top() - (all.top() + run(all.topLeft(), {0, 1})),
+            all.right() + 1 - run(all.bottomRight(), {-1, 0}) - (ink.right() + 1),
+            all.bottom() + 1 - run(all.bottomRight(), {0, -1}) - (ink.bottom() + 1)};
 }
 
 }
@@ -263,22 +264,19 @@ TEST_F(AtomDrawText, HandlesStandRoundTheInkAtEveryTurnAndZoom)
                     a->SeeIfIamSelected(*marks.dc, false);
                     const QRect ink = InkBox(s.image);
                     ASSERT_FALSE(ink.isNull()) << what;
-                    const HandleFrame f = FrameOfHandles(marks.image);
-                    EXPECT_TRUE(f.left <= ink.left() && f.top <= ink.top() && ink.right() + 1 <= f.right
-                                && ink.bottom() + 1 <= f.bottom)
-                        << what << ": ink " << ink.left() << ',' << ink.top() << " to " << ink.right() + 1 << ','
-                        << ink.bottom() + 1 << ", handles " << f.left << ',' << f.top << " to " << f.right << ','
-                        << f.bottom;
-                    // Where the handles stand out for the ink, they keep close to it.
+                    // The handles' pixels keep clear of the ink; where they stand out for it
+                    // (past its box), by the fixed gap, whatever the zoom. The ink is measured
+                    // from the glyphs' outlines, rounded out by a pixel for shaded edges: it may
+                    // reach a pixel or two past what is drawn.
+                    const std::array<int, 4> gaps = HandleGaps(marks.image, ink);
                     const QMarginsF past = a->InkPast();
-                    if (past.left() > 0)
-                        EXPECT_LE(ink.left() - f.left, 3) << what;
-                    if (past.top() > 0)
-                        EXPECT_LE(ink.top() - f.top, 3) << what;
-                    if (past.right() > 0)
-                        EXPECT_LE(f.right - (ink.right() + 1), 3) << what;
-                    if (past.bottom() > 0)
-                        EXPECT_LE(f.bottom - (ink.bottom() + 1), 3) << what;
+                    const bool pastSide[] = {past.left() > 0, past.top() > 0, past.right() > 0, past.bottom() > 0};
+                    for (int side = 0; side < 4; ++side) {
+                        EXPECT_GE(gaps[size_t(side)], drawing::kHandleGapPx) << what << ", side " << side;
+                        if (pastSide[side]) {
+                            EXPECT_LE(gaps[size_t(side)], drawing::kHandleGapPx + 2) << what << ", side " << side;
+                        }
+                    }
                     grown += past.left() > 0 || past.top() > 0 || past.right() > 0 || past.bottom() > 0;
                 }
             }

@@ -4,9 +4,11 @@
 #include "AtomInteractionFixture.h"
 
 #include "core/AppState.h"
+#include "core/drawing.h"
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
 #include "platform/DeviceContext.h"
+#include "tests/common/ImageInk.h"
 
 namespace {
 
@@ -195,25 +197,77 @@ protected:
 
 constexpr QRgb kSelWhite = 0xFFFFFF, kSelBlack = 0x000000, kSelBlue = 0x0000FF;
 
-TEST_F(AtomMarksTest, ABoxGetsEightHandlesAndNoOutline)
+// The eight handles stand round the box, a gap of clear pixels from it that is the same at every
+// zoom; the handle itself grows with the zoom.
+TEST_F(AtomMarksTest, ABoxGetsEightHandlesClearOfItAndNoOutline)
 {
     g_bShowNames = false;
     classAtom* r = selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1);
     r->SelectMe(true, 2);
-    r->SeeIfIamSelected(*m_dc, false);
-    const struct {
-        double x, y;
-    } handles[] = {{1, 1}, {3, 2}, {1, 2}, {3, 1}, {2, 1}, {2, 2}, {1, 1.5}, {3, 1.5}};
-    for (const auto& h : handles) {
-        // An inverted frame around a centre that keeps its pixels.
-        EXPECT_EQ(at(h.x, h.y), kSelWhite) << h.x << "," << h.y;
-        EXPECT_EQ(at(h.x + 2.0 / 96, h.y), kSelBlack) << h.x << "," << h.y;
-        EXPECT_EQ(at(h.x, h.y - 2.0 / 96), kSelBlack) << h.x << "," << h.y;
-        EXPECT_EQ(at(h.x + 4.0 / 96, h.y), kSelWhite) << "handles are 1/18 inch wide";
+    const auto black = [](QRgb p) { return (p & 0xFFFFFF) == kSelBlack; };
+    for (const double zoom : {1.0, 1.5, 0.5, 1.25}) {
+        m_image.fill(Qt::white);
+        m_dc->SetScaleZoom(zoom);
+        r->SeeIfIamSelected(*m_dc, false);
+        const double ppi = 96 * zoom;
+        // The box's pixels: left, top, and one past its right and bottom.
+        const int L = int(std::lround(1 * ppi)), T = int(std::lround(1 * ppi));
+        const int R = int(std::lround(3 * ppi)), B = int(std::lround(2 * ppi));
+        EXPECT_TRUE(InkBox(m_image, black, QRect(QPoint(L - 1, T - 1), QPoint(R, B))).isNull())
+            << "handles touch the box at zoom " << zoom;
+        const int side = int(std::lround(2 * drawing::kHandleHalf * ppi));
+        const int reach = side + drawing::kHandleGapPx + 3;
+        // Columns: -1 west, 0 middle, 1 east; rows likewise.
+        for (const int cx : {-1, 0, 1})
+            for (const int cy : {-1, 0, 1}) {
+                if (cx == 0 && cy == 0)
+                    continue;
+                const int ax = cx < 0 ? L - reach : cx > 0 ? R : (L + R) / 2 - side;
+                const int ay = cy < 0 ? T - reach : cy > 0 ? B : (T + B) / 2 - side;
+                const QRect h = InkBox(m_image, black, QRect(ax, ay, cx ? reach : 2 * side, cy ? reach : 2 * side));
+                const std::string what = "handle " + std::to_string(cx) + "," + std::to_string(cy) + " at zoom "
+                    + std::to_string(zoom);
+                ASSERT_FALSE(h.isNull()) << what;
+                // The square and its outline pixel.
+                EXPECT_NEAR(h.width(), side + 1, 1) << what;
+                EXPECT_NEAR(h.height(), side + 1, 1) << what;
+                if (cx)
+                    EXPECT_EQ(cx < 0 ? L - (h.right() + 1) : h.left() - R, drawing::kHandleGapPx) << what;
+                else
+                    EXPECT_NEAR(h.center().x(), (L + R) / 2.0, 1) << what;
+                if (cy)
+                    EXPECT_EQ(cy < 0 ? T - (h.bottom() + 1) : h.top() - B, drawing::kHandleGapPx) << what;
+                else
+                    EXPECT_NEAR(h.center().y(), (T + B) / 2.0, 1) << what;
+                // An inverted frame round a centre that keeps its pixels.
+                EXPECT_FALSE(black(m_image.pixel(h.center()))) << what;
+            }
+        const int handleRow = T - drawing::kHandleGapPx - 1 - side / 2;
+        EXPECT_FALSE(black(m_image.pixel((3 * L + R) / 4, handleRow))) << "no outline between the handles";
+        EXPECT_FALSE(black(m_image.pixel(L - drawing::kHandleGapPx - 1 - side / 2, (3 * T + B) / 4)));
     }
-    EXPECT_EQ(at(1.5, 1), kSelWhite) << "no outline between the handles";
-    EXPECT_EQ(at(2.5, 2), kSelWhite);
     EXPECT_EQ(count(kSelBlue), 0) << "no caption without object names";
+}
+
+// A box at the surface's left and top edges: its handles there stay whole in sight, within the
+// box when they must.
+TEST_F(AtomMarksTest, HandlesAtTheSurfacesEdgeStayInSight)
+{
+    g_bShowNames = false;
+    const auto black = [](QRgb p) { return (p & 0xFFFFFF) == kSelBlack; };
+    const int side = int(std::lround(2 * drawing::kHandleHalf * 96));
+    for (const float at : {0.0f, 0.02f, 0.05f}) {
+        m_image.fill(Qt::white);
+        m_doc.m_atoms.clear();
+        classAtom* r = selBox(m_doc, AtomKind::Rectangle, at, at, 1, 1);
+        r->SelectMe(true, 2);
+        r->SeeIfIamSelected(*m_dc, false);
+        const QRect corner = InkBox(m_image, black, QRect(0, 0, 12, 12));
+        ASSERT_FALSE(corner.isNull()) << at;
+        EXPECT_EQ(corner.topLeft(), QPoint(0, 0)) << at;
+        EXPECT_NEAR(corner.width(), side + 1, 1) << at;
+        EXPECT_NEAR(corner.height(), side + 1, 1) << at;
+    }
 }
 
 TEST_F(AtomMarksTest, ALineGetsHandlesAtItsEndsAndMiddle)
@@ -260,7 +314,9 @@ TEST_F(AtomMarksTest, ObjectNamesAreWrittenAboveTheBoxInBlue)
         for (int x = 0; x < m_image.width(); ++x) {
             if ((m_image.pixel(x, y) & 0xFFFFFF) != kSelBlue)
                 continue;
-            const bool above = x >= 96 && x < 3 * 96 && y >= int(0.8 * 96) && y < 96;
+            // The caption goes above the top-left handle's centre.
+            const double r = drawing::kHandleHalf + (drawing::kHandleGapPx + 1) / 96.0;
+            const bool above = x >= int((1 - r) * 96) && x < 3 * 96 && y >= int((0.8 - r) * 96) && y < int((1 - r) * 96);
             (above ? blueAbove : blueElsewhere)++;
         }
     EXPECT_GT(blueAbove, 10);
