@@ -35,6 +35,6 @@ namespace AppModelServices {
 void Install()
 {
     static ProgramWindows windows;
-    ModelServices::InstallWindows(&windows);
+    ModelServices::Windows().Install(&windows);
 }
 }

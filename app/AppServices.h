@@ -9,6 +9,7 @@
 // program-state reset removes it.
 
 #include "app/ShowExamples.h"
+#include "platform/ServiceHook.h"
 
 #include <QList>
 #include <QSize>
@@ -47,11 +48,5 @@ public:
     virtual std::optional<QSize> ScreenSizeForDefaults() { return std::nullopt; }
 };
 
-namespace AppServices {
-// Installs the services (not owned); nullptr goes back to the program's.
-void Install(IAppServices* services);
-// The installed services, else the program's.
-IAppServices& Current();
-// The installed ones only (null when the program's answer).
-IAppServices* Installed();
-}
+// The slot (not owned): nothing installed gives the program's answers, the interface's own.
+ServiceSlot<IAppServices>& AppServices();

@@ -32,7 +32,7 @@ Windows& windows()
 void Install()
 {
     windows().bOfferWizard = false;
-    FileNewWindows::Install(&windows());
+    FileNewWindows().Install(&windows());
 }
 
 void OfferWizard(bool bOffer) { windows().bOfferWizard = bOffer; }
@@ -40,7 +40,7 @@ void OfferWizard(bool bOffer) { windows().bOfferWizard = bOffer; }
 void Uninstall()
 {
     windows().bOfferWizard = false;
-    if (FileNewWindows::Current() == &windows())
-        FileNewWindows::Install(nullptr);
+    if (FileNewWindows().Installed() == &windows())
+        FileNewWindows().Install(nullptr);
 }
 }

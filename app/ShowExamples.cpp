@@ -35,7 +35,7 @@ void trace(const QString& s)
 
 BrowserResult browse()
 {
-    if (std::optional<BrowserResult> r = AppServices::Current().BrowseExamples())
+    if (std::optional<BrowserResult> r = AppServices().Current().BrowseExamples())
         return *r;
     classEXPList* list = ProgramObjects::EXPList();
     classEXPList local;

@@ -15,6 +15,7 @@
 #include "app/frmSplashCm.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
+#include "core/CoreServices.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
 #include "model/AtomColEdits.h"
@@ -225,7 +226,7 @@ void MainWindowLoad(Session& s)
         recent->Setup([w](const QStringList& captions) { w->FillRecentMenu(captions); });
         w->SetRecentHandler([recent](int i) {
             const QString f = recent->GetText(static_cast<int16_t>(i + 1));
-            if (IAppServices& app = AppServices::Current(); app.OpensFiles())
+            if (IAppServices& app = AppServices().Current(); app.OpensFiles())
                 app.OpenFile(f, true);
             else
                 frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + f + u')');
@@ -291,8 +292,8 @@ Session::~Session()
     if (bAtomDefs)
         AtomDefaultsBas::AtomDef_Release();
     if (theBoss) {
-        if (&OptionsModel::Host() == theBoss)
-            OptionsModel::SetHost(nullptr);
+        if (OptionsHost().Installed() == theBoss)
+            OptionsHost().Install(nullptr);
         // The controller's release stores the options, the window layout and the recent files,
         // while the recent list and the undo object still exist.
         try {
@@ -385,7 +386,7 @@ QStringList CommandLineFiles(const classCmdLine& cmdLine)
 
 int OpenFiles(const QStringList& files, bool bAddToRecent)
 {
-    IAppServices& app = AppServices::Current();
+    IAppServices& app = AppServices().Current();
     int opened = 0;
     for (const QString& f : files)
         opened += app.OpenFile(f, bAddToRecent) != -1 ? 1 : 0;
@@ -402,7 +403,7 @@ int OpenDroppedFiles(const QStringList& files)
             labels << f;   // kept as given: Linux names are case-sensitive
     if (labels.isEmpty())
         return 0;
-    IAppServices& app = AppServices::Current();
+    IAppServices& app = AppServices().Current();
     if (!app.OpensFiles()) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + labels.join(QStringLiteral(", ")) + u')');
         return 0;
@@ -456,7 +457,7 @@ bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
     const QStringList files = CommandLineFiles(cmdLine);
     if (files.isEmpty())
         return false;
-    IAppServices& app = AppServices::Current();
+    IAppServices& app = AppServices().Current();
     if (!app.OpensFiles()) {
         frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + files.join(QStringLiteral(", ")) + u')');
         return true;
@@ -735,7 +736,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         classBoss* boss = s->boss;
         s_boss = boss;
         boss->SetMainWindow(s->main.get());
-        OptionsModel::SetHost(boss);
+        OptionsHost().Install(boss);
         classLabel::SetSummaryParts({
             .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
             .objects = [] {

@@ -55,7 +55,7 @@ public:
                 for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
                     if (auto* c = qobject_cast<frmChild*>(w); c && c->LocalObjects().g_Layout.get() == &layout) {
                         if (classDesigner* d = c->LocalObjects().g_Designer.get())
-                            d->LayoutChanged(false, c);
+                            d->LayoutChanged(false, c->GetInternalID());
                         return;
                     }
     }
@@ -136,7 +136,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
         refuse(OdbcWithPrintText());
         return true;
     }
-    IAppServices& app = AppServices::Current();
+    IAppServices& app = AppServices().Current();
     if (app.NoPrinters()) {
         trace(QStringLiteral("ParseCommandLine() Cannot continue, there are no printers installed on this computer."));
         refuse(PtText("ID_BAS_MDISTART_SORRY_PRINTING_CANT_START") + QStringLiteral("\r\n\r\n") +

@@ -35,7 +35,7 @@ void trace(const QString& s)
 // The screen in twips.
 QSizeF screenTwips()
 {
-    const std::optional<QSize> given = AppServices::Current().ScreenSizeForDefaults();
+    const std::optional<QSize> given = AppServices().Current().ScreenSizeForDefaults();
     QSize px = given.value_or(QSize());
     if (!given) {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -136,7 +136,7 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
             layout->NewData(sFName);
     } else if (nEvent == 1) {
         int16_t status = -1;
-        if (std::optional<int16_t> read = AppServices::Current().ReadFile(*this, sFName, bAddToMRUList)) {
+        if (std::optional<int16_t> read = AppServices().Current().ReadFile(*this, sFName, bAddToMRUList)) {
             status = *read;
         } else {
             frmMain::NotAvailableYet(QStringLiteral("opening label documents (") + sFName + u')');
@@ -287,7 +287,7 @@ void frmChild::RefreshPanelTips()
 
 bool frmChild::Save(bool bSaveAs)
 {
-    const std::optional<bool> saved = AppServices::Current().SaveFile(*this, bSaveAs);
+    const std::optional<bool> saved = AppServices().Current().SaveFile(*this, bSaveAs);
     if (!saved) {
         frmMain::NotAvailableYet(QStringLiteral("saving label documents"));
         return false;

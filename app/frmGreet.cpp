@@ -221,7 +221,7 @@ void frmGreet::reject()
 namespace GreetBas {
 int ShowWelcomeDlg(bool& bShowWelcome, QStringList& recentFiles)
 {
-    if (std::optional<int> rc = AppServices::Current().ShowWelcome(bShowWelcome, recentFiles))
+    if (std::optional<int> rc = AppServices().Current().ShowWelcome(bShowWelcome, recentFiles))
         return *rc;
     QStringList recent;
     if (const classRecent* r = ProgramObjects::Recent())

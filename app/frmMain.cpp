@@ -261,7 +261,7 @@ frmMain::frmMain(QWidget* parent)
 
     // The designer re-lays out document windows, repaints the rulers and shows the undo items
     // through this window.
-    DesignWindows::Install(this);
+    DesignWindows().Install(this);
 
     buildMenus();
     buildToolbars();
@@ -281,8 +281,8 @@ frmMain::~frmMain()
 {
     // The document windows go first, while this window's members still exist.
     disconnect(m_mdi, nullptr, this, nullptr);
-    if (DesignWindows::Current() == this)
-        DesignWindows::Install(nullptr);
+    if (DesignWindows().Installed() == this)
+        DesignWindows().Install(nullptr);
     // Closed windows waiting for their deletion are no longer listed but still children.
     for (frmChild* c : findChildren<frmChild*>())
         disconnect(c, nullptr, this, nullptr);
@@ -579,10 +579,10 @@ frmChild* frmMain::ActiveChild() const
     return w && !w->IsClosed() ? w : nullptr;
 }
 
-void frmMain::Relayout(bool bAll, void* childForm)
+void frmMain::Relayout(bool bAll, int16_t nDocumentID)
 {
     for (QMdiSubWindow* w : m_mdi->subWindowList())
-        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && (bAll || c == childForm))
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && (bAll || c->GetInternalID() == nDocumentID))
             c->fnbDoEverything();
 }
 

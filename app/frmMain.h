@@ -112,7 +112,7 @@ public:
     frmChild* ActiveChild() const;
     // What the editing code reaches of this window (installed while it exists): the document
     // windows laid out again, the active one's rulers, the undo items.
-    void Relayout(bool bAll, void* childForm) override;
+    void Relayout(bool bAll, int16_t nDocumentID) override;
     bool RepaintRulers() override;
     void SetUndoMenu(const QString& sUndoCaption, bool bUndoEnabled, const QString& sRedoCaption,
                      bool bRedoEnabled) override;

@@ -23,7 +23,7 @@ bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged,
 {
     bool result = true;
     if (mode != 2 && bAnyChanged) {
-        const std::optional<bool> chosen = AppServices::Current().ChooseSaves(list, bMainExit);
+        const std::optional<bool> chosen = AppServices().Current().ChooseSaves(list, bMainExit);
         result = chosen ? *chosen : ShowDialog(list, bMainExit);
     }
     if (!result)

@@ -1,6 +1,7 @@
 #include "core/COMDB.h"
 
 #include "core/AppInfo.h"
+#include "core/CoreServices.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "platform/DialogService.h"
@@ -19,17 +20,6 @@ const QString kModule = QStringLiteral("COMDB::");
 // VB's run-time errors for a file that cannot be opened or written.
 constexpr int16_t kPathFileAccessError = 75;
 constexpr int16_t kDeviceIOError = 57;
-
-struct State {
-    std::mutex lock;
-    SourceNamingProvider provider;
-};
-
-State& state()
-{
-    static State s;
-    return s;
-}
 
 QString Bracket(QString text)
 {
@@ -57,19 +47,9 @@ bool IsPlainIdentifier(const QString& name)
 
 }
 
-void SetSourceNamingProvider(SourceNamingProvider provider)
-{
-    std::lock_guard guard(state().lock);
-    state().provider = std::move(provider);
-}
-
 SourceNaming CurrentSourceNaming()
 {
-    SourceNamingProvider provider;
-    {
-        std::lock_guard guard(state().lock);
-        provider = state().provider;
-    }
+    const SourceNamingProvider& provider = ::SourceNamingProvider();
     return provider ? provider() : SourceNaming{};
 }
 

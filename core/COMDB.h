@@ -29,9 +29,9 @@ struct SourceNaming {
 };
 
 // The data-source model installs the function that describes the current
-// document's data source; without one the rules of an Access source apply.
+// document's data source (SourceNamingProvider, core/CoreServices.h); without
+// one the rules of an Access source apply.
 using SourceNamingProvider = std::function<SourceNaming()>;
-void SetSourceNamingProvider(SourceNamingProvider provider);
 SourceNaming CurrentSourceNaming();
 
 // Whether the database has a table (or query) of this name, compared without

@@ -1,35 +1,17 @@
 #include "core/CoreDialogService.h"
 
-#include "platform/ServiceHook.h"
-
 ICoreDialogs::~ICoreDialogs() {}
 
 IFileNewWindows::~IFileNewWindows() {}
 
-namespace CoreDialogs {
-namespace {
-ServiceHook<ICoreDialogs*>& current()
+ServiceSlot<ICoreDialogs>& CoreDialogs()
 {
-    static ServiceHook<ICoreDialogs*> d{nullptr};
-    return d;
-}
-}
-
-void Install(ICoreDialogs* dialogs) { *current() = dialogs; }
-
-ICoreDialogs* Current() { return *current(); }
+    static ServiceSlot<ICoreDialogs> slot;
+    return slot;
 }
 
-namespace FileNewWindows {
-namespace {
-ServiceHook<IFileNewWindows*>& current()
+ServiceSlot<IFileNewWindows>& FileNewWindows()
 {
-    static ServiceHook<IFileNewWindows*> w{nullptr};
-    return w;
-}
-}
-
-void Install(IFileNewWindows* windows) { *current() = windows; }
-
-IFileNewWindows* Current() { return *current(); }
+    static ServiceSlot<IFileNewWindows> slot;
+    return slot;
 }

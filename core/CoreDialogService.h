@@ -10,6 +10,7 @@
 #include "core/DrawErrorDialog.h"
 #include "core/MsgBaux_Bas.h"
 #include "core/mod_FileNewDoYouNeedHelp.h"
+#include "platform/ServiceHook.h"
 
 #include <QUrl>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     virtual bool ShowAbout() { return false; }
     // Whether a program took the address; nothing: the desktop's own opener is asked.
     virtual std::optional<bool> OpenUrl(const QUrl&) { return std::nullopt; }
+    // The help window on a page of the program's help; false: there is none (the page opens in
+    // the desktop's browser).
+    virtual bool ShowHelp(const QString& /*sPage*/) { return false; }
 };
 
 class IFileNewWindows {
@@ -39,14 +43,6 @@ public:
     virtual std::optional<mod_FileNewDoYouNeedHelp::Response> AskAboutWizard() { return std::nullopt; }
 };
 
-namespace CoreDialogs {
-// Installs the dialogs (not owned); nullptr removes them.
-void Install(ICoreDialogs* dialogs);
-// The installed dialogs; null when there are none.
-ICoreDialogs* Current();
-}
-
-namespace FileNewWindows {
-void Install(IFileNewWindows* windows);
-IFileNewWindows* Current();
-}
+// The slots (not owned): nothing installed shows no window.
+ServiceSlot<ICoreDialogs>& CoreDialogs();
+ServiceSlot<IFileNewWindows>& FileNewWindows();

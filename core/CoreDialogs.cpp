@@ -20,9 +20,8 @@ bool oldMatches(const PasswordRequest& req, const QString& typed)
 
 PasswordResult Show(const PasswordRequest& req)
 {
-    if (ICoreDialogs* d = CoreDialogs::Current())
-        if (std::optional<PasswordResult> shown = d->ShowPassword(req))
-            return *shown;
+    if (std::optional<PasswordResult> shown = CoreDialogs().Current().ShowPassword(req))
+        return *shown;
     // No window: one prompt through the dialog service (never echoed or kept).
     PasswordResult r;
     const QString prompt = PtText("ID_FRM_PASSWORD_MNU_ENTER_PASSWORD").remove(QLatin1Char('&'));
@@ -81,8 +80,7 @@ QString Validate(const PasswordRequest& req, const Entry& e)
 namespace CoreWindows {
 bool ShowOptions()
 {
-    ICoreDialogs* d = CoreDialogs::Current();
-    return d && d->ShowOptions().value_or(false);
+    return CoreDialogs().Current().ShowOptions().value_or(false);
 }
 
 QString AboutCaption() { return PtText("ID_ZXDLGS_ABOUT") + QLatin1Char(' ') + AppInfo::ProgramTitle(); }
@@ -103,7 +101,7 @@ QString AboutLegalText() { return PtText("ID_ZXDLGS_WARNING_COPYRIGHT"); }
 
 void ShowAbout()
 {
-    if (ICoreDialogs* d = CoreDialogs::Current(); d && d->ShowAbout())
+    if (CoreDialogs().Current().ShowAbout())
         return;
     DialogService::Current().MsgBox(AboutMainText() + QStringLiteral("\r\n\r\n") + AboutCopyrightText()
                                         + QStringLiteral("\r\n\r\n") + AboutLegalText(),

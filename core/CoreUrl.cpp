@@ -7,9 +7,8 @@
 namespace CoreUrl {
 bool Open(const QUrl& url)
 {
-    if (ICoreDialogs* d = CoreDialogs::Current())
-        if (const std::optional<bool> taken = d->OpenUrl(url))
-            return *taken;
+    if (const std::optional<bool> taken = CoreDialogs().Current().OpenUrl(url))
+        return *taken;
     return QDesktopServices::openUrl(url);
 }
 }

@@ -7,9 +7,8 @@
 namespace DrawErrorDialog {
 int16_t Show(const DrawErrorRequest& req)
 {
-    if (ICoreDialogs* d = CoreDialogs::Current())
-        if (const std::optional<int16_t> answer = d->ShowDrawError(req))
-            return *answer;
+    if (const std::optional<int16_t> answer = CoreDialogs().Current().ShowDrawError(req))
+        return *answer;
     // An unattended print fails its job on a drawing error: a label without its object is not
     // a printed label.
     if (g_bCmdLinePrinting && req.nButtonType == 1) {

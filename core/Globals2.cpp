@@ -2,6 +2,7 @@
 #include "core/HelpViewer.h"
 
 #include "barform/barform32.h"
+#include "core/CoreDialogService.h"
 #include "core/CoreMsgBox.h"
 #include "core/CoreUrl.h"
 #include "core/AppInfo.h"
@@ -151,18 +152,10 @@ QString pageServingTopic(const QString& sTopic)
     return {};
 }
 
-HelpViewer& viewer()
-{
-    static HelpViewer v;
-    return v;
-}
-
 void openHelpPage(const QString& page, const QString& sPlace)
 {
-    if (viewer()) {
-        viewer()(page);
+    if (CoreDialogs().Current().ShowHelp(page))
         return;
-    }
     // Without a help window (no main window yet): the page in the desktop's browser.
     if (page.startsWith(u':') || !CoreUrl::Open(QUrl::fromLocalFile(page)))
         classTrace::Current().SysError(
@@ -216,8 +209,6 @@ QString HelpPageForKeyword(const QString& sKeyword)
         name = QStringLiteral("index");
     return orContents(helpPage(name));
 }
-
-void SetHelpViewer(HelpViewer v) { viewer() = std::move(v); }
 
 void ShowHelpDlgID(int32_t nHelpID)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The help window that shows a page of the program's help (registered by the main window).
+// The help window that shows a page of the program's help (ICoreDialogs::ShowHelp, installed with
+// the core dialogs).
 // Help pages are files of the program folder's help folder or pages built into the program
 // (":/help/..."); a topic without a page shows the contents.
 
@@ -8,8 +9,6 @@
 #include <functional>
 
 namespace Globals2 {
-using HelpViewer = std::function<void(const QString& sPage)>;
-void SetHelpViewer(HelpViewer v);
 // The help pages that hold every word of the text (case ignored), in the order of their titles:
 // each page and its title.
 struct HelpHit {

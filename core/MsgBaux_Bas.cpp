@@ -9,8 +9,7 @@ int16_t MsgBaux(int16_t nButtons, const QString& sTitle, const QString& sMsg, co
 {
     const MsgBauxRequest req{nButtons, sTitle, sMsg, sCheckCaption};
     std::optional<MsgBauxResult> shown;
-    if (ICoreDialogs* d = CoreDialogs::Current())
-        shown = d->ShowMsgBaux(req);
+    shown = CoreDialogs().Current().ShowMsgBaux(req);
     MsgBauxResult r;
     if (shown) {
         r = *shown;

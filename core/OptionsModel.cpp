@@ -1,5 +1,7 @@
 #include "core/OptionsModel.h"
 
+#include "core/CoreServices.h"
+
 #include "core/ini.h"
 #include "core/mod_FileNewDoYouNeedHelp.h"
 #include "text/PtText.h"
@@ -32,20 +34,12 @@ SettingsHost& settingsHost()
     return h;
 }
 
-IOptionsHost*& current()
-{
-    static IOptionsHost* h = nullptr;
-    return h;
-}
 }
 
-IOptionsHost& Host() { return current() ? *current() : settingsHost(); }
-
-IOptionsHost* SetHost(IOptionsHost* host)
+IOptionsHost& Host()
 {
-    IOptionsHost* old = current();
-    current() = host;
-    return old;
+    IOptionsHost* host = OptionsHost().Installed();
+    return host ? *host : settingsHost();
 }
 
 OptionsValues ReadStored()

@@ -31,10 +31,8 @@ public:
 };
 
 namespace OptionsModel {
-// The registered host, or the settings-store host.
+// The installed host (OptionsHost, core/CoreServices.h), or the settings-store host.
 IOptionsHost& Host();
-// Registers a host (not owned); null restores the settings-store host. Returns the previous one.
-IOptionsHost* SetHost(IOptionsHost* host);
 
 // Registry places the Options dialog writes.
 inline constexpr const char* kQBSelectionKey = "SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection";

@@ -3,23 +3,23 @@
 #include "platform/ServiceHook.h"
 
 namespace {
-ServiceHook<ICurrentDocumentWindow*> s_doc{nullptr};
-ServiceHook<IPropertiesWindow*> s_prop{nullptr};
-ServiceHook<IStatusBar*> s_status{nullptr};
-ServiceHook<IProgressWindow*> s_progress{nullptr};
+ServiceSlot<ICurrentDocumentWindow> s_doc;
+ServiceSlot<IPropertiesWindow> s_prop;
+ServiceSlot<IStatusBar> s_status;
+ServiceSlot<IProgressWindow> s_progress;
 ServiceHook<void (*)(int16_t)> s_refresh{nullptr};
 ServiceHook<std::function<void()>> s_units;
 }
 
 namespace WindowServices {
-ICurrentDocumentWindow* CurrentDocumentWindow() { return *s_doc; }
-IPropertiesWindow* PropertiesWindow() { return *s_prop; }
-IStatusBar* StatusBar() { return *s_status; }
-IProgressWindow* ProgressWindow() { return *s_progress; }
-void SetCurrentDocumentWindow(ICurrentDocumentWindow* p) { *s_doc = p; }
-void SetPropertiesWindow(IPropertiesWindow* p) { *s_prop = p; }
-void SetStatusBar(IStatusBar* p) { *s_status = p; }
-void SetProgressWindow(IProgressWindow* p) { *s_progress = p; }
+ICurrentDocumentWindow* CurrentDocumentWindow() { return s_doc.Installed(); }
+IPropertiesWindow* PropertiesWindow() { return s_prop.Installed(); }
+IStatusBar* StatusBar() { return s_status.Installed(); }
+IProgressWindow* ProgressWindow() { return s_progress.Installed(); }
+void SetCurrentDocumentWindow(ICurrentDocumentWindow* p) { s_doc.Install(p); }
+void SetPropertiesWindow(IPropertiesWindow* p) { s_prop.Install(p); }
+void SetStatusBar(IStatusBar* p) { s_status.Install(p); }
+void SetProgressWindow(IProgressWindow* p) { s_progress.Install(p); }
 void SetContextRefresher(void (*refresh)(int16_t)) { *s_refresh = refresh; }
 bool HasContextRefresher() { return *s_refresh != nullptr; }
 void RefreshContext(int16_t nContext)

@@ -196,8 +196,7 @@ QString ExampleFilePath(const QString& sExampleFile)
 
 int16_t ShowExamplesDlg(bool bWizardMode)
 {
-    IFileNewWindows* w = FileNewWindows::Current();
-    return w ? w->ShowExamples(bWizardMode).value_or(1) : 1;
+    return FileNewWindows().Current().ShowExamples(bWizardMode).value_or(1);
 }
 
 QRectF FitThumbnail(double fWidth, double fHeight)

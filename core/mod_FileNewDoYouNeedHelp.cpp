@@ -31,8 +31,7 @@ int16_t AskAboutWizard()
 {
     if (!GetBotherUser())
         return Vb::vbNo;
-    IFileNewWindows* w = FileNewWindows::Current();
-    const std::optional<Response> r = w ? w->AskAboutWizard() : std::nullopt;
+    const std::optional<Response> r = FileNewWindows().Current().AskAboutWizard();
     if (!r)
         return Vb::vbNo;
     SaveBotherUser(!r->bDontAsk);

@@ -1,40 +1,33 @@
 #include "data/DataWindowService.h"
 
 #include "data/EDSCriteria.h"
-#include "platform/ServiceHook.h"
 
 IDataWindows::~IDataWindows() {}
-
-std::unique_ptr<IEDSCriteria> IDataWindows::MakeCriteria() { return nullptr; }
 
 IQuickBooksWindows::~IQuickBooksWindows() {}
 
 std::unique_ptr<QBXMLRPLib::RequestProcessor> IQuickBooksWindows::MakeRequestProcessor() { return nullptr; }
 
-namespace DataWindows {
-namespace {
-ServiceHook<IDataWindows*>& current()
+ServiceSlot<IDataWindows>& DataWindows()
 {
-    static ServiceHook<IDataWindows*> w{nullptr};
-    return w;
-}
-}
-
-void Install(IDataWindows* windows) { *current() = windows; }
-
-IDataWindows* Current() { return *current(); }
+    static ServiceSlot<IDataWindows> slot;
+    return slot;
 }
 
-namespace QuickBooksWindows {
-namespace {
-ServiceHook<IQuickBooksWindows*>& current()
+ServiceSlot<IQuickBooksWindows>& QuickBooksWindows()
 {
-    static ServiceHook<IQuickBooksWindows*> w{nullptr};
-    return w;
-}
+    static ServiceSlot<IQuickBooksWindows> slot;
+    return slot;
 }
 
-void Install(IQuickBooksWindows* windows) { *current() = windows; }
+ServiceSlot<IFilterPrompt>& FilterPrompts()
+{
+    static ServiceSlot<IFilterPrompt> slot;
+    return slot;
+}
 
-IQuickBooksWindows* Current() { return *current(); }
+EDSCriteriaMaker& EDSCriteriaFactory()
+{
+    static ServiceHook<std::function<std::unique_ptr<IEDSCriteria>()>> maker;
+    return *maker;
 }

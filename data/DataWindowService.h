@@ -3,12 +3,14 @@
 // source's (the data-source wizard and its database-tool dialogs, the copies-per-record dialog,
 // the ODBC chooser), installed by data/ui at start-up (EDSWizard::Install); and the QuickBooks
 // link's (fetch status, transaction filter, background notice, refresh question), installed with
-// the main window (QuickBooksUi::RegisterWindows). Each also makes what tests replace (the
-// criteria, the request processor). Tests install their own; the program-state reset removes
-// them. A call that shows no window says so, and the caller takes its default.
+// the main window (QuickBooksUi::RegisterWindows); and the print-time prompt for filter values,
+// installed by its window. Tests install their own; the program-state reset removes them. A call
+// that shows no window says so, and the caller takes its default.
 
 #include "data/QBStatusModel.h"
 #include "data/QBXMLRPLib.h"
+#include "data/criteria/FilterPrompt.h"
+#include "platform/ServiceHook.h"
 #include "platform/source/SourceDb.h"
 
 #include <QList>
@@ -73,9 +75,6 @@ public:
     // The ODBC data-source chooser: the choice, or nothing when cancelled. False: not answered
     // here (the chooser window runs).
     virtual bool ChooseOdbcSource(QWidget*, std::optional<OdbcChoice>&) { return false; }
-
-    // The description's criteria (null: the program's own).
-    virtual std::unique_ptr<IEDSCriteria> MakeCriteria();
 };
 
 class IQuickBooksWindows {
@@ -101,14 +100,12 @@ public:
     virtual std::unique_ptr<QBXMLRPLib::RequestProcessor> MakeRequestProcessor();
 };
 
-namespace DataWindows {
-// Installs the windows (not owned); nullptr removes them.
-void Install(IDataWindows* windows);
-// The installed windows; null when there are none.
-IDataWindows* Current();
-}
+// The slots (not owned): nothing installed shows no window. The filter prompt has no defaults:
+// without one nobody can be asked, and every prompted condition is left out.
+ServiceSlot<IDataWindows>& DataWindows();
+ServiceSlot<IQuickBooksWindows>& QuickBooksWindows();
+ServiceSlot<IFilterPrompt>& FilterPrompts();
 
-namespace QuickBooksWindows {
-void Install(IQuickBooksWindows* windows);
-IQuickBooksWindows* Current();
-}
+// What a description's criteria are made by: empty, the program's own (a test gives its own).
+using EDSCriteriaMaker = std::function<std::unique_ptr<IEDSCriteria>()>;
+EDSCriteriaMaker& EDSCriteriaFactory();

@@ -6,8 +6,8 @@
 namespace EDSCriteria {
 std::unique_ptr<IEDSCriteria> Make()
 {
-    if (IDataWindows* w = DataWindows::Current())
-        if (std::unique_ptr<IEDSCriteria> made = w->MakeCriteria())
+    if (const EDSCriteriaMaker& make = EDSCriteriaFactory())
+        if (std::unique_ptr<IEDSCriteria> made = make())
             return made;
     return std::make_unique<classFSCriteriaCol>();
 }

@@ -2,7 +2,7 @@
 // The description's named filter and sort criteria as the description sees
 // them. The criteria themselves (their conditions, their tables in the label
 // file, their windows) live in data/criteria; tests may make other criteria
-// through the installed IDataWindows (data/DataWindowService.h).
+// (EDSCriteriaFactory, data/DataWindowService.h).
 
 #include <QString>
 #include <QVariantList>

@@ -144,7 +144,7 @@ void QBFilterModel::Show(const QString& sTable)
     m.Load(Clock::Date());
     QBFilterResult& r = Results();
     r.bCancel = false;
-    if (IQuickBooksWindows* w = QuickBooksWindows::Current(); w && w->ShowFilter(m, r))
+    if (QuickBooksWindows().Current().ShowFilter(m, r))
         return;
     // No window: closed as by the countdown, with the choices as stored.
     m.Accept(r);

@@ -144,9 +144,8 @@ QString Endpoint()
 
 std::unique_ptr<RequestProcessor> CreateRequestProcessor()
 {
-    if (IQuickBooksWindows* w = QuickBooksWindows::Current())
-        if (std::unique_ptr<RequestProcessor> made = w->MakeRequestProcessor())
-            return made;
+    if (std::unique_ptr<RequestProcessor> made = QuickBooksWindows().Current().MakeRequestProcessor())
+        return made;
     return std::make_unique<SocketProcessor>(Endpoint());
 }
 

@@ -40,8 +40,7 @@ void ShowQBRefetchDataForm(IQBDataSource& eds)
                 eds.SetbEDSFullyRead(false);
             return;
         }
-        IQuickBooksWindows* w = QuickBooksWindows::Current();
-        if (!(w && w->ShowRefetchQuestion(eds)) && g_bTraceOn)
+        if (!QuickBooksWindows().Current().ShowRefetchQuestion(eds) && g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("classEDS::ShowQBRefetchDataForm() the refresh question is not shown; "
                                                      "the cached QuickBooks data are used"));
     }

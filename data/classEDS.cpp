@@ -3,6 +3,7 @@
 #include "platform/source/OdbcSource.h"
 #include "data/modQuickBooksUtils.h"
 
+#include "core/CoreServices.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
@@ -42,7 +43,7 @@ classEDS* classEDS::Current() { return CurrentDocument::EDS(); }
 
 void classEDS::InstallNamingRule()
 {
-    COMDB::SetSourceNamingProvider([] {
+    ::SourceNamingProvider() = [] {
         COMDB::SourceNaming n;
         if (const classEDS* eds = Current()) {
             n.nDBType = static_cast<int16_t>(eds->Get_nDBType());
@@ -51,7 +52,7 @@ void classEDS::InstallNamingRule()
             n.sODBCBracketCharacters = eds->sODBCBracketCharacters;
         }
         return n;
-    });
+    };
 }
 
 void classEDS::InstallPictureFolder()

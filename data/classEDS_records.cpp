@@ -162,8 +162,7 @@ void classEDS::ShowPrntCopiesDialog(classRSStuff& objRsMeta)
 {
     try {
         EnsureRsMetaObjIsPopulatedWithAll(objRsMeta, 1, 0);
-        if (IDataWindows* w = DataWindows::Current())
-            w->ShowPrntCopies(objRsMeta);
+        DataWindows().Current().ShowPrntCopies(objRsMeta);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("classEDS::ShowPrntCopiesDialog()"),
                                        TraceErr::FromCurrentException());
@@ -213,7 +212,7 @@ void classEDS::ViewData()
 void classEDS::ShowForm()
 {
     try {
-        if (IDataWindows* w = DataWindows::Current(); !(w && w->ShowWizard()))
+        if (!DataWindows().Current().ShowWizard())
             Globals1::fnbMsgNotAvailableYet(QStringLiteral("the data source wizard"));
         if (classAtomCol* bucket = CurrentDocument::Bucket())
             bucket->ReDrawAll();

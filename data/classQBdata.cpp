@@ -62,16 +62,14 @@ QString QBDocType(const QString& v)
 namespace QBStatusWindow {
 QBParseOutcome Run(QBStatusModel& model, const QBStatusModel::Options& options)
 {
-    if (IQuickBooksWindows* w = QuickBooksWindows::Current())
-        if (std::optional<QBParseOutcome> outcome = w->ShowStatus(model, options))
-            return std::move(*outcome);
+    if (std::optional<QBParseOutcome> outcome = QuickBooksWindows().Current().ShowStatus(model, options))
+        return std::move(*outcome);
     return model.ParseResponseXML(model.sTableName, modQuickBooksUtils::QBInterfaceFilePath(), options);
 }
 
 void SetCount(const QString& sText)
 {
-    if (IQuickBooksWindows* w = QuickBooksWindows::Current())
-        w->SetStatusCount(sText);
+    QuickBooksWindows().Current().SetStatusCount(sText);
 }
 }
 

@@ -164,8 +164,8 @@ void ShowQuickBooksInBackgroundWarningDlg()
 {
     if (!GetShowBgWarning())
         return;
-    IQuickBooksWindows* w = g_bCmdLinePrinting ? nullptr : QuickBooksWindows::Current();
-    const std::optional<bool> dontShowAgain = w ? w->ShowBgWarning() : std::nullopt;
+    const std::optional<bool> dontShowAgain =
+        g_bCmdLinePrinting ? std::nullopt : QuickBooksWindows().Current().ShowBgWarning();
     if (!dontShowAgain) {
         trace(QStringLiteral("modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg() ") +
               PtText("ID_frmQBInBgWarning_Title") + QStringLiteral(" (reminder not shown)"));

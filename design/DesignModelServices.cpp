@@ -30,6 +30,6 @@ namespace DesignModelServices {
 void Install()
 {
     static CurrentDocumentEditing editing;
-    ModelServices::InstallEditing(&editing);
+    ModelServices::Editing().Install(&editing);
 }
 }

@@ -1,29 +1,17 @@
 #include "design/DesignWindowService.h"
 
-#include "platform/ServiceHook.h"
-
 IDesignWindows::~IDesignWindows() {}
 
 IDesignDataWindows::~IDesignDataWindows() {}
 
-namespace DesignWindows {
-namespace {
-ServiceHook<IDesignWindows*>& current()
+ServiceSlot<IDesignWindows>& DesignWindows()
 {
-    static ServiceHook<IDesignWindows*> w{nullptr};
-    return w;
+    static ServiceSlot<IDesignWindows> slot;
+    return slot;
 }
 
-ServiceHook<IDesignDataWindows*>& data()
+ServiceSlot<IDesignDataWindows>& DesignDataWindows()
 {
-    static ServiceHook<IDesignDataWindows*> w{nullptr};
-    return w;
-}
-}
-
-void Install(IDesignWindows* windows) { *current() = windows; }
-void InstallData(IDesignDataWindows* windows) { *data() = windows; }
-
-IDesignWindows* Current() { return *current(); }
-IDesignDataWindows* Data() { return *data(); }
+    static ServiceSlot<IDesignDataWindows> slot;
+    return slot;
 }

@@ -6,14 +6,18 @@
 // A test installs its own; the program-state reset removes them. Without windows nothing is laid
 // out or set, and the record grid and the data-source dialog are not available.
 
+#include "platform/ServiceHook.h"
+
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class IDesignWindows {
 public:
     virtual ~IDesignWindows() = 0;
-    // Lays document windows out again: every one when bAll, else the one given (frmChild*).
-    virtual void Relayout(bool /*bAll*/, void* /*childForm*/) {}
+    // Lays document windows out again: every one when bAll, else the one with that internal
+    // identifier.
+    virtual void Relayout(bool /*bAll*/, int16_t /*nDocumentID*/) {}
     // Repaints the rulers of the active document window after a change of units; false when
     // there are none to repaint (the active document is then refreshed as a whole).
     virtual bool RepaintRulers() { return false; }
@@ -41,11 +45,7 @@ public:
     virtual void ShowDataSourceDialog() = 0;
 };
 
-namespace DesignWindows {
-// Installs the windows (not owned); nullptr removes them.
-void Install(IDesignWindows* windows);
-void InstallData(IDesignDataWindows* windows);
-// The installed windows; null when there are none.
-IDesignWindows* Current();
-IDesignDataWindows* Data();
-}
+// The slots (not owned). Without the main window's nothing is laid out or set; the data windows
+// have no defaults: a caller asks whether they are installed.
+ServiceSlot<IDesignWindows>& DesignWindows();
+ServiceSlot<IDesignDataWindows>& DesignDataWindows();

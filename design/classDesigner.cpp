@@ -35,8 +35,7 @@ void classDesigner::UnitsChanged()
         return;
     try {
         // Without rulers to repaint the active document is refreshed as a whole.
-        IDesignWindows* windows = DesignWindows::Current();
-        if (windows && windows->RepaintRulers())
+        if (DesignWindows().Current().RepaintRulers())
             return;
         if (ICurrentDocumentWindow* w = WindowServices::CurrentDocumentWindow()) {
             if (w->ActiveDocumentID() != 0)
@@ -47,10 +46,10 @@ void classDesigner::UnitsChanged()
     }
 }
 
-void classDesigner::LayoutChanged(bool bNotifyAll, void* childForm)
+void classDesigner::LayoutChanged(bool bNotifyAll, int16_t nDocumentID)
 {
-    if (IDesignWindows* windows = DesignWindows::Current(); g_bMainLoaded && windows)
-        windows->Relayout(bNotifyAll, childForm);
+    if (g_bMainLoaded)
+        DesignWindows().Current().Relayout(bNotifyAll, nDocumentID);
     // The out-of-bounds check of the current document's objects (its answer is not used).
     if (CurrentDocument::Bucket()) {
         if (const auto& check = classAtomCol::Gates().outtaBoundsWarning)

@@ -14,10 +14,9 @@ public:
 
     // The rulers of the active document window show the new units (once the main window is up).
     void UnitsChanged();
-    // Re-lays out every document window (bNotifyAll) or the given one, then checks the current
-    // document's objects against the label (the result is not used). childForm: a document
-    // window (frmChild*), or null.
-    void LayoutChanged(bool bNotifyAll, void* childForm);
+    // Re-lays out every document window (bNotifyAll) or the one with that internal identifier,
+    // then checks the current document's objects against the label (the result is not used).
+    void LayoutChanged(bool bNotifyAll, int16_t nDocumentID);
     void SetZoom(int16_t nVal) { m_nZoom = nVal; }
     int16_t GetZoom() const { return m_nZoom; }
     // The pointer of the active document window's surface (once the main window is up).

@@ -492,10 +492,9 @@ void classMickey::InsertDone(int16_t nShift, float x, float y, bool& bBlankStatu
     const int16_t tool = activeTool();
     if (tool < 1 || tool > 7)
         return;
-    if (IDesignWindows* windows = DesignWindows::Current()) {
-        windows->SetToolButton(Globals1::fnbToolKeyStr(tool), 0);
-        windows->SetToolButton(Globals1::fnbToolKeyStr(0), 1);
-    }
+    IDesignWindows& windows = DesignWindows().Current();
+    windows.SetToolButton(Globals1::fnbToolKeyStr(tool), 0);
+    windows.SetToolButton(Globals1::fnbToolKeyStr(0), 1);
     const int16_t nMode = (tool == 5 || tool == 6) ? 2 : 1;
     if (tool >= 5)
         bBlankStatus = false;

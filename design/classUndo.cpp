@@ -107,10 +107,9 @@ classUndo::MenuState classUndo::GetMenuState() const
 void classUndo::SetMenu()
 {
     const MenuState st = GetMenuState();
-    if (IDesignWindows* windows = DesignWindows::Current()) {
-        windows->SetUndoMenu(st.sUndoCaption, st.bUndoEnabled, st.sRedoCaption, st.bRedoEnabled);
-        windows->SetUndoTools(st.sUndoTip, st.bUndoEnabled, st.sRedoTip, st.bRedoEnabled);
-    }
+    IDesignWindows& windows = DesignWindows().Current();
+    windows.SetUndoMenu(st.sUndoCaption, st.bUndoEnabled, st.sRedoCaption, st.bRedoEnabled);
+    windows.SetUndoTools(st.sUndoTip, st.bUndoEnabled, st.sRedoTip, st.bRedoEnabled);
 }
 
 void classUndo::Snapshot(int16_t nKind)

@@ -9,7 +9,7 @@
 
 void classViewDisplay::ShowForm()
 {
-    IDesignDataWindows* windows = DesignWindows::Data();
+    IDesignDataWindows* windows = DesignDataWindows().Installed();
     if (!windows) {
         Globals1::fnbMsgNotAvailableYet(QStringLiteral("the record view of the data source"));
         return;

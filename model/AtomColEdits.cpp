@@ -29,7 +29,6 @@ void ShowSizeOf(const classAtom& atom)
 
 void CheckDataPreview()
 {
-    if (IModelWindows* windows = ModelServices::Windows())
-        windows->CheckDataPreview();
+    ModelServices::Windows().Current().CheckDataPreview();
 }
 }

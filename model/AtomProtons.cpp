@@ -74,9 +74,8 @@ void ShowProtonSource(classAtomCol& list, int16_t nPropertyID, classAtom& TheNuc
     if (Globals1::fnMapPropIDToProtonID(nPropertyID, nProtonID) != 0)
         return;
     classAtom* p = FindOrAdd(&list, TheNucleus, nProtonID, QStringLiteral("ShowProtonSource()"));
-    IModelWindows* windows = ModelServices::Windows();
-    if (p && windows)
-        windows->ShowSourceDialog(*p);
+    if (p)
+        ModelServices::Windows().Current().ShowSourceDialog(*p);
 }
 
 void Debug1(const classAtomCol& list)

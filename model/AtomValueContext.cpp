@@ -18,6 +18,5 @@ void Reset() { state() = Providers{}; }
 int32_t CurrentLabelNumZB() { return state().currentLabelNumZB ? state().currentLabelNumZB() : 0; }
 int32_t RecordCopyZB() { return state().recordCopyZB ? state().recordCopyZB() : 0; }
 bool IsPreviewDataModeEnabled() { return state().previewDataMode && state().previewDataMode(); }
-int16_t LabFileSchemaVersion() { return state().labFileSchemaVersion ? state().labFileSchemaVersion() : 0; }
 
 }

@@ -21,8 +21,6 @@ struct Providers {
     std::function<int32_t()> recordCopyZB;
     // True while the data preview shows a record in the objects.
     std::function<bool()> previewDataMode;
-    // The label-file schema version of the current document.
-    std::function<int16_t()> labFileSchemaVersion;
     // Creates the missing linked sub-value nProtonID of a barcode in its
     // document and returns it (null when it cannot).
     std::function<classAtom*(IAtomDocument& doc, classAtom& owner, int16_t nProtonID)> addProton;
@@ -36,6 +34,5 @@ void Reset();
 int32_t CurrentLabelNumZB();
 int32_t RecordCopyZB();
 bool IsPreviewDataModeEnabled();
-int16_t LabFileSchemaVersion();
 
 }

@@ -12,8 +12,7 @@ int32_t PagesNeededZB(int32_t nTotalLabs, int32_t nPerPage)
 
 int32_t GetTotalPagesNeededZB(int32_t nTotalLabs)
 {
-    const IModelPrinting* printing = ModelServices::Printing();
     // Labels across times down is a 16-bit product.
-    return PagesNeededZB(nTotalLabs, printing ? int32_t(int16_t(printing->LabelsPerPage())) : 0);
+    return PagesNeededZB(nTotalLabs, int32_t(int16_t(ModelServices::Printing().Current().LabelsPerPage())));
 }
 }

@@ -5,8 +5,6 @@
 #include "model/AtomValueContext.h"
 #include "model/classLabel.h"
 
-#include "platform/ServiceHook.h"
-
 IModelEditing::~IModelEditing() {}
 
 IModelPrinting::~IModelPrinting() {}
@@ -14,33 +12,23 @@ IModelPrinting::~IModelPrinting() {}
 IModelWindows::~IModelWindows() {}
 
 namespace ModelServices {
-namespace {
-ServiceHook<IModelEditing*>& editing()
+ServiceSlot<IModelEditing>& Editing()
 {
-    static ServiceHook<IModelEditing*> e{nullptr};
-    return e;
+    static ServiceSlot<IModelEditing> slot;
+    return slot;
 }
 
-ServiceHook<IModelPrinting*>& printing()
+ServiceSlot<IModelPrinting>& Printing()
 {
-    static ServiceHook<IModelPrinting*> p{nullptr};
-    return p;
+    static ServiceSlot<IModelPrinting> slot;
+    return slot;
 }
 
-ServiceHook<IModelWindows*>& windows()
+ServiceSlot<IModelWindows>& Windows()
 {
-    static ServiceHook<IModelWindows*> w{nullptr};
-    return w;
+    static ServiceSlot<IModelWindows> slot;
+    return slot;
 }
-}
-
-void InstallEditing(IModelEditing* e) { *editing() = e; }
-void InstallPrinting(IModelPrinting* p) { *printing() = p; }
-void InstallWindows(IModelWindows* w) { *windows() = w; }
-
-IModelEditing* Editing() { return *editing(); }
-IModelPrinting* Printing() { return *printing(); }
-IModelWindows* Windows() { return *windows(); }
 
 AtomDrawContext::Providers& DrawProviders()
 {

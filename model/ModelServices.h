@@ -7,6 +7,8 @@
 // program-state reset removes them. Without answers nothing is recorded, the zoom is 100 percent,
 // the label has no size, a page holds no labels and the printer makes one copy by itself.
 
+#include "platform/ServiceHook.h"
+
 #include <cstdint>
 
 class classAtom;
@@ -62,14 +64,10 @@ struct Providers;
 struct LabelSummaryParts;
 
 namespace ModelServices {
-// Installs the answers (not owned); nullptr removes them.
-void InstallEditing(IModelEditing* editing);
-void InstallPrinting(IModelPrinting* printing);
-void InstallWindows(IModelWindows* windows);
-// The installed answers; null when there are none.
-IModelEditing* Editing();
-IModelPrinting* Printing();
-IModelWindows* Windows();
+// The answers' slots (not owned); nothing installed gives each interface's defaults.
+ServiceSlot<IModelEditing>& Editing();
+ServiceSlot<IModelPrinting>& Printing();
+ServiceSlot<IModelWindows>& Windows();
 // What drawing, pictures, values and the label summary read of the layers above: each is a set
 // of parts that several layers fill in at start-up (through AtomDrawContext::Set and the like),
 // kept here with the answers above and removed with them by the program-state reset.

@@ -444,8 +444,6 @@ public:
     // Loads this (new) object from the current row; nSchemaVersion is the
     // label-file schema version of the file being read.
     void DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion) override;
-    // The same with the schema version of the current document.
-    void DBT_OpenData(jet::Recordset& rs);
     // A group member read as a member of its own group would never be drawn: it is taken out of
     // the group as an object of its own, with a trace line.
     void DBT_LeaveLostGroup();

@@ -83,14 +83,12 @@ void classAtomCol::RecordUndo(int16_t nKind, bool bEvenPlivant)
 {
     if (g_bPlivant && !bEvenPlivant)
         return;
-    if (IModelEditing* editing = ModelServices::Editing())
-        editing->RecordUndo(nKind);
+    ModelServices::Editing().Current().RecordUndo(nKind);
 }
 
 void classAtomCol::ClearUndo()
 {
-    if (IModelEditing* editing = ModelServices::Editing())
-        editing->ClearUndo();
+    ModelServices::Editing().Current().ClearUndo();
 }
 
 void classAtomCol::MoveAllSelected(float fOffsetX, float fOffsetY)

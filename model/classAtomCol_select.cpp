@@ -113,8 +113,7 @@ void classAtomCol::ReDrawAll()
     };
     int16_t nZoom = 100;
     step([&] {
-        if (const IModelEditing* editing = ModelServices::Editing())
-            nZoom = editing->DesignerZoom();
+        nZoom = ModelServices::Editing().Current().DesignerZoom();
     });
 
     step([&] { SetMouseToBusy(); });

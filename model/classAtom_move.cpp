@@ -195,8 +195,7 @@ void classAtom::CurrentLabelSize(float& fWidth, float& fHeight)
 {
     fWidth = 0.0f;
     fHeight = 0.0f;
-    if (const IModelPrinting* printing = ModelServices::Printing())
-        printing->LabelSize(fWidth, fHeight);
+    ModelServices::Printing().Current().LabelSize(fWidth, fHeight);
 }
 
 bool classAtom::OuttaBorderBounds() const

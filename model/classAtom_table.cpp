@@ -139,8 +139,6 @@ void classAtom::DBT_SaveData(jet::Recordset& rs) const
     }
 }
 
-void classAtom::DBT_OpenData(jet::Recordset& rs) { DBT_OpenData(rs, AtomValueContext::LabFileSchemaVersion()); }
-
 void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
 {
     auto read = [&rs](const char* name, QVariant& out) {

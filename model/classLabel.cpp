@@ -125,8 +125,7 @@ void classLabel::progress(int16_t value)
 
 void classLabel::busy(bool on)
 {
-    if (IModelWindows* w = ModelServices::Windows())
-        w->Busy(on);
+    ModelServices::Windows().Current().Busy(on);
 }
 
 void classLabel::ClearOpenProgress()

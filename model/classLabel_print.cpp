@@ -52,8 +52,7 @@ bool classLabel::GetIdentConsec() const { return g_bCmdLineFilter || m_bIdentCon
 int16_t classLabel::GetFilePrint_LabMult(int16_t nPCopiesType, int16_t nOvrNum) const
 {
     const int16_t m = m_nLabMult;
-    const IModelPrinting* printing = ModelServices::Printing();
-    const int32_t p = printing ? printing->PrinterCopies() : 1;
+    const int32_t p = ModelServices::Printing().Current().PrinterCopies();
     const bool ident = GetIdentConsec();
     switch (nPCopiesType) {
     case 1: return ident ? m : (p >= m ? int16_t(1) : m);

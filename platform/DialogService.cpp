@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 
 namespace {
-DialogService*& installed()
+ServiceSlot<DialogService>& installed()
 {
-    static ServiceHook<DialogService*> service{nullptr};
-    return *service;
+    static ServiceSlot<DialogService> slot;
+    return slot;
 }
 
 DialogService& unattended()
@@ -21,20 +21,20 @@ DialogService& unattended()
 
 DialogService::~DialogService()
 {
-    if (installed() == this)
-        installed() = nullptr;
+    if (installed().Installed() == this)
+        installed().Install(nullptr);
 }
 
 DialogService& DialogService::Current()
 {
-    DialogService* s = installed();
+    DialogService* s = installed().Installed();
     return s ? *s : unattended();
 }
 
 DialogService* DialogService::SetCurrent(DialogService* service)
 {
-    DialogService* previous = installed();
-    installed() = service;
+    DialogService* previous = installed().Installed();
+    installed().Install(service);
     return previous;
 }
 

@@ -31,6 +31,6 @@ namespace PrintModelServices {
 void Install()
 {
     static CurrentDocumentPrinting printing;
-    ModelServices::InstallPrinting(&printing);
+    ModelServices::Printing().Install(&printing);
 }
 }

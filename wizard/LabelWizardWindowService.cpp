@@ -1,6 +1,5 @@
 #include "wizard/LabelWizardWindowService.h"
 
-#include "platform/ServiceHook.h"
 #include "wizard/classLabelWizard_Window.h"
 
 ILabelWizardWindows::~ILabelWizardWindows() {}
@@ -9,16 +8,8 @@ std::unique_ptr<ILabelWizardDialog> ILabelWizardWindows::NewWizard() { return nu
 
 std::unique_ptr<ILabelWizardTips> ILabelWizardWindows::NewTips() { return nullptr; }
 
-namespace WizardWindows {
-namespace {
-ServiceHook<ILabelWizardWindows*>& current()
+ServiceSlot<ILabelWizardWindows>& WizardWindows()
 {
-    static ServiceHook<ILabelWizardWindows*> w{nullptr};
-    return w;
-}
-}
-
-void Install(ILabelWizardWindows* windows) { *current() = windows; }
-
-ILabelWizardWindows* Current() { return *current(); }
+    static ServiceSlot<ILabelWizardWindows> slot;
+    return slot;
 }

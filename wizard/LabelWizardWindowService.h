@@ -4,6 +4,8 @@
 // start-up (LabelWizardWindows::Register), a test its own; the program-state reset removes them.
 // Without them nothing is shown.
 
+#include "platform/ServiceHook.h"
+
 #include <memory>
 
 class ILabelWizardDialog;
@@ -20,9 +22,5 @@ public:
     virtual void UnSelectAll() {}
 };
 
-namespace WizardWindows {
-// Installs the windows (not owned); nullptr removes them.
-void Install(ILabelWizardWindows* windows);
-// The installed windows; null when there are none.
-ILabelWizardWindows* Current();
-}
+// The slot (not owned): nothing installed shows no window.
+ServiceSlot<ILabelWizardWindows>& WizardWindows();

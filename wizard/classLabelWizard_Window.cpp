@@ -31,10 +31,7 @@ void classLabelWizard_Window::ShowWizardWindow()
         return;
     }
     UnloadTipsWindow();
-    ILabelWizardWindows* windows = WizardWindows::Current();
-    if (!windows)
-        return;
-    std::unique_ptr<ILabelWizardDialog> wizard = windows->NewWizard();
+    std::unique_ptr<ILabelWizardDialog> wizard = WizardWindows().Current().NewWizard();
     if (!wizard)
         return;
     wizard->Friend_PreLoadInit(m_nMajor, m_nMinor);
@@ -45,8 +42,7 @@ void classLabelWizard_Window::ShowWizardWindow()
     wizard.reset();
     if (!bTips)
         return;
-    if (ILabelWizardWindows* w = WizardWindows::Current())
-        w->UnSelectAll();
+    WizardWindows().Current().UnSelectAll();
     ShowTipsWindow(nMajor, nMinor);
     m_nMajor = int16_t(nMajor);
     m_nMinor = int16_t(nMinor);
@@ -63,10 +59,7 @@ void classLabelWizard_Window::WizardShouldLoseItsMind() { UnloadTipsWindow(); }
 
 void classLabelWizard_Window::ShowTipsWindow(int32_t intMajor, int32_t intMinor)
 {
-    ILabelWizardWindows* windows = WizardWindows::Current();
-    if (!windows)
-        return;
-    m_tips = windows->NewTips();
+    m_tips = WizardWindows().Current().NewTips();
     if (!m_tips)
         return;
     m_tips->PreloadSetTipsContext(intMajor, intMinor);

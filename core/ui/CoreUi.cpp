@@ -5,7 +5,6 @@
 #include "core/ui/CommonForm.h"
 #include "core/ui/frmAbout.h"
 #include "core/Globals2.h"
-#include "core/HelpViewer.h"
 #include "core/ui/frmErrDraw.h"
 #include "core/ui/frmHelp.h"
 #include "core/ui/frmMsgBaux.h"
@@ -62,6 +61,11 @@ public:
         dlg.exec();
         return true;
     }
+    bool ShowHelp(const QString& sPage) override
+    {
+        frmHelp::ShowPage(sPage, owner());
+        return true;
+    }
 };
 
 Dialogs& dialogs()
@@ -74,8 +78,7 @@ Dialogs& dialogs()
 void RegisterCoreWindows(QWidget* parent)
 {
     owner() = parent;
-    CoreDialogs::Install(&dialogs());
-    Globals2::SetHelpViewer([](const QString& page) { frmHelp::ShowPage(page, owner()); });
+    CoreDialogs().Install(&dialogs());
     CommonForm::InstallHelpKey();
     if (!traceWindow())
         traceWindow() = new frmTrace(parent);
@@ -84,9 +87,8 @@ void RegisterCoreWindows(QWidget* parent)
 
 void UnregisterCoreWindows()
 {
-    if (CoreDialogs::Current() == &dialogs())
-        CoreDialogs::Install(nullptr);
-    Globals2::SetHelpViewer({});
+    if (CoreDialogs().Installed() == &dialogs())
+        CoreDialogs().Install(nullptr);
     if (classTrace::Current().TraceWindow() == traceWindow().data())
         classTrace::Current().SetTraceWindow(nullptr);
     delete traceWindow().data();

@@ -1,8 +1,8 @@
 #pragma once
 // Values asked at print time: a filter condition whose value is "<Prompt>" is
 // answered by the command line's -FFn/-FVn pairs or by the print-time prompt
-// window, reached through this interface (the window installs itself; tests
-// install a scripted one).
+// window, reached through this interface (the window installs itself in
+// FilterPrompts(), data/DataWindowService.h; tests install a scripted one).
 
 #include <QString>
 
@@ -18,8 +18,3 @@ public:
     virtual QString PromptValue(const QString& sTableName, const QString& sFieldName, const QString& sSelectSQL) = 0;
 };
 
-namespace FilterPrompt {
-// Null: nobody can be asked, so every prompted condition is left out.
-void Set(IFilterPrompt* prompt);
-IFilterPrompt* Current();
-}

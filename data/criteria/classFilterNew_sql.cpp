@@ -11,6 +11,7 @@
 #include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 #include "data/classEDS.h"
+#include "data/DataWindowService.h"
 #include "data/criteria/FilterPrompt.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
@@ -242,7 +243,7 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
                 }
             }
             if (!answered) {
-                IFilterPrompt* prompt = FilterPrompt::Current();
+                IFilterPrompt* prompt = FilterPrompts().Installed();
                 QString answer = IgnoreMarker();
                 // An unattended print never asks: a value it does not give stops the job. After a
                 // Cancel the remaining prompts of the statement are not asked.

@@ -6,7 +6,7 @@ namespace EDSToolDialogs {
 
 namespace {
 void notYet(const char* what) { Globals1::fnbMsgNotAvailableYet(QString::fromLatin1(what)); }
-IDataWindows* windows() { return DataWindows::Current(); }
+IDataWindows* windows() { return &DataWindows().Current(); }
 }
 
 bool ShowAddLink(classEDS& eds, const QStringList& checkedTables, const LinkPlacer& placeLink, QWidget* parent)

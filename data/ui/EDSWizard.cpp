@@ -176,11 +176,11 @@ void MaybeShowMappings(QWidget* parent)
     ShowMappingsNow(parent);
 }
 
-QWidget* Owner() { return DataWindows::Current() == &windows() ? windows().owner.data() : nullptr; }
+QWidget* Owner() { return DataWindows().Installed() == &windows() ? windows().owner.data() : nullptr; }
 
 namespace {
 // The record grid and this wizard as the editing code opens them, over the owner window.
-class DesignDataWindows : public IDesignDataWindows {
+class EditingDataWindows : public IDesignDataWindows {
 public:
     QPointer<QWidget> owner;
     void ShowRecordGrid(const std::function<void()>& beforeShow) override
@@ -195,13 +195,13 @@ public:
 void Install(QWidget* owner)
 {
     windows().owner = owner;
-    DataWindows::Install(&windows());
+    DataWindows().Install(&windows());
     QPointer<QWidget> w(owner);
     // The record view (View Data in the Print dialog, the data view launcher) is the record grid;
     // the Source dialog's Setup button opens this wizard.
-    static DesignDataWindows design;
+    static EditingDataWindows design;
     design.owner = owner;
-    DesignWindows::InstallData(&design);
+    DesignDataWindows().Install(&design);
     // Printing and preview with objects that have no column offer the mappings.
     classAtomCol::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
     // Objects show record values on the screen while the document's preview is on.

@@ -65,13 +65,13 @@ Windows& windows()
 void RegisterWindows(QWidget* parent)
 {
     owner() = parent;
-    QuickBooksWindows::Install(&windows());
+    QuickBooksWindows().Install(&windows());
 }
 
 void UnregisterWindows()
 {
-    if (QuickBooksWindows::Current() == &windows())
-        QuickBooksWindows::Install(nullptr);
+    if (QuickBooksWindows().Installed() == &windows())
+        QuickBooksWindows().Install(nullptr);
     delete statusWindow().data();
     owner() = nullptr;
 }

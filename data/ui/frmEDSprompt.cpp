@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
+#include "data/DataWindowService.h"
 #include "data/criteria/FilterPrompt.h"
 #include "data/criteria/classFilterNew.h"
 #include "platform/ScreenMetrics.h"
@@ -174,12 +175,12 @@ void frmEDSprompt::keyPressEvent(QKeyEvent* e)
 void frmEDSprompt::Install(QWidget* parent)
 {
     s_prompt = std::make_unique<WindowPrompt>(parent);
-    FilterPrompt::Set(s_prompt.get());
+    FilterPrompts().Install(s_prompt.get());
 }
 
 void frmEDSprompt::Uninstall()
 {
-    if (FilterPrompt::Current() == s_prompt.get())
-        FilterPrompt::Set(nullptr);
+    if (FilterPrompts().Installed() == s_prompt.get())
+        FilterPrompts().Install(nullptr);
     s_prompt.reset();
 }

@@ -98,11 +98,8 @@ std::optional<OdbcChoice> frmODBCChooser::Choice() const
 
 std::optional<OdbcChoice> frmODBCChooser::Choose(QWidget* parent)
 {
-    if (IDataWindows* w = DataWindows::Current()) {
-        std::optional<OdbcChoice> choice;
-        if (w->ChooseOdbcSource(parent, choice))
-            return choice;
-    }
+    if (std::optional<OdbcChoice> choice; DataWindows().Current().ChooseOdbcSource(parent, choice))
+        return choice;
     frmODBCChooser dlg(parent);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;

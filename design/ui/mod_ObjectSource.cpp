@@ -129,7 +129,7 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         dlg.exec();
         state().bUp = false;
         if (dlg.ShowEDSAfterUnload()) {
-            if (IDesignDataWindows* windows = DesignWindows::Data())
+            if (IDesignDataWindows* windows = DesignDataWindows().Installed())
                 windows->ShowDataSourceDialog();
             else
                 Globals1::fnbMsgNotAvailableYet(QStringLiteral("data sources"));

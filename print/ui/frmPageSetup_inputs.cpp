@@ -365,7 +365,7 @@ bool frmPageSetup::fnMakeChangesPermanent()
     CopyLayout(2);
     if (changed) {
         if (classDesigner* d = CurrentDocument::Designer())
-            d->LayoutChanged(true, nullptr);
+            d->LayoutChanged(true, 0);
         modVeltraneCommon::lc_StsLayout();
     }
     return true;

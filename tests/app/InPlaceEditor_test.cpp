@@ -70,8 +70,6 @@ protected:
     {
         child = nullptr;
         main.reset();
-        WindowServices::SetStatusBar(nullptr);
-        WindowServices::SetCurrentDocumentWindow(nullptr);
     }
     classAtom* add(int16_t kind, const QString& value, int16_t sym = 0)
     {

@@ -8,6 +8,7 @@
 #include "app/classBoss.h"
 #include "app/AppServices.h"
 #include "core/CoreDialogService.h"
+#include "core/CoreServices.h"
 #include "core/InstanceChannel.h"
 #include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
@@ -128,8 +129,8 @@ QString structBody(const QString& text, const QString& name)
 }
 
 // The declared slots, each by its key:
-//   "<file>: ServiceHook<T>" for every hook kept in a service file (a hook holding a set of parts
-//     stands for its parts);
+//   "<file>: ServiceSlot<I>" for every interface slot and "<file>: ServiceHook<T>" for every hook
+//     kept in a service file (a hook holding a set of parts stands for its parts);
 //   "<Set>::<part>" for every part of such a set and of the gates and document hooks
 //     ("struct ...Gates" and "struct ...Hooks" of the lower layers);
 //   "<file>: <Setter>" for every notifier, handler or host setter of the lower layers.
@@ -155,7 +156,7 @@ QSet<QString> declaredSlots(QStringList* problems)
             problems->append(QStringLiteral("no declaration of the set ") + set);
     };
 
-    static const QRegularExpression hook(QStringLiteral("ServiceHook<(.+)>\\s+\\w+\\s*[{;(]"));
+    static const QRegularExpression hook(QStringLiteral("(ServiceHook|ServiceSlot)<(.+)>\\s+\\w+\\s*[{;(]"));
     static const QRegularExpression setName(QStringLiteral("^(?:(\\w+)::)?([A-Z]\\w*)$"));
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         if (!isServiceFile(it.key()))
@@ -164,13 +165,14 @@ QSet<QString> declaredSlots(QStringList* problems)
             const QRegularExpressionMatch m = hook.match(line);
             if (!m.hasMatch())
                 continue;
-            const QString type = m.captured(1).trimmed();
+            const QString kind = m.captured(1);
+            const QString type = m.captured(2).trimmed();
             const QRegularExpressionMatch set = setName.match(type);
-            // A set of parts: a struct type (not a pointer, a function or a number).
-            if (set.hasMatch() && !type.contains(u'*'))
+            // A set of parts: a hook of a struct type (not a pointer, a function or a number).
+            if (kind == QLatin1String("ServiceHook") && set.hasMatch() && !type.contains(u'*'))
                 addParts(type, set.captured(2), set.captured(1));
             else
-                declared.insert(it.key() + QStringLiteral(": ServiceHook<") + type + u'>');
+                declared.insert(it.key() + QStringLiteral(": ") + kind + u'<' + type + u'>');
         }
     }
 
@@ -227,28 +229,28 @@ const std::vector<Row>& table()
 {
     static const std::vector<Row> rows = {
         // Service hooks.
-        {"model/ModelServices.cpp: ServiceHook<IModelEditing*>", "design (DesignModelServices::Install)",
-         is([] { return ModelServices::Editing(); })},
-        {"model/ModelServices.cpp: ServiceHook<IModelPrinting*>", "print (PrintModelServices::Install)",
-         is([] { return ModelServices::Printing(); })},
-        {"model/ModelServices.cpp: ServiceHook<IModelWindows*>", "app (AppModelServices::Install)",
-         is([] { return ModelServices::Windows(); })},
-        {"platform/DialogService.cpp: ServiceHook<DialogService*>", "-", nullptr,
+        {"model/ModelServices.cpp: ServiceSlot<IModelEditing>", "design (DesignModelServices::Install)",
+         is([] { return ModelServices::Editing().Installed(); })},
+        {"model/ModelServices.cpp: ServiceSlot<IModelPrinting>", "print (PrintModelServices::Install)",
+         is([] { return ModelServices::Printing().Installed(); })},
+        {"model/ModelServices.cpp: ServiceSlot<IModelWindows>", "app (AppModelServices::Install)",
+         is([] { return ModelServices::Windows().Installed(); })},
+        {"platform/DialogService.cpp: ServiceSlot<DialogService>", "-", nullptr,
          "StartMDI::Run installs the Qt service (the unattended answerer for -P) around Main; "
          "until then the built-in unattended answerer answers"},
-        {"wizard/LabelWizardWindowService.cpp: ServiceHook<ILabelWizardWindows*>",
-         "wizard/ui (LabelWizardWindows::Register)", is([] { return WizardWindows::Current(); })},
-        {"design/DesignWindowService.cpp: ServiceHook<IDesignWindows*>", "app (frmMain)",
-         is([] { return DesignWindows::Current(); })},
-        {"design/DesignWindowService.cpp: ServiceHook<IDesignDataWindows*>", "data/ui (EDSWizard::Install)",
-         is([] { return DesignWindows::Data(); })},
-        {"app/AppServices.cpp: ServiceHook<IAppServices*>", "-", nullptr,
+        {"wizard/LabelWizardWindowService.cpp: ServiceSlot<ILabelWizardWindows>",
+         "wizard/ui (LabelWizardWindows::Register)", is([] { return WizardWindows().Installed(); })},
+        {"design/DesignWindowService.cpp: ServiceSlot<IDesignWindows>", "app (frmMain)",
+         is([] { return DesignWindows().Installed(); })},
+        {"design/DesignWindowService.cpp: ServiceSlot<IDesignDataWindows>", "data/ui (EDSWizard::Install)",
+         is([] { return DesignDataWindows().Installed(); })},
+        {"app/AppServices.cpp: ServiceSlot<IAppServices>", "-", nullptr,
          "the interface's own answers are the program's (file open, read, save, command-line printing); "
          "only tests install a double"},
-        {"data/DataWindowService.cpp: ServiceHook<IDataWindows*>", "data/ui (EDSWizard::Install)",
-         is([] { return DataWindows::Current(); })},
-        {"data/DataWindowService.cpp: ServiceHook<IQuickBooksWindows*>", "data/ui (QuickBooksUi::RegisterWindows)",
-         is([] { return QuickBooksWindows::Current(); })},
+        {"data/DataWindowService.cpp: ServiceSlot<IDataWindows>", "data/ui (EDSWizard::Install)",
+         is([] { return DataWindows().Installed(); })},
+        {"data/DataWindowService.cpp: ServiceSlot<IQuickBooksWindows>", "data/ui (QuickBooksUi::RegisterWindows)",
+         is([] { return QuickBooksWindows().Installed(); })},
         {"printers/ThermalWindowService.cpp: ServiceHook<IThermalWindows*>",
          "printers/ui (ThermalPrinterWindows::Install)", is([] { return ThermalWindows::Current(); })},
         {"printers/PrinterServices.cpp: ServiceHook<IPrinterServices*>", "app (ProgramPrinterServices)",
@@ -259,17 +261,17 @@ const std::vector<Row>& table()
          "the serial drain's cancel check: print/ui's cancel window installs it while it is up"},
         {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
          is([] { return PrintServices::Current(); })},
-        {"core/CoreDialogService.cpp: ServiceHook<ICoreDialogs*>", "core/ui (CoreUi::RegisterCoreWindows)",
-         is([] { return CoreDialogs::Current(); })},
-        {"core/CoreDialogService.cpp: ServiceHook<IFileNewWindows*>", "app (AppFileNewWindows::Install)",
-         is([] { return FileNewWindows::Current(); })},
-        {"core/WindowServices.cpp: ServiceHook<ICurrentDocumentWindow*>", "app (frmMain)",
+        {"core/CoreDialogService.cpp: ServiceSlot<ICoreDialogs>", "core/ui (CoreUi::RegisterCoreWindows)",
+         is([] { return CoreDialogs().Installed(); })},
+        {"core/CoreDialogService.cpp: ServiceSlot<IFileNewWindows>", "app (AppFileNewWindows::Install)",
+         is([] { return FileNewWindows().Installed(); })},
+        {"core/WindowServices.cpp: ServiceSlot<ICurrentDocumentWindow>", "app (frmMain)",
          is([] { return WindowServices::CurrentDocumentWindow(); })},
-        {"core/WindowServices.cpp: ServiceHook<IPropertiesWindow*>", "app (classProp)",
+        {"core/WindowServices.cpp: ServiceSlot<IPropertiesWindow>", "app (classProp)",
          is([] { return WindowServices::PropertiesWindow(); })},
-        {"core/WindowServices.cpp: ServiceHook<IStatusBar*>", "app (frmMain)",
+        {"core/WindowServices.cpp: ServiceSlot<IStatusBar>", "app (frmMain)",
          is([] { return WindowServices::StatusBar(); })},
-        {"core/WindowServices.cpp: ServiceHook<IProgressWindow*>", "app (frmMain)",
+        {"core/WindowServices.cpp: ServiceSlot<IProgressWindow>", "app (frmMain)",
          is([] { return WindowServices::ProgressWindow(); })},
         {"core/WindowServices.cpp: ServiceHook<void (*)(int16_t)>", "app (frmMain)",
          is([] { return WindowServices::HasContextRefresher(); })},
@@ -307,9 +309,6 @@ const std::vector<Row>& table()
          is([] { return value().recordCopyZB; })},
         {"AtomValueContext::Providers::previewDataMode", "data/ui (EDSWizard::Install)",
          is([] { return value().previewDataMode; })},
-        {"AtomValueContext::Providers::labFileSchemaVersion", "-", nullptr,
-         "only the one-argument classAtom::DBT_OpenData reads it, and the program never calls that: "
-         "the object list passes the file's version"},
         {"AtomValueContext::Providers::addProton", "-", nullptr,
          "without it a missing linked sub-value is added to the object list itself"},
         // The label summary's blocks.
@@ -351,12 +350,14 @@ const std::vector<Row>& table()
          [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
         {"core/InstanceChannel.h: SetStatusHandler", "app (StartMDI)",
          [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
-        {"core/OptionsModel.h: SetHost", "core/ui (frmOptions, through the controller's OptionsModel::SetHost)",
-         is([] {
-             IOptionsHost* host = OptionsModel::SetHost(nullptr);
-             OptionsModel::SetHost(host);
-             return host;
-         })},
+        {"core/CoreServices.cpp: ServiceSlot<IOptionsHost>", "app (StartMDI: the controller)",
+         is([] { return OptionsHost().Installed(); })},
+        {"core/CoreServices.cpp: ServiceHook<std::function<COMDB::SourceNaming()>>",
+         "data (classEDS::InstallNamingRule)", is([] { return bool(SourceNamingProvider()); })},
+        {"data/DataWindowService.cpp: ServiceSlot<IFilterPrompt>", "data/ui (frmEDSprompt::Install)",
+         is([] { return FilterPrompts().Installed(); })},
+        {"data/DataWindowService.cpp: ServiceHook<std::function<std::unique_ptr<IEDSCriteria>()>>", "-", nullptr,
+         "a description makes the program's own criteria; only tests give a maker"},
     };
     return rows;
 }

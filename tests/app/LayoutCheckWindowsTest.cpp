@@ -103,7 +103,6 @@ TEST_F(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
         w.MdiArea()->setActiveSubWindow(b);
         settle();
         EXPECT_EQ(w.PanelToolTip(modVeltraneCommon::kPanelLayout), QStringLiteral("Layout: Address : 30 a sheet"));
-        WindowServices::SetStatusBar(nullptr);
         for (frmChild* x : {a, b, c})
             x->close();
         settle();

@@ -17,12 +17,6 @@ struct ScriptedAppServices : IAppServices {
     std::function<ShowExamples::BrowserResult()> browser;
     std::optional<QSize> screenSize;
 
-    ScriptedAppServices() { AppServices::Install(this); }
-    ~ScriptedAppServices() override
-    {
-        if (AppServices::Installed() == this)
-            AppServices::Install(nullptr);
-    }
     bool OpensFiles() override { return opener ? true : IAppServices::OpensFiles(); }
     int OpenFile(const QString& sPath, bool bAddToRecent) override
     {
@@ -66,4 +60,7 @@ struct ScriptedAppServices : IAppServices {
         return std::nullopt;
     }
     std::optional<QSize> ScreenSizeForDefaults() override { return screenSize; }
+
+private:
+    ServiceSlot<IAppServices>::Scoped m_installed{AppServices(), this};
 };

@@ -2,10 +2,14 @@
 #include "app/AppObjects.h"
 #include "app/AppServices.h"
 #include "core/AppState.h"
+#include "core/COMDB.h"
 #include "core/CoreDialogService.h"
+#include "core/CoreServices.h"
+#include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classEXPList.h"
+#include "data/DataWindowService.h"
 #include "design/classToolBox.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtomCol.h"
@@ -31,6 +35,13 @@ struct TakingExamples : IFileNewWindows {
 struct NoPrintServices : IPrintServices {};
 struct NoPrinterServices : IPrinterServices {};
 struct NoAppServices : IAppServices {};
+struct FixedOptions : IOptionsHost {
+    OptionsValues ReadOptions() override { return {}; }
+    void WriteOptions(const OptionsValues&) override {}
+};
+struct NoPrompt : IFilterPrompt {
+    QString PromptValue(const QString&, const QString&, const QString&) override { return {}; }
+};
 
 TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
 {
@@ -40,6 +51,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     static NoPrintServices print;
     static NoPrinterServices printers;
     static NoAppServices app;
+    static FixedOptions options;
+    static NoPrompt prompt;
     DialogService* const before = &DialogService::Current();
     WindowServices::SetStatusBar(&bar);
     DialogService::SetCurrent(&dialogs);
@@ -48,11 +61,15 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     g_sOneUp = QStringLiteral("1");
     g_nCopyIndexZB = 3;
     static TakingExamples examples;
-    FileNewWindows::Install(&examples);
+    FileNewWindows().Install(&examples);
     ThermalWindows::Install(&thermal);
     PrintServices::Install(&print);
     PrinterServices::Install(&printers);
-    AppServices::Install(&app);
+    AppServices().Install(&app);
+    OptionsHost().Install(&options);
+    SourceNamingProvider() = [] { return COMDB::SourceNaming{.nDBType = COMDB::kDBTypeODBC}; };
+    FilterPrompts().Install(&prompt);
+    EDSCriteriaFactory() = [] { return std::unique_ptr<IEDSCriteria>(); };
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -63,7 +80,13 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(ThermalWindows::Current(), nullptr);
     EXPECT_EQ(PrintServices::Current(), nullptr);
     EXPECT_EQ(PrinterServices::Current(), nullptr);
-    EXPECT_EQ(AppServices::Installed(), nullptr);
+    EXPECT_EQ(AppServices().Installed(), nullptr);
+    // The Options dialog's host, the data source's naming, the filter prompt and the criteria
+    // maker: the settings store, an Access source, nobody to ask and the program's criteria.
+    EXPECT_NE(&OptionsModel::Host(), &options);
+    EXPECT_EQ(COMDB::CurrentSourceNaming().nDBType, COMDB::kDBTypeAccess);
+    EXPECT_EQ(FilterPrompts().Installed(), nullptr);
+    EXPECT_FALSE(EDSCriteriaFactory());
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);

@@ -38,7 +38,7 @@ TEST_F(UndoWindows, EachWindowShowsItsOwnHistory)
     windows.undoMenu = [&captions](const QString& u, bool, const QString& r, bool) { captions << u + u'|' + r; };
     {
         frmMain w;
-        DesignWindows::Install(&windows);   // in place of the main window's own menu items
+        DesignWindows().Install(&windows);   // in place of the main window's own menu items
         w.show();
         frmChild* a = w.NewChildFrm(0, "/tmp/a.lab", false);
         ASSERT_TRUE(a);
@@ -69,7 +69,6 @@ TEST_F(UndoWindows, EachWindowShowsItsOwnHistory)
         b->close();
         settle();
     }
-    DesignWindows::Install(nullptr);
 }
 
 } // namespace

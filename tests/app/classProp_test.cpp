@@ -376,5 +376,4 @@ TEST_F(PropController, TheSizePanelFollowsAnEdit)
     b->PropTxtChange(rect->GetName(), 3, QStringLiteral("2"));
     ASSERT_FLOAT_EQ(rect->GetWidth(), 2.0f);
     EXPECT_EQ(shown(), QStringLiteral("2.000 x 0.500"));
-    WindowServices::SetStatusBar(nullptr);
 }

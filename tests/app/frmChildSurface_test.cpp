@@ -422,11 +422,6 @@ protected:
         ASSERT_TRUE(box);
         select();
     }
-    void TearDown() override
-    {
-        WindowServices::SetPropertiesWindow(nullptr);
-        Surface::TearDown();
-    }
     void select()
     {
         box->SelectMe(true, 1);

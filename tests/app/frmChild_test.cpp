@@ -74,7 +74,6 @@ TEST_F(DocumentWindows, ANewLabelStartsWithoutTheLastPrintsStatus)
     ASSERT_TRUE(w.NewChildFrm(0, "/tmp/fresh.lab", false));
     settle();
     EXPECT_EQ(w.StatusText(modVeltraneCommon::kPanelSts).trimmed(), QString());
-    WindowServices::SetStatusBar(nullptr);
 }
 
 TEST_F(DocumentWindows, AMinimisedWindowShowsOnlyTheFileName)

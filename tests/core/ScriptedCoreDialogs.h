@@ -12,15 +12,7 @@ struct ScriptedCoreDialogs : ICoreDialogs {
     std::function<int16_t(const DrawErrorRequest&)> drawError;
     std::function<MsgBauxResult(const MsgBauxRequest&)> msgBaux;
     std::function<bool(const QUrl&)> openUrl;
-
-    ScriptedCoreDialogs() : m_previous(CoreDialogs::Current()) { CoreDialogs::Install(this); }
-    ~ScriptedCoreDialogs() override
-    {
-        if (CoreDialogs::Current() == this)
-            CoreDialogs::Install(m_previous);
-    }
-    ScriptedCoreDialogs(const ScriptedCoreDialogs&) = delete;
-    ScriptedCoreDialogs& operator=(const ScriptedCoreDialogs&) = delete;
+    std::function<void(const QString& sPage)> help;
 
     std::optional<PasswordResult> ShowPassword(const PasswordRequest& r) override
     {
@@ -35,24 +27,21 @@ struct ScriptedCoreDialogs : ICoreDialogs {
         return msgBaux ? std::optional(msgBaux(r)) : std::nullopt;
     }
     std::optional<bool> OpenUrl(const QUrl& u) override { return openUrl ? std::optional(openUrl(u)) : std::nullopt; }
+    bool ShowHelp(const QString& sPage) override
+    {
+        if (help)
+            help(sPage);
+        return bool(help);
+    }
 
 private:
-    ICoreDialogs* m_previous;
+    ServiceSlot<ICoreDialogs>::Scoped m_installed{CoreDialogs(), this};
 };
 
 // The windows of File New a test scripts, the same way.
 struct ScriptedFileNewWindows : IFileNewWindows {
     std::function<int16_t(bool bWizardMode)> examples;
     std::function<mod_FileNewDoYouNeedHelp::Response()> wizardOffer;
-
-    ScriptedFileNewWindows() : m_previous(FileNewWindows::Current()) { FileNewWindows::Install(this); }
-    ~ScriptedFileNewWindows() override
-    {
-        if (FileNewWindows::Current() == this)
-            FileNewWindows::Install(m_previous);
-    }
-    ScriptedFileNewWindows(const ScriptedFileNewWindows&) = delete;
-    ScriptedFileNewWindows& operator=(const ScriptedFileNewWindows&) = delete;
 
     std::optional<int16_t> ShowExamples(bool b) override { return examples ? std::optional(examples(b)) : std::nullopt; }
     std::optional<mod_FileNewDoYouNeedHelp::Response> AskAboutWizard() override
@@ -61,5 +50,5 @@ struct ScriptedFileNewWindows : IFileNewWindows {
     }
 
 private:
-    IFileNewWindows* m_previous;
+    ServiceSlot<IFileNewWindows>::Scoped m_installed{FileNewWindows(), this};
 };

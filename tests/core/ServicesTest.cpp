@@ -153,7 +153,7 @@ TEST_F(ServicesTest, HelpPages)
     // The help window gets a page of ours for every topic the program opens; a topic without
     // a page opens the contents, never an error.
     QStringList shown;
-    Globals2::SetHelpViewer([&shown](const QString& page) { shown << page; });
+    m_coreDialogs->help = [&shown](const QString& page) { shown << page; };
     for (int id : {0, 4, 5, 6, 7, 8, 9, 10, 18, 20, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 38, 39, 45, 46, 47,
                    50, 52, 55, 63, 72, 74, 76, 77, 999}) {
         const QString page = Globals2::HelpPageForID(id);
@@ -169,7 +169,6 @@ TEST_F(ServicesTest, HelpPages)
     Globals2::ShowHelpDlg("no such subject");
     EXPECT_EQ(shown, (QStringList{":/help/0.html", ":/help/0.html"}));
     EXPECT_EQ(Asked(), 0);
-    Globals2::SetHelpViewer({});
 }
 
 TEST_F(ServicesTest, WebPages)

@@ -1,5 +1,6 @@
 #include "core/COMDB.h"
 
+#include "core/CoreServices.h"
 #include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/JetError.h"
@@ -69,11 +70,11 @@ TEST(COMDB, QuoteSqlName)
 
 TEST(COMDB, QuoteSqlNameReadsTheCurrentSource)
 {
-    SetSourceNamingProvider([] { return Odbc(1); });
+    ::SourceNamingProvider() = [] { return Odbc(1); };
     EXPECT_EQ(QuoteSqlName("Orders"), QStringLiteral("[Orders]"));
-    SetSourceNamingProvider([] { return Odbc(0); });
+    ::SourceNamingProvider() = [] { return Odbc(0); };
     EXPECT_EQ(QuoteSqlName("Orders"), QStringLiteral("Orders"));
-    SetSourceNamingProvider({});
+    ::SourceNamingProvider() = nullptr;
     EXPECT_EQ(QuoteSqlName("Orders"), QStringLiteral("[Orders]"));
 }
 
@@ -110,9 +111,8 @@ TEST(COMDB, BracketSpecialName)
     for (const Row& r : rows)
         EXPECT_EQ(BracketSpecialName(r.name, r.type), QString::fromUtf8(r.result)) << r.type << " " << r.name;
     // A data-source text holding "tps" (https, *.tps) changes nothing.
-    SetSourceNamingProvider([] { return SourceNaming{.nDBType = 0, .sDataSource = "https://host/Orders.tps"}; });
+    ::SourceNamingProvider() = [] { return SourceNaming{.nDBType = 0, .sDataSource = "https://host/Orders.tps"}; };
     EXPECT_EQ(BracketSpecialName("Order Details", 0), QStringLiteral("[Order Details]"));
-    SetSourceNamingProvider({});
 }
 
 TEST(COMDB, QuotedNamesRunInSQLite)

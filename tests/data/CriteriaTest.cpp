@@ -5,6 +5,7 @@
 #include "EDSTestSupport.h"
 
 #include "core/CmdLineValues.h"
+#include "data/DataWindowService.h"
 #include "data/criteria/FilterPrompt.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "platform/ScriptedDialogService.h"
@@ -44,10 +45,7 @@ public:
     }
 };
 
-struct ScopedPrompt {
-    explicit ScopedPrompt(IFilterPrompt* p) { FilterPrompt::Set(p); }
-    ~ScopedPrompt() { FilterPrompt::Set(nullptr); }
-};
+using ScopedPrompt = ServiceSlot<IFilterPrompt>::Scoped;
 
 // The description's criteria: the built-in entries, then filter F and sort S as defaults.
 classFSCriteriaCol& SetCriteria(classEDS& eds, const std::vector<Cond>& conds, const std::vector<Key>& keys,
@@ -330,7 +328,7 @@ TEST(Criteria, PromptedValues)
     Shop shop;
     classEDS& eds = shop.eds;
     ScriptedPrompt prompt;
-    ScopedPrompt scopedPrompt(&prompt);
+    ScopedPrompt scopedPrompt(FilterPrompts(), &prompt);
     const std::vector<Cond> grouped = {{"(", "State", "=", "WA", "", "OR"}, {"", "State", "=", "<Prompt>", ")", "AND"}, {"", "Total", ">", "100", "", "(End)"}};
     SetCriteria(eds, grouped, {{"ID", true}});
     EXPECT_EQ(Where(eds, 2), "([State] = 'WA' OR  [State] = '<Prompt>') AND  [Total] > 100");

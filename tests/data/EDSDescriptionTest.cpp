@@ -350,15 +350,14 @@ TEST(EDSDescription, StatementText)
 {
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
-    std::optional<ScriptedDataWindows> windows(std::in_place);
-    windows->criteria = [] {
+    EDSCriteriaFactory() = [] {
         auto c = std::make_unique<FakeCriteria>();
         c->where = QStringLiteral("<T>.<C> > ?");
         c->order = QStringLiteral("<T>.<D>  DESC");
         return c;
     };
     classEDS eds;
-    windows.reset();
+    EDSCriteriaFactory() = nullptr;
     TwoTables(eds);
     QString f, s;
     EXPECT_EQ(eds.GetFullSQL(f, s, false, 0).toStdString(),
@@ -591,14 +590,13 @@ TEST(EDSDescription, FailingWriterKeepsTheOldFile)
     TwoTables(first);
     jet::ReplaceDatabase(path, [&](jet::Database& db) { first.SaveData(db); });
 
-    std::optional<ScriptedDataWindows> windows(std::in_place);
-    windows->criteria = [] {
+    EDSCriteriaFactory() = [] {
         auto c = std::make_unique<FakeCriteria>();
         c->failSave = true;
         return c;
     };
     classEDS failing;
-    windows.reset();
+    EDSCriteriaFactory() = nullptr;
     failing.Set_sDataSource("/other.sqlite");
     EXPECT_THROW(jet::ReplaceDatabase(path, [&](jet::Database& db) { failing.SaveData(db); }), VbError);
     EXPECT_TRUE(failing.Get_bIsDirty());

@@ -158,7 +158,7 @@ TEST(EDSPreview, DeletingTheLastExternalDataObjectHidesThePreview)
     struct PreviewCheck : IModelWindows {
         void CheckDataPreview() override { classEDSPreview::EnsureCurrentShouldBeVisible(); }
     } windows;
-    ModelServices::InstallWindows(&windows);
+    ServiceSlot<IModelWindows>::Scoped installed(ModelServices::Windows(), &windows);
     d.preview.InitClass();
     ASSERT_TRUE(d.preview.IsVisible());
 
@@ -168,6 +168,5 @@ TEST(EDSPreview, DeletingTheLastExternalDataObjectHidesThePreview)
         d.bucket.DeleteSelected(false);
         EXPECT_EQ(d.preview.IsVisible(), stillShown);
     }
-    ModelServices::InstallWindows(nullptr);
     CurrentDocument::PointAt(DocumentObjects());
 }

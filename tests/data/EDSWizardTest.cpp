@@ -486,7 +486,7 @@ TEST(EDSWizard, ToolDialogRegistrationsGoBackWithTheOtherHooks)
         ASSERT_TRUE(EDSToolDialogs::ShowLinks(eds, nullptr));
     }
     Services::ResetAll();
-    EXPECT_EQ(DataWindows::Current(), nullptr);
+    EXPECT_EQ(DataWindows().Installed(), nullptr);
 }
 
 namespace {

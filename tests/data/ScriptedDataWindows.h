@@ -12,16 +12,6 @@ struct ScriptedDataWindows : IDataWindows {
     std::function<bool(classEDS&, const QString& sDBName, const QString& sShownName, QWidget*)> createTable;
     std::function<bool(classEDS&, QWidget*)> links;
     std::function<std::optional<OdbcChoice>(QWidget*)> chooseOdbc;
-    std::function<std::unique_ptr<IEDSCriteria>()> criteria;
-
-    ScriptedDataWindows() : m_previous(DataWindows::Current()) { DataWindows::Install(this); }
-    ~ScriptedDataWindows() override
-    {
-        if (DataWindows::Current() == this)
-            DataWindows::Install(m_previous);
-    }
-    ScriptedDataWindows(const ScriptedDataWindows&) = delete;
-    ScriptedDataWindows& operator=(const ScriptedDataWindows&) = delete;
 
     std::optional<bool> ShowCreateTable(classEDS& eds, const QString& sDBName, const QString& sShownName,
                                         QWidget* parent) override
@@ -39,10 +29,9 @@ struct ScriptedDataWindows : IDataWindows {
         choice = chooseOdbc(parent);
         return true;
     }
-    std::unique_ptr<IEDSCriteria> MakeCriteria() override { return criteria ? criteria() : nullptr; }
 
 private:
-    IDataWindows* m_previous;
+    ServiceSlot<IDataWindows>::Scoped m_installed{DataWindows(), this};
 };
 
 struct ScriptedQuickBooksWindows : IQuickBooksWindows {
@@ -50,15 +39,6 @@ struct ScriptedQuickBooksWindows : IQuickBooksWindows {
     std::function<bool()> bgWarning;
     std::function<void(IQBDataSource&)> refetchQuestion;
     std::function<std::unique_ptr<QBXMLRPLib::RequestProcessor>()> processor;
-
-    ScriptedQuickBooksWindows() : m_previous(QuickBooksWindows::Current()) { QuickBooksWindows::Install(this); }
-    ~ScriptedQuickBooksWindows() override
-    {
-        if (QuickBooksWindows::Current() == this)
-            QuickBooksWindows::Install(m_previous);
-    }
-    ScriptedQuickBooksWindows(const ScriptedQuickBooksWindows&) = delete;
-    ScriptedQuickBooksWindows& operator=(const ScriptedQuickBooksWindows&) = delete;
 
     bool ShowFilter(QBFilterModel& m, QBFilterResult& r) override
     {
@@ -81,5 +61,5 @@ struct ScriptedQuickBooksWindows : IQuickBooksWindows {
     }
 
 private:
-    IQuickBooksWindows* m_previous;
+    ServiceSlot<IQuickBooksWindows>::Scoped m_installed{QuickBooksWindows(), this};
 };

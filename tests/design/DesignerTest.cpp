@@ -8,7 +8,7 @@ namespace {
 
 struct DesignerTest : DesignTest {
     classDesigner designer;
-    std::vector<std::pair<bool, void*>> relayouts;
+    std::vector<std::pair<bool, int16_t>> relayouts;
     int boundsChecks = 0;
     bool lastBoundsWarn = true;
     std::function<bool(bool)> savedGate;
@@ -16,8 +16,7 @@ struct DesignerTest : DesignTest {
     void SetUp() override
     {
         DesignTest::SetUp();
-        windows.relayout = [this](bool bAll, void* child) { relayouts.push_back({bAll, child}); };
-        DesignWindows::Install(&windows);
+        windows.relayout = [this](bool bAll, int16_t nID) { relayouts.push_back({bAll, nID}); };
         savedGate = classAtomCol::Gates().outtaBoundsWarning;
         classAtomCol::Gates().outtaBoundsWarning = [this](bool bWarn) {
             ++boundsChecks;
@@ -27,7 +26,6 @@ struct DesignerTest : DesignTest {
     }
     void TearDown() override
     {
-        DesignWindows::Install(nullptr);
         classAtomCol::Gates().outtaBoundsWarning = savedGate;
         DesignTest::TearDown();
     }
@@ -83,7 +81,7 @@ TEST_F(DesignerTest, NothingTouchesTheSurfaceBeforeTheMainWindowIsLoaded)
     EXPECT_FALSE(designer.Saved());
     designer.SetMousePtr(2);
     EXPECT_EQ(m_surface.m_nPointer, 0);
-    designer.LayoutChanged(true, nullptr);
+    designer.LayoutChanged(true, 0);
     EXPECT_TRUE(relayouts.empty());
     // The bounds check runs loaded or not, without a warning.
     EXPECT_EQ(boundsChecks, 1);
@@ -99,12 +97,11 @@ TEST_F(DesignerTest, NothingTouchesTheSurfaceBeforeTheMainWindowIsLoaded)
 
 TEST_F(DesignerTest, LayoutChangedLaysOutTheAskedWindowsThenChecksBounds)
 {
-    int child = 0;
-    designer.LayoutChanged(false, &child);
-    designer.LayoutChanged(true, nullptr);
+    designer.LayoutChanged(false, 7);
+    designer.LayoutChanged(true, 0);
     ASSERT_EQ(relayouts.size(), 2u);
     EXPECT_FALSE(relayouts[0].first);
-    EXPECT_EQ(relayouts[0].second, &child);
+    EXPECT_EQ(relayouts[0].second, 7);
     EXPECT_TRUE(relayouts[1].first);
     EXPECT_EQ(boundsChecks, 2);
 }

@@ -484,7 +484,7 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
         void ShowSourceDialog(classAtom& a) override { shown = &a; }
     } windows;
     classAtom*& shown = windows.shown;
-    ModelServices::InstallWindows(&windows);
+    ServiceSlot<IModelWindows>::Scoped installed(ModelServices::Windows(), &windows);
     AtomProtons::ShowProtonSource(*bucket, 44, *bc);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetType(), AtomKind::Proton);
@@ -494,7 +494,6 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     EXPECT_EQ(shown, nullptr);
     ASSERT_EQ(dlg.Questions().size(), 1);
     EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("SOFTWARE LOGIC ERROR")));
-    ModelServices::InstallWindows(nullptr);
     dlg.Clear();
     AtomProtons::Debug1(*bucket);
     EXPECT_TRUE(dlg.Questions().isEmpty());

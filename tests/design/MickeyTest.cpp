@@ -29,7 +29,6 @@ struct MickeyTest : DesignTest {
     void SetUp() override
     {
         DesignTest::SetUp();
-        DesignWindows::Install(&windows);
         Scene();
     }
     // The three objects in their first places, nothing selected.
@@ -40,11 +39,6 @@ struct MickeyTest : DesignTest {
         B = Add(AtomKind::Ellipse, 2.0f, 0.5f, 3.0f, 1.0f);
         L = Add(AtomKind::Line, 0.5f, 1.5f, 2.5f, 1.5f);
         m_list->UnSelectAll(false, 1);
-    }
-    void TearDown() override
-    {
-        DesignWindows::Install(nullptr);
-        DesignTest::TearDown();
     }
     void Run(const std::vector<Ev>& script)
     {

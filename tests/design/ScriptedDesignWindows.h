@@ -1,22 +1,23 @@
 #pragma once
-// The main window's parts the editing code reaches, as a test scripts them: each call goes to the
-// function the test set (none set: the call does nothing, and the rulers count as absent).
+// The main window's parts the editing code reaches, as a test scripts them, installed while it
+// lives: each call goes to the function the test set (none set: the call does nothing, and the
+// rulers count as absent).
 
 #include "design/DesignWindowService.h"
 
 #include <functional>
 
 struct ScriptedDesignWindows : IDesignWindows {
-    std::function<void(bool bAll, void* childForm)> relayout;
+    std::function<void(bool bAll, int16_t nDocumentID)> relayout;
     std::function<void()> rulers;
     std::function<void(const QString& sKey, int nState)> toolButton;
     std::function<void(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)> undoMenu;
     std::function<void(const QString& sUndo, bool bUndo, const QString& sRedo, bool bRedo)> undoTools;
 
-    void Relayout(bool bAll, void* childForm) override
+    void Relayout(bool bAll, int16_t nDocumentID) override
     {
         if (relayout)
-            relayout(bAll, childForm);
+            relayout(bAll, nDocumentID);
     }
     bool RepaintRulers() override
     {
@@ -40,4 +41,7 @@ struct ScriptedDesignWindows : IDesignWindows {
         if (undoTools)
             undoTools(sUndo, bUndo, sRedo, bRedo);
     }
+
+private:
+    ServiceSlot<IDesignWindows>::Scoped m_installed{DesignWindows(), this};
 };

@@ -42,7 +42,6 @@ struct UndoFixture : ::testing::Test {
         windows.undoTools = [this](const QString& u, bool ue, const QString& r, bool re) {
             toolCalls << Line(u, ue, r, re);
         };
-        DesignWindows::Install(&windows);
         undo->SetMax(5);
     }
 
@@ -334,7 +333,7 @@ TEST_F(UndoFixture, EachHistoryShowsItsOwnCaptions)
 
 TEST_F(UndoFixture, WithoutSinksSetMenuChangesNothing)
 {
-    DesignWindows::Install(nullptr);
+    DesignWindows().Install(nullptr);
     AddThree();
     undo->Snapshot(6);
     EXPECT_EQ(undo->GetMenuState().sUndoCaption, QStringLiteral("&Undo 'Move'"));

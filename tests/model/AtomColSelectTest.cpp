@@ -5,6 +5,7 @@
 #include "AtomInteractionFixture.h"
 
 #include "core/AppState.h"
+#include "core/CoreServices.h"
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
 #include "core/classGrid.h"
@@ -114,14 +115,13 @@ protected:
         m_list.InternalID(12);
         AtomDocuments::Register(12, &m_list);
         m_list.SetTargetForm(&m_surface);
-        m_previousHost = OptionsModel::SetHost(&m_options);
+        OptionsHost().Install(&m_options);
         g_bShowNames = false;   // selection marks are the handles alone
         g_bMainLoaded = true;
     }
     void TearDown() override
     {
         m_list.SetTargetForm(nullptr);
-        OptionsModel::SetHost(m_previousHost);
         g_bShowNames = true;
         AtomInteractionTest::TearDown();
     }
@@ -155,7 +155,6 @@ protected:
     std::shared_ptr<classGrid> m_grid;
     RecordingPropertiesWindow m_recProps;
     QuietOptions m_options;
-    IOptionsHost* m_previousHost = nullptr;
     FakeSurface m_surface;
     classAtomCol m_list;
 };

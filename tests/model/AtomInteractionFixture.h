@@ -49,8 +49,6 @@ protected:
     }
     void TearDown() override
     {
-        WindowServices::SetStatusBar(nullptr);
-        WindowServices::SetPropertiesWindow(nullptr);
         CurrentDocument::PointAtStandAlone();
         AtomTest::TearDown();
     }

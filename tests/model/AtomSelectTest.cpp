@@ -4,6 +4,7 @@
 #include "AtomInteractionFixture.h"
 
 #include "core/AppState.h"
+#include "core/CoreServices.h"
 #include "core/drawing.h"
 #include "core/OptionsModel.h"
 #include "core/ProgramOptions.h"
@@ -166,7 +167,7 @@ protected:
     void SetUp() override
     {
         AtomInteractionTest::SetUp();
-        m_previousHost = OptionsModel::SetHost(&m_options);
+        OptionsHost().Install(&m_options);
         m_image = QImage(480, 360, QImage::Format_RGB32);
         m_image.fill(Qt::white);
         m_dc = std::make_unique<DeviceContext>(&m_image, 96, 96);
@@ -175,7 +176,6 @@ protected:
     void TearDown() override
     {
         m_dc.reset();
-        OptionsModel::SetHost(m_previousHost);
         g_bShowNames = true;
         AtomInteractionTest::TearDown();
     }
@@ -190,7 +190,6 @@ protected:
     }
 
     FixedOptions m_options;
-    IOptionsHost* m_previousHost = nullptr;
     QImage m_image;
     std::unique_ptr<DeviceContext> m_dc;
 };

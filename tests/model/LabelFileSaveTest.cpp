@@ -298,7 +298,6 @@ TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
     ASSERT_TRUE(doc.label.SaveTheFile(false));
-    classLabel::SetSummaryParts({});
     jet::Database db = jet::Database::Open(doc.label.LabFN);
     jet::Recordset rs = db.OpenRecordset(QStringLiteral("Project"));
     EXPECT_TRUE(rs[QStringLiteral("sGlobalSummary")].Value().toString().startsWith(QStringLiteral("PROGRAM+")));

@@ -3,6 +3,7 @@
 #include "PrintTestSupport.h"
 #include "ScriptedPrintServices.h"
 
+#include "core/CoreServices.h"
 #include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
 #include "model/LabelPages.h"
@@ -271,14 +272,13 @@ struct OneCopyHost : IOptionsHost {
 TEST_F(Settings, OneCopyOptionFollowsTheOptionsDialog)
 {
     OneCopyHost host;
-    IOptionsHost* previous = OptionsModel::SetHost(&host);
+    ServiceSlot<IOptionsHost>::Scoped installed(OptionsHost(), &host);
     classPrinterMDI::InstallProgramHooks();
     classPrinterMDI p;
     p.SetPrintCopies(40);
     EXPECT_EQ(p.lPrintCopies(), 40);
     host.oneCopy = true;
     EXPECT_EQ(p.lPrintCopies(), 1);
-    OptionsModel::SetHost(previous);
     classPrinterMDI::AppOptions() = PrinterAppOptions{};
 }
 

@@ -6,6 +6,7 @@
 #include "PrintTestDoc.h"
 #include "data/EDSCriteria.h"
 #include "data/classEDS.h"
+#include "data/DataWindowService.h"
 #include "data/criteria/FilterPrompt.h"
 #include "model/classAtom.h"
 #include "platform/ScriptedDialogService.h"
@@ -252,8 +253,8 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
             QString DefaultName(int32_t k) const override { return k == 1 ? QStringLiteral("F") : QString(); }
             QString WhereBody(const QString&, int32_t mode, const SqlNames&) override
             {
-                if (mode == 0 && FilterPrompt::Current())
-                    FilterPrompt::Current()->PromptValue("Items", "Name", "Select [Name] from [Items]");
+                if (mode == 0 && FilterPrompts().Installed())
+                    FilterPrompts().Installed()->PromptValue("Items", "Name", "Select [Name] from [Items]");
                 return {};
             }
             QString OrderByBody(const QString&, const SqlNames&) override { return {}; }
@@ -266,9 +267,8 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
         };
         RecordFixture f(2, 2);
         f.eds->FSCriteria = std::make_unique<PromptingCriteria>();
-        FilterPrompt::Set(&prompt);
+        ServiceSlot<IFilterPrompt>::Scoped installed(FilterPrompts(), &prompt);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
-        FilterPrompt::Set(nullptr);
         EXPECT_TRUE(f.job.calls.isEmpty());
     }
 }

@@ -12,15 +12,6 @@ struct ScriptedLabelWizardWindows : ILabelWizardWindows {
     std::function<std::unique_ptr<ILabelWizardTips>()> newTips;
     std::function<void()> unSelectAll;
 
-    ScriptedLabelWizardWindows() : m_previous(WizardWindows::Current()) { WizardWindows::Install(this); }
-    ~ScriptedLabelWizardWindows() override
-    {
-        if (WizardWindows::Current() == this)
-            WizardWindows::Install(m_previous);
-    }
-    ScriptedLabelWizardWindows(const ScriptedLabelWizardWindows&) = delete;
-    ScriptedLabelWizardWindows& operator=(const ScriptedLabelWizardWindows&) = delete;
-
     std::unique_ptr<ILabelWizardDialog> NewWizard() override { return newWizard ? newWizard() : nullptr; }
     std::unique_ptr<ILabelWizardTips> NewTips() override { return newTips ? newTips() : nullptr; }
     void UnSelectAll() override
@@ -30,5 +21,5 @@ struct ScriptedLabelWizardWindows : ILabelWizardWindows {
     }
 
 private:
-    ILabelWizardWindows* m_previous;
+    ServiceSlot<ILabelWizardWindows>::Scoped m_installed{WizardWindows(), this};
 };

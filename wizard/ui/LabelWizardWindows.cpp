@@ -82,7 +82,7 @@ void Register(std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument
 {
     static Windows windows;
     windows.newDocument = std::move(newDocument);
-    WizardWindows::Install(&windows);
+    WizardWindows().Install(&windows);
 }
 
 }

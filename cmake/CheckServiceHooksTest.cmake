@@ -1,0 +1,62 @@
+# The service check itself: small trees in a temporary folder (WORK), each with one planted file;
+# every form of a slot outside the service files must fail the check, and the forms that are no
+# slot (or sit in a service file) must pass. Run by ctest (service_rule.check_catches_each_form).
+cmake_minimum_required(VERSION 3.16)
+set(check ${CMAKE_CURRENT_LIST_DIR}/CheckServiceHooks.cmake)
+file(REMOVE_RECURSE ${WORK})
+
+# A header every tree holds: an interface and a function alias.
+set(header "#pragma once\n#include <functional>\nclass IViewer { public: virtual ~IViewer() = default; };\n\
+namespace Help { using Viewer = std::function<void(int)>; }\n")
+
+# name | planted file | its text (\n for a new line, @ for a semicolon) | expected result (fail or pass)
+set(cases
+  "hook|core/Help.cpp|namespace { int& h() { static ServiceHook<int> v{1}@ return *v@ } }|fail"
+  "slot|core/Help.cpp|ServiceSlot<IViewer>& viewers() { static ServiceSlot<IViewer> s@ return s@ }|fail"
+  "hook_alias|core/Help.h|template <class T> using Hook = ServiceHook<T>@|fail"
+  "slot_alias|core/Help.h|using Viewers = ServiceSlot<IViewer>@|fail"
+  "slot_typedef|core/Help.h|typedef ServiceHook<int> Hook@|fail"
+  "static_function|core/Help.cpp|std::function<void(int)>& viewer() { static std::function<void(int)> v@ return v@ }|fail"
+  "static_alias|core/Help.cpp|Help::Viewer& viewer() { static Help::Viewer v@ return v@ }|fail"
+  "static_pointer|core/Help.cpp|IViewer*& viewer() { static IViewer* p = nullptr@ return p@ }|fail"
+  "class_static|core/Help.h|struct Help2 { static std::function<void()> onShow@ }@|fail"
+  "namespace_pointer|core/Help.cpp|namespace {\nIViewer* s_viewer = nullptr@\n}|fail"
+  "namespace_function|core/Help.cpp|namespace {\nstd::function<void(int)> s_viewer@\n}|fail"
+  "setter_into_state|core/Help.cpp|struct State { Help::Viewer v@ }@\nState& state()@\nvoid SetViewer(Help::Viewer v)\n{\n    state().v = std::move(v)@\n}|fail"
+  "setter_pointer|core/Help.cpp|IViewer*& current()@\nvoid SetViewer(IViewer* p) { current() = p@ }|fail"
+  "in_service_file|core/HelpServices.cpp|static ServiceHook<int> h@\nstatic std::function<void()> f@\nIViewer* s_v = nullptr@|pass"
+  "const_table|core/Help.cpp|static const std::function<int()> table[] = {}@|pass"
+  "returns_function|core/Help.h|struct Help3 { static std::function<void()> Make()@ }@|pass"
+  "member_setter|core/Help.cpp|struct Clock { void SetNow(std::function<int()> n) { m_now = std::move(n)@ } std::function<int()> m_now@ }@|pass"
+  "comment_and_include|core/Help.cpp|#include \"platform/ServiceHook.h\"\n// a ServiceHook or a static std::function<void()> f in a comment\nint x@|pass"
+  "local_object|core/Help.cpp|void run() { std::function<void()> f = [] {}@ f()@ }|pass"
+)
+
+set(failures "")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(GET parts 2 text)
+  list(GET parts 3 expected)
+  string(REPLACE "\\n" "\n" text "${text}")
+  string(ASCII 59 semicolon)
+  string(REPLACE "@" "${semicolon}" text "${text}")
+  set(root ${WORK}/${name})
+  file(WRITE ${root}/core/Viewer.h "${header}")
+  file(WRITE ${root}/${file} "// planted\n${text}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(expected STREQUAL "fail" AND rc EQUAL 0)
+    list(APPEND failures "${name}: '${text}' in ${file} passed the check")
+  elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
+    list(APPEND failures "${name}: '${text}' in ${file} failed the check:\n${err}")
+  elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file}: ")
+    list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
