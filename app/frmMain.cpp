@@ -241,9 +241,7 @@ frmMain::frmMain(QWidget* parent)
             fonts->clear();
         guarded("Form_Activate", [this] {
             modVeltraneCommon2::lc_SetContext(3);
-            if (frmChild* c = ActiveChild())
-                if (const classZoom* zoom = c->LocalObjects().g_Zoom.get())
-                    ShowZoom(zoom->ZoomPct());
+            ShowActiveZoom();
         });
         SetMainCaption();
     });
@@ -412,6 +410,9 @@ frmChild* frmMain::NewChildFrm(int16_t nEvent, const QString& sFName, bool bAddT
     c->setFocus();
     if (!c->PostLoadInit(g_nLastChildID, nEvent, sFName, bAddToMRUList))
         return nullptr;
+    // The only document activates as it is shown, before it has a zoom of its own: the box
+    // takes its zoom now instead of keeping the one of the document closed before.
+    ShowActiveZoom();
     // A new document does not inherit what the status line said about another one (the
     // records a print job printed).
     SetStatusText(modVeltraneCommon::kPanelSts, QString());

@@ -223,6 +223,8 @@ public:
     void ZoomStep(bool bIn);                // Zoom In / Zoom Out
     // The box shows the zoom, and Zoom In and Out are enabled by its limits.
     void ShowZoom(int16_t nPct);
+    // ShowZoom with the zoom of the document worked on, when it has one.
+    void ShowActiveZoom();
     static int16_t ZoomOfText(const QString& sText);
     int16_t nPrevZoom = 100;
 

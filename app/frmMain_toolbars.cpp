@@ -768,6 +768,13 @@ void frmMain::ShowZoom(int16_t nPct)
         a->setEnabled(doc && nPct > steps.Min());
 }
 
+void frmMain::ShowActiveZoom()
+{
+    if (frmChild* c = ActiveChild())
+        if (const classZoom* zoom = c->LocalObjects().g_Zoom.get())
+            ShowZoom(zoom->ZoomPct());
+}
+
 void frmMain::ZoomChanged()
 {
     guarded(QStringLiteral("lc_cboZoom_Click"), [this] {

@@ -38,6 +38,16 @@ classAtomCol& currentBucket(const QString& sProc)
     return *bucket;
 }
 
+// A copy of the object for the history or back from it: it is the same object to the user, so a
+// picture placed but not yet drawn with a picture still takes that picture's proportions.
+bool copyForHistory(classAtomCol& into, const classAtom& a)
+{
+    classAtom* copy = into.CopyAndAddAtom(a);
+    if (copy)
+        copy->SetFitToPicture(a.GetFitToPicture());
+    return copy != nullptr;
+}
+
 // Selection count and cached object as the objects' own flags say (the last selected object
 // in list order is the cached one).
 void resyncSelectionCache(classAtomCol& bucket)
@@ -126,7 +136,7 @@ void classUndo::Snapshot(int16_t nKind)
         const classAtom* a = bucket.AtomAt(i);
         if (!a)
             continue;
-        if (!snap->CopyAndAddAtom(*a))
+        if (!copyForHistory(*snap, *a))
             throw VbError(457, QStringLiteral("This key is already associated with an element of this collection"),
                           QStringLiteral("classUndo::Snapshot()"));
     }
@@ -157,7 +167,7 @@ void classUndo::UndoAction(bool bUndo)
     restored.InternalID(bucket.InternalID());
     for (int i = 1; i <= t->Count(); ++i) {
         const classAtom* a = t->AtomAt(i);
-        if (a && !restored.CopyAndAddAtom(*a))
+        if (a && !copyForHistory(restored, *a))
             throw VbError(457, QStringLiteral("This key is already associated with an element of this collection"),
                           QStringLiteral("classUndo::UndoAction()"));
     }

@@ -148,6 +148,9 @@ public:
     // Selection flag; nWho 1 (the user in the design window) also tells the document.
     void SelectMe(bool bNewSelectValue, int16_t nWho);
     bool GetFitToPicture() const { return m_bFitToPicture; }
+    // Copies leave the flag alone; the undo history hands it on so that a step undone does not
+    // change how a placed picture takes its picture's proportions.
+    void SetFitToPicture(bool b) { m_bFitToPicture = b; }
 
     // ---- names, groups, linked sub-values ----
     QString GetName(bool bForDisplay = false) const;

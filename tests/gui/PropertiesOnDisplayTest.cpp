@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -378,4 +379,61 @@ TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
     EXPECT_LE(widest, list->viewport()->width()) << "the widest symbology needs " << widest;
+}
+
+// The toolbox's Picture tool clicked on the label without a drag makes a 0.25-inch object; its
+// picture file dialog is cancelled. Moved with an arrow key and put back with Ctrl+Z, the object
+// still takes the proportions of the picture first typed into its row: a 2:1 picture makes it
+// 0.5 by 0.25 inch instead of squeezing into the square.
+TEST_F(PropertiesOnDisplay, ANewPictureTakesItsPicturesProportionsAfterAnUndo)
+{
+    const QString path = Folder() + QStringLiteral("/picture-undo.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4.0f, 2.0f, [](classAtomCol&) {}), QString());
+    const QString picture = Folder() + QStringLiteral("/wide.png");
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(picture));
+    openMaximised(path);
+
+    bool cancelled = false;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (cancelled || modal->windowTitle() != QLatin1String("Picture File Selection"))
+            return {};
+        cancelled = true;
+        return {QStringLiteral("Escape")};
+    });
+    QAction* tool = Main().Tool(QStringLiteral("Insert Picture"));
+    ASSERT_TRUE(tool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    LiveDisplay::Click(ScreenRect(button).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isChecked(); }, 10000));
+    const double ppi = Child()->PixelsPerInch();
+    LiveDisplay::Click(Child()->picDraw->mapToGlobal(QPoint(int(1.0 * ppi), int(0.75 * ppi))));
+    ASSERT_TRUE(LiveDisplay::WaitFor(
+        [&] { return cancelled && !QApplication::activeModalWidget() && bucket().Count() == 1; }, 30000));
+    ASSERT_FALSE(keys.TimedOut());
+    ASSERT_EQ(atom(0)->GetType(), AtomKind::Picture);
+    EXPECT_FLOAT_EQ(atom(0)->MyWidth(), 0.25f);
+    EXPECT_FLOAT_EQ(atom(0)->MyHeight(), 0.25f);
+
+    const float left = atom(0)->GetLeft();
+    selectOnSurface(atom(0)->GetName());
+    LiveDisplay::Keys({QStringLiteral("Right")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetLeft() > left + 1e-4f; }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+z")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetLeft() - left) < 1e-4f; }, 10000));
+
+    frmProp* f = propertiesOf(atom(0)->GetName());
+    ASSERT_NE(f, nullptr);
+    typeInto(*f, 6, picture);   // Picture File
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetPicFileName() == picture; }, 10000));
+    LiveDisplay::Settle(500);
+    LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(Folder() + QStringLiteral("/picture-undo.png"));
+    EXPECT_NEAR(atom(0)->MyWidth(), 0.5f, 1e-4f);
+    EXPECT_NEAR(atom(0)->MyHeight(), 0.25f, 1e-4f);
 }

@@ -202,3 +202,38 @@ TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
     EXPECT_EQ(zoomOf(boss->FindOpenFile(second)), 100);
 }
 }
+
+// The only label open, zoomed to 200 % from the View menu, saved, closed and opened again from
+// the File menu's recent list: it is drawn at 100 % and the box says 100 %.
+TEST_F(ZoomOnDisplay, ALabelReopenedAloneShowsItsOwnZoomInTheBox)
+{
+    openBoxLabel();
+    if (HasFatalFailure())
+        return;
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_NE(boss, nullptr);
+    const QString path = Child()->LabFN();
+    QComboBox* box = Main().ToolCombo(QStringLiteral("ZoomTool"));
+    ASSERT_NE(box, nullptr);
+    zoomTo(100);
+    const auto [left100, right100] = boxEdges();
+    zoomTo(200);
+    ASSERT_EQ(box->currentText(), QStringLiteral("200%"));
+
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    LiveDisplay::Settle(300);
+    Child()->MenuItem(QStringLiteral("mnuFileClose"))->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return boss->FindOpenFile(path) == nullptr && !Child(); }, 10000));
+    QAction* recent = Main().findChild<QAction*>(QStringLiteral("mnuFileRecent(0)"));
+    ASSERT_NE(recent, nullptr);
+    ASSERT_TRUE(recent->text().endsWith(QStringLiteral("box.lab"))) << recent->text().toStdString();
+    recent->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() && Child()->LabFN() == path; }, 10000));
+    LiveDisplay::Settle(500);
+    GrabWidget(&Main()).save(Folder() + QStringLiteral("/zoom-reopened-alone.png"));
+
+    EXPECT_EQ(Child()->LocalObjects().g_Designer->GetZoom(), 100);
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
+    const auto [left, right] = boxEdges();
+    EXPECT_NEAR(right - left, right100 - left100, 2);
+}
