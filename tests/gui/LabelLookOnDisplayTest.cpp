@@ -100,8 +100,6 @@ std::optional<QPointF> handleNear(const QImage& img, QPoint at, int reach)
     return QPointF((ring.left() + ring.right() + 1) / 2.0, (ring.top() + ring.bottom() + 1) / 2.0);
 }
 
-} // namespace
-
 // With the grid shown, the label's edge still shows: the dots stay on the label and the surface
 // just outside it keeps its own colour all along the right and bottom sides.
 TEST_F(LabelLookOnDisplay, GridKeepsTheLabelEdge)
@@ -219,4 +217,6 @@ TEST_F(LabelLookOnDisplay, SelectedTextKeepsItsInkWithinItsHandles)
         }
     }
     EXPECT_GT(grown, 0) << "the italic texts' ink reaches past their boxes somewhere";
+}
+
 }

@@ -96,8 +96,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
 {
     REQUIRE_TEST_DISPLAY();
@@ -164,7 +162,6 @@ TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
     }
 }
 
-namespace {
 // A label with one rectangle, written for a test; the path.
 QString rectangleLabel(const QString& path)
 {
@@ -177,8 +174,6 @@ QString rectangleLabel(const QString& path)
     });
     EXPECT_EQ(err, QString());
     return path;
-}
-
 }
 
 // The rows filled as a form is filled: the name typed and Enter, then "1.25" and Enter, "0.5" and
@@ -346,8 +341,9 @@ TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)
         f.tabProp->setCurrentIndex(tab);
         LiveDisplay::Settle(300);
         for (QLineEdit* box : f.txtEntry)
-            if (box && box->isVisible() && !box->text().isEmpty())
+            if (box && box->isVisible() && !box->text().isEmpty()) {
                 EXPECT_TRUE(fits(box)) << tab << ": \"" << box->text().toStdString() << "\" in " << box->width() << " px";
+            }
     }
     bool seenSerial = false, seenAutoSize = false;
     for (QLineEdit* box : f.txtEntry) {
@@ -378,4 +374,6 @@ TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
     EXPECT_LE(widest, list->viewport()->width()) << "the widest symbology needs " << widest;
+}
+
 }

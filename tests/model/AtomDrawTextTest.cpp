@@ -172,10 +172,6 @@ TEST_F(AtomDrawText, ReturnedSizeForThermalCaptions)
     EXPECT_LT(ink.top(), 20);
 }
 
-}
-
-namespace {
-
 // Where the handles drawn round a selected object stand: the lines through their centres, in
 // device pixels (a pixel at x covers x to x + 1). From the picture of the handles alone.
 struct HandleFrame {
@@ -192,8 +188,6 @@ HandleFrame FrameOfHandles(const QImage& handles)
         ++down;
     return {all.left() + across / 2.0, all.top() + down / 2.0, all.right() + 1 - across / 2.0,
             all.bottom() + 1 - down / 2.0};
-}
-
 }
 
 // On the design surface (smoothed text) a selected text's handles stand round all of its ink:
@@ -271,14 +265,18 @@ TEST_F(AtomDrawText, HandlesStandRoundTheInkAtEveryTurnAndZoom)
                         << f.bottom;
                     // Where the handles stand out for the ink, they keep close to it.
                     const QMarginsF past = a->InkPast();
-                    if (past.left() > 0)
+                    if (past.left() > 0) {
                         EXPECT_LE(ink.left() - f.left, 3) << what;
-                    if (past.top() > 0)
+                    }
+                    if (past.top() > 0) {
                         EXPECT_LE(ink.top() - f.top, 3) << what;
-                    if (past.right() > 0)
+                    }
+                    if (past.right() > 0) {
                         EXPECT_LE(f.right - (ink.right() + 1), 3) << what;
-                    if (past.bottom() > 0)
+                    }
+                    if (past.bottom() > 0) {
                         EXPECT_LE(f.bottom - (ink.bottom() + 1), 3) << what;
+                    }
                     grown += past.left() > 0 || past.top() > 0 || past.right() > 0 || past.bottom() > 0;
                 }
             }
@@ -287,4 +285,6 @@ TEST_F(AtomDrawText, HandlesStandRoundTheInkAtEveryTurnAndZoom)
     }
     // The slanted and hooked texts reached past their boxes.
     EXPECT_GT(grown, 0);
+}
+
 }
