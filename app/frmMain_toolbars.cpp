@@ -6,6 +6,7 @@
 
 #include "app/AppObjects.h"
 #include "app/LabelWizardCommands.h"
+#include "core/AtomSymbology.h"
 #include "core/ui/ToolPictures.h"
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
@@ -566,21 +567,34 @@ struct SymRow {
     const char* sName;
 };
 constexpr SymRow kSymbologies[] = {
-    {2, "ID_BCSYM_CODABAR_SHORT", "Codabar"},          {6, "ID_BCSYM_CODE128_SHORT", "Code128"},
-    {22, "ID_BCSYM_CODE128A_SHORT", "Code 128A"},      {23, "ID_BCSYM_CODE128B_SHORT", "Code 128B"},
-    {24, "ID_BCSYM_CODE128C_SHORT", "Code 128C"},      {0, "ID_BCSYM_CODE39EXT_SHORT", "Code39 Extended"},
-    {11, "ID_BCSYM_CODE39STD_SHORT", "Code39 Standard"}, {4, "ID_BCSYM_CODE93_SHORT", "Code93"},
-    {14, "ID_BCSYM_DATAMATRIX_SHORT", "Data Matrix"},  {9, "ID_BCSYM_EANJAN8_SHORT", "EANJAN 8"},
-    {10, "ID_BCSYM_EANJAN13_SHORT", "EANJAN 13"},      {27, "ID_BCSYM_ISBN_SHORT", "ISBN"},
-    {1, "ID_BCSYM_I2OF5_SHORT", "I 2 of 5"},           {26, "ID_BCSYM_ITF14_SHORT", "ITF 14"},
-    {13, "ID_BCSYM_MAXICODE_SHORT", "MaxiCode"},       {3, "ID_BCSYM_MSI_SHORT", "MSI"},
-    {12, "ID_BCSYM_PDF417_SHORT", "PDF417"},           {19, "ID_BCSYM_MICROPDF_SHORT", "Micro PDF"},
-    {5, "ID_BCSYM_POSTNET_SHORT", "PostNet"},          {15, "ID_BCSYM_RSS14_SHORT", "RSS 14"},
-    {18, "ID_BCSYM_RSSEXPANDED_SHORT", "RSS Expanded"}, {20, "ID_BCSYM_RSS14S_SHORT", "RSS 14 Stacked"},
-    {21, "ID_BCSYM_RSS14SO_SHORT", "RSS 14 Stacked Omnidirectional"},
-    {17, "ID_BCSYM_RSS14L_SHORT", "RSS 14 Limited"},   {16, "ID_BCSYM_RSS14T_SHORT", "RSS 14 Truncated"},
-    {25, "ID_BCSYM_UCCEAN128_SHORT", "UCC/EAN 128"},   {7, "ID_BCSYM_UPCA_SHORT", "UPC - A"},
-    {8, "ID_BCSYM_UPCE_SHORT", "UPC - E"},
+    {AtomSym::kCodabar, "ID_BCSYM_CODABAR_SHORT", "Codabar"},
+    {AtomSym::kCode128, "ID_BCSYM_CODE128_SHORT", "Code128"},
+    {AtomSym::kCode128A, "ID_BCSYM_CODE128A_SHORT", "Code 128A"},
+    {AtomSym::kCode128B, "ID_BCSYM_CODE128B_SHORT", "Code 128B"},
+    {AtomSym::kCode128C, "ID_BCSYM_CODE128C_SHORT", "Code 128C"},
+    {AtomSym::kCode39Ext, "ID_BCSYM_CODE39EXT_SHORT", "Code39 Extended"},
+    {AtomSym::kCode39, "ID_BCSYM_CODE39STD_SHORT", "Code39 Standard"},
+    {AtomSym::kCode93, "ID_BCSYM_CODE93_SHORT", "Code93"},
+    {AtomSym::kDataMatrix, "ID_BCSYM_DATAMATRIX_SHORT", "Data Matrix"},
+    {AtomSym::kEan8, "ID_BCSYM_EANJAN8_SHORT", "EANJAN 8"},
+    {AtomSym::kEan13, "ID_BCSYM_EANJAN13_SHORT", "EANJAN 13"},
+    {AtomSym::kIsbn, "ID_BCSYM_ISBN_SHORT", "ISBN"},
+    {AtomSym::kI2of5, "ID_BCSYM_I2OF5_SHORT", "I 2 of 5"},
+    {AtomSym::kItf14, "ID_BCSYM_ITF14_SHORT", "ITF 14"},
+    {AtomSym::kMaxiCode, "ID_BCSYM_MAXICODE_SHORT", "MaxiCode"},
+    {AtomSym::kMsi, "ID_BCSYM_MSI_SHORT", "MSI"},
+    {AtomSym::kPdf417, "ID_BCSYM_PDF417_SHORT", "PDF417"},
+    {AtomSym::kMicroPdf, "ID_BCSYM_MICROPDF_SHORT", "Micro PDF"},
+    {AtomSym::kPostnet, "ID_BCSYM_POSTNET_SHORT", "PostNet"},
+    {AtomSym::kRss14, "ID_BCSYM_RSS14_SHORT", "RSS 14"},
+    {AtomSym::kRssExpanded, "ID_BCSYM_RSSEXPANDED_SHORT", "RSS Expanded"},
+    {AtomSym::kRss14Stacked, "ID_BCSYM_RSS14S_SHORT", "RSS 14 Stacked"},
+    {AtomSym::kRss14StackedOmni, "ID_BCSYM_RSS14SO_SHORT", "RSS 14 Stacked Omnidirectional"},
+    {AtomSym::kRss14Limited, "ID_BCSYM_RSS14L_SHORT", "RSS 14 Limited"},
+    {AtomSym::kRss14Truncated, "ID_BCSYM_RSS14T_SHORT", "RSS 14 Truncated"},
+    {AtomSym::kUccEan128, "ID_BCSYM_UCCEAN128_SHORT", "UCC/EAN 128"},
+    {AtomSym::kUpcA, "ID_BCSYM_UPCA_SHORT", "UPC - A"},
+    {AtomSym::kUpcE, "ID_BCSYM_UPCE_SHORT", "UPC - E"},
 };
 }
 

@@ -1,7 +1,14 @@
 # Shared build settings of the project's own targets.
 
+# With VELTRANE_WERROR (the test script's build) a warning in the program's own code fails the
+# build; tests and benchmarks only warn.
+option(VELTRANE_WERROR "Treat warnings in the program's code as errors" OFF)
+
 function(veltrane_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VELTRANE_WERROR AND NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A static library of the given sources, or an empty interface target while there are none.

@@ -1,8 +1,11 @@
 // Enumeration texts of Globals1.
 #include "core/Globals1.h"
 
+#include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "text/PtText.h"
+
+#include <iterator>
 
 namespace Globals1 {
 namespace {
@@ -96,7 +99,8 @@ QString fnbBcSymStr(int16_t nSym)
         "ITF 14",             // 26
         "ISBN",               // 27
     };
-    if (nSym >= 0 && nSym <= 27)
+    static_assert(std::size(names) == AtomSym::kLast + 1);
+    if (AtomSym::IsKnown(nSym))
         return QString::fromLatin1(names[nSym]);
     unknownCode("fnbBcSymStr()", nSym);
     return PtText("ID_UNKNOWN_WORD");
@@ -116,7 +120,8 @@ QString fnbBcSymMiniStr(int16_t nSym)
         "ID_BCSYM_CODE128C_SHORT",   "ID_BCSYM_UCCEAN128_SHORT",  "ID_BCSYM_ITF14_SHORT",
         "ID_BCSYM_ISBN_SHORT",
     };
-    if (nSym >= 0 && nSym <= 27)
+    static_assert(std::size(ids) == AtomSym::kLast + 1);
+    if (AtomSym::IsKnown(nSym))
         return PtText(ids[nSym]);
     classTrace::Current().LogicErr(kModule, QStringLiteral("fnbBcSymMiniStr()"),
                                    QStringLiteral("nSym=") + QString::number(nSym) + QStringLiteral(" is unknown"));

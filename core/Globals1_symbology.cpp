@@ -1,50 +1,55 @@
 // Symbology tables, sub-value maps and small helpers of Globals1.
 #include "core/Globals1.h"
 
+#include "barpaint/barpaint32.h"
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/classTrace.h"
+
+#include <iterator>
 
 namespace Globals1 {
 namespace {
 const QString kModule = QStringLiteral("Globals1");
 }
 
-bool fnbIsBcSym2D(int16_t nSym) { return nSym == 12 || nSym == 13 || nSym == 14 || nSym == 19; }
+bool fnbIsBcSym2D(int16_t nSym) { return AtomSym::Is2D(nSym); }
 
 int16_t fnbBcSymDLLConvert(int16_t nSym)
 {
-    // Program symbology number -> encoder library number.
-    static const int16_t table[28] = {
-        1,  // 0 Code 39 Extended
-        2,  // 1 Interleaved 2 of 5
-        3,  // 2 Codabar
-        4,  // 3 MSI
-        5,  // 4 Code 93
-        8,  // 5 PostNet
-        11, // 6 Code 128
-        6,  // 7 UPC-A
-        7,  // 8 UPC-E
-        9,  // 9 EAN/JAN 8
-        10, // 10 EAN/JAN 13
-        12, // 11 Code 39 Standard
-        13, // 12 PDF417
-        14, // 13 MaxiCode
-        15, // 14 Data Matrix
-        17, // 15 RSS 14
-        18, // 16 RSS 14 Truncated
-        19, // 17 RSS 14 Limited
-        20, // 18 RSS Expanded
-        21, // 19 MicroPDF
-        22, // 20 RSS 14 Stacked
-        23, // 21 RSS 14 Stacked Omnidirectional
-        24, // 22 Code 128A
-        25, // 23 Code 128B
-        26, // 24 Code 128C
-        27, // 25 UCC/EAN 128
-        28, // 26 ITF 14
-        29, // 27 ISBN
+    // Program symbology number -> encoder library number, in program order.
+    static const int16_t table[] = {
+        BARSYM_CODE39_EXTENDED,
+        BARSYM_I2OF5,
+        BARSYM_CODABAR,
+        BARSYM_MSI,
+        BARSYM_CODE93,
+        BARSYM_POSTNET,
+        BARSYM_CODE128,
+        BARSYM_UPCA,
+        BARSYM_UPCE,
+        BARSYM_EAN8,
+        BARSYM_EAN13,
+        BARSYM_CODE39_STANDARD,
+        BARSYM_PDF417,
+        BARSYM_MAXICODE,
+        BARSYM_DATAMATRIX,
+        BARSYM_RSS14,
+        BARSYM_RSS14_TRUNCATED,
+        BARSYM_RSS14_LIMITED,
+        BARSYM_RSS14_EXPANDED,
+        BARSYM_MICROPDF,
+        BARSYM_RSS14_STACKED,
+        BARSYM_RSS14_STACKED_OMNI,
+        BARSYM_CODE128A,
+        BARSYM_CODE128B,
+        BARSYM_CODE128C,
+        BARSYM_UCCEAN128,
+        BARSYM_ITF14,
+        BARSYM_ISBN,
     };
-    if (nSym >= 0 && nSym <= 27)
+    static_assert(std::size(table) == AtomSym::kLast + 1);
+    if (AtomSym::IsKnown(nSym))
         return table[nSym];
     classTrace::Current().LogicErr(kModule, QStringLiteral("fnbBcSymDLLConvert()"),
                                    QStringLiteral("nSym=") + QString::number(nSym) + QStringLiteral(" is illegal"));
@@ -61,29 +66,30 @@ void fnbBarWidthDensityConvert(float fInput, int16_t nRatio, int16_t nSym, const
     }
     const double f = fInput;
     const double r = nRatio / 10.0;
+    using namespace AtomSym;
     switch (nSym) {
-    case 0:  // Code 39 Extended
-    case 11: // Code 39 Standard
+    case kCode39Ext:
+    case kCode39:
         fResult = static_cast<float>(1.0 / (f * (3.0 * r + 7.0)));
         break;
-    case 1:  // Interleaved 2 of 5
-    case 26: // ITF 14
+    case kI2of5:
+    case kItf14:
         fResult = static_cast<float>(1.0 / (f * (2.0 * r + 3.0)));
         break;
-    case 2: // Codabar
+    case kCodabar:
         fResult = static_cast<float>(1.0 / ((2.0 * r + 6.0) * f));
         break;
-    case 3: // MSI
+    case kMsi:
         fResult = static_cast<float>(1.0 / (f * 4.0 * r));
         break;
-    case 4: // Code 93
+    case kCode93:
         fResult = static_cast<float>(1.0 / (f * 9.0));
         break;
-    case 6:  // Code 128 and its sets; numeric data packs two digits per character
-    case 22:
-    case 23:
-    case 24:
-    case 25:
+    case kCode128: // and its sets; numeric data packs two digits per character
+    case kCode128A:
+    case kCode128B:
+    case kCode128C:
+    case kUccEan128:
         fResult = static_cast<float>((COMutils::IsAllDigits(sData) ? 2.0 : 1.0) / (f * 11.0));
         break;
     default:

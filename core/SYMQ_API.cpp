@@ -1,6 +1,9 @@
 #include "core/SYMQ_API.h"
 
+#include "barpaint/barpaint32.h"
 #include "core/classTrace.h"
+
+#include <iterator>
 
 namespace SYMQ_API {
 QString SymbologyName(int16_t nSym)
@@ -39,7 +42,8 @@ QString SymbologyName(int16_t nSym)
     };
     if (nSym == 50)
         return QStringLiteral("Normal Text");
-    if (nSym >= 1 && nSym <= 29)
+    static_assert(std::size(names) == BARSYM_ISBN + 1);
+    if (nSym >= BARSYM_CODE39_EXTENDED && nSym <= BARSYM_ISBN)
         return QString::fromLatin1(names[nSym]);
     return QString();
 }

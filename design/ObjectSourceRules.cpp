@@ -1,6 +1,7 @@
 #include "design/ObjectSourceRules.h"
 
 #include "core/AppState.h"
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
@@ -75,7 +76,7 @@ PageRow BuildPageRow(const classAtom& a, int16_t nSrcType, const AtomList& atoms
     if (nType == AtomKind::Devezor) {
         lHelp = kHelpBarcode;
         row.bShowFormatNew = true;
-        row.bShowPattern = a.GetBcSym() == 25 && bMaskFileExists;
+        row.bShowPattern = a.GetBcSym() == AtomSym::kUccEan128 && bMaskFileExists;
     } else if (nType == AtomKind::Picture) {
         lHelp = kHelpPicture;
     }

@@ -2,9 +2,9 @@
 
 #include "design/PropRows.h"
 
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/mod_Localization.h"
-#include "model/AtomSymbology.h"
 #include "model/classAtom.h"
 #include "platform/Vb.h"
 #include "text/PtText.h"

@@ -1,5 +1,6 @@
 #include "model/AtomSymbolFit.h"
 
+#include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "model/AtomBarRecords.h"
 #include "model/classAtom.h"
@@ -12,8 +13,8 @@ namespace AtomSymbolFit {
 int32_t Draw(const classAtom& atom, DeviceContext& dc, int32_t lResH, int32_t lResV, AtomBarRecords& b)
 {
     switch (atom.GetBcSym()) {
-    case 13: return DrawTheDevEzor(&dc, lResH, lResV, &b.rec, &b.maxi);
-    case 14: return DrawTheDevEzor(&dc, lResH, lResV, &b.rec, &b.dataMatrix);
+    case AtomSym::kMaxiCode: return DrawTheDevEzor(&dc, lResH, lResV, &b.rec, &b.maxi);
+    case AtomSym::kDataMatrix: return DrawTheDevEzor(&dc, lResH, lResV, &b.rec, &b.dataMatrix);
     default: return DrawTheDevEzorMiscInfo(&dc, lResH, lResV, &b.rec, &b.pdf, &b.bearer, &b.optionPair);
     }
 }
@@ -60,7 +61,7 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight)
 bool RunsPastLabel(classAtom& atom, int32_t lResH, int32_t lResV)
 {
     // A MaxiCode symbol has one size whatever it holds; its carrier fields are the driver's.
-    if (atom.GetBcSym() == 13)
+    if (atom.GetBcSym() == AtomSym::kMaxiCode)
         return false;
     const int32_t resH = lResH > 0 ? lResH : 300, resV = lResV > 0 ? lResV : resH;
     QImage scratch(1, 1, QImage::Format_RGB32);

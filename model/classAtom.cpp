@@ -3,6 +3,7 @@
 
 #include "model/classAtom.h"
 
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
@@ -248,30 +249,30 @@ void classAtom::EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bInclu
 
 QString classAtom::SampleDevezorValue() const
 {
+    using namespace AtomSym;
     switch (m_nBcSym) {
-    case 0: case 1: case 2: case 3: case 4: case 6: case 11: case 12: case 13: case 14: case 19: case 22: case 23: case 24:
+    case kCode39Ext: case kI2of5: case kCodabar: case kMsi: case kCode93: case kCode128: case kCode39: case kPdf417:
+    case kMaxiCode: case kDataMatrix: case kMicroPdf: case kCode128A: case kCode128B: case kCode128C:
         return QStringLiteral("1234");
-    case 5: case 18: return QStringLiteral("12345");
-    case 7: return QStringLiteral("12345678901");
-    case 8: return QStringLiteral("123456");
-    case 9: return QStringLiteral("1234567");
-    case 10: return QStringLiteral("123456789012");
-    case 15: case 16: case 17: case 20: case 21: case 26: return QStringLiteral("1234567890123");
-    case 25: return QStringLiteral("12345678910123");
-    case 27: return QStringLiteral("1234567890");
+    case kPostnet: case kRssExpanded: return QStringLiteral("12345");
+    case kUpcA: return QStringLiteral("12345678901");
+    case kUpcE: return QStringLiteral("123456");
+    case kEan8: return QStringLiteral("1234567");
+    case kEan13: return QStringLiteral("123456789012");
+    case kRss14: case kRss14Truncated: case kRss14Limited: case kRss14Stacked: case kRss14StackedOmni: case kItf14:
+        return QStringLiteral("1234567890123");
+    case kUccEan128: return QStringLiteral("12345678910123");
+    case kIsbn: return QStringLiteral("1234567890");
     default: return {};
     }
 }
 
 QString classAtom::SampleCaptionFont() const
 {
-    switch (m_nBcSym) {
-    case 7: case 8: case 9: case 10: case 27: return QStringLiteral("PELLUCOR OCR B");
-    default: return QStringLiteral("Arial");
-    }
+    return AtomSym::IsUpcEanFamily(m_nBcSym) ? QStringLiteral("PELLUCOR OCR B") : QStringLiteral("Arial");
 }
 
 void classAtom::SampleBarHeight(float& fHeight) const
 {
-    fHeight = (m_nBcSym == 12 || m_nBcSym == 19) ? 0.04f : 0.4f;
+    fHeight = AtomSym::IsPdf417Family(m_nBcSym) ? 0.04f : 0.4f;
 }

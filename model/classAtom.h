@@ -607,9 +607,6 @@ public:
     bool FitBarHeightToBox(float fLeft, float fTop, float fRight, float fBottom);
     bool FitBarWidthToBox(float fLeft, float fTop, float fRight, float fBottom);
     bool FitDevezorToBox(float fLeft, float fTop, float fRight, float fBottom);
-    // Symbology groups of the bar sizes.
-    static bool IsUpcEanFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
-    static bool IsRssSym(int16_t nSym) { return (nSym >= 15 && nSym <= 18) || nSym == 20 || nSym == 21; }
     // The RSS symbol height in narrow-bar widths (0 for other symbologies).
     static float RssHeightFactor(int16_t nSym);
 

@@ -5,6 +5,7 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/classUnits.h"
 #include "model/classAtom_props_util.h"
@@ -32,13 +33,14 @@ void showCritical(const QString& sText)
 float classAtom::RssHeightFactor(int16_t nSym)
 {
     // Symbol height in narrow-bar widths fixed by the GS1 DataBar standard.
+    using namespace AtomSym;
     switch (nSym) {
-    case 15: return 33;   // RSS 14
-    case 16: return 13;   // RSS 14 Truncated
-    case 17: return 10;   // RSS 14 Limited
-    case 18: return 34;   // RSS Expanded
-    case 20: return 13;   // RSS 14 Stacked (each row)
-    case 21: return 69;   // RSS 14 Stacked Omnidirectional
+    case kRss14: return 33;
+    case kRss14Truncated: return 13;
+    case kRss14Limited: return 10;
+    case kRssExpanded: return 34;
+    case kRss14Stacked: return 13; // each row
+    case kRss14StackedOmni: return 69;
     default: return 0;
     }
 }
@@ -47,7 +49,7 @@ bool classAtom::SetBcBarWidthChecked(bool bDelta, float fValue, bool bConvertUni
 {
     bool bResult = true;
     float v = 0;
-    if (m_nType == AtomKind::Devezor && IsUpcEanFamily(m_nBcSym)) {
+    if (m_nType == AtomKind::Devezor && AtomSym::IsUpcEanFamily(m_nBcSym)) {
         v = bDelta ? m_fBcBarWidth_Percent + fValue : fValue;
         if (v == 0)
             return true;
@@ -77,7 +79,7 @@ bool classAtom::SetBcBarWidthChecked(bool bDelta, float fValue, bool bConvertUni
             bResult = false;
         }
     }
-    if (bResult && IsRssSym(m_nBcSym))
+    if (bResult && AtomSym::IsRss(m_nBcSym))
         Store_fBcBarHeight(v * RssHeightFactor(m_nBcSym));
     return bResult;
 }
@@ -89,7 +91,7 @@ bool classAtom::SetBcBarHeightChecked(float fHeight, bool bResetForSymbology)
             return true;
         float h = 0;
         SampleBarHeight(h);
-        if (IsRssSym(m_nBcSym)) {
+        if (AtomSym::IsRss(m_nBcSym)) {
             const float k = RssHeightFactor(m_nBcSym);
             if (!SetBcBarWidthChecked(false, h / k, false))
                 return true;
@@ -109,9 +111,9 @@ bool classAtom::SetBcBarHeightChecked(float fHeight, bool bResetForSymbology)
                      PropsUtil::LengthText(kMaxBarHeight, u) + QLatin1Char(')'));
         return false;
     }
-    if (IsUpcEanFamily(m_nBcSym)) {
+    if (AtomSym::IsUpcEanFamily(m_nBcSym)) {
         Store_fBcUpcEanBarHeight(fHeight);
-    } else if (IsRssSym(m_nBcSym)) {
+    } else if (AtomSym::IsRss(m_nBcSym)) {
         const float w = fHeight / RssHeightFactor(m_nBcSym);
         // The width this height needs is out of range: nothing changes.
         if (!SetBcBarWidthChecked(false, w, false))

@@ -7,6 +7,7 @@
 
 #include "barform/barform32.h"
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
@@ -41,20 +42,20 @@ void classAtom::SetBcSym(int16_t nVal)
     // replace is kept and comes back when the symbol leaves them, unless the
     // user has chosen another position meanwhile.
     int16_t nPos = m_nBcCapAlign;
-    if (nVal == 5) {
-        if (nOld != 5) {
+    if (nVal == AtomSym::kPostnet) {
+        if (nOld != AtomSym::kPostnet) {
             m_nBcCapAlignSaved = m_nBcCapAlign;
             nPos = 0;
         }
-    } else if (nOld == 5) {
+    } else if (nOld == AtomSym::kPostnet) {
         nPos = m_nBcCapAlignSaved;
-    } else if (IsRssSym(nVal)) {
-        if (!IsRssSym(nOld)) {
+    } else if (AtomSym::IsRss(nVal)) {
+        if (!AtomSym::IsRss(nOld)) {
             if (m_nBcCapAlign != 0)
                 m_nBcCapAlignSaved = m_nBcCapAlign;
             nPos = 0;
         }
-    } else if (IsRssSym(nOld) && m_nBcCapAlign == 0) {
+    } else if (AtomSym::IsRss(nOld) && m_nBcCapAlign == 0) {
         nPos = m_nBcCapAlignSaved;
     }
     Store_nBcCapAlign(nPos);
@@ -116,7 +117,7 @@ bool classAtom::SetBcDensity(float fVal)
 
 bool classAtom::FitBarHeightToBox(float fLeft, float fTop, float fRight, float fBottom)
 {
-    const bool bUpc = IsUpcEanFamily(m_nBcSym);
+    const bool bUpc = AtomSym::IsUpcEanFamily(m_nBcSym);
     const float h = bUpc ? m_fBcUpcEanBarHeight : m_fBcBarHeight;
     const float d = rotatedQuarter(m_nRotation) ? (fRight - fLeft) - m_fWidth : (fBottom - fTop) - m_fHeight;
     if (d == 0)
@@ -146,7 +147,7 @@ bool classAtom::FitBarWidthToBox(float fLeft, float fTop, float fRight, float fB
     const float d = f - g;
     if (d == 0)
         return false;
-    if (IsUpcEanFamily(m_nBcSym)) {
+    if (AtomSym::IsUpcEanFamily(m_nBcSym)) {
         if (!(g > 0))
             return false;
         const float fNew = m_fBcBarWidth_Percent * f / g;

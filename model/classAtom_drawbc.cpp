@@ -5,6 +5,7 @@
 #include "model/classAtom.h"
 
 #include "barform/barform32.h"
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
@@ -36,15 +37,11 @@ void trace(const QString& s)
         classTrace::Current().Log(kModule + s);
 }
 
-bool isUpcEanFamily(int16_t nSym) { return nSym == 7 || nSym == 8 || nSym == 9 || nSym == 10 || nSym == 27; }
-bool isCode39(int16_t nSym) { return nSym == 0 || nSym == 11; }
-bool isCode128Family(int16_t nSym) { return nSym == 6 || (nSym >= 22 && nSym <= 25); }
 bool hasCaptionCheck(int16_t nSym)
 {
-    switch (nSym) {
-    case 0: case 1: case 2: case 3: case 6: case 11: case 22: case 23: case 24: case 25: case 26: return true;
-    default: return false;
-    }
+    using namespace AtomSym;
+    return IsCode39(nSym) || IsCode128Family(nSym) || nSym == kI2of5 || nSym == kCodabar || nSym == kMsi ||
+           nSym == kItf14;
 }
 
 QString charOfCode(int32_t d) { return QString(Codec1252::DecodeByte(static_cast<unsigned char>(d & 0xFF))); }
@@ -88,15 +85,15 @@ QString classAtom::DeriveTheCaption(const QString& sHrText) const
                   + QStringLiteral(" for input string of '") + m_sLastCaptionText + QLatin1Char('\''));
         } else {
             QString sCheck = charOfCode(d);
-            if (nSym == 25 || (nSym == 6 && m_bBcUCCEAN128))
+            if (nSym == AtomSym::kUccEan128 || (nSym == AtomSym::kCode128 && m_bBcUCCEAN128))
                 sCheck = AtomValueRules::UccCheckDigit(m_sLastValue);
-            if (nSym == 2) {
+            if (nSym == AtomSym::kCodabar) {
                 if (!sCap.isEmpty() && IsCodabarStartStop(sCap.right(1)))
                     sCap.chop(1);
                 if (m_nBcCheckDigitType == 1)
                     sCheck = Globals2::fn_CodabarChkDigit1(m_sLastValue);
             }
-            if (isCode39(nSym)) {
+            if (AtomSym::IsCode39(nSym)) {
                 switch (d) {
                 case 178: sCheck = QStringLiteral("$"); break;
                 case 179: sCheck = QStringLiteral("%"); break;
@@ -106,9 +103,9 @@ QString classAtom::DeriveTheCaption(const QString& sHrText) const
                 }
             }
             sCap += sCheck;
-            if ((nSym == 1 || nSym == 26) && sCap.size() % 2 == 1)
+            if ((nSym == AtomSym::kI2of5 || nSym == AtomSym::kItf14) && sCap.size() % 2 == 1)
                 sCap.prepend(QLatin1Char('0'));
-            if (nSym == 3 && m_bBcCheck) {
+            if (nSym == AtomSym::kMsi && m_bBcCheck) {
                 const int32_t d2 = BC_GetCheckDigit(nEncoder, text.data(), nBufSize);
                 if (d2 >= 0)
                     sCap += charOfCode(d2);
@@ -116,10 +113,10 @@ QString classAtom::DeriveTheCaption(const QString& sHrText) const
         }
     }
 
-    if (isCode39(nSym)) {
+    if (AtomSym::IsCode39(nSym)) {
         if (m_bBcShowStartStop)
             sCap = QLatin1Char('*') + sCap + QLatin1Char('*');
-    } else if (nSym == 2) {
+    } else if (nSym == AtomSym::kCodabar) {
         if (m_bBcShowStartStop) {
             if (sCap.isEmpty() || !IsCodabarStartStop(sCap.left(1)))
                 sCap.prepend(QLatin1Char('A'));
@@ -131,7 +128,7 @@ QString classAtom::DeriveTheCaption(const QString& sHrText) const
             if (!sCap.isEmpty() && IsCodabarStartStop(sCap.right(1)))
                 sCap.chop(1);
         }
-    } else if (isCode128Family(nSym)) {
+    } else if (AtomSym::IsCode128Family(nSym)) {
         for (int i = 0; i < 2; ++i)
             if (!sCap.isEmpty() && (sCap.at(0).unicode() == 178 || sCap.at(0).unicode() == 185))
                 sCap.remove(0, 1);
@@ -143,7 +140,7 @@ QString classAtom::DeriveTheCaption(const QString& sHrText) const
 
 float classAtom::Get_Derived_BcBarWidth() const
 {
-    return isUpcEanFamily(m_nBcSym) ? m_fBcBarWidth_Percent : m_fBcBarWidth * 1000.0f;
+    return AtomSym::IsUpcEanFamily(m_nBcSym) ? m_fBcBarWidth_Percent : m_fBcBarWidth * 1000.0f;
 }
 
 int16_t classAtom::bcInfo(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nMagnification,
@@ -152,7 +149,7 @@ int16_t classAtom::bcInfo(DeviceContext& oTarget, int16_t nWorkPallette, int16_t
     trace(QStringLiteral("bcInfo() BEGIN"));
     trace(QStringLiteral("DrawAsDevEzor() Symbology=") + Globals1::fnbBcSymStr(m_nBcSym));
     const int16_t nSym = m_nBcSym;
-    r.rec.bCheckDigit = m_bBcCheck && nSym != 8 ? 1 : 0;
+    r.rec.bCheckDigit = m_bBcCheck && nSym != AtomSym::kUpcE ? 1 : 0;
 
     QString sValue = GimmeTextBCStringValue(nWorkPallette, 2, true);
     if (sValue.isEmpty()) {
@@ -173,8 +170,8 @@ int16_t classAtom::bcInfo(DeviceContext& oTarget, int16_t nWorkPallette, int16_t
     const QPointF m = AtomDrawContext::Margins();
     r.rec.nSymbology = Globals1::fnbBcSymDLLConvert(nSym);
     r.rec.nUnits = 5;
-    r.rec.fTotalHeight = isUpcEanFamily(nSym) && !m_bBcSpecifyHeight ? 1.0f : 0.0f;
-    r.rec.fBarHeight = (isUpcEanFamily(nSym) ? m_fBcUpcEanBarHeight : m_fBcBarHeight) * 1000.0f;
+    r.rec.fTotalHeight = AtomSym::IsUpcEanFamily(nSym) && !m_bBcSpecifyHeight ? 1.0f : 0.0f;
+    r.rec.fBarHeight = (AtomSym::IsUpcEanFamily(nSym) ? m_fBcUpcEanBarHeight : m_fBcBarHeight) * 1000.0f;
     r.rec.fLeft = float((m.x() + m_fLeft - oTarget.ScaleLeft()) * 1000.0);
     r.rec.fTop = float((m.y() + m_fTop - oTarget.ScaleTop()) * 1000.0);
     r.rec.fDrawnWidth = 0;
@@ -195,13 +192,13 @@ int16_t classAtom::bcInfo(DeviceContext& oTarget, int16_t nWorkPallette, int16_t
     r.rec.lTextColor = BarColorRef(m_lForeColor);
 
     int16_t nResult = 0;
-    if (nSym == 12 || nSym == 19) {
+    if (AtomSym::IsPdf417Family(nSym)) {
         r.pdf.nCols = m_n2Dcols;
         r.pdf.nRows = m_n2DRows;
         r.pdf.nErrLevel = m_n2DErrLvl;
         r.pdf.bTruncate = m_b2DTruncate ? -1 : 0;
         r.pdf.nDataLength = int32_t(r.value.size());
-    } else if (nSym == 13) {
+    } else if (nSym == AtomSym::kMaxiCode) {
         r.maxi.nMode = m_nBcMaxiMode;
         IAtomDocument* doc = AtomDocuments::Find(m_nInternalID);
         QByteArray* fields[3] = {&r.postalCode, &r.countryCode, &r.serviceClass};
@@ -214,9 +211,9 @@ int16_t classAtom::bcInfo(DeviceContext& oTarget, int16_t nWorkPallette, int16_t
             else
                 *fields[i] = Codec1252::Encode(s);
         }
-    } else if (nSym == 14) {
+    } else if (nSym == AtomSym::kDataMatrix) {
         r.dataMatrix.nOption = 0;
-    } else if (nSym == 1 || nSym == 26) {
+    } else if (nSym == AtomSym::kI2of5 || nSym == AtomSym::kItf14) {
         r.bearer.nBearerType = m_nBearerBarType;
         r.bearer.fBearerWidth = m_fBearerBarWidth * 1000.0f;
     }
@@ -300,7 +297,7 @@ int16_t classAtom::GetPDF417_EstRowCol(int32_t lPrinterResH, int32_t lPrinterRes
                                            + QStringLiteral(" is unexpected"));
         return kErrNotPdf417;
     }
-    if (m_nBcSym != 12) {
+    if (m_nBcSym != AtomSym::kPdf417) {
         classTrace::Current().LogicErr(kModule, sProc,
                                        QStringLiteral("GetBcSym = ") + QString::number(m_nBcSym)
                                            + QStringLiteral(" is unexpected"));

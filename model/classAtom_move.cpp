@@ -4,6 +4,7 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ProgramObjects.h"
@@ -94,7 +95,7 @@ void classAtom::ResizeMe(float fLeft, float fTop, float fRight, float fBottom)
     if (m_nType == AtomKind::Line || m_nType == AtomKind::Proton)
         return;
     if (m_nType == AtomKind::Devezor) {
-        if (m_nBcSym == 12 || m_nBcSym == 14 || m_nBcSym == 19) {
+        if (AtomSym::IsPdf417Family(m_nBcSym) || m_nBcSym == AtomSym::kDataMatrix) {
             DialogService::Current().MsgBox(Globals1::fnbBcSymStr(m_nBcSym) + QLatin1Char(' ') +
                                                 g_objPtResource.ID_CLS_ATOM_BC_OBJS_NOT_RESIZED_BY_MOUSE() +
                                                 QStringLiteral(".\r\n\r\n") +
@@ -102,7 +103,7 @@ void classAtom::ResizeMe(float fLeft, float fTop, float fRight, float fBottom)
                                             Vb::vbOKOnly, AppInfo::ProgramTitle());
             return;
         }
-        if (m_nBcSym == 13) {
+        if (m_nBcSym == AtomSym::kMaxiCode) {
             DialogService::Current().MsgBox(Globals1::fnbBcSymStr(m_nBcSym) + QLatin1Char(' ') +
                                                 g_objPtResource.ID_CLS_ATOM_BC_OBJS_CANNOT_BE_RESIZED() +
                                                 QLatin1Char('.'),

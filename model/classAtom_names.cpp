@@ -4,6 +4,7 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
@@ -284,7 +285,7 @@ bool classAtom::AmIAllStatic(const QList<classAtom*>& theColl) const
 
 bool classAtom::IfBCHasCaption() const
 {
-    return m_nBcSym != 12 && m_nBcSym != 13 && m_nBcSym != 14 && m_nBcSym != 19;
+    return !AtomSym::Is2D(m_nBcSym);
 }
 
 bool classAtom::IfBC_is_2D() const { return Globals1::fnbIsBcSym2D(m_nBcSym); }

@@ -3,6 +3,7 @@
 
 #include "model/classAtom.h"
 
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
@@ -35,6 +36,7 @@ bool classAtom::IsProp(int16_t nPropType) const
 {
     const int16_t k = m_nType;
     const int16_t s = m_nBcSym;
+    using namespace AtomSym;
     const bool bc = k == AtomKind::Devezor;
     const bool shape = between(k, AtomKind::Line, AtomKind::Ellipse);
     const bool filled = between(k, AtomKind::Rectangle, AtomKind::Ellipse);
@@ -73,52 +75,53 @@ bool classAtom::IsProp(int16_t nPropType) const
     case kPropTxtAutoSize:
         return text;
     case kPropBcCapAlign:
-        return bc && (between(s, 0, 6) || s == 11 || between(s, 15, 18) || between(s, 20, 26));
+        return bc && (between(s, kCode39Ext, kCode128) || s == kCode39 || between(s, kRss14, kRssExpanded) ||
+                       between(s, kRss14Stacked, kItf14));
     case kPropFontName:
         return text || (bc && IfBCHasCaption());
     case kPropBcSym:
         return bc;
     case kPropBcBarWidth:
-        return bc && s != 5 && s != 13;
+        return bc && s != kPostnet && s != kMaxiCode;
     case kPropBcDensity:
-        return bc && (between(s, 0, 4) || s == 6 || s == 11 || between(s, 22, 26));
+        return bc && (between(s, kCode39Ext, kCode93) || s == kCode128 || s == kCode39 || between(s, kCode128A, kItf14));
     case kPropBcSpecifyHeight:
         return bc && IsUpcEanFamily(s);
     case kPropBcBarHeight:
-        return bc && s != 5 && s != 13 && s != 14 && (!IsUpcEanFamily(s) || m_bBcSpecifyHeight);
+        return bc && s != kPostnet && s != kMaxiCode && s != kDataMatrix && (!IsUpcEanFamily(s) || m_bBcSpecifyHeight);
     case kPropBcCheck:
     case kPropBcRatio:
-        return bc && (between(s, 0, 3) || s == 11 || s == 26);
+        return bc && (between(s, kCode39Ext, kMsi) || s == kCode39 || s == kItf14);
     case kPropBcCheckInCaption:
-        return bc && (between(s, 0, 3) || s == 11 || s == 25 || s == 26);
+        return bc && (between(s, kCode39Ext, kMsi) || s == kCode39 || s == kUccEan128 || s == kItf14);
     case kPropBcUCCEAN128:
-        return bc && (s == 6 || between(s, 22, 24));
+        return bc && (s == kCode128 || between(s, kCode128A, kCode128C));
     case kPropBcUCCChkDigit:
-        return bc && (s == 6 || between(s, 22, 25));
+        return bc && IsCode128Family(s);
     case kPropBcAppend:
-        return bc && (oneOf(s, {0, 2, 4, 6, 11}) || between(s, 22, 25));
+        return bc && (oneOf(s, {kCodabar, kCode93}) || IsCode39(s) || IsCode128Family(s));
     case kPropBcAppendPos:
     case kPropBcStartChar:
     case kPropBcStopChar:
     case kPropBcCheckDigitType:
-        return bc && s == 2;
+        return bc && s == kCodabar;
     case kPropBcShowStartStop:
-        return bc && oneOf(s, {0, 2, 11});
+        return bc && (s == kCodabar || IsCode39(s));
     case kProp2DCols:
     case kProp2DRows:
-        return bc && (s == 12 || s == 19);
+        return bc && IsPdf417Family(s);
     case kProp2DErrLvl:
     case kProp2DTruncate:
-        return bc && s == 12;
+        return bc && s == kPdf417;
     case kPropBcMaxiMode:
-        return bc && s == 13;
+        return bc && s == kMaxiCode;
     case kPropBcMaxiPostCode:
     case kPropBcMaxiCountryCode:
     case kPropBcMaxiClassOfService:
-        return bc && s == 13 && (m_nBcMaxiMode == 2 || m_nBcMaxiMode == 3);
+        return bc && s == kMaxiCode && (m_nBcMaxiMode == 2 || m_nBcMaxiMode == 3);
     case kPropBearerBarType:
     case kPropBearerBarWidth:
-        return bc && (s == 1 || s == 26);
+        return bc && (s == kI2of5 || s == kItf14);
     default:
         return false;
     }
@@ -158,13 +161,13 @@ QString classAtom::PropTitle(int16_t nPropType) const
     case kPropTxtAutoSize: return QStringLiteral("Auto Size");
     case kPropBcSym: return QStringLiteral("Symbology");
     case kPropBcBarWidth:
-        return bc && IsUpcEanFamily(m_nBcSym) ? QStringLiteral("% of Nominal") : QStringLiteral("Bar Width");
+        return bc && AtomSym::IsUpcEanFamily(m_nBcSym) ? QStringLiteral("% of Nominal") : QStringLiteral("Bar Width");
     case kPropBcDensity:
         return g_objPtResource.ID_CLS_ATOM_PROP_CHARS_PER() + QLatin1Char(' ') +
                classUnits::UnitsText(PropsUtil::DocUnits()).left(4);
     case kPropBcSpecifyHeight: return QStringLiteral("Specify Bar Height");
     case kPropBcBarHeight: return QStringLiteral("Bar Height");
-    case kPropBcCheck: return m_nBcSym == 3 ? QStringLiteral("2 Check Digits") : QStringLiteral("Check Digit");
+    case kPropBcCheck: return m_nBcSym == AtomSym::kMsi ? QStringLiteral("2 Check Digits") : QStringLiteral("Check Digit");
     case kPropBcCheckInCaption: return QStringLiteral("Show in Caption");
     case kPropBcRatio: return QStringLiteral("Ratio");
     case kPropBcUCCEAN128: return QStringLiteral("UCC/EAN-128");
@@ -272,7 +275,7 @@ QString classAtom::GetPropValueText(int16_t nPropType, IAtomDocument* theBucket)
     case kPropTxtAutoSize: return number(m_nTxtAutoSize);
     case kPropBcSym: return number(m_nBcSym);
     case kPropBcBarWidth:
-        if (m_nType == AtomKind::Devezor && IsUpcEanFamily(m_nBcSym))
+        if (m_nType == AtomKind::Devezor && AtomSym::IsUpcEanFamily(m_nBcSym))
             return PropsUtil::RowNumberText(m_fBcBarWidth_Percent);
         return length(m_fBcBarWidth);
     case kPropBcDensity:

@@ -8,6 +8,7 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
@@ -429,7 +430,7 @@ bool classAtom::PropChangeSpin(int16_t nPropType, int16_t bStepUp)
     case kPropTop:
     case kPropWidth:
     case kPropHeight: s = 1.0f / float(PropsUtil::GridDivisions(AtomDocuments::Find(m_nInternalID))); break;
-    case kPropBcBarWidth: s = (m_nType == AtomKind::Devezor && IsUpcEanFamily(m_nBcSym)) ? 1.0f : 0.001f; break;
+    case kPropBcBarWidth: s = (m_nType == AtomKind::Devezor && AtomSym::IsUpcEanFamily(m_nBcSym)) ? 1.0f : 0.001f; break;
     case kPropBcDensity: s = 1.0f; break;
     case kPropBcBarHeight: s = 0.1f; break;
     case kPropBearerBarWidth: s = 0.01f; break;

@@ -4,6 +4,7 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
 #include "platform/DialogService.h"
@@ -75,10 +76,10 @@ void classAtom::SetSValue(const QString& sTmp, bool bSymbologyChanged, bool bOpe
         if (m_nType != AtomKind::Devezor || m_bSVOperHasChanged)
             return;
         Store_sSValue(SampleDevezorValue());
-        if (m_nBcSym == 1 && m_nBearerBarType < 0) {
+        if (m_nBcSym == AtomSym::kI2of5 && m_nBearerBarType < 0) {
             m_nBearerBarType = 0;
             m_fBearerBarWidth = GetBcBarWidth() * 2;
-        } else if (m_nBcSym == 26 && m_nBearerBarType < 0) {
+        } else if (m_nBcSym == AtomSym::kItf14 && m_nBearerBarType < 0) {
             m_nBearerBarType = 2;
             m_fBearerBarWidth = GetBcBarWidth() * 2;
         }
@@ -350,14 +351,12 @@ void classAtom::SetBcCapAlign(int16_t n)
 
 float classAtom::GetBcBarWidth() const
 {
-    const bool upcFamily = (m_nBcSym >= 7 && m_nBcSym <= 10) || m_nBcSym == 27;
-    return (m_nType == AtomKind::Devezor && upcFamily) ? m_fBcBarWidth_Percent : m_fBcBarWidth;
+    return (m_nType == AtomKind::Devezor && AtomSym::IsUpcEanFamily(m_nBcSym)) ? m_fBcBarWidth_Percent : m_fBcBarWidth;
 }
 
 float classAtom::GetBcBarHeight() const
 {
-    const bool upcFamily = (m_nBcSym >= 7 && m_nBcSym <= 10) || m_nBcSym == 27;
-    return upcFamily ? m_fBcUpcEanBarHeight : m_fBcBarHeight;
+    return AtomSym::IsUpcEanFamily(m_nBcSym) ? m_fBcUpcEanBarHeight : m_fBcBarHeight;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/AtomProtons.h"
 #include "model/classAtom.h"
 
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/AtomFormat.h"
@@ -301,16 +302,17 @@ QString classAtom::DevezorDecorate(const QString& sText, const QString& sCheckBa
                                    bool bInc_UCCEAN128, QString* pChkDigit) const
 {
     QString t = sText;
-    if (m_nBcSym == 2)
+    using namespace AtomSym;
+    if (m_nBcSym == kCodabar)
         t = Globals1::fn_CodabarSS_Str(m_nBcStartChar, true) + t + Globals1::fn_CodabarSS_Str(m_nBcStopChar, true);
     if (m_bBcAppend) {
         switch (m_nBcSym) {
-        case 0:
-        case 4:
-        case 11:
+        case kCode39Ext:
+        case kCode93:
+        case kCode39:
             t.prepend(QLatin1Char(' '));
             break;
-        case 2:
+        case kCodabar:
             if (!t.isEmpty()) {
                 if (m_nBcAppendPos == 0) {
                     t[t.size() - 1] = u'D';
@@ -322,19 +324,19 @@ QString classAtom::DevezorDecorate(const QString& sText, const QString& sCheckBa
                 }
             }
             break;
-        case 6:
-        case 22:
-        case 23:
-        case 24:
-        case 25:
+        case kCode128:
+        case kCode128A:
+        case kCode128B:
+        case kCode128C:
+        case kUccEan128:
             t.prepend(kMessageAppend);
             break;
         default:
             break;
         }
     }
-    if (m_nBcSym == 6 || m_nBcSym == 25) {
-        if ((m_nBcSym == 25 || m_bBcUCCEAN128) && bInc_UCCEAN128)
+    if (m_nBcSym == kCode128 || m_nBcSym == kUccEan128) {
+        if ((m_nBcSym == kUccEan128 || m_bBcUCCEAN128) && bInc_UCCEAN128)
             t.prepend(kFunctionOne);
         if (nGimmeVal == 2 && m_bBcUCCChkDigit) {
             const QString sDigit = AtomValueRules::UccCheckDigit(sCheckBase.isEmpty() ? t : sCheckBase);

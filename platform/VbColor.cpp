@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <optional>
-
 namespace VbColor {
 namespace {
 
@@ -46,11 +44,17 @@ constexpr int32_t kDefaults[kSystemColorCount] = {
     0xC8D0D4,  // 30 menu bar
 };
 
-// The palette role that stands for a system colour, where one fits.
-std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> roleOf(int index)
+// The palette role that stands for a system colour, where one fits (found is false where none does).
+struct PaletteRole {
+    bool found = false;
+    QPalette::ColorGroup group = QPalette::Active;
+    QPalette::ColorRole role = QPalette::NoRole;
+};
+
+PaletteRole roleOf(int index)
 {
     using R = QPalette::ColorRole;
-    const auto active = [](R role) { return std::make_optional(std::make_pair(QPalette::Active, role)); };
+    const auto active = [](R role) { return PaletteRole{true, QPalette::Active, role}; };
     switch (index) {
     case 4: return active(R::Window);           // menu
     case 5: return active(R::Base);             // window background
@@ -60,7 +64,7 @@ std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> roleOf(int i
     case 14: return active(R::HighlightedText);
     case 15: return active(R::Button);          // button face
     case 16: return active(R::Dark);            // button shadow
-    case 17: return std::make_optional(std::make_pair(QPalette::Disabled, R::Text));
+    case 17: return PaletteRole{true, QPalette::Disabled, R::Text};
     case 18: return active(R::ButtonText);
     case 20: return active(R::Light);           // 3D highlight
     case 21: return active(R::Shadow);          // 3D dark shadow
@@ -70,7 +74,7 @@ std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> roleOf(int i
     case 26: return active(R::Link);            // hot-tracked item
     case 29: return active(R::Highlight);       // menu highlight
     case 30: return active(R::Window);          // menu bar
-    default: return std::nullopt;
+    default: return {};
     }
 }
 
@@ -126,12 +130,12 @@ QColor ToQColor(int32_t vbColor, const QPalette* palette)
     const uint32_t index = static_cast<uint32_t>(vbColor) & 0x00FFFFFFu;
     if (index >= static_cast<uint32_t>(kSystemColorCount))
         return QColor(0, 0, 0);
-    const auto role = roleOf(static_cast<int>(index));
-    if (role) {
+    const PaletteRole r = roleOf(static_cast<int>(index));
+    if (r.found) {
         if (palette)
-            return palette->color(role->first, role->second);
+            return palette->color(r.group, r.role);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            return QGuiApplication::palette().color(role->first, role->second);
+            return QGuiApplication::palette().color(r.group, r.role);
     }
     return DefaultSystemColor(static_cast<int>(index));
 }

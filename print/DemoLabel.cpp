@@ -1,5 +1,6 @@
 #include "print/DemoLabel.h"
 
+#include "core/AtomSymbology.h"
 #include "core/classUnits.h"
 #include "data/classEDS.h"
 #include "model/UnitsTableOwner.h"
@@ -134,7 +135,7 @@ QString Write(const QString& sPath)
 
         auto code = std::make_shared<classAtom>();
         code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.35f, 2.4f, 0.9f, false);
-        set(*code, "m_nBcSym", QStringLiteral("6"));   // Code 128
+        set(*code, "m_nBcSym", QString::number(AtomSym::kCode128));
         code->SetSVType(AtomSource::SerialNumeric);
         code->SetSerialNumericParms(0, 1, kFirstSerial, false, 1, QString(), false, QString(), false);
         bucket.AddAtom(code);

@@ -1,5 +1,6 @@
 #include "print/ExampleLabels.h"
 
+#include "core/AtomSymbology.h"
 #include "core/classUnits.h"
 #include "model/UnitsTableOwner.h"
 #include "model/classAtom.h"
@@ -20,7 +21,7 @@
 namespace ExampleLabels {
 namespace {
 // Program symbology numbers.
-constexpr int kCode39 = 11, kCode128 = 6, kEan13 = 10, kPdf417 = 12, kDataMatrix = 14, kItf14 = 26;
+using AtomSym::kCode39, AtomSym::kCode128, AtomSym::kEan13, AtomSym::kPdf417, AtomSym::kDataMatrix, AtomSym::kItf14;
 
 void set(classAtom& a, const char* member, const QString& value)
 {

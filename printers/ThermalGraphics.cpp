@@ -1,6 +1,7 @@
 #include "printers/ThermalGraphics.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
 #include "model/classAtom.h"
@@ -40,16 +41,14 @@ int16_t toPcx(Imaging::Picture& pic, int32_t lResolution, PcxGraphic& out)
 
 bool BcShowsCaption(const classAtom& atom) { return atom.GetBcCapAlign() != 0; }
 
-bool IsUpcFamily(int16_t nSym) { return (nSym >= 7 && nSym <= 10) || nSym == 27; }
-
 int UpcAddOn(qsizetype nLen, qsizetype nTwo, qsizetype nFive) { return nLen == nTwo ? 2 : nLen == nFive ? 5 : 0; }
 
 float QuietZone(const classAtom& atom)
 {
     const int16_t sym = atom.GetBcSym();
-    if (IsUpcFamily(sym))
+    if (AtomSym::IsUpcEanFamily(sym))
         return 0.13f;
-    if (sym == 12 || sym == 13 || sym == 19)
+    if (AtomSym::IsPdf417Family(sym) || sym == AtomSym::kMaxiCode)
         return 0.0f;
     return 10.0f * atom.GetBcBarWidth();
 }

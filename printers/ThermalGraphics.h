@@ -33,8 +33,6 @@ private:
 
 // The barcode shows a caption (its caption alignment is not 0).
 bool BcShowsCaption(const classAtom& atom);
-// UPC-A, UPC-E, EAN-8, EAN-13 and ISBN (symbologies 7 to 10 and 27).
-bool IsUpcFamily(int16_t nSym);
 // The quiet zone (inches) before a barcode's first bar: 0.13 for the UPC
 // family, none for PDF417, MaxiCode and Micro PDF, else ten bar widths.
 float QuietZone(const classAtom& atom);

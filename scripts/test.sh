@@ -23,7 +23,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRANE_SANITIZE=ON \
-    -DVELTRANE_UNITY_BUILD="$UNITY" -DVELTRANE_BUILD_BENCH=OFF
+    -DVELTRANE_UNITY_BUILD="$UNITY" -DVELTRANE_BUILD_BENCH=OFF -DVELTRANE_WERROR=ON
 fi
 SECONDS=0
 cmake --build "$BUILD_DIR" -- -j"$JOBS"

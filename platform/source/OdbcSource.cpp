@@ -15,18 +15,8 @@
 
 namespace source {
 
-namespace {
-
-static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC's wide characters are UTF-16");
-
-const SQLWCHAR* W(const QString& s) { return reinterpret_cast<const SQLWCHAR*>(s.utf16()); }
-QString FromW(const SQLWCHAR* s, qsizetype n = -1)
-{
-    return n < 0 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(s))
-                 : QString::fromUtf16(reinterpret_cast<const char16_t*>(s), n);
-}
-
-// Owns one ODBC handle.
+// Owns one ODBC handle. Named outside the file-local namespace: OdbcConnection::Handles holds two.
+namespace odbc {
 struct Handle {
     SQLSMALLINT type = 0;
     SQLHANDLE h = SQL_NULL_HANDLE;
@@ -39,6 +29,20 @@ struct Handle {
             SQLFreeHandle(type, h);
     }
 };
+}
+
+namespace {
+
+using odbc::Handle;
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC's wide characters are UTF-16");
+
+const SQLWCHAR* W(const QString& s) { return reinterpret_cast<const SQLWCHAR*>(s.utf16()); }
+QString FromW(const SQLWCHAR* s, qsizetype n = -1)
+{
+    return n < 0 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(s))
+                 : QString::fromUtf16(reinterpret_cast<const char16_t*>(s), n);
+}
 
 struct Diag {
     QString state;

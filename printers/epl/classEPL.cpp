@@ -1,6 +1,7 @@
 // The EPL2 driver object, its print job and the per-label hand-off.
 #include "printers/epl/classEPL.h"
 
+#include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -16,10 +17,8 @@ std::atomic<int> g_live{0};
 
 bool forcesImage(const classAtom& a)
 {
-    switch (a.GetBcSym()) {
-    case 15: case 16: case 17: case 18: case 20: case 21: case 26: case 27: return true;
-    default: return false;
-    }
+    const int16_t nSym = a.GetBcSym();
+    return AtomSym::IsRss(nSym) || nSym == AtomSym::kItf14 || nSym == AtomSym::kIsbn;
 }
 }
 

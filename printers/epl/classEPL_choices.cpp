@@ -3,6 +3,7 @@
 #include "printers/epl/classEPL.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
@@ -149,24 +150,24 @@ int16_t classEPL::NativeJobPreValidate(classAtomCol& bucket, int32_t nLabelsSoFa
             warning = true;
         } else if (a->GetType() == 6) {
             switch (a->GetBcSym()) {
-            case 3:
-            case 14:
+            case AtomSym::kMsi:
+            case AtomSym::kDataMatrix:
                 problems += kCrLf + QStringLiteral("\t") + r.ID_EXTRA_String124() + Globals1::fnbBcSymStr(a->GetBcSym()) +
                             r.ID_EXTRA_String125() + a->GetName() + QStringLiteral(" - ") + r.ID_EXTRA_String129();
                 abort = true;
                 break;
-            case 12:
-            case 19:
+            case AtomSym::kPdf417:
+            case AtomSym::kMicroPdf:
                 if (a->Get2DTruncate()) {
                     propLine(*a, 40, r.ID_EXTRA_String130());
                     warning = true;
                 }
-                if (a->GetBcSym() == 12 && a->GetRotation() != 0) {
+                if (a->GetBcSym() == AtomSym::kPdf417 && a->GetRotation() != 0) {
                     propLine(*a, 5, r.ID_EXTRA_String128());
                     warning = true;
                 }
                 break;
-            case 13:
+            case AtomSym::kMaxiCode:
                 if (a->GetBcMaxiMode() != 2 && a->GetBcMaxiMode() != 3) {
                     propLine(*a, 41, QStringLiteral("2 , 3"));
                     abort = true;

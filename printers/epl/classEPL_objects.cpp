@@ -5,6 +5,7 @@
 #include "printers/classXPLHelper.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
@@ -28,27 +29,28 @@ using BarcodeCommands::Form;
 // PDF417 and MaxiCode. UPC/EAN types carry the add-on digits (UA0, UA2, UA5).
 const BarcodeCommands::Table& barcodes()
 {
+    using namespace AtomSym;
     static const BarcodeCommands::Table t{
-        {.nSym = 0, .form = Form::Linear, .type = "3", .typeChecked = "3C"},    // Code 39 Extended
-        {.nSym = 11, .form = Form::Linear, .type = "3", .typeChecked = "3C"},   // Code 39 Standard
-        {.nSym = 1, .form = Form::Linear, .type = "2", .typeChecked = "2C"},    // Interleaved 2 of 5
-        {.nSym = 2, .form = Form::Linear, .type = "K", .bCodabarCheck = true},  // Codabar
-        {.nSym = 3},                                                            // MSI: the pre-check refuses it
-        {.nSym = 4, .form = Form::Linear, .type = "9"},                         // Code 93
-        {.nSym = 5, .form = Form::Linear, .type = "P"},                         // PostNet
-        {.nSym = 6, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},     // Code 128
-        {.nSym = 22, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
-        {.nSym = 23, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
-        {.nSym = 24, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
-        {.nSym = 25, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},    // UCC/EAN 128
-        {.nSym = 7, .form = Form::Linear, .type = "UA", .nAddOnTwo = 13, .nAddOnFive = 16, .bOwnCaption = true},
-        {.nSym = 8, .form = Form::Linear, .type = "UE", .nAddOnTwo = 8, .nAddOnFive = 11, .bOwnCaption = true},
-        {.nSym = 9, .form = Form::Linear, .type = "E8", .nAddOnTwo = 9, .nAddOnFive = 12, .bOwnCaption = true},
-        {.nSym = 10, .form = Form::Linear, .type = "E3", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
-        {.nSym = 12, .form = Form::Pdf417, .bOwnCaption = true},
-        {.nSym = 19, .form = Form::Pdf417, .bOwnCaption = true},                // Micro PDF
-        {.nSym = 13, .form = Form::MaxiCode, .bOwnCaption = true},
-        {.nSym = 27, .bOwnCaption = true},                                      // ISBN: printed as one image
+        {.nSym = kCode39Ext, .form = Form::Linear, .type = "3", .typeChecked = "3C"},
+        {.nSym = kCode39, .form = Form::Linear, .type = "3", .typeChecked = "3C"},
+        {.nSym = kI2of5, .form = Form::Linear, .type = "2", .typeChecked = "2C"},
+        {.nSym = kCodabar, .form = Form::Linear, .type = "K", .bCodabarCheck = true},
+        {.nSym = kMsi}, // the pre-check refuses it
+        {.nSym = kCode93, .form = Form::Linear, .type = "9"},
+        {.nSym = kPostnet, .form = Form::Linear, .type = "P"},
+        {.nSym = kCode128, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = kCode128A, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = kCode128B, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = kCode128C, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = kUccEan128, .form = Form::Linear, .type = "1", .typeUccEan = "1E"},
+        {.nSym = kUpcA, .form = Form::Linear, .type = "UA", .nAddOnTwo = 13, .nAddOnFive = 16, .bOwnCaption = true},
+        {.nSym = kUpcE, .form = Form::Linear, .type = "UE", .nAddOnTwo = 8, .nAddOnFive = 11, .bOwnCaption = true},
+        {.nSym = kEan8, .form = Form::Linear, .type = "E8", .nAddOnTwo = 9, .nAddOnFive = 12, .bOwnCaption = true},
+        {.nSym = kEan13, .form = Form::Linear, .type = "E3", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
+        {.nSym = kPdf417, .form = Form::Pdf417, .bOwnCaption = true},
+        {.nSym = kMicroPdf, .form = Form::Pdf417, .bOwnCaption = true},
+        {.nSym = kMaxiCode, .form = Form::MaxiCode, .bOwnCaption = true},
+        {.nSym = kIsbn, .bOwnCaption = true}, // printed as one image
     };
     return t;
 }
@@ -171,7 +173,7 @@ int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
     const bool capGraphic = epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
     const QString hr = capGraphic ? QStringLiteral("N") : (epl_bBcShowsCaption(atom) ? QStringLiteral("B") : QStringLiteral("N"));
     QString narrow, wide, height;
-    if (ThermalGraphics::IsUpcFamily(sym)) {
+    if (AtomSym::IsUpcEanFamily(sym)) {
         const double p = atom.GetBcBarWidth();
         const double r = lPrinterResH();
         narrow = QString::number(int32_t(Vb::RoundHalfEven(r * 0.013 * p / 100.0)));

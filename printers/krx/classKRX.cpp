@@ -2,6 +2,7 @@
 // before a label prints with commands.
 #include "printers/krx/classKRX.h"
 
+#include "core/AtomSymbology.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
@@ -24,12 +25,12 @@ std::atomic<int> g_live{0};
 // Symbologies the printer has no command for: the label prints as one image.
 bool forcesImage(const classAtom& a)
 {
-    switch (a.GetBcSym()) {
-    case 15: case 16: case 17: case 18: case 20: case 21: case 26: case 27: return true;
+    using namespace AtomSym;
+    const int16_t nSym = a.GetBcSym();
+    if (IsRss(nSym) || nSym == kItf14 || nSym == kIsbn)
+        return true;
     // The Code 128 family with the UCC/EAN-128 option has no KRX type name.
-    case 6: case 22: case 23: case 24: case 25: return a.GetBcUCCEAN128();
-    default: return false;
-    }
+    return IsCode128Family(nSym) && a.GetBcUCCEAN128();
 }
 }
 
@@ -151,8 +152,8 @@ int16_t classKRX::NativeJobPreValidate(classAtomCol& objects, int32_t lLabelCoun
             break;
         case 4: add(r.ID_EXTRA_String125() + a->GetName() + QStringLiteral(" - ") + r.ID_EXTRA_String131()); break;
         case 6:
-            if (a->GetBcSym() == 13) {
-                const QString head = r.ID_EXTRA_String124() + Globals1::fnbBcSymStr(13) + r.ID_EXTRA_String125() +
+            if (a->GetBcSym() == AtomSym::kMaxiCode) {
+                const QString head = r.ID_EXTRA_String124() + Globals1::fnbBcSymStr(AtomSym::kMaxiCode) + r.ID_EXTRA_String125() +
                                      a->GetName() + r.ID_EXTRA_String126();
                 if (a->GetBcMaxiMode() == 6) {
                     add(head + a->PropTitle(41) + r.ID_EXTRA_String129() + QStringLiteral("6"));

@@ -4,6 +4,7 @@
 #include "printers/krx/classKRX.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
@@ -28,28 +29,29 @@ using BarcodeCommands::Form;
 // one image).
 const BarcodeCommands::Table& barcodes()
 {
+    using namespace AtomSym;
     static const BarcodeCommands::Table t{
-        {.nSym = 0, .form = Form::Linear, .type = "39", .typeChecked = "39C"},    // Code 39 Extended
-        {.nSym = 11, .form = Form::Linear, .type = "39", .typeChecked = "39C"},   // Code 39 Standard
-        {.nSym = 1, .form = Form::Linear, .type = "25", .typeChecked = "25C"},    // Interleaved 2 of 5
-        {.nSym = 2, .form = Form::Linear, .type = "CODA", .bCodabarCheck = true}, // Codabar
-        {.nSym = 3, .form = Form::Linear, .type = "MSI"},
-        {.nSym = 4, .form = Form::Linear, .type = "93"},
-        {.nSym = 5, .form = Form::Linear, .type = "POST", .bDigitsOnly = true},   // PostNet
-        {.nSym = 6, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},  // Code 128
-        {.nSym = 22, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
-        {.nSym = 23, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
-        {.nSym = 24, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
-        {.nSym = 25, .form = Form::Linear, .type = "128", .typeUccEan = nullptr}, // UCC/EAN 128
-        {.nSym = 7, .form = Form::Linear, .type = "UPCA", .nAddOnTwo = 13, .nAddOnFive = 16, .bOwnCaption = true},
-        {.nSym = 8, .form = Form::Linear, .type = "UPCE", .nAddOnTwo = 8, .nAddOnFive = 11, .bOwnCaption = true},
-        {.nSym = 9, .form = Form::Linear, .type = "EAN8", .nAddOnTwo = 9, .nAddOnFive = 12, .bOwnCaption = true},
-        {.nSym = 10, .form = Form::Linear, .type = "EAN13", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
-        {.nSym = 27, .form = Form::Linear, .type = "EAN13", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
-        {.nSym = 12, .form = Form::Pdf417, .bOwnCaption = true},
-        {.nSym = 19, .form = Form::Pdf417, .bOwnCaption = true},                  // Micro PDF
-        {.nSym = 13, .form = Form::MaxiCode, .bOwnCaption = true},
-        {.nSym = 14, .form = Form::DataMatrix, .bOwnCaption = true},
+        {.nSym = kCode39Ext, .form = Form::Linear, .type = "39", .typeChecked = "39C"},
+        {.nSym = kCode39, .form = Form::Linear, .type = "39", .typeChecked = "39C"},
+        {.nSym = kI2of5, .form = Form::Linear, .type = "25", .typeChecked = "25C"},
+        {.nSym = kCodabar, .form = Form::Linear, .type = "CODA", .bCodabarCheck = true},
+        {.nSym = kMsi, .form = Form::Linear, .type = "MSI"},
+        {.nSym = kCode93, .form = Form::Linear, .type = "93"},
+        {.nSym = kPostnet, .form = Form::Linear, .type = "POST", .bDigitsOnly = true},
+        {.nSym = kCode128, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = kCode128A, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = kCode128B, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = kCode128C, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = kUccEan128, .form = Form::Linear, .type = "128", .typeUccEan = nullptr},
+        {.nSym = kUpcA, .form = Form::Linear, .type = "UPCA", .nAddOnTwo = 13, .nAddOnFive = 16, .bOwnCaption = true},
+        {.nSym = kUpcE, .form = Form::Linear, .type = "UPCE", .nAddOnTwo = 8, .nAddOnFive = 11, .bOwnCaption = true},
+        {.nSym = kEan8, .form = Form::Linear, .type = "EAN8", .nAddOnTwo = 9, .nAddOnFive = 12, .bOwnCaption = true},
+        {.nSym = kEan13, .form = Form::Linear, .type = "EAN13", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
+        {.nSym = kIsbn, .form = Form::Linear, .type = "EAN13", .nAddOnTwo = 14, .nAddOnFive = 17, .bOwnCaption = true},
+        {.nSym = kPdf417, .form = Form::Pdf417, .bOwnCaption = true},
+        {.nSym = kMicroPdf, .form = Form::Pdf417, .bOwnCaption = true},
+        {.nSym = kMaxiCode, .form = Form::MaxiCode, .bOwnCaption = true},
+        {.nSym = kDataMatrix, .form = Form::DataMatrix, .bOwnCaption = true},
     };
     return t;
 }
@@ -202,7 +204,7 @@ int16_t classKRX::KRX_DevEzor_1D(classAtom& atom)
                                   : (ThermalGraphics::BcShowsCaption(atom) ? QStringLiteral("1") : QStringLiteral("0"));
     QString narrow, wide, height;
     const double res = lPrinterResH();
-    if (ThermalGraphics::IsUpcFamily(sym)) {
+    if (AtomSym::IsUpcEanFamily(sym)) {
         const double percent = atom.GetBcBarWidth();
         narrow = QString::number(Vb::CInt(res * 0.013 * percent / 100.0));
         wide = QStringLiteral("4");

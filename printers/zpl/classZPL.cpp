@@ -3,6 +3,7 @@
 #include "printers/zpl/classZPL.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "model/AtomSymbolFit.h"
 #include "model/classAtom.h"
@@ -28,23 +29,16 @@ std::atomic<int> g_liveCount{0};
 // Symbologies the printer has no field for: the label prints as one image.
 bool forcesImage(const classAtom& a)
 {
-    switch (a.GetBcSym()) {
-    case 12: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 26: case 27:
-        return true;
-    default:
-        return false;
-    }
+    using namespace AtomSym;
+    const int16_t nSym = a.GetBcSym();
+    return IsPdf417Family(nSym) || nSym == kDataMatrix || IsRss(nSym) || nSym == kItf14 || nSym == kIsbn;
 }
 
 // Symbologies whose printer command draws its own human-readable line (or none).
 bool noCaptionDownload(int16_t nSym)
 {
-    switch (nSym) {
-    case 7: case 8: case 9: case 10: case 12: case 13: case 14: case 27:
-        return true;
-    default:
-        return false;
-    }
+    using namespace AtomSym;
+    return IsUpcEanFamily(nSym) || nSym == kPdf417 || nSym == kMaxiCode || nSym == kDataMatrix;
 }
 }
 

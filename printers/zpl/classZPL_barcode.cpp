@@ -3,11 +3,11 @@
 #include "printers/zpl/classZPL.h"
 
 #include "barpaint/barpaint32.h"
+#include "core/AtomSymbology.h"
 #include "core/COMutils.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "core/classTrace.h"
-#include "model/AtomSymbology.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/Codec1252.h"
@@ -31,8 +31,6 @@ int byteOf(QChar c)
 using namespace AtomSym;
 
 bool isUpcEan(int16_t nSym) { return nSym >= kUpcA && nSym <= kEan13; }
-bool isCode39(int16_t nSym) { return nSym == kCode39Ext || nSym == kCode39; }
-bool isCode128(int16_t nSym) { return nSym == kCode128 || (nSym >= kCode128A && nSym <= kUccEan128); }
 
 // Field orientations (^FW): upright, turned 90 degrees, upside down, turned 270 degrees.
 constexpr int16_t kFieldNormal = 0, kFieldRotated = 1, kFieldInverted = 2;
@@ -331,14 +329,14 @@ QString classZPL::zpl_ModuleField(const classAtom& a) const
     const QString module = zpl_InchesToDots(a.GetBcBarWidth());
     const QString barHeight = zpl_InchesToDots(a.GetBcNormBarHeight());
     const QString ratio = QString::number(a.GetBcRatio() / 10.0);
-    if (isCode39(sym) || sym == kI2of5 || sym == kCodabar || sym == kMsi)
+    if (IsCode39(sym) || sym == kI2of5 || sym == kCodabar || sym == kMsi)
         return QStringLiteral("^BY") + module + QStringLiteral(",") + ratio + QStringLiteral(",") + barHeight;
     if (sym == kCode93)
         return QStringLiteral("^BY") + module + QStringLiteral(",,") + barHeight;
     if (sym == kPostnet)
         return QStringLiteral("^BY") + zpl_InchesToDots(kPostnetBar) + QStringLiteral(",,") +
                zpl_InchesToDots(kPostnetFieldHeight);
-    if (isCode128(sym))
+    if (IsCode128Family(sym))
         return QStringLiteral("^BY") + module + QStringLiteral(",") + kCode128Ratio + QStringLiteral(",") + barHeight;
     return {};
 }
@@ -349,7 +347,7 @@ int16_t classZPL::zpl_SymbologyField(classAtom& a, const QString& value, bool ab
     const QString check = zpl_YesNo(a.GetBcCheck());
     const QString interpretationAbove = zpl_YesNo(above);
     f.bReady = true;
-    if (isCode39(sym)) {
+    if (IsCode39(sym)) {
         f.field += QStringLiteral("^B3,") + check + QStringLiteral(",,N,") + interpretationAbove;
         // Code 39 Standard sends the value as it is; full ASCII is Code 39 Extended's.
         if (sym == kCode39Ext)
@@ -368,7 +366,7 @@ int16_t classZPL::zpl_SymbologyField(classAtom& a, const QString& value, bool ab
         f.data = zpl_Map93(value);
     } else if (sym == kPostnet) {
         f.field += QStringLiteral("^BZ,,N,") + interpretationAbove;
-    } else if (isCode128(sym)) {
+    } else if (IsCode128Family(sym)) {
         f.field += QStringLiteral("^BC,,N,") + interpretationAbove + QStringLiteral(",N,N");
         f.data = zpl_Code128Data(value);
     } else if (sym == kMaxiCode) {

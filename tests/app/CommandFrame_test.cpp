@@ -65,7 +65,6 @@ protected:
     std::unique_ptr<frmMain> w;
     frmChild* c = nullptr;
 };
-}
 
 // Each form in each mode: whether the work runs, the editing-mode message shows, the undo history
 // is emptied and the hourglass is up while the work runs and gone after.
@@ -109,8 +108,9 @@ TEST_F(CommandFrame, FormsInEachMode)
         EXPECT_EQ(editingModeMessageShown(), k.bRefused);
         EXPECT_EQ(dlg.Questions().size(), k.bRefused ? 1 : 0);
         EXPECT_EQ(undo().UndoCount(), k.bCleared ? 0 : 1);
-        if (ran)
+        if (ran) {
             EXPECT_EQ(during == Qt::WaitCursor, k.form.bHourglass);
+        }
         EXPECT_FALSE(c->testAttribute(Qt::WA_SetCursor));
     }
 }
@@ -176,4 +176,6 @@ TEST_F(CommandFrame, DataCommandsInTheEditingMode)
         EXPECT_EQ(editingModeMessageShown(), k.bRefused) << i;
         ++i;
     }
+}
+
 }

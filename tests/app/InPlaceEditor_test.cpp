@@ -30,7 +30,6 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
-
 namespace {
 // Key presses delivered as the window system would (no QtTest in this build).
 void keyClick(QWidget* w, int key, const QString& text = QString())
@@ -95,8 +94,6 @@ protected:
     std::unique_ptr<frmMain> main;
     frmChild* child = nullptr;
 };
-
-} // namespace
 
 TEST_F(DocumentEditing, EndsByF2EscapeAndFocusLoss)
 {
@@ -240,4 +237,6 @@ TEST_F(DocumentEditing, PastePictureGivesThePictureObjectTheClipboardsPicture)
     EXPECT_EQ(got.size(), QSize(20, 10));
     EXPECT_EQ(got.pixel(5, 5), QColor(Qt::red).rgb());
     QGuiApplication::clipboard()->clear();
+}
+
 }

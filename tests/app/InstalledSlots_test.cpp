@@ -376,8 +376,9 @@ TEST(InstalledSlots, EverySlotTheSourcesDeclareHasItsRow)
         listed.insert(QString::fromLatin1(r.slot));
         // A row says who installs the slot or why nobody does.
         EXPECT_EQ(r.filled == nullptr, QByteArray(r.layer) == "-") << r.slot;
-        if (!r.filled)
+        if (!r.filled) {
             EXPECT_GT(qstrlen(r.why), 0u) << r.slot;
+        }
     }
     for (const QString& s : declared)
         EXPECT_TRUE(listed.contains(s)) << "a slot without a row (who installs it?): " << s.toStdString();
@@ -404,7 +405,8 @@ TEST(InstalledSlots, TheStartedProgramFillsEachSlot)
     Program p{s.get(), CurrentDocument::Label()};
     ASSERT_NE(p.label, nullptr);
     for (const Row& r : table())
-        if (r.filled)
+        if (r.filled) {
             EXPECT_TRUE(r.filled(p)) << r.slot << " is empty: " << r.layer << " must install it";
+        }
     s->boss->FileClose(nullptr);
 }

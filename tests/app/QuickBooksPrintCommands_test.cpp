@@ -32,7 +32,6 @@ protected:
     }
     int customerRequests() const { return LoggedRequests().count(QStringLiteral("<CustomerQueryRq ")); }
 };
-}
 
 TEST_F(QuickBooksPrintCommands, PrintAndPreviewAskBeforeFetchingAgain)
 {
@@ -105,4 +104,6 @@ TEST_F(QuickBooksPrintCommands, PrintAndPreviewAskBeforeFetchingAgain)
     modVeltraneCommon::lc_FilePrint_Click(*c, 1, -1, -1, -1);
     EXPECT_EQ(steps, QStringList{QStringLiteral("print dialog")});
     EXPECT_FALSE(eds->QBTableFetched(QStringLiteral("Customer")));
+}
+
 }

@@ -88,9 +88,10 @@ TEST_P(StartUp, TakesItsCourse)
     EXPECT_EQ(g_bTraceOn, c.traceOn);
     EXPECT_EQ(g_bEditMode, c.editMode);
     EXPECT_EQ(s->course, StartMDI::Course::Running);
-    if (s->channel)
+    if (s->channel) {
         EXPECT_TRUE(s->channel->IsReady());   // handed-over commands run from here on
     EXPECT_TRUE(g_bMainLoaded);
+    }
     for (const char* m : {"mnuFile", "mnuView", "mnuTools", "mnuHelpTop"})
         EXPECT_TRUE(s->main->MenuAction(QString::fromLatin1(m))->isEnabled()) << m;
     if (s->trace)

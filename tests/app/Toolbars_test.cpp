@@ -97,8 +97,6 @@ QString kindOf(const QAction* a)
     return a->isCheckable() ? QStringLiteral("S") : QStringLiteral("B");
 }
 
-}   // namespace
-
 // Every toolbar holds its tools in the table's order, with their kinds, tips and group.
 TEST_F(Toolbars, ToolsMatchTheTable)
 {
@@ -777,4 +775,6 @@ TEST_F(Toolbars, DialogTitlesNameTheLabel)
     plain.setWindowTitle(QStringLiteral("Options"));
     modVeltraneCommon::lc_SetModalDlgTitle(plain);
     EXPECT_EQ(plain.windowTitle(), QStringLiteral("Options - Ship.lab"));
+}
+
 }

@@ -35,7 +35,6 @@ protected:
     ScriptedDialogService dlg;
     std::unique_ptr<ScopedDialogService> scoped;
 };
-}
 
 TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
 {
@@ -91,4 +90,6 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
     EXPECT_EQ(rows, 3);
     EXPECT_FALSE(eds->bEDSFullyRead);
     EXPECT_TRUE(dlg.Questions().isEmpty());
+}
+
 }

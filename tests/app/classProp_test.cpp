@@ -79,8 +79,6 @@ protected:
     classAtom* text = nullptr;
 };
 
-}
-
 TEST_F(PropController, FollowsTheSelection)
 {
     b->UnSelectAll(false, 2);
@@ -251,7 +249,6 @@ TEST_F(PropController, FirstOpensBesideTheDocumentThenWhereItWasLeft)
     EXPECT_EQ(prop->Form().pos(), moved);
 }
 
-namespace {
 bool waitUntil(const std::function<bool()>& cond)
 {
     // Generous: only a hang fails.
@@ -260,7 +257,6 @@ bool waitUntil(const std::function<bool()>& cond)
         QThread::msleep(10);
     }
     return cond();
-}
 }
 
 // Closing the last label: the window is emptied and hidden, and nothing of the closed label can
@@ -376,4 +372,6 @@ TEST_F(PropController, TheSizePanelFollowsAnEdit)
     b->PropTxtChange(rect->GetName(), 3, QStringLiteral("2"));
     ASSERT_FLOAT_EQ(rect->GetWidth(), 2.0f);
     EXPECT_EQ(shown(), QStringLiteral("2.000 x 0.500"));
+}
+
 }

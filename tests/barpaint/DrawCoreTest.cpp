@@ -341,7 +341,7 @@ namespace {
 TEST(DrawSettingsStore, ReadsTheProgramsUserKey)
 {
     const QString key = QStringLiteral("Software\\Pellucor Technologies\\Veltrane");
-    Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key);
+    (void)Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key); // absent or not
     int32_t w = -1, m = -1;
     EXPECT_FALSE(ReadDrawSettingsFromStore(w, m));
     ASSERT_TRUE(Settings::WriteValue(Settings::RegistryRoot::CurrentUser, key, QStringLiteral("Write To DC"),
@@ -357,7 +357,7 @@ TEST(DrawSettingsStore, ReadsTheProgramsUserKey)
     ReadDrawSettings(w, m);
     EXPECT_EQ(w, 1);
     EXPECT_EQ(m, 12);
-    Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key);
+    (void)Settings::DeleteKey(Settings::RegistryRoot::CurrentUser, key); // absent or not
 }
 
 }

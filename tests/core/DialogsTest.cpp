@@ -49,7 +49,6 @@ protected:
         CoreTest::TearDown();
     }
 };
-}
 
 TEST_F(DialogTest, PasswordModesShowTheirBoxes)
 {
@@ -469,4 +468,6 @@ TEST_F(DialogTest, TitlesNameTheCurrentLabel)
     req.sCaption = AppInfo::ProgramTitle() + " Bar Code";
     frmErrDraw err(req);
     EXPECT_EQ(err.windowTitle(), req.sCaption + " - Ship.lab");
+}
+
 }

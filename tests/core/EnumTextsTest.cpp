@@ -275,7 +275,6 @@ const EnumRow kRows[] = {
 };
 
 class EnumTexts : public CoreTest, public ::testing::WithParamInterface<EnumRow> {};
-}
 
 TEST_P(EnumTexts, TextAndReport)
 {
@@ -334,4 +333,6 @@ TEST(Globals1Rotation, Crosswise)
                         {0, 0, false}, {0, 2, false}, {1, 3, false}, {1, 1, false}, {0, 4, false}, {4, 1, false}};
     for (const Row& r : rows)
         EXPECT_EQ(Globals1::fnbRotationIsCrosswise(r.a, r.b), r.crosswise) << r.a << "," << r.b;
+}
+
 }

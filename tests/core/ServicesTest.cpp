@@ -8,6 +8,8 @@
 #include "core/ini.h"
 #include "core/mod_Localization.h"
 #include "core/ui/CommonForm.h"
+#include "core/ui/Globals1_ui.h"
+#include "core/winapi.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/ScreenMetrics.h"
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 QString touch(const QString& path)
@@ -54,7 +58,6 @@ protected:
     QList<QUrl> m_opened;
     bool m_bOpenerWorks = true;
 };
-}
 
 TEST_F(ServicesTest, TemporaryFilesStayInThePrivateFolder)
 {
@@ -352,8 +355,6 @@ TEST(CommonFormHelpers, TextAndLists)
     EXPECT_EQ(l.currentRow(), -1);
 }
 
-#include "core/ui/Globals1_ui.h"
-
 TEST(Globals1Controls, TextModeList)
 {
     struct Row { int16_t mode; int index; };
@@ -371,10 +372,6 @@ TEST(Globals1Controls, TextModeList)
     }
 }
 
-#include "core/winapi.h"
-#include <QWidget>
-#include <QWindow>
-
 TEST(WindowSearch, ByTitlePart)
 {
     QWidget w;
@@ -384,4 +381,6 @@ TEST(WindowSearch, ByTitlePart)
     EXPECT_EQ(winapi::FindWindowByTitlePart("[Label1.lab]"), w.windowHandle());
     EXPECT_EQ(winapi::FindWindowByTitlePart("label1.lab"), nullptr); // letter case counts
     EXPECT_EQ(winapi::FindWindowByTitlePart("no such window title"), nullptr);
+}
+
 }

@@ -1,8 +1,11 @@
 // Symbology numbers, bar width formulas, sub-value maps, check digits and drawing error texts.
+#include "core/AtomSymbology.h"
 #include "core/GlobalComErrors.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
 #include "tests/core/CoreTestFixture.h"
+
+#include <iterator>
 
 TEST_F(CoreTest, EncoderNumbers)
 {
@@ -23,6 +26,66 @@ TEST(Globals1Symbology, TwoDimensional)
 {
     for (int16_t n = -1; n <= 28; ++n)
         EXPECT_EQ(Globals1::fnbIsBcSym2D(n), n == 12 || n == 13 || n == 14 || n == 19) << n;
+}
+
+namespace {
+// Each name, the number label files store for it, its name in the properties window, and the
+// families it belongs to: 3 Code 39, 1 Code 128, U UPC/EAN, R RSS, P PDF417, 2 two-dimensional.
+struct StoredSymRow {
+    int16_t sym;
+    int16_t stored;
+    const char* text;
+    const char* families;
+};
+const StoredSymRow kStoredSymRows[] = {
+    {AtomSym::kCode39Ext, 0, "Code 39 Extended", "3"},
+    {AtomSym::kI2of5, 1, "Interleaved 2 of 5", ""},
+    {AtomSym::kCodabar, 2, "Codabar", ""},
+    {AtomSym::kMsi, 3, "MSI", ""},
+    {AtomSym::kCode93, 4, "Code 93", ""},
+    {AtomSym::kPostnet, 5, "PostNet", ""},
+    {AtomSym::kCode128, 6, "Code 128", "1"},
+    {AtomSym::kUpcA, 7, "UPC - A", "U"},
+    {AtomSym::kUpcE, 8, "UPC - E", "U"},
+    {AtomSym::kEan8, 9, "EAN/JAN 8", "U"},
+    {AtomSym::kEan13, 10, "EAN/JAN 13", "U"},
+    {AtomSym::kCode39, 11, "Code 39 Standard", "3"},
+    {AtomSym::kPdf417, 12, "PDF417", "P2"},
+    {AtomSym::kMaxiCode, 13, "MaxiCode", "2"},
+    {AtomSym::kDataMatrix, 14, "Data Matrix", "2"},
+    {AtomSym::kRss14, 15, "RSS 14", "R"},
+    {AtomSym::kRss14Truncated, 16, "RSS 14 Truncated", "R"},
+    {AtomSym::kRss14Limited, 17, "RSS 14 Limited", "R"},
+    {AtomSym::kRssExpanded, 18, "RSS Expanded", "R"},
+    {AtomSym::kMicroPdf, 19, "Micro PDF", "P2"},
+    {AtomSym::kRss14Stacked, 20, "RSS 14 Stacked", "R"},
+    {AtomSym::kRss14StackedOmni, 21, "RSS 14 Stacked Omnidirectional", "R"},
+    {AtomSym::kCode128A, 22, "Code 128A", "1"},
+    {AtomSym::kCode128B, 23, "Code 128B", "1"},
+    {AtomSym::kCode128C, 24, "Code 128C", "1"},
+    {AtomSym::kUccEan128, 25, "UCC/EAN 128", "1"},
+    {AtomSym::kItf14, 26, "ITF 14", ""},
+    {AtomSym::kIsbn, 27, "ISBN", "U"},
+};
+}
+
+TEST(Globals1Symbology, NamesKeepTheStoredNumbers)
+{
+    ASSERT_EQ(std::size(kStoredSymRows), size_t(AtomSym::kLast) + 1);
+    for (const StoredSymRow& r : kStoredSymRows) {
+        EXPECT_EQ(r.sym, r.stored) << r.text;
+        EXPECT_TRUE(AtomSym::IsKnown(r.sym)) << r.text;
+        EXPECT_EQ(Globals1::fnbBcSymStr(r.stored), QString::fromLatin1(r.text));
+        const QString f = QString::fromLatin1(r.families);
+        EXPECT_EQ(AtomSym::IsCode39(r.sym), f.contains(u'3')) << r.text;
+        EXPECT_EQ(AtomSym::IsCode128Family(r.sym), f.contains(u'1')) << r.text;
+        EXPECT_EQ(AtomSym::IsUpcEanFamily(r.sym), f.contains(u'U')) << r.text;
+        EXPECT_EQ(AtomSym::IsRss(r.sym), f.contains(u'R')) << r.text;
+        EXPECT_EQ(AtomSym::IsPdf417Family(r.sym), f.contains(u'P')) << r.text;
+        EXPECT_EQ(AtomSym::Is2D(r.sym), f.contains(u'2')) << r.text;
+    }
+    for (int16_t bad : {int16_t(-1), int16_t(AtomSym::kLast + 1)})
+        EXPECT_FALSE(AtomSym::IsKnown(bad)) << bad;
 }
 
 namespace {

@@ -330,12 +330,13 @@ TEST(EDSDescription, CheckMappedFields)
         EXPECT_EQ(after, r.mappedAfter);
         EXPECT_EQ(eds.PrntCopiesTableDotField(), r.copiesAfter);
         EXPECT_EQ(dlg.Questions().size(), r.boxes);
-        if (r.boxes)
+        if (r.boxes) {
             EXPECT_EQ(dlg.LastQuestion().text,
                       QStringLiteral("One or more configuration settings for the data source have changed since "
                                      "related settings were last recorded.  Data source: external\r\n\r\nPlease "
                                      "verify the 'Object to Column' mapping for objects that get their value from "
                                      "the data source."));
+        }
     }
 }
 

@@ -156,7 +156,6 @@ protected:
     QString path;
     classEDS eds;
 };
-}
 
 TEST_F(LinkEditorTest, DropsMakeLinksAndCancelRestores)
 {
@@ -336,4 +335,6 @@ TEST_F(LinkEditorTest, OkKeepsAndUnlistedTablesAreSkipped)
     f.List1_OLEDragDrop(1, 0, 2, 0);
     f.cmdOK->click();
     EXPECT_EQ(eds.Links.Count(), 3);
+}
+
 }

@@ -191,8 +191,9 @@ TEST_F(QuickBooksTest, FailuresSpeakTheCataloguesTexts)
             EXPECT_EQ(out.sMessage, r.message) << r.what;
         else
             EXPECT_TRUE(out.sMessage.startsWith(head)) << r.what << ": " << out.sMessage.toStdString();
-        if (!r.spoil)
+        if (!r.spoil) {
             EXPECT_EQ(Text(Rows("Customer", {"ListID"})), Text(QStringList{"OLD-1"})) << r.what;
+        }
     }
 }
 

@@ -72,7 +72,6 @@ protected:
     QBFilterModel m_model;
     QBFilterResult m_result;
 };
-}
 
 TEST_F(QBWindows, FilterDialogOpensWithStoredChoicesOrDefaults)
 {
@@ -337,4 +336,6 @@ TEST_F(QBWindows, BackgroundNotice)
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(modQuickBooksUtils::GetShowBgWarning());
     modQuickBooksUtils::SaveShowBgWarning(true);
+}
+
 }

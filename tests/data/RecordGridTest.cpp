@@ -229,7 +229,6 @@ protected:
     QString path;
     classEDS eds;
 };
-}
 
 TEST_F(RecordGridWindow, EditsDeletesAndAddsInTheSqliteFile)
 {
@@ -438,8 +437,9 @@ TEST_F(RecordGridWindow, OpensShowingEveryButtonAndColumn)
         auto* overflow = w.Toolbar1->findChild<QWidget*>("qt_toolbar_ext_button");
         EXPECT_TRUE(!overflow || !overflow->isVisible());
         for (QAction* a : w.Toolbar1->actions())
-            if (a->isVisible())
+            if (a->isVisible()) {
                 EXPECT_TRUE(w.Toolbar1->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
+            }
         w.AfterLoad();
         QApplication::processEvents();
         QHeaderView* header = w.grdData->horizontalHeader();
@@ -1013,4 +1013,6 @@ TEST_F(RecordGridWindow, ARefusedWriteReportsItsErrorNumber)
     EXPECT_EQ(m->LastErrorNumber(), 3421);
     EXPECT_EQ(QueryRows(path, "SELECT Code, Qty FROM Checked"), QStringList{"A1|5"});
     EXPECT_EQ(m->RecordCount(), 1);
+}
+
 }

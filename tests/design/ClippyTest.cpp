@@ -175,8 +175,9 @@ TEST_F(EditCommandsTest, ClipboardFormatKeepsEveryStoredProperty)
     for (int i = 0; i < atoms.size(); ++i) {
         for (const AtomMemberInfo& m : classAtom::MemberTable())
             // What a copy of an object keeps (EquateMeTo) is what the clipboard carries.
-            if (m.stored() && m.copy != AtomMemberInfo::Copy::Never)
+            if (m.stored() && m.copy != AtomMemberInfo::Copy::Never) {
                 EXPECT_EQ(back[i]->MemberText(m), atoms[i]->MemberText(m)) << i << " " << m.name;
+            }
         EXPECT_EQ(back[i]->GetPictureData(), atoms[i]->GetPictureData()) << i;
     }
 }

@@ -271,7 +271,8 @@ TEST(DrawTextErrors, ChecksInOrder)
         DrawTextRec rec = Rec(QStringLiteral("abc"));
         rec.x = rec.y = 0.1f;
         r.change(rec);
-        DrawTextExtent e{-1, -1, -1, -1};
+        DrawTextExtent e;
+        e.left = e.top = e.right = e.bottom = -1;
         EXPECT_EQ(DrawText::DrawTextRecord(*page.dc, rec, e, r.check), r.want) << r.what;
         if (r.want != 0) {
             EXPECT_TRUE(InkBox(page.image).isNull()) << r.what;

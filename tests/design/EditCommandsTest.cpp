@@ -22,8 +22,6 @@ struct Box {
     float w, n, e, s;
 };
 
-Box edges(const classAtom* a) { return {a->MyWest(), a->MyNorth(), a->MyEast(), a->MySouth()}; }
-
 void expectBox(const classAtom* a, Box b, const char* what)
 {
     EXPECT_NEAR(a->MyWest(), b.w, 1e-4) << what << " west";
@@ -171,8 +169,9 @@ TEST_F(EditCommandsTest, SpaceEvenlyAcrossAndDown)
         for (int i = 0; i < atoms.size(); ++i)
             expectBox(atoms[i], c.out[i], c.what);
         EXPECT_EQ(undo->UndoCount(), c.steps) << c.what;
-        if (c.steps)
+        if (c.steps) {
             EXPECT_EQ(undo->NextUndoType(), 2) << c.what;
+        }
     }
 }
 

@@ -83,8 +83,6 @@ protected:
     QDir m_out{m_outDir.path()};
 };
 
-}
-
 TEST(ImageExportNames, ExtensionsNamesAndSizes)
 {
     classGraphics g;
@@ -235,4 +233,6 @@ TEST_F(ImageExportTest, TheExportAsksChecksAndWrites)
     EXPECT_EQ(g.SaveDevezor(empty), 0);
     EXPECT_TRUE(empty.requests.empty());
     EXPECT_EQ(empty.messages.size(), 1);
+}
+
 }

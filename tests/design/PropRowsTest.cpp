@@ -40,8 +40,6 @@ struct ScopedScheme {
     QString saved;
 };
 
-}
-
 TEST_F(PropRowsTest, RowsEachTabLaysOutPerKindAndSymbology)
 {
     struct Case {
@@ -328,4 +326,6 @@ TEST(PropLayoutTest, RowsScrollBarAndLists)
     EXPECT_EQ(ListLines(4000, 195, 2), 2);
     EXPECT_EQ(ListLines(4000, 195, 20), 6);
     EXPECT_EQ(ListLines(4000, 3800, 20), 1);
+}
+
 }

@@ -96,8 +96,6 @@ protected:
     QStringList m_items;
 };
 
-}
-
 TEST_F(PropWindowTest, ControlsTabsAndRowsOfTheChosenObject)
 {
     for (const char* name : {"cboName", "lblType", "tabProp", "picBackgnd(0)", "vscScroll(3)", "cmdMore", "cmdList",
@@ -286,4 +284,6 @@ TEST_F(PropWindowTest, ScrollBarWhenTheRowsDoNotFit)
     m_form->RefreshMyView();
     EXPECT_FALSE(bar->isVisibleTo(m_form.get()));
     EXPECT_EQ(Box(49)->y(), top);
+}
+
 }

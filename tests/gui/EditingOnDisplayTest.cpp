@@ -91,8 +91,6 @@ void addBox(classAtomCol& b, const QString& name, float l, float t, float r, flo
     b.AddAtom(a);
 }
 
-} // namespace
-
 // Insert > Text, a value typed in place, Copy, Paste twice, Delete, Undo, Save: the file holds
 // three objects with that value at 1/6-inch steps.
 TEST_F(EditingOnDisplay, TypedValueCopiedPastedDeletedUndoneAndSaved)
@@ -277,4 +275,6 @@ TEST_F(EditingOnDisplay, ADoubleClickOnAPictureOpensItsSource)
     EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
     watch.stop();
     EXPECT_TRUE(atoms()[0]->IsSelected());
+}
+
 }

@@ -56,8 +56,9 @@ TEST_P(HelpKeyOnDisplay, F1ShowsTheDialogsTopicAndTheHelpWindowIsUsable)
 {
     const HelpCase c = GetParam();
     // The wizard's tab pictures as an installation has them in the program folder.
-    if (QLatin1String(c.dialog) == QLatin1String("frmLabelWizard"))
+    if (QLatin1String(c.dialog) == QLatin1String("frmLabelWizard")) {
         ASSERT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
+    }
     const QString path = Folder() + QStringLiteral("/help-%1.lab").arg(QString::fromLatin1(c.dialog));
     QFile::remove(path);
     ASSERT_EQ(DemoLabel::Write(path), QString());

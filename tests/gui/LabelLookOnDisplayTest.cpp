@@ -113,8 +113,6 @@ std::optional<QPointF> handleNear(const QImage& img, QPoint at, int reach)
     return QPointF((ring.left() + ring.right() + 1) / 2.0, (ring.top() + ring.bottom() + 1) / 2.0);
 }
 
-} // namespace
-
 // With the grid shown, the label's edge still shows: the dots stay on the label and the surface
 // just outside it keeps its own colour all along the right and bottom sides.
 TEST_F(LabelLookOnDisplay, GridKeepsTheLabelEdge)
@@ -336,4 +334,6 @@ TEST_F(LabelLookOnDisplay, APromptedTextShowsItsQuotesWhileSelected)
     ASSERT_EQ(bucket().SelectCount(), 0);
     const QImage reopened = look(QStringLiteral("prompted-reopened.png"));
     EXPECT_EQ(differing(reopened, box), 0) << "the reopened label draws the text otherwise";
+}
+
 }

@@ -168,8 +168,9 @@ protected:
         ASSERT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
         m_library = Folders::DataFile(QStringLiteral("layouts.mdb"));
         m_bOwnLibrary = !QFile::exists(m_library);
-        if (m_bOwnLibrary)
+        if (m_bOwnLibrary) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/layouts.mdb"), m_library));
+        }
     }
     void TearDown() override
     {
@@ -330,7 +331,7 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     onWizardPage(5, 3, {}, [&d] { d.Click(wizard()->cmdAddOtherObjects); });
     const auto tips = [] { return shown<frmLabelWizerdMini>(); };
     int nBefore = -1;
-    shotThen(QStringLiteral("tips-5-3"), [=] { return !wizard() && tips() && Child(); }, [=] { return tips(); },
+    shotThen(QStringLiteral("tips-5-3"), [=, this] { return !wizard() && tips() && Child(); }, [=] { return tips(); },
              [&] {
                  nBefore = Child()->BucketLocal()->Count();
                  d.Click(Child()->picDraw);

@@ -105,8 +105,6 @@ protected:
     QString m_path;
 };
 
-}   // namespace
-
 TEST_F(MenusAndToolsOnDisplay, InsertedObjectsAlignedCentredAndSaved)
 {
     openLabel(QStringLiteral("aligned.lab"));
@@ -285,4 +283,6 @@ TEST_F(MenusAndToolsOnDisplay, VisitUsOnTheWebWithoutABrowserShowsTheAddress)
     EXPECT_TRUE(text.contains(QStringLiteral("https://www.pellucor.com"))) << text.toStdString();
     EXPECT_FALSE(title.isEmpty());
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
 }

@@ -247,8 +247,9 @@ TEST_F(PrintWindows, PageSetupShowsTheQueuesPaperNamesAndABorderlessPaperHasNoEd
         const bool borderless = e.paper == QLatin1String("4 x 6 in");
         EXPECT_NEAR(e.left, borderless ? 0.0 : 0.25, 0.01) << e.paper.toStdString();
         EXPECT_NEAR(e.top, borderless ? 0.0 : 0.5, 0.01) << e.paper.toStdString();
-        if (borderless)
+        if (borderless) {
             EXPECT_NEAR(e.width, 4.0, 0.01);
+        }
     }
 }
 

@@ -97,8 +97,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
 {
     REQUIRE_TEST_DISPLAY();
@@ -165,7 +163,6 @@ TEST_F(PropertiesOnDisplay, NameLeftAndTopEditedAndBarcodeExported)
     }
 }
 
-namespace {
 // A label with one rectangle, written for a test; the path.
 QString rectangleLabel(const QString& path)
 {
@@ -178,8 +175,6 @@ QString rectangleLabel(const QString& path)
     });
     EXPECT_EQ(err, QString());
     return path;
-}
-
 }
 
 // The rows filled as a form is filled: the name typed and Enter, then "1.25" and Enter, "0.5" and
@@ -347,8 +342,9 @@ TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)
         f.tabProp->setCurrentIndex(tab);
         LiveDisplay::Settle(300);
         for (QLineEdit* box : f.txtEntry)
-            if (box && box->isVisible() && !box->text().isEmpty())
+            if (box && box->isVisible() && !box->text().isEmpty()) {
                 EXPECT_TRUE(fits(box)) << tab << ": \"" << box->text().toStdString() << "\" in " << box->width() << " px";
+            }
     }
     bool seenSerial = false, seenAutoSize = false;
     for (QLineEdit* box : f.txtEntry) {
@@ -436,4 +432,6 @@ TEST_F(PropertiesOnDisplay, ANewPictureTakesItsPicturesProportionsAfterAnUndo)
     LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(Folder() + QStringLiteral("/picture-undo.png"));
     EXPECT_NEAR(atom(0)->MyWidth(), 0.5f, 1e-4f);
     EXPECT_NEAR(atom(0)->MyHeight(), 0.25f, 1e-4f);
+}
+
 }

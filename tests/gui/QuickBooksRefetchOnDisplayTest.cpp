@@ -67,7 +67,6 @@ QString shot(const QString& folder, const QString& name)
     const QString dir = qEnvironmentVariable("VELTRANE_TEST_SHOTS");
     return (dir.isEmpty() ? folder : dir) + u'/' + name;
 }
-}
 
 TEST_F(QuickBooksRefetchOnDisplay, FilePrintAsksBeforeThePrintDialog)
 {
@@ -155,4 +154,6 @@ TEST_F(QuickBooksRefetchOnDisplay, TheGridReopensWhereItWasLeft)
     }
     EXPECT_EQ(places[1], places[0]);
     EXPECT_EQ(places[2], places[0]);
+}
+
 }

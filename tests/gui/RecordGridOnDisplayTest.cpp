@@ -143,8 +143,9 @@ TEST(RecordGridOnDisplay, OpensWithEveryButtonAndHeaderShown)
     auto* overflow = w.Toolbar1->findChild<QWidget*>("qt_toolbar_ext_button");
     EXPECT_TRUE(!overflow || !overflow->isVisible());
     for (QAction* a : w.Toolbar1->actions())
-        if (a->isVisible())
+        if (a->isVisible()) {
             EXPECT_TRUE(LiveDisplay::OnScreen(&w).contains(LiveDisplay::OnScreen(w.Toolbar1->widgetForAction(a)))) << a->objectName().toStdString();
+        }
     const QHeaderView* header = w.grdData->horizontalHeader();
     EXPECT_EQ(w.grdData->horizontalScrollBar()->maximum(), 0);
     for (int i = 0; i < w.Model()->columnCount(); ++i)

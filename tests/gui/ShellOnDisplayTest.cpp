@@ -86,8 +86,6 @@ protected:
     }
 };
 
-}   // namespace
-
 // Switching Plivant mode in Options and pressing OK hides the editing menus, the alignment bar
 // and the toolbox at once; switching it off brings them back, before any other click.
 TEST_F(ShellOnDisplay, OptionsOkSwitchesTheMenusAndBarsAtOnce)
@@ -259,4 +257,6 @@ TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
     const uint functions = hints[1].trimmed().toUInt(&ok, 16), decorations = hints[2].trimmed().toUInt(&ok, 16);
     EXPECT_EQ(functions & 0x18u, 0u) << motif.toStdString();
     EXPECT_EQ(decorations & 0x60u, 0u) << motif.toStdString();
+}
+
 }

@@ -364,8 +364,6 @@ TEST_F(AtomDrawBarcode, LabelOfEveryLinearSymbologyReadsBack)
             << ", expected " << sym->read;
 }
 
-}
-
 // The size an object keeps (and its file stores) is the same whatever the screen last showed:
 // every kind at every zoom step, with the view scrolled to origins that fall between pixels.
 TEST_F(AtomDrawBarcode, TheStoredSizeDoesNotDependOnZoomOrScroll)
@@ -422,4 +420,6 @@ TEST_F(AtomDrawBarcode, TheStoredSizeDoesNotDependOnZoomOrScroll)
             }
         m_doc.m_atoms.clear();
     }
+}
+
 }

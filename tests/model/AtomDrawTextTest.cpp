@@ -174,10 +174,6 @@ TEST_F(AtomDrawText, ReturnedSizeForThermalCaptions)
     EXPECT_LT(ink.top(), 20);
 }
 
-}
-
-namespace {
-
 // The clear pixels between the ink and the handles round it, on each side (left, top, right,
 // bottom): from the ink to the inner edge of the top-left, or the bottom-right, handle.
 std::array<int, 4> HandleGaps(const QImage& handles, const QRect& ink)
@@ -193,8 +189,6 @@ std::array<int, 4> HandleGaps(const QImage& handles, const QRect& ink)
             ink.top() - (all.top() + run(all.topLeft(), {0, 1})),
             all.right() + 1 - run(all.bottomRight(), {-1, 0}) - (ink.right() + 1),
             all.bottom() + 1 - run(all.bottomRight(), {0, -1}) - (ink.bottom() + 1)};
-}
-
 }
 
 // On the design surface (smoothed text) a selected text's handles stand round all of its ink:
@@ -285,4 +279,6 @@ TEST_F(AtomDrawText, HandlesStandRoundTheInkAtEveryTurnAndZoom)
     }
     // The slanted and hooked texts reached past their boxes.
     EXPECT_GT(grown, 0);
+}
+
 }

@@ -152,8 +152,6 @@ struct Target {
     std::unique_ptr<DeviceContext> dc;
 };
 
-}
-
 TEST_F(AtomPictureTest, DrawingMatchesGoldenImagesAtTwoResolutions)
 {
     struct Row {
@@ -828,4 +826,6 @@ TEST_F(AtomPictureTest, AThermalPictureThatCannotBeLoadedIsReported)
     ASSERT_GE(m_dialogs.Questions().size(), 1);
     EXPECT_TRUE(m_dialogs.LastQuestion().text.contains(QStringLiteral("Load_leadWork_PicAtom()")))
         << m_dialogs.LastQuestion().text.toStdString();
+}
+
 }

@@ -73,8 +73,6 @@ protected:
     jet::Database m_db;
 };
 
-}
-
 TEST_F(AtomRowTest, EveryColumnOfEveryKindRoundTrips)
 {
     const int16_t kinds[] = {1, 2, 3, 4, 5, 6, 7, 1011, 4242};
@@ -314,4 +312,6 @@ TEST_F(AtomRowTest, RefusedWriteFailsTheSave)
     jet::Recordset rs = old.OpenRecordset("AtomBucket", jet::RecordsetType::Snapshot);
     EXPECT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("nType").Value().toInt(), 1);
+}
+
 }

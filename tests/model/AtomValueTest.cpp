@@ -86,8 +86,6 @@ struct ValueRow {
     bool logicError;
 };
 
-}
-
 TEST_F(AtomValueTest, ValueBySourceAndTarget)
 {
     // Text mask ">" upper-cases what is masked; the barcode mask "[LEFT:5]"
@@ -651,4 +649,6 @@ TEST_F(AtomValueTest, MaxiCodeFields)
     m_doc.m_atoms.removeLast();
     EXPECT_EQ(bc->GetProton_SValue(42, false, 2, &m_doc, err), "???");
     EXPECT_EQ(err, 1);
+}
+
 }

@@ -36,8 +36,6 @@ protected:
     classLTMgr m_pool;
 };
 
-}
-
 TEST_F(LTMgrTest, SlotsAreSharedByFileAndReleasedWithAnyOfTheirObjects)
 {
     const QString a = Picture("a.png", 1), b = Picture("b.png", 2), c = Picture("c.png", 3),
@@ -199,4 +197,6 @@ TEST_F(LTMgrTest, ScreenCopiesAreReducedToTheDisplayDepthPrinterCopiesNever)
         EXPECT_LE(pool.leadWork().bits, r.maxBits) << r.display << " on " << r.target;
         EXPECT_EQ(pool.leadWork().bits < 24, r.reduced) << r.display << " on " << r.target;
     }
+}
+
 }

@@ -128,8 +128,9 @@ TEST(ImagingTest, EveryReadFormatDecodesWithTheResolutionItsFileRecords)
         EXPECT_NEAR(pic.dpiX, r.dpi, 0.5) << r.what;
         EXPECT_NEAR(pic.dpiY, r.dpi, 0.5) << r.what;
         EXPECT_GT(pic.bits, 0) << r.what;
-        if (QByteArray(r.what) != "gif")
+        if (QByteArray(r.what) != "gif") {
             EXPECT_EQ(pic.image.size(), img.size()) << r.what;
+        }
     }
 }
 

@@ -209,8 +209,6 @@ TEST_F(EplSerial, AJobThroughASerialPortArrivesByteForByte)
     EXPECT_EQ(got, expected);
 }
 
-}
-
 // A port given as the path of an existing file: the job's bytes replace the
 // file's (they were written over its start, leaving the old tail).
 TEST_F(EplJob, APortThatIsAFileHoldsTheJobAlone)
@@ -232,4 +230,6 @@ TEST_F(EplJob, APortThatIsAFileHoldsTheJobAlone)
     EXPECT_EQ(bytes.size(), expected.size());
     EXPECT_EQ(bytes, expected) << "ends: " << bytes.right(16).toHex().toStdString() << " / "
                                << expected.right(16).toHex().toStdString();
+}
+
 }

@@ -469,8 +469,9 @@ TEST(LayoutLibrary, SyncOutcomes)
         l->SyncDBData(QStringLiteral("/labels/shop.lab"));
         modChooseLayout::SetChooser({});
         EXPECT_EQ(asked, c.answer ? 1 : 0);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(titles, QStringLiteral("PageSetup Layout|shop.lab Layout|1"));
+        }
         EXPECT_FLOAT_EQ(l->GetLabelWidth(), c.layoutAfter);
         EXPECT_EQ(f.count(QStringLiteral("Type = ? AND LCID = 1033"), {QString::fromUtf8(c.type)}), c.rows1033);
         EXPECT_EQ(f.count(QStringLiteral("Type = ? AND LCID = 1033 AND ABS(LabelWidth - ?) < 1e-6"),

@@ -126,7 +126,6 @@ struct PageSetup : ::testing::Test {
         return rs.Fields(QStringLiteral("n")).Value().toInt();
     }
 };
-}
 
 TEST_F(PageSetup, OpensLockedOnTheDocumentsStock)
 {
@@ -541,4 +540,6 @@ TEST_F(PageSetup, PrinterPagePaperAndUserSize)
     EXPECT_EQ(printer->nPaperSize(), 256);
     EXPECT_EQ(printer->nOrientation(), 2);
     EXPECT_FLOAT_EQ(printer->fUserHeight(), 6.0f);
+}
+
 }

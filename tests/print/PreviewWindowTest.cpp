@@ -56,7 +56,6 @@ struct PreviewWindow : ::testing::Test {
         QApplication::sendEvent(w, &dbl);
     }
 };
-}
 
 TEST_F(PreviewWindow, BestFitTable)
 {
@@ -134,4 +133,6 @@ TEST_F(PreviewWindow, PromptedJobsOfferAThousandPagesWithoutALastOne)
     // A typed page past the listed ones is shown.
     w.GoToPage(1200);
     EXPECT_EQ(w.CurrentPageZB(), 1200);
+}
+
 }

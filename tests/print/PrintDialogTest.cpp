@@ -100,8 +100,9 @@ TEST_F(Validate, EntriesAreCheckedBeforeAnythingIsWritten)
         EXPECT_EQ(ok, r.message == nullptr) << r.labels << " " << r.copies;
         EXPECT_EQ(focus, r.focus) << r.copies;
         EXPECT_EQ(dialogs.LastQuestion().text, QString::fromLatin1(r.message ? r.message : "")) << r.copies;
-        if (r.message)
+        if (r.message) {
             EXPECT_EQ(dialogs.LastQuestion().icon, Vb::vbCritical);
+        }
         EXPECT_EQ(Stored(), QString::fromLatin1(r.stored)) << r.labels << " " << r.copies << " " << r.blanks;
     }
 }

@@ -254,8 +254,9 @@ TEST(PromptJob, TheSheetsMessageSaysWhatHasHappened)
         f.job.name = QString::fromLatin1(c.queue);
         PromptJob& p = f.Start();
         f.Label(QStringLiteral("x"));
-        if (c.printNow)
+        if (c.printNow) {
             EXPECT_FALSE(p.PrintNow());
+        }
         EXPECT_EQ(f.view.activity, c.status);
         EXPECT_EQ(f.job.calls.last(), c.lastCall);
         if (c.message.isEmpty())

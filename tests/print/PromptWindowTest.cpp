@@ -77,7 +77,6 @@ struct PromptWindow : ::testing::Test {
         QApplication::sendEvent(box, &release);
     }
 };
-}
 
 TEST_F(PromptWindow, EnterStepsThroughTheObjectsAndOKDrawsTheLabel)
 {
@@ -146,4 +145,6 @@ TEST_F(PromptWindow, ANonPositiveCopiesEntryBecomesOneWithItsMessage)
     EXPECT_EQ(w.Job().Copies(), 1);
     EXPECT_EQ(dialogs.Questions().size(), 1);
     w.close();
+}
+
 }

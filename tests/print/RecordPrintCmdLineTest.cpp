@@ -257,7 +257,6 @@ TEST(RecordPrintCmdLine, EachCopyOfARecordPrintsItsCopyNumber)
 
 namespace {
 class RecordPrintPostgres : public EDSTest::PostgresTest {};
-}
 
 TEST_F(RecordPrintPostgres, CommandLineFilterValueSelectsTheRecords)
 {
@@ -423,4 +422,6 @@ TEST(RecordPrintCmdLine, AMissingPictureFailsTheUnattendedJob)
     EXPECT_TRUE(log.contains(QStringLiteral("<<ERROR>>")) && log.contains(missing)) << log.right(3000).toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("find the disk file yourself"))) << output.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("find the disk file yourself")));
+}
+
 }

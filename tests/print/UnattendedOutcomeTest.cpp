@@ -187,8 +187,9 @@ TEST(UnattendedOutcome, WhatNeedsAPersonEndsTheJobWithAReason)
         EXPECT_EQ(o.exitCode, 1);
         EXPECT_TRUE(o.log.contains(c.reason)) << o.log.right(2000).toStdString();
         EXPECT_TRUE(o.log.contains(QStringLiteral("CmdLine Printing ended, status=-1")));
-        if (!c.notAsked.isEmpty())
+        if (!c.notAsked.isEmpty()) {
             EXPECT_FALSE(o.log.contains(c.notAsked));
+        }
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ask.pdf"))));
     }
 }
