@@ -6,8 +6,10 @@
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classEXPList.h"
+#include "core/ui/DialogPlacesService.h"
 #include "design/classToolBox.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogService.h"
@@ -53,6 +55,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     PrintServices::Install(&print);
     PrinterServices::Install(&printers);
     AppServices::Install(&app);
+    ModelServices::Gates().printDialog = [](bool) { return int16_t(1); };
+    ModelServices::Gates().showMappings = [] {};
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -64,6 +68,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(PrintServices::Current(), nullptr);
     EXPECT_EQ(PrinterServices::Current(), nullptr);
     EXPECT_EQ(AppServices::Installed(), nullptr);
+    EXPECT_FALSE(ModelServices::Gates().printDialog);
+    EXPECT_FALSE(ModelServices::Gates().showMappings);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);
@@ -80,6 +86,8 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     ProgramObjects::CreateAll();
     CurrentDocument::PointAtStandAlone();
     ASSERT_NE(ProgramObjects::Boss(), nullptr);
+    // The dialogs keep their places in the controller the program made.
+    ASSERT_EQ(DialogPlaces::Current(), static_cast<IDialogPlaces*>(ProgramObjects::Boss()));
     classAtomCol list;
     AtomDocuments::Register(4, &list);
     AtomDocuments::SetCurrent(&list);
@@ -91,6 +99,7 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
 
     EXPECT_EQ(ProgramObjects::Boss(), nullptr);
     EXPECT_FALSE(ProgramObjects::All().g_Boss.factory);
+    EXPECT_EQ(DialogPlaces::Current(), nullptr);
     EXPECT_EQ(CurrentDocument::Current(), DocumentObjects());
     EXPECT_EQ(AtomDocuments::Current(), nullptr);
     EXPECT_EQ(AtomDocuments::Find(4), nullptr);

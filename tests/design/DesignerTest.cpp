@@ -3,6 +3,7 @@
 
 #include "DesignSurfaceFixture.h"
 #include "ScriptedDesignWindows.h"
+#include "model/ModelServices.h"
 
 namespace {
 
@@ -11,15 +12,13 @@ struct DesignerTest : DesignTest {
     std::vector<std::pair<bool, void*>> relayouts;
     int boundsChecks = 0;
     bool lastBoundsWarn = true;
-    std::function<bool(bool)> savedGate;
     ScriptedDesignWindows windows;
     void SetUp() override
     {
         DesignTest::SetUp();
         windows.relayout = [this](bool bAll, void* child) { relayouts.push_back({bAll, child}); };
         DesignWindows::Install(&windows);
-        savedGate = classAtomCol::Gates().outtaBoundsWarning;
-        classAtomCol::Gates().outtaBoundsWarning = [this](bool bWarn) {
+        ModelServices::Gates().outtaBoundsWarning = [this](bool bWarn) {
             ++boundsChecks;
             lastBoundsWarn = bWarn;
             return true;
@@ -28,7 +27,6 @@ struct DesignerTest : DesignTest {
     void TearDown() override
     {
         DesignWindows::Install(nullptr);
-        classAtomCol::Gates().outtaBoundsWarning = savedGate;
         DesignTest::TearDown();
     }
 };
