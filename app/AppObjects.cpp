@@ -9,7 +9,7 @@
 #include "core/classRecent.h"
 #include "core/classUnits.h"
 #include "core/classZoom.h"
-#include "core/ui/DialogPlaces.h"
+#include "core/ui/DialogPlacesService.h"
 #include "data/classEDS.h"
 #include "design/DesignModelServices.h"
 #include "design/classClippy.h"
@@ -69,8 +69,8 @@ void RegisterStandardFactories()
     // The object list reaches the current document's undo history, zoom and layout through these.
     DesignModelServices::Install();
     PrintModelServices::Install();
+    // The dialogs keep their places in the controller's settings.
+    DialogPlaces::Install([]() -> IDialogPlaces* { return Boss(); });
 }
 
 }
-
-IDialogPlaces* DialogPlaces::Current() { return ProgramObjects::Boss(); }

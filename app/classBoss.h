@@ -5,7 +5,7 @@
 // carries the document commands Save, Save As, Save All, Close and Close All.
 
 #include "core/OptionsModel.h"
-#include "core/ui/DialogPlaces.h"
+#include "core/ui/DialogPlacesService.h"
 
 #include <QString>
 #include <cstdint>

@@ -29,6 +29,7 @@
 #include "data/ui/EDSWizard.h"
 #include "model/AtomColEdits.h"
 #include "model/classAtom.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "design/DesignObjects.h"
@@ -149,7 +150,7 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
                            IProgressPrinting* progress)
 {
     // The interactive print starts in the Print dialog.
-    if (nMode == 1 && !classAtomCol::Gates().printDialog) {
+    if (nMode == 1 && !ModelServices::Gates().printDialog) {
         frmMain::NotAvailableYet(QStringLiteral("the Print dialog"));
         return classAtomCol::kPrintNotStarted;
     }

@@ -4,6 +4,7 @@
 #include "core/WindowServices.h"
 #include "core/classTrace.h"
 #include "design/DesignWindowService.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "core/ProgramObjects.h"
 #include "platform/Vb.h"
@@ -52,7 +53,7 @@ void classDesigner::LayoutChanged(bool bNotifyAll, int16_t nDocumentID)
         DesignWindows().Current().Relayout(bNotifyAll, nDocumentID);
     // The out-of-bounds check of the current document's objects (its answer is not used).
     if (CurrentDocument::Bucket()) {
-        if (const auto& check = classAtomCol::Gates().outtaBoundsWarning)
+        if (const auto& check = ModelServices::Gates().outtaBoundsWarning)
             check(false);
     }
 }

@@ -53,4 +53,10 @@ LabelSummaryParts& SummaryParts()
     static ServiceHook<LabelSummaryParts> p;
     return *p;
 }
+
+PrintGates& Gates()
+{
+    static ServiceHook<PrintGates> g;
+    return *g;
+}
 }

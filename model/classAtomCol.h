@@ -218,43 +218,35 @@ public:
     static void RecordUndo(int16_t nKind, bool bEvenPlivant = false);
     static void ClearUndo();
 
+    // The objects of the list that are label objects, in list order.
+    QList<class classAtom*> Atoms() const;
+    // Whether any object takes external data, and how many do.
+    bool AnyAreEDF() const;
+    int16_t NumOfEDF() const;
+    // The prompt order after the highest one, and the orders moved up behind one set to nVal.
+    int16_t GetNextIndexPrompt() const override;
+    void AdjustIndexPrompts(const QString& sName, int16_t nVal) override;
+
     // ---- printing (print/classAtomCol_print.cpp) ----
     // Status of PrintAll: 0 printed; kPrintNotStarted when a check or a question ended the
     // request before a job began; kPrintCancelled when the user cancelled; otherwise the error
     // number of the failed step.
     static constexpr int16_t kPrintNotStarted = -1;
     static constexpr int16_t kPrintCancelled = 18;
-    // The neighbours PrintAll asks; each may be left empty (see classAtomCol_print.cpp).
-    struct PrintGates {
-        std::function<int16_t(bool bShowSelectRecords)> printDialog;   // 1 print, 2 cancel, 3 select records
-        std::function<bool()> noPrinters;
-        std::function<bool(bool bWarn)> outtaBoundsWarning;
-        std::function<int16_t(classAtomCol&, class IPrintJob&, class IProgressPrinting&)> printPromptable;
-        std::function<int16_t(classAtomCol&, class IPrintJob&, class IProgressPrinting&)> printExtFile;
-        // The object-to-column mappings of the current document's record set, then a redraw.
-        std::function<void()> showMappings;
-    };
-    static PrintGates& Gates();
     bool m_bPFK_FormIsUpSema = false;   // True while the prompt-at-print-time window is up
 
-    // The objects of the list that are label objects, in list order.
-    QList<class classAtom*> Atoms() const;
     int16_t PrintAll(bool bShowPrintForm, bool& bShowEDSView, class IProgressPrinting& objProgress,
                      int16_t intForceFetchData);
     // The same on a given printer (tests, command-line printing).
     int16_t PrintAll(class IPrintJob& job, bool bShowPrintForm, bool& bShowEDSView, IProgressPrinting& objProgress,
                      int16_t intForceFetchData);
     bool NoStuffToPrint() const;
-    bool AnyAreEDF() const;
     bool AnyExtNotMapped(QString& sList) const;
     bool AnyArePromptOnEveryLabel() const;
     int16_t NumOfPromptOnEveryLabelAtoms() const;
     int16_t NumOfPromptOnceAtoms() const;
-    int16_t NumOfEDF() const;
     void ClearAllExternAtoms(int16_t nSVType);
     void PrintJobIsComplete(int16_t nIncSeedsBy);
-    int16_t GetNextIndexPrompt() const override;
-    void AdjustIndexPrompts(const QString& sName, int16_t nVal) override;
     bool bPFK_FormIsUpSema() const { return m_bPFK_FormIsUpSema; }
     // The fixed-quantity loop and the end of the document.
     int16_t PrintNormal(IPrintJob& job, IProgressPrinting& objProgress);

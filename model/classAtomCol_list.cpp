@@ -118,6 +118,57 @@ QString classAtomCol::GetSummary(bool bDetails, const QString& sTitle, bool bSho
     return s + crlf;
 }
 
+QList<classAtom*> classAtomCol::Atoms() const
+{
+    QList<classAtom*> out;
+    for (const auto& row : m_items)
+        if (auto* a = dynamic_cast<classAtom*>(row.get()))
+            out << a;
+    return out;
+}
+
+bool classAtomCol::AnyAreEDF() const
+{
+    for (const classAtom* a : Atoms())
+        if (a->GetSVType() == AtomSource::ExternalData)
+            return true;
+    return false;
+}
+
+int16_t classAtomCol::NumOfEDF() const
+{
+    int16_t n = 0;
+    for (const classAtom* a : Atoms())
+        n += a->GetSVType() == AtomSource::ExternalData ? 1 : 0;
+    return n;
+}
+
+int16_t classAtomCol::GetNextIndexPrompt() const
+{
+    int16_t highest = 0;
+    for (const classAtom* a : Atoms())
+        if (a->GetSVType() == AtomSource::Prompt && a->GetSVIndexPrompt() > highest)
+            highest = a->GetSVIndexPrompt();
+    return static_cast<int16_t>(highest + 1);
+}
+
+void classAtomCol::AdjustIndexPrompts(const QString& sName, int16_t nVal)
+{
+    int16_t k = 0;
+    for (classAtom* a : Atoms()) {
+        if (a->GetSVType() != AtomSource::Prompt || a->GetName() == sName)
+            continue;
+        if (a->Is_SubS_Kid())
+            a->SetSVIndexPrompt(-1);
+        if (a->GetSVIndexPrompt() >= nVal) {
+            ++k;
+            a->SetSVIndexPrompt(static_cast<int16_t>(nVal + k));
+            SetDirty(true);
+            Trace(QStringLiteral("AdjustIndexPrompts() ") + a->GetName() + u' ' + QString::number(nVal + k));
+        }
+    }
+}
+
 int16_t classAtomCol::PicAtomCount() const
 {
     int16_t n = 0;

@@ -3,6 +3,7 @@
 #include "core/ProgramObjects.h"
 #include "design/Pictures.h"
 #include "model/AtomValueContext.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/IPrintJob.h"
@@ -139,9 +140,9 @@ void Install()
     AtomValueContext::Set(providers);
     // The printer object reads the document (layout, copies, blanks) and is the loops' job target.
     classPrinterMDI::InstallProgramHooks();
-    classAtomCol::Gates().noPrinters = [] { return PrinterCatalogue::Current().bNoPrinters(); };
+    ModelServices::Gates().noPrinters = [] { return PrinterCatalogue::Current().bNoPrinters(); };
     // The warning about objects outside the label, asked of the current document's objects.
-    classAtomCol::Gates().outtaBoundsWarning = [](bool bAsk) {
+    ModelServices::Gates().outtaBoundsWarning = [](bool bAsk) {
         classAtomCol* bucket = CurrentDocument::Bucket();
         return bucket ? bucket->OuttaBoundsWarning(bAsk) : true;
     };

@@ -8,6 +8,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
+#include "model/ModelServices.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
@@ -38,21 +39,6 @@ bool promptOnEveryLabel(const classAtom& a) { return a.IsOfPromptableSourceType(
 bool promptOnce(const classAtom& a) { return a.IsOfPromptableSourceType() && a.PromptFrequency() == 2; }
 }
 
-classAtomCol::PrintGates& classAtomCol::Gates()
-{
-    static PrintGates g;
-    return g;
-}
-
-QList<classAtom*> classAtomCol::Atoms() const
-{
-    QList<classAtom*> out;
-    for (const auto& row : m_items)
-        if (auto* a = dynamic_cast<classAtom*>(row.get()))
-            out << a;
-    return out;
-}
-
 bool classAtomCol::NoStuffToPrint() const
 {
     bool any = false;
@@ -64,14 +50,6 @@ bool classAtomCol::NoStuffToPrint() const
                                     AppInfo::ProgramTitle());
     trace(QStringLiteral("NoStuffToPrint() Cannot initiate a print job because there are no visible Objects defined."));
     return true;
-}
-
-bool classAtomCol::AnyAreEDF() const
-{
-    for (const classAtom* a : Atoms())
-        if (a->GetSVType() == AtomSource::ExternalData)
-            return true;
-    return false;
 }
 
 bool classAtomCol::AnyExtNotMapped(QString& sList) const
@@ -109,14 +87,6 @@ int16_t classAtomCol::NumOfPromptOnceAtoms() const
     return n;
 }
 
-int16_t classAtomCol::NumOfEDF() const
-{
-    int16_t n = 0;
-    for (const classAtom* a : Atoms())
-        n += a->GetSVType() == AtomSource::ExternalData ? 1 : 0;
-    return n;
-}
-
 void classAtomCol::ClearAllExternAtoms(int16_t nSVType)
 {
     for (classAtom* a : Atoms())
@@ -127,32 +97,6 @@ void classAtomCol::PrintJobIsComplete(int16_t nIncSeedsBy)
 {
     for (classAtom* a : Atoms())
         a->PrintJobIsDone(nIncSeedsBy);
-}
-
-int16_t classAtomCol::GetNextIndexPrompt() const
-{
-    int16_t highest = 0;
-    for (const classAtom* a : Atoms())
-        if (a->GetSVType() == AtomSource::Prompt && a->GetSVIndexPrompt() > highest)
-            highest = a->GetSVIndexPrompt();
-    return static_cast<int16_t>(highest + 1);
-}
-
-void classAtomCol::AdjustIndexPrompts(const QString& sName, int16_t nVal)
-{
-    int16_t k = 0;
-    for (classAtom* a : Atoms()) {
-        if (a->GetSVType() != AtomSource::Prompt || a->GetName() == sName)
-            continue;
-        if (a->Is_SubS_Kid())
-            a->SetSVIndexPrompt(-1);
-        if (a->GetSVIndexPrompt() >= nVal) {
-            ++k;
-            a->SetSVIndexPrompt(static_cast<int16_t>(nVal + k));
-            SetDirty(true);
-            trace(QStringLiteral("AdjustIndexPrompts() ") + a->GetName() + u' ' + QString::number(nVal + k));
-        }
-    }
 }
 
 bool classAtomCol::fnbPrinterFontWarning(const IPrintJob& job) const
@@ -345,7 +289,7 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
                                   QString(50, u'-'));
         trace(QStringLiteral("PrintAll() bShowPrintForm=") + (bShowPrintForm ? QStringLiteral("True") : QStringLiteral("False")));
     }
-    PrintGates& gates = Gates();
+    const ModelServices::PrintGates& gates = ModelServices::Gates();
     bool bJobBegun = false;
     // The job sets the sheet rule for itself: what was there before is back when it ends.
     const auto oneUpBack = qScopeGuard([before = g_sOneUp] { g_sOneUp = before; });

@@ -17,6 +17,7 @@
 #include "data/ui/frmLinks.h"
 #include "data/ui/frmMappings.h"
 #include "model/AtomValueContext.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "design/DesignWindowService.h"
 #include "design/classUndo.h"
@@ -203,7 +204,7 @@ void Install(QWidget* owner)
     design.owner = owner;
     DesignDataWindows().Install(&design);
     // Printing and preview with objects that have no column offer the mappings.
-    classAtomCol::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
+    ModelServices::Gates().showMappings = [w] { ShowMappingsNow(w.data()); };
     // Objects show record values on the screen while the document's preview is on.
     AtomValueContext::Providers providers = AtomValueContext::Get();
     providers.previewDataMode = [] {

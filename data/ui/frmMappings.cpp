@@ -5,7 +5,7 @@
 #include "core/ProgramObjects.h"
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
-#include "core/ui/DialogPlaces.h"
+#include "core/ui/DialogPlacesService.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"

@@ -5,6 +5,7 @@
 
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "print/BeginLabel_Bas.h"
 #include "print/PrintOneBas.h"
@@ -56,13 +57,13 @@ void Install()
         dlg.InitSettingsForPrintDlg(nMode, rs, bShowEds);
         return dlg.Run();
     });
-    classAtomCol::Gates().printDialog = [](bool bShowSelectRecords) {
+    ModelServices::Gates().printDialog = [](bool bShowSelectRecords) {
         int16_t cmd = PrintDialogModel::kCmdCancel;
         PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd,
                                      RecordPrinting::CurrentRecords());
         return cmd;
     };
-    classAtomCol::Gates().printPromptable = &frmPrompt::PrintPromptable;
+    ModelServices::Gates().printPromptable = &frmPrompt::PrintPromptable;
     frmBeginLab::Install();
     frmQueueSetup::Install();
     SetPageSetup([](int16_t nStartTab) { frmPageSetup::ShowModal(QApplication::activeWindow(), nStartTab == 1); });
@@ -71,8 +72,8 @@ void Install()
 void Uninstall()
 {
     PrintOneBas::SetDialog({});
-    classAtomCol::Gates().printDialog = {};
-    classAtomCol::Gates().printPromptable = {};
+    ModelServices::Gates().printDialog = {};
+    ModelServices::Gates().printPromptable = {};
     BeginLabel_Bas::SetDialog({});
     classPrinterMDI::SetQueueSetupScreen({});
     SetPageSetup({});

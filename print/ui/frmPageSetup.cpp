@@ -8,7 +8,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "core/mod_Localization.h"
-#include "core/ui/DialogPlaces.h"
+#include "core/ui/DialogPlacesService.h"
 #include "design/classDesigner.h"
 #include "model/classLabel.h"
 #include "platform/Vb.h"

@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/DialogService.h"
@@ -250,7 +251,7 @@ void frmPreview::IamDrawing(bool b)
     for (QWidget* w : std::initializer_list<QWidget*>{cmdFirst, cmdPrevious, cboPageNumber, cmdNext, cmdLast, cboZoom,
                                                       cmdClose})
         w->setEnabled(!b);
-    const auto& noPrinters = classAtomCol::Gates().noPrinters;
+    const auto& noPrinters = ModelServices::Gates().noPrinters;
     cmdPrint->setEnabled(!b && !(noPrinters && noPrinters()));
     lblProg->setVisible(b);
     cmdCancel->setVisible(b);
@@ -331,7 +332,7 @@ bool frmPreview::PrintPrevLL(classRSStuff* given)
         const classPtResource& r = g_objPtResource;
         QString sList;
         if (bucket->AnyExtNotMapped(sList)) {
-            const auto& showMappings = classAtomCol::Gates().showMappings;
+            const auto& showMappings = ModelServices::Gates().showMappings;
             QString s = r.ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START() + QStringLiteral("\r\n") +
                         r.ID_CLS_LABEL_OBJS_NOT_MAPPED() + QStringLiteral("\r\n\r\n(") + sList + u')';
             if (showMappings)

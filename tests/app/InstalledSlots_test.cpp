@@ -13,6 +13,7 @@
 #include "core/OptionsModel.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "core/ui/DialogPlacesService.h"
 #include "core/classUnits.h"
 #include "data/DataWindowService.h"
 #include "design/DesignWindowService.h"
@@ -223,7 +224,7 @@ const AtomDrawContext::Providers& draw() { return AtomDrawContext::Get(); }
 const AtomPictureContext::Providers& picture() { return AtomPictureContext::Get(); }
 const AtomValueContext::Providers& value() { return AtomValueContext::Get(); }
 const LabelSummaryParts& summary() { return ModelServices::SummaryParts(); }
-const classAtomCol::PrintGates& gate() { return classAtomCol::Gates(); }
+const ModelServices::PrintGates& gate() { return ModelServices::Gates(); }
 
 const std::vector<Row>& table()
 {
@@ -259,6 +260,8 @@ const std::vector<Row>& table()
          "a value, the serial drain's timeout: its default is the program's"},
         {"printers/PrinterServices.cpp: ServiceHook<std::function<bool()>>", "-", nullptr,
          "the serial drain's cancel check: print/ui's cancel window installs it while it is up"},
+        {"core/ui/DialogPlacesService.cpp: ServiceHook<std::function<IDialogPlaces*()>>",
+         "app (ProgramObjects::RegisterStandardFactories)", is([] { return DialogPlaces::Current(); })},
         {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
          is([] { return PrintServices::Current(); })},
         {"core/CoreDialogService.cpp: ServiceSlot<ICoreDialogs>", "core/ui (CoreUi::RegisterCoreWindows)",
@@ -328,8 +331,6 @@ const std::vector<Row>& table()
         {"PrintGates::outtaBoundsWarning", "print (PrintingSetup::Install)",
          is([] { return gate().outtaBoundsWarning; })},
         {"PrintGates::printPromptable", "print/ui (PrintWindows::Install)", is([] { return gate().printPromptable; })},
-        {"PrintGates::printExtFile", "-", nullptr, "no code reads it: a job with data-source records prints "
-                                                   "through the record printing of the print layer"},
         {"PrintGates::showMappings", "data/ui (EDSWizard::Install)", is([] { return gate().showMappings; })},
         // What an open label asks of its window.
         {"LabelWindowHooks::statusText", "app (classBoss)", labelHook([](const auto& h) { return bool(h.statusText); })},

@@ -9,9 +9,11 @@
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
 #include "core/classEXPList.h"
+#include "core/ui/DialogPlacesService.h"
 #include "data/DataWindowService.h"
 #include "design/classToolBox.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogService.h"
@@ -70,6 +72,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     SourceNamingProvider() = [] { return COMDB::SourceNaming{.nDBType = COMDB::kDBTypeODBC}; };
     FilterPrompts().Install(&prompt);
     EDSCriteriaFactory() = [] { return std::unique_ptr<IEDSCriteria>(); };
+    ModelServices::Gates().printDialog = [](bool) { return int16_t(1); };
+    ModelServices::Gates().showMappings = [] {};
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -87,6 +91,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(COMDB::CurrentSourceNaming().nDBType, COMDB::kDBTypeAccess);
     EXPECT_EQ(FilterPrompts().Installed(), nullptr);
     EXPECT_FALSE(EDSCriteriaFactory());
+    EXPECT_FALSE(ModelServices::Gates().printDialog);
+    EXPECT_FALSE(ModelServices::Gates().showMappings);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);
@@ -103,6 +109,8 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     ProgramObjects::CreateAll();
     CurrentDocument::PointAtStandAlone();
     ASSERT_NE(ProgramObjects::Boss(), nullptr);
+    // The dialogs keep their places in the controller the program made.
+    ASSERT_EQ(DialogPlaces::Current(), static_cast<IDialogPlaces*>(ProgramObjects::Boss()));
     classAtomCol list;
     AtomDocuments::Register(4, &list);
     AtomDocuments::SetCurrent(&list);
@@ -114,6 +122,7 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
 
     EXPECT_EQ(ProgramObjects::Boss(), nullptr);
     EXPECT_FALSE(ProgramObjects::All().g_Boss.factory);
+    EXPECT_EQ(DialogPlaces::Current(), nullptr);
     EXPECT_EQ(CurrentDocument::Current(), DocumentObjects());
     EXPECT_EQ(AtomDocuments::Current(), nullptr);
     EXPECT_EQ(AtomDocuments::Find(4), nullptr);

@@ -3,6 +3,7 @@
 
 #include "DesignSurfaceFixture.h"
 #include "ScriptedDesignWindows.h"
+#include "model/ModelServices.h"
 
 namespace {
 
@@ -11,23 +12,16 @@ struct DesignerTest : DesignTest {
     std::vector<std::pair<bool, int16_t>> relayouts;
     int boundsChecks = 0;
     bool lastBoundsWarn = true;
-    std::function<bool(bool)> savedGate;
     ScriptedDesignWindows windows;
     void SetUp() override
     {
         DesignTest::SetUp();
         windows.relayout = [this](bool bAll, int16_t nID) { relayouts.push_back({bAll, nID}); };
-        savedGate = classAtomCol::Gates().outtaBoundsWarning;
-        classAtomCol::Gates().outtaBoundsWarning = [this](bool bWarn) {
+        ModelServices::Gates().outtaBoundsWarning = [this](bool bWarn) {
             ++boundsChecks;
             lastBoundsWarn = bWarn;
             return true;
         };
-    }
-    void TearDown() override
-    {
-        classAtomCol::Gates().outtaBoundsWarning = savedGate;
-        DesignTest::TearDown();
     }
 };
 

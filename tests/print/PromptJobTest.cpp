@@ -5,6 +5,7 @@
 #include "PrintTestDoc.h"
 #include "data/classEDS.h"
 #include "model/classAtom.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
@@ -486,9 +487,7 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
 
     QStringList seen;
     bool complete = false;
-    auto& gate = classAtomCol::Gates().printPromptable;
-    const auto kept = gate;
-    gate = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
+    ModelServices::Gates().printPromptable = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
         std::unique_ptr<IPromptRecords> records = PromptJob::RunRecords(list);
         if (!records)
             return -1;
@@ -509,7 +508,6 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
     bool view = false;
     SilentProgressPrinting progress;
     const int16_t rc = f.list.PrintAll(f.job, false, view, progress, 1);
-    gate = kept;
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(complete);
     EXPECT_EQ(seen, QStringList({"alder", "birch", "cedar"}));

@@ -8,6 +8,7 @@
 #include "data/classEDS.h"
 #include "data/DataWindowService.h"
 #include "data/criteria/FilterPrompt.h"
+#include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
@@ -275,16 +276,12 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
 
 namespace {
 
-// The mappings window while a test runs: one that counts its openings, or none.
-struct MappingsWindow {
-    int opened = 0;
-    const std::function<void()> old = classAtomCol::Gates().showMappings;
-    explicit MappingsWindow(bool there)
-    {
-        classAtomCol::Gates().showMappings = there ? std::function<void()>([this] { ++opened; }) : std::function<void()>();
-    }
-    ~MappingsWindow() { classAtomCol::Gates().showMappings = old; }
-};
+// The mappings window of one case: one that counts its openings in opened, or none.
+void InstallMappingsWindow(bool there, int& opened)
+{
+    opened = 0;
+    ModelServices::Gates().showMappings = there ? std::function<void()>([&opened] { ++opened; }) : std::function<void()>();
+}
 }
 
 // Objects without a column end the request; the mappings window is offered where someone can
@@ -304,17 +301,18 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
         {"unattended", true, true, 0, 0},
         {"no window", false, false, 0, 0},
     };
+    int opened = 0;
     for (const Row& r : rows) {
         RecordFixture f(2, 2);
         const classAtom* a = f.AddUnmapped();
-        MappingsWindow mappings(r.window);
+        InstallMappingsWindow(r.window, opened);
         g_bCmdLinePrinting = r.unattended;
         if (r.answer)
             f.dialogs.PushResult(r.answer);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted) << r.name;
         g_bCmdLinePrinting = false;
         EXPECT_TRUE(f.job.calls.isEmpty()) << r.name;
-        EXPECT_EQ(mappings.opened, r.opened) << r.name;
+        EXPECT_EQ(opened, r.opened) << r.name;
         ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.name;
         const DialogQuestion& q = f.dialogs.LastQuestion();
         EXPECT_TRUE(q.text.startsWith(PtText("ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS") + "\r\n" +
@@ -330,12 +328,13 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
 // does; nothing is previewed.
 TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
 {
+    int opened = 0;
     for (const bool window : {true, false}) {
         RecordFixture f(2, 2);
         const classAtom* a = f.AddUnmapped();
-        MappingsWindow mappings(window);
+        InstallMappingsWindow(window, opened);
         EXPECT_FALSE(frmPreview::PrintPrevLL());
-        EXPECT_EQ(mappings.opened, window ? 1 : 0);
+        EXPECT_EQ(opened, window ? 1 : 0);
         ASSERT_EQ(f.dialogs.Questions().size(), 1);
         const DialogQuestion& q = f.dialogs.LastQuestion();
         EXPECT_TRUE(q.text.startsWith(PtText("ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START") + "\r\n" +

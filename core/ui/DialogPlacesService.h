@@ -4,6 +4,7 @@
 // choice.
 
 #include <cstdint>
+#include <functional>
 
 class IDialogPlaces {
 public:
@@ -29,7 +30,10 @@ public:
 };
 
 namespace DialogPlaces {
-// The program's controller (defined with it in app/AppObjects.cpp); null while there is none,
-// and then the dialogs keep nothing.
+// Where the places are kept, asked on each use (the controller comes and goes with the program's
+// objects): the program installs its controller at start-up (ProgramObjects::RegisterStandardFactories);
+// an empty source removes it, as the program-state reset does.
+void Install(std::function<IDialogPlaces*()> source);
+// The installed source's answer; null while there is none, and then the dialogs keep nothing.
 IDialogPlaces* Current();
 }
