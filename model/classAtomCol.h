@@ -226,10 +226,8 @@ public:
     static constexpr int16_t kPrintCancelled = 18;
     // The neighbours PrintAll asks; each may be left empty (see classAtomCol_print.cpp).
     struct PrintGates {
-        std::function<int16_t(bool bShowSelectRecords)> printDialog;   // 1 print, 2 cancel, 3 select records
         std::function<bool()> noPrinters;
         std::function<bool(bool bWarn)> outtaBoundsWarning;
-        std::function<int16_t(classAtomCol&, class IPrintJob&, class IProgressPrinting&)> printPromptable;
         std::function<int16_t(classAtomCol&, class IPrintJob&, class IProgressPrinting&)> printExtFile;
         // The object-to-column mappings of the current document's record set, then a redraw.
         std::function<void()> showMappings;

@@ -23,7 +23,11 @@
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
+#include "print/IPrinterCatalogue.h"
 #include "print/PrintServices.h"
+#include "print/PrintWindowService.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
 #include "print/classLayout.h"
 #include "printers/PrinterServices.h"
 #include "printers/ThermalWindowService.h"
@@ -259,6 +263,13 @@ const std::vector<Row>& table()
          "the serial drain's cancel check: print/ui's cancel window installs it while it is up"},
         {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
          is([] { return PrintServices::Current(); })},
+        {"print/PrintServices.cpp: ServiceHook<IPrinterCatalogue*>", "printers (the printer manager classPBoss)",
+         [](const Program&) { return &PrinterCatalogue::Current() == ProgramObjects::PBoss(); }},
+        {"print/PrintWindowService.cpp: ServiceHook<IPrintWindows*>", "print/ui (PrintWindows::Install)",
+         is([] { return PrintWindowService::Installed(); })},
+        {"printers/PrinterServices.cpp: ServiceHook<IPrinterSources*>", "-", nullptr,
+         "the interface's own answers are the program's (the CUPS queues, the display's fonts); only tests "
+         "install a double"},
         {"core/CoreDialogService.cpp: ServiceHook<ICoreDialogs*>", "core/ui (CoreUi::RegisterCoreWindows)",
          is([] { return CoreDialogs::Current(); })},
         {"core/CoreDialogService.cpp: ServiceHook<IFileNewWindows*>", "app (AppFileNewWindows::Install)",
@@ -324,11 +335,9 @@ const std::vector<Row>& table()
         {"LabelSummaryParts::storedBag", "app (StartMDI)", is([] { return summary().storedBag; })},
         {"LabelSummaryParts::memoryBag", "app (StartMDI)", is([] { return summary().memoryBag; })},
         // The object list's print gates.
-        {"PrintGates::printDialog", "print/ui (PrintWindows::Install)", is([] { return gate().printDialog; })},
         {"PrintGates::noPrinters", "print (PrintingSetup::Install)", is([] { return gate().noPrinters; })},
         {"PrintGates::outtaBoundsWarning", "print (PrintingSetup::Install)",
          is([] { return gate().outtaBoundsWarning; })},
-        {"PrintGates::printPromptable", "print/ui (PrintWindows::Install)", is([] { return gate().printPromptable; })},
         {"PrintGates::printExtFile", "-", nullptr, "no code reads it: a job with data-source records prints "
                                                    "through the record printing of the print layer"},
         {"PrintGates::showMappings", "data/ui (EDSWizard::Install)", is([] { return gate().showMappings; })},

@@ -11,6 +11,7 @@
 #include "print/PrintProgress.h"
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -80,6 +81,7 @@ struct Records : IPromptRecords {
 
 struct PromptFixture {
     printtest::CurrentDoc doc;
+    InstalledOfficePrinters printers;   // the queue "PDF" among them
     classAtomCol list;
     RecordingJob job;
     View view;
@@ -485,9 +487,8 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
 
     QStringList seen;
     bool complete = false;
-    auto& gate = classAtomCol::Gates().printPromptable;
-    const auto kept = gate;
-    gate = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
+    ScriptedPrintWindows windows;
+    windows.printPromptable = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
         std::unique_ptr<IPromptRecords> records = PromptJob::RunRecords(list);
         if (!records)
             return -1;
@@ -508,7 +509,6 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
     bool view = false;
     SilentProgressPrinting progress;
     const int16_t rc = f.list.PrintAll(f.job, false, view, progress, 1);
-    gate = kept;
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(complete);
     EXPECT_EQ(seen, QStringList({"alder", "birch", "cedar"}));
