@@ -25,10 +25,10 @@ PrinterLayoutMetrics CurrentLayout() { return *current() ? (*current())->Current
 
 namespace PrinterCatalogue {
 namespace {
-ServiceHook<IPrinterCatalogue*>& current()
+ServiceSlot<IPrinterCatalogue>& slot()
 {
-    static ServiceHook<IPrinterCatalogue*> c{nullptr};
-    return c;
+    static ServiceSlot<IPrinterCatalogue> s;
+    return s;
 }
 
 // No printer of either kind: every question has its empty answer.
@@ -49,11 +49,12 @@ struct NoPrinters : IPrinterCatalogue {
 };
 }
 
-void Install(IPrinterCatalogue* catalogue) { *current() = catalogue; }
+void Install(IPrinterCatalogue* catalogue) { slot().Install(catalogue); }
 
 IPrinterCatalogue& Current()
 {
     static NoPrinters none;
-    return *current() ? **current() : none;
+    IPrinterCatalogue* installed = slot().Installed();
+    return installed ? *installed : none;
 }
 }

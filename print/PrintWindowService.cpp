@@ -18,22 +18,16 @@ int16_t IPrintWindows::PrintPromptable(classAtomCol&, IPrintJob&, IProgressPrint
 
 namespace PrintWindowService {
 namespace {
-ServiceHook<IPrintWindows*>& current()
+ServiceSlot<IPrintWindows>& slot()
 {
-    static ServiceHook<IPrintWindows*> w{nullptr};
-    return w;
+    static ServiceSlot<IPrintWindows> s;
+    return s;
+}
 }
 
-struct NoWindows : IPrintWindows {};
-}
+void Install(IPrintWindows* windows) { slot().Install(windows); }
 
-void Install(IPrintWindows* windows) { *current() = windows; }
+IPrintWindows& Current() { return slot().Current(); }
 
-IPrintWindows& Current()
-{
-    static NoWindows none;
-    return *current() ? **current() : none;
-}
-
-bool Installed() { return *current() != nullptr; }
+bool Installed() { return slot().Installed() != nullptr; }
 }

@@ -49,18 +49,14 @@ QStringList IPrinterSources::DisplayFonts() { return QFontDatabase::families(); 
 
 namespace PrinterSources {
 namespace {
-ServiceHook<IPrinterSources*>& current()
+ServiceSlot<IPrinterSources>& slot()
 {
-    static ServiceHook<IPrinterSources*> s{nullptr};
+    static ServiceSlot<IPrinterSources> s;
     return s;
 }
 }
 
-void Install(IPrinterSources* sources) { *current() = sources; }
+void Install(IPrinterSources* sources) { slot().Install(sources); }
 
-IPrinterSources& Current()
-{
-    static IPrinterSources program;
-    return *current() ? **current() : program;
-}
+IPrinterSources& Current() { return slot().Current(); }
 }

@@ -160,11 +160,17 @@ QSet<QString> declaredSlots(QStringList* problems)
     };
 
     static const QRegularExpression hook(QStringLiteral("ServiceHook<(.+)>\\s+\\w+\\s*[{;(]"));
+    static const QRegularExpression serviceSlot(QStringLiteral("ServiceSlot<(\\w+)>\\s+\\w+\\s*[{;(]"));
     static const QRegularExpression setName(QStringLiteral("^(?:(\\w+)::)?([A-Z]\\w*)$"));
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         if (!isServiceFile(it.key()))
             continue;
         for (const QString& line : it.value().split(u'\n')) {
+            // A service interface's slot: installed, or its defaults answer.
+            if (const QRegularExpressionMatch s = serviceSlot.match(line); s.hasMatch()) {
+                declared.insert(it.key() + QStringLiteral(": ServiceSlot<") + s.captured(1) + u'>');
+                continue;
+            }
             const QRegularExpressionMatch m = hook.match(line);
             if (!m.hasMatch())
                 continue;
@@ -263,11 +269,11 @@ const std::vector<Row>& table()
          "the serial drain's cancel check: print/ui's cancel window installs it while it is up"},
         {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
          is([] { return PrintServices::Current(); })},
-        {"print/PrintServices.cpp: ServiceHook<IPrinterCatalogue*>", "printers (the printer manager classPBoss)",
+        {"print/PrintServices.cpp: ServiceSlot<IPrinterCatalogue>", "printers (the printer manager classPBoss)",
          [](const Program&) { return &PrinterCatalogue::Current() == ProgramObjects::PBoss(); }},
-        {"print/PrintWindowService.cpp: ServiceHook<IPrintWindows*>", "print/ui (PrintWindows::Install)",
+        {"print/PrintWindowService.cpp: ServiceSlot<IPrintWindows>", "print/ui (PrintWindows::Install)",
          is([] { return PrintWindowService::Installed(); })},
-        {"printers/PrinterServices.cpp: ServiceHook<IPrinterSources*>", "-", nullptr,
+        {"printers/PrinterServices.cpp: ServiceSlot<IPrinterSources>", "-", nullptr,
          "the interface's own answers are the program's (the CUPS queues, the display's fonts); only tests "
          "install a double"},
         {"core/CoreDialogService.cpp: ServiceHook<ICoreDialogs*>", "core/ui (CoreUi::RegisterCoreWindows)",
