@@ -16,7 +16,6 @@
 #include "print/PrintingSetup.h"
 #include "print/ui/CancelPrintProgress.h"
 #include "print/ui/PrintWindows.h"
-#include "print/ui/frmPrntCopiesEDS.h"
 #include "data/ui/frmEDSprompt.h"
 
 #include "core/AppInfo.h"
@@ -218,7 +217,6 @@ void InstallPrinting(frmMain* main)
     PrintingSetup::Install();
     PrintWindows::Install();
     frmEDSprompt::Install(main);
-    frmPrntCopiesEDS::Install();
     s_printServices = std::make_unique<ProgramPrintServices>(main);
     PrintServices::Install(s_printServices.get());
 }
@@ -227,9 +225,7 @@ void UninstallPrinting()
 {
     if (PrintServices::Current() == s_printServices.get())
         PrintServices::Install(nullptr);
-    PrintWindows::Uninstall();
     frmEDSprompt::Uninstall();
-    frmPrntCopiesEDS::Uninstall();
     s_printServices.reset();
 }
 

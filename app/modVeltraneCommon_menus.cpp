@@ -40,6 +40,7 @@
 #include "design/ui/mod_ObjectSource.h"
 #include "platform/DialogService.h"
 #include "print/PrintProgress.h"
+#include "print/PrintWindowService.h"
 #include "text/PtText.h"
 
 #include <QAction>
@@ -150,7 +151,7 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
                            IProgressPrinting* progress)
 {
     // The interactive print starts in the Print dialog.
-    if (nMode == 1 && !ModelServices::Gates().printDialog) {
+    if (nMode == 1 && !PrintWindowService::Installed()) {
         frmMain::NotAvailableYet(QStringLiteral("the Print dialog"));
         return classAtomCol::kPrintNotStarted;
     }

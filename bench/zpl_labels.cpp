@@ -6,6 +6,7 @@
 // (bench/README.md: what it measured, at which load).
 
 #include "BenchHome.h"
+#include "core/ProgramObjects.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -14,7 +15,6 @@
 #include "printers/INWOChannel.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
-#include "tests/print/ScriptedPrinterServices.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -71,10 +71,10 @@ void ZplSerialLabels(benchmark::State& state)
 {
     ScriptedDialogService dialogs;
     ScopedDialogService scoped(&dialogs);
-    classNWPPBagList bag;
-    bag.SetUseHardDisk(false);
-    ScriptedPrinterServices printers;
-    printers.zplBag = &bag;
+    // The program's property bag, in memory.
+    auto bag = std::make_shared<classNWPPBagList>();
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
     classPrinterMDI printer;
     printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
     printer.SetLblCopies(1);
@@ -82,7 +82,7 @@ void ZplSerialLabels(benchmark::State& state)
     zpl.SavePtrRef(&printer);
     qint64 bytes = 0;
     qint64 labels = 0;
-    printers.zplChannel = [&bytes, &labels] { return std::make_unique<StreamChannel>(bytes, labels); };
+    zpl.SendTo([&bytes, &labels] { return std::make_unique<StreamChannel>(bytes, labels); });
 
     classAtomCol label;
     auto bar = make(AtomKind::Devezor, 0.2f, 0.2f, 2.2f, 0.8f);

@@ -71,10 +71,8 @@ namespace ModelServices {
 // What the object list's PrintAll asks of the windows and the printer catalogue; each part the
 // printing layer and the windows fill in at start-up may be left empty.
 struct PrintGates {
-    std::function<int16_t(bool bShowSelectRecords)> printDialog;   // 1 print, 2 cancel, 3 select records
     std::function<bool()> noPrinters;
     std::function<bool(bool bWarn)> outtaBoundsWarning;
-    std::function<int16_t(classAtomCol&, IPrintJob&, IProgressPrinting&)> printPromptable;
     // The object-to-column mappings of the current document's record set, then a redraw.
     std::function<void()> showMappings;
 };

@@ -3,6 +3,7 @@
 #include "core/ProgramObjects.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "print/PrintWindowService.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 
@@ -10,20 +11,11 @@
 #include <cmath>
 
 namespace BeginLabel_Bas {
-namespace {
-Dialog& dialog()
-{
-    static Dialog d;
-    return d;
-}
-}
-
-void SetDialog(Dialog d) { dialog() = std::move(d); }
 
 bool ChooseBeginLabel(const QString& sOrderLabels, bool bPhoneBook, int16_t& nRowZB, int16_t& nColZB, int16_t nPrintMode)
 {
     int16_t row = nRowZB, col = nColZB;
-    if (!dialog() || !dialog()(sOrderLabels, bPhoneBook, row, col, nPrintMode))
+    if (!PrintWindowService::Current().BeginLabel(sOrderLabels, bPhoneBook, row, col, nPrintMode))
         return false;
     nRowZB = row;
     nColZB = col;

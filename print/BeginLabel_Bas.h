@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace BeginLabel_Bas {
@@ -39,7 +38,4 @@ std::optional<int16_t> TypedIndex(const QString& text);
 
 // Shows the dialog; true (and the row and column set) when the user confirmed.
 bool ChooseBeginLabel(const QString& sOrderLabels, bool bPhoneBook, int16_t& nRowZB, int16_t& nColZB, int16_t nPrintMode);
-using Dialog = std::function<bool(const QString& sOrderLabels, bool bPhoneBook, int16_t& nRowZB, int16_t& nColZB,
-                                  int16_t nPrintMode)>;
-void SetDialog(Dialog dialog);
 }

@@ -2,8 +2,8 @@
 // The printer catalogue as the printer objects use it: the installed office
 // printers and thermal printers, each with a template printer object that a
 // document copies. The key of a printer is its name followed directly by its
-// port. The program registers its catalogue at start-up; without one, the
-// catalogue of the office printers (OfficePrinterCatalogue) serves.
+// port. The printers layer installs the program's catalogue (PrinterCatalogue::Install, in
+// print/PrintServices); without one there are no printers.
 
 #include <QString>
 #include <QVariant>
@@ -50,9 +50,3 @@ public:
     virtual int16_t getGenCount() = 0;
 };
 
-namespace PrinterCatalogue {
-// The registered catalogue, or the office-printer catalogue.
-IPrinterCatalogue& Current();
-// Registers a catalogue (not owned); null restores the office-printer catalogue.
-void Set(IPrinterCatalogue* catalogue);
-}

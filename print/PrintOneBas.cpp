@@ -4,21 +4,12 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "model/classLabel.h"
+#include "print/PrintServices.h"
 #include "print/classPrinterMDI.h"
 #include "print/IPrinterCatalogue.h"
+#include "print/PrintWindowService.h"
 
 namespace PrintOneBas {
-namespace {
-DialogRunner& runner()
-{
-    static DialogRunner r;
-    return r;
-}
-}
-
-void SetDialog(DialogRunner r) { runner() = std::move(r); }
-bool HasDialog() { return bool(runner()); }
-
 void EnsureCurrentPrinter()
 {
     classPrinterMDI* p = CurrentDocument::Printer();
@@ -54,6 +45,6 @@ void ShowPrintDialog(int16_t nMode, bool bShowEdsButton, int16_t& nCmd, PrintRec
         label->StartPrintColZB(0);
         label->StartPrintRowZB(0);
     }
-    nCmd = runner() ? runner()(nMode, bShowEdsButton, rsMeta) : PrintDialogModel::kCmdCancel;
+    nCmd = PrintWindowService::Current().PrintDialog(nMode, bShowEdsButton, rsMeta);
 }
 }

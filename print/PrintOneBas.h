@@ -1,12 +1,11 @@
 #pragma once
 // The one entry of the Print dialog: makes sure the current document's
 // printer exists, puts the beginning label back to the first position and
-// shows the dialog (registered by the windows) for printing or preview.
+// shows the dialog (print's windows) for printing or preview.
 
 #include "print/PrintDialogModel.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace PrintOneBas {
 // When the current printer is missing or the placeholder, the catalogue is
@@ -14,9 +13,4 @@ namespace PrintOneBas {
 void EnsureCurrentPrinter();
 // nMode 2 print, 3 preview; nCmd 1 print (or preview), 2 cancel, 3 select records now.
 void ShowPrintDialog(int16_t nMode, bool bShowEdsButton, int16_t& nCmd, PrintRecordTotals* rsMeta);
-
-// Shows the dialog modally and returns its command (registered by the windows).
-using DialogRunner = std::function<int16_t(int16_t nMode, bool bShowEdsButton, PrintRecordTotals* rsMeta)>;
-void SetDialog(DialogRunner runner);
-bool HasDialog();
 }

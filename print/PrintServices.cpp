@@ -1,6 +1,7 @@
 #include "print/PrintServices.h"
 
 #include "platform/ServiceHook.h"
+#include "print/IPrinterCatalogue.h"
 
 IPrintServices::~IPrintServices() {}
 
@@ -20,4 +21,40 @@ void Install(IPrintServices* services) { *current() = services; }
 IPrintServices* Current() { return *current(); }
 
 PrinterLayoutMetrics CurrentLayout() { return *current() ? (*current())->CurrentLayout() : PrinterLayoutMetrics{}; }
+}
+
+namespace PrinterCatalogue {
+namespace {
+ServiceSlot<IPrinterCatalogue>& slot()
+{
+    static ServiceSlot<IPrinterCatalogue> s;
+    return s;
+}
+
+// No printer of either kind: every question has its empty answer.
+struct NoPrinters : IPrinterCatalogue {
+    bool bNoPrinters() override { return true; }
+    void InitAvailPtrs() override {}
+    classPrinterMDI* GetAPrinter(QString&, QString&) override { return nullptr; }
+    void GetDefPrinter(QString&, QString&) override {}
+    bool PrinterExists(const QString&, const QString&) override { return false; }
+    void PickAnother(QString&, QString&) override {}
+    QString GetSpoolName(const QString&) override { return {}; }
+    float GetPaperWidth(const QString&, const QString&, int16_t) override { return 0; }
+    float GetPaperHeight(const QString&, const QString&, int16_t) override { return 0; }
+    int16_t GetFontCount(const QString&) override { return 0; }
+    QString GetAFont(const QString&, const QVariant&) override { return {}; }
+    int16_t GetPtrCount() override { return 0; }
+    int16_t getGenCount() override { return 0; }
+};
+}
+
+void Install(IPrinterCatalogue* catalogue) { slot().Install(catalogue); }
+
+IPrinterCatalogue& Current()
+{
+    static NoPrinters none;
+    IPrinterCatalogue* installed = slot().Installed();
+    return installed ? *installed : none;
+}
 }

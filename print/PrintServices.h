@@ -56,6 +56,18 @@ public:
     virtual void OfferLayout(const classLayout&) {}
 };
 
+class IPrinterCatalogue;
+
+// The printer catalogue the printer objects read: the printers layer installs the program's (the
+// printer manager's, with the office printers), a test its own; the program-state reset removes
+// it. Without one there are no printers.
+namespace PrinterCatalogue {
+// Installs the catalogue (not owned); nullptr removes it.
+void Install(IPrinterCatalogue* catalogue);
+// The installed catalogue; without one, a catalogue with no printers.
+IPrinterCatalogue& Current();
+}
+
 namespace PrintServices {
 // Installs the services (not owned); nullptr removes them.
 void Install(IPrintServices* services);

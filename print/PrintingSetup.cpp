@@ -7,6 +7,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/IPrintJob.h"
+#include "print/PrintServices.h"
 #include "print/classLayout.h"
 
 #include "model/AtomDrawContext.h"

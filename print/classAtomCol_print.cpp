@@ -10,10 +10,13 @@
 #include "model/classAtom.h"
 #include "model/ModelServices.h"
 #include "model/classLabel.h"
+#include "data/classRSStuff.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "print/IPrintJob.h"
+#include "print/PrintOneBas.h"
 #include "print/PrintProgress.h"
+#include "print/PrintWindowService.h"
 #include "print/RecordPrinting.h"
 #include "print/LabelPositions.h"
 #include "print/LoopLogic_Bas.h"
@@ -325,7 +328,8 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             if (bShowEDSView)
                 bShowEDSView = bAnyEDF;
             // The dialog shows the totals of the job's records (RecordPrinting::CurrentRecords).
-            const int16_t cmd = gates.printDialog ? gates.printDialog(bShowEDSView) : int16_t(2);
+            int16_t cmd = PrintDialogModel::kCmdCancel;
+            PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowEDSView, cmd, RecordPrinting::CurrentRecords());
             if (cmd == 3) {
                 bShowEDSView = true;
                 return kPrintNotStarted;
@@ -390,16 +394,9 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         if (job.sPrinterName().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
             g_sOneUp = QStringLiteral("1");
         if (AnyArePromptOnEveryLabel()) {
-            if (gates.printPromptable) {
-                m_bPFK_FormIsUpSema = true;
-                rc = gates.printPromptable(*this, job, objProgress);
-                m_bPFK_FormIsUpSema = false;
-            } else {
-                DialogService::Current().MsgBox(
-                    QStringLiteral("Printing with values typed at print time is not available in this build."),
-                    Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
-                rc = kPrintNotStarted;
-            }
+            m_bPFK_FormIsUpSema = true;
+            rc = PrintWindowService::Current().PrintPromptable(*this, job, objProgress);
+            m_bPFK_FormIsUpSema = false;
         } else if (!bAnyEDF) {
             rc = PrintNormal(job, objProgress);
         } else {

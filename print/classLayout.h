@@ -102,11 +102,6 @@ public:
     // The types of the family listed last (keyed by their display text).
     const TypeDescList& TypeList() const { return m_colTypeDesc; }
 
-    // The New Layout dialog: shown with the families to offer and the one to select; it sets
-    // NewFamily, NewType and NewDesc ("-" for all three when cancelled).
-    using NewLayoutDialog = std::function<void(classLayout& theclass, const QStringList& families, int selected)>;
-    static void SetNewLayoutDialog(NewLayoutDialog dialog);
-
     // ---- Page Setup editing (edit units, bounds, the stock lists) ----
     void SetUp_classLayout(bool bFullyFunctional);
     void InitForm(bool bLoaded, const QString& sCfgFName);

@@ -10,6 +10,7 @@
 #include "platform/VbError.h"
 #include "platform/jet/JetError.h"
 #include "print/LayoutLibrary.h"
+#include "print/PrintWindowService.h"
 #include "print/modChooseLayout.h"
 #include "text/PtText.h"
 
@@ -26,16 +27,8 @@ void trace(const QString& s)
         t.Log(QStringLiteral("classLayout::") + s);
 }
 
-classLayout::NewLayoutDialog& newLayoutDialog()
-{
-    static classLayout::NewLayoutDialog d;
-    return d;
-}
-
 using List = IPageSetupForm::List;
 }
-
-void classLayout::SetNewLayoutDialog(NewLayoutDialog dialog) { newLayoutDialog() = std::move(dialog); }
 
 QString classLayout::LayoutFile() const
 {
@@ -278,9 +271,7 @@ void classLayout::NewLayout()
         NewFamily(QString());
         NewType(QString());
         NewDesc(QString());
-        if (newLayoutDialog())
-            newLayoutDialog()(*this, families, selected);
-        else
+        if (!PrintWindowService::Current().NewLayout(*this, families, selected))
             NewFamily(QStringLiteral("-")), NewType(QStringLiteral("-")), NewDesc(QStringLiteral("-"));
         family = NewFamily().toString();
         type = NewType().toString();

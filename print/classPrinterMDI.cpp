@@ -4,6 +4,7 @@
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
+#include "platform/ServiceHook.h"
 #include "print/IPrinterCatalogue.h"
 #include "print/IThermalDriver.h"
 #include "print/PrintServices.h"
@@ -35,7 +36,12 @@ int classPrinterMDI::LiveCount() { return g_liveCount.load(); }
 
 PrinterAppOptions& classPrinterMDI::AppOptions()
 {
-    static PrinterAppOptions o;
+    static PrinterAppOptions& o = [] () -> PrinterAppOptions& {
+        static PrinterAppOptions options;
+        // Program state: the reset puts the defaults back (start-up reads the options again).
+        Services::OnReset([] { options = PrinterAppOptions{}; });
+        return options;
+    }();
     return o;
 }
 

@@ -256,8 +256,8 @@ public:
     // Where the printer prints ("Port: ipp://host/q"), and a thermal driver's settings.
     QString sDisp_PrinterLoc() const;
     QString sNWP_DispSettings() const;
-    // The queue's settings screen: shown on a copy of the settings; true when the user confirmed
-    // (the copy is then taken back). Registered by the windows.
+    // The queue's settings as its screen (print's windows) shows them on a copy; the copy is
+    // taken back when the user confirms.
     struct QueueSettings {
         int16_t nPaperSize = 0;
         int16_t nPaperSource = 0;
@@ -267,8 +267,6 @@ public:
         float fUserHeight = 0;
         DriverOptions options;    // the queue's own options (name, choice)
     };
-    using SetupScreen = std::function<bool(QObject* oForm, const classPrinterMDI& printer, QueueSettings& io)>;
-    static void SetQueueSetupScreen(SetupScreen screen);
 
     // --- thermal drivers ---
     void NLO_EquateMeTo(const classPrinterMDI& oSource);

@@ -8,6 +8,7 @@
 #include "platform/jet/Database.h"
 #include "print/IPrinterCatalogue.h"
 #include "print/IThermalDriver.h"
+#include "print/PrintServices.h"
 #include "text/classPtResource.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/DialogService.h"
 #include "platform/PrinterDevice.h"
 #include "print/IPrinterCatalogue.h"
+#include "print/PrintServices.h"
 #include "text/classPtResource.h"
 
 #include <QCoreApplication>

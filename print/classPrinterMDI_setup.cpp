@@ -8,16 +8,11 @@
 #include "platform/CupsQueues.h"
 #include "platform/DialogService.h"
 #include "print/IThermalDriver.h"
+#include "print/PrintWindowService.h"
 #include "text/classPtResource.h"
 
 namespace {
 const QString kPre = QStringLiteral("classPrinterMDI::");
-
-classPrinterMDI::SetupScreen& setupScreen()
-{
-    static classPrinterMDI::SetupScreen s;
-    return s;
-}
 
 void trace(const QString& s)
 {
@@ -25,8 +20,6 @@ void trace(const QString& s)
         classTrace::Current().Log(kPre + s);
 }
 }
-
-void classPrinterMDI::SetQueueSetupScreen(SetupScreen screen) { setupScreen() = std::move(screen); }
 
 QString classPrinterMDI::sDisp_PrinterLoc() const
 {
@@ -76,7 +69,7 @@ void classPrinterMDI::ShowWinSetupScreen(QObject* oForm)
     s.fUserHeight = m_fUserHeight;
     if (msDMcached == m_sPrinterName)
         s.options = DMbufToOptions(m_DMbuf);
-    if (!setupScreen() || !setupScreen()(oForm, *this, s)) {
+    if (!PrintWindowService::Current().QueueSetup(oForm, *this, s)) {
         // Cancel leaves the printer and its cached settings as they were.
         trace(QStringLiteral("ShowWinSetupScreen - cancelled"));
         return;

@@ -4,17 +4,12 @@
 #include "core/classUnits.h"
 #include "core/mod_Chars.h"
 #include "platform/Vb.h"
+#include "print/PrintWindowService.h"
 #include "print/classLayout.h"
 #include "text/PtText.h"
 
 namespace modChooseLayout {
 namespace {
-
-Chooser& chooser()
-{
-    static Chooser c;
-    return c;
-}
 
 QString familyType(const classLayout& l)
 {
@@ -60,11 +55,9 @@ QList<Row> Rows(const classLayout& a, const classLayout& b)
     return rows;
 }
 
-void SetChooser(Chooser c) { chooser() = std::move(c); }
-
 int16_t ChooseLayout(const classLayout& objOne, const QString& sOne, const classLayout& objTwo, const QString& sTwo,
                      int16_t nMode)
 {
-    return chooser() ? chooser()(objOne, sOne, objTwo, sTwo, nMode) : int16_t(1);
+    return PrintWindowService::Current().ChooseLayout(objOne, sOne, objTwo, sTwo, nMode);
 }
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The choose-layout question: two page layouts of one family and type side by side, the
-// differing rows in bold; the answer is 1 for the first, 2 for the second. The window registers
-// itself; without a window the first layout is taken.
+// differing rows in bold; the answer is 1 for the first, 2 for the second (print's windows);
+// without a window the first layout is taken.
 
 #include <QList>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class classLayout;
 
@@ -23,10 +22,6 @@ struct Row {
 QString DirectiveText(const classLayout& objOne, int16_t nMode);
 // The twelve rows, measures in the current document's unit.
 QList<Row> Rows(const classLayout& objOne, const classLayout& objTwo);
-
-using Chooser = std::function<int16_t(const classLayout& objOne, const QString& sOne, const classLayout& objTwo,
-                                      const QString& sTwo, int16_t nMode)>;
-void SetChooser(Chooser chooser);
 
 int16_t ChooseLayout(const classLayout& objOne, const QString& sOne, const classLayout& objTwo, const QString& sTwo,
                      int16_t nMode);

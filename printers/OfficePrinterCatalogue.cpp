@@ -156,23 +156,3 @@ int16_t OfficePrinterCatalogue::getGenCount()
         n += (q.isRaw && !q.isPdf) ? 1 : 0;
     return n;
 }
-
-namespace PrinterCatalogue {
-namespace {
-IPrinterCatalogue*& registered()
-{
-    static IPrinterCatalogue* c = nullptr;
-    return c;
-}
-}
-
-IPrinterCatalogue& Current()
-{
-    if (registered())
-        return *registered();
-    static OfficePrinterCatalogue office;
-    return office;
-}
-
-void Set(IPrinterCatalogue* catalogue) { registered() = catalogue; }
-}

@@ -1,6 +1,7 @@
 #include "printers/PrinterObjects.h"
 
 #include "print/IThermalDriver.h"
+#include "print/PrintServices.h"
 #include "printers/zpl/classZPL.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
@@ -27,7 +28,7 @@ void ProgramObjects::RegisterPrinterFactories()
         auto boss = std::make_shared<classPBoss>();
         // Printing lists the thermal printers once a language has its driver.
         if (!ThermalDrivers::MakeAll().empty())
-            PrinterCatalogue::Set(boss.get());
+            PrinterCatalogue::Install(boss.get());
         return boss;
     });
     // The language drivers (ZPL II, EPL2, KRX).

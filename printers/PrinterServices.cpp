@@ -1,11 +1,11 @@
 #include "printers/PrinterServices.h"
 
 #include "platform/ServiceHook.h"
-#include "printers/INWOChannel.h"
+
+#include <QFontDatabase>
 
 IPrinterServices::~IPrinterServices() {}
 
-std::unique_ptr<INWOChannel> IPrinterServices::MakeZplChannel() { return nullptr; }
 
 namespace PrinterServices {
 namespace {
@@ -32,4 +32,31 @@ void SetTimeoutMs(int ms) { *g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
 int TimeoutMs() { return *g_timeoutMs; }
 void SetCancelCheck(std::function<bool()> check) { *g_cancelCheck = std::move(check); }
 bool Cancelled() { return *g_cancelCheck && (*g_cancelCheck)(); }
+}
+
+IPrinterSources::~IPrinterSources() {}
+
+std::optional<CupsQueues::Capabilities> IPrinterSources::QueueCapabilities(const QString& sName, const QString& sLoc)
+{
+    if (sName == QLatin1String(CupsQueues::kPdfQueueName))
+        return CupsQueues::PdfCapabilities();
+    if (!CupsQueues::Find(sName, sLoc))
+        return std::nullopt;
+    return CupsQueues::Query(sName);
+}
+
+QStringList IPrinterSources::DisplayFonts() { return QFontDatabase::families(); }
+
+namespace PrinterSources {
+namespace {
+ServiceSlot<IPrinterSources>& slot()
+{
+    static ServiceSlot<IPrinterSources> s;
+    return s;
+}
+}
+
+void Install(IPrinterSources* sources) { slot().Install(sources); }
+
+IPrinterSources& Current() { return slot().Current(); }
 }

@@ -1,19 +1,18 @@
 #pragma once
 // What the printer catalogue and the thermal drivers reach of the program above them besides the
 // thermal printers' windows (printers/ThermalWindowService.h): the documents open in windows and
-// their printers, the printer pick when a document's printer is gone, and, for tests and
-// benches, where the ZPL driver's output goes and the settings bag it reads. Start-up installs
-// the program's, a test its own; the program-state reset removes them. Without services no
-// document is open, the default printer is taken and the drivers use the printer's channel and
-// the program's bag.
+// their printers and the printer pick when a document's printer is gone. Start-up installs the
+// program's, a test its own; the program-state reset removes them. Without services no document
+// is open and the default printer is taken.
+
+#include "platform/CupsQueues.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <memory>
+#include <optional>
 
-class INWOChannel;
-class classNWPPBagList;
 
 // A document open in a window: its printer and label file.
 struct OpenDocPrinter {
@@ -31,12 +30,6 @@ public:
     virtual bool LabelIsOpen() { return false; }
     // Another printer for one that is gone (name and port in and out); false: none asked.
     virtual bool PickPrinter(QString& /*sName*/, QString& /*sLoc*/) { return false; }
-    // Where the ZPL driver's output goes instead of the printer's channel (a null channel
-    // fails the job).
-    virtual bool MakesZplChannel() { return false; }
-    virtual std::unique_ptr<INWOChannel> MakeZplChannel();
-    // The settings bag the ZPL driver reads; null: the program's.
-    virtual classNWPPBagList* ZplBag() { return nullptr; }
 };
 
 namespace PrinterServices {
@@ -44,6 +37,25 @@ namespace PrinterServices {
 void Install(IPrinterServices* services);
 // The installed services; null when there are none.
 IPrinterServices* Current();
+}
+
+// Where the printer objects read what a queue can do and the fonts they offer: the CUPS queues
+// (the built-in "PDF" queue answers for itself) and the display's font families. A test installs
+// its own; the program-state reset removes it.
+class IPrinterSources {
+public:
+    virtual ~IPrinterSources();
+    // What a queue reports (name, port); nullopt when it cannot be asked.
+    virtual std::optional<CupsQueues::Capabilities> QueueCapabilities(const QString& sName, const QString& sLoc);
+    // The fonts of the display (the same for every printer here).
+    virtual QStringList DisplayFonts();
+};
+
+namespace PrinterSources {
+// Installs the sources (not owned); nullptr removes them.
+void Install(IPrinterSources* sources);
+// The installed sources; without any, CUPS and the display's fonts.
+IPrinterSources& Current();
 }
 
 // The serial port's drain wait: how long it waits without progress, and the running job's

@@ -7,9 +7,9 @@
 #include "print/classPrinterMDI.h"
 #include "printers/classPBoss.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "printers/PrinterServices.h"
 #include "text/classPtResource.h"
 
-#include <QFontDatabase>
 
 namespace {
 const QString kPre = QStringLiteral("classAPrinter::");
@@ -25,28 +25,12 @@ void traceErr(const QString& s)
         classTrace::Current().Log(QStringLiteral("ERROR - ") + kPre + s);
 }
 
-struct Sources {
-    classAPrinter::DriverQuery query;
-    classAPrinter::FontSource fonts;
-};
-Sources& sources()
-{
-    static Sources s;
-    return s;
-}
-
 std::optional<CupsQueues::Capabilities> askQueue(const QString& sName, const QString& sLoc)
 {
-    if (sources().query)
-        return sources().query(sName, sLoc);
-    if (sName == QLatin1String(CupsQueues::kPdfQueueName))
-        return CupsQueues::PdfCapabilities();
-    if (!CupsQueues::Find(sName, sLoc))
-        return std::nullopt;
-    return CupsQueues::Query(sName);
+    return PrinterSources::Current().QueueCapabilities(sName, sLoc);
 }
 
-QStringList displayFonts() { return sources().fonts ? sources().fonts() : QFontDatabase::families(); }
+QStringList displayFonts() { return PrinterSources::Current().DisplayFonts(); }
 
 // The driver's fixed-size name buffers: cut at the first NUL character and at the buffer's length.
 QString driverName(const QString& s, int maxLen)
@@ -69,9 +53,6 @@ int16_t fillList(QList<PBossListItem>& oDest, QList<PBossListItem> lines, int16_
     return oDest.isEmpty() ? int16_t(-1) : int16_t(0);
 }
 }
-
-void classAPrinter::SetDriverQuery(DriverQuery query) { sources().query = std::move(query); }
-void classAPrinter::SetFontSource(FontSource source) { sources().fonts = std::move(source); }
 
 classAPrinter::classAPrinter() : m_PtrMDI(std::make_unique<classPrinterMDI>()) { trace(QStringLiteral("Initialize")); }
 

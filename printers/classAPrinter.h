@@ -18,7 +18,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,14 +58,6 @@ public:
 
     classPapers& Papers() { return m_papers; }
     classPaperBins& Bins() { return m_bins; }
-
-    // What a queue reports (name, port); nullopt when it cannot be asked.
-    // Tests replace it; empty restores the CUPS queues.
-    using DriverQuery = std::function<std::optional<CupsQueues::Capabilities>(const QString& sName, const QString& sLoc)>;
-    static void SetDriverQuery(DriverQuery query);
-    // The fonts of the display (the same for every printer here).
-    using FontSource = std::function<QStringList()>;
-    static void SetFontSource(FontSource source);
 
 private:
     bool InitPaperSources(const CupsQueues::Capabilities& caps);

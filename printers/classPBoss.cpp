@@ -3,6 +3,7 @@
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "print/PrintServices.h"
 #include "printers/classAPrinter.h"
 #include "print/classPrinterMDI.h"
 #include "platform/CupsQueues.h"
@@ -49,7 +50,7 @@ classPBoss::classPBoss()
 classPBoss::~classPBoss()
 {
     if (&PrinterCatalogue::Current() == this)
-        PrinterCatalogue::Set(nullptr);
+        PrinterCatalogue::Install(nullptr);
 }
 
 classNWPPBagList* classPBoss::Bag() const

@@ -1,44 +1,61 @@
 #include "print/ui/PrintWindows.h"
 
-#include "data/classRSStuff.h"
-#include "print/RecordPrinting.h"
-
-#include "core/Globals1.h"
-#include "core/ProgramObjects.h"
-#include "model/ModelServices.h"
-#include "model/classAtomCol.h"
-#include "print/BeginLabel_Bas.h"
-#include "print/PrintOneBas.h"
+#include "print/PrintWindowService.h"
 #include "print/ui/frmBeginLab.h"
+#include "print/ui/frmChooseLayout.h"
+#include "print/ui/frmNewLayout.h"
 #include "print/ui/frmPageSetup.h"
-#include "print/ui/frmPickPrinter.h"
 #include "print/ui/frmPrint1.h"
+#include "print/ui/frmPrntCopiesEDS.h"
 #include "print/ui/frmPrompt.h"
 #include "print/ui/frmQueueSetup.h"
-#include "print/classPrinterMDI.h"
-#include "printers/PrinterObjects.h"
-#include "printers/classPBoss.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace PrintWindows {
 namespace {
-std::function<void(int16_t)>& pageSetup()
-{
-    static std::function<void(int16_t)> f;
-    return f;
-}
-}
-
-void SetPageSetup(std::function<void(int16_t nStartTab)> show) { pageSetup() = std::move(show); }
-
-void ShowPageSetup(int16_t nStartTab)
-{
-    if (pageSetup())
-        pageSetup()(nStartTab);
-    else
-        Globals1::fnbMsgNotAvailableYet(QStringLiteral("page setup"));
+struct ProgramPrintWindows : IPrintWindows {
+    int16_t PrintDialog(int16_t nMode, bool bShowEdsButton, PrintRecordTotals* rsMeta) override
+    {
+        frmPrint1 dlg(QApplication::activeWindow());
+        dlg.InitSettingsForPrintDlg(nMode, rsMeta, bShowEdsButton);
+        return dlg.Run();
+    }
+    bool CopiesColumn(PrintRecordTotals* rsMeta) override
+    {
+        frmPrntCopiesEDS::ShowForPrint(rsMeta);
+        return true;
+    }
+    bool PageSetup(int16_t nStartTab) override
+    {
+        frmPageSetup::ShowModal(QApplication::activeWindow(), nStartTab == 1);
+        return true;
+    }
+    bool BeginLabel(const QString& sOrderLabels, bool bPhoneBook, int16_t& nRowZB, int16_t& nColZB,
+                    int16_t nPrintMode) override
+    {
+        return frmBeginLab::Choose(sOrderLabels, bPhoneBook, nRowZB, nColZB, nPrintMode);
+    }
+    int16_t ChooseLayout(const classLayout& objOne, const QString& sOne, const classLayout& objTwo, const QString& sTwo,
+                         int16_t nMode) override
+    {
+        return frmChooseLayout::Ask(objOne, sOne, objTwo, sTwo, nMode);
+    }
+    bool NewLayout(classLayout& theclass, const QStringList& families, int selected) override
+    {
+        frmNewLayout::Show(theclass, families, selected);
+        return true;
+    }
+    bool QueueSetup(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io) override
+    {
+        return frmQueueSetup::Show(oForm, printer, io);
+    }
+    int16_t PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgressPrinting& progress) override
+    {
+        return frmPrompt::PrintPromptable(bucket, job, progress);
+    }
+};
 }
 
 void TakeMainIcon(QWidget* w)
@@ -52,30 +69,7 @@ void TakeMainIcon(QWidget* w)
 
 void Install()
 {
-    PrintOneBas::SetDialog([](int16_t nMode, bool bShowEds, PrintRecordTotals* rs) {
-        frmPrint1 dlg(QApplication::activeWindow());
-        dlg.InitSettingsForPrintDlg(nMode, rs, bShowEds);
-        return dlg.Run();
-    });
-    ModelServices::Gates().printDialog = [](bool bShowSelectRecords) {
-        int16_t cmd = PrintDialogModel::kCmdCancel;
-        PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowSelectRecords, cmd,
-                                     RecordPrinting::CurrentRecords());
-        return cmd;
-    };
-    ModelServices::Gates().printPromptable = &frmPrompt::PrintPromptable;
-    frmBeginLab::Install();
-    frmQueueSetup::Install();
-    SetPageSetup([](int16_t nStartTab) { frmPageSetup::ShowModal(QApplication::activeWindow(), nStartTab == 1); });
-}
-
-void Uninstall()
-{
-    PrintOneBas::SetDialog({});
-    ModelServices::Gates().printDialog = {};
-    ModelServices::Gates().printPromptable = {};
-    BeginLabel_Bas::SetDialog({});
-    classPrinterMDI::SetQueueSetupScreen({});
-    SetPageSetup({});
+    static ProgramPrintWindows windows;
+    PrintWindowService::Install(&windows);
 }
 }

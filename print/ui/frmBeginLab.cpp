@@ -267,21 +267,19 @@ void frmBeginLab::cmdCancel_Click()
     done(QDialog::Rejected);
 }
 
-void frmBeginLab::Install()
+bool frmBeginLab::Choose(const QString& sOrder, bool bPhoneBook, int16_t& row, int16_t& col, int16_t nMode)
 {
-    BeginLabel_Bas::SetDialog([](const QString& sOrder, bool bPhoneBook, int16_t& row, int16_t& col, int16_t nMode) {
-        frmBeginLab dlg(QApplication::activeWindow());
-        dlg.m_sOrderLabels = sOrder;
-        dlg.m_bPhoneBookOrder = bPhoneBook;
-        dlg.m_nRowZB = row;
-        dlg.m_nColZB = col;
-        dlg.nPrintMode = nMode;
-        dlg.Form_Load();
-        dlg.exec();
-        if (dlg.m_bOK_selected) {
-            row = dlg.m_nRowZB;
-            col = dlg.m_nColZB;
-        }
-        return dlg.m_bOK_selected;
-    });
+    frmBeginLab dlg(QApplication::activeWindow());
+    dlg.m_sOrderLabels = sOrder;
+    dlg.m_bPhoneBookOrder = bPhoneBook;
+    dlg.m_nRowZB = row;
+    dlg.m_nColZB = col;
+    dlg.nPrintMode = nMode;
+    dlg.Form_Load();
+    dlg.exec();
+    if (dlg.m_bOK_selected) {
+        row = dlg.m_nRowZB;
+        col = dlg.m_nColZB;
+    }
+    return dlg.m_bOK_selected;
 }

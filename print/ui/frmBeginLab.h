@@ -47,7 +47,8 @@ public:
     QPointF PageOrigin() const;
     double PixelsPerInch() const;
 
-    static void Install();
+    // Shows the dialog modally; true (and the row and column set) when the user confirmed.
+    static bool Choose(const QString& sOrderLabels, bool bPhoneBook, int16_t& nRowZB, int16_t& nColZB, int16_t nPrintMode);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

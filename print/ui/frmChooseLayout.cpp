@@ -99,13 +99,11 @@ void frmChooseLayout::cmdPick_Click(int Index)
     done(nReturnCode);
 }
 
-void frmChooseLayout::Register()
+int16_t frmChooseLayout::Ask(const classLayout& objOne, const QString& sOne, const classLayout& objTwo,
+                             const QString& sTwo, int16_t nMode)
 {
-    modChooseLayout::SetChooser([](const classLayout& objOne, const QString& sOne, const classLayout& objTwo,
-                                   const QString& sTwo, int16_t nMode) {
-        frmChooseLayout dlg(QApplication::activeWindow());
-        dlg.SetAttributes(objOne, sOne, objTwo, sTwo, nMode);
-        dlg.exec();
-        return dlg.nReturnCode;
-    });
+    frmChooseLayout dlg(QApplication::activeWindow());
+    dlg.SetAttributes(objOne, sOne, objTwo, sTwo, nMode);
+    dlg.exec();
+    return dlg.nReturnCode;
 }

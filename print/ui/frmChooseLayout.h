@@ -26,8 +26,9 @@ public:
 
     void SetAttributes(const classLayout& objOne, const QString& sOne, const classLayout& objTwo, const QString& sTwo,
                        int16_t nMode);
-    // Registers the dialog as the program's choose-layout question.
-    static void Register();
+    // Asks the question modally: 1 for the first layout, 2 for the second.
+    static int16_t Ask(const classLayout& objOne, const QString& sOne, const classLayout& objTwo, const QString& sTwo,
+                       int16_t nMode);
 
 private:
     void cmdPick_Click(int Index);

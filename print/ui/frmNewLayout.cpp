@@ -121,15 +121,13 @@ void frmNewLayout::cmdCancel_Click()
     done(QDialog::Rejected);
 }
 
-void frmNewLayout::Register()
+void frmNewLayout::Show(classLayout& theclass, const QStringList& families, int selected)
 {
-    classLayout::SetNewLayoutDialog([](classLayout& theclass, const QStringList& families, int selected) {
-        // A fresh window each time: the type starts empty again.
-        frmNewLayout dlg(QApplication::activeWindow());
-        dlg.cboFamily->addItems(families);
-        if (selected >= 0)
-            dlg.cboFamily->setCurrentIndex(selected);
-        dlg.LoadInit(theclass);
-        dlg.exec();
-    });
+    // A fresh window each time: the type starts empty again.
+    frmNewLayout dlg(QApplication::activeWindow());
+    dlg.cboFamily->addItems(families);
+    if (selected >= 0)
+        dlg.cboFamily->setCurrentIndex(selected);
+    dlg.LoadInit(theclass);
+    dlg.exec();
 }

@@ -25,8 +25,9 @@ public:
 
     // Keeps the layout and empties its three answers.
     void LoadInit(classLayout& theclass);
-    // Registers the dialog with the layout's New... operation.
-    static void Register();
+    // Shows the dialog modally with the families offered and one selected; it sets the layout's
+    // three answers.
+    static void Show(classLayout& theclass, const QStringList& families, int selected);
 
 private:
     void cmdOK_Click();

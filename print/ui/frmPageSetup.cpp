@@ -18,8 +18,6 @@
 #include "print/PrintOneBas.h"
 #include "print/classPrinterMDI.h"
 #include "print/modVeltraneCommon_sts.h"
-#include "print/ui/frmChooseLayout.h"
-#include "print/ui/frmNewLayout.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 #include "text/PtText.h"
@@ -314,8 +312,6 @@ void frmPageSetup::Form_Unload()
 
 void frmPageSetup::ShowModal(QWidget* parent, bool bPrinterPage)
 {
-    frmNewLayout::Register();
-    frmChooseLayout::Register();
     frmPageSetup dlg(parent);
     {
         Hourglass wait;

@@ -13,6 +13,7 @@
 #include "print/BeginLabel_Bas.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/PrintOneBas.h"
+#include "print/PrintWindowService.h"
 #include "print/PrintingSetup.h"
 #include "platform/CupsQueues.h"
 #include "print/classLayout.h"
@@ -44,15 +45,6 @@ using namespace PrintDialogModel;
 
 namespace {
 const QString kForm = QStringLiteral("frmPrint1");
-
-struct Hooks {
-    std::function<void(PrintRecordTotals*)> copiesDialog;
-};
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
-}
 
 // The copies above which the printer makes them slower than normal (0: no such limit). The
 // built-in PDF printer draws every copy into its file, which is no slower: it has none.
@@ -109,11 +101,6 @@ W* named(W* w, const QString& name)
     w->setObjectName(name);
     return w;
 }
-}
-
-void frmPrint1::SetCopiesColumnDialog(std::function<void(PrintRecordTotals*)> show)
-{
-    hooks().copiesDialog = std::move(show);
 }
 
 frmPrint1::frmPrint1(QWidget* parent) : QDialog(parent)
@@ -503,9 +490,7 @@ void frmPrint1::EnableCopiesControls(bool bStatic)
 void frmPrint1::ShowPrntCopiesEdsWindow()
 {
     traceEvent(QStringLiteral("ShowPrntCopiesEdsWindow"));
-    if (hooks().copiesDialog)
-        hooks().copiesDialog(objRsMeta);
-    else
+    if (!PrintWindowService::Current().CopiesColumn(objRsMeta))
         Globals1::fnbMsgNotAvailableYet(QStringLiteral("copies from a data-source column"));
     ShowCopiesColumn(true);
     setCopiesFromEds(optCopiesType[1]->isChecked() && copiesColumnSet());
@@ -720,7 +705,8 @@ void frmPrint1::cmdPrintSetUp_Click()
 {
     traceEvent(QStringLiteral("cmdPrintSetUp_Click"));
     guard("cmdPrintSetUp_Click", [this] {
-        PrintWindows::ShowPageSetup(1);
+        if (!PrintWindowService::Current().PageSetup(1))
+            Globals1::fnbMsgNotAvailableYet(QStringLiteral("page setup"));
         ShowPrinterInfo();
         CheckBeginLabelInLayout();
         ApplyModeCaptions();

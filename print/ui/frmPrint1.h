@@ -93,9 +93,6 @@ public:
     void txtSpecify_Change();
     void cmdPdfFile_Click();
 
-    // The copies-from-column dialog (on the current data source).
-    static void SetCopiesColumnDialog(std::function<void(PrintRecordTotals*)> show);
-
     bool PhoneBookFromList() const;
     void DrawOrderPicture(bool bPhoneBook);
     bool OrderPicturePhoneBook() const { return m_bPicPhoneBook; }

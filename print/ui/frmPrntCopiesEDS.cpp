@@ -356,23 +356,15 @@ void frmPrntCopiesEDS::Run()
     savePlacement();
 }
 
-void frmPrntCopiesEDS::Install()
+void frmPrntCopiesEDS::ShowForPrint(PrintRecordTotals* totals)
 {
-    // The Print dialog hands in its job's records (or none: then the dialog fetches its own).
-    frmPrint1::SetCopiesColumnDialog([](PrintRecordTotals* totals) {
-        classEDS* eds = CurrentDocument::EDS();
-        if (!eds)
-            return;
-        if (auto* rs = static_cast<classRSStuff*>(totals)) {
-            eds->ShowPrntCopiesDialog(*rs);
-            return;
-        }
-        classRSStuff own(eds);
-        eds->ShowPrntCopiesDialog(own);
-    });
-}
-
-void frmPrntCopiesEDS::Uninstall()
-{
-    frmPrint1::SetCopiesColumnDialog({});
+    classEDS* eds = CurrentDocument::EDS();
+    if (!eds)
+        return;
+    if (auto* rs = static_cast<classRSStuff*>(totals)) {
+        eds->ShowPrntCopiesDialog(*rs);
+        return;
+    }
+    classRSStuff own(eds);
+    eds->ShowPrntCopiesDialog(own);
 }

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+struct PrintRecordTotals;
 class classEDS;
 class classRSStuff;
 
@@ -55,8 +56,8 @@ public:
     void cmdCancel_Click();
     void SaveMyChanges();
 
-    static void Install();
-    static void Uninstall();
+    // The dialog for the Print dialog: on its job's records, or (none) on records of its own.
+    static void ShowForPrint(PrintRecordTotals* totals);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

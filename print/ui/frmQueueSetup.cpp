@@ -135,20 +135,17 @@ classPrinterMDI::QueueSettings frmQueueSetup::Result() const
     return s;
 }
 
-void frmQueueSetup::Install()
+bool frmQueueSetup::Show(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io)
 {
-    classPrinterMDI::SetQueueSetupScreen([](QObject* oForm, const classPrinterMDI& printer,
-                                            classPrinterMDI::QueueSettings& io) {
-        const std::optional<CupsQueues::Capabilities> caps = CupsQueues::Query(printer.sPrinterName());
-        if (!caps)
-            return false;
-        auto* owner = qobject_cast<QWidget*>(oForm);
-        frmQueueSetup dlg(printer, *caps, CupsQueues::QueueOptions(printer.sPrinterName()),
-                          owner ? owner : QApplication::activeWindow());
-        dlg.Seed(io);
-        if (dlg.exec() != QDialog::Accepted)
-            return false;
-        io = dlg.Result();
-        return true;
-    });
+    const std::optional<CupsQueues::Capabilities> caps = CupsQueues::Query(printer.sPrinterName());
+    if (!caps)
+        return false;
+    auto* owner = qobject_cast<QWidget*>(oForm);
+    frmQueueSetup dlg(printer, *caps, CupsQueues::QueueOptions(printer.sPrinterName()),
+                      owner ? owner : QApplication::activeWindow());
+    dlg.Seed(io);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    io = dlg.Result();
+    return true;
 }

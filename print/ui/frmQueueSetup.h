@@ -36,7 +36,8 @@ public:
     // OK: a user-defined paper size out of range is refused with a message; else the dialog closes.
     void cmdOK_Click();
 
-    static void Install();
+    // Shows the queue's screen modally on the settings; true (and the settings taken) after OK.
+    static bool Show(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io);
 
 private:
     QList<CupsQueues::QueueOption> m_options;

@@ -14,7 +14,6 @@
 #include "platform/VbError.h"
 #include "print/IProgressPrinting.h"
 #include "print/classPrinterMDI.h"
-#include "printers/PrinterServices.h"
 #include "printers/ThermalChannel.h"
 #include "printers/ThermalGraphics.h"
 #include "text/classPtResource.h"
@@ -88,8 +87,8 @@ int16_t classZPL::blurt(const QString& s)
 int16_t classZPL::zpl_InitPipe(bool bAppend)
 {
     m_Pipe.reset();
-    if (IPrinterServices* s = PrinterServices::Current(); s && s->MakesZplChannel()) {
-        m_Pipe = s->MakeZplChannel();
+    if (m_channelSource) {
+        m_Pipe = m_channelSource();
         return m_Pipe ? int16_t(0) : int16_t(1);
     }
     ThermalChannel::Request req = channelRequest(bAppend);

@@ -126,6 +126,10 @@ public:
 
     // The output channel of the current document (tests read it).
     INWOChannel* Pipe() const { return m_Pipe.get(); }
+    // Where this driver's documents go instead of the printer's port: a caller that takes the
+    // stream itself gives the channel each document opens (a null one fails the document).
+    using ChannelSource = std::function<std::unique_ptr<INWOChannel>()>;
+    void SendTo(ChannelSource source) { m_channelSource = std::move(source); }
     // The caption width recorded for an object (inches); -1 when none.
     float CaptionWidth(int32_t nAtomID) const { return m_colCaptionWidths.value(nAtomID, -1.0f); }
     QHash<int32_t, float>& CaptionWidths() { return m_colCaptionWidths; }
@@ -169,11 +173,12 @@ private:
     float labelLeft() const;
     float labelTop() const;
     int16_t copies() const;
-    // The tests' bag, else the program's; none raises error 91.
+    // The program's bag; none raises error 91.
     classNWPPBagList* bag() const override;
     void trace(const QString& s) const;
 
     std::unique_ptr<INWOChannel> m_Pipe;
+    ChannelSource m_channelSource;
     bool m_bDirty = false;
     QString m_sLastRow;
     QHash<int32_t, float> m_colCaptionWidths;

@@ -15,7 +15,6 @@
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/PrinterObjects.h"
-#include "printers/PrinterServices.h"
 #include "printers/ThermalWindowService.h"
 #include "printers/classNWPPBagList.h"
 #include "text/classPtResource.h"
@@ -55,9 +54,6 @@ QString unitsText()
 
 classNWPPBagList* classZPL::bag() const
 {
-    if (IPrinterServices* s = PrinterServices::Current())
-        if (classNWPPBagList* b = s->ZplBag())
-            return b;
     if (classNWPPBagList* b = ProgramObjects::PBagList())
         return b;
     throw VbError(91, QStringLiteral("Object variable or With block variable not set"), kPre + QStringLiteral("bag"));

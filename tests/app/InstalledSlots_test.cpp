@@ -25,7 +25,11 @@
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
+#include "print/IPrinterCatalogue.h"
 #include "print/PrintServices.h"
+#include "print/PrintWindowService.h"
+#include "printers/PrinterObjects.h"
+#include "printers/classPBoss.h"
 #include "print/classLayout.h"
 #include "printers/PrinterServices.h"
 #include "printers/ThermalWindowService.h"
@@ -264,6 +268,13 @@ const std::vector<Row>& table()
          "app (ProgramObjects::RegisterStandardFactories)", is([] { return DialogPlaces::Current(); })},
         {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
          is([] { return PrintServices::Current(); })},
+        {"print/PrintServices.cpp: ServiceSlot<IPrinterCatalogue>", "printers (the printer manager classPBoss)",
+         [](const Program&) { return &PrinterCatalogue::Current() == ProgramObjects::PBoss(); }},
+        {"print/PrintWindowService.cpp: ServiceSlot<IPrintWindows>", "print/ui (PrintWindows::Install)",
+         is([] { return PrintWindowService::Installed(); })},
+        {"printers/PrinterServices.cpp: ServiceSlot<IPrinterSources>", "-", nullptr,
+         "the interface's own answers are the program's (the CUPS queues, the display's fonts); only tests "
+         "install a double"},
         {"core/CoreDialogService.cpp: ServiceSlot<ICoreDialogs>", "core/ui (CoreUi::RegisterCoreWindows)",
          is([] { return CoreDialogs().Installed(); })},
         {"core/CoreDialogService.cpp: ServiceSlot<IFileNewWindows>", "app (AppFileNewWindows::Install)",
@@ -326,11 +337,9 @@ const std::vector<Row>& table()
         {"LabelSummaryParts::storedBag", "app (StartMDI)", is([] { return summary().storedBag; })},
         {"LabelSummaryParts::memoryBag", "app (StartMDI)", is([] { return summary().memoryBag; })},
         // The object list's print gates.
-        {"PrintGates::printDialog", "print/ui (PrintWindows::Install)", is([] { return gate().printDialog; })},
         {"PrintGates::noPrinters", "print (PrintingSetup::Install)", is([] { return gate().noPrinters; })},
         {"PrintGates::outtaBoundsWarning", "print (PrintingSetup::Install)",
          is([] { return gate().outtaBoundsWarning; })},
-        {"PrintGates::printPromptable", "print/ui (PrintWindows::Install)", is([] { return gate().printPromptable; })},
         {"PrintGates::showMappings", "data/ui (EDSWizard::Install)", is([] { return gate().showMappings; })},
         // What an open label asks of its window.
         {"LabelWindowHooks::statusText", "app (classBoss)", labelHook([](const auto& h) { return bool(h.statusText); })},

@@ -17,8 +17,8 @@
 #include "print/LayoutLibrary.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
-#include "print/modChooseLayout.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/print/ScriptedPrintWindows.h"
 #include "tests/app/ScriptedAppServices.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 
@@ -48,11 +48,12 @@ TEST_F(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
     ScopedDialogService scoped(&dlg);
     QList<Asked> asked;
     int16_t answer = 1;
-    modChooseLayout::SetChooser([&](const classLayout&, const QString& sOne, const classLayout& two,
-                                    const QString& sTwo, int16_t nMode) {
+    ScriptedPrintWindows windows;
+    windows.chooseLayout = [&](const classLayout&, const QString& sOne, const classLayout& two, const QString& sTwo,
+                               int16_t nMode) {
         asked << Asked{sOne, sTwo, nMode, two.GetLabelWidth()};
         return answer;
-    });
+    };
     {
         frmMain w;
         w.show();
@@ -107,7 +108,6 @@ TEST_F(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
             x->close();
         settle();
     }
-    modChooseLayout::SetChooser({});
 }
 
 namespace {

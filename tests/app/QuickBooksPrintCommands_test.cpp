@@ -9,7 +9,7 @@
 #include "print/QuickBooksDemoLabel.h"
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
-#include "print/PrintOneBas.h"
+#include "tests/print/ScriptedPrintWindows.h"
 #include "print/PrintingSetup.h"
 #include "tests/data/QuickBooksFixture.h"
 #include "tests/data/ScriptedDataWindows.h"
@@ -58,10 +58,11 @@ TEST_F(QuickBooksPrintCommands, PrintAndPreviewAskBeforeFetchingAgain)
         steps << (answer == Vb::vbYes ? QStringLiteral("question yes") : QStringLiteral("question no"));
         QBRefetchQuestion::Answer(e, answer == Vb::vbYes, false);
     };
-    PrintOneBas::SetDialog([&](int16_t nMode, bool, PrintRecordTotals*) {
+    ScriptedPrintWindows printWindows;
+    printWindows.printDialog = [&](int16_t nMode, bool, PrintRecordTotals*) {
         steps << (nMode == 3 ? QStringLiteral("preview dialog") : QStringLiteral("print dialog"));
         return command;
-    });
+    };
 
     struct Row {
         const char* name;

@@ -72,7 +72,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     SourceNamingProvider() = [] { return COMDB::SourceNaming{.nDBType = COMDB::kDBTypeODBC}; };
     FilterPrompts().Install(&prompt);
     EDSCriteriaFactory() = [] { return std::unique_ptr<IEDSCriteria>(); };
-    ModelServices::Gates().printDialog = [](bool) { return int16_t(1); };
+    ModelServices::Gates().noPrinters = [] { return true; };
     ModelServices::Gates().showMappings = [] {};
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
@@ -91,7 +91,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(COMDB::CurrentSourceNaming().nDBType, COMDB::kDBTypeAccess);
     EXPECT_EQ(FilterPrompts().Installed(), nullptr);
     EXPECT_FALSE(EDSCriteriaFactory());
-    EXPECT_FALSE(ModelServices::Gates().printDialog);
+    EXPECT_FALSE(ModelServices::Gates().noPrinters);
     EXPECT_FALSE(ModelServices::Gates().showMappings);
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());

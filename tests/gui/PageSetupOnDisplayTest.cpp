@@ -228,7 +228,6 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
 TEST_F(PageSetupOnDisplay, ChooseLayoutButtonsShowWholeAndAnswer)
 {
     Start({});
-    frmChooseLayout::Register();
     classLayout library, label;
     library.SetFamily(QStringLiteral("Custom"));
     library.SetType(QStringLiteral("Type A"));

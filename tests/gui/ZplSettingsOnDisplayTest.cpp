@@ -2,12 +2,12 @@
 // them (screenshots kept in VELTRANE_SCREENSHOTS when set), the destination
 // chosen with the pointer, and every caption inside its control.
 
+#include "core/ProgramObjects.h"
 #include "print/classPrinterMDI.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/ui/frmZPLSettings.h"
 #include "printers/zpl/classZPL.h"
 #include "tests/gui/LiveDisplay.h"
-#include "tests/print/ScriptedPrinterServices.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -45,10 +45,10 @@ void keep(const QImage& shot, const QString& name)
 TEST(ZplSettingsOnDisplay, PagesShowTheirControlsAndThePointerChoosesTheFile)
 {
     REQUIRE_TEST_DISPLAY();
-    classNWPPBagList bag;
-    bag.SetUseHardDisk(false);
-    ScriptedPrinterServices printers;
-    printers.zplBag = &bag;
+    // The program's property bag, in memory.
+    auto bag = std::make_shared<classNWPPBagList>();
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
     classPrinterMDI printer;
     printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
     printer.SetPrinterLoc(QStringLiteral("COM1:"));

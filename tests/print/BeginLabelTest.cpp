@@ -5,6 +5,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/BeginLabel_Bas.h"
 #include "print/ui/frmBeginLab.h"
+#include "tests/print/ScriptedPrintWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -147,19 +148,18 @@ TEST_F(BeginLabelDialog, ChoosesByKeysTypingAndMouse)
 
 TEST_F(BeginLabelDialog, CancelLeavesTheCallersPosition)
 {
-    BeginLabel_Bas::SetDialog([](const QString&, bool, int16_t& row, int16_t&, int16_t) {
+    ScriptedPrintWindows windows;
+    windows.beginLabel = [](const QString&, bool, int16_t& row, int16_t&, int16_t) {
         row = 5;
         return false;
-    });
+    };
     int16_t row = 2, col = 1;
     EXPECT_FALSE(ChooseBeginLabel(QStringLiteral("Across, then down"), false, row, col, 2));
     EXPECT_EQ(row, 2);
-    frmBeginLab::Install();
     frmBeginLab dlg;
     dlg.Form_Load();
     key(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.m_bOK_selected);
-    BeginLabel_Bas::SetDialog({});
 }
 
 }

@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/PrinterDevice.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/PrintServices.h"
 #include "printers/OfficePrinterCatalogue.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ struct CupsJob : ::testing::Test {
     void SetUp() override
     {
         REQUIRE_TEST_CUPS();
-        PrinterCatalogue::Set(&catalogue);
+        PrinterCatalogue::Install(&catalogue);
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
         g_sOneUp = QStringLiteral("0");
         print.drawer = [](AtomRow&, const PageCanvas& c, bool&) {
@@ -54,7 +55,6 @@ struct CupsJob : ::testing::Test {
     void TearDown() override
     {
         PrinterDevice::Current().KillDoc();
-        PrinterCatalogue::Set(nullptr);
         for (const QString& q : queues)
             TestCups::LpAdmin({QStringLiteral("-x"), q});
     }

@@ -10,6 +10,7 @@
 #include "print/classLayout.h"
 #include "print/modChooseLayout.h"
 #include "tests/print/ScriptedPrintServices.h"
+#include "tests/print/ScriptedPrintWindows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -363,16 +364,16 @@ TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
     // Blank, a quote, an existing stock in another letter case, then a good one.
     QList<Answer> answers = {{"Address", ""}, {"Bob's", "Tag"}, {"ADDRESS", "30 A SHEET"}, {"Tags", "Small"}};
     QStringList offered;
-    classLayout::SetNewLayoutDialog([&](classLayout& c, const QStringList& families, int selected) {
+    ScriptedPrintWindows windows;
+    windows.newLayout = [&](classLayout& c, const QStringList& families, int selected) {
         offered << families.value(selected);
         const Answer a = answers.takeFirst();
         c.NewFamily(QString::fromUtf8(a.family));
         c.NewType(QString::fromUtf8(a.type));
         c.NewDesc(QString());
-    });
+    };
     form.values.fLabelWidth = 1.75f;   // typed, not yet stored: the new stock takes it
     l->NewLayout();
-    classLayout::SetNewLayoutDialog({});
     ASSERT_EQ(f.dialogs.Questions().size(), 3);
     EXPECT_EQ(f.dialogs.Questions()[0].text, QStringLiteral("The layout specified has a family or type name that is blank.  "
                                                             "Please specify a non-blank family and type name."));
@@ -386,18 +387,17 @@ TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
     EXPECT_EQ(form.lock, 0) << "the new stock is unlocked";
 
     // Cancel in the refusal message ends without a row.
-    classLayout::SetNewLayoutDialog([](classLayout& c, const QStringList&, int) {
+    windows.newLayout = [](classLayout& c, const QStringList&, int) {
         c.NewFamily(QString());
         c.NewType(QStringLiteral("X"));
-    });
+    };
     f.dialogs.PushResult(Vb::vbCancel);
     l->NewLayout();
     // Cancel in the dialog itself.
-    classLayout::SetNewLayoutDialog([](classLayout& c, const QStringList&, int) {
+    windows.newLayout = [](classLayout& c, const QStringList&, int) {
         c.NewFamily(QStringLiteral("-")), c.NewType(QStringLiteral("-")), c.NewDesc(QStringLiteral("-"));
-    });
+    };
     l->NewLayout();
-    classLayout::SetNewLayoutDialog({});
     EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), 6);
 }
 
@@ -460,14 +460,14 @@ TEST(LayoutLibrary, SyncOutcomes)
         l->SetLabelWidth(c.width);
         int asked = 0;
         QString titles;
-        modChooseLayout::SetChooser([&](const classLayout&, const QString& sOne, const classLayout&,
-                                        const QString& sTwo, int16_t nMode) {
+        ScriptedPrintWindows windows;
+        windows.chooseLayout = [&](const classLayout&, const QString& sOne, const classLayout&, const QString& sTwo,
+                                   int16_t nMode) {
             ++asked;
             titles = sOne + u'|' + sTwo + u'|' + QString::number(nMode);
             return c.answer;
-        });
+        };
         l->SyncDBData(QStringLiteral("/labels/shop.lab"));
-        modChooseLayout::SetChooser({});
         EXPECT_EQ(asked, c.answer ? 1 : 0);
         if (c.answer) {
             EXPECT_EQ(titles, QStringLiteral("PageSetup Layout|shop.lab Layout|1"));
@@ -480,10 +480,10 @@ TEST(LayoutLibrary, SyncOutcomes)
         EXPECT_EQ(l->OwnStock() != nullptr, c.ownStock);
         // A second reconcile finds the two in agreement and asks nothing.
         asked = 0;
-        modChooseLayout::SetChooser([&](const classLayout&, const QString&, const classLayout&, const QString&,
-                                        int16_t) { return ++asked, c.answer; });
+        windows.chooseLayout = [&](const classLayout&, const QString&, const classLayout&, const QString&, int16_t) {
+            return ++asked, c.answer;
+        };
         l->SyncDBData(QStringLiteral("/labels/shop.lab"));
-        modChooseLayout::SetChooser({});
         EXPECT_EQ(asked, 0) << "the same question again";
         EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 2057 AND LabelWidth = 2.625")), 1)
             << "another locale's row is never overwritten";
@@ -515,10 +515,12 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
         l->SetLabelWidth(1.0f);
         l->SetLabelHeight(1.0f);
         FakeForm form(*l);
-        modChooseLayout::SetChooser([&](const classLayout&, const QString&, const classLayout&, const QString&,
-                                        int16_t) { return c.answer; });
+        ScriptedPrintWindows windows;
+        windows.chooseLayout = [&](const classLayout&, const QString&, const classLayout&, const QString&, int16_t) {
+            return c.answer;
+        };
         l->InitForm(false, QStringLiteral("/labels/example.lab"));
-        modChooseLayout::SetChooser({});
+        windows.chooseLayout = nullptr;
         ASSERT_TRUE(form.items[0].contains(QString::fromUtf8(c.family)));
         EXPECT_EQ(form.items[0][form.index[0]], QString::fromUtf8(c.family));
         EXPECT_EQ(form.items[1][form.index[1]], classLayout::fnTypeDisplayText(QString::fromUtf8(c.type), QStringLiteral("mine")));

@@ -55,6 +55,7 @@ struct PageSetup : ::testing::Test {
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
     printtest::CurrentDoc doc;
+    InstalledOfficePrinters printers;   // the queue "PDF" among them
     std::shared_ptr<classPrinterMDI> printer = std::make_shared<classPrinterMDI>();
     std::shared_ptr<classPBoss> boss;
     QString oldServer = CupsQueues::Server();
@@ -302,11 +303,8 @@ TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
     classNWPPBagList bag;
     boss->SetBag(&bag);
     NWP_Ini_Bas::NWPini_Startup(bag);   // the thermal printers besides "PDF"
-    PrinterCatalogue::Set(boss.get());
-    const auto restore = qScopeGuard([this] {
-        PrinterCatalogue::Set(nullptr);
-        boss->SetBag(nullptr);
-    });
+    PrinterCatalogue::Install(boss.get());
+    const auto unbag = qScopeGuard([this] { boss->SetBag(nullptr); });
     Open();
     dlg->cmdOk->click();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);

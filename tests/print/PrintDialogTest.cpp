@@ -12,6 +12,7 @@
 #include "print/ui/frmPrint1.h"
 #include "platform/CupsQueues.h"
 #include "printers/classPBoss.h"
+#include "tests/print/ScriptedPrintWindows.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -270,14 +271,14 @@ TEST_F(PrintDialog, OpensWithTheDocumentsOptions)
 
 TEST_F(PrintDialog, RemainderOfThePageFollowsTheBeginningLabelAndTheOrder)
 {
-    BeginLabel_Bas::SetDialog([](const QString&, bool, int16_t& row, int16_t& col, int16_t) {
+    ScriptedPrintWindows windows;
+    windows.beginLabel = [](const QString&, bool, int16_t& row, int16_t& col, int16_t) {
         row = 1;
         col = 2;
         return true;
-    });
+    };
     Open();
     W<QPushButton>("cmdFirstPageLabel")->click();
-    BeginLabel_Bas::SetDialog({});
     EXPECT_EQ(doc.label->StartPrintRowZB(), 1);
     EXPECT_EQ(doc.label->StartPrintColZB(), 2);
     EXPECT_EQ(W<QLabel>("lblFirstPageLabel")->text(), "Beginning Row/Col = 2/3");
@@ -371,14 +372,14 @@ TEST_F(PrintDialog, ShowPrintDialogResetsTheBeginningLabelAndSwapsAMissingPrinte
     catalogue.Add(QStringLiteral("Default"), QStringLiteral("ipp://host/d"));
     int16_t seenRow = -1;
     QString seenPrinter;
-    PrintOneBas::SetDialog([&](int16_t, bool, PrintRecordTotals*) {
+    ScriptedPrintWindows windows;
+    windows.printDialog = [&](int16_t, bool, PrintRecordTotals*) {
         seenRow = doc.label->StartPrintRowZB();
         seenPrinter = CurrentDocument::Printer()->sPrinterName();
         return kCmdPrint;
-    });
+    };
     int16_t cmd = 0;
     PrintOneBas::ShowPrintDialog(kModePrint, false, cmd, nullptr);
-    PrintOneBas::SetDialog({});
     EXPECT_EQ(cmd, kCmdPrint);
     EXPECT_EQ(seenRow, 0);
     EXPECT_EQ(doc.label->StartPrintColZB(), 0);

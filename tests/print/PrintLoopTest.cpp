@@ -6,6 +6,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <QStringList>
 #include <cmath>
@@ -59,6 +60,7 @@ public:
 
 struct LoopFixture {
     printtest::CurrentDoc doc;
+    InstalledOfficePrinters printers;   // the queue "PDF" among them
     classAtomCol list;
     FakeJob job;
     CancelAfter progress;

@@ -2,6 +2,7 @@
 
 #include "model/classAtomCol.h"
 #include "platform/CupsQueues.h"
+#include "print/PrintServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,8 +28,12 @@ FakeThermalDriver* FakeDrivers::Of(const classPrinterMDI& p, int16_t id)
     return nullptr;
 }
 
-FakeCatalogue::FakeCatalogue() { PrinterCatalogue::Set(this); }
-FakeCatalogue::~FakeCatalogue() { PrinterCatalogue::Set(nullptr); }
+FakeCatalogue::FakeCatalogue() { PrinterCatalogue::Install(this); }
+FakeCatalogue::~FakeCatalogue()
+{
+    if (&PrinterCatalogue::Current() == this)
+        PrinterCatalogue::Install(nullptr);
+}
 
 classPrinterMDI& FakeCatalogue::Add(const QString& name, const QString& port, int16_t kind)
 {

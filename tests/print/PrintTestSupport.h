@@ -8,6 +8,8 @@
 #include "print/IPrinterCatalogue.h"
 #include "platform/VbError.h"
 #include "print/IThermalDriver.h"
+#include "print/PrintServices.h"
+#include "printers/OfficePrinterCatalogue.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -106,6 +108,17 @@ struct FakeDrivers {
 };
 
 // A catalogue of fixed office printers, installed while alive.
+// The office printers (every queue of the scheduler and the queue "PDF") as the printer
+// catalogue while it lives.
+struct InstalledOfficePrinters : OfficePrinterCatalogue {
+    InstalledOfficePrinters() { PrinterCatalogue::Install(this); }
+    ~InstalledOfficePrinters() override
+    {
+        if (&PrinterCatalogue::Current() == this)
+            PrinterCatalogue::Install(nullptr);
+    }
+};
+
 class FakeCatalogue : public IPrinterCatalogue {
 public:
     FakeCatalogue();

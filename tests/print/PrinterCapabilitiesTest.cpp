@@ -9,6 +9,7 @@
 #include "platform/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classPBoss.h"
+#include "tests/print/ScriptedPrinterSources.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,18 +48,14 @@ Caps office()
 struct Capabilities : ::testing::Test {
     TempHome home;
     std::optional<Caps> answer = office();
+    ScriptedPrinterSources sources;
     void SetUp() override
     {
         classPrinterMDI::AppOptions() = PrinterAppOptions{};
-        classAPrinter::SetDriverQuery([this](const QString&, const QString&) { return answer; });
-        classAPrinter::SetFontSource([] { return QStringList{"DejaVu Sans", "dejavu sans", "Liberation Mono"}; });
+        sources.query = [this](const QString&, const QString&) { return answer; };
+        sources.fonts = [] { return QStringList{"DejaVu Sans", "dejavu sans", "Liberation Mono"}; };
     }
-    void TearDown() override
-    {
-        classAPrinter::SetDriverQuery({});
-        classAPrinter::SetFontSource({});
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
-    }
+    void TearDown() override { classPrinterMDI::AppOptions() = PrinterAppOptions{}; }
     std::unique_ptr<classAPrinter> Setup(int16_t kind = kPRN_Win, int16_t slot = -1)
     {
         auto a = std::make_unique<classAPrinter>();
@@ -218,7 +215,7 @@ TEST_F(Capabilities, BinNamesFonts)
     EXPECT_TRUE(a->IsValidFont(QStringLiteral("  liberation mono ")));
     EXPECT_FALSE(a->IsValidFont(QStringLiteral("Arial")));
     EXPECT_TRUE(a->IsValidFont(QStringLiteral("Courier New"))) << "its stand-in Liberation Mono is listed";
-    classAPrinter::SetFontSource([] { return QStringList{}; });
+    sources.fonts = [] { return QStringList{}; };
     auto b = Setup();
     EXPECT_EQ(b->GetAFont(1), "");
 }

@@ -6,12 +6,14 @@
 #include "ScriptedThermalWindows.h"
 
 #include "platform/IniFile.h"
+#include "print/PrintServices.h"
 #include "printers/classAPrinter.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
+#include "tests/print/ScriptedPrinterSources.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,10 +74,9 @@ TEST_F(Catalogue, WithoutAnOfficeQueueANewLabelTakesThePdfQueue)
     QString name, port;
     boss->GetDefPrinter(name, port);
     EXPECT_EQ(name + "|" + port, "PDF|PDF:");
-    PrinterCatalogue::Set(boss.get());
+    PrinterCatalogue::Install(boss.get());
     classPrinterMDI doc;
     doc.NewData();
-    PrinterCatalogue::Set(nullptr);
     EXPECT_EQ(doc.sPrinterName() + "|" + doc.sPrinterLoc(), "PDF|PDF:") << "a new label";
 }
 
@@ -317,7 +318,6 @@ TEST_F(Catalogue, ANewLabelTakesTheDefaultOfficePrinter)
         QByteArray lpdest = qgetenv("LPDEST"), printer = qgetenv("PRINTER");
         ~Restore()
         {
-            PrinterCatalogue::Set(nullptr);
             lpdest.isNull() ? qunsetenv("LPDEST") : qputenv("LPDEST", lpdest);
             printer.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", printer);
             TestCups::LpAdmin({"-x", office});
@@ -326,7 +326,7 @@ TEST_F(Catalogue, ANewLabelTakesTheDefaultOfficePrinter)
     } restore{office, raw};
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
-    PrinterCatalogue::Set(boss.get());
+    PrinterCatalogue::Install(boss.get());
     const auto defaultPrinter = [&] {
         QString name, port;
         boss->GetDefPrinter(name, port);
@@ -361,7 +361,8 @@ TEST_F(Catalogue, EachPrinterHasItsOwnFontList)
 {
     NWP_Ini_Bas::NWPini_Startup(bag);
     QStringList installed = {"Arial", "Courier New"};
-    classAPrinter::SetFontSource([&installed] { return installed; });
+    ScriptedPrinterSources sources;
+    sources.fonts = [&installed] { return installed; };
     QString epl = "EPL2 Printer", eplPort = "LPT1:", krx = "KRX Printer", krxPort = "LPT1:";
     ASSERT_NE(boss->GetAPrinter(epl, eplPort), nullptr);
     ASSERT_NE(boss->GetAPrinter(krx, krxPort), nullptr);
@@ -375,7 +376,6 @@ TEST_F(Catalogue, EachPrinterHasItsOwnFontList)
     EXPECT_EQ(boss->GetAFont(epl + eplPort, QVariant(QStringLiteral("arial"))), "");
     EXPECT_EQ(boss->GetAFont(krx + krxPort, QVariant(QStringLiteral("Arial"))), "");
     EXPECT_EQ(boss->GetFontCount("No such printerLPT9:"), 0);
-    classAPrinter::SetFontSource({});
 }
 
 }

@@ -3,10 +3,12 @@
 // there reaching the next job on a queue of the test scheduler.
 #include "PrintTestSupport.h"
 #include "ScriptedPrintServices.h"
+#include "ScriptedPrintWindows.h"
 
 #include "platform/CupsQueues.h"
 #include "platform/PrinterDevice.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/PrintServices.h"
 #include "print/classPrinterMDI.h"
 #include "print/ui/frmQueueSetup.h"
 #include "printers/OfficePrinterCatalogue.h"
@@ -37,17 +39,17 @@ struct Setup : ::testing::Test {
         p.SetPageHeight(11.0f);
         p.SavedOK();
     }
-    void TearDown() override { classPrinterMDI::SetQueueSetupScreen({}); }
+    ScriptedPrintWindows windows;
 };
 
 TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
 {
     classPrinterMDI::QueueSettings seen;
-    classPrinterMDI::SetQueueSetupScreen([&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+    windows.queueSetup = [&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
         seen = s;
         s.nOrientation = 2;
         return false;
-    });
+    };
     EXPECT_FALSE(p.ShowMySetupScreen(nullptr));
     EXPECT_EQ(seen.nPaperSize, 1);
     EXPECT_EQ(seen.nPaperSource, 7);
@@ -56,7 +58,7 @@ TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
     EXPECT_FALSE(p.IsDirty());
 
     // A standard paper keeps the user size; the driver options are cached for this printer.
-    classPrinterMDI::SetQueueSetupScreen([](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+    windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
         s.nPaperSize = 9;
         s.nOrientation = 2;
         s.nPaperSource = 4;
@@ -65,7 +67,7 @@ TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
         s.fUserHeight = 0;
         s.options = {{"Resolution", "600dpi"}};
         return true;
-    });
+    };
     p.ShowMySetupScreen(nullptr);
     EXPECT_EQ(p.nPaperSize(), 9);
     EXPECT_EQ(p.EMT_nOrientation(), 2);
@@ -82,12 +84,12 @@ TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
     EXPECT_EQ(copy.DMCacheUB(), p.DMCacheUB());
 
     // The user size with an empty height takes the page's height, else 4 inches.
-    classPrinterMDI::SetQueueSetupScreen([](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+    windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
         s.nPaperSize = kPaperUser;
         s.fUserWidth = 2.5f;
         s.fUserHeight = 0;
         return true;
-    });
+    };
     p.SetPageHeight(0);
     p.ShowMySetupScreen(nullptr);
     EXPECT_FLOAT_EQ(p.EMT_fUserWidth(), 2.5f);
@@ -100,10 +102,10 @@ TEST_F(Setup, PortTextAndMissingQueue)
     p.SetPrinterName(QStringLiteral("Gone"));
     p.SetPrinterLoc(QStringLiteral("ipp://nowhere/q"));
     bool shown = false;
-    classPrinterMDI::SetQueueSetupScreen([&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings&) {
+    windows.queueSetup = [&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings&) {
         shown = true;
         return true;
-    });
+    };
     p.ShowMySetupScreen(nullptr);
     EXPECT_FALSE(shown);
     EXPECT_EQ(dialogs.LastQuestion().title, "Error opening printer");
@@ -207,7 +209,7 @@ TEST_F(Setup, ASlotChosenInSetupReachesTheNextJob)
     REQUIRE_TEST_CUPS();
     FakeDrivers drivers;
     OfficePrinterCatalogue catalogue;
-    PrinterCatalogue::Set(&catalogue);
+    PrinterCatalogue::Install(&catalogue);
     Listener device;
     const QString q = QStringLiteral("vt_setup_%1").arg(QCoreApplication::applicationPid());
     ASSERT_EQ(TestCups::LpAdmin({"-p", q, "-v", device.Uri(), "-E", "-P",
@@ -225,11 +227,11 @@ TEST_F(Setup, ASlotChosenInSetupReachesTheNextJob)
     ASSERT_TRUE(tmpl);
     classPrinterMDI doc;
     doc.EquateMeTo(*tmpl);
-    classPrinterMDI::SetQueueSetupScreen([](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+    windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
         s.nPaperSource = 4;   // Manual Feed
         s.options = {{"Resolution", "600dpi"}};
         return true;
-    });
+    };
     doc.ShowMySetupScreen(nullptr);
     {
         ScriptedPrintServices print;
@@ -241,7 +243,6 @@ TEST_F(Setup, ASlotChosenInSetupReachesTheNextJob)
     EXPECT_TRUE(sent.contains({"media-source", "manual"})) << "the slot";
     EXPECT_TRUE(sent.contains({"Resolution", "600dpi"})) << "the driver option";
     EXPECT_FALSE(device.Capture().isEmpty()) << "the job arrived";
-    PrinterCatalogue::Set(nullptr);
     TestCups::LpAdmin({"-x", q});
 }
 

@@ -12,6 +12,7 @@
 #include "print/PrintProgress.h"
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ struct Records : IPromptRecords {
 
 struct PromptFixture {
     printtest::CurrentDoc doc;
+    InstalledOfficePrinters printers;   // the queue "PDF" among them
     classAtomCol list;
     RecordingJob job;
     View view;
@@ -487,7 +489,8 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
 
     QStringList seen;
     bool complete = false;
-    ModelServices::Gates().printPromptable = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
+    ScriptedPrintWindows windows;
+    windows.printPromptable = [&](classAtomCol& list, IPrintJob& job, IProgressPrinting&) -> int16_t {
         std::unique_ptr<IPromptRecords> records = PromptJob::RunRecords(list);
         if (!records)
             return -1;

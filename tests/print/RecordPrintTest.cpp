@@ -17,6 +17,7 @@
 #include "print/ui/frmPreview.h"
 #include "core/CmdLineValues.h"
 #include "text/PtText.h"
+#include "tests/print/PrintTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ void Exec(const QString& path, const char* sql)
 // A document whose text object prints [Items].[Name] from a table of three records.
 struct RecordFixture {
     printtest::CurrentDoc doc;
+    InstalledOfficePrinters printers;   // the queue "PDF" among them
     std::shared_ptr<classAtomCol> list = std::make_shared<classAtomCol>();
     std::shared_ptr<classEDS> eds = std::make_shared<classEDS>();
     RecordRecordingJob job;

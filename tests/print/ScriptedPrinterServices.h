@@ -2,7 +2,6 @@
 // Printer services a test scripts, installed while it lives: each piece the test sets answers in
 // place of the services installed before it (a running program's), which answer the rest.
 
-#include "printers/INWOChannel.h"
 #include "printers/PrinterServices.h"
 
 #include <functional>
@@ -11,8 +10,6 @@ struct ScriptedPrinterServices : IPrinterServices {
     std::function<QList<OpenDocPrinter>()> openDocuments;
     std::function<bool()> labelIsOpen;
     std::function<void(QString& sName, QString& sLoc)> picker;
-    std::function<std::unique_ptr<INWOChannel>()> zplChannel;
-    classNWPPBagList* zplBag = nullptr;
 
     ScriptedPrinterServices() : m_previous(PrinterServices::Current()) { PrinterServices::Install(this); }
     ~ScriptedPrinterServices() override
@@ -32,12 +29,6 @@ struct ScriptedPrinterServices : IPrinterServices {
         picker(sName, sLoc);
         return true;
     }
-    bool MakesZplChannel() override { return zplChannel ? true : m_previous && m_previous->MakesZplChannel(); }
-    std::unique_ptr<INWOChannel> MakeZplChannel() override
-    {
-        return zplChannel ? zplChannel() : m_previous ? m_previous->MakeZplChannel() : nullptr;
-    }
-    classNWPPBagList* ZplBag() override { return zplBag ? zplBag : m_previous ? m_previous->ZplBag() : nullptr; }
 
 private:
     IPrinterServices* m_previous;

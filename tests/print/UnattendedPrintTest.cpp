@@ -12,6 +12,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
 #include "print/PrintProgress.h"
+#include "print/PrintServices.h"
 #include "print/classLayout.h"
 #include "print/PrintingSetup.h"
 #include "CmdLineRun.h"

@@ -4,6 +4,8 @@
 #include "ScriptedThermalWindows.h"
 #include "ZplTestSupport.h"
 
+#include "core/ProgramObjects.h"
+
 #include "platform/Vb.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -22,9 +24,9 @@ namespace {
 
 TEST_F(Zpl, PrinterSettingsLiveInTheBagPerPrinter)
 {
-    classNWPPBagList empty;
-    empty.SetUseHardDisk(false);
-    printers.zplBag = &empty;
+    auto empty = std::make_shared<classNWPPBagList>();
+    empty->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = empty;
     EXPECT_EQ(drv.lPrinterResH(), 203);
     EXPECT_EQ(drv.lPrinterResV(), 203);
     EXPECT_EQ(drv.lMaxCopies(), 999);
@@ -44,9 +46,9 @@ TEST_F(Zpl, PrinterSettingsLiveInTheBagPerPrinter)
     EXPECT_EQ(d2.lPrinterResV(), 300);
     d2.PreTerminateCleanup();
     // A stored whole number outside Integer fails the read.
-    empty.PersistLong(1, QStringLiteral("ZPLII Printer"), 6, 70000);
+    empty->PersistLong(1, QStringLiteral("ZPLII Printer"), 6, 70000);
     EXPECT_THROW(drv.nNWP_Dest(), VbError);
-    printers.zplBag = &bag;
+    ProgramObjects::All().g_PBagList.object = bag;
 
     drv.SetStockWidth(4.0f);
     drv.SetStockHeight(6.0f);

@@ -1,5 +1,6 @@
 #include "ZplTestSupport.h"
 
+#include "core/ProgramObjects.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QFile>
@@ -105,8 +106,8 @@ void Set(classAtom& a, const char* member, const QString& value)
 void Zpl::SetUp()
 {
     ScreenMetrics::SetTwipsPerPixel(15, 15);
-    bag.SetUseHardDisk(false);
-    printers.zplBag = &bag;
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
     printer.SetPrinterName(QStringLiteral("ZPLII Printer"));
     printer.SetPrinterLoc(QStringLiteral("LPT1:"));
     printer.SetLblCopies(1);

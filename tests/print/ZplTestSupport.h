@@ -5,7 +5,6 @@
 
 #include "PrintTestSupport.h"
 #include "PrintTestDoc.h"
-#include "ScriptedPrinterServices.h"
 
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -47,8 +46,8 @@ struct Zpl : ::testing::Test {
     ScopedDialogService scoped{&dialogs};
     printtest::CurrentDoc doc;
     QTemporaryDir tmp;
-    ScriptedPrinterServices printers;
-    classNWPPBagList bag;
+    // The program's property bag while the test runs, in memory.
+    std::shared_ptr<classNWPPBagList> bag = std::make_shared<classNWPPBagList>();
     classPrinterMDI printer;
     classZPL drv;
     std::unique_ptr<classAtomCol> label = std::make_unique<classAtomCol>();
