@@ -10,21 +10,9 @@
 # Run by ctest (layer_rule.no_upward_includes); ROOT is the tree.
 cmake_minimum_required(VERSION 3.20)
 
-# The rows, lowest first. A ui/ sub-folder at any depth (data/criteria/ui) counts as <top>/ui.
-set(rows
-  "platform barform"
-  "text barpaint"
-  "core"
-  "model"
-  "design"
-  "data"
-  "print"
-  "printers wizard"
-  "platform/ui core/ui"
-  "design/ui print/ui printers/ui"
-  "data/ui wizard/ui"
-  "app"
-)
+# The rows, lowest first (cmake/LayerRows.cmake, which the link check reads too).
+include(${CMAKE_CURRENT_LIST_DIR}/LayerRows.cmake)
+set(rows ${VELTRANE_LAYER_ROWS})
 set(row_no 0)
 set(tops "")
 foreach(row IN LISTS rows)

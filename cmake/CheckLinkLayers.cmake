@@ -13,12 +13,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/LayerRows.cmake)
 
 # The uses still in place against the rows, each with its reason: "<using folder> <symbol as the
 # object names it> <defining folder>". Keep this list empty.
-set(allowed
-  # PrinterCatalogue::Current(), declared in print and defined with the office-printer catalogue
-  # it falls back on: it moves into print's service with the catalogue slot, whose fallback the
-  # printers layer then installs.
-  "print _ZN16PrinterCatalogue7CurrentEv printers"
-)
+set(allowed)
 
 set(row_no 0)
 foreach(row IN LISTS VELTRANE_LAYER_ROWS)

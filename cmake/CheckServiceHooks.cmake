@@ -13,19 +13,6 @@ cmake_minimum_required(VERSION 3.16)
 
 set(folders platform core text model design print printers data wizard app barpaint barform)
 
-# Slots that another change is moving into print's and printers' service files; each entry is
-# struck when its slot has moved.
-set(moving
-  print/BeginLabel_Bas.cpp
-  print/PrintOneBas.cpp
-  print/modChooseLayout.cpp
-  print/classLayout_library.cpp
-  print/classPrinterMDI_setup.cpp
-  print/ui/PrintWindows.cpp
-  print/ui/frmPrint1.cpp
-  printers/OfficePrinterCatalogue.cpp
-  printers/classAPrinter.cpp
-)
 # State that is not a hook of a higher layer: each registers its own reset.
 set(allowed
   # The open documents and the current one (AtomDocuments), and the picture pool the document
@@ -82,7 +69,7 @@ foreach(f IN LISTS files)
   if(rel MATCHES "^platform/ServiceHook\\.(h|cpp)$" OR rel MATCHES "Services?\\.(h|cpp)$")
     continue()
   endif()
-  if(rel IN_LIST moving OR rel IN_LIST allowed)
+  if(rel IN_LIST allowed)
     continue()
   endif()
   read_code(${f} code)

@@ -1,4 +1,4 @@
-# The layer rows of ARCHITECTURE.md, lowest first (the same rows as cmake/CheckLayers.cmake). A
+# The layer rows of ARCHITECTURE.md, lowest first (read by the include check, cmake/CheckLayers.cmake, and the link check). A
 # ui/ sub-folder at any depth (data/criteria/ui) counts as <top>/ui.
 set(VELTRANE_LAYER_ROWS
   "platform barform"
