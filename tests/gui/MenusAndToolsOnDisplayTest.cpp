@@ -10,12 +10,15 @@
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +26,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -285,4 +289,70 @@ TEST_F(MenusAndToolsOnDisplay, VisitUsOnTheWebWithoutABrowserShowsTheAddress)
     EXPECT_TRUE(text.contains(QStringLiteral("https://www.pellucor.com"))) << text.toStdString();
     EXPECT_FALSE(title.isEmpty());
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+namespace {
+// The window of the toolbox tool's button, to be clicked.
+QWidget* toolButton(frmMain& main, const QString& sTool)
+{
+    QAction* tool = main.Tool(sTool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : main.findChildren<QToolBar*>())
+        if (QWidget* w = tool ? tb->widgetForAction(tool) : nullptr)
+            button = w;
+    return button;
+}
+}   // namespace
+
+// After an object is inserted with a toolbox tool, the tool's prompt leaves the status bar: a
+// picture (its file chooser cancelled) leaves it blank; text shows the prompt of its value editor.
+TEST_F(MenusAndToolsOnDisplay, TheInsertPromptLeavesTheStatusBarAfterTheInsert)
+{
+    openLabel(QStringLiteral("prompt.lab"));
+    // The picture's file chooser is cancelled as it comes up.
+    QTimer watch;
+    watch.setInterval(200);
+    int nChoosers = 0;
+    QPointer<QWidget> answered;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow() || modal == answered)
+            return;
+        answered = modal;
+        ++nChoosers;
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    watch.start();
+    struct Case {
+        const char* sTool;
+        const char* sKind;
+        const char* sAfter;   // what the status panel starts with after the insert
+    };
+    int nObjects = 0;
+    for (const Case& c : {Case{"Insert Picture", "Picture", ""}, Case{"Insert Text", "Text", "Enter the value for"}}) {
+        SCOPED_TRACE(c.sTool);
+        QWidget* button = toolButton(Main(), QString::fromLatin1(c.sTool));
+        ASSERT_TRUE(button && button->isVisible());
+        LiveDisplay::Click(ScreenRect(button).center());
+        const QString prompt = QStringLiteral("Click left mouse button on label to insert ") + QLatin1String(c.sKind);
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().StatusText(1).trimmed() == prompt; }, 10000))
+            << Main().StatusText(1).toStdString();
+        LiveDisplay::Click(ScreenRect(Child()->picDraw).topLeft() + QPoint(40 + 150 * nObjects, 40));
+        ++nObjects;
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == nObjects; }, 10000));
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+        LiveDisplay::Settle(500);
+        LiveDisplay::Grab(ScreenRect(&Main()))
+            .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("after-%1.png").arg(QLatin1String(c.sKind))));
+        const QString status = Main().StatusText(1).trimmed();
+        EXPECT_FALSE(status.contains(QStringLiteral("to insert"))) << status.toStdString();
+        EXPECT_TRUE(status.startsWith(QLatin1String(c.sAfter))) << status.toStdString();
+        if (!*c.sAfter)
+            EXPECT_TRUE(status.isEmpty()) << status.toStdString();
+        // Out of the text's value editor.
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+        LiveDisplay::Settle(300);
+    }
+    watch.stop();
+    EXPECT_EQ(nChoosers, 1);
 }
