@@ -304,6 +304,90 @@ QWidget* toolButton(frmMain& main, const QString& sTool)
 }
 }   // namespace
 
+// Four labels open, each with a barcode. With the focus on the label's surface, then in a box of
+// the main window's toolbars (the zoom box, then the symbology box), the keys of the label's
+// commands reach the label in front and only that one: Ctrl+S saves it, Ctrl+F4 closes it. The
+// zoom box keeps the keys its text needs (Ctrl+A selects the text, not the label's objects).
+TEST_F(MenusAndToolsOnDisplay, TheFrontLabelsKeysWorkWhileAToolbarBoxHasTheFocus)
+{
+    QStringList paths;
+    for (const char* name : {"keys-one.lab", "keys-two.lab", "keys-three.lab", "keys-four.lab"}) {
+        paths << Folder() + u'/' + QLatin1String(name);
+        QFile::remove(paths.last());
+        ASSERT_EQ(DemoLabel::WriteLabel(paths.last(), 4, 2,
+                                        [](classAtomCol& bucket) {
+                                            auto code = std::make_shared<classAtom>();
+                                            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.2f, 1.6f, 0.6f, false);
+                                            bucket.AddAtom(code);
+                                        }),
+                  QString());
+    }
+    Start(paths);
+    ASSERT_EQ(Main().MdiArea()->subWindowList().size(), 4);
+
+    struct Case {
+        const char* sBox;   // null: the label's surface
+        bool bEditable;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{"ZoomTool", true}, Case{"DevezorTool", false}}) {
+        SCOPED_TRACE(c.sBox ? c.sBox : "surface");
+        frmChild* front = Child();
+        ASSERT_TRUE(front);
+        front->showMaximized();
+        Main().MdiArea()->setActiveSubWindow(front);
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return front->picDraw->isVisible(); }, 10000));
+        // The barcode selected, so that the symbology box is offered.
+        front->picDraw->setFocus();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return front->picDraw->hasFocus(); }, 10000));
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return front->BucketLocal()->Atoms()[0]->IsSelected(); }, 10000));
+
+        QComboBox* box = c.sBox ? Main().ToolCombo(QString::fromLatin1(c.sBox)) : nullptr;
+        QWidget* focus = box ? static_cast<QWidget*>(box) : front->picDraw;
+        ASSERT_TRUE(!c.sBox || box);
+        if (box) {
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->isEnabled() && box->isVisible(); }, 10000));
+            if (c.bEditable) {
+                LiveDisplay::Click(ScreenRect(box->lineEdit()).center());
+                ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 5000));
+                // The box's own keys: Ctrl+A selects its text.
+                box->lineEdit()->deselect();
+                LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+                EXPECT_TRUE(LiveDisplay::WaitFor([&] { return box->lineEdit()->selectedText() == box->currentText(); }, 5000));
+            } else {
+                LiveDisplay::Click(ScreenRect(box).center());
+                ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->view()->isVisible(); }, 10000));
+                LiveDisplay::Keys({QStringLiteral("Escape")});
+                ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+            }
+        }
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return focus->hasFocus(); }, 5000));
+
+        QMap<QString, QDateTime> stamps;
+        for (const QString& p : paths)
+            stamps[p] = QFileInfo(p).lastModified();
+        const QString saved = front->LabFN();
+        QThread::msleep(20);
+        LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(saved).lastModified() != stamps[saved]; }, 10000));
+        LiveDisplay::Settle(300);
+        for (const QString& p : paths)
+            if (p != saved)
+                EXPECT_EQ(QFileInfo(p).lastModified(), stamps[p]) << p.toStdString() << " was saved too";
+
+        const qsizetype open = Main().MdiArea()->subWindowList().size();
+        QPointer<frmChild> closing(front);
+        ASSERT_TRUE(focus->hasFocus());
+        LiveDisplay::Keys({QStringLiteral("ctrl+F4")});
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !closing || closing->IsClosed(); }, 10000));
+        LiveDisplay::Settle(300);
+        EXPECT_EQ(Main().MdiArea()->subWindowList().size(), open - 1);
+        LiveDisplay::Grab(ScreenRect(&Main()))
+            .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("keys-from-%1.png").arg(QLatin1String(c.sBox ? c.sBox : "surface"))));
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
 // After an object is inserted with a toolbox tool, the tool's prompt leaves the status bar: a
 // picture (its file chooser cancelled) leaves it blank; text shows the prompt of its value editor.
 TEST_F(MenusAndToolsOnDisplay, TheInsertPromptLeavesTheStatusBarAfterTheInsert)
