@@ -31,7 +31,10 @@
 #include "text/classPtResource.h"
 
 #include <QCloseEvent>
+#include <QAction>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -51,6 +54,13 @@ frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
     ChildSetTitle(true, g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) + QStringLiteral("..."));
     resize(640, 480);
     InitMenus();
+    // The window's Close answers Ctrl+F4 on every desktop, besides the desktop's own close key.
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (QMenu* system = systemMenu(); system && !closeKeys.contains(ctrlF4))
+        for (QAction* a : system->actions())
+            if (!closeKeys.isEmpty() && a->shortcuts() == closeKeys)
+                a->setShortcuts(QList<QKeySequence>{ctrlF4} + closeKeys);
 }
 
 frmChild::~frmChild()

@@ -38,10 +38,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -168,7 +170,8 @@ const QList<frmMain::ToolEntry>& frmMain::ToolTable()
 
 namespace {
 // A combo box tool: it tells the window before its list drops down, and hands Enter, Tab and the
-// loss of the focus to the window.
+// loss of the focus to the window. The active document window's own keys (Ctrl+F4 closes it)
+// work from the box as well, unless the box uses the key itself.
 class ToolComboBox : public QComboBox {
 public:
     ToolComboBox(frmMain* w, const QString& sName) : QComboBox(w), m_w(w), m_sName(sName) {}
@@ -182,6 +185,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        if (QPointer<QAction> a = std::exchange(m_documentKey, nullptr); a && a == documentCommand(e)) {
+            a->trigger();
+            return;
+        }
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (m_sName == QLatin1String("FontSizeTool") && enter) {
             guarded(QStringLiteral("cboFontSize_KeyPress"), [this] { m_w->cboFontSize_KeyPress(13); });
@@ -196,6 +203,19 @@ protected:
     }
     bool event(QEvent* e) override
     {
+        // Qt offers the document window's keys only while the focus is inside that window: a key
+        // the box leaves alone is taken here and run in keyPressEvent.
+        if (e->type() == QEvent::ShortcutOverride) {
+            m_documentKey = nullptr;
+            const bool bDone = QComboBox::event(e);
+            if (!e->isAccepted())
+                if (QAction* a = documentCommand(static_cast<QKeyEvent*>(e))) {
+                    m_documentKey = a;
+                    e->accept();
+                    return true;
+                }
+            return bDone;
+        }
         if (e->type() == QEvent::KeyPress && m_sName == QLatin1String("FontSizeTool") &&
             static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab)
             guarded(QStringLiteral("cboFontSize_KeyPress"), [this] { m_w->cboFontSize_KeyPress(9); });
@@ -226,8 +246,23 @@ protected:
     }
 
 private:
+    // The active document window's enabled command for this key, if any: one window only, so a
+    // key never runs the command of another label.
+    QAction* documentCommand(const QKeyEvent* k) const
+    {
+        frmChild* c = m_w->ActiveChild();
+        if (!c || k->key() == 0 || k->key() == Qt::Key_unknown)
+            return nullptr;
+        const QKeySequence key(k->keyCombination());
+        for (QAction* a : c->actions())
+            if (a->isEnabled() && a->shortcuts().contains(key))
+                return a;
+        return nullptr;
+    }
+
     frmMain* m_w;
     QString m_sName;
+    QPointer<QAction> m_documentKey;
 };
 }
 

@@ -495,8 +495,10 @@ void classMickey::InsertDone(int16_t nShift, float x, float y, bool& bBlankStatu
     IDesignWindows& windows = DesignWindows().Current();
     windows.SetToolButton(Globals1::fnbToolKeyStr(tool), 0);
     windows.SetToolButton(Globals1::fnbToolKeyStr(0), 1);
+    // Text and barcode go on into their value editor, which puts its own prompt in the status bar;
+    // the other kinds leave the tool's prompt to be cleared.
     const int16_t nMode = (tool == 5 || tool == 6) ? 2 : 1;
-    if (tool >= 5)
+    if (nMode == 2)
         bBlankStatus = false;
     float ex = x, ey = y;
     if (tool == 1 && nShift == 1)

@@ -401,9 +401,9 @@ TEST_F(MickeyTest, InsertingWithEachTool)
         {2, 1, 2.5f, 1.25f, true, {1, 1, 2.5f, 1.25f}, true},  // Shift constrains lines only
         {3, 0, 2, 1.75f, false, {}, true},
         {4, 0, 2.5f, 1.75f, true, {1, 1, 2.5f, 1.75f}, true},
-        {5, 0, 1, 1, false, {}, false},
+        {5, 0, 1, 1, false, {}, false},   // text and barcode: their value editor prompts
         {6, 0, 1, 1, false, {}, false},
-        {7, 0, 2, 2, false, {}, false},
+        {7, 0, 2, 2, false, {}, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.tool * 10 + r.shift);

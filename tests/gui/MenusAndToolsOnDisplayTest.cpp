@@ -10,12 +10,15 @@
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +26,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -283,6 +287,156 @@ TEST_F(MenusAndToolsOnDisplay, VisitUsOnTheWebWithoutABrowserShowsTheAddress)
     EXPECT_TRUE(text.contains(QStringLiteral("https://www.pellucor.com"))) << text.toStdString();
     EXPECT_FALSE(title.isEmpty());
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+namespace {
+// The window of the toolbox tool's button, to be clicked.
+QWidget* toolButton(frmMain& main, const QString& sTool)
+{
+    QAction* tool = main.Tool(sTool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : main.findChildren<QToolBar*>())
+        if (QWidget* w = tool ? tb->widgetForAction(tool) : nullptr)
+            button = w;
+    return button;
+}
+}   // namespace
+
+// Four labels open, each with a barcode. With the focus on the label's surface, then in a box of
+// the main window's toolbars (the zoom box, then the symbology box), the keys of the label's
+// commands reach the label in front and only that one: Ctrl+S saves it, Ctrl+F4 closes it. The
+// zoom box keeps the keys its text needs (Ctrl+A selects the text, not the label's objects).
+TEST_F(MenusAndToolsOnDisplay, TheFrontLabelsKeysWorkWhileAToolbarBoxHasTheFocus)
+{
+    QStringList paths;
+    for (const char* name : {"keys-one.lab", "keys-two.lab", "keys-three.lab", "keys-four.lab"}) {
+        paths << Folder() + u'/' + QLatin1String(name);
+        QFile::remove(paths.last());
+        ASSERT_EQ(DemoLabel::WriteLabel(paths.last(), 4, 2,
+                                        [](classAtomCol& bucket) {
+                                            auto code = std::make_shared<classAtom>();
+                                            code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.2f, 1.6f, 0.6f, false);
+                                            bucket.AddAtom(code);
+                                        }),
+                  QString());
+    }
+    Start(paths);
+    ASSERT_EQ(Main().MdiArea()->subWindowList().size(), 4);
+
+    struct Case {
+        const char* sBox;   // null: the label's surface
+        bool bEditable;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{"ZoomTool", true}, Case{"DevezorTool", false}}) {
+        SCOPED_TRACE(c.sBox ? c.sBox : "surface");
+        frmChild* front = Child();
+        ASSERT_TRUE(front);
+        front->showMaximized();
+        Main().MdiArea()->setActiveSubWindow(front);
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return front->picDraw->isVisible(); }, 10000));
+        // The barcode selected, so that the symbology box is offered.
+        front->picDraw->setFocus();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return front->picDraw->hasFocus(); }, 10000));
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return front->BucketLocal()->Atoms()[0]->IsSelected(); }, 10000));
+
+        QComboBox* box = c.sBox ? Main().ToolCombo(QString::fromLatin1(c.sBox)) : nullptr;
+        QWidget* focus = box ? static_cast<QWidget*>(box) : front->picDraw;
+        ASSERT_TRUE(!c.sBox || box);
+        if (box) {
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->isEnabled() && box->isVisible(); }, 10000));
+            if (c.bEditable) {
+                LiveDisplay::Click(ScreenRect(box->lineEdit()).center());
+                ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 5000));
+                // The box's own keys: Ctrl+A selects its text.
+                box->lineEdit()->deselect();
+                LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+                EXPECT_TRUE(LiveDisplay::WaitFor([&] { return box->lineEdit()->selectedText() == box->currentText(); }, 5000));
+            } else {
+                LiveDisplay::Click(ScreenRect(box).center());
+                ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->view()->isVisible(); }, 10000));
+                LiveDisplay::Keys({QStringLiteral("Escape")});
+                ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+            }
+        }
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return focus->hasFocus(); }, 5000));
+
+        QMap<QString, QDateTime> stamps;
+        for (const QString& p : paths)
+            stamps[p] = QFileInfo(p).lastModified();
+        const QString saved = front->LabFN();
+        QThread::msleep(20);
+        LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(saved).lastModified() != stamps[saved]; }, 10000));
+        LiveDisplay::Settle(300);
+        for (const QString& p : paths)
+            if (p != saved)
+                EXPECT_EQ(QFileInfo(p).lastModified(), stamps[p]) << p.toStdString() << " was saved too";
+
+        const qsizetype open = Main().MdiArea()->subWindowList().size();
+        QPointer<frmChild> closing(front);
+        ASSERT_TRUE(focus->hasFocus());
+        LiveDisplay::Keys({QStringLiteral("ctrl+F4")});
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !closing || closing->IsClosed(); }, 10000));
+        LiveDisplay::Settle(300);
+        EXPECT_EQ(Main().MdiArea()->subWindowList().size(), open - 1);
+        LiveDisplay::Grab(ScreenRect(&Main()))
+            .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("keys-from-%1.png").arg(QLatin1String(c.sBox ? c.sBox : "surface"))));
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+// After an object is inserted with a toolbox tool, the tool's prompt leaves the status bar: a
+// picture (its file chooser cancelled) leaves it blank; text shows the prompt of its value editor.
+TEST_F(MenusAndToolsOnDisplay, TheInsertPromptLeavesTheStatusBarAfterTheInsert)
+{
+    openLabel(QStringLiteral("prompt.lab"));
+    // The picture's file chooser is cancelled as it comes up.
+    QTimer watch;
+    watch.setInterval(200);
+    int nChoosers = 0;
+    QPointer<QWidget> answered;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow() || modal == answered)
+            return;
+        answered = modal;
+        ++nChoosers;
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    watch.start();
+    struct Case {
+        const char* sTool;
+        const char* sKind;
+        const char* sAfter;   // what the status panel starts with after the insert
+    };
+    int nObjects = 0;
+    for (const Case& c : {Case{"Insert Picture", "Picture", ""}, Case{"Insert Text", "Text", "Enter the value for"}}) {
+        SCOPED_TRACE(c.sTool);
+        QWidget* button = toolButton(Main(), QString::fromLatin1(c.sTool));
+        ASSERT_TRUE(button && button->isVisible());
+        LiveDisplay::Click(ScreenRect(button).center());
+        const QString prompt = QStringLiteral("Click left mouse button on label to insert ") + QLatin1String(c.sKind);
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().StatusText(1).trimmed() == prompt; }, 10000))
+            << Main().StatusText(1).toStdString();
+        LiveDisplay::Click(ScreenRect(Child()->picDraw).topLeft() + QPoint(40 + 150 * nObjects, 40));
+        ++nObjects;
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == nObjects; }, 10000));
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+        LiveDisplay::Settle(500);
+        LiveDisplay::Grab(ScreenRect(&Main()))
+            .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("after-%1.png").arg(QLatin1String(c.sKind))));
+        const QString status = Main().StatusText(1).trimmed();
+        EXPECT_FALSE(status.contains(QStringLiteral("to insert"))) << status.toStdString();
+        EXPECT_TRUE(status.startsWith(QLatin1String(c.sAfter))) << status.toStdString();
+        if (!*c.sAfter)
+            EXPECT_TRUE(status.isEmpty()) << status.toStdString();
+        // Out of the text's value editor.
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+        LiveDisplay::Settle(300);
+    }
+    watch.stop();
+    EXPECT_EQ(nChoosers, 1);
 }
 
 }
