@@ -12,6 +12,7 @@
 #include "data/DataWindowService.h"
 #include "design/classToolBox.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogService.h"
@@ -70,6 +71,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     SourceNamingProvider() = [] { return COMDB::SourceNaming{.nDBType = COMDB::kDBTypeODBC}; };
     FilterPrompts().Install(&prompt);
     EDSCriteriaFactory() = [] { return std::unique_ptr<IEDSCriteria>(); };
+    QBRequestProcessorFactory() = [] { return std::unique_ptr<QBXMLRPLib::RequestProcessor>(); };
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -87,6 +89,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_EQ(COMDB::CurrentSourceNaming().nDBType, COMDB::kDBTypeAccess);
     EXPECT_EQ(FilterPrompts().Installed(), nullptr);
     EXPECT_FALSE(EDSCriteriaFactory());
+    // The QuickBooks link's socket.
+    EXPECT_FALSE(QBRequestProcessorFactory());
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);
@@ -103,6 +107,9 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     ProgramObjects::CreateAll();
     CurrentDocument::PointAtStandAlone();
     ASSERT_NE(ProgramObjects::Boss(), nullptr);
+    // The picture pool and the mouse handler's identifier come with the program's objects.
+    ASSERT_NE(ModelServices::PicturePool().Installed(), nullptr);
+    ASSERT_TRUE(MickeyDocumentIdSetter());
     classAtomCol list;
     AtomDocuments::Register(4, &list);
     AtomDocuments::SetCurrent(&list);
@@ -117,6 +124,8 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     EXPECT_EQ(CurrentDocument::Current(), DocumentObjects());
     EXPECT_EQ(AtomDocuments::Current(), nullptr);
     EXPECT_EQ(AtomDocuments::Find(4), nullptr);
+    EXPECT_EQ(ModelServices::PicturePool().Installed(), nullptr);
+    EXPECT_FALSE(MickeyDocumentIdSetter());
     EXPECT_FALSE(g_bPlivant || g_bMainLoaded || g_bEditMode || g_bPropRefreshHold);
     EXPECT_EQ(g_nLastChildID, 1);
     EXPECT_EQ(g_nNextNewFileNo, 1);
