@@ -3,6 +3,7 @@
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
 #include "app/classProp.h"
+#include "core/CoreServices.h"
 #include "core/classCustomListMgr.h"
 #include "core/classEXPList.h"
 #include "core/classGrid.h"
@@ -18,6 +19,7 @@
 #include "design/classToolBox.h"
 #include "design/classUndo.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "model/classLTMgr.h"
 #include "model/classLabel.h"
@@ -48,7 +50,7 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_Prop, [] { return std::make_shared<classProp>(); });
     RegisterDefault(o.g_LTMgr, [] {
         auto pool = std::make_shared<classLTMgr>();
-        AtomPicturePool::Set(pool.get());
+        ModelServices::PicturePool().Install(pool.get());
         return pool;
     });
     RegisterDefault(o.g_ToolBox, [] { return std::make_shared<classToolBox>(); });
@@ -64,8 +66,8 @@ void RegisterStandardFactories()
     RegisterDefault(o.g_DesignerStag, [] { return std::make_shared<classDesigner>(); });
     RegisterDefault(o.g_EDSPreviewStag, [] { return std::make_shared<classEDSPreview>(); });
     // A document's mouse handler carries the document's identifier.
-    if (!o.setMickeyDocumentId)
-        o.setMickeyDocumentId = [](classMickey& m, int16_t nID) { m.InternalID(nID); };
+    if (!MickeyDocumentIdSetter())
+        MickeyDocumentIdSetter() = [](classMickey& m, int16_t nID) { m.InternalID(nID); };
     // The object list reaches the current document's undo history, zoom and layout through these.
     DesignModelServices::Install();
     PrintModelServices::Install();

@@ -1,32 +1,20 @@
 #include "barpaint/DrawSettings.h"
 
+#include "barpaint/BarPaintServices.h"
+
 #include "platform/ServiceHook.h"
 #include "platform/Settings.h"
-
-#include <QElapsedTimer>
 
 namespace BarPaint {
 
 namespace {
 const char* const kKey = "Software\\Pellucor Technologies\\Veltrane";
 
-uint32_t SystemTicks()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    // Ticks since the first call, offset so that the first read is always due.
-    return uint32_t(timer.elapsed()) + 3001u;
-}
-
-// The settings as last read, with where they are read from: program state, back to the start
-// with the program-state reset.
+// The settings as last read: program state, back to the start with the program-state reset.
 struct State {
     int32_t writeToDC = 0;
     int32_t maxWidth = 5;
     uint32_t lastRead = 0;
-    DrawSettingsReader reader = ReadDrawSettingsFromStore;
-    std::function<uint32_t()> clock = SystemTicks;
 };
 
 State& state()
@@ -65,12 +53,13 @@ bool ReadDrawSettingsFromStore(int32_t& writeToDC, int32_t& maxWidthInches)
 void ReadDrawSettings(int32_t& writeToDC, int32_t& maxWidthInches)
 {
     State& s = state();
-    const uint32_t now = s.clock();
+    IDrawSettingsSource& source = BarPaintServices::DrawSettingsSource().Current();
+    const uint32_t now = source.Ticks();
     if (uint32_t(now - s.lastRead) > 3000u) {
         s.writeToDC = 0;
         s.maxWidth = 5;
         int32_t w = 0, m = 0;
-        if (s.reader && s.reader(w, m)) {
+        if (source.Read(w, m)) {
             s.writeToDC = w;
             s.maxWidth = m;
             s.lastRead = now;
@@ -81,10 +70,6 @@ void ReadDrawSettings(int32_t& writeToDC, int32_t& maxWidthInches)
     writeToDC = s.writeToDC;
     maxWidthInches = s.maxWidth;
 }
-
-void SetDrawSettingsReader(DrawSettingsReader reader) { state().reader = std::move(reader); }
-
-void SetDrawSettingsClock(std::function<uint32_t()> clock) { state().clock = std::move(clock); }
 
 void ResetDrawSettings()
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The drawing settings "Write To DC" and "Max Devezor Width", read from the
-// per-user key of the program and cached for three seconds.
+// per-user key of the program (or the source installed in
+// BarPaintServices::DrawSettingsSource) and cached for three seconds.
 
 #include <cstdint>
-#include <functional>
 
 namespace BarPaint {
 
@@ -11,14 +11,10 @@ namespace BarPaint {
 // successful read is more than 3000 ms old.
 void ReadDrawSettings(int32_t& writeToDC, int32_t& maxWidthInches);
 
-// Test hooks: the reader answers false when the key does not open; the clock
-// gives milliseconds. Reset clears the cache.
-using DrawSettingsReader = std::function<bool(int32_t& writeToDC, int32_t& maxWidthInches)>;
-void SetDrawSettingsReader(DrawSettingsReader reader);
-void SetDrawSettingsClock(std::function<uint32_t()> clock);
+// Forgets the cached settings: the next call reads them.
 void ResetDrawSettings();
 
-// The reader over the settings store (the default).
+// The reader over the settings store (the default source); false when the key does not open.
 bool ReadDrawSettingsFromStore(int32_t& writeToDC, int32_t& maxWidthInches);
 
 }

@@ -7,21 +7,13 @@
 #     (IName*) that is not const: a function-local, class or file static, or a variable at
 #     namespace scope;
 #   - a setter taking a function or an interface pointer that writes it into a static reached
-#     through an accessor ("state().x = ...").
+#     through an accessor ("state().x = ...");
+#   - a static (not const) of a struct or class that holds such a member, as an accessor
+#     returning a reference to it hands out ("static Gates g; return g;").
 # Comments and #include lines are not read. Run by ctest (service_rule.*); ROOT is the tree.
 cmake_minimum_required(VERSION 3.16)
 
 set(folders platform core text model design print printers data wizard app barpaint barform)
-
-# State that is not a hook of a higher layer: each registers its own reset.
-set(allowed
-  # The open documents and the current one (AtomDocuments), and the picture pool the document
-  # layer registers; cleared by the reset it registers.
-  model/IAtomDocument.cpp
-  # The drawing settings' reader and clock (tests give their own); ResetDrawSettings and the
-  # reset it registers.
-  barpaint/DrawSettings.cpp
-)
 
 set(files "")
 foreach(folder IN LISTS folders)
@@ -60,6 +52,28 @@ set(ws "[ \t\n]")
 # A function-typed or interface-pointer type, possibly qualified.
 set(slot_type "(${id}::)*(std::function<[^;{}]*>|(${alias_alt})[^A-Za-z0-9_:<]|I[A-Z][A-Za-z0-9_]*${ws}*\\*)")
 set(static_slot "static${ws}+(inline${ws}+)?${slot_type}${ws}*${id}${ws}*(;|=|\\{|\\[)")
+# The structs and classes that hold such a member (their body without nested braces): a static
+# one reached through an accessor ("static Gates g; return g;") is a set of slots as well.
+set(slot_structs "")
+# A CMake list splits at semicolons: the code is read with each one as an @.
+string(REPLACE ";" "@" member_type "${slot_type}")
+foreach(f IN LISTS files)
+  read_code(${f} code)
+  string(REPLACE ";" "@" code "${code}")
+  string(REGEX MATCHALL "(struct|class)${ws}+${id}${ws}*(final${ws}*)?(:[^@{}]*)?\\{[^{}]*\\}" found "${code}")
+  foreach(body IN LISTS found)
+    if(body MATCHES "[@{]${ws}*${member_type}${ws}*${id}${ws}*(@|=)")
+      string(REGEX REPLACE "^(struct|class)${ws}+(${id}).*" "\\2" name "${body}")
+      list(APPEND slot_structs ${name})
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES slot_structs)
+list(JOIN slot_structs "|" struct_alt)
+set(static_struct "")
+if(NOT struct_alt STREQUAL "")
+  set(static_struct "static${ws}+(inline${ws}+)?(${id}::)*(${struct_alt})${ws}+${id}${ws}*(;|=|\\{)")
+endif()
 set(namespace_slot "\n${slot_type}${ws}*${id}${ws}*(;|=|\\{)")
 set(setter "Set[A-Za-z0-9_]*${ws}*\\(${ws}*(const${ws}+)?${slot_type}[^)]*\\)${ws}*\\{[^}]*${id}\\(\\)(\\.${id})*${ws}*=[^=]")
 
@@ -67,9 +81,6 @@ set(bad "")
 foreach(f IN LISTS files)
   file(RELATIVE_PATH rel ${ROOT} ${f})
   if(rel MATCHES "^platform/ServiceHook\\.(h|cpp)$" OR rel MATCHES "Services?\\.(h|cpp)$")
-    continue()
-  endif()
-  if(rel IN_LIST allowed)
     continue()
   endif()
   read_code(${f} code)
@@ -82,6 +93,10 @@ foreach(f IN LISTS files)
   elseif(code MATCHES "${namespace_slot}")
     string(STRIP "${CMAKE_MATCH_0}" m)
     list(APPEND bad "${rel}: a function or interface pointer at namespace scope outside the service files: '${m}'")
+  endif()
+  if(static_struct AND code MATCHES "${static_struct}")
+    string(REGEX REPLACE "${ws}*[;={]$" "" m "${CMAKE_MATCH_0}")
+    list(APPEND bad "${rel}: a static set of functions or interface pointers outside the service files: '${m}'")
   endif()
   if(code MATCHES "${setter}")
     string(REGEX MATCH "Set[A-Za-z0-9_]*" name "${CMAKE_MATCH_0}")

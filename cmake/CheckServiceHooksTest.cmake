@@ -24,11 +24,15 @@ set(cases
   "namespace_function|core/Help.cpp|namespace {\nstd::function<void(int)> s_viewer@\n}|fail"
   "setter_into_state|core/Help.cpp|struct State { Help::Viewer v@ }@\nState& state()@\nvoid SetViewer(Help::Viewer v)\n{\n    state().v = std::move(v)@\n}|fail"
   "setter_pointer|core/Help.cpp|IViewer*& current()@\nvoid SetViewer(IViewer* p) { current() = p@ }|fail"
+  "accessor_struct|core/Help.cpp|struct Gates {\n    std::function<bool()> ask@\n    int n = 0@\n}@\nGates& gates() { static Gates g@ return g@ }|fail"
+  "accessor_struct_of_pointers|core/Help.cpp|struct Parts { IViewer* viewer = nullptr@ }@\nParts& parts() { static Parts p@ return p@ }|fail"
   "in_service_file|core/HelpServices.cpp|static ServiceHook<int> h@\nstatic std::function<void()> f@\nIViewer* s_v = nullptr@|pass"
   "const_table|core/Help.cpp|static const std::function<int()> table[] = {}@|pass"
   "returns_function|core/Help.h|struct Help3 { static std::function<void()> Make()@ }@|pass"
   "member_setter|core/Help.cpp|struct Clock { void SetNow(std::function<int()> n) { m_now = std::move(n)@ } std::function<int()> m_now@ }@|pass"
   "comment_and_include|core/Help.cpp|#include \"platform/ServiceHook.h\"\n// a ServiceHook or a static std::function<void()> f in a comment\nint x@|pass"
+  "const_struct|core/Help.cpp|struct Gates { std::function<bool()> ask@ }@\nconst Gates& gates() { static const Gates g{}@ return g@ }|pass"
+  "plain_struct|core/Help.cpp|struct Counts { int n = 0@ }@\nCounts& counts() { static Counts c@ return c@ }|pass"
   "local_object|core/Help.cpp|void run() { std::function<void()> f = [] {}@ f()@ }|pass"
 )
 

@@ -14,3 +14,9 @@ COMDB::SourceNamingProvider& SourceNamingProvider()
     static ServiceHook<std::function<COMDB::SourceNaming()>> provider;
     return *provider;
 }
+
+std::function<void(classMickey&, int16_t)>& MickeyDocumentIdSetter()
+{
+    static ServiceHook<std::function<void(classMickey&, int16_t)>> setter;
+    return *setter;
+}

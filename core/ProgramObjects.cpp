@@ -1,5 +1,6 @@
 #include "core/ProgramObjects.h"
 
+#include "core/CoreServices.h"
 #include "platform/ServiceHook.h"
 
 namespace ProgramObjects {
@@ -92,7 +93,7 @@ void ClearFactories()
     for (const Entry& e : Table())
         e.forget();
     All().g_EDSStag.factory = nullptr;
-    All().setMickeyDocumentId = nullptr;
+    MickeyDocumentIdSetter() = nullptr;
 }
 
 void NoteCreated(std::function<void()> release) { releases().append(std::move(release)); }
@@ -200,8 +201,8 @@ DocumentObjects DocumentObjects::NewForDocument(int16_t nID)
     d.g_Grid = Make(o.g_GridStag);
     d.g_Zoom = Make(o.g_ZoomStag);
     d.g_Mickey = Make(o.g_MickeyStag);
-    if (d.g_Mickey && o.setMickeyDocumentId)
-        o.setMickeyDocumentId(*d.g_Mickey, nID);
+    if (d.g_Mickey && MickeyDocumentIdSetter())
+        MickeyDocumentIdSetter()(*d.g_Mickey, nID);
     d.g_WorkPalette = Make(o.g_WorkPaletteStag);
     d.g_Designer = Make(o.g_DesignerStag);
     d.g_EDSPreview = Make(o.g_EDSPreviewStag);

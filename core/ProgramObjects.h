@@ -77,8 +77,6 @@ struct Objects {
     Slot<classMickey> g_MickeyStag;
     Slot<classWorkingPalette> g_WorkPaletteStag;
     Slot<classDesigner> g_DesignerStag;
-    // How a document's own mouse handler learns the document's identifier (its InternalID).
-    std::function<void(classMickey&, int16_t nID)> setMickeyDocumentId;
 };
 
 // The one set of program-wide objects and their factories.

@@ -6,8 +6,6 @@ IDataWindows::~IDataWindows() {}
 
 IQuickBooksWindows::~IQuickBooksWindows() {}
 
-std::unique_ptr<QBXMLRPLib::RequestProcessor> IQuickBooksWindows::MakeRequestProcessor() { return nullptr; }
-
 ServiceSlot<IDataWindows>& DataWindows()
 {
     static ServiceSlot<IDataWindows> slot;
@@ -29,5 +27,11 @@ ServiceSlot<IFilterPrompt>& FilterPrompts()
 EDSCriteriaMaker& EDSCriteriaFactory()
 {
     static ServiceHook<std::function<std::unique_ptr<IEDSCriteria>()>> maker;
+    return *maker;
+}
+
+QBRequestProcessorMaker& QBRequestProcessorFactory()
+{
+    static ServiceHook<std::function<std::unique_ptr<QBXMLRPLib::RequestProcessor>()>> maker;
     return *maker;
 }

@@ -96,8 +96,6 @@ public:
     // The refresh question on the data source (it answers through QBRefetchQuestion::Answer);
     // false: not shown.
     virtual bool ShowRefetchQuestion(IQBDataSource&) { return false; }
-    // The request processor (null: the one over the endpoint's socket).
-    virtual std::unique_ptr<QBXMLRPLib::RequestProcessor> MakeRequestProcessor();
 };
 
 // The slots (not owned): nothing installed shows no window. The filter prompt has no defaults:
@@ -109,3 +107,8 @@ ServiceSlot<IFilterPrompt>& FilterPrompts();
 // What a description's criteria are made by: empty, the program's own (a test gives its own).
 using EDSCriteriaMaker = std::function<std::unique_ptr<IEDSCriteria>()>;
 EDSCriteriaMaker& EDSCriteriaFactory();
+
+// What the QuickBooks link's request processor is made by: empty, the one over the endpoint's
+// socket (a test gives its own).
+using QBRequestProcessorMaker = std::function<std::unique_ptr<QBXMLRPLib::RequestProcessor>()>;
+QBRequestProcessorMaker& QBRequestProcessorFactory();

@@ -144,8 +144,9 @@ QString Endpoint()
 
 std::unique_ptr<RequestProcessor> CreateRequestProcessor()
 {
-    if (std::unique_ptr<RequestProcessor> made = QuickBooksWindows().Current().MakeRequestProcessor())
-        return made;
+    if (const QBRequestProcessorMaker& make = QBRequestProcessorFactory())
+        if (std::unique_ptr<RequestProcessor> made = make())
+            return made;
     return std::make_unique<SocketProcessor>(Endpoint());
 }
 

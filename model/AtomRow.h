@@ -57,7 +57,5 @@ struct AtomRowFormat {
     std::function<std::shared_ptr<AtomRow>()> newRow;
 };
 
-// The format of the object lists: the label object's (classAtom::RowFormat)
-// unless a test installs another.
+// The format of the object lists: the label object's (classAtom::RowFormat).
 const AtomRowFormat& DefaultAtomRowFormat();
-void SetDefaultAtomRowFormat(const AtomRowFormat& format);

@@ -3,6 +3,8 @@
 // pool. The object list, the grid, the selection cache and the picture pool
 // implement these; tests plug in fakes.
 
+#include "model/ModelServices.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -38,21 +40,8 @@ public:
     virtual int16_t SelectCount() const;
 };
 
-// The open documents, keyed by their identifier (classAtom::InternalID), and
-// the current one, used when an object's identifier names no open document.
-namespace AtomDocuments {
-// Registers (or with nullptr removes) the document of an identifier.
-void Register(int16_t nInternalID, IAtomDocument* pDoc);
-void Unregister(int16_t nInternalID);
-void SetCurrent(IAtomDocument* pDoc);
-IAtomDocument* Current();
-// The document with that identifier, else the current one; null when there is none.
-IAtomDocument* Find(int16_t nInternalID);
-// Forgets every document (tests).
-void Reset();
-}
-
-// The picture pool (classLTMgr): one registration per picture object number.
+// The picture pool (classLTMgr): one registration per picture object number. Installed in
+// ModelServices::PicturePool.
 class IAtomPicturePool {
 public:
     virtual ~IAtomPicturePool();
@@ -61,8 +50,3 @@ public:
     virtual int16_t ByeBye(int16_t nAtomID) = 0;
 };
 
-namespace AtomPicturePool {
-// Installs the pool (not owned); nullptr removes it.
-void Set(IAtomPicturePool* pPool);
-IAtomPicturePool* Current();
-}

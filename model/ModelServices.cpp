@@ -3,7 +3,10 @@
 #include "model/AtomDrawContext.h"
 #include "model/AtomPictureContext.h"
 #include "model/AtomValueContext.h"
+#include "model/IAtomDocument.h"
 #include "model/classLabel.h"
+
+#include <QHash>
 
 IModelEditing::~IModelEditing() {}
 
@@ -27,6 +30,12 @@ ServiceSlot<IModelPrinting>& Printing()
 ServiceSlot<IModelWindows>& Windows()
 {
     static ServiceSlot<IModelWindows> slot;
+    return slot;
+}
+
+ServiceSlot<IAtomPicturePool>& PicturePool()
+{
+    static ServiceSlot<IAtomPicturePool> slot;
     return slot;
 }
 
@@ -59,4 +68,49 @@ PrintGates& Gates()
     static ServiceHook<PrintGates> g;
     return *g;
 }
+}
+
+namespace {
+struct DocumentRegistry {
+    QHash<int16_t, IAtomDocument*> byId;
+    IAtomDocument* current = nullptr;
+};
+
+// Cleared by the program-state reset.
+DocumentRegistry& documents()
+{
+    static DocumentRegistry registry;
+    static const bool resets = (Services::OnReset([] { registry = DocumentRegistry{}; }), true);
+    (void)resets;
+    return registry;
+}
+}
+
+namespace AtomDocuments {
+void Register(int16_t nInternalID, IAtomDocument* pDoc)
+{
+    if (pDoc)
+        documents().byId.insert(nInternalID, pDoc);
+    else
+        documents().byId.remove(nInternalID);
+}
+
+void Unregister(int16_t nInternalID)
+{
+    IAtomDocument* pDoc = documents().byId.take(nInternalID);
+    if (pDoc && documents().current == pDoc)
+        documents().current = nullptr;
+}
+
+void SetCurrent(IAtomDocument* pDoc) { documents().current = pDoc; }
+
+IAtomDocument* Current() { return documents().current; }
+
+IAtomDocument* Find(int16_t nInternalID)
+{
+    IAtomDocument* pDoc = documents().byId.value(nInternalID, nullptr);
+    return pDoc ? pDoc : documents().current;
+}
+
+void Reset() { documents() = DocumentRegistry{}; }
 }

@@ -16,6 +16,8 @@ class classAtom;
 class classAtomCol;
 class IPrintJob;
 class IProgressPrinting;
+class IAtomDocument;
+class IAtomPicturePool;
 
 class IModelEditing {
 public:
@@ -82,6 +84,9 @@ struct PrintGates {
 ServiceSlot<IModelEditing>& Editing();
 ServiceSlot<IModelPrinting>& Printing();
 ServiceSlot<IModelWindows>& Windows();
+// The picture pool the program objects create (classLTMgr); nothing installed: pictures register
+// nowhere.
+ServiceSlot<IAtomPicturePool>& PicturePool();
 // What drawing, pictures, values and the label summary read of the layers above: each is a set
 // of parts that several layers fill in at start-up (through AtomDrawContext::Set and the like),
 // kept here with the answers above and removed with them by the program-state reset.
@@ -90,4 +95,19 @@ AtomPictureContext::Providers& PictureProviders();
 AtomValueContext::Providers& ValueProviders();
 LabelSummaryParts& SummaryParts();
 PrintGates& Gates();
+}
+
+// The open documents, keyed by their identifier (classAtom::InternalID), and the current one,
+// used when an object's identifier names no open document: the document windows register
+// them; the program-state reset forgets them.
+namespace AtomDocuments {
+// Registers (or with nullptr removes) the document of an identifier.
+void Register(int16_t nInternalID, IAtomDocument* pDoc);
+void Unregister(int16_t nInternalID);
+void SetCurrent(IAtomDocument* pDoc);
+IAtomDocument* Current();
+// The document with that identifier, else the current one; null when there is none.
+IAtomDocument* Find(int16_t nInternalID);
+// Forgets every document (tests).
+void Reset();
 }

@@ -7,6 +7,7 @@
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "platform/Folders.h"
 #include "platform/Vb.h"
 
@@ -106,7 +107,7 @@ classAtom::~classAtom()
             if (g_bTraceOn)
                 classTrace::Current().Log(QStringLiteral("classAtom::Terminate() pic file=") +
                                           (m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile));
-            if (IAtomPicturePool* pool = AtomPicturePool::Current())
+            if (IAtomPicturePool* pool = ModelServices::PicturePool().Installed())
                 pool->ByeBye(m_nAtomID);
         }
     } catch (...) {
@@ -240,7 +241,7 @@ void classAtom::EquateMeTo(const classAtom& cAtom, bool bFullEquate, bool bInclu
     if (bFullEquate)
         m_baPictureData = cAtom.m_baPictureData;
     if (bFullEquate && m_nType == AtomKind::Picture) {
-        if (IAtomPicturePool* pool = AtomPicturePool::Current())
+        if (IAtomPicturePool* pool = ModelServices::PicturePool().Installed())
             pool->RegisterMe(m_nAtomID, m_bPicLinkFile ? m_sPicFileName : m_sPicTmpFile);
     }
 }

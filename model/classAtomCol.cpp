@@ -8,16 +8,11 @@
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 
-namespace {
-AtomRowFormat& FormatSlot()
+const AtomRowFormat& DefaultAtomRowFormat()
 {
-    static AtomRowFormat format = classAtom::RowFormat();
+    static const AtomRowFormat format = classAtom::RowFormat();
     return format;
 }
-}
-
-const AtomRowFormat& DefaultAtomRowFormat() { return FormatSlot(); }
-void SetDefaultAtomRowFormat(const AtomRowFormat& format) { FormatSlot() = format; }
 
 classAtomCol::classAtomCol(AtomRowFormat format) : m_format(std::move(format)) {}
 

@@ -15,6 +15,7 @@
 #include "model/AtomTable.h"
 #include "model/AtomValueContext.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classLTMgr.h"
 #include "platform/DeviceContext.h"
 #include "platform/DialogService.h"
@@ -89,7 +90,7 @@ QString copyToNewTempFile(const QString& sFrom, QString& sWhy, QByteArray* pByte
 // The pool that draws pictures: the program's, or one just for this draw.
 classLTMgr& drawingPool(std::unique_ptr<classLTMgr>& own)
 {
-    if (auto* pool = dynamic_cast<classLTMgr*>(AtomPicturePool::Current()))
+    if (auto* pool = dynamic_cast<classLTMgr*>(ModelServices::PicturePool().Installed()))
         return *pool;
     own = std::make_unique<classLTMgr>();
     return *own;
@@ -402,7 +403,7 @@ bool classAtom::PicFileNameUpdate(const QString& sFileName, bool bModeFlag)
             SetDirty(true);
         // The object's embedded file is a new one: its old image is released.
         if (!m_bPicLinkFile) {
-            if (IAtomPicturePool* pool = AtomPicturePool::Current())
+            if (IAtomPicturePool* pool = ModelServices::PicturePool().Installed())
                 pool->ByeBye(m_nAtomID);
         }
     } catch (...) {

@@ -7,13 +7,14 @@
 #include "core/classTrace.h"
 #include "core/com_file.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 
 #include <QFile>
 
 // The picture is drawn from another file now: the pool's image of it goes.
 void classAtom::releasePoolImage()
 {
-    if (IAtomPicturePool* pool = AtomPicturePool::Current())
+    if (IAtomPicturePool* pool = ModelServices::PicturePool().Installed())
         pool->ByeBye(m_nAtomID);
 }
 

@@ -1,6 +1,7 @@
 #include "model/classLTMgr.h"
 
 #include "core/classTrace.h"
+#include "model/ModelServices.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbError.h"
@@ -34,8 +35,8 @@ classLTMgr::classLTMgr()
 
 classLTMgr::~classLTMgr()
 {
-    if (AtomPicturePool::Current() == this)
-        AtomPicturePool::Set(nullptr);
+    if (ModelServices::PicturePool().Installed() == this)
+        ModelServices::PicturePool().Install(nullptr);
 }
 
 classIdLtMap* classLTMgr::findAtom(const QString& sKey)

@@ -20,6 +20,12 @@ void Install(IPrintServices* services) { *current() = services; }
 
 IPrintServices* Current() { return *current(); }
 
+std::function<bool()>& OneCopySource()
+{
+    static ServiceHook<std::function<bool()>> s;
+    return *s;
+}
+
 PrinterLayoutMetrics CurrentLayout() { return *current() ? (*current())->CurrentLayout() : PrinterLayoutMetrics{}; }
 }
 

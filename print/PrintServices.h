@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class AtomRow;
 class IPrintJob;
@@ -75,4 +76,7 @@ void Install(IPrintServices* services);
 IPrintServices* Current();
 // The installed services' layout; the default (no labels' size) without services.
 PrinterLayoutMetrics CurrentLayout();
+// When set, whether the printer prints one copy at a time (the Options dialog's current value),
+// asked instead of the stored option.
+std::function<bool()>& OneCopySource();
 }

@@ -139,8 +139,8 @@ int32_t classPrinterMDI::lPrinterResV() const { return HasActiveSlave() ? m_oSla
 
 int32_t classPrinterMDI::lPrintCopies() const
 {
-    const PrinterAppOptions& o = AppOptions();
-    if (o.ptrOneCopySource ? o.ptrOneCopySource() : o.bPtrOneCopy)
+    const std::function<bool()>& source = PrintServices::OneCopySource();
+    if (source ? source() : AppOptions().bPtrOneCopy)
         return 1;
     return HasActiveSlave() ? m_oSlave->lMaxCopies() : m_lPrintCopies;
 }

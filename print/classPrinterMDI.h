@@ -63,9 +63,7 @@ struct PageCanvas {
 // Program-wide options the printer objects read (set at start-up from the
 // settings; tests set them directly).
 struct PrinterAppOptions {
-    bool bPtrOneCopy = false;         // lPrintCopies reads 1
-    // When set, asked instead of bPtrOneCopy (the Options dialog's current value).
-    std::function<bool()> ptrOneCopySource;
+    bool bPtrOneCopy = false;         // lPrintCopies reads 1 (unless PrintServices::OneCopySource answers)
     bool bEndDocVsNewPage = false;    // a page turn ends the document
     bool bOpenWithDefPtr = false;     // labels open with the default printer
     bool bRespectMaxCopies = false;   // an office printer's copies limit is respected

@@ -7,12 +7,13 @@
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
 #include "print/PrintModelServices.h"
+#include "print/PrintServices.h"
 #include "print/classLayout.h"
 #include "platform/PrinterDevice.h"
 
 void classPrinterMDI::InstallProgramHooks()
 {
-    AppOptions().ptrOneCopySource = [] { return OptionsModel::Host().PtrOneCopy(); };
+    PrintServices::OneCopySource() = [] { return OptionsModel::Host().PtrOneCopy(); };
     // The label's copies rule and page count read the printer's copies and the layout.
     PrintModelServices::Install();
 }

@@ -4,6 +4,7 @@
 #include "core/AtomSymbology.h"
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "model/classLTMgr.h"
 #include "platform/DialogService.h"
@@ -92,7 +93,7 @@ int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, Pcx
 
 classLTMgr& PicturePool()
 {
-    if (auto* pool = dynamic_cast<classLTMgr*>(AtomPicturePool::Current()))
+    if (auto* pool = dynamic_cast<classLTMgr*>(ModelServices::PicturePool().Installed()))
         return *pool;
     static classLTMgr own;
     return own;

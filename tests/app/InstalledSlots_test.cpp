@@ -266,6 +266,8 @@ const std::vector<Row>& table()
          "the serial drain's cancel check: print/ui's cancel window installs it while it is up"},
         {"core/ui/DialogPlacesService.cpp: ServiceHook<std::function<IDialogPlaces*()>>",
          "app (ProgramObjects::RegisterStandardFactories)", is([] { return DialogPlaces::Current(); })},
+        {"print/PrintServices.cpp: ServiceHook<std::function<bool()>>", "print (PrintingSetup::Install)",
+         is([] { return PrintServices::OneCopySource(); })},
         {"print/PrintServices.cpp: ServiceHook<IPrintServices*>", "app (StartMDI::InstallPrinting)",
          is([] { return PrintServices::Current(); })},
         {"print/PrintServices.cpp: ServiceSlot<IPrinterCatalogue>", "printers (the printer manager classPBoss)",
@@ -368,6 +370,14 @@ const std::vector<Row>& table()
          is([] { return FilterPrompts().Installed(); })},
         {"data/DataWindowService.cpp: ServiceHook<std::function<std::unique_ptr<IEDSCriteria>()>>", "-", nullptr,
          "a description makes the program's own criteria; only tests give a maker"},
+        {"data/DataWindowService.cpp: ServiceHook<std::function<std::unique_ptr<QBXMLRPLib::RequestProcessor>()>>",
+         "-", nullptr, "the QuickBooks link talks over the endpoint's socket; only tests give a maker"},
+        {"core/CoreServices.cpp: ServiceHook<std::function<void(classMickey&, int16_t)>>",
+         "app (ProgramObjects::RegisterStandardFactories)", is([] { return bool(MickeyDocumentIdSetter()); })},
+        {"model/ModelServices.cpp: ServiceSlot<IAtomPicturePool>", "app (the program object g_LTMgr)",
+         is([] { return ModelServices::PicturePool().Installed(); })},
+        {"barpaint/BarPaintServices.cpp: ServiceSlot<IDrawSettingsSource>", "-", nullptr,
+         "the drawing settings are read from the per-user key on the system's clock; only tests give a source"},
     };
     return rows;
 }

@@ -74,6 +74,7 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EDSCriteriaFactory() = [] { return std::unique_ptr<IEDSCriteria>(); };
     ModelServices::Gates().noPrinters = [] { return true; };
     ModelServices::Gates().showMappings = [] {};
+    QBRequestProcessorFactory() = [] { return std::unique_ptr<QBXMLRPLib::RequestProcessor>(); };
     ASSERT_EQ(ShowExamples::ShowExamplesDlg(false), 0);
     ASSERT_EQ(WindowServices::StatusBar(), &bar);
     ASSERT_EQ(&DialogService::Current(), &dialogs);
@@ -93,6 +94,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     EXPECT_FALSE(EDSCriteriaFactory());
     EXPECT_FALSE(ModelServices::Gates().noPrinters);
     EXPECT_FALSE(ModelServices::Gates().showMappings);
+    // The QuickBooks link's socket.
+    EXPECT_FALSE(QBRequestProcessorFactory());
     EXPECT_EQ(&DialogService::Current(), before);
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_EQ(SerialDrain::TimeoutMs(), 30000);
@@ -111,6 +114,9 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     ASSERT_NE(ProgramObjects::Boss(), nullptr);
     // The dialogs keep their places in the controller the program made.
     ASSERT_EQ(DialogPlaces::Current(), static_cast<IDialogPlaces*>(ProgramObjects::Boss()));
+    // The picture pool and the mouse handler's identifier come with the program's objects.
+    ASSERT_NE(ModelServices::PicturePool().Installed(), nullptr);
+    ASSERT_TRUE(MickeyDocumentIdSetter());
     classAtomCol list;
     AtomDocuments::Register(4, &list);
     AtomDocuments::SetCurrent(&list);
@@ -126,6 +132,8 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     EXPECT_EQ(CurrentDocument::Current(), DocumentObjects());
     EXPECT_EQ(AtomDocuments::Current(), nullptr);
     EXPECT_EQ(AtomDocuments::Find(4), nullptr);
+    EXPECT_EQ(ModelServices::PicturePool().Installed(), nullptr);
+    EXPECT_FALSE(MickeyDocumentIdSetter());
     EXPECT_FALSE(g_bPlivant || g_bMainLoaded || g_bEditMode || g_bPropRefreshHold);
     EXPECT_EQ(g_nLastChildID, 1);
     EXPECT_EQ(g_nNextNewFileNo, 1);

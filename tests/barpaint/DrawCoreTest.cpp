@@ -1,8 +1,10 @@
 // The core drawing routine: record checks and corrections, sizing, units and
 // dots, the caption, the settings cache, off-screen and direct drawing.
 
+#include "barpaint/BarPaintServices.h"
 #include "barpaint/DrawCore.h"
 #include "barpaint/DrawSettings.h"
+#include "platform/ServiceHook.h"
 #include "platform/Settings.h"
 
 #include <QImage>
@@ -15,6 +17,19 @@
 using namespace BarPaint;
 
 namespace {
+
+// Drawing settings a test gives, installed while it lives: each part the test sets answers in
+// place of the key or the system's clock.
+struct ScriptedDrawSettings : IDrawSettingsSource {
+    std::function<bool(int32_t& writeToDC, int32_t& maxWidthInches)> read;
+    std::function<uint32_t()> ticks;
+
+    bool Read(int32_t& w, int32_t& m) override { return read ? read(w, m) : IDrawSettingsSource::Read(w, m); }
+    uint32_t Ticks() override { return ticks ? ticks() : IDrawSettingsSource::Ticks(); }
+
+private:
+    ServiceSlot<IDrawSettingsSource>::Scoped m_installed{BarPaintServices::DrawSettingsSource(), this};
+};
 
 BarDrawRecord Record(int32_t sym, const char* data)
 {
@@ -43,12 +58,14 @@ protected:
     void UseSettings(int32_t writeToDC, int32_t maxWidth)
     {
         ResetDrawSettings();
-        SetDrawSettingsReader([writeToDC, maxWidth](int32_t& w, int32_t& m) {
+        m_settings.read = [writeToDC, maxWidth](int32_t& w, int32_t& m) {
             w = writeToDC;
             m = maxWidth;
             return true;
-        });
+        };
     }
+
+    ScriptedDrawSettings m_settings;
 
     // Draws onto a 300-dpi image, as a raster target or through a painter.
     int32_t Draw(BarDrawRecord& rec, int32_t res = 300, void* extra = nullptr, BarBearerInfo* bearer = nullptr,
@@ -283,13 +300,13 @@ TEST_F(DrawCoreTest, SettingsReadAtMostEveryThreeSeconds)
     uint32_t now = 10000;
     int reads = 0;
     bool keyExists = true;
-    SetDrawSettingsClock([&] { return now; });
-    SetDrawSettingsReader([&](int32_t& w, int32_t& m) {
+    m_settings.ticks = [&] { return now; };
+    m_settings.read = [&](int32_t& w, int32_t& m) {
         ++reads;
         w = 1;
         m = 0;
         return keyExists;
-    });
+    };
     int32_t w = 0, m = 0;
     ReadDrawSettings(w, m);
     EXPECT_EQ(w, 1);
@@ -337,6 +354,14 @@ INSTANTIATE_TEST_SUITE_P(
 }
 
 namespace {
+
+TEST(DrawSettingsSource, TheResetPutsBackTheKeyAndClock)
+{
+    ScriptedDrawSettings settings;
+    ASSERT_EQ(BarPaintServices::DrawSettingsSource().Installed(), &settings);
+    Services::ResetAll();
+    EXPECT_EQ(BarPaintServices::DrawSettingsSource().Installed(), nullptr);
+}
 
 TEST(DrawSettingsStore, ReadsTheProgramsUserKey)
 {

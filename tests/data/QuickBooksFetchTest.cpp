@@ -132,9 +132,8 @@ TEST_F(QuickBooksTest, WrapperKeepsErrorsAndEndsItsSessionWhenReleased)
         void CloseConnection() override { log->append("close"); }
     };
     QStringList log;
+    QBRequestProcessorFactory() = [&] { return std::make_unique<Calls>(&log); };
     {
-        ScriptedQuickBooksWindows qbWindows;
-        qbWindows.processor = [&] { return std::make_unique<Calls>(&log); };
         classQbXMLRPWrapper w;
         QString response = "kept";
         EXPECT_FALSE(w.DoRequest("<x/>", response));   // before Start

@@ -1,6 +1,6 @@
 #pragma once
 // Data windows a test scripts, installed while they live (the ones installed before come back
-// afterwards): each window or maker the test sets runs in place of the real one; the others
+// afterwards): each window the test sets runs in place of the real one; the others
 // show nothing and their callers take the default.
 
 #include "data/DataWindowService.h"
@@ -38,7 +38,6 @@ struct ScriptedQuickBooksWindows : IQuickBooksWindows {
     std::function<void(QBFilterModel&, QBFilterResult&)> filter;
     std::function<bool()> bgWarning;
     std::function<void(IQBDataSource&)> refetchQuestion;
-    std::function<std::unique_ptr<QBXMLRPLib::RequestProcessor>()> processor;
 
     bool ShowFilter(QBFilterModel& m, QBFilterResult& r) override
     {
@@ -54,10 +53,6 @@ struct ScriptedQuickBooksWindows : IQuickBooksWindows {
             return false;
         refetchQuestion(eds);
         return true;
-    }
-    std::unique_ptr<QBXMLRPLib::RequestProcessor> MakeRequestProcessor() override
-    {
-        return processor ? processor() : nullptr;
     }
 
 private:

@@ -92,7 +92,7 @@ protected:
     void SetUp() override
     {
         AtomTest::SetUp();
-        AtomPicturePool::Set(&m_ltmgr);
+        m_ltmgrInstalled.emplace(ModelServices::PicturePool(), &m_ltmgr);
         m_ltmgr.SetScreenBits(32);
         AtomPictureContext::Providers p;
         p.labelMargins = [this](float& l, float& t) {
@@ -109,7 +109,7 @@ protected:
         AtomValueContext::Reset();
         m_doc.m_atoms.clear();
         m_doc.m_owned.clear();
-        AtomPicturePool::Set(&m_pool);
+        m_ltmgrInstalled.reset();
         AtomTest::TearDown();
     }
 
@@ -137,6 +137,7 @@ protected:
 
     float m_marginLeft = 0.25f, m_marginTop = 0.125f;
     classLTMgr m_ltmgr;
+    std::optional<ServiceSlot<IAtomPicturePool>::Scoped> m_ltmgrInstalled;
     QString m_wide, m_tall;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/classTrace.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/Vb.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FakeAtomDocument : public IAtomDocument {
@@ -111,7 +113,7 @@ protected:
         g_Trace = m_trace.get();
         AtomDocuments::Register(m_doc.m_nID, &m_doc);
         AtomDocuments::SetCurrent(&m_doc);
-        AtomPicturePool::Set(&m_pool);
+        m_poolInstalled.emplace(ModelServices::PicturePool(), &m_pool);
     }
     void TearDown() override
     {
@@ -121,6 +123,7 @@ protected:
         g_Trace = nullptr;
         g_bTraceOn = false;
         m_guard.reset();
+        m_poolInstalled.reset();
     }
 
     int Asked() const { return int(m_dialogs.Questions().size()); }
@@ -132,4 +135,5 @@ protected:
     std::unique_ptr<classTrace> m_trace;
     FakeAtomDocument m_doc;
     FakePicturePool m_pool;
+    std::optional<ServiceSlot<IAtomPicturePool>::Scoped> m_poolInstalled;
 };
