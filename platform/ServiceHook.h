@@ -5,7 +5,7 @@
 // and every subsystem's registered reset (program objects, documents, start-up values). The
 // tests run it after each test, so nothing one test installs or sets reaches the next.
 
-#include <concepts>
+#include <type_traits>
 #include <functional>
 #include <utility>
 
@@ -63,7 +63,7 @@ public:
     I* Installed() const { return m_installed; }
     // The installed service, else the interface's defaults.
     I& Current() const
-        requires std::default_initializable<Defaults>
+        requires std::is_default_constructible_v<Defaults>
     {
         static Defaults defaults;
         return m_installed ? *m_installed : defaults;
