@@ -8,17 +8,15 @@ IPrintServices::~IPrintServices() {}
 int16_t IPrintServices::PageCopies(int16_t, int16_t) { return 1; }
 
 namespace PrintServices {
-namespace {
-ServiceHook<IPrintServices*>& current()
+ServiceSlot<IPrintServices>& Slot()
 {
-    static ServiceHook<IPrintServices*> s{nullptr};
-    return s;
-}
+    static ServiceSlot<IPrintServices> slot;
+    return slot;
 }
 
-void Install(IPrintServices* services) { *current() = services; }
+void Install(IPrintServices* services) { Slot().Install(services); }
 
-IPrintServices* Current() { return *current(); }
+IPrintServices* Current() { return Slot().Installed(); }
 
 std::function<bool()>& OneCopySource()
 {
@@ -26,7 +24,11 @@ std::function<bool()>& OneCopySource()
     return *s;
 }
 
-PrinterLayoutMetrics CurrentLayout() { return *current() ? (*current())->CurrentLayout() : PrinterLayoutMetrics{}; }
+PrinterLayoutMetrics CurrentLayout()
+{
+    IPrintServices* s = Current();
+    return s ? s->CurrentLayout() : PrinterLayoutMetrics{};
+}
 }
 
 namespace PrinterCatalogue {

@@ -8,6 +8,8 @@
 // them. Without services there is no job target, no layout, one copy, no object drawing and a
 // silent progress.
 
+#include "platform/ServiceHook.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -74,6 +76,8 @@ namespace PrintServices {
 void Install(IPrintServices* services);
 // The installed services; null when there are none.
 IPrintServices* Current();
+// The slot itself (the test doubles install through its Scoped).
+ServiceSlot<IPrintServices>& Slot();
 // The installed services' layout; the default (no labels' size) without services.
 PrinterLayoutMetrics CurrentLayout();
 // When set, whether the printer prints one copy at a time (the Options dialog's current value),

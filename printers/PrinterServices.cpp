@@ -8,17 +8,15 @@ IPrinterServices::~IPrinterServices() {}
 
 
 namespace PrinterServices {
-namespace {
-ServiceHook<IPrinterServices*>& current()
+ServiceSlot<IPrinterServices>& Slot()
 {
-    static ServiceHook<IPrinterServices*> s{nullptr};
-    return s;
-}
+    static ServiceSlot<IPrinterServices> slot;
+    return slot;
 }
 
-void Install(IPrinterServices* services) { *current() = services; }
+void Install(IPrinterServices* services) { Slot().Install(services); }
 
-IPrinterServices* Current() { return *current(); }
+IPrinterServices* Current() { return Slot().Installed(); }
 }
 
 namespace SerialDrain {

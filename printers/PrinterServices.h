@@ -6,6 +6,7 @@
 // is open and the default printer is taken.
 
 #include "platform/CupsQueues.h"
+#include "platform/ServiceHook.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,8 @@ namespace PrinterServices {
 void Install(IPrinterServices* services);
 // The installed services; null when there are none.
 IPrinterServices* Current();
+// The slot itself (the test doubles install through its Scoped).
+ServiceSlot<IPrinterServices>& Slot();
 }
 
 // Where the printer objects read what a queue can do and the fonts they offer: the CUPS queues

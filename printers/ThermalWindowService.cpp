@@ -7,15 +7,13 @@ IThermalWindows::~IThermalWindows() {}
 bool IThermalWindows::ShowCommCfg(const QString&, const QString&, QString&, int16_t&) { return false; }
 
 namespace ThermalWindows {
-namespace {
-ServiceHook<IThermalWindows*>& current()
+ServiceSlot<IThermalWindows>& Slot()
 {
-    static ServiceHook<IThermalWindows*> w{nullptr};
-    return w;
-}
+    static ServiceSlot<IThermalWindows> slot;
+    return slot;
 }
 
-void Install(IThermalWindows* windows) { *current() = windows; }
+void Install(IThermalWindows* windows) { Slot().Install(windows); }
 
-IThermalWindows* Current() { return *current(); }
+IThermalWindows* Current() { return Slot().Installed(); }
 }

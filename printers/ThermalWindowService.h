@@ -5,6 +5,8 @@
 // Install), a test its own; the program-state reset removes them. Without windows nothing is
 // shown: the settings stay as they were and the serial port settings count as cancelled.
 
+#include "platform/ServiceHook.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -34,4 +36,6 @@ namespace ThermalWindows {
 void Install(IThermalWindows* windows);
 // The installed windows; null when there are none.
 IThermalWindows* Current();
+// The slot itself (the test doubles install through its Scoped).
+ServiceSlot<IThermalWindows>& Slot();
 }

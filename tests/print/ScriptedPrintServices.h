@@ -19,12 +19,6 @@ struct ScriptedPrintServices : IPrintServices {
     std::function<void(const classLayout&)> layoutChanged;
     std::function<void(const classLayout&)> offerLayout;
 
-    ScriptedPrintServices() { PrintServices::Install(this); }
-    ~ScriptedPrintServices() override
-    {
-        if (PrintServices::Current() == this)
-            PrintServices::Install(nullptr);
-    }
     IPrintJob* CurrentJob() override { return job ? job() : nullptr; }
     PrinterLayoutMetrics CurrentLayout() override { return layout ? layout() : PrinterLayoutMetrics{}; }
     int16_t PageCopies(int16_t nPCopiesType, int16_t nOvrNum) override
@@ -55,4 +49,7 @@ struct ScriptedPrintServices : IPrintServices {
         if (offerLayout)
             offerLayout(l);
     }
+
+private:
+    ServiceSlot<IPrintServices>::Scoped m_installed{PrintServices::Slot(), this};
 };

@@ -11,12 +11,6 @@ struct ScriptedPrinterServices : IPrinterServices {
     std::function<bool()> labelIsOpen;
     std::function<void(QString& sName, QString& sLoc)> picker;
 
-    ScriptedPrinterServices() : m_previous(PrinterServices::Current()) { PrinterServices::Install(this); }
-    ~ScriptedPrinterServices() override
-    {
-        if (PrinterServices::Current() == this)
-            PrinterServices::Install(m_previous);
-    }
     QList<OpenDocPrinter> OpenDocuments() override
     {
         return openDocuments ? openDocuments() : m_previous ? m_previous->OpenDocuments() : QList<OpenDocPrinter>{};
@@ -31,5 +25,6 @@ struct ScriptedPrinterServices : IPrinterServices {
     }
 
 private:
-    IPrinterServices* m_previous;
+    IPrinterServices* m_previous = PrinterServices::Current();
+    ServiceSlot<IPrinterServices>::Scoped m_installed{PrinterServices::Slot(), this};
 };

@@ -11,12 +11,6 @@ struct ScriptedThermalWindows : IThermalWindows {
     std::function<void(NWPWizardState&)> wizard;
     std::function<bool(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow)> commCfg;
 
-    ScriptedThermalWindows() { ThermalWindows::Install(this); }
-    ~ScriptedThermalWindows() override
-    {
-        if (ThermalWindows::Current() == this)
-            ThermalWindows::Install(nullptr);
-    }
     void ShowManager() override
     {
         if (manager)
@@ -31,4 +25,7 @@ struct ScriptedThermalWindows : IThermalWindows {
     {
         return commCfg && commCfg(sPName, sPort, ioSettings, ioFlow);
     }
+
+private:
+    ServiceSlot<IThermalWindows>::Scoped m_installed{ThermalWindows::Slot(), this};
 };
