@@ -201,7 +201,6 @@ TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
     EXPECT_EQ(box->currentText(), QStringLiteral("120%"));
     EXPECT_EQ(zoomOf(boss->FindOpenFile(second)), 100);
 }
-}
 
 // The only label open, zoomed to 200 % from the View menu, saved, closed and opened again from
 // the File menu's recent list: it is drawn at 100 % and the box says 100 %.
@@ -236,4 +235,6 @@ TEST_F(ZoomOnDisplay, ALabelReopenedAloneShowsItsOwnZoomInTheBox)
     EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
     const auto [left, right] = boxEdges();
     EXPECT_NEAR(right - left, right100 - left100, 2);
+}
+
 }
