@@ -369,9 +369,11 @@ TEST_F(MenusAndToolsOnDisplay, TheFrontLabelsKeysWorkWhileAToolbarBoxHasTheFocus
         LiveDisplay::Keys({QStringLiteral("ctrl+s")});
         EXPECT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(saved).lastModified() != stamps[saved]; }, 10000));
         LiveDisplay::Settle(300);
-        for (const QString& p : paths)
-            if (p != saved)
+        for (const QString& p : paths) {
+            if (p != saved) {
                 EXPECT_EQ(QFileInfo(p).lastModified(), stamps[p]) << p.toStdString() << " was saved too";
+            }
+        }
 
         const qsizetype open = Main().MdiArea()->subWindowList().size();
         QPointer<frmChild> closing(front);
@@ -429,8 +431,9 @@ TEST_F(MenusAndToolsOnDisplay, TheInsertPromptLeavesTheStatusBarAfterTheInsert)
         const QString status = Main().StatusText(1).trimmed();
         EXPECT_FALSE(status.contains(QStringLiteral("to insert"))) << status.toStdString();
         EXPECT_TRUE(status.startsWith(QLatin1String(c.sAfter))) << status.toStdString();
-        if (!*c.sAfter)
+        if (!*c.sAfter) {
             EXPECT_TRUE(status.isEmpty()) << status.toStdString();
+        }
         // Out of the text's value editor.
         LiveDisplay::Keys({QStringLiteral("Escape")});
         LiveDisplay::Settle(300);
