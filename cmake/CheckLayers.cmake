@@ -34,14 +34,7 @@ set(allowed)
 
 # The folder (row entry) a path under ROOT belongs to, or "" outside the checked folders.
 function(folder_of path out)
-  string(REGEX MATCH "^[^/]+" top "${path}")
-  set(result "")
-  if(top IN_LIST tops)
-    set(result ${top})
-    if(path MATCHES "/ui/")
-      set(result ${top}/ui)
-    endif()
-  endif()
+  veltrane_layer_folder("${path}" result)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
