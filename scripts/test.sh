@@ -28,6 +28,13 @@ fi
 SECONDS=0
 cmake --build "$BUILD_DIR" -- -j"$JOBS"
 echo "test.sh: build took $((SECONDS / 60)) min $((SECONDS % 60)) s"
+
+# The batches hide a source that compiles only after another of its batch: every source of the
+# default configuration (the build by hand) compiles on its own, or the run fails.
+SECONDS=0
+sources_status=0
+JOBS=$JOBS bash scripts/check-sources.sh || sources_status=$?
+echo "test.sh: the check of sources compiled alone took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 export QT_QPA_PLATFORM=offscreen
 
 # A private CUPS scheduler for the printing tests (stopped when this script ends).
@@ -82,5 +89,9 @@ status=0
 (cd "$BUILD_DIR" && ctest --output-on-failure -j"$JOBS" --timeout 600) || status=$?
 [ "$status" -ne 0 ] && awk -f "$root/scripts/failed-tests.awk" "$BUILD_DIR"/Testing/Temporary/LastTest.log >&2
 echo "test.sh: tests took $((SECONDS / 60)) min $((SECONDS % 60)) s"
+if [ "$sources_status" -ne 0 ]; then
+  echo "test.sh: a source does not compile on its own (see the check above)" >&2
+  [ "$status" -eq 0 ] && status=$sources_status
+fi
 
 exit "$status"

@@ -1,6 +1,7 @@
 // One reset puts back every hook a window or a test installs, whatever layer keeps it.
 #include "app/AppObjects.h"
 #include "app/AppServices.h"
+#include "app/classBoss.h"
 #include "core/AppState.h"
 #include "core/COMDB.h"
 #include "core/CoreDialogService.h"
@@ -11,6 +12,7 @@
 #include "core/classEXPList.h"
 #include "core/ui/DialogPlacesService.h"
 #include "data/DataWindowService.h"
+#include "data/EDSCriteria.h"
 #include "design/classToolBox.h"
 #include "model/IAtomDocument.h"
 #include "model/ModelServices.h"

@@ -4,6 +4,7 @@
 // text, and the Welcome dialog in Plivant mode.
 
 #include "app/AppObjects.h"
+#include "app/DesignSurface.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"

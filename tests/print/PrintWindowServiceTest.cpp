@@ -12,6 +12,7 @@
 #include "print/BeginLabel_Bas.h"
 #include "print/PrintDialogModel.h"
 #include "print/PrintOneBas.h"
+#include "print/PrintProgress.h"
 #include "print/PrintServices.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"

@@ -13,6 +13,7 @@
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
+#include "tests/print/ScriptedPrintWindows.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
