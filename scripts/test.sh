@@ -33,7 +33,7 @@ echo "test.sh: build took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 # default configuration (the build by hand) compiles on its own, or the run fails.
 SECONDS=0
 sources_status=0
-JOBS=$JOBS bash scripts/check-sources.sh || sources_status=$?
+JOBS=$JOBS bash scripts/check-sources.sh ${VELTRANE_RECORD_SOURCES:+--record} || sources_status=$?
 echo "test.sh: the check of sources compiled alone took $((SECONDS / 60)) min $((SECONDS % 60)) s"
 export QT_QPA_PLATFORM=offscreen
 
