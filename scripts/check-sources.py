@@ -90,10 +90,13 @@ def main():
         return 2
 
     build = os.path.realpath(a.build_dir)
+    # The committed list, and this build folder's own list of what passed here before.
+    local = os.path.join(a.build_dir, "check-sources.passed")
     verified = set()
-    if a.verified and os.path.exists(a.verified):
-        with open(a.verified) as f:
-            verified = {l.strip() for l in f if l.strip() and not l.startswith("#")}
+    for path in (a.verified, local):
+        if path and os.path.exists(path):
+            with open(path) as f:
+                verified |= {l.strip() for l in f if l.strip() and not l.startswith("#")}
     compiler_id = {}
 
     def digest(cwd, cmd):
@@ -115,7 +118,7 @@ def main():
 
     def run(job):
         src, cwd, cmd = job
-        d = digest(cwd, cmd) if (verified or a.record) else None
+        d = digest(cwd, cmd)
         if d and d in verified:
             return src, 0, "", d, True
         r = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -134,6 +137,8 @@ def main():
                 passed.add(d)
     print(f"check-sources: {len(jobs) - len(failed)} of {len(jobs)} sources compile on their own"
           f" ({len(jobs) - reused} compiled, {reused} unchanged since they last compiled)")
+    with open(local, "a") as f:
+        f.writelines(d + "\n" for d in sorted(passed - verified))
     if a.record and a.verified:
         # A full check lists just what passed now; a check of some files adds theirs.
         if a.files:
