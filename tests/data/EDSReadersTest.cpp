@@ -10,13 +10,17 @@
 #include "platform/source/FileReaders.h"
 #include "platform/source/OdbcSource.h"
 #include "platform/source/XlsCheck.h"
+#include "tests/common/TestEnv.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 extern "C" {
 #include <paradox.h>
@@ -547,6 +551,60 @@ TEST(EDSOdbc, SqliteDriver)
     bool top10 = false;
     ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
     EXPECT_EQ(Rows(*rs), (QStringList{"1|Größe|2.5", "2|<null>|4"}));
+}
+
+// A label whose connect text gives the SQLite driver a trace file: the data tool refuses it,
+// names the key and writes nothing; the same label without it reads its rows.
+TEST(EDSOdbc, TheDataToolRefusesALabelsTraceFile)
+{
+    if (!EDSTest::OdbcDriverRegistered(kSqliteOdbc))
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shop.sqlite");
+    ASSERT_NO_FATAL_FAILURE(EDSTest::RunSql(file, "CREATE TABLE Items (Code TEXT); INSERT INTO Items VALUES ('A-1');"));
+    classEDS eds;
+    eds.Set_nDBType(13);
+    const QString connect = QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file);
+    ASSERT_NO_FATAL_FAILURE(SelectAll(eds, connect, "Items"));
+    const QString lab = dir.filePath("items.lab");
+    SaveLabel(lab, eds);
+    Edsquery q = RunEdsquery({lab});
+    EXPECT_EQ(q.exitCode, 0) << q.err.toStdString();
+    EXPECT_EQ(q.out, "Items.Code\r\nA-1\r\n");
+    const QString trace = dir.filePath("trace.txt");
+    eds.SetsDataSource(connect + QStringLiteral(";Tracefile=") + trace);
+    SaveLabel(lab, eds);
+    q = RunEdsquery({lab});
+    EXPECT_NE(q.exitCode, 0);
+    EXPECT_TRUE(q.err.contains("\"Tracefile=\", which a label may not pass to the ODBC driver")) << q.err.toStdString();
+    EXPECT_FALSE(QFile::exists(trace));
+}
+
+// The driver manager's own view: the registered drivers with their libraries, and a data
+// source's entry from the user's odbc.ini (ODBCINI) by its name.
+TEST(EDSOdbc, TheDriverManagersDriversAndDataSources)
+{
+    if (!EDSTest::OdbcDriverRegistered(kSqliteOdbc))
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath("user.ini"), "[VtrnOwn]\nDriver=SQLite3\nDatabase=/d/own.db\nTracefile=/d/trace\n");
+    const TestEnv::ScopedEnv userIni("ODBCINI", dir.filePath("user.ini").toUtf8());
+    const source::OdbcSetup setup = source::OdbcSetup::FromDriverManager();
+    const auto sqlite = std::find_if(setup.drivers.cbegin(), setup.drivers.cend(),
+                                     [](const source::OdbcDriver& d) { return d.name == kSqliteOdbc; });
+    ASSERT_NE(sqlite, setup.drivers.cend());
+    EXPECT_TRUE(QFileInfo(sqlite->library).fileName().startsWith("libsqlite3odbc")) << sqlite->library.toStdString();
+    const std::optional<QList<source::ConnectEntry>> own = setup.dataSource("VtrnOwn");
+    ASSERT_TRUE(own);
+    QStringList entries;
+    for (const source::ConnectEntry& e : *own)
+        entries << e.key + '=' + e.value;
+    EXPECT_EQ(entries, (QStringList{"Driver=SQLite3", "Database=/d/own.db", "Tracefile=/d/trace"}));
+    EXPECT_FALSE(setup.dataSource("VtrnNotThere"));
+    // The user's own entry may trace: only the label's text is held to the list.
+    EXPECT_EQ(source::SafeConnectText("DSN=VtrnOwn;Timeout=9", setup), "DSN=VtrnOwn;Timeout=9");
 }
 
 // Rows the ODBC reader must hand over whole, whichever way it fetches them: Null and empty
