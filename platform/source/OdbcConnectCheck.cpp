@@ -93,6 +93,7 @@ const Setting kGenericSettings[] = {
     {{"PWD", "Password"}, Kind::Secret},
     {{"ReadOnly"}, Kind::Flag},
     {{"Charset", "ClientCharset"}, Kind::Word},
+    {{"Trusted_Connection"}, Kind::Flag},
 };
 const Family kGeneric{"other", kGenericSettings};
 
@@ -209,13 +210,18 @@ QList<ConnectEntry> fileDsnEntries(const QString& path)
 
 bool isKey(const ConnectEntry& e, const char* key) { return e.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; }
 
-// Up to 4 KiB of one value of odbc.ini or odbcinst.ini; entry null: the section's keys, "\0" apart.
+// One value of odbc.ini or odbcinst.ini; entry null: the section's keys, "\0" apart. A value
+// that fills the buffer is read again with a larger one, up to 256 KiB.
 QByteArray profileString(const QByteArray& section, const char* entry, const char* file)
 {
-    QByteArray buf(4096, '\0');
-    const int n = SQLGetPrivateProfileString(section.constData(), entry, "", buf.data(), int(buf.size()), file);
-    buf.truncate(std::clamp(n, 0, int(buf.size()) - 1));
-    return buf;
+    for (int size = 4096;; size *= 2) {
+        QByteArray buf(size, '\0');
+        const int n = SQLGetPrivateProfileString(section.constData(), entry, "", buf.data(), size, file);
+        if (n < size - 2 || size >= (256 << 10)) {
+            buf.truncate(std::clamp(n, 0, size - 1));
+            return buf;
+        }
+    }
 }
 
 } // namespace

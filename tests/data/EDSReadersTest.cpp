@@ -859,6 +859,7 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
          "DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1", {}},
         {"DRIVER={PostgreSQL Unicode};Server=::1;PWD={a;b}", "DRIVER={PostgreSQL Unicode};Server=::1;PWD={a;b}", {}},
         {"DRIVER={Maria};Host=db;DB=x;User=u;Charset=utf8mb4", "DRIVER={Maria};Host=db;DB=x;User=u;Charset=utf8mb4", {}},
+        {"DRIVER={Maria};Server=db;Trusted_connection=Yes", "DRIVER={Maria};Server=db;Trusted_connection=Yes", {}},
         {"DSN=Shop", "DSN=Shop", {}},
         {"DSN=shop;SSLmode=verify-full;ReadOnly=1", "DSN=shop;SSLmode=verify-full;ReadOnly=1", {}},
         {"DSN=Loose;Database=other;UID=me", "DSN=Loose;Database=other;UID=me", {}},
@@ -890,6 +891,8 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         {"DRIVER={SQLite3};JournalMode=WAL", {}, "\"JournalMode=\""},
         {"DRIVER={SQLite3};SyncPragma=OFF;x", {}, "\"SyncPragma=\""},
         {"DRIVER={Maria};Socket=/tmp/s", {}, "\"Socket=\""},
+        {"DRIVER={PostgreSQL Unicode};CX=1c305008b", {}, "\"CX=\""},
+        {"DRIVER={PostgreSQL Unicode};A0=1", {}, "\"A0=\""},
         {"DSN=Shop;SAVEFILE=/tmp/x.dsn", {}, "\"SAVEFILE=\""},
         {"DSN=Shop;ODBC", {}, "\"ODBC=\""},
         // A data source's own settings, and where it connects, stay its own.
