@@ -130,12 +130,26 @@ bool hasControl(const QString& v)
     return std::any_of(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
+// A name from the text as a message shows it: control characters as "?", so that a trace line
+// stays one line.
+QString shown(QString v)
+{
+    for (QChar& c : v)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('?');
+    return v;
+}
+
 // Empty when the value suits the setting, else what it must be.
 QString valueProblem(Kind kind, const QString& raw)
 {
     const QString v = raw.trimmed();
     if (hasControl(raw))
         return QStringLiteral("it holds a line break or another control character");
+    // Not every driver reads braces: the SQLite driver ends a value at the first ";", whatever
+    // surrounds it, and would take the rest for entries of their own.
+    if (raw.contains(QLatin1Char(';')))
+        return QStringLiteral("it holds a \";\"");
     switch (kind) {
     case Kind::Host: {
         static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9:][A-Za-z0-9.:_-]{0,253}$"));
@@ -175,20 +189,13 @@ QString valueProblem(Kind kind, const QString& raw)
     return {};
 }
 
-// A value as one entry: braces where it holds what would end or open the entry.
-QString entryValue(const QString& v)
-{
-    const bool braced = v.contains(QLatin1Char(';')) || v.trimmed().startsWith(QLatin1Char('{'));
-    return braced ? QLatin1Char('{') + v + QLatin1Char('}') : v;
-}
-
 // The [ODBC] entries of a file data source, read here so that the driver manager never reads
 // a driver out of a file the connect text names.
 QList<ConnectEntry> fileDsnEntries(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > 65536)
-        refuseConnect(QStringLiteral("The file data source \"%1\" cannot be read.").arg(path));
+        refuseConnect(QStringLiteral("The file data source \"%1\" cannot be read.").arg(shown(path)));
     QList<ConnectEntry> out;
     bool inOdbc = false;
     for (const QByteArray& raw : f.readAll().split('\n')) {
@@ -266,7 +273,7 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
     // What one reader takes for a brace another may not: such a text is not passed on.
     for (const ConnectEntry& e : entries)
         if (e.odd || e.key.contains(QLatin1Char('{')) || e.key.contains(QLatin1Char('}')) || e.value.contains(QLatin1Char('}')))
-            refuseConnect(QStringLiteral("The data source's connect text cannot be read safely (a \"}\" in \"%1\").").arg(e.key));
+            refuseConnect(QStringLiteral("The data source's connect text cannot be read safely (a \"}\" in \"%1\").").arg(shown(e.key)));
 
     // The driver: by a registered name only, written back as that name.
     const OdbcDriver* driver = nullptr;
@@ -280,7 +287,7 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
                 refuseConnect(QStringLiteral("The data source names the ODBC driver \"%1\", which is not registered with the "
                                              "driver manager (odbcinst.ini): only registered drivers are loaded, by their "
                                              "registered names. Nothing was loaded.")
-                                  .arg(name));
+                                  .arg(shown(name)));
             if (driver && driver != &*registered)
                 refuseConnect(QStringLiteral("The data source's connect text names two ODBC drivers. Nothing was loaded."));
             driver = &*registered;
@@ -294,7 +301,7 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
     if (driver && dsn)
         refuseConnect(QStringLiteral("The data source's connect text names both a data source (DSN=%1) and a driver "
                                      "(DRIVER=%2): give one of them. Nothing was loaded.")
-                          .arg(*dsn, driver->name));
+                          .arg(shown(*dsn), driver->name));
     if (!driver && !dsn)
         refuseConnect(QStringLiteral("The data source's connect text names neither a data source (DSN=) nor a driver "
                                      "(DRIVER=). Nothing was loaded."));
@@ -308,7 +315,7 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
         if (!dsnName.match(*dsn).hasMatch())
             refuseConnect(QStringLiteral("The data source's connect text names the data source \"%1\", which is not a "
                                          "data source name. Nothing was loaded.")
-                              .arg(hasControl(*dsn) ? QString() : *dsn));
+                              .arg(shown(*dsn)));
         const std::optional<QList<ConnectEntry>> own = setup.dataSource ? setup.dataSource(*dsn) : std::nullopt;
         if (!own)
             refuseConnect(QStringLiteral("The ODBC data source \"%1\" is not set up with the driver manager (odbc.ini). "
@@ -344,23 +351,23 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
             refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which a label may not pass to the "
                                          "ODBC driver (%2 drivers take from a label only: %3; every other option belongs "
                                          "in the data source's entry of your own odbc.ini). Nothing was loaded.")
-                              .arg(key, QString::fromLatin1(family->name), keysOf(*family)));
+                              .arg(shown(key), QString::fromLatin1(family->name), keysOf(*family)));
         // The same value as the entry's changes nothing (a user name typed as the entry has it).
         const auto own = std::find_if(fixed.cbegin(), fixed.cend(), [&](const auto& f) { return f.first == s; });
         if (own != fixed.cend() && own->second != e.value.trimmed())
             refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which the data source \"%2\" sets "
                                          "in its own entry (odbc.ini): a label may not change it. Nothing was loaded.")
-                              .arg(key, *dsn));
+                              .arg(shown(key), *dsn));
         // The data source's password must not go to a server the label picks.
         if (dsn && s->place && own == fixed.cend())
             refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which chooses the server: with the "
                                          "data source \"%2\" its own entry (odbc.ini) does. Nothing was loaded.")
-                              .arg(key, *dsn));
+                              .arg(shown(key), *dsn));
         const auto twice = std::find_if(taken.cbegin(), taken.cend(), [&](const auto& t) { return t.first == s; });
         if (twice != taken.cend())
             refuseConnect(QStringLiteral("The data source's connect text gives \"%1\" twice (\"%2=\" and \"%3=\"). "
                                          "Nothing was loaded.")
-                              .arg(QString::fromLatin1(s->keys[0]), twice->second->key.trimmed(), key));
+                              .arg(QString::fromLatin1(s->keys[0]), shown(twice->second->key.trimmed()), shown(key)));
         taken << std::pair{s, &e};
     }
     QStringList parts{head};
@@ -370,9 +377,9 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
         if (!problem.isEmpty())
             refuseConnect(QStringLiteral("The data source's connect text gives \"%1=\" a value the ODBC driver is not "
                                          "given: %2. Nothing was loaded.")
-                              .arg(key, problem));
+                              .arg(shown(key), problem));
         const bool exact = s->kind == Kind::Name || s->kind == Kind::File || s->kind == Kind::Secret;
-        parts << key + QLatin1Char('=') + entryValue(exact ? e->value : e->value.trimmed());
+        parts << key + QLatin1Char('=') + (exact ? e->value : e->value.trimmed());
     }
     return parts.join(QLatin1Char(';'));
 }

@@ -853,11 +853,11 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         // Taken, rebuilt entry by entry.
         {"DRIVER={SQLite3};Database=/d/x.db", "DRIVER={SQLite3};Database=/d/x.db", {}},
         {"driver= sqlite3 ;Database=a b", "DRIVER={SQLite3};Database=a b", {}},
-        {"DRIVER={SQLite3};database={/d/x;y.db};timeout= 100 ;NoCreat=1", "DRIVER={SQLite3};database={/d/x;y.db};timeout=100;NoCreat=1", {}},
+        {"DRIVER={SQLite3};database={/d/x y.db};timeout= 100 ;NoCreat=1", "DRIVER={SQLite3};database=/d/x y.db;timeout=100;NoCreat=1", {}},
         {"DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", "DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", {}},
         {"DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1;",
          "DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1", {}},
-        {"DRIVER={PostgreSQL Unicode};Server=::1;PWD={a;b}", "DRIVER={PostgreSQL Unicode};Server=::1;PWD={a;b}", {}},
+        {"DRIVER={PostgreSQL Unicode};Server=::1;PWD=a=b", "DRIVER={PostgreSQL Unicode};Server=::1;PWD=a=b", {}},
         {"DRIVER={Maria};Host=db;DB=x;User=u;Charset=utf8mb4", "DRIVER={Maria};Host=db;DB=x;User=u;Charset=utf8mb4", {}},
         {"DRIVER={Maria};Server=db;Trusted_connection=Yes", "DRIVER={Maria};Server=db;Trusted_connection=Yes", {}},
         {"DSN=Shop", "DSN=Shop", {}},
@@ -919,7 +919,11 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         {"DRIVER={SQLite3};Database=file:/d/x.db?vfs=unix", {}, "not a URI"},
         {"DRIVER={SQLite3};Database=/d/x\n.db", {}, "control character"},
         {"DRIVER={SQLite3};Timeout=-1", {}, "whole number"},
-        {"DRIVER={Maria};Charset={utf8;x}", {}, "single word"},
+        {"DRIVER={Maria};Charset=utf8 x", {}, "single word"},
+        // A ";" in braces: the SQLite driver would end the value there and read the rest as entries.
+        {"DRIVER={SQLite3};Database={/d/x.db;Tracefile=/home/u/.bashrc}", {}, "gives \"Database=\" a value the ODBC driver is not given: it holds a \";\""},
+        {"DRIVER={PostgreSQL Unicode};PWD={a;Debug=1}", {}, "gives \"PWD=\" a value"},
+        {"DRIVER={Maria};Charset={utf8;x}", {}, "holds a \";\""},
         // Braces that readers could take differently.
         {"DSN=Shop;X={a}};DRIVER=/tmp/lib.so}", {}, "cannot be read safely"},
         {"DRIVER={SQLite3};Database={a}b}", {}, "cannot be read safely"},

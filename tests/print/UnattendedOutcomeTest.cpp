@@ -585,24 +585,29 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
     struct Case {
         const char* what;
         QString connect;   // in place of the label's "DRIVER={SQLite3};Database=..."
-        QString key;       // the key the reason names
+        QString reason;    // part of the reason in the trace
         QStringList unwritten;
     } cases[] = {
         {"a libpq option that loads an engine",
          QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=shop;UID=clerk;SSLmode=require;"
                         "pqopt={sslcert=%2 sslkey=%3:k}")
              .arg(port, cert, marker),
-         QStringLiteral("pqopt"),
+         QStringLiteral("\"pqopt=\", which a label may not pass to the ODBC driver"),
          {}},
         {"an SQL trace into the shell's start file",
          QStringLiteral("DRIVER={SQLite3};Database=%1/x'\ntouch %1/touched\n';Tracefile=%1/bashrc").arg(dir.path()),
-         QStringLiteral("Tracefile"),
+         QStringLiteral("\"Tracefile=\", which a label may not pass to the ODBC driver"),
          {dir.filePath(QStringLiteral("bashrc")), dir.filePath(QStringLiteral("x'\ntouch ") + dir.filePath(QStringLiteral("touched\n'")))}},
         {"an SQL trace beside the label's own database",
          QStringLiteral("DRIVER={SQLite3};Database=%1;TRACEFILE=%2").arg(database, dir.filePath(QStringLiteral("trace.txt"))),
-         QStringLiteral("TRACEFILE"),
+         QStringLiteral("\"TRACEFILE=\", which a label may not pass to the ODBC driver"),
          {dir.filePath(QStringLiteral("trace.txt"))}},
-        {"driver logs of a data source with a password", QStringLiteral("DSN=VtrnCompany;Debug=1;CommLog=1"), QStringLiteral("Debug"), {}},
+        {"an SQL trace inside a braced database name",
+         QStringLiteral("DRIVER={SQLite3};Database={%1;Tracefile=%2}").arg(database, dir.filePath(QStringLiteral("hidden.txt"))),
+         QStringLiteral("\"Database=\" a value the ODBC driver is not given: it holds a \";\""),
+         {dir.filePath(QStringLiteral("hidden.txt")), dir.filePath(QStringLiteral("hidden.txt}"))}},
+        {"driver logs of a data source with a password", QStringLiteral("DSN=VtrnCompany;Debug=1;CommLog=1"),
+         QStringLiteral("\"Debug=\", which a label may not pass to the ODBC driver"), {}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -619,8 +624,7 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
         const Outcome o = finishOutcome(*p, home);
         ASSERT_TRUE(o.finished);
         EXPECT_EQ(o.exitCode, 1) << o.log.right(3000).toStdString();
-        EXPECT_TRUE(o.log.contains(QStringLiteral("\"%1=\", which a label may not pass to the ODBC driver").arg(c.key)))
-            << o.log.right(3000).toStdString();
+        EXPECT_TRUE(o.log.contains(c.reason)) << o.log.right(3000).toStdString();
         EXPECT_FALSE(o.log.contains(QStringLiteral("s3cret-odbc")));
         EXPECT_FALSE(QFile::exists(dir.filePath(name + QStringLiteral(".pdf"))));
         EXPECT_FALSE(QFile::exists(home + QStringLiteral("/vtrnmarker-loaded"))) << "the library was loaded";
