@@ -125,18 +125,15 @@ QString keysOf(const Family& f)
     return out.join(QStringLiteral(", "));
 }
 
-bool hasControl(const QString& v)
-{
-    return std::any_of(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-}
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
+
+bool hasControl(const QString& v) { return std::any_of(v.cbegin(), v.cend(), isControl); }
 
 // A name from the text as a message shows it: control characters as "?", so that a trace line
 // stays one line.
 QString shown(QString v)
 {
-    for (QChar& c : v)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QLatin1Char('?');
+    std::replace_if(v.begin(), v.end(), isControl, QLatin1Char('?'));
     return v;
 }
 
