@@ -3,9 +3,7 @@
 #include "platform/jet/JetError.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -147,97 +145,6 @@ QStringList OdbcRegisteredDrivers()
     return out;
 }
 
-namespace {
-const QString kConnectRefusal = QStringLiteral("ODBC");
-
-[[noreturn]] void refuseConnect(const QString& why)
-{
-    throw VbError(3151, why, kConnectRefusal);
-}
-
-bool isConnectKey(const ConnectEntry& e, const char* key)
-{
-    return e.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
-}
-
-// The [ODBC] entries of a file data source, read here so that the driver manager never reads
-// a driver out of a file the connect text names.
-QList<ConnectEntry> fileDsnEntries(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > 65536)
-        refuseConnect(QStringLiteral("The file data source \"%1\" cannot be read.").arg(path));
-    QList<ConnectEntry> out;
-    bool inOdbc = false;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inOdbc = line.compare(QLatin1String("[ODBC]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!inOdbc || eq <= 0 || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        ConnectEntry e;
-        e.key = line.left(eq).trimmed();
-        e.value = line.mid(eq + 1).trimmed();
-        out << e;
-    }
-    return out;
-}
-}
-
-QString SafeConnectText(const QString& connect, const QStringList& registeredDrivers)
-{
-    QList<ConnectEntry> entries = ParseConnect(connect);
-    // A file data source's entries join those of the text (the text's own win).
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (!isConnectKey(entries[i], "FILEDSN"))
-            continue;
-        const QString path = entries.takeAt(i--).value.trimmed();
-        for (const ConnectEntry& e : fileDsnEntries(path)) {
-            const bool given = std::any_of(entries.cbegin(), entries.cend(), [&](const ConnectEntry& o) {
-                return o.key.compare(e.key, Qt::CaseInsensitive) == 0;
-            });
-            if (!given && !isConnectKey(e, "FILEDSN"))
-                entries << e;
-        }
-    }
-    QStringList parts;
-    for (const ConnectEntry& e : entries) {
-        if (e.key.isEmpty() && e.value.isEmpty())
-            continue;
-        // Entries that write a file or load code a driver is told to load.
-        for (const char* key : {"SAVEFILE", "LoadExt", "PLUGIN_DIR"})
-            if (isConnectKey(e, key))
-                refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which this program does not pass "
-                                      "to an ODBC driver.")
-                           .arg(e.key));
-        // What one reader takes for a brace another may not: such a text is not passed on.
-        if (e.key.contains(QLatin1Char('{')) || e.key.contains(QLatin1Char('}')) || e.value.contains(QLatin1Char('}')))
-            refuseConnect(QStringLiteral("The data source's connect text cannot be read safely (a \"}\" in \"%1\").")
-                       .arg(e.key));
-        if (isConnectKey(e, "DRIVER")) {
-            const QString name = e.value.trimmed();
-            const auto registered = std::find_if(registeredDrivers.cbegin(), registeredDrivers.cend(),
-                                                 [&](const QString& d) { return d.compare(name, Qt::CaseInsensitive) == 0; });
-            if (registered == registeredDrivers.cend())
-                refuseConnect(QStringLiteral("The data source names the ODBC driver \"%1\", which is not registered with the "
-                                      "driver manager (odbcinst.ini): only registered drivers are loaded, by their "
-                                      "registered names. Nothing was loaded.")
-                           .arg(name));
-            parts << QStringLiteral("DRIVER={") + *registered + QLatin1Char('}');
-            continue;
-        }
-        const bool braced = e.value.contains(QLatin1Char(';')) || e.value.startsWith(QLatin1Char('{'));
-        if (!e.value.isEmpty() || connect.mid(e.start, e.end - e.start).contains(QLatin1Char('=')))
-            parts << e.key + QLatin1Char('=') + (braced ? QStringLiteral("{%1}").arg(e.value) : e.value);
-        else
-            parts << e.key;
-    }
-    return parts.join(QLatin1Char(';'));
-}
-
 QList<OdbcDataSourceName> OdbcDataSources()
 {
     QList<OdbcDataSourceName> out;
@@ -280,8 +187,8 @@ std::unique_ptr<OdbcConnection> OdbcConnection::Open(const QString& connectIn, c
     Check(SQLAllocHandle(SQL_HANDLE_DBC, h.env.h, &h.dbc.h), SQL_HANDLE_ENV, h.env.h);
     SQLSetConnectAttrW(h.dbc.h, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
     SQLSetConnectAttrW(h.dbc.h, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-    // The label's connect text names the driver: only one the driver manager has registered.
-    QString full = SafeConnectText(connect, OdbcRegisteredDrivers());
+    // The label's text is rebuilt from what a label may give the driver it names.
+    QString full = SafeConnectText(connect, OdbcSetup::FromDriverManager());
     if (!password.isEmpty()) {
         if (!full.isEmpty() && !full.endsWith(QLatin1Char(';')))
             full += QLatin1Char(';');
@@ -353,6 +260,7 @@ QList<ConnectEntry> ParseConnect(const QString& text)
             }
             const qsizetype next = closed ? text.indexOf(QLatin1Char(';'), j) : -1;
             e.end = next < 0 ? n : next;
+            e.odd = !closed || !QStringView(text).mid(j, e.end - j).trimmed().isEmpty();
         } else {
             e.end = semi < 0 ? n : semi;
             e.value = text.mid(eq + 1, e.end - eq - 1);

@@ -5,6 +5,9 @@
 
 #include "platform/source/SourceDb.h"
 
+#include <functional>
+#include <optional>
+
 namespace source {
 
 class OdbcConnection : public Connection {
@@ -53,6 +56,7 @@ struct ConnectEntry {
     QString value;
     qsizetype start = 0;
     qsizetype end = 0;
+    bool odd = false;   // a brace left open, or text after the closing one
 };
 QList<ConnectEntry> ParseConnect(const QString& text);
 // A keyword a driver takes a password under (PWD, Password; any letter case).
@@ -63,11 +67,26 @@ QString ConnectWithoutPassword(const QString& text, QString* pPassword = nullptr
 
 // The drivers registered with the driver manager (odbcinst.ini), by name.
 QStringList OdbcRegisteredDrivers();
-// The connect text as it goes to the driver manager: a driver only by one of the registered
-// names (a path, or a name not registered, throws 3151 with the reason: the driver manager
-// would load that file), a file data source's entries read in, no entry that writes a file or
-// makes a driver load other code, and no brace that readers could take differently.
-QString SafeConnectText(const QString& connect, const QStringList& registeredDrivers);
+
+// A driver registered with the driver manager: its name and its library (odbcinst.ini).
+struct OdbcDriver {
+    QString name;
+    QString library;
+};
+// What the driver manager knows: the registered drivers and the data sources of odbc.ini.
+struct OdbcSetup {
+    QList<OdbcDriver> drivers;
+    // A data source's own entry (the user's or the system's odbc.ini); none when it has none.
+    std::function<std::optional<QList<ConnectEntry>>(const QString& name)> dataSource;
+    static OdbcSetup FromDriverManager();
+};
+// The connect text as it goes to the driver manager, rebuilt from what a label may give: a
+// driver by one of the registered names, or a data source name the driver manager knows, and
+// besides only the keys the driver's family permits (where to connect, who logs in, how to
+// read), each once and with a value of its kind; with a data source name, none of the keys its
+// own entry sets nor those that choose the server. A file data source's entries are read in
+// and checked alike. Anything else throws 3151 with the reason, before any driver is loaded.
+QString SafeConnectText(const QString& connect, const OdbcSetup& setup);
 
 // The DAO type number of an ODBC SQL type.
 int16_t TypeOfSqlType(int sqlType, int32_t size);

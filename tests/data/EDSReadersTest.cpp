@@ -10,13 +10,17 @@
 #include "platform/source/FileReaders.h"
 #include "platform/source/OdbcSource.h"
 #include "platform/source/XlsCheck.h"
+#include "tests/common/TestEnv.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 extern "C" {
 #include <paradox.h>
@@ -549,6 +553,60 @@ TEST(EDSOdbc, SqliteDriver)
     EXPECT_EQ(Rows(*rs), (QStringList{"1|Größe|2.5", "2|<null>|4"}));
 }
 
+// A label whose connect text gives the SQLite driver a trace file: the data tool refuses it,
+// names the key and writes nothing; the same label without it reads its rows.
+TEST(EDSOdbc, TheDataToolRefusesALabelsTraceFile)
+{
+    if (!EDSTest::OdbcDriverRegistered(kSqliteOdbc))
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shop.sqlite");
+    ASSERT_NO_FATAL_FAILURE(EDSTest::RunSql(file, "CREATE TABLE Items (Code TEXT); INSERT INTO Items VALUES ('A-1');"));
+    classEDS eds;
+    eds.Set_nDBType(13);
+    const QString connect = QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file);
+    ASSERT_NO_FATAL_FAILURE(SelectAll(eds, connect, "Items"));
+    const QString lab = dir.filePath("items.lab");
+    SaveLabel(lab, eds);
+    Edsquery q = RunEdsquery({lab});
+    EXPECT_EQ(q.exitCode, 0) << q.err.toStdString();
+    EXPECT_EQ(q.out, "Items.Code\r\nA-1\r\n");
+    const QString trace = dir.filePath("trace.txt");
+    eds.SetsDataSource(connect + QStringLiteral(";Tracefile=") + trace);
+    SaveLabel(lab, eds);
+    q = RunEdsquery({lab});
+    EXPECT_NE(q.exitCode, 0);
+    EXPECT_TRUE(q.err.contains("\"Tracefile=\", which a label may not pass to the ODBC driver")) << q.err.toStdString();
+    EXPECT_FALSE(QFile::exists(trace));
+}
+
+// The driver manager's own view: the registered drivers with their libraries, and a data
+// source's entry from the user's odbc.ini (ODBCINI) by its name.
+TEST(EDSOdbc, TheDriverManagersDriversAndDataSources)
+{
+    if (!EDSTest::OdbcDriverRegistered(kSqliteOdbc))
+        SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed");
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath("user.ini"), "[VtrnOwn]\nDriver=SQLite3\nDatabase=/d/own.db\nTracefile=/d/trace\n");
+    const TestEnv::ScopedEnv userIni("ODBCINI", dir.filePath("user.ini").toUtf8());
+    const source::OdbcSetup setup = source::OdbcSetup::FromDriverManager();
+    const auto sqlite = std::find_if(setup.drivers.cbegin(), setup.drivers.cend(),
+                                     [](const source::OdbcDriver& d) { return d.name == kSqliteOdbc; });
+    ASSERT_NE(sqlite, setup.drivers.cend());
+    EXPECT_TRUE(QFileInfo(sqlite->library).fileName().startsWith("libsqlite3odbc")) << sqlite->library.toStdString();
+    const std::optional<QList<source::ConnectEntry>> own = setup.dataSource("VtrnOwn");
+    ASSERT_TRUE(own);
+    QStringList entries;
+    for (const source::ConnectEntry& e : *own)
+        entries << e.key + '=' + e.value;
+    EXPECT_EQ(entries, (QStringList{"Driver=SQLite3", "Database=/d/own.db", "Tracefile=/d/trace"}));
+    EXPECT_FALSE(setup.dataSource("VtrnNotThere"));
+    // The user's own entry may trace: only the label's text is held to the list.
+    EXPECT_EQ(source::SafeConnectText("DSN=VtrnOwn;Timeout=9", setup), "DSN=VtrnOwn;Timeout=9");
+}
+
 // Rows the ODBC reader must hand over whole, whichever way it fetches them: Null and empty
 // texts, texts longer than any buffer (20,000 characters, some outside the BMP), texts of a
 // few hundred characters, a short column holding longer values than it declares (SQLite does
@@ -759,47 +817,129 @@ TEST(EDSQuery, TextSourceAndFailures)
 }
 
 // What goes to the driver manager: a driver only by a registered name (written back as that name
-// in braces), a file data source's entries read in, and nothing that loads a library, writes a
-// file or reads differently in another parser; the refusals say why.
-TEST(EDSOdbc, OnlyRegisteredDriversReachTheDriverManager)
+// in braces) or a data source the driver manager knows, a file data source's entries read in,
+// and besides only the keys the driver's family permits, each once, with values of their kind;
+// with a data source name none that its own entry sets. The refusals name the key.
+TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
 {
     QTemporaryDir dir;
     const QString dsn = dir.filePath("a.dsn");
     EDSTest::WriteFile(dsn, "[ODBC]\nDRIVER=SQLite3\nDatabase=from-file\nTimeout=5\n");
     const QString evilDsn = dir.filePath("evil.dsn");
     EDSTest::WriteFile(evilDsn, "[ODBC]\nDRIVER=/tmp/lib.so\n");
-    const QStringList registered{"SQLite3", "PostgreSQL Unicode"};
+    const QString traceDsn = dir.filePath("trace.dsn");
+    EDSTest::WriteFile(traceDsn, "[ODBC]\nDRIVER=SQLite3\nDatabase=x\nTracefile=/tmp/t\n");
+    source::OdbcSetup setup;
+    setup.drivers = {{"SQLite3", "libsqlite3odbc.so"},
+                     {"PostgreSQL Unicode", "psqlodbcw.so"},
+                     {"Maria", "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so"}};
+    // "Shop": a PostgreSQL data source that fixes its server, database and login; "Loose": one
+    // that names its driver only; "Files": an SQLite one by the driver's path.
+    setup.dataSource = [](const QString& name) -> std::optional<QList<source::ConnectEntry>> {
+        if (name.compare("Shop", Qt::CaseInsensitive) == 0)
+            return QList<source::ConnectEntry>{{"Driver", "PostgreSQL Unicode"}, {"Servername", "db.example"}, {"Database", "shop"},
+                                               {"Username", "clerk"}, {"Password", "s3cret"}, {"Debug", "0"}};
+        if (name == "Loose")
+            return QList<source::ConnectEntry>{{"Driver", "PostgreSQL Unicode"}};
+        if (name == "Files")
+            return QList<source::ConnectEntry>{{"Driver", "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"}, {"Database", "/d/f.db"}};
+        return std::nullopt;
+    };
     struct Case {
         QString in;
         QString out;      // empty: refused
         QString reason;   // part of the refusal
     } cases[] = {
+        // Taken, rebuilt entry by entry.
         {"DRIVER={SQLite3};Database=/d/x.db", "DRIVER={SQLite3};Database=/d/x.db", {}},
         {"driver= sqlite3 ;Database=a b", "DRIVER={SQLite3};Database=a b", {}},
+        {"DRIVER={SQLite3};database={/d/x y.db};timeout= 100 ;NoCreat=1", "DRIVER={SQLite3};database=/d/x y.db;timeout=100;NoCreat=1", {}},
         {"DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", "DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", {}},
-        {"DSN=Shop;UID=clerk", "DSN=Shop;UID=clerk", {}},
-        {"DSN=Shop;Opt={a;b}", "DSN=Shop;Opt={a;b}", {}},
-        {"FILEDSN=" + dsn + ";Database=mine", "Database=mine;DRIVER={SQLite3};Timeout=5", {}},
+        {"DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1;",
+         "DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1", {}},
+        {"DRIVER={PostgreSQL Unicode};Server=::1;PWD=a=b", "DRIVER={PostgreSQL Unicode};Server=::1;PWD=a=b", {}},
+        {"DRIVER={Maria};Host=db;DB=x;User=u;Charset=utf8mb4", "DRIVER={Maria};Host=db;DB=x;User=u;Charset=utf8mb4", {}},
+        {"DRIVER={Maria};Server=db;Trusted_connection=Yes", "DRIVER={Maria};Server=db;Trusted_connection=Yes", {}},
+        {"DSN=Shop", "DSN=Shop", {}},
+        {"DSN=shop;SSLmode=verify-full;ReadOnly=1", "DSN=shop;SSLmode=verify-full;ReadOnly=1", {}},
+        {"DSN=Loose;Database=other;UID=me", "DSN=Loose;Database=other;UID=me", {}},
+        {"DSN=Files;Timeout=5", "DSN=Files;Timeout=5", {}},
+        {"FILEDSN=" + dsn + ";Database=mine", "DRIVER={SQLite3};Database=mine;Timeout=5", {}},
+        // Drivers by path or unregistered name, two drivers, no driver.
         {"DRIVER=/tmp/lib.so;Database=x", {}, "\"/tmp/lib.so\", which is not registered"},
         {"DRIVER={/tmp/lib.so}", {}, "which is not registered"},
         {"DSN=Shop;Driver=/tmp/lib.so", {}, "which is not registered"},
         {"DRIVER=SQLite3;DRIVER=/tmp/lib.so", {}, "which is not registered"},
+        {"DRIVER=SQLite3;DRIVER={PostgreSQL Unicode}", {}, "names two ODBC drivers"},
         {"DRIVER=Nope", {}, "\"Nope\", which is not registered"},
+        {"DSN=Shop;DRIVER=SQLite3", {}, "names both a data source (DSN=Shop) and a driver"},
+        {"DSN=Shop;DSN=Loose", {}, "names two data sources"},
+        {"Database=/d/x.db", {}, "names neither a data source (DSN=) nor a driver"},
+        {"DSN=Nowhere", {}, "\"Nowhere\" is not set up with the driver manager (odbc.ini)"},
         {"FILEDSN=" + evilDsn, {}, "which is not registered"},
         {"FILEDSN=" + dir.filePath("missing.dsn"), {}, "cannot be read"},
+        {"FILEDSN=" + traceDsn, {}, "\"Tracefile=\""},
+        // Keys no label gives: the reproducers and their relatives, in any letter case.
+        {"DRIVER={PostgreSQL Unicode};SSLmode=require;pqopt={sslcert=/tmp/c sslkey=/tmp/evil.so:k}", {}, "\"pqopt=\", which a label may not pass"},
+        {"DRIVER={SQLite3};Database=/tmp/x'\ntouch FILE\n';Tracefile=/home/u/.bashrc", {}, "\"Tracefile=\""},
+        {"DSN=Shop;Debug=1;CommLog=1", {}, "\"Debug=\""},
+        {"DSN=Shop;commlog=1", {}, "\"commlog=\""},
+        {"DRIVER={PostgreSQL Unicode};Logdir=/tmp", {}, "\"Logdir=\""},
+        {"DRIVER={PostgreSQL Unicode};ConnSettings={SET x=1}", {}, "\"ConnSettings=\""},
+        {"DRIVER={PostgreSQL Unicode};sslkey=/tmp/k", {}, "\"sslkey=\""},
         {"DRIVER={SQLite3};LoadExt=/tmp/ext.so", {}, "\"LoadExt=\""},
+        {"DRIVER={SQLite3};JournalMode=WAL", {}, "\"JournalMode=\""},
+        {"DRIVER={SQLite3};SyncPragma=OFF;x", {}, "\"SyncPragma=\""},
+        {"DRIVER={Maria};Socket=/tmp/s", {}, "\"Socket=\""},
+        {"DRIVER={PostgreSQL Unicode};CX=1c305008b", {}, "\"CX=\""},
+        {"DRIVER={PostgreSQL Unicode};A0=1", {}, "\"A0=\""},
         {"DSN=Shop;SAVEFILE=/tmp/x.dsn", {}, "\"SAVEFILE=\""},
+        {"DSN=Shop;ODBC", {}, "\"ODBC=\""},
+        // A data source's own settings, and where it connects, stay its own.
+        {"DSN=Shop;Server=evil.example", {}, "\"Server=\", which the data source \"Shop\" sets"},
+        {"DSN=Loose;Port=6543", {}, "\"Port=\", which chooses the server"},
+        {"DSN=Loose;Server=evil.example", {}, "\"Server=\", which chooses the server"},
+        {"DSN=Shop;UID=other", {}, "\"UID=\", which the data source \"Shop\" sets"},
+        {"DSN=Shop;UID=clerk", "DSN=Shop;UID=clerk", {}},
+        {"DSN=Shop;database=x", {}, "\"database=\", which the data source \"Shop\" sets"},
+        {"DSN=Files;Database=/etc/passwd", {}, "\"Database=\", which the data source \"Files\" sets"},
+        // Each setting once, under any of its names.
+        {"DRIVER={PostgreSQL Unicode};Server=a;SERVER=b", {}, "gives \"Server\" twice"},
+        {"DRIVER={PostgreSQL Unicode};Server=a;Servername=b", {}, "gives \"Server\" twice (\"Server=\" and \"Servername=\")"},
+        {"DRIVER={PostgreSQL Unicode};PWD=a;Password=b", {}, "gives \"PWD\" twice"},
+        // Values of their kind only.
+        {"DRIVER={PostgreSQL Unicode};Server=/tmp", {}, "host name or an IP address"},
+        {"DRIVER={PostgreSQL Unicode};Server=a,b", {}, "host name or an IP address"},
+        {"DRIVER={PostgreSQL Unicode};Port=5432 sslkey=x", {}, "port number"},
+        {"DRIVER={PostgreSQL Unicode};Port=0", {}, "port number"},
+        {"DRIVER={PostgreSQL Unicode};Database={dbname=x sslkey=/tmp/k}", {}, "plain name"},
+        {"DRIVER={PostgreSQL Unicode};Database=postgresql://h/x", {}, "plain name"},
+        {"DRIVER={PostgreSQL Unicode};SSLmode=maybe", {}, "one of disable, allow"},
+        {"DRIVER={PostgreSQL Unicode};ReadOnly=2", {}, "0 or 1"},
+        {"DRIVER={SQLite3};Database=file:/d/x.db?vfs=unix", {}, "not a URI"},
+        {"DRIVER={SQLite3};Database=/d/x\n.db", {}, "control character"},
+        {"DRIVER={SQLite3};Timeout=-1", {}, "whole number"},
+        {"DRIVER={Maria};Charset=utf8 x", {}, "single word"},
+        // A ";" in braces: the SQLite driver would end the value there and read the rest as entries.
+        {"DRIVER={SQLite3};Database={/d/x.db;Tracefile=/home/u/.bashrc}", {}, "gives \"Database=\" a value the ODBC driver is not given: it holds a \";\""},
+        {"DRIVER={PostgreSQL Unicode};PWD={a;Debug=1}", {}, "gives \"PWD=\" a value"},
+        {"DRIVER={Maria};Charset={utf8;x}", {}, "holds a \";\""},
+        // Braces that readers could take differently.
         {"DSN=Shop;X={a}};DRIVER=/tmp/lib.so}", {}, "cannot be read safely"},
+        {"DRIVER={SQLite3};Database={a}b}", {}, "cannot be read safely"},
+        {"DRIVER={SQLite3};Database={a} ;Timeout=1", "DRIVER={SQLite3};Database=a;Timeout=1", {}},
+        {"DRIVER={SQLite3};Database={a;Tracefile=/tmp/t", {}, "cannot be read safely"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in.toStdString());
         try {
-            EXPECT_EQ(source::SafeConnectText(c.in, registered), c.out);
+            EXPECT_EQ(source::SafeConnectText(c.in, setup), c.out);
             EXPECT_FALSE(c.out.isEmpty());
         } catch (const VbError& e) {
             EXPECT_TRUE(c.out.isEmpty()) << e.Description().toStdString();
             EXPECT_EQ(e.Number(), 3151);
             EXPECT_TRUE(e.Description().contains(c.reason)) << e.Description().toStdString();
+            EXPECT_FALSE(e.Description().contains("s3cret"));
         }
     }
 }

@@ -26,7 +26,13 @@
 #include <functional>
 #include <sqlite3.h>
 #include <optional>
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -478,6 +484,158 @@ TEST(UnattendedOutcome, ALabelsConnectTextLoadsOnlyARegisteredDriver)
                 << o.log.right(3000).toStdString();
             EXPECT_FALSE(QFile::exists(dir.filePath(name + QStringLiteral(".pdf"))));
         }
+    }
+}
+
+namespace {
+// A listener on a free port of 127.0.0.1 that counts the connections made to it and answers a
+// PostgreSQL SSL request with "S", as a server that takes TLS does.
+class SslAnsweringListener {
+public:
+    SslAnsweringListener()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(m_fd, 8) != 0
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd p{m_fd, POLLIN, 0};
+                if (::poll(&p, 1, 100) <= 0)
+                    continue;
+                const int c = ::accept(m_fd, nullptr, nullptr);
+                if (c < 0)
+                    continue;
+                ++m_connections;
+                char request[8];
+                pollfd q{c, POLLIN, 0};
+                if (::poll(&q, 1, 2000) > 0 && ::recv(c, request, sizeof request, 0) > 0)
+                    (void)::send(c, "S", 1, MSG_NOSIGNAL);
+                ::poll(&q, 1, 2000);
+                ::close(c);
+            }
+        });
+    }
+    ~SslAnsweringListener()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int Port() const { return m_port; }
+    int Connections() const { return m_connections; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+// The driver log files of /tmp whose names hold the process id.
+QStringList driverLogsOf(qint64 pid)
+{
+    QStringList out;
+    const QString id = QString::number(pid);
+    for (const QString& name : QDir(QStringLiteral("/tmp")).entryList(QDir::Files))
+        if ((name.startsWith(QLatin1String("mylog_")) || name.startsWith(QLatin1String("psqlodbc_"))) && name.contains(id))
+            out << QStringLiteral("/tmp/") + name;
+    return out;
+}
+}
+
+// A label names a registered driver but hands it options of its own: a libpq option that loads a
+// library as an OpenSSL engine, an SQL trace into the shell's start file, the driver's logs of a
+// data source whose password sits in the user's own odbc.ini. Each is refused before a driver is
+// loaded: status 1, the key in the trace, no connection made, no file written, nothing loaded.
+TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
+{
+    REQUIRE_PROGRAM();
+    const QString marker = QStringLiteral(VELTRANE_MARKER_LIBRARY);
+    ASSERT_TRUE(QFile::exists(marker));
+    const QStringList drivers = source::OdbcRegisteredDrivers();
+    if (!drivers.contains(QStringLiteral("SQLite3")) || !drivers.contains(QStringLiteral("PostgreSQL Unicode")))
+        SKIP_OR_FAIL_IN_CI("the SQLite3 and PostgreSQL ODBC drivers are not registered (libsqliteodbc, odbc-postgresql)");
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("items.sqlite"));
+    const QString seed = dir.filePath(QStringLiteral("seed.lab"));
+    ASSERT_EQ(writeOdbcLabel(seed, database), QString());
+    SslAnsweringListener server;
+    ASSERT_GT(server.Port(), 0);
+    const QString port = QString::number(server.Port());
+    // A client certificate, so that libpq goes on to the key the label names.
+    const QString cert = dir.filePath(QStringLiteral("client.crt"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        outcomeTool(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                                "-keyout", dir.filePath(QStringLiteral("client.key")), "-out", cert, "-days", "2",
+                                                "-subj", "/CN=clerk"});
+    const QString odbcIni = dir.filePath(QStringLiteral("odbc.ini"));
+    TestEnv::WriteFile(odbcIni, QStringLiteral("[VtrnCompany]\nDriver=PostgreSQL Unicode\nServername=127.0.0.1\nPort=%1\n"
+                                               "Database=shop\nUsername=clerk\nPassword=s3cret-odbc\n")
+                                    .arg(port)
+                                    .toUtf8());
+    struct Case {
+        const char* what;
+        QString connect;   // in place of the label's "DRIVER={SQLite3};Database=..."
+        QString reason;    // part of the reason in the trace
+        QStringList unwritten;
+    } cases[] = {
+        {"a libpq option that loads an engine",
+         QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=shop;UID=clerk;SSLmode=require;"
+                        "pqopt={sslcert=%2 sslkey=%3:k}")
+             .arg(port, cert, marker),
+         QStringLiteral("\"pqopt=\", which a label may not pass to the ODBC driver"),
+         {}},
+        {"an SQL trace into the shell's start file",
+         QStringLiteral("DRIVER={SQLite3};Database=%1/x'\ntouch %1/touched\n';Tracefile=%1/bashrc").arg(dir.path()),
+         QStringLiteral("\"Tracefile=\", which a label may not pass to the ODBC driver"),
+         {dir.filePath(QStringLiteral("bashrc")), dir.filePath(QStringLiteral("x'\ntouch ") + dir.filePath(QStringLiteral("touched\n'")))}},
+        {"an SQL trace beside the label's own database",
+         QStringLiteral("DRIVER={SQLite3};Database=%1;TRACEFILE=%2").arg(database, dir.filePath(QStringLiteral("trace.txt"))),
+         QStringLiteral("\"TRACEFILE=\", which a label may not pass to the ODBC driver"),
+         {dir.filePath(QStringLiteral("trace.txt"))}},
+        {"an SQL trace inside a braced database name",
+         QStringLiteral("DRIVER={SQLite3};Database={%1;Tracefile=%2}").arg(database, dir.filePath(QStringLiteral("hidden.txt"))),
+         QStringLiteral("\"Database=\" a value the ODBC driver is not given: it holds a \";\""),
+         {dir.filePath(QStringLiteral("hidden.txt")), dir.filePath(QStringLiteral("hidden.txt}"))}},
+        {"driver logs of a data source with a password", QStringLiteral("DSN=VtrnCompany;Debug=1;CommLog=1"),
+         QStringLiteral("\"Debug=\", which a label may not pass to the ODBC driver"), {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("case%1").arg(++n);
+        const QString lab = dir.filePath(name + QStringLiteral(".lab"));
+        ASSERT_TRUE(QFile::copy(seed, lab));
+        ASSERT_GT(rewriteLabel(lab, QStringLiteral("DRIVER={SQLite3};Database=") + database, c.connect), 0);
+        const QString home = dir.filePath(QStringLiteral("home-") + name);
+        const int before = server.Connections();
+        auto p = start(home, {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")}, std::nullopt,
+                       {QStringLiteral("ODBCINI=") + odbcIni});
+        const qint64 pid = p->processId();
+        const Outcome o = finishOutcome(*p, home);
+        ASSERT_TRUE(o.finished);
+        EXPECT_EQ(o.exitCode, 1) << o.log.right(3000).toStdString();
+        EXPECT_TRUE(o.log.contains(c.reason)) << o.log.right(3000).toStdString();
+        EXPECT_FALSE(o.log.contains(QStringLiteral("s3cret-odbc")));
+        EXPECT_FALSE(QFile::exists(dir.filePath(name + QStringLiteral(".pdf"))));
+        EXPECT_FALSE(QFile::exists(home + QStringLiteral("/vtrnmarker-loaded"))) << "the library was loaded";
+        EXPECT_EQ(server.Connections(), before) << "the driver connected";
+        const QStringList logs = driverLogsOf(pid);
+        EXPECT_EQ(logs, QStringList()) << "the driver wrote its logs";
+        for (const QString& f : logs)
+            QFile::remove(f);
+        for (const QString& f : c.unwritten)
+            EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("touched"))));
     }
 }
 
