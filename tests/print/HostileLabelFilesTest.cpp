@@ -19,11 +19,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -403,24 +405,34 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE PageLayout SET Across = 2", 0, ""},
     };
     QTemporaryDir work;
-    int n = 0;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.sql);
-        const QString lab = work.filePath(QStringLiteral("t%1.lab").arg(++n));
+    const int count = int(std::size(rows));
+    for (int i = 0; i < count; ++i) {
+        const QString lab = work.filePath(QStringLiteral("t%1.lab").arg(i + 1));
         ASSERT_TRUE(QFile::copy(seedLabel(), lab));
         QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            Db db(lab);
-            db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-            ASSERT_TRUE(db.exec(QString::fromLatin1(r.sql)));
+        Db db(lab);
+        db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        ASSERT_TRUE(db.exec(QString::fromLatin1(rows[i].sql))) << rows[i].sql;
+    }
+    // Three prints at a time, each checked as it ends.
+    constexpr int kAtOnce = 3;
+    for (int first = 0; first < count; first += kAtOnce) {
+        std::vector<std::unique_ptr<QProcess>> prints;
+        for (int i = first; i < std::min(count, first + kAtOnce); ++i)
+            prints.push_back(startPrint(work.filePath(QStringLiteral("t%1.lab").arg(i + 1)),
+                                        work.filePath(QStringLiteral("home%1").arg(i + 1))));
+        for (int i = first; i < std::min(count, first + kAtOnce); ++i) {
+            const Row& r = rows[i];
+            SCOPED_TRACE(r.sql);
+            const PrintRun run = finish(*prints[size_t(i - first)], work.filePath(QStringLiteral("home%1").arg(i + 1)),
+                                        TestEnv::HangLimitMs(60000));
+            EXPECT_TRUE(run.finished);
+            EXPECT_FALSE(run.crashed);
+            EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QLatin1String(r.says)) || run.log.contains(QLatin1String(r.says)))
+                << run.err.toStdString();
+            EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(i + 1))), r.exitCode == 0);
         }
-        const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home%1").arg(n)));
-        ASSERT_TRUE(run.finished);
-        EXPECT_FALSE(run.crashed);
-        EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(r.says)) || run.log.contains(QLatin1String(r.says)))
-            << run.err.toStdString();
-        EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(n))), r.exitCode == 0);
     }
 }
 
