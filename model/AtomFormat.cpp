@@ -149,9 +149,25 @@ QString PlainFormat(const QString& sMask)
     return ParseFormatOperation(sMask).plain;
 }
 
+bool PlainMaskParses(const QString& sPlainMask)
+{
+    for (qsizetype i = 0; i < sPlainMask.size(); ++i) {
+        const QChar c = sPlainMask.at(i);
+        if (c == u'\\') {
+            if (++i >= sPlainMask.size())
+                return false;   // an escape with nothing to escape
+        } else if (c == u'"') {
+            i = sPlainMask.indexOf(u'"', i + 1);
+            if (i < 0)
+                return false;   // a quoted literal never closed
+        }
+    }
+    return true;
+}
+
 QString FormatWithPlainMask(const QString& sValue, const QString& sPlainMask)
 {
-    if (sPlainMask.isEmpty())
+    if (sPlainMask.isEmpty() || !PlainMaskParses(sPlainMask))
         return sValue;
     return Vb::Format(QVariant(sValue), sPlainMask);
 }
@@ -168,7 +184,7 @@ QString GetSampleTestFormat(const QString& sInput, const QString& sMask)
         s = ApplyPreFormatOperation(s, sMask);
         const QString sPlain = PlainFormat(sMask);
         if (!trimBlanks(sPlain).isEmpty())
-            s = Vb::Format(QVariant(s), sPlain);
+            s = FormatWithPlainMask(s, sPlain);
         s = ApplyPostFormatOperation(s, sMask);
     } catch (const VbError&) {
         // The test shows how far the value got; the dialog shows that text.

@@ -39,8 +39,12 @@ QString ApplyPreFormatOperation(const QString& sValue, const QString& sMask);
 QString ApplyPostFormatOperation(const QString& sValue, const QString& sMask);
 // The plain mask of a mask.
 QString PlainFormat(const QString& sMask);
+// Whether the formatter can read a plain mask: every quoted literal closed,
+// every escape followed by the character it escapes.
+bool PlainMaskParses(const QString& sPlainMask);
 // The value formatted with a plain mask (a text that reads as a number is
-// formatted as that number); the value itself when the mask is empty.
+// formatted as that number); the value itself when the mask is empty or
+// cannot be parsed.
 QString FormatWithPlainMask(const QString& sValue, const QString& sPlainMask);
 // The pre-format step followed by the plain mask: what masking a value means.
 QString MaskValue(const QString& sValue, const QString& sMask);

@@ -47,14 +47,18 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight)
         return 0;
     // Less than a dot of a 203 dpi printer is rounding, not an overhang.
     constexpr float kSlack = 0.005f;
-    const float fRight = atom.MyWest() + fWidth, fBottom = atom.MyNorth() + fHeight;
-    if (fRight <= fLabelWidth + kSlack && fBottom <= fLabelHeight + kSlack)
+    // All four edges: a symbol past the left or top edge is cut at the page's edge or lands on
+    // the label beside or above it on the sheet.
+    const float fLeft = atom.MyWest(), fTop = atom.MyNorth();
+    const float fRight = fLeft + fWidth, fBottom = fTop + fHeight;
+    if (fLeft >= -kSlack && fTop >= -kSlack && fRight <= fLabelWidth + kSlack && fBottom <= fLabelHeight + kSlack)
         return 0;
     classTrace::Current().Log(QStringLiteral("AtomSymbolFit::Status() the symbol of '") + atom.GetName() +
-                              QStringLiteral("' runs past the label: right ") + QString::number(fRight) +
-                              QStringLiteral(", bottom ") + QString::number(fBottom) + QStringLiteral(" of ") +
-                              QString::number(fLabelWidth) + QStringLiteral(" x ") + QString::number(fLabelHeight) +
-                              QStringLiteral(" in"));
+                              QStringLiteral("' runs past the label: left ") + QString::number(fLeft) +
+                              QStringLiteral(", top ") + QString::number(fTop) + QStringLiteral(", right ") +
+                              QString::number(fRight) + QStringLiteral(", bottom ") + QString::number(fBottom) +
+                              QStringLiteral(" of ") + QString::number(fLabelWidth) + QStringLiteral(" x ") +
+                              QString::number(fLabelHeight) + QStringLiteral(" in"));
     return BARSTS_TOO_MANY_CHARACTERS;
 }
 
@@ -76,8 +80,8 @@ bool RunsPastLabel(classAtom& atom, int32_t lResH, int32_t lResV)
 int16_t PrinterCheck(classAtom& atom, int32_t lResH, int32_t lResV, bool& bIgnoreAll, bool& bPlace)
 {
     bPlace = true;
-    // A source type the object cannot have is reported by DrawMe as well.
-    if (atom.HasKnownSourceType() && !RunsPastLabel(atom, lResH, lResV))
+    // A stored value outside its domain is reported by DrawMe as well.
+    if (atom.PrintFault().isEmpty() && !RunsPastLabel(atom, lResH, lResV))
         return 0;
     bPlace = false;
     // Reported as the object's own drawing error: drawn for the printer on a scratch picture,

@@ -17,8 +17,8 @@ int32_t Draw(const classAtom& atom, DeviceContext& dc, int32_t lResH, int32_t lR
 // library's status, and the extent across and down in record units.
 int32_t Measure(const classAtom& atom, const AtomBarRecords& records, int nDpiX, int nDpiY, int32_t lResH,
                 int32_t lResV, float& fWidth, float& fHeight);
-// 32510 when a symbol of that extent (inches) at the object's place runs past the current
-// label's right or bottom edge, else 0, whether or not the object itself lies outside the label.
+// 32510 when a symbol of that extent (inches) at the object's place runs past any edge of the
+// current label, else 0, whether or not the object itself lies outside the label.
 int16_t Status(const classAtom& atom, float fWidth, float fHeight);
 // True when the symbol the object prints now, measured at a printer's dots per inch, runs past
 // the label (Status 32510); false when it fits or cannot be measured (the printer's command

@@ -19,7 +19,7 @@ int16_t g_nNextAtomID = 1;
 
 namespace {
 
-constexpr int16_t kMaxAtomID = 32000;
+constexpr int16_t kMaxAtomID = classAtom::kMaxAtomCount;
 
 // Numbers held by live objects; a wrapped counter skips them.
 std::bitset<kMaxAtomID + 1>& liveIDs()

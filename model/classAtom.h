@@ -122,6 +122,8 @@ public:
     QStringList DebugLines() const;
 
     // ---- object numbers ----
+    // Object numbers run from 1 to this, so no more objects can be open at once.
+    static constexpr int kMaxAtomCount = 32000;
     // Numbers held by live objects are skipped when the counter hands one out.
     static bool IsAtomIDInUse(int16_t nID);
     static int LiveAtomCount();
@@ -225,8 +227,10 @@ public:
     int16_t GetSVType() const { return m_nSVType; }
     void SetSVType(int16_t n);
     bool IsOfPromptableSourceType() const { return m_nSVType == 2 || m_nSVType == 8; }
-    // Whether the value-source type is one of the known ones (0 to 9).
-    bool HasKnownSourceType() const { return m_nSVType >= AtomSource::Static && m_nSVType <= AtomSource::LabelOfRecord; }
+    // Why a stored value of the object cannot be printed, empty when none: a value source its
+    // kind cannot have (a barcode never has 9), a bar width outside what the properties window
+    // accepts. The text names the object and the value.
+    QString PrintFault() const;
     int32_t PromptFrequency() const { return m_nPromptFrequency; }
     void PromptFrequency(int32_t n);
     int16_t GetSVIndexPrompt() const { return m_nSVIndexPrompt; }

@@ -8,6 +8,8 @@
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 
+#include <QSet>
+
 const AtomRowFormat& DefaultAtomRowFormat()
 {
     static const AtomRowFormat format = classAtom::RowFormat();
@@ -132,20 +134,43 @@ void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::func
     const QString table = m_format.tableName(nTblMode);
     if (db.TableExists(table)) {
         jet::Recordset rs = db.OpenRecordset(table, jet::RecordsetType::Snapshot);
+        // Each object takes a number of its own: a label holds no more objects than there are.
+        if (const int32_t nRows = rs.RecordCount(); nRows > classAtom::kMaxAtomCount)
+            throw VbError(3343,
+                          QStringLiteral("The label file holds %1 objects; a label can hold at most %2 objects.")
+                              .arg(nRows)
+                              .arg(classAtom::kMaxAtomCount),
+                          QStringLiteral("classAtomCol"));
         while (!rs.Eof()) {
             if (progressStep)
                 progressStep();
             auto atom = m_format.newRow();
             atom->DBT_OpenData(rs, nSchemaVersion);
-            if (!AddAtom(atom))
+            if (!AddAtom(atom)) {
+                // The numbers are shared by every open label.
+                if (classAtom::LiveAtomCount() >= classAtom::kMaxAtomCount)
+                    throw VbError(7,
+                                  QStringLiteral("The open labels hold %1 objects, the most there can be at once; "
+                                                 "close a label to open this one.")
+                                      .arg(classAtom::kMaxAtomCount),
+                                  QStringLiteral("classAtomCol"));
                 throw VbError(457, QStringLiteral("This key is already associated with an element of this collection (object %1)")
                                        .arg(atom->AtomID()));
+            }
             rs.MoveNext();
         }
         rs.Close();
     }
-    for (classAtom* a : AtomList())
-        if (a->Is_SubS_Kid() && (a->GetParent() == a->GetName() || a->GetParent() + QStringLiteral(".000") == a->GetName()))
+    // A member prints only through its group's parent: one whose group has none (two objects
+    // naming each other, or themselves, as their group) is read as an object of its own.
+    const QList<classAtom*> atoms = AtomList();
+    QSet<QString> groups;
+    for (const classAtom* a : atoms)
+        if (a->Is_SubS_Parent())
+            groups.insert(a->GetParent());
+    for (classAtom* a : atoms)
+        if (a->Is_SubS_Kid() && (!groups.contains(a->GetParent()) || a->GetParent() == a->GetName() ||
+                                 a->GetParent() + QStringLiteral(".000") == a->GetName()))
             a->DBT_LeaveLostGroup();
     m_dirty = false;
     SetAtomsDirty(false);

@@ -5,6 +5,7 @@
 #include "model/classAtom.h"
 
 #include "core/AppInfo.h"
+#include "core/AtomSymbology.h"
 #include "core/GlobalComErrors.h"
 #include "core/Globals1.h"
 #include "core/WindowServices.h"
@@ -238,6 +239,32 @@ void classAtom::MarkFailedDevezor(DeviceContext& oTarget)
     oTarget.RectangleF(w, n, e, s);
 }
 
+QString classAtom::PrintFault() const
+{
+    if (m_nType != AtomKind::Text && m_nType != AtomKind::Devezor)
+        return {};
+    const bool bBarcode = m_nType == AtomKind::Devezor;
+    // Source 9 (the record's copy number) is offered for texts only; a barcode prints nothing for it.
+    const int16_t nLastSource = bBarcode ? int16_t(AtomSource::LabelOfRecord - 1) : AtomSource::LabelOfRecord;
+    if (m_nSVType < AtomSource::Static || m_nSVType > nLastSource)
+        return QStringLiteral("the value source of object '%1' is %2, not one of 0 to %3")
+            .arg(m_sName)
+            .arg(m_nSVType)
+            .arg(nLastSource);
+    if (!bBarcode || m_nBcSym == AtomSym::kMaxiCode)   // a MaxiCode symbol has one size
+        return {};
+    // The ranges the properties window accepts.
+    if (AtomSym::IsUpcEanFamily(m_nBcSym)) {
+        if (!(m_fBcBarWidth_Percent >= 80.0f && m_fBcBarWidth_Percent <= 200.0f))
+            return QStringLiteral("the bar width of object '%1' is %2 %, not 80 to 200 %")
+                .arg(m_sName, QString::number(double(m_fBcBarWidth_Percent)));
+    } else if (!(m_fBcBarWidth >= 0.0026f && m_fBcBarWidth <= 1.0f)) {
+        return QStringLiteral("the bar width of object '%1' is %2 in, not 0.0026 to 1 in")
+            .arg(m_sName, QString::number(double(m_fBcBarWidth)));
+    }
+    return {};
+}
+
 int16_t classAtom::DrawMe(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nResScreen, int16_t nResPrinter,
                           int16_t nMagnification, bool& bIgnoreAll)
 {
@@ -262,15 +289,11 @@ int16_t classAtom::DrawMe(DeviceContext& oTarget, int16_t nWorkPallette, int16_t
     int16_t nResult = 0;
     int16_t nStop = 0;
     try {
-        // No value can be printed for a source type the object cannot have: a drawing error, not
-        // a blank object.
-        if (nWorkPallette == AtomTarget::Printer && (m_nType == AtomKind::Text || m_nType == AtomKind::Devezor) &&
-            !HasKnownSourceType())
-            throw VbError(380,
-                          QStringLiteral("Invalid property value: the value source of object '%1' is %2, not one of 0 to 9")
-                              .arg(m_sName)
-                              .arg(m_nSVType),
-                          QStringLiteral("classAtom"));
+        // A stored value outside its domain prints nothing or a wrong symbol: a drawing error,
+        // not a blank object.
+        if (nWorkPallette == AtomTarget::Printer)
+            if (const QString sFault = PrintFault(); !sFault.isEmpty())
+                throw VbError(380, QStringLiteral("Invalid property value: ") + sFault, QStringLiteral("classAtom"));
         nResult = DrawKind(oTarget, nWorkPallette, nResScreen, nResPrinter, nMagnification);
     } catch (...) {
         if (failedStep(nStop))

@@ -222,7 +222,7 @@ void classAtom::DBT_LeaveLostGroup()
 {
     classTrace::Current().Log(QStringLiteral("classAtom::DBT_OpenData() object '") + m_sName +
                               QStringLiteral("': member ") + QString::number(m_nSubSMode) + QStringLiteral(" of group '") +
-                              m_sSubSParent + QStringLiteral("', a group of itself; read as an object of its own"));
+                              m_sSubSParent + QStringLiteral("', a group without a parent; read as an object of its own"));
     Store_nSubSMode(-1);
     Store_sSubSParent(QString());
 }

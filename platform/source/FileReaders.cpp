@@ -242,6 +242,40 @@ struct PxFile {
     PxFile& operator=(const PxFile&) = delete;
 };
 
+// Why a Paradox table cannot be read for its encryption, empty when it is not encrypted. The
+// library decrypts every block with the key of the header's encryption field and follows the
+// decrypted chain, which the check of the blocks below cannot see: a table under a password, or
+// one whose field is damaged, is refused before the library reads it.
+QString ParadoxEncryptionFault(QFile& file, const QByteArray& head, int headerSize)
+{
+    constexpr int kEncryption = 0x25;      // the key, or the mark that the data header holds it
+    constexpr int kVersion = 0x39;         // 5 and above: a data header follows the fixed part
+    constexpr int kDataHeaderEnd = 0x78;
+    constexpr int kDataEncryption = 0x5C;  // the key of a table with a data header
+    constexpr quint32 kInDataHeader = 0xFF00FF00u;
+    const quint32 key = qFromLittleEndian<quint32>(head.constData() + kEncryption);
+    const bool dataHeader = quint8(head[kVersion]) >= 5;
+    auto encrypted = [](quint32 k) {
+        return QStringLiteral("the table is encrypted or its encryption field is damaged (0x%1); "
+                              "only tables without a password can be read")
+            .arg(k, 8, 16, QLatin1Char('0'));
+    };
+    if (key == 0)
+        return {};
+    if (key != kInDataHeader)
+        return encrypted(key);
+    if (!dataHeader)
+        return QStringLiteral("its encryption field names a data header that a table of version %1 does not have")
+            .arg(quint8(head[kVersion]));
+    if (headerSize < kDataHeaderEnd || !file.seek(kDataEncryption))
+        return QStringLiteral("the header is cut short");
+    const QByteArray k = file.read(4);
+    if (k.size() < 4)
+        return QStringLiteral("the header is cut short");
+    const quint32 dataKey = qFromLittleEndian<quint32>(k.constData());
+    return dataKey == 0 ? QString() : encrypted(dataKey);
+}
+
 // What is wrong with a Paradox table's structure, empty when nothing: the library trusts the
 // header's block size, block count and first and last block numbers, and follows the chain of
 // data blocks without end when a block points back or past the file.
@@ -260,6 +294,11 @@ QString ParadoxFault(const QString& path)
     const int fileBlocks = u16(head, 12), firstBlock = u16(head, 14), lastBlock = u16(head, 16);
     if (headerSize < kHeader || headerSize > size)
         return QStringLiteral("the header size %1 does not fit the file of %2 bytes").arg(headerSize).arg(size);
+    // A data table, indexed (0) or not (2); index and other files of the family are no tables.
+    if (const int type = quint8(head[4]); type != 0 && type != 2)
+        return QStringLiteral("its file type %1 is not that of a table").arg(type);
+    if (const QString why = ParadoxEncryptionFault(file, head, headerSize); !why.isEmpty())
+        return why;
     if (blockKB < 1 || blockKB > 32)
         return QStringLiteral("the block size of %1 KB is not one of 1 to 32 KB").arg(blockKB);
     const qint64 blockSize = qint64(blockKB) * 1024;

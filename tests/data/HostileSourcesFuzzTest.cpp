@@ -1235,19 +1235,26 @@ TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
     struct Row {
         const char* what;
         int at;
-        int value;      // 16 bits, or the byte of the block size
+        int value;
+        int bytes;      // of the value written: 1 or 2
         const char* says;
     } rows[] = {
-        {"the second block pointing to itself", second, 2, "returns to block 2"},
-        {"the third block pointing back to the first", third, 1, "returns to block 1"},
-        {"the third block pointing past the file", third, 1000, "points to block 1000"},
-        {"the second block's records past its end", second + 4, 0x7fff, "block 2 claims"},
-        {"a block size of 0 KB", PxHead::kBlockKB, 0, "block size of 0 KB"},
-        {"a block size of 33 KB", PxHead::kBlockKB, 33, "block size of 33 KB"},
-        {"more blocks than the file holds", PxHead::kFileBlocks, 0x7fff, "counts 32767 blocks"},
-        {"the first block past the file", PxHead::kFirstBlock, 50, "first block 50"},
-        {"the last block past the file", PxHead::kLastBlock, 0xffff, "last block 65535"},
-        {"a header larger than the file", PxHead::kHeaderSize, 0xffff, "header size 65535"},
+        {"the second block pointing to itself", second, 2, 2, "returns to block 2"},
+        {"the third block pointing back to the first", third, 1, 2, "returns to block 1"},
+        {"the third block pointing past the file", third, 1000, 2, "points to block 1000"},
+        {"the second block's records past its end", second + 4, 0x7fff, 2, "block 2 claims"},
+        {"a block size of 0 KB", PxHead::kBlockKB, 0, 1, "block size of 0 KB"},
+        {"a block size of 33 KB", PxHead::kBlockKB, 33, 1, "block size of 33 KB"},
+        {"more blocks than the file holds", PxHead::kFileBlocks, 0x7fff, 2, "counts 32767 blocks"},
+        {"the first block past the file", PxHead::kFirstBlock, 50, 2, "first block 50"},
+        {"the last block past the file", PxHead::kLastBlock, 0xffff, 2, "last block 65535"},
+        {"a header larger than the file", PxHead::kHeaderSize, 0xffff, 2, "header size 65535"},
+        // The encryption field: one byte changed makes the library decrypt every block.
+        {"a byte of the encryption field at 0x27", 0x27, 0x01, 1, "encrypted"},
+        {"a byte of the encryption field at 0x28", 0x28, 0x00, 1, "encrypted"},
+        {"a key in the data header", 0x5C, 0x1234, 2, "encrypted"},
+        {"the data header's mark on a table of version 4", 0x39, 4, 1, "data header"},
+        {"a primary index in place of the table", 4, 1, 1, "file type 1"},
     };
     const bool printing = QFile::exists(TestEnv::Program());
     std::deque<Job> jobs;
@@ -1255,7 +1262,7 @@ TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
     int n = 0;
     for (const Row& r : rows) {
         QByteArray file = good;
-        if (r.at == PxHead::kBlockKB)
+        if (r.bytes == 1)
             file[r.at] = char(r.value);
         else
             PxHead::set16(file, r.at, r.value);

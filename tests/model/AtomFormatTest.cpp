@@ -89,6 +89,14 @@ TEST(AtomFormat, MaskSteps)
         {"abc", ">", "ABC", "ABC"},
         {"12345", "[MID:2,3]", "234", "234"},
         {"ABCDEF", "[MID:2,3]@@@ LEFT", "BCD LEFT", "BCD LEFT"},
+        // A mask the formatter cannot read leaves the value as it was.
+        {"100001", "\"", "100001", "100001"},
+        {"100001", "\\", "100001", "100001"},
+        {"100001", "00\\", "100001", "100001"},
+        {"100001", "\"0", "100001", "100001"},
+        {"100001", "[LEFT:3]\"", "100", "100"},
+        {"7", "\"N\"000", "N007", "N007"},
+        {"7", "\\N000", "N007", "N007"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.value) + " | " + r.mask);

@@ -54,6 +54,10 @@ std::shared_ptr<classAtom> MakeFull(const KindCase& c, int seed)
             SetAwayFromInitial(*a, m, seed);
     a->StoreMemberText(*classAtom::FindMember("m_nType"), QString::number(c.kind));
     a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("%1_%2").arg(QString::fromLatin1(c.name)).arg(seed));
+    // A text or barcode is the parent of its group: a member whose group has no parent is read
+    // as an object of its own.
+    if (c.kind == AtomKind::Text || c.kind == AtomKind::Devezor)
+        a->StoreMemberText(*classAtom::FindMember("m_nSubSMode"), QStringLiteral("0"));
     a->StoreMemberText(*classAtom::FindMember("m_sSValue"), QString::fromUtf8(c.value));
     a->StoreMemberText(*classAtom::FindMember("m_bPicLinkFile"), QString::fromLatin1(c.linked ? "True" : "False"));
     a->SetPictureData(c.picture);

@@ -5,6 +5,7 @@
 
 #include "print/DemoLabel.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,16 +13,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -370,6 +374,27 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE AtomBucket SET nPromptFrequency = 0, nSVType = 2 WHERE nType = 5", 1, ""},
         {"UPDATE AtomBucket SET nSVType = 2 WHERE nType = 5", 1, ""},
         {"UPDATE AtomBucket SET nSubSMode = 1, sSubSParent = sName WHERE nType = 5", 0, "read as an object of its own"},
+        // Two objects naming each other as their group: neither group has a parent to print it.
+        {"UPDATE AtomBucket SET nSubSMode = 1, sSubSParent = (SELECT b.sName FROM AtomBucket b WHERE b.nType = "
+         "11 - AtomBucket.nType) WHERE nType IN (5, 6)",
+         0, "a group without a parent; read as an object of its own"},
+        // A barcode never has source 9 (a record's copy number), whatever its serial fields say.
+        {"UPDATE AtomBucket SET nSVType = 9, nSerialAlphaCharSet = 99, dSerialAlphaStep = -5, "
+         "dSerialAlphaRollover = 1e300 WHERE nType = 6",
+         1, "the value source of object 'DevEzor"},
+        {"UPDATE AtomBucket SET fBcBarWidth = 2147483648 WHERE nType = 6", 1, "the bar width of object 'DevEzor"},
+        {"UPDATE AtomBucket SET fBcBarWidth = 0.001 WHERE nType = 6", 1, "is 0.001 in, not 0.0026 to 1 in"},
+        {"UPDATE AtomBucket SET nBcSym = 8, fBcBarWidth_Percent = 1e9 WHERE nType = 6", 1, "not 80 to 200 %"},
+        // Past the left or top edge: cut at the page's edge or printed onto the label beside or
+        // above it on the sheet.
+        {"UPDATE AtomBucket SET fLeft = -1 WHERE nType = 6", 1, "runs past the label: left -1"},
+        {"UPDATE AtomBucket SET nBcSym = 14, fTop = -0.5 WHERE nType = 6", 1, "runs past the label: left 0.2, top -0.5"},
+        {"UPDATE AtomBucket SET fLeft = -1", 1, "runs past the label"},
+        {"UPDATE AtomBucket SET fTop = -1", 1, "runs past the label"},
+        // More objects than there are object numbers.
+        {"INSERT INTO AtomBucket SELECT a.* FROM AtomBucket a, (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+         "SELECT i + 1 FROM n WHERE i < 17000) SELECT i FROM n)",
+         1, "holds 51003 objects; a label can hold at most 32000 objects"},
         // A data-source description row at the highest index, with counts to match.
         {"INSERT INTO \"Tables\" (\"Index\", \"TableName\", \"FieldCount\") VALUES (2147483647, 'T', 2147483647); "
          "INSERT INTO \"Fields\" (\"Index\", \"TableName\", \"FieldName\") VALUES (2147483647, 'T', 'F'); "
@@ -380,24 +405,76 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE PageLayout SET Across = 2", 0, ""},
     };
     QTemporaryDir work;
+    const int count = int(std::size(rows));
+    for (int i = 0; i < count; ++i) {
+        const QString lab = work.filePath(QStringLiteral("t%1.lab").arg(i + 1));
+        ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+        QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
+        Db db(lab);
+        db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        ASSERT_TRUE(db.exec(QString::fromLatin1(rows[i].sql))) << rows[i].sql;
+    }
+    // Three prints at a time, each checked as it ends.
+    constexpr int kAtOnce = 3;
+    for (int first = 0; first < count; first += kAtOnce) {
+        std::vector<std::unique_ptr<QProcess>> prints;
+        for (int i = first; i < std::min(count, first + kAtOnce); ++i)
+            prints.push_back(startPrint(work.filePath(QStringLiteral("t%1.lab").arg(i + 1)),
+                                        work.filePath(QStringLiteral("home%1").arg(i + 1))));
+        for (int i = first; i < std::min(count, first + kAtOnce); ++i) {
+            const Row& r = rows[i];
+            SCOPED_TRACE(r.sql);
+            const PrintRun run = finish(*prints[size_t(i - first)], work.filePath(QStringLiteral("home%1").arg(i + 1)),
+                                        TestEnv::HangLimitMs(60000));
+            EXPECT_TRUE(run.finished);
+            EXPECT_FALSE(run.crashed);
+            EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QLatin1String(r.says)) || run.log.contains(QLatin1String(r.says)))
+                << run.err.toStdString();
+            EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(i + 1))), r.exitCode == 0);
+        }
+    }
+}
+
+// A format mask the formatter cannot read (a quote never closed, an escape with nothing after it)
+// leaves the value as it was: the serial number's caption and symbol still print.
+TEST(HostileLabelFiles, UnreadableFormatMasksLeaveTheValueAsItWas)
+{
+    REQUIRE_PROGRAM();
+    for (const char* tool : {"pdftotext", "pdftoppm", "zbarimg"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            SKIP_OR_FAIL_IN_CI(std::string(tool) + " is not installed");
+    const QString serial = QString::number(qint64(DemoLabel::kFirstSerial));
+    struct Row {
+        const char* sql;
+    } rows[] = {
+        {"UPDATE AtomBucket SET sSFormat = '\"' WHERE nType = 6"},
+        {"UPDATE AtomBucket SET sSFormat = '\\' WHERE nType = 6"},
+        {"UPDATE AtomBucket SET sSFormatBC = '\"' WHERE nType = 6"},
+        {"UPDATE AtomBucket SET sSFormat = '00\\', sSFormatBC = '\"0' WHERE nType = 6"},
+    };
+    QTemporaryDir work;
     int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sql);
-        const QString lab = work.filePath(QStringLiteral("t%1.lab").arg(++n));
+        const QString lab = work.filePath(QStringLiteral("m%1.lab").arg(++n));
         ASSERT_TRUE(QFile::copy(seedLabel(), lab));
         QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
         {
             Db db(lab);
-            db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
             ASSERT_TRUE(db.exec(QString::fromLatin1(r.sql)));
         }
-        const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home%1").arg(n)));
+        const QString home = work.filePath(QStringLiteral("home%1").arg(n));
+        auto p = startPrint(lab, home, QStringLiteral("1"));
+        const PrintRun run = finish(*p, home, TestEnv::HangLimitMs(60000));
         ASSERT_TRUE(run.finished);
-        EXPECT_FALSE(run.crashed);
-        EXPECT_EQ(run.exitCode, r.exitCode) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String(r.says)) || run.log.contains(QLatin1String(r.says)))
-            << run.err.toStdString();
-        EXPECT_EQ(QFileInfo::exists(work.filePath(QStringLiteral("t%1.pdf").arg(n))), r.exitCode == 0);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString pdf = work.filePath(QStringLiteral("m%1.pdf").arg(n));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(serial)) << "the caption";
+        EXPECT_EQ(TestEnv::BarcodesInPdf(pdf), QStringList{serial}) << "the symbol";
     }
 }
 
