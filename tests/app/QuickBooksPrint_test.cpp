@@ -82,9 +82,10 @@ TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
     EXPECT_EQ(names, (QStringList{"Abercrombie, Kristy", "Babcock's Music Shop", "Cook, Brian"}));
 }
 
-// QuickBooks takes the customer request and never answers: the job ends after the request's own
-// limit (the QBselection value "Timeout", seconds) with status 1 and the reason in the trace, and
-// nothing more is sent over the silent connection (ending the session would wait again).
+// QuickBooks takes the first request (the custom fields' query, before the customers') and never
+// answers: the job ends at the exchange's limit (the QBselection value "Timeout", seconds) with
+// status 1 and the silent request named in the trace, and nothing more is sent over the silent
+// connection (the customers' request or ending the session would wait again).
 TEST(QuickBooksPrint, ASilentQuickBooksEndsTheJobAtTheRequestsLimit)
 {
     QTemporaryDir dir;
@@ -103,7 +104,7 @@ TEST(QuickBooksPrint, ASilentQuickBooksEndsTheJobAtTheRequestsLimit)
     responder.waitForFinished(5000);
     EXPECT_EQ(status, 1);
     const QString trace = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("home/LOG.001")));
-    EXPECT_TRUE(trace.contains("QuickBooks did not answer REQUEST (CustomerQueryRq) within the exchange's limit of 3 seconds."))
+    EXPECT_TRUE(trace.contains("QuickBooks did not answer REQUEST (DataExtDefQueryRq) within the exchange's limit of 3 seconds."))
         << trace.right(3000).toStdString();
     const QStringList calls = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("calls.txt"))).split('\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(calls.isEmpty());

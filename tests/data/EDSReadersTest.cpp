@@ -488,19 +488,21 @@ const char* const kSpanWorkbook =
 
 // The library holds every cell a workbook's sheets span, however few hold a value: a workbook
 // spanning more than 4,194,304 cells (16,384 full rows of 256 columns, or 65,536 of 64) is
-// refused when the source is opened, naming the file and the count; one at the limit is read
-// row by row, every value in its place.
+// refused when the source is opened, naming the file and the count; one at the limit opens. A
+// sheet is read row by row, every value in its place.
 TEST(EDSReaders, AWorkbookSpanningTooManyCellsIsRefusedAndOneWithinTheLimitReadsWhole)
 {
     struct Case {
         const char* what;
         int rows, columns;
         bool refused;
+        bool read;   // read through the data source, every row checked
     };
     const Case cases[] = {
-        {"at the limit", 16384, 256, false},
-        {"one row past it", 16385, 256, true},
-        {"a column past it in 65,536 rows", 65536, 65, true},
+        {"at the limit", 16384, 256, false, false},
+        {"one row past it", 16385, 256, true, false},
+        {"a column past it in 65,536 rows", 65536, 65, true, false},
+        {"3,000 rows of 40", 3000, 40, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -510,6 +512,9 @@ TEST(EDSReaders, AWorkbookSpanningTooManyCellsIsRefusedAndOneWithinTheLimitReads
         const QString xls = dir.filePath(QStringLiteral("span.xls"));
         ASSERT_TRUE(MakeSpan(xls, c.rows, c.columns));
         const qint64 cells = qint64(c.rows) * c.columns;
+        classEDS eds;
+        eds.Set_sDataSource(xls);
+        eds.Set_nDBType(17);
         if (c.refused) {
             try {
                 source::CheckXls(xls);
@@ -519,23 +524,24 @@ TEST(EDSReaders, AWorkbookSpanningTooManyCellsIsRefusedAndOneWithinTheLimitReads
                 EXPECT_EQ(e.Description(), QStringLiteral("System resource exceeded (the sheets of '%1' span %2 cells; at most "
                                                           "4194304 are read).").arg(xls).arg(cells));
             }
-            classEDS eds;
-            eds.Set_sDataSource(xls);
-            eds.Set_nDBType(17);
             EXPECT_FALSE(eds.OpenDB(QString(xls)));
             EXPECT_EQ(eds.LastErrorNumber(), 3035);
             EXPECT_EQ(eds.Get_sDataSource(), xls);
             continue;
         }
-        classEDS eds;
+        EXPECT_NO_THROW(source::CheckXls(xls));
+        EXPECT_TRUE(eds.OpenDB(QString(xls))) << eds.LastErrorNumber();
+        if (!c.read)
+            continue;
+        classEDS reader;
         TableRead read;
-        ASSERT_NO_FATAL_FAILURE(ReadTable(eds, 17, xls, QStringLiteral("Span$"), dlg, read));
+        ASSERT_NO_FATAL_FAILURE(ReadTable(reader, 17, xls, QStringLiteral("Span$"), dlg, read));
         ASSERT_EQ(read.types.size(), c.columns + 1);
         ASSERT_EQ(read.rows.size(), c.rows - 1);
-        for (const int r : {1, 255, 256, 4097, c.rows - 2}) {
+        for (int r = 1; r < c.rows - 1; ++r) {
             QStringList want(c.columns, QStringLiteral("<null>"));
             want[r % c.columns] = QString::number(r);
-            EXPECT_EQ(read.rows[r - 1], want.join(u'|')) << r;
+            ASSERT_EQ(read.rows[r - 1], want.join(u'|')) << r;
         }
         QStringList last(c.columns, QStringLiteral("<null>"));
         last.last() = QStringLiteral("end");
