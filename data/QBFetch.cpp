@@ -5,11 +5,14 @@
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
 #include "data/classQBdata.h"
+#include "data/QBXMLRPLib.h"
 #include "data/modQuickBooksUtils.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
+
+#include <optional>
 
 bool QBDataSourceOfEDS::IsTableSelected(const QString& strTableName) const { return m_eds.IsTableSelected(strTableName); }
 bool QBDataSourceOfEDS::bQBDataFetchCanceled() const { return m_eds.bQBDataFetchCanceled; }
@@ -56,6 +59,8 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
         tables << eds.Get_sRecordSource();
     QBDataSourceOfEDS source(eds);
     bool bFirst = true;
+    // The job's fetches are one exchange, its limit counted from the first call.
+    std::optional<QBXMLRPLib::Exchange> exchange;
     try {
         for (const QString& table : tables) {
             if (eds.QBTableFetched(table))
@@ -63,6 +68,7 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
             if (bFirst) {
                 modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
                 bFirst = false;
+                exchange.emplace();
             }
             eds.SetQBTableFetched(table, true);
             const QStringList targets = targetsOf(table, cache);

@@ -6,7 +6,9 @@
 #include "platform/VbError.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -18,7 +20,7 @@ const QString kSource = QStringLiteral("QBXMLRP.RequestProcessor");
 const QString kQBSelectionKey = QStringLiteral("SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection");
 // The error of a connection that breaks off or answers nonsense.
 constexpr int32_t kConnectionLost = int32_t(0x80040400u);
-// How long one call may take, all of it: sending the call and reading the whole answer.
+// How long an exchange may wait on QuickBooks in all.
 constexpr std::chrono::milliseconds kCallTimeout = std::chrono::minutes(10);
 
 std::chrono::milliseconds& callTimeout()
@@ -39,9 +41,34 @@ std::chrono::milliseconds exchangeTimeout()
     return callTimeout();
 }
 
+// What the calls of one exchange have left to wait, and the error that ended it.
+struct ExchangeState {
+    explicit ExchangeState(std::chrono::milliseconds limit) : limit(limit), left(limit) { }
+    const std::chrono::milliseconds limit;
+    std::chrono::milliseconds left;
+    std::optional<VbError> failure;
+};
+
+std::shared_ptr<ExchangeState>& currentExchange()
+{
+    static std::shared_ptr<ExchangeState> current;
+    return current;
+}
+
+// The call as a timeout names it: its verb, and for a request the first message it holds.
+QString stepOf(const QString& verb, const QStringList& args)
+{
+    if (verb != QLatin1String("REQUEST"))
+        return verb;
+    static const QRegularExpression firstMessage(QStringLiteral("<QBXMLMsgsRq\\b[^>]*>\\s*<([A-Za-z][A-Za-z0-9]{0,63})\\b"));
+    const QRegularExpressionMatch m = firstMessage.match(args.value(1));
+    return m.hasMatch() ? verb + QStringLiteral(" (") + m.captured(1) + QLatin1Char(')') : verb;
+}
+
 class SocketProcessor : public RequestProcessor {
 public:
-    explicit SocketProcessor(const QString& endpoint) : m_timeout(exchangeTimeout())
+    explicit SocketProcessor(const QString& endpoint)
+        : m_exchange(currentExchange() ? currentExchange() : std::make_shared<ExchangeState>(exchangeTimeout()))
     {
         m_socket.connectToServer(endpoint);
         if (!m_socket.waitForConnected(5000))
@@ -74,11 +101,18 @@ private:
     // closing the connection fail at once with the same error).
     QString call(const QString& verb, const QStringList& args = {})
     {
+        if (m_exchange->failure)
+            throw *m_exchange->failure;
         if (m_failure)
             throw *m_failure;
+        QElapsedTimer waited;
+        waited.start();
         try {
-            return exchange(verb, args);
+            QString answer = exchange(verb, args);
+            spend(waited);
+            return answer;
         } catch (const VbError& e) {
+            spend(waited);
             if (e.Number() == kConnectionLost) {
                 m_failure = e;
                 m_socket.abort();
@@ -87,18 +121,23 @@ private:
         }
     }
 
+    void spend(const QElapsedTimer& waited)
+    {
+        m_exchange->left = std::max(std::chrono::milliseconds(0), m_exchange->left - std::chrono::milliseconds(waited.elapsed()));
+    }
+
     QString exchange(const QString& verb, const QStringList& args)
     {
         if (m_socket.state() != QLocalSocket::ConnectedState)
             lost();
-        const QDeadlineTimer deadline(m_timeout);
+        const QDeadlineTimer deadline(m_exchange->left);
         m_socket.write(Wire::Frame(Wire::Call(verb, args)));
         while (m_socket.bytesToWrite() > 0)
             if (!m_socket.waitForBytesWritten(Wire::RemainingMs(deadline)))
-                deadline.hasExpired() ? late() : lost();
+                deadline.hasExpired() ? late(verb, args) : lost();
         const std::optional<QString> answer = Wire::ReadFrame(m_socket, deadline);
         if (!answer)
-            deadline.hasExpired() ? late() : lost();
+            deadline.hasExpired() ? late(verb, args) : lost();
         const QStringList parts = Wire::SplitCall(*answer, 2);
         if (parts.value(0) == QLatin1String("OK"))
             return parts.value(1);
@@ -115,17 +154,34 @@ private:
     {
         throw VbError(kConnectionLost, QStringLiteral("The connection to QuickBooks was lost."), kSource);
     }
-    [[noreturn]] void late() const
+    [[noreturn]] void late(const QString& verb, const QStringList& args)
     {
-        throw VbError(kConnectionLost,
-                      QStringLiteral("QuickBooks did not answer within %1 seconds.").arg(m_timeout.count() / 1000.0),
-                      kSource);
+        m_exchange->failure = VbError(kConnectionLost,
+                                      QStringLiteral("QuickBooks did not answer %1 within the exchange's limit of %2 seconds.")
+                                          .arg(stepOf(verb, args))
+                                          .arg(m_exchange->limit.count() / 1000.0),
+                                      kSource);
+        throw *m_exchange->failure;
     }
 
-    const std::chrono::milliseconds m_timeout;
+    const std::shared_ptr<ExchangeState> m_exchange;
     std::optional<VbError> m_failure;
     QLocalSocket m_socket;
 };
+}
+
+Exchange::Exchange()
+{
+    if (currentExchange())
+        return;
+    currentExchange() = std::make_shared<ExchangeState>(exchangeTimeout());
+    m_bBegun = true;
+}
+
+Exchange::~Exchange()
+{
+    if (m_bBegun)
+        currentExchange().reset();
 }
 
 QString CannotCreateObjectText() { return QStringLiteral("ActiveX component can't create object"); }
@@ -144,6 +200,8 @@ QString Endpoint()
 
 std::unique_ptr<RequestProcessor> CreateRequestProcessor()
 {
+    if (const std::shared_ptr<ExchangeState>& exchange = currentExchange(); exchange && exchange->failure)
+        throw *exchange->failure;
     if (const QBRequestProcessorMaker& make = QBRequestProcessorFactory())
         if (std::unique_ptr<RequestProcessor> made = make())
             return made;

@@ -60,12 +60,28 @@ QString Endpoint();
 // QuickBooks windows make (tests), else one that connects to the endpoint;
 // error 429 when nothing listens there.
 std::unique_ptr<RequestProcessor> CreateRequestProcessor();
-// How long one call of the socket processor may take in all, from sending the call to the
-// last byte of its answer (10 minutes; tests shorten it; the program-state reset puts it
-// back); the previous value. The QBselection value "Timeout" (seconds), when set, takes its
-// place. A call that gets no answer in time ends the processor's exchange: its later calls
-// (ending the session, closing the connection) fail at once with the same error.
+// How long the socket processor may wait on QuickBooks in all over one exchange (10 minutes;
+// tests shorten it; the program-state reset puts it back); the previous value. The QBselection
+// value "Timeout" (seconds), when set, takes its place.
 std::chrono::milliseconds SetCallTimeout(std::chrono::milliseconds timeout);
+
+// One exchange with QuickBooks (a fetch, with the probe of its versions). While it lives, the
+// calls of every socket processor share one allowance of waiting time: what each call waits for
+// its answer comes off it. A call that gets no answer within what is left ends the exchange,
+// naming the call: the later calls of its processors (ending the session, closing the
+// connection) fail at once with the same error, and so does making another processor, so no
+// second session is opened. An exchange begun inside another joins it. A processor made
+// outside any exchange is an exchange of its own.
+class Exchange {
+public:
+    Exchange();
+    ~Exchange();
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+private:
+    bool m_bBegun = false;   // this one began the exchange (it did not join another)
+};
 
 // --- the wire format, shared with the responder -----------------------------
 namespace Wire {

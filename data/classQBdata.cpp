@@ -6,6 +6,7 @@
 #include "data/DataWindowService.h"
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
+#include "data/QBXMLRPLib.h"
 #include "data/modQuickBooksUtils.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
@@ -118,6 +119,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
     m_sRequestXML.clear();
     m_sResponseXML.clear();
     m_nRequestID = 1;
+    const QBXMLRPLib::Exchange exchange;
     try {
         if (table.trimmed().isEmpty()) {
             trace(kRefresh + QStringLiteral("ERROR: ") + PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));

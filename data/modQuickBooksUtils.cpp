@@ -7,6 +7,7 @@
 #include "core/ini.h"
 #include "core/mod_Localization.h"
 #include "data/DataWindowService.h"
+#include "data/QBXMLRPLib.h"
 #include "data/classQbXMLRPWrapper.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
@@ -127,6 +128,7 @@ QString ChooseVersion(const QStringList& versions)
 void QBProbeSupportedVersion()
 {
     ShowQuickBooksInBackgroundWarningDlg();
+    const QBXMLRPLib::Exchange exchange;
     classQbXMLRPWrapper wrapper;
     state().sVersion.clear();
     if (!wrapper.Start(QBAppIdentity::kAppID, QBAppIdentity::kAppName, QString())) {
@@ -137,9 +139,16 @@ void QBProbeSupportedVersion()
         return;
     }
     const QStringList versions = wrapper.GetVersionSupportedByQB();
-    if (versions.isEmpty())
+    if (versions.isEmpty()) {
+        // A call that failed says why; an empty list is QuickBooks's own answer.
+        int32_t number = 0;
+        QString msg;
+        wrapper.GetErrorInfo(number, msg);
+        if (number != 0)
+            throw VbError(number, msg, QStringLiteral("modQuickBooksUtils::QBProbeSupportedVersion"));
         throw VbError(9, QStringLiteral("QuickBooks offered no qbXML version for the session."),
                       QStringLiteral("modQuickBooksUtils::QBProbeSupportedVersion"));
+    }
     state().sVersion = ChooseVersion(versions);
 }
 

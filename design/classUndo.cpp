@@ -3,6 +3,7 @@
 #include "design/DesignObjects.h"
 #include "core/classTrace.h"
 #include "design/DesignWindowService.h"
+#include "model/AtomSelectionBatch.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/VbError.h"
@@ -53,6 +54,7 @@ bool copyForHistory(classAtomCol& into, const classAtom& a)
 void resyncSelectionCache(classAtomCol& bucket)
 {
     bucket.ResetCachedSC();
+    const AtomSelectionBatch batch(bucket);
     for (int i = 1; i <= bucket.Count(); ++i)
         if (classAtom* a = bucket.AtomAt(i); a && a->IsSelected())
             bucket.AtomSelectionChanged(*a, true);

@@ -66,11 +66,7 @@ void classAtomCol::AtomSelectionChanged(classAtom& atom, bool bSelected)
     }
     // The count is the number of selected objects: selecting an object twice
     // or deselecting one that was not selected cannot move it off.
-    int16_t n = 0;
-    for (int i = 1; i <= Count(); ++i)
-        if (const classAtom* a = AtomAt(i); a && a->IsSelected())
-            ++n;
-    m_sc.nCount = n;
+    m_sc.nCount = SelectCount();
 }
 
 int16_t classAtomCol::GetCachedSC() const { return m_sc.nCount; }

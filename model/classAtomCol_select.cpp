@@ -12,6 +12,7 @@
 #include "core/classGrid.h"
 #include "core/classZoom.h"
 #include "model/AtomColEdits.h"
+#include "model/AtomSelectionBatch.h"
 #include "model/IDesignSurface.h"
 #include "model/ModelServices.h"
 #include "model/classAtom.h"
@@ -165,8 +166,11 @@ void classAtomCol::SelectAll(int16_t nWho)
     trace(QStringLiteral("SelectAll() count=") + QString::number(atoms.size()));
     if (atoms.isEmpty())
         return;
-    for (classAtom* atom : atoms)
-        atom->SelectMe(true, nWho);
+    {
+        AtomSelectionBatch batch(*this);
+        for (classAtom* atom : atoms)
+            batch.Select(*atom, true, nWho);
+    }
     ReeDoo(true, 1);
 }
 
@@ -195,8 +199,11 @@ void classAtomCol::SelectNext(int16_t nWho)
 
 void classAtomCol::UnSelectAll(bool bRedo, int16_t nWho)
 {
-    for (classAtom* atom : AtomList())
-        atom->SelectMe(false, nWho);
+    {
+        AtomSelectionBatch batch(*this);
+        for (classAtom* atom : AtomList())
+            batch.Select(*atom, false, nWho);
+    }
     m_sc.nCount = 0;
     if (bRedo)
         ReeDoo(true, 1);
@@ -237,9 +244,10 @@ void classAtomCol::SelectInBox(float x1, float x2, float y1, float y2, int16_t n
     if (y1 > y2)
         std::swap(y1, y2);
     const QList<classAtom*> atoms = AtomList();
+    AtomSelectionBatch batch(*this);
     for (auto it = atoms.rbegin(); it != atoms.rend(); ++it)
         if ((*it)->IsWithinBox(x1, x2, y1, y2))
-            (*it)->SelectMe(!(*it)->IsSelected(), nWho);
+            batch.Select(**it, !(*it)->IsSelected(), nWho);
 }
 
 // ---- hit tests ----

@@ -229,7 +229,8 @@ int RemoveStaleTemps(const QString& path)
     const QDir folder(info.absolutePath());
     const QString prefix = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
     // Listed with the name as a literal prefix; the rest must match exactly.
-    static const QRegularExpression tail(QStringLiteral("^(\\d{1,10})-[0-9a-f]{8}\\.tmp$"));
+    // A companion SQLite left may outlive its file: its name is taken for the file's.
+    static const QRegularExpression tail(QStringLiteral("^(\\d{1,10})-[0-9a-f]{8}\\.tmp(-journal|-wal|-shm)?$"));
     int removed = 0;
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
@@ -248,6 +249,10 @@ int RemoveStaleTemps(const QString& path)
         struct stat st {};
         if (::lstat(QFile::encodeName(full).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
+        if (m.capturedLength(2) > 0) {
+            removed += ::unlink(QFile::encodeName(full).constData()) == 0 ? 1 : 0;
+            continue;
+        }
         removeTemp(full);
         ++removed;
     }

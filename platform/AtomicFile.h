@@ -46,8 +46,8 @@ QString TempName(const QString& target, qint64 pid, quint32 unique);
 
 // Removes the temporary files that replacements of path left behind when
 // their process was killed: only names of that exact pattern for this file,
-// in its folder, of processes that no longer run (with their SQLite
-// companions). Replace calls it first; opening a file may call it too.
+// in its folder, of processes that no longer run (with their SQLite companions,
+// also one left alone). Replace calls it first; opening a file may call it too.
 // Returns how many it removed.
 int RemoveStaleTemps(const QString& path);
 

@@ -376,10 +376,14 @@ int RemoveWhatEndedProcessesLeft()
             for (const QByteArray& line : list.readAll().split('\n')) {
                 const QString path = QFile::decodeName(line);
                 const QRegularExpressionMatch m = pendingName.match(QFileInfo(path).fileName());
-                if (!path.startsWith(QLatin1Char('/')) || !m.hasMatch() || m.captured(1).toLongLong() != pid
-                    || !ownEntry(path, S_IFREG))
+                if (!path.startsWith(QLatin1Char('/')) || !m.hasMatch() || m.captured(1).toLongLong() != pid)
                     continue;
-                removed += ::unlink(line.constData()) == 0 ? 1 : 0;
+                // The file, and what SQLite kept beside it while writing it (the file may be gone).
+                for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+                    const QString entry = path + QLatin1String(companion);
+                    if (ownEntry(entry, S_IFREG))
+                        removed += ::unlink(QFile::encodeName(entry).constData()) == 0 ? 1 : 0;
+                }
             }
             list.close();
         }

@@ -75,8 +75,8 @@ bool IsInTempFolder(const QString& path);
 // What this user's processes that ended without cleaning up (kill -9, a crash) left: their
 // private temporary folders (veltrane-<pid>-XXXXXX in the system's temporary folder, a spooled
 // print job among them) and the temporary files they were writing beside a file (".NAME.<pid>-
-// XXXXXXXX.tmp", recorded in the data folder's list of pending files while written). Only those
-// names of a process that no longer runs are removed; the number removed. From then on this
+// XXXXXXXX.tmp", listed in the data folder's pending files while written, with SQLite's -journal,
+// -wal and -shm of them). Only an ended process's own files go; the number removed. From then on this
 // process records its own pending files (RecordPendingFile).
 int RemoveWhatEndedProcessesLeft();
 // Records a temporary file about to be made beside its target (once RemoveWhatEndedProcessesLeft

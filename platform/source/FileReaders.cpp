@@ -1,6 +1,7 @@
 #include "platform/source/FileReaders.h"
 
 #include "platform/Codec1252.h"
+#include "platform/VbError.h"
 #include "platform/jet/JetError.h"
 #include "platform/source/XlsCheck.h"
 
@@ -459,10 +460,15 @@ void StagePx(Staging& staging, const QString& table, const QString& path)
 // A workbook the library reads from a checked copy of the file's bytes, held in memory: it
 // sees only what passed the checks (with dimensions cut to the cells held), and nothing the
 // file becomes afterwards.
+// The most cells the sheets of a workbook may span to be read: the library holds every cell a
+// sheet spans, however few hold a value (16,384 full rows of 256 columns, 65,536 of 64).
+constexpr qint64 kMaxXlsCells = 4194304;
+
 struct XlsFile {
     const void* h = nullptr;
     int fd = -1;
-    QString why;   // why the file was refused, when it was
+    QString why;             // why the file was refused, when it was
+    bool bTooLarge = false;  // refused for the cells its sheets span
     explicit XlsFile(const QString& path)
     {
         QFile file(path);
@@ -471,9 +477,15 @@ struct XlsFile {
             return;
         }
         QByteArray bytes = file.readAll();
-        why = CheckXlsBytes(bytes);
+        qint64 cells = 0;
+        why = CheckXlsBytes(bytes, &cells);
         if (!why.isEmpty())
             return;
+        if (cells > kMaxXlsCells) {
+            why = QStringLiteral("the sheets of '%1' span %2 cells; at most %3 are read").arg(path).arg(cells).arg(kMaxXlsCells);
+            bTooLarge = true;
+            return;
+        }
         fd = memfd_create("veltrane-xls", MFD_CLOEXEC);
         if (fd < 0 || !writeAll(bytes)) {
             why = QString::fromLocal8Bit(strerror(errno));
@@ -510,6 +522,16 @@ private:
     }
 };
 
+// A workbook that cannot be read: one too large as the engine's "System resource exceeded"
+// (3035), else 3343 with what is wrong.
+[[noreturn]] void RefuseXls(const QString& path, const XlsFile& f)
+{
+    constexpr int32_t kResourcesExceeded = 3035;
+    if (f.bTooLarge)
+        throw VbError(kResourcesExceeded, QStringLiteral("System resource exceeded (%1).").arg(f.why), QStringLiteral("DAO.Database"));
+    Damaged(path, f.why);
+}
+
 QStringList XlsSheets(const XlsFile& f)
 {
     QStringList names;
@@ -542,7 +564,7 @@ void StageXls(Staging& staging, const QString& table, const QString& path)
 {
     XlsFile f(path);
     if (!f.h)
-        Damaged(path, f.why);
+        RefuseXls(path, f);
     const QStringList sheets = XlsSheets(f);
     int index = -1;
     for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
@@ -556,29 +578,22 @@ void StageXls(Staging& staging, const QString& table, const QString& path)
     if (freexl_select_active_worksheet(f.h, static_cast<unsigned short>(index)) != FREEXL_OK
         || freexl_worksheet_dimensions(f.h, &rows, &columns) != FREEXL_OK)
         Damaged(path);
-    QList<QVariantList> cells;
-    QList<QList<unsigned char>> kinds;
-    for (unsigned int r = 0; r < rows; ++r) {
-        QVariantList row;
-        QList<unsigned char> k;
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(f.h, r, c, &v) != FREEXL_OK)
-                Damaged(path);
-            row << CellValue(v);
-            k << v.type;
-        }
-        cells << row;
-        kinds << k;
-    }
+    // Read twice, a cell at a time, so that no copy of the sheet is held: first the names and
+    // what each column holds, then the rows, staged as they are read.
+    const auto cellOf = [&](unsigned int r, unsigned short c) {
+        FreeXL_CellValue v;
+        if (freexl_get_cell_value(f.h, r, c, &v) != FREEXL_OK)
+            Damaged(path);
+        return v;
+    };
     QList<Column> cols;
     ColumnNamer names;
     for (unsigned short c = 0; c < columns; ++c) {
         Column col;
-        col.name = names.Unique(rows > 0 ? cells[0][c].toString().trimmed() : QString(), c);
+        col.name = names.Unique(rows > 0 ? CellValue(cellOf(0, c)).toString().trimmed() : QString(), c);
         bool ints = true, numbers = true, dates = true, any = false;
         for (unsigned int r = 1; r < rows; ++r) {
-            const unsigned char t = kinds[r][c];
+            const unsigned char t = cellOf(r, c).type;
             if (t == FREEXL_CELL_NULL)
                 continue;
             any = true;
@@ -594,12 +609,17 @@ void StageXls(Staging& staging, const QString& table, const QString& path)
     if (cols.isEmpty())
         jet::Raise(jet::err::kNoFieldDefined, table);
     staging.CreateTable(table, cols);
+    QVariantList row;
+    row.reserve(columns);
     for (unsigned int r = 1; r < rows; ++r) {
-        QVariantList row = cells[r];
-        for (int c = 0; c < row.size(); ++c)
-            if (cols[c].type == 10 && !row[c].isNull() && row[c].typeId() != QMetaType::QString)
-                row[c] = row[c].typeId() == QMetaType::QDateTime ? QVariant(DateText(row[c].toDateTime()))
-                                                                 : QVariant(QString::number(row[c].toDouble(), 'g', 15));
+        row.clear();
+        for (unsigned short c = 0; c < columns; ++c) {
+            QVariant value = CellValue(cellOf(r, c));
+            if (cols[c].type == 10 && !value.isNull() && value.typeId() != QMetaType::QString)
+                value = value.typeId() == QMetaType::QDateTime ? QVariant(DateText(value.toDateTime()))
+                                                               : QVariant(QString::number(value.toDouble(), 'g', 15));
+            row << value;
+        }
         staging.AddRow(row);
     }
 }
@@ -746,7 +766,7 @@ void CheckXls(const QString& path)
 {
     XlsFile f(path);
     if (!f.h)
-        Damaged(path, f.why);
+        RefuseXls(path, f);
 }
 
 StagedReader XlsReader(const QString& path)
@@ -756,7 +776,7 @@ StagedReader XlsReader(const QString& path)
     r.tableNames = [path] {
         XlsFile f(path);
         if (!f.h)
-            Damaged(path, f.why);
+            RefuseXls(path, f);
         return XlsSheets(f);
     };
     r.stage = [path](Staging& staging, const QString& table) {

@@ -207,6 +207,9 @@ class Workbook {
 public:
     Workbook(const Stream& s, QByteArray& file) : m_s(s), m_d(s.data), m_file(file) {}
 
+    // The cells the checked sheets span.
+    qint64 Cells() const { return m_cells; }
+
     void Check()
     {
         const qint64 n = m_d.size();
@@ -524,7 +527,7 @@ private:
 
 }
 
-QString CheckXlsBytes(QByteArray& bytes)
+QString CheckXlsBytes(QByteArray& bytes, qint64* cells)
 {
     try {
         if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) {
@@ -532,7 +535,10 @@ QString CheckXlsBytes(QByteArray& bytes)
                 refuse(QStringLiteral("its header is cut short"));
             const CompoundFile file(bytes);
             const Stream s = file.Workbook();
-            Workbook(s, bytes).Check();
+            Workbook book(s, bytes);
+            book.Check();
+            if (cells)
+                *cells = book.Cells();
             return {};
         }
         // A BIFF2 to BIFF4 file is one worksheet's records, without a compound file.
@@ -543,7 +549,10 @@ QString CheckXlsBytes(QByteArray& bytes)
         s.data = bytes;
         s.unit = std::max<qint64>(1, bytes.size());
         s.at = {0};
-        Workbook(s, bytes).Check();
+        Workbook book(s, bytes);
+        book.Check();
+        if (cells)
+            *cells = book.Cells();
     } catch (const Refusal& r) {
         return r.why;
     }

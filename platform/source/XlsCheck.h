@@ -14,7 +14,8 @@ namespace source {
 // workbook's records (lengths, the strings of sheet names, formats, labels and the shared string
 // table, shared-string indexes, multiple-cell records). A sheet whose dimensions claim more rows
 // or columns than its cells reach has them cut to its cells, in bytes. Empty when the file may
-// be handed to the library, else why not. bytes is padded to whole sectors.
-QString CheckXlsBytes(QByteArray& bytes);
+// be handed to the library, else why not. bytes is padded to whole sectors. cells, when given,
+// receives how many cells the sheets span after the cut (the library holds that many).
+QString CheckXlsBytes(QByteArray& bytes, qint64* cells = nullptr);
 
 }

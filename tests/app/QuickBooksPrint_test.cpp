@@ -6,6 +6,7 @@
 #include "tests/common/TestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,9 +82,10 @@ TEST(QuickBooksPrint, TheDemoLabelFetchesItsCustomersFirst)
     EXPECT_EQ(names, (QStringList{"Abercrombie, Kristy", "Babcock's Music Shop", "Cook, Brian"}));
 }
 
-// QuickBooks takes the customer request and never answers: the job ends after the request's own
-// limit (the QBselection value "Timeout", seconds) with status 1 and the reason in the trace, and
-// nothing more is sent over the silent connection (ending the session would wait again).
+// QuickBooks takes the first request (the custom fields' query, before the customers') and never
+// answers: the job ends at the exchange's limit (the QBselection value "Timeout", seconds) with
+// status 1 and the silent request named in the trace, and nothing more is sent over the silent
+// connection (the customers' request or ending the session would wait again).
 TEST(QuickBooksPrint, ASilentQuickBooksEndsTheJobAtTheRequestsLimit)
 {
     QTemporaryDir dir;
@@ -102,10 +104,65 @@ TEST(QuickBooksPrint, ASilentQuickBooksEndsTheJobAtTheRequestsLimit)
     responder.waitForFinished(5000);
     EXPECT_EQ(status, 1);
     const QString trace = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("home/LOG.001")));
-    EXPECT_TRUE(trace.contains("QuickBooks did not answer within 3 seconds.")) << trace.right(3000).toStdString();
+    EXPECT_TRUE(trace.contains("QuickBooks did not answer REQUEST (DataExtDefQueryRq) within the exchange's limit of 3 seconds."))
+        << trace.right(3000).toStdString();
     const QStringList calls = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("calls.txt"))).split('\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_EQ(calls.last(), "REQUEST") << calls.join(' ').toStdString();
     EXPECT_EQ(calls.count("REQUEST"), 1) << calls.join(' ').toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("QuickBooksCustomers.pdf")));
+}
+
+// The limit is the whole exchange's: the probe of the versions and the fetch share it. A
+// QuickBooks silent at a step, or one answering every call late, ends the job with status 1 and
+// the step named, one session opened, well within a few times the limit (never a second wait
+// of a fresh session, never a wait per call).
+TEST(QuickBooksPrint, OneLimitHoldsForTheWholeExchange)
+{
+    struct Case {
+        const char* name;
+        QStringList responderArgs;
+        const char* reason;   // what the trace holds
+    };
+    const Case cases[] = {
+        {"silent at OPEN", {"--silent", "open"}, "QuickBooks did not answer OPEN within the exchange's limit of 2 seconds."},
+        {"silent at VERSIONS", {"--silent", "versions"},
+         "QuickBooks did not answer VERSIONS within the exchange's limit of 2 seconds."},
+        // 0.8 s an answer: the eleven calls of the job would take 8.8 s, each within 2 s.
+        {"every answer late", {"--late", "800"}, "within the exchange's limit of 2 seconds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("home");
+        ASSERT_TRUE(QFile::copy(VELTRANE_BINARY_DIR "/demo/QuickBooksCustomers.lab", dir.filePath("QuickBooksCustomers.lab")));
+        TestEnv::WriteFile(dir.filePath("home/registry.ini"),
+                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\PELLUCOR TECHNOLOGIES\\VELTRANE\\QBselection]\nTimeout=2\n");
+        // The program's start-up and failure without QuickBooks, as the measure of what is not waiting.
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_NE(printDemo(dir, dir.filePath("nobody.sock")), 0);
+        const qint64 startUp = clock.elapsed();
+        QFile::remove(dir.filePath("home/LOG.001"));
+
+        QProcess responder;
+        responder.start(VELTRANE_BINARY_DIR "/tests/tools/qbxml-responder",
+                        QStringList{"--listen", dir.filePath("qb.sock"), "--fixtures", VELTRANE_SOURCE_DIR "/tests/fixtures/qbxml",
+                                    "--calls", dir.filePath("calls.txt")}
+                            + c.responderArgs);
+        ASSERT_TRUE(responder.waitForReadyRead(10000));
+        clock.restart();
+        const int status = printDemo(dir, dir.filePath("qb.sock"));
+        const qint64 took = clock.elapsed();
+        responder.kill();
+        responder.waitForFinished(5000);
+        EXPECT_EQ(status, 1);
+        EXPECT_LT(took, startUp + 3 * 2000) << "start-up " << startUp;
+        const QString trace = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("home/LOG.001")));
+        EXPECT_TRUE(trace.contains(QLatin1String(c.reason))) << trace.right(3000).toStdString();
+        EXPECT_FALSE(trace.contains("offered no qbXML version")) << trace.right(3000).toStdString();
+        const QStringList calls = QString::fromUtf8(TestEnv::ReadFile(dir.filePath("calls.txt"))).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(calls.count("OPEN"), 1) << calls.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("QuickBooksCustomers.pdf")));
+    }
 }

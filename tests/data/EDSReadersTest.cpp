@@ -468,6 +468,91 @@ TEST(EDSReaders, ExcelFilesAreCheckedBeforeTheLibraryReadsThem)
     }
 }
 
+// A sheet of the given rows and columns: a header of names C0, C1, ..., then in each row r the
+// number r in column r modulo the columns, and "end" in the last cell.
+const char* const kSpanWorkbook =
+    "import sys, xlwt\n"
+    "rows, cols = int(sys.argv[2]), int(sys.argv[3])\n"
+    "wb = xlwt.Workbook(encoding='utf-8')\n"
+    "ws = wb.add_sheet('Span', cell_overwrite_ok=True)\n"
+    "for c in range(cols): ws.write(0, c, 'C%d' % c)\n"
+    "for r in range(1, rows): ws.write(r, r % cols, r)\n"
+    "ws.write(rows - 1, cols - 1, 'end')\n"
+    "wb.save(sys.argv[1])\n";
+
+::testing::AssertionResult MakeSpan(const QString& xls, int rows, int columns)
+{
+    const QString py = QFileInfo(xls).dir().filePath(QStringLiteral("span.py"));
+    WriteFile(py, kSpanWorkbook);
+    QString output;
+    if (!RunTool(QStringLiteral("/usr/bin/python3"), {py, xls, QString::number(rows), QString::number(columns)}, &output))
+        return ::testing::AssertionFailure() << output.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// The library holds every cell a workbook's sheets span, however few hold a value: a workbook
+// spanning more than 4,194,304 cells (16,384 full rows of 256 columns, or 65,536 of 64) is
+// refused when the source is opened, naming the file and the count; one at the limit opens. A
+// sheet is read row by row, every value in its place.
+TEST(EDSReaders, AWorkbookSpanningTooManyCellsIsRefusedAndOneWithinTheLimitReadsWhole)
+{
+    struct Case {
+        const char* what;
+        int rows, columns;
+        bool refused;
+        bool read;   // read through the data source, every row checked
+    };
+    const Case cases[] = {
+        {"at the limit", 16384, 256, false, false},
+        {"one row past it", 16385, 256, true, false},
+        {"a column past it in 65,536 rows", 65536, 65, true, false},
+        {"3,000 rows of 40", 3000, 40, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        QTemporaryDir dir;
+        const QString xls = dir.filePath(QStringLiteral("span.xls"));
+        ASSERT_TRUE(MakeSpan(xls, c.rows, c.columns));
+        const qint64 cells = qint64(c.rows) * c.columns;
+        classEDS eds;
+        eds.Set_sDataSource(xls);
+        eds.Set_nDBType(17);
+        if (c.refused) {
+            try {
+                source::CheckXls(xls);
+                ADD_FAILURE() << "accepted";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.Number(), 3035);
+                EXPECT_EQ(e.Description(), QStringLiteral("System resource exceeded (the sheets of '%1' span %2 cells; at most "
+                                                          "4194304 are read).").arg(xls).arg(cells));
+            }
+            EXPECT_FALSE(eds.OpenDB(QString(xls)));
+            EXPECT_EQ(eds.LastErrorNumber(), 3035);
+            EXPECT_EQ(eds.Get_sDataSource(), xls);
+            continue;
+        }
+        EXPECT_NO_THROW(source::CheckXls(xls));
+        EXPECT_TRUE(eds.OpenDB(QString(xls))) << eds.LastErrorNumber();
+        if (!c.read)
+            continue;
+        classEDS reader;
+        TableRead read;
+        ASSERT_NO_FATAL_FAILURE(ReadTable(reader, 17, xls, QStringLiteral("Span$"), dlg, read));
+        ASSERT_EQ(read.types.size(), c.columns + 1);
+        ASSERT_EQ(read.rows.size(), c.rows - 1);
+        for (int r = 1; r < c.rows - 1; ++r) {
+            QStringList want(c.columns, QStringLiteral("<null>"));
+            want[r % c.columns] = QString::number(r);
+            ASSERT_EQ(read.rows[r - 1], want.join(u'|')) << r;
+        }
+        QStringList last(c.columns, QStringLiteral("<null>"));
+        last.last() = QStringLiteral("end");
+        EXPECT_EQ(read.rows.last(), last.join(u'|'));
+    }
+}
+
 TEST(EDSReaders, AccessFile)
 {
     ScriptedDialogService dlg;

@@ -467,7 +467,7 @@ TEST_F(QuickBooksTest, ACallHasOneDeadlineForItsWholeAnswer)
             rp->OpenConnection("app", "Veltrane");
             ADD_FAILURE() << "the call ended without an error";
         } catch (const VbError& e) {
-            EXPECT_EQ(e.Description(), "QuickBooks did not answer within 0.3 seconds.") << interval.count();
+            EXPECT_EQ(e.Description(), "QuickBooks did not answer OPEN within the exchange's limit of 0.3 seconds.") << interval.count();
         }
         rp.reset();
         // The program gave up after about six bytes of the trickle, not at its end.

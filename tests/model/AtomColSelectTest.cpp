@@ -413,6 +413,56 @@ TEST_F(AtomColSelectTest, UnSelectAllAndSelectOneByName)
     EXPECT_EQ(m_surface.m_log.count("Refresh"), 2);
 }
 
+// What each way of selecting reports, step after step: the count the list keeps and the count of
+// the objects' flags, the cached object, and the properties window's buttons and the status
+// bar's size, told when an object becomes the only one selected.
+TEST_F(AtomColSelectTest, EachSelectionStepReportsAsTheClickDid)
+{
+    classAtom* a = Add(AtomKind::Rectangle, "A", 0, 0, 1, 1);
+    classAtom* b = Add(AtomKind::Ellipse, "B", 2, 0, 3, 1);
+    AddKid("Kid");
+    Add(AtomKind::Line, "L", 0, 2, 3, 2.5f);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int16_t cached, counted;
+        const char* cachedName;
+        int hides;          // the properties window's buttons hidden again
+        bool statusTold;    // the size panel written
+    };
+    const Step steps[] = {
+        {"click A", [&] { m_list.UnSelectAll(false, 1); a->SelectMe(true, 1); }, 1, 1, "A", 1, true},
+        {"add B", [&] { b->SelectMe(true, 1); }, 2, 2, "B", 0, false},
+        {"B again", [&] { b->SelectMe(true, 1); }, 2, 2, "B", 0, false},
+        {"drop A", [&] { a->SelectMe(false, 1); }, 1, 1, "B", 0, false},
+        {"drop A again", [&] { a->SelectMe(false, 1); }, 1, 1, "B", 0, false},
+        {"clear", [&] { m_list.UnSelectAll(false, 1); }, 0, 0, "B", 0, false},
+        {"select all", [&] { m_list.SelectAll(1); }, 3, 3, "L", 1, true},
+        {"marquee round A and B", [&] { m_list.SelectInBox(-0.5f, 3.5f, -0.5f, 1.5f, 1); }, 1, 1, "L", 0, false},
+        {"marquee again", [&] { m_list.SelectInBox(-0.5f, 3.5f, -0.5f, 1.5f, 1); }, 3, 3, "A", 0, false},
+        {"internal select", [&] { m_list.UnSelectAll(false, 2); a->SelectMe(true, 2); }, 0, 1, "A", 0, false},
+        {"click B after it", [&] { b->SelectMe(true, 1); }, 2, 2, "B", 0, false},
+        {"select by name", [&] { m_list.SelectOneByName(QStringLiteral("L"), 1); }, 1, 1, "L", 1, true},
+        {"select next", [&] { m_list.SelectNext(1); }, 1, 1, "A", 1, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const size_t hidesBefore = m_recProps.m_hideBtns.size();
+        const int writesBefore = m_status.m_nWrites;
+        step.act();
+        EXPECT_EQ(m_list.GetCachedSC(), step.cached);
+        EXPECT_EQ(m_list.SelectCount(), step.counted);
+        float e = 0, so = 0, n = 0, w = 0;
+        QString name;
+        int16_t type = 0, nSel = 0;
+        m_list.GimmeSelDimensions(e, so, n, w, name, type, nSel);
+        if (step.counted > 0)
+            EXPECT_EQ(name, QLatin1String(step.cachedName));
+        EXPECT_EQ(int(m_recProps.m_hideBtns.size() - hidesBefore), step.hides);
+        EXPECT_EQ(m_status.m_nWrites > writesBefore, step.statusTold);
+    }
+}
+
 TEST_F(AtomColSelectTest, MickeySelectByName)
 {
     m_units->SetUnits(classUnits::kInches);

@@ -199,6 +199,32 @@ TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
     EXPECT_EQ(AtomicFile::RemoveStaleTemps(target), 0);
 }
 
+// What a killed replacement may leave without its temporary file: SQLite's companions of it.
+// The next replacement removes them too, for a process that has ended, and only those names.
+TEST(AtomicFile, TheNextReplacementRemovesTheCompanionsAKilledOneLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.lab"));
+    TestEnv::WriteFile(target, "old");
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const QString stale = AtomicFile::TempName(target, gone, 0x1234abcd);
+    const QString live = AtomicFile::TempName(target, ::getppid(), 0x00000001);
+    const QStringList goes = {stale + QStringLiteral("-journal"), stale + QStringLiteral("-wal"), stale + QStringLiteral("-shm")};
+    const QStringList stays = {stale + QStringLiteral("-journalx"), stale + QStringLiteral("-wal.bak"),
+                               stale + QStringLiteral("-SHM"), stale + QStringLiteral("-"), live + QStringLiteral("-wal")};
+    for (const QString& f : goes + stays)
+        TestEnv::WriteFile(f, "left");
+    ASSERT_TRUE(AtomicFile::Write(target, "new"));
+    for (const QString& f : goes)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    for (const QString& f : stays)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+}
+
 TEST(AtomicFile, RefusalsLeaveNothingBehind)
 {
     QTemporaryDir dir;

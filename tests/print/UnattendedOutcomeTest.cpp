@@ -32,6 +32,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -793,6 +794,59 @@ TEST(UnattendedOutcome, WhatAKilledPrintLeftGoesAtTheNextStart)
     EXPECT_EQ(again.exitCode, 0) << again.log.right(2000).toStdString();
     EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
     EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
+}
+
+// A save killed while SQLite wrote its temporary file leaves the file's companions beside it
+// (-journal, or -wal and -shm), sometimes without the file. The next start removes them with
+// the file, for the files an ended process listed, and only those exact names: the same names
+// of a running process, other endings and a link in a companion's name stay.
+TEST(UnattendedOutcome, TheCompanionsOfAKilledSavesFileGoAtTheNextStart)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.pending")));
+    // A process that has ended: a child reaped before its number is used.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const qint64 self = QCoreApplication::applicationPid();
+    const auto temp = [&](const QString& lab, qint64 pid, const char* unique) {
+        return dir.filePath(QStringLiteral(".%1.%2-%3.tmp").arg(lab).arg(pid).arg(QLatin1String(unique)));
+    };
+    const QString saved = temp(QStringLiteral("Saved.lab"), gone, "0000beef");    // the file and its journal
+    const QString walled = temp(QStringLiteral("Walled.lab"), gone, "0000cafe");  // only its -wal and -shm
+    const QString running = temp(QStringLiteral("Running.lab"), self, "0000f00d");
+    const QString foreign = dir.filePath(QStringLiteral("notes.txt"));            // listed, not a name of ours
+    TestEnv::WriteFile(home + QStringLiteral("/.pending/%1").arg(gone),
+                       QFile::encodeName(saved + u'\n' + walled + u'\n' + foreign + u'\n'));
+    TestEnv::WriteFile(home + QStringLiteral("/.pending/%1").arg(self), QFile::encodeName(running + u'\n'));
+    const QStringList goes = {saved, saved + QStringLiteral("-journal"), walled + QStringLiteral("-wal"),
+                              walled + QStringLiteral("-shm")};
+    const QStringList stays = {saved + QStringLiteral("-journal.bak"), saved + QStringLiteral("-journalx"),
+                               saved + QStringLiteral(".old"),         walled + QStringLiteral("-WAL"),
+                               running,                                running + QStringLiteral("-journal"),
+                               foreign,                                foreign + QStringLiteral("-journal")};
+    for (const QString& f : goes + stays)
+        TestEnv::WriteFile(f, "left");
+    const QString precious = dir.filePath(QStringLiteral("precious.lab"));
+    TestEnv::WriteFile(precious, "mine");
+    ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(saved + QStringLiteral("-shm")).constData()), 0);
+
+    const QString lab = dir.filePath(QStringLiteral("Other.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    const Outcome o = print(home, lab, {QStringLiteral("-L"), QStringLiteral("1")});
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 0) << o.log.right(2000).toStdString();
+    for (const QString& f : goes)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    for (const QString& f : stays)
+        EXPECT_EQ(TestEnv::ReadFile(f), "left") << f.toStdString();
+    EXPECT_TRUE(QFileInfo(saved + QStringLiteral("-shm")).isSymLink());
+    EXPECT_EQ(TestEnv::ReadFile(precious), "mine");
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/.pending/%1").arg(gone)));
 }
 
 // A shipped example with an EAN-13 barcode prints its caption in the OCR-B font the program

@@ -2,7 +2,7 @@
 // processor, for tests and demonstrations.
 //
 //   qbxml-responder --listen NAME|PATH --fixtures DIR [--log FILE] [--calls FILE]
-//                   [--fail STEP=TEXT]... [--silent STEP]
+//                   [--fail STEP=TEXT]... [--silent STEP] [--late MS]
 //
 // Offers the versions in DIR/versions.txt (one a line; none when the file is
 // missing). Answers a request whose QBXMLMsgsRq holds the element X (for
@@ -11,8 +11,9 @@
 // text and a line break to FILE. --fail makes a step fail with TEXT as the
 // error description: STEP is open, begin, request, versions, end or close.
 // --silent makes the responder stop answering on a connection once that step
-// comes (a QuickBooks that hangs). --calls appends the verb of each call, one
-// a line, to FILE.
+// comes (a QuickBooks that hangs). --late makes every answer go MS
+// milliseconds after its call (a slow QuickBooks). --calls appends the verb of
+// each call, one a line, to FILE.
 // Prints "listening" on standard output once it accepts connections.
 
 #include "data/QBXMLRPLib.h"
@@ -25,6 +26,7 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <cstdio>
@@ -40,6 +42,7 @@ struct Options {
     QHash<QString, QString> fail;
     QString silent;
     QString calls;
+    int lateMs = 0;
 };
 
 // The element inside QBXMLMsgsRq and its requestID.
@@ -132,8 +135,13 @@ private:
             const QString payload = QString::fromUtf8(buf.mid(4, size));
             buf.remove(0, 4 + size);
             const QString reply = answer(s, payload);
-            if (!m_silenced.contains(s))
-                s->write(QBXMLRPLib::Wire::Frame(reply));
+            if (m_silenced.contains(s))
+                continue;
+            const QByteArray frame = QBXMLRPLib::Wire::Frame(reply);
+            if (m_o.lateMs > 0)
+                QTimer::singleShot(m_o.lateMs, s, [s, frame] { s->write(frame); });
+            else
+                s->write(frame);
         }
     }
 
@@ -223,7 +231,7 @@ private:
 int usage()
 {
     fprintf(stderr, "usage: qbxml-responder --listen NAME|PATH --fixtures DIR [--log FILE] [--calls FILE] "
-                    "[--fail STEP=TEXT]... [--silent STEP]\n");
+                    "[--fail STEP=TEXT]... [--silent STEP] [--late MS]\n");
     return 2;
 }
 }
@@ -246,6 +254,8 @@ int main(int argc, char** argv)
             o.log = v;
         else if (a == QLatin1String("--calls"))
             o.calls = v;
+        else if (a == QLatin1String("--late") && v.toInt() > 0)
+            o.lateMs = v.toInt();
         else if (a == QLatin1String("--silent"))
             o.silent = v.toLower();
         else if (a == QLatin1String("--fail") && v.contains(QLatin1Char('=')))
