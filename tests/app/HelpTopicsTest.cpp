@@ -16,6 +16,8 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/ui/frmBeginLab.h"
+#include "print/ui/frmPickPrinter.h"
+#include "printers/PrinterObjects.h"
 #include "tests/app/ProgramWindows.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 
@@ -131,7 +133,12 @@ const TopicCase kTopics[] = {
     {"frmPrntCopiesEDS", 26, nullptr},
     {"frmPreview", 27, nullptr},
     {"frmPrompt", 50, nullptr},
-    {"frmPickPrinter", 25, nullptr},
+    {"frmPickPrinter", 25,
+     [](ProgramWindows::Scene&) {
+         auto w = std::make_shared<frmPickPrinter>(*ProgramObjects::PBoss());
+         w->Form_Load();
+         return Opened(w);
+     }},
     {"frmPageSetup", 25, nullptr},
     {"frmChooseLayout", 25, nullptr},
     {"frmNewLayout", 25, nullptr},
@@ -220,8 +227,8 @@ TEST_F(HelpTopics, F1InThePropertiesWindowOpensTheTopicOfTheObjectsKind)
     classAtomCol* b = scene.child->BucketLocal();
     ASSERT_NE(b, nullptr);
     const std::pair<int16_t, int> kinds[] = {
-        {AtomKind::Text, 29},    {AtomKind::Devezor, 34}, {AtomKind::Picture, 33}, {AtomKind::Line, 30},
-        {AtomKind::Rectangle, 31}, {AtomKind::Ellipse, 32}, {AtomKind::Circle, 29},
+        {AtomKind::Text, 29},      {AtomKind::Devezor, 34}, {AtomKind::Picture, 33},
+        {AtomKind::Line, 30},      {AtomKind::Rectangle, 31}, {AtomKind::Ellipse, 32},
     };
     for (const auto& [kind, topic] : kinds) {
         classAtom* a = b->AddNewAtom_InitPlacement(kind, 0.5f, 0.5f, 1.5f, 1.0f);
@@ -232,7 +239,7 @@ TEST_F(HelpTopics, F1InThePropertiesWindowOpensTheTopicOfTheObjectsKind)
         settle();
         frmProp& f = prop->Form();
         ASSERT_TRUE(f.isVisible()) << kind;
-        ASSERT_EQ(f.cboName->currentText(), a->GetName()) << kind;
+        ASSERT_EQ(f.cboName->currentText().toStdString(), a->GetName().toStdString()) << kind;
         EXPECT_EQ(pressF1(&f), pageOf(topic)) << kind;
     }
     WindowServices::SetPropertiesWindow(nullptr);

@@ -567,8 +567,9 @@ TEST_F(Toolbars, ZoomToolsAndBox)
         EXPECT_EQ(zoom->ZoomPct(), r.pct) << r.text;
         if (r.message) {
             EXPECT_EQ(dlg.Questions().size(), 1) << r.text;
-            if (!dlg.Questions().isEmpty())
+            if (!dlg.Questions().isEmpty()) {
                 EXPECT_EQ(dlg.Questions().first().text, g_objPtResource.Text(QString::fromLatin1(r.message))) << r.text;
+            }
         } else {
             EXPECT_TRUE(dlg.Questions().isEmpty()) << r.text;
         }
