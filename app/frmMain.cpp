@@ -506,11 +506,13 @@ void frmMain::mnuHelpAbout_Click() { CoreWindows::ShowAbout(); }
 
 void frmMain::mnuHelp_Click(int index)
 {
-    static const char* const kKeys[] = {"", "search", "help on help", "index"};
-    if (index == 0)
-        Globals2::ShowHelpDlgID(0);
-    else
-        Globals2::ShowHelpDlg(QString::fromLatin1(kKeys[index & 3]));
+    switch (index) {
+    case 0: Globals2::ShowHelpDlgID(0); break;
+    case 1: Globals2::ShowHelpDlg(QStringLiteral("search")); break;
+    case 2: Globals2::ShowHelpDlgID(24); break;   // the topic on using the help
+    case 3: Globals2::ShowHelpDlg(QStringLiteral("index")); break;
+    default: break;
+    }
 }
 
 void frmMain::mnuHelpWeb_Click()

@@ -18,6 +18,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/classZoom.h"
+#include "core/ui/CommonForm.h"
 #include "design/DesignObjects.h"
 #include "design/classToolBox.h"
 #include "design/ui/mod_ObjectSource.h"
@@ -297,7 +298,8 @@ void frmMain::buildTools()
             auto* combo = new ToolComboBox(this, name);
             combo->setObjectName(name);
             combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setEditable(name == QLatin1String("ZoomTool") || name == QLatin1String("FontSizeTool"));
+            if (name == QLatin1String("ZoomTool") || name == QLatin1String("FontSizeTool"))
+                CommonForm::SetTypedEntry(combo);
             combo->setMinimumContentsLength(name == QLatin1String("FontTool")      ? 16
                                             : name == QLatin1String("DevezorTool") ? 14
                                                                                    : 4);
@@ -862,8 +864,11 @@ void frmMain::lc_cboZoom_LostFocus()
     classZoom* zoom = c ? c->LocalObjects().g_Zoom.get() : nullptr;
     if (!box || !zoom || isMinimized())
         return;
-    if (ZoomOfText(box->currentText()) == nPrevZoom)
+    const int16_t typed = ZoomOfText(box->currentText());
+    if (typed == nPrevZoom)
         return;
+    // The box loses the focus to a warning: that loss is no second leaving of the same text.
+    nPrevZoom = typed;
     zoom->SetZoomPct(lc_ZoomWarningCheck());
     modVeltraneCommon::lc_fnZoom(*c);
     nPrevZoom = zoom->ZoomPct();

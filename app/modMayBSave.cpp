@@ -5,6 +5,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
+#include "core/ui/CommonForm.h"
 #include "platform/DialogService.h"
 #include "text/PtText.h"
 
@@ -116,6 +117,9 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
 {
     QDialog dlg;
     dlg.setObjectName(QStringLiteral("frmMayBSave"));
+    // A title bar without buttons: no close, minimise or maximise.
+    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    CommonForm::SetHelpContext(&dlg, 18);
     dlg.setWindowTitle(AppInfo::ProductName() + QStringLiteral(" - ") +
                        PtText(bMainExit ? "ID_FRM_MAYBSAVE_SAVE_AND_EXIT_QUESTION" : "ID_FRM_MAYBSAVE_SAVE_QUESTION"));
     auto* lblListTitle = new QLabel(PtText("ID_frmMayBSave_lblListTitle"), &dlg);

@@ -212,6 +212,16 @@ void SetFormTopMost(QWidget* w, bool bOnTop)
         w->show();
 }
 
+void SetTypedEntry(QComboBox* c)
+{
+    if (!c)
+        return;
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Set after setEditable, which gives the box's new line edit a completer of its own.
+    c->setCompleter(nullptr);
+}
+
 namespace {
 constexpr const char* kHelpContextProperty = "HelpContextID";
 

@@ -89,6 +89,10 @@ int TitleBarWidth(const QWidget* w);
 void FitWidthToTitle(QWidget* w);
 // Makes a window stay on top of the others, or not.
 void SetFormTopMost(QWidget* w, bool bOnTop);
+// Makes a list box editable with what is typed as its value: nothing completes the typed text
+// to an entry of the list, Enter matches an entry only when it is the same text, case and all,
+// and adds nothing to the list.
+void SetTypedEntry(QComboBox* c);
 // The help topic of a form (its help context id), shown by F1.
 void SetHelpContext(QWidget* form, int32_t nHelpID);
 // The help context of the nearest widget holding one, from w up to its window; none: nullopt.

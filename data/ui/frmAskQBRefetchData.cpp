@@ -43,6 +43,7 @@ frmAskQBRefetchData::frmAskQBRefetchData(IQBDataSource& eds, QWidget* parent) : 
     LoadMyResStrings();
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
+    CommonForm::SetHelpContext(this, 77);
     CommonForm::CenterForm(this);
     connect(cmdYes, &QPushButton::clicked, this, [this] { answer(true); });
     connect(cmdNo, &QPushButton::clicked, this, [this] { answer(false); });

@@ -82,6 +82,7 @@ void frmEDSPreview::Form_Load()
         LoadMyResStrings();
         PopulateDataGrid();
         ChangePreviewData(0);
+        CommonForm::SetHelpContext(this, 20);
         m_bLoaded = true;
     } catch (...) {
         Report("Form_Load");

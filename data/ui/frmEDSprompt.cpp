@@ -54,8 +54,7 @@ frmEDSprompt::frmEDSprompt(QWidget* parent) : QDialog(parent)
     lblEDSPrompt->setGeometry(px(630), px(270), px(4020), px(510));
     cboPromptValue = new QComboBox(this);
     cboPromptValue->setObjectName(QStringLiteral("cboPromptValue"));
-    cboPromptValue->setEditable(true);
-    cboPromptValue->setInsertPolicy(QComboBox::NoInsert);
+    CommonForm::SetTypedEntry(cboPromptValue);
     cboPromptValue->setGeometry(px(630), px(855), px(4065), px(315) + 4);
     cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -54,6 +54,7 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     LoadMyResStrings();
+    CommonForm::SetHelpContext(this, 5);
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     setWindowTitle(modVeltraneCommon::ModalDlgTitle(windowTitle()));

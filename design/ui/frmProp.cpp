@@ -6,6 +6,7 @@
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/modVeltraneCommon.h"
+#include "core/ui/CommonForm.h"
 #include "design/PropLayout.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -254,7 +255,7 @@ void frmProp::InitTabs()
         tabProp->setTabText(i, t.caption[i]);
         tabProp->setTabVisible(i, t.visible[i]);
     }
-    setProperty("helpContext", t.nHelpContext);
+    CommonForm::SetHelpContext(this, t.nHelpContext);
 }
 
 void frmProp::cboName_Click()

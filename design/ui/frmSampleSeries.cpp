@@ -97,6 +97,7 @@ void frmSampleSeries::Form_Load()
 {
     guarded("Form_Load()", [this] {
         LoadMyResStrings();
+        CommonForm::SetHelpContext(this, 38);
         txtMax->setText(QStringLiteral("100"));
         m_bApplyCharFmt = false;
         if (!m_atom)

@@ -39,8 +39,7 @@ frmNewLayout::frmNewLayout(QWidget* parent) : QDialog(parent)
     Label1 = make<QLabel>(fraLayout, "Label1");
     Label1->setText(PtText(PtId::ID_frmNewLayout_Label1));
     cboFamily = make<QComboBox>(fraLayout, "cboFamily");
-    cboFamily->setEditable(true);
-    cboFamily->setInsertPolicy(QComboBox::NoInsert);
+    CommonForm::SetTypedEntry(cboFamily);
     Label2 = make<QLabel>(fraLayout, "Label2");
     Label2->setText(PtText(PtId::ID_frmNewLayout_Label2));
     txtType = make<QLineEdit>(fraLayout, "txtType");

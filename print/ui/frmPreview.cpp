@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
 #include "model/ModelServices.h"
@@ -70,8 +71,7 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     cmdPrevious = named(new QPushButton(r.ID_frmPreview_cmdPrevious(), this), "cmdPrevious");
     lblPage = named(new QLabel(r.ID_FRMPREVIEW_String1(), this), "lblPage");
     cboPageNumber = named(new QComboBox(this), "cboPageNumber");
-    cboPageNumber->setEditable(true);
-    cboPageNumber->setInsertPolicy(QComboBox::NoInsert);
+    CommonForm::SetTypedEntry(cboPageNumber);
     cboPageNumber->setMinimumWidth(90);
     cmdNext = named(new QPushButton(r.ID_frmPreview_cmdNext(), this), "cmdNext");
     cmdLast = named(new QPushButton(r.ID_FRMPREVIEW_String4(), this), "cmdLast");

@@ -1,6 +1,7 @@
 #include "print/ui/frmPrntCopiesEDS.h"
 
 #include "core/AppInfo.h"
+#include "core/Globals2.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
@@ -32,6 +33,8 @@
 
 namespace {
 const QString kForm = QStringLiteral("frmPrntCopiesEDS");
+// The topic on printing, which covers the copies of each label.
+constexpr int32_t kHelpTopic = 26;
 int px(double twips) { return static_cast<int>(ScreenMetrics::TwipsToPixelsX(twips) + 0.5); }
 
 // Where the window keeps its place and width.
@@ -144,7 +147,8 @@ frmPrntCopiesEDS::frmPrntCopiesEDS(QWidget* parent) : QDialog(parent)
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmPrntCopiesEDS::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrntCopiesEDS::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, [] {});
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { guard("cmdHelp_Click", [] { Globals2::ShowHelpDlgID(kHelpTopic); }); });
 }
 
 void frmPrntCopiesEDS::guard(const char* handler, const std::function<void()>& body)
@@ -192,6 +196,7 @@ void frmPrntCopiesEDS::Form_Load()
     move(saved.topLeft());
     resize(std::max(saved.width(), px(10500)), height());
     PrintWindows::TakeMainIcon(this);
+    CommonForm::SetHelpContext(this, kHelpTopic);
     m_bLoaded = false;
     m_bSyncing = false;
     cmdOK->setEnabled(false);

@@ -108,6 +108,7 @@ int frmCommCfg::exec()
 void frmCommCfg::Form_Load()
 {
     guard("Form_Load", [this] {
+        CommonForm::SetHelpContext(this, 45);
         if (QWidget* main = QApplication::activeWindow())
             setWindowIcon(main->windowIcon());
         setWindowTitle(QStringLiteral("'") + sPName + QStringLiteral("' ") + g_objPtResource.ID_FRM_COMMCFG_ON() +

@@ -257,6 +257,7 @@ frmNWP_Add::frmNWP_Add(classPBoss& boss, NWPWizardState& state, QWidget* parent)
 
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
+    CommonForm::SetHelpContext(this, kHelpTopic);
     m_w.m_bCancel = true;
     if (m_w.m_nMode == 2) {
         m_bNetwork = !Globals1::fnbIsDirectPort(m_w.m_sPLoc);

@@ -34,15 +34,20 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -83,6 +88,28 @@ protected:
         return a && a->isEnabled();
     }
     static bool down(frmMain& w, const char* sTool) { return w.Tool(QString::fromLatin1(sTool))->isChecked(); }
+    // Typed into an editable box as a user types: a click gives it the focus, its text is
+    // selected, then the keys and Enter.
+    static void typeInto(QComboBox* box, const QString& sText)
+    {
+        QLineEdit* edit = box->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        QWidget* window = box->window();
+        window->show();
+        // The box's toolbar shown, wide enough for all its tools: none is left to its extension menu.
+        if (auto* bar = qobject_cast<QToolBar*>(box->parentWidget()))
+            bar->show();
+        window->resize(std::max(window->width(), 2400), window->height());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->isVisible());
+        QApplication::setActiveWindow(window);
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, sText);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
 
     ScriptedDialogService dlg;
     std::unique_ptr<ScopedDialogService> scoped;
@@ -507,7 +534,8 @@ TEST_F(Toolbars, ZoomToolsAndBox)
     EXPECT_EQ(zoom->ZoomPct(), 25);
     EXPECT_FALSE(w.Tool(QStringLiteral("Zoom Out"))->isEnabled());
 
-    // A typed zoom applied when the box is left: its text, the zoom applied and the message.
+    // A zoom typed with Enter: the zoom applied and the one message; nothing completes the typed
+    // text to an entry of the list (10 is no 100 %, 15 no 150 %).
     struct Row {
         const char* text;
         int16_t pct;
@@ -515,29 +543,43 @@ TEST_F(Toolbars, ZoomToolsAndBox)
     };
     const Row rows[] = {
         {"300", 200, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_LARGE"}, {"10", 25, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"},
+        {"15", 25, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"},    {"2", 25, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"},
         {"abc", 25, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"},  {"75%", 75, nullptr},
         {"1500%", 200, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_LARGE"}, {"150%", 150, nullptr},
+        {"120", 120, nullptr},
     };
+    // The first message takes the focus from the box, as a message box does.
+    bool boxFocused = true;
+    dlg.SetTrace([box, &boxFocused](const DialogQuestion&, const QString&) {
+        if (!std::exchange(boxFocused, false))
+            return;
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &out);
+    });
     for (const Row& r : rows) {
+        // The user comes back to the box from elsewhere.
+        box->clearFocus();
         zoom->SetZoomPct(100);
         w.nPrevZoom = 100;
+        boxFocused = true;
         dlg.Clear();
-        box->setEditText(QString::fromLatin1(r.text));
-        w.lc_cboZoom_LostFocus();
+        typeInto(box, QString::fromLatin1(r.text));
         EXPECT_EQ(zoom->ZoomPct(), r.pct) << r.text;
         if (r.message) {
-            ASSERT_EQ(dlg.Questions().size(), 1) << r.text;
-            EXPECT_EQ(dlg.LastQuestion().text, g_objPtResource.Text(QString::fromLatin1(r.message))) << r.text;
+            EXPECT_EQ(dlg.Questions().size(), 1) << r.text;
+            if (!dlg.Questions().isEmpty()) {
+                EXPECT_EQ(dlg.Questions().first().text, g_objPtResource.Text(QString::fromLatin1(r.message))) << r.text;
+            }
         } else {
             EXPECT_TRUE(dlg.Questions().isEmpty()) << r.text;
         }
     }
+    dlg.SetTrace({});
     // Leaving the box unchanged does nothing; a choice in the list applies at once.
     dlg.Clear();
     zoom->SetZoomPct(100);
     w.nPrevZoom = 100;
-    box->setEditText(QStringLiteral("100%"));
-    w.lc_cboZoom_LostFocus();
+    typeInto(box, QStringLiteral("100%"));
     EXPECT_TRUE(dlg.Questions().isEmpty());
     box->setCurrentIndex(3);
     w.ZoomChanged();
@@ -574,11 +616,12 @@ TEST_F(Toolbars, FormattingBoxes)
         const char* text;
         int16_t want;   // the size afterwards (12 is the size before)
     };
-    const SizeRow rows[] = {{"14", 14}, {"10.5", 10}, {"11.5", 12}, {"12pt", 12}, {"abc", 12}, {"0", 12}, {"99999", 12}};
+    // Typed sizes are taken as typed: 3 is no 36, 1 no 10.
+    const SizeRow rows[] = {{"14", 14}, {"10.5", 10}, {"11.5", 12}, {"12pt", 12}, {"abc", 12}, {"0", 12},
+                            {"99999", 12}, {"3", 3}, {"1", 1}, {"4", 4}, {"7", 7}, {"2", 2}};
     for (const SizeRow& r : rows) {
         text->SetFontSize(12);
-        size->setEditText(QString::fromLatin1(r.text));
-        w.cboFontSize_KeyPress(13);
+        typeInto(size, QString::fromLatin1(r.text));
         EXPECT_EQ(text->GetFontSize(), r.want) << r.text;
     }
     // A line is not changed; the two-blank entry applies nothing.
@@ -594,8 +637,7 @@ TEST_F(Toolbars, FormattingBoxes)
     EXPECT_EQ(text->GetFontSize(), 12);
     // With nothing selected a choice changes nothing and takes no undo step.
     c->BucketLocal()->UnSelectAll(false, 1);
-    size->setEditText(QStringLiteral("30"));
-    w.cboFontSize_KeyPress(13);
+    typeInto(size, QStringLiteral("30"));
     EXPECT_EQ(text->GetFontSize(), 12);
     EXPECT_EQ(c->LocalObjects().g_UndoStack->UndoCount(), undo1);
 }

@@ -166,8 +166,12 @@ TEST_F(ServicesTest, HelpPages)
         const QString html = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(html.contains("<h1>")) << id;
     }
-    for (const char* key : {"search", "help on help", "index", "Prompt at Print Time"})
+    for (const char* key : {"search", "index", "Prompt at Print Time"})
         EXPECT_NE(Globals2::HelpPageForKeyword(key), ":/help/0.html") << key;
+    // Help on Help is topic 24, the page on using the help.
+    QFile onHelp(Globals2::HelpPageForID(24));
+    ASSERT_TRUE(onHelp.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(onHelp.readAll()).contains("<h1>Using this help</h1>"));
     Globals2::ShowHelpDlgID(99999);
     Globals2::ShowHelpDlg("no such subject");
     EXPECT_EQ(shown, (QStringList{":/help/0.html", ":/help/0.html"}));

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,47 @@ TEST(CriteriaWindows, EditorFilterRows)
     EXPECT_FALSE(ed.bCanceled);
     EXPECT_EQ(shop.Names(1), (QStringList{"No Filter", "FilterName1*"}));
     EXPECT_EQ(shop.col->GetFilterCriteria(2), "[State] = 'WA'");
+}
+
+// A value typed into a row's value list is the value used: nothing completes it to one of the
+// column's values ("1" is no "150", "w" no "WA").
+TEST(CriteriaWindows, TypedValuesAreTakenAsTyped)
+{
+    struct Row {
+        const char* column;
+        const char* typed;
+    };
+    const Row rows[] = {{"Total", "1"}, {"Total", "15"}, {"Total", "2"}, {"Total", "12"}, {"State", "w"},
+                        {"State", "O"},  {"State", "WA"}};
+    for (const Row& r : rows) {
+        WindowShop shop;
+        frmFSCriteria ed(shop.eds);
+        ed.bAddNew = true;
+        ed.SelectedFS = shop.col->GetNewName(1);
+        ed.AmIFilterOrSort = 1;
+        ed.Form_Load();
+        ed.show();
+        Combo(ed, "cboTable(0)")->setCurrentText("Orders");
+        Combo(ed, "cboLVal(0)")->setCurrentText(r.column);
+        Combo(ed, "cboOps(0)")->setCurrentText(">");
+        QComboBox* value = Combo(ed, "cboRVal(0)");
+        ASSERT_GT(value->count(), 2) << r.typed;
+        // A click gives the box the focus.
+        QApplication::setActiveWindow(&ed);
+        value->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(value->hasFocus()) << r.typed;
+        QTest::keyClick(value->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(value->lineEdit(), QString::fromLatin1(r.typed));
+        EXPECT_EQ(value->currentText().toStdString(), r.typed);
+        EXPECT_EQ(ed.EditedCriterion()->Filter.Expr(0).RVal.toStdString(), r.typed);
+        ed.cmdOK_Click();
+        const QString quoted = QLatin1String(r.column) == QLatin1String("State")
+                                   ? QStringLiteral("'%1'").arg(QString::fromLatin1(r.typed))
+                                   : QString::fromLatin1(r.typed);
+        EXPECT_EQ(shop.col->GetFilterCriteria(2).toStdString(),
+                  QStringLiteral("[%1] > %2").arg(QString::fromLatin1(r.column), quoted).toStdString());
+    }
 }
 
 TEST(CriteriaWindows, EditorCancelAndNames)

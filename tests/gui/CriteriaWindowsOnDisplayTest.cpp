@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -115,4 +117,52 @@ TEST(CriteriaWindowsOnDisplay, ListAddThenCloseBox)
         names << list.ListView1->topLevelItem(i)->text(0);
     EXPECT_EQ(names, (QStringList{"Washington", "No Filter"}));
     list.close();
+}
+
+// A filter value typed with the keys is the value stored: "10" stays 10 although the column
+// holds 10.44 and 10.38, which the value list offers.
+TEST(CriteriaWindowsOnDisplay, ATypedValueIsStoredAsTyped)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prices.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE Items (Code TEXT, Price REAL);"
+                 "INSERT INTO Items VALUES ('A', 10.44), ('B', 10.38), ('C', 12), ('D', 9.5);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    classEDS eds;
+    eds.AddATable(file, "Items", 0, ",", true);
+    for (const char* c : {"Code", "Price"})
+        eds.AddASelectedField("Items", c);
+    classFSCriteriaCol* col = CriteriaOf(eds);
+    col->SetupNoFilterAndNoSortCriteria();
+    frmFSCriteria ed(eds);
+    ed.bAddNew = true;
+    ed.SelectedFS = col->GetNewName(1);
+    ed.AmIFilterOrSort = 1;
+    ed.Form_Load();
+    ed.show();
+    ed.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.isActiveWindow(); }));
+    ed.findChild<QComboBox*>("cboTable(0)")->setCurrentText("Items");
+    ed.findChild<QComboBox*>("cboLVal(0)")->setCurrentText("Price");
+    ed.findChild<QComboBox*>("cboOps(0)")->setCurrentText(">");
+    QComboBox* value = ed.findChild<QComboBox*>("cboRVal(0)");
+    ASSERT_GT(value->findText("10.44"), 0);
+    LiveDisplay::Click(LiveDisplay::OnScreen(value).center() - QPoint(10, 0));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return value->hasFocus(); }));
+    LiveDisplay::Keys({"ctrl+a"});
+    LiveDisplay::Type(QStringLiteral("10"));
+    LiveDisplay::Settle(500);
+    EXPECT_EQ(value->currentText().toStdString(), "10");
+    EXPECT_EQ(ed.EditedCriterion()->Filter.Expr(0).RVal.toStdString(), "10");
+    LiveDisplay::Click(LiveDisplay::OnScreen(ed.cmdOK).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !ed.isVisible(); }));
+    EXPECT_FALSE(ed.bCanceled);
+    EXPECT_EQ(col->GetFilterCriteria(2).toStdString(), "[Price] > 10");
 }

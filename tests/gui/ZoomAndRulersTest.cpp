@@ -11,17 +11,24 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
+#include "text/classPtResource.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 bool dark(QRgb c) { return qGray(c) < 80; }
@@ -200,6 +207,58 @@ TEST_F(ZoomOnDisplay, TheZoomBoxAppliesEnterAndShowsTheActiveLabelsZoom)
     EXPECT_EQ(zoomOf(Child()), 120);
     EXPECT_EQ(box->currentText(), QStringLiteral("120%"));
     EXPECT_EQ(zoomOf(boss->FindOpenFile(second)), 100);
+}
+
+// A zoom out of range typed into the box with the keys and ended with Enter: one message says
+// so and the nearest end of the range applies; nothing completes 10 to 100 % or 15 to 150 %.
+TEST_F(ZoomOnDisplay, ATypedZoomOutOfRangeWarnsOnceAndAppliesTheNearestEnd)
+{
+    openBoxLabel();
+    if (HasFatalFailure())
+        return;
+    QComboBox* box = Main().ToolCombo(QStringLiteral("ZoomTool"));
+    ASSERT_NE(box, nullptr);
+    struct Row {
+        const char* typed;
+        int pct;
+        const char* message;
+    };
+    const Row rows[] = {{"10", 25, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"},
+                        {"15", 25, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_SMALL"},
+                        {"300", 200, "ID_BAS_LABCOM_ZOOM_VALUE_TOO_LARGE"}};
+    for (const Row& r : rows) {
+        zoomTo(100);
+        ASSERT_EQ(box->currentText(), QStringLiteral("100%"));
+        QStringList messages;
+        QPointer<QMessageBox> handled;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!mb || mb == handled || !mb->isVisible())
+                return;
+            handled = mb;
+            messages << mb->text();
+            LiveDisplay::Settle(200);
+            if (QAbstractButton* ok = mb->button(QMessageBox::Ok))
+                LiveDisplay::Click(ScreenRect(ok).center());
+        });
+        poll.start();
+        LiveDisplay::Click(ScreenRect(box->lineEdit()).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 5000));
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(QString::fromLatin1(r.typed));
+        LiveDisplay::Keys({QStringLiteral("Return")});
+        LiveDisplay::WaitFor([&] { return !messages.isEmpty() && !QApplication::activeModalWidget(); }, 10000);
+        // Time for a second message, were one to come.
+        LiveDisplay::Settle(1500);
+        poll.stop();
+        EXPECT_EQ(messages.join(u'|').toStdString(), g_objPtResource.Text(QString::fromLatin1(r.message)).toStdString())
+            << r.typed;
+        EXPECT_EQ(Child()->LocalObjects().g_Zoom->ZoomPct(), r.pct) << r.typed;
+        EXPECT_EQ(Child()->LocalObjects().g_Designer->GetZoom(), r.pct) << r.typed;
+        EXPECT_EQ(box->currentText().toStdString(), std::to_string(r.pct) + "%") << r.typed;
+    }
 }
 
 // The only label open, zoomed to 200 % from the View menu, saved, closed and opened again from

@@ -46,8 +46,9 @@ QComboBox* MakeCombo(QWidget* parent, const QString& name, int left, int top, in
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable)
+        CommonForm::SetTypedEntry(c);
     c->setGeometry(Px(left), Py(top), Px(width), Py(315));
     if (editable)
         c->lineEdit()->setMaxLength(255);
