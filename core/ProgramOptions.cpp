@@ -1,7 +1,14 @@
 #include "core/ProgramOptions.h"
 
+#include "platform/ServiceHook.h"
+
 bool g_bShowNames = true;
 bool g_bPropertiesOnTop = true;
+
+namespace {
+// Part of the program-state reset: the options' defaults.
+const bool kOptionsReset = (Services::OnReset(&ProgramOptions::Reset), true);
+}
 
 namespace ProgramOptions {
 

@@ -7,6 +7,7 @@
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
@@ -15,6 +16,11 @@
 #include <QGuiApplication>
 
 bool g_bQBLineItemFetch = false;
+
+namespace {
+// Part of the program-state reset.
+const bool kLineItemFetchReset = Services::ResetToStart(g_bQBLineItemFetch);
+}
 
 namespace {
 const QString kRefresh = QStringLiteral("classQBData::Refresh() ");

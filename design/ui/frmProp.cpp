@@ -11,6 +11,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/ServiceHook.h"
 #include "platform/VbColor.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "text/classPtResource.h"
@@ -31,6 +32,11 @@
 #include <QToolButton>
 
 bool g_bPropWindowReady = false;
+
+namespace {
+// Part of the program-state reset.
+const bool kPropWindowReset = Services::ResetToStart(g_bPropWindowReady);
+}
 
 using namespace PropRows;
 

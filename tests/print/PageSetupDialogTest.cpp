@@ -59,7 +59,6 @@ struct PageSetup : ::testing::Test {
     std::shared_ptr<classPrinterMDI> printer = std::make_shared<classPrinterMDI>();
     std::shared_ptr<classPBoss> boss;
     QString oldServer = CupsQueues::Server();
-    QString oldScheme = g_LangSchemeName;
     std::unique_ptr<frmPageSetup> dlg;
     QString lib = home.Path(QStringLiteral("layouts.mdb"));
 
@@ -97,7 +96,6 @@ struct PageSetup : ::testing::Test {
     {
         dlg.reset();
         CupsQueues::SetServer(oldServer);
-        g_LangSchemeName = oldScheme;
     }
     frmPageSetup& Open()
     {
