@@ -25,6 +25,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/Clock.h"
+#include "platform/CupsQueues.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
@@ -187,6 +188,7 @@ TEST(ServiceReset, EveryProgramWideVariableGoesBackToItsStartValue)
     g_bTraceOn = true;
     g_CmdLine = &cmd;
     ScreenMetrics::SetTwipsPerPixel(12, 10);
+    CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));
     g_sTitleSuffix = QStringLiteral("beta");
     g_fStartTime = 0.5f;
     g_fLoadTimes[1] = 0.25f;
@@ -215,6 +217,7 @@ TEST(ServiceReset, EveryProgramWideVariableGoesBackToItsStartValue)
     EXPECT_EQ(g_CmdLine, nullptr);
     EXPECT_EQ(ScreenMetrics::TwipsPerPixelX(), ScreenMetrics::kDefaultTwipsPerPixel);
     EXPECT_EQ(ScreenMetrics::TwipsPerPixelY(), ScreenMetrics::kDefaultTwipsPerPixel);
+    EXPECT_TRUE(CupsQueues::Server().isEmpty()) << "the default scheduler";
     EXPECT_TRUE(g_sTitleSuffix.isEmpty());
     EXPECT_EQ(g_fStartTime, 0.0f);
     EXPECT_EQ(g_fLoadTimes[1], 0.0f);
