@@ -7,7 +7,8 @@ bool g_bPropertiesOnTop = true;
 
 namespace {
 // Part of the program-state reset: the options' defaults.
-const bool kOptionsReset = (Services::OnReset(&ProgramOptions::Reset), true);
+const bool kFlagsReset = Services::ResetToStart(g_bShowNames, g_bPropertiesOnTop);
+const bool kOptionsReset = (Services::OnReset([] { ProgramOptions::Current() = ProgramOptions::Values{}; }), true);
 }
 
 namespace ProgramOptions {
