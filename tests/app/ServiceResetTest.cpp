@@ -20,6 +20,7 @@
 #include "data/criteria/FilterPrompt.h"
 #include "design/classToolBox.h"
 #include "design/ui/frmProp.h"
+#include "model/AtomDefaultsBas.h"
 #include "model/IAtomDocument.h"
 #include "model/ModelServices.h"
 #include "model/classAtom.h"
@@ -189,6 +190,8 @@ TEST(ServiceReset, EveryProgramWideVariableGoesBackToItsStartValue)
     g_CmdLine = &cmd;
     ScreenMetrics::SetTwipsPerPixel(12, 10);
     CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));
+    const QString defaultsFile = AtomDefaultsBas::AtomDef_FileName();
+    AtomDefaultsBas::SetFileNameForTests(dir.filePath(QStringLiteral("Default.lat")));
     g_sTitleSuffix = QStringLiteral("beta");
     g_fStartTime = 0.5f;
     g_fLoadTimes[1] = 0.25f;
@@ -218,6 +221,7 @@ TEST(ServiceReset, EveryProgramWideVariableGoesBackToItsStartValue)
     EXPECT_EQ(ScreenMetrics::TwipsPerPixelX(), ScreenMetrics::kDefaultTwipsPerPixel);
     EXPECT_EQ(ScreenMetrics::TwipsPerPixelY(), ScreenMetrics::kDefaultTwipsPerPixel);
     EXPECT_TRUE(CupsQueues::Server().isEmpty()) << "the default scheduler";
+    EXPECT_EQ(AtomDefaultsBas::AtomDef_FileName(), defaultsFile);
     EXPECT_TRUE(g_sTitleSuffix.isEmpty());
     EXPECT_EQ(g_fStartTime, 0.0f);
     EXPECT_EQ(g_fLoadTimes[1], 0.0f);
