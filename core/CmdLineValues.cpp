@@ -1,6 +1,6 @@
 #include "core/CmdLineValues.h"
 
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 
 QString g_sCmdLineODBC;
 QString g_sCmdLinePassword;

@@ -1,6 +1,6 @@
 #include "core/ProgramOptions.h"
 
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 
 bool g_bShowNames = true;
 bool g_bPropertiesOnTop = true;

@@ -1,6 +1,6 @@
 #include "core/classCmdLine.h"
 
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 #include "platform/source/OdbcSource.h"
 
 #include <cstring>

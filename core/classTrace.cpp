@@ -5,7 +5,7 @@
 #include "core/CoreMsgBox.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 #include "platform/Settings.h"
 #include "platform/VbError.h"
 

@@ -1,6 +1,6 @@
 #include "core/mod_Localization.h"
 
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 
 QString g_LangSchemeName = QStringLiteral("enUS");
 QString g_sLangAbbrev = QStringLiteral("ENU");

@@ -7,7 +7,7 @@
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
 #include "data/modQuickBooksUtils.h"
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 

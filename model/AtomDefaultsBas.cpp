@@ -5,7 +5,7 @@
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"

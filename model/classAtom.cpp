@@ -9,7 +9,7 @@
 #include "model/IAtomDocument.h"
 #include "model/ModelServices.h"
 #include "platform/Folders.h"
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 #include "platform/Vb.h"
 
 #include <QFile>

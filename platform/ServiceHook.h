@@ -17,22 +17,6 @@ enum class ResetOrder { Values, Objects };
 void OnReset(std::function<void()> reset, ResetOrder order = ResetOrder::Values);
 // Runs every registered reset: the values' ones, then the objects' ones.
 void ResetAll();
-
-// Registers the reset of one program-wide variable: it goes back to the value it holds now.
-template <class T>
-void ResetToCurrent(T& variable)
-{
-    OnReset([&variable, start = variable] { variable = start; });
-}
-
-// Registers the reset of program-wide variables to the values they hold now: called to initialise
-// a constant defined after them in their own file, it keeps their start values.
-template <class... T>
-bool ResetToStart(T&... variables)
-{
-    (ResetToCurrent(variables), ...);
-    return true;
-}
 }
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "data/criteria/FilterPrompt.h"
 
-#include "platform/ServiceHook.h"
+#include "platform/ResetToStart.h"
 
 bool g_bStopAllPrinting = false;
 
