@@ -53,7 +53,6 @@ function(flatten code out)
   set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
-set(codes "")
 set(n 0)
 foreach(f IN LISTS files)
   read_code(${f} code_${n})
