@@ -1,6 +1,7 @@
 // One reset puts back every hook a window or a test installs, whatever layer keeps it.
 #include "app/AppObjects.h"
 #include "app/AppServices.h"
+#include "app/classBoss.h"
 #include "core/AppState.h"
 #include "core/COMDB.h"
 #include "core/CmdLineValues.h"
@@ -16,6 +17,8 @@
 #include "core/mod_Localization.h"
 #include "core/ui/DialogPlacesService.h"
 #include "data/DataWindowService.h"
+#include "data/EDSCriteria.h"
+#include "data/QBXMLRPLib.h"
 #include "data/classQBdata.h"
 #include "data/criteria/FilterPrompt.h"
 #include "design/classToolBox.h"
