@@ -1,8 +1,10 @@
-# Fails when an object file uses a symbol that only an object of a higher layer row defines: the
-# definition sits above the declaration's layer, and links only because the rows share a library.
-# Objects are placed by the folder of their source (a unity batch by the sources it includes, all
-# of one folder: cmake/Veltrane.cmake's veltrane_unity_batches_by_folder). Generated moc and
-# resource objects belong to no row and are not read.
+# Fails when an object file uses a symbol that only an object of a higher layer row, or of another
+# folder of its own row, defines: the definition sits above (or beside) the declaration's layer,
+# and links only because the rows share a library. Objects are placed by the folder of their source
+# (a unity batch by the sources it includes, all of one folder: cmake/Veltrane.cmake's
+# veltrane_unity_batches_by_folder). Generated moc and resource objects belong to no row and are
+# not read. Every source file under the rows' folders must be among the objects read (the
+# program's main() included), so no definition escapes the check by its target.
 #   OBJECTS  a file of lines "<source dir relative to ROOT, or .> <object file>"
 #   ROOT     the source tree; BINARY the build tree (its generated/<folder> counts as <folder>)
 #   NM       nm; CXXFILT c++filt (optional, for readable names)
@@ -15,11 +17,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/LayerRows.cmake)
 # object names it> <defining folder>". Keep this list empty.
 set(allowed)
 
+set(tops "")
+
 set(row_no 0)
 foreach(row IN LISTS VELTRANE_LAYER_ROWS)
   string(REPLACE " " ";" names "${row}")
   foreach(n IN LISTS names)
     set(row_of_${n} ${row_no})
+    string(REGEX REPLACE "/.*" "" top "${n}")
+    list(APPEND tops ${top})
   endforeach()
   math(EXPR row_no "${row_no} + 1")
 endforeach()
@@ -42,6 +48,7 @@ endfunction()
 file(STRINGS "${OBJECTS}" entries)
 set(map "")
 set(objects "")
+set(read_sources "")
 set(bad "")
 foreach(entry IN LISTS entries)
   string(REGEX REPLACE "^([^ ]+) (.*)$" "\\1" srcdir "${entry}")
@@ -57,6 +64,8 @@ foreach(entry IN LISTS entries)
       string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" src "${line}")
       folder_of_source("${src}" f)
       list(APPEND folders "${f}")
+      cmake_path(SET src NORMALIZE "${src}")
+      list(APPEND read_sources "${src}")
     endforeach()
     list(REMOVE_DUPLICATES folders)
     list(LENGTH folders n)
@@ -78,12 +87,27 @@ foreach(entry IN LISTS entries)
       set(full "${BINARY}/${src}")
     endif()
     folder_of_source("${full}" folder)
+    cmake_path(SET full NORMALIZE "${full}")
+    list(APPEND read_sources "${full}")
   endif()
   if(folder STREQUAL "")
     continue()
   endif()
   list(APPEND objects "${obj}")
   string(APPEND map "M ${obj} ${folder} ${row_of_${folder}}\n")
+endforeach()
+# The sources under the rows' folders whose objects were not read: their target is missing from
+# the check (veltrane_add_link_layers_check), so what they define is not checked.
+list(REMOVE_DUPLICATES tops)
+foreach(top IN LISTS tops)
+  file(GLOB_RECURSE sources ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.cc ${ROOT}/${top}/*.cxx)
+  foreach(src IN LISTS sources)
+    cmake_path(SET src NORMALIZE "${src}")
+    if(NOT src IN_LIST read_sources)
+      file(RELATIVE_PATH rel "${ROOT}" "${src}")
+      list(APPEND bad "${rel}: a source whose object the check does not read (add its target to the check)")
+    endif()
+  endforeach()
 endforeach()
 if(bad)
   list(JOIN bad "\n" text)
@@ -105,7 +129,8 @@ if(NOT rc EQUAL 0)
 endif()
 # A use (U) is matched with the strong definition (T, D, B, R, G, S, C) of the symbol; a symbol
 # with weak definitions only (W, V, u: inline functions, templates, a vtable beside its class's
-# key function) with the lowest of them, since a copy at or below the user's row serves it.
+# key function) with the lowest of them, since a copy below the user's row, or in its own folder,
+# serves it.
 set(awk_program [=[
 FNR == NR && $1 == "A" { allow[$2 " " $3 " " $4] = 1; next }
 FNR == NR { folder[$2] = $3; row[$2] = $4; next }
@@ -115,17 +140,25 @@ FNR == NR { folder[$2] = $3; row[$2] = $4; next }
     sym = $2; type = $3
     if (type == "U") { uses[obj SUBSEP sym] = 1 }
     else if (type ~ /^[TDBRGSC]$/) { def[sym] = obj }
-    else if (type ~ /^[WVu]$/ && (!(sym in weak) || row[obj] < row[weak[sym]])) { weak[sym] = obj }
+    else if (type ~ /^[WVu]$/) {
+        weakin[sym SUBSEP folder[obj]] = 1
+        if (!(sym in weak) || row[obj] < row[weak[sym]]) weak[sym] = obj
+    }
 }
 END {
     for (key in uses) {
         split(key, part, SUBSEP)
         user = part[1]; sym = part[2]
         if (sym in def) owner = def[sym]
-        else if (sym in weak) owner = weak[sym]
+        else if (sym in weak) {
+            owner = weak[sym]
+            if ((sym SUBSEP folder[user]) in weakin) continue
+        }
         else continue
-        if (row[owner] <= row[user] || ((folder[user] " " sym " " folder[owner]) in allow)) continue
+        if (row[owner] < row[user] || folder[owner] == folder[user] ||
+            ((folder[user] " " sym " " folder[owner]) in allow)) continue
         line = folder[user] " uses " sym " defined in " folder[owner]
+        if (row[owner] == row[user]) line = line " (same row)"
         if (!(line in said)) { said[line] = 1; print line }
     }
 }
@@ -144,6 +177,7 @@ foreach(rc IN LISTS rcs)
   endif()
 endforeach()
 if(found)
-  message(FATAL_ERROR "Symbols used below the layer row that defines them (move the definition to the "
-                      "declaring layer, or make it a slot the upper layer installs; ARCHITECTURE.md):\n${found}")
+  message(FATAL_ERROR "Symbols used below the layer row that defines them, or beside it in another folder of "
+                      "the row (move the definition to the declaring layer, or make it a slot the upper layer "
+                      "installs; ARCHITECTURE.md):\n${found}")
 endif()

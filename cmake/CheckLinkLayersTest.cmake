@@ -19,7 +19,8 @@ set(inline_twice [=[inline int Shared() { return 4; } int Use() { return Shared(
 set(other [=[int Other() { return 5; }]=])
 set(inline_again [=[inline int Shared() { return 4; } int UseToo() { return Shared(); }]=])
 
-# name | fail or pass | text the failure names | sources (path=source name, comma-separated) |
+# name | fail or pass | text the failure names | sources (path=source name, comma-separated; a
+# path after ~ is written but not compiled, as a source of a target the check is not given) |
 # the sources compiled as one unity batch (comma-separated; the rest alone)
 set(cases
   "upward|fail|model uses Upper() defined in print|model/Lower.cpp=uses_upper,print/Upper.cpp=defines_upper|"
@@ -27,6 +28,11 @@ set(cases
   "vtable|fail|model uses vtable for Doc defined in print|model/Doc.cpp=makes_doc,print/Doc_print.cpp=defines_doc|"
   "from_batch|fail|model uses Upper() defined in print|model/Lower.cpp=uses_upper,model/Other.cpp=other,print/Upper.cpp=defines_upper|model/Lower.cpp,model/Other.cpp"
   "mixed_batch|fail|several folders (model, print)|model/Lower.cpp=uses_upper,print/Upper.cpp=defines_upper|model/Lower.cpp,print/Upper.cpp"
+  "same_row|fail|print/ui uses Dialog() defined in printers/ui (same row)|print/ui/frmPrint.cpp=uses_dialog,printers/ui/frmPrinters.cpp=defines_dialog|"
+  "same_row_below_ui|fail|printers uses Upper() defined in wizard (same row)|printers/Lower.cpp=uses_upper,wizard/Upper.cpp=defines_upper|"
+  "unread_source|fail|app/main.cpp: a source whose object the check does not read|model/Lower.cpp=uses_lower,~app/main.cpp=defines_lower|"
+  "same_folder|pass||print/ui/frmPrint.cpp=uses_dialog,print/ui/frmPreview.cpp=defines_dialog|"
+  "weak_copies_same_row|pass||printers/Use.cpp=inline_twice,wizard/UseToo.cpp=inline_again|"
   "down|pass||print/Upper.cpp=uses_lower,model/Lower.cpp=defines_lower|"
   "down_batch|pass||print/Upper.cpp=uses_lower,model/Lower.cpp=defines_lower|print/Upper.cpp"
   "weak_copies|pass||app/Use.cpp=inline_twice,core/UseToo.cpp=inline_again|"
@@ -49,8 +55,15 @@ foreach(c IN LISTS cases)
   foreach(s IN LISTS sources)
     string(REGEX REPLACE "=.*" "" path "${s}")
     string(REGEX REPLACE ".*=" "" text "${s}")
+    set(compiled TRUE)
+    if(path MATCHES "^~")
+      string(SUBSTRING "${path}" 1 -1 path)
+      set(compiled FALSE)
+    endif()
     file(WRITE ${root}/${path} "${${text}}\n")
-    if(path IN_LIST batch)
+    if(NOT compiled)
+      continue()
+    elseif(path IN_LIST batch)
       string(APPEND batch_includes "#include \"${root}/${path}\"\n")
     else()
       list(APPEND objects ${root}/${path}=${objdir}/${path}.o)

@@ -5,11 +5,13 @@ cmake_minimum_required(VERSION 3.16)
 set(check ${CMAKE_CURRENT_LIST_DIR}/CheckServiceHooks.cmake)
 file(REMOVE_RECURSE ${WORK})
 
-# A header every tree holds: an interface and a function alias.
+# A header every tree holds: an interface, an abstract class without the I, a function alias.
 set(header "#pragma once\n#include <functional>\nclass IViewer { public: virtual ~IViewer() = default; };\n\
+class Shower {\npublic:\n    virtual ~Shower() = default;\n    virtual void Show() = 0;\n    int Count() const { return 0; }\n};\n\
 namespace Help { using Viewer = std::function<void(int)>; }\n")
 
-# name | planted file | its text (\n for a new line, @ for a semicolon) | expected result (fail or pass)
+# name | planted file (a second one after a +: an empty header beside it) | its text (\n for a new
+# line, @ for a semicolon) | expected result (fail or pass)
 set(cases
   "hook|core/Help.cpp|namespace { int& h() { static ServiceHook<int> v{1}@ return *v@ } }|fail"
   "slot|core/Help.cpp|ServiceSlot<IViewer>& viewers() { static ServiceSlot<IViewer> s@ return s@ }|fail"
@@ -26,7 +28,29 @@ set(cases
   "setter_pointer|core/Help.cpp|IViewer*& current()@\nvoid SetViewer(IViewer* p) { current() = p@ }|fail"
   "accessor_struct|core/Help.cpp|struct Gates {\n    std::function<bool()> ask@\n    int n = 0@\n}@\nGates& gates() { static Gates g@ return g@ }|fail"
   "accessor_struct_of_pointers|core/Help.cpp|struct Parts { IViewer* viewer = nullptr@ }@\nParts& parts() { static Parts p@ return p@ }|fail"
-  "in_service_file|core/HelpServices.cpp|static ServiceHook<int> h@\nstatic std::function<void()> f@\nIViewer* s_v = nullptr@|pass"
+  "function_pointer_setter|core/Help.cpp|using Fn = int (*)(int)@\nFn& current()@\nvoid SetFn(Fn f) { current() = f@ }|fail"
+  "function_pointer_param_setter|core/Help.cpp|int (*&current())(int)@\nvoid SetFn(int (*f)(int)) { current() = f@ }|fail"
+  "namespace_function_pointer|core/Help.cpp|namespace {\nint (*s_fn)(int) = nullptr@\n}\nvoid SetFn(int (*f)(int)) { s_fn = f@ }|fail"
+  "static_function_pointer_typedef|core/Help.cpp|typedef void (*Hook)(int)@\nHook& hook() { static Hook h = nullptr@ return h@ }|fail"
+  "static_function_pointer|core/Help.h|struct Help4 { static void (*onShow)(int)@ }@|fail"
+  "pointer_without_prefix|core/Help.cpp|Shower*& shower() { static Shower* p = nullptr@ return p@ }|fail"
+  "owned_interface|core/Help.cpp|std::unique_ptr<IViewer>& viewer() { static std::unique_ptr<IViewer> p@ return p@ }|fail"
+  "shared_interface|core/Help.cpp|namespace {\nstd::shared_ptr<Shower> s_shower@\n}|fail"
+  "map_of_functions|core/Help.cpp|namespace {\nstd::map<int, std::function<void()>>& makers() { static std::map<int, std::function<void()>> m@ return m@ }\n}|fail"
+  "map_of_alias|core/Help.cpp|std::map<int, Help::Viewer>& viewers() { static std::map<int, Help::Viewer> m@ return m@ }|fail"
+  "alias_of_map|core/Help.cpp|using Viewers = std::map<int, Help::Viewer>@\nViewers& viewers() { static Viewers m@ return m@ }|fail"
+  "inline_header_function|core/Help.h|inline std::function<void()> onShow@|fail"
+  "extern_pointer|core/Help.h|extern IViewer* g_viewer@|fail"
+  "struct_with_inline_functions|core/Help.cpp|struct Gates {\n    bool Ask() const { if (ask) { return ask()@ } return false@ }\n    std::function<bool()> ask@\n}@\nGates& gates() { static Gates g@ return g@ }|fail"
+  "services_source_alone|core/HelpServices.cpp|static std::function<void()> f@|fail"
+  "in_service_file|core/HelpServices.cpp+core/HelpServices.h|static ServiceHook<int> h@\nstatic std::function<void()> f@\nIViewer* s_v = nullptr@|pass"
+  "service_header|core/HelpService.h|inline std::function<void()> onShow@\nServiceSlot<IViewer>& viewers()@|pass"
+  "const_function_pointer|core/Help.cpp|static int (*const kFn)(int) = nullptr@|pass"
+  "function_pointer_parameter|core/Help.cpp|static int apply(int (*f)(int), int x) { return f(x)@ }|pass"
+  "function_pointer_template|core/Help.cpp|template <void (*Run)(int)>\nvoid run() { Run(1)@ }|pass"
+  "const_table_of_pointers|core/Help.cpp|struct Row { void (*run)(int)@ }@\nstatic const Row kRows[] = {}@|pass"
+  "concrete_pointer|core/Help.cpp|struct Cache { int n = 0@ }@\nCache*& cache() { static Cache* p = nullptr@ return p@ }|pass"
+  "owned_concrete|core/Help.cpp|static std::unique_ptr<int> s_n@\nstatic std::map<int, QString> s_names@|pass"
   "const_table|core/Help.cpp|static const std::function<int()> table[] = {}@|pass"
   "returns_function|core/Help.h|struct Help3 { static std::function<void()> Make()@ }@|pass"
   "member_setter|core/Help.cpp|struct Clock { void SetNow(std::function<int()> n) { m_now = std::move(n)@ } std::function<int()> m_now@ }@|pass"
@@ -48,6 +72,11 @@ foreach(c IN LISTS cases)
   string(REPLACE "@" "${semicolon}" text "${text}")
   set(root ${WORK}/${name})
   file(WRITE ${root}/core/Viewer.h "${header}")
+  string(REPLACE "+" ";" planted "${file}")
+  list(POP_FRONT planted file)
+  foreach(beside IN LISTS planted)
+    file(WRITE ${root}/${beside} "#pragma once\n")
+  endforeach()
   file(WRITE ${root}/${file} "// planted\n${text}\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(expected STREQUAL "fail" AND rc EQUAL 0)

@@ -1,11 +1,19 @@
 #include "core/CmdLineValues.h"
 
+#include "platform/ResetToStart.h"
+
 QString g_sCmdLineODBC;
 QString g_sCmdLinePassword;
 std::array<QString, 5> g_sCmdLineFilterField;
 std::array<QString, 5> g_sCmdLineFilterValue;
 bool g_bCmdLineFilter = false;
 bool g_bCmdLinePrinting = false;
+
+namespace {
+// Part of the program-state reset: no command-line job, no filter, no password.
+const bool kCmdLineValuesReset = Services::ResetToStart(g_sCmdLineODBC, g_sCmdLinePassword, g_sCmdLineFilterField,
+                                                        g_sCmdLineFilterValue, g_bCmdLineFilter, g_bCmdLinePrinting);
+}
 
 namespace CmdLineValues {
 void ClearPrintValues()

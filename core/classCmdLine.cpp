@@ -1,10 +1,16 @@
 #include "core/classCmdLine.h"
 
+#include "platform/ResetToStart.h"
 #include "platform/source/OdbcSource.h"
 
 #include <cstring>
 
 classCmdLine* g_CmdLine = nullptr;
+
+namespace {
+// Part of the program-state reset: no command line read.
+const bool kCmdLineReset = Services::ResetToStart(g_CmdLine);
+}
 
 QStringList classCmdLine::Tokenize(const QString& sCommand)
 {

@@ -5,6 +5,7 @@
 #include "core/CoreMsgBox.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/ResetToStart.h"
 #include "platform/Settings.h"
 #include "platform/VbError.h"
 
@@ -15,6 +16,11 @@
 
 classTrace* g_Trace = nullptr;
 bool g_bTraceOn = false;
+
+namespace {
+// Part of the program-state reset: no program-wide log (the stand-in reports), logging off.
+const bool kTraceReset = Services::ResetToStart(g_Trace, g_bTraceOn);
+}
 
 namespace {
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");

@@ -1,8 +1,15 @@
 #include "core/mod_Localization.h"
 
+#include "platform/ResetToStart.h"
+
 QString g_LangSchemeName = QStringLiteral("enUS");
 QString g_sLangAbbrev = QStringLiteral("ENU");
 int32_t g_nDefaultUnits = 1;
+
+namespace {
+// Part of the program-state reset: the US English scheme start-up replaces.
+const bool kSchemeReset = Services::ResetToStart(g_LangSchemeName, g_sLangAbbrev, g_nDefaultUnits);
+}
 
 namespace mod_Localization {
 namespace {

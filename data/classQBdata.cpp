@@ -8,6 +8,7 @@
 #include "data/QBFilterModel.h"
 #include "data/QBXMLRPLib.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/ResetToStart.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
@@ -16,6 +17,11 @@
 #include <QGuiApplication>
 
 bool g_bQBLineItemFetch = false;
+
+namespace {
+// Part of the program-state reset.
+const bool kLineItemFetchReset = Services::ResetToStart(g_bQBLineItemFetch);
+}
 
 namespace {
 const QString kRefresh = QStringLiteral("classQBData::Refresh() ");

@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ResetToStart.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
@@ -20,6 +21,9 @@ namespace AtomDefaultsBas {
 namespace {
 std::unique_ptr<classAtomCol> g_list;
 QString g_fileName;
+// Part of the program-state reset: the program's own file, and no list until one is asked for.
+const bool kFileNameReset = Services::ResetToStart(g_fileName);
+const bool kListReset = (Services::OnReset([] { g_list.reset(); }, Services::ResetOrder::Objects), true);
 
 void Trace(const QString& s) { classTrace::Current().Log(QStringLiteral("AtomDefaultsBas") + s); }
 

@@ -9,6 +9,7 @@
 #include "model/IAtomDocument.h"
 #include "model/ModelServices.h"
 #include "platform/Folders.h"
+#include "platform/ResetToStart.h"
 #include "platform/Vb.h"
 
 #include <QFile>
@@ -16,6 +17,11 @@
 #include <bitset>
 
 int16_t g_nNextAtomID = 1;
+
+namespace {
+// Part of the program-state reset: the next object identifier starts at 1 again.
+const bool kAtomIdReset = Services::ResetToStart(g_nNextAtomID);
+}
 
 namespace {
 

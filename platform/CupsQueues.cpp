@@ -1,5 +1,7 @@
 #include "platform/CupsQueues.h"
 
+#include "platform/ServiceHook.h"
+
 #include <QLocale>
 #include <QPageSize>
 #include <QRegularExpression>
@@ -17,9 +19,12 @@
 namespace CupsQueues {
 namespace {
 
+// The scheduler set for the run; the default one again on a program-state reset.
 QString& serverSetting()
 {
     static QString s;
+    static const bool registered = (Services::OnReset([] { s.clear(); }), true);
+    (void)registered;
     return s;
 }
 

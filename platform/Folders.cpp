@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/ServiceHook.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,8 +75,10 @@ TempState& tempState()
 
 // The private temporary folder's path for the signal handler (no allocation there).
 char g_tempPath[4096];
-// A file being written outside it (a print job's output beside its final name).
+// A file being written outside it (a print job's output beside its final name); none again on a
+// program-state reset.
 char g_pendingFile[4096];
+const bool kPendingFileReset = (Services::OnReset([] { g_pendingFile[0] = 0; }), true);
 
 struct Dirent64 {
     ino64_t d_ino;

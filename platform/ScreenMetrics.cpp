@@ -1,11 +1,19 @@
 #include "platform/ScreenMetrics.h"
 
+#include "platform/ServiceHook.h"
+
 #include <atomic>
 
 namespace ScreenMetrics {
 namespace {
 std::atomic<float> g_twipsX{kDefaultTwipsPerPixel};
 std::atomic<float> g_twipsY{kDefaultTwipsPerPixel};
+// Part of the program-state reset: the default screen.
+const bool kMetricsReset = (Services::OnReset([] {
+                                g_twipsX.store(kDefaultTwipsPerPixel);
+                                g_twipsY.store(kDefaultTwipsPerPixel);
+                            }),
+                            true);
 }
 
 float TwipsPerPixelX() { return g_twipsX.load(); }

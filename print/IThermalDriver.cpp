@@ -1,19 +1,12 @@
 #include "print/IThermalDriver.h"
 
-#include "platform/ServiceHook.h"
+#include "print/PrintServices.h"
 
 #include <map>
 
 namespace ThermalDrivers {
 namespace {
-// Empty again on a program-state reset (each test starts without drivers).
-std::map<int16_t, Factory>& factories()
-{
-    static std::map<int16_t, Factory> f;
-    static const bool reset = (Services::OnReset([] { f.clear(); }), true);
-    (void)reset;
-    return f;
-}
+std::map<int16_t, Factory>& factories() { return PrintServices::ThermalDriverFactories(); }
 }
 
 void Register(int16_t nNWPClassID, Factory factory)

@@ -2,6 +2,7 @@
 
 #include "platform/ServiceHook.h"
 #include "print/IPrinterCatalogue.h"
+#include "print/IThermalDriver.h"
 
 IPrintServices::~IPrintServices() {}
 
@@ -22,6 +23,12 @@ std::function<bool()>& OneCopySource()
 {
     static ServiceHook<std::function<bool()>> s;
     return *s;
+}
+
+std::map<int16_t, ThermalDrivers::Factory>& ThermalDriverFactories()
+{
+    static ServiceHook<std::map<int16_t, ThermalDrivers::Factory>> factories;
+    return *factories;
 }
 
 PrinterLayoutMetrics CurrentLayout()

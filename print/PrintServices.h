@@ -13,9 +13,12 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 
 class AtomRow;
 class IPrintJob;
+class IThermalDriver;
 class IProgressPrinting;
 class classLayout;
 struct LayoutPrinterPage;
@@ -83,4 +86,7 @@ PrinterLayoutMetrics CurrentLayout();
 // When set, whether the printer prints one copy at a time (the Options dialog's current value),
 // asked instead of the stored option.
 std::function<bool()>& OneCopySource();
+// The thermal drivers' factories by language, which the printers layer registers at start-up
+// (ThermalDrivers::Register); empty again on a reset, so each test starts without drivers.
+std::map<int16_t, std::function<std::unique_ptr<IThermalDriver>()>>& ThermalDriverFactories();
 }

@@ -1,5 +1,6 @@
 #include "wizard/LabelWizardWindowService.h"
 
+#include "wizard/ILabelWizardDocument.h"
 #include "wizard/classLabelWizard_Window.h"
 
 ILabelWizardWindows::~ILabelWizardWindows() {}
@@ -12,4 +13,10 @@ ServiceSlot<ILabelWizardWindows>& WizardWindows()
 {
     static ServiceSlot<ILabelWizardWindows> slot;
     return slot;
+}
+
+std::function<std::unique_ptr<ILabelWizardDocument>()>& WizardDocumentMaker()
+{
+    static ServiceHook<std::function<std::unique_ptr<ILabelWizardDocument>()>> maker;
+    return *maker;
 }

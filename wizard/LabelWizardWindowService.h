@@ -6,8 +6,10 @@
 
 #include "platform/ServiceHook.h"
 
+#include <functional>
 #include <memory>
 
+class ILabelWizardDocument;
 class ILabelWizardDialog;
 class ILabelWizardTips;
 
@@ -24,3 +26,7 @@ public:
 
 // The slot (not owned): nothing installed shows no window.
 ServiceSlot<ILabelWizardWindows>& WizardWindows();
+
+// The maker of the document views the real windows work on (start-up registers it with them);
+// empty again on a reset.
+std::function<std::unique_ptr<ILabelWizardDocument>()>& WizardDocumentMaker();

@@ -11,6 +11,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "platform/ResetToStart.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbColor.h"
 #include "print/modVeltraneCommon_sts.h"
@@ -32,6 +33,11 @@
 #include <QToolButton>
 
 bool g_bPropWindowReady = false;
+
+namespace {
+// Part of the program-state reset.
+const bool kPropWindowReset = Services::ResetToStart(g_bPropWindowReady);
+}
 
 using namespace PropRows;
 

@@ -30,18 +30,10 @@ protected:
     {
         QFile::remove(Settings::SettingsFile());
         app.screenSize = QSize(1024, 768);
-        ScreenMetrics::Reset();
         ProgramObjects::RegisterStandardFactories();
         ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
-        ProgramOptions::Reset();
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
     }
-    void TearDown() override
-    {
-        ProgramOptions::Reset();
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
-        QFile::remove(Settings::SettingsFile());
-    }
+    void TearDown() override { QFile::remove(Settings::SettingsFile()); }
     static classRecent& recent() { return *ProgramObjects::Recent(); }
     static void store(const QString& section, const QString& key, const QString& value)
     {

@@ -481,8 +481,6 @@ TEST_F(ChildMenus, StyleTemplateItemsFollowTheSavedTemplates)
     c->MenuItem("mnuObjStyleEll")->trigger();
     open(c, "mnuFormat");
     EXPECT_FALSE(c->MenuItem("mnuStyleDefaultClearAll")->isEnabled());
-    AtomDefaultsBas::AtomDef_Release();
-    AtomDefaultsBas::SetFileNameForTests({});
 }
 
 TEST_F(ChildMenus, WindowMenuListsTheDocumentsAndRecentEntriesFollowTheFrame)

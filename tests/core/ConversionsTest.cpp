@@ -58,7 +58,6 @@ TEST(Units, DefaultForLanguage)
 {
     struct Row { int32_t def; int16_t units; };
     const Row rows[] = {{1, 5}, {2, 6}, {3, 7}, {0, 5}, {9, 5}};
-    const int32_t saved = g_nDefaultUnits;
     for (const Row& r : rows) {
         g_nDefaultUnits = r.def;
         classUnits u;
@@ -66,7 +65,6 @@ TEST(Units, DefaultForLanguage)
         EXPECT_EQ(u.GetUnits(), r.units);
         EXPECT_TRUE(u.IsDirty());
     }
-    g_nDefaultUnits = saved;
 }
 
 TEST(Localization, SchemeFromAbbreviation)
@@ -135,10 +133,8 @@ TEST(Localization, SchemeChecks)
         EXPECT_EQ(mod_Localization::IsQuickBooksAllowedForTargetLanguage(r.scheme), r.qb) << r.scheme;
         EXPECT_EQ(mod_Chars::LocalizedColon(r.scheme), QString::fromLatin1(r.colon)) << r.scheme;
     }
-    const QString saved = g_LangSchemeName;
     g_LangSchemeName = "enFR";
     EXPECT_EQ(mod_Chars::LocalizedColon(), " :");
-    g_LangSchemeName = saved;
 }
 
 TEST(COMutilsText, Checks)

@@ -127,7 +127,6 @@ TEST_F(ServicesTest, Notices)
     EXPECT_EQ(Last().title, "Label File Editing");
     EXPECT_EQ(Last().buttons, Vb::vbOKOnly);
 
-    const QString saved = g_LangSchemeName;
     for (const char* scheme : {"enUS", "enFR"}) {
         g_LangSchemeName = scheme;
         Globals1::fnbMsgBoundObjectsReset("Text1", "Text2, Bar3");
@@ -138,7 +137,6 @@ TEST_F(ServicesTest, Notices)
                                    + colon + "\r\n\r\n(Text2, Bar3)");
         EXPECT_EQ(Last().icon, Vb::vbInformation);
     }
-    g_LangSchemeName = saved;
 }
 
 TEST_F(ServicesTest, HelpPages)

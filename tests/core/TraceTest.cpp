@@ -163,7 +163,6 @@ TEST_F(CoreTest, SavedStateRestoredAtNextStart)
         classTrace t(dir.path(), true);
         EXPECT_FALSE(t.AreWeLogging());
     }
-    g_bTraceOn = false;
 }
 
 TEST(TraceReports, SysErrorText)
@@ -285,5 +284,4 @@ TEST_F(CoreTest, UnwritableLogFolderIsReported)
     EXPECT_FALSE(g_bTraceOn);
     ASSERT_EQ(Asked(), 1);
     EXPECT_TRUE(Last().text.startsWith("The trace log '"));
-    g_Trace = m_trace.get();
 }

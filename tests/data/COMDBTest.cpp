@@ -169,12 +169,7 @@ protected:
         g_Trace = m_trace.get();
         m_trace->SetLogging(true);
     }
-    void TearDown() override
-    {
-        m_trace.reset();
-        g_Trace = nullptr;
-        g_bTraceOn = false;
-    }
+    void TearDown() override { m_trace.reset(); }
     // The trace lines written so far, without their time stamps.
     QStringList TraceLines() const
     {

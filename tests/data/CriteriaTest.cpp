@@ -317,7 +317,6 @@ TEST(Criteria, CommandLineAnswersKeepTheRowsOperator)
         g_bCmdLineFilter = true;
         EXPECT_EQ(Ids(eds).toStdString(), r.ids) << r.col << " " << r.op << " " << r.answer;
         EXPECT_FALSE(g_bStopAllPrinting);
-        CmdLineValues::ClearPrintValues();
     }
 }
 
@@ -379,7 +378,6 @@ TEST(Criteria, PromptedValues)
     g_bStopAllPrinting = true;
     Ids(eds);
     EXPECT_TRUE(prompt.asked.isEmpty());
-    g_bStopAllPrinting = false;
 }
 
 TEST(Criteria, DisplayWithTwoTables)

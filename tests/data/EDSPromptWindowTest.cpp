@@ -95,7 +95,6 @@ TEST(EDSPromptWindow, ListsSortedValuesAndDatesOnce)
 TEST(EDSPromptWindow, AnswersOfTheButtons)
 {
     Source s("CREATE TABLE Items (Qty TEXT); INSERT INTO Items VALUES ('7');");
-    g_bStopAllPrinting = false;
     // A typed value, blanks removed; Enter in the box acts as OK.
     EXPECT_EQ(ask(s.eds, "Items", "Qty", [](frmEDSprompt& w) {
                   w.cboPromptValue->setEditText("  12 ");
@@ -125,7 +124,6 @@ TEST(EDSPromptWindow, AnswersOfTheButtons)
     EXPECT_EQ(ask(s.eds, "Items", "Qty", [](frmEDSprompt& w) { w.findChild<QPushButton*>("cmdCancel")->click(); }),
               "<Ignore>");
     EXPECT_TRUE(g_bStopAllPrinting);
-    g_bStopAllPrinting = false;
 }
 
 TEST(EDSPromptWindow, CaptionsAndAQueryThatFails)

@@ -323,7 +323,6 @@ TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)
     ASSERT_TRUE(trace.StartLog());
     EXPECT_EQ(eds.Get_RS_BySQL("SELECT x FROM T"), nullptr);
     trace.StopLog();
-    g_Trace = nullptr;
     QFile log(trace.LogFilePath(1));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString lines = QString::fromUtf8(log.readAll());

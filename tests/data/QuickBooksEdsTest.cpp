@@ -99,8 +99,6 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
 TEST_F(QuickBooksTest, TheCanadianEditionListsNoUsTaxTables)
 {
     const QStringList taxTables{"SalesTaxCode", "ItemSalesTaxGroup", "ItemSalesTax"};
-    const QString version = modQuickBooksUtils::QBVersionSupported();
-    const auto restore = qScopeGuard([&] { modQuickBooksUtils::SetQBVersionSupported(version); });
     for (const char* edition : {"US", "CA"}) {
         modQuickBooksUtils::SetQBVersionSupported(QStringLiteral("%1 3.0").arg(edition));
         classEDS eds;
@@ -244,10 +242,7 @@ TEST_F(QuickBooksTest, RefetchQuestionAnswersAndTheReminder)
         {"unattended no", true, true, Vb::vbNo, true, true, true},
         {"unattended off after yes", false, true, 0, true, false, true},
     };
-    const auto guard = qScopeGuard([] {
-        g_bCmdLinePrinting = false;
-        basEDSnew::SaveShowRefreshData(true);
-    });
+    const auto guard = qScopeGuard([] { basEDSnew::SaveShowRefreshData(true); });
     for (const Row& r : rows) {
         basEDSnew::SaveShowRefreshData(r.reminder);
         g_bCmdLinePrinting = r.unattended;

@@ -29,7 +29,6 @@ QString Framed(const QString& core) { return PtText("ID_CLS_QBDATA_ERROR_DESCRIP
 
 // No usable country and a regional setting without a QuickBooks edition: no cache name.
 struct NoCountry {
-    QString abbrev = g_sLangAbbrev;
     NoCountry()
     {
         ini::CreateKey(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey);
@@ -39,7 +38,6 @@ struct NoCountry {
     ~NoCountry()
     {
         (void)Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, modQuickBooksUtils::kQBSelectionKey, "Country");
-        g_sLangAbbrev = abbrev;
     }
 };
 
@@ -182,7 +180,6 @@ TEST_F(QuickBooksTest, CacheNamesAndTableTests)
     using namespace modQuickBooksUtils;
     const QString key = kQBSelectionKey;
     ini::CreateKey(Settings::RegistryRoot::LocalMachine, key);
-    const QString savedAbbrev = g_sLangAbbrev;
     struct Row {
         const char* country;   // nullptr: no value
         const char* abbrev;
@@ -199,7 +196,7 @@ TEST_F(QuickBooksTest, CacheNamesAndTableTests)
         g_sLangAbbrev = QString::fromLatin1(r.abbrev);
         EXPECT_EQ(QBInterfaceFileName(), QString::fromLatin1(r.name)) << r.abbrev;
     }
-    g_sLangAbbrev = savedAbbrev;
+    g_sLangAbbrev = QStringLiteral("ENU");
     (void)Settings::DeleteValue(Settings::RegistryRoot::LocalMachine, key, "Country");
     EXPECT_EQ(QBInterfaceFileRelativePath(), "./QuickBooksInterfaceFile.lat");
     EXPECT_TRUE(IsQBInterfacePath(".\\QUICKBOOKSINTERFACEFILE.LAT"));

@@ -992,7 +992,6 @@ TEST_F(RecordGridWindow, ARefusedWriteReportsItsErrorNumber)
           r3 + ": 3421: Data type conversion error: \"four\" is not a valid " + COMDB::DataTypeName(m->Columns()[1].type)
               + " value."}},
     };
-    const QString scheme = g_LangSchemeName;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " " + c.scheme);
         g_LangSchemeName = QString::fromLatin1(c.scheme);
@@ -1009,7 +1008,6 @@ TEST_F(RecordGridWindow, ARefusedWriteReportsItsErrorNumber)
         EXPECT_EQ(q.icon, Vb::vbExclamation);
         EXPECT_EQ(q.buttons, Vb::vbOKOnly);
     }
-    g_LangSchemeName = scheme;
     EXPECT_EQ(m->LastErrorNumber(), 3421);
     EXPECT_EQ(QueryRows(path, "SELECT Code, Qty FROM Checked"), QStringList{"A1|5"});
     EXPECT_EQ(m->RecordCount(), 1);

@@ -177,8 +177,6 @@ protected:
     void TearDown() override
     {
         m_trace.reset();
-        g_Trace = nullptr;
-        g_bTraceOn = false;
         m_guard.reset();
     }
 

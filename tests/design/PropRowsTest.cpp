@@ -34,12 +34,6 @@ protected:
     }
 };
 
-struct ScopedScheme {
-    explicit ScopedScheme(const QString& s) : saved(g_LangSchemeName) { g_LangSchemeName = s; }
-    ~ScopedScheme() { g_LangSchemeName = saved; }
-    QString saved;
-};
-
 TEST_F(PropRowsTest, RowsEachTabLaysOutPerKindAndSymbology)
 {
     struct Case {
@@ -135,7 +129,7 @@ TEST_F(PropRowsTest, CaptionsAndValueTexts)
     };
     for (const Case& c : cases) {
         m_units->SetUnits(c.units);
-        ScopedScheme scheme(QString::fromLatin1(c.scheme));
+        g_LangSchemeName = QString::fromLatin1(c.scheme);
         classAtom* a = Make(c.kind, c.sym);
         Set(*a, c.member, QString::fromLatin1(c.stored));
         const RowDisplay d = PropRows::FillRowValue(*a, c.row, m_list.get());
@@ -281,10 +275,9 @@ TEST_F(PropRowsTest, TypedTextsGoToTheObject)
 {
     EXPECT_EQ(TextToApply(29, QStringLiteral("2.5")), "25");
     EXPECT_EQ(TextToApply(29, QStringLiteral("3.5")), "35");
-    {
-        ScopedScheme de(QStringLiteral("enDE"));
-        EXPECT_EQ(TextToApply(29, QStringLiteral("2,6")), "26");
-    }
+    g_LangSchemeName = QStringLiteral("enDE");
+    EXPECT_EQ(TextToApply(29, QStringLiteral("2,6")), "26");
+    g_LangSchemeName = QStringLiteral("enUS");
     EXPECT_EQ(TextToApply(1, QStringLiteral("2,5")), "2,5");
     EXPECT_TRUE(MayBeEmpty(47));
     EXPECT_TRUE(MayBeEmpty(52));

@@ -243,7 +243,6 @@ TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
         LiveDisplay::Click(ScreenRect(d->cmdCancel).center());
     });
     EXPECT_TRUE(StartMDI::ShowWelcome());
-    g_bPlivant = false;
     ASSERT_TRUE(bShown);
     EXPECT_EQ(title, QStringLiteral("Welcome Plivant"));
     EXPECT_FALSE(bNewGroup);

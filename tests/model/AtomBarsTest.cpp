@@ -2,6 +2,7 @@
 // coupling; density; symbology change; fitting; line breaks.
 
 #include "AtomPropsFixture.h"
+#include "core/mod_Localization.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(PropsTest, BarSizeLimitsPerSymbologyAndUnit)
 TEST_F(PropsTest, RangeMessagesUseTheLanguageSchemesSeparator)
 {
     ScopedDocUnits units(6);
-    ScopedScheme scheme("enDE");
+    g_LangSchemeName = QStringLiteral("enDE");
     classAtom* a = Make(AtomKind::Devezor, 0);
     EXPECT_FALSE(a->PropTxtChange(23, "0,05"));
     EXPECT_EQ(Last().text, "DevEzor Bar Width must be within the valid range 0,06604...25,4 mm");

@@ -25,11 +25,6 @@ struct DefaultsFixture : ::testing::Test {
         SetFileNameForTests(file);
         AtomDef_Setup();
     }
-    void TearDown() override
-    {
-        AtomDef_Release();
-        SetFileNameForTests(QString());
-    }
 };
 
 TEST_F(DefaultsFixture, NoFileGivesEmptyListQuietly)

@@ -122,7 +122,6 @@ protected:
     void TearDown() override
     {
         m_list.SetTargetForm(nullptr);
-        g_bShowNames = true;
         AtomInteractionTest::TearDown();
     }
 
@@ -818,7 +817,6 @@ TEST_F(AtomColMoveTest, MoveAllSelectedWithoutAStep)
         g_bPlivant = c.bPlivant;
         Clean();
         m_list.MoveAllSelected(c.dx, c.dy);
-        g_bPlivant = false;
         EXPECT_EQ(m_undo->UndoCount(), 0) << c.what;
         EXPECT_EQ(m_list.IsDirty(), c.bMoved) << c.what;
         EXPECT_EQ(m_box->GetTop() != 1 || m_box->GetLeft() != 1, c.bMoved) << c.what;
@@ -851,7 +849,6 @@ TEST_F(AtomColMoveTest, ArrowKeys)
         g_bPlivant = c.bPlivant;
         Clean();
         m_list.Arrow_KeyDown(c.nKey, c.nShift);
-        g_bPlivant = false;
         EXPECT_EQ(Box(m_box), c.box) << c.what;
         EXPECT_EQ(Box(m_other), (std::vector<float>{3, 1, 3.5f, 1.5f})) << c.what;
         EXPECT_EQ(m_undo->UndoCount(), c.nSteps) << c.what;

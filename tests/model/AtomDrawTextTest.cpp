@@ -197,11 +197,7 @@ std::array<int, 4> HandleGaps(const QImage& handles, const QRect& ink)
 // for a printer.
 TEST_F(AtomDrawText, HandlesStandRoundTheInkAtEveryTurnAndZoom)
 {
-    struct NoNames {
-        bool was = g_bShowNames;
-        NoNames() { g_bShowNames = false; }
-        ~NoNames() { g_bShowNames = was; }
-    } noNames;
+    g_bShowNames = false;
     const struct {
         const char* what;
         QString value;

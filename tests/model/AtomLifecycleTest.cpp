@@ -61,7 +61,6 @@ TEST_F(AtomTest, ObjectNumbersWrapAt32000AndSkipNumbersInUse)
     classAtom d;
     EXPECT_EQ(d.GetAtomID(), 2) << "a released number is free again";
     EXPECT_TRUE(classAtom::IsAtomIDInUse(3));
-    g_nNextAtomID = 1;
 }
 
 TEST_F(AtomTest, CopiesTakeFreshNumbers)

@@ -2,6 +2,7 @@
 // steps, their refusals, and the rule that only a taken value counts as a change.
 
 #include "AtomPropsFixture.h"
+#include "core/mod_Localization.h"
 
 #include <QFontDatabase>
 
@@ -93,7 +94,7 @@ TEST_F(PropsTest, TypedTexts)
 {
     for (const TxtCase& c : kTxt) {
         ScopedDocUnits units(c.units);
-        ScopedScheme scheme(QString::fromLatin1(c.scheme));
+        g_LangSchemeName = QString::fromLatin1(c.scheme);
         classAtom* a = Make(c.kind, c.sym);
         Set(*a, "m_sSVPrompt", "Old?");
         const QString before = c.member ? Get(*a, c.member) : QString();

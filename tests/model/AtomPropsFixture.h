@@ -27,15 +27,6 @@ private:
     DocumentObjects m_saved;
 };
 
-class ScopedScheme {
-public:
-    explicit ScopedScheme(const QString& sScheme) : m_saved(g_LangSchemeName) { g_LangSchemeName = sScheme; }
-    ~ScopedScheme() { g_LangSchemeName = m_saved; }
-
-private:
-    QString m_saved;
-};
-
 class PropsTest : public AtomTest {
 protected:
     // An object of a kind; a barcode of symbology nSym, set without the

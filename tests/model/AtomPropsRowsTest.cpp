@@ -2,6 +2,7 @@
 // their titles, and the texts they show.
 
 #include "AtomPropsFixture.h"
+#include "core/mod_Localization.h"
 
 #include <set>
 
@@ -211,7 +212,7 @@ TEST_F(PropsTest, ValueTextsInUnitsAndLanguageSchemes)
     };
     for (const Case& c : cases) {
         ScopedDocUnits units(c.units);
-        ScopedScheme scheme(QString::fromLatin1(c.scheme));
+        g_LangSchemeName = QString::fromLatin1(c.scheme);
         classAtom* a = Make(AtomKind::Devezor, c.sym);
         Set(*a, c.member, QString::fromLatin1(c.stored));
         EXPECT_EQ(a->GetPropValueText(c.prop, &m_doc), QString::fromLatin1(c.shown))

@@ -132,7 +132,6 @@ TEST_F(AtomInteractionTest, PlivantModeKeepsThePropertyButtons)
 {
     g_bPlivant = true;
     selBox(m_doc, AtomKind::Rectangle, 1, 1, 2, 1)->SelectMe(true, 1);
-    g_bPlivant = false;
     EXPECT_EQ(SizePanel(), "2.000 x  1.000");
     EXPECT_TRUE(m_props.m_hideBtns.empty());
 }
@@ -176,7 +175,6 @@ protected:
     void TearDown() override
     {
         m_dc.reset();
-        g_bShowNames = true;
         AtomInteractionTest::TearDown();
     }
     QRgb at(double x, double y) const { return m_image.pixel(int(x * 96), int(y * 96)) & 0xFFFFFF; }

@@ -40,11 +40,6 @@ struct StyleFixture : ::testing::Test {
         AtomDef_Setup();
         doc.InternalID(3);
     }
-    void TearDown() override
-    {
-        AtomDef_Release();
-        SetFileNameForTests(QString());
-    }
     classAtom* Add(int16_t kind, const QString& name, bool selected, int fontSize = 10)
     {
         auto a = MakeAtom(name, 0.25, kind);

@@ -120,8 +120,6 @@ protected:
         m_doc.m_atoms.clear();
         m_doc.m_owned.clear();
         m_trace.reset();
-        g_Trace = nullptr;
-        g_bTraceOn = false;
         m_guard.reset();
         m_poolInstalled.reset();
     }

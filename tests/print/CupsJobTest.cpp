@@ -45,8 +45,6 @@ struct CupsJob : ::testing::Test {
     {
         REQUIRE_TEST_CUPS();
         PrinterCatalogue::Install(&catalogue);
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
-        g_sOneUp = QStringLiteral("0");
         print.drawer = [](AtomRow&, const PageCanvas& c, bool&) {
             c.dc->TextOut(100, 100, QStringLiteral("VELTRANE PRINT TEST"));
             return int16_t(0);

@@ -45,7 +45,6 @@ TEST(CupsQueues, WindowsPaperCodesFromSizes)
 
 TEST(CupsQueues, PdfQueueIsListedWithoutAScheduler)
 {
-    const QString saved = CupsQueues::Server();
     CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));   // nothing listens there
     const QList<CupsQueues::Queue> all = CupsQueues::List();
     ASSERT_EQ(all.size(), 1);
@@ -59,7 +58,6 @@ TEST(CupsQueues, PdfQueueIsListedWithoutAScheduler)
     EXPECT_EQ(caps->nDefaultPaper, 1) << "en_US measures in inches";
     EXPECT_EQ(caps->lResH, CupsQueues::kPdfResolution);
     EXPECT_FALSE(CupsQueues::Query(QStringLiteral("NoSuchQueue")));
-    CupsQueues::SetServer(saved);
 }
 
 }

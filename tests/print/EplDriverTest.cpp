@@ -369,7 +369,6 @@ TEST_F(Epl, StaticTextIsStoredOncePerDocumentAndSerialTextEveryLabel)
                ",\"" + "ID" + QString::number(a.GetAtomID()) + "\"";
     };
     ASSERT_EQ(Print(3), 0);
-    g_sOneUp = QStringLiteral("0");
     const QStringList l = Lines(FileBytes());
     const QStringList tail = l.mid(l.indexOf("D7") + 1);
     const QString gf = at(*fixed, "20"), gs = at(*serial, "102");

@@ -65,12 +65,6 @@ struct FakeForm : IPageSetupForm {
     void SetPreviewImage(const QImage&) override {}
 };
 
-struct Locale {
-    int32_t saved = g_lUserLCID;
-    explicit Locale(int32_t lcid) { g_lUserLCID = lcid; }
-    ~Locale() { g_lUserLCID = saved; }
-};
-
 struct LibraryFixture {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("layouts.mdb"));
@@ -322,7 +316,7 @@ TEST(LayoutLibrary, MissingColumnsAreAddedAndRowsKept)
 TEST(LayoutLibrary, ListsDetailsAndDuplicateWarning)
 {
     LibraryFixture f;
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     auto l = f.working(QStringLiteral("Address"), QStringLiteral("14 a sheet"));
     FakeForm form(*l);
     l->InitFrmCtls(true);
@@ -352,7 +346,7 @@ TEST(LayoutLibrary, ListsDetailsAndDuplicateWarning)
 TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
 {
     LibraryFixture f;
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     auto l = f.working(QStringLiteral("Address"), QStringLiteral("30 a sheet"));
     FakeForm form(*l);
     l->InitFrmCtls(true);
@@ -404,7 +398,7 @@ TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
 TEST(LayoutLibrary, DeleteRemovesTheUsersLocaleOnly)
 {
     LibraryFixture f;
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     auto l = f.working(QStringLiteral("Address"), QStringLiteral("30 a sheet"));
     FakeForm form(*l);
     l->InitFrmCtls(true);
@@ -425,7 +419,7 @@ TEST(LayoutLibrary, DeleteRemovesTheUsersLocaleOnly)
 
 TEST(LayoutLibrary, SyncOutcomes)
 {
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     struct Case {
         const char* name;
         const char* type;
@@ -493,7 +487,7 @@ TEST(LayoutLibrary, SyncOutcomes)
 
 TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
 {
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     struct Case {
         const char* name;
         const char* family;
@@ -539,7 +533,7 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
 
 TEST(LayoutLibrary, DefaultStock)
 {
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     {
         LibraryFixture f;
         classLayout l;
@@ -568,7 +562,7 @@ TEST(LayoutLibrary, DefaultStock)
 // Plivant mode, leaves the layout as it is and tells nobody. The library is not kept open.
 TEST(LayoutLibrary, NewDataTakesTheDefaultStockOfANewLabel)
 {
-    Locale locale(1033);
+    g_lUserLCID = 1033;
     const QString defaults = classLayout().GetFamily();
     struct Case {
         const char* name;

@@ -58,8 +58,6 @@ struct PageSetup : ::testing::Test {
     InstalledOfficePrinters printers;   // the queue "PDF" among them
     std::shared_ptr<classPrinterMDI> printer = std::make_shared<classPrinterMDI>();
     std::shared_ptr<classPBoss> boss;
-    QString oldServer = CupsQueues::Server();
-    QString oldScheme = g_LangSchemeName;
     std::unique_ptr<frmPageSetup> dlg;
     QString lib = home.Path(QStringLiteral("layouts.mdb"));
 
@@ -93,12 +91,7 @@ struct PageSetup : ::testing::Test {
         l.SetLabelHeight(1.0f);
         l.SetRoundedBorder(false);
     }
-    void TearDown() override
-    {
-        dlg.reset();
-        CupsQueues::SetServer(oldServer);
-        g_LangSchemeName = oldScheme;
-    }
+    void TearDown() override { dlg.reset(); }
     frmPageSetup& Open()
     {
         dlg = std::make_unique<frmPageSetup>();

@@ -402,7 +402,6 @@ void key(QWidget* w, int k)
 TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
 {
     TempHome home;
-    const QString oldServer = CupsQueues::Server();
     CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));   // no scheduler: the queue "PDF" alone
     QFile list(home.Path("NWP_LIST.INI"));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
@@ -437,6 +436,5 @@ TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
     again.sLoc = QStringLiteral("FILE:");
     again.Form_Load();
     EXPECT_EQ(again.cboPrinters->currentIndex(), 1);
-    CupsQueues::SetServer(oldServer);
 }
 }

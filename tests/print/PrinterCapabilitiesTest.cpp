@@ -226,11 +226,9 @@ struct SchedulerCapabilities : ::testing::Test {
     TempHome home;
     QTemporaryDir ppds;
     QStringList queues;
-    QString oldServer = CupsQueues::Server();
     void SetUp() override
     {
         REQUIRE_TEST_CUPS();
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
         int rc = -1;
         const QString out = TestCups::Run(QStringLiteral("ppdc"), {"-d", ppds.path(), "/usr/share/cups/drv/sample.drv"}, &rc);
         ASSERT_EQ(rc, 0) << out.toStdString();
@@ -239,7 +237,6 @@ struct SchedulerCapabilities : ::testing::Test {
     {
         for (const QString& q : queues)
             TestCups::LpAdmin({QStringLiteral("-x"), q});
-        CupsQueues::SetServer(oldServer);
     }
     QString AddQueue(const QString& ppd)
     {

@@ -24,7 +24,6 @@ namespace {
 
 struct Catalogue : ::testing::Test {
     TempHome home;
-    QString oldServer = CupsQueues::Server();
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
     classNWPPBagList bag;
@@ -36,11 +35,7 @@ struct Catalogue : ::testing::Test {
         boss = std::make_unique<classPBoss>();
         boss->SetBag(&bag);
     }
-    void TearDown() override
-    {
-        boss.reset();
-        CupsQueues::SetServer(oldServer);
-    }
+    void TearDown() override { boss.reset(); }
     QString ListFile() const { return home.Path("NWP_LIST.INI"); }
     void WriteList(const QByteArray& text) const
     {

@@ -312,7 +312,6 @@ TEST(RecordPrint, UnmappedObjectsOfferTheMappings)
         if (r.answer)
             f.dialogs.PushResult(r.answer);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted) << r.name;
-        g_bCmdLinePrinting = false;
         EXPECT_TRUE(f.job.calls.isEmpty()) << r.name;
         EXPECT_EQ(opened, r.opened) << r.name;
         ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.name;

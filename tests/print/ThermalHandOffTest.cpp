@@ -24,7 +24,6 @@ struct HandOffOf : ::testing::Test {
     FakeThermalDriver* d = nullptr;
     void SetUp() override
     {
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
         classPrinterMDI src;
         src.SetPType(kPRN_NWP);
         src.SetNWPClassID(2);
@@ -32,11 +31,6 @@ struct HandOffOf : ::testing::Test {
         d = FakeDrivers::Of(p, 2);
         ASSERT_NE(d, nullptr);
         d->calls.clear();
-    }
-    void TearDown() override
-    {
-        g_sOneUp = QStringLiteral("0");
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
     }
 
     int16_t PrintSheets(int nSheets, int16_t nBlanks = 0) { return ::PrintSheets(p, nSheets, nBlanks); }
@@ -228,7 +222,6 @@ TEST_F(DriverReports, ANonZeroSheetEndOfTheDriverIsTraced)
 {
     QTemporaryDir dir;
     classTrace trace(dir.path(), false);
-    classTrace* const old = g_Trace;
     g_Trace = &trace;
     trace.ForceLogOn();
     ReportingFake* epl = ReportingDrivers::Of(p, 2);
@@ -237,7 +230,6 @@ TEST_F(DriverReports, ANonZeroSheetEndOfTheDriverIsTraced)
     epl->pageDoneStatus = 0;
     EXPECT_EQ(p.PrintJob_PageIsDone(), 0);
     trace.StopLog();
-    g_Trace = old;
     QFile log(trace.LogFilePath(1));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());

@@ -126,10 +126,8 @@ TEST(ThermalValueUnattended, AValueNotCarriedFailsTheJob)
     REQUIRE_TEST_CUPS();
     for (const Lang* lang : {&kZpl, &kEpl, &kKrx}) {
         ValueJob job(*lang, QStringLiteral("AB漢CD"), 0);
-        const bool was = g_bCmdLinePrinting;
         g_bCmdLinePrinting = true;
         const int16_t status = job.f.Print(1);
-        g_bCmdLinePrinting = was;
         EXPECT_EQ(status, 32505) << lang->name;
     }
 }

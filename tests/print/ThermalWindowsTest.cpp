@@ -75,7 +75,6 @@ void Click(QWidget* w, const char* name) { Child<QPushButton>(w, name)->click();
 
 struct ThermalWindows : ::testing::Test {
     TempHome home;
-    QString oldServer = CupsQueues::Server();
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{&dialogs};
     classNWPPBagList bag;
@@ -91,7 +90,6 @@ struct ThermalWindows : ::testing::Test {
     {
         dropPendingWaits();
         boss.reset();
-        CupsQueues::SetServer(oldServer);
     }
     QString ListFile() const { return home.Path("NWP_LIST.INI"); }
 };

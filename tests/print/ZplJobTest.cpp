@@ -36,7 +36,6 @@ struct ZplJob : Zpl {
     void SetUp() override
     {
         Zpl::SetUp();
-        classPrinterMDI::AppOptions() = PrinterAppOptions{};
         print.copies = [](int16_t, int16_t) { return int16_t(2); };
         print.drawer = [](AtomRow& row, const PageCanvas& c, bool& ignore) -> int16_t {
             auto* a = dynamic_cast<classAtom*>(&row);
@@ -51,11 +50,6 @@ struct ZplJob : Zpl {
         job.EquateMeTo(src);
         jobDrv = dynamic_cast<classZPL*>(job.ActiveSlave());
         ASSERT_NE(jobDrv, nullptr);
-    }
-    void TearDown() override
-    {
-        g_sOneUp = QStringLiteral("0");
-        Zpl::TearDown();
     }
     QString AddRawQueue(const QString& uri) { return queues.Add(uri, QStringLiteral("vt_zpl")); }
     // A line and a box: the smallest label with two fields.

@@ -13,9 +13,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 struct Wizard : WizardFixture {
-    QString savedScheme = g_LangSchemeName;
     void SetUp() override { g_LangSchemeName = QStringLiteral("enUS"); }
-    void TearDown() override { g_LangSchemeName = savedScheme; }
     // A document every page lets pass without a question.
     void Complete()
     {

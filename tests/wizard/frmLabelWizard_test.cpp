@@ -28,18 +28,13 @@ struct WizardWindow : ::testing::Test {
     ScopedDialogService scope{&dlg};
     FakeDoc doc;
     std::unique_ptr<frmLabelWizard> w;
-    QString savedScheme = g_LangSchemeName;
 
     void SetUp() override
     {
         g_LangSchemeName = QStringLiteral("enUS");
         ASSERT_TRUE(LabelWizardArt::WriteProgramFolderPictures(Folders::ProgramFolder()));
     }
-    void TearDown() override
-    {
-        w.reset();
-        g_LangSchemeName = savedScheme;
-    }
+    void TearDown() override { w.reset(); }
     void Open(int16_t nMajor = -1, int16_t nMinor = -1)
     {
         w = std::make_unique<frmLabelWizard>(doc);

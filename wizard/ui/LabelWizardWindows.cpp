@@ -60,17 +60,30 @@ private:
     QPointer<frmLabelWizerdMini> m_form;
 };
 
-// The windows on document views the registered maker gives.
+// The windows on document views the registered maker gives; none without one.
 class Windows : public ILabelWizardWindows {
 public:
-    std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument;
-
-    std::unique_ptr<ILabelWizardDialog> NewWizard() override { return std::make_unique<WizardHandle>(newDocument()); }
-    std::unique_ptr<ILabelWizardTips> NewTips() override { return std::make_unique<TipsHandle>(newDocument()); }
+    std::unique_ptr<ILabelWizardDialog> NewWizard() override
+    {
+        auto doc = newDocument();
+        return doc ? std::make_unique<WizardHandle>(std::move(doc)) : nullptr;
+    }
+    std::unique_ptr<ILabelWizardTips> NewTips() override
+    {
+        auto doc = newDocument();
+        return doc ? std::make_unique<TipsHandle>(std::move(doc)) : nullptr;
+    }
     void UnSelectAll() override
     {
         if (classAtomCol* bucket = CurrentDocument::Bucket())
             bucket->UnSelectAll(true, 1);
+    }
+
+private:
+    static std::unique_ptr<ILabelWizardDocument> newDocument()
+    {
+        const auto& make = WizardDocumentMaker();
+        return make ? make() : nullptr;
     }
 };
 
@@ -81,7 +94,7 @@ namespace LabelWizardWindows {
 void Register(std::function<std::unique_ptr<ILabelWizardDocument>()> newDocument)
 {
     static Windows windows;
-    windows.newDocument = std::move(newDocument);
+    WizardDocumentMaker() = std::move(newDocument);
     WizardWindows().Install(&windows);
 }
 

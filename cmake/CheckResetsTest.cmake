@@ -1,0 +1,51 @@
+# The reset check itself: small trees in a temporary folder (WORK), each with one planted file; a
+# program-wide variable no reset names must fail the check, and the forms that are reset or are no
+# program-wide variable must pass. Run by ctest (reset_rule.check_catches_each_form).
+cmake_minimum_required(VERSION 3.16)
+set(check ${CMAKE_CURRENT_LIST_DIR}/CheckResets.cmake)
+file(REMOVE_RECURSE ${WORK})
+
+# name | planted file | its text (\n for a new line, @ for a semicolon) | expected result (fail or pass)
+set(cases
+  "unregistered|core/Help.cpp|int g_nCount = 0@|fail"
+  "in_anonymous_namespace|core/Help.cpp|namespace {\nQString g_sName@\n}|fail"
+  "array|core/Help.cpp|char g_buf[16]@|fail"
+  "pointer|core/Help.cpp|classHelp* g_Help = nullptr@|fail"
+  "one_of_two_registered|core/Help.cpp|int g_a = 0@\nint g_b = 0@\nnamespace {\nconst bool r = Services::ResetToStart(g_a)@\n}|fail"
+  "named_in_a_comment|core/Help.cpp|int g_a = 0@\n// Services::ResetToStart(g_a)\n/* Services::OnReset([] { g_a = 0@ }) */|fail"
+  "named_elsewhere|core/Help.cpp|int g_a = 0@\nvoid Clear() { g_a = 0@ }|fail"
+  "registered|core/Help.cpp|int g_a = 0@\nQString g_s@\nnamespace {\nconst bool r = Services::ResetToStart(g_a, g_s)@\n}|pass"
+  "on_reset_lambda|core/Help.cpp|char g_buf[16]@\nconst bool r = (Services::OnReset([] { g_buf[0] = 0@ }), true)@|pass"
+  "constants|core/Help.cpp|const int g_kMax = 3@\nconstexpr int g_k2 = 4@\nstatic const QString g_s = QString()@|pass"
+  "declaration|core/Help.cpp|extern int g_other@|pass"
+  "hook|core/Help.cpp|ServiceHook<int> g_timeout{5}@|pass"
+  "local_variable|core/Help.cpp|void f()\n{\n    int g_local = 0@\n    (void)g_local@\n}|pass"
+)
+
+set(failures "")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(GET parts 2 text)
+  list(GET parts 3 expected)
+  string(REPLACE "\\n" "\n" text "${text}")
+  string(ASCII 59 semicolon)
+  string(REPLACE "@" "${semicolon}" text "${text}")
+  set(root ${WORK}/${name})
+  file(WRITE ${root}/${file} "// planted\n${text}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(expected STREQUAL "fail" AND rc EQUAL 0)
+    list(APPEND failures "${name}: '${text}' in ${file} passed the check")
+  elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
+    list(APPEND failures "${name}: '${text}' in ${file} failed the check:\n${err}")
+  elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file}: g_")
+    list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
