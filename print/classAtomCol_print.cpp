@@ -21,6 +21,7 @@
 #include "print/LabelPositions.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
 #include "text/classPtResource.h"
 
 #include <QScopeGuard>
@@ -359,6 +360,17 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         if (gates.noPrinters && gates.noPrinters()) {
             DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_SORRY_CANT_PRINT_NO_PRINTERS_EXIST(),
                                             Vb::vbCritical, AppInfo::ProgramTitle());
+            return kPrintNotStarted;
+        }
+        // A label whose printer is gone prints nowhere else unless a person chose so.
+        if (const classPrinterMDI* printer = CurrentDocument::Printer();
+            g_bCmdLinePrinting && printer && !printer->MissingPrinter().isEmpty()) {
+            const QString why = g_objPtResource.ID_CLS_PBOSS_PRINTER_NOT_AVAILABLE() + QStringLiteral(" (") +
+                                printer->MissingPrinter() +
+                                QStringLiteral(")\r\n\r\nA print from the command line has nobody to select another "
+                                               "printer: nothing was printed.");
+            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why.simplified());
+            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
             return kPrintNotStarted;
         }
         classLayout* layout = currentLayout();

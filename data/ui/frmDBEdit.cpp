@@ -399,6 +399,30 @@ void frmDBEdit::ShowDBEdit(classEDS& eds, QWidget* parent, bool bEditing, const 
     w.exec();
 }
 
+void frmDBEdit::ChooseRecordsToPrint(classEDS& eds, QWidget* parent, const std::function<void()>& beforeShow)
+{
+    frmDBEdit w(eds, parent);
+    if (beforeShow)
+        beforeShow();
+    w.exec();
+    const QList<int> marked = w.MarkedRows();
+    if (marked.isEmpty() || !w.m_bHasQuery)
+        return;
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmDBEdit::ChooseRecordsToPrint() ") + QString::number(marked.size()) +
+                                  QStringLiteral(" marked records for the print"));
+    RecordPrinting::UseForNextJob(w.RecordsOf(classRSStuff::kMarkedRows, marked));
+    eds.bEDSFullyRead = true;
+}
+
+std::shared_ptr<classRSStuff> frmDBEdit::RecordsOf(int32_t nMode, const QList<int>& marked) const
+{
+    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
+    auto records = std::make_shared<classRSStuff>(&m_eds);
+    records->SettUp(rs, classRSStuff::kAllRows, {});
+    return records;
+}
+
 void frmDBEdit::InitMenus()
 {
     QSet<QString> parents;
@@ -1269,10 +1293,8 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || !m_bHasQuery)
         return;
-    // The rows as the grid holds them now (its order, its edits), not the source asked again.
-    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
-    auto records = std::make_shared<classRSStuff>(&m_eds);
-    records->SettUp(rs, classRSStuff::kAllRows, {});
+    // The rows as the grid holds them now, not the source asked again.
+    const std::shared_ptr<classRSStuff> records = RecordsOf(nMode, marked);
     const int32_t total = records->ResultantTotalRows();
     m_eds.bEDSFullyRead = true;
     // Whatever the run did, the total pane reads as before afterwards.

@@ -246,4 +246,66 @@ TEST_F(RecordGridPrint, SelectRecordsNowReturnsToThePrintDialog)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// Print > "Select records now...", two rows marked with the pointer, the grid closed: the Print
+// dialog that comes back prints the marked records, not every record of the source.
+TEST_F(RecordGridPrint, RowsMarkedThroughSelectRecordsNowAreTheJobsRecords)
+{
+    if (const std::string missing = MissingReader(); !missing.empty())
+        SKIP_OR_FAIL_IN_CI(missing);
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    std::string written;
+    const QString lab = WriteFruitLabel(Folder(), pdf, written);
+    ASSERT_FALSE(lab.isEmpty()) << written;
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    ScriptedDialogService answers;
+    ScopedDialogService scoped(&answers);
+    enum { FirstDialog, Grid, SecondDialog, Done } step = FirstDialog;
+    QString failure;
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool printDialog = modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow();
+        frmDBEdit* grid = shownGrid();
+        if (step == FirstDialog && printDialog) {
+            auto* button = modal->findChild<QWidget*>(QStringLiteral("cmdEDSView"));
+            if (!button || !button->isVisible())
+                return;
+            step = Grid;
+            LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+        } else if (step == Grid && grid && grid->isActiveWindow() && grid->Model()->RecordCount() == 4) {
+            poll.stop();
+            DBEditModel* m = grid->Model();
+            auto rowPoint = [&](int row) {
+                const QRect r = grid->grdData->visualRect(m->index(row, 0));
+                return grid->grdData->viewport()->mapToGlobal(r.center());
+            };
+            LiveDisplay::Click(rowPoint(1));
+            LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
+            LiveDisplay::Click(rowPoint(3));
+            LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
+            if (!LiveDisplay::WaitFor([&] { return grid->MarkedRows() == QList<int>({1, 3}); }))
+                failure = QStringLiteral("the rows were not marked");
+            step = SecondDialog;
+            poll.start();
+            // The grid's Close button.
+            LiveDisplay::Click(grid->cmdClose->mapToGlobal(grid->cmdClose->rect().center()));
+        } else if (step == SecondDialog && printDialog && !grid) {
+            step = Done;
+            LiveDisplay::Settle(300);
+            LiveDisplay::Grab(modal->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("print-dialog-marked.png")));
+            LiveDisplay::Keys({QStringLiteral("Return")});
+        }
+    });
+    poll.start();
+    QAction* print = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    poll.stop();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
+    ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
+}
+
 }

@@ -194,6 +194,39 @@ TEST(UnattendedOutcome, WhatNeedsAPersonEndsTheJobWithAReason)
     }
 }
 
+// A label naming a printer the catalogue no longer holds: unattended nobody chose another, so
+// the job fails with the printer's name and location in the message and the trace, and
+// nothing prints on the default printer.
+TEST(UnattendedOutcome, ALabelWhosePrinterIsGoneFailsTheJob)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Gone.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE \"PrintInfo\" SET \"PrinterName\" = 'Deleted Zebra', "
+                               "\"PrinterLoc\" = 'socket://printers.invalid:9100'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        EXPECT_EQ(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+    }
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab,
+                            {QStringLiteral("-L"), QStringLiteral("3"), QStringLiteral("-C"), QStringLiteral("1")});
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 1) << o.log.right(2000).toStdString();
+    const QString named = QStringLiteral("Deleted Zebra, socket://printers.invalid:9100");
+    EXPECT_TRUE(o.log.contains(QStringLiteral("<<ERROR>> classAtomCol::PrintAll() The referenced printer is not currently "
+                                              "available. (Printer, Location) (") + named))
+        << o.log.right(2000).toStdString();
+    EXPECT_TRUE(o.err.contains(named)) << o.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Gone.pdf"))));
+}
+
 // The finished PDF cannot be put under its name: in a shared sticky folder another user's link
 // has the name, which this user may not replace. The job fails, the trace says why, the link
 // stays, and the program ends with status 1.
