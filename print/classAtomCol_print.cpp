@@ -374,6 +374,26 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             return kPrintNotStarted;
         }
         classLayout* layout = currentLayout();
+        // Unattended, a sheet that does not lie on a thermal printer's stock would put labels
+        // beyond it: nobody chose that.
+        if (const classPrinterMDI* printer = CurrentDocument::Printer();
+            g_bCmdLinePrinting && layout && printer && printer->HasActiveSlave() &&
+            !layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight())) {
+            const QString why =
+                QStringLiteral("The page layout (%1 across, %2 down, labels %3 x %4 in) does not fit the label stock of "
+                               "the thermal printer %5 (%6 x %7 in): nothing was printed. Choose the printer in Page "
+                               "Setup to give the label a layout of its stock.")
+                    .arg(layout->GetNumAcross())
+                    .arg(layout->GetNumDown())
+                    .arg(double(layout->GetLabelWidth()))
+                    .arg(double(layout->GetLabelHeight()))
+                    .arg(printer->sPrinterName())
+                    .arg(double(printer->GetPaperWidth()))
+                    .arg(double(printer->GetPaperHeight()));
+            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
+            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            return kPrintNotStarted;
+        }
         if (layout && !layout->CheckMarginsWarning(g_objPtResource.ID_PRINTING_WORD() + QStringLiteral(" -"))) {
             trace(QStringLiteral("PrintAll() the page margin warning was not confirmed"));
             return kPrintNotStarted;
