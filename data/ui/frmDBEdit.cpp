@@ -651,6 +651,7 @@ void frmDBEdit::AfterLoad()
     QApplication::restoreOverrideCursor();
     m_bDataEdited = false;
     m_lRowsAtLoad = m_model->RecordCount();
+    m_shownGeometry = geometryTwips();
     // An empty table that can be written opens ready for its first record.
     if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled() && chkReadOnly->isChecked()) {
         m_bIgnoreReadOnlyClick = false;
@@ -1354,13 +1355,22 @@ void frmDBEdit::saveGeometryToSource()
 {
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
+    const QList<int32_t> now = geometryTwips();
+    // Only a place, size or width the user changed is the label's to keep.
+    if (now == m_shownGeometry)
+        return;
+    m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
+}
+
+QList<int32_t> frmDBEdit::geometryTwips() const
+{
     const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
-    QList<int32_t> widths;
+    QList<int32_t> g{DBEditLayout::Twips(pos().y(), tpy), DBEditLayout::Twips(pos().x(), tpx),
+                     DBEditLayout::Twips(width(), tpx), DBEditLayout::Twips(height(), tpy),
+                     DBEditLayout::Twips(grdData->verticalHeader()->defaultSectionSize(), tpy)};
     for (int i = 0; i < m_model->columnCount(); ++i)
-        widths << DBEditLayout::Twips(grdData->columnWidth(i), tpx);
-    m_eds.SetDBEditGeometry(DBEditLayout::Twips(pos().y(), tpy), DBEditLayout::Twips(pos().x(), tpx),
-                            DBEditLayout::Twips(width(), tpx), DBEditLayout::Twips(height(), tpy),
-                            DBEditLayout::Twips(grdData->verticalHeader()->defaultSectionSize(), tpy), widths);
+        g << DBEditLayout::Twips(grdData->columnWidth(i), tpx);
+    return g;
 }
 
 bool frmDBEdit::commitPendingEdit()

@@ -111,6 +111,7 @@ public:
     // The window's commands off while a job prints (Cancel stays usable), and on again.
     void fn_EnableAll(bool bEnable);
     bool IsPrinting() const { return m_bPrinting; }
+    bool IsLoadComplete() const { return m_bLoadComplete; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -161,6 +162,10 @@ private:
     bool m_bCancelClose = false;
     bool m_bDataEdited = false;
     int m_lRowsAtLoad = 0;
+    // The place, size, row height and column widths (twips) the window had once it was loaded:
+    // closing it with those changes nothing in the label.
+    QList<int32_t> m_shownGeometry;
+    QList<int32_t> geometryTwips() const;
     QString m_sFilterName;
     QString m_sSortName;
     QString m_sHeadSortCaption;

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -306,6 +307,56 @@ TEST_F(RecordGridPrint, RowsMarkedThroughSelectRecordsNowAreTheJobsRecords)
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
     ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
+}
+
+// Data > View Data (F9) closed again, and the data-source wizard (F7) left with Exit Wizard, each
+// without a change: the label has nothing to save.
+TEST_F(RecordGridPrint, LookingAtTheDataChangesNothingInTheLabel)
+{
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    std::string written;
+    const QString lab = WriteFruitLabel(Folder(), pdf, written);
+    ASSERT_FALSE(lab.isEmpty()) << written;
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    ASSERT_FALSE(Child()->AmIDirty());
+    ScriptedDialogService answers;
+    ScopedDialogService scoped(&answers);
+    struct Step {
+        const char* what;
+        const char* key;
+        std::function<bool(QWidget*)> ready;   // the window is up and loaded
+    };
+    const Step steps[] = {
+        {"the record grid", "F9",
+         [](QWidget*) {
+             frmDBEdit* g = shownGrid();
+             return g && g->isActiveWindow() && g->IsLoadComplete() && g->Model()->RecordCount() == 4;
+         }},
+        {"the data-source wizard", "F7",
+         [](QWidget* modal) { return modal && modal->objectName() == QLatin1String("frmEDS") && modal->isActiveWindow(); }},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        bool closed = false;
+        QTimer poll;
+        poll.setInterval(200);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (closed || !st.ready(QApplication::activeModalWidget()))
+                return;
+            closed = true;
+            LiveDisplay::Settle(300);
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+        });
+        poll.start();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Keys({QString::fromLatin1(st.key)});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return closed && !QApplication::activeModalWidget(); }, 60000))
+            << "the window did not open and close";
+        poll.stop();
+        LiveDisplay::Settle(300);
+        EXPECT_FALSE(Child()->AmIDirty());
+    }
 }
 
 }
