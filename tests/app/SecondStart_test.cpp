@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -284,7 +285,7 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         return open;
     };
     ASSERT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
-    auto* users = qobject_cast<frmChild*>(s->main->MdiArea()->subWindowList().first());
+    QPointer<frmChild> users = qobject_cast<frmChild*>(s->main->MdiArea()->subWindowList().first());
     ASSERT_TRUE(users && users->LabelLocal());
     users->LabelLocal()->SetDirty(true);
     ASSERT_TRUE(users->AmIDirty());
@@ -319,6 +320,7 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
         EXPECT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+        ASSERT_TRUE(users) << "the user's label was closed";
         EXPECT_TRUE(users->AmIDirty());
         QStringList asked;
         for (const DialogQuestion& q : dialogs.Questions())
