@@ -374,10 +374,10 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             return kPrintNotStarted;
         }
         classLayout* layout = currentLayout();
-        // Unattended, a sheet that does not lie on a thermal printer's stock would put labels
-        // beyond it: nobody chose that.
+        // Unattended, a sheet of several labels that does not lie on a thermal printer's stock
+        // would put labels beyond it: nobody chose that.
         if (const classPrinterMDI* printer = CurrentDocument::Printer();
-            g_bCmdLinePrinting && layout && printer && printer->HasActiveSlave() &&
+            g_bCmdLinePrinting && layout && printer && printer->HasActiveSlave() && !layout->Is_1x1() &&
             !layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight())) {
             const QString why =
                 QStringLiteral("The page layout (%1 across, %2 down, labels %3 x %4 in) does not fit the label stock of "
