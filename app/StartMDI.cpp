@@ -535,13 +535,6 @@ QString HandOffFailedText()
     return QStringLiteral("Another Veltrane is running but did not take this command line; nothing was done.");
 }
 
-QString HandOffNotStartedText(int limitMs)
-{
-    return QStringLiteral("Another Veltrane is running but did not start this print within %1 seconds (a window of it "
-                          "may be waiting for an answer): nothing was printed.")
-        .arg(limitMs / 1000);
-}
-
 QString HandOffNoResultText()
 {
     return QStringLiteral("Another Veltrane took this print command line but ended before it reported whether the "
@@ -600,17 +593,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
             // A print command waits for its own job's outcome: it is this start's exit status.
             std::optional<int> result;
-            bool bNotStarted = false;
             const bool bPrint = s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"));
-            s->bHandOffAcknowledged =
-                InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server, bPrint ? &result : nullptr,
-                                             &bNotTaken, options.handOffStartLimitMs, &bNotStarted);
+            s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server,
+                                                                   bPrint ? &result : nullptr, &bNotTaken);
             if (bPrint && s->bHandOffAcknowledged) {
                 s->nPrintStatus = result.value_or(1);
-                if (bNotStarted)
-                    DialogService::Current().MsgBox(HandOffNotStartedText(options.handOffStartLimitMs),
-                                                    Vb::vbExclamation, AppInfo::ProgramTitle());
-                else if (!result)
+                if (!result)
                     DialogService::Current().MsgBox(HandOffNoResultText(), Vb::vbExclamation, AppInfo::ProgramTitle());
             }
         } catch (...) {

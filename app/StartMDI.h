@@ -37,7 +37,6 @@ struct Options {
     int splashShowMainMs = 3000;   // the splash shows the main window when start-up has not
     int splashMinimumMs = 5000;    // the splash's least time on screen
     int commandRetryMs = 100;      // a handed-over command waiting for a modal window looks again
-    int handOffStartLimitMs = 60000;   // a handed-over print not started by then is given up
 };
 
 // Everything start-up made; the destructor tears it down in the reverse order.
@@ -71,8 +70,6 @@ public:
 QString HandOffFailedText();
 // The message of a later print start whose job's outcome never came back.
 QString HandOffNoResultText();
-// What a later print start says when the running instance did not start its job in time.
-QString HandOffNotStartedText(int limitMs);
 // The exit status of the program for a finished start-up.
 int ExitStatus(const Session& s, bool bPrintMode);
 // The start-up sequence for the given arguments (without the program path).

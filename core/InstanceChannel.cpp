@@ -13,7 +13,6 @@
 #include <QLocalSocket>
 #include <QTimer>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -24,7 +23,6 @@ namespace {
 constexpr quint32 kMagic = 0x56544e31;         // "VTN1": a command
 constexpr quint32 kMagicResult = 0x56544e32;   // "VTN2": a command whose sender waits for its status
 constexpr char kAck = 'A';
-constexpr char kStarted = 'S';   // the command of a waiting sender starts
 constexpr char kDone = 'D';   // followed by the command's status (qint32)
 constexpr const char* kTaken = "vtnTaken";   // set on a connection whose command was read
 }
@@ -154,14 +152,12 @@ bool InstanceChannel::IsAnotherInstanceRunning(const QString& name)
 }
 
 bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const QString& name,
-                                  std::optional<int>* result, bool* notTaken, int startLimitMs, bool* notStarted)
+                                  std::optional<int>* result, bool* notTaken)
 {
     if (result)
         result->reset();
     if (notTaken)
         *notTaken = false;
-    if (notStarted)
-        *notStarted = false;
     QLocalSocket s;
     // Only a connection that ended before any answer says the command was not taken; a silent
     // one may still run it.
@@ -189,24 +185,7 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
     if (c != kAck)
         return false;
     if (result) {
-        // The command waits its turn at most startLimitMs; once it runs, the connection is the
-        // only limit.
-        QElapsedTimer waited;
-        waited.start();
-        while (s.bytesAvailable() < 1 && s.state() == QLocalSocket::ConnectedState) {
-            if (startLimitMs >= 0 && waited.elapsed() >= startLimitMs) {
-                if (notStarted)
-                    *notStarted = true;
-                s.abort();
-                return true;
-            }
-            s.waitForReadyRead(startLimitMs >= 0 ? int(std::max<qint64>(1, startLimitMs - waited.elapsed())) : -1);
-        }
-        char started = 0;
-        if (!s.getChar(&started) || started != kStarted) {
-            s.disconnectFromServer();
-            return true;
-        }
+        // The command may wait its turn and run for long: the connection is the only limit.
         constexpr qint64 kReply = 1 + sizeof(qint32);
         while (s.bytesAvailable() < kReply && s.state() == QLocalSocket::ConnectedState)
             s.waitForReadyRead(-1);
@@ -327,7 +306,7 @@ void InstanceChannel::SetHandler(Handler handler)
 
 void InstanceChannel::Enqueue(const QString& sCommand, QLocalSocket* replyTo)
 {
-    m_queue.push_back(Pending{sCommand, replyTo, replyTo != nullptr});
+    m_queue.push_back(Pending{sCommand, replyTo});
     emit commandQueued(sCommand);
     if (m_bReady && !m_bRunning && !m_bDrainPosted) {
         m_bDrainPosted = true;
@@ -363,13 +342,6 @@ void InstanceChannel::drain()
         }
         const Pending cmd = m_queue.front();
         m_queue.pop_front();
-        if (cmd.bWaited) {
-            // A sender that stopped waiting has reported that nothing was done: so it stays.
-            if (!cmd.replyTo || cmd.replyTo->state() != QLocalSocket::ConnectedState)
-                continue;
-            cmd.replyTo->putChar(kStarted);
-            cmd.replyTo->flush();
-        }
         const int status = m_handler ? m_handler(cmd.sCommand) : 0;
         // A sender waiting for the outcome hears it; it goes out before this instance may end.
         if (cmd.replyTo && cmd.replyTo->state() == QLocalSocket::ConnectedState) {

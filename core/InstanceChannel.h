@@ -55,12 +55,8 @@ public:
     // status its handler gave (left empty when the instance ended first). *notTaken is set when
     // the instance was gone or closed the connection before it took the command: the command
     // was not run and the caller may run it itself.
-    // With startLimitMs (at least 0) and result, a command that has not started within that
-    // time is given up: the call returns with *result empty and *notStarted set, and the running
-    // instance drops the command instead of running it later.
     static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName(),
-                            std::optional<int>* result = nullptr, bool* notTaken = nullptr, int startLimitMs = -1,
-                            bool* notStarted = nullptr);
+                            std::optional<int>* result = nullptr, bool* notTaken = nullptr);
 
     // Starts listening; a socket left behind by a crashed instance (or one of a listener of
     // another user) is replaced.
@@ -104,7 +100,6 @@ private:
     struct Pending {
         QString sCommand;
         QPointer<QLocalSocket> replyTo;
-        bool bWaited = false;   // a sender waits for the outcome (gone: it gave up)
     };
     QLocalServer* m_server = nullptr;
     StatusHandler m_handler;

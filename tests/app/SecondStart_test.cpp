@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -95,58 +94,6 @@ TEST(SecondStart, ASenderHearsTheStatusOfItsOwnCommand)
     EXPECT_EQ(bad.result, std::optional<int>(1));
     EXPECT_EQ(good.result, std::optional<int>(0));
     EXPECT_FALSE(lost.result.has_value());
-}
-
-// A sender that waits for its command's outcome waits for the start at most its limit: while a
-// modal window holds the running side, it gives up and hears that nothing ran, and the running
-// side then drops the command instead of running it behind the sender's back.
-TEST(SecondStart, ASenderGivesUpACommandThatDoesNotStartInTime)
-{
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("channel"));
-    InstanceChannel ch;
-    ASSERT_TRUE(ch.Listen(name));
-    QStringList ran;
-    ch.SetStatusHandler([&](const QString& c) {
-        ran << c;
-        return 0;
-    });
-    bool hold = true;
-    ch.SetHold([&] { return hold; }, 10);
-    ch.SetReady(true);
-    struct Sent {
-        bool ok = false;
-        bool notTaken = false;
-        bool notStarted = false;
-        std::optional<int> result;
-    } held, later;
-    std::atomic<int> step{0};
-    std::thread sender([&] {
-        held.ok = InstanceChannel::SendCommand(QStringLiteral("held"), 5000, name, &held.result, &held.notTaken, 300,
-                                               &held.notStarted);
-        step = 1;
-        while (step != 2)
-            std::this_thread::yield();
-        later.ok = InstanceChannel::SendCommand(QStringLiteral("later"), 5000, name, &later.result, &later.notTaken,
-                                                30000, &later.notStarted);
-        step = 3;
-    });
-    EXPECT_TRUE(TestEnv::WaitFor([&] { return step == 1; }, 30000));
-    EXPECT_TRUE(held.ok);
-    EXPECT_TRUE(held.notStarted);
-    EXPECT_FALSE(held.result.has_value());
-    hold = false;
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    step = 2;
-    EXPECT_TRUE(TestEnv::WaitFor([&] { return step == 3; }, 30000));
-    sender.join();
-    EXPECT_EQ(ran, QStringList{QStringLiteral("later")});
-    EXPECT_TRUE(later.ok);
-    EXPECT_FALSE(later.notStarted);
-    EXPECT_EQ(later.result, std::optional<int>(0));
 }
 
 // An instance about to end runs what it took while busy, and a start that comes after it
