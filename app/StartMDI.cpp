@@ -72,6 +72,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cstdio>
+#include <optional>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -166,6 +167,24 @@ void trace(const QString& s)
         classTrace::Current().Log(s);
 }
 
+// An unattended print's questions take their default answers; the trace and the error output
+// record each.
+void traceUnattended(const DialogQuestion& q, const QString& answer)
+{
+    const QString line =
+        QStringLiteral("Unattended: ") + q.title + QStringLiteral(": ") + q.text + QStringLiteral(" -> ") + answer;
+    if (g_Trace)
+        classTrace::Current().Log(line);
+    fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+bool isPrintCommand(const QString& sCommand)
+{
+    classCmdLine cmd;
+    cmd.classCmdLine_Setup(sCommand);
+    return cmd.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"));
+}
+
 // The hidden text box receives a handed-over command: carry it out, then rest. The status of
 // the command (a print job's own) goes back to the sender.
 int receive(frmMain* w, const QString& sCommand)
@@ -173,6 +192,14 @@ int receive(frmMain* w, const QString& sCommand)
     w->TxtDDE()->setText(classCmdLine::MaskedForTrace(sCommand));
     bool bQuit = false;
     int status = 1;
+    // A handed-over print is as unattended as one started on its own: its sender waits for the
+    // outcome, and no window of it waits for a person here.
+    std::optional<ScriptedDialogService> unattended;
+    std::optional<ScopedDialogService> scoped;
+    if (isPrintCommand(sCommand)) {
+        unattended.emplace(traceUnattended);
+        scoped.emplace(&*unattended);
+    }
     try {
         bQuit = LaunchThisCommand(sCommand, &status);
     } catch (...) {
@@ -493,9 +520,8 @@ bool LaunchThisCommand(const QString& sCommand, int* pStatus)
         *pStatus = cmd.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")) ? CmdLinePrintStatus() : 0;
     if (bQuit)
         return true;
+    // The print closed the window it opened for the job; the active one is the user's.
     if (bPrinting && s_main) {
-        trace(p + QStringLiteral("LaunchThisCommand() unloading frmMain.ActiveForm"));
-        s_main->CloseActiveDocument();
         if (bWasMinimized) {
             trace(p + QStringLiteral("LaunchThisCommand() setting frmMain window state back to minimized"));
             s_main->showMinimized();
@@ -850,13 +876,7 @@ int Run(QStringList args)
     // An unattended print never waits on a question: each takes its default answer, which the
     // trace and the error output record.
     QtDialogService dialogs;
-    ScriptedDialogService unattended([](const DialogQuestion& q, const QString& answer) {
-        const QString line = QStringLiteral("Unattended: ") + q.title + QStringLiteral(": ") + q.text +
-                             QStringLiteral(" -> ") + answer;
-        if (g_Trace)
-            classTrace::Current().Log(line);
-        fprintf(stderr, "%s\n", qPrintable(line));
-    });
+    ScriptedDialogService unattended(traceUnattended);
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
     std::unique_ptr<Session> s = Main(args);
     // A print-mode start ends once the job is done; its outcome is the exit status. Commands

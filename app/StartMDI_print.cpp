@@ -208,7 +208,8 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
     const int16_t rc = frm->CmdLine_Print(2, nLabels, nCopies);
     label->SetFilePrint_NumLabs(1);
     label->SetFilePrint_LabMult(1, 0);
-    boss->FileClose(nullptr);
+    // Only the window opened for this job closes: another label the user has open stays.
+    boss->FileClose(frm);
     return rc;
 }
 

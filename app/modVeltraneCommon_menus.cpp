@@ -54,7 +54,7 @@ namespace {
 
 // The record view of the current document's data source: the data preview steps aside while it
 // is up, and a source not fully read fetches its QuickBooks tables afresh for it.
-void showEDSViewNow()
+void showEDSViewNow(bool bChoosingToPrint = false)
 {
     classEDSPreview* preview = CurrentDocument::EDSPreview();
     const bool wasVisible = preview && preview->IsVisible();
@@ -63,7 +63,7 @@ void showEDSViewNow()
     classEDS* eds = CurrentDocument::EDS();
     if (eds && !eds->bEDSFullyRead)
         eds->SetRefetchQBFlag();
-    classViewDisplay().ShowForm();
+    classViewDisplay().ShowForm(bChoosingToPrint);
     if (wasVisible)
         preview->Show();
 }
@@ -179,7 +179,8 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
             status = bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);
             if (!bShowEDSView)
                 break;
-            showEDSViewNow();
+            // Rows marked there are the records of the job the Print dialog comes back for.
+            showEDSViewNow(true);
             // The record view may have closed the document.
             if (frm.IsClosed() || !frm.BucketLocal())
                 return;

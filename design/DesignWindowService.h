@@ -41,6 +41,9 @@ public:
     // Loads the record grid of the current document's data source and shows it modally;
     // beforeShow runs once the window is made, before it shows.
     virtual void ShowRecordGrid(const std::function<void()>& beforeShow) = 0;
+    // The same for choosing the records of the print the user asked for: the rows marked when
+    // the grid closes are that job's records.
+    virtual void ChooseRecordsToPrint(const std::function<void()>& beforeShow) { ShowRecordGrid(beforeShow); }
     // Opens the current document's data-source dialog.
     virtual void ShowDataSourceDialog() = 0;
 };

@@ -7,7 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-void classViewDisplay::ShowForm()
+void classViewDisplay::ShowForm(bool bChoosingToPrint)
 {
     IDesignDataWindows* windows = DesignDataWindows().Installed();
     if (!windows) {
@@ -30,5 +30,8 @@ void classViewDisplay::ShowForm()
     restore.on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (restore.on)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    windows->ShowRecordGrid([&restore] { restore(); });
+    if (bChoosingToPrint)
+        windows->ChooseRecordsToPrint([&restore] { restore(); });
+    else
+        windows->ShowRecordGrid([&restore] { restore(); });
 }

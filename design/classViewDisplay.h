@@ -5,6 +5,7 @@
 
 class classViewDisplay {
 public:
-    // Shows the record grid modally; returns when it has been closed.
-    void ShowForm();
+    // Shows the record grid modally; returns when it has been closed. bChoosingToPrint: the
+    // grid chooses the records of the print the user asked for (the rows marked when it closes).
+    void ShowForm(bool bChoosingToPrint = false);
 };

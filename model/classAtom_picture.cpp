@@ -260,9 +260,11 @@ int16_t classAtom::DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallet
         const double fW = work.Width() / work.dpiX;
         const double fH = work.Height() / work.dpiY;
 
+        // A picture that comes with each record or answer fits nothing: the box the user drew
+        // stays whatever picture the first label brings.
         if (m_bFitToPicture) {
             m_bFitToPicture = false;
-            if (fW > 0 && fH > 0) {
+            if (fW > 0 && fH > 0 && !bKeepBox) {
                 if (m_fWidth < m_fHeight)
                     m_fHeight = float(m_fWidth / fW * fH);
                 else

@@ -176,6 +176,24 @@ const Bin* Capabilities::FindBin(int16_t nNumber) const
     return nullptr;
 }
 
+QString ListedName(const QString& schedulerName)
+{
+    if (schedulerName.compare(QLatin1String(kPdfQueueName), Qt::CaseInsensitive) == 0)
+        return schedulerName + QLatin1String(kSchedulerQueueMark);
+    return schedulerName;
+}
+
+QString SchedulerName(const QString& listedName)
+{
+    const QLatin1String mark(kSchedulerQueueMark);
+    if (listedName.endsWith(mark)) {
+        const QString base = listedName.chopped(mark.size());
+        if (base.compare(QLatin1String(kPdfQueueName), Qt::CaseInsensitive) == 0)
+            return base;
+    }
+    return listedName;
+}
+
 void SetServer(const QString& server) { serverSetting() = server; }
 QString Server() { return serverSetting(); }
 
@@ -216,7 +234,7 @@ QList<Queue> List()
             if (dest.instance)   // instances are option sets of a queue, not queues
                 continue;
             Queue q;
-            q.name = QString::fromUtf8(dest.name);
+            q.name = ListedName(QString::fromUtf8(dest.name));
             q.port = SanitizeDeviceUri(opt(dest, "device-uri"));
             q.isDefault = dest.is_default != 0;
             q.makeAndModel = opt(dest, "printer-make-and-model");
@@ -282,7 +300,7 @@ std::optional<Capabilities> Query(const QString& name)
         return std::nullopt;
     Dests d;
     d.count = cupsGetDests2(http.get(), &d.dests);
-    cups_dest_t* dest = cupsGetDest(name.toUtf8().constData(), nullptr, d.count, d.dests);
+    cups_dest_t* dest = cupsGetDest(SchedulerName(name).toUtf8().constData(), nullptr, d.count, d.dests);
     if (!dest)
         return std::nullopt;
     DinfoPtr info(cupsCopyDestInfo(http.get(), dest));
@@ -291,7 +309,7 @@ std::optional<Capabilities> Query(const QString& name)
 
     Capabilities c;
     // Papers, named as the queue names them.
-    const std::unique_ptr<Ppd> ppd = Ppd::Of(http.get(), name);
+    const std::unique_ptr<Ppd> ppd = Ppd::Of(http.get(), SchedulerName(name));
     const int n = cupsGetDestMediaCount(http.get(), dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT);
     QSet<int> seen;
     int16_t nextCustom = 257;
@@ -407,7 +425,7 @@ QList<QueueOption> QueueOptions(const QString& name)
     HttpPtr http = connect();
     if (!http)
         return out;
-    const std::unique_ptr<Ppd> ppd = Ppd::Of(http.get(), name);
+    const std::unique_ptr<Ppd> ppd = Ppd::Of(http.get(), SchedulerName(name));
     if (!ppd)
         return out;
     static const QStringList ours = {"PageSize", "PageRegion", "InputSlot"};

@@ -22,8 +22,15 @@ inline constexpr const char* kPdfQueuePort = "PDF:";
 // The resolution of PDF output, dots per inch.
 inline constexpr int32_t kPdfResolution = 600;
 
+// A scheduler queue whose name is the PDF queue's (in any case) is listed under its name with
+// this after it: a scheduler name holds no blank, so no other queue can have that name.
+inline constexpr const char* kSchedulerQueueMark = " (CUPS)";
+// The name the program lists a scheduler queue under, and the scheduler's name of a listed one.
+QString ListedName(const QString& schedulerName);
+QString SchedulerName(const QString& listedName);
+
 struct Queue {
-    QString name;
+    QString name;        // as listed (ListedName)
     QString port;        // device URI without user information
     bool isDefault = false;
     bool isRaw = false;  // no driver: bytes go to the device as sent

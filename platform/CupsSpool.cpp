@@ -35,7 +35,7 @@ QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
 }
 
 CupsSpool::CupsSpool(const QString& sQueue, const QString& sTitle, const char* sFormat, Options options)
-    : m_queue(sQueue.toUtf8()), m_title(sTitle.toUtf8()), m_format(sFormat), m_options(std::move(options))
+    : m_queue(CupsQueues::SchedulerName(sQueue).toUtf8()), m_title(sTitle.toUtf8()), m_format(sFormat), m_options(std::move(options))
 {
 }
 

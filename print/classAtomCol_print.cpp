@@ -21,6 +21,7 @@
 #include "print/LabelPositions.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
 #include "text/classPtResource.h"
 
 #include <QScopeGuard>
@@ -361,7 +362,38 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
                                             Vb::vbCritical, AppInfo::ProgramTitle());
             return kPrintNotStarted;
         }
+        // A label whose printer is gone prints nowhere else unless a person chose so.
+        if (const classPrinterMDI* printer = CurrentDocument::Printer();
+            g_bCmdLinePrinting && printer && !printer->MissingPrinter().isEmpty()) {
+            const QString why = g_objPtResource.ID_CLS_PBOSS_PRINTER_NOT_AVAILABLE() + QStringLiteral(" (") +
+                                printer->MissingPrinter() +
+                                QStringLiteral(")\r\n\r\nA print from the command line has nobody to select another "
+                                               "printer: nothing was printed.");
+            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why.simplified());
+            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            return kPrintNotStarted;
+        }
         classLayout* layout = currentLayout();
+        // Unattended, a sheet of several labels that does not lie on a thermal printer's stock
+        // would put labels beyond it: nobody chose that.
+        if (const classPrinterMDI* printer = CurrentDocument::Printer();
+            g_bCmdLinePrinting && layout && printer && printer->HasActiveSlave() && !layout->Is_1x1() &&
+            !layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight())) {
+            const QString why =
+                QStringLiteral("The page layout (%1 across, %2 down, labels %3 x %4 in) does not fit the label stock of "
+                               "the thermal printer %5 (%6 x %7 in): nothing was printed. Choose the printer in Page "
+                               "Setup to give the label a layout of its stock.")
+                    .arg(layout->GetNumAcross())
+                    .arg(layout->GetNumDown())
+                    .arg(double(layout->GetLabelWidth()))
+                    .arg(double(layout->GetLabelHeight()))
+                    .arg(printer->sPrinterName())
+                    .arg(double(printer->GetPaperWidth()))
+                    .arg(double(printer->GetPaperHeight()));
+            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
+            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            return kPrintNotStarted;
+        }
         if (layout && !layout->CheckMarginsWarning(g_objPtResource.ID_PRINTING_WORD() + QStringLiteral(" -"))) {
             trace(QStringLiteral("PrintAll() the page margin warning was not confirmed"));
             return kPrintNotStarted;

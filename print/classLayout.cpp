@@ -16,6 +16,7 @@
 #include "platform/jet/JetError.h"
 #include "text/PtText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -347,6 +348,15 @@ bool classLayout::CheckMarginsWarning(const QString& sTitle)
     auto conv = [units](float inches) { return units ? units->fConvertUnits(inches) : inches; };
     return CheckMargins(conv(m_fLabelWidth), conv(m_fLabelHeight), m_nAcross, m_nDown, conv(m_fMarginLeft),
                         conv(m_fMarginTop), sTitle);
+}
+
+bool classLayout::FitsOn(float fPageWidth, float fPageHeight) const
+{
+    // A thousandth of an inch is below a dot of any printer.
+    constexpr float kSlack = 0.001f;
+    const float width = m_fMarginLeft + float(m_nAcross) * m_fLabelWidth + float(std::max(0, m_nAcross - 1)) * GetSpaceHorz();
+    const float height = m_fMarginTop + float(m_nDown) * m_fLabelHeight + float(std::max(0, m_nDown - 1)) * GetSpaceVert();
+    return m_nAcross >= 1 && m_nDown >= 1 && width <= fPageWidth + kSlack && height <= fPageHeight + kSlack;
 }
 
 QString classLayout::GetSummary() const

@@ -99,6 +99,9 @@ public:
     const classLayout* OwnStock() const { return m_pOwnStock.get(); }
     // Loads the default stock of the user's locale, or saves this layout as one.
     void LoadDefaultLayout();
+    // A roll of one label of that size (inches) on a thermal printer's stock: the layout takes
+    // it, listed in the dialog as the document's own stock until the user saves it.
+    void UseRollStock(float fWidth, float fHeight);
     // The types of the family listed last (keyed by their display text).
     const TypeDescList& TypeList() const { return m_colTypeDesc; }
 
@@ -189,6 +192,9 @@ public:
                       float fTopOffset, const QString& sTitle);
     // The same with this layout's values.
     bool CheckMarginsWarning(const QString& sTitle);
+    // True when the whole sheet (margins, labels and gaps) lies on a page of that size (inches,
+    // as the page lies), as on a thermal printer's stock.
+    bool FitsOn(float fPageWidth, float fPageHeight) const;
 
     // The page-setup block of the summary.
     QString GetSummary() const;

@@ -381,6 +381,29 @@ void classLayout::SyncDBData(const QString& sCfgFName)
     }
 }
 
+void classLayout::UseRollStock(float fWidth, float fHeight)
+{
+    trace(QStringLiteral("UseRollStock"));
+    const auto inches = [](float f) { return QString::number(double(f), 'g', 5); };
+    m_sFamily = QStringLiteral("Thermal Roll");
+    m_sType = inches(fWidth) + QStringLiteral(" x ") + inches(fHeight) + QStringLiteral(" in");
+    m_sDesc = QStringLiteral("1 label across the roll");
+    m_nAcross = 1;
+    m_nDown = 1;
+    m_fMarginTop = 0.0f;
+    m_fMarginLeft = 0.0f;
+    m_fLabelWidth = fWidth;
+    m_fLabelHeight = fHeight;
+    m_pOwnStock = std::make_shared<classLayout>();
+    m_pOwnStock->TakeStoredValues(*this);
+    if (!m_pForm)
+        return;
+    SetLockChangeAllowed(false);
+    InitFrmCtls(true);
+    SetLockChangeAllowed(true);
+    Refresh(true);
+}
+
 void classLayout::LoadDefaultLayout()
 {
     if (g_bPlivant)

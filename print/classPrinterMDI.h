@@ -178,6 +178,9 @@ public:
     // --- label file (table PrintInfo) ---
     void NewData();
     void OpenData(jet::Database& dbobj);
+    // "name, location" of the printer the label file named when it was missing as a print from
+    // the command line opened it (nobody chose another); empty otherwise.
+    const QString& MissingPrinter() const { return m_sMissingPrinter; }
     // Writes the table; the changed flag is cleared by SavedOK once the
     // saved file is in place (a failed save leaves the document changed).
     void SaveData(jet::Database& dbobj, bool blnSaveAsExampleTemplate);
@@ -290,6 +293,7 @@ private:
 
     QString m_sPrinterName;
     QString m_sPrinterLoc;
+    QString m_sMissingPrinter;
     int16_t m_nPType = 0;
     int16_t m_nNWPClassID = 0;
     int16_t m_nPaperSize = 0;

@@ -2,6 +2,7 @@
 #include "print/classPrinterMDI.h"
 
 #include "core/AppInfo.h"
+#include "core/CmdLineValues.h"
 #include "core/classTrace.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
@@ -109,14 +110,19 @@ void classPrinterMDI::OpenData(jet::Database& db)
     sName = sName.trimmed();
     sLoc = sLoc.trimmed();
     const QString sSavedName = sName, sSavedLoc = sLoc;
+    QString sMissing;
     if (AppOptions().bOpenWithDefPtr || sName.isEmpty() ||
         sName == g_objPtResource.ID_BAS_GLOBALS1_NO_PRINTERS_INSTALLED()) {
         cat.GetDefPrinter(sName, sLoc);
     } else if (!cat.PrinterExists(sName, sLoc)) {
         cat.PickAnother(sName, sLoc);
+        // Unattended nobody picked the stand-in: the job must not print on it.
+        if (g_bCmdLinePrinting)
+            sMissing = sSavedName + QStringLiteral(", ") + sSavedLoc;
     }
     if (classPrinterMDI* p = cat.GetAPrinter(sName, sLoc))
         EquateMeTo(*p);
+    m_sMissingPrinter = sMissing;
     // The label changed only when it now prints on another printer than the one it was saved
     // with: the default taken for a missing printer, or for any printer by the open-with-default
     // option when that is another one.

@@ -189,6 +189,11 @@ public:
         if (classEDS* eds = CurrentDocument::EDS())
             frmDBEdit::ShowDBEdit(*eds, owner.data(), false, beforeShow);
     }
+    void ChooseRecordsToPrint(const std::function<void()>& beforeShow) override
+    {
+        if (classEDS* eds = CurrentDocument::EDS())
+            frmDBEdit::ChooseRecordsToPrint(*eds, owner.data(), beforeShow);
+    }
     void ShowDataSourceDialog() override { ShowForCurrentDocument(owner.data()); }
 };
 }

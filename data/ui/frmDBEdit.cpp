@@ -399,6 +399,30 @@ void frmDBEdit::ShowDBEdit(classEDS& eds, QWidget* parent, bool bEditing, const 
     w.exec();
 }
 
+void frmDBEdit::ChooseRecordsToPrint(classEDS& eds, QWidget* parent, const std::function<void()>& beforeShow)
+{
+    frmDBEdit w(eds, parent);
+    if (beforeShow)
+        beforeShow();
+    w.exec();
+    const QList<int> marked = w.MarkedRows();
+    if (marked.isEmpty() || !w.m_bHasQuery)
+        return;
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmDBEdit::ChooseRecordsToPrint() ") + QString::number(marked.size()) +
+                                  QStringLiteral(" marked records for the print"));
+    RecordPrinting::UseForNextJob(w.RecordsOf(classRSStuff::kMarkedRows, marked));
+    eds.bEDSFullyRead = true;
+}
+
+std::shared_ptr<classRSStuff> frmDBEdit::RecordsOf(int32_t nMode, const QList<int>& marked) const
+{
+    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
+    auto records = std::make_shared<classRSStuff>(&m_eds);
+    records->SettUp(rs, classRSStuff::kAllRows, {});
+    return records;
+}
+
 void frmDBEdit::InitMenus()
 {
     QSet<QString> parents;
@@ -627,6 +651,7 @@ void frmDBEdit::AfterLoad()
     QApplication::restoreOverrideCursor();
     m_bDataEdited = false;
     m_lRowsAtLoad = m_model->RecordCount();
+    m_shownGeometry = geometryTwips();
     // An empty table that can be written opens ready for its first record.
     if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled() && chkReadOnly->isChecked()) {
         m_bIgnoreReadOnlyClick = false;
@@ -1269,10 +1294,8 @@ void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || !m_bHasQuery)
         return;
-    // The rows as the grid holds them now (its order, its edits), not the source asked again.
-    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
-    auto records = std::make_shared<classRSStuff>(&m_eds);
-    records->SettUp(rs, classRSStuff::kAllRows, {});
+    // The rows as the grid holds them now, not the source asked again.
+    const std::shared_ptr<classRSStuff> records = RecordsOf(nMode, marked);
     const int32_t total = records->ResultantTotalRows();
     m_eds.bEDSFullyRead = true;
     // Whatever the run did, the total pane reads as before afterwards.
@@ -1332,13 +1355,22 @@ void frmDBEdit::saveGeometryToSource()
 {
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
+    const QList<int32_t> now = geometryTwips();
+    // Only a place, size or width the user changed is the label's to keep.
+    if (now == m_shownGeometry)
+        return;
+    m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
+}
+
+QList<int32_t> frmDBEdit::geometryTwips() const
+{
     const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
-    QList<int32_t> widths;
+    QList<int32_t> g{DBEditLayout::Twips(pos().y(), tpy), DBEditLayout::Twips(pos().x(), tpx),
+                     DBEditLayout::Twips(width(), tpx), DBEditLayout::Twips(height(), tpy),
+                     DBEditLayout::Twips(grdData->verticalHeader()->defaultSectionSize(), tpy)};
     for (int i = 0; i < m_model->columnCount(); ++i)
-        widths << DBEditLayout::Twips(grdData->columnWidth(i), tpx);
-    m_eds.SetDBEditGeometry(DBEditLayout::Twips(pos().y(), tpy), DBEditLayout::Twips(pos().x(), tpx),
-                            DBEditLayout::Twips(width(), tpx), DBEditLayout::Twips(height(), tpy),
-                            DBEditLayout::Twips(grdData->verticalHeader()->defaultSectionSize(), tpy), widths);
+        g << DBEditLayout::Twips(grdData->columnWidth(i), tpx);
+    return g;
 }
 
 bool frmDBEdit::commitPendingEdit()

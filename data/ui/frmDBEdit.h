@@ -15,6 +15,7 @@
 #include <memory>
 
 class classEDS;
+class classRSStuff;
 class classEVDP;
 class QAction;
 class QCheckBox;
@@ -39,6 +40,9 @@ public:
     // beforeShow runs once the window is made, before it shows (an opener's hourglass ends there).
     static void ShowDBEdit(classEDS& eds, QWidget* parent = nullptr, bool bEditing = false,
                            const std::function<void()>& beforeShow = {});
+    // The same for choosing the records of the print the user asked for: rows marked when the
+    // window closes are the records of that job.
+    static void ChooseRecordsToPrint(classEDS& eds, QWidget* parent, const std::function<void()>& beforeShow = {});
 
     QMenuBar* menuBar = nullptr;
     QToolBar* Toolbar1 = nullptr;
@@ -99,11 +103,15 @@ public:
     // Prints (bPrint) or previews the records of a print mode (1 all, 2 marked, 3 unmarked)
     // as the grid holds them, with the label's Print dialog first.
     void PrintJob(bool bPrint, int32_t nMode);
+    // The rows of a print mode (1 all, 2 marked, 3 unmarked) as the grid holds them now (its
+    // order, its edits), as a job's records.
+    std::shared_ptr<classRSStuff> RecordsOf(int32_t nMode, const QList<int>& marked) const;
     // The total pane during a run: " label: total".
     void PrtTotal(const QString& sLabel, int32_t nTotal);
     // The window's commands off while a job prints (Cancel stays usable), and on again.
     void fn_EnableAll(bool bEnable);
     bool IsPrinting() const { return m_bPrinting; }
+    bool IsLoadComplete() const { return m_bLoadComplete; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -154,6 +162,10 @@ private:
     bool m_bCancelClose = false;
     bool m_bDataEdited = false;
     int m_lRowsAtLoad = 0;
+    // The place, size, row height and column widths (twips) the window had once it was loaded:
+    // closing it with those changes nothing in the label.
+    QList<int32_t> m_shownGeometry;
+    QList<int32_t> geometryTwips() const;
     QString m_sFilterName;
     QString m_sSortName;
     QString m_sHeadSortCaption;

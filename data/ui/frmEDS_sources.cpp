@@ -165,8 +165,8 @@ void frmEDS::txtDatabaseName_Change()
         const QString suffix = QFileInfo(txtDatabaseName->text()).suffix();
         if (m_eds.Get_nDBType() == classEDS::kText && !suffix.isEmpty())
             m_eds.sTextFileExtension = suffix.right(3).toUpper();
+        // The box is filled when the wizard opens too: only another source is a change.
         m_eds.Set_sDataSource(txtDatabaseName->text());
-        m_eds.SetDirty(true);
     } catch (...) {
         ReportError("txtDatabaseName_Change");
     }

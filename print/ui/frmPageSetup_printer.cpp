@@ -249,6 +249,16 @@ void frmPageSetup::fnInitThisPrinter()
                 else
                     settings->AdoptStockSize(m_clsLayoutTmp->GetLabelWidth(), m_clsLayoutTmp->GetLabelHeight());
             }
+            // A sheet of several labels that does not lie on the printer's stock gives way to a
+            // roll of it: the printer would put the other labels beyond its label.
+            if (m_bLoaded && m_clsLayoutTmp && !g_bPlivant) {
+                m_clsLayoutTmp->StoreDetails();
+                const float w = p->GetPaperWidth(), h = p->GetPaperHeight();
+                if (w > 0 && h > 0 && !m_clsLayoutTmp->Is_1x1() && !m_clsLayoutTmp->FitsOn(w, h)) {
+                    trace(QStringLiteral("::fnInitThisPrinter the sheet gives way to a roll of the thermal stock"));
+                    m_clsLayoutTmp->UseRollStock(w, h);
+                }
+            }
             fnInitNWPSettings();
             fraNWP->show();
             fraPaper->hide();

@@ -101,9 +101,10 @@ void frmPickPrinter::closeEvent(QCloseEvent* event) { event->ignore(); }
 void frmPickPrinter::Pick(classPBoss& boss, QString& name, QString& loc)
 {
     if (g_bCmdLinePrinting) {
-        // Nobody to ask: the default printer prints.
+        // Nobody to ask: the label opens on the default printer, and its job fails.
         classTrace::Current().Log(QStringLiteral("classPBoss::PickAnother() ") + name + QStringLiteral(", ") + loc +
-                                  QStringLiteral(" is not available: the default printer is taken"));
+                                  QStringLiteral(" is not available: the label opens with the default printer and "
+                                                 "nothing prints"));
         boss.GetDefPrinter(name, loc);
         return;
     }

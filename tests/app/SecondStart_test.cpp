@@ -6,6 +6,9 @@
 #include "app/frmMain.h"
 #include "core/InstanceChannel.h"
 #include "platform/ScriptedDialogService.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "tests/common/TestEnv.h"
 
@@ -14,8 +17,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -178,6 +183,98 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     modal.close();
     EXPECT_TRUE(TestEnv::WaitFor(opened, 10000));
     EXPECT_EQ(s->channel->PendingCount(), 0);
+    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+        w->close();
+    s.reset();
+}
+
+// A print handed to the running program while the user has another label open and changed:
+// the job ends its sender with the job's own status, only the window opened for the job
+// closes, and the user's label stays open and changed without a question. A job that cannot
+// print unattended (it prompts on every label) fails its sender at once and asks nothing in
+// the running program's windows either.
+TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
+{
+    if (!QFile::exists(TestEnv::Program()))
+        GTEST_SKIP() << "vtrn32 not built";
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QTemporaryDir dir;
+    const QString product = dir.filePath(QStringLiteral("Product.lab"));
+    ASSERT_EQ(DemoLabel::Write(product), QString());
+    const QString plain = dir.filePath(QStringLiteral("cli4.lab"));
+    ASSERT_EQ(DemoLabel::Write(plain), QString());
+    const QString prompted = dir.filePath(QStringLiteral("asks.lab"));
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(prompted, QStringLiteral("Address labels"),
+                                          [](classAtomCol& bucket) {
+                                              auto a = std::make_shared<classAtom>();
+                                              a->AtomSetUp(AtomKind::Text, 0.15f, 0.1f, 2.3f, 0.35f, false);
+                                              a->SetSVType(AtomSource::Prompt);
+                                              a->SetSVPrompt(QStringLiteral("Fruit"));
+                                              a->PromptFrequency(1);
+                                              bucket.AddAtom(a);
+                                          }),
+              QString());
+
+    StartMDI::Options o;
+    o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+    ASSERT_FALSE(o.serverName.isEmpty());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    auto s = StartMDI::Main({"-Q", product}, o);
+    ASSERT_TRUE(s->main);
+    ASSERT_TRUE(s->channel && s->channel->IsListening());
+    const auto openLabels = [&] {
+        QStringList open;
+        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+                open << QFileInfo(c->LabFN()).fileName();
+        return open;
+    };
+    ASSERT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+    QPointer<frmChild> users = qobject_cast<frmChild*>(s->main->MdiArea()->subWindowList().first());
+    ASSERT_TRUE(users && users->LabelLocal());
+    users->LabelLocal()->SetDirty(true);
+    ASSERT_TRUE(users->AmIDirty());
+
+    struct Case {
+        const char* what;
+        QString label;
+        int exitCode;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"a plain label", plain, 0, true},
+        {"a label that prompts on every label", prompted, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QFileInfo fi(c.label);
+        const QString pdf = fi.absoluteDir().filePath(fi.completeBaseName() + QStringLiteral(".pdf"));
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(TestEnv::Program(), {c.label, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3"),
+                                          QStringLiteral("-C"), QStringLiteral("1")});
+        ASSERT_TRUE(second.waitForStarted(10000));
+        ASSERT_TRUE(TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000))
+            << "the second start still waits";
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), c.exitCode) << second.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::exists(pdf), c.printed);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+        ASSERT_TRUE(users) << "the user's label was closed";
+        EXPECT_TRUE(users->AmIDirty());
+        QStringList asked;
+        for (const DialogQuestion& q : dialogs.Questions())
+            asked << q.text;
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+    }
+    users->LabelLocal()->SetDirty(false);
     for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
         w->close();
     s.reset();

@@ -9,6 +9,7 @@
 #include "print/DemoLabel.h"
 #include "model/classAtomCol.h"
 #include "print/classLayout.h"
+#include "print/classPrinterMDI.h"
 #include "print/modChooseLayout.h"
 #include "print/ui/frmChooseLayout.h"
 #include "print/ui/frmPageSetup.h"
@@ -29,6 +30,8 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -265,4 +268,65 @@ TEST_F(PageSetupOnDisplay, ChooseLayoutButtonsShowWholeAndAnswer)
         EXPECT_GE(buttons[i].height(), hint.height()) << i;
         EXPECT_GE(buttons[i].width(), hint.width()) << i;
     }
+}
+
+// A label on a sheet of address labels (3 across, 10 down) given the ZPL printer in Page Setup,
+// with clicks and keys: the Layout tab turns to a roll of one label on the printer's stock, and
+// OK gives the label that layout, which lies on the stock.
+TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
+{
+    const QString path = Folder() + QStringLiteral("/sheet.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::Write(path), QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    QAction* pageSetup = Child()->MenuItem(QStringLiteral("mnuFilePageSetup"));
+    ASSERT_NE(pageSetup, nullptr);
+    QString family, type;
+    QString failure;
+    bool bDriven = false;
+    QTimer::singleShot(0, [&] {
+        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+            return;
+        frmPageSetup* d = frmPageSetup::Instance();
+        LiveDisplay::Settle(400);
+        const auto tab = [&](int i) {
+            QTabBar* bar = d->tabPageSet->tabBar();
+            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
+            LiveDisplay::WaitFor([&] { return d->tabPageSet->currentIndex() == i; }, 5000);
+            LiveDisplay::Settle(300);
+        };
+        tab(1);
+        // The printer list by keys: opened, the ZPL printer typed, taken with Return.
+        LiveDisplay::Click(centre(d->cboPrinterName));
+        LiveDisplay::Settle(400);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                     QStringLiteral("60"), QStringLiteral("ZPL")});
+        LiveDisplay::Keys({QStringLiteral("Return")});
+        if (!LiveDisplay::WaitFor([&] { return d->cboPrinterName->currentText() == QLatin1String("ZPLII Printer"); },
+                                  5000))
+            failure = QStringLiteral("the ZPL printer was not chosen: ") + d->cboPrinterName->currentText();
+        LiveDisplay::Settle(400);
+        tab(0);
+        family = d->cboFamily->currentText();
+        type = d->cboType->currentText();
+        LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("thermal-roll.png")));
+        bDriven = true;
+        LiveDisplay::Click(centre(d->cmdOk));
+    });
+    pageSetup->trigger();
+    ASSERT_TRUE(bDriven);
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return frmPageSetup::Instance() == nullptr; }, 20000));
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(family, QStringLiteral("Thermal Roll"));
+    EXPECT_TRUE(type.startsWith(QStringLiteral("2.625 x 1 in"))) << type.toStdString();
+    const classLayout* layout = CurrentDocument::Layout();
+    const classPrinterMDI* printer = CurrentDocument::Printer();
+    ASSERT_TRUE(layout && printer);
+    EXPECT_EQ(printer->sPrinterName(), QStringLiteral("ZPLII Printer"));
+    EXPECT_EQ(layout->GetNumAcross(), 1);
+    EXPECT_EQ(layout->GetNumDown(), 1);
+    EXPECT_TRUE(layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight()))
+        << layout->GetLabelWidth() << " x " << layout->GetLabelHeight() << " on " << printer->GetPaperWidth() << " x "
+        << printer->GetPaperHeight();
 }

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -244,6 +245,118 @@ TEST_F(RecordGridPrint, SelectRecordsNowReturnsToThePrintDialog)
     EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
     EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Print > "Select records now...", two rows marked with the pointer, the grid closed: the Print
+// dialog that comes back prints the marked records, not every record of the source.
+TEST_F(RecordGridPrint, RowsMarkedThroughSelectRecordsNowAreTheJobsRecords)
+{
+    if (const std::string missing = MissingReader(); !missing.empty())
+        SKIP_OR_FAIL_IN_CI(missing);
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    std::string written;
+    const QString lab = WriteFruitLabel(Folder(), pdf, written);
+    ASSERT_FALSE(lab.isEmpty()) << written;
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    ScriptedDialogService answers;
+    ScopedDialogService scoped(&answers);
+    enum { FirstDialog, Grid, SecondDialog, Done } step = FirstDialog;
+    QString failure;
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool printDialog = modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow();
+        frmDBEdit* grid = shownGrid();
+        if (step == FirstDialog && printDialog) {
+            auto* button = modal->findChild<QWidget*>(QStringLiteral("cmdEDSView"));
+            if (!button || !button->isVisible())
+                return;
+            step = Grid;
+            LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+        } else if (step == Grid && grid && grid->isActiveWindow() && grid->Model()->RecordCount() == 4) {
+            poll.stop();
+            DBEditModel* m = grid->Model();
+            auto rowPoint = [&](int row) {
+                const QRect r = grid->grdData->visualRect(m->index(row, 0));
+                return grid->grdData->viewport()->mapToGlobal(r.center());
+            };
+            LiveDisplay::Click(rowPoint(1));
+            LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
+            LiveDisplay::Click(rowPoint(3));
+            LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
+            if (!LiveDisplay::WaitFor([&] { return grid->MarkedRows() == QList<int>({1, 3}); }))
+                failure = QStringLiteral("the rows were not marked");
+            step = SecondDialog;
+            poll.start();
+            // The grid's Close button.
+            LiveDisplay::Click(grid->cmdClose->mapToGlobal(grid->cmdClose->rect().center()));
+        } else if (step == SecondDialog && printDialog && !grid) {
+            step = Done;
+            LiveDisplay::Settle(300);
+            LiveDisplay::Grab(modal->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("print-dialog-marked.png")));
+            LiveDisplay::Keys({QStringLiteral("Return")});
+        }
+    });
+    poll.start();
+    QAction* print = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    poll.stop();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
+    ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
+}
+
+// Data > View Data (F9) closed again, and the data-source wizard (F7) left with Exit Wizard, each
+// without a change: the label has nothing to save.
+TEST_F(RecordGridPrint, LookingAtTheDataChangesNothingInTheLabel)
+{
+    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+    std::string written;
+    const QString lab = WriteFruitLabel(Folder(), pdf, written);
+    ASSERT_FALSE(lab.isEmpty()) << written;
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    ASSERT_FALSE(Child()->AmIDirty());
+    ScriptedDialogService answers;
+    ScopedDialogService scoped(&answers);
+    struct Step {
+        const char* what;
+        const char* key;
+        std::function<bool(QWidget*)> ready;   // the window is up and loaded
+    };
+    const Step steps[] = {
+        {"the record grid", "F9",
+         [](QWidget*) {
+             frmDBEdit* g = shownGrid();
+             return g && g->isActiveWindow() && g->IsLoadComplete() && g->Model()->RecordCount() == 4;
+         }},
+        {"the data-source wizard", "F7",
+         [](QWidget* modal) { return modal && modal->objectName() == QLatin1String("frmEDS") && modal->isActiveWindow(); }},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        bool closed = false;
+        QTimer poll;
+        poll.setInterval(200);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (closed || !st.ready(QApplication::activeModalWidget()))
+                return;
+            closed = true;
+            LiveDisplay::Settle(300);
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+        });
+        poll.start();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Keys({QString::fromLatin1(st.key)});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return closed && !QApplication::activeModalWidget(); }, 60000))
+            << "the window did not open and close";
+        poll.stop();
+        LiveDisplay::Settle(300);
+        EXPECT_FALSE(Child()->AmIDirty());
+    }
 }
 
 }

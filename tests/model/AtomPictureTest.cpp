@@ -335,6 +335,33 @@ TEST_F(AtomPictureTest, TheFileToDrawBySourceAndTarget)
     EXPECT_EQ(Asked(), 0);
 }
 
+// A picture placed with the insert tool and then given a source whose picture comes with each
+// record or answer: the first printed label brings a picture of other proportions, and the box
+// the user drew stays as it is.
+TEST_F(AtomPictureTest, APictureOfEachRecordLeavesTheBoxAsDrawn)
+{
+    AtomPictureContext::Providers p = AtomPictureContext::Get();
+    p.dataSourceFolder = [this] { return m_dir.path() + QLatin1Char('/'); };
+    AtomPictureContext::Set(p);
+    const QString record = m_dir.filePath("record.png");
+    QFile::copy(m_wide, record);
+    for (const int16_t source : {AtomSource::ExternalData, AtomSource::Prompt}) {
+        SCOPED_TRACE(source);
+        classAtom* a = Picture(0.1f, 0.2f, 1.75f, 1.0f);
+        Set(*a, "m_nSVType", QString::number(source));
+        Set(*a, "m_bFitToPicture", "True");   // as the insert tool leaves it
+        a->SetSV_EV(source == AtomSource::ExternalData ? QStringLiteral("record.png") : record);
+        a->SetDirty(false);
+        Target t(300);
+        ASSERT_EQ(a->DrawPictureObject(*t.dc, AtomTarget::Printer, 100), 0);
+        EXPECT_NEAR(a->GetWidth(), 1.75, 1e-5);
+        EXPECT_NEAR(a->GetHeight(), 1.0, 1e-5);
+        EXPECT_FALSE(a->GetFitToPicture());
+        EXPECT_FALSE(a->IsDirty());
+    }
+    EXPECT_EQ(Asked(), 0);
+}
+
 TEST_F(AtomPictureTest, AMissingPromptedFileIsAskedForAndNoSkipsThePicture)
 {
     classAtom* a = Picture(0, 0, 1, 1);

@@ -6,6 +6,7 @@
 #include "ScriptedThermalWindows.h"
 
 #include "platform/IniFile.h"
+#include "print/DemoLabel.h"
 #include "print/PrintServices.h"
 #include "printers/classAPrinter.h"
 #include "platform/ScriptedDialogService.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -348,6 +350,60 @@ TEST_F(Catalogue, ANewLabelTakesTheDefaultOfficePrinter)
     EXPECT_EQ(defaultPrinter(), "EPL2 Printer|LPT1:");
 }
 
+
+// A scheduler queue named "PDF" (Debian's PDF printer package makes one) beside the program's
+// own PDF queue: each is listed once under a name of its own, a label on the scheduler's queue
+// sends its job there and writes no file, and a label on the own queue writes its file.
+TEST_F(Catalogue, ASchedulerQueueNamedPdfIsKeptApartFromTheOwnPdfQueue)
+{
+    REQUIRE_TEST_CUPS();
+    Listener device;
+    ASSERT_EQ(TestCups::LpAdmin({"-p", "PDF", "-v", device.Uri(), "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              "");
+    // The program asks the test scheduler too.
+    struct Remove {
+        QByteArray server = qgetenv("CUPS_SERVER");
+        ~Remove()
+        {
+            TestCups::LpAdmin({"-x", "PDF"});
+            server.isNull() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", server);
+        }
+    } remove;
+    qputenv("CUPS_SERVER", TestCups::Server().toUtf8());
+    QStringList listed;
+    for (const CupsQueues::Queue& q : CupsQueues::List())
+        if (q.name.startsWith(QLatin1String("PDF"), Qt::CaseInsensitive))
+            listed << q.name + u'|' + q.port + u'|' + (q.isPdf ? u'1' : u'0');
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"PDF (CUPS)|" + device.Uri() + "|0", "PDF|PDF:|1"}));
+    ASSERT_TRUE(CupsQueues::Query(QStringLiteral("PDF (CUPS)")).has_value());
+
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("own.lab"));
+    const QString spooled = dir.filePath(QStringLiteral("spooled.lab"));
+    ASSERT_EQ(DemoLabel::Write(own), QString());
+    ASSERT_EQ(DemoLabel::Write(spooled), QString());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(spooled).constData(), &db), SQLITE_OK);
+        const QByteArray sql = "UPDATE \"PrintInfo\" SET \"PrinterName\" = 'PDF (CUPS)', \"PrinterLoc\" = '" +
+                               device.Uri().toUtf8() + "'";
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    QString log;
+    EXPECT_EQ(PrintWithProgram(spooled, dir.filePath(QStringLiteral("home1")), {QStringLiteral("-L"), QStringLiteral("1")},
+                               &log),
+              0)
+        << log.right(2000).toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("spooled.pdf"))));
+    EXPECT_FALSE(device.Capture().isEmpty()) << "the scheduler's queue got no job";
+    EXPECT_EQ(PrintWithProgram(own, dir.filePath(QStringLiteral("home2")), {QStringLiteral("-L"), QStringLiteral("1")}, &log),
+              0)
+        << log.right(2000).toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("own.pdf"))));
+}
 
 // Each printer keeps its own font list, loaded on its first font request and
 // kept until its capability object is replaced; names are confirmed only in

@@ -9,6 +9,9 @@
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
 #include "print/DemoLabel.h"
+#include "platform/IniFile.h"
+#include "printers/classNWPPBagList.h"
+#include "printers/zpl/classZPL.h"
 #include "tests/common/PeerUser.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/common/TestEnv.h"
@@ -198,6 +201,112 @@ TEST(UnattendedOutcome, WhatNeedsAPersonEndsTheJobWithAReason)
             EXPECT_FALSE(o.log.contains(c.notAsked));
         }
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ask.pdf"))));
+    }
+}
+
+// A label naming a printer the catalogue no longer holds: unattended nobody chose another, so
+// the job fails with the printer's name and location in the message and the trace, and
+// nothing prints on the default printer.
+TEST(UnattendedOutcome, ALabelWhosePrinterIsGoneFailsTheJob)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Gone.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE \"PrintInfo\" SET \"PrinterName\" = 'Deleted Zebra', "
+                               "\"PrinterLoc\" = 'socket://printers.invalid:9100'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        EXPECT_EQ(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+    }
+    const Outcome o = print(dir.filePath(QStringLiteral("home")), lab,
+                            {QStringLiteral("-L"), QStringLiteral("3"), QStringLiteral("-C"), QStringLiteral("1")});
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.exitCode, 1) << o.log.right(2000).toStdString();
+    const QString named = QStringLiteral("Deleted Zebra, socket://printers.invalid:9100");
+    EXPECT_TRUE(o.log.contains(QStringLiteral("<<ERROR>> classAtomCol::PrintAll() The referenced printer is not currently "
+                                              "available. (Printer, Location) (") + named))
+        << o.log.right(2000).toStdString();
+    EXPECT_TRUE(o.err.contains(named)) << o.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Gone.pdf"))));
+}
+
+// A label laid out as a sheet of two 4 x 6 in cards, one above the other, printed unattended on
+// a ZPL printer whose stock is one 4 x 6 in label: the second card would go beyond the label,
+// so the job fails with the reason and writes nothing. The same label as a roll of one card
+// prints.
+TEST(UnattendedOutcome, ASheetThatDoesNotFitTheThermalStockFailsTheJob)
+{
+    REQUIRE_PROGRAM();
+    const struct {
+        const char* what;
+        int down;
+        int exitCode;
+    } cases[] = {
+        {"two a sheet", 2, 1},
+        {"a roll of one", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QDir().mkpath(home);
+        const QString out = dir.filePath(QStringLiteral("zpl.out"));
+        const QString printer = QStringLiteral("Shipping ZPL");
+        {
+            // The thermal printer of the list, writing to a file; its stock 4 x 6 in.
+            const QByteArray old = qgetenv("VELTRANE_HOME");
+            qputenv("VELTRANE_HOME", QFile::encodeName(home));
+            IniFile list;
+            list.ParseBytes("[NWP_]\nNWP_Count=1\nNWP_0=" + printer.toUtf8() + "\n[NWP_0]\nDirPort=LPT1:\nPLang=" +
+                            QByteArray::number(classZPL::kClassID) + "\n");
+            EXPECT_TRUE(list.Save(home + QStringLiteral("/NWP_LIST.INI")));
+            classNWPPBagList bag;
+            bag.PersistLong(classZPL::kClassID, printer, 6, 3);
+            bag.PersistString(classZPL::kClassID, printer, 7, out);
+            bag.PersistSingle(classZPL::kClassID, printer, 4, 4.0f);
+            bag.PersistSingle(classZPL::kClassID, printer, 5, 6.0f);
+            EXPECT_EQ(bag.PBag_SaveFile(), 0);
+            old.isNull() ? qunsetenv("VELTRANE_HOME") : qputenv("VELTRANE_HOME", old);
+        }
+        const QString lab = dir.filePath(QStringLiteral("Cards.lab"));
+        ASSERT_EQ(DemoLabel::WriteLabel(lab, 4.0f, 6.0f,
+                                        [](classAtomCol& bucket) {
+                                            auto text = std::make_shared<classAtom>();
+                                            text->AtomSetUp(AtomKind::Text, 0.5f, 0.5f, 3.0f, 0.5f, false);
+                                            bucket.AddAtom(text);
+                                        }),
+                  QString());
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(lab).constData(), &db), SQLITE_OK);
+            const QByteArray sql =
+                "UPDATE \"PrintInfo\" SET \"PrinterName\" = '" + printer.toUtf8() +
+                "', \"PrinterLoc\" = 'LPT1:'; UPDATE \"PageLayout\" SET \"Across\" = 1, \"Down\" = " +
+                QByteArray::number(c.down) +
+                ", \"MarginTop\" = 0, \"MarginLeft\" = 0, \"SpaceVert\" = 0, \"LabelWidth\" = 4, \"LabelHeight\" = 6";
+            EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        }
+        const Outcome o = print(home, lab, {QStringLiteral("-L"), QStringLiteral("2"), QStringLiteral("-Q")});
+        ASSERT_TRUE(o.finished);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.log.right(3000).toStdString();
+        EXPECT_TRUE(o.log.contains(printer)) << "the job went to the thermal printer";
+        QFile f(out);
+        const QByteArray zpl = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(o.log.contains(QStringLiteral("does not fit the label stock of the thermal printer ") + printer))
+                << o.log.right(3000).toStdString();
+            EXPECT_TRUE(zpl.isEmpty()) << zpl.left(400).toStdString();
+        } else {
+            EXPECT_TRUE(zpl.contains("^XA")) << zpl.left(400).toStdString();
+        }
     }
 }
 
