@@ -478,7 +478,7 @@ class WatchEveryTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         LiveDisplay::g_modalStuck = false;
-        m_watch = std::make_unique<ModalWatch>(90000);
+        m_watch = std::make_unique<ModalWatch>(LiveDisplay::Scaled(90000));
     }
     void OnTestEnd(const ::testing::TestInfo&) override { m_watch.reset(); }
     std::unique_ptr<ModalWatch> m_watch;

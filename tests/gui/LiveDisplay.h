@@ -82,7 +82,8 @@ bool ModalStuck();
 // limit: when a window runs its own event loop (a question, a file chooser, a dialog) and has had
 // no key or pointer press for the limit, the test fails with its title, a message box's text and a
 // screenshot, and the window is closed so that the call that opened it returns. Every test of the
-// window tests runs under one (90 s); a test may make its own with another limit and reporter.
+// window tests runs under one (90 s, scaled by Slowness); a test may make its own with another
+// limit and reporter.
 class ModalWatch {
 public:
     using Report = std::function<void(const QString& what)>;

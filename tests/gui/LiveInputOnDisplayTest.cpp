@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest-spi.h>
@@ -28,7 +29,7 @@ struct BoxWindow {
     QLineEdit* box = nullptr;
 };
 
-// Keys sent the moment a window is shown, before the window manager has mapped and focused it.
+// Keys asked for just before a window shows, before the window manager has mapped and focused it.
 TEST(LiveInputOnDisplay, KeysSentAsAWindowComesUpReachIt)
 {
     REQUIRE_TEST_DISPLAY();
@@ -47,10 +48,13 @@ TEST(LiveInputOnDisplay, KeysSentAsAWindowComesUpReachIt)
             first->window.activateWindow();
             ASSERT_TRUE(LiveDisplay::WaitFor([&] { return first->box->hasFocus(); }, 15000));
         }
+        // The window comes up a moment after the keys are asked for.
         BoxWindow w(QPoint(500, 300));
-        w.window.show();
-        w.window.activateWindow();
         w.box->setFocus();
+        QTimer::singleShot(500, &w.window, [&w] {
+            w.window.show();
+            w.window.activateWindow();
+        });
         const QStringList keys = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
         ASSERT_TRUE(c.target ? LiveDisplay::Keys(w.box, keys) : LiveDisplay::Keys(keys));
         EXPECT_TRUE(LiveDisplay::WaitFor([&] { return w.box->text() == QLatin1String("abc"); }, 5000))
