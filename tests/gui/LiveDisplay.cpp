@@ -597,6 +597,14 @@ ModalKeys::ModalKeys(Next next, int deadlineMs) : m_next(std::move(next)), m_dea
     m_timer.start();
 }
 
+ModalKeys::~ModalKeys()
+{
+    m_timer.stop();
+    for (const std::shared_ptr<QProcess>& p : m_keys)
+        if (p->state() != QProcess::NotRunning)
+            p->waitForFinished(LiveDisplay::Scaled(10000));
+}
+
 void ModalKeys::CloseAll()
 {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -132,6 +132,11 @@ class ModalKeys {
 public:
     using Next = std::function<QStringList(QWidget* modal)>;
     explicit ModalKeys(Next next, int deadlineMs = 90000);
+    // Lets keys still going out finish: xdotool ended between a press and its release would
+    // leave the key held down, repeating into whatever window comes next.
+    ~ModalKeys();
+    ModalKeys(const ModalKeys&) = delete;
+    ModalKeys& operator=(const ModalKeys&) = delete;
     bool TimedOut() const { return m_timedOut; }
     // Closes what is still open (the test is over).
     void CloseAll();
