@@ -273,11 +273,22 @@ QString WaitForKeyboard(const QWidget* target, int ms)
 {
     QPointer<const QWidget> guard(target);
     QString seen;
+    QElapsedTimer asked;
+    asked.start();
     const bool ready = WaitFor(
         [&] {
             if (target && !guard) {
                 seen = QStringLiteral("the target window has gone");
                 return false;
+            }
+            // A shown window the window manager has not given the focus back to (a dialog over
+            // it closed) is asked to take it, as a user would click on it.
+            if (guard && guard->window()->isVisible() && !guard->window()->isActiveWindow() &&
+                asked.elapsed() > 2000) {
+                asked.restart();
+                QWidget* top = const_cast<QWidget*>(guard->window());
+                top->raise();
+                top->activateWindow();
             }
             const quint32 focus = xWindow({QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
             const quint32 active = xWindow({QStringLiteral("getactivewindow")});
