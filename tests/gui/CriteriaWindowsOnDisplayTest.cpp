@@ -108,10 +108,15 @@ TEST(CriteriaWindowsOnDisplay, ListAddThenCloseBox)
     const QImage shot = LiveDisplay::Grab(LiveDisplay::OnScreen(&list).adjusted(-4, -30, 4, 4));
     shot.save(LiveDisplay::ShotPath(shop.dir.path(), QStringLiteral("frmFilterAndSortList.png")));
     // Add opens the editor; its close box (the window manager's) is Cancel.
-    auto keys = LiveDisplay::WhenAnotherWindowIsActive(list.winId(), QStringLiteral("sleep 0.5; xdotool key alt+F4"));
+    bool closed = false;
+    ModalKeys keys([&](QWidget*) -> QStringList {
+        if (closed)
+            return {};
+        closed = true;
+        return {QStringLiteral("alt+F4")};
+    });
     LiveDisplay::Click(LiveDisplay::OnScreen(list.cmdAddList).center());
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
-    LiveDisplay::Settle(300);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return closed && !QApplication::activeModalWidget(); }, 20000));
     QStringList names;
     for (int i = 0; i < list.ListView1->topLevelItemCount(); ++i)
         names << list.ListView1->topLevelItem(i)->text(0);

@@ -80,7 +80,7 @@ TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
     auto* name = w.findChild<QLineEdit*>("txtDatabaseName");
     LiveDisplay::Keys({"alt+f"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }));
-    LiveDisplay::Run("xdotool", {"type", "--delay", "5", csv});
+    ASSERT_TRUE(LiveDisplay::Type(name, csv));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->text() == csv; }));
     ASSERT_TRUE(nextTo("2.1"));
     ASSERT_TRUE(nextTo("2.2"));

@@ -15,12 +15,15 @@
 #include <QDialog>
 #include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QThread>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -129,13 +132,17 @@ TEST_F(DocumentWindow, KeysTypedIntoDialogsStayThere)
         QAction* a = action(item);
         ASSERT_NE(a, nullptr) << item;
         // Once the dialog is up the keys go in; Escape closes it (and anything it asked).
-        auto keys = LiveDisplay::WhenAnotherWindowIsActive(
-            Main().winId(), QStringLiteral("xdotool key --delay 80 Right Right Right Down Down Escape; sleep 0.5; "
-                                           "a=$(xdotool getactivewindow); [ \"$a\" != %1 ] && xdotool key Escape; true")
-                                .arg(Main().winId()));
+        bool sent = false;
+        ModalKeys keys([&](QWidget*) -> QStringList {
+            if (sent)
+                return {QStringLiteral("Escape")};
+            sent = true;
+            return {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                    QStringLiteral("Down"), QStringLiteral("Escape")};
+        });
         a->trigger();
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000)) << item;
-        LiveDisplay::Settle(300);
+        ASSERT_TRUE(sent) << item;
+        ASSERT_FALSE(keys.TimedOut()) << item;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != &Main() && w->isWindow() && qobject_cast<QDialog*>(w))
                 w->close();
@@ -197,16 +204,26 @@ TEST_F(DocumentWindow, AFailedSaveAsKeepsTheOldName)
     const QString title = Child()->windowTitle(), mainTitle = Main().windowTitle();
     const QString target = Folder() + QStringLiteral("/no-such-folder/other.lab");
     // The file chooser gets the name; the failure's message is acknowledged.
-    auto keys = LiveDisplay::WhenAnotherWindowIsActive(
-        Main().winId(), QStringLiteral("d=$(xdotool getactivewindow); xdotool key ctrl+a; xdotool type --delay 20 '%1'; "
-                                       "xdotool key Return; for i in $(seq 1 200); do a=$(xdotool getactivewindow); "
-                                       "[ \"$a\" != %2 ] && [ \"$a\" != \"$d\" ] && break; sleep 0.1; done; sleep 0.5; "
-                                       "xdotool key Return")
-                            .arg(target)
-                            .arg(Main().winId()));
+    bool named = false, told = false;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        QPointer<QLineEdit> edit = chooser ? chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (edit && !named) {
+            named = true;
+            if (LiveDisplay::Keys(edit, {QStringLiteral("ctrl+a")}) && LiveDisplay::Type(edit, target) &&
+                LiveDisplay::WaitFor([&] { return edit && edit->text() == target; }))
+                return {QStringLiteral("Return")};
+            return {};
+        }
+        if (!chooser && named && !told) {
+            told = true;
+            return {QStringLiteral("Return")};
+        }
+        return {};
+    });
     Child()->MenuItem(QStringLiteral("mnuFileSaveAs"))->trigger();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
-    LiveDisplay::Settle(300);
+    ASSERT_TRUE(named && told) << "the file chooser or the message did not show";
+    ASSERT_FALSE(keys.TimedOut());
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(Child()->LabFN(), path);
     EXPECT_EQ(Child()->windowTitle(), title);
@@ -361,11 +378,16 @@ TEST_F(DocumentWindow, TheSaveChangesListTakesItsLetterKeys)
     }
     // C keeps everything open; N closes without saving.
     for (const char* key : {"c", "n"}) {
-        auto keys = LiveDisplay::WhenAnotherWindowIsActive(Main().winId(),
-                                                           QStringLiteral("xdotool key %1").arg(QLatin1String(key)));
+        bool answered = false;
+        ModalKeys keys([&](QWidget*) -> QStringList {
+            if (answered)
+                return {};
+            answered = true;
+            return {QString::fromLatin1(key)};
+        });
         Child()->MenuItem(QStringLiteral("mnuWindowCloseAll"))->trigger();
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 20000));
-        LiveDisplay::Settle(500);
+        ASSERT_TRUE(answered) << key;
+        ASSERT_FALSE(keys.TimedOut()) << key;
         if (QLatin1String(key) == QLatin1String("c")) {
             EXPECT_EQ(Main().MdiArea()->subWindowList().size(), 2);
         }

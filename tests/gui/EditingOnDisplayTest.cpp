@@ -98,11 +98,11 @@ TEST_F(EditingOnDisplay, TypedValueCopiedPastedDeletedUndoneAndSaved)
     openLabel(QStringLiteral("typed.lab"), [](classAtomCol&) {});
     Child()->MenuItem(QStringLiteral("mnuObj"), 0)->trigger();   // Insert > Text Object
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
-    LiveDisplay::Settle(200);
     // The sample text is selected: typing replaces it; F2 ends the edit.
-    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                                                 QStringLiteral("Hello Label")});
-    LiveDisplay::Keys({QStringLiteral("F2")});
+    QWidget* editor = Child()->Choco().txtChoco0;
+    ASSERT_TRUE(LiveDisplay::Type(editor, QStringLiteral("Hello Label")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->Choco().txtChoco0->toPlainText() == QLatin1String("Hello Label"); }));
+    ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("F2")}));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
     ASSERT_EQ(atoms().size(), 1);
     EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Hello Label"));
@@ -178,7 +178,7 @@ TEST_F(EditingOnDisplay, DragRubberBandAndDoubleClick)
     EXPECT_EQ(Child()->Choco().txtChoco0->toPlainText(), QStringLiteral("Edit me"));
     LiveDisplay::Grab(ScreenRect(Child())).save(shot(QStringLiteral("editor.png")));
     // Escape writes back (unchanged here: no undo step, no change).
-    LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("exclam"), QStringLiteral("Escape")});
+    LiveDisplay::Keys(Child()->Choco().txtChoco0, {QStringLiteral("End"), QStringLiteral("exclam"), QStringLiteral("Escape")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
     EXPECT_EQ(atoms()[2]->GetSValue(), QStringLiteral("Edit me!"));
 }
@@ -225,11 +225,9 @@ TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
         LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
         if (!LiveDisplay::WaitFor(activeIsOther, 5000))
             continue;
-        LiveDisplay::Settle(500);
         const QDateTime before = QFileInfo(target).lastModified();
-        LiveDisplay::Keys({QStringLiteral("ctrl+v")});
-        LiveDisplay::Settle(500);
-        LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+        // The other program reads the clipboard (this process serves it) before it takes Ctrl+S.
+        other.Keys(pattern, {QStringLiteral("ctrl+v"), QStringLiteral("ctrl+s")});
         if (LiveDisplay::WaitFor([&] { return QFileInfo(target).lastModified() != before; }, 8000))
             rows = ObjectRows(target);
     }

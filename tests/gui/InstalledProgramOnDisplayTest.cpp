@@ -47,9 +47,7 @@ TEST(InstalledProgramOnDisplay, DataSourceWizardFindsItsPictures)
     LiveProgram program({QStringLiteral("-Q"), label}, InstallTree::Program(prefix));
     const QString main = program.WaitForWindow(QStringLiteral("wizard.lab"));
     ASSERT_FALSE(main.isEmpty()) << "no window";
-    LiveDisplay::Settle(1500);
-    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
-    LiveDisplay::Keys({QStringLiteral("F7")});
+    ASSERT_TRUE(program.Keys(QStringLiteral("wizard.lab"), {QStringLiteral("F7")}));
     // A missing picture stops the wizard with a message before its window shows.
     const QString wizard = program.WaitForWindow(QStringLiteral("External Data Source Wizard"));
     ASSERT_FALSE(wizard.isEmpty()) << WindowNames(program).join(QStringLiteral(" | ")).toStdString();
@@ -71,7 +69,7 @@ TEST(InstalledProgramOnDisplay, DataSourceWizardFindsItsPictures)
             blue += c.blue() > 120 && c.red() < 40 && c.green() < 40;
         }
     EXPECT_GT(blue, 4 * 300) << "no tab pictures";
-    LiveDisplay::Keys({QStringLiteral("Escape")});
+    program.Keys(QStringLiteral("External Data Source Wizard"), {QStringLiteral("Escape")});
 }
 
 }

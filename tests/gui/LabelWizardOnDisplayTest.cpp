@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -94,16 +95,29 @@ public:
     // What a waiting step saw last, for the failure message.
     void Note(const QString& s) { m_note = s; }
 
-    // Input to the display, sent without waiting.
-    void Xdo(const QStringList& args) { m_input = LiveDisplay::Start(QStringLiteral("xdotool"), args); }
+    // Input to the display, sent without waiting; a click or keys none of the program's windows
+    // received go again once they have gone out, while their step's condition still holds.
+    void Xdo(const QStringList& args, bool keys)
+    {
+        m_args = args;
+        m_keys = keys;
+        const LiveDisplay::Delivered now = LiveDisplay::Arrived();
+        m_before = keys ? now.keys : now.buttons;
+        m_checked = false;
+        m_input = LiveDisplay::Start(QStringLiteral("xdotool"), args);
+    }
     void Click(const QWidget* w) { ClickAt(centreOf(w)); }
     void ClickAt(QPoint p)
     {
         Xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
+             QStringLiteral("click"), QStringLiteral("1")},
+            false);
     }
-    void Keys(const QStringList& keys) { Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys); }
-    void Type(const QString& text) { Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
+    void Keys(const QStringList& keys)
+    {
+        Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys, true);
+    }
+    void Type(const QString& text) { Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}, true); }
     // A screenshot of a window as the X server shows it, kept in the test folder.
     void Shoot(QWidget* w, const QString& name)
     {
@@ -128,17 +142,35 @@ private:
         }
         if (m_input && m_input->state() != QProcess::NotRunning)
             return;
+        if (m_input && !m_checked && lost())
+            return;
         Step& s = m_steps[m_next];
         if (!s.ready()) {
-            if (m_stepClock.elapsed() > 60000)
+            if (m_stepClock.elapsed() > LiveDisplay::Scaled(60000))
                 fail(QStringLiteral("waited in vain before: ") + s.name + QStringLiteral(" (") + m_note + u')');
             return;
         }
         ++m_next;
+        m_resent = 0;
         m_stepClock.restart();
         m_note.clear();
         if (s.act)
             s.act();
+    }
+    // Whether the input that went out last reached none of the program's windows and went again.
+    bool lost()
+    {
+        m_checked = true;
+        const LiveDisplay::Delivered now = LiveDisplay::Arrived();
+        if ((m_keys ? now.keys : now.buttons) != m_before || m_next == 0)
+            return false;
+        const Step& acted = m_steps[m_next - 1];
+        if (m_resent >= 3 || !acted.ready())
+            return false;
+        ++m_resent;
+        std::cerr << "Driver: the input of " << acted.name.toStdString() << " did not arrive; sent again" << std::endl;
+        Xdo(m_args, m_keys);
+        return true;
     }
     void fail(const QString& why)
     {
@@ -155,6 +187,11 @@ private:
     QElapsedTimer m_stepClock;
     QString m_failed, m_note;
     std::shared_ptr<QProcess> m_input;
+    QStringList m_args;
+    bool m_keys = false;
+    bool m_checked = true;
+    quint64 m_before = 0;
+    int m_resent = 0;
 };
 
 class LabelWizardOnDisplay : public LiveSession {

@@ -1,17 +1,25 @@
 #include "tests/gui/LiveDisplay.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace LiveDisplay {
 namespace {
@@ -24,6 +32,142 @@ QProcessEnvironment displayEnv()
 
 // Set when a modal window nobody answered failed the running test.
 bool g_modalStuck = false;
+
+// The window of this process with this X id, or null.
+QWindow* ourWindow(quint32 id)
+{
+    if (id == 0)
+        return nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == id)
+            return w;
+    return nullptr;
+}
+
+// The top-level window a window of this process is in.
+QWindow* topOf(QWindow* w)
+{
+    while (w && w->parent())
+        w = w->parent();
+    return w;
+}
+
+// Counts the key and button presses the X server delivers to this process's windows: core
+// events and XInput2 ones (Qt takes the pointer through XInput2).
+class InputCounter : public QAbstractNativeEventFilter {
+public:
+    static InputCounter& Get()
+    {
+        static InputCounter* counter = [] {
+            auto* c = new InputCounter;
+            QCoreApplication::instance()->installNativeEventFilter(c);
+            return c;
+        }();
+        return *counter;
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !message)
+            return false;
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        const auto word = [bytes](int at) {
+            quint32 v;
+            std::memcpy(&v, bytes + at, sizeof v);
+            return v;
+        };
+        const int kind = bytes[0] & 0x7f;
+        enum { KeyPress = 2, ButtonPress = 4, GenericEvent = 35 };
+        if (kind == KeyPress || kind == ButtonPress) {
+            // The event window follows the time and the root window.
+            if (ourWindow(word(12)))
+                ++(kind == KeyPress ? m_counts.keys : m_counts.buttons);
+        } else if (kind == GenericEvent) {
+            quint16 evtype;
+            std::memcpy(&evtype, bytes + 8, sizeof evtype);
+            enum { XiKeyPress = 2, XiButtonPress = 4 };
+            if ((evtype == XiKeyPress || evtype == XiButtonPress) && ourWindow(word(24)))
+                ++(evtype == XiKeyPress ? m_counts.keys : m_counts.buttons);
+        }
+        return false;
+    }
+    Delivered m_counts;
+};
+
+// The test running now, for the names of screenshots.
+QString testName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name())
+                : QStringLiteral("test");
+}
+
+// Fails the test with what it waited for and a screenshot of the whole screen.
+void failWithShot(const QString& what)
+{
+    static int n = 0;
+    const QString shot = ShotPath(QDir::tempPath() + QStringLiteral("/vtrn-gui-shots"),
+                                  QStringLiteral("%1-input-%2.png").arg(testName()).arg(++n));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage image = Grab(screen ? screen->geometry() : QRect(0, 0, 1600, 1200));
+    const bool saved = !image.isNull() && image.save(shot);
+    ADD_FAILURE() << what.toStdString()
+                  << (saved ? "; screenshot " + shot.toStdString() : std::string("; no screenshot"));
+}
+
+// The X window xdotool reports ("getwindowfocus -f", "getactivewindow"), 0 for none.
+quint32 xWindow(const QStringList& args)
+{
+    int rc = -1;
+    const QByteArray out = Run(QStringLiteral("xdotool"), args, &rc, 10000);
+    bool ok = false;
+    const quint32 id = QString::fromLatin1(out).trimmed().toUInt(&ok);
+    return rc == 0 && ok ? id : 0;
+}
+
+QString hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+
+QString describe(const QWindow* w)
+{
+    return w ? QStringLiteral("\"%1\" (%2)").arg(w->title(), QString::fromLatin1(w->metaObject()->className()))
+             : QStringLiteral("none");
+}
+
+QString describe(const QWidget* w)
+{
+    return w ? QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+             : QStringLiteral("none");
+}
+
+// Sends input with xdotool once the keyboard has settled; sends it again when it was meant for
+// this process and none of its windows received any of it.
+bool sendKeys(const QWidget* target, const QStringList& args, const QString& what)
+{
+    QPointer<const QWidget> guard(target);
+    constexpr int kTries = 4;
+    for (int attempt = 1;; ++attempt) {
+        if (target && !guard) {
+            failWithShot(what + QStringLiteral(": the window they were meant for has gone"));
+            return false;
+        }
+        const QString waited = WaitForKeyboard(guard.data());
+        if (!waited.isEmpty()) {
+            failWithShot(what + QStringLiteral(": ") + waited);
+            return false;
+        }
+        const bool ours = ourWindow(xWindow({QStringLiteral("getwindowfocus"), QStringLiteral("-f")})) != nullptr;
+        const quint64 before = Arrived().keys;
+        Run(QStringLiteral("xdotool"), args);
+        if (!ours || Arrived().keys > before) {
+            Settle(150);
+            return true;
+        }
+        if (attempt == kTries) {
+            failWithShot(what + QStringLiteral(" never reached the program's windows (%1 tries)").arg(kTries));
+            return false;
+        }
+        std::cerr << "LiveDisplay: " << what.toStdString() << " did not arrive; sent again" << std::endl;
+    }
+}
 }
 
 QString Display() { return qEnvironmentVariable("VELTRANE_TEST_DISPLAY"); }
@@ -50,12 +194,28 @@ void Settle(int ms)
     } while (t.elapsed() < ms);
 }
 
+double Slowness()
+{
+    bool set = false;
+    const double given = qEnvironmentVariable("VELTRANE_TEST_SLOWNESS").toDouble(&set);
+    if (set && given > 0)
+        return given;
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 1.0;
+    const double load = QString::fromLatin1(f.readLine()).section(u' ', 0, 0).toDouble();
+    return std::clamp(load / std::max(1, QThread::idealThreadCount()), 1.0, 8.0);
+}
+
+int Scaled(int ms) { return int(std::min(double(ms) * Slowness(), 3600000.0)); }
+
 bool WaitFor(const std::function<bool()>& cond, int ms)
 {
+    const qint64 deadline = Scaled(ms);
     QElapsedTimer t;
     t.start();
     while (!cond()) {
-        if (t.elapsed() > ms || g_modalStuck)
+        if (t.elapsed() > deadline || g_modalStuck)
             return false;
         Settle(20);
     }
@@ -93,16 +253,74 @@ std::shared_ptr<QProcess> Start(const QString& program, const QStringList& args)
 
 std::shared_ptr<QProcess> WhenAnotherWindowIsActive(qulonglong window, const QString& script)
 {
-    const QString wait = QStringLiteral("for i in $(seq 1 200); do a=$(xdotool getactivewindow 2>/dev/null); "
+    const QString wait = QStringLiteral("for i in $(seq 1 %2); do a=$(xdotool getactivewindow 2>/dev/null); "
                                         "[ -n \"$a\" ] && [ \"$a\" != %1 ] && break; sleep 0.1; done; sleep 0.5; ")
-                             .arg(window);
+                             .arg(window)
+                             .arg(Scaled(20000) / 100);
     return Start(QStringLiteral("sh"), {QStringLiteral("-c"), wait + script});
 }
 
-void Keys(const QStringList& keys)
+Delivered Arrived()
 {
-    Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
-    Settle(150);
+    InputCounter& counter = InputCounter::Get();
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+    return counter.m_counts;
+}
+
+QString WaitForKeyboard(const QWidget* target, int ms)
+{
+    QPointer<const QWidget> guard(target);
+    QString seen;
+    QElapsedTimer asked;
+    asked.start();
+    const bool ready = WaitFor(
+        [&] {
+            if (target && !guard) {
+                seen = QStringLiteral("the target window has gone");
+                return false;
+            }
+            // A shown window the window manager has not given the focus back to (a dialog over
+            // it closed) is asked to take it, as a user would click on it.
+            if (guard && guard->window()->isVisible() && !guard->window()->isActiveWindow() &&
+                asked.elapsed() > 2000) {
+                asked.restart();
+                QWidget* top = const_cast<QWidget*>(guard->window());
+                top->raise();
+                top->activateWindow();
+            }
+            const quint32 focus = xWindow({QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
+            const quint32 active = xWindow({QStringLiteral("getactivewindow")});
+            QWindow* ours = ourWindow(focus);
+            seen = QStringLiteral("the X focus on %1 (%2), the active window %3, Qt's focus window %4, the focus widget %5")
+                       .arg(hex(focus), ours ? describe(ours) : QStringLiteral("not ours"), hex(active),
+                            describe(QGuiApplication::focusWindow()), describe(QApplication::focusWidget()));
+            if (guard) {
+                const QWidget* top = guard->window();
+                return ours && top->windowHandle() == topOf(ours) && top->isActiveWindow() &&
+                       (guard->isWindow() || guard->hasFocus());
+            }
+            if (ours)
+                return topOf(QGuiApplication::focusWindow()) == topOf(ours) || QApplication::activePopupWidget() != nullptr;
+            // Another program's window (or a native child of it): the one the window manager activated.
+            return focus != 0 && active != 0 && (focus == active || xWindow({QStringLiteral("getwindowfocus")}) == active);
+        },
+        ms);
+    if (ready)
+        return {};
+    return QStringLiteral("waited %1 s for the keyboard focus to settle%2; saw %3")
+        .arg(Scaled(ms) / 1000)
+        .arg(guard ? QStringLiteral(" on ") + describe(guard.data()) : QString())
+        .arg(seen);
+}
+
+bool Keys(const QStringList& keys) { return Keys(nullptr, keys); }
+
+bool Keys(const QWidget* target, const QStringList& keys)
+{
+    return sendKeys(target, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys,
+                    QStringLiteral("the keys ") + keys.join(u' '));
 }
 
 void MoveTo(QPoint screen)
@@ -112,11 +330,39 @@ void MoveTo(QPoint screen)
     Settle(150);
 }
 
-void Click(QPoint screen, int button)
+bool Click(QPoint screen, int button)
 {
-    MoveTo(screen);
-    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
-    Settle(150);
+    // A window of this process there is waited for until it shows; a click none of its windows
+    // received (the window was not in place yet) is sent again.
+    QWindow* there = QGuiApplication::topLevelAt(screen);
+    QPointer<QWindow> guard(there);
+    if (there && !WaitFor([&] { return !guard || guard->isExposed(); }, 30000)) {
+        failWithShot(QStringLiteral("a click at %1,%2: the window %3 there never showed")
+                         .arg(screen.x())
+                         .arg(screen.y())
+                         .arg(describe(guard.data())));
+        return false;
+    }
+    constexpr int kTries = 4;
+    for (int attempt = 1;; ++attempt) {
+        MoveTo(screen);
+        const quint64 before = Arrived().buttons;
+        Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+        if (!there || Arrived().buttons > before) {
+            Settle(150);
+            return true;
+        }
+        if (attempt == kTries) {
+            failWithShot(QStringLiteral("a click at %1,%2 never reached the program's window %3 (%4 tries)")
+                             .arg(screen.x())
+                             .arg(screen.y())
+                             .arg(describe(guard.data()))
+                             .arg(kTries));
+            return false;
+        }
+        std::cerr << "LiveDisplay: a click at " << screen.x() << ',' << screen.y() << " did not arrive; sent again"
+                  << std::endl;
+    }
 }
 
 QImage Grab(const QRect& r)
@@ -138,9 +384,12 @@ QString ShotPath(const QString& folder, const QString& name)
     return QDir(shots).filePath(name);
 }
 
-void Type(const QString& text)
+bool Type(const QString& text) { return Type(nullptr, text); }
+
+bool Type(const QWidget* target, const QString& text)
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    return sendKeys(target, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text},
+                    QStringLiteral("the text \"%1\"").arg(text));
 }
 
 bool ModalStuck() { return g_modalStuck; }
@@ -197,9 +446,7 @@ public:
         QString text;
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             text = box->text();
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString test = info ? QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name())
-                                  : QStringLiteral("test");
+        const QString test = LiveDisplay::testName();
         const QString shot = LiveDisplay::ShotPath(QDir::tempPath() + QStringLiteral("/vtrn-gui-shots"),
                                                    QStringLiteral("%1-unanswered-%2.png").arg(test).arg(++m_fired));
         const QImage image = LiveDisplay::Grab(LiveDisplay::OnScreen(modal).adjusted(-10, -40, 10, 10).intersected(QRect(0, 0, 1 << 15, 1 << 15)));
@@ -242,7 +489,7 @@ class WatchEveryTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         LiveDisplay::g_modalStuck = false;
-        m_watch = std::make_unique<ModalWatch>(90000);
+        m_watch = std::make_unique<ModalWatch>(LiveDisplay::Scaled(90000));
     }
     void OnTestEnd(const ::testing::TestInfo&) override { m_watch.reset(); }
     std::unique_ptr<ModalWatch> m_watch;
@@ -315,13 +562,58 @@ QString LiveProgram::WindowName(const QString& id)
     return QString::fromUtf8(LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})).trimmed();
 }
 
-ModalKeys::ModalKeys(Next next, int deadlineMs) : m_next(std::move(next)), m_deadlineMs(deadlineMs)
+bool LiveProgram::Keys(const QString& titlePattern, const QStringList& keys)
+{
+    QString seen;
+    QElapsedTimer asked;
+    const bool focused = LiveDisplay::WaitFor(
+        [&] {
+            const QString window = Windows(titlePattern).value(0);
+            const quint32 id = window.toUInt(nullptr, 0);
+            // (Its top-level window: the focus may be on a native child of it.)
+            const quint32 focus = LiveDisplay::xWindow({QStringLiteral("getwindowfocus")});
+            const quint32 active = LiveDisplay::xWindow({QStringLiteral("getactivewindow")});
+            seen = QStringLiteral("its window %1, the X focus on %2, the active window %3")
+                       .arg(id ? LiveDisplay::hex(id) : QStringLiteral("not shown"), LiveDisplay::hex(focus),
+                            LiveDisplay::hex(active));
+            if (id != 0 && focus == id && active == id)
+                return true;
+            // Shown but passed over by the window manager: it is asked to activate it.
+            if (id != 0 && active != id && (!asked.isValid() || asked.elapsed() > 2000)) {
+                asked.start();
+                LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
+            }
+            return false;
+        },
+        30000);
+    const QString what = QStringLiteral("the keys %1 to the window \"%2\"").arg(keys.join(u' '), titlePattern);
+    if (!focused) {
+        LiveDisplay::failWithShot(QStringLiteral("%1: waited %2 s for it to take the keyboard focus; saw %3")
+                                      .arg(what)
+                                      .arg(LiveDisplay::Scaled(30000) / 1000)
+                                      .arg(seen));
+        return false;
+    }
+    LiveDisplay::Run(QStringLiteral("xdotool"),
+                     QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
+    return true;
+}
+
+ModalKeys::ModalKeys(Next next, int deadlineMs) : m_next(std::move(next)), m_deadlineMs(LiveDisplay::Scaled(deadlineMs))
 {
     m_all.start();
     m_sinceKey.start();
     m_timer.setInterval(200);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     m_timer.start();
+}
+
+ModalKeys::~ModalKeys()
+{
+    m_timer.stop();
+    for (const std::shared_ptr<QProcess>& p : m_keys)
+        if (p->state() != QProcess::NotRunning)
+            p->waitForFinished(LiveDisplay::Scaled(10000));
 }
 
 void ModalKeys::CloseAll()
@@ -339,15 +631,31 @@ void ModalKeys::tick()
         CloseAll();
         return;
     }
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isActiveWindow() || m_sinceKey.elapsed() < 800)
-        return;
     // The keys sent before are still on their way.
     if (!m_keys.empty() && m_keys.back()->state() != QProcess::NotRunning)
         return;
-    const QStringList keys = m_next(modal);
+    if (!m_checked) {
+        m_checked = true;
+        m_again = LiveDisplay::Arrived().keys == m_before && m_resent < 3;
+        m_resent = m_again ? m_resent + 1 : 0;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isActiveWindow() || m_sinceKey.elapsed() < 800)
+        return;
+    // Lost keys go again to the window they were for; another window gets its own.
+    if (m_again && modal != m_sentTo)
+        m_again = false;
+    if (m_again)
+        std::cerr << "ModalKeys: the keys " << m_sent.join(u' ').toStdString() << " did not arrive; sent again"
+                  << std::endl;
+    const QStringList keys = m_again ? m_sent : m_next(modal);
+    m_again = false;
     if (keys.isEmpty())
         return;
+    m_sent = keys;
+    m_sentTo = modal;
+    m_before = LiveDisplay::Arrived().keys;
+    m_checked = false;
     m_keys.push_back(LiveDisplay::Start(QStringLiteral("xdotool"),
                                         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
                                             keys));

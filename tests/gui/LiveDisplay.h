@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
@@ -28,29 +29,50 @@ QString Display();
 QString Unavailable();
 // Lets this process handle its events for a while.
 void Settle(int ms = 100);
-// Handles events until cond holds or ms passed; whether it holds.
+// How many times slower than a quiet machine this one runs now: the load per core, at least 1
+// and at most 8 (VELTRANE_TEST_SLOWNESS sets it). Every deadline of these helpers is scaled by it.
+double Slowness();
+int Scaled(int ms);
+// Handles events until cond holds or ms (scaled by Slowness) passed; whether it holds.
 bool WaitFor(const std::function<bool()>& cond, int ms = 10000);
+// Key and button presses the X server has delivered to this process's windows so far, read
+// after a round trip to the server (what was sent before has arrived).
+struct Delivered {
+    quint64 keys = 0;
+    quint64 buttons = 0;
+};
+Delivered Arrived();
+// Waits until the keyboard focus has settled where keys can land: on a window of this process
+// that Qt holds as its focus window (and on target, when given, with its window active), or
+// else on the window the window manager made active. Empty, or what it waited for in vain.
+QString WaitForKeyboard(const QWidget* target = nullptr, int ms = 30000);
 // Runs a tool on the test display while this process keeps handling its events; its output.
 QByteArray Run(const QString& program, const QStringList& args, int* exitCode = nullptr, int timeoutMs = 30000);
 // Starts a tool on the display and returns at once (keys for a modal window about to open);
 // the process ends with the test at the latest.
 std::shared_ptr<QProcess> Start(const QString& program, const QStringList& args);
 // Runs a shell script on the display once a window other than `window` is active (the modal
-// window about to open), at most 20 seconds on; returns at once. The script runs xdotool.
+// window about to open), at most 20 seconds (scaled) on; returns at once. The script runs xdotool.
 std::shared_ptr<QProcess> WhenAnotherWindowIsActive(qulonglong window, const QString& script);
 // xdotool: keys by their X names ("Right", "Escape", "ctrl+s"), pointer moves and clicks in
-// screen coordinates.
-void Keys(const QStringList& keys);
+// screen coordinates. Keys go out once the focus has settled (WaitForKeyboard); keys or a click
+// meant for this process's windows that none of them received (the focus or the window was not
+// there yet) are sent again, since nothing has seen them. A test fails (with what was awaited
+// and a screenshot) when the focus never settles or the input never arrives; false then.
+bool Keys(const QStringList& keys);
+// The keys to target, once it has the focus in the active window (a window: once it is active).
+bool Keys(const QWidget* target, const QStringList& keys);
 void MoveTo(QPoint screen);
-void Click(QPoint screen, int button = 1);
+bool Click(QPoint screen, int button = 1);
 // A screenshot of a part of the screen (what the X server shows, window manager included).
 QImage Grab(const QRect& screen);
 // A widget's place on the screen.
 QRect OnScreen(const QWidget* w);
 // Where a screenshot of this name goes: VELTRANE_TEST_SHOTS when set, else folder.
 QString ShotPath(const QString& folder, const QString& name);
-// Types text with xdotool.
-void Type(const QString& text);
+// Types text with xdotool, as Keys sends keys.
+bool Type(const QString& text);
+bool Type(const QWidget* target, const QString& text);
 // True once a modal window that nobody answered has failed this test (see ModalWatch): every wait
 // gives up then.
 bool ModalStuck();
@@ -60,7 +82,8 @@ bool ModalStuck();
 // limit: when a window runs its own event loop (a question, a file chooser, a dialog) and has had
 // no key or pointer press for the limit, the test fails with its title, a message box's text and a
 // screenshot, and the window is closed so that the call that opened it returns. Every test of the
-// window tests runs under one (90 s); a test may make its own with another limit and reporter.
+// window tests runs under one (90 s, scaled by Slowness); a test may make its own with another
+// limit and reporter.
 class ModalWatch {
 public:
     using Report = std::function<void(const QString& what)>;
@@ -90,6 +113,10 @@ public:
     // when none appeared in time.
     QString WaitForWindow(const QString& titlePattern, int ms = 30000);
     static QString WindowName(const QString& id);
+    // Keys to its first window whose title matches the pattern, once the window manager has given
+    // that window the keyboard focus (the window is looked up afresh while waiting: start-up may
+    // replace one). The effect is the test's to check: the program is out of this process's sight.
+    bool Keys(const QString& titlePattern, const QStringList& keys);
 
 private:
     QTemporaryDir m_home;
@@ -98,12 +125,18 @@ private:
 
 // Answers the program's modal windows with real keys as they come up. Every 200 ms, when a
 // modal window is the active one and no key went out for a while, `next` gives the keys for it
-// (none: wait). After the deadline every modal window is closed, so a key that got lost fails
-// the test instead of leaving it waiting in a dialog's loop.
+// (none: wait). Keys none of the program's windows received are sent again as they were, without
+// asking `next`. After the deadline (scaled) every modal window is closed, so a key that got
+// lost for good fails the test instead of leaving it waiting in a dialog's loop.
 class ModalKeys {
 public:
     using Next = std::function<QStringList(QWidget* modal)>;
     explicit ModalKeys(Next next, int deadlineMs = 90000);
+    // Lets keys still going out finish: xdotool ended between a press and its release would
+    // leave the key held down, repeating into whatever window comes next.
+    ~ModalKeys();
+    ModalKeys(const ModalKeys&) = delete;
+    ModalKeys& operator=(const ModalKeys&) = delete;
     bool TimedOut() const { return m_timedOut; }
     // Closes what is still open (the test is over).
     void CloseAll();
@@ -116,6 +149,14 @@ private:
     QElapsedTimer m_all, m_sinceKey;
     QTimer m_timer;
     std::vector<std::shared_ptr<QProcess>> m_keys;
+    // The keys of the last send, the window they were for, the presses received before it,
+    // whether their arrival is checked, and whether they are to go again.
+    QStringList m_sent;
+    QPointer<QWidget> m_sentTo;
+    quint64 m_before = 0;
+    bool m_checked = true;
+    bool m_again = false;
+    int m_resent = 0;
 };
 
 // Fails (as root in CI, where the test script must start the display) or skips without it.

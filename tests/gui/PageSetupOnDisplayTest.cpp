@@ -12,6 +12,7 @@
 #include "print/classPrinterMDI.h"
 #include "print/modChooseLayout.h"
 #include "print/ui/frmChooseLayout.h"
+#include "print/ui/frmNewLayout.h"
 #include "print/ui/frmPageSetup.h"
 #include "tests/gui/LiveSession.h"
 
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -71,29 +73,44 @@ TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel
         frmPageSetup* d = frmPageSetup::Instance();
         LiveDisplay::Settle(400);
         LiveDisplay::Grab(ScreenRect(d->fraView)).save(Folder() + QStringLiteral("/preview-before.png"));
-        // New...: the family and type typed into the New Layout dialog.
-        auto typed = LiveDisplay::WhenAnotherWindowIsActive(
-            d->winId(), QStringLiteral("sleep 0.3; xdotool key ctrl+a; xdotool type --delay 40 'Test Stock'; "
-                                       "xdotool key Tab; xdotool type --delay 40 'T1'; xdotool key Return"));
+        // New...: the family and type typed into the New Layout dialog, from inside its loop.
+        bool bTyped = false;
+        QTimer newLayout;
+        newLayout.setInterval(100);
+        QObject::connect(&newLayout, &QTimer::timeout, [&] {
+            auto* n = qobject_cast<frmNewLayout*>(QApplication::activeModalWidget());
+            if (bTyped || !n || !n->isActiveWindow())
+                return;
+            bTyped = true;
+            QPointer<frmNewLayout> guard(n);
+            if (!LiveDisplay::Keys(n->cboFamily, {QStringLiteral("ctrl+a")}) || !guard ||
+                !LiveDisplay::Type(n->cboFamily, QStringLiteral("Test Stock")) || !guard ||
+                !LiveDisplay::WaitFor([&] { return guard && guard->cboFamily->currentText() == QLatin1String("Test Stock"); }) ||
+                !LiveDisplay::Keys(n->cboFamily, {QStringLiteral("Tab")}) || !guard ||
+                !LiveDisplay::Type(n->txtType, QStringLiteral("T1")) || !guard ||
+                !LiveDisplay::WaitFor([&] { return guard && guard->txtType->text() == QLatin1String("T1"); }))
+                return;
+            LiveDisplay::Keys(n->txtType, {QStringLiteral("Return")});
+        });
+        newLayout.start();
         LiveDisplay::Click(centre(d->cmdNew));
-        LiveDisplay::WaitFor([&] { return typed->state() == QProcess::NotRunning; }, 20000);
-        LiveDisplay::Settle(400);
+        LiveDisplay::WaitFor([&] { return bTyped && !qobject_cast<frmNewLayout*>(QApplication::activeModalWidget()); }, 20000);
+        newLayout.stop();
         // The new stock is unlocked: a new width typed and the input left.
         LiveDisplay::Click(centre(d->txtInput[2]));
-        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
-        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                     QStringLiteral("40"), QStringLiteral("2.5")});
-        LiveDisplay::Keys({QStringLiteral("Tab")});
+        LiveDisplay::Keys(d->txtInput[2], {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtInput[2], QStringLiteral("2.5"));
+        LiveDisplay::WaitFor([&] { return d->txtInput[2]->text() == QLatin1String("2.5"); });
+        LiveDisplay::Keys(d->txtInput[2], {QStringLiteral("Tab")});
         LiveDisplay::Settle(400);
         LiveDisplay::Grab(ScreenRect(d->fraView)).save(Folder() + QStringLiteral("/preview-after.png"));
         // OK; every question that follows (the changed stock) is answered with its default, Yes.
-        auto answers = LiveDisplay::WhenAnotherWindowIsActive(
-            d->winId(), QStringLiteral("for i in 1 2 3; do sleep 0.8; a=$(xdotool getactivewindow); "
-                                       "[ \"$a\" != %1 ] && [ \"$a\" != %2 ] && xdotool key Return; done; true")
-                            .arg(d->winId())
-                            .arg(Main().winId()));
         bDriven = true;
         LiveDisplay::Click(centre(d->cmdOk));
+    });
+    ModalKeys answers([&](QWidget* modal) {
+        const bool question = bDriven && modal != frmPageSetup::Instance() && !qobject_cast<frmNewLayout*>(modal);
+        return question ? QStringList{QStringLiteral("Return")} : QStringList{};
     });
     pageSetup->trigger();
     ASSERT_TRUE(bDriven);
@@ -113,7 +130,7 @@ TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel
     Child()->picDraw->setFocus();
     const QDateTime before = QFileInfo(path).lastModified();
     QThread::msleep(20);
-    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+    LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+s")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
     EXPECT_EQ(sqlite(path, QStringLiteral("SELECT Family, Type, LabelWidth FROM PageLayout")),
               QStringLiteral("Test Stock|T1|2.5"));
@@ -203,7 +220,7 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
     poll.start();
     // F8, the other label's own settings kept.
     Child()->picDraw->setFocus();
-    LiveDisplay::Keys({QStringLiteral("F8")});
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F8")}));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return okClicked && !QApplication::activeModalWidget(); }, 30000));
     EXPECT_EQ(mismatches, QStringList{QStringLiteral("PageSetup Layout|roll.lab Layout")});
     EXPECT_TRUE(family.startsWith(QStringLiteral("Demo|3x10"))) << family.toStdString();
@@ -215,9 +232,8 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
     mismatches.clear();
     pick = 0;
     okClicked = false;
-    LiveDisplay::Settle(300);
     Child()->picDraw->setFocus();
-    LiveDisplay::Keys({QStringLiteral("ctrl+p")});
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+p")}));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return setupClicked && okClicked && !QApplication::activeModalWidget(); },
                                      30000));
     poll.stop();

@@ -39,13 +39,10 @@ TEST(ProgramOnDisplay, ANewLabelComesToTheFrontAfterFileNewsQuestion)
     LiveProgram program({QStringLiteral("-Q"), label});
     const QString id = program.WaitForWindow(QStringLiteral("first.lab"));
     ASSERT_FALSE(id.isEmpty()) << "no window";
-    LiveDisplay::Settle(1500);
-    LiveDisplay::Keys({QStringLiteral("alt+f")});
-    LiveDisplay::Settle(500);
-    LiveDisplay::Keys({QStringLiteral("n")});
+    // The menu opens on Alt+F before the program reads the N that follows.
+    ASSERT_TRUE(program.Keys(QStringLiteral("first.lab"), {QStringLiteral("alt+f"), QStringLiteral("n")}));
     ASSERT_FALSE(program.WaitForWindow(QStringLiteral("Create New Label")).isEmpty()) << "no question";
-    LiveDisplay::Settle(500);
-    LiveDisplay::Keys({QStringLiteral("alt+n")});
+    ASSERT_TRUE(program.Keys(QStringLiteral("Create New Label"), {QStringLiteral("alt+n")}));
     const auto front = [&] { return !LiveProgram::WindowName(id).contains(QStringLiteral("first.lab")); };
     EXPECT_TRUE(LiveDisplay::WaitFor(front, 15000)) << LiveProgram::WindowName(id).toStdString();
     LiveDisplay::Settle(1500);

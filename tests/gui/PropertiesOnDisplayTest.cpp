@@ -86,13 +86,20 @@ protected:
         ScriptedDialogService script;
         script.Push(ScriptedDialogService::File(path));
         ScopedDialogService scoped(&script);
-        auto keys = LiveDisplay::WhenAnotherWindowIsActive(Main().winId(), QStringLiteral("xdotool key Return"));
         QAction* a = Child()->MenuItem(QStringLiteral("mnuExportAsImageFile"));
         ASSERT_NE(a, nullptr);
         Child()->RefreshMenuContext(3);
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 10000));
+        bool pressed = false;
+        ModalKeys keys([&](QWidget*) -> QStringList {
+            if (pressed)
+                return {};
+            pressed = true;
+            return {QStringLiteral("Return")};
+        });
         a->trigger();
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return keys->state() == QProcess::NotRunning; }, 30000));
+        ASSERT_TRUE(pressed) << "the export dialog did not show";
+        ASSERT_FALSE(keys.TimedOut());
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     }
 };

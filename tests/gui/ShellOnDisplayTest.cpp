@@ -3,6 +3,7 @@
 // restored window, the status panel tips follow the current label, Page Setup clears the status
 // text, and the Welcome dialog in Plivant mode.
 
+#include "app/DesignSurface.h"
 #include "app/AppObjects.h"
 #include "app/DesignSurface.h"
 #include "app/StartMDI.h"
