@@ -5,7 +5,6 @@
 
 #include "app/DesignSurface.h"
 #include "app/AppObjects.h"
-#include "app/DesignSurface.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
