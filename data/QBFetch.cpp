@@ -55,6 +55,7 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
     else
         tables << eds.Get_sRecordSource();
     QBDataSourceOfEDS source(eds);
+    const modQuickBooksUtils::OneReminderPerContact oneReminder;
     bool bFirst = true;
     try {
         for (const QString& table : tables) {
