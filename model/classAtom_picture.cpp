@@ -328,11 +328,10 @@ int16_t classAtom::DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallet
         int32_t h = roundPixels(fDrawH * fMagFactor * fResY);
         if (nWorkPallette == AtomTarget::Preview) {
             // The preview's page carries its zoom in the surface's scale: the picture
-            // takes the size the surface gives the same inches, as the printed page does.
-            const QPointF end = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft + fDrawW,
-                                                      double(fMarginTop) + m_fTop + fDrawH);
-            w = roundPixels(end.x()) - x;
-            h = roundPixels(end.y()) - y;
+            // takes the pixels the surface gives its inches, as the printed page does.
+            const QPointF o = oTarget.ScaleToDevice(0, 0), inch = oTarget.ScaleToDevice(1, 1);
+            w = roundPixels(fDrawW * std::abs(inch.x() - o.x()));
+            h = roundPixels(fDrawH * std::abs(inch.y() - o.y()));
         }
 
         pixels.emplace(oTarget);
