@@ -172,6 +172,51 @@ void ToolbarControl::ApplyLayout(const QByteArray& layout)
     }
 }
 
+bool ToolbarControl::WrapCutToolbars()
+{
+    const auto cut = [](const QToolBar* tb) {
+        if (tb->isHidden() || tb->isFloating())
+            return false;
+        const QSize hint = tb->sizeHint(), now = tb->size();
+        return tb->orientation() == Qt::Horizontal ? now.width() < hint.width() : now.height() < hint.height();
+    };
+    QJsonObject doc = QJsonDocument::fromJson(Layout()).object();
+    QJsonArray bars = doc.value(QStringLiteral("toolbars")).toArray();
+    bool moved = false;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        QJsonObject b = bars[i].toObject();
+        if (b.value(QStringLiteral("pos")).toInt() <= 1)
+            continue;
+        const QString name = b.value(QStringLiteral("name")).toString();
+        const auto it = std::find_if(m_bars.cbegin(), m_bars.cend(), [&](const QToolBar* tb) { return tb->objectName() == name; });
+        if (it == m_bars.cend() || !cut(*it))
+            continue;
+        // This toolbar and those after it in its row go down one row; later rows follow.
+        const QString area = b.value(QStringLiteral("area")).toString();
+        const int row = b.value(QStringLiteral("row")).toInt(), pos = b.value(QStringLiteral("pos")).toInt();
+        for (qsizetype j = 0; j < bars.size(); ++j) {
+            QJsonObject o = bars[j].toObject();
+            if (o.value(QStringLiteral("area")).toString() != area)
+                continue;
+            const int r = o.value(QStringLiteral("row")).toInt(), p = o.value(QStringLiteral("pos")).toInt();
+            if (r > row) {
+                o[QStringLiteral("row")] = r + 1;
+            } else if (r == row && p >= pos) {
+                o[QStringLiteral("row")] = r + 1;
+                o[QStringLiteral("pos")] = p - pos + 1;
+            }
+            bars[j] = o;
+        }
+        moved = true;
+        break;   // one row at a time: the next call sees the rows laid out anew
+    }
+    if (!moved)
+        return false;
+    doc[QStringLiteral("toolbars")] = bars;
+    ApplyLayout(QJsonDocument(doc).toJson());
+    return true;
+}
+
 void ToolbarControl::SaveLayout(const QString& sPath) const
 {
     QString error;

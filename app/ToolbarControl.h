@@ -29,6 +29,10 @@ public:
 
     // The layout written to a file (replaced atomically) and read from one. Both throw VbError:
     // a file that cannot be written, or one that is missing, unreadable or damaged.
+    // A docked toolbar that its row cuts short (some tools only behind its overflow button)
+    // starts a row of its own, with the toolbars after it in that row; whether any moved.
+    bool WrapCutToolbars();
+
     void SaveLayout(const QString& sPath) const;
     void LoadLayout(const QString& sPath);
 

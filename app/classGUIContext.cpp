@@ -381,9 +381,9 @@ void classGUIContext::Context_FontBar(int nSelected, frmMain* main, frmChild* ch
         };
         select(main->ToolCombo(QStringLiteral("FontTool")), sameFont, first->GetFontName(), true);
         select(main->ToolCombo(QStringLiteral("FontSizeTool")), sameSize, QString::number(first->GetFontSize()), false);
-        if (firstBC)
-            select(main->ToolCombo(QStringLiteral("DevezorTool")), sameSym, Globals1::fnbBcSymMiniStr(firstBC->GetBcSym()),
-                   false);
+        // Without a barcode in the selection the box shows no symbology, not the last one shown.
+        select(main->ToolCombo(QStringLiteral("DevezorTool")), firstBC && sameSym,
+               firstBC ? Globals1::fnbBcSymMiniStr(firstBC->GetBcSym()) : QString(), false);
     }
     if (child && child->ChocoIsVisible())
         child->Choco().Reposition();

@@ -37,12 +37,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QResizeEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 namespace {
 QString caption(const frmMain::MenuItem& m)
@@ -430,6 +432,9 @@ void frmMain::tmrChildUnload_Timer()
         modVeltraneCommon2::lc_SetContext(2);
         if (CurrentDocument::ID() > 0)
             return;
+        // No label is current: the mouse position and drag size of the closed one go too.
+        SetStatusText(modVeltraneCommon::kPanelMouseXY, QString());
+        SetStatusText(modVeltraneCommon::kPanelMouseDelta, QString());
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow()) {
             prop->SuperShow(true, false, 1);
             prop->HideWindow();
@@ -444,6 +449,26 @@ void frmMain::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange && isMinimized() && !g_bPlivant)
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
             guarded("MDIForm_Resize", [prop] { prop->HideWindow(); });
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    wrapCutToolbarsSoon();
+}
+
+void frmMain::wrapCutToolbarsSoon()
+{
+    if (std::exchange(m_bWrapPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_bWrapPending = false;
+        guarded("wrapCutToolbars", [this] {
+            // One toolbar a pass: the rows are laid out again before the next is looked at.
+            if (SSTopToolControl.WrapCutToolbars())
+                wrapCutToolbarsSoon();
+        });
+    });
 }
 
 void frmMain::RefreshDocumentMenus()

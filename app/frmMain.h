@@ -237,11 +237,15 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
 private:
     void buildMenus();
+    // Once the window is laid out: a top toolbar its row cuts short gets a row of its own.
+    void wrapCutToolbarsSoon();
+    bool m_bWrapPending = false;
     void buildToolbars();
     void buildStatusBar();
     void buildTools();

@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -545,6 +546,13 @@ void frmMain::mdicom_EnableFontBarTools(bool bEnable)
     for (QComboBox* c : m_combos)
         if (c->objectName() != QLatin1String("ZoomTool"))
             c->setEnabled(bEnable);
+    // No barcode is chosen: the symbology box shows none rather than the last one.
+    if (QComboBox* c = ToolCombo(QStringLiteral("DevezorTool")); c && !bEnable) {
+        const QSignalBlocker quiet(c);
+        mdicom_ComboRemoveText(c, kBlank);
+        c->insertItem(0, kBlank);
+        mdicom_ComboSelectText(c, kBlank);
+    }
 }
 
 void frmMain::mdicom_ShowEditBar(bool bShow)

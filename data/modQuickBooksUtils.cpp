@@ -15,11 +15,15 @@
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
+#include <utility>
+
 namespace modQuickBooksUtils {
 namespace {
 // The qbXML version kept for the run: program state, forgotten by the program-state reset.
 struct State {
     QString sVersion;
+    int nContacts = 0;            // live OneReminderPerContact guards
+    bool bReminderAsked = false;  // the reminder came up inside them
 };
 State& state()
 {
@@ -169,8 +173,22 @@ bool QBInterfaceFileMissing()
     return true;
 }
 
+OneReminderPerContact::OneReminderPerContact()
+{
+    if (state().nContacts++ == 0)
+        state().bReminderAsked = false;
+}
+
+OneReminderPerContact::~OneReminderPerContact()
+{
+    if (--state().nContacts == 0)
+        state().bReminderAsked = false;
+}
+
 void ShowQuickBooksInBackgroundWarningDlg()
 {
+    if (state().nContacts > 0 && std::exchange(state().bReminderAsked, true))
+        return;
     if (!GetShowBgWarning())
         return;
     const std::optional<bool> dontShowAgain =

@@ -175,8 +175,29 @@ void classAtom::PrintPicMessage(DeviceContext& oTarget, const QString& sText)
     float fMarginLeft = 0, fMarginTop = 0;
     AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
     const QString sMsg = QLatin1Char('<') + GetName() + QStringLiteral(": ") + sText + QLatin1Char('>');
-    oTarget.SelectFont(m_sFontName, 10);
-    oTarget.TextOutF(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop, sMsg);
+    {
+        // The message stays on its label: a long one on a small label would run onto the
+        // surface around it, or onto the next label of a sheet.
+        DeviceContext::StateGuard keep(oTarget);
+        oTarget.SelectFont(m_sFontName, 10);
+        float fLabelWidth = 0, fLabelHeight = 0;
+        CurrentLabelSize(fLabelWidth, fLabelHeight);
+        QRect onLabel;
+        if (fLabelWidth > 0 && fLabelHeight > 0) {
+            const QPoint a = oTarget.ScaleToDevicePoint(fMarginLeft, fMarginTop);
+            const QPoint b = oTarget.ScaleToDevicePoint(double(fMarginLeft) + fLabelWidth, double(fMarginTop) + fLabelHeight);
+            const QRect clip = oTarget.GetClipBox();
+            onLabel = QRect(a, b - QPoint(1, 1)).normalized();
+            if (clip.isValid())
+                onLabel = onLabel.intersected(clip);
+            if (!onLabel.isEmpty())
+                oTarget.SelectClipRect(onLabel);
+        }
+        // (An empty clip rectangle would mean the whole device: nothing of the label shows then.)
+        if (!(fLabelWidth > 0 && fLabelHeight > 0) || !onLabel.isEmpty())
+            oTarget.TextOutF(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop, sMsg);
+    }
+    oTarget.SelectFont(m_sFontName, 10);   // the surface keeps the message's font
     trace(sMsg);
 }
 
@@ -305,8 +326,15 @@ int16_t classAtom::DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallet
         const QPointF origin = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
         const int32_t x = roundPixels(origin.x());
         const int32_t y = roundPixels(origin.y());
-        const int32_t w = roundPixels(fDrawW * fMagFactor * fResX);
-        const int32_t h = roundPixels(fDrawH * fMagFactor * fResY);
+        int32_t w = roundPixels(fDrawW * fMagFactor * fResX);
+        int32_t h = roundPixels(fDrawH * fMagFactor * fResY);
+        if (nWorkPallette == AtomTarget::Preview) {
+            // The preview's page carries its zoom in the surface's scale: the picture
+            // takes the pixels the surface gives its inches, as the printed page does.
+            const QPointF o = oTarget.ScaleToDevice(0, 0), inch = oTarget.ScaleToDevice(1, 1);
+            w = roundPixels(fDrawW * std::abs(inch.x() - o.x()));
+            h = roundPixels(fDrawH * std::abs(inch.y() - o.y()));
+        }
 
         pixels.emplace(oTarget);
         oTarget.SetMapMode(Gdi::MM_TEXT);

@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -214,6 +215,182 @@ int16_t BinForKeyword(const QString& keyword, int index)
     return int16_t(256 + index);
 }
 
+namespace {
+// A media keyword rather than a text for people: no blank and either a "_" or no capital.
+bool isBareKeyword(const QString& text, const QString& keyword)
+{
+    if (text.isEmpty() || text == keyword)
+        return true;
+    if (text.contains(u' '))
+        return false;
+    return text.contains(u'_') || text == text.toLower();
+}
+
+QString sizeText(double widthMm, double heightMm, bool inches)
+{
+    const auto num = [](double v, int decimals) {
+        QString t = QString::number(v, 'f', decimals);
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+        return t;
+    };
+    if (inches)
+        return num(widthMm / 25.4, 2) + QStringLiteral(" x ") + num(heightMm / 25.4, 2) + QStringLiteral(" in");
+    return num(widthMm, 1) + QStringLiteral(" x ") + num(heightMm, 1) + QStringLiteral(" mm");
+}
+
+// The size classes of media names; those read as part of the name keep their letters.
+struct MediaClass {
+    const char* prefix;
+    const char* shown;   // empty: the class is left out of the name
+    bool inches;
+};
+constexpr MediaClass kClasses[] = {
+    {"iso", "", false}, {"na", "", true},     {"jis", "JIS", false}, {"jpn", "", false},
+    {"prc", "PRC", false}, {"roc", "ROC", true}, {"om", "", false},   {"oe", "", true},
+    {"asme", "ASME", true}, {"oufuku", "", false},
+};
+
+// Names in the order a person expects: without case, and numbers by their value ("A4" before
+// "A10").
+bool naturalLess(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            const qulonglong x = a.mid(i, ei - i).toULongLong(), y = b.mid(j, ej - j).toULongLong();
+            if (x != y)
+                return x < y;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;   // the same without case: a fixed order all the same
+}
+
+QString tidyWords(const QString& part)
+{
+    QStringList words;
+    for (const QString& w : part.split(QRegularExpression(QStringLiteral("[-_.]+")), Qt::SkipEmptyParts)) {
+        if (std::any_of(w.cbegin(), w.cend(), [](QChar c) { return c.isDigit(); }))
+            words << w.toUpper();   // "a4", "16k", "10x13"
+        else
+            words << w.left(1).toUpper() + w.mid(1);
+    }
+    return words.join(u' ');
+}
+}
+
+QString ReadablePaperName(const QString& text, const QString& keyword, double widthMm, double heightMm)
+{
+    if (!isBareKeyword(text, keyword))
+        return text;
+    const QString raw = (text.isEmpty() ? keyword : text).toLower();
+    // A self-describing name: class_name_WxHunit; a legacy one: class-name or classname.
+    QString cls, name = raw;
+    bool inches = false;
+    static const QRegularExpression pwg(QStringLiteral("^([a-z0-9]+)_(.+)_[0-9.]+x[0-9.]+(mm|in)$"));
+    if (const QRegularExpressionMatch m = pwg.match(raw); m.hasMatch()) {
+        cls = m.captured(1);
+        name = m.captured(2);
+        inches = m.captured(3) == QLatin1String("in");
+    }
+    const MediaClass* found = nullptr;
+    for (const MediaClass& c : kClasses) {
+        const QLatin1String prefix(c.prefix);
+        if (cls == prefix) {
+            found = &c;
+            break;
+        }
+        if (cls.isEmpty() && name.startsWith(prefix) && name.size() > prefix.size()) {
+            const QChar next = name.at(prefix.size());
+            if (next == u'-' || next == u'_' || next.isDigit()) {
+                found = &c;
+                name = name.mid(prefix.size());
+                break;
+            }
+        }
+    }
+    if (found && cls.isEmpty())
+        inches = found->inches;
+    QString shown = tidyWords(name);
+    if (found && *found->shown)
+        shown = QLatin1String(found->shown) + (shown.isEmpty() ? QString() : QStringLiteral(" ") + shown);
+    if (widthMm <= 0 || heightMm <= 0)
+        return shown;
+    // The name of a standard size needs no size beside it; a size without a name of its own
+    // takes the standard's name.
+    const QPageSize::PageSizeId id =
+        QPageSize::id(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    if (id != QPageSize::Custom) {
+        const auto bare = [](QString t) { return t.remove(u' ').toLower(); };
+        if (shown.isEmpty())
+            return QPageSize::name(id);
+        if (bare(shown) == bare(QPageSize::key(id)) || bare(shown) == bare(QPageSize::name(id)))
+            return shown;
+    }
+    return (shown.isEmpty() ? QString() : shown + u' ') + sizeText(widthMm, heightMm, inches);
+}
+
+void TidyPapers(QList<Paper>& papers)
+{
+    const auto sameSize = [](const Paper& a, const Paper& b) {
+        return std::abs(a.fWidth - b.fWidth) < 0.01f && std::abs(a.fHeight - b.fHeight) < 0.01f;
+    };
+    const auto noEdge = [](const Paper& p) { return p.fLeft == 0 && p.fTop == 0 && p.fRight == 0 && p.fBottom == 0; };
+    QList<Paper> kept;
+    for (const Paper& p : papers) {
+        bool twin = false;
+        for (Paper& k : kept) {
+            if (k.sName != p.sName)
+                continue;
+            if (sameSize(k, p) && noEdge(k) == noEdge(p)) {
+                twin = true;   // the same paper listed again
+                break;
+            }
+        }
+        if (!twin)
+            kept << p;
+    }
+    // Names still shared: told apart by their size, and a paper without edges from its twin with them.
+    QList<Paper> named = kept;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        bool otherSize = false, edgedTwin = false;
+        for (qsizetype j = 0; j < kept.size(); ++j) {
+            if (j == i || kept[j].sName != kept[i].sName)
+                continue;
+            if (!sameSize(kept[j], kept[i]))
+                otherSize = true;
+            else
+                edgedTwin = true;   // the same size, so the other edge (twins are gone)
+        }
+        if (otherSize)
+            named[i].sName += QStringLiteral(" (") + sizeText(kept[i].fWidth * 25.4, kept[i].fHeight * 25.4, false) + u')';
+        if (edgedTwin && noEdge(kept[i]))
+            named[i].sName += QStringLiteral(" (Borderless)");
+    }
+    kept = named;
+    std::stable_sort(kept.begin(), kept.end(), [](const Paper& a, const Paper& b) { return naturalLess(a.sName, b.sName); });
+    papers = kept;
+}
+
 int16_t WindowsPaperForSize(double widthMm, double heightMm)
 {
     const QPageSize::PageSizeId id =
@@ -323,7 +500,8 @@ std::optional<Capabilities> Query(const QString& name)
         if (p.nNumber == 0 || seen.contains(p.nNumber))
             p.nNumber = nextCustom++;
         seen.insert(p.nNumber);
-        p.sName = paperName(http.get(), dest, info.get(), ppd.get(), size);
+        p.sName = ReadablePaperName(paperName(http.get(), dest, info.get(), ppd.get(), size), p.sKeyword,
+                                    size.width / 100.0, size.length / 100.0);
         p.fWidth = mmToIn(size.width);
         p.fHeight = mmToIn(size.length);
         p.fLeft = mmToIn(size.left);
@@ -332,6 +510,7 @@ std::optional<Capabilities> Query(const QString& name)
         p.fBottom = mmToIn(size.bottom);
         c.papers.append(p);
     }
+    TidyPapers(c.papers);
     // The default paper: the size of media-col-default, else libcups's choice.
     if (ipp_attribute_t* col = cupsFindDestDefault(http.get(), dest, info.get(), "media-col")) {
         ipp_t* c0 = ippGetCollection(col, 0);

@@ -102,4 +102,13 @@ int16_t BinForKeyword(const QString& keyword, int index);
 // The Windows paper code of a size in millimetres (portrait); 0 when none.
 int16_t WindowsPaperForSize(double widthMm, double heightMm);
 
+// The name a person reads for a queue's paper: the driver's text unless it is a bare media
+// keyword ("om_juuro-ku-kai_198x275mm", "iso-ra4", "roc16k"), which becomes the common name of
+// its size or its words with the size ("Juuro Ku Kai 198 x 275 mm").
+QString ReadablePaperName(const QString& text, const QString& keyword, double widthMm, double heightMm);
+// A queue's papers as the paper box lists them: sorted by name, each paper once. Papers of the
+// same name and size are one paper (the first kept) unless one of them has no unprintable edge,
+// which is told by " (Borderless)"; papers of the same name and another size are told by their size.
+void TidyPapers(QList<Paper>& papers);
+
 }

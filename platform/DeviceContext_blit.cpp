@@ -233,10 +233,16 @@ static bool blitVector(DeviceContext::Impl& d, DevBox dst, const QImage& src, QR
     if (rop == Gdi::NOTSRCCOPY || rop == Gdi::NOTSRCERASE)
         part.invertPixels();
     part = part.mirrored(dst.w < 0, dst.h < 0);
-    if (drawing && (rop == Gdi::SRCCOPY || rop == Gdi::NOTSRCCOPY))
+    if (drawing && (rop == Gdi::SRCCOPY || rop == Gdi::NOTSRCCOPY)) {
         drawDrawing(d.painter, target, part);
-    else
+    } else {
+        // Every pixel as given: the PDF writer would otherwise store a picture of many
+        // colours as JPEG, blurring a logo's edges and a scanned barcode's bars.
+        d.painter.save();
+        d.painter.setRenderHint(QPainter::LosslessImageRendering, true);
         d.painter.drawImage(target, part);
+        d.painter.restore();
+    }
     return true;
 }
 

@@ -59,6 +59,8 @@ public:
         if (!m_dc) {
             m_dc = std::make_unique<DeviceContext>(&m_image, int(std::lround(m_dpi)), int(std::lround(m_dpi)));
             m_dc->SetScaleMode(Gdi::vbInches);
+            // Text as the printed page sets it: shaded and unhinted, so a small zoom keeps its spacing.
+            m_dc->SetSmoothText(true);
         }
         drawOutline();
         // Label positions count from the printable corner; the page image starts at the paper's edge.

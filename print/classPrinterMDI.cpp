@@ -175,22 +175,32 @@ float classPrinterMDI::GetPaperHeight() const
     return (m.fLabelHeight + m.fSpaceVert) * m.nDown + m.fMarginTop;
 }
 
+void classPrinterMDI::takeCataloguePaper(int16_t nPaperNum)
+{
+    IPrinterCatalogue& cat = PrinterCatalogue::Current();
+    const float w = cat.GetPaperWidth(m_sPrinterName, m_sPrinterLoc, nPaperNum);
+    const float h = cat.GetPaperHeight(m_sPrinterName, m_sPrinterLoc, nPaperNum);
+    if (w <= 0 || h <= 0)
+        return;
+    m_fPageWidth = w;
+    m_fPageHeight = h;
+    // The printable area is the paper's: none of another paper's edges stays.
+    if (PaperMargins m; cat.GetPaperMargins(m_sPrinterName, m_sPrinterLoc, nPaperNum, m)) {
+        m_fOffsetLeft = m.fLeft;
+        m_fOffsetTop = m.fTop;
+        m_fPrinterWidth = m_fPageWidth - m.fLeft - m.fRight;
+        m_fPrinterHeight = m_fPageHeight - m.fTop - m.fBottom;
+    }
+}
+
 void classPrinterMDI::SetPaperSize(int16_t nPaperNum)
 {
     setDirty();
     m_nPaperSize = nPaperNum;
     if (nPaperNum != kPaperUser) {
-        IPrinterCatalogue& cat = PrinterCatalogue::Current();
-        m_fPageWidth = cat.GetPaperWidth(m_sPrinterName, m_sPrinterLoc, nPaperNum);
-        m_fPageHeight = cat.GetPaperHeight(m_sPrinterName, m_sPrinterLoc, nPaperNum);
-        // The printable area is the new paper's: none of the old paper's edges stays.
-        if (PaperMargins m; m_fPageWidth > 0 && m_fPageHeight > 0 &&
-                            cat.GetPaperMargins(m_sPrinterName, m_sPrinterLoc, nPaperNum, m)) {
-            m_fOffsetLeft = m.fLeft;
-            m_fOffsetTop = m.fTop;
-            m_fPrinterWidth = m_fPageWidth - m.fLeft - m.fRight;
-            m_fPrinterHeight = m_fPageHeight - m.fTop - m.fBottom;
-        }
+        m_fPageWidth = PrinterCatalogue::Current().GetPaperWidth(m_sPrinterName, m_sPrinterLoc, nPaperNum);
+        m_fPageHeight = PrinterCatalogue::Current().GetPaperHeight(m_sPrinterName, m_sPrinterLoc, nPaperNum);
+        takeCataloguePaper(nPaperNum);
         return;
     }
     m_fPageWidth = fUserWidth();

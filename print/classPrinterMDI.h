@@ -278,6 +278,9 @@ public:
 
 private:
     void setDirty() { m_bDirty = true; }
+    // The catalogue's size and printable area of a paper of this printer; nothing changes
+    // when the catalogue does not know the paper.
+    void takeCataloguePaper(int16_t nPaperNum);
     int16_t StartThisPage(int16_t nPCopiesType, int16_t nOvrNum);
     int16_t PrintJob_FreshPage(int16_t nTargetFormDpi, PageCanvas& canvas);
     int16_t PrintJob_CustomLanguage(classAtomCol& bucket, bool bFirst, int16_t& rc, IProgressPrinting* clsGress,

@@ -130,6 +130,9 @@ void classPrinterMDI::OpenData(jet::Database& db)
 
     if (nPaperSize > 0)
         m_nPaperSize = nPaperSize;
+    // The stored paper's size and printable area, not those of the printer's default paper.
+    if (nPaperSize > 0 && nPaperSize != kPaperUser)
+        takeCataloguePaper(nPaperSize);
     if (nPaperSource > 0)
         m_nPaperSource = nPaperSource;
     if (nOrient > 0)

@@ -111,6 +111,9 @@ public:
     int16_t Fill_NWPPort_cbo(QList<PBossListItem>& list, const QString& sTarget) const;
     int16_t FillPortCbo_Dir(QList<PBossListItem>& list, const QString& sTarget) const;
     int16_t FillPortCbo_Spool(QList<PBossListItem>& list, const QString& sTarget, bool bNet) const;
+    // A port of this machine: COMn and LPTn, and the device of a queue on a local connection
+    // (usb://, serial:, parallel:). Any other port is reached over the network.
+    static bool IsLocalPort(const QString& sPort);
 
     // --- generic text-only mapping ---
     bool Fill_PrintersListBox(QList<PBossListItem>& list, int16_t nTarget) const;

@@ -88,11 +88,21 @@ int16_t classPBoss::FillPortCbo_Dir(QList<PBossListItem>& list, const QString& s
                      [](const classNWPPort& p) { return p.sPort == QLatin1String("FILE:") || p.bDirect; });
 }
 
+bool classPBoss::IsLocalPort(const QString& sPort)
+{
+    if (Globals1::fnbIsDirectPort(sPort))
+        return true;
+    static const char* const kLocalSchemes[] = {"usb:", "serial:", "parallel:"};
+    for (const char* scheme : kLocalSchemes)
+        if (sPort.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 int16_t classPBoss::FillPortCbo_Spool(QList<PBossListItem>& list, const QString& sTarget, bool bNet) const
 {
-    return fillPorts(list, sTarget, [bNet](const classNWPPort& p) {
-        return p.bSpooled && (bNet ? !Globals1::fnbIsDirectPort(p.sPort) : Globals1::fnbIsDirectPort(p.sPort));
-    });
+    return fillPorts(list, sTarget,
+                     [bNet](const classNWPPort& p) { return p.bSpooled && IsLocalPort(p.sPort) != bNet; });
 }
 
 bool classPBoss::Fill_PrintersListBox(QList<PBossListItem>& list, int16_t nTarget) const

@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 
 bool g_bPropWindowReady = false;
@@ -146,6 +147,7 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHi
     const int client = std::max(PropLayout::kMinClientWidth, 30 + 60 + PropLayout::kCaptionWidth + box +
                                                                  PropLayout::kButtonWidth + PropLayout::kScrollWidth + 30 + 60 + 30);
     setMinimumSize(px(client), pxY(PropLayout::kTabTop));
+    fitTabs();
     if (width() < minimumWidth())
         resize(minimumWidth(), height());
     m_bLoading = false;
@@ -262,6 +264,20 @@ void frmProp::InitTabs()
         tabProp->setTabVisible(i, t.visible[i]);
     }
     CommonForm::SetHelpContext(this, t.nHelpContext);
+    fitTabs();
+}
+
+void frmProp::fitTabs()
+{
+    // Every tab shows its whole caption: the window widens to the tab row, never cuts it.
+    QTabBar* bar = tabProp->tabBar();
+    bar->setElideMode(Qt::ElideNone);
+    tabProp->setUsesScrollButtons(false);
+    const int need = bar->sizeHint().width() + px(60) + 2 * tabProp->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    if (minimumWidth() < need)
+        setMinimumWidth(need);
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
 }
 
 void frmProp::cboName_Click()

@@ -77,6 +77,7 @@ public:
     void SetPropChangeType(int16_t nType) { m_nPropChangeType = nType; }
     int16_t GetPropChangeType() const { return m_nPropChangeType; }
     void InitTabs();
+    void fitTabs();
     void SetMyTitle();
     void LoadMyResStrings();
     // The chosen object's number (-1: none chosen).

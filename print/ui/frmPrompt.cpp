@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString kForm = QStringLiteral("frmPrompt");
@@ -297,6 +299,30 @@ void frmPrompt::RefreshLists()
     lstNon->clear();
     lstNon->addItems(m_job.NonPromptListTexts());
     m_bListClickOn = true;
+    fitObjectLists();
+}
+
+void frmPrompt::fitObjectLists()
+{
+    // The object lists show their entries whole: the panel grows to the widest (never shrinks,
+    // so the window does not jump from label to label), up to the screen's width.
+    int need = pnlObjects->width();
+    for (QListWidget* l : {lstPObjects, lstNon}) {
+        const int text = l->sizeHintForColumn(0);
+        if (text <= 0)
+            continue;
+        const int frame = 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width() + 4;
+        const QMargins box = l->parentWidget()->contentsMargins();
+        const QMargins lay = l->parentWidget()->layout() ? l->parentWidget()->layout()->contentsMargins() : QMargins();
+        need = std::max(need, text + frame + box.left() + box.right() + lay.left() + lay.right());
+    }
+    if (const QScreen* screen = this->screen())
+        need = std::min(need, std::max(pnlObjects->width(), screen->availableGeometry().width() - pnlLeft->width() - 40));
+    if (need == pnlObjects->width())
+        return;
+    pnlObjects->setFixedWidth(need);
+    if (isVisible())
+        FitWidthToPanels();
 }
 
 void frmPrompt::ShowPromptObject(int nIndex, bool bSelectInList)

@@ -90,6 +90,7 @@ protected:
 
 private:
     void LoadMyResStrings();
+    void fitObjectLists();
     void guarded(const char* sProc, const std::function<void()>& f);
 
     std::unique_ptr<IPromptRecords> m_ownedRecords;

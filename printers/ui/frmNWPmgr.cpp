@@ -11,6 +11,7 @@
 #include "platform/DialogService.h"
 #include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "printers/classPBoss.h"
 #include "printers/ThermalWindowService.h"
 #include "printers/ui/frmCommCfg.h"
 #include "printers/ui/frmGenMap.h"
@@ -260,7 +261,7 @@ frmNWP_Add::frmNWP_Add(classPBoss& boss, NWPWizardState& state, QWidget* parent)
     CommonForm::SetHelpContext(this, kHelpTopic);
     m_w.m_bCancel = true;
     if (m_w.m_nMode == 2) {
-        m_bNetwork = !Globals1::fnbIsDirectPort(m_w.m_sPLoc);
+        m_bNetwork = !classPBoss::IsLocalPort(m_w.m_sPLoc);
         if (m_w.m_nDest == 3) {
             m_w.m_sPLoc = QStringLiteral("FILE:");
             m_bNetwork = false;

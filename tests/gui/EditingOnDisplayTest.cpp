@@ -14,6 +14,8 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QToolBar>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -275,4 +277,66 @@ TEST_F(EditingOnDisplay, ADoubleClickOnAPictureOpensItsSource)
     EXPECT_TRUE(atoms()[0]->IsSelected());
 }
 
+}
+
+
+namespace {
+// What the window shows follows what is current: a text chosen after a barcode shows no
+// symbology, and once the last label has closed the position panels are empty. In a window
+// 1280 pixels wide the font, size, bold and alignment tools are on show, none behind an overflow.
+TEST_F(EditingOnDisplay, DisplaysFollowTheSelectionAndTheClosedLabel)
+{
+    openLabel(QStringLiteral("stale.lab"), [](classAtomCol& b) {
+        auto code = std::make_shared<classAtom>();
+        code->AtomSetUp(AtomKind::Devezor, 0.3f, 0.2f, 2.2f, 0.9f, false);
+        b.AddAtom(code);
+        auto text = std::make_shared<classAtom>();
+        text->AtomSetUp(AtomKind::Text, 0.3f, 1.2f, 2.2f, 1.6f, false);
+        text->SetSValue(QStringLiteral("Hello"), false, false);
+        b.AddAtom(text);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    Main().showNormal();
+    Main().setGeometry(QRect(0, 0, 1280, 900));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().width() == 1280; }, 10000)) << Main().width();
+    LiveDisplay::Settle(600);
+    Child()->showMaximized();
+    LiveDisplay::Settle(400);
+    QStringList hidden;
+    for (const char* name : {"FontTool", "FontSizeTool", "ktbBtnFontBold", "Left Justify  (Ctrl+L)", "Right Justify  (Ctrl+R)"}) {
+        QAction* a = Main().Tool(QString::fromLatin1(name));
+        ASSERT_TRUE(a) << name;
+        QWidget* w = nullptr;
+        for (QToolBar* tb : Main().findChildren<QToolBar*>())
+            if (QWidget* x = tb->widgetForAction(a))
+                w = x;
+        if (!w || !w->isVisible())
+            hidden << QString::fromLatin1(name);
+    }
+    LiveDisplay::Grab(ScreenRect(&Main())).save(shot(QStringLiteral("toolbars-1280.png")));
+    EXPECT_TRUE(hidden.isEmpty()) << "behind the overflow: " << hidden.join(u',').toStdString();
+
+    QComboBox* symbology = Main().ToolCombo(QStringLiteral("DevezorTool"));
+    ASSERT_TRUE(symbology);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Click(screenAt(1.2f, 0.5f));   // the barcode
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->IsSelected() && !atoms()[1]->IsSelected(); }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !symbology->currentText().trimmed().isEmpty(); }, 5000));
+    const QString barcodeSym = symbology->currentText();
+    LiveDisplay::Click(screenAt(0.4f, 1.28f));   // the text
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[1]->IsSelected() && !atoms()[0]->IsSelected(); }, 10000));
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(symbology->currentText().trimmed().isEmpty())
+        << "a text chosen, the box still shows " << symbology->currentText().toStdString() << " (" << barcodeSym.toStdString() << ")";
+
+    // The pointer over the label fills the position panel; the label closed, it is empty.
+    LiveDisplay::MoveTo(screenAt(3.0f, 1.0f));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Main().StatusText(2).trimmed().isEmpty(); }, 10000));
+    Child()->MenuItem(QStringLiteral("mnuFileClose"))->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
+    LiveDisplay::Settle(800);
+    EXPECT_EQ(Main().StatusText(2).trimmed(), QString()) << "the closed label's position";
+    EXPECT_EQ(Main().StatusText(3).trimmed(), QString());
+    EXPECT_TRUE(symbology->currentText().trimmed().isEmpty()) << symbology->currentText().toStdString();
+}
 }

@@ -22,6 +22,7 @@
 #include "platform/IniFile.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -251,6 +252,75 @@ TEST_F(PrintWindows, PageSetupShowsTheQueuesPaperNamesAndABorderlessPaperHasNoEd
             EXPECT_NEAR(e.width, 4.0, 0.01);
         }
     }
+}
+
+// Page Setup (F8) on a queue set up without a driver of its own, whose papers carry the media
+// keywords as their texts: the paper box shows names a person reads, in order, each paper once.
+TEST_F(PrintWindows, PageSetupShowsReadablePaperNamesInOrderOnce)
+{
+    if (cupsServer().isEmpty()) {
+        if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS"))
+            FAIL() << "no test CUPS scheduler";
+        GTEST_SKIP() << "no test CUPS scheduler";
+    }
+    CupsQueues::SetServer(cupsServer());
+    const QString uri = QStringLiteral("socket://127.0.0.1:9");
+    queue = QStringLiteral("vt_gui_every_%1").arg(QCoreApplication::applicationPid());
+    int rc = -1;
+    const QString out = run(QStringLiteral("lpadmin"), {"-h", cupsServer(), "-p", queue, "-v", uri, "-E", "-P",
+                                                        QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/everywhere.ppd")},
+                            &rc);
+    ASSERT_EQ(rc, 0) << out.toStdString();
+    const QString lab = Folder() + QStringLiteral("/everywhere.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    QString name = queue, port = uri;
+    classPrinterMDI* tmpl = ProgramObjects::PBoss()->GetAPrinter(name, port);
+    ASSERT_NE(tmpl, nullptr);
+    CurrentDocument::Printer()->EquateMeTo(*tmpl);
+
+    QStringList papers;
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmPageSetup*>(QApplication::activeModalWidget());
+        if (done || !d || !d->isActiveWindow())
+            return;
+        done = true;
+        LiveDisplay::Settle(400);
+        for (int i = 0; i < d->cboPaperSize->count(); ++i)
+            papers << d->cboPaperSize->itemText(i);
+        d->cboPaperSize->setFocus();
+        d->cboPaperSize->showPopup();
+        LiveDisplay::Settle(400);
+        LiveDisplay::Grab(ScreenRect(d).united(ScreenRect(d->cboPaperSize->view()->window())))
+            .save(QStringLiteral(VELTRANE_BINARY_DIR "/screenshot-frmPageSetup-papers.png"));
+        d->cboPaperSize->hidePopup();
+        static_cast<QDialog*>(d)->reject();
+    });
+    poll.start();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("F8")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return done && !QApplication::activeModalWidget(); }, 30000));
+    poll.stop();
+
+    const QString all = papers.join(u'|');
+    for (const QString& p : papers) {
+        EXPECT_FALSE(p.contains(u'_')) << p.toStdString();
+        EXPECT_TRUE(p.contains(u' ') || p != p.toLower()) << "a bare keyword: " << p.toStdString();
+    }
+    QStringList once = papers;
+    once.removeDuplicates();
+    EXPECT_EQ(once, papers) << all.toStdString();
+    for (const char* want : {"A4", "A4 (Borderless)", "Juuro Ku Kai 198 x 275 mm", "RA4 215 x 305 mm",
+                             "ROC 16K 7.75 x 10.75 in"})
+        EXPECT_TRUE(papers.contains(QString::fromLatin1(want))) << want << " in " << all.toStdString();
+    EXPECT_EQ(papers.size(), 6) << all.toStdString();
+    for (qsizetype i = 1; i < papers.size(); ++i)
+        EXPECT_LE(papers[i - 1].compare(papers[i], Qt::CaseInsensitive), 0) << all.toStdString();
 }
 
 // File > Print Preview with real keys on the current document: Enter in the Print dialog,

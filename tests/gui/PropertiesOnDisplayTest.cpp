@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -318,6 +319,42 @@ TEST_F(PropertiesOnDisplay, UnitsChosenInTheMenuShowAtOnce)
 
 // The value boxes show their whole texts: "Size Rectangle to Text" and a value source's text
 // ("<serialization numeric>"); the symbology list drops without sideways scrolling.
+// A barcode's properties: every tab of the window shows its whole caption, none cut by the
+// window's edge behind scroll arrows.
+TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
+{
+    const QString path = Folder() + QStringLiteral("/prop-tabs.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4.0f, 2.0f,
+                                    [](classAtomCol& b) {
+                                        auto c = std::make_shared<classAtom>();
+                                        c->AtomSetUp(AtomKind::Devezor, 1.5f, 0.25f, 3.5f, 1.25f, false);
+                                        c->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Devezor1"));
+                                        b.AddAtom(c);
+                                    }),
+              QString());
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Devezor1"));
+    ASSERT_NE(shown, nullptr);
+    // As narrow as the window lets itself be made.
+    shown->resize(0, shown->height());
+    LiveDisplay::Settle(600);
+    const QTabBar* bar = shown->tabProp->tabBar();
+    LiveDisplay::Grab(ScreenRect(shown)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("prop-tabs.png")));
+    int visible = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        ++visible;
+        const QRect r = bar->tabRect(i);
+        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_TRUE(r.left() >= 0 && r.right() < bar->width())
+            << "\"" << bar->tabText(i).toStdString() << "\" at " << r.left() << ".." << r.right() << " of " << bar->width();
+        EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
+    }
+    EXPECT_EQ(visible, 4);
+}
+
 TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)
 {
     const QString path = Folder() + QStringLiteral("/prop-texts.lab");

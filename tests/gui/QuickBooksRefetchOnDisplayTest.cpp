@@ -12,12 +12,14 @@
 #include "data/modQuickBooksUtils.h"
 #include "data/ui/frmAskQBRefetchData.h"
 #include "data/ui/frmDBEdit.h"
+#include "tests/common/TestEnv.h"
 #include "tests/gui/LiveSession.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -154,6 +156,46 @@ TEST_F(QuickBooksRefetchOnDisplay, TheGridReopensWhereItWasLeft)
     }
     EXPECT_EQ(places[1], places[0]);
     EXPECT_EQ(places[2], places[0]);
+}
+
+// F9 on the QuickBooks label with the reminder switched on: the reminder that QuickBooks is about
+// to be asked shows once before the fetch (Enter closes it), then the record grid.
+TEST_F(QuickBooksRefetchOnDisplay, F9ShowsTheReminderOnce)
+{
+    OpenDemoLabel(QStringLiteral("QuickBooksReminder"), false);
+    if (HasFatalFailure())
+        return;
+    modQuickBooksUtils::SaveShowBgWarning(true);
+    // The reminder's picture, which the build draws, in the program folder of the tests.
+    const QString picture = QStringLiteral("/PtResource/img_QuickBooksShareWithVeltrane.jpg");
+    QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane") + picture, TestEnv::ProgramFolder() + picture);
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow() || !modal->isVisible())
+            return;
+        if (modal->objectName() == QLatin1String("frmQBInBgWarning")) {
+            if (modal->property("vtSeen").toBool())
+                return;
+            modal->setProperty("vtSeen", true);
+            seen << modal->objectName();
+            LiveDisplay::Settle(300);
+            LiveDisplay::Keys({QStringLiteral("Return")});
+        } else if (auto* grid = qobject_cast<frmDBEdit*>(modal); grid && grid->chkReadOnly->isEnabled()) {
+            seen << modal->objectName();
+            poll.stop();
+            LiveDisplay::Settle(300);
+            grid->close();
+        }
+    });
+    poll.start();
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("F9")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !poll.isActive() && !QApplication::activeModalWidget(); }, 60000))
+        << seen.join(u' ').toStdString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("frmQBInBgWarning"), QStringLiteral("frmDBEdit")}));
 }
 
 }

@@ -12,6 +12,7 @@
 #include "model/AtomPictureContext.h"
 #include "model/AtomTable.h"
 #include "model/AtomValueContext.h"
+#include "model/ModelServices.h"
 #include "model/classLTMgr.h"
 #include "platform/DeviceContext.h"
 #include "platform/Folders.h"
@@ -360,6 +361,38 @@ TEST_F(AtomPictureTest, APictureOfEachRecordLeavesTheBoxAsDrawn)
         EXPECT_FALSE(a->IsDirty());
     }
     EXPECT_EQ(Asked(), 0);
+}
+
+// A picture object without a file near the right edge of a small label: its message starts at the
+// object's corner and ends at the label's edge, on the screen, in the preview and on the printer.
+TEST_F(AtomPictureTest, TheMessageOfAnEmptyPictureStaysOnItsLabel)
+{
+    struct SmallLabel : IModelPrinting {
+        void LabelSize(float& w, float& h) const override
+        {
+            w = 1.0f;
+            h = 0.5f;
+        }
+    } small;
+    ServiceSlot<IModelPrinting>::Scoped installed(ModelServices::Printing(), &small);
+    for (const int16_t target : {AtomTarget::Screen, AtomTarget::Preview, AtomTarget::Printer}) {
+        classAtom* a = Picture(0.6f, 0.1f, 0.3f, 0.3f);
+        Target t(96);
+        ASSERT_EQ(a->DrawPictureObject(*t.dc, target, 100), 0) << target;
+        // Ink to the right of the label (its right edge is at the margin + 1 inch), or below it.
+        const int right = int((m_marginLeft + 1.0f) * 96) + 1, bottom = int((m_marginTop + 0.5f) * 96) + 1;
+        int outside = 0, inside = 0;
+        for (int y = 0; y < t.image.height(); ++y)
+            for (int x = 0; x < t.image.width(); ++x) {
+                const bool ink = qGray(t.image.pixel(x, y)) < 160;
+                if (ink && (x > right || y > bottom))
+                    ++outside;
+                else if (ink)
+                    ++inside;
+            }
+        EXPECT_EQ(outside, 0) << "target " << target;
+        EXPECT_GT(inside, 0) << "target " << target << ": the message's start shows";
+    }
 }
 
 TEST_F(AtomPictureTest, AMissingPromptedFileIsAskedForAndNoSkipsThePicture)

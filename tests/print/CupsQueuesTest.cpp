@@ -4,6 +4,7 @@
 #include "platform/CupsQueues.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +42,50 @@ TEST(CupsQueues, WindowsPaperCodesFromSizes)
     };
     for (auto [w, h, code] : rows)
         EXPECT_EQ(CupsQueues::WindowsPaperForSize(w, h), code) << w << "x" << h;
+}
+
+TEST(CupsQueues, PaperNamesAPersonReads)
+{
+    const std::tuple<const char*, const char*, double, double, const char*> rows[] = {
+        {"US Letter", "na_letter_8.5x11in", 215.9, 279.4, "US Letter"},          // the driver's text stays
+        {"4 x 6 in", "na_index-4x6_4x6in", 101.6, 152.4, "4 x 6 in"},
+        {"A4", "iso_a4_210x297mm", 210, 297, "A4"},
+        {"iso_a4_210x297mm", "iso_a4_210x297mm", 210, 297, "A4"},
+        {"om_juuro-ku-kai_198x275mm", "om_juuro-ku-kai_198x275mm", 198, 275, "Juuro Ku Kai 198 x 275 mm"},
+        {"iso-ra4", "iso_ra4_215x305mm", 215, 305, "RA4 215 x 305 mm"},      // not the fan-fold paper of nearly its size
+        {"", "na_foolscap_8.5x13in", 0, 0, "Foolscap"},
+        {"roc16k", "roc_16k_7.75x10.75in", 196.85, 273.05, "ROC 16K 7.75 x 10.75 in"},
+        {"", "jis_b10_32x45mm", 32, 45, "JIS B10"},                                // a standard size: no size beside it
+        {"", "custom_label-stock_101.6x50.8mm", 101.6, 50.8, "Label Stock 101.6 x 50.8 mm"},
+    };
+    for (auto [text, keyword, w, h, want] : rows)
+        EXPECT_EQ(CupsQueues::ReadablePaperName(QString::fromLatin1(text), QString::fromLatin1(keyword), w, h),
+                  QString::fromLatin1(want))
+            << keyword;
+}
+
+TEST(CupsQueues, PapersSortedAndListedOnce)
+{
+    const auto paper = [](const char* name, float w, float h, float edge) {
+        CupsQueues::Paper p;
+        p.sName = QString::fromLatin1(name);
+        p.fWidth = w;
+        p.fHeight = h;
+        p.fLeft = p.fTop = p.fRight = p.fBottom = edge;
+        return p;
+    };
+    QList<CupsQueues::Paper> papers = {
+        paper("Letter", 8.5f, 11, 0.25f), paper("A10", 1.02f, 1.46f, 0.1f), paper("A4", 8.27f, 11.69f, 0.25f),
+        paper("Letter", 8.5f, 11, 0.25f),        // the same paper again
+        paper("A4", 8.27f, 11.69f, 0),           // the same size without edges
+        paper("Photo", 4, 6, 0.1f), paper("Photo", 5, 7, 0.1f), paper("a5", 5.83f, 8.27f, 0.2f),
+    };
+    CupsQueues::TidyPapers(papers);
+    QStringList names;
+    for (const CupsQueues::Paper& p : papers)
+        names << p.sName;
+    EXPECT_EQ(names, QStringList({"A4", "A4 (Borderless)", "a5", "A10", "Letter", "Photo (101.6 x 152.4 mm)",
+                                  "Photo (127 x 177.8 mm)"}));
 }
 
 TEST(CupsQueues, PdfQueueIsListedWithoutAScheduler)

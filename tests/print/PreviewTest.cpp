@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -195,6 +196,84 @@ TEST_F(PreviewPages, ZoomScalesThePageOnce)
     QImage twice;
     ASSERT_EQ(PrintPreview::RenderPage(*bucket, 1, 192, twice), 0);
     EXPECT_EQ(codes(twice, dir.filePath(QStringLiteral("twice.png"))).size(), 15);
+}
+
+// A label of a picture and a text, previewed at zooms below and above 100 % and printed: at each
+// zoom the picture covers the box the printed page rendered at that zoom's resolution shows, and
+// the text takes the printed width.
+TEST_F(PreviewPages, PicturesAndTextMatchThePrintedPageAtEveryZoom)
+{
+    QImage blue(96, 48, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    blue.setDotsPerMeterX(3780);
+    blue.setDotsPerMeterY(3780);
+    const QString png = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(blue.save(png));
+    const QString lab = dir.filePath(QStringLiteral("Pictures.lab"));
+    ASSERT_EQ(DemoLabel::WriteOnDemoSheet(lab, QStringLiteral("pictures"),
+                                          [&](classAtomCol& list) {
+                                              auto pic = std::make_shared<classAtom>();
+                                              pic->AtomSetUp(AtomKind::Picture, 0.2f, 0.1f, 1.2f, 0.6f, false);
+                                              pic->PicFileNameUpdate(png, true);
+                                              if (const AtomMemberInfo* m = classAtom::FindMember("m_bPicStretch"))
+                                                  pic->StoreMemberText(*m, QStringLiteral("True"));
+                                              list.AddAtom(pic);
+                                              auto text = std::make_shared<classAtom>();
+                                              text->AtomSetUp(AtomKind::Text, 0.2f, 0.65f, 2.5f, 0.95f, false);
+                                              text->SetSValue(QStringLiteral("\u00C6r\u00F8s k\u00F8bing"), false, false);
+                                              list.AddAtom(text);
+                                          }),
+              QString());
+    Open(lab);
+    label->StartPrintRowZB(0);
+    label->StartPrintColZB(0);
+    label->SetFilePrint_NumLabs(1);
+    const QString pdf = dir.filePath(QStringLiteral("pictures.pdf"));
+    PrintingSetup::SetPdfOutputFile(pdf);
+    bool view = false;
+    ASSERT_EQ(bucket->PrintAll(false, view, PrintProgress::Current(), 1), 0);
+
+    const auto isBlue = [](QRgb c) { return qBlue(c) > 180 && qRed(c) < 90 && qGreen(c) < 90; };
+    const auto box = [](const QImage& img, const auto& pick, const QRect& within) {
+        QRect b;
+        for (int y = std::max(0, within.top()); y <= std::min(img.height() - 1, within.bottom()); ++y)
+            for (int x = std::max(0, within.left()); x <= std::min(img.width() - 1, within.right()); ++x)
+                if (pick(img.pixel(x, y)))
+                    b |= QRect(x, y, 1, 1);
+        return b;
+    };
+    const auto dark = [](QRgb c) { return qGray(c) < 200 && !(qBlue(c) > qRed(c) + 40); };
+    for (const int zoom : {78, 83, 100, 150, 200}) {
+        SCOPED_TRACE(zoom);
+        const double dpi = 96.0 * zoom / 100.0;
+        QImage preview;
+        ASSERT_EQ(PrintPreview::RenderPage(*bucket, 0, dpi, preview), 0);
+        const QString stem = dir.filePath(QStringLiteral("printed%1").arg(zoom));
+        previewTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                                                 QStringLiteral("-png"), pdf, stem});
+        QImage printed(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(printed.isNull());
+        const QRect everywhere(0, 0, 100000, 100000);
+        const QRect pp = box(preview, isBlue, everywhere), pr = box(printed, isBlue, everywhere);
+        ASSERT_FALSE(pr.isEmpty());
+        EXPECT_NEAR(pr.width(), dpi * 1.0, 2.0);
+        EXPECT_NEAR(pp.left(), pr.left(), 2);
+        EXPECT_NEAR(pp.top(), pr.top(), 2);
+        EXPECT_NEAR(pp.width(), pr.width(), 2) << "preview " << pp.width() << " printed " << pr.width();
+        EXPECT_NEAR(pp.height(), pr.height(), 2) << "preview " << pp.height() << " printed " << pr.height();
+        // The text: the band below the picture, inside the first label.
+        const QRect band(pr.left() - 4, pr.bottom() + 3, int(2.3 * dpi), int(0.28 * dpi));
+        const QRect tp = box(preview, dark, band), tr = box(printed, dark, band);
+        ASSERT_FALSE(tr.isEmpty());
+        EXPECT_NEAR(tp.left(), tr.left(), 2);
+        EXPECT_NEAR(tp.width(), tr.width(), std::max(2.0, tr.width() * 0.03))
+            << "preview " << tp.width() << " printed " << tr.width();
+        if (::testing::Test::HasFailure()) {
+            preview.save(dir.filePath(QStringLiteral("preview%1.png").arg(zoom)));
+            QFile::copy(stem + QStringLiteral(".png"), QStringLiteral("/tmp/vtrn-printed%1.png").arg(zoom));
+            preview.save(QStringLiteral("/tmp/vtrn-preview%1.png").arg(zoom));
+        }
+    }
 }
 
 // A job of 40 records of a delimited text file, each label a Code 128 barcode of its record:

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -129,6 +130,39 @@ TEST_F(PromptWindow, EnterStepsThroughTheObjectsAndOKDrawsTheLabel)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(job.calls.mid(3), QStringList({"done", "end 1"}));
     EXPECT_TRUE(list->count() == 2 && this->list.Atoms()[0]->GetSV_EV().isEmpty());   // prompted values cleared
+}
+
+// The object lists show every entry whole (a serial number's and a date's source words
+// included): the list panel widens to them rather than cutting them at its edge.
+TEST_F(PromptWindow, TheObjectListsShowTheirEntriesWhole)
+{
+    for (const int16_t source : {AtomSource::SerialNumeric, AtomSource::DateTime}) {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(AtomKind::Text, 1.2f, 0.1f, 2.4f, 0.3f, false);
+        a->SetSVType(source);
+        list.AddAtom(a);
+    }
+    frmPrompt w(list, job, nullptr);
+    w.show();
+    w.tmrLoad_Timer();
+    QApplication::processEvents();
+    for (const char* name : {"lstPObjects", "lstNon"}) {
+        auto* l = child<QListWidget>(w, name);
+        ASSERT_TRUE(l->isVisible()) << name;
+        QStringList entries;
+        for (int i = 0; i < l->count(); ++i)
+            entries << l->item(i)->text();
+        EXPECT_EQ(l->horizontalScrollBar()->maximum(), 0) << name << ": " << entries.join(u'|').toStdString();
+        for (int i = 0; i < l->count(); ++i)
+            EXPECT_LE(l->visualItemRect(l->item(i)).left() + l->fontMetrics().horizontalAdvance(l->item(i)->text()),
+                      l->viewport()->width())
+                << l->item(i)->text().toStdString();
+    }
+    EXPECT_EQ(child<QListWidget>(w, "lstNon")->count(), 2);
+    w.grab().save(QStringLiteral("/tmp/looks-prompt.png"));
+    dialogs.PushResult(Vb::vbNo);
+    dialogs.PushResult(Vb::vbNo);
+    w.hide();
 }
 
 TEST_F(PromptWindow, ANonPositiveCopiesEntryBecomesOneWithItsMessage)

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -227,6 +228,69 @@ TEST_F(ThermalWindows, ManagerAddsThroughTheWizardModifiesAndDeletes)
     EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(bag, 2, "Shipping"), 3) << "FILE: on a direct connection";
     EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_0", "", ListFile()), "");
     EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_", "NWP_Count", "", ListFile()), "3");
+}
+
+// The wizard's spooled ports: a raw queue on a USB printer or a serial line is a local one, a
+// raw queue on a network socket a network one; each list holds its own.
+TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
+{
+    REQUIRE_TEST_CUPS();
+    const QString stem = QStringLiteral("vt_spool_%1").arg(QCoreApplication::applicationPid());
+    const QString usb = QStringLiteral("usb://Zebra/LP2844?serial=42A");
+    const QString serial = QStringLiteral("serial:/dev/ttyS0?baud=9600");
+    const QString net = QStringLiteral("socket://127.0.0.1:9");
+    struct Remove {
+        QStringList q;
+        ~Remove()
+        {
+            for (const QString& n : q)
+                TestCups::LpAdmin({QStringLiteral("-x"), n});
+        }
+    } remove;
+    for (const auto& [suffix, uri] : {std::pair{"_usb", usb}, {"_serial", serial}, {"_net", net}}) {
+        const QString name = stem + QLatin1String(suffix);
+        ASSERT_EQ(TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"}), "") << name.toStdString();
+        remove.q << name;
+    }
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    boss->InitAvailPtrs();
+    QStringList local, network;
+    auto entries = [](QWidget* w) {
+        QStringList out;
+        auto* c = Child<QComboBox>(w, "cboChoice");
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            Click(w, "cmdNext");                                          // -> language
+            Child<QComboBox>(w, "cboChoice")->setCurrentIndex(1);
+            Click(w, "cmdNext");                                          // -> name
+            Child<QLineEdit>(w, "txtName")->setText("Spooled");
+            Click(w, "cmdNext");                                          // -> attachment
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
+            Click(w, "cmdNext");                                          // -> connection
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
+            Click(w, "cmdNext");                                          // -> spooled port
+            local = entries(w);
+            EXPECT_TRUE(Child<QPushButton>(w, "cmdNext")->isEnabled());
+            Click(w, "cmdBack");                                          // connection
+            Click(w, "cmdBack");                                          // attachment
+            Child<QRadioButton>(w, "optSecond")->setChecked(true);         // network
+            Click(w, "cmdNext");
+            network = entries(w);
+            Click(w, "cmdCancel");
+        });
+        Click(m, "cmdAdd");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    local.sort();
+    EXPECT_EQ(local, QStringList({serial + " " + stem + "_serial", usb + " " + stem + "_usb"})) << local.join('|').toStdString();
+    EXPECT_TRUE(network.contains(net + " " + stem + "_net")) << network.join('|').toStdString();
+    EXPECT_FALSE(network.contains(usb + " " + stem + "_usb")) << network.join('|').toStdString();
+    EXPECT_FALSE(network.contains(serial + " " + stem + "_serial"));
 }
 
 // The window sees the letters before its controls: typed into the focused

@@ -10,6 +10,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
 #include "print/DemoLabel.h"
 #include "print/PrintProgress.h"
 #include "print/PrintServices.h"
@@ -277,4 +278,123 @@ TEST(UnattendedPrint, PicturesPrintAtTheirPlaceAndSize)
     classLayout layout;
     EXPECT_NEAR(all.left(), (layout.GetMarginLeft() + kLeft) * kRes, 2);
     EXPECT_NEAR(all.top(), (layout.GetMarginTop() + kTop) * kRes, 2);
+}
+
+// A label saved on US Letter with a queue whose driver's default paper is A4, its sheet wider
+// than A4 and narrower than Letter: `-P` prints it on Letter without a margin warning, as does a
+// print of the reopened label.
+TEST(UnattendedPrint, AReopenedLabelKeepsItsSavedPaperForTheMarginCheck)
+{
+    REQUIRE_TEST_CUPS();
+    Listener device;
+    const QString q = QStringLiteral("vt_letter_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-p"), q, QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
+                                 QStringLiteral("-P"),
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              QString());
+    struct Remove {
+        QString q;
+        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
+    } remove{q};
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Letter.lab"));
+    ASSERT_EQ(DemoLabel::WriteLabel(lab, 8.05f, 2.0f,
+                                    [](classAtomCol& bucket) {
+                                        auto box = std::make_shared<classAtom>();
+                                        box->AtomSetUp(AtomKind::Rectangle, 0.2f, 0.2f, 7.8f, 1.8f, false);
+                                        bucket.AddAtom(box);
+                                    }),
+              QString());
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    const auto marginWarnings = [&dialogs] {
+        int n = 0;
+        for (const auto& question : dialogs.Questions())
+            n += question.title.contains(QStringLiteral("Invalid Layout Margins")) ? 1 : 0;
+        return n;
+    };
+    {
+        // Saved on the queue, on Letter (paper 1), the sheet from 0.3 in: 8.35 in wide, more than
+        // A4's 8.27 in, less than Letter's 8.5.
+        jet::Database db = jet::Database::Open(lab);
+        if (db.TableExists(QStringLiteral("PrintInfo")))
+            db.DropTable(QStringLiteral("PrintInfo"));
+        classPrinterMDI::CreatePrintInfoTable(db);
+        db.Execute(QStringLiteral("INSERT INTO \"PrintInfo\" VALUES ('%1', '%2', 1, 0, 1, 0, 0, 0)").arg(q, device.Uri()));
+        db.Execute(QStringLiteral("UPDATE \"PageLayout\" SET \"MarginLeft\" = 0.3, \"MarginTop\" = 0.6"));
+        db.Close();
+    }
+    {
+        auto s = StartMDI::Main({lab, QStringLiteral("-P")}, opts(dir.path()));
+        EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
+    }
+    EXPECT_EQ(marginWarnings(), 0) << dialogs.LastQuestion().title.toStdString();
+    const QByteArray bytes = device.Capture();
+    ASSERT_TRUE(bytes.startsWith("%PDF-")) << bytes.left(40).toStdString();
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792"))) << "printed on Letter";
+
+    // The reopened label printed from the program: the same paper, no warning.
+    auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(dir.path()));
+    ASSERT_NE(ProgramObjects::Boss()->FileOpen(lab, false), -1);
+    ASSERT_NE(CurrentDocument::Printer(), nullptr);
+    EXPECT_EQ(CurrentDocument::Printer()->sPrinterName(), q);
+    EXPECT_NEAR(CurrentDocument::Printer()->GetPaperWidth(), 8.5f, 0.01f);
+    EXPECT_NEAR(CurrentDocument::Printer()->GetPaperHeight(), 11.0f, 0.01f);
+    EXPECT_FALSE(CurrentDocument::Printer()->IsDirty()) << "opening changes nothing";
+}
+
+// A picture of many colours (a logo's shaded edges, a scanned barcode) printed with -P is kept
+// without loss in the PDF: stored compressed without loss, never as JPEG, every pixel as in its file.
+TEST(UnattendedPrint, PicturesStayLosslessInThePdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("pdfimages is not installed");
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Logo.lab"));
+    const QString picture = dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(120, 60, QImage::Format_RGB32);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y * 7) % 256));
+    ASSERT_TRUE(logo.save(picture));
+    ASSERT_EQ(DemoLabel::WriteLabel(lab, 3.0f, 2.0f,
+                                    [&](classAtomCol& bucket) {
+                                        auto a = std::make_shared<classAtom>();
+                                        a->AtomSetUp(AtomKind::Picture, 0.5f, 0.5f, 1.75f, 1.125f, false);
+                                        ASSERT_TRUE(a->PicFileNameUpdate(picture, true));
+                                        bucket.AddAtom(a);
+                                    }),
+              QString());
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    {
+        auto s = StartMDI::Main({lab, QStringLiteral("-P")}, opts(dir.path()));
+        EXPECT_EQ(StartMDI::CmdLinePrintStatus(), 0);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("Logo.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // "page num type width height color comp bpc enc ..." a line an image.
+    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    int pictures = 0;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        if (f.size() < 9 || f[2] != QLatin1String("image"))
+            continue;
+        ++pictures;
+        EXPECT_NE(f[8], QStringLiteral("jpeg")) << line.toStdString();
+    }
+    EXPECT_EQ(pictures, 1) << lines.join(u'\n').toStdString();
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("out"))});
+    const QImage back(dir.filePath(QStringLiteral("out-000.png")));
+    ASSERT_EQ(back.size(), logo.size());
+    int differ = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            differ += (back.pixel(x, y) & 0xFFFFFF) != (logo.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+    EXPECT_EQ(differ, 0) << "pixels changed on the way into the PDF";
 }
