@@ -200,6 +200,10 @@ set(bad "")
 set(i 0)
 foreach(f IN LISTS files)
   set(code "\n${code_${i}}")
+  # An interface pointer as the key of a map names an object, it calls nothing: only the values
+  # of a map can be slots.
+  string(REGEX REPLACE "(QHash|QMap|std::map|std::unordered_map)<${ws}*(const${ws}+)?(${iface_alt})${ws}*\\*${ws}*,"
+         "\\1<KeyPointer," code "${code}")
   file(RELATIVE_PATH rel ${ROOT} ${f})
   is_service_file("${rel}" service)
   if(service)

@@ -58,6 +58,8 @@ set(cases
   "const_struct|core/Help.cpp|struct Gates { std::function<bool()> ask@ }@\nconst Gates& gates() { static const Gates g{}@ return g@ }|pass"
   "plain_struct|core/Help.cpp|struct Counts { int n = 0@ }@\nCounts& counts() { static Counts c@ return c@ }|pass"
   "local_object|core/Help.cpp|void run() { std::function<void()> f = [] {}@ f()@ }|pass"
+  "interface_key|core/Help.cpp|class IDoc { public: virtual ~IDoc() = default@ virtual int n() const = 0@ }@\nQHash<const IDoc*, int>& counts() { static QHash<const IDoc*, int> c@ return c@ }|pass"
+  "interface_value|core/Help.cpp|class IDoc { public: virtual ~IDoc() = default@ virtual int n() const = 0@ }@\nQHash<int, IDoc*>& docs() { static QHash<int, IDoc*> c@ return c@ }|fail"
 )
 
 set(failures "")

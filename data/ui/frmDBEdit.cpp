@@ -1356,8 +1356,8 @@ void frmDBEdit::saveGeometryToSource()
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
     const QList<int32_t> now = geometryTwips();
-    // Only a place, size or width the user changed is the label's to keep.
-    if (now == m_shownGeometry)
+    // A stored place, size or widths the user left as they were stay as they are.
+    if (now == m_shownGeometry && DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight()))
         return;
     m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
 }

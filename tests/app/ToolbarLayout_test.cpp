@@ -78,7 +78,10 @@ TEST(ToolbarLayout, AnArrangementSurvivesARestart)
     removeLayoutFiles();
     QByteArray topBefore, leftBefore;
     {
+        // Wide enough for every toolbar of a row: a toolbar its row cuts short moves to a row
+        // of its own, which is not the arrangement under test.
         frmMain w;
+        w.resize(1600, 900);
         w.show();
         arrange(w);
         w.SaveToolbarLayout(frmMain::kTopLayoutFile);
@@ -87,6 +90,7 @@ TEST(ToolbarLayout, AnArrangementSurvivesARestart)
         leftBefore = w.SSLeftToolControl.Layout();
     }
     frmMain w;
+    w.resize(1600, 900);
     w.show();
     settle(w);
     w.LoadToolbarLayouts();

@@ -161,6 +161,10 @@ TEST_F(EditCommandsTest, ClipboardFormatKeepsEveryStoredProperty)
         }
         a->StoreMemberText(*classAtom::FindMember("m_nType"), QString::number(kind));
         a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Obj%1").arg(seed));
+        // A text or barcode is the parent of its group: a member whose group has no parent is
+        // read as an object of its own.
+        if (kind == AtomKind::Text || kind == AtomKind::Devezor)
+            a->StoreMemberText(*classAtom::FindMember("m_nSubSMode"), QStringLiteral("0"));
         a->StoreMemberText(*classAtom::FindMember("m_bPicLinkFile"), QStringLiteral("False"));
         if (kind == AtomKind::Picture)
             a->SetPictureData(QByteArray(kPicture, sizeof kPicture - 1));
