@@ -1356,9 +1356,16 @@ void frmDBEdit::saveGeometryToSource()
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
     const QList<int32_t> now = geometryTwips();
-    // A stored place, size or widths the user left as they were stay as they are.
-    if (now == m_shownGeometry && DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight()))
+    // Only a place, size or width the user changed changes the label. The size a first opening
+    // chose is kept for the next opening without marking the description changed.
+    if (now == m_shownGeometry) {
+        if (!DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight())) {
+            const bool bWasDirty = m_eds.Get_bIsDirty();
+            m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
+            m_eds.SetDirty(bWasDirty);
+        }
         return;
+    }
     m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
 }
 
