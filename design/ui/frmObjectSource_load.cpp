@@ -582,7 +582,9 @@ void frmObjectSource::ConvertObjectIntoSubStrings()
     if (classAtom* kid = ObjectSourceSubstrings::ChangeAtomIntoSubStrings(*doc, *m_objAtom)) {
         m_objAtom = kid;
         m_nCurAtomID = kid->GetAtomID();
-        ReloadCurrentObject(false);
+        // The new member's own source is selected: a source left selected from the converted
+        // object would be written into the member by the next save.
+        ReloadCurrentObject(true);
     }
 }
 

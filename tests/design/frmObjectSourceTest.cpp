@@ -369,6 +369,38 @@ TEST_F(Dialog, ConvertThroughTheTree)
                                    "Fo&rmatting"}));
 }
 
+// The new member of a converted object takes a fixed value; the source-type page shows its own
+// source, so that Finish keeps that value whatever source the object had (a serial number,
+// a date) instead of writing the object's source into the member.
+TEST_F(Dialog, ConvertingKeepsTheNewMembersFixedValueThroughFinish)
+{
+    const struct {
+        int16_t nType;
+        const char* sOption;
+    } cases[] = {{AtomSource::SerialNumeric, "serial"}, {AtomSource::DateTime, "date"}, {AtomSource::Static, "fixed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sOption);
+        const QString name = QStringLiteral("Conv%1").arg(c.nType);
+        classAtom* t = Add(AtomKind::Text, name);
+        if (c.nType == AtomSource::SerialNumeric)
+            t->SetSerialNumericParms(0, 1, 123, false, 1, QString(), false, QString(), false);
+        Open(t);
+        form.optType[size_t(c.nType)]->click();
+        asker.PushResult(Vb::vbYes);
+        form.cmdConvertToSubString->click();
+        classAtom* member = form.CurrentObject();
+        ASSERT_EQ(member->GetName(), name + QStringLiteral(".001"));
+        EXPECT_TRUE(form.optType[AtomSource::Static]->isChecked());
+        EXPECT_FALSE(form.optType[size_t(c.nType == 0 ? 1 : c.nType)]->isChecked());
+        form.cmdOK->click();
+        EXPECT_EQ(member->GetSVType(), AtomSource::Static);
+        EXPECT_EQ(member->GetSValue(), "Sample 123");
+        EXPECT_EQ(t->GetName(), name + QStringLiteral(".000"));
+        EXPECT_EQ(t->GetSVType(), c.nType);
+        form.hide();
+    }
+}
+
 // Each box offers its whole text when it takes the focus (the picture file box when it is
 // clicked), so that typing replaces it.
 TEST_F(Dialog, BoxesSelectTheirWholeTextOnFocus)
