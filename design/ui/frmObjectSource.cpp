@@ -105,7 +105,9 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
         lb->addWidget(b);
     }
     lv->addLayout(lb);
-    fraObjectList->setMinimumWidth(2475 / kTwipsPerPixel);
+    // The list is at least as wide as its design; its buttons widen it, never cut (Add and
+    // Delete side by side need more than Convert alone).
+    tvObjects->setMinimumWidth(2475 / kTwipsPerPixel - lv->contentsMargins().left() - lv->contentsMargins().right());
     // The list keeps its width; the pages take what the window gives.
     fraObjectList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     tvObjects->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
@@ -128,6 +130,8 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     top->addLayout(right, 1);
     tsMain = MakeNamed<QTabBar>(this, QStringLiteral("tsMain"));
     tsMain->setExpanding(false);
+    // Every tab shows whole: the window widens for a row of long captions.
+    tsMain->setUsesScrollButtons(false);
     tsMain->addTab(QString());
     right->addWidget(tsMain);
     fraInstruction = MakeNamed<QFrame>(this, QStringLiteral("fraInstruction"));
@@ -585,6 +589,9 @@ void frmObjectSource::buildPages()
         lblAfter = label(fraSubText, "lblAfter");
         g->addWidget(chkIgPrevBlank, 0, 0, 1, 3);
         g->addWidget(chkIncBefore, 1, 0);
+        // Their access keys go to the character each adds.
+        lblBefore->setBuddy(cboIncBefore);
+        lblAfter->setBuddy(cboIncAfter);
         g->addWidget(cboIncBefore, 1, 1);
         g->addWidget(lblBefore, 1, 2);
         g->addWidget(chkIncAfter, 2, 0);

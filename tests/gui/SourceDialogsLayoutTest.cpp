@@ -108,11 +108,13 @@ protected:
         AtomDocuments::Register(kDocID, &doc);
     }
     void TearDown() override { AtomDocuments::Unregister(kDocID); }
-    classAtom* add(int16_t kind, const QString& name)
+    classAtom* add(int16_t kind, const QString& name, int subSMode = -1, const QString& group = {})
     {
         auto a = std::make_shared<classAtom>();
         a->AtomSetUp(kind, 0.5f, 0.5f, 1.5f, 1.0f, false);
         a->StoreMemberText(*classAtom::FindMember("m_sName"), name);
+        a->StoreMemberText(*classAtom::FindMember("m_nSubSMode"), QString::number(subSMode));
+        a->StoreMemberText(*classAtom::FindMember("m_sSubSParent"), group);
         doc.AddAtom(a);
         return a.get();
     }
@@ -146,9 +148,16 @@ TEST_F(SourceDialogsLayout, EveryPageOfTheSourceDialogFits)
         }
         form.hide();
     };
+    // Members of substring groups: the object list shows Add and Delete in place of Convert.
+    add(AtomKind::Text, QStringLiteral("Group1.000"), 0, QStringLiteral("Group1"));
+    classAtom* textMember = add(AtomKind::Text, QStringLiteral("Group1.001"), 1, QStringLiteral("Group1"));
+    add(AtomKind::Devezor, QStringLiteral("Group2.000"), 0, QStringLiteral("Group2"));
+    classAtom* codeMember = add(AtomKind::Devezor, QStringLiteral("Group2.001"), 1, QStringLiteral("Group2"));
     walk(text, QStringLiteral("text"));
     walk(code, QStringLiteral("barcode"));
     walk(pic, QStringLiteral("picture"));
+    walk(textMember, QStringLiteral("text-member"));
+    walk(codeMember, QStringLiteral("barcode-member"));
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
