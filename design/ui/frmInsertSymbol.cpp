@@ -61,7 +61,10 @@ frmInsertSymbol::frmInsertSymbol(QWidget* parent) : QDialog(parent)
 
     connect(lstSymbol, &QListWidget::itemClicked, this,
             [this] { guarded("lstSymbol_Click()", [this] { cmdOk->setEnabled(true); }); });
-    connect(lstSymbol, &QListWidget::currentRowChanged, this, [this](int row) { cmdOk->setEnabled(row >= 0); });
+    // A chosen entry (clicked, or selected by a key) enables OK; the first entry the list makes
+    // current when it takes the focus is not chosen.
+    connect(lstSymbol, &QListWidget::itemSelectionChanged, this,
+            [this] { cmdOk->setEnabled(!lstSymbol->selectedItems().isEmpty()); });
     connect(lstSymbol, &QListWidget::itemDoubleClicked, this,
             [this] { guarded("lstSymbol_DblClick()", [this] { cmdOK_Click(); }); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { guarded("cmdOK_Click()", [this] { cmdOK_Click(); }); });

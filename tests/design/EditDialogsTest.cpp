@@ -23,7 +23,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 
 namespace {
@@ -233,6 +235,32 @@ TEST(InsertCharacter, DialogReturnsTheCodeOrLeavesItOnCancel)
     dlg.cmdOK_Click();
     EXPECT_TRUE(dlg.bOkSelected);
     EXPECT_EQ(dlg.nReturnedAscii, 'A');
+}
+
+// OK waits for a chosen entry: the list taking the focus (which makes its first entry current,
+// unchosen) leaves it disabled; a click on an entry or a key that chooses one enables it.
+TEST(InsertCharacter, OkWaitsForAChosenEntry)
+{
+    frmInsertSymbol dlg;
+    dlg.nSymbology = 50;
+    dlg.Form_Load();
+    dlg.show();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(dlg.lstSymbol, &focusIn);
+    QApplication::processEvents();
+    ASSERT_GT(dlg.lstSymbol->count(), 3);
+    EXPECT_FALSE(dlg.cmdOk->isEnabled());
+    QWidget* view = dlg.lstSymbol->viewport();
+    const QPoint at = dlg.lstSymbol->visualItemRect(dlg.lstSymbol->item(2)).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, view->mapToGlobal(at), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
+    EXPECT_TRUE(dlg.cmdOk->isEnabled());
+    dlg.cmdOK_Click();
+    EXPECT_TRUE(dlg.bOkSelected);
+    EXPECT_EQ(dlg.nReturnedAscii, dlg.lstSymbol->item(2)->data(Qt::UserRole).toInt());
 }
 
 // The insert tools' pointers shipped in the program folder read as 32 x 32 pictures whose
