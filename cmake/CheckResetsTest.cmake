@@ -22,4 +22,4 @@ set(cases
   "local_variable|core/Help.cpp|void f()\n{\n    int g_local = 0@\n    (void)g_local@\n}|pass"
 )
 
-veltrane_run_planted_cases(${check} "g_" CASES ${cases})
+veltrane_run_planted_cases(${check} ": g_" CASES ${cases})

@@ -63,7 +63,7 @@ set(cases
 )
 
 # Every tree holds the header.
-function(write_header root)
+function(write_header root parts)
   file(WRITE ${root}/core/Viewer.h "${header}")
 endfunction()
-veltrane_run_planted_cases(${check} "" CASES ${cases} SETUP write_header)
+veltrane_run_planted_cases(${check} ": " CASES ${cases} SETUP write_header)

@@ -1,13 +1,16 @@
 # Runs a source check (a cmake -P script read with -DROOT=<tree>) on small trees in WORK, one per
-# case "name|file|text|expected": text (\n for a new line, @ for a semicolon) is planted in file
-# (after a +, further files written beside it as empty headers); a "fail" case must fail the check
-# and name "<file>: <NAMED>" in its message, a "pass" case must pass. SETUP, when given, is a
-# function called with each tree's root before the file is planted. Stops with every failure.
+# case "name|file|text|expected[|more fields]": text (\n for a new line, @ for a semicolon, then
+# TAIL when given) is planted in file (after a +, further files written beside it as empty
+# headers); a "fail" case must fail the check and its message hold "<file><NAMED>", a "pass" case
+# must pass. SETUP, when given, is a function called with each tree's root and the case's fields
+# before the file is planted; EXPECT, one called with a failing case's name, the check's message
+# and a variable to set to what it misses (left empty: nothing). FAILURES names failures found
+# before, reported with these. Stops with every failure.
 function(veltrane_run_planted_cases check named)
-  cmake_parse_arguments(A "" "SETUP" "CASES" ${ARGN})
+  cmake_parse_arguments(A "" "SETUP;EXPECT;TAIL" "CASES;FAILURES" ${ARGN})
   file(REMOVE_RECURSE ${WORK})
   string(ASCII 59 semicolon)
-  set(failures "")
+  set(failures ${A_FAILURES})
   foreach(c IN LISTS A_CASES)
     string(REPLACE "|" ";" parts "${c}")
     list(GET parts 0 name)
@@ -18,21 +21,27 @@ function(veltrane_run_planted_cases check named)
     string(REPLACE "@" "${semicolon}" text "${text}")
     set(root ${WORK}/${name})
     if(A_SETUP)
-      cmake_language(CALL ${A_SETUP} ${root})
+      cmake_language(CALL ${A_SETUP} ${root} "${parts}")
     endif()
     string(REPLACE "+" ";" planted "${file}")
     list(POP_FRONT planted file)
     foreach(beside IN LISTS planted)
       file(WRITE ${root}/${beside} "#pragma once\n")
     endforeach()
-    file(WRITE ${root}/${file} "// planted\n${text}\n")
+    file(WRITE ${root}/${file} "// planted\n${text}\n${A_TAIL}")
     execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
     if(expected STREQUAL "fail" AND rc EQUAL 0)
       list(APPEND failures "${name}: '${text}' in ${file} passed the check")
     elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
       list(APPEND failures "${name}: '${text}' in ${file} failed the check:\n${err}")
-    elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file}: ${named}")
+    elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file}${named}")
       list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
+    elseif(expected STREQUAL "fail" AND A_EXPECT)
+      set(missing "")
+      cmake_language(CALL ${A_EXPECT} ${name} "${err}" missing)
+      if(missing)
+        list(APPEND failures "${name}: ${missing}:\n${err}")
+      endif()
     endif()
   endforeach()
   file(REMOVE_RECURSE ${WORK})
