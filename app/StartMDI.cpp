@@ -26,6 +26,7 @@
 #include "print/PrintingSetup.h"
 #include "print/classPrinterMDI.h"
 #include "print/classLayout.h"
+#include "print/ui/frmCancelPrint.h"
 #include "print/ui/frmPickPrinter.h"
 #include "printers/PrinterObjects.h"
 #include "printers/PrinterServices.h"
@@ -78,6 +79,7 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QThread>
+#include <QWidget>
 #include <QTimer>
 
 namespace StartMDI {
@@ -535,6 +537,15 @@ QString HandOffFailedText()
     return QStringLiteral("Another Veltrane is running but did not take this command line; nothing was done.");
 }
 
+QString HandOffBusyText(const QString& sWindow, int nLimitMs)
+{
+    return QStringLiteral("Veltrane is busy: the window \"%1\" is open in the running program and kept this print "
+                          "command line waiting for %2 seconds. Nothing was printed; close that window and print "
+                          "again.")
+        .arg(sWindow)
+        .arg((nLimitMs + 999) / 1000);
+}
+
 QString HandOffNoResultText()
 {
     return QStringLiteral("Another Veltrane took this print command line but ended before it reported whether the "
@@ -593,12 +604,15 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
             // A print command waits for its own job's outcome: it is this start's exit status.
             std::optional<int> result;
+            QString sRefused;
             const bool bPrint = s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"));
             s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server,
-                                                                   bPrint ? &result : nullptr, &bNotTaken);
+                                                                   bPrint ? &result : nullptr, &bNotTaken, &sRefused);
             if (bPrint && s->bHandOffAcknowledged) {
                 s->nPrintStatus = result.value_or(1);
-                if (!result)
+                if (!sRefused.isEmpty())
+                    DialogService::Current().MsgBox(sRefused, Vb::vbExclamation, AppInfo::ProgramTitle());
+                else if (!result)
                     DialogService::Current().MsgBox(HandOffNoResultText(), Vb::vbExclamation, AppInfo::ProgramTitle());
             }
         } catch (...) {
@@ -834,6 +848,23 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         // A command waits while a modal window (a dialog, a message, a print job's cancel
         // window) is up, and runs once it has closed.
         s->channel->SetHold([] { return QApplication::activeModalWidget() != nullptr; }, options.commandRetryMs);
+        // A print's sender waits only so long on a window the user left open; the progress window
+        // of a job the program runs closes by itself.
+        const int nLimitMs = options.handOffModalLimitMs;
+        s->channel->SetWaitLimit(
+            [nLimitMs]() -> QString {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || qobject_cast<frmCancelPrint*>(modal))
+                    return {};
+                const QString title = modal->windowTitle().isEmpty() ? AppInfo::ProgramTitle() : modal->windowTitle();
+                return HandOffBusyText(title, nLimitMs);
+            },
+            nLimitMs);
+        QObject::connect(s->channel.get(), &InstanceChannel::commandRefused, s->channel.get(),
+                         [](const QString& sCommand, const QString& sWhy) {
+                             trace(QStringLiteral("StartMDI::Main() gave up the handed-over command ") +
+                                   classCmdLine::MaskedForTrace(sCommand) + QStringLiteral(": ") + sWhy);
+                         });
         if (server.isEmpty()) {
             trace(QStringLiteral("StartMDI::Main() no single-instance channel: ") + sChannelTrouble);
             DialogService::Current().MsgBox(InstanceChannel::NoChannelText(sChannelTrouble), Vb::vbExclamation,
@@ -842,6 +873,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         else if (!s->channel->Listen(server))
             trace(QStringLiteral("StartMDI::Main() the single-instance channel could not listen on ") + server);
     });
+    if (options.beforeOwnJob && s->channel)
+        options.beforeOwnJob(*s->channel);
 
     // 23
     bool bPrinting = false, bQuit = false;
@@ -867,7 +900,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     return s;
 }
 
-int Run(QStringList args)
+int Run(QStringList args, const Options& options)
 {
     if (!args.isEmpty())
         args.removeFirst();
@@ -878,7 +911,7 @@ int Run(QStringList args)
     QtDialogService dialogs;
     ScriptedDialogService unattended(traceUnattended);
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
-    std::unique_ptr<Session> s = Main(args);
+    std::unique_ptr<Session> s = Main(args, options);
     // A print-mode start ends once the job is done; its outcome is the exit status. Commands
     // handed over meanwhile run first: their senders wait for them.
     if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed)) {

@@ -29,6 +29,10 @@ enum class Course {
     Closed,            // the command line closed the program ("-P" with "-U")
 };
 
+// How long a handed-over print whose sender waits for it may be held by a window the user left
+// open in the running program (a message or dialog) before its sender is told it failed.
+constexpr int kHandOffModalLimitMs = 60 * 1000;
+
 struct Options {
     QString serverName;          // the single-instance channel (empty: the user's own)
     int handOffDelayMs = 2000;   // wait before a later start hands its command over
@@ -37,6 +41,10 @@ struct Options {
     int splashShowMainMs = 3000;   // the splash shows the main window when start-up has not
     int splashMinimumMs = 5000;    // the splash's least time on screen
     int commandRetryMs = 100;      // a handed-over command waiting for a modal window looks again
+    int handOffModalLimitMs = kHandOffModalLimitMs;   // see kHandOffModalLimitMs
+    // Runs once the channel listens, before the command line's own job (tests: hand-overs that
+    // reach the running start by construction).
+    std::function<void(InstanceChannel&)> beforeOwnJob;
 };
 
 // Everything start-up made; the destructor tears it down in the reverse order.
@@ -70,13 +78,16 @@ public:
 QString HandOffFailedText();
 // The message of a later print start whose job's outcome never came back.
 QString HandOffNoResultText();
+// What a later print start hears when the window sWindow, left open in the running program, held
+// its job past the limit (nLimitMs).
+QString HandOffBusyText(const QString& sWindow, int nLimitMs);
 // The exit status of the program for a finished start-up.
 int ExitStatus(const Session& s, bool bPrintMode);
 // The start-up sequence for the given arguments (without the program path).
 std::unique_ptr<Session> Main(const QStringList& args, const Options& options = {});
 // The program: runs Main on the arguments (the program path first) and the event loop while
 // needed.
-int Run(QStringList args);
+int Run(QStringList args, const Options& options = {});
 
 // The command-line help text, and the box (True when it was shown: the program then ends).
 QString CmdLineHelpText();

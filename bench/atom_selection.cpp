@@ -2,11 +2,11 @@
 // one object (the selection cleared first), and clearing a selection of 1,000 objects. The
 // list is registered as its document, so every object reports to it.
 
+#include "OffscreenMain.h"
 #include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -64,12 +64,4 @@ BENCHMARK(BM_Clear1000SelectedOf20000)->Unit(benchmark::kMillisecond);
 
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmain::Offscreen(argc, argv); }

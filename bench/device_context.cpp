@@ -1,9 +1,9 @@
 // Device context drawing speed on a raster target: barcode bars painted one
 // pixel column at a time (as the barcode painter does), filled ellipses, and
 // rotated text.
+#include "OffscreenMain.h"
 #include "platform/DeviceContext.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -50,11 +50,4 @@ void RotatedText(benchmark::State& state)
 BENCHMARK(RotatedText);
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmain::Offscreen(argc, argv); }

@@ -2,13 +2,13 @@
 // values, fonts and formats set, so each row fills the object table's 118
 // columns as a real label does (a few embedded pictures included).
 
+#include "OffscreenMain.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -90,12 +90,4 @@ BENCHMARK(BM_OpenLabel500)->Unit(benchmark::kMillisecond);
 
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmain::Offscreen(argc, argv); }

@@ -2,12 +2,11 @@
 // number, 30 to a sheet) to the queue "PDF" through the command-line print: the whole path of an
 // unattended job, from opening the label file to the written PDF. Reports labels per second.
 
-#include "BenchHome.h"
+#include "OffscreenMain.h"
 #include "app/StartMDI.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -43,15 +42,4 @@ void PrintToPdf(benchmark::State& state)
 BENCHMARK(PrintToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    benchhome::Point(home);
-    QApplication app(argc, argv);
-    benchhome::WriteProgramKey();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmain::OffscreenWithHome(argc, argv); }

@@ -5,7 +5,7 @@
 // 100,000 labels (set-up and start-up outside it), whose goal is under 1 s
 // (bench/README.md: what it measured, at which load).
 
-#include "BenchHome.h"
+#include "OffscreenMain.h"
 #include "core/ProgramObjects.h"
 #include "model/AtomValueContext.h"
 #include "model/classAtom.h"
@@ -16,7 +16,6 @@
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -132,15 +131,4 @@ void ZplSerialLabels(benchmark::State& state)
 BENCHMARK(ZplSerialLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    benchhome::Point(home);
-    QApplication app(argc, argv);
-    benchhome::WriteProgramKey();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmain::OffscreenWithHome(argc, argv); }

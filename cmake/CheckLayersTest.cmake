@@ -2,6 +2,7 @@
 # include; every form of an upward or sideways include must fail the check, and a tree whose
 # includes all point down (in each form) must pass. Run by ctest (layer_rule.check_catches_each_form).
 set(check ${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PlantedCases.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 # The headers every tree holds, so an include beside the including file resolves as it would.
@@ -54,18 +55,11 @@ set(cases
   "commented_out|model/classAtom.cpp|// #include \"design/classDesigner.h\"|pass"
 )
 
-set(failures "")
-foreach(c IN LISTS cases)
-  string(REPLACE "|" ";" parts "${c}")
-  list(GET parts 0 name)
-  list(GET parts 1 file)
-  list(GET parts 2 include)
-  list(GET parts 3 expected)
-  set(root ${WORK}/${name})
+# Every tree holds the headers, and the second file of its case.
+function(plant_headers root parts)
   foreach(h IN LISTS headers)
     file(WRITE ${root}/${h} "#pragma once\n")
   endforeach()
-  file(WRITE ${root}/${file} "// planted\n${include}\nint x;\n")
   list(LENGTH parts n)
   if(n GREATER 4)
     list(GET parts 4 second)
@@ -74,29 +68,24 @@ foreach(c IN LISTS cases)
     # through_outside_twice: the second header reaches a third, which reaches up.
     file(WRITE ${root}/share/Shim2.h "#include <design/classDesigner.h>\n")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-  if(expected STREQUAL "fail" AND rc EQUAL 0)
-    list(APPEND failures "${name}: '${include}' in ${file} passed the check")
-  elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
-    list(APPEND failures "${name}: '${include}' in ${file} failed the check:\n${err}")
-  elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file} -> ")
-    list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
-  elseif(expected STREQUAL "fail" AND name MATCHES "^through_" AND NOT err MATCHES "through (share|tests/common)/")
-    list(APPEND failures "${name}: the check did not name the header the include goes through:\n${err}")
+endfunction()
+
+# An include that goes through a header outside the checked folders names that header.
+function(names_the_header name err missing)
+  if(name MATCHES "^through_" AND NOT err MATCHES "through (share|tests/common)/")
+    set(${missing} "the check did not name the header the include goes through" PARENT_SCOPE)
   endif()
-endforeach()
+endfunction()
 
 # A tree with every header and no planted include passes.
 foreach(h IN LISTS headers)
   file(WRITE ${WORK}/clean/${h} "#pragma once\n")
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/clean -P ${check} RESULT_VARIABLE rc ERROR_VARIABLE err)
+set(failures "")
 if(NOT rc EQUAL 0)
-  list(APPEND failures "clean tree: ${err}")
+  set(failures "clean tree: ${err}")
 endif()
 
-file(REMOVE_RECURSE ${WORK})
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+veltrane_run_planted_cases(${check} " -> " CASES ${cases} SETUP plant_headers EXPECT names_the_header TAIL "int x;\n"
+                           FAILURES ${failures})

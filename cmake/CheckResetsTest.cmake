@@ -3,7 +3,7 @@
 # program-wide variable must pass. Run by ctest (reset_rule.check_catches_each_form).
 cmake_minimum_required(VERSION 3.16)
 set(check ${CMAKE_CURRENT_LIST_DIR}/CheckResets.cmake)
-file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/PlantedCases.cmake)
 
 # name | planted file | its text (\n for a new line, @ for a semicolon) | expected result (fail or pass)
 set(cases
@@ -22,30 +22,4 @@ set(cases
   "local_variable|core/Help.cpp|void f()\n{\n    int g_local = 0@\n    (void)g_local@\n}|pass"
 )
 
-set(failures "")
-foreach(c IN LISTS cases)
-  string(REPLACE "|" ";" parts "${c}")
-  list(GET parts 0 name)
-  list(GET parts 1 file)
-  list(GET parts 2 text)
-  list(GET parts 3 expected)
-  string(REPLACE "\\n" "\n" text "${text}")
-  string(ASCII 59 semicolon)
-  string(REPLACE "@" "${semicolon}" text "${text}")
-  set(root ${WORK}/${name})
-  file(WRITE ${root}/${file} "// planted\n${text}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-  if(expected STREQUAL "fail" AND rc EQUAL 0)
-    list(APPEND failures "${name}: '${text}' in ${file} passed the check")
-  elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
-    list(APPEND failures "${name}: '${text}' in ${file} failed the check:\n${err}")
-  elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file}: g_")
-    list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE ${WORK})
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+veltrane_run_planted_cases(${check} ": g_" CASES ${cases})

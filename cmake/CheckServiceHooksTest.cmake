@@ -3,7 +3,7 @@
 # slot (or sit in a service file) must pass. Run by ctest (service_rule.check_catches_each_form).
 cmake_minimum_required(VERSION 3.16)
 set(check ${CMAKE_CURRENT_LIST_DIR}/CheckServiceHooks.cmake)
-file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/PlantedCases.cmake)
 
 # A header every tree holds: an interface, an abstract class without the I, a function alias.
 set(header "#pragma once\n#include <functional>\nclass IViewer { public: virtual ~IViewer() = default; };\n\
@@ -62,36 +62,8 @@ set(cases
   "interface_value|core/Help.cpp|class IDoc { public: virtual ~IDoc() = default@ virtual int n() const = 0@ }@\nQHash<int, IDoc*>& docs() { static QHash<int, IDoc*> c@ return c@ }|fail"
 )
 
-set(failures "")
-foreach(c IN LISTS cases)
-  string(REPLACE "|" ";" parts "${c}")
-  list(GET parts 0 name)
-  list(GET parts 1 file)
-  list(GET parts 2 text)
-  list(GET parts 3 expected)
-  string(REPLACE "\\n" "\n" text "${text}")
-  string(ASCII 59 semicolon)
-  string(REPLACE "@" "${semicolon}" text "${text}")
-  set(root ${WORK}/${name})
+# Every tree holds the header.
+function(write_header root parts)
   file(WRITE ${root}/core/Viewer.h "${header}")
-  string(REPLACE "+" ";" planted "${file}")
-  list(POP_FRONT planted file)
-  foreach(beside IN LISTS planted)
-    file(WRITE ${root}/${beside} "#pragma once\n")
-  endforeach()
-  file(WRITE ${root}/${file} "// planted\n${text}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${check} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-  if(expected STREQUAL "fail" AND rc EQUAL 0)
-    list(APPEND failures "${name}: '${text}' in ${file} passed the check")
-  elseif(expected STREQUAL "pass" AND NOT rc EQUAL 0)
-    list(APPEND failures "${name}: '${text}' in ${file} failed the check:\n${err}")
-  elseif(expected STREQUAL "fail" AND NOT err MATCHES "${file}: ")
-    list(APPEND failures "${name}: the check failed without naming ${file}:\n${err}")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE ${WORK})
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+endfunction()
+veltrane_run_planted_cases(${check} ": " CASES ${cases} SETUP write_header)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStringList>
 #include <QTimer>
 
 #include <cerrno>
@@ -24,6 +25,7 @@ constexpr quint32 kMagic = 0x56544e31;         // "VTN1": a command
 constexpr quint32 kMagicResult = 0x56544e32;   // "VTN2": a command whose sender waits for its status
 constexpr char kAck = 'A';
 constexpr char kDone = 'D';   // followed by the command's status (qint32)
+constexpr char kRefused = 'R';   // followed by a failure status (qint32) and the reason (QString)
 constexpr const char* kTaken = "vtnTaken";   // set on a connection whose command was read
 }
 
@@ -152,12 +154,14 @@ bool InstanceChannel::IsAnotherInstanceRunning(const QString& name)
 }
 
 bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const QString& name,
-                                  std::optional<int>* result, bool* notTaken)
+                                  std::optional<int>* result, bool* notTaken, QString* refusal)
 {
     if (result)
         result->reset();
     if (notTaken)
         *notTaken = false;
+    if (refusal)
+        refusal->clear();
     QLocalSocket s;
     // Only a connection that ended before any answer says the command was not taken; a silent
     // one may still run it.
@@ -185,18 +189,28 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
     if (c != kAck)
         return false;
     if (result) {
-        // The command may wait its turn and run for long: the connection is the only limit.
-        constexpr qint64 kReply = 1 + sizeof(qint32);
-        while (s.bytesAvailable() < kReply && s.state() == QLocalSocket::ConnectedState)
-            s.waitForReadyRead(-1);
-        if (s.bytesAvailable() >= kReply) {
-            QDataStream in(&s);
-            in.setVersion(QDataStream::Qt_6_0);
-            qint8 done = 0;
+        // The command may wait its turn and run for long: the connection is the only limit (the
+        // running instance gives up a command a window held too long, and says so).
+        QDataStream in(&s);
+        in.setVersion(QDataStream::Qt_6_0);
+        for (;;) {
+            in.startTransaction();
+            qint8 kind = 0;
             qint32 status = 0;
-            in >> done >> status;
-            if (done == kDone)
-                *result = int(status);
+            QString why;
+            in >> kind >> status;
+            if (kind == kRefused)
+                in >> why;
+            if (in.commitTransaction()) {
+                if (kind == kDone || kind == kRefused)
+                    *result = int(status);
+                if (kind == kRefused && refusal)
+                    *refusal = why;
+                break;
+            }
+            if (s.state() != QLocalSocket::ConnectedState)
+                break;
+            s.waitForReadyRead(-1);
         }
     }
     s.disconnectFromServer();
@@ -304,10 +318,25 @@ void InstanceChannel::SetHandler(Handler handler)
     };
 }
 
+void InstanceChannel::SetWaitLimit(std::function<QString()> blocker, int limitMs)
+{
+    m_blocker = std::move(blocker);
+    m_nWaitLimitMs = limitMs;
+}
+
 void InstanceChannel::Enqueue(const QString& sCommand, QLocalSocket* replyTo)
 {
     m_queue.push_back(Pending{sCommand, replyTo});
     emit commandQueued(sCommand);
+    if (replyTo && m_blocker) {
+        if (!m_waitClock) {
+            m_waitClock = new QTimer(this);
+            connect(m_waitClock, &QTimer::timeout, this, &InstanceChannel::countHeldTime);
+        }
+        m_waitClock->setInterval(m_nRetryMs);
+        if (!m_waitClock->isActive())
+            m_waitClock->start();
+    }
     if (m_bReady && !m_bRunning && !m_bDrainPosted) {
         m_bDrainPosted = true;
         QTimer::singleShot(0, this, [this] {
@@ -354,4 +383,45 @@ void InstanceChannel::drain()
         }
     }
     m_bRunning = false;
+}
+
+void InstanceChannel::countHeldTime()
+{
+    // Only the time between two ticks that both found a blocker counts.
+    const QString why = m_blocker ? m_blocker() : QString();
+    const qint64 step = !why.isEmpty() && m_sinceTick.isValid() ? m_sinceTick.restart() : 0;
+    if (why.isEmpty())
+        m_sinceTick.invalidate();
+    else if (!m_sinceTick.isValid())
+        m_sinceTick.start();
+    bool bWaiting = false;
+    QStringList refused;
+    for (auto it = m_queue.begin(); it != m_queue.end();) {
+        QLocalSocket* to = it->replyTo;
+        if (!to || to->state() != QLocalSocket::ConnectedState) {
+            ++it;
+            continue;
+        }
+        it->nHeldMs += step;
+        if (it->nHeldMs < m_nWaitLimitMs) {
+            bWaiting = true;
+            ++it;
+            continue;
+        }
+        const QString sCommand = it->sCommand;
+        it = m_queue.erase(it);
+        QByteArray reply;
+        QDataStream out(&reply, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << qint8(kRefused) << qint32(kRefusedStatus) << why;
+        to->write(reply);
+        to->flush();
+        refused << sCommand;
+    }
+    if (!bWaiting) {
+        m_waitClock->stop();
+        m_sinceTick.invalidate();
+    }
+    for (const QString& sCommand : refused)
+        emit commandRefused(sCommand, why);
 }

@@ -7,6 +7,7 @@
 // its handler one at a time, only while it is ready: a command that arrives during start-up
 // or while another runs waits its turn; none is dropped or nested.
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QLocalServer;
+class QTimer;
 
 class InstanceChannel : public QObject {
     Q_OBJECT
@@ -54,9 +56,11 @@ public:
     // running instance keeps the connection until the command has run, and *result gets the
     // status its handler gave (left empty when the instance ended first). *notTaken is set when
     // the instance was gone or closed the connection before it took the command: the command
-    // was not run and the caller may run it itself.
+    // was not run and the caller may run it itself. *refusal gets the running instance's reason
+    // when it gave the command up unrun (*result is then its failure status).
     static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName(),
-                            std::optional<int>* result = nullptr, bool* notTaken = nullptr);
+                            std::optional<int>* result = nullptr, bool* notTaken = nullptr,
+                            QString* refusal = nullptr);
 
     // Starts listening; a socket left behind by a crashed instance (or one of a listener of
     // another user) is replaced.
@@ -86,20 +90,32 @@ public:
         m_nRetryMs = retryMs;
     }
 
+    // The time a waiting sender's command may be held by a window the user must close. blocker
+    // names what holds the queue, as the sender is told (empty while nothing does, or only the
+    // program's own work, which has no limit); only the time it names something counts. A
+    // command held longer leaves the queue unrun, and its sender hears kRefusedStatus and
+    // the reason.
+    void SetWaitLimit(std::function<QString()> blocker, int limitMs);
+    static constexpr int kRefusedStatus = 1;
+
     // Queues a command as if it had arrived on the channel; its status goes to replyTo when
     // given (and still connected once the command has run).
     void Enqueue(const QString& sCommand, QLocalSocket* replyTo = nullptr);
 
 signals:
     void commandQueued(const QString& sCommand);
+    // A waiting sender's command left the queue unrun (SetWaitLimit).
+    void commandRefused(const QString& sCommand, const QString& sWhy);
 
 private:
     void onNewConnection();
     void drain();
+    void countHeldTime();
 
     struct Pending {
         QString sCommand;
         QPointer<QLocalSocket> replyTo;
+        qint64 nHeldMs = 0;   // time a blocker held it while its sender waited
     };
     QLocalServer* m_server = nullptr;
     StatusHandler m_handler;
@@ -110,4 +126,8 @@ private:
     bool m_bRetryPosted = false;
     std::function<bool()> m_hold;
     int m_nRetryMs = 100;
+    std::function<QString()> m_blocker;
+    int m_nWaitLimitMs = 0;
+    QTimer* m_waitClock = nullptr;
+    QElapsedTimer m_sinceTick;   // valid while the last tick found a blocker
 };

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -51,19 +53,32 @@ TEST(SecondStart, HeldCommandsRunInOrderOnceTheHoldEnds)
     EXPECT_EQ(ran, (QStringList{"one", "-U"}));
 }
 
+// A channel listening in a folder of its own whose handler notes each command it runs; the
+// command "bad" fails (status 1), any other succeeds.
+struct Listening {
+    QTemporaryDir dir;
+    QString name = dir.filePath(QStringLiteral("channel"));
+    QStringList ran;
+    std::unique_ptr<InstanceChannel> ch = std::make_unique<InstanceChannel>();
+    bool listening = ch->Listen(name);
+    Listening()
+    {
+        ch->SetStatusHandler([this](const QString& c) {
+            ran << c;
+            return c == QLatin1String("bad") ? 1 : 0;
+        });
+    }
+};
+
 // A sender that asks for the outcome gets the status of its own command, after the commands
 // queued before it; when the running side ends first it hears none.
 TEST(SecondStart, ASenderHearsTheStatusOfItsOwnCommand)
 {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("channel"));
-    auto ch = std::make_unique<InstanceChannel>();
-    ASSERT_TRUE(ch->Listen(name));
-    QStringList ran;
-    ch->SetStatusHandler([&](const QString& c) {
-        ran << c;
-        return c == QLatin1String("bad") ? 1 : 0;
-    });
+    Listening l;
+    ASSERT_TRUE(l.listening);
+    const QString& name = l.name;
+    std::unique_ptr<InstanceChannel>& ch = l.ch;
+    const QStringList& ran = l.ran;
     ch->SetReady(true);
     struct Sent {
         bool ok = false;
@@ -100,15 +115,11 @@ TEST(SecondStart, ASenderHearsTheStatusOfItsOwnCommand)
 // stopped listening hears that nothing took its command (it then runs the command itself).
 TEST(SecondStart, AnEndingInstanceRunsWhatItTookAndTellsLaterSendersSo)
 {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("channel"));
-    InstanceChannel ch;
-    ASSERT_TRUE(ch.Listen(name));
-    QStringList ran;
-    ch.SetStatusHandler([&](const QString& c) {
-        ran << c;
-        return 0;
-    });
+    Listening l;
+    ASSERT_TRUE(l.listening);
+    const QString& name = l.name;
+    InstanceChannel& ch = *l.ch;
+    const QStringList& ran = l.ran;
     struct Sent {
         bool ok = false;
         bool notTaken = false;
@@ -133,6 +144,125 @@ TEST(SecondStart, AnEndingInstanceRunsWhatItTookAndTellsLaterSendersSo)
     EXPECT_FALSE(late.ok);
     EXPECT_TRUE(late.notTaken);
     EXPECT_FALSE(ch.IsListening());
+}
+
+// A sender waiting for its command's status is given up on only for the time a window the user
+// must close holds the queue: the program's own work holds it without limit. The sender then
+// hears a failure and why; a command whose sender does not wait stays queued and runs later.
+TEST(SecondStart, OnlyAWindowLeftOpenCountsAgainstAWaitingSender)
+{
+    Listening l;
+    ASSERT_TRUE(l.listening);
+    const QString& name = l.name;
+    InstanceChannel& ch = *l.ch;
+    const QStringList& ran = l.ran;
+    bool busy = true;
+    QString window;
+    ch.SetHold([&] { return busy || !window.isEmpty(); }, 10);
+    ch.SetWaitLimit([&] { return window; }, 300);
+    ch.SetReady(true);
+    bool plainOk = false, waitsOk = false;
+    std::optional<int> result;
+    QString refusal;
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        plainOk = InstanceChannel::SendCommand(QStringLiteral("plain"), 5000, name);
+        waitsOk = InstanceChannel::SendCommand(QStringLiteral("waits"), 5000, name, &result, nullptr, &refusal);
+        done = true;
+    });
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return ch.PendingCount() == 2; }, 30000));
+    // The program's own work holds the queue five times the limit: nothing is given up.
+    TestEnv::WaitFor([] { return false; }, 1500);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ch.PendingCount(), 2);
+    window = QStringLiteral("the Page Setup window is open");
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return bool(done); }, 30000));
+    sender.join();
+    EXPECT_TRUE(plainOk && waitsOk);
+    EXPECT_EQ(result, std::optional<int>(InstanceChannel::kRefusedStatus));
+    EXPECT_EQ(refusal, window);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(ch.PendingCount(), 1);
+    window.clear();
+    busy = false;
+    EXPECT_TRUE(TestEnv::WaitFor([&] { return ran.size() == 1; }, 10000));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("plain")});
+}
+
+// A print handed to the running program while the user left a window open there: it runs once
+// the window closes in time; a window still open after the limit ends the later start with
+// status 1 and a message naming the window, and the job never runs.
+TEST(SecondStart, APrintHeldByAWindowLeftOpenEndsItsSenderInBoundedTime)
+{
+    if (!QFile::exists(TestEnv::Program()))
+        GTEST_SKIP() << "vtrn32 not built";
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QTemporaryDir dir;
+    const QString label = dir.filePath(QStringLiteral("Held.lab"));
+    ASSERT_EQ(DemoLabel::Write(label), QString());
+    const QString pdf = dir.filePath(QStringLiteral("Held.pdf"));
+    struct Case {
+        const char* what;
+        int limitMs;
+        bool closeInTime;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"the window closes in time", StartMDI::kHandOffModalLimitMs, true, 0},
+        {"the window stays open", 2000, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pdf);
+        StartMDI::Options o;
+        o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+        ASSERT_FALSE(o.serverName.isEmpty());
+        o.handOffDelayMs = 0;
+        o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+        o.handOffModalLimitMs = c.limitMs;
+        auto s = StartMDI::Main({"-Q"}, o);
+        ASSERT_TRUE(s->main);
+        ASSERT_TRUE(s->channel && s->channel->IsListening());
+        QDialog modal;
+        modal.setWindowTitle(QStringLiteral("Label Properties"));
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(TestEnv::Program(), {label, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
+        ASSERT_TRUE(second.waitForStarted(10000));
+        if (c.closeInTime) {
+            ASSERT_TRUE(TestEnv::WaitFor([&] { return s->channel->PendingCount() == 1; }, 60000));
+            modal.close();
+        }
+        const bool ended = TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000);
+        modal.close();
+        if (!ended) {
+            second.kill();
+            second.waitForFinished(5000);
+        }
+        ASSERT_TRUE(ended) << "the later start still waits";
+        const QString err = QString::fromUtf8(second.readAllStandardError());
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), c.exitCode) << err.toStdString();
+        EXPECT_EQ(err.contains(QStringLiteral("Veltrane is busy: the window \"Label Properties\" is open in the running "
+                                              "program and kept this print command line waiting for 2 seconds.")),
+                  !c.closeInTime)
+            << err.toStdString();
+        // A job given up stays undone once the window has closed.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(s->channel->PendingCount(), 0);
+        EXPECT_EQ(QFile::exists(pdf), c.closeInTime);
+        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+            w->close();
+        s.reset();
+    }
 }
 
 TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)

@@ -211,12 +211,14 @@ RawQueues::~RawQueues()
         LpAdmin({QStringLiteral("-x"), q});
 }
 
-QString RawQueues::Add(const QString& sUri, const QString& sPrefix)
+QString RawQueues::Add(const QString& sUri, const QString& sPrefix, const QString& sPpd)
 {
     static int n = 0;
     const QString name = QStringLiteral("%1_%2_%3").arg(sPrefix).arg(QCoreApplication::applicationPid()).arg(++n);
-    const QString err = LpAdmin({QStringLiteral("-p"), name, QStringLiteral("-v"), sUri, QStringLiteral("-E"),
-                                 QStringLiteral("-m"), QStringLiteral("raw")});
+    const QStringList driver = sPpd.isEmpty() ? QStringList{QStringLiteral("-m"), QStringLiteral("raw")}
+                                              : QStringList{QStringLiteral("-P"), sPpd};
+    const QString err =
+        LpAdmin(QStringList{QStringLiteral("-p"), name, QStringLiteral("-v"), sUri, QStringLiteral("-E")} + driver);
     EXPECT_TRUE(err.isEmpty()) << err.toStdString();
     m_names << name;
     return name;

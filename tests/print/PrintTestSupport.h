@@ -196,16 +196,16 @@ bool Use(QString* why);
 // Runs lpadmin against the test scheduler; empty on success, else its output.
 QString LpAdmin(const QStringList& args);
 QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr);
-// Raw queues of the test scheduler, removed when it goes.
+// Queues of the test scheduler (raw, or with a driver's PPD file), removed when it goes.
 class RawQueues {
 public:
     RawQueues() = default;
     RawQueues(const RawQueues&) = delete;
     RawQueues& operator=(const RawQueues&) = delete;
     ~RawQueues();
-    // A new raw queue (its name sPrefix, the process and a number) on the
-    // device URI; a failure of lpadmin fails the test.
-    QString Add(const QString& sUri, const QString& sPrefix);
+    // A new queue (its name sPrefix, the process and a number) on the device URI, raw or with
+    // the driver of sPpd; a failure of lpadmin fails the test.
+    QString Add(const QString& sUri, const QString& sPrefix, const QString& sPpd = QString());
 
 private:
     QStringList m_names;

@@ -2,6 +2,8 @@
 // program itself runs with a data folder of its own; its exit status, its trace log (LOG.001)
 // and the PDF it writes, read back with pdftotext and zbarimg, are checked.
 
+#include "app/StartMDI.h"
+#include "core/InstanceChannel.h"
 #include "data/classEDS.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -21,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -444,44 +447,58 @@ TEST(UnattendedOutcome, APasswordProtectedSourcePrintsWithItsCommandLinePassword
 // Two prints sharing a data folder: the later starts hand their jobs to the running program,
 // which runs them after its own before it ends. Each start ends with its own job's status: the
 // missing label fails, the good one prints, and the first's status is its own job's. The first
-// job is long enough for the later starts to reach it on a loaded machine.
+// start (the program's own run, in this process) holds its job until both commands were handed
+// to it, so the hand-over happens however fast the job or slow the machine.
 TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
 {
     REQUIRE_PROGRAM();
     QTemporaryDir dir;
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString big = dir.filePath(QStringLiteral("Big.lab"));
+    const QString home = QDir::cleanPath(dir.filePath(QStringLiteral("home")));
+    const QString first = dir.filePath(QStringLiteral("First.lab"));
     const QString small = dir.filePath(QStringLiteral("Small.lab"));
-    ASSERT_EQ(DemoLabel::Write(big), QString());
+    ASSERT_EQ(DemoLabel::Write(first), QString());
     ASSERT_EQ(DemoLabel::Write(small), QString());
-    auto first = start(home, {big, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("6000"), QStringLiteral("-U")});
-    ASSERT_TRUE(first->waitForStarted(60000));
-    // The first is printing (its channel listens from before that) when the others start; its
-    // labels keep it printing many times longer than the others take to start.
-    QFile log(home + QStringLiteral("/LOG.001"));
-    for (int i = 0; i < 600; ++i) {
-        if (log.open(QIODevice::ReadOnly)) {
-            const bool printing = log.readAll().contains("ParseCommandLine() CmdLine Printing, fn=");
-            log.close();
-            if (printing)
-                break;
-        }
-        ASSERT_NE(first->state(), QProcess::NotRunning) << first->readAllStandardError().toStdString();
-        first->waitForFinished(100);
-    }
-    auto missing = start(home, {dir.filePath(QStringLiteral("Gone.lab")), QStringLiteral("-P")});
-    auto good = start(home, {small, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+    // The data folder and channel folder the later starts get (start()).
+    TestEnv::ScopedEnv dataFolder("VELTRANE_HOME", QFile::encodeName(home));
+    TestEnv::ScopedEnv channelFolder("XDG_RUNTIME_DIR", QFile::encodeName(home));
+    StartMDI::Options o;
+    o.serverName = InstanceChannel::ServerNameFor(home);
+    ASSERT_EQ(o.serverName, home + u'/' + InstanceChannel::SocketFileName(home));
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    o.traceFolder = home;
+    std::unique_ptr<QProcess> missing, good;
+    bool bothTaken = false;
+    o.beforeOwnJob = [&](InstanceChannel& channel) {
+        missing = start(home, {dir.filePath(QStringLiteral("Gone.lab")), QStringLiteral("-P")});
+        good = start(home, {small, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
+        bothTaken = TestEnv::WaitFor(
+            [&] {
+                return channel.PendingCount() == 2 || missing->state() == QProcess::NotRunning ||
+                       good->state() == QProcess::NotRunning;
+            },
+            300000);
+    };
+    const int firstStatus = StartMDI::Run({TestEnv::Program(), first, QStringLiteral("-P"), QStringLiteral("-L"),
+                                           QStringLiteral("3"), QStringLiteral("-U")},
+                                          o);
+    ASSERT_TRUE(missing && good);
     const Outcome m = finishOutcome(*missing, home, 600000);
     const Outcome g = finishOutcome(*good, home, 600000);
-    const Outcome f = finishOutcome(*first, home, 600000);
-    ASSERT_TRUE(m.finished && g.finished && f.finished);
-    // Both were handed over, not outcomeTool on their own.
-    EXPECT_EQ(f.log.count(QStringLiteral("LaunchThisCommand() calling ParseCommandLine()")), 2) << f.log.right(3000).toStdString();
+    ASSERT_TRUE(m.finished && g.finished);
+    QFile log(home + QStringLiteral("/LOG.001"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString firstLog = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(bothTaken) << m.err.toStdString() << g.err.toStdString();
+    // Both were handed over, not printed on their own.
+    EXPECT_EQ(firstLog.count(QStringLiteral("LaunchThisCommand() calling ParseCommandLine()")), 2)
+        << firstLog.right(3000).toStdString();
     EXPECT_EQ(m.exitCode, 1) << m.err.toStdString();
     EXPECT_EQ(g.exitCode, 0) << g.err.toStdString();
-    EXPECT_EQ(f.exitCode, 0) << f.err.toStdString();
+    EXPECT_EQ(firstStatus, 0) << firstLog.right(3000).toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Small.pdf"))));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Big.pdf"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("First.pdf"))));
 }
 
 namespace {

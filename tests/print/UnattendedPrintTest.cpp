@@ -36,6 +36,10 @@ constexpr int kPrintDpi = 150;   // the narrowest bars need two pixels
 
 StartMDI::Options opts(const QString& traceFolder) { return CmdLineRunOptions(traceFolder); }
 
+// The driver of an office printer's queue (a raw queue is a generic text printer once thermal
+// drivers exist).
+const QString kOfficePpd = QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd");
+
 QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -173,16 +177,9 @@ TEST(UnattendedPrint, TheSameJobArrivesThroughACupsQueue)
 {
     REQUIRE_TEST_CUPS();
     Listener device;
-    const QString q = QStringLiteral("vt_demo_%1").arg(QCoreApplication::applicationPid());
-    // An office printer's queue (a raw queue is a generic text printer once thermal drivers exist).
-    ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-p"), q, QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
-                                 QStringLiteral("-P"),
-                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
-              QString());
-    struct Remove {
-        QString q;
-        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
-    } remove{q};
+    TestCups::RawQueues queues;
+    const QString q = queues.Add(device.Uri(), QStringLiteral("vt_demo"), kOfficePpd);
+    ASSERT_FALSE(HasFailure());
     Demo d;
     auto s = StartMDI::Main({QStringLiteral("-Q")}, opts(d.dir.path()));
     classBoss* boss = ProgramObjects::Boss();
@@ -287,15 +284,9 @@ TEST(UnattendedPrint, AReopenedLabelKeepsItsSavedPaperForTheMarginCheck)
 {
     REQUIRE_TEST_CUPS();
     Listener device;
-    const QString q = QStringLiteral("vt_letter_%1").arg(QCoreApplication::applicationPid());
-    ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-p"), q, QStringLiteral("-v"), device.Uri(), QStringLiteral("-E"),
-                                 QStringLiteral("-P"),
-                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
-              QString());
-    struct Remove {
-        QString q;
-        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
-    } remove{q};
+    TestCups::RawQueues queues;
+    const QString q = queues.Add(device.Uri(), QStringLiteral("vt_letter"), kOfficePpd);
+    ASSERT_FALSE(HasFailure());
     QTemporaryDir dir;
     const QString lab = dir.filePath(QStringLiteral("Letter.lab"));
     ASSERT_EQ(DemoLabel::WriteLabel(lab, 8.05f, 2.0f,
