@@ -164,6 +164,9 @@ public:
 
     // Same file: both paths name one file (absolute, canonical when it exists).
     static bool SameLabelFile(const QString& a, const QString& b);
+    // Same name: the parts after the last separator match, case aside ("C:\\A\\label.lab" and
+    // "/b/LABEL.LAB"), wherever the folders are.
+    static bool SameLabelFileName(const QString& a, const QString& b);
 
     // The Project row (public for the object defaults file and tests).
     int16_t classLabel_OpenData(jet::Database& db);
