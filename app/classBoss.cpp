@@ -8,6 +8,7 @@
 #include "app/frmMain.h"
 #include "app/ShowExamples.h"
 #include "app/modMayBSave.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/CmdLineValues.h"
@@ -117,6 +118,7 @@ public:
             else if (main)
                 main->HideProgress();
         };
+        modVeltraneCommon::lc_InstallPropertiesHooks(*m_label);
         m_label->bEditingMode = g_bEditMode;
     }
     ~DocumentTables()

@@ -391,6 +391,13 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
     }
     if (bLabelLockRefresh)
         LabelLockRefreshAll(true);
+    // A locked label takes no edits: the properties window goes; otherwise it is made ready.
+    if (bLabelLock) {
+        if (m_hooks.hideProperties)
+            m_hooks.hideProperties();
+    } else if (m_hooks.loadProperties) {
+        m_hooks.loadProperties();
+    }
     busy(false);
     status(QString());
     Trace(QStringLiteral("OpenFile() returning nError=0"));

@@ -32,7 +32,8 @@ struct LabelWindowHooks {
     std::function<void()> undoClear;              // the window's undo history
     std::function<void(const QString&)> addRecent;
     std::function<void(bool)> lockRefresh;        // LabelLockRefreshAll: tools (when True) and mouse editing
-    std::function<void()> hideProperties;         // the properties window, as the label locks
+    std::function<void()> hideProperties;         // the properties window, when loaded, as the label locks
+    std::function<void()> loadProperties;         // the properties window loaded, hidden, for an open label
     std::function<void(bool)> passwordMenuChecked;
 };
 
