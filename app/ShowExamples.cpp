@@ -123,9 +123,8 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
     if (bGiveNewName)
         if (classBoss* boss = ProgramObjects::Boss())
             label->LabFN = boss->DeriveNextNewFileName();
-    // A design taken into the wizard's document changes that document.
-    if (!bGiveNewName)
-        label->SetDirty(true);
+    // A new label not saved yet, or a design taken into the wizard's document: changed either way.
+    label->SetDirty(true);
     // A data source the example keeps beside itself ("./Parts.csv") is found in the examples
     // folder.
     if (classEDS* eds = w.LocalObjects().g_EDS.get()) {
@@ -139,15 +138,6 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
     classUnits* units = w.LocalObjects().g_Units.get();
     if (units)
         units->InitDefaultUnitsForCurrentLanguage();
-    if (bGiveNewName) {
-        // A new document holding the example as it is shipped: closing it unchanged loses
-        // nothing, so it asks nothing, as a new blank label does.
-        label->SetDirty(false);
-        if (units)
-            units->SetDirty(false);
-        if (classEDS* eds = w.LocalObjects().g_EDS.get())
-            eds->SetDirty(false);
-    }
     w.ChildSetTitle(false, QString());
 }
 

@@ -29,6 +29,8 @@
 #include "print/ui/frmCancelPrint.h"
 #include "print/ui/frmPickPrinter.h"
 #include "printers/PrinterObjects.h"
+#include "printers/epl/classEPL.h"
+#include "printers/zpl/classZPL.h"
 #include "printers/PrinterServices.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
@@ -236,6 +238,31 @@ void MainWindowUnload(frmMain& w, classBoss* boss)
     });
 }
 
+// The teardown's trace entry: where it stands and how many printer objects are still alive.
+void traceUnloadCounts(const char* sWhere)
+{
+    if (!g_bTraceOn || !g_Trace)
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    classTrace::Current().Log(QStringLiteral("modMainMDICommon::mdicom_MDIForm_Unload() ") + QLatin1String(sWhere) + crlf +
+                              QStringLiteral("classEPL count = ") + QString::number(classEPL::LiveCount()) + crlf +
+                              QStringLiteral("classZPL count = ") + QString::number(classZPL::LiveCount()) + crlf +
+                              QStringLiteral("classPtrMDI count = ") + QString::number(classPrinterMDI::LiveCount()));
+}
+
+// The banner that opens the teardown in the trace, then the first count entry.
+void traceUnloadBegin()
+{
+    if (!g_bTraceOn || !g_Trace)
+        return;
+    const QString dashes(34, u'-');
+    const QString unloading = QStringLiteral("UNLOADING >> UNLOADING >> UNLOADING");
+    for (const QString& line : {dashes, QStringLiteral("mdicom_MDIForm_Unload()"), QStringLiteral("   "), unloading,
+                                unloading, QStringLiteral("   "), dashes})
+        classTrace::Current().Log(QStringLiteral("modMainMDICommon::") + line);
+    traceUnloadCounts("EXIT BEGIN");
+}
+
 // The main window's load: each step reported on its own as the window's load, the next going on.
 void MainWindowLoad(Session& s)
 {
@@ -289,8 +316,12 @@ Session::~Session()
     if (channel)
         channel->Close();
     classBoss* theBoss = ProgramObjects::Boss();
-    if (main)
+    const bool bTeardown = main != nullptr;
+    if (main) {
         MainWindowUnload(*main, theBoss);
+        main->hide();
+        traceUnloadBegin();
+    }
     UninstallPrinting();
     if (PrinterServices::Current() == s_printerServices.get())
         PrinterServices::Install(nullptr);
@@ -336,6 +367,8 @@ Session::~Session()
     ProgramObjects::ReleaseAll();
     CurrentDocument::PointAt(DocumentObjects());
     osVer.reset();
+    if (bTeardown)
+        traceUnloadCounts("EXIT END");
     trace.reset();
     if (g_CmdLine == cmdLine.get())
         g_CmdLine = nullptr;

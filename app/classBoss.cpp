@@ -8,6 +8,7 @@
 #include "app/frmMain.h"
 #include "app/ShowExamples.h"
 #include "app/modMayBSave.h"
+#include "app/modVeltraneCommon_menus.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
 #include "core/CmdLineValues.h"
@@ -42,6 +43,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <optional>
 
 namespace {
@@ -116,6 +118,7 @@ public:
             else if (main)
                 main->HideProgress();
         };
+        modVeltraneCommon::lc_InstallPropertiesHooks(*m_label);
         m_label->bEditingMode = g_bEditMode;
     }
     ~DocumentTables()
@@ -269,7 +272,18 @@ frmChild* classBoss::FindOpenFile(const QString& sFName) const
 
 bool classBoss::fnbFileAlreadyOpen(const QString& sFName)
 {
-    frmChild* open = FindOpenFile(sFName);
+    // A label of the same name counts as open, whatever its folder; so does the same file reached
+    // under another name (a link), which two windows would otherwise write over each other.
+    frmChild* open = nullptr;
+    if (m_main)
+        for (QMdiSubWindow* w : m_main->MdiArea()->subWindowList()) {
+            auto* c = qobject_cast<frmChild*>(w);
+            if (c && !c->IsClosed() &&
+                (classLabel::SameLabelFileName(c->LabFN(), sFName) || classLabel::SameLabelFile(c->LabFN(), sFName))) {
+                open = c;
+                break;
+            }
+        }
     if (!open)
         return false;
     m_main->MdiArea()->setActiveSubWindow(open);

@@ -98,6 +98,7 @@ void frmTulBaarz::Form_Load()
 {
     step("Form_Load()", [this] { LoadMyResStrings(); });
     bCommandOK = false;
+    step("Form_Load()", [this] { CommonForm::CenterForm(this); });
     if (m_main)
         setWindowIcon(m_main->windowIcon());
     auto set = [](QCheckBox* c, bool b) { c->setCheckState(COMutils::BoolToCheck(b) == 1 ? Qt::Checked : Qt::Unchecked); };
@@ -118,14 +119,11 @@ void frmTulBaarz::cmdOK_Click()
 {
     if (classBoss* boss = ProgramObjects::Boss()) {
         auto on = [](const QCheckBox* c) { return COMutils::CheckToBool(c->checkState() == Qt::Checked ? 1 : 0); };
+        // In Plivant mode the bars it hides are stored as they show: not shown.
         step("cmdOK_Click()", [&] { boss->SetToolBarVis(on(chkToolBar)); });
-        // In Plivant mode the bars it hides keep the user's choices.
-        if (chkEditBar->isEnabled())
-            step("cmdOK_Click()", [&] { boss->SetEditBarVis(on(chkEditBar)); });
-        if (chkFontBar->isEnabled())
-            step("cmdOK_Click()", [&] { boss->SetFontBarVis(on(chkFontBar)); });
-        if (chkToolBox->isEnabled())
-            step("cmdOK_Click()", [&] { boss->SetToolBoxVis(on(chkToolBox)); });
+        step("cmdOK_Click()", [&] { boss->SetEditBarVis(on(chkEditBar)); });
+        step("cmdOK_Click()", [&] { boss->SetFontBarVis(on(chkFontBar)); });
+        step("cmdOK_Click()", [&] { boss->SetToolBoxVis(on(chkToolBox)); });
         step("cmdOK_Click()", [&] { boss->SetStatusBarVis(on(chkStatusBar)); });
         step("cmdOK_Click()", [&] { boss->SetRulersVis(on(chkRulers)); });
     }

@@ -3,6 +3,7 @@
 #include "app/AppObjects.h"
 #include "app/CommandFrame.h"
 #include "app/classBoss.h"
+#include "app/classProp.h"
 #include "app/frmChild.h"
 #include "print/ui/frmPreview.h"
 #include "app/frmMain.h"
@@ -267,9 +268,18 @@ void lc_InstallLabelHooks(frmChild& frm)
         if (self)
             lc_UndoClear(self.data());
     };
-    label->Hooks().hideProperties = [] {
-        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+    lc_InstallPropertiesHooks(*label);
+}
+
+void lc_InstallPropertiesHooks(classLabel& label)
+{
+    label.Hooks().hideProperties = [] {
+        if (IPropertiesWindow* prop = WindowServices::PropertiesWindow(); prop && prop->IsLoaded())
             prop->HideWindow();
+    };
+    label.Hooks().loadProperties = [] {
+        if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop && !prop->IsLoaded())
+            prop->Form();   // loaded, not shown
     };
 }
 

@@ -11,6 +11,7 @@ class frmChild;
 class IProgressPrinting;
 class QWidget;
 
+class classLabel;
 class classLayout;
 
 namespace modVeltraneCommon {
@@ -64,6 +65,9 @@ void lc_mnuEditLock_Click(frmChild& frm);
 // What the window's label asks of its window: the lock shown in the menu and the mouse
 // editing, the undo history cleared, the properties window hidden.
 void lc_InstallLabelHooks(frmChild& frm);
+// What an opened or locked label asks of the properties window; installed before the label's
+// file is read.
+void lc_InstallPropertiesHooks(classLabel& label);
 // The Edit menu in its context layout (bNormal False) or its menu-bar layout (True).
 void lc_EditPopup(frmChild& frm, bool bNormal);
 // A right-button release on the drawing surface at a point of the window (pixels): the Edit

@@ -86,8 +86,13 @@ bool classAtom::PropTxtRule(int16_t nPropType, const QString& sTxt)
         showCritical(g_objPtResource.ID_CLS_ATOM_MUST_ENTER_VALID_PROP_FOR() + QLatin1Char(' ') + PropTitle(nPropType));
         return false;
     };
+    // Sizes, positions and counts read the number the text begins with; the bar settings read
+    // the whole text as one number.
+    const bool bLeadingRow = nPropType == kPropLeft || nPropType == kPropTop || nPropType == kPropWidth ||
+                             nPropType == kPropHeight || nPropType == kPropDrawWidth ||
+                             nPropType == kPropSVIndexPrompt || nPropType == kPropBcRatio;
     double v = 0;
-    const bool bNumber = PropsUtil::ReadNumber(sTxt, v);
+    const bool bNumber = bLeadingRow ? PropsUtil::ReadLeadingNumber(sTxt, v) : PropsUtil::ReadNumber(sTxt, v);
     const qsizetype n = sTxt.size();
 
     switch (nPropType) {

@@ -77,4 +77,23 @@ bool ReadNumber(const QString& sTxt, double& dResult)
     return true;
 }
 
+bool ReadLeadingNumber(const QString& sTxt, double& dResult)
+{
+    QString s = mod_Localization::TargetLanguage_NumStrConvert(1, sTxt, g_LangSchemeName);
+    s.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+    static const QRegularExpression start(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
+    if (!start.match(s).hasMatch())
+        return false;
+    double d = 0;
+    try {
+        d = Vb::Val(s);
+    } catch (...) {
+        return false;   // beyond what a number holds
+    }
+    if (!std::isfinite(d))
+        return false;
+    dResult = d;
+    return true;
+}
+
 }

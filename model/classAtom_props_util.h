@@ -32,5 +32,9 @@ QString RowNumberText(float v);
 // False for anything else (an empty text, letters, a second number, a
 // non-finite value).
 bool ReadNumber(const QString& sTxt, double& dResult);
+// The leading number of a typed text, as VB's Val reads it ("12abc" gives 12, blanks skipped,
+// "." the decimal point once the language's separator is turned back). False when the text
+// does not begin with a number at all.
+bool ReadLeadingNumber(const QString& sTxt, double& dResult);
 
 }

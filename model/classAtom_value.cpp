@@ -451,10 +451,9 @@ QString classAtom::GimmeMyOOValue(int16_t nWorkPal)
         return sError;
     auto value = [&] { return pBound->GimmeTextBCStringValue(nWorkPal, 2, true); };
     auto isOneOf = [&](std::initializer_list<int16_t> list) { return std::find(list.begin(), list.end(), nSrc) != list.end(); };
-    // A barcode bound to a text whose value is known only at print time stands in with the
-    // text's placeholder when it has one (the value the designer placed it for, so it takes the
-    // printed size); without one, with its own sample.
-    auto standIn = [&] { return pBound->m_sSPlaceHld.isEmpty() ? SampleDevezorValue() : value(); };
+    // A barcode bound to a text whose value is known only at print time stands in with its own
+    // sample value.
+    auto standIn = [&] { return SampleDevezorValue(); };
 
     switch (nWorkPal) {
     case AtomTarget::Screen:

@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/CmdLineValues.h"
+#include "core/COMutils.h"
 #include "platform/AtomicFile.h"
 
 #include "core/AppInfo.h"
@@ -105,6 +106,12 @@ bool classLabel::SameLabelFile(const QString& a, const QString& b)
         return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
     };
     return norm(a) == norm(b);
+}
+
+bool classLabel::SameLabelFileName(const QString& a, const QString& b)
+{
+    const QString na = COMutils::FileNameFromPath(a);
+    return !na.isEmpty() && na.compare(COMutils::FileNameFromPath(b), Qt::CaseInsensitive) == 0;
 }
 
 QString classLabel::LabFileBackupName() const { return LabFN + QStringLiteral(".Backup_") + LabFileVersionStr(); }
@@ -384,6 +391,13 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
     }
     if (bLabelLockRefresh)
         LabelLockRefreshAll(true);
+    // A locked label takes no edits: the properties window goes; otherwise it is made ready.
+    if (bLabelLock) {
+        if (m_hooks.hideProperties)
+            m_hooks.hideProperties();
+    } else if (m_hooks.loadProperties) {
+        m_hooks.loadProperties();
+    }
     busy(false);
     status(QString());
     Trace(QStringLiteral("OpenFile() returning nError=0"));

@@ -32,7 +32,8 @@ struct LabelWindowHooks {
     std::function<void()> undoClear;              // the window's undo history
     std::function<void(const QString&)> addRecent;
     std::function<void(bool)> lockRefresh;        // LabelLockRefreshAll: tools (when True) and mouse editing
-    std::function<void()> hideProperties;         // the properties window, as the label locks
+    std::function<void()> hideProperties;         // the properties window, when loaded, as the label locks
+    std::function<void()> loadProperties;         // the properties window loaded, hidden, for an open label
     std::function<void(bool)> passwordMenuChecked;
 };
 
@@ -164,6 +165,9 @@ public:
 
     // Same file: both paths name one file (absolute, canonical when it exists).
     static bool SameLabelFile(const QString& a, const QString& b);
+    // Same name: the parts after the last separator match, case aside ("C:\\A\\label.lab" and
+    // "/b/LABEL.LAB"), wherever the folders are.
+    static bool SameLabelFileName(const QString& a, const QString& b);
 
     // The Project row (public for the object defaults file and tests).
     int16_t classLabel_OpenData(jet::Database& db);

@@ -350,7 +350,7 @@ bool WriteProgramFolderPictures(const QString& sProgramFolder, QString* error)
 
 QString SectionWord(int nMajor)
 {
-    static const char* const kWords[] = {"Overview", "Examples", "Page Setup", "Data Source", "Objects", "Finish"};
+    static const char* const kWords[] = {"Overview", "Examples", "Page Setup", "Data Source", "Text and Bar Codes", "Finish"};
     return nMajor >= 1 && nMajor <= 6 ? QString::fromLatin1(kWords[nMajor - 1]) : QString();
 }
 }

@@ -15,7 +15,7 @@ constexpr QRgb kMaskColour = 0xffff0000;
 
 // A section tab picture (107 x 36, red background), major tab 1 to 6.
 QImage TabPicture(int nMajor);
-// The word a section tab shows, major tab 1 to 6 ("Objects" for 5); empty for any other.
+// The word a section tab shows, major tab 1 to 6 ("Text and Bar Codes" for 5); empty for any other.
 QString SectionWord(int nMajor);
 // The add buttons of page (5, 2) (kAddButtonWidth x 14, red background): a bar code or an "A" and the words
 // with the access letter underlined; wide enough for "Add Bar Code" in the fonts of a Linux desktop.

@@ -359,6 +359,8 @@ const std::vector<Row>& table()
         {"LabelWindowHooks::lockRefresh", "app (frmChild)", labelHook([](const auto& h) { return bool(h.lockRefresh); })},
         {"LabelWindowHooks::hideProperties", "app (frmChild)",
          labelHook([](const auto& h) { return bool(h.hideProperties); })},
+        {"LabelWindowHooks::loadProperties", "app (frmChild)",
+         labelHook([](const auto& h) { return bool(h.loadProperties); })},
         {"LabelWindowHooks::passwordMenuChecked", "app (frmChild)",
          labelHook([](const auto& h) { return bool(h.passwordMenuChecked); })},
         // Notifiers, handlers and hosts.

@@ -182,29 +182,41 @@ protected:
     classBoss* boss = nullptr;
 };
 
+// An example opened from the menu is a new label that is not saved yet: it is marked changed, so
+// closing it asks whether to save it; No closes it and leaves the example file as it is.
 TEST_F(ExamplesInTheProgram, AnExampleOpensAsANewUnsavedLabel)
 {
-    dialogs.SetStrict(true);   // no read-only question, no message, no save question
     const QByteArray before = hashOf(folder + "Product.lab");
     choose(frmShwExamp::kOpen, QStringLiteral("Product.lab"));
     EXPECT_EQ(boss->ShowExamples(false), 0);
     ASSERT_EQ(windows().size(), 1);
     frmChild* c = windows()[0];
     EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
-    EXPECT_EQ(c->windowTitle(), c->LabFN());
-    // Untouched, it holds nothing of the user's: closing it asks nothing.
-    EXPECT_FALSE(c->AmIDirty());
+    EXPECT_TRUE(c->windowTitle().startsWith(c->LabFN())) << c->windowTitle().toStdString();
+    EXPECT_TRUE(c->AmIDirty());
     EXPECT_EQ(c->BucketLocal()->CountNumOldestAncestors(), 5);
-    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().value(0).text.toStdString();
+    EXPECT_TRUE(dialogs.Questions().isEmpty()) << dialogs.Questions().value(0).text.toStdString();
     EXPECT_EQ(hashOf(folder + "Product.lab"), before);
     // Cancelled: 1 and nothing opened.
     choose(frmShwExamp::kCancel, QString());
     EXPECT_EQ(boss->ShowExamples(false), 1);
     EXPECT_EQ(windows().size(), 1);
+    // Closing it asks the save question; Cancel keeps it, No lets it go unsaved.
+    dialogs.PushResult(Vb::vbCancel);
+    EXPECT_FALSE(boss->FileClose(c));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windows().size(), 1);
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    EXPECT_TRUE(dialogs.LastQuestion().text.contains(c->LabFN())) << dialogs.LastQuestion().text.toStdString();
+    EXPECT_EQ(dialogs.LastQuestion().buttons, Vb::vbYesNoCancel);
+    const QString name = c->LabFN();
+    dialogs.PushResult(Vb::vbNo);
     EXPECT_TRUE(boss->FileClose(c));
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows().isEmpty());
-    EXPECT_TRUE(dialogs.Questions().isEmpty()) << dialogs.Questions().value(0).text.toStdString();
+    EXPECT_EQ(dialogs.Questions().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_EQ(hashOf(folder + "Product.lab"), before);
 }
 
 // The shipped example's embedded picture is stored under its own name, not under a path the

@@ -16,13 +16,18 @@
 #include "design/classMickey.h"
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
+#include "print/classPrinterMDI.h"
+#include "printers/epl/classEPL.h"
+#include "printers/zpl/classZPL.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using StartMDI::Course;
@@ -253,4 +258,65 @@ TEST(DroppedFiles, LabelFilesOpenAsGivenWithoutTheRecentList)
         }
     }
 }
+}
+
+// Traced, the teardown opens with its banner and the live printer objects, and ends with them
+// counted again once every program-wide object is released.
+TEST(StartUpTeardown, TracesItsBannerAndThePrinterCounts)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    // What earlier tests of this process left alive is not the program's.
+    const int eplBefore = classEPL::LiveCount();
+    const int zplBefore = classZPL::LiveCount();
+    const int printersBefore = classPrinterMDI::LiveCount();
+    auto s = StartMDI::Main({"-T", "-Q"}, opts());
+    ASSERT_TRUE(s->main);
+    ASSERT_TRUE(s->trace);
+    ASSERT_TRUE(g_bTraceOn);
+    ASSERT_NE(ProgramObjects::Boss()->FileNewCreateBlank(), -1);
+    const QString log = s->trace->LogFilePath(1);
+    s.reset();
+    classTrace(QString(), false).SaveState();   // the next start is not traced
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << log.toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    const QString m = QStringLiteral("modMainMDICommon::");
+    const QString dashes(34, u'-');
+    const QString unloading = QStringLiteral("UNLOADING >> UNLOADING >> UNLOADING");
+    QStringList banner;
+    for (const QString& line : {dashes, QStringLiteral("mdicom_MDIForm_Unload()"), QStringLiteral("   "), unloading,
+                                unloading, QStringLiteral("   "), dashes})
+        banner << m + line;
+    // Each trace line after its time stamp.
+    QStringList lines;
+    for (const QString& l : text.split(u'\n')) {
+        const qsizetype at = l.indexOf(QStringLiteral(" - "));
+        lines << (at < 0 ? l : l.mid(at + 3));
+    }
+    const qsizetype first = lines.indexOf(banner.first());
+    ASSERT_GE(first, 0) << text.toStdString();
+    EXPECT_EQ(lines.mid(first, 7), banner);
+    static const QRegularExpression entry(QStringLiteral(
+        "modMainMDICommon::mdicom_MDIForm_Unload\\(\\) EXIT (BEGIN|END)\\r\\n"
+        "classEPL count = (\\d+)\\r\\nclassZPL count = (\\d+)\\r\\nclassPtrMDI count = (\\d+)"));
+    QStringList order;
+    QList<int> epl, zpl, printers;
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch k = it.next();
+        order << k.captured(1);
+        epl << k.captured(2).toInt();
+        zpl << k.captured(3).toInt();
+        printers << k.captured(4).toInt();
+    }
+    ASSERT_EQ(order, (QStringList{"BEGIN", "END"})) << text.toStdString();
+    EXPECT_EQ(lines.value(first + 7).trimmed(), QStringLiteral("modMainMDICommon::mdicom_MDIForm_Unload() EXIT BEGIN"));
+    // At the start the open label's printer is there (with the stand-alone one), each with its
+    // drivers; at the end nothing is left alive.
+    EXPECT_GE(printers[0] - printersBefore, 1);
+    EXPECT_EQ(epl[0] - eplBefore, printers[0] - printersBefore);
+    EXPECT_EQ(zpl[0] - zplBefore, printers[0] - printersBefore);
+    EXPECT_EQ(epl[1], eplBefore);
+    EXPECT_EQ(zpl[1], zplBefore);
+    EXPECT_EQ(printers[1], printersBefore);
 }

@@ -39,10 +39,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
@@ -746,19 +748,51 @@ TEST_F(Toolbars, ToolbarsDialog)
     again.ShowBars(next);
     EXPECT_TRUE(again.Band(QStringLiteral("FileToolbar"))->isHidden());
 
-    // In Plivant mode the bars it hides are offered disabled and keep the user's choices.
+    // In Plivant mode the bars it hides are offered disabled and unticked, and OK stores them as
+    // not shown: they stay hidden once the mode is off, until the user ticks them again.
     g_bPlivant = true;
+    w.BuildMainWindow(true);
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<frmTulBaarz*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
-        EXPECT_FALSE(d->chkEditBar->isEnabled());
-        EXPECT_FALSE(d->chkToolBox->isEnabled());
+        for (QCheckBox* c : {d->chkEditBar, d->chkFontBar, d->chkToolBox}) {
+            EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+            EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        }
+        EXPECT_TRUE(d->chkStatusBar->isEnabled());
         d->cmdOK->click();
     });
     w.MenuAction(QStringLiteral("mnuAllToolbars"))->trigger();
-    EXPECT_TRUE(boss->GetEditBarVis());
-    EXPECT_TRUE(boss->GetToolBoxVis());
+    EXPECT_FALSE(boss->GetEditBarVis());
+    EXPECT_FALSE(boss->GetFontBarVis());
+    EXPECT_FALSE(boss->GetToolBoxVis());
+    EXPECT_TRUE(boss->GetStatusBarVis());
     EXPECT_TRUE(w.Band(QStringLiteral("EditToolbar"))->isHidden());
+    g_bPlivant = false;
+    w.BuildMainWindow(true);
+    for (const char* bar : {"EditToolbar", "FontToolbar", "ObjectToolbar"})
+        EXPECT_TRUE(w.Band(QString::fromLatin1(bar))->isHidden()) << bar;
+}
+
+// The Toolbars dialog comes up centred on the screen, wherever the main window is.
+TEST_F(Toolbars, ToolbarsDialogIsCentred)
+{
+    frmMain w;
+    w.setGeometry(10, 10, 500, 400);
+    w.show();
+    QRect shown;
+    QRect screen;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmTulBaarz*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        shown = d->frameGeometry();
+        screen = d->screen()->geometry();
+        d->cmdCancel->click();
+    });
+    w.MenuAction(QStringLiteral("mnuAllToolbars"))->trigger();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 2) << shown.x() << " " << screen.width();
+    EXPECT_LE(std::abs(shown.center().y() - screen.center().y()), 2) << shown.y() << " " << screen.height();
 }
 
 // The Undo and Redo tools' tips name the step the history would take back or do again.

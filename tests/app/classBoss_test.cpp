@@ -356,15 +356,21 @@ TEST_F(Documents, ODBCFromTheCommandLineIsTheDataSourceOfEveryLabelOpened)
     EXPECT_NE(active()->LocalObjects().g_EDS.get()->sDataSource(), source);
 }
 
-TEST_F(Documents, AFileOpensOnceAndTheSameNameElsewhereIsAnotherFile)
+// A file is refused as open when an open label has its name, case aside, wherever the folders
+// are (D:\\B\\LABEL.LAB while C:\\A\\label.lab is open), and when it is the open file itself under
+// another name (a link). Another name opens.
+TEST_F(Documents, AFileOfAnOpenLabelsNameIsRefused)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath("other"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("upper"));
     const QString file = path("Ship.lab");
-    frmChild* first = savedDocument(file, {"A"});
-    ASSERT_TRUE(first);
     frmChild* elsewhere = savedDocument(path("other/Ship.lab"), {"B"});
     ASSERT_TRUE(elsewhere);
     ASSERT_TRUE(boss->FileClose(elsewhere));
+    ASSERT_TRUE(QFile::copy(path("other/Ship.lab"), path("upper/SHIP.LAB")));
+    ASSERT_TRUE(QFile::copy(path("other/Ship.lab"), path("other/Boat.lab")));
+    frmChild* first = savedDocument(file, {"A"});
+    ASSERT_TRUE(first);
     ASSERT_TRUE(QFile::link(file, path("link.lab")));
     boss->FileNewCreateBlank();   // another window is active when the open is refused
 
@@ -375,7 +381,9 @@ TEST_F(Documents, AFileOpensOnceAndTheSameNameElsewhereIsAnotherFile)
         {file, false},
         {dir.path() + "/./other/../Ship.lab", false},
         {path("link.lab"), false},
-        {path("other/Ship.lab"), true},
+        {path("other/Ship.lab"), false},
+        {path("upper/SHIP.LAB"), false},
+        {path("other/Boat.lab"), true},
     };
     for (const auto& k : cases) {
         const int before = windows().size();

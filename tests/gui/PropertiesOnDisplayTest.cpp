@@ -3,6 +3,7 @@
 // exported as PNG and BMP through the export dialog, and both images decode.
 
 #include "app/AppObjects.h"
+#include "app/classBoss.h"
 #include "app/DesignSurface.h"
 #include "app/classProp.h"
 #include "app/frmChild.h"
@@ -10,6 +11,7 @@
 #include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
@@ -263,6 +265,67 @@ TEST_F(PropertiesOnDisplay, ALockedLabelTakesNoEdits)
     EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
     EXPECT_EQ(QFileInfo(path).lastModified().toString(Qt::ISODateWithMs), before);
     EXPECT_EQ(ObjectRows(path), saved);
+}
+
+// A size typed with its unit after it is read by the number it begins with: "1.5in" moves the
+// object to 1.5, "0.75 inch" to 0.75; the saved file holds them.
+TEST_F(PropertiesOnDisplay, ATypedValueIsReadByItsLeadingNumber)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = rectangleLabel(Folder() + QStringLiteral("/leading.lab"));
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    typeInto(f, 1, QStringLiteral("1.5in"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetLeft() - 1.5f) < 1e-4; }, 10000))
+        << atom(0)->GetLeft();
+    typeInto(f, 2, QStringLiteral("0.75 inch"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.75f) < 1e-4; }, 10000))
+        << atom(0)->GetTop();
+    EXPECT_EQ(f.txtEntry[1]->text(), QStringLiteral("1.5"));
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    const QStringList rows = ObjectRows(path);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral(",1.5,"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral(",0.75,"))) << rows[0].toStdString();
+}
+
+// Opening a locked label while the properties window shows another label's object hides the
+// window: nothing of the locked label can be typed into it. An unlocked label opened while the
+// window is not up loads it without showing it.
+TEST_F(PropertiesOnDisplay, OpeningALockedLabelHidesTheWindow)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString locked = rectangleLabel(Folder() + QStringLiteral("/locked-open.lab"));
+    const QString open = rectangleLabel(Folder() + QStringLiteral("/unlocked-open.lab"));
+    openMaximised(locked);
+    Child()->MenuItem(QStringLiteral("mnuEditLock"))->trigger();
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    const QStringList saved = ObjectRows(locked);
+    Child()->close();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->FileOpen(open, false), -1);
+    ASSERT_NE(Child(), nullptr);
+    classProp* prop = ProgramObjects::Prop();
+    EXPECT_TRUE(prop->IsLoaded());
+    Child()->showMaximized();
+    LiveDisplay::Settle(300);
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(boss->FileOpen(locked, false), -1);
+    LiveDisplay::Settle(300);
+    ASSERT_TRUE(Child()->LabelLocal()->bLabelLock);
+    EXPECT_FALSE(shown->isVisible());
+    // Keys typed now reach no label.
+    LiveDisplay::Type(QStringLiteral("Changed"));
+    LiveDisplay::Keys({QStringLiteral("Return")});
+    LiveDisplay::Settle(300);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(Child()->AmIDirty());
+    EXPECT_EQ(ObjectRows(locked), saved);
 }
 
 // Closing the last label: the properties window is emptied and hidden, so nothing typed can reach

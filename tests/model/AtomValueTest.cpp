@@ -324,10 +324,10 @@ TEST_F(AtomValueTest, BarcodeJoinFlags)
     EXPECT_EQ(p->GetLastCaptionText(), "P");
 }
 
-// A barcode bound to a text known only at print time shows, on the design screen and in the
-// preview, the text's placeholder (masked as the text masks it) where the text has one, so it
-// takes the size it prints at; without a placeholder, its own sample value.
-TEST_F(AtomValueTest, BoundBarcodeStandsInWithTheTextsPlaceholder)
+// A barcode bound to a text known only at print time (prompt, data-source column, counter, date,
+// time) shows its own sample value on the design screen, whatever the text's placeholder; in the
+// preview a prompted or bound text still gives the sample.
+TEST_F(AtomValueTest, BoundBarcodeShowsItsOwnSample)
 {
     const struct {
         const char* source;        // the bound text's source
@@ -337,11 +337,14 @@ TEST_F(AtomValueTest, BoundBarcodeStandsInWithTheTextsPlaceholder)
         const char* shown;
     } rows[] = {
         {"2", "", "", 1, "1234"},
-        {"2", "000012345678", "", 1, "000012345678"},
-        {"2", "000012345678", "", 3, "000012345678"},
-        {"8", "98765", "", 1, "98765"},
-        {"4", "55555", "", 1, "55555"},
-        {"2", "12", "0000", 1, "0012"},
+        {"2", "000012345678", "", 1, "1234"},
+        {"2", "000012345678", "", 3, "1234"},
+        {"4", "55555", "", 1, "1234"},
+        {"5", "777", "", 1, "1234"},
+        {"7", "98765", "", 1, "1234"},
+        {"8", "98765", "", 1, "1234"},
+        {"2", "12", "0000", 1, "1234"},
+        {"2", "12", "0000", 4, "1234"},
     };
     int n = 0;
     for (const auto& r : rows) {

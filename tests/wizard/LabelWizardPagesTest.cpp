@@ -123,5 +123,7 @@ TEST(LabelWizardPages, TheSkipInstructionNamesATabTheWizardShows)
 {
     const QString text = g_objPtResource.Text(QStringLiteral("ID_LabelWizardCommon_EDS5"));
     EXPECT_TRUE(text.contains(u'\'' + LabelWizardArt::SectionWord(5) + QStringLiteral("' tab"))) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral("To skip this section, click the 'Text and Bar Codes' tab."));
+    EXPECT_EQ(LabelWizardArt::SectionWord(5), g_objPtResource.Text(QStringLiteral("ID_FRM_LABELWIZARD_TEXT_AND_DEVEZORS")));
 }
 }
