@@ -7,6 +7,7 @@
 
 #include "core/AppInfo.h"
 #include "core/AppState.h"
+#include "core/CoreDialogs.h"
 #include "core/Globals1.h"
 #include "core/classTrace.h"
 #include "core/ProgramObjects.h"
@@ -25,11 +26,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kErrPasswordRefused = 3031;
+constexpr int32_t kPasswordHelpTopic = 18;
+
+// The password window for a label file: mode 2 asks for the password of a file being opened,
+// mode 1 for a new one (with its confirmation). Nothing when the user cancelled.
+std::optional<QString> AskLabelPassword(int16_t nMode)
+{
+    PasswordRequest req;
+    req.m_sTitle = PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD");
+    req.m_nHelpID = kPasswordHelpTopic;
+    req.m_nPasswordMode = nMode;
+    const PasswordResult r = PasswordDialog::Show(req);
+    if (!r.m_bOkSelected)
+        return std::nullopt;
+    return r.m_sNewPwd;
+}
+
 const QString kCrLf = QStringLiteral("\r\n");
 
 void Trace(const QString& text) { classTrace::Current().Log(QStringLiteral("classLabel::") + text); }
@@ -356,8 +374,7 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
                 }
                 ++refusals;
                 Trace(QStringLiteral("OpenFile() loading frmPassword..."));
-                const std::optional<QString> entered =
-                    dlg.AskPassword(PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"), PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
+                const std::optional<QString> entered = AskLabelPassword(2);
                 if (!entered) {
                     Trace(QStringLiteral("OpenFile() frmPassword canceled"));
                     m_bHasPassword = false;
@@ -505,8 +522,7 @@ int16_t classLabel::SaveFile()
             if (e.Number() == kErrPasswordRefused && m_bHasPassword && !m_sLabPwd.isEmpty()) {
                 DialogService& dlg = DialogService::Current();
                 dlg.MsgBox(PtText("ID_CLS_LABEL_INVALID_PASSWORD"), Vb::vbOKOnly | Vb::vbExclamation, AppInfo::ProgramTitle());
-                const std::optional<QString> entered = dlg.AskPassword(PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"),
-                                                                       PtText("ID_CLS_LABEL_CONFIG_FILE_PASSWORD"));
+                const std::optional<QString> entered = AskLabelPassword(1);
                 if (entered && !entered->isEmpty()) {
                     SetHasPassword(true);
                     SetLabPwd(*entered);

@@ -89,7 +89,7 @@ void frmOptions::LoadMyResStrings()
     chkShowWelcome->setText(QStringLiteral("Show the &Welcome dialog at startup"));
     chkShowPageSetup->setText(QStringLiteral("Show Page &Setup after 'File\\New'"));
     chkPromptForWizardUponFileNew->setText(PtText("ID_frmOptions_chkPromptForWizardUponFileNew"));
-    chkShowNames->setText(QStringLiteral("Show object &names beside the selection handles"));
+    chkShowNames->setText(QStringLiteral("&Show Object names when selected"));
     chkPrinterOneCopy->setText(QStringLiteral("Printer prints one cop&y per job"));
     chkSendBarcodeAsBitmap->setText(PtText("ID_FRMOPTIONS6_String4"));
     chkPlivant->setText(QStringLiteral("&Print-only mode (Plivant)"));

@@ -250,6 +250,7 @@ TEST_F(DialogTest, OptionsDialogLoadsAndStores)
     EXPECT_FALSE(child<QCheckBox>(&dlg, "chkSendBarcodeAsBitmap")->isChecked());
     EXPECT_EQ(child<QCheckBox>(&dlg, "chkPromptForWizardUponFileNew")->text(),
               "Prompt for &Label Wizard upon 'File\\New'");
+    EXPECT_EQ(child<QCheckBox>(&dlg, "chkShowNames")->text(), "&Show Object names when selected");
     EXPECT_EQ(child<QGroupBox>(&dlg, "fraQBSelection")->title(), "QuickBooks\u00AE Selection");
     EXPECT_EQ(child<QRadioButton>(&dlg, "optQBUnitedStates")->text(), "United States");
     EXPECT_EQ(child<QCheckBox>(&dlg, "chkSendBarcodeAsBitmap")->text(), "Send bar code as bitmap to printer");

@@ -3,6 +3,7 @@
 #include "print/PromptJob.h"
 
 #include "PrintTestDoc.h"
+#include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "model/classAtom.h"
 #include "model/ModelServices.h"
@@ -10,6 +11,8 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
+#include "print/PrintWindowService.h"
+#include "print/ui/PrintWindows.h"
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
@@ -519,4 +522,42 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
                   f.job.calls.count(QStringLiteral("draw 0,2")),
               3)
         << f.job.calls.join(u' ').toStdString();
+}
+
+// A label that prompts on every label and takes a column of a data source whose run returns no
+// record: the prompt window is not shown and the user is told why nothing printed.
+TEST(PromptJob, ARunWithoutRecordsEndsWithItsMessage)
+{
+    PromptFixture f(3, 10);
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), "Name\r\n");
+    auto eds = std::make_shared<classEDS>();
+    eds->Set_nDBType(12);
+    eds->sTextFileExtension = QStringLiteral("csv");
+    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
+    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
+    ASSERT_EQ(eds->DBTables.Count(), 1);
+    eds->Set_sRecordSource(QStringLiteral("items#csv"));
+    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
+    f.doc.Add(&DocumentObjects::g_EDS, eds);
+    auto name = std::make_shared<classAtom>();
+    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
+    name->SetSVType(AtomSource::ExternalData);
+    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
+    f.list.AddAtom(name);
+
+    PrintWindows::Install();
+    bool view = false;
+    SilentProgressPrinting progress;
+    const int16_t rc = f.list.PrintAll(f.job, false, view, progress, 1);
+    PrintWindowService::Install(nullptr);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(f.job.calls.filter(QStringLiteral("draw")), QStringList());
+    ASSERT_FALSE(f.dialogs.Questions().isEmpty());
+    const DialogQuestion& q = f.dialogs.LastQuestion();
+    EXPECT_EQ(q.text, classTrace::LogicErrText(QStringLiteral("classAtomCol::"), QStringLiteral("PrintPromptable()"),
+                                               QStringLiteral("'objMeta.ResultantTotalRows()' returned value < 1.  It "
+                                                              "appears that the recordset contains no rows.  Prompt at "
+                                                              "print time printing aborted.")));
+    EXPECT_EQ(q.title, classTrace::LogicErrTitle());
 }
