@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace RecordPrinting {
 namespace {
@@ -262,16 +264,21 @@ bool Run::Ready()
     return false;
 }
 
-bool Run::Fill(int16_t intForceFetchData)
+bool Run::Fill(int16_t intForceFetchData, bool bStopOnCancel)
 {
     g_bStopAllPrinting = false;
+    std::optional<StopFlagReader> reader;
+    if (bStopOnCancel)
+        reader.emplace();
     const bool ok = m_eds->EnsureRsMetaObjIsPopulatedWithAll(*m_rs, 1, intForceFetchData);
+    // Read once; nothing is left raised for a later query.
+    const bool stop = std::exchange(g_bStopAllPrinting, false);
     if (!ok) {
         classTrace::Current().Log(
             QStringLiteral("clsEDS.EnsureRsMetaObjIsPopulatedWithAll() returned FALSE...ERROR MUST HAVE OCCURRED."));
         return false;
     }
-    if (g_bStopAllPrinting) {
+    if (stop) {
         if (g_bCmdLinePrinting)
             DialogService::Current().MsgBox(
                 QStringLiteral("A filter of the data source asks for a value at print time that the command line "

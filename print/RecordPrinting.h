@@ -37,8 +37,9 @@ public:
     Run& operator=(const Run&) = delete;
     // The data source is set up; otherwise the user was told (and may have gone to its setup).
     bool Ready();
-    // Fetches the records (print-time filter values may be asked); false ends the request.
-    bool Fill(int16_t intForceFetchData);
+    // Fetches the records (print-time filter values may be asked); false ends the request. A
+    // preview passes bStopOnCancel false: a Cancel in a prompt then acts as Ignore.
+    bool Fill(int16_t intForceFetchData, bool bStopOnCancel = true);
     // The record loop; its status.
     int16_t Print(classAtomCol& list, IPrintJob& job, IProgressPrinting& progress);
     classRSStuff* Records() const { return m_rs.get(); }

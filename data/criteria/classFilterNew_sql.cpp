@@ -213,6 +213,7 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
 {
     if (!m_bEnabled)
         return {};
+    const PromptedQueryEnd queryEnd(eShowPrompt == 0);
     const bool bRun = names.params != nullptr;
     const bool oneTable = eds.DBTables.Count() == 1;
     const int n = m_nCount;
@@ -245,12 +246,12 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
             if (!answered) {
                 IFilterPrompt* prompt = FilterPrompts().Installed();
                 QString answer = IgnoreMarker();
-                // An unattended print never asks: a value it does not give stops the job. After a
-                // Cancel the remaining prompts of the statement are not asked.
+                // An unattended print never asks: a value it does not give stops the job. A Cancel
+                // leaves its condition out; the remaining prompts are still asked.
                 if (g_bCmdLinePrinting) {
                     g_bStopAllPrinting = true;
                     trace(QStringLiteral("GetWhereClauseNew: the command line gives no value for ") + e.LVal);
-                } else if (prompt && !g_bStopAllPrinting) {
+                } else if (prompt) {
                     answer = prompt->PromptValue(e.TableName, e.LVal, GetSelectColumnSQL(i, eds.displayNames()));
                 } else {
                     trace(QStringLiteral("GetWhereClauseNew: nobody to ask for ") + e.LVal + QStringLiteral(", left out"));

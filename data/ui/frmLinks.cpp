@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -520,6 +521,14 @@ void frmLinks::cmdCancel_Click()
     for (const auto& [key, link] : m_colSavedLinks)
         m_eds.Links.Add(link, key);
     QDialog::reject();
+}
+
+// The close box closes as OK does: the links stay as edited.
+void frmLinks::closeEvent(QCloseEvent* e)
+{
+    if (isVisible())
+        QDialog::accept();
+    e->accept();
 }
 
 void frmLinks::reject()

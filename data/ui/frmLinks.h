@@ -79,7 +79,7 @@ public:
     // from the top of its rows.
     void List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, double y);
     void cmdCancel_Click();
-    void reject() override;   // Esc and the close box: Cancel
+    void reject() override;   // Esc: Cancel
     static constexpr double kHitTolerance = 75;   // twips: five pixels
 
     void paintCanvas(QPainter& p);
@@ -89,6 +89,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void LoadMyResStrings();

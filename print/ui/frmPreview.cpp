@@ -353,7 +353,7 @@ bool frmPreview::PrintPrevLL(classRSStuff* given)
             if (classEDS* eds = CurrentDocument::EDS())
                 eds->CheckQBBeforePrinting();
             run = std::make_unique<RecordPrinting::Run>();
-            if (!run->Ready() || !run->Fill(1))
+            if (!run->Ready() || !run->Fill(1, false))
                 return false;
             records = run->Records();
         }

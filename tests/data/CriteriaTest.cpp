@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using EDSTest::WriteFile;
 
 namespace {
@@ -38,10 +40,15 @@ class ScriptedPrompt : public IFilterPrompt {
 public:
     QStringList answers;
     QStringList asked;
+    // "<Cancel>" answers as the window's Cancel does: "<Ignore>", and the stop flag raised.
     QString PromptValue(const QString& t, const QString& f, const QString& sql) override
     {
         asked << t + QLatin1Char('.') + f + QLatin1Char('|') + sql;
-        return answers.isEmpty() ? QStringLiteral("<Ignore>") : answers.takeFirst();
+        const QString a = answers.isEmpty() ? QStringLiteral("<Ignore>") : answers.takeFirst();
+        if (a != QLatin1String("<Cancel>"))
+            return a;
+        g_bStopAllPrinting = true;
+        return QStringLiteral("<Ignore>");
     }
 };
 
@@ -366,18 +373,36 @@ TEST(Criteria, PromptedValues)
     EXPECT_EQ(Ids(eds), "3");
     g_bStopAllPrinting = false;
     g_sCmdLineFilterField[2].clear();
-    EXPECT_EQ(Ids(eds), "3");
-    EXPECT_TRUE(prompt.asked.isEmpty());
-    // A value the command line does not give stops the job.
-    EXPECT_TRUE(g_bStopAllPrinting);
+    {
+        // A value the command line does not give stops the job.
+        const StopFlagReader job;
+        EXPECT_EQ(Ids(eds), "3");
+        EXPECT_TRUE(prompt.asked.isEmpty());
+        EXPECT_TRUE(g_bStopAllPrinting);
+    }
     g_bStopAllPrinting = false;
     CmdLineValues::ClearPrintValues();
-    // After a Cancel the statement's other prompts are not asked.
+    // A Cancel leaves its condition out; the statement's other prompts are still asked. A print
+    // job reads the flag after its statement is built; any other query lowers it when it ends.
+    const std::vector<Cond> twoAsked = {{"", "State", "=", "<Prompt>", "", "AND"}, {"", "Total", ">", "<Prompt>", "", "(End)"}};
+    SetCriteria(eds, twoAsked, {{"ID", true}});
+    for (const bool inJob : {true, false}) {
+        std::optional<StopFlagReader> job;
+        if (inJob)
+            job.emplace();
+        prompt.asked.clear();
+        prompt.answers = {"<Cancel>", "100"};
+        EXPECT_EQ(Ids(eds), "2,3,4") << inJob;
+        EXPECT_EQ(prompt.asked, QStringList({"Orders.State|Select [State] from [Orders]", "Orders.Total|Select [Total] from [Orders]"}))
+            << inJob;
+        EXPECT_EQ(g_bStopAllPrinting, inJob);
+    }
+    // The next query asks again, and so does every query after it.
     prompt.asked.clear();
-    prompt.answers = {"OR", "x"};
-    g_bStopAllPrinting = true;
-    Ids(eds);
-    EXPECT_TRUE(prompt.asked.isEmpty());
+    prompt.answers = {"WA", "<Cancel>"};
+    EXPECT_EQ(Ids(eds), "1,3");
+    EXPECT_EQ(prompt.asked.size(), 2);
+    EXPECT_FALSE(g_bStopAllPrinting);
 }
 
 TEST(Criteria, DisplayWithTwoTables)

@@ -1,6 +1,6 @@
 // The link editor: its layout, end points, ribbon and hit test as tables;
 // offscreen, drops of its own drag data make links, foreign drops do not,
-// and Cancel and the close box put back the links of the opening.
+// Cancel puts back the links of the opening, the close box keeps the edits.
 
 #include "EDSTestSupport.h"
 
@@ -202,10 +202,27 @@ TEST_F(LinkEditorTest, DropsMakeLinksAndCancelRestores)
     f.List1_OLEDragDrop(1, 0, 2, 0);
     EXPECT_EQ(eds.Links.Count(), 2);
     const clsLink* first = &eds.Links.At(0);
-    f.close();   // the close box is Cancel
+    f.cmdCancel->click();
     ASSERT_EQ(eds.Links.Count(), 1);
     EXPECT_EQ(&eds.Links.At(0), first);
     EXPECT_EQ(eds.Links.KeyAt(0), "A_id_C_cid");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+// The title bar's close box keeps the links as edited, as OK does.
+TEST_F(LinkEditorTest, CloseBoxKeepsTheEdits)
+{
+    frmLinks f(eds);
+    f.show();
+    f.List1_OLEDragDrop(1, 0, 2, 0);
+    ASSERT_EQ(eds.Links.Count(), 2);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    ASSERT_EQ(eds.Links.Count(), 2);
+    EXPECT_EQ(eds.Links.KeyAt(0), "A_id_C_cid");
+    EXPECT_EQ(eds.Links.KeyAt(1), "B_aid_C_cid");
 }
 
 // The lists open inside the view; one dragged past the canvas's top-left corner comes back to

@@ -84,6 +84,42 @@ TEST(CriteriaWindowsOnDisplay, EditorRowsByKeyboard)
     ed.close();
 }
 
+// Tabbing into the first left parenthesis after the window has opened goes on to the first
+// table list, once: Shift+Tab back from there stays in the parenthesis.
+TEST(CriteriaWindowsOnDisplay, FirstFocusOfAParenthesisGoesToTheTable)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    Shop shop;
+    frmFSCriteria ed(shop.eds);
+    ed.bAddNew = true;
+    ed.SelectedFS = "Big orders";
+    ed.AmIFilterOrSort = 1;
+    ed.Form_Load();
+    ed.show();
+    ed.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.isActiveWindow(); }));
+    QComboBox* lparen = ed.findChild<QComboBox*>("cboLParen(0)");
+    QComboBox* table = ed.findChild<QComboBox*>("cboTable(0)");
+    ASSERT_TRUE(lparen && table);
+    // The control that Tab leaves for the parenthesis.
+    QWidget* before = lparen->previousInFocusChain();
+    while (before != lparen && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    ASSERT_NE(before, lparen);
+    before->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return before->hasFocus(); }));
+    LiveDisplay::Keys({"Tab"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return table->hasFocus(); }, 3000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+    LiveDisplay::Keys({"shift+Tab"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return lparen->hasFocus(); }, 3000));
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(lparen->hasFocus());
+    ed.close();
+}
+
 TEST(CriteriaWindowsOnDisplay, ListAddThenCloseBox)
 {
     REQUIRE_TEST_DISPLAY();

@@ -8,6 +8,8 @@
 #include "data/classEDS.h"
 #include "data/DataWindowService.h"
 #include "data/criteria/FilterPrompt.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/classRSStuff.h"
 #include "model/ModelServices.h"
 #include "model/classAtom.h"
 #include "platform/ScriptedDialogService.h"
@@ -273,6 +275,59 @@ TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
         ServiceSlot<IFilterPrompt>::Scoped installed(FilterPrompts(), &prompt);
         EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
         EXPECT_TRUE(f.job.calls.isEmpty());
+    }
+}
+
+// A Cancel in a print-time prompt answers as Ignore: the statement's other prompts are still
+// asked, then the print ends without printing; a preview fetches its records as after Ignore,
+// and no flag is left raised after it.
+TEST(RecordPrint, CancelledPromptEndsThePrintNotThePreview)
+{
+    struct CancelFirst : IFilterPrompt {
+        QStringList asked;
+        QString PromptValue(const QString&, const QString& f, const QString&) override
+        {
+            asked << f;
+            if (f != QLatin1String("Name"))
+                return QStringLiteral("1");
+            g_bStopAllPrinting = true;
+            return QStringLiteral("<Ignore>");
+        }
+    } prompt;
+    ServiceSlot<IFilterPrompt>::Scoped installed(FilterPrompts(), &prompt);
+    for (const bool preview : {false, true}) {
+        RecordFixture f(2, 2);
+        classFSCriteriaCol& col = *CriteriaOf(*f.eds);
+        col.Clear();
+        col.SetupNoFilterAndNoSortCriteria();
+        auto c = std::make_shared<classFSCriteria>();
+        c->Name = QStringLiteral("F");
+        c->AmIFilterOrSort = 1;
+        c->Filter.SetEnabled(true);
+        c->Filter.SetExprCount(2);
+        const char* cols[] = {"Name", "Qty"};
+        for (int i = 0; i < 2; ++i) {
+            c->Filter.SetTable(i, "Items");
+            c->Filter.SetLVal(i, cols[i]);
+            c->Filter.SetOp(i, i == 0 ? "=" : ">");
+            c->Filter.SetRVal(i, "<Prompt>");
+            c->Filter.SetLogical(i, i == 0 ? "AND" : "(End)");
+        }
+        col.Items.InsertAfter(c, c->Key(), col.NoFilterName() + "1");
+        col.ReSetDefaultFSCriteria("F", 1);
+        prompt.asked.clear();
+        if (preview) {
+            RecordPrinting::Run run;
+            ASSERT_TRUE(run.Ready());
+            ASSERT_TRUE(run.Fill(1, false));
+            ASSERT_NE(run.Records(), nullptr);
+            EXPECT_EQ(run.Records()->ResultantTotalRows(), 2);   // Qty > 1: a and c
+        } else {
+            EXPECT_EQ(f.Print(), classAtomCol::kPrintNotStarted);
+            EXPECT_TRUE(f.job.calls.isEmpty());
+        }
+        EXPECT_EQ(prompt.asked, QStringList({"Name", "Qty"})) << preview;
+        EXPECT_FALSE(g_bStopAllPrinting) << preview;
     }
 }
 

@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 int Px(double twips) { return qRound(ScreenMetrics::TwipsToPixelsX(twips)); }
@@ -141,6 +143,9 @@ bool frmFSCriteria::eventFilter(QObject* o, QEvent* e)
     if (o == txtName && e->type() == QEvent::FocusIn) {
         Trace(QStringLiteral("txtName_GotFocus"));
         QTimer::singleShot(0, txtName, [t = txtName] { CommonForm::SelectAllText(t); });
+    } else if (e->type() == QEvent::FocusIn
+               && std::any_of(m_filterRows.begin(), m_filterRows.end(), [o](const FilterRow& r) { return r.cboLParen == o; })) {
+        cboLParen_GotFocus();
     }
     return QDialog::eventFilter(o, e);
 }

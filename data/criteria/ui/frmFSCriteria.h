@@ -95,6 +95,7 @@ private:
     void cboTable_Click(int r);
     void cboLVal_Click(int r);
     void cboLogical_Click(int r);
+    void cboLParen_GotFocus();
     void FillValues(int r);
 
     // Sort rows.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -94,6 +95,7 @@ void frmFSCriteria::AddControls(int r)
                   MakeCombo(picBack, Indexed("cboRParen", n), 8190, top, 615),
                   MakeCombo(picBack, Indexed("cboLogical", n), 8820, top, 930)};
     m_filterRows.push_back(row);
+    row.cboLParen->installEventFilter(this);
     classFilterNew& f = m_oFS->Filter;
     connect(row.cboLParen, &QComboBox::currentIndexChanged, this, [this, n, c = row.cboLParen](int i) {
         if (i >= 0)
@@ -125,6 +127,17 @@ void frmFSCriteria::AddControls(int r)
             cboLogical_Click(n);
     });
     (void)f;
+}
+
+// The first focus of a left parenthesis after the setup goes on to the first table list.
+void frmFSCriteria::cboLParen_GotFocus()
+{
+    const bool redirect = m_bRedirectFocus;
+    m_bRedirectFocus = false;
+    if (!redirect || m_filterRows.empty())
+        return;
+    QComboBox* table = m_filterRows.front().cboTable;
+    QTimer::singleShot(0, table, [table] { table->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmFSCriteria::InitControls(int r)
