@@ -176,8 +176,11 @@ TEST(SecondStart, OnlyAWindowLeftOpenCountsAgainstAWaitingSender)
     EXPECT_FALSE(done);
     EXPECT_EQ(ch.PendingCount(), 2);
     window = QStringLiteral("the Page Setup window is open");
-    EXPECT_TRUE(TestEnv::WaitFor([&] { return bool(done); }, 30000));
+    const bool answered = TestEnv::WaitFor([&] { return bool(done); }, 30000);
+    if (!answered)
+        ch.Close();   // lets the sender go
     sender.join();
+    ASSERT_TRUE(answered) << "the waiting sender heard nothing";
     EXPECT_TRUE(plainOk && waitsOk);
     EXPECT_EQ(result, std::optional<int>(InstanceChannel::kRefusedStatus));
     EXPECT_EQ(refusal, window);
