@@ -53,6 +53,27 @@ TEST(SecondStart, HeldCommandsRunInOrderOnceTheHoldEnds)
     EXPECT_EQ(ran, (QStringList{"one", "-U"}));
 }
 
+// The running program's start options in this process: the channel of the test's data folder,
+// no hand-off wait, a fixed locale.
+StartMDI::Options runningOptions()
+{
+    StartMDI::Options o;
+    o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return o;
+}
+
+// Starts the program itself on args as a later start sharing the test's data folder.
+void startLater(QProcess& p, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(TestEnv::Program(), args);
+}
+
 // A channel listening in a folder of its own whose handler notes each command it runs; the
 // command "bad" fails (status 1), any other succeeds.
 struct Listening {
@@ -176,8 +197,11 @@ TEST(SecondStart, OnlyAWindowLeftOpenCountsAgainstAWaitingSender)
     EXPECT_FALSE(done);
     EXPECT_EQ(ch.PendingCount(), 2);
     window = QStringLiteral("the Page Setup window is open");
-    EXPECT_TRUE(TestEnv::WaitFor([&] { return bool(done); }, 30000));
+    const bool answered = TestEnv::WaitFor([&] { return bool(done); }, 30000);
+    if (!answered)
+        ch.Close();   // lets the sender go
     sender.join();
+    ASSERT_TRUE(answered) << "the waiting sender heard nothing";
     EXPECT_TRUE(plainOk && waitsOk);
     EXPECT_EQ(result, std::optional<int>(InstanceChannel::kRefusedStatus));
     EXPECT_EQ(refusal, window);
@@ -215,11 +239,8 @@ TEST(SecondStart, APrintHeldByAWindowLeftOpenEndsItsSenderInBoundedTime)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(pdf);
-        StartMDI::Options o;
-        o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+        StartMDI::Options o = runningOptions();
         ASSERT_FALSE(o.serverName.isEmpty());
-        o.handOffDelayMs = 0;
-        o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
         o.handOffModalLimitMs = c.limitMs;
         auto s = StartMDI::Main({"-Q"}, o);
         ASSERT_TRUE(s->main);
@@ -230,11 +251,7 @@ TEST(SecondStart, APrintHeldByAWindowLeftOpenEndsItsSenderInBoundedTime)
         modal.show();
 
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(TestEnv::Program(), {label, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
+        startLater(second, {label, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")});
         ASSERT_TRUE(second.waitForStarted(10000));
         if (c.closeInTime) {
             ASSERT_TRUE(TestEnv::WaitFor([&] { return s->channel->PendingCount() == 1; }, 60000));
@@ -275,11 +292,8 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     const QString label = dir.filePath(QStringLiteral("Waiting.lab"));
     ASSERT_EQ(DemoLabel::Write(label), QString());
 
-    StartMDI::Options o;
-    o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+    const StartMDI::Options o = runningOptions();
     ASSERT_FALSE(o.serverName.isEmpty());
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
     auto s = StartMDI::Main({"-Q"}, o);
     ASSERT_TRUE(s->main);
     ASSERT_TRUE(s->channel && s->channel->IsListening());
@@ -295,11 +309,7 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     modal.show();
 
     QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    second.setProcessEnvironment(env);
-    second.start(TestEnv::Program(), {label});
+    startLater(second, {label});
     ASSERT_TRUE(second.waitForStarted(10000));
     // The running program answers while the dialog is up.
     ASSERT_TRUE(TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
@@ -346,11 +356,8 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
                                           }),
               QString());
 
-    StartMDI::Options o;
-    o.serverName = InstanceChannel::ServerNameFor(QDir(TestEnv::Home()).absolutePath());
+    const StartMDI::Options o = runningOptions();
     ASSERT_FALSE(o.serverName.isEmpty());
-    o.handOffDelayMs = 0;
-    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
     auto s = StartMDI::Main({"-Q", product}, o);
     ASSERT_TRUE(s->main);
     ASSERT_TRUE(s->channel && s->channel->IsListening());
@@ -382,11 +389,7 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         const QFileInfo fi(c.label);
         const QString pdf = fi.absoluteDir().filePath(fi.completeBaseName() + QStringLiteral(".pdf"));
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELTRANE_HOME"), TestEnv::Home());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(TestEnv::Program(), {c.label, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3"),
+        startLater(second, {c.label, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3"),
                                           QStringLiteral("-C"), QStringLiteral("1")});
         ASSERT_TRUE(second.waitForStarted(10000));
         ASSERT_TRUE(TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000))

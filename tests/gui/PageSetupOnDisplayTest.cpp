@@ -51,6 +51,18 @@ QString sqlite(const QString& file, const QString& sql)
 class PageSetupOnDisplay : public LiveSession {
 protected:
     static QPoint centre(const QWidget* w) { return ScreenRect(w).center(); }
+    // Starts the program on a new demo label at path; the label window's Page Setup command
+    // (null, with the failure reported, when there is none).
+    QAction* StartOnDemoLabel(const QString& path)
+    {
+        QFile::remove(path);
+        EXPECT_EQ(DemoLabel::Write(path), QString());
+        Start({path});
+        EXPECT_NE(Child(), nullptr);
+        QAction* pageSetup = Child() ? Child()->MenuItem(QStringLiteral("mnuFilePageSetup")) : nullptr;
+        EXPECT_NE(pageSetup, nullptr);
+        return pageSetup;
+    }
 };
 
 TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel)
@@ -58,11 +70,7 @@ TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         SKIP_OR_FAIL_IN_CI("sqlite3 is not installed");
     const QString path = Folder() + QStringLiteral("/stock.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::Write(path), QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    QAction* pageSetup = Child()->MenuItem(QStringLiteral("mnuFilePageSetup"));
+    QAction* pageSetup = StartOnDemoLabel(path);
     ASSERT_NE(pageSetup, nullptr);
 
     bool bDriven = false;
@@ -292,11 +300,7 @@ TEST_F(PageSetupOnDisplay, ChooseLayoutButtonsShowWholeAndAnswer)
 TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
 {
     const QString path = Folder() + QStringLiteral("/sheet.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::Write(path), QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    QAction* pageSetup = Child()->MenuItem(QStringLiteral("mnuFilePageSetup"));
+    QAction* pageSetup = StartOnDemoLabel(path);
     ASSERT_NE(pageSetup, nullptr);
     QString family, type;
     QString failure;

@@ -90,37 +90,54 @@ protected:
         QString caption;
     };
     static Previewed PreviewAndPrint(frmChild& child, const QString& pdf, const char* shot);
+    // Adds the queue <prefix>_<process> of the test scheduler on uri with the driver of the
+    // fixture ppd (removed at the end), starts the program on a new demo label (lab in the
+    // session's folder) and gives the label that printer. Empty, or what failed.
+    QString StartOnQueue(const QString& prefix, const QString& uri, const char* ppd, const QString& lab)
+    {
+        CupsQueues::SetServer(cupsServer());
+        queue = QStringLiteral("%1_%2").arg(prefix).arg(QCoreApplication::applicationPid());
+        int rc = -1;
+        const QString out = run(QStringLiteral("lpadmin"),
+                                {"-h", cupsServer(), "-p", queue, "-v", uri, "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/") + QLatin1String(ppd)},
+                                &rc);
+        if (rc != 0)
+            return QStringLiteral("lpadmin: ") + out;
+        const QString path = Folder() + u'/' + lab;
+        QFile::remove(path);
+        if (const QString why = DemoLabel::Write(path); !why.isEmpty())
+            return why;
+        Start({path});
+        classPBoss* boss = ProgramObjects::PBoss();
+        if (!Child() || !boss)
+            return QStringLiteral("no label window");
+        QString name = queue, port = uri;
+        classPrinterMDI* tmpl = boss->GetAPrinter(name, port);
+        if (!tmpl)
+            return QStringLiteral("the program does not have the queue ") + queue;
+        CurrentDocument::Printer()->EquateMeTo(*tmpl);
+        return {};
+    }
 };
+
+// Fails (when the scheduler is required) or skips without the test scheduler.
+#define REQUIRE_TEST_SCHEDULER()                                       \
+    do {                                                               \
+        if (cupsServer().isEmpty()) {                                  \
+            if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS")) \
+                FAIL() << "no test CUPS scheduler";                    \
+            GTEST_SKIP() << "no test CUPS scheduler";                  \
+        }                                                              \
+    } while (0)
 
 TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
 {
-    if (cupsServer().isEmpty()) {
-        if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS"))
-            FAIL() << "no test CUPS scheduler";
-        GTEST_SKIP() << "no test CUPS scheduler";
-    }
-    CupsQueues::SetServer(cupsServer());
+    REQUIRE_TEST_SCHEDULER();
     QTcpServer device;
     ASSERT_TRUE(device.listen(QHostAddress::LocalHost, 0));
     const QString uri = QStringLiteral("socket://127.0.0.1:%1").arg(device.serverPort());
-    queue = QStringLiteral("vt_gui_%1").arg(QCoreApplication::applicationPid());
-    int rc = -1;
-    const QString out = run(QStringLiteral("lpadmin"), {"-h", cupsServer(), "-p", queue, "-v", uri, "-E", "-P",
-                                                        QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")},
-                            &rc);
-    ASSERT_EQ(rc, 0) << out.toStdString();
-
-    const QString lab = Folder() + QStringLiteral("/print.lab");
-    QFile::remove(lab);
-    ASSERT_EQ(DemoLabel::Write(lab), QString());
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
-    classPBoss* boss = ProgramObjects::PBoss();
-    ASSERT_NE(boss, nullptr);
-    QString name = queue, port = uri;
-    classPrinterMDI* tmpl = boss->GetAPrinter(name, port);
-    ASSERT_NE(tmpl, nullptr);
-    CurrentDocument::Printer()->EquateMeTo(*tmpl);
+    ASSERT_EQ(StartOnQueue(QStringLiteral("vt_gui"), uri, "office.ppd", QStringLiteral("print.lab")), QString());
     CurrentDocument::Label()->SetFilePrint_NumLabs(3);
     CurrentDocument::Label()->SetFilePrint_Opt(0);
 
@@ -178,28 +195,9 @@ TEST_F(PrintWindows, FilePrintWithTwoCopiesReachesTheQueue)
 // has no unprintable edge while A4 keeps the driver's.
 TEST_F(PrintWindows, PageSetupShowsTheQueuesPaperNamesAndABorderlessPaperHasNoEdge)
 {
-    if (cupsServer().isEmpty()) {
-        if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS"))
-            FAIL() << "no test CUPS scheduler";
-        GTEST_SKIP() << "no test CUPS scheduler";
-    }
-    CupsQueues::SetServer(cupsServer());
+    REQUIRE_TEST_SCHEDULER();
     const QString uri = QStringLiteral("socket://127.0.0.1:9");
-    queue = QStringLiteral("vt_gui_paper_%1").arg(QCoreApplication::applicationPid());
-    int rc = -1;
-    const QString out = run(QStringLiteral("lpadmin"), {"-h", cupsServer(), "-p", queue, "-v", uri, "-E", "-P",
-                                                        QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")},
-                            &rc);
-    ASSERT_EQ(rc, 0) << out.toStdString();
-    const QString lab = Folder() + QStringLiteral("/papers.lab");
-    QFile::remove(lab);
-    ASSERT_EQ(DemoLabel::Write(lab), QString());
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
-    QString name = queue, port = uri;
-    classPrinterMDI* tmpl = ProgramObjects::PBoss()->GetAPrinter(name, port);
-    ASSERT_NE(tmpl, nullptr);
-    CurrentDocument::Printer()->EquateMeTo(*tmpl);
+    ASSERT_EQ(StartOnQueue(QStringLiteral("vt_gui_paper"), uri, "office.ppd", QStringLiteral("papers.lab")), QString());
 
     struct Edge {
         QString paper;
@@ -258,28 +256,9 @@ TEST_F(PrintWindows, PageSetupShowsTheQueuesPaperNamesAndABorderlessPaperHasNoEd
 // keywords as their texts: the paper box shows names a person reads, in order, each paper once.
 TEST_F(PrintWindows, PageSetupShowsReadablePaperNamesInOrderOnce)
 {
-    if (cupsServer().isEmpty()) {
-        if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS"))
-            FAIL() << "no test CUPS scheduler";
-        GTEST_SKIP() << "no test CUPS scheduler";
-    }
-    CupsQueues::SetServer(cupsServer());
+    REQUIRE_TEST_SCHEDULER();
     const QString uri = QStringLiteral("socket://127.0.0.1:9");
-    queue = QStringLiteral("vt_gui_every_%1").arg(QCoreApplication::applicationPid());
-    int rc = -1;
-    const QString out = run(QStringLiteral("lpadmin"), {"-h", cupsServer(), "-p", queue, "-v", uri, "-E", "-P",
-                                                        QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/everywhere.ppd")},
-                            &rc);
-    ASSERT_EQ(rc, 0) << out.toStdString();
-    const QString lab = Folder() + QStringLiteral("/everywhere.lab");
-    QFile::remove(lab);
-    ASSERT_EQ(DemoLabel::Write(lab), QString());
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
-    QString name = queue, port = uri;
-    classPrinterMDI* tmpl = ProgramObjects::PBoss()->GetAPrinter(name, port);
-    ASSERT_NE(tmpl, nullptr);
-    CurrentDocument::Printer()->EquateMeTo(*tmpl);
+    ASSERT_EQ(StartOnQueue(QStringLiteral("vt_gui_every"), uri, "everywhere.ppd", QStringLiteral("everywhere.lab")), QString());
 
     QStringList papers;
     bool done = false;

@@ -30,8 +30,6 @@
 
 namespace {
 
-class RecordGridPrint : public LiveSession {};
-
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -46,6 +44,21 @@ frmDBEdit* shownGrid()
         if (auto* g = qobject_cast<frmDBEdit*>(w); g && g->isVisible())
             return g;
     return nullptr;
+}
+
+// Clicks row first of the grid and ctrl+clicks row second; true once both are marked.
+bool markTwoRows(frmDBEdit* grid, int first, int second)
+{
+    DBEditModel* m = grid->Model();
+    auto rowPoint = [&](int row) {
+        const QRect r = grid->grdData->visualRect(m->index(row, 0));
+        return grid->grdData->viewport()->mapToGlobal(r.center());
+    };
+    LiveDisplay::Click(rowPoint(first));
+    LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
+    LiveDisplay::Click(rowPoint(second));
+    LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
+    return LiveDisplay::WaitFor([&] { return grid->MarkedRows() == QList<int>({first, second}); });
 }
 
 // The reader that is not installed, "" when all are.
@@ -120,16 +133,74 @@ void ExpectPrinted(const QString& pdf, const QString& folder, const QStringList&
     EXPECT_EQ(read, codes);
 }
 
+class RecordGridPrint : public LiveSession {
+protected:
+    // Starts the program on the fruit label (WriteFruitLabel), which prints into pdf; false, with
+    // the failure reported, when there is no label window.
+    bool StartOnFruitLabel(const QString& pdf)
+    {
+        std::string written;
+        const QString lab = WriteFruitLabel(Folder(), pdf, written);
+        if (lab.isEmpty()) {
+            ADD_FAILURE() << written;
+            return false;
+        }
+        Start({lab});
+        if (!Child())
+            ADD_FAILURE() << "no label window";
+        return Child() != nullptr;
+    }
+
+    // File > Print, then "Select records now..." clicked in the Print dialog: once the record
+    // grid is up with its four records, inGrid does its part there and closes it (empty, or what
+    // went wrong); the Print dialog that comes back is shot into shot and gets key. Empty once
+    // all that happened, else what did not.
+    QString SelectRecordsNow(const std::function<QString(frmDBEdit*)>& inGrid, const QString& shot, const QString& key)
+    {
+        enum { FirstDialog, Grid, SecondDialog, Done } step = FirstDialog;
+        QString failure;
+        QTimer poll;
+        poll.setInterval(200);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool printDialog = modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow();
+            frmDBEdit* grid = shownGrid();
+            if (step == FirstDialog && printDialog) {
+                auto* button = modal->findChild<QWidget*>(QStringLiteral("cmdEDSView"));
+                if (!button || !button->isVisible())
+                    return;
+                step = Grid;
+                LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+            } else if (step == Grid && grid && grid->isActiveWindow() && grid->Model()->RecordCount() == 4) {
+                poll.stop();
+                step = SecondDialog;
+                failure = inGrid(grid);
+                poll.start();
+            } else if (step == SecondDialog && printDialog && !grid) {
+                step = Done;
+                LiveDisplay::Settle(300);
+                LiveDisplay::Grab(modal->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), shot));
+                LiveDisplay::Keys({key});
+            }
+        });
+        poll.start();
+        QAction* print = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
+        if (!print)
+            return QStringLiteral("no File > Print");
+        print->trigger();
+        poll.stop();
+        if (!failure.isEmpty())
+            return failure;
+        return step == Done ? QString() : QStringLiteral("the Print dialog did not come back after the record grid");
+    }
+};
+
 TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
 {
     if (const std::string missing = MissingReader(); !missing.empty())
         SKIP_OR_FAIL_IN_CI(missing);
     const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
-    std::string written;
-    const QString lab = WriteFruitLabel(Folder(), pdf, written);
-    ASSERT_FALSE(lab.isEmpty()) << written;
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
+    ASSERT_TRUE(StartOnFruitLabel(pdf));
     // Questions before the job take their default answer; the windows are driven by keys.
     ScriptedDialogService answers;
     ScopedDialogService scoped(&answers);
@@ -172,15 +243,7 @@ TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
             LiveDisplay::Keys({QStringLiteral("Escape")});
             return;
         }
-        auto rowPoint = [&](int row) {
-            const QRect r = w->grdData->visualRect(m->index(row, 0));
-            return w->grdData->viewport()->mapToGlobal(r.center());
-        };
-        LiveDisplay::Click(rowPoint(0));
-        LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
-        LiveDisplay::Click(rowPoint(2));
-        LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
-        if (!LiveDisplay::WaitFor([&] { return w->MarkedRows() == QList<int>({0, 2}); })) {
+        if (!markTwoRows(w, 0, 2)) {
             failure = "the rows were not marked";
             step = Done;
             LiveDisplay::Keys({QStringLiteral("Escape")});
@@ -206,44 +269,16 @@ TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
 TEST_F(RecordGridPrint, SelectRecordsNowReturnsToThePrintDialog)
 {
     const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
-    std::string written;
-    const QString lab = WriteFruitLabel(Folder(), pdf, written);
-    ASSERT_FALSE(lab.isEmpty()) << written;
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
+    ASSERT_TRUE(StartOnFruitLabel(pdf));
     ScriptedDialogService answers;
     ScopedDialogService scoped(&answers);
-    enum { FirstDialog, Grid, SecondDialog, Done } step = FirstDialog;
-    bool keySent = false;
-    QTimer poll;
-    poll.setInterval(200);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool printDialog = modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow();
-        frmDBEdit* grid = shownGrid();
-        if (step == FirstDialog && printDialog) {
-            auto* button = modal->findChild<QWidget*>(QStringLiteral("cmdEDSView"));
-            if (!button || !button->isVisible())
-                return;
-            step = Grid;
-            LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
-        } else if (step == Grid && grid && grid->isActiveWindow() && grid->Model()->RecordCount() == 4) {
-            step = SecondDialog;
-            LiveDisplay::Keys({QStringLiteral("Escape")});
-        } else if (step == SecondDialog && printDialog && !grid && !keySent) {
-            keySent = true;
-            LiveDisplay::Settle(300);
-            LiveDisplay::Grab(modal->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("print-dialog-back.png")));
-            step = Done;
-            LiveDisplay::Keys({QStringLiteral("Escape")});
-        }
-    });
-    poll.start();
-    QAction* print = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
-    ASSERT_NE(print, nullptr);
-    print->trigger();
-    poll.stop();
-    EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
+    EXPECT_EQ(SelectRecordsNow(
+                  [](frmDBEdit*) {
+                      LiveDisplay::Keys({QStringLiteral("Escape")});
+                      return QString();
+                  },
+                  QStringLiteral("print-dialog-back.png"), QStringLiteral("Escape")),
+              QString());
     EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -255,58 +290,16 @@ TEST_F(RecordGridPrint, RowsMarkedThroughSelectRecordsNowAreTheJobsRecords)
     if (const std::string missing = MissingReader(); !missing.empty())
         SKIP_OR_FAIL_IN_CI(missing);
     const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
-    std::string written;
-    const QString lab = WriteFruitLabel(Folder(), pdf, written);
-    ASSERT_FALSE(lab.isEmpty()) << written;
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
+    ASSERT_TRUE(StartOnFruitLabel(pdf));
     ScriptedDialogService answers;
     ScopedDialogService scoped(&answers);
-    enum { FirstDialog, Grid, SecondDialog, Done } step = FirstDialog;
-    QString failure;
-    QTimer poll;
-    poll.setInterval(200);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool printDialog = modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow();
-        frmDBEdit* grid = shownGrid();
-        if (step == FirstDialog && printDialog) {
-            auto* button = modal->findChild<QWidget*>(QStringLiteral("cmdEDSView"));
-            if (!button || !button->isVisible())
-                return;
-            step = Grid;
-            LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
-        } else if (step == Grid && grid && grid->isActiveWindow() && grid->Model()->RecordCount() == 4) {
-            poll.stop();
-            DBEditModel* m = grid->Model();
-            auto rowPoint = [&](int row) {
-                const QRect r = grid->grdData->visualRect(m->index(row, 0));
-                return grid->grdData->viewport()->mapToGlobal(r.center());
-            };
-            LiveDisplay::Click(rowPoint(1));
-            LiveDisplay::Run("xdotool", {"keydown", "ctrl"});
-            LiveDisplay::Click(rowPoint(3));
-            LiveDisplay::Run("xdotool", {"keyup", "ctrl"});
-            if (!LiveDisplay::WaitFor([&] { return grid->MarkedRows() == QList<int>({1, 3}); }))
-                failure = QStringLiteral("the rows were not marked");
-            step = SecondDialog;
-            poll.start();
-            // The grid's Close button.
-            LiveDisplay::Click(grid->cmdClose->mapToGlobal(grid->cmdClose->rect().center()));
-        } else if (step == SecondDialog && printDialog && !grid) {
-            step = Done;
-            LiveDisplay::Settle(300);
-            LiveDisplay::Grab(modal->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("print-dialog-marked.png")));
-            LiveDisplay::Keys({QStringLiteral("Return")});
-        }
-    });
-    poll.start();
-    QAction* print = Child()->MenuItem(QStringLiteral("mnuFilePrint"));
-    ASSERT_NE(print, nullptr);
-    print->trigger();
-    poll.stop();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    EXPECT_EQ(step, Done) << "the Print dialog did not come back after the record grid";
+    const auto markTwo = [](frmDBEdit* grid) {
+        const bool marked = markTwoRows(grid, 1, 3);
+        // The grid's Close button.
+        LiveDisplay::Click(grid->cmdClose->mapToGlobal(grid->cmdClose->rect().center()));
+        return marked ? QString() : QStringLiteral("the rows were not marked");
+    };
+    ASSERT_EQ(SelectRecordsNow(markTwo, QStringLiteral("print-dialog-marked.png"), QStringLiteral("Return")), QString());
     ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
 }
 
@@ -315,11 +308,7 @@ TEST_F(RecordGridPrint, RowsMarkedThroughSelectRecordsNowAreTheJobsRecords)
 TEST_F(RecordGridPrint, LookingAtTheDataChangesNothingInTheLabel)
 {
     const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
-    std::string written;
-    const QString lab = WriteFruitLabel(Folder(), pdf, written);
-    ASSERT_FALSE(lab.isEmpty()) << written;
-    Start({lab});
-    ASSERT_NE(Child(), nullptr);
+    ASSERT_TRUE(StartOnFruitLabel(pdf));
     ASSERT_FALSE(Child()->AmIDirty());
     ScriptedDialogService answers;
     ScopedDialogService scoped(&answers);

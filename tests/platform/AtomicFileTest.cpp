@@ -165,21 +165,39 @@ TEST(AtomicFile, AnOutputFileReplacesALinkPlantedUnderItsNameAndLeavesItsTargetA
 
 // The temporary files of a replacement whose process was killed are removed by the next
 // replacement; those of a running process and names that only look alike stay.
+namespace {
+// A file "a.lab" ("old") in a folder of its own, the temporary name of its replacement by a
+// process that has ended (a child reaped before its name is used) and that of a running one.
+struct Replaced {
+    QTemporaryDir dir;
+    QString target = dir.filePath(QStringLiteral("a.lab"));
+    pid_t gone = -1;
+    QString stale, live;
+    Replaced()
+    {
+        TestEnv::WriteFile(target, "old");
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        if (child > 0 && ::waitpid(child, nullptr, 0) == child)
+            gone = child;
+        stale = AtomicFile::TempName(target, gone, 0x1234abcd);
+        live = AtomicFile::TempName(target, ::getppid(), 0x00000001);
+    }
+};
+}
+
 TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("a.lab"));
-    TestEnv::WriteFile(target, "old");
-    // A process that has ended: a child reaped before its name is used.
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
-    ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-    const QString stale = AtomicFile::TempName(target, gone, 0x1234abcd);
+    Replaced r;
+    ASSERT_GT(r.gone, 0);
+    const QTemporaryDir& dir = r.dir;
+    const QString& target = r.target;
+    const pid_t gone = r.gone;
+    const QString& stale = r.stale;
+    const QString& live = r.live;
     TestEnv::WriteFile(stale, "half");
     TestEnv::WriteFile(stale + QStringLiteral("-journal"), "j");
-    const QString live = AtomicFile::TempName(target, ::getppid(), 0x00000001);
     TestEnv::WriteFile(live, "busy");
     const QStringList keep = {
         QStringLiteral(".a.lab.%1-1234abcd.tmp.bak").arg(gone),   // not our pattern
@@ -203,16 +221,11 @@ TEST(AtomicFile, TheNextReplacementRemovesTheStaleTemporaryFilesOfAKilledOne)
 // The next replacement removes them too, for a process that has ended, and only those names.
 TEST(AtomicFile, TheNextReplacementRemovesTheCompanionsAKilledOneLeftAlone)
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("a.lab"));
-    TestEnv::WriteFile(target, "old");
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
-    ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-    const QString stale = AtomicFile::TempName(target, gone, 0x1234abcd);
-    const QString live = AtomicFile::TempName(target, ::getppid(), 0x00000001);
+    Replaced r;
+    ASSERT_GT(r.gone, 0);
+    const QString& target = r.target;
+    const QString& stale = r.stale;
+    const QString& live = r.live;
     const QStringList goes = {stale + QStringLiteral("-journal"), stale + QStringLiteral("-wal"), stale + QStringLiteral("-shm")};
     const QStringList stays = {stale + QStringLiteral("-journalx"), stale + QStringLiteral("-wal.bak"),
                                stale + QStringLiteral("-SHM"), stale + QStringLiteral("-"), live + QStringLiteral("-wal")};
