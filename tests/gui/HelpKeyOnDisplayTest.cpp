@@ -8,8 +8,10 @@
 #include "data/classEDS.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/Folders.h"
+#include "platform/jet/Database.h"
 #include "wizard/LabelWizardArt.h"
 #include "core/ui/frmHelp.h"
+#include "core/ui/frmPassword.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -214,4 +216,61 @@ TEST_F(HelpKeyOnDisplay, SearchForHelpOnFindsThePagesThatHoldTheWords)
         << h->Page().toStdString();
     h->close();
 }
+}
+
+namespace {
+
+// A label file given at start-up that has a password: the password window asks for it before the
+// document opens, F1 in it shows its topic, and the typed password opens the document.
+TEST_F(HelpKeyOnDisplay, AProtectedLabelFileAsksItsPasswordInTheWindowWithItsTopic)
+{
+    const QString path = Folder() + QStringLiteral("/help-protected.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::Write(path), QString());
+    {
+        jet::Database db = jet::Database::Open(path, {.exclusive = true});
+        db.NewPassword(QString(), QStringLiteral("pw7"));
+        db.Close();
+    }
+
+    QString title, page, topic;
+    bool acted = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (acted)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* d = qobject_cast<frmPassword*>(modal);
+        if (auto* other = qobject_cast<QDialog*>(modal); other && !d) {
+            other->reject();   // another window asked: the test fails below
+            return;
+        }
+        if (!d || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        title = d->windowTitle();
+        LiveDisplay::Settle(300);
+        LiveDisplay::Keys({QStringLiteral("F1")});
+        if (LiveDisplay::WaitFor([] { return shownHelp() && shownHelp()->isActiveWindow(); }, 10000)) {
+            page = shownHelp()->Page();
+            topic = shownHelp()->txtHelp->toPlainText();
+            shownHelp()->close();
+        }
+        d->activateWindow();
+        LiveDisplay::WaitFor([d] { return d->isActiveWindow(); }, 5000);
+        LiveDisplay::Type(d->txtNewPwd, QStringLiteral("pw7"));
+        LiveDisplay::Keys(d->txtNewPwd, {QStringLiteral("Return")});
+    });
+    poll.start();
+    Start({path});
+    ASSERT_TRUE(acted) << "the password window did not come up";
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Configuration File Password"))) << title.toStdString();
+    EXPECT_TRUE(page.endsWith(QStringLiteral("/18.html"))) << page.toStdString();
+    EXPECT_TRUE(topic.contains(QStringLiteral("New Password"))) << topic.toStdString();
+    ASSERT_NE(Child(), nullptr);
+    EXPECT_GT(Child()->BucketLocal()->Count(), 0);
+}
+
 }
