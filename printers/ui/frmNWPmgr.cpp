@@ -72,13 +72,16 @@ frmNWPmgr::frmNWPmgr(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
     cmdClose->setDefault(true);
     lstPrinters->installEventFilter(this);
     installEventFilter(this);
+    // The window's own surface shows the blank alone.
+    CommonForm::OnOwnSurfaceMove(this, [this] { status(QString()); });
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmNWPmgr::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmNWPmgr::cmdModify_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmNWPmgr::cmdDelete_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmNWPmgr::cmdHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmNWPmgr::cmdClose_Click);
-    connect(lstPrinters, &QListWidget::itemClicked, this, [this] { enableButtons(); });
+    // A row chosen with the pointer or the arrow keys.
+    connect(lstPrinters, &QListWidget::itemSelectionChanged, this, [this] { enableButtons(); });
 
     guard("Form_Load", [this] {
         if (QWidget* main = QApplication::activeWindow())
@@ -150,6 +153,7 @@ void frmNWPmgr::cmdDelete_Click()
     QListWidgetItem* it = lstPrinters->currentItem();
     if (!it || !it->isSelected())
         return;
+    const QString sRow = it->text();   // the refill below deletes the item
     try {
         if (DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String1(), Vb::vbYesNo | Vb::vbQuestion,
                                             g_objPtResource.ID_EXTRA_String2()) == Vb::vbYes) {
@@ -158,8 +162,7 @@ void frmNWPmgr::cmdDelete_Click()
         }
     } catch (...) {
         classTrace::Current().Log(QStringLiteral("frmNWPmgr::cmdDelete - ERROR - ") +
-                                  QString::number(TraceErr::FromCurrentException().lNumber) + QStringLiteral(" ") +
-                                  it->text());
+                                  QString::number(TraceErr::FromCurrentException().lNumber) + QStringLiteral(" ") + sRow);
     }
     enableButtons();
 }
@@ -179,7 +182,6 @@ bool frmNWPmgr::eventFilter(QObject* watched, QEvent* event)
         else if (watched == cmdHelp) status(g_objPtResource.ID_EXTRA_String5());
         else if (watched == cmdAdd) status(g_objPtResource.ID_EXTRA_String6());
         else if (watched == lstPrinters) status(g_objPtResource.ID_EXTRA_String7());
-        else if (watched == this) status(QString());
     }
     return QDialog::eventFilter(watched, event);
 }
