@@ -15,6 +15,7 @@
 #include "printers/ThermalWindowService.h"
 #include "printers/ui/frmCommCfg.h"
 #include "printers/ui/frmGenMap.h"
+#include "printers/ui/ThermalSettingsUi.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -71,9 +72,11 @@ frmNWPmgr::frmNWPmgr(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
     top->addWidget(pnlStatus);
     cmdClose->setDefault(true);
     lstPrinters->installEventFilter(this);
-    installEventFilter(this);
     // The window's own surface shows the blank alone.
     CommonForm::OnOwnSurfaceMove(this, [this] { status(QString()); });
+    // The window sees key presses before its controls (the list would take the letters for its
+    // own search).
+    ThermalSettingsUi::KeyPreview(this, [this](const QKeyEvent& e) { return Form_KeyDown(e); });
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmNWPmgr::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmNWPmgr::cmdModify_Click);
@@ -172,10 +175,6 @@ void frmNWPmgr::cmdClose_Click() { hide(); accept(); }
 
 bool frmNWPmgr::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window sees key presses before its controls (the list would take
-    // the letters for its own search).
-    if (event->type() == QEvent::KeyPress && watched != this && Form_KeyDown(*static_cast<QKeyEvent*>(event)))
-        return true;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (watched == cmdClose) status(g_objPtResource.ID_EXTRA_String3());
         else if (watched == cmdDelete) status(g_objPtResource.ID_EXTRA_String4());

@@ -1,9 +1,10 @@
-// The thermal-printer manager, the serial port settings and the QuickBooks fetching filter on
-// the real display, driven with keys and the pointer: a row chosen with the arrow keys enables
-// Modify and Delete as a click does; pointing at a button shows its hint in the status line and
-// pointing at the window's own surface clears it; Escape leaves the QuickBooks windows that
-// have no cancel button open.
+// Thermal-printer and QuickBooks windows on the real display, driven with keys and the
+// pointer: a row of the thermal-printer manager chosen with the arrow keys enables Modify and
+// Delete as a click does; pointing at a button shows its hint in the status line and pointing
+// at the window's own surface clears it; the settings' debug key reaches the window from a text
+// box; Escape leaves the QuickBooks windows that have no cancel button open.
 
+#include "core/ProgramObjects.h"
 #include "data/QBFilterModel.h"
 #include "data/ui/frmQBFilter.h"
 #include "data/ui/frmQBInBgWarning.h"
@@ -11,15 +12,22 @@
 #include "platform/CupsQueues.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/Vb.h"
+#include "print/classPrinterMDI.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
+#include "printers/epl/classEPL.h"
+#include "printers/krx/classKRX.h"
 #include "printers/ui/frmCommCfg.h"
+#include "printers/ui/frmEPLSettings.h"
+#include "printers/ui/frmKRXSettings.h"
 #include "printers/ui/frmNWPmgr.h"
+#include "printers/ui/ThermalListSettingsDialog.h"
 #include "tests/gui/LiveDisplay.h"
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -190,4 +198,61 @@ TEST(QuickBooksWindowsOnDisplay, EscapeLeavesAWindowWithoutCancelButtonOpen)
     }
     // The filter's close box (the last case) cancels.
     EXPECT_TRUE(result.bCancel);
+}
+
+// The settings of the list printers see a key before their controls: the debug key, typed into
+// a text box, shows the Debug button instead of reaching the box, and the key again hides it.
+TEST(ThermalSettingsOnDisplay, TheDebugKeyTypedIntoATextBoxReachesTheWindow)
+{
+    REQUIRE_TEST_DISPLAY();
+    OwnHome home;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    auto bag = std::make_shared<classNWPPBagList>();
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
+    classPrinterMDI printer;
+    printer.SetPrinterLoc(QStringLiteral("COM1:"));
+    classKRX krx;
+    classEPL epl;
+    struct Case {
+        const char* window;
+        const char* key;
+        std::function<std::unique_ptr<ThermalListSettingsDialog>()> open;
+    };
+    const Case cases[] = {
+        {"frmKRXSettings", "ctrl+alt+equal",
+         [&] {
+             printer.SetPrinterName(QStringLiteral("KRX Printer"));
+             krx.SavePtrRef(&printer);
+             return std::unique_ptr<ThermalListSettingsDialog>(std::make_unique<frmKRXSettings>(krx));
+         }},
+        {"frmEPLSettings", "ctrl+alt+d",
+         [&] {
+             printer.SetPrinterName(QStringLiteral("EPL2 Printer"));
+             epl.SavePtrRef(&printer);
+             return std::unique_ptr<ThermalListSettingsDialog>(std::make_unique<frmEPLSettings>(epl));
+         }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ThermalListSettingsDialog> dlg = c.open();
+        QLineEdit* box = dlg->txtPrinterResH;
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return dlg->isActiveWindow() && box->isVisible(); })) << c.window;
+        LiveDisplay::Settle(300);
+        const QString before = box->text();
+        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(box).center())) << c.window;
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); })) << c.window;
+        ASSERT_TRUE(dlg->cmdDebug->isHidden()) << c.window;
+        ASSERT_TRUE(LiveDisplay::Keys(box, {QString::fromLatin1(c.key)})) << c.window;
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !dlg->cmdDebug->isHidden(); }, 3000)) << c.window;
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return dlg->cmdDebug->hasFocus(); }, 3000)) << c.window;
+        EXPECT_EQ(box->text(), before) << c.window;
+        ASSERT_TRUE(LiveDisplay::Keys({QString::fromLatin1(c.key)})) << c.window;
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return dlg->cmdDebug->isHidden(); }, 3000)) << c.window;
+        dlg->cmdCancel_Click();
+    }
+    krx.PreTerminateCleanup();
+    epl.PreTerminateCleanup();
 }
