@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -181,6 +182,55 @@ void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(
 {
     if (w && show)
         new EventAction(w, QEvent::Enter, [sHint, show] { show(sHint); });
+}
+
+void OnOwnSurfaceMove(QWidget* form, const std::function<void()>& action)
+{
+    if (!form || !action)
+        return;
+    // Without tracking the window hears of no move; with it, moves over controls that do not
+    // track reach it too, so only a point with no control under it counts.
+    form->setMouseTracking(true);
+    class SurfaceMove : public QObject {
+    public:
+        SurfaceMove(QWidget* f, std::function<void()> a) : QObject(f), m_form(f), m_action(std::move(a))
+        {
+            f->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (watched == m_form && e->type() == QEvent::MouseMove &&
+                !m_form->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+                m_action();
+            return false;
+        }
+
+    private:
+        QWidget* m_form;
+        std::function<void()> m_action;
+    };
+    new SurfaceMove(form, action);
+}
+
+void EscapeDoesNothing(QWidget* form)
+{
+    if (!form)
+        return;
+    class EatEscape : public QObject {
+    public:
+        explicit EatEscape(QWidget* f) : QObject(f), m_form(f) { f->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (watched != m_form || e->type() != QEvent::KeyPress)
+                return false;
+            const auto* k = static_cast<QKeyEvent*>(e);
+            return k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier;
+        }
+
+    private:
+        QWidget* m_form;
+    };
+    new EatEscape(form);
 }
 
 // The message boxes of the platform's dialogs measure their titles alike.

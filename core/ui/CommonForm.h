@@ -81,6 +81,12 @@ void SelectAllOnFocus(QLineEdit* t);
 void SelectAllOnClick(QLineEdit* t);
 // Shows sHint through show each time the mouse enters the widget ("" clears the status line).
 void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show);
+// Calls action each time the mouse moves over the window's own surface, not over one of its
+// controls (a status line that a control's hint filled is emptied there).
+void OnOwnSurfaceMove(QWidget* form, const std::function<void()>& action);
+// The Escape key does nothing in the window (a dialog without a cancel button; its close box
+// still closes it).
+void EscapeDoesNothing(QWidget* form);
 // The room the window manager's title bar takes besides the title: its icon and three buttons.
 inline constexpr int kTitleBarReserve = 96;
 // The width a window needs for its title bar to show the title whole.

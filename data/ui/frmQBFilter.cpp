@@ -156,6 +156,8 @@ frmQBFilter::frmQBFilter(QBFilterModel& model, QBFilterResult& result, QWidget* 
     connect(btnCancel, &QPushButton::clicked, this, &frmQBFilter::btnCancel_Click);
     connect(TimerClock, &QTimer::timeout, this, &frmQBFilter::TimerClock_Timer);
     TimerClock->start();
+    // No cancel button: Escape does nothing, the close box cancels.
+    CommonForm::EscapeDoesNothing(this);
     CommonForm::CenterForm(this);
 }
 

@@ -46,7 +46,7 @@ public:
     // One tick of the countdown (the timer's handler).
     void TimerClock_Timer();
 
-    void reject() override;   // the close box and Escape: as Cancel
+    void reject() override;   // the close box: as Cancel (Escape does nothing)
 
 private:
     void optFilter_Click(int k);

@@ -61,6 +61,8 @@ frmQBInBgWarning::frmQBInBgWarning(QWidget* parent) : QDialog(parent)
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     CommonForm::CenterForm(this);
+    // OK is the only button and not the cancel button: Escape does nothing.
+    CommonForm::EscapeDoesNothing(this);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_bOK = true;
         accept();

@@ -9,6 +9,7 @@
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,4 +85,23 @@ void SelectAllOnFocus(QWidget* form, const QList<QLineEdit*>& keepCaret)
             CommonForm::SelectAllOnFocus(e);
 }
 
+void KeyPreview(QWidget* form, const std::function<bool(const QKeyEvent&)>& handler)
+{
+    if (!form || !handler)
+        return;
+    class Preview : public QObject {
+    public:
+        Preview(QWidget* f, std::function<bool(const QKeyEvent&)> h) : QObject(f), m_handler(std::move(h)) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            return e->type() == QEvent::KeyPress && m_handler(*static_cast<QKeyEvent*>(e));
+        }
+
+    private:
+        std::function<bool(const QKeyEvent&)> m_handler;
+    };
+    auto* preview = new Preview(form, handler);
+    for (QWidget* w : form->findChildren<QWidget*>())
+        w->installEventFilter(preview);
+}
 }

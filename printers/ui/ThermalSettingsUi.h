@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 class QPushButton;
@@ -38,4 +39,7 @@ QString SetupTitle(const QString& sPrinterName, const QString& sPrinterSetup);
 QString FieldCaption(const QString& sTitle);
 // Every text box of the form but those of keepCaret selects its whole text when it gets the focus.
 void SelectAllOnFocus(QWidget* form, const QList<QLineEdit*>& keepCaret = {});
+// The form sees a key press before the control that has the focus: handler gets every key
+// pressed in the form's controls (those it has now) first; true keeps the key from the control.
+void KeyPreview(QWidget* form, const std::function<bool(const QKeyEvent&)>& handler);
 }

@@ -72,9 +72,10 @@ frmCommCfg::frmCommCfg(QWidget* parent) : QDialog(parent)
     top->addWidget(pnlStatus);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QWidget* w : {static_cast<QWidget*>(cmdDefaults), static_cast<QWidget*>(cmdOK),
-                       static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(this)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdDefaults), static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel)})
         w->installEventFilter(this);
+    // Pointing at the dialog's background clears the status line.
+    CommonForm::OnOwnSurfaceMove(this, [this] { fnStatus(QString()); });
     connect(cmdOK, &QPushButton::clicked, this, &frmCommCfg::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCommCfg::cmdCancel_Click);
     connect(cmdDefaults, &QPushButton::clicked, this, &frmCommCfg::cmdDefaults_click);
@@ -212,8 +213,6 @@ bool frmCommCfg::eventFilter(QObject* watched, QEvent* event)
             fnStatus(g_objPtResource.ID_FRM_COMMCFG_ACCEPT_AND_EXIT());
         else if (watched == cmdCancel)
             fnStatus(g_objPtResource.ID_FRM_COMMCFG_EXIT_WITHOUT_CHANGES());
-        else if (watched == this)
-            fnStatus(QString());
     }
     return QDialog::eventFilter(watched, event);
 }

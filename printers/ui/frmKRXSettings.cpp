@@ -170,6 +170,8 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
         });
     });
     selectAllOnFocus();
+    // The window sees key presses before its controls (the debug key).
+    ThermalSettingsUi::KeyPreview(this, [this](const QKeyEvent& e) { return Form_KeyDown(e); });
 
     // Loading.
     guard("Form_Load", [this] {
@@ -390,14 +392,21 @@ void frmKRXSettings::tmrLoad_Timer()
     m_bLoaded = true;
 }
 
+bool frmKRXSettings::Form_KeyDown(const QKeyEvent& e)
+{
+    if (e.key() != Qt::Key_Equal ||
+        (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)) !=
+            (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    guard("Form_KeyDown", [this] { ToggleDebug(); });
+    // Taken: a text box would otherwise type the equals sign into the user's value.
+    return true;
+}
+
 void frmKRXSettings::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Equal &&
-        (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)) ==
-            (Qt::ControlModifier | Qt::AltModifier)) {
-        guard("Form_KeyDown", [this] { ToggleDebug(); });
+    if (Form_KeyDown(*e))
         return;
-    }
     QDialog::keyPressEvent(e);
 }
 

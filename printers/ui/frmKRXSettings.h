@@ -73,6 +73,8 @@ public:
     void SetOrien() override;
 
 protected:
+    // The debug key (Ctrl+Alt with the equals key): true when it was that key.
+    bool Form_KeyDown(const QKeyEvent& e);
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

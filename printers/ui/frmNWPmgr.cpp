@@ -15,6 +15,7 @@
 #include "printers/ThermalWindowService.h"
 #include "printers/ui/frmCommCfg.h"
 #include "printers/ui/frmGenMap.h"
+#include "printers/ui/ThermalSettingsUi.h"
 #include "text/classPtResource.h"
 
 #include <QApplication>
@@ -71,14 +72,19 @@ frmNWPmgr::frmNWPmgr(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
     top->addWidget(pnlStatus);
     cmdClose->setDefault(true);
     lstPrinters->installEventFilter(this);
-    installEventFilter(this);
+    // The window's own surface shows the blank alone.
+    CommonForm::OnOwnSurfaceMove(this, [this] { status(QString()); });
+    // The window sees key presses before its controls (the list would take the letters for its
+    // own search).
+    ThermalSettingsUi::KeyPreview(this, [this](const QKeyEvent& e) { return Form_KeyDown(e); });
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmNWPmgr::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmNWPmgr::cmdModify_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmNWPmgr::cmdDelete_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmNWPmgr::cmdHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmNWPmgr::cmdClose_Click);
-    connect(lstPrinters, &QListWidget::itemClicked, this, [this] { enableButtons(); });
+    // A row chosen with the pointer or the arrow keys.
+    connect(lstPrinters, &QListWidget::itemSelectionChanged, this, [this] { enableButtons(); });
 
     guard("Form_Load", [this] {
         if (QWidget* main = QApplication::activeWindow())
@@ -150,6 +156,7 @@ void frmNWPmgr::cmdDelete_Click()
     QListWidgetItem* it = lstPrinters->currentItem();
     if (!it || !it->isSelected())
         return;
+    const QString sRow = it->text();   // the refill below deletes the item
     try {
         if (DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String1(), Vb::vbYesNo | Vb::vbQuestion,
                                             g_objPtResource.ID_EXTRA_String2()) == Vb::vbYes) {
@@ -158,8 +165,7 @@ void frmNWPmgr::cmdDelete_Click()
         }
     } catch (...) {
         classTrace::Current().Log(QStringLiteral("frmNWPmgr::cmdDelete - ERROR - ") +
-                                  QString::number(TraceErr::FromCurrentException().lNumber) + QStringLiteral(" ") +
-                                  it->text());
+                                  QString::number(TraceErr::FromCurrentException().lNumber) + QStringLiteral(" ") + sRow);
     }
     enableButtons();
 }
@@ -169,17 +175,12 @@ void frmNWPmgr::cmdClose_Click() { hide(); accept(); }
 
 bool frmNWPmgr::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window sees key presses before its controls (the list would take
-    // the letters for its own search).
-    if (event->type() == QEvent::KeyPress && watched != this && Form_KeyDown(*static_cast<QKeyEvent*>(event)))
-        return true;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (watched == cmdClose) status(g_objPtResource.ID_EXTRA_String3());
         else if (watched == cmdDelete) status(g_objPtResource.ID_EXTRA_String4());
         else if (watched == cmdHelp) status(g_objPtResource.ID_EXTRA_String5());
         else if (watched == cmdAdd) status(g_objPtResource.ID_EXTRA_String6());
         else if (watched == lstPrinters) status(g_objPtResource.ID_EXTRA_String7());
-        else if (watched == this) status(QString());
     }
     return QDialog::eventFilter(watched, event);
 }
