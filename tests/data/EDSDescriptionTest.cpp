@@ -750,4 +750,27 @@ TEST(EDSDescription, Summary)
     EXPECT_TRUE(s.contains(QStringLiteral("\r\nTable : Customers\r\n")));
     EXPECT_FALSE(s.contains(QStringLiteral("secret")));
 }
+
+// The one-line name of the tables in use: the record source, or a marker for several tables,
+// selected or not.
+TEST(EDSDescription, PrettySummaryOfSelectedTableNames)
+{
+    const auto table = [](const QString& name, bool selected) {
+        clsTable t;
+        t.TableName = name;
+        t.Selected = selected;
+        return t;
+    };
+    classEDS none;
+    EXPECT_EQ(none.Get_PrettySummaryOfSelectedTableNames(), QString());
+    classEDS one;
+    one.DBTables.Add(table("Orders", true), "Orders");
+    one.Set_sRecordSource(QStringLiteral("Orders"));
+    EXPECT_EQ(one.Get_PrettySummaryOfSelectedTableNames(), "Orders");
+    classEDS two;
+    two.DBTables.Add(table("Orders", true), "Orders");
+    two.DBTables.Add(table("Customers", false), "Customers");
+    two.Set_sRecordSource(QStringLiteral("Orders"));
+    EXPECT_EQ(two.Get_PrettySummaryOfSelectedTableNames(), "<multiple tables selected>");
+}
 }
