@@ -19,7 +19,6 @@
 #include "model/classLabel.h"
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
-#include "text/classPtResource.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,13 +117,8 @@ QString LabelWizardDocument::EdsPrettyName() const
 
 QString LabelWizardDocument::EdsTablesSummary() const
 {
-    // The record source, or a marker when several tables are selected.
     const classEDS* eds = CurrentDocument::EDS();
-    if (!eds)
-        return {};
-    if (eds->DBTables.Count() < 2)
-        return eds->Get_sRecordSource();
-    return u'<' + g_objPtResource.ID_CLASSEDS_PRETTYSUMMARY_MULT_TBL_SELECTED() + u'>';
+    return eds ? eds->Get_PrettySummaryOfSelectedTableNames() : QString();
 }
 
 bool LabelWizardDocument::EdsIsODBC() const
@@ -205,6 +199,12 @@ void LabelWizardDocument::DataSourceWizard()
 {
     if (frmChild* frm = FindMyLabelWindow())
         frm->mnuDataEDS_Click();
+}
+
+void LabelWizardDocument::ViewData()
+{
+    if (classEDS* eds = CurrentDocument::EDS())
+        eds->ViewData();
 }
 
 bool LabelWizardDocument::SaveTheFile()

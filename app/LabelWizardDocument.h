@@ -31,6 +31,7 @@ public:
     int32_t ShowExamples() override;
     void PageSetup() override;
     void DataSourceWizard() override;
+    void ViewData() override;
     bool SaveTheFile() override;
     void FilePrint(IProgressPrinting& progress) override;
     void FilePrintPreview(IProgressPrinting& progress) override;

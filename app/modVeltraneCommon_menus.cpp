@@ -735,8 +735,19 @@ void criteria(frmChild& frm, const char* sName, int32_t nKind, bool bRefusedInEd
                            .undo = CommandForm::Undo::ClearedUnlessPlivant,
                            .bFocusBack = true};
     lc_RunCommand(&frm, CommandPlace(sName), form, [&frm, nKind] {
-        if (classEDS* eds = frm.LocalObjects().g_EDS.get())
-            CriteriaWindows::ShowCriteriaList(*eds, nKind, &frm);
+        classEDS* eds = frm.LocalObjects().g_EDS.get();
+        if (!eds)
+            return;
+        // The data preview steps aside while the list is up and comes back with the records of
+        // the criteria then in force; it stays hidden when the source's password was not given.
+        classEDSPreview* preview = frm.LocalObjects().g_EDSPreview.get();
+        const bool wasVisible = preview && preview->IsVisible();
+        if (wasVisible)
+            preview->Hide();
+        eds->bPasswordCanceled = false;
+        CriteriaWindows::ShowCriteriaList(*eds, nKind, &frm);
+        if (wasVisible && !eds->bPasswordCanceled)
+            preview->Show();
     });
 }
 }

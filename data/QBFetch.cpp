@@ -1,6 +1,7 @@
 #include "data/QBFetch.h"
 
 #include "core/AppInfo.h"
+#include "core/classTrace.h"
 #include "core/com_file.h"
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
@@ -10,6 +11,7 @@
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "text/PtText.h"
 
 #include <optional>
@@ -25,7 +27,21 @@ void QBDataSourceOfEDS::SetbRefreshQBData(bool b) { m_eds.bRefreshQBData = b; }
 namespace QBFetch {
 namespace {
 
-void warn(const QString& text) { DialogService::Current().MsgBox(text, Vb::vbExclamation, AppInfo::ProgramTitle()); }
+// Every box of the refresh: the head text, the body, the tail text, under the QuickBooks title.
+void tell(const QString& sBody, int32_t nIcon)
+{
+    const QString text = PtText("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") + sBody +
+                         QStringLiteral("\r\n\r\n") + PtText("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA");
+    DialogService::Current().MsgBox(text, nIcon,
+                                    AppInfo::ProgramTitle() + QStringLiteral(" - ") +
+                                        PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE"));
+}
+
+void trace(const QString& sText)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classEDS::") + sText);
+}
 
 // The cache tables that refreshing a data-source table means fetching; empty when none is known.
 QStringList targetsOf(const QString& table, const QString& cache)
@@ -48,7 +64,9 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
         return true;
     const QString cache = modQuickBooksUtils::QBInterfaceFilePath();
     if (!com_file::FileExists(cache)) {
-        warn(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE"));
+        const QString body = PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("...");
+        tell(body, Vb::vbExclamation);
+        trace(body);
         return false;
     }
     QStringList tables;
@@ -75,8 +93,11 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
             const QStringList targets = targetsOf(table, cache);
             if (targets.isEmpty()) {
                 eds.SetQBTableFetched(table, false);
-                warn(PtText("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
-                     QStringLiteral("'\r\n\r\n") + PtText("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB"));
+                tell(PtText("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
+                         QStringLiteral("'.  ") + PtText("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB") + QStringLiteral("..."),
+                     Vb::vbExclamation);
+                // The failed refresh's own box follows, with no text of the link's.
+                tell(QString(), Vb::vbCritical);
                 return false;
             }
             classQBdata qb(&source);
@@ -85,19 +106,25 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
                 if (!qb.ErrorStatus())
                     continue;
                 eds.SetQBTableFetched(table, false);
-                DialogService::Current().MsgBox(PtText("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") +
-                                                    qb.ErrorMsg() + QStringLiteral("\r\n\r\n") +
-                                                    PtText("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA"),
-                                                Vb::vbCritical,
-                                                AppInfo::ProgramTitle() + QStringLiteral(" - ") +
-                                                    PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE"));
+                tell(qb.ErrorMsg(), Vb::vbCritical);
                 return false;
             }
         }
     } catch (const VbError& e) {
         for (const QString& table : tables)
             eds.SetQBTableFetched(table, false);
-        warn(QString::number(e.Number()) + QStringLiteral(": ") + e.Description());
+        // A failed refresh is tried again by the next query.
+        if (e.Number() == 3024) {
+            trace(QStringLiteral("[ERROR 3024] ") + e.Description());
+            tell(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation);
+        } else if (e.Number() == 3131 || e.Number() == jet::err::kTableNotFound) {
+            // The statement on the mapping table failed: the file lacks its layout.
+            trace(QStringLiteral("[ERROR %1] ").arg(e.Number()) + e.Description());
+            tell(PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation);
+        } else {
+            tell(e.Description(), Vb::vbExclamation);
+            trace(QStringLiteral("[ERROR in else case] ") + e.Description());
+        }
         return false;
     }
     return true;

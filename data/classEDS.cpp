@@ -376,7 +376,8 @@ QString classEDS::ResolveDBName(const std::optional<QString>& vFName) const
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (MustBeStripped())
         name = StripFileName(name);
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || QFileInfo::exists(name))
+    // An existing file is taken as it stands; a folder of that name in the working folder is not.
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || QFileInfo(name).isFile())
         return name.isEmpty() ? name : QDir::cleanPath(name) + (name.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
     const QString labelFolder = m_sLabFN.isEmpty() ? QString() : QFileInfo(m_sLabFN).absolutePath();
     // While the label has no folder a relative name stays relative.

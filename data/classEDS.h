@@ -118,6 +118,8 @@ public:
     // The data-source block of the program summary (type, source, table, open or not, how
     // many objects of the current document take external data).
     QString GetSummary() const;
+    // The record source, or a marker when the description holds several tables.
+    QString Get_PrettySummaryOfSelectedTableNames() const;
     // The label file the description belongs to (for relative sources).
     void SetLabelFileName(const QString& s) { m_sLabFN = s; }
     QString LabelFileName() const { return m_sLabFN; }

@@ -279,7 +279,8 @@ void classEDS::openDataCurrent(jet::Database& db)
 void classEDS::openDataPre500(jet::Database& db, const QString& sCfgFName)
 {
     trace(QStringLiteral("OpenData_Pre500_EDS()"));
-    {
+    // A source that cannot be read is reported; the old filter and sort are read all the same.
+    try {
         jet::Recordset rs = db.OpenRecordset(QStringLiteral("ExtDataSrc"), jet::RecordsetType::Snapshot);
         if (!rs.Eof()) {
             EDSStore::Row row(rs);
@@ -312,21 +313,31 @@ void classEDS::openDataPre500(jet::Database& db, const QString& sCfgFName)
                     m_colFldN << name;
             }
         }
+        if (m_nDBType == kText)
+            CompareDelimWithSchema();
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("classEDS::OpenData_Pre500_EDS"), TraceErr::FromVbError(e));
     }
-    if (m_nDBType == kText)
-        CompareDelimWithSchema();
     trace(QStringLiteral("OpenData_Pre500_SortFilter"));
     edsStart = 0;
     ShowDataWhenSelectingATable = 0;
     DefaultFSCriterion = 0;
     DBTables.Clear();
-    if (!m_sDataSource.isEmpty()) {
-        // The old record source becomes the one table, its columns read from the source.
-        AddATable(m_sDataSource, m_sRecordSource, GetDelimiterType(m_sTxtDelim), m_sTxtDelim, true);
-        CloseDB();
-    }
+    const auto step = [](const auto& run) {
+        try {
+            run();
+        } catch (const VbError& e) {
+            classTrace::Current().SysError(QStringLiteral("classEDS::OpenData_Pre500_SortFilter"), TraceErr::FromVbError(e));
+        }
+    };
+    if (!m_sDataSource.isEmpty())
+        step([&] {
+            // The old record source becomes the one table, its columns read from the source.
+            AddATable(m_sDataSource, m_sRecordSource, GetDelimiterType(m_sTxtDelim), m_sTxtDelim, true);
+            CloseDB();
+        });
     if (FSCriteria)
-        FSCriteria->OpenDataPre500(db, *this);
+        step([&] { FSCriteria->OpenDataPre500(db, *this); });
 }
 
 // --- delimited text ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/COMDB.h"
+#include "core/CoreDialogs.h"
 #include "data/EDSSources.h"
 #include "data/QBFetch.h"
 #include "data/modQuickBooksUtils.h"
@@ -200,12 +201,16 @@ bool classEDS::OpenDB(QString& sFile)
                 usedCommandLine = true;
                 continue;
             }
-            const std::optional<QString> entered = dlg.AskPassword(PtText("ID_CLS_EDS_DB_PASSWORD"), PtText("ID_CLS_EDS_DB_PASSWORD"));
-            if (!entered) {
+            PasswordRequest req;
+            req.m_sTitle = PtText("ID_CLS_EDS_DB_PASSWORD");
+            req.m_nHelpID = 5;
+            req.m_nPasswordMode = 2; // one box, for entering the password
+            const PasswordResult entered = PasswordDialog::Show(req);
+            if (!entered.m_bOkSelected) {
                 bPasswordCanceled = true;
                 return false;
             }
-            password = *entered;
+            password = entered.m_sNewPwd;
         }
     }
     m_bIsDBOpen = true;

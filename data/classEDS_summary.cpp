@@ -4,6 +4,7 @@
 #include "core/ProgramObjects.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "model/classAtomCol.h"
+#include "text/classPtResource.h"
 
 QString classEDS::GetSummary() const
 {
@@ -25,4 +26,12 @@ QString classEDS::GetSummary() const
     if (const classFSCriteriaCol* criteria = CriteriaOf(*this))
         s += criteria->GetSummary();
     return s;
+}
+
+QString classEDS::Get_PrettySummaryOfSelectedTableNames() const
+{
+    // Every table counts, selected or not.
+    if (DBTables.Count() < 2)
+        return Get_sRecordSource();
+    return u'<' + g_objPtResource.ID_CLASSEDS_PRETTYSUMMARY_MULT_TBL_SELECTED() + u'>';
 }

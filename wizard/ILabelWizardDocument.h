@@ -84,6 +84,8 @@ public:
     virtual void PageSetup() = 0;
     // The External Data Source Wizard.
     virtual void DataSourceWizard() = 0;
+    // The records of the data source in the record grid.
+    virtual void ViewData() = 0;
     // Saves under the document's name (asked when it has none); True when written.
     virtual bool SaveTheFile() = 0;
     // Print (the Print dialog shown) and Print Preview, reporting to the progress object.

@@ -29,6 +29,7 @@ struct WizardDataSourceSummary {
     bool bSetFileHeader = false;  // False: the file header's caption is left alone
     QString sFileHeader;
     bool bFileLineVisible = true;
+    bool bViewDataEnabled = false;  // the source is configured: its records can be shown
 };
 
 struct WizardSummaryPage {

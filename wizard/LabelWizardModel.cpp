@@ -284,6 +284,11 @@ void LabelWizardModel::cmdDataSrc_Click()
     guarded("cmdDataSrc_Click", [&] { ReinitCurrentPage(); });
 }
 
+void LabelWizardModel::cmdViewData_Click()
+{
+    guarded("cmdViewData_Click", [&] { m_doc.ViewData(); });
+}
+
 void LabelWizardModel::RestoreScroll(int nRemembered)
 {
     if (nRemembered != -1)

@@ -72,6 +72,7 @@ public:
     void cmdStateChooseTemplate_Click();
     void cmdStateLabelStockBtn_Click();
     void cmdDataSrc_Click();
+    void cmdViewData_Click();
     void AddNewObject(int16_t nType);
     void cmdObjectEdit_Click(int nIndex);
     void cmdObjectDelete_Click(int nIndex);

@@ -24,6 +24,7 @@ WizardDataSourceSummary classLabelWizardDataSrcAllEds::Summary(ILabelWizardDocum
     s.sFileHeader = u'&' + (doc.EdsIsODBC() ? QStringLiteral("ODBC") : g_objPtResource.ID_FILE_WORD())
                     + mod_Chars::LocalizedColon(sScheme);
     s.bFileLineVisible = !doc.EdsIsQuickBook();
+    s.bViewDataEnabled = true;
     return s;
 }
 

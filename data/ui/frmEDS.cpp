@@ -5,6 +5,7 @@
 #include "core/Globals2.h"
 #include "core/classTrace.h"
 #include "core/ini.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmEDS_common.h"
@@ -90,6 +91,7 @@ frmEDS::frmEDS(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     setModal(true);
     buildWindow();
     m_nLinkViewHeight = Picture3->height();
+    CommonForm::SetHelpContext(this, m_nHelpContext);
 }
 
 frmEDS::~frmEDS() = default;
@@ -394,7 +396,6 @@ void frmEDS::Form_Load()
     }
     ShowMinorTabStrip(-1);
     CloseAllContentFrames();
-    m_sDescribedAtOpen = describedNow();
 }
 
 void frmEDS::showEvent(QShowEvent* e)

@@ -254,12 +254,9 @@ private:
     classAtomCol* m_bucket = nullptr;
     bool m_bActivated = false;
     bool m_bClosing = false;
-    // What the description named when the wizard opened (source, tables, columns, links).
-    QString m_sDescribedAtOpen;
-    QString describedNow() const;
     bool m_bFillingList = false;
     bool m_bKeyHeld = false;
-    int32_t m_nHelpContext = 0;
+    int32_t m_nHelpContext = 5;   // the wizard's first stage until a page gives its own
     QStringList m_sRememberedNames;   // the file name typed for each source-type entry
     int m_nLastConnectIndex = -1;
     int m_nLinkViewHeight = 0;

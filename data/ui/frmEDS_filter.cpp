@@ -168,8 +168,9 @@ void frmEDS::ShowDefaultFilterOrSort()
     }
     txtFS->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtFS->raise();
+    // The preview of a QuickBooks source not fully read fetches its tables afresh.
     if (m_nFilterOrSort == 1 && !m_eds.bEDSFullyRead)
-        m_eds.bRefreshQBData = true;
+        m_eds.SetRefetchQBFlag();
     ShowDataInListView3();
 }
 

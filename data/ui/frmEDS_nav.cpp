@@ -2,6 +2,7 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
@@ -263,6 +264,7 @@ void frmEDS::InitCurrentFrame()
     const int32_t help = EDSWizardNav::HelpContext(p, m_nFilterOrSort);
     if (help != -1)
         m_nHelpContext = help;
+    CommonForm::SetHelpContext(this, m_nHelpContext);
 }
 
 void frmEDS::EnterTab(int16_t nMajorTab)
@@ -384,18 +386,6 @@ void frmEDS::EnterTab(int16_t nMajorTab)
     }
 }
 
-QString frmEDS::describedNow() const
-{
-    QStringList parts{QString::number(m_eds.Get_nDBType()), m_eds.Get_sDataSource(), m_eds.Get_sRecordSource()};
-    for (const clsTable& t : m_eds.DBTables)
-        parts << t.TableName;
-    for (const clsSelectedFields& f : m_eds.SelectedFields)
-        parts << f.TableName + QLatin1Char('.') + f.FieldName;
-    for (int i = 0; i < m_eds.Links.Count(); ++i)
-        parts << m_eds.Links.KeyAt(i);
-    return parts.join(QLatin1Char('\n'));
-}
-
 void frmEDS::takeTableTicks()
 {
     if (!m_eds.bNeedToCheckOrphans)
@@ -417,12 +407,6 @@ bool frmEDS::exitCheck()
     m_eds.IsEDSReady = m_eds.DataValidation(false, error);
     if (m_eds.IsEDSReady)
         return true;
-    // Leaving without having changed what the description names is not an error of this visit.
-    if (describedNow() == m_sDescribedAtOpen) {
-        if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("frmEDS: left unchanged, not ready: ") + error);
-        return true;
-    }
     if (g_bTraceOn)
         classTrace::Current().Log(error);
     const QString text = error + kCrLf + kCrLf + PtText("ID_FRMEDS_String23") + kCrLf + kCrLf + PtText("ID_FRMEDS_String114");

@@ -125,6 +125,8 @@ void frmEDS::cmdNew_Click()
     }
     if (dlg.MsgBox(PtText("ID_FRMEDS_String7"), Vb::vbQuestion | Vb::vbYesNo, PtText("ID_FRMEDS_String32")) == Vb::vbYes)
         EDSToolDialogs::ShowRecordGrid(m_eds, true, this);
-    // On to the Tables and Links stage, as a click on its tab.
+    // On to the Tables and Links stage, as a click on its tab; then the second tab of the
+    // Columns stage's strip, as a click there.
     tabMajor->setCurrentIndex(1);
+    tabMinor[2]->setCurrentIndex(1);
 }

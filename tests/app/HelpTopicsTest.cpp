@@ -9,6 +9,7 @@
 #include "core/WindowServices.h"
 #include "core/ui/CommonForm.h"
 #include "core/ui/frmPassword.h"
+#include "data/EDSWizardNav.h"
 #include "data/ui/classEDSPreview.h"
 #include "data/ui/frmEDSPreview.h"
 #include "design/ui/frmProp.h"
@@ -161,6 +162,7 @@ const TopicCase kTopics[] = {
     {"frmFilterAndSortList", 9, nullptr},
     {"frmFSCriteria", 9, nullptr},
     {"frmAskQBRefetchData", 77, nullptr},
+    {"frmEDS", 5, nullptr},
 };
 
 TEST_F(HelpTopics, F1InEachWindowOpensItsTopic)
@@ -174,6 +176,28 @@ TEST_F(HelpTopics, F1InEachWindowOpensItsTopic)
         w->hide();
         w.reset();
         settle();
+    }
+}
+
+// Each page of the data-source wizard has a page of help of its own that says what the page does.
+TEST_F(HelpTopics, EachPageOfTheDataSourceWizardHasItsTopic)
+{
+    const struct {
+        EDSWizardNav::Page page;
+        int32_t filterOrSort;
+        const char* says;   // words of its topic about the page
+    } pages[] = {
+        {{1, 1}, 0, "Skip Introduction"}, {{1, 2}, 0, "Source Type"},       {{2, 1}, 0, "Available Tables"},
+        {{2, 2}, 0, "Available Tables"},  {{2, 3}, 0, "Add Link"},          {{3, 1}, 0, "Selected Columns"},
+        {{3, 2}, 0, "Select All"},        {{4, 2}, 1, "Chooses which records print"},
+        {{4, 3}, 2, "order in which records are printed"}, {{5, 1}, 0, "Data Table Links"},
+    };
+    for (const auto& p : pages) {
+        const int32_t topic = EDSWizardNav::HelpContext(p.page, p.filterOrSort);
+        QFile page(QString::fromStdString(pageOf(topic)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << p.page.major << "." << p.page.minor << " " << topic;
+        const QString html = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(html.contains(QLatin1String(p.says))) << p.page.major << "." << p.page.minor << " " << p.says;
     }
 }
 

@@ -1,6 +1,7 @@
 // Data > View Data and Refresh QuickBooks Data open the record grid on the document's own data source.
 
 #include "app/AppObjects.h"
+#include "app/LabelWizardDocument.h"
 #include "app/modVeltraneCommon_menus.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
@@ -8,15 +9,23 @@
 #include "core/ProgramObjects.h"
 #include "data/DBEditModel.h"
 #include "data/classEDS.h"
+#include "data/criteria/classFSCriteria.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/criteria/ui/frmFilterAndSortList.h"
 #include "data/ui/EDSWizard.h"
+#include "data/ui/classEDSPreview.h"
+#include "data/ui/frmEDSPreview.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/ScriptedDialogService.h"
+#include "wizard/ui/frmLabelWizard.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -90,6 +99,140 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
     EXPECT_EQ(rows, 3);
     EXPECT_FALSE(eds->bEDSFullyRead);
     EXPECT_TRUE(dlg.Questions().isEmpty());
+}
+
+
+// Data > Filter and Data > Sort: the floating data preview steps aside while the criteria list is
+// up and comes back listing the records of the criteria then in force.
+TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parts.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, dir.filePath("f.lab"), false);
+    ASSERT_TRUE(c);
+    CurrentDocument::PointAt(c->LocalObjects());
+    classEDS* eds = CurrentDocument::EDS();
+    ASSERT_TRUE(eds);
+    eds->SetLabelFileName(dir.filePath("f.lab"));
+    eds->AddATable(path, "Parts", 0, ",", true);
+    eds->AddASelectedField("Parts", "Code");
+    eds->AddASelectedField("Parts", "Qty");
+    classFSCriteriaCol& col = *CriteriaOf(*eds);
+    col.SetupNoFilterAndNoSortCriteria();
+    auto big = std::make_shared<classFSCriteria>();
+    big->Name = QStringLiteral("Big");
+    big->AmIFilterOrSort = 1;
+    big->Filter.SetEnabled(true);
+    big->Filter.SetExprCount(1);
+    big->Filter.SetTable(0, "Parts");
+    big->Filter.SetLVal(0, "Qty");
+    big->Filter.SetOp(0, ">");
+    big->Filter.SetRVal(0, "6");
+    big->Filter.SetLogical(0, "(End)");
+    col.Items.InsertAfter(big, big->Key(), col.NoFilterName() + "1");
+
+    w.show();
+    QAction* previewMode = c->MenuItem("mnuDataPreviewMode");
+    previewMode->setEnabled(true);
+    previewMode->trigger();
+    classEDSPreview* preview = c->LocalObjects().g_EDSPreview.get();
+    ASSERT_TRUE(preview && preview->IsVisible());
+    ASSERT_EQ(preview->Window()->lvwMain->topLevelItemCount(), 3);
+
+    // In the list, the preview is hidden; the user makes "Big" the default and closes.
+    const struct {
+        const char* command;
+        bool setBig;      // "Big" made the default in the list
+        int rowsAfter;
+    } cases[] = {
+        {"mnuDataDefFilter", true, 2},
+        {"mnuDataDefSort", false, 2},
+    };
+    for (const auto& k : cases) {
+        bool seen = false, previewUpMeanwhile = true;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* list = qobject_cast<frmFilterAndSortList*>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            poll.stop();
+            seen = true;
+            previewUpMeanwhile = preview->IsVisible();
+            if (k.setBig) {
+                for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i)
+                    if (list->ListView1->topLevelItem(i)->text(0) == QLatin1String("Big"))
+                        list->ListView1->setCurrentItem(list->ListView1->topLevelItem(i));
+                list->cmdSetAsDefault->click();
+            }
+            list->cmdClose->click();
+        });
+        poll.start();
+        QAction* a = c->MenuItem(QString::fromLatin1(k.command));
+        a->setEnabled(true);
+        a->trigger();
+        ASSERT_TRUE(seen) << k.command;
+        EXPECT_FALSE(previewUpMeanwhile) << k.command;
+        EXPECT_TRUE(preview->IsVisible()) << k.command;
+        EXPECT_EQ(preview->Window()->lvwMain->topLevelItemCount(), k.rowsAfter) << k.command;
+    }
+    c->SetIgnoreDirty(true);
+}
+
+
+// The label wizard's View Data button, on its data-source page, shows the records of the
+// document's source in the record grid.
+TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stock.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, dir.filePath("w.lab"), false);
+    ASSERT_TRUE(c);
+    CurrentDocument::PointAt(c->LocalObjects());
+    classEDS* eds = CurrentDocument::EDS();
+    ASSERT_TRUE(eds);
+    eds->SetLabelFileName(dir.filePath("w.lab"));
+    eds->AddATable(path, "Stock", 0, ",", true);
+    eds->AddASelectedField("Stock", "Code");
+
+    LabelWizardDocument doc;
+    frmLabelWizard wizard(doc);
+    wizard.Friend_PreLoadInit(4, 2);
+    wizard.Form_Load({});
+    wizard.show();
+    QApplication::processEvents();
+    auto* view = wizard.findChild<QPushButton*>("cmdViewData");
+    ASSERT_TRUE(view && view->isVisible() && view->isEnabled());
+    int rows = -1;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* grid = qobject_cast<frmDBEdit*>(QApplication::activeModalWidget());
+        if (!grid)
+            return;
+        poll.stop();
+        grid->AfterLoad();
+        rows = grid->Model()->RecordCount();
+        grid->close();
+    });
+    poll.start();
+    view->click();
+    EXPECT_EQ(rows, 2);
+    wizard.hide();
+    c->SetIgnoreDirty(true);
 }
 
 }

@@ -341,11 +341,12 @@ TEST_F(ChildMenus, DataSourceWizardOpensOnF7)
         }
     });
     dlg.Clear();
+    dlg.PushResult(Vb::vbOK);
     a->trigger();
     EXPECT_EQ(shown, "frmEDS");
-    // Leaving an empty description unchanged is no error: nothing is asked.
-    for (const DialogQuestion& q : dlg.Questions())
-        EXPECT_NE(q.title, "External Data Source Error");
+    // Leaving a description that is not configured asks, even when nothing was changed.
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_EQ(dlg.LastQuestion().title, "External Data Source Error");
 }
 
 TEST_F(ChildMenus, CommandsOpenTheirWork)

@@ -599,6 +599,35 @@ TEST(Criteria, OlderLabelFiles)
     EXPECT_EQ(names, (QStringList{"No Filter*", "No Sort*", "Filter from previous version"}));
 }
 
+// An older label whose source row cannot be read (its source column is missing): the failure is
+// reported, and the old filter and sort are read all the same.
+TEST(Criteria, OlderLabelFilesWithAnUnreadableSourceKeepTheirCriteria)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString lab = dir.filePath("broken.lab");
+    {
+        jet::Database db = jet::Database::Create(lab);
+        db.Execute("CREATE TABLE ExtDataSrc (nDBType INTEGER, sRecordSource TEXT, nNumFields INTEGER, sTxtDelim TEXT)");
+        db.Execute("INSERT INTO ExtDataSrc VALUES (0, 'Orders', 0, ',')");
+        db.Execute("CREATE TABLE \"Filter\" (LParen TEXT, LVal TEXT, Op TEXT, RVal TEXT, RParen TEXT, Logical TEXT, Enabled INTEGER)");
+        db.Execute("INSERT INTO \"Filter\" VALUES ('', 'State', '=', 'WA', '', '(End)', -1)");
+        db.Execute("CREATE TABLE \"Sort\" (ColName TEXT, Ascending INTEGER, Enabled INTEGER)");
+        db.Execute("INSERT INTO \"Sort\" VALUES ('Total', 0, 0)");
+    }
+    classEDS eds;
+    {
+        jet::Database db = jet::Database::Open(lab);
+        eds.OpenData(db, lab, nullptr);
+    }
+    EXPECT_FALSE(dlg.Questions().isEmpty());   // the unreadable row is reported
+    QStringList names;
+    for (const classFSCriteria& c : CriteriaOf(eds)->Items)
+        names << c.Name + (c.Default ? "*" : "");
+    EXPECT_EQ(names, (QStringList{"No Filter", "No Sort*", "Filter from previous version*", "Sort from previous version"}));
+}
+
 TEST(Criteria, DescriptionOperations)
 {
     classEDS eds;

@@ -6,6 +6,8 @@
 #include "platform/jet/Database.h"
 #include "tests/data/ScriptedDataWindows.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -181,6 +183,37 @@ TEST(EDSDescription, ResolveDBName)
     // A label never saved keeps a relative name relative.
     classEDS fresh;
     EXPECT_EQ(fresh.ResolveDBName(QStringLiteral("orders.mdb")), "orders.mdb");
+}
+
+// Only an existing file in the working folder is taken as it stands; a folder of the same
+// name there does not stop a text source's folder from resolving against the label's.
+TEST(EDSDescription, ResolveDBNameKeepsOnlyAnExistingFile)
+{
+    QTemporaryDir cwd;
+    ASSERT_TRUE(QDir(cwd.path()).mkpath("text"));
+    {
+        QFile f(cwd.filePath("here.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    classEDS eds;
+    eds.SetLabelFileName("/labels/sub/a.lab");
+    struct Row {
+        int32_t type;
+        const char* source;
+        const char* resolved;
+    } rows[] = {
+        {12, "text\\orders.csv", "/labels/sub/text/"},
+        {12, "text/orders.csv", "/labels/sub/text/"},
+        {0, "text", "/labels/sub/text"},
+        {0, "here.mdb", "here.mdb"},
+    };
+    for (const Row& r : rows) {
+        eds.Set_nDBType(int32_t(r.type));
+        EXPECT_EQ(eds.ResolveDBName(QString::fromLatin1(r.source)), QString::fromLatin1(r.resolved)) << r.source;
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(EDSDescription, SelectionAndLinks)
@@ -749,5 +782,28 @@ TEST(EDSDescription, Summary)
     EXPECT_TRUE(s.contains(QStringLiteral("\r\nFile  : ODBC;DSN=shop;UID=me"))) << s.toStdString();
     EXPECT_TRUE(s.contains(QStringLiteral("\r\nTable : Customers\r\n")));
     EXPECT_FALSE(s.contains(QStringLiteral("secret")));
+}
+
+// The one-line name of the tables in use: the record source, or a marker for several tables,
+// selected or not.
+TEST(EDSDescription, PrettySummaryOfSelectedTableNames)
+{
+    const auto table = [](const QString& name, bool selected) {
+        clsTable t;
+        t.TableName = name;
+        t.Selected = selected;
+        return t;
+    };
+    classEDS none;
+    EXPECT_EQ(none.Get_PrettySummaryOfSelectedTableNames(), QString());
+    classEDS one;
+    one.DBTables.Add(table("Orders", true), "Orders");
+    one.Set_sRecordSource(QStringLiteral("Orders"));
+    EXPECT_EQ(one.Get_PrettySummaryOfSelectedTableNames(), "Orders");
+    classEDS two;
+    two.DBTables.Add(table("Orders", true), "Orders");
+    two.DBTables.Add(table("Customers", false), "Customers");
+    two.Set_sRecordSource(QStringLiteral("Orders"));
+    EXPECT_EQ(two.Get_PrettySummaryOfSelectedTableNames(), "<multiple tables selected>");
 }
 }

@@ -4,6 +4,7 @@
 #include "EDSTestSupport.h"
 
 #include "core/classTrace.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 #include "platform/Codec1252.h"
 #include "platform/IniFile.h"
 #include "platform/ScriptedDialogService.h"
@@ -375,6 +376,56 @@ TEST(EDSSqlite, PasswordPrompts)
     classEDS::SetCommandLinePassword({}, false);
     ASSERT_EQ(dlg.Questions().size(), 1);
     EXPECT_EQ(dlg.Questions()[0].kind, DialogQuestion::MsgBox);
+}
+
+// The program's password window asks for the source's password: one box, its own help topic.
+TEST(EDSSqlite, PasswordWindowOfTheSource)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("locked.sqlite");
+    {
+        jet::Database db = jet::Database::Create(path);
+        db.CreateTable("T", {jet::FieldDef{.name = "x", .type = jet::DataType::Long}});
+        db.NewPassword("", "s3cret");
+    }
+    ScriptedCoreDialogs windows;
+    QList<PasswordRequest> asked;
+    struct Answer {
+        bool ok;
+        QString typed;
+    };
+    QList<Answer> answers{{true, "wrong"}, {true, "s3cret"}};
+    windows.password = [&](const PasswordRequest& r) {
+        asked << r;
+        PasswordResult res;
+        const Answer a = answers.takeFirst();
+        res.m_bOkSelected = a.ok;
+        res.m_sNewPwd = a.typed;
+        return res;
+    };
+    classEDS eds;
+    eds.Set_sDataSource(path);
+    EXPECT_TRUE(eds.OpenDB(QString(path)));
+    ASSERT_EQ(asked.size(), 2);
+    for (const PasswordRequest& r : asked) {
+        EXPECT_EQ(r.m_sTitle, "Database Password");
+        EXPECT_EQ(r.m_nHelpID, 5);
+        EXPECT_EQ(r.m_nPasswordMode, 2);
+        EXPECT_TRUE(r.m_sOldMatch.isEmpty());
+    }
+    // Only the refused password brought the message; no prompt of the dialog service.
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_EQ(dlg.Questions()[0].kind, DialogQuestion::MsgBox);
+    // Cancel in the window: the open fails as cancelled.
+    classEDS other;
+    other.Set_sDataSource(path);
+    answers = {{false, "s3cret"}};
+    asked.clear();
+    EXPECT_FALSE(other.OpenDB(QString(path)));
+    EXPECT_TRUE(other.bPasswordCanceled);
+    EXPECT_EQ(asked.size(), 1);
 }
 
 TEST(EDSSqlite, FailedOpensKeepTheSource)

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -275,6 +276,36 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
     EXPECT_EQ(CriteriaOf(back)->GetDefaultFSName(1), "Big");
 }
 
+// The Filter page of a source not fully read empties the list of fetched QuickBooks tables, so
+// that its preview reads them afresh; the user's answer to the refresh question stays as it was.
+TEST(EDSWizard, FilterPageOfASourceNotFullyReadFetchesAfresh)
+{
+    for (const bool answer : {false, true}) {
+        Wizard t(true);
+        const QString db = t.dir.filePath("parts.db");
+        RunSql(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('A-1');");
+        t.eds.Set_nDBType(classEDS::kAccess);
+        t.eds.AddATable(db, "Parts", 0, ",", true);
+        t.eds.AddASelectedField("Parts", "Code");
+        t.eds.SetQBTableFetched("Parts", true);
+        t.eds.bEDSFullyRead = false;
+        t.eds.bRefreshQBData = answer;
+        t.Open();
+        t.Find<QTabBar>("tabMajor")->setCurrentIndex(3);
+        ASSERT_EQ(t.Page(), "4.2") << answer;
+        EXPECT_FALSE(t.eds.QBTableFetched("Parts")) << answer;
+        EXPECT_EQ(t.eds.bRefreshQBData, answer);
+        // Fully read: the list stays.
+        t.eds.SetQBTableFetched("Parts", true);
+        t.eds.bEDSFullyRead = true;
+        t.Find<QTabBar>("tabMinor(3)")->setCurrentIndex(2);
+        t.Find<QTabBar>("tabMinor(3)")->setCurrentIndex(1);
+        ASSERT_EQ(t.Page(), "4.2") << answer;
+        EXPECT_TRUE(t.eds.QBTableFetched("Parts")) << answer;
+        t.dlg.PushResult(Vb::vbOK);
+    }
+}
+
 TEST(EDSWizard, OdbcChooserListsPrivateDsns)
 {
     const char* driver = EDSTest::kSqliteOdbc;
@@ -363,13 +394,25 @@ TEST(EDSWizard, AccessKeysAndTablesPageTitles)
 TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
 {
     {
+        // Not configured, though not changed in this visit: asked all the same; OK leaves.
         Wizard t;
         t.Open();
         t.Click("cmdNext");
+        t.dlg.PushResult(Vb::vbOK);
         t.Click("cmdClose");
         EXPECT_FALSE(t.w->isVisible());
-        EXPECT_TRUE(t.dlg.Questions().isEmpty()) << t.dlg.LastQuestion().title.toStdString();
         EXPECT_FALSE(t.eds.IsEDSReady);
+        QString error;
+        EXPECT_FALSE(t.eds.DataValidation(false, error));
+        ASSERT_EQ(t.dlg.Questions().size(), 1);
+        const DialogQuestion& q = t.dlg.LastQuestion();
+        EXPECT_EQ(q.text, error + "\r\n\r\n" +
+                              "The External Data Source is not properly configured.  Exiting the External Data Source "
+                              "Wizard at this time will mean that external data is not available while designing "
+                              "and/or printing labels.\r\n\r\nAre you sure you want to close the External Data "
+                              "Source Wizard?");
+        EXPECT_EQ(q.title, "External Data Source Error");
+        EXPECT_EQ(q.icon, Vb::vbCritical);
     }
     Wizard t;
     t.Open();
@@ -424,6 +467,17 @@ TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
     EXPECT_EQ(selected, (QStringList{"Stock.Code", "Stock.Count"}));
     EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String7"));
     EXPECT_EQ(t.Page(), "2.2");
+    // The file is a SQLite database, offered as "Access DBs"; the Columns stage's strip stands on
+    // its second tab.
+    for (const DialogQuestion& q : t.dlg.Questions()) {
+        if (q.kind == DialogQuestion::SaveFile) {
+            EXPECT_EQ(q.text, "Access DBs (*.db)|*.db|All Files (*.*)|*.*");
+        }
+    }
+    QFile made(file + ".db");
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(made.read(16).startsWith("SQLite format 3"));
+    EXPECT_EQ(t.Find<QTabBar>("tabMinor(2)")->currentIndex(), 1);
 }
 
 // A new database over an existing file: written beside it under a name of its own (the table

@@ -1,5 +1,6 @@
 #include "QuickBooksFixture.h"
 
+#include "core/AppInfo.h"
 #include "core/CmdLineValues.h"
 #include "core/ini.h"
 #include "data/QBFetch.h"
@@ -12,7 +13,10 @@
 #include "text/PtText.h"
 #include "tests/data/ScriptedDataWindows.h"
 
+#include <QFile>
 #include <QScopeGuard>
+#include <functional>
+#include <vector>
 #include <QTimer>
 
 namespace {
@@ -93,6 +97,61 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
     EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 0, multi, top10));
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 2);
     EXPECT_EQ(m_dialogs.Questions().size(), 1);
+}
+
+// What the refresh tells when it fails: the head text, what went wrong, the tail text, under the
+// QuickBooks title; the boxes in order.
+TEST_F(QuickBooksTest, RefreshFailuresShowTheirTextsUnderTheQuickBooksTitle)
+{
+    const QString head = PtText("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + "\r\n\r\n";
+    const QString tail = "\r\n\r\n" + PtText("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA");
+    const QString title = AppInfo::ProgramTitle() + " - " + PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE");
+    struct Box {
+        QString body;
+        int icon;
+    };
+    const struct {
+        const char* name;
+        std::function<void(classEDS&)> arrange;
+        std::vector<Box> boxes;
+    } cases[] = {
+        {"neither a mapping row nor a cache table",
+         [](classEDS& eds) { eds.Set_sRecordSource("Shipments"); },
+         {{PtText("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + " 'Shipments'.  " +
+               PtText("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB") + "...",
+           Vb::vbExclamation},
+          {QString(), Vb::vbCritical}}},
+        {"the link fails",
+         [this](classEDS&) { StartResponder(Fixtures(), {"--fail", "request=QuickBooks is busy."}); },
+         {{"Error Description: 'QuickBooks is busy.'", Vb::vbCritical}}},
+        {"no mapping table in the interface file",
+         [](classEDS&) {
+             jet::Database db = jet::Database::Open(Cache());
+             db.Execute("DROP TABLE \"&&&&_Association\"");
+         },
+         {{PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_INTERFACE_FILE") + "...", Vb::vbExclamation}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(Cache()) || !QFile::exists(Cache()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/") + modQuickBooksUtils::kUSFile, Cache()));
+        QFile(Cache()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        classEDS eds;
+        customerSource(eds);
+        c.arrange(eds);
+        m_dialogs.Clear();
+        bool multi = false;
+        bool top10 = false;
+        EXPECT_FALSE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+        ASSERT_EQ(m_dialogs.Questions().size(), c.boxes.size());
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            const DialogQuestion& q = m_dialogs.Questions().at(int(i));
+            EXPECT_EQ(q.text.toStdString(), (head + c.boxes[i].body + tail).toStdString()) << i;
+            EXPECT_EQ(q.title, title) << i;
+            EXPECT_EQ(q.icon, c.boxes[i].icon) << i;
+        }
+        StopResponder();
+    }
 }
 
 // The Canadian edition has no US sales-tax tables: its cache does not list them (exact names only).

@@ -164,10 +164,12 @@ TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
         EXPECT_LE(header->geometry().right(), header->parentWidget()->width()) << header->text().toStdString();
     }
     LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-first-stage.png")));
+    // Esc is Exit Wizard: a description that is not configured asks first, changed or not.
+    dlg.PushResult(Vb::vbOK);
     LiveDisplay::Keys({"Escape"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !w.isVisible(); }));
-    for (const DialogQuestion& q : dlg.Questions())
-        EXPECT_NE(q.title, "External Data Source Error");   // left unchanged: no error
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_EQ(dlg.LastQuestion().title, "External Data Source Error");
 }
 
 namespace {

@@ -201,13 +201,13 @@ TEST_F(HelpKeyOnDisplay, SearchForHelpOnFindsThePagesThatHoldTheWords)
     ASSERT_TRUE(LiveDisplay::WaitFor([h] { return h->txtSearch->hasFocus(); }, 5000));
     LiveDisplay::Type(QStringLiteral("delimiter"));
     LiveDisplay::Keys({QStringLiteral("Return")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([h] { return h->txtHelp->toPlainText().contains(QLatin1String("Data source options")); }, 5000))
+    ASSERT_TRUE(LiveDisplay::WaitFor([h] { return h->txtHelp->toPlainText().contains(QLatin1String("choosing the source")); }, 5000))
         << h->txtHelp->toPlainText().toStdString();
     EXPECT_FALSE(h->txtHelp->toPlainText().contains(QLatin1String("Toolbars")));
     LiveDisplay::Grab(h->frameGeometry()).save(Folder() + QStringLiteral("/help-search.png"));
     // The link of the page found, clicked.
     const QTextDocument* doc = h->txtHelp->document();
-    const int at = doc->toPlainText().indexOf(QLatin1String("Data source options"));
+    const int at = doc->toPlainText().indexOf(QLatin1String("choosing the source"));
     QTextCursor cursor(const_cast<QTextDocument*>(doc));
     cursor.setPosition(at + 2);
     const QRect r = h->txtHelp->cursorRect(cursor);

@@ -211,6 +211,7 @@ struct FakeDoc : ILabelWizardDocument {
     }
     void PageSetup() override { log << QStringLiteral("page setup"); }
     void DataSourceWizard() override { log << QStringLiteral("data source wizard"); }
+    void ViewData() override { log << QStringLiteral("view data"); }
     bool SaveTheFile() override
     {
         log << QStringLiteral("save");

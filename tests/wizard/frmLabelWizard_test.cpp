@@ -112,6 +112,26 @@ TEST_F(WizardWindow, TabClicksAndARefusedPageRedisplayed)
     EXPECT_EQ(VisibleFrame(), QStringLiteral("fraContent_DataSrcAllEds"));
 }
 
+// The data-source page's View Data button shows the records of a configured source, and is
+// unavailable while the source is not configured.
+TEST_F(WizardWindow, ViewDataOnTheDataSourcePageShowsTheRecords)
+{
+    for (const bool good : {true, false}) {
+        doc.edsGood = good;
+        doc.log.clear();
+        Open(4, 2);
+        ASSERT_EQ(VisibleFrame(), QStringLiteral("fraContent_DataSrcAllEds")) << good;
+        auto* view = Find<QPushButton>("cmdViewData");
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->text(), QStringLiteral("&View Data"));
+        EXPECT_EQ(view->isEnabled(), good);
+        view->click();
+        EXPECT_EQ(doc.log.count(QStringLiteral("view data")), good ? 1 : 0) << doc.log.join(", ").toStdString();
+        w->hide();
+    }
+}
+
 TEST_F(WizardWindow, EnterIsNextAndEscapeIsExitWizard)
 {
     Open();

@@ -263,6 +263,7 @@ void frmLabelWizard::ConnectEvents()
     connect(cmdStateChooseTemplate, &QPushButton::clicked, this, [this] { m_model->cmdStateChooseTemplate_Click(); });
     connect(cmdStateLabelStockBtn, &QPushButton::clicked, this, [this] { m_model->cmdStateLabelStockBtn_Click(); });
     connect(cmdDataSrc, &QPushButton::clicked, this, [this] { m_model->cmdDataSrc_Click(); });
+    connect(cmdViewData, &QPushButton::clicked, this, [this] { m_model->cmdViewData_Click(); });
     connect(cmdObjectAddBC, &QPushButton::clicked, this, [this] { m_model->AddNewObject(6); });
     connect(cmdObjectAddText, &QPushButton::clicked, this, [this] { m_model->AddNewObject(5); });
     connect(vsObjectPanelScroll, &QScrollBar::valueChanged, this, [this] { ScrollObjectPanel(); });
@@ -435,6 +436,7 @@ void frmLabelWizard::LoadMyResStrings()
     cmdAddOtherObjects->setText(R.ID_frmLabelWizard_cmdAddOtherObjects());
     cmdObjectDelete[0]->setText(R.ID_frmLabelWizard_Delete_NoAccelKey());
     cmdDataSrc->setText(R.ID_frmLabelWizard_cmdDataSrc());
+    cmdViewData->setText(R.ID_frmLabelWizard_cmdQBViewData());
     cmdStateLabelStockBtn->setText(R.ID_frmLabelWizard_cmdStateLabelStockBtn());
     cmdHelp->setText(R.ID_BTN_HELP());
     cmdClose->setText(R.ID_BTN_CLOSE());

@@ -179,6 +179,7 @@ public:
     QLabel* lblStateDataSrcEdsAllTable = nullptr;
     QLabel* lblStateDataSrcAllEdsEdit = nullptr;
     QPushButton* cmdDataSrc = nullptr;
+    QPushButton* cmdViewData = nullptr;
     QLabel* lblContentDataSrcEdsClickNext = nullptr;
     // (5, 2)
     QFrame* fraContent_Objects = nullptr;

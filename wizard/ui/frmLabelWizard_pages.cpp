@@ -149,6 +149,7 @@ void frmLabelWizard::BuildLabelStockPages()
     lblStateDataSrcAllEdsEdit = label(fraContent_DataSrcAllEds, QStringLiteral("lblStateDataSrcAllEdsEdit"), 60, 1440, 2955, 1335);
     cmdDataSrc = button(fraContent_DataSrcAllEds, "cmdDataSrc", 3180, 1500, 1860, 315);
     lblStateDataSrcEdsHdr[1]->setBuddy(cmdDataSrc);
+    cmdViewData = button(fraContent_DataSrcAllEds, "cmdViewData", 3180, 1905, 1860, 315);
     lblContentDataSrcEdsClickNext =
         label(fraContent_DataSrcAllEds, QStringLiteral("lblContentDataSrcEdsClickNext"), 60, 2940, 4725, 795);
 }
@@ -354,6 +355,7 @@ void frmLabelWizard::SetDataSourceSummary(const WizardDataSourceSummary& s)
         lblStateDataSrcEdsHdr[1]->setText(s.sFileHeader);
     lblStateDataSrcEdsHdr[1]->setVisible(s.bFileLineVisible);
     lblStateDataSrcEdsAllFile->setVisible(s.bFileLineVisible);
+    cmdViewData->setEnabled(s.bViewDataEnabled);
 }
 
 void frmLabelWizard::SetObjectRows(const QList<WizardObjectRow>& rows, bool bScroll, int nScrollMax)
