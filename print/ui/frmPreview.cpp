@@ -268,13 +268,25 @@ void frmPreview::IamDrawing(bool b)
     if (b)
         lblProg->repaint();
     cmdCancel->setVisible(b);
-    if (b) {
-        cmdFirst->setEnabled(false);
-        cmdPrevious->setEnabled(false);
-        cmdNext->setEnabled(false);
-    } else {
+    if (b)
+        DisableNavButtons();
+    else
         SyncPageNumberBox();
-    }
+}
+
+void frmPreview::DisableNavButtons()
+{
+    cmdFirst->setEnabled(false);
+    cmdPrevious->setEnabled(false);
+    cmdNext->setEnabled(false);
+}
+
+void frmPreview::SetBusyPointer(bool bBusy)
+{
+    if (bBusy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
 }
 
 void frmPreview::CancelMe() { PrintPreview::Cancel(); }
@@ -325,6 +337,7 @@ void frmPreview::ShowCurrentPage()
     }
     const classPtResource& r = g_objPtResource;
     int16_t rc = 0;
+    SetBusyPointer(true);
     do {
         m_bRedrawPending = false;
         pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + QStringLiteral(" (") + QString::number(m_nPageZB + 1) +
@@ -336,6 +349,7 @@ void frmPreview::ShowCurrentPage()
         picPreview->resize(m_page.size());
     } while (m_bRedrawPending);
     IamDrawing(false);
+    SetBusyPointer(false);
     QString s = promptMode() ? r.ID_frmPreview_Page() + u' ' + QString::number(m_nPageZB + 1) + QStringLiteral(", ") +
                                    r.ID_frmPreview_TotalPagesDeterminedLater()
                              : r.ID_frmPreview_PageCurrentTotal() + QStringLiteral(" ( ") + QString::number(m_nPageZB + 1) +

@@ -91,6 +91,10 @@ protected:
 
 private:
     void IamDrawing(bool b);
+    // cmdFirst, cmdPrevious and cmdNext off while a page is drawn.
+    void DisableNavButtons();
+    // The hourglass over the window (True) or its own pointer again.
+    void SetBusyPointer(bool bBusy);
     bool promptMode() const { return m_job.nMode == PrintPreview::kModePrompt; }
     QSizeF pageAt100() const;
     void SyncPageNumberBox();

@@ -66,11 +66,12 @@ TEST_F(PreviewOnDisplay, ProgressBarFollowsTheLabelsOfThePage)
     QObject::connect(w->pnlProg, &QProgressBar::valueChanged, [&](int v) {
         seen.push_back({v, w->pnlProg->palette().color(QPalette::Text) == QColor(Qt::white), w->pnlProg->isVisible()});
     });
-    bool cancelShown = false, closeEnabled = true;
+    bool cancelShown = false, closeEnabled = true, busy = false;
     QObject::connect(w->pnlProg, &QProgressBar::valueChanged, [&](int v) {
         if (v > 0) {
             cancelShown = w->cmdCancel->isVisible();
             closeEnabled = w->cmdClose->isEnabled();
+            busy = w->cursor().shape() == Qt::WaitCursor;
         }
     });
     w->show();
@@ -91,6 +92,8 @@ TEST_F(PreviewOnDisplay, ProgressBarFollowsTheLabelsOfThePage)
     EXPECT_EQ(values.back(), 100);
     EXPECT_TRUE(cancelShown) << "Cancel while drawing";
     EXPECT_FALSE(closeEnabled) << "Close disabled while drawing";
+    EXPECT_TRUE(busy) << "the hourglass while drawing";
+    EXPECT_NE(w->cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(w->pnlProg->isVisible());
     EXPECT_EQ(w->pnlProg->value(), 0);
     EXPECT_FALSE(w->cmdCancel->isVisible());
