@@ -15,6 +15,11 @@ public:
         mod_ObjectSource::ShowObjectSourceDlg(1, &atom, CurrentDocument::UndoStack(), true, 1);
     }
     void CheckDataPreview() override { classEDSPreview::EnsureCurrentShouldBeVisible(); }
+    void RefillDataPreview() override
+    {
+        if (classEDSPreview* preview = CurrentDocument::EDSPreview())
+            preview->RepopulateAtomsWithPreviewData();
+    }
     void Busy(bool bOn) override
     {
         if (bOn == m_bBusy)

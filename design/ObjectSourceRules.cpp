@@ -10,6 +10,7 @@
 #include "core/mod_Chars.h"
 #include "core/mod_Localization.h"
 #include "design/classUndo.h"
+#include "model/AtomColEdits.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/Vb.h"
@@ -533,6 +534,7 @@ void Persist(classAtom& a, classAtomCol* pDoc, const ObjSrcValues& v, const QStr
         break;
     case AtomSource::ExternalData:
         a.SetDbTableDotField(v.sColumn);
+        AtomColEdits::RefillDataPreview();
         break;
     case AtomSource::BoundObject:
         a.SetOOName(v.sBind);
@@ -556,6 +558,7 @@ void Persist(classAtom& a, classAtomCol* pDoc, const ObjSrcValues& v, const QStr
     resetChangeKind();
     if (pDoc)
         pDoc->SumpinChanged(a.GetName());
+    AtomColEdits::CheckDataPreview();
 }
 
 QString FormatTestResultCaption(const QString& sResult)

@@ -31,4 +31,9 @@ void CheckDataPreview()
 {
     ModelServices::Windows().Current().CheckDataPreview();
 }
+
+void RefillDataPreview()
+{
+    ModelServices::Windows().Current().RefillDataPreview();
+}
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the editing operations of an object list ask before and after they change objects: the
-// label lock, the status bar's size panel, and the data preview after a deletion.
+// label lock, the status bar's size panel, and the data preview after a deletion or a new column.
 
 #include <functional>
 
@@ -16,4 +16,6 @@ void ShowSizeOf(const classAtom& atom);
 // Asked after a deletion: the current document's data preview hides itself when no object takes
 // external data any more (the program's windows answer; nothing without them).
 void CheckDataPreview();
+// The current document's data preview refills its objects' values from the record it shows.
+void RefillDataPreview();
 }

@@ -53,6 +53,9 @@ public:
     // Asked after a deletion: the current document's data preview hides itself when no object
     // takes external data any more.
     virtual void CheckDataPreview() {}
+    // The current document's data preview puts the record it shows into the data-bound objects
+    // again (after an object's column changed).
+    virtual void RefillDataPreview() {}
     // The hourglass while a label file opens or saves: on, or back to the pointer it replaced.
     // Asked twice the same way it stays as it is.
     virtual void Busy(bool /*bOn*/) {}

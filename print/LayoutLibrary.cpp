@@ -170,13 +170,13 @@ QStringList LayoutLibrary::Families(int32_t lcid)
     return out;
 }
 
-QList<LayoutStockType> LayoutLibrary::Types(const QString& sFamily, int32_t lcid)
+QList<LayoutStockType> LayoutLibrary::Types(const QString& sFamily)
 {
     QList<LayoutStockType> out;
-    jet::Recordset rs = m_db.OpenRecordset(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %5 = ? ORDER BY rowid")
+    jet::Recordset rs = m_db.OpenRecordset(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY rowid")
                                                .arg(q(QStringLiteral("Type")), q(QStringLiteral("Description")),
-                                                    q(kTable), q(QStringLiteral("Family")), q(kLcid)),
-                                           jet::RecordsetType::Snapshot, 0, {sFamily, lcid});
+                                                    q(kTable), q(QStringLiteral("Family"))),
+                                           jet::RecordsetType::Snapshot, 0, {sFamily});
     for (; !rs.Eof(); rs.MoveNext()) {
         const LayoutStockType t{text(rs, "Type"), text(rs, "Description")};
         bool seen = false;
@@ -202,13 +202,18 @@ int LayoutLibrary::Find(const QString& sFamily, const QString& sType, int32_t lc
     return n;
 }
 
-int32_t LayoutLibrary::FindForSync(const QString& sFamily, const QString& sType, int32_t lcid, classLayout& out)
+namespace {
+// The rows of one stock in every locale, first row first.
+QString anyLocaleSelect()
 {
-    if (Find(sFamily, sType, lcid, &out) > 0)
-        return lcid;
-    jet::Recordset rs = m_db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                                               .arg(q(kTable), q(QStringLiteral("Family")), q(QStringLiteral("Type"))),
-                                           jet::RecordsetType::Snapshot, 0, {sFamily, sType});
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+        .arg(q(kTable), q(QStringLiteral("Family")), q(QStringLiteral("Type")));
+}
+}
+
+int32_t LayoutLibrary::FindForSync(const QString& sFamily, const QString& sType, classLayout& out)
+{
+    jet::Recordset rs = m_db.OpenRecordset(anyLocaleSelect(), jet::RecordsetType::Snapshot, 0, {sFamily, sType});
     int32_t found = 0;
     if (!rs.Eof()) {
         readRow(rs, out, m_sPath);
@@ -219,6 +224,29 @@ int32_t LayoutLibrary::FindForSync(const QString& sFamily, const QString& sType,
     }
     rs.Close();
     return found;
+}
+
+bool LayoutLibrary::OverwriteFound(const classLayout& layout)
+{
+    jet::Transaction t(m_db);
+    jet::Recordset rs = m_db.OpenRecordset(anyLocaleSelect(), jet::RecordsetType::Dynaset, 0,
+                                           {layout.GetFamily(), layout.GetType()});
+    if (rs.Eof()) {
+        rs.Close();
+        return false;
+    }
+    // The row keeps its own spelling of family and type (the search ignores case).
+    const QString family = text(rs, "Family"), type = text(rs, "Type");
+    rs.Edit();
+    layout.WriteStoredValues(rs);
+    rs.Fields(QStringLiteral("Family")).SetValue(family);
+    rs.Fields(QStringLiteral("Type")).SetValue(type);
+    if (layout.GetDesc().isEmpty())
+        rs.Fields(QStringLiteral("Description")).SetValue(QStringLiteral(" "));
+    rs.Update();
+    rs.Close();
+    t.Commit();
+    return true;
 }
 
 bool LayoutLibrary::FindDefault(int32_t lcid, classLayout& out)
@@ -253,12 +281,12 @@ void LayoutLibrary::Save(classLayout& layout, int32_t lcid)
     t.Commit();
 }
 
-int LayoutLibrary::Delete(const QString& sFamily, const QString& sType, int32_t lcid)
+int LayoutLibrary::Delete(const QString& sFamily, const QString& sType)
 {
     jet::Transaction t(m_db);
-    const int n = m_db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ?")
-                                   .arg(q(kTable), q(QStringLiteral("Family")), q(QStringLiteral("Type")), q(kLcid)),
-                               {sFamily, sType, lcid});
+    const int n = m_db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                                   .arg(q(kTable), q(QStringLiteral("Family")), q(QStringLiteral("Type"))),
+                               {sFamily, sType});
     t.Commit();
     return n;
 }

@@ -47,13 +47,16 @@ public:
     int SeedLocale(int32_t lcid);
     // The families of a locale in stored order, each once (seeding the locale first).
     QStringList Families(int32_t lcid);
-    // The type and description pairs of a family in a locale, in stored order, each once.
-    QList<LayoutStockType> Types(const QString& sFamily, int32_t lcid);
+    // The type and description pairs of a family in every locale, in stored order, each once.
+    QList<LayoutStockType> Types(const QString& sFamily);
     // The number of rows of a stock in a locale; the first row's twelve values go into `out`
     // when given. A row whose values cannot be used raises (the others stay usable).
     int Find(const QString& sFamily, const QString& sType, int32_t lcid, classLayout* out);
-    // The stock's row of the user's locale, else of any other locale: its locale, 0 when none.
-    int32_t FindForSync(const QString& sFamily, const QString& sType, int32_t lcid, classLayout& out);
+    // The stock's first row in any locale: its locale (-1 for a row without one), 0 when none.
+    int32_t FindForSync(const QString& sFamily, const QString& sType, classLayout& out);
+    // The row FindForSync finds takes the layout's description and values; its family, type and
+    // locale stay. False when there is no such row.
+    bool OverwriteFound(const classLayout& layout);
     // The default stock (type "5389") of a locale; false when there is none.
     bool FindDefault(int32_t lcid, classLayout& out);
     // Writes the layout as the stock of the locale: the first row of its family and type is
@@ -61,8 +64,8 @@ public:
     // stored (and kept in the layout) as " ".
     // One transaction: a failure leaves the library as it was.
     void Save(classLayout& layout, int32_t lcid);
-    // Deletes the stock's rows of that locale; the rows deleted.
-    int Delete(const QString& sFamily, const QString& sType, int32_t lcid);
+    // Deletes the stock's rows in every locale; the rows deleted.
+    int Delete(const QString& sFamily, const QString& sType);
 
 private:
     void ensureTable();

@@ -38,8 +38,9 @@ State& state()
 // The preview as the print loop's job target.
 class PreviewTarget : public IPrintJob {
 public:
-    PreviewTarget(int32_t nPageZB, QImage& image, double dpi, const LayoutPrinterPage& page)
-        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_printerPage(page)
+    PreviewTarget(int32_t nPageZB, QImage& image, double dpi, const LayoutPrinterPage& page, IProgressPrinting* shown,
+                  int32_t nPerPage)
+        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_printerPage(page), m_shown(shown), m_perPage(nPerPage)
     {
     }
     int16_t PrintJob_Begin() override { return 0; }
@@ -62,17 +63,26 @@ public:
             // Text as the printed page sets it: shaded and unhinted, so a small zoom keeps its spacing.
             m_dc->SetSmoothText(true);
         }
-        drawOutline();
         // Label positions count from the printable corner; the page image starts at the paper's edge.
         m_dc->SetScaleOrigin(-(m_left + m_printerPage.fOffsetLeft), -(m_top + m_printerPage.fOffsetTop));
         // The page's resolution carries the zoom already: objects draw unmagnified on it.
+        int16_t rc = 0;
         for (classAtom* a : bucket.Atoms()) {
-            const int16_t rc = a->DrawMe(*m_dc, AtomTarget::Preview, 0, 0, 100, io_bIgnoreAll);
-            if (rc != 0) {
-                drawCross();
-                return rc;
-            }
+            rc = a->DrawMe(*m_dc, AtomTarget::Preview, 0, 0, 100, io_bIgnoreAll);
+            if (rc != 0)
+                break;
+            if (m_shown)
+                m_shown->LabPercent();
         }
+        // The outline over the objects; a label that failed to draw is crossed out.
+        drawOutline();
+        if (rc != 0) {
+            drawCross();
+            return rc;
+        }
+        ++m_drawn;
+        if (m_shown && m_perPage > 0)
+            m_shown->Percent(float(m_drawn), float(m_perPage));
         return 0;
     }
     int16_t PrintJob_PageIsDone() override { return m_sheet == m_page ? kPageDrawn : int16_t(0); }
@@ -99,7 +109,7 @@ private:
     {
         const classLayout* l = CurrentDocument::Layout();
         QPainter p(&m_image);
-        p.setPen(QPen(QColor(64, 64, 64), 1));
+        p.setPen(QPen(QColor(128, 128, 128), 1));   // dark grey of the 16-colour palette
         const QRectF r = labelRect();
         if (l && l->GetRoundedBorder()) {
             const double radius = 0.15 * std::min(r.width(), r.height());
@@ -111,7 +121,7 @@ private:
     void drawCross()
     {
         QPainter p(&m_image);
-        p.setPen(QPen(Qt::red, 2));
+        p.setPen(QPen(QColor(255, 0, 0), 4));
         const QRectF r = labelRect();
         p.drawLine(r.topLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomLeft());
@@ -122,6 +132,9 @@ private:
     QImage& m_image;
     double m_dpi;
     LayoutPrinterPage m_printerPage;
+    IProgressPrinting* m_shown;
+    int32_t m_perPage;
+    int32_t m_drawn = 0;   // labels drawn on the page
     float m_left = 0, m_top = 0;
     std::unique_ptr<DeviceContext> m_dc;
 };
@@ -188,9 +201,11 @@ QSizeF PaperSize()
 }
 
 bool IsDrawing() { return state().drawing; }
+bool CancelRequested() { return state().cancel; }
 void Cancel() { state().cancel = true; }
 
-int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, classRSStuff* records)
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, classRSStuff* records,
+                   IProgressPrinting* shown)
 {
     if (state().drawing)
         return 1;   // no nested renderings: the page being drawn finishes first
@@ -237,7 +252,7 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     state().cancel = false;
     int16_t rc = 0;
     try {
-        PreviewTarget target(nPageZB, out, dpi, page);
+        PreviewTarget target(nPageZB, out, dpi, page, shown, int32_t(sheet.nAcross) * sheet.nDown);
         QuietProgress progress;
         classEDS* eds = records ? records->EDS() : nullptr;
         if (job.nMode != kModeEDS)

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <cstdint>
 
+class IProgressPrinting;
 class classAtomCol;
 class classRSStuff;
 
@@ -33,12 +34,16 @@ Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records = nullptr
 // Draws page nPageZB (zero-based) of the current document's job: an image of the page (as it
 // lies) at dpi dots per inch, which carries any zoom: the objects draw unmagnified. A data-source job
 // replays the record loop over the run's records. 0, or the status that stopped the drawing.
-// A rendering asked for while one runs is refused (status 1).
-int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, classRSStuff* records = nullptr);
+// A rendering asked for while one runs is refused (status 1). The window's progress (shown, null:
+// none) hears LabPercent after every object drawn and Percent(labels drawn on the page, labels
+// per page) after every label drawn.
+int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& out, classRSStuff* records = nullptr,
+                   IProgressPrinting* shown = nullptr);
 // The current document's paper as it lies (inches): the printer's page, turned on its side
 // for landscape.
 QSizeF PaperSize();
 bool IsDrawing();
+bool CancelRequested();
 // Stops the rendering in progress after its current label.
 void Cancel();
 }

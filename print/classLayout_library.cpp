@@ -144,8 +144,8 @@ int16_t classLayout::GetTypes(const QString& sWanted)
     const QString family = selectedFamily();
     if (family.isEmpty() && m_pForm->ListIndex(List::Family) < 0)
         return result;
-    // Only the types the user's locale holds: each loads a row of that locale.
-    QList<LayoutStockType> types = library().Types(family, g_lUserLCID);
+    // The types of every locale; each loads the row of the user's locale.
+    QList<LayoutStockType> types = library().Types(family);
     if (m_pOwnStock && m_pOwnStock->m_sFamily == family) {
         // The label's own stock is listed as the label has it.
         const auto own = std::find_if(types.begin(), types.end(),
@@ -181,7 +181,9 @@ void classLayout::GetDetails()
     }
     classLayout row;
     const int n = library().Find(family, type, g_lUserLCID, &row);
-    if (n == 0)
+    // A type the list offers from another locale only loads that locale's row: the names shown
+    // never go with the previous stock's values.
+    if (n == 0 && library().FindForSync(family, type, row) == 0)
         return;
     TakeStoredValues(row);
     RestoreDetails();
@@ -329,8 +331,8 @@ void classLayout::Delete()
     if (CoreMsgBox::Show(text, CoreMsgBox::vbQuestion | CoreMsgBox::vbYesNo | CoreMsgBox::vbDefaultButton2,
                          PtText(PtId::ID_CLS_LAYOUT_DELETE_LAYOUT)) != CoreMsgBox::vbYes)
         return;
-    // Only the user's locale's rows: other locales and the seed rows stay.
-    library().Delete(selectedFamily(), selectedType(), g_lUserLCID);
+    // Every locale's rows, the seed rows too: the seed copy cannot bring the stock back.
+    library().Delete(selectedFamily(), selectedType());
     LockEdits(true);
     SetLockChangeAllowed(false);
     InitFrmCtls(true);
@@ -344,14 +346,12 @@ void classLayout::SyncDBData(const QString& sCfgFName)
         return;
     try {
         LayoutLibrary& lib = library();
-        // A locale without rows gets the shipped stocks before the document's own is added.
-        lib.SeedLocale(g_lUserLCID);
         classLayout row;
-        const int32_t found = lib.FindForSync(m_sFamily, m_sType, g_lUserLCID, row);
+        const int32_t found = lib.FindForSync(m_sFamily, m_sType, row);
         if (found == 0) {
+            // The document's stock becomes a stock of the user's locale.
             trace(QStringLiteral("SyncDBData - no match in layout DB"));
-            m_pOwnStock = std::make_shared<classLayout>();
-            m_pOwnStock->TakeStoredValues(*this);
+            SaveLayout();
             return;
         }
         trace(QStringLiteral("SyncDBData - match in layout DB"));
@@ -367,9 +367,8 @@ void classLayout::SyncDBData(const QString& sCfgFName)
             COMutils::FileNameFromPath(sCfgFName) + u' ' + PtText(PtId::ID_CLS_LAYOUT_LAYOUT), 1);
         if (r == 2) {
             trace(QStringLiteral("SyncDBData - mod layout to match label"));
-            // The label's values replace the stock's row of the user's locale (a row of another
-            // locale stays as shipped), as Save would write them.
-            lib.Save(*this, g_lUserLCID);
+            // The label's values replace the row found, whatever its locale.
+            lib.OverwriteFound(*this);
         } else {
             trace(QStringLiteral("SyncDBData - mod label to match layout"));
             second.SetFamily(m_sFamily);

@@ -86,12 +86,7 @@ void classLayout::RefreshView(ISheetPreviewHost& objForm, bool bOverRide)
         rounded = GetRoundedBorder();
     }
     const double x0 = x0p + left, y0 = y0p + top, dx = w + gapH, dy = h + gapV;
-    // Labels show only where they lie on the page: a part past its edge is not printed either.
-    if (W > 0 && H > 0) {
-        const double k = m_fViewScale;
-        dc.SelectClipRect(QRect(QPoint(int(std::floor(x0p * k)), int(std::floor(y0p * k))),
-                                QPoint(int(std::ceil((x0p + W) * k)), int(std::ceil((y0p + H) * k)))));
-    }
+    // A label that runs past the page is drawn on, to the edge of the box: the overrun shows.
     dc.SetNullBrush();
     const ColorRef text = colorRef(VbColor::vbWindowText);
     for (int row = 0; row < nDown; ++row)

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QProgressBar>
 #include <QScreen>
 #include <QWidget>
 
@@ -169,6 +171,30 @@ void SelectAllOnFocus(QLineEdit* t)
     // After the focus change, which would otherwise place the caret over the selection.
     new EventAction(t, QEvent::FocusIn,
                     [t] { QMetaObject::invokeMethod(t, [t] { SelectAllText(t); }, Qt::QueuedConnection); });
+}
+
+void SelectAllOnFocus(QComboBox* c)
+{
+    if (!c || !c->lineEdit())
+        return;
+    // The combo box takes the focus and hands its events to its field directly.
+    QLineEdit* t = c->lineEdit();
+    new EventAction(c, QEvent::FocusIn,
+                    [t] { QMetaObject::invokeMethod(t, [t] { SelectAllText(t); }, Qt::QueuedConnection); });
+    SelectAllOnFocus(t);
+}
+
+void ShowPercent(QProgressBar* bar, int nPercent)
+{
+    if (!bar)
+        return;
+    QPalette pal = bar->palette();
+    const QColor c = nPercent >= 49 ? Qt::white : Qt::black;
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::HighlightedText, c);
+    bar->setPalette(pal);
+    bar->setValue(std::clamp(nPercent, 0, 100));
+    bar->repaint();
 }
 
 void SelectAllOnClick(QLineEdit* t)

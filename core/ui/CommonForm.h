@@ -10,6 +10,7 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QWidget;
 
 namespace CommonForm {
@@ -77,8 +78,12 @@ public:
 void SelectAllText(QLineEdit* t);
 // Selects the whole text of the box each time it takes the focus.
 void SelectAllOnFocus(QLineEdit* t);
+// The same for the text field of an editable combo box.
+void SelectAllOnFocus(QComboBox* c);
 // Selects the whole text of the box each time it is clicked.
 void SelectAllOnClick(QLineEdit* t);
+// A progress fill at nPercent (0 to 100), its text white from 49 on, black below; painted at once.
+void ShowPercent(QProgressBar* bar, int nPercent);
 // Shows sHint through show each time the mouse enters the widget ("" clears the status line).
 void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show);
 // Calls action each time the mouse moves over the window's own surface, not over one of its

@@ -144,13 +144,7 @@ void frmCancelPrint::fnbPercent(float fN, float fM)
     const float x = fM != 0.0f ? fN / fM * 100.0f : 0.0f;
     const int shown = pnlProgress->value();
     if (std::isfinite(x) && static_cast<int>(x) != shown) {
-        pnlProgress->setValue(std::clamp(static_cast<int>(x), 0, 100));
-        QPalette pal = pnlProgress->palette();
-        const QColor c = x >= 49.0f ? Qt::white : Qt::black;
-        pal.setColor(QPalette::Text, c);
-        pal.setColor(QPalette::HighlightedText, c);
-        pnlProgress->setPalette(pal);
-        pnlProgress->repaint();
+        CommonForm::ShowPercent(pnlProgress, static_cast<int>(x));
         if (pnlProgress->value() >= 100 && nPrevMode == 1) {
             cmdCancel->hide();
             cmdCancel->setEnabled(false);

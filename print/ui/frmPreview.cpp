@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -72,6 +73,7 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     lblPage = named(new QLabel(r.ID_FRMPREVIEW_String1(), this), "lblPage");
     cboPageNumber = named(new QComboBox(this), "cboPageNumber");
     CommonForm::SetTypedEntry(cboPageNumber);
+    CommonForm::SelectAllOnFocus(cboPageNumber);
     cboPageNumber->setMinimumWidth(90);
     cmdNext = named(new QPushButton(r.ID_frmPreview_cmdNext(), this), "cmdNext");
     cmdLast = named(new QPushButton(r.ID_FRMPREVIEW_String4(), this), "cmdLast");
@@ -94,11 +96,17 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     top->addWidget(pnlWork, 1);
     auto* status = new QHBoxLayout;
     lblProg = named(new QLabel(r.ID_frmPreview_lblProg(), this), "lblProg");
+    pnlProg = named(new QProgressBar(this), "pnlProg");
+    pnlProg->setRange(0, 100);
+    pnlProg->setFixedWidth(1455 / 15);
     cmdCancel = named(new QPushButton(r.ID_BTN_CANCEL(), this), "cmdCancel");
+    cmdCancel->setAutoDefault(false);
     pnlStatus = named(new QLabel(this), "pnlStatus");
     lblProg->hide();
+    pnlProg->hide();
     cmdCancel->hide();
     status->addWidget(lblProg);
+    status->addWidget(pnlProg);
     status->addWidget(cmdCancel);
     status->addWidget(pnlStatus, 1);
     top->addLayout(status);
@@ -145,9 +153,9 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         hide();
-        reject();
+        QDialog::reject();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [] { PrintPreview::Cancel(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPreview::CancelMe);
     // The window sees Page Up and Page Down before its controls.
     auto* up = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     auto* down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
@@ -248,15 +256,63 @@ void frmPreview::InitialLoad()
 
 void frmPreview::IamDrawing(bool b)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdFirst, cmdPrevious, cboPageNumber, cmdNext, cmdLast, cboZoom,
-                                                      cmdClose})
-        w->setEnabled(!b);
+    // The page list, cmdLast, the page box and the picture stay usable: a page asked for
+    // meanwhile replaces the one being drawn.
+    cboZoom->setEnabled(!b);
+    cmdClose->setEnabled(!b);
     const auto& noPrinters = ModelServices::Gates().noPrinters;
     cmdPrint->setEnabled(!b && !(noPrinters && noPrinters()));
+    CommonForm::ShowPercent(pnlProg, 0);
+    pnlProg->setVisible(b);
     lblProg->setVisible(b);
+    if (b)
+        lblProg->repaint();
     cmdCancel->setVisible(b);
-    if (!b)
+    if (b)
+        DisableNavButtons();
+    else
         SyncPageNumberBox();
+}
+
+void frmPreview::DisableNavButtons()
+{
+    cmdFirst->setEnabled(false);
+    cmdPrevious->setEnabled(false);
+    cmdNext->setEnabled(false);
+}
+
+void frmPreview::SetBusyPointer(bool bBusy)
+{
+    if (bBusy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void frmPreview::CancelMe() { PrintPreview::Cancel(); }
+bool frmPreview::CheckForCancel() { return PrintPreview::CancelRequested(); }
+
+void frmPreview::Percent(float fN, float fM)
+{
+    if (fM > 0)
+        CommonForm::ShowPercent(pnlProg, int(Vb::RoundHalfEven(double(fN) / double(fM) * 100.0)));
+}
+
+void frmPreview::LabPercent()
+{
+    // The bar moves per label; an object drawn only lets the window paint.
+}
+
+void frmPreview::reject()
+{
+    // While a page is drawn, Esc (and the close box) is the Cancel button.
+    if (PrintPreview::IsDrawing()) {
+        if (cmdCancel->isVisible())
+            cmdCancel->click();
+        return;
+    }
+    hide();
+    QDialog::reject();
 }
 
 void frmPreview::SyncPageNumberBox()
@@ -272,16 +328,28 @@ void frmPreview::SyncPageNumberBox()
 
 void frmPreview::ShowCurrentPage()
 {
-    if (!m_bLoaded || PrintPreview::IsDrawing())
+    if (!m_bLoaded)
         return;
+    if (PrintPreview::IsDrawing()) {
+        m_bRedrawPending = true;
+        PrintPreview::Cancel();
+        return;
+    }
     const classPtResource& r = g_objPtResource;
-    pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + QStringLiteral(" (") + QString::number(m_nPageZB + 1) + u')');
-    IamDrawing(true);
-    const double dpi = ScreenMetrics::DpiX() * m_nZoom / 100.0;
-    const int16_t rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_oRSS);
-    picPreview->setPixmap(QPixmap::fromImage(m_page));
-    picPreview->resize(m_page.size());
+    int16_t rc = 0;
+    SetBusyPointer(true);
+    do {
+        m_bRedrawPending = false;
+        pnlStatus->setText(r.ID_frmPreview_WorkingOnPage() + QStringLiteral(" (") + QString::number(m_nPageZB + 1) +
+                           u')');
+        IamDrawing(true);
+        const double dpi = ScreenMetrics::DpiX() * m_nZoom / 100.0;
+        rc = PrintPreview::RenderPage(m_bucket, m_nPageZB, dpi, m_page, m_oRSS, this);
+        picPreview->setPixmap(QPixmap::fromImage(m_page));
+        picPreview->resize(m_page.size());
+    } while (m_bRedrawPending);
     IamDrawing(false);
+    SetBusyPointer(false);
     QString s = promptMode() ? r.ID_frmPreview_Page() + u' ' + QString::number(m_nPageZB + 1) + QStringLiteral(", ") +
                                    r.ID_frmPreview_TotalPagesDeterminedLater()
                              : r.ID_frmPreview_PageCurrentTotal() + QStringLiteral(" ( ") + QString::number(m_nPageZB + 1) +

@@ -3,6 +3,7 @@
 // time, at a chosen zoom, with page navigation by buttons, list, typed number
 // and Page Up/Down; Print prints the job with the options already chosen.
 
+#include "print/IProgressPrinting.h"
 #include "print/PrintPreview.h"
 
 #include <QDialog>
@@ -15,10 +16,11 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class classAtomCol;
-class IProgressPrinting;
 class classRSStuff;
 
-class frmPreview : public QDialog {
+// As the progress of its own drawing, the window fills pnlProg with the share of the page's
+// labels drawn; the rest of the progress calls do nothing.
+class frmPreview : public QDialog, public IProgressPrinting {
     Q_OBJECT
 public:
     explicit frmPreview(classAtomCol& bucket, QWidget* parent = nullptr);
@@ -37,6 +39,7 @@ public:
     QLabel* picPreview;
     QLabel* pnlStatus;
     QLabel* lblProg;
+    QProgressBar* pnlProg;
     QPushButton* cmdCancel;
     QCheckBox* chkPrintWasSelected;
     QTimer* tmrInitialLoad;
@@ -70,11 +73,28 @@ public:
     // afresh. True when the user chose Print in the window.
     static bool PrintPrevLL(classRSStuff* records = nullptr);
 
+    void State(bool, int16_t) override {}
+    void CancelMe() override;
+    void Percent(float fN, float fM) override;
+    bool CheckForCancel() override;
+    void LabPercent() override;
+    void PageZB(int32_t) override {}
+    void Title(const QString&) override {}
+    void CancelButton(bool) override {}
+    void TotalRecs(int32_t) override {}
+
+    // Esc and the close box: while a page is drawn they stop the drawing, else they close.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void IamDrawing(bool b);
+    // cmdFirst, cmdPrevious and cmdNext off while a page is drawn.
+    void DisableNavButtons();
+    // The hourglass over the window (True) or its own pointer again.
+    void SetBusyPointer(bool bBusy);
     bool promptMode() const { return m_job.nMode == PrintPreview::kModePrompt; }
     QSizeF pageAt100() const;
     void SyncPageNumberBox();
@@ -89,4 +109,6 @@ private:
     mutable bool m_bPaperReported = false;
     QImage m_page;
     bool m_bLoaded = false;
+    // A page or zoom asked for while a page is drawn: that drawing stops and this one follows.
+    bool m_bRedrawPending = false;
 };

@@ -25,6 +25,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,6 +96,8 @@ frmPrntCopiesEDS::frmPrntCopiesEDS(QWidget* parent) : QDialog(parent)
     lvwMain->setRootIsDecorated(false);
     lvwMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwMain->header()->setSectionsClickable(true);
+    lvwMain->viewport()->installEventFilter(this);
+    lvwMain->header()->viewport()->installEventFilter(this);
     lblAllRecsNotShown = named<QLabel>(fraGrid, "lblAllRecsNotShown");
     cmdHelp = named<QPushButton>(this, "cmdHelp");
     cmdOK = named<QPushButton>(this, "cmdOK");
@@ -344,6 +348,17 @@ void frmPrntCopiesEDS::cmdCancel_Click()
     if (g_bTraceOn)
         classTrace::Current().Log(kForm + QStringLiteral("::cmdCancel_Click()"));
     reject();
+}
+
+bool frmPrntCopiesEDS::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
+        (watched == lvwMain->viewport() || watched == lvwMain->header()->viewport())) {
+        // After the list has handled the press, which takes the focus itself.
+        QMetaObject::invokeMethod(cboColumnName, [c = cboColumnName] { c->setFocus(Qt::MouseFocusReason); },
+                                  Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmPrntCopiesEDS::savePlacement() { CommonForm::SavePlacement(this, placementKeys()); }

@@ -61,6 +61,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A mouse press or release on the preview list moves the focus to the column box.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void LoadMyResStrings();

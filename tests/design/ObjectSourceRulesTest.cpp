@@ -4,6 +4,7 @@
 #include "ObjectSourceFixture.h"
 
 #include "design/ObjectSourceRules.h"
+#include "model/ModelServices.h"
 #include "text/classPtResource.h"
 
 #include <QFile>
@@ -395,6 +396,33 @@ TEST_F(Saving, EachSourceReachesTheObject)
     EXPECT_EQ(t->GetSVType(), 0);
     EXPECT_EQ(t->GetSValue(), "Fixed");
     EXPECT_EQ(t->GetSPlaceHld(), "");
+}
+
+// Saving an object's column refills the data preview's values; every save asks the preview
+// whether it stays visible.
+TEST_F(Saving, DataPreviewHearsOfEverySave)
+{
+    struct Windows : IModelWindows {
+        int refills = 0, checks = 0;
+        void RefillDataPreview() override { ++refills; }
+        void CheckDataPreview() override { ++checks; }
+    } windows;
+    ServiceSlot<IModelWindows>::Scoped scoped(ModelServices::Windows(), &windows);
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    const QStringList frames{"fraTypes", "fraFormat"};
+    struct Case {
+        int16_t src;
+        int refills;
+    } cases[] = {{AtomSource::ExternalData, 1}, {AtomSource::Static, 0}, {AtomSource::SerialNumeric, 0}};
+    for (const Case& c : cases) {
+        windows.refills = windows.checks = 0;
+        R::ObjSrcValues v = R::LoadValues(*t, c.src);
+        v.sColumn = QStringLiteral("[T].[C]");
+        R::Persist(*t, &doc, v, frames);
+        EXPECT_EQ(windows.refills, c.refills) << c.src;
+        EXPECT_EQ(windows.checks, 1) << c.src;
+    }
+    EXPECT_EQ(t->GetSVType(), AtomSource::SerialNumeric);
 }
 
 TEST_F(Saving, ResultCaptionAndOptionCaption)

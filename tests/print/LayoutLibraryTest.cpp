@@ -182,12 +182,16 @@ TEST(LayoutLibrary, SeedingOncePerEmptyLocaleNeverFor2057)
     classLayout mine = stock(QStringLiteral("Mine"), QStringLiteral("A"), 2.0f);
     lib.Save(mine, 4105);
     EXPECT_EQ(f.count(QStringLiteral("LCID = 4105")), 6);
-    // Types of a family in one locale, each pair once; the blank description lists the type alone.
-    const QList<LayoutStockType> types = lib.Types(QStringLiteral("ADDRESS"), 1033);
-    ASSERT_EQ(types.size(), 2);
-    EXPECT_EQ(classLayout::fnTypeDisplayText(types[0].sType, types[0].sDesc), QStringLiteral("30 a sheet - 2-5/8 x 1 in"));
-    EXPECT_EQ(classLayout::fnTypeDisplayText(types[1].sType, types[1].sDesc), QStringLiteral("14 a sheet"));
-    EXPECT_TRUE(lib.Types(QStringLiteral("Address"), 3082).isEmpty());
+    // Types of a family in every locale, each pair once; the blank description lists the type
+    // alone, and a type described otherwise in one locale is listed once more.
+    classLayout described = stock(QStringLiteral("Address"), QStringLiteral("30 a sheet"), 2.625f);
+    described.SetDesc(QStringLiteral("1033 words"));
+    lib.Save(described, 1033);
+    QStringList shown;
+    for (const LayoutStockType& t : lib.Types(QStringLiteral("ADDRESS")))
+        shown << classLayout::fnTypeDisplayText(t.sType, t.sDesc);
+    EXPECT_EQ(shown, (QStringList{"30 a sheet - 2-5/8 x 1 in", "14 a sheet", "30 a sheet - 1033 words"}));
+    EXPECT_TRUE(lib.Types(QStringLiteral("Nobody's")).isEmpty());
 }
 
 TEST(LayoutLibrary, SaveInsertsThenUpdatesAndRollsBack)
@@ -343,6 +347,29 @@ TEST(LayoutLibrary, ListsDetailsAndDuplicateWarning)
     EXPECT_FALSE(l->GetRoundedBorder());
 }
 
+// The type list holds the types of every locale; one that only another locale has loads that
+// locale's values, not those of the stock shown before.
+TEST(LayoutLibrary, ATypeOfAnotherLocaleLoadsItsOwnValues)
+{
+    LibraryFixture f;
+    g_lUserLCID = 1033;
+    {
+        jet::Database db = jet::Database::Open(f.path);
+        LibraryFixture::add(db, "Address", "Only French", "fr", 1, 4, 3.25f, 2.0f, 1036);
+    }
+    auto l = f.working(QStringLiteral("Address"), QStringLiteral("30 a sheet"));
+    FakeForm form(*l);
+    l->InitFrmCtls(true);
+    EXPECT_EQ(form.items[1], (QStringList{"30 a sheet - 2-5/8 x 1 in", "14 a sheet", "Only French - fr"}));
+    EXPECT_FLOAT_EQ(form.values.fLabelWidth, 2.625f);
+    form.ListSelect(List::Type, 2);
+    EXPECT_EQ(l->GetType(), QStringLiteral("Only French"));
+    EXPECT_FLOAT_EQ(l->GetLabelWidth(), 3.25f);
+    EXPECT_FLOAT_EQ(form.values.fLabelWidth, 3.25f);
+    EXPECT_EQ(form.values.nAcross, 1);
+    EXPECT_EQ(form.desc, QStringLiteral("fr"));
+}
+
 TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
 {
     LibraryFixture f;
@@ -395,7 +422,7 @@ TEST(LayoutLibrary, NewLayoutRefusalsAndSuccess)
     EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), 6);
 }
 
-TEST(LayoutLibrary, DeleteRemovesTheUsersLocaleOnly)
+TEST(LayoutLibrary, DeleteRemovesTheStockInEveryLocale)
 {
     LibraryFixture f;
     g_lUserLCID = 1033;
@@ -411,8 +438,8 @@ TEST(LayoutLibrary, DeleteRemovesTheUsersLocaleOnly)
     EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet'")), 2);
     f.dialogs.PushResult(Vb::vbYes);
     l->Delete();
-    EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 1033")), 0);
-    EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 2057")), 1) << "the seed row stays";
+    EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet'")), 0) << "the seed row goes too";
+    EXPECT_EQ(f.count(QStringLiteral("Type = '14 a sheet'")), 4);
     EXPECT_EQ(form.items[1], (QStringList{"14 a sheet"}));
     EXPECT_EQ(form.lock, 1);
 }
@@ -426,16 +453,16 @@ TEST(LayoutLibrary, SyncOutcomes)
         float width;
         int16_t answer;       // of the choose-layout question; 0 when none is expected
         float layoutAfter;    // the working layout's width afterwards
-        int rows1033;         // rows of that stock in locale 1033 afterwards
-        float libraryAfter;   // the 1033 row's width afterwards
-        bool ownStock;        // listed from the document until saved
+        float seedAfter;      // the 2057 row of "30 a sheet" afterwards
+        int rows1033;         // rows of locale 1033 afterwards
     };
-    // Only keeping the label's values writes the library: they replace the user's locale's row.
+    // The library holds rows of 2057 only. A stock it lacks is added for the user's locale (which
+    // gets the shipped stocks first); keeping the label's values overwrites the row found.
     const Case cases[] = {
-        {"no match: listed from the label, not added", "New", 3.0f, 0, 3.0f, 0, 0.0f, true},
-        {"equal: nothing happens", "30 a sheet", 2.625f, 0, 2.625f, 1, 2.625f, false},
-        {"differ, label kept: the library's row takes the label's values", "30 a sheet", 2.5f, 2, 2.5f, 1, 2.5f, false},
-        {"differ, library kept: the layout takes the row", "30 a sheet", 2.5f, 1, 2.625f, 1, 2.625f, false},
+        {"no match: added as a stock of the user's locale", "New", 3.0f, 0, 3.0f, 2.625f, 6},
+        {"equal: nothing happens", "30 a sheet", 2.625f, 0, 2.625f, 2.625f, 0},
+        {"differ, label kept: the row found takes the label's values", "30 a sheet", 2.5f, 2, 2.5f, 2.5f, 0},
+        {"differ, library kept: the layout takes the row", "30 a sheet", 2.5f, 1, 2.625f, 2.625f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -467,11 +494,14 @@ TEST(LayoutLibrary, SyncOutcomes)
             EXPECT_EQ(titles, QStringLiteral("PageSetup Layout|shop.lab Layout|1"));
         }
         EXPECT_FLOAT_EQ(l->GetLabelWidth(), c.layoutAfter);
-        EXPECT_EQ(f.count(QStringLiteral("Type = ? AND LCID = 1033"), {QString::fromUtf8(c.type)}), c.rows1033);
-        EXPECT_EQ(f.count(QStringLiteral("Type = ? AND LCID = 1033 AND ABS(LabelWidth - ?) < 1e-6"),
-                          {QString::fromUtf8(c.type), c.libraryAfter}),
-                  c.rows1033);
-        EXPECT_EQ(l->OwnStock() != nullptr, c.ownStock);
+        EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 2057 AND ABS(LabelWidth - ?) < 1e-6"),
+                          {c.seedAfter}),
+                  1);
+        EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), c.rows1033);
+        EXPECT_EQ(f.count(QStringLiteral("Type = ? AND ABS(LabelWidth - ?) < 1e-6"), {QString::fromUtf8(c.type), c.width}),
+                  c.layoutAfter == c.width ? 1 : 0)
+            << "the label's values, once in the library when kept";
+        EXPECT_EQ(l->OwnStock(), nullptr);
         // A second reconcile finds the two in agreement and asks nothing.
         asked = 0;
         windows.chooseLayout = [&](const classLayout&, const QString&, const classLayout&, const QString&, int16_t) {
@@ -479,13 +509,12 @@ TEST(LayoutLibrary, SyncOutcomes)
         };
         l->SyncDBData(QStringLiteral("/labels/shop.lab"));
         EXPECT_EQ(asked, 0) << "the same question again";
-        EXPECT_EQ(f.count(QStringLiteral("Type = '30 a sheet' AND LCID = 2057 AND LabelWidth = 2.625")), 1)
-            << "another locale's row is never overwritten";
-        EXPECT_EQ(f.count(QStringLiteral("LCID = 1033")), 5) << "seeded first";
     }
 }
 
-TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
+// Opening Page Setup on a label whose stock the library lacks, or whose values the user keeps,
+// puts the label's values into the library; the dialog shows them.
+TEST(LayoutLibrary, OpeningPageSetupPutsTheLabelsStockInTheLibrary)
 {
     g_lUserLCID = 1033;
     struct Case {
@@ -493,11 +522,11 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
         const char* family;
         const char* type;
         int16_t answer;     // of the choose-layout question; 0 when none is expected
-        int heldAtOnce;     // rows of the label's values the library holds before any save
+        int heldAtOnce;     // rows of the label's values the library holds once the dialog is up
     };
     const Case cases[] = {
-        {"a stock the library lacks", "Custom", "Type A", 0, 0},
-        {"a stock whose library values the user did not take", "Address", "30 a sheet", 2, 1},
+        {"a stock the library lacks: added for the user's locale", "Custom", "Type A", 0, 1},
+        {"label kept: the 2057 row, then the user's locale's copy of it", "Address", "30 a sheet", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,11 +550,7 @@ TEST(LayoutLibrary, LabelsOwnStockIsListedWithItsValuesUntilSaved)
         EXPECT_FLOAT_EQ(form.values.fLabelWidth, 1.0f) << "the label's own values are shown";
         EXPECT_EQ(form.values.nDown, 2);
         const QVariantList key{QString::fromUtf8(c.family), QString::fromUtf8(c.type)};
-        EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LabelWidth = 1"), key), c.heldAtOnce)
-            << "only the label's values the user kept reach the library";
-        // Saving is the user's choice, and then the library holds the label's values.
-        l->StoreDetails();
-        l->SaveLayout();
+        EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LabelWidth = 1"), key), c.heldAtOnce);
         EXPECT_EQ(f.count(QStringLiteral("Family = ? AND Type = ? AND LCID = 1033 AND LabelWidth = 1"), key), 1);
         EXPECT_EQ(l->OwnStock(), nullptr);
     }

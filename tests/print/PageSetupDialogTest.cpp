@@ -431,6 +431,39 @@ TEST_F(PageSetup, PreviewFitsAndCentresThePage)
     }
 }
 
+// A label longer than its page is drawn past the page's edge, to the edge of the preview box.
+TEST_F(PageSetup, ALabelPastThePageIsDrawnToTheBoxEdge)
+{
+    printer->SetOrientation(2);   // landscape: the page fills the box's width, room below it
+    classLayout& l = *doc.layout;
+    l.SetFamily(QStringLiteral("Long"));
+    l.SetType(QStringLiteral("L"));
+    l.SetNumAcross(1);
+    l.SetNumDown(1);
+    l.SetLabelWidth(2.0f);
+    l.SetLabelHeight(9.0f);
+    Open();
+    const QImage img = dlg->picLayoutPreview->pixmap().toImage();
+    ASSERT_FALSE(img.isNull());
+    auto white = [&img](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::white); };
+    int left = -1, bottom = -1;
+    for (int x = 0; x < img.width() && left < 0; ++x)
+        if (white(x, img.height() / 2))
+            left = x;
+    for (int y = 0; y < img.height(); ++y)
+        if (white(img.width() / 2, y))
+            bottom = y;
+    ASSERT_LT(bottom + 6, img.height()) << "the box is taller than the landscape page";
+    const double s = dlg->m_clsLayoutTmp->m_fViewScale;
+    const int lx = int(std::lround(left + 0.25 * s));
+    // The label's left edge goes on below the page's bottom edge.
+    bool ink = false;
+    for (int x = lx - 1; x <= lx + 1; ++x)
+        ink = ink || qGray(img.pixel(x, bottom + 4)) < 96;
+    EXPECT_TRUE(ink) << "the label's left edge below the page";
+    dlg->cmdCancel->click();
+}
+
 TEST(ChooseLayout, BoldRowsAndTexts)
 {
     printtest::CurrentDoc doc;
