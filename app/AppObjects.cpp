@@ -3,7 +3,9 @@
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
 #include "app/classProp.h"
+#include "barpaint/barpaint32.h"
 #include "core/CoreServices.h"
+#include "core/classTrace.h"
 #include "core/classCustomListMgr.h"
 #include "core/classEXPList.h"
 #include "core/classGrid.h"
@@ -71,6 +73,11 @@ void RegisterStandardFactories()
     // The object list reaches the current document's undo history, zoom and layout through these.
     DesignModelServices::Install();
     PrintModelServices::Install();
+    // The barcode encoders' diagnostics go to the trace log.
+    BarSetDiagnosticSink([](const char* sText) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QString::fromUtf8(sText));
+    });
     // The dialogs keep their places in the controller's settings.
     DialogPlaces::Install([]() -> IDialogPlaces* { return Boss(); });
 }

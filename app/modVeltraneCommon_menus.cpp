@@ -753,7 +753,7 @@ void criteria(frmChild& frm, const char* sName, int32_t nKind, bool bRefusedInEd
 }
 
 void lc_mnuDataDefFilter_Click(frmChild& frm) { criteria(frm, "lc_mnuDataDefFilter_Click", 1, true); }
-void lc_mnuDataDefSort_Click(frmChild& frm) { criteria(frm, "lc_mnuDataDefSort_Click", 2, true); }
+void lc_mnuDataDefSort_Click(frmChild& frm) { criteria(frm, "lc_mnuDataDefSort_Click", 2, false); }
 
 // ---- Window ----
 

@@ -1,5 +1,9 @@
 #include "barpaint/RssFamily.h"
 
+#include "barpaint/Diagnostics.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <array>
 
@@ -105,6 +109,8 @@ public:
     bool Put(int32_t count, uint32_t value)
     {
         if (count < 1 || count > 16 || m_nPos + count > kMaxBits) {
+            if (!m_bError)
+                Diagnose(QStringLiteral("putBits error, %1, %2").arg(m_nPos).arg(count));
             m_bError = true;
             return false;
         }
@@ -282,6 +288,11 @@ int32_t RssExpandedEncode(const QByteArray& s, RssElements& out)
     // sets: refused wherever it stands.
     for (char c : s) {
         if (!IsLegal(c)) {
+            // A control character or a byte from 127 up is named by its code.
+            const uint8_t b = uint8_t(c);
+            const QString shown = b >= 32 && b < 127 ? QString(QChar(b))
+                                                     : QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+            Diagnose(QStringLiteral("illegal character in RSS Expanded data = '%1'").arg(shown));
             return BARSTS_RSS_ILLEGAL;
         }
     }
@@ -355,8 +366,10 @@ int32_t RssExpandedEncode(const QByteArray& s, RssElements& out)
         Compact(bits, s, 0);
     }
     // The bit string overflowed: far more than a symbol holds.
-    if (bits.Error())
+    if (bits.Error()) {
+        Diagnose(QStringLiteral("RSS Exp encoding error occurred."));
         return BARSTS_TOO_MANY_CHARACTERS;
+    }
 
     // 6. Symbol size and padding.
     if (bits.Size() > kMaxDataBits)

@@ -229,6 +229,11 @@ BARPAINT32_API int32_t BARPNT_VersionMajor();
 BARPAINT32_API int32_t BARPNT_VersionMinor();
 BARPAINT32_API int32_t BARPNT_VersionRevision();
 
+// Where the encoders' diagnostics go: texts the user does not see, in UTF-8, one line each.
+// Null drops them (the start). Returns the sink it replaces.
+typedef void (*BarDiagnosticSink)(const char* sText);
+BARPAINT32_API BarDiagnosticSink BarSetDiagnosticSink(BarDiagnosticSink sink);
+
 // Resize by a handle.
 BARPAINT32_API void fnResizeCalculateEdges(int32_t nMode, int32_t nHandle, float x, float y, float top, float left,
                                            float bottom, float right, float* newTop, float* newLeft,

@@ -13,7 +13,10 @@
 #include "platform/VbError.h"
 #include "tests/app/ProgramFixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace modVeltraneCommon;
@@ -156,24 +159,43 @@ TEST_F(CommandFrame, EditingCommandsDoNothingInPlivantMode)
     EXPECT_TRUE(c->LabelLocal()->GetLabelLock());
 }
 
-// In the label-file editing mode External Data Source and Filter are refused with the mode's
-// message; View Data and Mappings are not.
+// In the label-file editing mode External Data Source, Filter and Password are refused with the
+// mode's message; Sort, View Data and Mappings are not, and Sort opens its list.
 TEST_F(CommandFrame, DataCommandsInTheEditingMode)
 {
     g_bEditMode = true;
     struct Case {
         void (*run)(frmChild&);
         bool bRefused;
+        const char* sOpens; // the modal window's class, or nullptr
     };
-    const Case cases[] = {{lc_mnuDataEDS_Click, true},
-                          {lc_mnuDataDefFilter_Click, true},
-                          {lc_mnuDataView_Click, false},
-                          {lc_mnuDataMap_Click, false}};
+    const Case cases[] = {{lc_mnuDataEDS_Click, true, nullptr},
+                          {lc_mnuDataDefFilter_Click, true, nullptr},
+                          {lc_mnuFilePassword_Click, true, nullptr},
+                          {lc_mnuDataDefSort_Click, false, "frmFilterAndSortList"},
+                          {lc_mnuDataView_Click, false, nullptr},
+                          {lc_mnuDataMap_Click, false, nullptr}};
     int i = 0;
     for (const Case& k : cases) {
         dlg.Clear();
+        QString opened;
+        // Closes whatever modal window the command opens, noting its class.
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(m->metaObject()->className());
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
+            }
+        });
+        closer.start();
         k.run(*c);
+        closer.stop();
         EXPECT_EQ(editingModeMessageShown(), k.bRefused) << i;
+        EXPECT_EQ(opened, k.sOpens ? QString::fromLatin1(k.sOpens) : QString()) << i;
         ++i;
     }
 }

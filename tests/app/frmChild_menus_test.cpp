@@ -292,7 +292,7 @@ TEST_F(ChildMenus, EditingModeRefusesOpen)
     frmMain w;
     frmChild* c = w.NewChildFrm(0, "/tmp/e.lab", false);
     g_bEditMode = true;
-    for (const char* name : {"mnuFileOpen", "mnuDataEDS", "mnuDataDefFilter", "mnuDataDefSort"}) {
+    for (const char* name : {"mnuFileOpen", "mnuDataEDS", "mnuDataDefFilter", "mnuFilePassword"}) {
         dlg.Clear();
         QAction* a = c->MenuItem(QString::fromLatin1(name));
         a->setEnabled(true);

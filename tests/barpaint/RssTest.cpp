@@ -3,8 +3,10 @@
 
 #include "tests/common/ToolCheck.h"
 #include "barpaint/RssFamily.h"
+#include "barpaint/barpaint32.h"
 #include "RssMaxiRender.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -206,6 +208,34 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Expanded501", BARSYM_RSS14_EXPANDED, QByteArray(501, '1'), 32510},
                       RefusalCase{"ExpandedTooManyBits", BARSYM_RSS14_EXPANDED, "10" + QByteArray(40, 'a'), 32510}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Expanded encoder's diagnostics reach what the program installs (its trace log): the
+// illegal character, by its code when it is not printable; a bit string that overflows.
+TEST(RssEncode, ExpandedDiagnosticsReachTheInstalledSink)
+{
+    struct Case {
+        QByteArray data;
+        int32_t status;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"2112345", 0, {}},
+        {"10AB$C", 32505, {"illegal character in RSS Expanded data = '$'"}},
+        {"10AB^C", 32505, {"illegal character in RSS Expanded data = '^'"}},
+        {"10A\xE9", 32505, {"illegal character in RSS Expanded data = '\\xe9'"}},
+        {"10A\tB", 32505, {"illegal character in RSS Expanded data = '\\x09'"}},
+        {"10" + QByteArray(498, 'a'), 32510, {"putBits error, 1183, 7", "RSS Exp encoding error occurred."}},
+    };
+    static QStringList seen;
+    const BarDiagnosticSink before = BarSetDiagnosticSink([](const char* s) { seen << QString::fromUtf8(s); });
+    for (const Case& k : cases) {
+        seen.clear();
+        RssElements e;
+        EXPECT_EQ(RssExpandedEncode(k.data, e), k.status) << k.data.constData();
+        EXPECT_EQ(seen, k.lines) << seen.join(u'|').toStdString();
+    }
+    BarSetDiagnosticSink(before);
+}
 
 TEST(RssEncode, LimitedTopValueEncodes)
 {

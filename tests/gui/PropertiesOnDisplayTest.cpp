@@ -8,6 +8,8 @@
 #include "app/classProp.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "core/Globals1.h"
+#include "core/mod_Chars.h"
 #include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -16,6 +18,7 @@
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -541,4 +545,76 @@ TEST_F(PropertiesOnDisplay, ANewPictureTakesItsPicturesProportionsAfterAnUndo)
     EXPECT_NEAR(atom(0)->MyHeight(), 0.25f, 1e-4f);
 }
 
+}
+
+// Every kind of object that prints by itself can be chosen in the window's object list with the
+// mouse: the list opens with a click, the object's name is clicked, and the window shows that
+// object (its kind before the list) while the label selects it alone. A circle, which draws
+// nothing, is not listed.
+TEST_F(PropertiesOnDisplay, EveryKindIsChosenInTheObjectList)
+{
+    REQUIRE_TEST_DISPLAY();
+    struct Kind {
+        int16_t nKind;
+        const char* sName;
+        float x1, y1, x2, y2;
+    };
+    static const Kind kinds[] = {{AtomKind::Line, "Line1", 0.2f, 0.2f, 1.2f, 0.2f},
+                                 {AtomKind::Rectangle, "Rectangle1", 0.2f, 0.4f, 1.0f, 0.9f},
+                                 {AtomKind::Circle, "Circle1", 1.2f, 0.4f, 1.7f, 0.9f},
+                                 {AtomKind::Ellipse, "Ellipse1", 1.9f, 0.4f, 2.9f, 0.9f},
+                                 {AtomKind::Text, "Text1", 0.2f, 1.1f, 1.2f, 1.4f},
+                                 {AtomKind::Devezor, "Devezor1", 1.4f, 1.1f, 3.4f, 1.8f},
+                                 {AtomKind::Picture, "Picture1", 3.0f, 0.2f, 3.6f, 0.8f}};
+    const QString path = Folder() + QStringLiteral("/prop-kinds.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4.0f, 2.0f,
+                                    [](classAtomCol& b) {
+                                        for (const Kind& k : kinds) {
+                                            auto a = std::make_shared<classAtom>();
+                                            a->AtomSetUp(k.nKind, k.x1, k.y1, k.x2, k.y2, false);
+                                            a->StoreMemberText(*classAtom::FindMember("m_sName"),
+                                                               QString::fromLatin1(k.sName));
+                                            if (k.nKind == AtomKind::Text || k.nKind == AtomKind::Devezor)
+                                                a->SetSValue(QStringLiteral("12345"), false, false);
+                                            b.AddAtom(a);
+                                        }
+                                    }),
+              QString());
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Text1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    QStringList listed;
+    for (int i = 0; i < f.cboName->count(); ++i)
+        listed << f.cboName->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"Devezor1", "Ellipse1", "Line1", "Picture1", "Rectangle1", "Text1"}))
+        << listed.join(u' ').toStdString();
+    for (const Kind& k : kinds) {
+        if (k.nKind == AtomKind::Circle)
+            continue;
+        const QString name = QString::fromLatin1(k.sName);
+        LiveDisplay::Click(f.cboName->mapToGlobal(f.cboName->rect().center()));
+        QAbstractItemView* view = f.cboName->view();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return view->isVisible(); }, 10000)) << k.sName;
+        const int i = f.cboName->findText(name);
+        ASSERT_GE(i, 0) << k.sName;
+        const QModelIndex index = view->model()->index(i, 0);
+        view->scrollTo(index);
+        LiveDisplay::Settle(100);
+        LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(index).center()));
+        const bool chosen = LiveDisplay::WaitFor(
+            [&] {
+                QStringList selected;
+                for (classAtom* a : bucket().AtomList())
+                    if (a->IsSelected())
+                        selected << a->GetName();
+                return !view->isVisible() && f.cboName->currentText() == name && selected == QStringList{name};
+            },
+            10000);
+        EXPECT_TRUE(chosen) << k.sName << ": the list shows \"" << f.cboName->currentText().toStdString() << "\"";
+        EXPECT_EQ(f.lblType->text(), Globals1::fnbAtomStr(k.nKind) + mod_Chars::LocalizedColon()) << k.sName;
+        if (!chosen && view->isVisible())
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+    }
 }

@@ -1,0 +1,8 @@
+#pragma once
+// The encoders' diagnostics: handed to the sink the program sets (BarSetDiagnosticSink).
+
+#include <QString>
+
+namespace BarPaint {
+void Diagnose(const QString& sText);
+}
