@@ -1,6 +1,7 @@
 #include "barpaint/BarPaintServices.h"
 
 #include "barpaint/DrawSettings.h"
+#include "barpaint/barpaint32.h"
 
 #include <QElapsedTimer>
 
@@ -26,4 +27,12 @@ ServiceSlot<IDrawSettingsSource>& DrawSettingsSource()
     static ServiceSlot<IDrawSettingsSource> slot;
     return slot;
 }
+
+ServiceHook<void (*)(const char*)>& DiagnosticSink()
+{
+    static ServiceHook<void (*)(const char*)> sink{nullptr};
+    return sink;
 }
+}
+
+BARPAINT32_API void BarSetDiagnosticSink(void (*sink)(const char* sText)) { *BarPaintServices::DiagnosticSink() = sink; }

@@ -18,4 +18,6 @@ public:
 
 namespace BarPaintServices {
 ServiceSlot<IDrawSettingsSource>& DrawSettingsSource();
+// Where the encoders' diagnostics go (BarSetDiagnosticSink); null drops them.
+ServiceHook<void (*)(const char*)>& DiagnosticSink();
 }

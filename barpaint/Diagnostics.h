@@ -1,5 +1,6 @@
 #pragma once
-// The encoders' diagnostics: handed to the sink the program sets (BarSetDiagnosticSink).
+// The encoders' diagnostics: handed to the sink the program sets (BarSetDiagnosticSink,
+// kept in BarPaintServices).
 
 #include <QString>
 

@@ -230,9 +230,8 @@ BARPAINT32_API int32_t BARPNT_VersionMinor();
 BARPAINT32_API int32_t BARPNT_VersionRevision();
 
 // Where the encoders' diagnostics go: texts the user does not see, in UTF-8, one line each.
-// Null drops them (the start). Returns the sink it replaces.
-typedef void (*BarDiagnosticSink)(const char* sText);
-BARPAINT32_API BarDiagnosticSink BarSetDiagnosticSink(BarDiagnosticSink sink);
+// Null drops them (the start, and again after the program-state reset).
+BARPAINT32_API void BarSetDiagnosticSink(void (*sink)(const char* sText));
 
 // Resize by a handle.
 BARPAINT32_API void fnResizeCalculateEdges(int32_t nMode, int32_t nHandle, float x, float y, float top, float left,

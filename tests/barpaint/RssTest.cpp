@@ -227,14 +227,14 @@ TEST(RssEncode, ExpandedDiagnosticsReachTheInstalledSink)
         {"10" + QByteArray(498, 'a'), 32510, {"putBits error, 1183, 7", "RSS Exp encoding error occurred."}},
     };
     static QStringList seen;
-    const BarDiagnosticSink before = BarSetDiagnosticSink([](const char* s) { seen << QString::fromUtf8(s); });
+    BarSetDiagnosticSink([](const char* s) { seen << QString::fromUtf8(s); });
     for (const Case& k : cases) {
         seen.clear();
         RssElements e;
         EXPECT_EQ(RssExpandedEncode(k.data, e), k.status) << k.data.constData();
         EXPECT_EQ(seen, k.lines) << seen.join(u'|').toStdString();
     }
-    BarSetDiagnosticSink(before);
+    BarSetDiagnosticSink(nullptr);
 }
 
 TEST(RssEncode, LimitedTopValueEncodes)
