@@ -21,6 +21,14 @@ public:
     QString Key() const { return Key(Name, AmIFilterOrSort); }
     static QString Key(const QString& sName, int32_t nKind) { return sName + QString::number(nKind); }
 
+    // The WHERE body of the filter part (prompt modes as GetWhereClauseNew) and the ORDER BY
+    // body of the sort part.
+    QString GetFilterSQL(int32_t eShowPrompt, classEDS& eds, const SqlNames& names) const
+    {
+        return Filter.GetWhereClauseNew(eShowPrompt, eds, names, Name);
+    }
+    QString GetSortSQL(const classEDS& eds, const SqlNames& names) const { return Sort.GetOrderByClauseNew(eds, names, Name); }
+
     void StoreVals();
     void ReStoreVals();
     // Reads a FSCriteria row and the part rows of its name.

@@ -116,14 +116,14 @@ QString classFSCriteriaCol::GetFilterCriteria(int32_t nPromptMode) const
 {
     Trace(QStringLiteral("GetFilterCriteria"));
     const classFSCriteria* c = GetDefaultFS(1);
-    return c && m_eds ? c->Filter.GetWhereClauseNew(nPromptMode, *m_eds, m_eds->displayNames(), c->Name) : QString();
+    return c && m_eds ? c->GetFilterSQL(nPromptMode, *m_eds, m_eds->displayNames()) : QString();
 }
 
 QString classFSCriteriaCol::GetSortCriteria() const
 {
     Trace(QStringLiteral("GetSortCriteria"));
     const classFSCriteria* c = GetDefaultFS(2);
-    return c && m_eds ? c->Sort.GetOrderByClauseNew(*m_eds, m_eds->displayNames(), c->Name) : QString();
+    return c && m_eds ? c->GetSortSQL(*m_eds, m_eds->displayNames()) : QString();
 }
 
 void classFSCriteriaCol::AddSortFromClickedColumnHeader(QString& sSortName, const QString& sFieldName, bool bAsc)
@@ -185,7 +185,7 @@ QString classFSCriteriaCol::WhereBody(const QString& sName, int32_t nPromptMode,
     const classFSCriteria* c = GetNamedFS(1, sName);
     if (!c || !m_eds)
         return {};
-    return c->Filter.GetWhereClauseNew(nPromptMode, *m_eds, names, sName);
+    return c->GetFilterSQL(nPromptMode, *m_eds, names);
 }
 
 QString classFSCriteriaCol::OrderByBody(const QString& sName, const SqlNames& names)
@@ -193,7 +193,7 @@ QString classFSCriteriaCol::OrderByBody(const QString& sName, const SqlNames& na
     const classFSCriteria* c = GetNamedFS(2, sName);
     if (!c || !m_eds)
         return {};
-    return c->Sort.GetOrderByClauseNew(*m_eds, names, sName);
+    return c->GetSortSQL(*m_eds, names);
 }
 
 void classFSCriteriaCol::CheckOrphans(classEDS& eds)

@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
+#include "core/ui/PointerHints.h"
 #include "data/classEDS.h"
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
@@ -15,6 +16,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,8 +98,11 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
         {txtFieldName, "ID_FRM_CREATEDB_ENTER_COL_NAME"}, {cmdAdd, "ID_FRM_CREATEDB_ADD_COL_TO_LIST"},
         {cmdDelete, "ID_FRM_CREATEDB_DEL_SELECTED_COL"}, {cmdOK, "ID_FRM_CREATEDB_CREATE_DB_TABLE"},
         {cmdCancel, "ID_FRM_CREATEDB_EXIT_WITHOUT_CREATE"}, {pnlStsMsg, nullptr}};
+    QHash<const QWidget*, QString> shown;
     for (const auto& [w, id] : hints)
-        CommonForm::ShowHintOnEnter(w, id ? PtText(id) : QString(), [this](const QString& s) { SetStatus(s); });
+        shown.insert(w, id ? PtText(id) : QString());
+    PointerHints::Install(this, shown, {Label1, Label2, Label4, lblDBName, cboDBType, cmdHelp},
+                          [this](const QString& s) { SetStatus(s); });
     for (QLineEdit* t : {txtTableName, txtFieldName})
         CommonForm::SelectAllOnFocus(t);
     // Enter adds the column.
@@ -110,6 +115,11 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { Globals2::ShowHelpDlgID(6); });
     connect(lstFields, &QListWidget::itemClicked, this, [this] { lstFields_Click(); });
+    // A row chosen with the keys is a selection too.
+    connect(lstFields, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            lstFields_Click();
+    });
     connect(txtFieldName, &QLineEdit::textChanged, this, [this](const QString& s) { cmdAdd->setEnabled(!s.isEmpty()); });
 
     LoadMyResStrings();

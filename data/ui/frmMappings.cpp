@@ -6,6 +6,7 @@
 #include "core/mod_Chars.h"
 #include "core/ui/CommonForm.h"
 #include "core/ui/DialogPlacesService.h"
+#include "core/ui/PointerHints.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
@@ -78,10 +79,11 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     resize(542, 300);
 
     const QString hintList = PtText("ID_FRM_MAPPINGS_SELECT_ENTRY_FROM_LIST");
-    for (const auto& [w, hint] : QList<std::pair<QWidget*, QString>>{{lstBig, hintList}, {fraEdit, hintList},
-                                                                       {cmdOK, PtText("ID_FRM_MAPPINGS_CLOSES_WINDOW")},
-                                                                       {cmdHelp, QString()}, {pnlSts, QString()}})
-        CommonForm::ShowHintOnEnter(w, hint, [this](const QString& s) { SetStatus(s); });
+    PointerHints::Install(this,
+                          {{lstBig, hintList}, {fraEdit, hintList}, {cmdOK, PtText("ID_FRM_MAPPINGS_CLOSES_WINDOW")},
+                           {cmdHelp, QString()}, {pnlSts, QString()}},
+                          {lblHdrFile, lblFile, lblHdrTbl, lblTable, fraStuff, cboTT, cmdUpdate},
+                          [this](const QString& s) { SetStatus(s); });
     connect(lstBig, &QListWidget::itemClicked, this, [this] { lstBig_Click(); });
     connect(cboTT, &QComboBox::currentIndexChanged, this, [this] { cboTT_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });

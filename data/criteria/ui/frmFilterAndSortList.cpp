@@ -179,8 +179,8 @@ void frmFilterAndSortList::Form_Load()
         m_col->SetupNoFilterAndNoSortCriteria();
         if (const classFSCriteria* d = m_col->GetDefaultFS(AmIFilterOrSort)) {
             m_sOrigDefaultName = d->Name;
-            m_sOrigDefaultWhere = d->Filter.GetWhereClauseNew(2, m_eds, m_eds.displayNames(), d->Name);
-            m_sOrigDefaultOrderBy = d->Sort.GetOrderByClauseNew(m_eds, m_eds.displayNames(), d->Name);
+            m_sOrigDefaultWhere = d->GetFilterSQL(2, m_eds, m_eds.displayNames());
+            m_sOrigDefaultOrderBy = d->GetSortSQL(m_eds, m_eds.displayNames());
         }
     }
     m_lSelectedIndex = -1;
@@ -204,8 +204,8 @@ void frmFilterAndSortList::LoadListView()
         item->setData(0, kTagRole, c.Default ? QStringLiteral("Default") : QString());
         item->setText(1, c.Default ? QStringLiteral("Default") : QString());
         if (c.Name != builtIn)
-            item->setText(2, filter ? c.Filter.GetWhereClauseNew(2, m_eds, m_eds.displayNames(), c.Name)
-                                    : c.Sort.GetOrderByClauseNew(m_eds, m_eds.displayNames(), c.Name));
+            item->setText(2, filter ? c.GetFilterSQL(2, m_eds, m_eds.displayNames())
+                                    : c.GetSortSQL(m_eds, m_eds.displayNames()));
     };
     for (const classFSCriteria& c : m_col->Items)
         if (c.AmIFilterOrSort == AmIFilterOrSort && c.Name != builtIn)
@@ -446,9 +446,9 @@ void frmFilterAndSortList::done(int r)
         else if (d->Name != m_sOrigDefaultName)
             m_bDefaultChanged = true;
         else if (AmIFilterOrSort == 1)
-            m_bDefaultChanged = d->Filter.GetWhereClauseNew(2, m_eds, m_eds.displayNames(), d->Name) != m_sOrigDefaultWhere;
+            m_bDefaultChanged = d->GetFilterSQL(2, m_eds, m_eds.displayNames()) != m_sOrigDefaultWhere;
         else
-            m_bDefaultChanged = d->Sort.GetOrderByClauseNew(m_eds, m_eds.displayNames(), d->Name) != m_sOrigDefaultOrderBy;
+            m_bDefaultChanged = d->GetSortSQL(m_eds, m_eds.displayNames()) != m_sOrigDefaultOrderBy;
     }
     QDialog::done(r);
 }
