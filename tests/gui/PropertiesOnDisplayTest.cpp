@@ -37,6 +37,10 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 namespace {
 
 class PropertiesOnDisplay : public LiveSession {
@@ -85,6 +89,39 @@ protected:
             << row << " " << box->text().toStdString();
         LiveDisplay::Type(text);
         LiveDisplay::Keys({QStringLiteral("Return")});
+    }
+    // Drops the object list with a click and clicks the object's entry; whether the list closed
+    // with that object chosen and selected alone.
+    bool chooseInList(frmProp& f, const QString& name)
+    {
+        LiveDisplay::Click(f.cboName->mapToGlobal(f.cboName->rect().center()));
+        QAbstractItemView* view = f.cboName->view();
+        if (!LiveDisplay::WaitFor([&] { return view->isVisible(); }, 10000)) {
+            ADD_FAILURE() << "the object list did not drop for " << name.toStdString();
+            return false;
+        }
+        const int i = f.cboName->findText(name);
+        if (i < 0) {
+            ADD_FAILURE() << name.toStdString() << " is not listed";
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+            return false;
+        }
+        const QModelIndex index = view->model()->index(i, 0);
+        view->scrollTo(index);
+        LiveDisplay::Settle(100);
+        LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(index).center()));
+        const bool chosen = LiveDisplay::WaitFor(
+            [&] {
+                QStringList selected;
+                for (classAtom* a : bucket().AtomList())
+                    if (a->IsSelected())
+                        selected << a->GetName();
+                return !view->isVisible() && f.cboName->currentText() == name && selected == QStringList{name};
+            },
+            10000);
+        if (!chosen && view->isVisible())
+            LiveDisplay::Keys({QStringLiteral("Escape")});
+        return chosen;
     }
     // Runs the export with the keys: Enter in the export dialog once it is up; the file
     // chooser answers with the path.
@@ -545,8 +582,6 @@ TEST_F(PropertiesOnDisplay, ANewPictureTakesItsPicturesProportionsAfterAnUndo)
     EXPECT_NEAR(atom(0)->MyHeight(), 0.25f, 1e-4f);
 }
 
-}
-
 // Every kind of object that prints by itself can be chosen in the window's object list with the
 // mouse: the list opens with a click, the object's name is clicked, and the window shows that
 // object (its kind before the list) while the label selects it alone. A circle, which draws
@@ -593,28 +628,91 @@ TEST_F(PropertiesOnDisplay, EveryKindIsChosenInTheObjectList)
     for (const Kind& k : kinds) {
         if (k.nKind == AtomKind::Circle)
             continue;
-        const QString name = QString::fromLatin1(k.sName);
-        LiveDisplay::Click(f.cboName->mapToGlobal(f.cboName->rect().center()));
-        QAbstractItemView* view = f.cboName->view();
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return view->isVisible(); }, 10000)) << k.sName;
-        const int i = f.cboName->findText(name);
-        ASSERT_GE(i, 0) << k.sName;
-        const QModelIndex index = view->model()->index(i, 0);
-        view->scrollTo(index);
-        LiveDisplay::Settle(100);
-        LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(index).center()));
-        const bool chosen = LiveDisplay::WaitFor(
-            [&] {
-                QStringList selected;
-                for (classAtom* a : bucket().AtomList())
-                    if (a->IsSelected())
-                        selected << a->GetName();
-                return !view->isVisible() && f.cboName->currentText() == name && selected == QStringList{name};
-            },
-            10000);
+        const bool chosen = chooseInList(f, QString::fromLatin1(k.sName));
         EXPECT_TRUE(chosen) << k.sName << ": the list shows \"" << f.cboName->currentText().toStdString() << "\"";
         EXPECT_EQ(f.lblType->text(), Globals1::fnbAtomStr(k.nKind) + mod_Chars::LocalizedColon()) << k.sName;
-        if (!chosen && view->isVisible())
-            LiveDisplay::Keys({QStringLiteral("Escape")});
     }
+}
+
+// A tab whose rows do not fit scrolls by whole rows. A barcode's Text tab already scrolls in a
+// low window; choosing a text, whose Text tab has more rows, keeps the bar and lets its last row
+// be reached with the bar's arrow; a window tall enough for every row hides the bar again and
+// puts the first row back at the top.
+TEST_F(PropertiesOnDisplay, AScrolledTabReachesEveryRowOfTheNextObject)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = Folder() + QStringLiteral("/prop-scroll.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4.0f, 2.0f,
+                                    [](classAtomCol& b) {
+                                        const std::pair<int16_t, const char*> kinds[] = {
+                                            {AtomKind::Devezor, "Devezor1"}, {AtomKind::Text, "Text1"}};
+                                        float y = 0.2f;
+                                        for (const auto& [kind, name] : kinds) {
+                                            auto a = std::make_shared<classAtom>();
+                                            a->AtomSetUp(kind, 0.2f, y, 2.2f, y + 0.6f, false);
+                                            a->StoreMemberText(*classAtom::FindMember("m_sName"),
+                                                               QString::fromLatin1(name));
+                                            a->SetSValue(QStringLiteral("12345"), false, false);
+                                            b.AddAtom(a);
+                                            y += 0.9f;
+                                        }
+                                    }),
+              QString());
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Devezor1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    const int textTab = 2;
+    QTabBar* bar = f.tabProp->tabBar();
+    LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(textTab).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == textTab; }, 10000));
+    QWidget* panel = f.picBackgnd[textTab];
+    QScrollBar* scroll = f.vscScroll[textTab];
+    // The value boxes the tab shows, top to bottom.
+    const auto rowsShown = [&] {
+        QList<QLineEdit*> out;
+        for (QLineEdit* box : f.txtEntry)
+            if (box->parentWidget() == panel && box->isVisibleTo(panel))
+                out.append(box);
+        std::sort(out.begin(), out.end(), [](QLineEdit* a, QLineEdit* b) { return a->y() < b->y(); });
+        return out;
+    };
+    const int barcodeRows = int(rowsShown().size());
+    ASSERT_GE(barcodeRows, 2);
+    // Low enough that one row and a half fit.
+    const int pitch = f.txtEntry[0]->height() + 2;
+    f.resize(f.width(), f.height() - panel->height() + pitch + pitch / 2);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return scroll->isVisible(); }, 10000)) << panel->height();
+    EXPECT_EQ(scroll->maximum(), barcodeRows - 1);
+
+    ASSERT_TRUE(chooseInList(f, QStringLiteral("Text1")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == textTab; }, 10000));
+    const QList<QLineEdit*> rows = rowsShown();
+    ASSERT_GT(rows.size(), barcodeRows);
+    ASSERT_TRUE(scroll->isVisible());
+    EXPECT_EQ(scroll->maximum(), rows.size() - 1);
+    // The bar's down arrow, one row a click; each click a pixel aside from the last (a pointer
+    // moved to where it already is would wait for a motion that never comes).
+    for (int i = 0; i < 2 * rows.size() && scroll->value() < scroll->maximum(); ++i) {
+        const int before = scroll->value();
+        LiveDisplay::Click(scroll->mapToGlobal(QPoint(scroll->width() / 2 - i % 2, scroll->height() - 3)));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return scroll->value() == before + 1; }, 10000))
+            << "a click on the arrow moved from " << before << " to " << scroll->value();
+    }
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    QLineEdit* last = rows.back();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return last->y() >= 0 && last->geometry().bottom() < panel->height(); },
+                                     10000))
+        << "the last row lies at " << last->y() << " in a panel " << panel->height() << " high";
+    LiveDisplay::Grab(ScreenRect(&f)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("properties-scrolled.png")));
+    // The value boxes stop short of the bar.
+    EXPECT_LT(last->x() + last->width(), scroll->x());
+
+    f.resize(f.width(), f.height() - panel->height() + (int(rows.size()) + 1) * pitch + pitch);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !scroll->isVisible(); }, 10000)) << panel->height();
+    EXPECT_EQ(scroll->value(), scroll->minimum());
+    EXPECT_EQ(rowsShown().front()->y(), 0);
+}
+
 }
