@@ -3,6 +3,7 @@
 // taking a typed page over its selected text, the steps of its scroll bars; a click in the
 // copies dialog's record list puts the focus in its column box.
 
+#include "app/frmMain.h"
 #include "core/ProgramObjects.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
