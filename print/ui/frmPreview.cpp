@@ -32,13 +32,44 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 namespace {
+
+// The page's scroll area: an arrow of a bar moves the page by a fiftieth of the hidden part and a
+// click beside the slider by a fifth, whatever the viewport's size. The area sets its own steps
+// whenever it lays itself out, so they are set again after it.
+class PreviewScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    static void SetSteps(QScrollBar* bar)
+    {
+        const int d = bar->maximum() - bar->minimum();
+        bar->setSingleStep(std::max(1, d / 50));
+        bar->setPageStep(std::max(1, d / 5));
+    }
+
+protected:
+    bool event(QEvent* e) override { return steps(QScrollArea::event(e)); }
+    bool viewportEvent(QEvent* e) override { return steps(QScrollArea::viewportEvent(e)); }
+    bool eventFilter(QObject* o, QEvent* e) override { return steps(QScrollArea::eventFilter(o, e)); }
+
+private:
+    bool steps(bool handled)
+    {
+        SetSteps(horizontalScrollBar());
+        SetSteps(verticalScrollBar());
+        return handled;
+    }
+};
+
 const QString kForm = QStringLiteral("frmPreview");
 
 template <class W>
@@ -88,7 +119,7 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     tools->addWidget(cmdPrint);
     tools->addWidget(cmdClose);
     top->addLayout(tools);
-    pnlWork = named(new QScrollArea(this), "pnlWork");
+    pnlWork = named(new PreviewScrollArea(this), "pnlWork");
     pnlWork->setAlignment(Qt::AlignCenter);
     picPreview = named(new QLabel, "picPreview");
     picPreview->installEventFilter(this);

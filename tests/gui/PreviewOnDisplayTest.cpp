@@ -1,8 +1,9 @@
 // The print preview and the copies-from-column dialog on the X display: the preview's progress
 // bar while a page is drawn, Esc stopping a drawing and closing the idle window, the page box
-// taking a typed page over its selected text; a click in the copies dialog's record list puts
-// the focus in its column box.
+// taking a typed page over its selected text, the steps of its scroll bars; a click in the
+// copies dialog's record list puts the focus in its column box.
 
+#include "app/frmMain.h"
 #include "core/ProgramObjects.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
@@ -20,6 +21,10 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -117,6 +122,51 @@ TEST_F(PreviewOnDisplay, PageBoxTakesATypedPageOverItsSelectedText)
     ASSERT_TRUE(LiveDisplay::Keys(w->cboPageNumber->lineEdit(), {QStringLiteral("Return")}));
     LiveDisplay::WaitFor([&] { return w->CurrentPageZB() != 0 && pageShown(*w); }, 30000);
     EXPECT_EQ(w->CurrentPageZB(), 1) << "typed over \"" << w->cboPageNumber->currentText().toStdString() << "\"";
+}
+
+// At 200 % the page is larger than its viewport: a click on a bar's arrow moves the page by a
+// fiftieth of its hidden part, a click beside the slider by a fifth.
+TEST_F(PreviewOnDisplay, ScrollBarsStepByAFiftiethAndAFifthOfTheHiddenPage)
+{
+    std::unique_ptr<frmPreview> w = OpenPreview(90);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return pageShown(*w); }, 60000));
+    w->cboZoom->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w->cboZoom->hasFocus(); }));
+    ASSERT_TRUE(LiveDisplay::Keys(w->cboZoom, {QStringLiteral("End")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w->cboZoom->currentText() == QStringLiteral("200%") && pageShown(*w); }, 30000));
+    LiveDisplay::Settle(300);
+    const auto part = [](QScrollBar* bar, QStyle::SubControl sc) {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        if (bar->orientation() == Qt::Horizontal)
+            opt.state |= QStyle::State_Horizontal;
+        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, bar);
+        return bar->mapToGlobal(r.center());
+    };
+    for (QScrollBar* bar : {w->pnlWork->horizontalScrollBar(), w->pnlWork->verticalScrollBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        const int d = bar->maximum() - bar->minimum();
+        ASSERT_GT(d, 50);
+        ASSERT_EQ(bar->value(), 0);
+        ASSERT_TRUE(LiveDisplay::Click(part(bar, QStyle::SC_ScrollBarAddLine)));
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bar->value() != 0; }, 3000));
+        EXPECT_EQ(bar->value(), d / 50) << "arrow, hidden part " << d;
+        const int before = bar->value();
+        ASSERT_TRUE(LiveDisplay::Click(part(bar, QStyle::SC_ScrollBarAddPage)));
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bar->value() != before; }, 3000));
+        EXPECT_EQ(bar->value(), before + d / 5) << "beside the slider, hidden part " << d;
+    }
 }
 
 // Esc while a far page is drawn stops the drawing and leaves the window open; Esc while idle
