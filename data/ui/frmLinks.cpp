@@ -272,7 +272,7 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [] { Globals2::ShowHelpDlgID(74); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     connect(mnuLinkDelete, &QAction::triggered, this, [this] { mnuLinkDelete_Click(); });
 
     LoadMyResStrings();
@@ -511,6 +511,13 @@ void frmLinks::List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, do
         classTrace::Current().SysError(QStringLiteral("frmLinks::List1_OLEDragDrop"), TraceErr::FromVbError(e));
     }
     Picture2->update();
+}
+
+void frmLinks::cmdHelp_Click()
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmLinks::cmdHelp_Click"));
+    Globals2::ShowHelpDlgID(74);
 }
 
 void frmLinks::cmdCancel_Click()

@@ -4,14 +4,18 @@
 
 #include "EDSTestSupport.h"
 
+#include "core/Globals2.h"
+#include "core/classTrace.h"
 #include "data/LinkGeometry.h"
 #include "data/classEDS.h"
 #include "data/ui/frmLinks.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 #include "text/classPtResource.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -352,6 +356,28 @@ TEST_F(LinkEditorTest, OkKeepsAndUnlistedTablesAreSkipped)
     f.List1_OLEDragDrop(1, 0, 2, 0);
     f.cmdOK->click();
     EXPECT_EQ(eds.Links.Count(), 3);
+}
+
+// Help shows the window's topic and, while tracing, leaves its entry line in the log.
+TEST_F(LinkEditorTest, HelpShowsItsTopicAndIsTraced)
+{
+    classTrace trace(dir.filePath("log"), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    trace.SetLogging(true);
+    QStringList pages;
+    ScriptedCoreDialogs core;
+    core.help = [&](const QString& page) { pages << page; };
+    frmLinks f(eds);
+    f.show();
+    f.cmdHelp->click();
+    EXPECT_EQ(pages, QStringList{Globals2::HelpPageForID(74)});
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(" - frmLinks::cmdHelp_Click\n"));
+    g_Trace = before;
+    f.cmdOK->click();
 }
 
 }
