@@ -480,7 +480,10 @@ void frmLinks::mnuLinkDelete_Click()
 {
     if (m_sSelectedLink.isEmpty())
         return;
-    const int answer = DialogService::Current().MsgBox(PtText("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
+    // The key can carry a suffix that keeps alike names apart; the user sees the name.
+    const int at = m_eds.Links.IndexOf(m_sSelectedLink);
+    const QString name = at >= 0 ? m_eds.Links.At(at).LinkName : m_sSelectedLink;
+    const int answer = DialogService::Current().MsgBox(PtText("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + name,
                                                        Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMLINKS_String3"));
     if (answer == Vb::vbYes && m_eds.Links.Contains(m_sSelectedLink)) {
         m_eds.Links.Remove(m_sSelectedLink);
