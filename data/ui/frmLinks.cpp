@@ -272,7 +272,7 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [] { Globals2::ShowHelpDlgID(74); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     connect(mnuLinkDelete, &QAction::triggered, this, [this] { mnuLinkDelete_Click(); });
 
     LoadMyResStrings();
@@ -480,7 +480,10 @@ void frmLinks::mnuLinkDelete_Click()
 {
     if (m_sSelectedLink.isEmpty())
         return;
-    const int answer = DialogService::Current().MsgBox(PtText("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + m_sSelectedLink,
+    // The key can carry a suffix that keeps alike names apart; the user sees the name.
+    const int at = m_eds.Links.IndexOf(m_sSelectedLink);
+    const QString name = at >= 0 ? m_eds.Links.At(at).LinkName : m_sSelectedLink;
+    const int answer = DialogService::Current().MsgBox(PtText("ID_FRMLINKS_String2") + QStringLiteral("\r\n") + name,
                                                        Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMLINKS_String3"));
     if (answer == Vb::vbYes && m_eds.Links.Contains(m_sSelectedLink)) {
         m_eds.Links.Remove(m_sSelectedLink);
@@ -511,6 +514,13 @@ void frmLinks::List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, do
         classTrace::Current().SysError(QStringLiteral("frmLinks::List1_OLEDragDrop"), TraceErr::FromVbError(e));
     }
     Picture2->update();
+}
+
+void frmLinks::cmdHelp_Click()
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmLinks::cmdHelp_Click"));
+    Globals2::ShowHelpDlgID(74);
 }
 
 void frmLinks::cmdCancel_Click()

@@ -79,6 +79,7 @@ public:
     // from the top of its rows.
     void List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, double y);
     void cmdCancel_Click();
+    void cmdHelp_Click();
     void reject() override;   // Esc: Cancel
     static constexpr double kHitTolerance = 75;   // twips: five pixels
 

@@ -4,14 +4,18 @@
 
 #include "EDSTestSupport.h"
 
+#include "core/Globals2.h"
+#include "core/classTrace.h"
 #include "data/LinkGeometry.h"
 #include "data/classEDS.h"
 #include "data/ui/frmLinks.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 #include "text/classPtResource.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -352,6 +356,63 @@ TEST_F(LinkEditorTest, OkKeepsAndUnlistedTablesAreSkipped)
     f.List1_OLEDragDrop(1, 0, 2, 0);
     f.cmdOK->click();
     EXPECT_EQ(eds.Links.Count(), 3);
+}
+
+// Help shows the window's topic and, while tracing, leaves its entry line in the log.
+TEST_F(LinkEditorTest, HelpShowsItsTopicAndIsTraced)
+{
+    classTrace trace(dir.filePath("log"), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    trace.SetLogging(true);
+    QStringList pages;
+    ScriptedCoreDialogs core;
+    core.help = [&](const QString& page) { pages << page; };
+    frmLinks f(eds);
+    f.show();
+    f.cmdHelp->click();
+    EXPECT_EQ(pages, QStringList{Globals2::HelpPageForID(74)});
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(" - frmLinks::cmdHelp_Click\n"));
+    g_Trace = before;
+    f.cmdOK->click();
+}
+
+// Two links whose names come out alike (P_Q.R and P.Q_R to S.T): the delete question names
+// the link the user picked, as its name reads, and Yes removes that one.
+TEST_F(LinkEditorTest, DeleteQuestionNamesTheLinkAsItsNameReads)
+{
+    EDSTest::RunSql(path, "CREATE TABLE P_Q (R INTEGER); CREATE TABLE P (Q_R INTEGER); CREATE TABLE S (T INTEGER)");
+    for (const char* t : {"P_Q", "P", "S"})
+        eds.AddATable(path, t, 0, ",", true);
+    ASSERT_TRUE(eds.AddALink("P_Q", "R", "S", "T", false));
+    ASSERT_TRUE(eds.AddALink("P", "Q_R", "S", "T", false));
+    ASSERT_EQ(eds.Links.Count(), 3);
+    frmLinks f(eds);
+    f.resize(900, 700);
+    f.show();
+    ASSERT_EQ(f.ListWindows.size(), 6);
+    // A and C out of the way; P_Q above P, S to their right.
+    f.ListWindows[0]->move(700, 500);
+    f.ListWindows[2]->move(850, 500);
+    f.ListWindows[3]->move(0, 0);
+    f.ListWindows[4]->move(0, 300);
+    f.ListWindows[5]->move(400, 150);
+    QApplication::processEvents();
+    const std::optional<Ends> e = f.GetLinkXYs(eds.Links.At(2));
+    ASSERT_TRUE(e.has_value());
+    f.Picture2_MouseDown(QPointF((e->xs + e->xe) / 2, (e->ys + e->ye) / 2), Qt::LeftButton);
+    ASSERT_FALSE(f.SelectedLink().isEmpty());
+    dlg.PushResult(Vb::vbYes);
+    f.mnuLinkDelete_Click();
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_EQ(dlg.Questions().last().text, g_objPtResource.Text("ID_FRMLINKS_String2") + "\r\nP_Q_R_S_T");
+    EXPECT_EQ(dlg.Questions().last().title, g_objPtResource.Text("ID_FRMLINKS_String3"));
+    ASSERT_EQ(eds.Links.Count(), 2);
+    EXPECT_EQ(eds.Links.At(1).StartTableName, "P_Q");
+    f.cmdOK->click();
 }
 
 }
