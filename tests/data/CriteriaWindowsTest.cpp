@@ -2,6 +2,7 @@
 // their controls' names, on a description over a real SQLite file.
 #include "EDSTestSupport.h"
 
+#include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "model/classLabel.h"
 #include "data/criteria/classFSCriteriaCol.h"
@@ -9,7 +10,9 @@
 #include "data/criteria/ui/frmFilterAndSortList.h"
 #include "platform/ScriptedDialogService.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -364,4 +367,46 @@ TEST(CriteriaWindows, ListPreview)
     shop.eds.SavedOK();
     EXPECT_FALSE(label.Dirty());
     label.Owners().Set(LabelTableSlot::DataSource, nullptr);
+}
+
+// The popup menu's commands and the editor's closing leave their trace lines.
+TEST(CriteriaWindows, PopupCommandsAndEditorCloseAreTraced)
+{
+    WindowShop shop;
+    QTemporaryDir logDir;
+    classTrace trace(logDir.path(), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    trace.SetLogging(true);
+    const auto lines = [&trace] {
+        QFile f(trace.LogFilePath(1));
+        f.open(QIODevice::ReadOnly);
+        QStringList l;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (const int dash = line.indexOf(" - "); dash >= 0)
+                l << QString::fromUtf8(line.mid(dash + 3)).trimmed();
+        return l;
+    };
+    frmFilterAndSortList list(shop.eds);
+    list.AmIFilterOrSort = 2;
+    int editors = 0;
+    list.SetEditorRunner([&](frmFSCriteria& ed) {
+        ed.Form_Load();
+        ++editors;
+        ed.cmdCancel_Click();
+        return 0;
+    });
+    list.Form_Load();
+    list.findChild<QAction*>("mnuAddNew")->trigger();
+    list.findChild<QAction*>("mnuEdit")->trigger();
+    shop.dlg.PushResult(Vb::vbNo);
+    list.findChild<QAction*>("mnuDelete")->trigger();
+    EXPECT_EQ(editors, 1);
+    const QStringList log = lines();
+    trace.SetLogging(false);
+    g_Trace = before;
+    for (const char* expected : {"frmFilterAndSortList::mnuAddNew_Click", "frmFSCriteria::Unload",
+                                 "frmFilterAndSortList::mnuEdit_Click", "frmFilterAndSortList::mnuDelete_Click"})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(expected))) << expected << "\n" << log.join('\n').toStdString();
+    EXPECT_LT(log.indexOf("frmFilterAndSortList::mnuAddNew_Click"), log.indexOf("frmFSCriteria::Unload"));
 }

@@ -385,6 +385,12 @@ void frmFSCriteria::reject()
         QDialog::reject();
 }
 
+void frmFSCriteria::done(int r)
+{
+    Trace(QStringLiteral("Unload"));
+    QDialog::done(r);
+}
+
 void frmFSCriteria::cmdClearFilter_Click()
 {
     if (DialogService::Current().MsgBox(PtText("ID_FRM_FILTER_WANT_TO_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
