@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QComboBox>
 #include <QCheckBox>
@@ -402,11 +404,26 @@ TEST(CriteriaWindows, PopupCommandsAndEditorCloseAreTraced)
     shop.dlg.PushResult(Vb::vbNo);
     list.findChild<QAction*>("mnuDelete")->trigger();
     EXPECT_EQ(editors, 1);
+    // Rows removed by "(End)" are traced when they are destroyed, a moment later.
+    {
+        frmFSCriteria ed(shop.eds);
+        ed.bAddNew = true;
+        ed.SelectedFS = "F";
+        ed.Form_Load();
+        Combo(ed, "cboLogical(0)")->setCurrentText("AND");
+        Combo(ed, "cboLogical(1)")->setCurrentText("AND");
+        Combo(ed, "cboLogical(0)")->setCurrentText("(End)");
+        Combo(ed, "cboSortLogical(0)")->setCurrentText("AND");
+        Combo(ed, "cboSortLogical(0)")->setCurrentText("(End)");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ed.FilterRowCount(), 1);
+    }
     const QStringList log = lines();
     trace.SetLogging(false);
     g_Trace = before;
     for (const char* expected : {"frmFilterAndSortList::mnuAddNew_Click", "frmFSCriteria::Unload",
-                                 "frmFilterAndSortList::mnuEdit_Click", "frmFilterAndSortList::mnuDelete_Click"})
+                                 "frmFilterAndSortList::mnuEdit_Click", "frmFilterAndSortList::mnuDelete_Click",
+                                 "frmFSCriteria::tmrUnload:1", "frmFSCriteria::tmrUnload:2", "frmFSCriteria::tmrUnloadSort:1"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(expected))) << expected << "\n" << log.join('\n').toStdString();
     EXPECT_LT(log.indexOf("frmFilterAndSortList::mnuAddNew_Click"), log.indexOf("frmFSCriteria::Unload"));
 }
