@@ -2,14 +2,20 @@
 // their controls' names, on a description over a real SQLite file.
 #include "EDSTestSupport.h"
 
+#include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "model/classLabel.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/frmFSCriteria.h"
 #include "data/criteria/ui/frmFilterAndSortList.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -364,4 +370,110 @@ TEST(CriteriaWindows, ListPreview)
     shop.eds.SavedOK();
     EXPECT_FALSE(label.Dirty());
     label.Owners().Set(LabelTableSlot::DataSource, nullptr);
+}
+
+// The popup menu's commands and the editor's closing leave their trace lines.
+TEST(CriteriaWindows, PopupCommandsAndEditorCloseAreTraced)
+{
+    WindowShop shop;
+    QTemporaryDir logDir;
+    classTrace trace(logDir.path(), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    trace.SetLogging(true);
+    const auto lines = [&trace] {
+        QFile f(trace.LogFilePath(1));
+        f.open(QIODevice::ReadOnly);
+        QStringList l;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (const int dash = line.indexOf(" - "); dash >= 0)
+                l << QString::fromUtf8(line.mid(dash + 3)).trimmed();
+        return l;
+    };
+    frmFilterAndSortList list(shop.eds);
+    list.AmIFilterOrSort = 2;
+    int editors = 0;
+    list.SetEditorRunner([&](frmFSCriteria& ed) {
+        ed.Form_Load();
+        ++editors;
+        ed.cmdCancel_Click();
+        return 0;
+    });
+    list.Form_Load();
+    list.findChild<QAction*>("mnuAddNew")->trigger();
+    list.findChild<QAction*>("mnuEdit")->trigger();
+    shop.dlg.PushResult(Vb::vbNo);
+    list.findChild<QAction*>("mnuDelete")->trigger();
+    EXPECT_EQ(editors, 1);
+    // Rows removed by "(End)" are traced when they are destroyed, a moment later.
+    {
+        frmFSCriteria ed(shop.eds);
+        ed.bAddNew = true;
+        ed.SelectedFS = "F";
+        ed.Form_Load();
+        Combo(ed, "cboLogical(0)")->setCurrentText("AND");
+        Combo(ed, "cboLogical(1)")->setCurrentText("AND");
+        Combo(ed, "cboLogical(0)")->setCurrentText("(End)");
+        Combo(ed, "cboSortLogical(0)")->setCurrentText("AND");
+        Combo(ed, "cboSortLogical(0)")->setCurrentText("(End)");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ed.FilterRowCount(), 1);
+    }
+    const QStringList log = lines();
+    trace.SetLogging(false);
+    g_Trace = before;
+    for (const char* expected : {"frmFilterAndSortList::mnuAddNew_Click", "frmFSCriteria::Unload",
+                                 "frmFilterAndSortList::mnuEdit_Click", "frmFilterAndSortList::mnuDelete_Click",
+                                 "frmFSCriteria::tmrUnload:1", "frmFSCriteria::tmrUnload:2", "frmFSCriteria::tmrUnloadSort:1"})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(expected))) << expected << "\n" << log.join('\n').toStdString();
+    EXPECT_LT(log.indexOf("frmFilterAndSortList::mnuAddNew_Click"), log.indexOf("frmFSCriteria::Unload"));
+}
+
+// A stored criterion of nine rows opens with rows 0 to 7 shown and row 8 hidden below them.
+TEST(CriteriaWindows, NineStoredRowsOpenWithEightShown)
+{
+    WindowShop shop;
+    struct Case {
+        int kind;
+        const char *table, *column, *logical;
+    };
+    for (const Case& c : {Case{1, "cboTable(%1)", "cboLVal(%1)", "cboLogical(%1)"},
+                          Case{2, "cboSortTable(%1)", "cboColumn(%1)", "cboSortLogical(%1)"}}) {
+        SCOPED_TRACE(c.kind);
+        {
+            frmFSCriteria add(shop.eds);
+            add.bAddNew = true;
+            add.SelectedFS = "Nine";
+            add.AmIFilterOrSort = c.kind;
+            add.Form_Load();
+            for (int r = 0; r < 9; ++r) {
+                Combo(add, QString::fromLatin1(c.table).arg(r))->setCurrentText("Orders");
+                Combo(add, QString::fromLatin1(c.column).arg(r))->setCurrentText("State");
+                if (c.kind == 1)
+                    Combo(add, QStringLiteral("cboRVal(%1)").arg(r))->setEditText("WA");
+                if (r < 8)
+                    Combo(add, QString::fromLatin1(c.logical).arg(r))->setCurrentText("AND");
+            }
+            add.cmdOK_Click();
+            ASSERT_FALSE(add.FSCanceled);
+        }
+        frmFSCriteria ed(shop.eds);
+        ed.SelectedFS = "Nine";
+        ed.AmIFilterOrSort = c.kind;
+        ed.Form_Load();
+        QScrollBar* bar = c.kind == 1 ? ed.vscExpr : ed.VScroll1;
+        EXPECT_TRUE(bar->isEnabled());
+        EXPECT_EQ(bar->value(), 0);
+        for (int r = 0; r < 9; ++r)
+            EXPECT_EQ(Combo(ed, QString::fromLatin1(c.table).arg(r))->isVisibleTo(&ed), r < 8) << r;
+        if (c.kind == 2)
+            EXPECT_FALSE(ed.SortRowAt(8).lblSortBy->isVisibleTo(&ed));
+        // The first row stays where it was made.
+        EXPECT_EQ(Combo(ed, QString::fromLatin1(c.table).arg(0))->y(), qRound(ScreenMetrics::TwipsToPixelsY(45)));
+        // Scrolling to the end shows the last row alone at the top.
+        bar->setValue(bar->maximum());
+        EXPECT_TRUE(Combo(ed, QString::fromLatin1(c.table).arg(8))->isVisibleTo(&ed));
+        EXPECT_EQ(Combo(ed, QString::fromLatin1(c.table).arg(8))->y(), 0);
+        EXPECT_FALSE(Combo(ed, QString::fromLatin1(c.table).arg(7))->isVisibleTo(&ed));
+    }
 }

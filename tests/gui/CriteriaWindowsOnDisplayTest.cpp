@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -206,4 +208,51 @@ TEST(CriteriaWindowsOnDisplay, ATypedValueIsStoredAsTyped)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !ed.isVisible(); }));
     EXPECT_FALSE(ed.bCanceled);
     EXPECT_EQ(col->GetFilterCriteria(2).toStdString(), "[Price] > 10");
+}
+
+// A stored sort of nine keys opens with eight rows shown; a click on the scroll bar's lower
+// arrow moves the window down one row, so the ninth shows and the first leaves.
+TEST(CriteriaWindowsOnDisplay, NineSortKeysOpenWithEightShown)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    Shop shop;
+    {
+        frmFSCriteria add(shop.eds);
+        add.bAddNew = true;
+        add.SelectedFS = "Nine";
+        add.AmIFilterOrSort = 2;
+        add.Form_Load();
+        for (int r = 0; r < 9; ++r) {
+            add.findChild<QComboBox*>(QStringLiteral("cboSortTable(%1)").arg(r))->setCurrentText("Orders");
+            add.findChild<QComboBox*>(QStringLiteral("cboColumn(%1)").arg(r))->setCurrentText("State");
+            if (r < 8)
+                add.findChild<QComboBox*>(QStringLiteral("cboSortLogical(%1)").arg(r))->setCurrentText("AND");
+        }
+        add.cmdOK_Click();
+        ASSERT_FALSE(add.FSCanceled);
+    }
+    frmFSCriteria ed(shop.eds);
+    ed.SelectedFS = "Nine";
+    ed.AmIFilterOrSort = 2;
+    ed.Form_Load();
+    ed.show();
+    ed.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.isActiveWindow(); }));
+    LiveDisplay::Settle(300);
+    const QImage shot = LiveDisplay::Grab(LiveDisplay::OnScreen(&ed).adjusted(-4, -30, 4, 4));
+    shot.save(LiveDisplay::ShotPath(shop.dir.path(), QStringLiteral("frmFSCriteria-nine-sort-keys.png")));
+    const auto row = [&](int r) { return ed.SortRowAt(r).cboSortTable; };
+    EXPECT_TRUE(row(7)->isVisible());
+    EXPECT_FALSE(row(8)->isVisible());
+    EXPECT_FALSE(ed.SortRowAt(8).lblSortBy->isVisible());
+    ASSERT_TRUE(ed.VScroll1->isEnabled());
+    const QRect bar = LiveDisplay::OnScreen(ed.VScroll1);
+    LiveDisplay::Click(QPoint(bar.center().x(), bar.bottom() - 4));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return ed.VScroll1->value() == 1; }));
+    EXPECT_TRUE(row(8)->isVisible());
+    EXPECT_FALSE(row(0)->isVisible());
+    EXPECT_EQ(row(1)->y(), 0);
+    ed.close();
 }

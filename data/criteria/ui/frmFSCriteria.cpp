@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -256,6 +257,13 @@ void frmFSCriteria::SetupAllControls()
     PopulateControls();
     SetScrollBarMax(FilterRowCount() - 1);
     SetScrollBarAttr(0);
+    // Rows below the first eight wait hidden until they are scrolled to.
+    for (int r = vscExpr->value() + 8; r < FilterRowCount(); ++r) {
+        const FilterRow& row = m_filterRows[static_cast<size_t>(r)];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.cboLParen, row.cboTable, row.cboLVal, row.cboOps, row.cboRVal,
+                                                          row.cboRParen, row.cboLogical})
+            w->hide();
+    }
     classSortNew& s = m_oFS->Sort;
     chkSortDisable = s.AnySettings() && !s.Enabled();
     InitControlsSort(0);
@@ -266,6 +274,12 @@ void frmFSCriteria::SetupAllControls()
     PopulateControlsSort();
     SetScrollBarMaxSort(SortRowCount() - 1);
     SetScrollBarAttrSort(0);
+    for (int r = VScroll1->value() + 8; r < SortRowCount(); ++r) {
+        const SortRow& row = m_sortRows[static_cast<size_t>(r)];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.lblSortBy, row.cboSortTable, row.cboColumn, row.cboSortOrder,
+                                                          row.cboSortLogical})
+            w->hide();
+    }
     m_bRedirectFocus = true;
 }
 
@@ -383,6 +397,12 @@ void frmFSCriteria::reject()
         cmdCancel_Click();
     else
         QDialog::reject();
+}
+
+void frmFSCriteria::done(int r)
+{
+    Trace(QStringLiteral("Unload"));
+    QDialog::done(r);
 }
 
 void frmFSCriteria::cmdClearFilter_Click()

@@ -75,6 +75,7 @@ public:
     void cmdClearFilter_Click();
     void cmdClearSort_Click();
     void reject() override;
+    void done(int r) override;
 
 private:
     void LoadMyResStrings();

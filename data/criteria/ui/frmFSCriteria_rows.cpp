@@ -299,6 +299,7 @@ void frmFSCriteria::RemoveControls(int q)
     Trace(QStringLiteral("RemoveControls:") + QString::number(q));
     const FilterRow row = m_filterRows.at(static_cast<size_t>(q));
     m_filterRows.erase(m_filterRows.begin() + q);
+    QObject::connect(row.cboLParen, &QObject::destroyed, [q] { Trace(QStringLiteral("tmrUnload:") + QString::number(q)); });
     // Hidden at once; destroyed once the event that removed them has returned.
     for (QComboBox* c : {row.cboLParen, row.cboTable, row.cboLVal, row.cboOps, row.cboRVal, row.cboRParen, row.cboLogical}) {
         c->blockSignals(true);
@@ -469,6 +470,7 @@ void frmFSCriteria::RemoveControlsSort(int q)
     Trace(QStringLiteral("RemoveControlsSort:") + QString::number(q));
     const SortRow row = m_sortRows.at(static_cast<size_t>(q));
     m_sortRows.erase(m_sortRows.begin() + q);
+    QObject::connect(row.cboSortTable, &QObject::destroyed, [q] { Trace(QStringLiteral("tmrUnloadSort:") + QString::number(q)); });
     row.lblSortBy->hide();
     row.lblSortBy->deleteLater();
     for (QComboBox* c : {row.cboSortTable, row.cboColumn, row.cboSortOrder, row.cboSortLogical}) {

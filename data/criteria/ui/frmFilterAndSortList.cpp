@@ -120,9 +120,18 @@ frmFilterAndSortList::frmFilterAndSortList(classEDS& eds, QWidget* parent) : QDi
         Trace(QStringLiteral("cmdHelp_Click"));
         Globals2::ShowHelpDlgID(AmIFilterOrSort == 1 ? 9 : 8);
     });
-    connect(mnuAddNew, &QAction::triggered, this, &frmFilterAndSortList::cmdAddList_Click);
-    connect(mnuEdit, &QAction::triggered, this, &frmFilterAndSortList::cmdEditList_Click);
-    connect(mnuDelete, &QAction::triggered, this, &frmFilterAndSortList::cmdDeleteList_Click);
+    connect(mnuAddNew, &QAction::triggered, this, [this] {
+        Trace(QStringLiteral("mnuAddNew_Click"));
+        cmdAddList_Click();
+    });
+    connect(mnuEdit, &QAction::triggered, this, [this] {
+        Trace(QStringLiteral("mnuEdit_Click"));
+        cmdEditList_Click();
+    });
+    connect(mnuDelete, &QAction::triggered, this, [this] {
+        Trace(QStringLiteral("mnuDelete_Click"));
+        cmdDeleteList_Click();
+    });
     connect(mnuSetAsDefault, &QAction::triggered, this, &frmFilterAndSortList::cmdSetAsDefault_Click);
     // The buttons follow the current item, whoever changed it.
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
