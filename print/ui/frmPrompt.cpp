@@ -526,8 +526,14 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
         records = PromptJob::RunRecords(bucket);
         if (!records)
             return -1;   // no run of the data source: nothing to print
-        if (records->ResultantTotalRows() <= 0)
-            return 0;   // no record prints: the window is not shown
+        if (records->ResultantTotalRows() <= 0) {
+            // No record prints: the window is not shown, and the user is told why.
+            classTrace::Current().LogicErr(
+                QStringLiteral("classAtomCol::"), QStringLiteral("PrintPromptable()"),
+                QStringLiteral("'objMeta.ResultantTotalRows()' returned value < 1.  It appears that the recordset "
+                               "contains no rows.  Prompt at print time printing aborted."));
+            return 0;
+        }
     }
     frmPrompt w(bucket, job, records.get(), QApplication::activeWindow());
     w.m_ownedRecords = std::move(records);

@@ -10,6 +10,8 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
+#include "print/ui/frmPrompt.h"
+#include "core/classTrace.h"
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
@@ -129,6 +131,28 @@ struct PromptFixture {
         return prompt->Buttons().bOK ? prompt->cmdOK() : prompt->cmdPrint();
     }
 };
+
+// A text object of f's label bound to the column Name of a text file of dir holding csv.
+classAtom* bindToCsv(PromptFixture& f, const QTemporaryDir& dir, const char* csv)
+{
+    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), csv);
+    auto eds = std::make_shared<classEDS>();
+    eds->Set_nDBType(12);
+    eds->sTextFileExtension = QStringLiteral("csv");
+    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
+    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
+    if (eds->DBTables.Count() != 1)
+        return nullptr;
+    eds->Set_sRecordSource(QStringLiteral("items#csv"));
+    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
+    f.doc.Add(&DocumentObjects::g_EDS, eds);
+    auto name = std::make_shared<classAtom>();
+    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
+    name->SetSVType(AtomSource::ExternalData);
+    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
+    f.list.AddAtom(name);
+    return name.get();
+}
 }
 
 // Copies, full sheets and the label numbers, on the sheets the cases name.
@@ -472,21 +496,8 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
 {
     PromptFixture f(3, 10);
     QTemporaryDir dir;
-    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), "Name\r\nalder\r\nbirch\r\ncedar\r\n");
-    auto eds = std::make_shared<classEDS>();
-    eds->Set_nDBType(12);
-    eds->sTextFileExtension = QStringLiteral("csv");
-    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
-    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
-    ASSERT_EQ(eds->DBTables.Count(), 1);
-    eds->Set_sRecordSource(QStringLiteral("items#csv"));
-    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
-    f.doc.Add(&DocumentObjects::g_EDS, eds);
-    auto name = std::make_shared<classAtom>();
-    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
-    name->SetSVType(AtomSource::ExternalData);
-    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
-    f.list.AddAtom(name);
+    classAtom* name = bindToCsv(f, dir, "Name\r\nalder\r\nbirch\r\ncedar\r\n");
+    ASSERT_NE(name, nullptr);
 
     QStringList seen;
     bool complete = false;
@@ -519,4 +530,29 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
                   f.job.calls.count(QStringLiteral("draw 0,2")),
               3)
         << f.job.calls.join(u' ').toStdString();
+}
+
+// A label that takes typed values and a record, printed from a data source with no record: the
+// prompt window does not open, nothing is drawn, and the user is told why.
+TEST(PromptJob, NoRecordToPrintTellsTheUserAndDrawsNothing)
+{
+    PromptFixture f(3, 10);
+    QTemporaryDir dir;
+    ASSERT_NE(bindToCsv(f, dir, "Name\r\n"), nullptr);
+    ScriptedPrintWindows windows;
+    windows.printPromptable = [](classAtomCol& list, IPrintJob& job, IProgressPrinting& progress) {
+        return frmPrompt::PrintPromptable(list, job, progress);
+    };
+    bool view = false;
+    SilentProgressPrinting progress;
+    const int16_t rc = f.list.PrintAll(f.job, false, view, progress, 1);
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(f.job.calls.join(u' ').contains(QStringLiteral("draw"))) << f.job.calls.join(u' ').toStdString();
+    ASSERT_FALSE(f.dialogs.Questions().isEmpty());
+    const DialogQuestion& q = f.dialogs.LastQuestion();
+    EXPECT_EQ(q.text, classTrace::LogicErrText(QStringLiteral("classAtomCol::"), QStringLiteral("PrintPromptable()"),
+                                               QStringLiteral("'objMeta.ResultantTotalRows()' returned value < 1.  It "
+                                                              "appears that the recordset contains no rows.  Prompt at "
+                                                              "print time printing aborted.")));
+    EXPECT_EQ(q.title, classTrace::LogicErrTitle());
 }
