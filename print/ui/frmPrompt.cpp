@@ -19,6 +19,8 @@
 #include "text/PtText.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -537,6 +539,25 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
     }
     frmPrompt w(bucket, job, records.get(), QApplication::activeWindow());
     w.m_ownedRecords = std::move(records);
+    // While the window asks, the main window is a small bar in the screen's corner.
+    QPointer<QWidget> main = PrintWindows::MainWindow();
+    const bool bMaximized = main && main->isMaximized();
+    const QRect placed = main ? (bMaximized ? main->normalGeometry() : main->geometry()) : QRect();
+    if (main) {
+        if (bMaximized)
+            main->showNormal();
+        const auto px = [](double twips, bool x) {
+            return qRound(x ? ScreenMetrics::TwipsToPixelsX(twips) : ScreenMetrics::TwipsToPixelsY(twips));
+        };
+        main->setGeometry(px(10, true), px(10, false), px(2592, true), px(400, false));
+    }
+    const auto restore = qScopeGuard([&] {
+        if (!main)
+            return;
+        main->setGeometry(placed);
+        if (bMaximized)
+            main->showMaximized();
+    });
     w.exec();
     return w.m_job.Status();
 }
