@@ -12,6 +12,8 @@
 #include "print/PrintProgress.h"
 #include "print/ui/frmPrompt.h"
 #include "core/classTrace.h"
+#include "core/AppState.h"
+#include "core/WindowServices.h"
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
@@ -555,4 +557,36 @@ TEST(PromptJob, NoRecordToPrintTellsTheUserAndDrawsNothing)
                                                               "appears that the recordset contains no rows.  Prompt at "
                                                               "print time printing aborted.")));
     EXPECT_EQ(q.title, classTrace::LogicErrTitle());
+}
+
+// A job that prompts on every label hides the properties window before the prompt window opens,
+// except in the print-only mode, which keeps it.
+TEST(PromptJob, ThePropertiesWindowGoesOutOfTheWayOutsideThePrintOnlyMode)
+{
+    struct Props : IPropertiesWindow {
+        int hidden = 0;
+        bool IsLoaded() const override { return true; }
+        void RefreshProperties() override {}
+        void HideWindow() override { ++hidden; }
+    };
+    for (const bool plivant : {false, true}) {
+        SCOPED_TRACE(plivant ? "print-only mode" : "normal mode");
+        PromptFixture f(3, 10);
+        Props props;
+        WindowServices::SetPropertiesWindow(&props);
+        const bool wasPlivant = g_bPlivant;
+        g_bPlivant = plivant;
+        int hiddenWhenAsked = -1;
+        ScriptedPrintWindows windows;
+        windows.printPromptable = [&](classAtomCol&, IPrintJob&, IProgressPrinting&) -> int16_t {
+            hiddenWhenAsked = props.hidden;
+            return 0;
+        };
+        bool view = false;
+        SilentProgressPrinting progress;
+        f.list.PrintAll(f.job, false, view, progress, 1);
+        g_bPlivant = wasPlivant;
+        WindowServices::SetPropertiesWindow(nullptr);
+        EXPECT_EQ(hiddenWhenAsked, plivant ? 0 : 1);
+    }
 }
