@@ -4,6 +4,8 @@
 #include "model/classAtomCol.h"
 
 #include "core/AppInfo.h"
+#include "core/AppState.h"
+#include "core/WindowServices.h"
 #include "core/CmdLineValues.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
@@ -426,6 +428,10 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         if (job.sPrinterName().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
             g_sOneUp = QStringLiteral("1");
         if (AnyArePromptOnEveryLabel()) {
+            // The properties window goes out of the way; the print-only mode keeps it.
+            if (!g_bPlivant)
+                if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+                    prop->HideWindow();
             m_bPFK_FormIsUpSema = true;
             rc = PrintWindowService::Current().PrintPromptable(*this, job, objProgress);
             m_bPFK_FormIsUpSema = false;

@@ -58,13 +58,18 @@ struct ProgramPrintWindows : IPrintWindows {
 };
 }
 
-void TakeMainIcon(QWidget* w)
+QWidget* MainWindow()
 {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("frmMain")) {
-            w->setWindowIcon(top->windowIcon());
-            return;
-        }
+        if (top->objectName() == QLatin1String("frmMain"))
+            return top;
+    return nullptr;
+}
+
+void TakeMainIcon(QWidget* w)
+{
+    if (const QWidget* main = MainWindow())
+        w->setWindowIcon(main->windowIcon());
 }
 
 void Install()

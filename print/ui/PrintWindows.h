@@ -7,6 +7,8 @@ class QWidget;
 namespace PrintWindows {
 // Installs the program's windows (start-up).
 void Install();
+// The main window; none when it is not up.
+QWidget* MainWindow();
 // The dialog takes the main window's icon.
 void TakeMainIcon(QWidget* w);
 }

@@ -19,6 +19,8 @@
 #include "text/PtText.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -524,17 +526,38 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
     std::unique_ptr<IPromptRecords> records;
     if (bucket.AnyAreEDF()) {
         records = PromptJob::RunRecords(bucket);
-        if (!records || records->ResultantTotalRows() <= 0) {
-            // No record to print: the window is not shown, and the user is told why.
-            classTrace::Current().LogicErr(QStringLiteral("classAtomCol::"), QStringLiteral("PrintPromptable()"),
-                                           QStringLiteral("'objMeta.ResultantTotalRows()' returned value < 1.  "
-                                                          "It appears that the recordset contains no rows.  "
-                                                          "Prompt at print time printing aborted."));
-            return records ? 0 : -1;
+        if (!records)
+            return -1;   // no run of the data source: nothing to print
+        if (records->ResultantTotalRows() <= 0) {
+            // No record prints: the window is not shown, and the user is told why.
+            classTrace::Current().LogicErr(
+                QStringLiteral("classAtomCol::"), QStringLiteral("PrintPromptable()"),
+                QStringLiteral("'objMeta.ResultantTotalRows()' returned value < 1.  It appears that the recordset "
+                               "contains no rows.  Prompt at print time printing aborted."));
+            return 0;
         }
     }
     frmPrompt w(bucket, job, records.get(), QApplication::activeWindow());
     w.m_ownedRecords = std::move(records);
+    // While the window asks, the main window is a small bar in the screen's corner.
+    QPointer<QWidget> main = PrintWindows::MainWindow();
+    const bool bMaximized = main && main->isMaximized();
+    const QRect placed = main ? (bMaximized ? main->normalGeometry() : main->geometry()) : QRect();
+    if (main) {
+        if (bMaximized)
+            main->showNormal();
+        const auto px = [](double twips, bool x) {
+            return qRound(x ? ScreenMetrics::TwipsToPixelsX(twips) : ScreenMetrics::TwipsToPixelsY(twips));
+        };
+        main->setGeometry(px(10, true), px(10, false), px(2592, true), px(400, false));
+    }
+    const auto restore = qScopeGuard([&] {
+        if (!main)
+            return;
+        main->setGeometry(placed);
+        if (bMaximized)
+            main->showMaximized();
+    });
     w.exec();
     return w.m_job.Status();
 }

@@ -11,8 +11,10 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
-#include "print/PrintWindowService.h"
-#include "print/ui/PrintWindows.h"
+#include "print/ui/frmPrompt.h"
+#include "core/classTrace.h"
+#include "core/AppState.h"
+#include "core/WindowServices.h"
 #include "text/classPtResource.h"
 #include "tests/data/EDSTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
@@ -132,6 +134,28 @@ struct PromptFixture {
         return prompt->Buttons().bOK ? prompt->cmdOK() : prompt->cmdPrint();
     }
 };
+
+// A text object of f's label bound to the column Name of a text file of dir holding csv.
+classAtom* bindToCsv(PromptFixture& f, const QTemporaryDir& dir, const char* csv)
+{
+    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), csv);
+    auto eds = std::make_shared<classEDS>();
+    eds->Set_nDBType(12);
+    eds->sTextFileExtension = QStringLiteral("csv");
+    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
+    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
+    if (eds->DBTables.Count() != 1)
+        return nullptr;
+    eds->Set_sRecordSource(QStringLiteral("items#csv"));
+    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
+    f.doc.Add(&DocumentObjects::g_EDS, eds);
+    auto name = std::make_shared<classAtom>();
+    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
+    name->SetSVType(AtomSource::ExternalData);
+    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
+    f.list.AddAtom(name);
+    return name.get();
+}
 }
 
 // Copies, full sheets and the label numbers, on the sheets the cases name.
@@ -475,21 +499,8 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
 {
     PromptFixture f(3, 10);
     QTemporaryDir dir;
-    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), "Name\r\nalder\r\nbirch\r\ncedar\r\n");
-    auto eds = std::make_shared<classEDS>();
-    eds->Set_nDBType(12);
-    eds->sTextFileExtension = QStringLiteral("csv");
-    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
-    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
-    ASSERT_EQ(eds->DBTables.Count(), 1);
-    eds->Set_sRecordSource(QStringLiteral("items#csv"));
-    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
-    f.doc.Add(&DocumentObjects::g_EDS, eds);
-    auto name = std::make_shared<classAtom>();
-    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
-    name->SetSVType(AtomSource::ExternalData);
-    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
-    f.list.AddAtom(name);
+    classAtom* name = bindToCsv(f, dir, "Name\r\nalder\r\nbirch\r\ncedar\r\n");
+    ASSERT_NE(name, nullptr);
 
     QStringList seen;
     bool complete = false;
@@ -524,35 +535,22 @@ TEST(PromptJob, RecordsOfThePrintRunReachTheLabels)
         << f.job.calls.join(u' ').toStdString();
 }
 
-// A label that prompts on every label and takes a column of a data source whose run returns no
-// record: the prompt window is not shown and the user is told why nothing printed.
-TEST(PromptJob, ARunWithoutRecordsEndsWithItsMessage)
+// A label that takes typed values and a record, printed from a data source with no record: the
+// prompt window does not open, nothing is drawn, and the user is told why.
+TEST(PromptJob, NoRecordToPrintTellsTheUserAndDrawsNothing)
 {
     PromptFixture f(3, 10);
     QTemporaryDir dir;
-    EDSTest::WriteFile(dir.filePath(QStringLiteral("items.csv")), "Name\r\n");
-    auto eds = std::make_shared<classEDS>();
-    eds->Set_nDBType(12);
-    eds->sTextFileExtension = QStringLiteral("csv");
-    eds->SetLabelFileName(dir.filePath(QStringLiteral("items.lab")));
-    eds->AddATable(dir.filePath(QStringLiteral("items.csv")), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
-    ASSERT_EQ(eds->DBTables.Count(), 1);
-    eds->Set_sRecordSource(QStringLiteral("items#csv"));
-    eds->AddASelectedField(QStringLiteral("items#csv"), QStringLiteral("Name"));
-    f.doc.Add(&DocumentObjects::g_EDS, eds);
-    auto name = std::make_shared<classAtom>();
-    name->AtomSetUp(AtomKind::Text, 0.1f, 0.5f, 1.0f, 0.3f, false);
-    name->SetSVType(AtomSource::ExternalData);
-    name->SetDbTableDotField(eds->GetPrettyFieldName2(QStringLiteral("items#csv"), QStringLiteral("Name")));
-    f.list.AddAtom(name);
-
-    PrintWindows::Install();
+    ASSERT_NE(bindToCsv(f, dir, "Name\r\n"), nullptr);
+    ScriptedPrintWindows windows;
+    windows.printPromptable = [](classAtomCol& list, IPrintJob& job, IProgressPrinting& progress) {
+        return frmPrompt::PrintPromptable(list, job, progress);
+    };
     bool view = false;
     SilentProgressPrinting progress;
     const int16_t rc = f.list.PrintAll(f.job, false, view, progress, 1);
-    PrintWindowService::Install(nullptr);
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(f.job.calls.filter(QStringLiteral("draw")), QStringList());
+    EXPECT_FALSE(f.job.calls.join(u' ').contains(QStringLiteral("draw"))) << f.job.calls.join(u' ').toStdString();
     ASSERT_FALSE(f.dialogs.Questions().isEmpty());
     const DialogQuestion& q = f.dialogs.LastQuestion();
     EXPECT_EQ(q.text, classTrace::LogicErrText(QStringLiteral("classAtomCol::"), QStringLiteral("PrintPromptable()"),
@@ -560,4 +558,36 @@ TEST(PromptJob, ARunWithoutRecordsEndsWithItsMessage)
                                                               "appears that the recordset contains no rows.  Prompt at "
                                                               "print time printing aborted.")));
     EXPECT_EQ(q.title, classTrace::LogicErrTitle());
+}
+
+// A job that prompts on every label hides the properties window before the prompt window opens,
+// except in the print-only mode, which keeps it.
+TEST(PromptJob, ThePropertiesWindowGoesOutOfTheWayOutsideThePrintOnlyMode)
+{
+    struct Props : IPropertiesWindow {
+        int hidden = 0;
+        bool IsLoaded() const override { return true; }
+        void RefreshProperties() override {}
+        void HideWindow() override { ++hidden; }
+    };
+    for (const bool plivant : {false, true}) {
+        SCOPED_TRACE(plivant ? "print-only mode" : "normal mode");
+        PromptFixture f(3, 10);
+        Props props;
+        WindowServices::SetPropertiesWindow(&props);
+        const bool wasPlivant = g_bPlivant;
+        g_bPlivant = plivant;
+        int hiddenWhenAsked = -1;
+        ScriptedPrintWindows windows;
+        windows.printPromptable = [&](classAtomCol&, IPrintJob&, IProgressPrinting&) -> int16_t {
+            hiddenWhenAsked = props.hidden;
+            return 0;
+        };
+        bool view = false;
+        SilentProgressPrinting progress;
+        f.list.PrintAll(f.job, false, view, progress, 1);
+        g_bPlivant = wasPlivant;
+        WindowServices::SetPropertiesWindow(nullptr);
+        EXPECT_EQ(hiddenWhenAsked, plivant ? 0 : 1);
+    }
 }

@@ -7,6 +7,8 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
+#include "print/PrintProgress.h"
+#include "platform/ScreenMetrics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +182,50 @@ TEST_F(PromptWindow, ANonPositiveCopiesEntryBecomesOneWithItsMessage)
     EXPECT_EQ(w.Job().Copies(), 1);
     EXPECT_EQ(dialogs.Questions().size(), 1);
     w.close();
+}
+
+
+// While the prompt window asks, the main window is a small bar in the screen's corner; it gets its
+// place and its maximized state back when the window closes.
+TEST_F(PromptWindow, TheMainWindowIsASmallBarWhileTheWindowAsks)
+{
+    for (const bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "maximized" : "normal");
+        QWidget main;
+        main.setObjectName(QStringLiteral("frmMain"));
+        main.setGeometry(200, 150, 900, 700);
+        if (maximized)
+            main.showMaximized();
+        else
+            main.show();
+        QApplication::processEvents();
+        const QRect before = main.geometry();
+        const QRect normal = main.normalGeometry();
+        QRect during;
+        bool duringMaximized = true, asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<frmPrompt*>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            asked = true;
+            during = main.geometry();
+            duringMaximized = main.isMaximized();
+            w->close();
+        });
+        SilentProgressPrinting progress;
+        frmPrompt::PrintPromptable(list, job, progress);
+        QApplication::processEvents();
+        ASSERT_TRUE(asked);
+        EXPECT_FALSE(duringMaximized);
+        EXPECT_EQ(during.topLeft(), QPoint(qRound(ScreenMetrics::TwipsToPixelsX(10)), qRound(ScreenMetrics::TwipsToPixelsY(10))));
+        EXPECT_EQ(during.size(),
+                  QSize(qRound(ScreenMetrics::TwipsToPixelsX(2592)), qRound(ScreenMetrics::TwipsToPixelsY(400)))
+                      .expandedTo(main.minimumSize()));
+        EXPECT_EQ(main.isMaximized(), maximized);
+        EXPECT_EQ(main.geometry(), before);
+        if (maximized)
+            EXPECT_EQ(main.normalGeometry(), normal);
+    }
 }
 
 }
