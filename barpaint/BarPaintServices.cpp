@@ -36,3 +36,5 @@ ServiceHook<void (*)(const char*)>& DiagnosticSink()
 }
 
 BARPAINT32_API void BarSetDiagnosticSink(void (*sink)(const char* sText)) { *BarPaintServices::DiagnosticSink() = sink; }
+
+BARPAINT32_API int32_t BarHasDiagnosticSink() { return *BarPaintServices::DiagnosticSink() != nullptr; }

@@ -232,6 +232,8 @@ BARPAINT32_API int32_t BARPNT_VersionRevision();
 // Where the encoders' diagnostics go: texts the user does not see, in UTF-8, one line each.
 // Null drops them (the start, and again after the program-state reset).
 BARPAINT32_API void BarSetDiagnosticSink(void (*sink)(const char* sText));
+// Whether a sink is set.
+BARPAINT32_API int32_t BarHasDiagnosticSink();
 
 // Resize by a handle.
 BARPAINT32_API void fnResizeCalculateEdges(int32_t nMode, int32_t nHandle, float x, float y, float top, float left,

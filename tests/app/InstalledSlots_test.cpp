@@ -7,6 +7,7 @@
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "app/AppServices.h"
+#include "barpaint/barpaint32.h"
 #include "core/CoreDialogService.h"
 #include "core/CoreServices.h"
 #include "core/InstanceChannel.h"
@@ -384,6 +385,8 @@ const std::vector<Row>& table()
          "app (ProgramObjects::RegisterStandardFactories)", is([] { return bool(MickeyDocumentIdSetter()); })},
         {"model/ModelServices.cpp: ServiceSlot<IAtomPicturePool>", "app (the program object g_LTMgr)",
          is([] { return ModelServices::PicturePool().Installed(); })},
+        {"barpaint/BarPaintServices.cpp: ServiceHook<void (*)(const char*)>",
+         "app (ProgramObjects::RegisterStandardFactories)", is([] { return BarHasDiagnosticSink() != 0; })},
         {"barpaint/BarPaintServices.cpp: ServiceSlot<IDrawSettingsSource>", "-", nullptr,
          "the drawing settings are read from the per-user key on the system's clock; only tests give a source"},
     };
