@@ -270,7 +270,7 @@ void frmChild::CheckLayout(const classLayout& clsLLaayy)
     const classPtResource& r = g_objPtResource;
     const int16_t answer = modChooseLayout::ChooseLayout(
         clsLLaayy, r.Text(QStringLiteral("ID_FRM_MDICHILD_PAGESETUP_LAYOUT")), *own,
-        COMutils::FileNameFromPath(LabFN()) + u' ' + r.Text(QStringLiteral("ID_FRM_MDICHILD_LAYOUT")), 2);
+        r.Text(QStringLiteral("ID_FRM_MDICHILD_LAYOUT")) + u' ' + COMutils::FileNameFromPath(LabFN()), 2);
     if (answer == 1) {
         own->CopyThisLayout(clsLLaayy);
         fnbDoEverything();

@@ -79,7 +79,7 @@ TEST_F(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
         modVeltraneCommon::mdicom_CheckLayoutAll(changed);
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked[0].sOne, QStringLiteral("PageSetup Layout"));
-        EXPECT_EQ(asked[0].sTwo, QStringLiteral("b.lab Layout"));
+        EXPECT_EQ(asked[0].sTwo, QStringLiteral("Layout b.lab"));
         EXPECT_EQ(asked[0].nMode, 2);
         EXPECT_FLOAT_EQ(asked[0].fWidthTwo, 2.625f);
         EXPECT_FLOAT_EQ(layoutOf(b)->GetLabelWidth(), 2.625f);
