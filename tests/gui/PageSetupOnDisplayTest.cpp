@@ -230,7 +230,7 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
     Child()->picDraw->setFocus();
     ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F8")}));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return okClicked && !QApplication::activeModalWidget(); }, 30000));
-    EXPECT_EQ(mismatches, QStringList{QStringLiteral("PageSetup Layout|Layout roll.lab")});
+    EXPECT_EQ(mismatches, QStringList{QStringLiteral("Layout roll.lab|PageSetup Layout")});
     EXPECT_TRUE(family.startsWith(QStringLiteral("Demo|3x10"))) << family.toStdString();
     EXPECT_GE(typeShort, 0) << "the type's text is cut";
     EXPECT_FLOAT_EQ(rollLayout->GetLabelWidth(), 3.0f);
@@ -245,7 +245,7 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return setupClicked && okClicked && !QApplication::activeModalWidget(); },
                                      30000));
     poll.stop();
-    EXPECT_EQ(mismatches, QStringList{QStringLiteral("PageSetup Layout|Layout roll.lab")});
+    EXPECT_EQ(mismatches, QStringList{QStringLiteral("Layout roll.lab|PageSetup Layout")});
     EXPECT_TRUE(rollLayout->CompareMeTo(*sheetLayout));
     EXPECT_EQ(libraryRows(), QString::number(rowsBefore.toInt() + 1)) << "opening Page Setup added the label's stock, once";
 }
