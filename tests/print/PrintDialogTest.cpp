@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,10 +410,14 @@ TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
     list.write("[NWP_]\r\nNWP_Count=1\r\nNWP_0=Zebra\r\n[NWP_0]\r\nDirPort=FILE:\r\nPLang=1\r\n");
     list.close();
     classPBoss boss;
+    // Opened while the label file is read, under its hourglass: the default pointer until OK.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     frmPickPrinter dlg(boss);
     dlg.sName = QStringLiteral("Gone");
     dlg.sLoc = QStringLiteral("ipp://old/q");
     dlg.Form_Load();
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
     dlg.Label1->setText(frmPickPrinter::Message(dlg.sName, dlg.sLoc));
     EXPECT_EQ(dlg.windowTitle(), "Select Printer");
     EXPECT_EQ(dlg.Label1->text(), "The referenced printer is not currently available. (Printer, Location) (Gone, "
@@ -429,6 +435,10 @@ TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
     EXPECT_EQ(dlg.sName, "Zebra");
     EXPECT_EQ(dlg.sLoc, "FILE:");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "OK puts back the pointer of before";
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 
     // an existing printer is selected
     frmPickPrinter again(boss);
