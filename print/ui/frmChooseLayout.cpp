@@ -104,6 +104,8 @@ int16_t frmChooseLayout::Ask(const classLayout& objOne, const QString& sOne, con
 {
     frmChooseLayout dlg(QApplication::activeWindow());
     dlg.SetAttributes(objOne, sOne, objTwo, sTwo, nMode);
+    // On the middle of the screen, not over the window that asks.
+    CommonForm::CenterForm(&dlg);
     dlg.exec();
     return dlg.nReturnCode;
 }
