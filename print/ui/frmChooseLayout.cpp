@@ -91,6 +91,7 @@ void frmChooseLayout::SetAttributes(const classLayout& objOne, const QString& sO
     layout()->activate();
     const int w = std::max(528, minimumSizeHint().width());
     resize(w, std::max({345, minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(w) : 0}));
+    setMinimumSize(size());
 }
 
 void frmChooseLayout::cmdPick_Click(int Index)

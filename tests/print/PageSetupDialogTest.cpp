@@ -486,6 +486,7 @@ TEST(ChooseLayout, LibraryQuestionsOpenOnTheMiddleOfTheScreen)
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
     struct Seen {
         QPoint centre;
+        QSize size;
         qint64 icon = 0;
         bool shown = false;
     };
@@ -494,7 +495,7 @@ TEST(ChooseLayout, LibraryQuestionsOpenOnTheMiddleOfTheScreen)
             QWidget* w = QApplication::activeModalWidget();
             if (!w)
                 return;
-            seen = {w->frameGeometry().center(), w->windowIcon().cacheKey(), true};
+            seen = {w->frameGeometry().center(), w->size(), w->windowIcon().cacheKey(), true};
             close(w);
         });
     };
@@ -516,6 +517,8 @@ TEST(ChooseLayout, LibraryQuestionsOpenOnTheMiddleOfTheScreen)
         ASSERT_TRUE(s->shown);
         EXPECT_LE((s->centre - middle).manhattanLength(), 4) << s->centre.x() << "," << s->centre.y();
     }
+    EXPECT_GE(chosen.size.width(), 528) << "7920 twips wide at least";
+    EXPECT_GE(chosen.size.height(), 345) << "5175 twips high at least";
     EXPECT_EQ(added.icon, main.windowIcon().cacheKey());
 }
 
