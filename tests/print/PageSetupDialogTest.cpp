@@ -195,6 +195,20 @@ TEST_F(PageSetup, InputsTable)
     }
 }
 
+TEST_F(PageSetup, AValueClampedBackToItsOldOneLeavesTheStockUnchanged)
+{
+    Open();
+    Unlock();
+    ASSERT_EQ(dlg->txtInput[7]->text(), QStringLiteral("0.0"));
+    ASSERT_FALSE(dlg->cmdSave->isEnabled());
+    Type(7, QStringLiteral("-1"));   // below the smallest space: back to 0
+    EXPECT_EQ(dlg->txtInput[7]->text(), QStringLiteral("0.0"));
+    EXPECT_FALSE(dlg->cmdSave->isEnabled()) << "the space is what it was";
+    EXPECT_FALSE(dlg->m_clsLayoutTmp->IsLayoutDirty());
+    Type(7, QStringLiteral("0.25"));
+    EXPECT_TRUE(dlg->cmdSave->isEnabled());
+}
+
 TEST_F(PageSetup, TypingShowsTheMarkersAndPausesBeforeApplying)
 {
     Open();
