@@ -208,8 +208,8 @@ bool ValidatePersist(const Entries& e, const Context& c, Field* focus)
             traceLine(QStringLiteral("clsPrinter.sPrinterName"), c.sPrinterName);
             traceLine(QStringLiteral("m_nNumLabsToPrint"), QString::number(e.nNumLabsToPrint));
             traceLine(QStringLiteral("nNumCopies"), QString::number(copies));
-            if (!c.sCopiesTrace.isEmpty())
-                classTrace::Current().Log(c.sCopiesTrace);
+            for (const auto& [name, value] : c.copiesTrace)
+                traceLine(name, value);
         }
         return true;
     } catch (...) {

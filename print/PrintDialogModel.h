@@ -10,10 +10,12 @@
 
 #include "data/PrintRecordTotals.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class classLabel;
 
@@ -84,7 +86,7 @@ struct Context {
     bool bCopiesColumnSet = false;        // classEDS.PrntCopies_IsReadyToGo
     std::function<void()> showCopiesColumnDialog;
     QString sPrinterName;                 // traced
-    QString sCopiesTrace;                 // the copies-from-column settings, traced
+    QList<std::pair<QString, QString>> copiesTrace;   // the copies-from-column settings, traced
 };
 
 enum class Field { None, Specify, NumCopies, PostJobBlanks };

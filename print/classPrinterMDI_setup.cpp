@@ -67,9 +67,27 @@ void classPrinterMDI::ShowWinSetupScreen(QObject* oForm)
     s.nCopies = copiesFor(2, 0);
     s.fUserWidth = m_fUserWidth;
     s.fUserHeight = m_fUserHeight;
-    if (msDMcached == m_sPrinterName)
+    if (msDMcached == m_sPrinterName) {
         s.options = DMbufToOptions(m_DMbuf);
-    if (!PrintWindowService::Current().QueueSetup(oForm, *this, s)) {
+    } else if (!CupsQueues::Query(m_sPrinterName)) {
+        // Without settings of its own for this printer the screen starts from the queue's, which
+        // cannot be read.
+        trace(QStringLiteral("ShowWinSetupScreen - DocumentProperties failed for: ") + m_sPrinterName +
+              QStringLiteral(" = -1"));
+        DialogService::Current().MsgBox(r.ID_CLS_PTRMDI_ERROR_OBTAINING_SETTINGS_FROM_DRIVER(), Vb::vbExclamation,
+                                        r.ID_CLS_PTRMDI_ERROR_GETTING_SETTINGS_FROM_DRIVER());
+        return;
+    }
+    const int16_t answer = PrintWindowService::Current().QueueSetup(oForm, *this, s);
+    trace(QStringLiteral("ShowWinSetupScreen - DocProp/ShowForm ret = ") + QString::number(answer));
+    if (answer < 0) {
+        trace(QStringLiteral("ShowWinSetupScreen - DocumentProperties failed for: ") + m_sPrinterName +
+              QStringLiteral(" = ") + QString::number(answer));
+        DialogService::Current().MsgBox(r.ID_CLS_PTRMDI_ERROR_OPENING_PRINTERS_SETUP_SCREEN(), Vb::vbExclamation,
+                                        r.ID_CLS_PTRMDI_ERROR_SHOWING_SETUP_SCREEN());
+        return;
+    }
+    if (answer == 0) {
         // Cancel leaves the printer and its cached settings as they were.
         trace(QStringLiteral("ShowWinSetupScreen - cancelled"));
         return;

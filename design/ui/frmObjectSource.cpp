@@ -94,6 +94,9 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     auto* lv = new QVBoxLayout(fraObjectList);
     tvObjects = MakeNamed<QTreeWidget>(fraObjectList, QStringLiteral("tvObjects"));
     tvObjects->setHeaderHidden(true);
+    // Lines and pictures, no buttons to fold a group's members away: they are always shown.
+    tvObjects->setRootIsDecorated(false);
+    tvObjects->setItemsExpandable(false);
     tvObjects->setContextMenuPolicy(Qt::CustomContextMenu);
     lv->addWidget(tvObjects, 1);
     auto* lb = new QHBoxLayout;

@@ -167,13 +167,13 @@ int32_t frmSaveAsGraphic::ResolutionDpi(const QLineEdit* box) const
 
 bool frmSaveAsGraphic::fnbResolutionOK()
 {
-    // The limits hold in dots per inch whatever unit the boxes show.
-    const auto ok = [this](const QLineEdit* box) {
+    // The limits hold for the number as typed, in the unit the boxes show.
+    const auto ok = [](const QLineEdit* box) {
         double v = 0;
         if (!readNumber(box->text(), v))
             return false;
-        const double dpi = m_bDpi ? v : v * 2.54;
-        return dpi >= 72.0 && dpi <= 1800.0;
+        const float typed = float(v);
+        return typed >= 72.0f && typed <= 1800.0f;
     };
     const QString title = PtText("ID_FRM_SAVE_AS_GRAPHICS_RES_ERROR_TITLE");
     if (!ok(editXres)) {

@@ -47,7 +47,7 @@ struct ProgramPrintWindows : IPrintWindows {
         frmNewLayout::Show(theclass, families, selected);
         return true;
     }
-    bool QueueSetup(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io) override
+    int16_t QueueSetup(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io) override
     {
         return frmQueueSetup::Show(oForm, printer, io);
     }

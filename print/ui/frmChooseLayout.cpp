@@ -91,6 +91,7 @@ void frmChooseLayout::SetAttributes(const classLayout& objOne, const QString& sO
     layout()->activate();
     const int w = std::max(528, minimumSizeHint().width());
     resize(w, std::max({345, minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(w) : 0}));
+    setMinimumSize(size());
 }
 
 void frmChooseLayout::cmdPick_Click(int Index)
@@ -104,6 +105,8 @@ int16_t frmChooseLayout::Ask(const classLayout& objOne, const QString& sOne, con
 {
     frmChooseLayout dlg(QApplication::activeWindow());
     dlg.SetAttributes(objOne, sOne, objTwo, sTwo, nMode);
+    // On the middle of the screen, not over the window that asks.
+    CommonForm::CenterForm(&dlg);
     dlg.exec();
     return dlg.nReturnCode;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
+#include "print/ui/PrintWindows.h"
 #include "text/PtText.h"
 
 #include <QApplication>
@@ -128,5 +129,8 @@ void frmNewLayout::Show(classLayout& theclass, const QStringList& families, int 
     if (selected >= 0)
         dlg.cboFamily->setCurrentIndex(selected);
     dlg.LoadInit(theclass);
+    PrintWindows::TakeMainIcon(&dlg);
+    // On the middle of the screen, not over Page Setup.
+    CommonForm::CenterForm(&dlg);
     dlg.exec();
 }

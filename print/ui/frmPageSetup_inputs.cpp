@@ -307,7 +307,8 @@ void frmPageSetup::txtInput_LostFocus(int Index)
         fnHideMarkersLeftRight();
     else if (Index == 3 || Index == 5 || Index == 7)
         fnHideMarkersUpDown();
-    if (float(typed) != m_afInputSaved[size_t(Index)])
+    // A value clamped back to what the input held when it got the focus changes nothing.
+    if (float(Vb::Val(s)) != m_afInputSaved[size_t(Index)])
         m_clsLayoutTmp->SetLayoutDirty(true);
 }
 

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString kForm = QStringLiteral("frmPickPrinter::");
@@ -52,6 +55,14 @@ frmPickPrinter::frmPickPrinter(classPBoss& boss, QWidget* parent) : QDialog(pare
     connect(cmdOk, &QPushButton::clicked, this, &frmPickPrinter::cmdOK_Click);
 }
 
+frmPickPrinter::~frmPickPrinter() { restorePointer(); }
+
+void frmPickPrinter::restorePointer()
+{
+    if (std::exchange(m_bPointerSet, false))
+        QGuiApplication::restoreOverrideCursor();
+}
+
 QString frmPickPrinter::Message(const QString& name, const QString& loc)
 {
     return g_objPtResource.ID_CLS_PBOSS_PRINTER_NOT_AVAILABLE() + QStringLiteral(" (") + name + QStringLiteral(", ") +
@@ -65,6 +76,10 @@ void frmPickPrinter::Form_Load()
         setWindowTitle(g_objPtResource.ID_frmPickPrinter_Title());
         setProperty("HelpContextID", 25);
         PrintWindows::TakeMainIcon(this);
+        if (!m_bPointerSet) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+            m_bPointerSet = true;
+        }
         CommonForm::CenterForm(this);
         QList<PBossListItem> items;
         const int16_t sel = m_boss.FillPrinters_cbo(items, sName + sLoc, true);
@@ -92,6 +107,7 @@ void frmPickPrinter::cmdOK_Click()
     } catch (...) {
         report("cmdOK_Click");
     }
+    restorePointer();
     hide();
     done(QDialog::Accepted);
 }

@@ -14,6 +14,7 @@ class frmPickPrinter : public QDialog {
     Q_OBJECT
 public:
     explicit frmPickPrinter(classPBoss& boss, QWidget* parent = nullptr);
+    ~frmPickPrinter() override;
 
     QString sName;
     QString sLoc;
@@ -22,7 +23,8 @@ public:
     QComboBox* cboPrinters;
     QPushButton* cmdOk;
 
-    // Loads the dialog (fills the list) without showing it.
+    // Loads the dialog (fills the list) without showing it. The pointer is the default one
+    // until OK puts back the pointer of before (the hourglass of a label file being opened).
     void Form_Load();
     void cmdOK_Click();
     // The message naming the missing printer.
@@ -36,5 +38,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void restorePointer();
+
     classPBoss& m_boss;
+    bool m_bPointerSet = false;
 };

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
@@ -325,6 +326,12 @@ bool frmPreview::CheckForCancel() { return PrintPreview::CancelRequested(); }
 
 void frmPreview::Percent(float fN, float fM)
 {
+    // After every label drawn: the page as far as it is drawn, then the share of its labels.
+    if (!m_page.isNull()) {
+        picPreview->setPixmap(QPixmap::fromImage(m_page));
+        picPreview->resize(m_page.size());
+        picPreview->repaint();
+    }
     if (fM > 0)
         CommonForm::ShowPercent(pnlProg, int(Vb::RoundHalfEven(double(fN) / double(fM) * 100.0)));
 }

@@ -18,8 +18,8 @@ class QTimer;
 class classAtomCol;
 class classRSStuff;
 
-// As the progress of its own drawing, the window fills pnlProg with the share of the page's
-// labels drawn; the rest of the progress calls do nothing.
+// As the progress of its own drawing, the window shows the page as far as it is drawn and fills
+// pnlProg with the share of the page's labels drawn; the rest of the progress calls do nothing.
 class frmPreview : public QDialog, public IProgressPrinting {
     Q_OBJECT
 public:

@@ -736,20 +736,14 @@ bool frmPrint1::ValidatePersist()
     c.showCopiesColumnDialog = [this] { ShowPrntCopiesEdsWindow(); };
     c.sPrinterName = m_printer ? m_printer->sPrinterName() : QString();
     if (m_eds) {
-        const QString pre = kForm + QStringLiteral(".ValidatePersist() ");
-        auto line = [&](const char* n, const QString& v) {
-            return pre + QString::fromLatin1(n).leftJustified(32, u' ') + QStringLiteral(" = ") + v;
-        };
-        c.sCopiesTrace =
-            QStringList{line("clsEDS.PrntCopiesComeFromEDS", m_eds->PrntCopiesComeFromEDS() ? QStringLiteral("True")
-                                                                                              : QStringLiteral("False")),
-                        line("clsEDS.PrntCopiesTableDotField", m_eds->PrntCopiesTableDotField()),
-                        line("clsEDS.PrntCopiesZeroValueEnum", QString::number(m_eds->PrntCopiesZeroValueEnum())),
-                        line("clsEDS.PrntCopiesDefaultValue", QString::number(m_eds->PrntCopiesDefaultValue())),
-                        line("clsEDS.PrntCopiesLimitToMax",
-                             m_eds->PrntCopiesLimitToMax() ? QStringLiteral("True") : QStringLiteral("False")),
-                        line("clsEDS.PrntCopiesMaxValue", QString::number(m_eds->PrntCopiesMaxValue()))}
-                .join(QStringLiteral("\r\n"));
+        const auto yesNo = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+        c.copiesTrace = {
+            {QStringLiteral("clsEDS.PrntCopiesComeFromEDS"), yesNo(m_eds->PrntCopiesComeFromEDS())},
+            {QStringLiteral("clsEDS.PrntCopiesTableDotField"), m_eds->PrntCopiesTableDotField()},
+            {QStringLiteral("clsEDS.PrntCopiesZeroValueEnum"), QString::number(m_eds->PrntCopiesZeroValueEnum())},
+            {QStringLiteral("clsEDS.PrntCopiesDefaultValue"), QString::number(m_eds->PrntCopiesDefaultValue())},
+            {QStringLiteral("clsEDS.PrntCopiesLimitToMax"), yesNo(m_eds->PrntCopiesLimitToMax())},
+            {QStringLiteral("clsEDS.PrntCopiesMaxValue"), QString::number(m_eds->PrntCopiesMaxValue())}};
     }
     if (txtPdfFile->isVisibleTo(this) && txtPdfFile->text().trimmed().isEmpty() && intMode == kModePrint) {
         DialogService::Current().MsgBox(QStringLiteral("Please choose the PDF file the labels are written to."),

@@ -135,17 +135,17 @@ classPrinterMDI::QueueSettings frmQueueSetup::Result() const
     return s;
 }
 
-bool frmQueueSetup::Show(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io)
+int16_t frmQueueSetup::Show(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io)
 {
     const std::optional<CupsQueues::Capabilities> caps = CupsQueues::Query(printer.sPrinterName());
     if (!caps)
-        return false;
+        return -1;
     auto* owner = qobject_cast<QWidget*>(oForm);
     frmQueueSetup dlg(printer, *caps, CupsQueues::QueueOptions(printer.sPrinterName()),
                       owner ? owner : QApplication::activeWindow());
     dlg.Seed(io);
     if (dlg.exec() != QDialog::Accepted)
-        return false;
+        return 0;
     io = dlg.Result();
-    return true;
+    return 1;
 }

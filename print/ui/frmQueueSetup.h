@@ -36,8 +36,9 @@ public:
     // OK: a user-defined paper size out of range is refused with a message; else the dialog closes.
     void cmdOK_Click();
 
-    // Shows the queue's screen modally on the settings; true (and the settings taken) after OK.
-    static bool Show(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io);
+    // Shows the queue's screen modally on the settings: 1 (and the settings taken) after OK, 0
+    // after Cancel, -1 when the queue cannot be asked what it offers (nothing shown).
+    static int16_t Show(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io);
 
 private:
     QList<CupsQueues::QueueOption> m_options;

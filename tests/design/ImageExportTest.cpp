@@ -6,9 +6,13 @@
 
 #include "tests/common/ToolCheck.h"
 #include "design/classGraphics.h"
+#include "design/ui/frmSaveAsGraphic.h"
+#include "core/AppState.h"
+#include "platform/ScriptedDialogService.h"
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
@@ -233,6 +237,51 @@ TEST_F(ImageExportTest, TheExportAsksChecksAndWrites)
     EXPECT_EQ(g.SaveDevezor(empty), 0);
     EXPECT_TRUE(empty.requests.empty());
     EXPECT_EQ(empty.messages.size(), 1);
+}
+
+
+// The export dialog's resolution check: 72 to 1800 as typed, in the unit the boxes show (dots
+// per centimetre outside locale 1033); the horizontal box is checked first.
+TEST(ImageExportDialog, ResolutionLimitsHoldForTheNumberAsTyped)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    const QString horizontal = QStringLiteral("The horizontal resolution must be a numeric value between 72 and 1800");
+    const QString vertical = QStringLiteral("The vertical resolution must be a numeric value between 72 and 1800");
+    struct Row {
+        int32_t lcid;
+        const char* x;
+        const char* y;
+        QString message;   // empty: accepted
+    };
+    const Row rows[] = {
+        {1033, "72", "1800", {}},
+        {1033, "71.9", "300", horizontal},
+        {1033, "300", "1800.5", vertical},
+        {1033, "abc", "300", horizontal},
+        {1033, "", "300", horizontal},
+        {1031, "118.1102", "118.1102", {}},
+        {1031, "50", "300", horizontal},          // 127 dots per inch, but 50 as typed
+        {1031, "300", "1000", {}},                // 2540 dots per inch, 1000 as typed
+        {1031, "72", "1800.5", vertical},
+    };
+    for (const Row& r : rows) {
+        g_lUserLCID = r.lcid;
+        dialogs.Clear();
+        frmSaveAsGraphic dlg;
+        dlg.editXres->setText(QString::fromLatin1(r.x));
+        dlg.editYres->setText(QString::fromLatin1(r.y));
+        const std::string row = std::to_string(r.lcid) + " " + r.x + " x " + r.y;
+        EXPECT_EQ(dlg.fnbResolutionOK(), r.message.isEmpty()) << row;
+        if (r.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.Questions().isEmpty()) << row;
+            continue;
+        }
+        ASSERT_EQ(dialogs.Questions().size(), 1) << row;
+        EXPECT_EQ(dialogs.LastQuestion().text, r.message) << row;
+        EXPECT_EQ(dialogs.LastQuestion().title, "Resolution Error") << row;
+        EXPECT_EQ(dialogs.LastQuestion().icon, int(Vb::vbInformation)) << row;
+    }
 }
 
 }

@@ -459,6 +459,9 @@ TEST_F(Dialog, TreeNodesShowTheirKindsPicture)
     QTreeWidgetItem* parent = form.tvObjects->topLevelItem(0);
     ASSERT_EQ(parent->childCount(), 1);
     EXPECT_EQ(image(parent->child(0)->icon(0)), image(ToolPictures::Icon(530)));
+    // The members stay in view: the tree has no buttons that fold a group away.
+    EXPECT_FALSE(form.tvObjects->rootIsDecorated());
+    EXPECT_TRUE(parent->isExpanded());
 }
 
 TEST_F(Dialog, MaskPatternSelectAndCancel)

@@ -1,5 +1,5 @@
 // The print preview and the copies-from-column dialog on the X display: the preview's progress
-// bar while a page is drawn, Esc stopping a drawing and closing the idle window, the page box
+// bar and the page growing label by label while it is drawn, Esc stopping a drawing and closing the idle window, the page box
 // taking a typed page over its selected text, the steps of its scroll bars; a click in the
 // copies dialog's record list puts the focus in its column box.
 
@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,7 +62,18 @@ struct Shown {
     int value;
     bool whiteText;
     bool visible;
+    int ink;   // dark pixels of the page as the window shows it
 };
+
+int inkOf(const QLabel* picture)
+{
+    const QImage page = picture->pixmap().toImage();
+    int ink = 0;
+    for (int y = 0; y < page.height(); y += 2)
+        for (int x = 0; x < page.width(); x += 2)
+            ink += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+    return ink;
+}
 
 TEST_F(PreviewOnDisplay, ProgressBarFollowsTheLabelsOfThePage)
 {
@@ -69,7 +81,8 @@ TEST_F(PreviewOnDisplay, ProgressBarFollowsTheLabelsOfThePage)
     ASSERT_NE(w, nullptr);
     std::vector<Shown> seen;
     QObject::connect(w->pnlProg, &QProgressBar::valueChanged, [&](int v) {
-        seen.push_back({v, w->pnlProg->palette().color(QPalette::Text) == QColor(Qt::white), w->pnlProg->isVisible()});
+        seen.push_back({v, w->pnlProg->palette().color(QPalette::Text) == QColor(Qt::white), w->pnlProg->isVisible(),
+                        inkOf(w->picPreview)});
     });
     bool cancelShown = false, closeEnabled = true, busy = false;
     QObject::connect(w->pnlProg, &QProgressBar::valueChanged, [&](int v) {
@@ -82,11 +95,12 @@ TEST_F(PreviewOnDisplay, ProgressBarFollowsTheLabelsOfThePage)
     w->show();
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return pageShown(*w) && !seen.empty(); }, 60000));
     const int perPage = 30;   // the demo sheet, 3 by 10
-    std::vector<int> values;
+    std::vector<int> values, inks;
     for (const Shown& s : seen) {
         if (s.value == 0)
             continue;
         values.push_back(s.value);
+        inks.push_back(s.ink);
         EXPECT_TRUE(s.visible) << s.value;
         EXPECT_EQ(s.whiteText, s.value >= 49) << "text colour at " << s.value;
     }
@@ -95,6 +109,12 @@ TEST_F(PreviewOnDisplay, ProgressBarFollowsTheLabelsOfThePage)
     EXPECT_EQ(values[13], 47);
     EXPECT_EQ(values[14], 50);
     EXPECT_EQ(values.back(), 100);
+    // The page shows each label as soon as it is drawn.
+    EXPECT_GT(inks.front(), 0) << "the first label shown while the page draws";
+    EXPECT_LT(inks.front(), inks[14]);
+    EXPECT_LT(inks[14], inks.back());
+    EXPECT_TRUE(std::is_sorted(inks.begin(), inks.end()));
+    EXPECT_EQ(inks.back(), inkOf(w->picPreview)) << "the last label's picture is the page shown at the end";
     EXPECT_TRUE(cancelShown) << "Cancel while drawing";
     EXPECT_FALSE(closeEnabled) << "Close disabled while drawing";
     EXPECT_TRUE(busy) << "the hourglass while drawing";

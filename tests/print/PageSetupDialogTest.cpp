@@ -13,15 +13,21 @@
 #include "print/LayoutLibrary.h"
 #include "print/classPrinterMDI.h"
 #include "print/ui/frmChooseLayout.h"
+#include "print/ui/frmNewLayout.h"
 #include "print/ui/frmPageSetup.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -187,6 +193,20 @@ TEST_F(PageSetup, InputsTable)
         EXPECT_TRUE(dlg->cmdSave->isEnabled()) << "a changed value marks the stock changed";
         dlg->cmdCancel->click();
     }
+}
+
+TEST_F(PageSetup, AValueClampedBackToItsOldOneLeavesTheStockUnchanged)
+{
+    Open();
+    Unlock();
+    ASSERT_EQ(dlg->txtInput[7]->text(), QStringLiteral("0.0"));
+    ASSERT_FALSE(dlg->cmdSave->isEnabled());
+    Type(7, QStringLiteral("-1"));   // below the smallest space: back to 0
+    EXPECT_EQ(dlg->txtInput[7]->text(), QStringLiteral("0.0"));
+    EXPECT_FALSE(dlg->cmdSave->isEnabled()) << "the space is what it was";
+    EXPECT_FALSE(dlg->m_clsLayoutTmp->IsLayoutDirty());
+    Type(7, QStringLiteral("0.25"));
+    EXPECT_TRUE(dlg->cmdSave->isEnabled());
 }
 
 TEST_F(PageSetup, TypingShowsTheMarkersAndPausesBeforeApplying)
@@ -462,6 +482,58 @@ TEST_F(PageSetup, ALabelPastThePageIsDrawnToTheBoxEdge)
         ink = ink || qGray(img.pixel(x, bottom + 4)) < 96;
     EXPECT_TRUE(ink) << "the label's left edge below the page";
     dlg->cmdCancel->click();
+}
+
+// Both library questions open on the middle of the screen, whatever window asks them; the New
+// Layout window takes the main window's icon.
+TEST(ChooseLayout, LibraryQuestionsOpenOnTheMiddleOfTheScreen)
+{
+    printtest::CurrentDoc doc;
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmMain"));
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    main.setWindowIcon(QIcon(red));
+    main.setGeometry(10, 10, 200, 150);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    struct Seen {
+        QPoint centre;
+        QSize size;
+        qint64 icon = 0;
+        bool shown = false;
+    };
+    const auto closeWhenShown = [](Seen& seen, const std::function<void(QWidget*)>& close) {
+        QTimer::singleShot(0, [&seen, close] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            seen = {w->frameGeometry().center(), w->size(), w->windowIcon().cacheKey(), true};
+            close(w);
+        });
+    };
+    Seen chosen, added;
+    classLayout a, b;
+    b.SetNumDown(7);
+    closeWhenShown(chosen, [](QWidget* w) {
+        if (auto* d = qobject_cast<frmChooseLayout*>(w))
+            d->cmdPick[0]->click();
+    });
+    EXPECT_EQ(frmChooseLayout::Ask(a, QStringLiteral("PageSetup Layout"), b, QStringLiteral("a.lab Layout"), 1), 1);
+    closeWhenShown(added, [](QWidget* w) {
+        if (auto* d = qobject_cast<frmNewLayout*>(w))
+            d->cmdCancel->click();
+    });
+    frmNewLayout::Show(a, {QStringLiteral("Avery")}, 0);
+    EXPECT_EQ(a.NewFamily().toString(), QStringLiteral("-"));
+    for (const Seen* s : {&chosen, &added}) {
+        ASSERT_TRUE(s->shown);
+        EXPECT_LE((s->centre - middle).manhattanLength(), 4) << s->centre.x() << "," << s->centre.y();
+    }
+    EXPECT_GE(chosen.size.width(), 528) << "7920 twips wide at least";
+    EXPECT_GE(chosen.size.height(), 345) << "5175 twips high at least";
+    EXPECT_EQ(added.icon, main.windowIcon().cacheKey());
 }
 
 TEST(ChooseLayout, BoldRowsAndTexts)

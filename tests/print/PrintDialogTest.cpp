@@ -4,6 +4,7 @@
 #include "PrintTestSupport.h"
 
 #include "core/Globals1.h"
+#include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/BeginLabel_Bas.h"
 #include "print/PrintDialogModel.h"
@@ -16,9 +17,14 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +144,48 @@ TEST_F(Validate, MoreCopiesThanThePrinterMakesAsks)
     EXPECT_TRUE(ValidatePersist(column, set));
     EXPECT_EQ(label.GetFilePrint_LabMult(3), 1) << "copies from a column are 1 a label";
     EXPECT_TRUE(dialogs.Questions().isEmpty());
+}
+
+TEST_F(Validate, TheChoicesAreTracedOneLineEachWithTheirSignsInOneColumn)
+{
+    QTemporaryDir dir;
+    classTrace trace(dir.path(), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    const auto restore = qScopeGuard([before] {
+        g_Trace = before;
+        g_bTraceOn = false;
+    });
+    trace.ForceLogOn();
+    Entries e;
+    e.nNumLabsToPrint = 7;
+    e.sNumCopies = QStringLiteral("2");
+    Context c = Ctx();
+    c.sPrinterName = QStringLiteral("PDF");
+    c.copiesTrace = {{QStringLiteral("clsEDS.PrntCopiesComeFromEDS"), QStringLiteral("True")},
+                     {QStringLiteral("clsEDS.PrntCopiesTableDotField"), QStringLiteral("[Orders].[Qty]")}};
+    ASSERT_TRUE(ValidatePersist(e, c));
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(log.readAll()).split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+        if (l.contains(QStringLiteral(".ValidatePersist()")) && l.contains(QStringLiteral(" = ")))
+            lines << l;
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    const QString names[] = {QStringLiteral("clsPrinter.sPrinterName"), QStringLiteral("m_nNumLabsToPrint"),
+                             QStringLiteral("nNumCopies"), QStringLiteral("clsEDS.PrntCopiesComeFromEDS"),
+                             QStringLiteral("clsEDS.PrntCopiesTableDotField")};
+    const QString values[] = {QStringLiteral("PDF"), QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("True"),
+                              QStringLiteral("[Orders].[Qty]")};
+    const qsizetype column = lines[0].indexOf(QStringLiteral(" = "));
+    for (int i = 0; i < 5; ++i) {
+        const qsizetype at = lines[i].indexOf(QStringLiteral("frmPrint1.ValidatePersist() "));
+        ASSERT_GE(at, 0) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].mid(at + 28).startsWith(names[i])) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].indexOf(QStringLiteral(" = ")), column) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].endsWith(QStringLiteral(" = ") + values[i])) << lines[i].toStdString();
+    }
 }
 
 TEST_F(Validate, CopiesFromAColumnWithoutOneOpensItsDialog)
@@ -408,10 +456,14 @@ TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
     list.write("[NWP_]\r\nNWP_Count=1\r\nNWP_0=Zebra\r\n[NWP_0]\r\nDirPort=FILE:\r\nPLang=1\r\n");
     list.close();
     classPBoss boss;
+    // Opened while the label file is read, under its hourglass: the default pointer until OK.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     frmPickPrinter dlg(boss);
     dlg.sName = QStringLiteral("Gone");
     dlg.sLoc = QStringLiteral("ipp://old/q");
     dlg.Form_Load();
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
     dlg.Label1->setText(frmPickPrinter::Message(dlg.sName, dlg.sLoc));
     EXPECT_EQ(dlg.windowTitle(), "Select Printer");
     EXPECT_EQ(dlg.Label1->text(), "The referenced printer is not currently available. (Printer, Location) (Gone, "
@@ -429,6 +481,10 @@ TEST(PrinterSelect, OffersTheCataloguesPrintersAndEndsOnlyWithOK)
     EXPECT_EQ(dlg.sName, "Zebra");
     EXPECT_EQ(dlg.sLoc, "FILE:");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "OK puts back the pointer of before";
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 
     // an existing printer is selected
     frmPickPrinter again(boss);

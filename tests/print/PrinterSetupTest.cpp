@@ -96,6 +96,39 @@ TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
     EXPECT_FLOAT_EQ(p.EMT_fUserHeight(), 4.0f);
 }
 
+// A settings screen that cannot be shown says so in a warning; the printer and its cached
+// settings stay as they were, also when they were cached before.
+TEST_F(Setup, AScreenThatCannotBeShownIsReportedAndChangesNothing)
+{
+    windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+        s.options = {{"Resolution", "300dpi"}};
+        return int16_t(1);
+    };
+    p.ShowMySetupScreen(nullptr);
+    ASSERT_EQ(p.msDMcached, "PDF");
+    const int32_t cachedUB = p.DMCacheUB();
+    for (bool cached : {true, false}) {
+        if (!cached)
+            p.msDMcached.clear();
+        dialogs.Clear();
+        windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
+            s.nOrientation = 2;
+            s.nPaperSize = 9;
+            return int16_t(-1);
+        };
+        p.ShowMySetupScreen(nullptr);
+        ASSERT_EQ(dialogs.Questions().size(), 1) << "cached " << cached;
+        EXPECT_EQ(dialogs.LastQuestion().title, "Error showing setup screen");
+        EXPECT_EQ(dialogs.LastQuestion().text, "An error occurred opening the printer's setup screen.  There may be a "
+                                               "problem with the driver's setup.");
+        EXPECT_EQ(dialogs.LastQuestion().icon, int(Vb::vbExclamation));
+        EXPECT_EQ(p.EMT_nOrientation(), 1);
+        EXPECT_EQ(p.nPaperSize(), 1);
+        EXPECT_EQ(p.msDMcached, cached ? QString("PDF") : QString());
+        EXPECT_EQ(p.DMCacheUB(), cachedUB);
+    }
+}
+
 TEST_F(Setup, PortTextAndMissingQueue)
 {
     EXPECT_EQ(p.sDisp_PrinterLoc(), "Port: PDF:");

@@ -16,7 +16,8 @@ struct ScriptedPrintWindows : IPrintWindows {
                           int16_t nMode)>
         chooseLayout;
     std::function<void(classLayout& theclass, const QStringList& families, int selected)> newLayout;
-    std::function<bool(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io)> queueSetup;
+    // The screen's answer: true or 1 confirmed, false or 0 cancelled, -1 not shown.
+    std::function<int16_t(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io)> queueSetup;
     std::function<int16_t(classAtomCol& bucket, IPrintJob& job, IProgressPrinting& progress)> printPromptable;
 
     ScriptedPrintWindows() { PrintWindowService::Install(this); }
@@ -65,9 +66,9 @@ struct ScriptedPrintWindows : IPrintWindows {
         newLayout(theclass, families, selected);
         return true;
     }
-    bool QueueSetup(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io) override
+    int16_t QueueSetup(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io) override
     {
-        return queueSetup && queueSetup(oForm, printer, io);
+        return queueSetup ? queueSetup(oForm, printer, io) : int16_t(0);
     }
     int16_t PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgressPrinting& progress) override
     {
