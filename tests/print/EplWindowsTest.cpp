@@ -105,7 +105,12 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
         d->sstabEPL->setCurrentIndex(2);
         d->optNWP_Dest[2]->click();
         d->txtFile->setText(f->home.Path("elsewhere.epl"));
+        const QString title = d->windowTitle();
         d->sstabEPL->setCurrentIndex(1);
+        // Leaving Device Options shows the chosen destination in the title, before anything is written.
+        EXPECT_NE(d->windowTitle(), title);
+        EXPECT_EQ(d->windowTitle(), "EPL2 '" + epl->sPreenterName() + "' on 'EPL2 - File: " +
+                                        f->home.Path("elsewhere.epl") + "' Properties");
         d->cmdReset->click();
         d->cboDencity->setCurrentIndex(d->cboDencity->findData(12));
         d->cmdCancel->click();
