@@ -1,28 +1,35 @@
 // The three thermal settings dialogs on the real display, driven as a user drives them: the
 // resolution typed into its box and OK clicked with the pointer. A resolution of 0 is refused
 // with the dialog's own message, the box keeps the focus and nothing is stored; 300 is stored
-// and the dialog closes. F1 shows the dialog's help topic. Screenshots of every page are kept
-// (VELTRANE_TEST_SHOTS) for a look at the captions.
+// and the dialog closes. F1 shows the dialog's help topic. Port Settings opens the serial
+// settings window, whose choice is stored with the settings' OK. Screenshots of every page are
+// kept (VELTRANE_TEST_SHOTS) for a look at the captions.
 
 #include "core/ProgramObjects.h"
 #include "core/ui/CommonForm.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classPrinterMDI.h"
 #include "printers/classNWPPBagList.h"
+#include "printers/classPBoss.h"
 #include "printers/epl/classEPL.h"
 #include "printers/krx/classKRX.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "printers/ui/frmKRXSettings.h"
+#include "printers/ui/frmNWPmgr.h"
 #include "printers/ui/frmZPLSettings.h"
 #include "printers/zpl/classZPL.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 #include "tests/gui/LiveDisplay.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -160,4 +167,79 @@ TEST(ThermalSettingsTypingOnDisplay, ATypedResolutionIsCheckedThenStoredAndF1Sho
     epl.PreTerminateCleanup();
     zpl.PreTerminateCleanup();
     krx.PreTerminateCleanup();
+}
+
+// Port Settings on the Device Options page of a printer on a serial port: the serial settings
+// window opens over the settings with its title, the rate chosen there with the pointer and the
+// keys reaches the printer's settings when the settings are confirmed with OK.
+TEST(ThermalSettingsTypingOnDisplay, PortSettingsChosenInTheSerialWindowAreStoredWithOk)
+{
+    REQUIRE_TEST_DISPLAY();
+    TypingHome home;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    auto bag = std::make_shared<classNWPPBagList>();
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
+    classPBoss boss;
+    boss.SetBag(bag.get());
+    ThermalPrinterWindows::Install(boss);
+    classPrinterMDI printer;
+    printer.SetPrinterName(QStringLiteral("EPL2 Printer"));
+    printer.SetPrinterLoc(QStringLiteral("COM1:"));
+    classEPL epl;
+    epl.SavePtrRef(&printer);
+    epl.SetNWP_Dest(1);
+    epl.SetNWP_ComSettings(QStringLiteral("9600,N,8,1"));
+    {
+        frmEPLSettings dlg(epl);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return dlg.isActiveWindow(); }));
+        LiveDisplay::Settle(300);
+        ASSERT_TRUE(clickSettingsTab(dlg.sstabEPL, 2));
+        ASSERT_TRUE(dlg.optNWP_Dest[0]->isChecked());
+        ASSERT_TRUE(dlg.cmdComSettings->isEnabled());
+
+        // The serial window, as it comes up: its title, the last rate of the list, OK.
+        QString title, rate;
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (acted || !modal || modal->objectName() != QLatin1String("frmCommCfg") || !modal->isActiveWindow())
+                return;
+            acted = true;
+            poll.stop();
+            LiveDisplay::Settle(300);
+            title = modal->windowTitle();
+            auto* baud = modal->findChild<QComboBox*>(QStringLiteral("cboBaud"));
+            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            if (!baud || !ok)
+                return;
+            LiveDisplay::Click(LiveDisplay::OnScreen(baud).center());
+            LiveDisplay::WaitFor([&] { return baud->view() && baud->view()->isVisible(); }, 5000);
+            LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("Return")});
+            LiveDisplay::WaitFor([&] { return baud->view() && !baud->view()->isVisible(); }, 5000);
+            rate = baud->currentText();
+            LiveDisplay::Grab(LiveDisplay::OnScreen(modal))
+                .save(LiveDisplay::ShotPath(home.dir.path(), QStringLiteral("frmCommCfg.png")));
+            LiveDisplay::Click(LiveDisplay::OnScreen(ok).center());
+        });
+        poll.start();
+        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(dlg.cmdComSettings).center()));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !QApplication::activeModalWidget(); }, 30000))
+            << "the serial settings window did not come up or did not close";
+        EXPECT_EQ(title.toStdString(), "'EPL2 Printer' on 'COM1:' Properties");
+        EXPECT_EQ(rate.toStdString(), "230400");
+        EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "9600,N,8,1") << "written with the settings' OK";
+
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return dlg.isActiveWindow(); }, 5000));
+        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(dlg.cmdOK).center()));
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !dlg.isVisible(); }, 5000));
+    }
+    EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "230400,N,8,1");
+    EXPECT_EQ(epl.nNWP_Dest(), 1);
+    epl.PreTerminateCleanup();
 }
