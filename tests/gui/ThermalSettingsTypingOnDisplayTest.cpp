@@ -2,13 +2,16 @@
 // resolution typed into its box and OK clicked with the pointer. A resolution of 0 is refused
 // with the dialog's own message, the box keeps the focus and nothing is stored; 300 is stored
 // and the dialog closes. F1 shows the dialog's help topic. Port Settings opens the serial
-// settings window, whose choice is stored with the settings' OK. Screenshots of every page are
-// kept (VELTRANE_TEST_SHOTS) for a look at the captions.
+// settings window, whose choice is stored with the settings' OK. A printer is added through the
+// manager and its wizard with the keys alone. Screenshots of every page are kept
+// (VELTRANE_TEST_SHOTS) for a look at the captions.
 
 #include "core/ProgramObjects.h"
 #include "core/ui/CommonForm.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/classPrinterMDI.h"
+#include "platform/CupsQueues.h"
+#include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 #include "printers/epl/classEPL.h"
@@ -25,6 +28,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -242,4 +247,96 @@ TEST(ThermalSettingsTypingOnDisplay, PortSettingsChosenInTheSerialWindowAreStore
     EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "230400,N,8,1");
     EXPECT_EQ(epl.nNWP_Dest(), 1);
     epl.PreTerminateCleanup();
+}
+
+// A thermal printer added through the manager and its wizard with the keys alone: A in the
+// manager, Next on the welcome page, EPL2 chosen in the language list, a name typed, a local
+// printer with a direct connection, the port FILE: and Finish; then C closes the manager. The
+// printer is listed and stored with the destination File.
+TEST(ThermalSettingsTypingOnDisplay, APrinterAddedWithTheKeysThroughTheWizardIsListedAndStored)
+{
+    REQUIRE_TEST_DISPLAY();
+    TypingHome home;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));
+    auto bag = std::make_shared<classNWPPBagList>();
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
+    classPBoss boss;
+    boss.SetBag(bag.get());
+    NWP_Ini_Bas::NWPini_Startup(*bag);
+    ThermalPrinterWindows::Install(boss);
+    const QString name = QStringLiteral("dock");
+    ASSERT_FALSE(boss.NWNameExists(name));
+
+    QStringList pagesSeen, rowsAfter;
+    bool added = false;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmNWPmgr")) {
+            auto* list = modal->findChild<QListWidget*>(QStringLiteral("lstPrinters"));
+            if (!added)
+                return {QStringLiteral("a")};
+            for (int i = 0; list && i < list->count(); ++i)
+                rowsAfter << list->item(i)->text();
+            return {QStringLiteral("c")};
+        }
+        if (modal->objectName() != QLatin1String("frmNWP_Add"))
+            return {};
+        auto* next = modal->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        auto* back = modal->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+        auto* txt = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
+        auto* cbo = modal->findChild<QComboBox*>(QStringLiteral("cboChoice"));
+        auto* first = modal->findChild<QRadioButton*>(QStringLiteral("optFirst"));
+        auto* second = modal->findChild<QRadioButton*>(QStringLiteral("optSecond"));
+        if (!next || !back || !txt || !cbo || !first || !second)
+            return {};
+        const auto note = [&](const char* page) {
+            if (pagesSeen.isEmpty() || pagesSeen.last() != QLatin1String(page))
+                pagesSeen << QString::fromLatin1(page);
+        };
+        if (next->text() == QLatin1String("&Finish")) {
+            note("review");
+            added = true;
+            return {QStringLiteral("Return")};
+        }
+        if (!back->isEnabled()) {
+            note("welcome");
+            return {QStringLiteral("Return")};
+        }
+        if (txt->isVisible()) {
+            note("name");
+            if (txt->text() == name)
+                return {QStringLiteral("Return")};
+            if (txt->text().isEmpty())
+                return {QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("c"), QStringLiteral("k")};
+            return {QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")};
+        }
+        if (cbo->isVisible() && cbo->findText(QStringLiteral("EPL2")) >= 0) {
+            note("language");
+            return {cbo->currentText() == QLatin1String("EPL2") ? QStringLiteral("Return") : QStringLiteral("Down")};
+        }
+        if (cbo->isVisible()) {
+            note("port");
+            if (cbo->currentText().trimmed() == QLatin1String("FILE:"))
+                return {QStringLiteral("Return")};
+            return {QStringLiteral("f")};
+        }
+        if (first->isVisible() && first->text() == QLatin1String("&Local Printer")) {
+            note("attachment");
+            return {first->isChecked() ? QStringLiteral("Return") : QStringLiteral("Up")};
+        }
+        if (second->isVisible() && second->text() == QLatin1String("&Direct Connection")) {
+            note("connection");
+            return {second->isChecked() ? QStringLiteral("Return") : QStringLiteral("Down")};
+        }
+        return {};
+    });
+    boss.SetupNWP();
+    ASSERT_FALSE(keys.TimedOut()) << "pages: " << pagesSeen.join(u' ').toStdString();
+    EXPECT_EQ(pagesSeen.join(u' ').toStdString(), "welcome language name attachment connection port review");
+    EXPECT_TRUE(dialogs.Questions().isEmpty()) << dialogs.LastQuestion().text.toStdString();
+    EXPECT_TRUE(boss.NWNameExists(name));
+    EXPECT_TRUE(rowsAfter.contains(name + QStringLiteral("  FILE:"))) << rowsAfter.join(u'|').toStdString();
+    EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(*bag, 2, name), 3);
 }
