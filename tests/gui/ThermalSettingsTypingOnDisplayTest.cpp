@@ -292,8 +292,11 @@ TEST(ThermalSettingsTypingOnDisplay, APrinterAddedWithTheKeysThroughTheWizardIsL
         if (!next || !back || !txt || !cbo || !first || !second)
             return {};
         const auto note = [&](const char* page) {
-            if (pagesSeen.isEmpty() || pagesSeen.last() != QLatin1String(page))
+            if (pagesSeen.isEmpty() || pagesSeen.last() != QLatin1String(page)) {
                 pagesSeen << QString::fromLatin1(page);
+                LiveDisplay::Grab(LiveDisplay::OnScreen(modal))
+                    .save(LiveDisplay::ShotPath(home.dir.path(), QStringLiteral("frmNWP_Add_%1.png").arg(pagesSeen.size())));
+            }
         };
         if (next->text() == QLatin1String("&Finish")) {
             note("review");
