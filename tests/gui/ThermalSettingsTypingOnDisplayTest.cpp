@@ -54,6 +54,7 @@ struct TypingCase {
     int resolutionPage;    // the page that holds the resolution box
     const char* refusal;   // the message of a resolution of 0
     const char* helpPage;
+    int topic;             // the window's own help context
 };
 
 // Clicks the tab of a page with the pointer.
@@ -98,10 +99,10 @@ TEST(ThermalSettingsTypingOnDisplay, ATypedResolutionIsCheckedThenStoredAndF1Sho
 
     const TypingCase cases[] = {
         {"frmEPLSettings", "EPL2 Printer", 0, "The horizontal resolution value is invalid and out of the range 1...1200",
-         ":/help/46.html"},
-        {"frmZPLSettings", "ZPLII Printer", 0, "Printer Res H is invalid", ":/help/45.html"},
+         ":/help/46.html", 46},
+        {"frmZPLSettings", "ZPLII Printer", 0, "Printer Res H is invalid", ":/help/45.html", 45},
         {"frmKRXSettings", "KRX Printer", 1, "The horizontal resolution value is invalid and out of the range 1...1200",
-         ":/help/999.html"},
+         ":/help/999.html", 999},
     };
     for (const TypingCase& c : cases) {
         const QString window = QString::fromLatin1(c.window);
@@ -143,7 +144,8 @@ TEST(ThermalSettingsTypingOnDisplay, ATypedResolutionIsCheckedThenStoredAndF1Sho
                 .save(LiveDisplay::ShotPath(home.dir.path(), QStringLiteral("%1_page%2.png").arg(window).arg(page)));
         }
 
-        // F1 shows the dialog's topic.
+        // F1 shows the dialog's topic, its own help context.
+        EXPECT_EQ(CommonForm::HelpContextOf(dlg.get()).value_or(-1), c.topic) << c.window;
         pages.clear();
         ASSERT_TRUE(clickSettingsTab(tabs, c.resolutionPage)) << c.window;
         ASSERT_TRUE(LiveDisplay::Keys(dlg.get(), {QStringLiteral("F1")})) << c.window;
