@@ -5,6 +5,7 @@
 #include "EplTestSupport.h"
 
 #include "core/classUnits.h"
+#include "core/ui/CommonForm.h"
 #include "platform/ScreenMetrics.h"
 #include "printers/ui/frmDebugEPL.h"
 #include "printers/ui/frmEPLMemory.h"
@@ -208,6 +209,7 @@ TEST_F(EplWindows, MemoryDialogRecommendsChecksAndSends)
     epl->SetStockWidth(1);
     epl->SetStockHeight(1);
     auto d = std::make_unique<frmEPLMemory>(*epl);
+    EXPECT_EQ(CommonForm::HelpContextOf(d.get()).value_or(-1), 46) << "F1 opens the memory topic";
     EXPECT_EQ(d->txtMemTotal->text().toStdString(), "128");
     EXPECT_EQ(d->lblImage->text().toStdString(), "22");
     EXPECT_EQ(d->lblForms->text().toStdString(), "4");
