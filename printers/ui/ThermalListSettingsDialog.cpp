@@ -4,6 +4,7 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/ThermalChoices.h"
 #include "printers/ThermalDriverBase.h"
+#include "text/classPtResource.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -50,6 +51,24 @@ void ThermalListSettingsDialog::connectShared()
     connect(cboSetFormLenType, &QComboBox::currentIndexChanged, this,
             [this] { guard("cboSetFormLenType_Click", [this] { UpdateFormLenHdr(); }); });
     connect(tmrLoad, &QTimer::timeout, this, [this] { guard("tmrLoad_Timer", [this] { tmrLoad_Timer(); }); });
+    // Leaving the Device Options page shows the chosen destination in the title.
+    m_nPageBefore = m_tabs->currentIndex();
+    const QByteArray handler = m_tabs->objectName().toLatin1() + "_Click";
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, handler](int index) {
+        guard(handler.constData(), [this, index] {
+            if (m_bLoaded && m_nPageBefore == 2)
+                SetDlgTitle();
+            m_nPageBefore = index;
+        });
+    });
+}
+
+void ThermalListSettingsDialog::SetDlgTitle()
+{
+    const classPtResource& r = g_objPtResource;
+    const QString lang = NWP_BAS::GetPLangName(m_driver.nNWPClassID());
+    setWindowTitle(locationTitle(ChosenDest() == 3 ? lang + r.ID_EXTRA_String147() + txtFile->text()
+                                                   : lang + r.ID_EXTRA_String148() + m_driver.sPorteName()));
 }
 
 void ThermalListSettingsDialog::loadSharedValues(int16_t nOpt)

@@ -83,7 +83,11 @@ protected:
     void writeListsAndDestination(const ListValues& v);
     // "<language> '<printer>' on '<sLoc>' Properties".
     QString locationTitle(const QString& sLoc) const;
+    // That title for the destination chosen on the Device Options page (written on OK).
+    void SetDlgTitle();
 
 private:
     ThermalDriverBase& m_driver;
+    // The page shown before the current one: leaving Device Options retitles the window.
+    int m_nPageBefore = -1;
 };

@@ -3,6 +3,7 @@
 #include "core/Globals2.h"
 #include "core/ProgramObjects.h"
 #include "core/classUnits.h"
+#include "core/ui/CommonForm.h"
 #include "core/ui/Globals1_ui.h"
 #include "printers/ThermalPrinterSettings.h"
 #include "printers/ui/ThermalSettingsUi.h"
@@ -26,6 +27,8 @@ ThermalSettingsDialog::ThermalSettingsDialog(ThermalPrinterSettings& driver, con
 {
     setObjectName(sForm);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // F1 opens the same topic as the Help button.
+    CommonForm::SetHelpContext(this, nHelp);
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
     m_sComSettings = driver.sNWP_ComSettings();

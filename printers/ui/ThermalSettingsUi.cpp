@@ -66,17 +66,10 @@ void Guard(const QString& sForm, const char* handler, const std::function<void()
 
 QString SetupTitle(const QString& sPrinterName, const QString& sPrinterSetup)
 {
-    const QString word = sPrinterSetup.section(u' ', 0, 0);
-    if (!word.isEmpty() && sPrinterSetup.size() > word.size() &&
-        sPrinterName.endsWith(u' ' + word, Qt::CaseInsensitive))
-        return sPrinterName + sPrinterSetup.mid(word.size());
     return sPrinterName + u' ' + sPrinterSetup;
 }
 
-QString FieldCaption(const QString& sTitle)
-{
-    return sTitle.trimmed().endsWith(u':') ? sTitle : sTitle + QStringLiteral(" :");
-}
+QString FieldCaption(const QString& sTitle) { return sTitle + QStringLiteral(" :"); }
 
 void SelectAllOnFocus(QWidget* form, const QList<QLineEdit*>& keepCaret)
 {

@@ -32,10 +32,10 @@ void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle);
 // Runs a form's event handler; an error is traced under sForm ("frmEPLSettings::"),
 // the handler's name and "()".
 void Guard(const QString& sForm, const char* handler, const std::function<void()>& body);
-// The settings window's title: the printer's name and "Printer Setup", without a second
-// "Printer" when the name ends with that word ("EPL2 Printer" gives "EPL2 Printer Setup").
+// The settings window's title: the printer's name, a blank and "Printer Setup", as they stand
+// ("EPL2 Printer" gives "EPL2 Printer Printer Setup").
 QString SetupTitle(const QString& sPrinterName, const QString& sPrinterSetup);
-// A field's caption from a title: a colon follows unless the title already ends with one.
+// A field's caption from a title: the title, a blank and a colon ("Label Stock Width: :").
 QString FieldCaption(const QString& sTitle);
 // Every text box of the form but those of keepCaret selects its whole text when it gets the focus.
 void SelectAllOnFocus(QWidget* form, const QList<QLineEdit*>& keepCaret = {});

@@ -103,6 +103,7 @@ frmEPLMemory::frmEPLMemory(classEPL& epl, QWidget* parent) : QDialog(parent), m_
     guard("Form_Load", [&] {
         if (QWidget* main = QApplication::activeWindow())
             setWindowIcon(main->windowIcon());
+        CommonForm::SetHelpContext(this, 46);
         setWindowTitle(QStringLiteral("'") + m_localEPL.sPreenterName() + QStringLiteral("'"));
         fraStuff->setTitle(NWP_BAS::GetPLangName(m_localEPL.nNWPClassID()) + r.ID_EXTRA_String82());
         lblMemTotal->setText(r.ID_EXTRA_String107());

@@ -225,13 +225,12 @@ bool frmEPLSettings::ValidateAndPersist()
         std::function<bool()> ok;
     };
     const classUnits& u = docUnits();
-    auto inches = [&u](QLineEdit* e) { return Vb::CStr(u.fConvert2Inches(float(Vb::Val(e->text())))); };
     const Check checks[] = {
         {txtPrinterResH, [&] { return m_oEPL.bVal_lPrinterResH(txtPrinterResH->text()); }},
         {txtMaxCopies, [&] { return m_oEPL.bVal_lMaxCopies(txtMaxCopies->text()); }},
-        // The stock limit holds in inches whatever the document's unit.
-        {txtPageWidth, [&] { return m_oEPL.bVal_fStockWidth(inches(txtPageWidth)); }},
-        {txtPageHeight, [&] { return m_oEPL.bVal_fStockHeight(inches(txtPageHeight)); }},
+        // The stock limit holds for the number as typed, in the document's unit.
+        {txtPageWidth, [&] { return m_oEPL.bVal_fStockWidth(txtPageWidth->text()); }},
+        {txtPageHeight, [&] { return m_oEPL.bVal_fStockHeight(txtPageHeight->text()); }},
         {txtSetFormLenP2,
          [&] { return m_oEPL.bVal_lSetFormLenP2(txtSetFormLenP2->text(), itemData(cboSetFormLenType)); }},
         {txtSetFormLenP3, [&] { return m_oEPL.bVal_lSetFormLenP3(txtSetFormLenP3->text()); }},

@@ -161,14 +161,6 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
 
     connectShared();
     connect(cmdAbout, &QPushButton::clicked, this, &frmKRXSettings::cmdAbout_Click);
-    // Leaving the Device Options page shows the chosen destination in the title (written on OK).
-    connect(sstabKRX, &QTabWidget::currentChanged, this, [this](int index) {
-        guard("sstabKRX_Click", [this, index] {
-            if (m_bLoaded && m_nPageBefore == 2)
-                SetDlgTitle();
-            m_nPageBefore = index;
-        });
-    });
     selectAllOnFocus();
     // The window sees key presses before its controls (the debug key).
     ThermalSettingsUi::KeyPreview(this, [this](const QKeyEvent& e) { return Form_KeyDown(e); });
@@ -266,14 +258,6 @@ void frmKRXSettings::SetOrien()
                                            QStringLiteral(" unexpected."));
         break;
     }
-}
-
-void frmKRXSettings::SetDlgTitle()
-{
-    const classPtResource& r = g_objPtResource;
-    const QString lang = NWP_BAS::GetPLangName(m_oKRX.nNWPClassID());
-    setWindowTitle(locationTitle(ChosenDest() == 3 ? lang + r.ID_EXTRA_String147() + txtFile->text()
-                                                   : lang + r.ID_EXTRA_String148() + m_oKRX.sPorteName()));
 }
 
 bool frmKRXSettings::inPlay(QLineEdit* box) const

@@ -68,7 +68,6 @@ public:
     void ToggleDebug() { toggleDebugButton(); }
 
     void InitControls() override;
-    void SetDlgTitle();
     bool ValidateAndPersist() override;
     void SetOrien() override;
 
@@ -82,7 +81,6 @@ private:
     // A box the user can change: on a shown page, or changed since it was loaded.
     bool inPlay(QLineEdit* box) const;
 
-    int m_nPageBefore = 1;
     // The texts the boxes were loaded with.
     QHash<const QLineEdit*, QString> m_loaded;
 };

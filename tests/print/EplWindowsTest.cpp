@@ -5,6 +5,7 @@
 #include "EplTestSupport.h"
 
 #include "core/classUnits.h"
+#include "core/ui/CommonForm.h"
 #include "platform/ScreenMetrics.h"
 #include "printers/ui/frmDebugEPL.h"
 #include "printers/ui/frmEPLMemory.h"
@@ -105,7 +106,12 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
         d->sstabEPL->setCurrentIndex(2);
         d->optNWP_Dest[2]->click();
         d->txtFile->setText(f->home.Path("elsewhere.epl"));
+        const QString title = d->windowTitle();
         d->sstabEPL->setCurrentIndex(1);
+        // Leaving Device Options shows the chosen destination in the title, before anything is written.
+        EXPECT_NE(d->windowTitle(), title);
+        EXPECT_EQ(d->windowTitle(), "EPL2 '" + epl->sPreenterName() + "' on 'EPL2 - File: " +
+                                        f->home.Path("elsewhere.epl") + "' Properties");
         d->cmdReset->click();
         d->cboDencity->setCurrentIndex(d->cboDencity->findData(12));
         d->cmdCancel->click();
@@ -145,16 +151,46 @@ TEST_F(EplWindows, RestoreDefaultsAppliesOnOk)
     EXPECT_TRUE(epl->sUSS().isEmpty());
 }
 
-TEST_F(EplWindows, StockSizesShowInTheDocumentsUnitAndTheLimitIsInInches)
+TEST_F(EplWindows, StockSizesShowInTheDocumentsUnitAndTheLimitHoldsForTheNumberTyped)
 {
-    f->doc.units->SetUnits(classUnits::kMillimetres);
-    epl->SetStockWidth(4.0f);
-    auto d = Settings();
-    EXPECT_EQ(d->txtPageWidth->text().toStdString(), "101.6");
-    EXPECT_EQ(d->lblPWidthFooter->text().toStdString(), " (mm)");
-    d->txtPageWidth->setText("300");   // 300 mm is within 200 inches
-    d->cmdOK->click();
-    EXPECT_NEAR(epl->fStockWidth(), 11.811f, 0.001f);
+    // The limit of 200 is read against the number as typed, whatever the unit: in millimetres
+    // the widest stock is therefore 200 mm.
+    struct Row {
+        int16_t unit;
+        const char* shown;    // a stored width of 4 inches
+        const char* footer;
+        const char* typed;
+        float stored;         // inches; 0: refused
+    };
+    const Row rows[] = {
+        {classUnits::kMillimetres, "101.6", " (mm)", "200", 200.0f / 25.4f},
+        {classUnits::kMillimetres, "101.6", " (mm)", "200.01", 0},
+        {classUnits::kMillimetres, "101.6", " (mm)", "300", 0},
+        {classUnits::kCentimetres, "10.16", " (cm)", "200", 200.0f / 2.54f},
+        {classUnits::kCentimetres, "10.16", " (cm)", "200.01", 0},
+        {classUnits::kInches, "4", " (inches)", "200", 200.0f},
+        {classUnits::kInches, "4", " (inches)", "200.01", 0},
+    };
+    for (const Row& r : rows) {
+        f->doc.units->SetUnits(r.unit);
+        epl->SetStockWidth(4.0f);
+        auto d = Settings();
+        EXPECT_EQ(d->txtPageWidth->text().toStdString(), r.shown);
+        EXPECT_EQ(d->lblPWidthFooter->text().toStdString(), r.footer);
+        d->txtPageWidth->setText(QString::fromLatin1(r.typed));
+        f->dialogs.Clear();
+        d->cmdOK->click();
+        if (r.stored > 0) {
+            EXPECT_TRUE(f->dialogs.Questions().isEmpty()) << r.footer << " " << r.typed;
+            EXPECT_NEAR(epl->fStockWidth(), r.stored, 0.001f) << r.footer << " " << r.typed;
+        } else {
+            EXPECT_EQ(f->dialogs.LastQuestion().text.toStdString(),
+                      "Label Stock Width: is invalid and out of the range of greater than 0 and less than  200 ")
+                << r.footer << " " << r.typed;
+            EXPECT_EQ(d->sstabEPL->currentIndex(), 0);
+            EXPECT_FLOAT_EQ(epl->fStockWidth(), 4.0f) << "nothing written";
+        }
+    }
 }
 
 TEST_F(EplWindows, TheDebugKeyShowsAndHidesTheDebugButton)
@@ -173,6 +209,7 @@ TEST_F(EplWindows, MemoryDialogRecommendsChecksAndSends)
     epl->SetStockWidth(1);
     epl->SetStockHeight(1);
     auto d = std::make_unique<frmEPLMemory>(*epl);
+    EXPECT_EQ(CommonForm::HelpContextOf(d.get()).value_or(-1), 46) << "F1 opens the memory topic";
     EXPECT_EQ(d->txtMemTotal->text().toStdString(), "128");
     EXPECT_EQ(d->lblImage->text().toStdString(), "22");
     EXPECT_EQ(d->lblForms->text().toStdString(), "4");

@@ -309,18 +309,17 @@ void expectShifts(Driver& drv, const char* lang, float fAcross)
 // A barcode turned a quarter moves past its caption by the caption's width
 // in EPL2 (the size of the turned graphic) and by its height in KRX (the
 // size as drawn, before it was turned).
-// The settings window's title and its field captions never say a word or a colon twice.
-TEST(ThermalSettingsDialog, TitleAndCaptionsDoNotRepeatThemselves)
+// The settings window's title is the printer's name, a blank and "Printer Setup"; a stock
+// caption is the title followed by " :", both as they stand, even where a word or colon repeats.
+TEST(ThermalSettingsDialog, TitleAndCaptionsJoinTheirPiecesAsTheyStand)
 {
     const struct {
         const char* name;
         const char* title;
     } titles[] = {
-        {"EPL2 Printer", "EPL2 Printer Setup"},
-        {"ZPLII Printer", "ZPLII Printer Setup"},
+        {"EPL2 Printer", "EPL2 Printer Printer Setup"},
+        {"ZPLII Printer", "ZPLII Printer Printer Setup"},
         {"Shipping EPL", "Shipping EPL Printer Setup"},
-        {"Printer", "Printer Printer Setup"},   // a name that is only the word keeps it
-        {"Dock printer", "Dock printer Setup"},
     };
     for (const auto& t : titles)
         EXPECT_EQ(ThermalSettingsUi::SetupTitle(QString::fromLatin1(t.name), QStringLiteral("Printer Setup")),
@@ -329,18 +328,18 @@ TEST(ThermalSettingsDialog, TitleAndCaptionsDoNotRepeatThemselves)
         const char* title;
         const char* caption;
     } captions[] = {
-        {"Label Stock Width:", "Label Stock Width:"},
-        {"Label Stock Height:", "Label Stock Height:"},
+        {"Label Stock Width:", "Label Stock Width: :"},
+        {"Label Stock Height:", "Label Stock Height: :"},
         {"Form length", "Form length :"},
     };
     for (const auto& c : captions)
         EXPECT_EQ(ThermalSettingsUi::FieldCaption(QString::fromLatin1(c.title)), QString::fromLatin1(c.caption)) << c.title;
 
-    epltest::Fixture f(QStringLiteral("COM2:"));
+epltest::Fixture f(QStringLiteral("COM2:"));
     auto d = std::make_unique<frmEPLSettings>(*f.epl);
     d->tmrLoad_Timer();
-    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblPageWidth"))->text(), QStringLiteral("Label Stock Width:"));
-    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblPageHeight"))->text(), QStringLiteral("Label Stock Height:"));
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblPageWidth"))->text(), QStringLiteral("Label Stock Width: :"));
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblPageHeight"))->text(), QStringLiteral("Label Stock Height: :"));
 }
 
 TEST(ThermalCaptionShift, EplMovesATurnedBarcodeByTheCaptionsWidth)

@@ -187,7 +187,7 @@ TEST_F(ZplDialog, OpensOnDeviceOptionsWithItsTexts)
 {
     Open(QStringLiteral("LPT1:"));
     EXPECT_EQ(W<QTabWidget>("sstabZPL")->currentIndex(), 2);
-    EXPECT_EQ(dlg->windowTitle(), "ZPLII Printer Setup");   // the name already says "Printer"
+    EXPECT_EQ(dlg->windowTitle(), "ZPLII Printer Printer Setup");   // the name, a blank and "Printer Setup"
     EXPECT_EQ(W<QTabWidget>("sstabZPL")->tabText(2), "Device Options");
     EXPECT_EQ(W<QLineEdit>("txtPrinterResH")->text(), "203");
     EXPECT_EQ(W<QComboBox>("cboNWP_Opt")->currentText(), "As Objects");
