@@ -132,6 +132,8 @@ public:
         return OpenDB(s);
     }
     bool CloseDB();
+    // True while the source is open; otherwise False with " - no database is open - " as the last error.
+    bool fnbCheckDBOpen();
     // The password the next opening of an ODBC source logs in with (memory only).
     void SetSourcePassword(const QString& sPassword) { m_sLastPassword = sPassword; }
     const QString& SourcePassword() const { return m_sLastPassword; }

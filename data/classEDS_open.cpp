@@ -233,6 +233,15 @@ bool classEDS::CloseDB()
     return true;
 }
 
+bool classEDS::fnbCheckDBOpen()
+{
+    m_sLastError.clear();
+    if (m_bIsDBOpen)
+        return true;
+    m_sLastError = QStringLiteral(" - ") + PtText("ID_CLS_EDS_NO_DB_OPEN") + QStringLiteral(" - ");
+    return false;
+}
+
 bool classEDS::IfGoodToGo()
 {
     QString error;

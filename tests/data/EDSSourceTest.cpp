@@ -302,6 +302,12 @@ TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
     EXPECT_EQ(Rows(*big), QStringList{"300"});
     EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Nope] FROM [Orders]"), 0);
     EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Paid] FROM [Orders]"), 1);
+    // Whether the source is open, with the reason as the last error when it is not.
+    EXPECT_TRUE(eds.fnbCheckDBOpen());
+    EXPECT_EQ(eds.LastError(), QString());
+    eds.CloseDB();
+    EXPECT_FALSE(eds.fnbCheckDBOpen());
+    EXPECT_EQ(eds.LastError(), QStringLiteral(" - no database is open - "));
 }
 
 // A file another program holds locked: the statement is tried three times, then the failure is

@@ -371,8 +371,6 @@ TEST(EDSWizard, SourceThatDoesNotOpenKeepsItsNameAndIsRefused)
     EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String91"));
 }
 
-// Leaving a description that the visit changed but left incomplete asks; Cancel stays. Leaving
-// without having changed anything asks nothing, however incomplete the description is.
 // On the Access page Alt+N is Next, not New...; on the Tables page the instruction and the
 // preview's title each keep to their own place.
 TEST(EDSWizard, AccessKeysAndTablesPageTitles)
@@ -426,6 +424,35 @@ TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
     t.dlg.PushResult(Vb::vbOK);
     t.w->close();
     EXPECT_FALSE(t.w->isVisible());
+}
+
+// Exit Wizard takes back an object's mapping to a column no longer selected and says so; the
+// close box closes a complete description without that step.
+TEST(EDSWizard, CloseBoxLeavesTheObjectsMappingsAsTheyAre)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Exit Wizard");
+        Wizard t;
+        const QString db = t.dir.filePath("shop.sqlite");
+        RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
+        t.eds.Set_nDBType(classEDS::kAccess);
+        t.eds.AddATable(db, "Parts", 0, ",", true);
+        t.eds.AddASelectedField("Parts", "Code");
+        classAtomCol bucket;
+        classAtom* a = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
+        a->SetSVType(AtomSource::ExternalData);
+        a->SetDbTableDotField(QStringLiteral("[Customers].[City]"));
+        t.Open();
+        t.w->SetBucket(&bucket);
+        if (closeBox)
+            t.w->close();
+        else
+            t.Click("cmdClose");
+        EXPECT_FALSE(t.w->isVisible());
+        EXPECT_TRUE(t.eds.IsEDSReady);
+        EXPECT_EQ(a->GetDbTableDotField(), closeBox ? QStringLiteral("[Customers].[City]") : QString());
+        EXPECT_EQ(t.dlg.Questions().size(), closeBox ? 0 : 1);
+    }
 }
 
 TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
