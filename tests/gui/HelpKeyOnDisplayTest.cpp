@@ -189,6 +189,9 @@ TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
         w->activateWindow();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w->isActiveWindow(); }, 10000)) << page;
         LiveDisplay::Settle(500);
+        if (says && !qEnvironmentVariableIsEmpty("VELTRANE_TEST_SHOTS"))
+            LiveDisplay::Grab(LiveDisplay::OnScreen(w.get()).adjusted(-4, -30, 4, 4))
+                .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("window-%1.png").arg(QLatin1String(page))));
         LiveDisplay::Keys({QStringLiteral("F1")});
         ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() != nullptr; }, 10000)) << page;
         LiveDisplay::Settle(300);
