@@ -202,6 +202,23 @@ TEST_F(HelpTopics, EachPageOfTheDataSourceWizardHasItsTopic)
     }
 }
 
+// The data preview's and the QuickBooks refresh question's topics describe those windows.
+TEST_F(HelpTopics, TheDataWindowsTopicsDescribeThem)
+{
+    const struct {
+        int topic;
+        const char* says;
+    } topics[] = {
+        {20, "External Data Preview"}, {20, "Preview does not show all records"},
+        {77, "Do you want to refresh the QuickBooks&reg; data?"}, {77, "Don't show this reminder again"},
+    };
+    for (const auto& t : topics) {
+        QFile page(QString::fromStdString(pageOf(t.topic)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << t.topic;
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QLatin1String(t.says))) << t.topic << " " << t.says;
+    }
+}
+
 // The save-changes list, shown modally when the program closes with changed labels.
 TEST_F(HelpTopics, F1InTheSaveChangesListOpensItsTopic)
 {
