@@ -145,8 +145,8 @@ const HelpCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Dialogs, HelpKeyOnDisplay, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HelpCase>& i) { return std::string(i.param.dialog); });
 
-// F1 in the Welcome window, the record grid and the data-source wizard's filter and sort pages,
-// each shown as the program shows it; the wizard's topics describe the page.
+// F1 in the Welcome window, the record grid and each stage of the data-source wizard, each shown
+// as the program shows it; the wizard's topics describe the page.
 TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
 {
     const QString lab = Folder() + QStringLiteral("/help-windows.lab");
@@ -166,9 +166,9 @@ TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
     for (const char* c : {"Code", "Qty"})
         eds.AddASelectedField("Items", c);
 
-    const auto wizardOn = [&](int16_t nMinor) {
+    const auto wizardOn = [&](int16_t nMajor, int16_t nMinor) {
         auto w = std::make_unique<frmEDS>(eds);
-        w->Friend_PreLoadInit(4, nMinor);
+        w->Friend_PreLoadInit(nMajor, nMinor);
         w->Form_Load();
         return std::unique_ptr<QDialog>(std::move(w));
     };
@@ -179,8 +179,12 @@ TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
     } windows[] = {
         {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmGreet>(QStringList{lab})); }, "63", nullptr},
         {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmDBEdit>(eds)); }, "7", nullptr},
-        {[&] { return wizardOn(2); }, "9", "Filter Settings"},
-        {[&] { return wizardOn(3); }, "8", "Sort Settings"},
+        {[&] { return wizardOn(1, 2); }, "5", "Source Type"},
+        {[&] { return wizardOn(2, 3); }, "74", "Add Link"},
+        {[&] { return wizardOn(3, 2); }, "73", "Select All"},
+        {[&] { return wizardOn(4, 2); }, "9", "Filter Settings"},
+        {[&] { return wizardOn(4, 3); }, "8", "Sort Settings"},
+        {[&] { return wizardOn(5, 1); }, "75", "Data Table Links"},
     };
     for (const auto& [make, page, says] : windows) {
         std::unique_ptr<QDialog> w = make();
