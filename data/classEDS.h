@@ -243,6 +243,9 @@ public:
     // --- record sets ------------------------------------------------------------------
     bool Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t intForceFetchData, bool& bTop10, bool bShowMsg,
                 bool bMultiTable);
+    // A statement that asks for too many columns is tried once more with fewer; the caller's
+    // variable then holds the statement that ran.
+    std::shared_ptr<source::Recordset> Get_RS_BySQL(QString& sSQL, const QVariantList& params = {});
     std::shared_ptr<source::Recordset> Get_RS_BySQL(const QString& sSQL, const QVariantList& params = {});
     // 1 the statement runs, 0 it fails, -1 the source could not be opened.
     int Column_Exists_BySQL(const QString& sSQL);
