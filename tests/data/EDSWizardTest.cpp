@@ -21,6 +21,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
 #include "platform/Settings.h"
+#include "platform/Vb.h"
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
 #include "tests/common/ToolCheck.h"
@@ -38,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -274,6 +276,72 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
     jet::Database file = jet::Database::Open(lab, {.exclusive = false, .readOnly = true});
     back.OpenData(file, lab, nullptr);
     EXPECT_EQ(CriteriaOf(back)->GetDefaultFSName(1), "Big");
+}
+
+// The Links page lists one line per link in the description's order, each one and a half lines
+// below the one before; the scroll bar comes once the lines reach below the list, and deleting a
+// link rebuilds the lines from those left.
+TEST(EDSWizard, LinkLinesFollowTheLinksAndScrollWhenTheyOverflow)
+{
+    Wizard t(true);
+    const QString db = t.dir.filePath("keys.db");
+    QByteArray cols;
+    for (int i = 1; i <= 8; ++i)
+        cols += (i > 1 ? ", k" : "k") + QByteArray::number(i) + " INTEGER";
+    RunSql(db, "CREATE TABLE A (" + cols + "); CREATE TABLE B (" + cols + ");");
+    t.Open();
+    t.ChooseType(classEDS::kAccess);
+    t.dlg.Push(ScriptedDialogService::File(db));
+    t.Click("cmdBrowse");
+    t.Click("cmdNext");
+    t.Tick("A");
+    t.Tick("B");
+    t.Click("cmdNext");
+    ASSERT_EQ(t.Page(), "2.3");
+    auto* scroll = t.Find<QScrollBar>("VScroll2");
+    EXPECT_FALSE(scroll->isEnabled());
+    EXPECT_FALSE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
+    // No link to place: nothing changes.
+    t.w->PositionControls("A", "k1", "B", "k1", 0);
+    EXPECT_EQ(t.w->findChild<QLabel*>("Label7(0)"), nullptr);
+    t.Click("cmdAutoLink");
+    ASSERT_EQ(t.eds.Links.Count(), 8);
+    const auto line = [&](int i) { return t.w->findChild<QLabel*>(QStringLiteral("Label7(%1)").arg(i)); };
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(line(i)) << i;
+        EXPECT_TRUE(line(i)->isVisibleTo(t.w.get())) << i;
+        EXPECT_EQ(line(i)->text(), QStringLiteral("[A].[k%1]").arg(i + 1));
+        EXPECT_EQ(t.Find<QLabel>(QStringLiteral("Label8(%1)").arg(i).toLatin1().constData())->text(),
+                  QStringLiteral("[B].[k%1]").arg(i + 1));
+    }
+    EXPECT_GT(line(1)->y(), line(0)->y() + line(0)->height());
+    EXPECT_TRUE(scroll->isEnabled()) << "eight lines reach below the list";
+    EXPECT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    EXPECT_LT(t.Find<QWidget>("Picture3")->y(), 0) << "the scroll bar moves the lines";
+    // Deleting the third link, then all but two: the lines follow, the rest are hidden.
+    t.dlg.PushResult(Vb::vbYes);
+    t.Find<QPushButton>("cmdDeleteLink(2)")->click();
+    ASSERT_EQ(t.eds.Links.Count(), 7);
+    EXPECT_EQ(line(2)->text(), "[A].[k4]");
+    EXPECT_FALSE(line(7)->isVisibleTo(t.w.get()));
+    for (int n = 7; n > 2; --n) {
+        t.dlg.PushResult(Vb::vbYes);
+        t.Find<QPushButton>("cmdDeleteLink(2)")->click();
+    }
+    ASSERT_EQ(t.eds.Links.Count(), 2);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_FALSE(line(i)->isVisibleTo(t.w.get())) << i;
+    EXPECT_FALSE(scroll->isEnabled()) << "two lines fit";
+    EXPECT_EQ(t.Find<QWidget>("Picture3")->y(), 0);
+    EXPECT_TRUE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
+    for (int n = 2; n > 0; --n) {
+        t.dlg.PushResult(Vb::vbYes);
+        t.Find<QPushButton>("cmdDeleteLink(0)")->click();
+    }
+    EXPECT_TRUE(t.eds.Links.IsEmpty());
+    EXPECT_FALSE(line(0)->isVisibleTo(t.w.get()));
+    EXPECT_FALSE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
 }
 
 // The Filter page of a source not fully read empties the list of fetched QuickBooks tables, so
