@@ -56,6 +56,9 @@ public:
     // --- construction and reset -----------------------------------------------
     void NewData();
     void StartAsNew();
+    // A data source that an example label keeps beside itself ("./Parts.csv") is taken from the
+    // examples folder when it is there.
+    void ExampleLabFileWasJustOpened();
 
     // --- source and record source ---------------------------------------------
     QString Get_sDataSource() const { return m_sDataSource; }
