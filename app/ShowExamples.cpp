@@ -127,14 +127,8 @@ void AfterExampleLoaded(frmChild& w, bool bGiveNewName)
     label->SetDirty(true);
     // A data source the example keeps beside itself ("./Parts.csv") is found in the examples
     // folder.
-    if (classEDS* eds = w.LocalObjects().g_EDS.get()) {
-        const QString source = eds->Get_sDataSource();
-        if (source.startsWith(QLatin1String("./")) || source.startsWith(QLatin1String(".\\"))) {
-            const QString inFolder = ExampleFilePath(source.mid(2));
-            if (!inFolder.isEmpty() && QFileInfo::exists(inFolder))
-                eds->Set_sDataSource(inFolder);
-        }
-    }
+    if (classEDS* eds = w.LocalObjects().g_EDS.get())
+        eds->ExampleLabFileWasJustOpened();
     classUnits* units = w.LocalObjects().g_Units.get();
     if (units)
         units->InitDefaultUnitsForCurrentLanguage();

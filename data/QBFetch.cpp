@@ -28,13 +28,15 @@ namespace QBFetch {
 namespace {
 
 // Every box of the refresh: the head text, the body, the tail text, under the QuickBooks title.
-void tell(const QString& sBody, int32_t nIcon)
+// Gives the text shown.
+QString tell(const QString& sBody, int32_t nIcon)
 {
     const QString text = PtText("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + QStringLiteral("\r\n\r\n") + sBody +
                          QStringLiteral("\r\n\r\n") + PtText("ID_CLS_EDS_MAY_NOT_HAVE_FRESH_DATA");
     DialogService::Current().MsgBox(text, nIcon,
                                     AppInfo::ProgramTitle() + QStringLiteral(" - ") +
                                         PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_TITLE"));
+    return text;
 }
 
 void trace(const QString& sText)
@@ -64,9 +66,7 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
         return true;
     const QString cache = modQuickBooksUtils::QBInterfaceFilePath();
     if (!com_file::FileExists(cache)) {
-        const QString body = PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("...");
-        tell(body, Vb::vbExclamation);
-        trace(body);
+        trace(tell(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation));
         return false;
     }
     QStringList tables;

@@ -5,6 +5,7 @@
 
 #include "core/CoreServices.h"
 #include "core/ProgramObjects.h"
+#include "core/classEXPList.h"
 #include "core/classTrace.h"
 #include "core/mod_Localization.h"
 #include "core/COMDB.h"
@@ -116,6 +117,25 @@ void classEDS::StartAsNew()
     SelectedFields2.Clear();
     if (FSCriteria)
         FSCriteria->Clear();
+}
+
+void classEDS::ExampleLabFileWasJustOpened()
+{
+    if (m_sDataSource.size() <= 2
+        || !(m_sDataSource.startsWith(QLatin1String(".\\")) || m_sDataSource.startsWith(QLatin1String("./"))))
+        return;
+    trace(QStringLiteral("ExampleLabFileWasJustOpened() m_sDataSource is: '") + m_sDataSource + QLatin1Char('\''));
+    // Only a file inside the examples folder is taken.
+    const QString inFolder = ShowExamples::ExampleFilePath(m_sDataSource.mid(2));
+    if (inFolder.isEmpty() || !QFileInfo(inFolder).isFile()) {
+        const QString wanted = inFolder.isEmpty() ? ShowExamples::GetExamplesFolder() + m_sDataSource.mid(2) : inFolder;
+        trace(QStringLiteral("ExampleLabFileWasJustOpened() wanted to change m_sDataSource to: '") + wanted +
+              QStringLiteral("' but the file does not exist"));
+        return;
+    }
+    m_sDataSource = inFolder;
+    SetDirty(true);
+    trace(QStringLiteral("ExampleLabFileWasJustOpened() m_sDataSource changed to: '") + m_sDataSource + QLatin1Char('\''));
 }
 
 void classEDS::Set_sDataSource(const QString& sDataSource)

@@ -56,6 +56,9 @@ public:
     // --- construction and reset -----------------------------------------------
     void NewData();
     void StartAsNew();
+    // A data source that an example label keeps beside itself ("./Parts.csv") is taken from the
+    // examples folder when it is there.
+    void ExampleLabFileWasJustOpened();
 
     // --- source and record source ---------------------------------------------
     QString Get_sDataSource() const { return m_sDataSource; }
@@ -132,6 +135,8 @@ public:
         return OpenDB(s);
     }
     bool CloseDB();
+    // True while the source is open; otherwise False with " - no database is open - " as the last error.
+    bool fnbCheckDBOpen();
     // The password the next opening of an ODBC source logs in with (memory only).
     void SetSourcePassword(const QString& sPassword) { m_sLastPassword = sPassword; }
     const QString& SourcePassword() const { return m_sLastPassword; }
@@ -241,6 +246,9 @@ public:
     // --- record sets ------------------------------------------------------------------
     bool Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t intForceFetchData, bool& bTop10, bool bShowMsg,
                 bool bMultiTable);
+    // A statement that asks for too many columns is tried once more with fewer; the caller's
+    // variable then holds the statement that ran.
+    std::shared_ptr<source::Recordset> Get_RS_BySQL(QString& sSQL, const QVariantList& params = {});
     std::shared_ptr<source::Recordset> Get_RS_BySQL(const QString& sSQL, const QVariantList& params = {});
     // 1 the statement runs, 0 it fails, -1 the source could not be opened.
     int Column_Exists_BySQL(const QString& sSQL);

@@ -233,6 +233,15 @@ bool classEDS::CloseDB()
     return true;
 }
 
+bool classEDS::fnbCheckDBOpen()
+{
+    m_sLastError.clear();
+    if (m_bIsDBOpen)
+        return true;
+    m_sLastError = QStringLiteral(" - ") + PtText("ID_CLS_EDS_NO_DB_OPEN") + QStringLiteral(" - ");
+    return false;
+}
+
 bool classEDS::IfGoodToGo()
 {
     QString error;
@@ -443,7 +452,7 @@ QString FewerColumns(source::Connection& db, const QString& sql)
         if (en.columns.size() > 20)
             en.allot = int(std::nearbyint(double(en.columns.size()) / (total - small) * (200 - small)));
         for (int i = 0; i < en.allot && i < en.columns.size(); ++i)
-            names << en.table + QLatin1Char('.') + en.columns[i].name;
+            names << db.QuoteName(en.table) + QLatin1Char('.') + db.QuoteName(en.columns[i].name);
     }
     if (names.size() > 210)
         return {};
@@ -569,6 +578,12 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
 
 std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, const QVariantList& params)
 {
+    QString sql = sSQL;
+    return Get_RS_BySQL(sql, params);
+}
+
+std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(QString& sSQL, const QVariantList& params)
+{
     trace(QStringLiteral("Get_RS_BySQL"));
     rsCurrent.reset();
     bError3027 = false;
@@ -590,7 +605,9 @@ std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, c
                 if (fewer.isEmpty())
                     jet::Raise(jet::err::kTooManyFields);
                 trace(QStringLiteral("Get_RS_BySQL: too many columns, tried again as ") + fewer);
-                return std::make_shared<source::Recordset>(m_dbCurrent->Query(fewer, params));
+                // The caller keeps the statement that ran.
+                sSQL = fewer;
+                return std::make_shared<source::Recordset>(m_dbCurrent->Query(sSQL, params));
             } catch (const VbError& e) {
                 classTrace::Current().SysError(QStringLiteral("classEDS:Get_RS_BySQL"), TraceErr::FromVbError(e));
                 return nullptr;

@@ -193,15 +193,20 @@ bool classEDS::IsDataSourceFiltered(const QString& strFilterName)
 void classEDS::ViewData()
 {
     trace(QStringLiteral("ViewData() BEGIN"));
+    trace(QStringLiteral("ViewData() calling .FetchDataToLocalCacheIfNecessary(True)"));
     try {
         bool bMultiTable = true, bTop10 = false;
         QBFetch::FetchDataToLocalCacheIfNecessary(*this, 2, bMultiTable, bTop10);
+        trace(QStringLiteral("ViewData() 'If Not fnbCheckDBOpen Then'"));
         // A closed source is opened here (its failure has been shown), not left without a word.
-        if (!m_bIsDBOpen && !OpenDB(QString(Get_sDataSource()))) {
-            if (g_bTraceOn)
-                classTrace::Current().Log(QStringLiteral("ERROR - classEDS::ViewData ") + m_sLastError +
-                                          QStringLiteral(" (exiting sub)"));
-            return;
+        if (!fnbCheckDBOpen()) {
+            const QString notOpen = m_sLastError;
+            if (!OpenDB(QString(Get_sDataSource()))) {
+                if (g_bTraceOn)
+                    classTrace::Current().Log(QStringLiteral("ERROR - classEDS::ViewData") + notOpen +
+                                              QStringLiteral(" (exiting sub)"));
+                return;
+            }
         }
         classViewDisplay().ShowForm();
     } catch (...) {

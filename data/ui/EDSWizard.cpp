@@ -114,7 +114,8 @@ void ShowForCurrentDocument(QWidget* parent)
         preview->Hide();
     classAtomCol* bucket = CurrentDocument::Bucket();
     guarded("classEDS::ShowForm", [&] { ShowForm(*eds, bucket, parent); });
-    if (eds->IsEDSReady) {
+    // The description as the wizard left it, validated silently.
+    if (eds->IfGoodToGo()) {
         if (wasVisible)
             guarded("classEDS::ShowForm", [&] { preview->Show(); });
         guarded("classEDS::ShowForm", [&] { MaybeShowMappings(parent); });

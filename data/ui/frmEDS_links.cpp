@@ -97,6 +97,8 @@ void frmEDS::SizeViewPort()
 
 void frmEDS::PositionControls(const QString& sT1, const QString& sF1, const QString& sT2, const QString& sF2, int nLink)
 {
+    if (nLink < 1)
+        return;
     const int k = nLink - 1;
     while (Label7.size() <= k) {
         const int i = static_cast<int>(Label7.size());

@@ -442,9 +442,20 @@ void frmEDS::reject()
 void frmEDS::closeEvent(QCloseEvent* e)
 {
     if (!m_bClosing) {
-        // The close box takes Exit Wizard's path.
+        // The close box asks as Exit Wizard does, but leaves the objects' columns as they are;
+        // a failure once the question is asked keeps the window open.
         e->ignore();
-        cmdClose_Click();
+        try {
+            takeTableTicks();
+            if (!exitCheck())
+                return;
+        } catch (...) {
+            ReportError("Form_QueryUnload");
+            return;
+        }
+        m_bClosing = true;
+        CommonForm::SavePlacement(this, WizardPlacement());
+        done(QDialog::Accepted);
         return;
     }
     QDialog::closeEvent(e);

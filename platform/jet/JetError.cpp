@@ -152,6 +152,8 @@ int32_t NumberForSqlite(int rc, const char* message)
             return err::kTooFewParameters;
         if (msg.contains("already exists"))
             return err::kTableExists;
+        if (msg.startsWith("too many columns"))
+            return err::kTooManyFields;
         return err::kSyntaxError;
     default:
         return err::kSyntaxError;

@@ -189,8 +189,9 @@ TEST_F(HelpTopics, EachPageOfTheDataSourceWizardHasItsTopic)
     } pages[] = {
         {{1, 1}, 0, "Skip Introduction"}, {{1, 2}, 0, "Source Type"},       {{2, 1}, 0, "Available Tables"},
         {{2, 2}, 0, "Available Tables"},  {{2, 3}, 0, "Add Link"},          {{3, 1}, 0, "Selected Columns"},
-        {{3, 2}, 0, "Select All"},        {{4, 2}, 1, "Chooses which records print"},
-        {{4, 3}, 2, "order in which records are printed"}, {{5, 1}, 0, "Data Table Links"},
+        {{3, 2}, 0, "Select All"},        {{4, 2}, 1, "Filter Settings"},     {{4, 2}, 1, "&lt;Prompt&gt;"},
+        {{4, 2}, 1, "Default Filter Condition(s):"}, {{4, 3}, 2, "Sort Settings"},
+        {{4, 3}, 2, "Default Sort Condition(s):"},   {{4, 3}, 2, "Sorting Order"},  {{5, 1}, 0, "Data Table Links"},
     };
     for (const auto& p : pages) {
         const int32_t topic = EDSWizardNav::HelpContext(p.page, p.filterOrSort);
@@ -198,6 +199,23 @@ TEST_F(HelpTopics, EachPageOfTheDataSourceWizardHasItsTopic)
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << p.page.major << "." << p.page.minor << " " << topic;
         const QString html = QString::fromUtf8(page.readAll());
         EXPECT_TRUE(html.contains(QLatin1String(p.says))) << p.page.major << "." << p.page.minor << " " << p.says;
+    }
+}
+
+// The data preview's and the QuickBooks refresh question's topics describe those windows.
+TEST_F(HelpTopics, TheDataWindowsTopicsDescribeThem)
+{
+    const struct {
+        int topic;
+        const char* says;
+    } topics[] = {
+        {20, "External Data Preview"}, {20, "Preview does not show all records"},
+        {77, "Do you want to refresh the QuickBooks&reg; data?"}, {77, "Don't show this reminder again"},
+    };
+    for (const auto& t : topics) {
+        QFile page(QString::fromStdString(pageOf(t.topic)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << t.topic;
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QLatin1String(t.says))) << t.topic << " " << t.says;
     }
 }
 

@@ -2,6 +2,8 @@
 // links, validation, the statement text and the label-file round trip.
 #include "EDSTestSupport.h"
 
+#include "core/classEXPList.h"
+#include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
 #include "tests/data/ScriptedDataWindows.h"
@@ -83,6 +85,53 @@ TEST(EDSDescription, ChangeMarking)
     EXPECT_EQ(eds.Get_sDataSource(), "DSN=x;UID=clerk;DATABASE=d");
     eds.Set_sDataSource("DSN=x;pwd = secret");
     EXPECT_EQ(eds.Get_sDataSource(), "DSN=x");
+}
+
+// An example label's data source kept beside it is taken from the examples folder, with the
+// description marked changed and the change traced; a missing file leaves it as it was.
+TEST(EDSDescription, ExampleDataSourceIsFoundInTheExamplesFolder)
+{
+    const QString folder = ShowExamples::GetExamplesFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("ExampleSourceTest.csv");
+    {
+        QFile csv(file);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("Part\n1\n");
+    }
+    QTemporaryDir dir;
+    classTrace trace(dir.filePath("trace"), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    ASSERT_TRUE(trace.StartLog());
+    classEDS eds;
+    struct Case {
+        const char* stored;
+        QString expected;
+        bool dirty;
+    };
+    for (const Case& c : {Case{".\\ExampleSourceTest.csv", file, true}, Case{"./ExampleSourceTest.csv", file, true},
+                          Case{"./NotThere.csv", "./NotThere.csv", false}, Case{"./", "./", false},
+                          Case{"ExampleSourceTest.csv", "ExampleSourceTest.csv", false}}) {
+        eds.SetsDataSource(QString::fromLatin1(c.stored));
+        eds.SetDirty(false);
+        eds.ExampleLabFileWasJustOpened();
+        EXPECT_EQ(eds.Get_sDataSource(), c.expected) << c.stored;
+        EXPECT_EQ(eds.Get_bIsDirty(), c.dirty) << c.stored;
+    }
+    trace.StopLog();
+    g_Trace = before;
+    QFile::remove(file);
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(lines.contains("classEDS::ExampleLabFileWasJustOpened() m_sDataSource is: './ExampleSourceTest.csv'"))
+        << lines.toStdString();
+    EXPECT_EQ(lines.count("classEDS::ExampleLabFileWasJustOpened() m_sDataSource changed to: '" + file + "'"), 2);
+    EXPECT_TRUE(lines.contains("classEDS::ExampleLabFileWasJustOpened() wanted to change m_sDataSource to: '" + folder +
+                               "NotThere.csv' but the file does not exist"))
+        << lines.toStdString();
+    EXPECT_EQ(lines.count("ExampleLabFileWasJustOpened()"), 6) << "a name without ./ or .\\ is not looked at";
 }
 
 // Connect texts as the drivers read them: a braced value runs to its closing brace ("}}" is a

@@ -302,6 +302,12 @@ TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
     EXPECT_EQ(Rows(*big), QStringList{"300"});
     EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Nope] FROM [Orders]"), 0);
     EXPECT_EQ(eds.Column_Exists_BySQL("SELECT [Paid] FROM [Orders]"), 1);
+    // Whether the source is open, with the reason as the last error when it is not.
+    EXPECT_TRUE(eds.fnbCheckDBOpen());
+    EXPECT_EQ(eds.LastError(), QString());
+    eds.CloseDB();
+    EXPECT_FALSE(eds.fnbCheckDBOpen());
+    EXPECT_EQ(eds.LastError(), QStringLiteral(" - no database is open - "));
 }
 
 // A file another program holds locked: the statement is tried three times, then the failure is
@@ -336,6 +342,50 @@ TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)
     const std::shared_ptr<source::Recordset> rs = eds.Get_RS_BySQL("SELECT x FROM T");
     ASSERT_TRUE(rs);
     EXPECT_EQ(Rows(*rs), QStringList{"1"});
+}
+
+// A statement over wide tables that asks for more columns than the source gives back runs again
+// with fewer: a small table keeps all its columns, the wide ones share what is left of 200 by
+// their sizes; the caller's statement is the one that ran, and a statement held constant is not.
+TEST(EDSSqlite, TooManyColumnsRunsAgainWithFewer)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.sqlite");
+    const auto table = [](const char* name, int n) {
+        QStringList cols, values;
+        for (int i = 1; i <= n; ++i) {
+            cols << QStringLiteral("\"%1 %2\" INTEGER").arg(QLatin1String(name)).arg(i);
+            values << QString::number(i);
+        }
+        return QStringLiteral("CREATE TABLE %1 (%2); INSERT INTO %1 VALUES (%3);")
+            .arg(QLatin1String(name), cols.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+    };
+    RunSql(path, (table("Small", 10) + table("WideA", 1500) + table("WideB", 900)).toUtf8());
+    classEDS eds;
+    eds.Set_sDataSource(path);
+    ASSERT_TRUE(eds.OpenDB(QString(path)));
+    QString sql = QStringLiteral("SELECT * FROM Small, WideA, WideB WHERE 1 = 1");
+    const std::shared_ptr<source::Recordset> rs = eds.Get_RS_BySQL(sql);
+    ASSERT_TRUE(rs) << (dlg.Questions().isEmpty() ? std::string() : dlg.Questions().last().text.toStdString());
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    // 1500 / 2400 * 190 = 118.75 and 900 / 2400 * 190 = 71.25.
+    ASSERT_EQ(rs->FieldCount(), 10 + 119 + 71);
+    EXPECT_EQ(rs->ColumnAt(0).name, "Small 1");
+    EXPECT_EQ(rs->ColumnAt(10).name, "WideA 1");
+    EXPECT_EQ(rs->ColumnAt(128).name, "WideA 119");
+    EXPECT_EQ(rs->ColumnAt(129).name, "WideB 1");
+    EXPECT_EQ(rs->ColumnAt(199).name, "WideB 71");
+    EXPECT_EQ(Rows(*rs).size(), 1);
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("Select \"Small\".\"Small 1\", \"Small\".\"Small 2\", "))) << sql.toStdString();
+    EXPECT_TRUE(sql.endsWith(QStringLiteral("\"WideB\".\"WideB 71\"  FROM Small, WideA, WideB WHERE 1 = 1")))
+        << sql.right(80).toStdString();
+    const QString held = QStringLiteral("SELECT * FROM Small, WideA, WideB");
+    const std::shared_ptr<source::Recordset> again = eds.Get_RS_BySQL(held);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->FieldCount(), 200);
+    EXPECT_EQ(held, QStringLiteral("SELECT * FROM Small, WideA, WideB"));
 }
 
 TEST(EDSSqlite, PasswordPrompts)

@@ -21,6 +21,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/ServiceHook.h"
 #include "platform/Settings.h"
+#include "platform/Vb.h"
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
 #include "tests/common/ToolCheck.h"
@@ -38,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -276,6 +278,72 @@ TEST(EDSWizard, SqliteTwoTablesAutoLinkFilterAndExit)
     EXPECT_EQ(CriteriaOf(back)->GetDefaultFSName(1), "Big");
 }
 
+// The Links page lists one line per link in the description's order, each one and a half lines
+// below the one before; the scroll bar comes once the lines reach below the list, and deleting a
+// link rebuilds the lines from those left.
+TEST(EDSWizard, LinkLinesFollowTheLinksAndScrollWhenTheyOverflow)
+{
+    Wizard t(true);
+    const QString db = t.dir.filePath("keys.db");
+    QByteArray cols;
+    for (int i = 1; i <= 8; ++i)
+        cols += (i > 1 ? ", k" : "k") + QByteArray::number(i) + " INTEGER";
+    RunSql(db, "CREATE TABLE A (" + cols + "); CREATE TABLE B (" + cols + ");");
+    t.Open();
+    t.ChooseType(classEDS::kAccess);
+    t.dlg.Push(ScriptedDialogService::File(db));
+    t.Click("cmdBrowse");
+    t.Click("cmdNext");
+    t.Tick("A");
+    t.Tick("B");
+    t.Click("cmdNext");
+    ASSERT_EQ(t.Page(), "2.3");
+    auto* scroll = t.Find<QScrollBar>("VScroll2");
+    EXPECT_FALSE(scroll->isEnabled());
+    EXPECT_FALSE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
+    // No link to place: nothing changes.
+    t.w->PositionControls("A", "k1", "B", "k1", 0);
+    EXPECT_EQ(t.w->findChild<QLabel*>("Label7(0)"), nullptr);
+    t.Click("cmdAutoLink");
+    ASSERT_EQ(t.eds.Links.Count(), 8);
+    const auto line = [&](int i) { return t.w->findChild<QLabel*>(QStringLiteral("Label7(%1)").arg(i)); };
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(line(i)) << i;
+        EXPECT_TRUE(line(i)->isVisibleTo(t.w.get())) << i;
+        EXPECT_EQ(line(i)->text(), QStringLiteral("[A].[k%1]").arg(i + 1));
+        EXPECT_EQ(t.Find<QLabel>(QStringLiteral("Label8(%1)").arg(i).toLatin1().constData())->text(),
+                  QStringLiteral("[B].[k%1]").arg(i + 1));
+    }
+    EXPECT_GT(line(1)->y(), line(0)->y() + line(0)->height());
+    EXPECT_TRUE(scroll->isEnabled()) << "eight lines reach below the list";
+    EXPECT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    EXPECT_LT(t.Find<QWidget>("Picture3")->y(), 0) << "the scroll bar moves the lines";
+    // Deleting the third link, then all but two: the lines follow, the rest are hidden.
+    t.dlg.PushResult(Vb::vbYes);
+    t.Find<QPushButton>("cmdDeleteLink(2)")->click();
+    ASSERT_EQ(t.eds.Links.Count(), 7);
+    EXPECT_EQ(line(2)->text(), "[A].[k4]");
+    EXPECT_FALSE(line(7)->isVisibleTo(t.w.get()));
+    for (int n = 7; n > 2; --n) {
+        t.dlg.PushResult(Vb::vbYes);
+        t.Find<QPushButton>("cmdDeleteLink(2)")->click();
+    }
+    ASSERT_EQ(t.eds.Links.Count(), 2);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_FALSE(line(i)->isVisibleTo(t.w.get())) << i;
+    EXPECT_FALSE(scroll->isEnabled()) << "two lines fit";
+    EXPECT_EQ(t.Find<QWidget>("Picture3")->y(), 0);
+    EXPECT_TRUE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
+    for (int n = 2; n > 0; --n) {
+        t.dlg.PushResult(Vb::vbYes);
+        t.Find<QPushButton>("cmdDeleteLink(0)")->click();
+    }
+    EXPECT_TRUE(t.eds.Links.IsEmpty());
+    EXPECT_FALSE(line(0)->isVisibleTo(t.w.get()));
+    EXPECT_FALSE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
+}
+
 // The Filter page of a source not fully read empties the list of fetched QuickBooks tables, so
 // that its preview reads them afresh; the user's answer to the refresh question stays as it was.
 TEST(EDSWizard, FilterPageOfASourceNotFullyReadFetchesAfresh)
@@ -371,8 +439,6 @@ TEST(EDSWizard, SourceThatDoesNotOpenKeepsItsNameAndIsRefused)
     EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String91"));
 }
 
-// Leaving a description that the visit changed but left incomplete asks; Cancel stays. Leaving
-// without having changed anything asks nothing, however incomplete the description is.
 // On the Access page Alt+N is Next, not New...; on the Tables page the instruction and the
 // preview's title each keep to their own place.
 TEST(EDSWizard, AccessKeysAndTablesPageTitles)
@@ -426,6 +492,35 @@ TEST(EDSWizard, ExitIncompleteAsksAndCancelStays)
     t.dlg.PushResult(Vb::vbOK);
     t.w->close();
     EXPECT_FALSE(t.w->isVisible());
+}
+
+// Exit Wizard takes back an object's mapping to a column no longer selected and says so; the
+// close box closes a complete description without that step.
+TEST(EDSWizard, CloseBoxLeavesTheObjectsMappingsAsTheyAre)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Exit Wizard");
+        Wizard t;
+        const QString db = t.dir.filePath("shop.sqlite");
+        RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
+        t.eds.Set_nDBType(classEDS::kAccess);
+        t.eds.AddATable(db, "Parts", 0, ",", true);
+        t.eds.AddASelectedField("Parts", "Code");
+        classAtomCol bucket;
+        classAtom* a = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
+        a->SetSVType(AtomSource::ExternalData);
+        a->SetDbTableDotField(QStringLiteral("[Customers].[City]"));
+        t.Open();
+        t.w->SetBucket(&bucket);
+        if (closeBox)
+            t.w->close();
+        else
+            t.Click("cmdClose");
+        EXPECT_FALSE(t.w->isVisible());
+        EXPECT_TRUE(t.eds.IsEDSReady);
+        EXPECT_EQ(a->GetDbTableDotField(), closeBox ? QStringLiteral("[Customers].[City]") : QString());
+        EXPECT_EQ(t.dlg.Questions().size(), closeBox ? 0 : 1);
+    }
 }
 
 TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)

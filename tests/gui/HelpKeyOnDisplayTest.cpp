@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "data/classEDS.h"
 #include "data/ui/frmDBEdit.h"
+#include "data/ui/frmEDS.h"
 #include "platform/Folders.h"
 #include "platform/jet/Database.h"
 #include "wizard/LabelWizardArt.h"
@@ -19,6 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -142,7 +145,8 @@ const HelpCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Dialogs, HelpKeyOnDisplay, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HelpCase>& i) { return std::string(i.param.dialog); });
 
-// F1 in the Welcome window and in the record grid, each shown as the program shows it.
+// F1 in the Welcome window, the record grid and each stage of the data-source wizard, each shown
+// as the program shows it; the wizard's topics describe the page.
 TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
 {
     const QString lab = Folder() + QStringLiteral("/help-windows.lab");
@@ -162,22 +166,49 @@ TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
     for (const char* c : {"Code", "Qty"})
         eds.AddASelectedField("Items", c);
 
-    const std::pair<std::function<std::unique_ptr<QDialog>()>, const char*> windows[] = {
-        {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmGreet>(QStringList{lab})); }, "63"},
-        {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmDBEdit>(eds)); }, "7"},
+    const auto wizardOn = [&](int16_t nMajor, int16_t nMinor) {
+        auto w = std::make_unique<frmEDS>(eds);
+        w->Friend_PreLoadInit(nMajor, nMinor);
+        w->Form_Load();
+        return std::unique_ptr<QDialog>(std::move(w));
     };
-    for (const auto& [make, page] : windows) {
+    const struct {
+        std::function<std::unique_ptr<QDialog>()> make;
+        const char* page;
+        const char* says;   // words of the page about the window, or null
+    } windows[] = {
+        {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmGreet>(QStringList{lab})); }, "63", nullptr},
+        {[&] { return std::unique_ptr<QDialog>(std::make_unique<frmDBEdit>(eds)); }, "7", nullptr},
+        {[&] { return wizardOn(1, 2); }, "5", "Source Type"},
+        {[&] { return wizardOn(2, 3); }, "74", "Add Link"},
+        {[&] { return wizardOn(3, 2); }, "73", "Select All"},
+        {[&] { return wizardOn(4, 2); }, "9", "Filter Settings"},
+        {[&] { return wizardOn(4, 3); }, "8", "Sort Settings"},
+        {[&] { return wizardOn(5, 1); }, "75", "Data Table Links"},
+    };
+    for (const auto& [make, page, says] : windows) {
         std::unique_ptr<QDialog> w = make();
         w->show();
         w->raise();
         w->activateWindow();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w->isActiveWindow(); }, 10000)) << page;
         LiveDisplay::Settle(500);
+        if (says && !qEnvironmentVariableIsEmpty("VELTRANE_TEST_SHOTS"))
+            LiveDisplay::Grab(LiveDisplay::OnScreen(w.get()).adjusted(-4, -30, 4, 4))
+                .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("window-%1.png").arg(QLatin1String(page))));
         LiveDisplay::Keys({QStringLiteral("F1")});
         ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() != nullptr; }, 10000)) << page;
         LiveDisplay::Settle(300);
         EXPECT_TRUE(shownHelp()->Page().endsWith(QStringLiteral("/%1.html").arg(QString::fromLatin1(page))))
             << shownHelp()->Page().toStdString();
+        if (says) {
+            auto* text = shownHelp()->findChild<QTextBrowser*>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->toPlainText().contains(QLatin1String(says))) << page;
+            if (!qEnvironmentVariableIsEmpty("VELTRANE_TEST_SHOTS"))
+                LiveDisplay::Grab(QGuiApplication::primaryScreen()->geometry())
+                    .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("help-%1.png").arg(QLatin1String(page))));
+        }
         shownHelp()->close();
         LiveDisplay::WaitFor([] { return shownHelp() == nullptr; }, 5000);
         w->close();

@@ -58,6 +58,8 @@ TEST_F(JetFile, ErrorNumbers)
         {"missing table in a statement", err::kTableNotFound, [&] { db.OpenRecordset("SELECT * FROM Nope"); }},
         {"unknown column in a statement", err::kTooFewParameters, [&] { db.OpenRecordset("SELECT Nope FROM T"); }},
         {"syntax", err::kSyntaxError, [&] { db.Execute("SELEKT 1"); }},
+        {"too many columns", err::kTooManyFields,
+         [&] { db.OpenRecordset(QStringLiteral("SELECT ") + QStringList(2001, QStringLiteral("1")).join(QLatin1Char(','))); }},
         {"execute a select", err::kCannotExecuteSelect, [&] { db.Execute("SELECT * FROM T"); }},
         {"table exists", err::kTableExists, [&] { db.CreateTable("t", {{.name = "x", .type = DataType::Long}}); }},
         {"field twice", err::kFieldDefinedTwice,
