@@ -92,7 +92,7 @@ BARPAINT32_API int32_t fnZx_SetDocProp(DeviceContext* hdc, void* /*window*/, con
 
 BARPAINT32_API int32_t fnZx_GetPrnDrvName(const char* printerName, char* buffer, int32_t nBufLen)
 {
-    if (!buffer || nBufLen < 1)
+    if (!buffer || nBufLen < 0)
         return 0;
     const Dest dest = OpenPrinter(printerName);
     if (!dest)
@@ -100,9 +100,13 @@ BARPAINT32_API int32_t fnZx_GetPrnDrvName(const char* printerName, char* buffer,
     const char* model = cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
     if (!model)
         model = "";
-    // Cut to the buffer, always terminated.
-    const size_t n = std::min(std::strlen(model), size_t(nBufLen - 1));
-    std::memcpy(buffer, model, n);
-    buffer[n] = '\0';
+    // A name shorter than the buffer comes with its NUL; a longer one fills the buffer, cut,
+    // without one. Nothing is written past the buffer.
+    const size_t length = std::strlen(model);
+    const size_t size = size_t(nBufLen);
+    if (length < size)
+        std::memcpy(buffer, model, length + 1);
+    else
+        std::memcpy(buffer, model, size);
     return 1;
 }

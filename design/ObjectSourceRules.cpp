@@ -5,6 +5,7 @@
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/WindowServices.h"
+#include "core/classTrace.h"
 #include "core/classNumberSystem.h"
 #include "core/classSerialCalculator.h"
 #include "core/mod_Chars.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ObjectSourceRules {
 
@@ -481,84 +483,102 @@ void Persist(classAtom& a, classAtomCol* pDoc, const ObjSrcValues& v, const QStr
         if (prop)
             prop->SetPropChangeType(0);
     };
-    a.SetSVType(v.nSrcType);
-    if (frames.contains(QStringLiteral("fraPicObjSize")))
-        PropNumChange(a, pDoc, AtomProp::kPropPicStretch, v.bPicStretch ? 1 : 0);
-    if (!frames.contains(QStringLiteral("fraFormat")))
-        a.SetSFormat(QString());
-    a.SetSPlaceHld(frames.contains(QStringLiteral("fraPlaceholder")) ? v.sPlaceholder : QString());
-    if (a.Is_SubS_Member()) {
-        if (a.GetType() == AtomKind::Text) {
-            a.bSetSubSTxIgPrevBlk(v.bIgPrevBlk);
-            a.bSetSubSTxIncBefore(v.bIncBefore);
-            a.bSetSubSTxIncAfter(v.bIncAfter);
-            if (v.nIncBefore)
-                a.nSetSubSTxIncBefore(*v.nIncBefore);
-            if (v.nIncAfter)
-                a.nSetSubSTxIncAfter(*v.nIncAfter);
-        } else {
-            a.bSetSubSBCIncInCap(v.bSSinCaption);
-            a.bSetSubSBCIncInBCV(v.bSSinBCValue);
+    // A step that fails is reported and the save goes on with the next one; the setting of the
+    // failed step keeps its former value.
+    auto step = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("frmObjectSource::Persist_Stuff()"),
+                                           TraceErr::FromCurrentException());
         }
+    };
+    step([&] { a.SetSVType(v.nSrcType); });
+    if (frames.contains(QStringLiteral("fraPicObjSize")))
+        step([&] { PropNumChange(a, pDoc, AtomProp::kPropPicStretch, v.bPicStretch ? 1 : 0); });
+    if (!frames.contains(QStringLiteral("fraFormat")))
+        step([&] { a.SetSFormat(QString()); });
+    step([&] { a.SetSPlaceHld(frames.contains(QStringLiteral("fraPlaceholder")) ? v.sPlaceholder : QString()); });
+    if (a.Is_SubS_Member()) {
+        step([&] {
+            if (a.GetType() == AtomKind::Text) {
+                a.bSetSubSTxIgPrevBlk(v.bIgPrevBlk);
+                a.bSetSubSTxIncBefore(v.bIncBefore);
+                a.bSetSubSTxIncAfter(v.bIncAfter);
+                if (v.nIncBefore)
+                    a.nSetSubSTxIncBefore(*v.nIncBefore);
+                if (v.nIncAfter)
+                    a.nSetSubSTxIncAfter(*v.nIncAfter);
+            } else {
+                a.bSetSubSBCIncInCap(v.bSSinCaption);
+                a.bSetSubSBCIncInBCV(v.bSSinBCValue);
+            }
+        });
     }
     switch (v.nSrcType) {
     case AtomSource::Static:
         resetChangeKind();
         if (a.GetType() == AtomKind::Picture) {
             if (v.sPicFile != a.GetPicFileName())
-                PropTxtChange(a, pDoc, AtomProp::kPropPicFileName, v.sPicFile);
-            PropNumChange(a, pDoc, AtomProp::kPropPicLinkFile, v.bPicLink ? 1 : 0);
+                step([&] { PropTxtChange(a, pDoc, AtomProp::kPropPicFileName, v.sPicFile); });
+            step([&] { PropNumChange(a, pDoc, AtomProp::kPropPicLinkFile, v.bPicLink ? 1 : 0); });
         } else if (v.sValue != a.GetSValue()) {
-            PropTxtChange(a, pDoc, AtomProp::kPropSValue, v.sValue);
+            step([&] { PropTxtChange(a, pDoc, AtomProp::kPropSValue, v.sValue); });
         }
         break;
     case AtomSource::SerialNumeric:
-        a.SetSerialNumericParms(v.bDecDecrement ? 1 : 0, numberOr(v.sDecStep, 0), numberOr(v.sDecSeed, 0),
-                                v.bDecSaveSeed, numberOr(v.sDecEvery, 1), v.sDecRollover, v.bDecRollover, v.sDecReset,
-                                v.bDecReset);
+        step([&] {
+            a.SetSerialNumericParms(v.bDecDecrement ? 1 : 0, numberOr(v.sDecStep, 0), numberOr(v.sDecSeed, 0),
+                                    v.bDecSaveSeed, numberOr(v.sDecEvery, 1), v.sDecRollover, v.bDecRollover,
+                                    v.sDecReset, v.bDecReset);
+        });
         break;
     case AtomSource::SerialAlpha:
-        a.SetSerialAlphaParms(v.bAlphaDecrement ? 1 : 0, v.sAlphaSeed, v.sAlphaRollover, v.sAlphaReset,
-                              numberOr(v.sAlphaStep, 0), v.bAlphaSaveSeed, numberOr(v.sAlphaEvery, 1),
-                              v.bAlphaRollover, v.bAlphaReset);
+        step([&] {
+            a.SetSerialAlphaParms(v.bAlphaDecrement ? 1 : 0, v.sAlphaSeed, v.sAlphaRollover, v.sAlphaReset,
+                                  numberOr(v.sAlphaStep, 0), v.bAlphaSaveSeed, numberOr(v.sAlphaEvery, 1),
+                                  v.bAlphaRollover, v.bAlphaReset);
+        });
         break;
     case AtomSource::UserList:
         if (!v.sPickList.isEmpty())
-            a.SetPickListID(v.sPickList);
-        a.SetLoopThruPickListStep(numberOr(v.sLoopStep, 1));
-        a.SetLoopThruPickListEvery(numberOr(v.sLoopEvery, 1));
+            step([&] { a.SetPickListID(v.sPickList); });
+        step([&] { a.SetLoopThruPickListStep(numberOr(v.sLoopStep, 1)); });
+        step([&] { a.SetLoopThruPickListEvery(numberOr(v.sLoopEvery, 1)); });
         break;
     case AtomSource::DateTime:
-        a.SetDTStuff(v.nDateType.value_or(2), v.nDateFormat.value_or(2), v.nTimeFormat.value_or(2),
-                     offsetValue(v.sOffYrs), offsetValue(v.sOffMns), offsetValue(v.sOffDays));
+        step([&] {
+            a.SetDTStuff(v.nDateType.value_or(2), v.nDateFormat.value_or(2), v.nTimeFormat.value_or(2),
+                         offsetValue(v.sOffYrs), offsetValue(v.sOffMns), offsetValue(v.sOffDays));
+        });
         break;
     case AtomSource::ExternalData:
-        a.SetDbTableDotField(v.sColumn);
-        AtomColEdits::RefillDataPreview();
+        step([&] { a.SetDbTableDotField(v.sColumn); });
+        step([] { AtomColEdits::RefillDataPreview(); });
         break;
     case AtomSource::BoundObject:
-        a.SetOOName(v.sBind);
+        step([&] { a.SetOOName(v.sBind); });
         break;
     case AtomSource::Prompt:
     case AtomSource::PromptUserList:
         if (v.sPrompt != a.GetSVPrompt()) {
             resetChangeKind();
-            PropTxtChange(a, pDoc, AtomProp::kPropSVPrompt, v.sPrompt);
+            step([&] { PropTxtChange(a, pDoc, AtomProp::kPropSVPrompt, v.sPrompt); });
         }
         if (v.lPromptColor)
-            a.SetPromptColor(*v.lPromptColor);
+            step([&] { a.SetPromptColor(*v.lPromptColor); });
         if (v.nPromptFrequency)
-            a.PromptFrequency(*v.nPromptFrequency);
+            step([&] { a.PromptFrequency(*v.nPromptFrequency); });
         if (v.nSrcType == AtomSource::PromptUserList && !v.sPromptList.isEmpty())
-            a.SetPickListID(v.sPromptList);
+            step([&] { a.SetPickListID(v.sPromptList); });
         break;
     default:
         break;
     }
     resetChangeKind();
     if (pDoc)
-        pDoc->SumpinChanged(a.GetName());
-    AtomColEdits::CheckDataPreview();
+        step([&] { pDoc->SumpinChanged(a.GetName()); });
+    step([] { AtomColEdits::CheckDataPreview(); });
 }
 
 QString FormatTestResultCaption(const QString& sResult)

@@ -5,6 +5,7 @@
 
 #include "design/ObjectSourceRules.h"
 #include "model/ModelServices.h"
+#include "platform/VbError.h"
 #include "text/classPtResource.h"
 
 #include <QFile>
@@ -423,6 +424,32 @@ TEST_F(Saving, DataPreviewHearsOfEverySave)
         EXPECT_EQ(windows.checks, 1) << c.src;
     }
     EXPECT_EQ(t->GetSVType(), AtomSource::SerialNumeric);
+}
+
+// A step of the save that fails is reported under the dialog's saving procedure; the steps
+// after it still run, so the object list and the data preview hear of the save.
+TEST_F(Saving, AFailedStepIsReportedAndTheSaveGoesOn)
+{
+    struct Windows : IModelWindows {
+        int checks = 0;
+        void RefillDataPreview() override { throw VbError(3021, "No current record.", "DAO.Recordset"); }
+        void CheckDataPreview() override { ++checks; }
+    } windows;
+    ServiceSlot<IModelWindows>::Scoped scoped(ModelServices::Windows(), &windows);
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    R::ObjSrcValues v = R::LoadValues(*t, AtomSource::ExternalData);
+    v.sColumn = QStringLiteral("[T].[C]");
+    v.sPlaceholder = QStringLiteral("PH");
+    R::Persist(*t, &doc, v, {"fraTypes", "fraEDS", "fraPlaceholder"});
+    EXPECT_EQ(t->GetSVType(), AtomSource::ExternalData);
+    EXPECT_EQ(t->GetDbTableDotField(), QStringLiteral("[T].[C]"));
+    EXPECT_EQ(t->GetSPlaceHld(), QStringLiteral("PH"));
+    EXPECT_EQ(windows.checks, 1);
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.Questions()[0].text.startsWith(QStringLiteral("SystemError=3021 No current record.")))
+        << dlg.Questions()[0].text.toStdString();
+    EXPECT_TRUE(dlg.Questions()[0].text.endsWith(QStringLiteral("[Details: frmObjectSource::Persist_Stuff()]")))
+        << dlg.Questions()[0].text.toStdString();
 }
 
 TEST_F(Saving, ResultCaptionAndOptionCaption)

@@ -1,7 +1,7 @@
 // Editing with the real mouse and keys on the X display: a value typed in place, copy, paste,
 // delete, undo and save; a drag that moves an object and Ctrl+Z that puts it back; a rubber
-// band that selects; a double click that opens the in-place editor; and a copy in this program
-// pasted into a second running program.
+// band that selects; a double click that opens the in-place editor; the right button's object
+// menu; and a copy in this program pasted into a second running program.
 
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
@@ -10,6 +10,7 @@
 #include "design/ui/frmObjectSource.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QThread>
@@ -275,6 +277,115 @@ TEST_F(EditingOnDisplay, ADoubleClickOnAPictureOpensItsSource)
     EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
     watch.stop();
     EXPECT_TRUE(atoms()[0]->IsSelected());
+}
+
+// The right button on a text object at 200 percent: the Edit menu opens where the pointer is,
+// in its object form (Source, Character Formatting, Edit Static Value; no layout items), and
+// its Source item opens the Source dialog; afterwards the menu bar's Edit menu is whole again.
+// On a locked label the same menu offers no Properties.
+TEST_F(EditingOnDisplay, TheRightButtonShowsTheObjectMenuWhereThePointerIs)
+{
+    openLabel(QStringLiteral("popup.lab"), [](classAtomCol& b) {
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 0.25f, 0.25f, 1.5f, 0.5f, false);
+        t->SetSValue(QStringLiteral("Menu me"), false, false);
+        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        b.AddAtom(t);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    QAction* zoom200 = nullptr;
+    for (int i = 0; QAction* a = Child()->MenuItem(QStringLiteral("mnuZoom"), i); ++i)
+        if (a->text() == QLatin1String("200%"))
+            zoom200 = a;
+    ASSERT_NE(zoom200, nullptr);
+    zoom200->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->SurfaceZoom() == 200; }, 5000));
+    LiveDisplay::Settle(300);
+    auto item = [&](const char* n) { return Child()->MenuItem(QString::fromLatin1(n)); };
+    QMenu* edit = Child()->Menu(QStringLiteral("mnuEdit"));
+    ASSERT_NE(edit, nullptr);
+
+    struct Seen {
+        bool shown = false;
+        QPoint at;
+        bool source = false, format = true, staticValue = false, props = false, selectAll = true, align = true;
+    };
+    // The menu runs its own loop: a timer notes what it shows, then clicks an item or leaves.
+    auto rightClick = [&](QPoint where, bool bChooseSource) {
+        Seen seen;
+        bool acted = false;
+        QTimer watch;
+        watch.setInterval(150);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (acted || QApplication::activePopupWidget() != edit || !edit->isVisible())
+                return;
+            acted = true;
+            watch.stop();
+            LiveDisplay::Settle(200);
+            seen.shown = true;
+            seen.at = edit->geometry().topLeft();
+            seen.source = item("mnuEditValDef")->isVisible() && item("mnuEditValDef")->isEnabled();
+            seen.format = item("mnuEditFormat")->isVisible() && item("mnuEditFormat")->isEnabled();
+            seen.staticValue = item("mnuChocoValue")->isVisible() && item("mnuChocoValue")->isEnabled();
+            seen.props = item("mnuEditProps")->isVisible() && item("mnuEditProps")->isEnabled();
+            seen.selectAll = item("mnuEditSelectAll")->isVisible();
+            seen.align = item("mnuEditAlign")->isVisible();
+            LiveDisplay::Grab(ScreenRect(&Main())).save(shot(bChooseSource ? QStringLiteral("popup.png")
+                                                                           : QStringLiteral("popup-locked.png")));
+            if (bChooseSource)
+                LiveDisplay::Click(edit->mapToGlobal(edit->actionGeometry(item("mnuEditValDef")).center()));
+            else
+                LiveDisplay::Keys({QStringLiteral("Escape")});
+        });
+        watch.start();
+        LiveDisplay::Click(where, 3);
+        LiveDisplay::WaitFor([&] { return acted && !QApplication::activePopupWidget(); }, 15000);
+        watch.stop();
+        return seen;
+    };
+
+    // The Source dialog the menu opens is closed with Escape.
+    bool bSourceOpened = false;
+    QTimer dialogs;
+    dialogs.setInterval(200);
+    QObject::connect(&dialogs, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmObjectSource*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || !d->isActiveWindow() || bSourceOpened)
+            return;
+        bSourceOpened = true;
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    dialogs.start();
+
+    const QPoint onText = screenAt(0.75f, 0.375f);
+    LiveDisplay::Click(onText);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->IsSelected(); }, 5000));
+    const Seen first = rightClick(onText, true);
+    ASSERT_TRUE(first.shown) << "no menu on the right button";
+    EXPECT_LE((first.at - onText).manhattanLength(), 6)
+        << "menu at " << first.at.x() << "," << first.at.y() << ", pointer at " << onText.x() << "," << onText.y();
+    EXPECT_TRUE(first.source);
+    EXPECT_FALSE(first.format) << "a fixed text has no character formatting";
+    EXPECT_TRUE(first.staticValue);
+    EXPECT_TRUE(first.props);
+    EXPECT_FALSE(first.selectAll);
+    EXPECT_FALSE(first.align);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bSourceOpened && !QApplication::activeModalWidget(); }, 15000))
+        << "Source... opened no Source dialog";
+    // The menu bar's Edit menu has its layout items back and no object items.
+    EXPECT_TRUE(item("mnuEditSelectAll")->isVisible());
+    EXPECT_TRUE(item("mnuEditAlign")->isVisible());
+    EXPECT_FALSE(item("mnuEditValDef")->isVisible());
+    EXPECT_FALSE(item("mnuEditProps")->isVisible());
+
+    // Locking leaves nothing selected: the menu then offers neither Properties nor Source.
+    item("mnuEditLock")->trigger();
+    ASSERT_TRUE(Child()->LabelLocal()->bLabelLock);
+    const Seen locked = rightClick(onText, false);
+    dialogs.stop();
+    ASSERT_TRUE(locked.shown) << "no menu on the right button of a locked label";
+    EXPECT_FALSE(locked.props) << "Properties offered on a locked label";
+    EXPECT_FALSE(locked.source);
 }
 
 }

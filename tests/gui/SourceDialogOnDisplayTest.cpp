@@ -4,6 +4,10 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "core/ProgramObjects.h"
+#include "data/classEDS.h"
+#include "data/ui/classEDSPreview.h"
+#include "data/ui/frmEDSPreview.h"
 #include "design/ui/frmObjectSource.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -12,7 +16,10 @@
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -25,6 +32,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,4 +199,106 @@ TEST_F(SourceDialogOnDisplay, ADrawingErrorWhileItIsUpStaysOutOfTheErrorLine)
     Child()->BucketLocal()->ReDrawAll();
     EXPECT_TRUE(Child()->lblErrorBC->text().startsWith(QStringLiteral("32507: "))) << Child()->lblErrorBC->text().toStdString();
 }
+// With the floating data preview up, mapping an object to a column in the dialog gives it the
+// value of the record picked in the preview at once; once no object takes external data any
+// more, saving hides the preview.
+TEST_F(SourceDialogOnDisplay, SavingAColumnFillsItFromThePreviewAndTheLastOneHidesIt)
+{
+    const QString db = Folder() + QStringLiteral("/parts.sqlite");
+    QFile::remove(db);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db).constData(), &h), SQLITE_OK);
+    sqlite3_exec(h, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    const QString path = Folder() + QStringLiteral("/mapped.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
+                                    [](classAtomCol& bucket) {
+                                        auto t = std::make_shared<classAtom>();
+                                        t->AtomSetUp(AtomKind::Text, 0.2f, 0.1f, 2.5f, 0.4f, false);
+                                        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Count"));
+                                        t->SetSValue(QStringLiteral("static Count"), false, false);
+                                        bucket.AddAtom(t);
+                                    }),
+              QString());
+    Start({path});
+    ASSERT_NE(Child(), nullptr);
+    classEDS* eds = Child()->LocalObjects().g_EDS.get();
+    ASSERT_NE(eds, nullptr);
+    eds->SetLabelFileName(path);
+    eds->AddATable(db, "Parts", 0, ",", true);
+    eds->AddASelectedField("Parts", "Code");
+    eds->AddASelectedField("Parts", "Qty");
+    classAtom* count = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_NE(count, nullptr);
+
+    QAction* previewMode = Child()->MenuItem("mnuDataPreviewMode");
+    previewMode->setEnabled(true);
+    previewMode->trigger();
+    classEDSPreview* preview = Child()->LocalObjects().g_EDSPreview.get();
+    ASSERT_TRUE(preview && preview->IsVisible());
+    QTreeWidget* rows = preview->Window()->lvwMain;
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return rows->isVisible() && rows->topLevelItemCount() == 3; }, 10000));
+    LiveDisplay::Settle(300);
+    // The user picks the second record.
+    const QRect second = rows->visualItemRect(rows->topLevelItem(1));
+    LiveDisplay::Click(rows->viewport()->mapToGlobal(second.center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return rows->currentItem() == rows->topLevelItem(1); }, 5000));
+
+    // F6 on the object; in the dialog, one step run on the shown page.
+    auto inDialog = [&](const std::function<bool(frmObjectSource&)>& step) {
+        count->SelectMe(true, 1);
+        Child()->activateWindow();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Settle(200);
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            frmObjectSource* d = shownSourceDialog();
+            if (!d || acted || !d->isActiveWindow())
+                return;
+            acted = true;
+            poll.stop();
+            if (step(*d))
+                LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+            else
+                d->done(0);   // the test has failed already; no question is left open
+        });
+        poll.start();
+        LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F6")});
+        return LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000);
+    };
+    ASSERT_TRUE(inDialog([&](frmObjectSource& d) {
+        LiveDisplay::Click(ScreenRect(d.optType[AtomSource::ExternalData]).center());
+        LiveDisplay::WaitFor([&] { return d.optType[AtomSource::ExternalData]->isChecked(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d.cmdNext).center());
+        const bool listed =
+            LiveDisplay::WaitFor([&] { return d.cboColumns->isVisible() && d.cboColumns->count() == 2; }, 5000);
+        EXPECT_TRUE(listed) << d.cboColumns->count() << " columns listed; source ready " << eds->IfGoodToGo()
+                            << ", source '" << eds->Get_sDataSource().toStdString() << "', "
+                            << eds->SelectedFields.Count() << " selected";
+        if (!listed)
+            return false;
+        LiveDisplay::Click(ScreenRect(d.cboColumns).center());
+        LiveDisplay::WaitFor([&] { return d.cboColumns->view()->isVisible(); }, 5000);
+        LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("Return")});
+        return LiveDisplay::WaitFor([&] { return d.cboColumns->currentText().contains(QLatin1String("Qty")); }, 5000);
+    })) << "no Source dialog";
+    EXPECT_EQ(count->GetSVType(), AtomSource::ExternalData);
+    EXPECT_TRUE(count->GetDbTableDotField().contains(QLatin1String("Qty"))) << count->GetDbTableDotField().toStdString();
+    EXPECT_EQ(count->GetSV_EV(), QStringLiteral("7"));
+    EXPECT_TRUE(preview->IsVisible());
+
+    // Back to a fixed value: nothing takes external data, so the preview goes.
+    ASSERT_TRUE(inDialog([&](frmObjectSource& d) {
+        LiveDisplay::Click(ScreenRect(d.optType[AtomSource::Static]).center());
+        return LiveDisplay::WaitFor([&] { return d.optType[AtomSource::Static]->isChecked(); }, 5000);
+    })) << "no Source dialog";
+    EXPECT_EQ(count->GetSVType(), AtomSource::Static);
+    EXPECT_FALSE(preview->IsVisible());
+    Child()->SetIgnoreDirty(true);
+}
+
 }

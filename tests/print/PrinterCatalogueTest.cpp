@@ -2,6 +2,7 @@
 // the placeholder, port choices, the generic text-only mapping and the
 // management of thermal printers (add, modify, delete, in use, full).
 #include "PrintTestSupport.h"
+#include "barpaint/barpaint32.h"
 #include "ScriptedPrinterServices.h"
 #include "ScriptedThermalWindows.h"
 
@@ -17,6 +18,8 @@
 #include "tests/print/ScriptedPrinterSources.h"
 
 #include <QCoreApplication>
+#include <cups/cups.h>
+#include <cstring>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -429,4 +432,39 @@ TEST_F(Catalogue, EachPrinterHasItsOwnFontList)
     EXPECT_EQ(boss->GetFontCount("No such printerLPT9:"), 0);
 }
 
+}
+
+namespace {
+// The driver name of a queue through the drawing library's export: a name shorter than the
+// buffer comes with its terminating NUL; a longer one fills the buffer, cut, without one, and
+// nothing past the buffer is written.
+TEST(PrinterDriverName, TheQueuesModelCutToTheBuffer)
+{
+    REQUIRE_TEST_CUPS();
+    const QString office = QStringLiteral("vt_drv_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_EQ(TestCups::LpAdmin({"-p", office, "-v", "lpd://127.0.0.1:9/q", "-E", "-P",
+                                 QStringLiteral(VELTRANE_SOURCE_DIR "/tests/fixtures/print/office.ppd")}),
+              "");
+    cupsSetServer(TestCups::Server().toLocal8Bit().constData());
+    const QByteArray queue = office.toLocal8Bit();
+    const char model[] = "Veltrane Test Office";   // 20 characters
+    const struct {
+        int32_t nBufLen;
+        int32_t nCopied;   // characters of the name in the buffer
+        bool bNul;         // followed by a NUL
+    } rows[] = {{64, 20, true}, {21, 20, true}, {20, 20, false}, {4, 4, false}};
+    for (const auto& r : rows) {
+        char buf[80];
+        std::memset(buf, '#', sizeof buf);
+        EXPECT_EQ(fnZx_GetPrnDrvName(queue.constData(), buf, r.nBufLen), 1) << r.nBufLen;
+        EXPECT_EQ(std::memcmp(buf, model, size_t(r.nCopied)), 0) << r.nBufLen;
+        EXPECT_EQ(buf[r.nCopied], r.bNul ? '\0' : '#') << r.nBufLen;
+        EXPECT_EQ(buf[r.nBufLen], '#') << "written past a buffer of " << r.nBufLen;
+    }
+    // A buffer of no characters takes none.
+    char keep[8] = "keep";
+    EXPECT_EQ(fnZx_GetPrnDrvName(queue.constData(), keep, 0), 1);
+    EXPECT_STREQ(keep, "keep");
+    TestCups::LpAdmin({"-x", office});
+}
 }
