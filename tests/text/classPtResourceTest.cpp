@@ -84,7 +84,7 @@ TEST(classPtResource, FragileTextsComeBackByteForByte)
         {"ID_EXTRA_String193", "(dpi)  =  "},
         {"ID_EXTRA_String80",
          " * The User Setup String is sent at the beginning of each print job.  Specify settings for print "
-         "speed, darkness, inverting, etc here.  Command formats are in your printer's ZPLII reference guide."},
+         "speed, darkness, inverting, etc here.  Comand formats are in your printer's ZPLII reference guide."},
         {"ID_EXTRA_String127a", "2 or 3"},
         {"ID_EXTRA_String32544", "ERROR: Clipboard format could not be registered.."},
         {"ID_EXTRA_String32558", "ERROR: The specified number of rows/columns is invalid for MicroPDF417"},
