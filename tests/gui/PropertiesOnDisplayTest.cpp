@@ -325,6 +325,15 @@ TEST_F(PropertiesOnDisplay, ATypedValueIsReadByItsLeadingNumber)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.75f) < 1e-4; }, 10000))
         << atom(0)->GetTop();
     EXPECT_EQ(f.txtEntry[1]->text(), QStringLiteral("1.5"));
+    // The pen width takes the whole number "12abc" begins with.
+    QLineEdit* pen = f.txtEntry[13];
+    for (int tab = 0; tab < f.tabProp->count() && !pen->isVisible(); ++tab) {
+        f.tabProp->setCurrentIndex(tab);
+        LiveDisplay::Settle(300);
+    }
+    typeInto(f, 13, QStringLiteral("12abc"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetDrawWidth() == 12; }, 10000)) << atom(0)->GetDrawWidth();
+    EXPECT_EQ(pen->text(), QStringLiteral("12"));
     Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
     const QStringList rows = ObjectRows(path);
     ASSERT_EQ(rows.size(), 1);
