@@ -10,9 +10,9 @@
 namespace {
 class ProgramWindows : public IModelWindows {
 public:
-    void ShowSourceDialog(classAtom& atom) override
+    void ShowSourceDialog(classAtom& atom, bool bApplyVisible) override
     {
-        mod_ObjectSource::ShowObjectSourceDlg(1, &atom, CurrentDocument::UndoStack(), true, 1);
+        mod_ObjectSource::ShowObjectSourceDlg(1, &atom, CurrentDocument::UndoStack(), bApplyVisible, 1);
     }
     void CheckDataPreview() override { classEDSPreview::EnsureCurrentShouldBeVisible(); }
     void RefillDataPreview() override

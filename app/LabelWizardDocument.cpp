@@ -12,7 +12,6 @@
 #include "design/DesignObjects.h"
 #include "design/classClippy.h"
 #include "design/classUndo.h"
-#include "design/ui/mod_ObjectSource.h"
 #include "model/AtomColDelete.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -183,7 +182,7 @@ void LabelWizardDocument::RepositionAndRedraw(const WizardObject& obj)
 void LabelWizardDocument::ShowSrcForm(const WizardObject& obj)
 {
     if (classAtom* a = atomOf(obj))
-        mod_ObjectSource::ShowObjectSourceDlg(1, a, CurrentDocument::UndoStack(), false, 1);
+        a->ShowSrcForm(false);
 }
 
 int32_t LabelWizardDocument::ShowExamples() { return ::ShowExamples::ShowExamplesDlg(true); }

@@ -75,7 +75,7 @@ void ShowProtonSource(classAtomCol& list, int16_t nPropertyID, classAtom& TheNuc
         return;
     classAtom* p = FindOrAdd(&list, TheNucleus, nProtonID, QStringLiteral("ShowProtonSource()"));
     if (p)
-        ModelServices::Windows().Current().ShowSourceDialog(*p);
+        p->ShowSrcForm(true);
 }
 
 void Debug1(const classAtomCol& list)

@@ -48,8 +48,8 @@ public:
 class IModelWindows {
 public:
     virtual ~IModelWindows() = 0;
-    // Opens the Source dialog for the object (a barcode's linked sub-value).
-    virtual void ShowSourceDialog(classAtom& /*atom*/) {}
+    // Opens the Source dialog for the object on its first tab, with the Apply button or without.
+    virtual void ShowSourceDialog(classAtom& /*atom*/, bool /*bApplyVisible*/) {}
     // Asked after a deletion: the current document's data preview hides itself when no object
     // takes external data any more.
     virtual void CheckDataPreview() {}

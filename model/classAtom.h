@@ -440,6 +440,8 @@ public:
                              int16_t& nRetError);
     QString GetProton_ActualValue(int16_t nProtonID, int16_t nUtility, bool bStaticOnly, int16_t nWorkPal,
                                   int16_t& nRetError);
+    // Opens the Source dialog for this object on its first tab; the label wizard hides its Apply button.
+    void ShowSrcForm(bool blnAppyBtnVisible);
 
     // ---- the object table row (classAtom_table.cpp) ----
     static QString DBT_Name(int16_t nTblMode);

@@ -12,7 +12,6 @@
 #include "core/classTrace.h"
 #include "model/AtomBarRecords.h"
 #include "model/AtomDrawContext.h"
-#include "model/AtomDrawErrorText.h"
 #include "model/AtomSymbolFit.h"
 #include "model/AtomValueRules.h"
 #include "model/IAtomDocument.h"
@@ -282,7 +281,7 @@ void classAtom::DrawErrorText(DeviceContext& oTarget, int16_t nWorkPallette, int
     const QPointF m = AtomDrawContext::Margins();
     oTarget.TextOutF(m.x() + m_fLeft, m.y() + m_fTop,
                      QLatin1Char('\'') + m_sName + QStringLiteral("' : ") + PtText("ID_ERROR_WORD") + QLatin1Char('=')
-                         + QString::number(nError) + QStringLiteral("  ") + AtomDrawErrorText::Of(nError));
+                         + QString::number(nError));
 }
 
 int16_t classAtom::GetPDF417_EstRowCol(int32_t lPrinterResH, int32_t lPrinterResV, int16_t& nRetRows,

@@ -12,6 +12,7 @@
 #include "model/AtomValueContext.h"
 #include "model/AtomValueRules.h"
 #include "model/IAtomDocument.h"
+#include "model/ModelServices.h"
 #include "platform/Vb.h"
 
 namespace {
@@ -542,4 +543,9 @@ QString classAtom::GetProton_ActualValue(int16_t nProtonID, int16_t nUtility, bo
                                                + QStringLiteral(" is unexpected"));
     }
     return sResult;
+}
+
+void classAtom::ShowSrcForm(bool blnAppyBtnVisible)
+{
+    ModelServices::Windows().Current().ShowSourceDialog(*this, blnAppyBtnVisible);
 }

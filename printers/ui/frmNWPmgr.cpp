@@ -285,6 +285,12 @@ void frmNWP_Add::ShowPage(int16_t nPage)
     m_bLastPage = false;
     const bool adding = m_w.m_nMode == 1;
     const QString br = QStringLiteral("\n\n");
+    // The caption above a page's field.
+    auto caption = [this](const QString& sText, QWidget* field) {
+        lblCaption->setText(sText);
+        lblCaption->setBuddy(field);
+        lblCaption->show();
+    };
     auto fillCombo = [this](const QList<PBossListItem>& items, int16_t sel) {
         cboChoice->clear();
         for (const PBossListItem& i : items)
@@ -310,11 +316,13 @@ void frmNWP_Add::ShowPage(int16_t nPage)
         QList<PBossListItem> langs;
         for (int16_t id : {1, 2, 3})
             langs << PBossListItem{NWP_BAS::GetPLangName(id), id};
+        caption(g_objPtResource.ID_EXTRA_String45(), cboChoice);
         fillCombo(langs, int16_t(m_w.m_nClassID >= 1 && m_w.m_nClassID <= 3 ? m_w.m_nClassID - 1 : 0));
         break;
     }
     case 7:
         lblInstruct->setText(adding ? g_objPtResource.ID_EXTRA_String46() : g_objPtResource.ID_EXTRA_String47());
+        caption(g_objPtResource.ID_EXTRA_String48(), txtName);
         txtName->setText(m_w.m_sPName);
         txtName->show();
         txtName->setFocus();
@@ -353,6 +361,7 @@ void frmNWP_Add::ShowPage(int16_t nPage)
                              br + g_objPtResource.ID_EXTRA_String61());
         QList<PBossListItem> ports;
         const int16_t sel = m_boss.FillPortCbo_Spool(ports, m_w.m_sPLoc, m_bNetwork);
+        caption(g_objPtResource.ID_EXTRA_String62(), cboChoice);
         fillCombo(ports, sel);
         cmdHelp->show();
         cmdNext->setEnabled(cboChoice->count() > 0);
@@ -360,7 +369,7 @@ void frmNWP_Add::ShowPage(int16_t nPage)
     }
     case 99:
         m_bLastPage = true;
-        cmdNext->setText(g_objPtResource.ID_EXTRA_String66());
+        cmdNext->setText(g_objPtResource.ID_FRMOBJECTSOURCE_String43());
         cmdNext->setFocus();
         lblInstruct->setText(g_objPtResource.ID_EXTRA_String67() +
                              (adding ? g_objPtResource.ID_EXTRA_String68() : g_objPtResource.ID_EXTRA_String69()) + br +

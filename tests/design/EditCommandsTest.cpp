@@ -477,10 +477,15 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     EXPECT_EQ(protons().size(), 3);
     EXPECT_TRUE(dlg.Questions().isEmpty());
 
-    // The Source dialog of a row opens on that sub-value.
+    // The Source dialog of a row opens on that sub-value, with its Apply button.
     struct SourceDialog : IModelWindows {
         classAtom* shown = nullptr;
-        void ShowSourceDialog(classAtom& a) override { shown = &a; }
+        bool bApply = false;
+        void ShowSourceDialog(classAtom& a, bool bApplyVisible) override
+        {
+            shown = &a;
+            bApply = bApplyVisible;
+        }
     } windows;
     classAtom*& shown = windows.shown;
     ServiceSlot<IModelWindows>::Scoped installed(ModelServices::Windows(), &windows);
@@ -488,6 +493,12 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetType(), AtomKind::Proton);
     EXPECT_EQ(shown->GetProtonID(), 1);
+    EXPECT_TRUE(windows.bApply);
+    // Any object opens its own Source dialog with the Apply button as asked (the label
+    // wizard asks without it).
+    bc->ShowSrcForm(false);
+    EXPECT_EQ(shown, bc);
+    EXPECT_FALSE(windows.bApply);
     shown = nullptr;
     AtomProtons::ShowProtonSource(*bucket, 22, *bc);   // no sub-value property: the mapping says so
     EXPECT_EQ(shown, nullptr);

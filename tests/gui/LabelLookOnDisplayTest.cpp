@@ -5,6 +5,7 @@
 #include "app/StartMDI.h"
 #include "app/frmChild.h"
 #include "app/modVeltraneCommon_menus.h"
+#include "core/AtomSymbology.h"
 #include "core/classGrid.h"
 #include "core/classZoom.h"
 #include "core/drawing.h"
@@ -20,6 +21,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
@@ -73,6 +76,23 @@ protected:
                      QPoint(px(a.GetLeft() + a.GetWidth()) - 1, px(a.GetTop() + a.GetHeight()) - 1));
     }
 };
+
+// What zbarimg reads in a part of a picture, set on a white margin wide enough for a quiet zone.
+QString decodeIn(const QImage& img, const QRect& where, const QString& folder)
+{
+    QImage padded(where.size() + QSize(80, 80), QImage::Format_RGB32);
+    padded.fill(Qt::white);
+    {
+        QPainter p(&padded);
+        p.drawImage(QPoint(40, 40), img.copy(where));
+    }
+    const QString png = folder + QStringLiteral("/decode.png");
+    padded.save(png);
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
+    zbar.waitForFinished(30000);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
 
 // The texts' colours (as the objects store them) and whether a pixel, smoothed edges included,
 // has that colour's hue rather than another's, grey or white.
@@ -334,6 +354,68 @@ TEST_F(LabelLookOnDisplay, APromptedTextShowsItsQuotesWhileSelected)
     ASSERT_EQ(bucket().SelectCount(), 0);
     const QImage reopened = look(QStringLiteral("prompted-reopened.png"));
     EXPECT_EQ(differing(reopened, box), 0) << "the reopened label draws the text otherwise";
+}
+
+// A barcode bound to a text whose value is known only at print time (typed at print time, a
+// data-source column, another binding, a user list, a list picked at print time) shows its own
+// sample on the design screen, not the text's placeholder; one bound to a fixed text shows that
+// text's value.
+TEST_F(LabelLookOnDisplay, ABarcodeBoundToALaterKnownTextShowsItsOwnSample)
+{
+    const struct {
+        int source;
+        const char* placeholder;
+        const char* shown;
+    } rows[] = {
+        {AtomSource::Prompt, "98765", "1234"},       {AtomSource::ExternalData, "55555", "1234"},
+        {AtomSource::BoundObject, "66666", "1234"},  {AtomSource::UserList, "44444", "1234"},
+        {AtomSource::PromptUserList, "33333", "1234"}, {AtomSource::Static, "", "777"},
+    };
+    const auto set = [](classAtom& a, const char* member, const QString& v) {
+        a.StoreMemberText(*classAtom::FindMember(member), v);
+    };
+    openLabel(QStringLiteral("bound.lab"), [&](classAtomCol& b) {
+        int i = 0;
+        for (const auto& r : rows) {
+            const float top = 0.1f + 0.48f * float(i);
+            const QString n = QString::number(++i);
+            auto text = std::make_shared<classAtom>();
+            text->AtomSetUp(AtomKind::Text, 0.1f, top, 1.4f, top + 0.3f, false);
+            set(*text, "m_sName", QStringLiteral("Text") + n);
+            set(*text, "m_sSValue", QStringLiteral("777"));
+            set(*text, "m_nSVType", QString::number(r.source));
+            set(*text, "m_sSPlaceHld", QString::fromLatin1(r.placeholder));
+            if (r.source == AtomSource::ExternalData)
+                set(*text, "m_sDbTableDotField", QStringLiteral("Parts.Number"));
+            if (r.source == AtomSource::BoundObject)
+                set(*text, "m_sOOName", QStringLiteral("Text6"));
+            if (r.source == AtomSource::UserList || r.source == AtomSource::PromptUserList)
+                set(*text, "m_sPickListID", QStringLiteral("Colours"));
+            b.AddAtom(text);
+            auto code = std::make_shared<classAtom>();
+            code->AtomSetUp(AtomKind::Devezor, 1.6f, top, 3.8f, top + 0.4f, false);
+            set(*code, "m_sName", QStringLiteral("Code") + n);
+            set(*code, "m_nBcSym", QString::number(AtomSym::kCode128));
+            set(*code, "m_nSVType", QString::number(AtomSource::BoundObject));
+            set(*code, "m_sOOName", QStringLiteral("Text") + n);
+            set(*code, "m_fBcBarHeight", QStringLiteral("0.3"));
+            b.AddAtom(code);
+        }
+    });
+    Child()->LocalObjects().g_Grid->SetShow(false);
+    bucket().ReDrawAll();
+    LiveDisplay::Settle(400);
+    const QImage img = Child()->picDraw->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    img.save(shot(QStringLiteral("bound-barcodes.png")));
+    int i = 0;
+    for (const auto& r : rows) {
+        const QString name = QStringLiteral("Code") + QString::number(++i);
+        int16_t nError = 0;
+        classAtom* code = bucket().GetAtomRef(name, nError, false);
+        ASSERT_NE(code, nullptr) << name.toStdString();
+        EXPECT_EQ(decodeIn(img, boxOf(*code), Folder()), QString::fromLatin1(r.shown))
+            << name.toStdString() << " bound to a text of source " << r.source;
+    }
 }
 
 }

@@ -325,13 +325,17 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
         return [=] { return onPage(5, 2)() && wizard()->Model().m_objectRows.size() == n; };
     };
     const auto sourceValue = [&](const QString& name, const QString& value) {
-        // The dialog opens on the source type (Static); Next shows the value.
+        // The dialog opens on the source type (Static), without its Apply button; Next shows
+        // the value.
         d.Add(name + QStringLiteral(": source dialog"),
               [] {
                   frmObjectSource* s = shown<frmObjectSource>();
                   return s && s->isActiveWindow() && s->cmdNext->isEnabled();
               },
-              [&d] { d.Click(shown<frmObjectSource>()->cmdNext); });
+              [&d] {
+                  EXPECT_FALSE(shown<frmObjectSource>()->cmdApply->isVisible());
+                  d.Click(shown<frmObjectSource>()->cmdNext);
+              });
         d.Add(name + QStringLiteral(": static settings"), [=] { return staticBox() != nullptr; },
               [=, &d] { d.Click(staticBox()); });
         d.Add(name + QStringLiteral(": static value"),

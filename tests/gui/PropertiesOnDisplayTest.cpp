@@ -10,6 +10,7 @@
 #include "app/frmMain.h"
 #include "core/Globals1.h"
 #include "core/mod_Chars.h"
+#include "design/ui/frmObjectSource.h"
 #include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -29,12 +30,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -325,6 +328,15 @@ TEST_F(PropertiesOnDisplay, ATypedValueIsReadByItsLeadingNumber)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.75f) < 1e-4; }, 10000))
         << atom(0)->GetTop();
     EXPECT_EQ(f.txtEntry[1]->text(), QStringLiteral("1.5"));
+    // The pen width takes the whole number "12abc" begins with.
+    QLineEdit* pen = f.txtEntry[13];
+    for (int tab = 0; tab < f.tabProp->count() && !pen->isVisible(); ++tab) {
+        f.tabProp->setCurrentIndex(tab);
+        LiveDisplay::Settle(300);
+    }
+    typeInto(f, 13, QStringLiteral("12abc"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetDrawWidth() == 12; }, 10000)) << atom(0)->GetDrawWidth();
+    EXPECT_EQ(pen->text(), QStringLiteral("12"));
     Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
     const QStringList rows = ObjectRows(path);
     ASSERT_EQ(rows.size(), 1);
@@ -457,6 +469,74 @@ TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
         EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
     }
     EXPECT_EQ(visible, 4);
+}
+
+// A MaxiCode carrier field's row shows its sub-value's stored value fitted to the mode (mode 2:
+// nine digits); its "..." button opens the Source dialog of that sub-value, with its Apply button.
+TEST_F(PropertiesOnDisplay, AMaxiCodeFieldOpensTheSourceOfItsSubValue)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = Folder() + QStringLiteral("/maxi.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4, 2,
+                                    [](classAtomCol& b) {
+                                        auto c = std::make_shared<classAtom>();
+                                        c->AtomSetUp(AtomKind::Devezor, 0.5f, 0.25f, 1.25f, 1.25f, false);
+                                        c->StoreMemberText(*classAtom::FindMember("m_sName"),
+                                                           QStringLiteral("Devezor1"));
+                                        c->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("13"));
+                                        c->SetSValue(QStringLiteral("MAXI-1"), false, false);
+                                        b.AddAtom(c);
+                                        auto p = std::make_shared<classAtom>();
+                                        p->Init_ProtonID(3, QStringLiteral("Devezor1"));
+                                        p->StoreMemberText(*classAtom::FindMember("m_sSValue"),
+                                                           QStringLiteral("12345"));
+                                        b.AddAtom(p);
+                                    }),
+              QString());
+    openMaximised(path);
+    frmProp* shown = propertiesOf(QStringLiteral("Devezor1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    QLineEdit* postal = f.txtEntry[42];
+    const QTabBar* bar = f.tabProp->tabBar();
+    for (int i = 0; i < bar->count() && !postal->isVisible(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
+        LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == i; }, 5000);
+        LiveDisplay::Settle(100);
+    }
+    ASSERT_TRUE(postal->isVisible()) << "no tab shows the postal code row";
+    EXPECT_EQ(postal->text(), QStringLiteral("123450000"));
+    LiveDisplay::Click(postal->mapToGlobal(postal->rect().center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 10000));
+
+    // The dialog runs its own loop: a timer notes it and closes it with Escape.
+    bool bOpened = false, bApply = false;
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmObjectSource*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || bOpened)
+            return;
+        bOpened = true;
+        bApply = d->cmdApply->isVisible();
+        LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("maxi-source.png")));
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    watch.start();
+    LiveDisplay::Click(f.cmdMore->mapToGlobal(f.cmdMore->rect().center()));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return bOpened; }, 10000));
+    EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    watch.stop();
+    EXPECT_TRUE(bApply);
+    // The one postal code sub-value the label had; no second one was made.
+    int nPostal = 0;
+    for (classAtom* a : bucket().AtomList())
+        if (a->GetType() == AtomKind::Proton && a->GetProtonID() == 3 && a->GetParent() == QStringLiteral("Devezor1"))
+            ++nPostal;
+    EXPECT_EQ(nPostal, 1);
 }
 
 TEST_F(PropertiesOnDisplay, ValueBoxesAndListsShowTheirWholeTexts)

@@ -217,6 +217,31 @@ TEST_F(AtomDrawBarcode, DrawnSizeBecomesTheObjectsSize)
     EXPECT_FLOAT_EQ(a->GetWidth(), w);
 }
 
+// A symbol the library refuses leaves a red note on the preview: the object's name in quotes
+// and the error number, nothing more (the report names the error).
+TEST_F(AtomDrawBarcode, RefusedSymbolLeavesItsNameAndNumberOnThePreview)
+{
+    classAtom* a = Barcode(7, QStringLiteral("SIZE-128"));
+    Set(*a, "m_sName", QStringLiteral("DevEzor1"));
+    DrawSurface s(96, 8, 2);
+    EXPECT_EQ(Draw(*a, s, AtomTarget::Preview), 0);   // reported, answered Ignore
+    ASSERT_EQ(m_requests.size(), 1u);
+    const int16_t nError = m_requests[0].nError;
+    EXPECT_GE(nError, 32500);
+    const QRect red = InkBox(s.image, [](QRgb p) { return (p & 0xFFFFFF) == 0xFF0000; });
+    ASSERT_FALSE(red.isNull());
+    EXPECT_NEAR(red.left(), Px(0.25), 3);
+
+    DrawSurface measure(96, 8, 2);
+    LogFont f = measure.dc->GetFont();
+    f.faceName = QStringLiteral("Arial");
+    f.weight = 700;
+    f.italic = true;
+    measure.dc->SelectFont(f);
+    const QString sNote = QStringLiteral("'DevEzor1' : Error=") + QString::number(nError);
+    EXPECT_NEAR(red.width(), Px(measure.dc->TextWidthF(sNote)), 6) << sNote.toStdString();
+}
+
 TEST_F(AtomDrawBarcode, BarWidthTheRecordCarries)
 {
     classAtom* a = Barcode(9, QStringLiteral("9638507"));

@@ -181,9 +181,17 @@ TEST_F(ThermalWindows, ManagerAddsThroughTheWizardModifiesAndDeletes)
         WhenShown("frmNWP_Add", [&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "Add Thermal Printer Wizard");
             EXPECT_FALSE(Child<QPushButton>(w, "cmdBack")->isEnabled());
+            // The caption above the field of a page, empty when hidden.
+            const auto caption = [&] {
+                auto* l = Child<QLabel>(w, "lblCaption");
+                return l->isVisibleTo(w) ? l->text() : QString();
+            };
+            EXPECT_EQ(caption(), "");
             Click(w, "cmdNext");                                          // -> language
+            EXPECT_EQ(caption(), "Language:");
             Child<QComboBox>(w, "cboChoice")->setCurrentIndex(1);          // EPL2
             Click(w, "cmdNext");                                          // -> name
+            EXPECT_EQ(caption(), "Name:");
             Child<QLineEdit>(w, "txtName")->setText("epl2 printer");
             Click(w, "cmdNext");                                          // taken: stays
             EXPECT_EQ(dialogs.LastQuestion().text,
@@ -194,6 +202,7 @@ TEST_F(ThermalWindows, ManagerAddsThroughTheWizardModifiesAndDeletes)
             Click(w, "cmdNext");                                          // -> connection
             Child<QRadioButton>(w, "optSecond")->setChecked(true);         // direct
             Click(w, "cmdNext");                                          // -> direct port
+            EXPECT_EQ(caption(), "");
             auto* ports = Child<QComboBox>(w, "cboChoice");
             ports->setCurrentIndex(ports->findText("FILE: "));
             Click(w, "cmdNext");                                          // -> review
@@ -274,6 +283,9 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
             Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
             Click(w, "cmdNext");                                          // -> spooled port
             local = entries(w);
+            auto* caption = Child<QLabel>(w, "lblCaption");
+            EXPECT_TRUE(caption->isVisibleTo(w));
+            EXPECT_EQ(caption->text(), "Port:");
             EXPECT_TRUE(Child<QPushButton>(w, "cmdNext")->isEnabled());
             Click(w, "cmdBack");                                          // connection
             Click(w, "cmdBack");                                          // attachment
