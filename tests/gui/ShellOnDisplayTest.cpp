@@ -11,11 +11,14 @@
 #include "app/frmChild.h"
 #include "app/frmGreet.h"
 #include "app/frmMain.h"
+#include "app/frmShwExamp.h"
 #include "app/frmTulBaarz.h"
 #include "core/AppInfo.h"
 #include "core/AppState.h"
+#include "core/classEXPList.h"
 #include "core/modVeltraneCommon.h"
 #include "core/ui/frmOptions.h"
+#include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "print/modVeltraneCommon_sts.h"
@@ -25,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -34,6 +38,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -284,6 +290,95 @@ TEST_F(ShellOnDisplay, CloseAllAsksWhichChangedLabelsToSave)
     const Seen dropped = closeAllWith([](QDialog& d, Seen&) { LiveDisplay::Keys(&d, {QStringLiteral("n")}); });
     ASSERT_TRUE(dropped.bShown);
     EXPECT_TRUE(LiveDisplay::WaitFor([&] { return open().isEmpty(); }, 10000)) << open().join(u',').toStdString();
+}
+
+// File > Show examples...: the browser comes up centred with the examples sorted, the first one
+// chosen with its thumbnail and description; another one clicked shows its own; Open makes it a
+// new label, named as new labels are and marked changed, so closing it asks whether to save it.
+TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
+{
+    // The examples the build made, in this run's program folder.
+    const QString folder = ShowExamples::GetExamplesFolder();
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString built = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples/");
+    for (const QString& f : QDir(built).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(built + f, folder + f)) << f.toStdString();
+    Start({});
+    QAction* examples = Main().MenuAction(QStringLiteral("mnuShowExamples"));
+    ASSERT_NE(examples, nullptr);
+    bool bShown = false;
+    QStringList listed;
+    QString first, firstDesc, chosenDesc, chosen;
+    bool bThumbnail = false;
+    QRect frame, screen;
+    QTimer::singleShot(0, [&] {
+        frmShwExamp* d = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                d = qobject_cast<frmShwExamp*>(QApplication::activeModalWidget());
+                return d && d->isVisible() && d->lstFiles->count() > 0;
+            }, 15000))
+            return;
+        bShown = true;
+        LiveDisplay::Settle(500);
+        frame = d->frameGeometry();
+        screen = d->screen()->geometry();
+        for (int i = 0; i < d->lstFiles->count(); ++i)
+            listed << d->lstFiles->item(i)->text();
+        first = d->lstFiles->currentItem() ? d->lstFiles->currentItem()->text() : QString();
+        firstDesc = d->fraDesc->title();
+        bThumbnail = d->imgPreview->isVisible();
+        LiveDisplay::Grab(frame.adjusted(-4, -4, 4, 4)).save(shot(QStringLiteral("examples.png")));
+        QListWidgetItem* product = nullptr;
+        for (int i = 0; i < d->lstFiles->count(); ++i)
+            if (d->lstFiles->item(i)->text() == QLatin1String("Product.lab"))
+                product = d->lstFiles->item(i);
+        if (!product)
+            return;
+        LiveDisplay::Click(ScreenRect(d->lstFiles->viewport()).topLeft() + d->lstFiles->visualItemRect(product).center());
+        if (!LiveDisplay::WaitFor([&] { return d->lstFiles->currentItem() == product; }, 5000))
+            return;
+        chosen = product->text();
+        chosenDesc = d->fraDesc->title() + u'|' + d->txtDesc->toPlainText();
+        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+    });
+    examples->trigger();
+    ASSERT_TRUE(bShown);
+    QStringList sorted = listed;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, sorted);
+    EXPECT_TRUE(listed.contains(QStringLiteral("Product.lab"))) << listed.join(u',').toStdString();
+    EXPECT_EQ(first, listed.value(0));
+    EXPECT_EQ(firstDesc, QStringLiteral("Description for '%1'").arg(first));
+    EXPECT_TRUE(bThumbnail);
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2) << frame.y();
+    ASSERT_EQ(chosen, QStringLiteral("Product.lab"));
+    EXPECT_TRUE(chosenDesc.startsWith(QStringLiteral("Description for 'Product.lab'|"))) << chosenDesc.toStdString();
+    EXPECT_GT(chosenDesc.size(), QStringLiteral("Description for 'Product.lab'|").size());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() != nullptr; }, 15000));
+    QPointer<frmChild> c = Child();
+    EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
+    EXPECT_TRUE(c->AmIDirty());
+    EXPECT_GT(c->BucketLocal()->CountNumOldestAncestors(), 0);
+
+    // Closing it asks; No closes it unsaved.
+    QString question;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box && box->isVisible();
+            }, 15000))
+            return;
+        LiveDisplay::Settle(300);
+        question = box->text();
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            LiveDisplay::Click(ScreenRect(no).center());
+    });
+    c->close();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
 }
 
 // Two labels named on the command line open cascaded, as dropped files and the Welcome dialog's do.
