@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,11 +24,9 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace CommonForm {
@@ -65,75 +62,16 @@ void centreNow(QWidget* w)
     w->move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
 }
 
-// A window centred before it is shown is centred without its title bar and borders, which the
-// window manager adds only then: once they are known (at most a second after the window shows)
-// it is centred again with them, unless it was placed elsewhere meanwhile.
-class CentreWhenFramed : public QObject {
-public:
-    explicit CentreWhenFramed(QWidget* w) : QObject(w), m_w(w)
-    {
-        setObjectName(QStringLiteral("CentreWhenFramed"));
-        w->installEventFilter(this);
-    }
-    void Placed() { m_placed = m_w->pos(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched == m_w && e->type() == QEvent::Show && !m_clock.isValid()) {
-            m_clock.start();
-            QTimer::singleShot(0, this, [this] { tryAgain(); });
-        }
-        return false;
-    }
-
-private:
-    void tryAgain()
-    {
-        if (!m_w || !m_w->isVisible() || m_w->isMinimized()) {
-            deleteLater();
-            return;
-        }
-        const QRect outer = m_w->frameGeometry(), inner = m_w->geometry();
-        if (outer != inner) {
-            // The frame may sit at the place asked for, or around the window put there.
-            const QPoint moved = m_w->pos() - m_placed;
-            if (std::abs(moved.x()) <= outer.width() - inner.width() && std::abs(moved.y()) <= outer.height() - inner.height())
-                centreNow(m_w);
-            deleteLater();
-            return;
-        }
-        if (m_clock.elapsed() > 1000) {
-            deleteLater();
-            return;
-        }
-        QTimer::singleShot(20, this, [this] { tryAgain(); });
-    }
-
-    QPointer<QWidget> m_w;
-    QPoint m_placed;
-    QElapsedTimer m_clock;
-};
 }
 
 void CenterForm(QWidget* w)
 {
     if (!w || w->isMinimized())
         return;
-    if (w->isVisible()) {
-        centreNow(w);
-        return;
-    }
     // A window not shown yet takes the size its layout asks for first.
-    if (w->layout())
+    if (!w->isVisible() && w->layout())
         w->adjustSize();
     centreNow(w);
-    if (!w->isWindow())
-        return;
-    auto* again = w->findChild<CentreWhenFramed*>(QStringLiteral("CentreWhenFramed"), Qt::FindDirectChildrenOnly);
-    if (!again)
-        again = new CentreWhenFramed(w);
-    again->Placed();
 }
 
 Placement PositionFor(int32_t lLeft, int32_t lTop, int32_t lScreenW, int32_t lScreenH, int32_t lFormW, int32_t lFormH)
