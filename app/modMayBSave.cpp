@@ -1,12 +1,15 @@
 #include "app/modMayBSave.h"
 
+#include "app/AppObjects.h"
 #include "app/AppServices.h"
+#include "app/classBoss.h"
 
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
 #include "core/ui/CommonForm.h"
 #include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
 #include "text/PtText.h"
 
 #include <QDialog>
@@ -115,10 +118,13 @@ private:
 
 bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
 {
-    QDialog dlg;
+    // Over the main window, so it has no task bar entry of its own.
+    const classBoss* boss = ProgramObjects::Boss();
+    QDialog dlg(boss ? boss->MainWindow() : nullptr);
     dlg.setObjectName(QStringLiteral("frmMayBSave"));
     // A title bar without buttons: no close, minimise or maximise.
     dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dlg.setWindowModality(Qt::ApplicationModal);
     CommonForm::SetHelpContext(&dlg, 18);
     dlg.setWindowTitle(AppInfo::ProductName() + QStringLiteral(" - ") +
                        PtText(bMainExit ? "ID_FRM_MAYBSAVE_SAVE_AND_EXIT_QUESTION" : "ID_FRM_MAYBSAVE_SAVE_QUESTION"));
@@ -127,6 +133,9 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
     auto* lstFiles = new QListWidget(&dlg);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
     lstFiles->setSelectionMode(QAbstractItemView::MultiSelection);
+    // 4635 x 2205 twips at the least, as the dialog is laid out.
+    lstFiles->setMinimumSize(static_cast<int>(ScreenMetrics::TwipsToPixelsX(4635)),
+                             static_cast<int>(ScreenMetrics::TwipsToPixelsY(2205)));
     for (classMayBSave& e : list) {
         if (e.bNeedToSave) {
             lstFiles->addItem(e.Name);
@@ -179,6 +188,7 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
         bContinue = false;
         dlg.reject();
     });
+    CommonForm::CenterForm(&dlg);
     SaveListKeys keys(cmdSave, cmdNoSave, cmdCancel);
     dlg.installEventFilter(&keys);
     for (QWidget* w : dlg.findChildren<QWidget*>())

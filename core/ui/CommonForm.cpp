@@ -36,6 +36,32 @@ QRect screenRect(const QWidget* w)
     QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
+
+// The title bar and borders the window manager gives a window already framed: the owner's, else
+// the active window's; none when no window is framed yet.
+QSize frameAround(const QWidget* w)
+{
+    const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    for (const QWidget* o : {owner, static_cast<const QWidget*>(QApplication::activeWindow())}) {
+        if (!o || o == w || !o->isVisible())
+            continue;
+        const QSize outer = o->frameGeometry().size(), inner = o->geometry().size();
+        if (outer != inner)
+            return outer - inner;
+    }
+    return {};
+}
+
+void centreNow(QWidget* w)
+{
+    const QRect s = screenRect(w);
+    QSize f = w->frameGeometry().size();
+    // Not framed yet: centred with the frame its owner has.
+    if (!w->isVisible() && f == w->geometry().size())
+        f += frameAround(w);
+    w->move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
+}
+
 }
 
 void CenterForm(QWidget* w)
@@ -45,9 +71,7 @@ void CenterForm(QWidget* w)
     // A window not shown yet takes the size its layout asks for first.
     if (!w->isVisible() && w->layout())
         w->adjustSize();
-    const QRect s = screenRect(w);
-    const QSize f = w->frameGeometry().size();
-    w->move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
+    centreNow(w);
 }
 
 Placement PositionFor(int32_t lLeft, int32_t lTop, int32_t lScreenW, int32_t lScreenH, int32_t lFormW, int32_t lFormH)

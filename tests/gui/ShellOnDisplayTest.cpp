@@ -1,5 +1,6 @@
 // The program's shell on the X display: the mode switched in Options takes effect at once,
-// labels named on the command line are cascaded, a close from the minimised state asks over the
+// labels named on the command line are cascaded, Close All's save-changes list, the Toolbars
+// dialog in Plivant mode, a close from the minimised state asks over the
 // restored window, the status panel tips follow the current label, Page Setup clears the status
 // text, and the Welcome dialog in Plivant mode.
 
@@ -10,9 +11,14 @@
 #include "app/frmChild.h"
 #include "app/frmGreet.h"
 #include "app/frmMain.h"
+#include "app/frmShwExamp.h"
+#include "app/frmTulBaarz.h"
+#include "core/AppInfo.h"
 #include "core/AppState.h"
+#include "core/classEXPList.h"
 #include "core/modVeltraneCommon.h"
 #include "core/ui/frmOptions.h"
+#include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "print/modVeltraneCommon_sts.h"
@@ -22,15 +28,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +124,261 @@ TEST_F(ShellOnDisplay, OptionsOkSwitchesTheMenusAndBarsAtOnce)
         if (s.bPlivant)
             LiveDisplay::Grab(ScreenRect(&Main())).save(shot(QStringLiteral("plivant-mode.png")));
     }
+}
+
+// View > Toolbars in Plivant mode, switched on in Options: the dialog comes up centred on the
+// screen, frame included, with Alignment, Formatting and Toolbox disabled and unticked; OK with
+// the mouse stores those three as not shown, so they stay hidden once the mode is switched off.
+TEST_F(ShellOnDisplay, ToolbarsInPlivantModeStoreTheHiddenBarsAsNotShown)
+{
+    Start({writeLabel(QStringLiteral("bars.lab"))});
+    ASSERT_NE(Child(), nullptr);
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_NE(boss, nullptr);
+    for (auto set : {&classBoss::SetToolBarVis, &classBoss::SetEditBarVis, &classBoss::SetFontBarVis,
+                     &classBoss::SetToolBoxVis, &classBoss::SetStatusBarVis})
+        (boss->*set)(1);
+    Main().BuildMainWindow(true);
+    switchModeInOptions();
+    ASSERT_TRUE(g_bPlivant);
+    QAction* toolbars = Child()->MenuItem(QStringLiteral("mnuAllToolBars"));
+    ASSERT_NE(toolbars, nullptr);
+    bool bShown = false;
+    QRect frame, screen;
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        frmTulBaarz* d = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                d = qobject_cast<frmTulBaarz*>(QApplication::activeModalWidget());
+                return d && d->isVisible();
+            }, 15000))
+            return;
+        bShown = true;
+        LiveDisplay::Settle(500);
+        frame = d->frameGeometry();
+        screen = d->screen()->geometry();
+        for (QCheckBox* c : {d->chkToolBar, d->chkEditBar, d->chkFontBar, d->chkToolBox, d->chkStatusBar})
+            offered << QStringLiteral("%1 %2 %3")
+                           .arg(c->objectName(), c->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                c->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"));
+        LiveDisplay::Grab(frame.adjusted(-4, -4, 4, 4)).save(shot(QStringLiteral("toolbars-plivant.png")));
+        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+    });
+    toolbars->trigger();
+    ASSERT_TRUE(bShown);
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2) << frame.x() << " of " << screen.width();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2) << frame.y() << " of " << screen.height();
+    EXPECT_EQ(offered, (QStringList{"chkToolBar enabled ticked", "chkEditBar disabled unticked",
+                                    "chkFontBar disabled unticked", "chkToolBox disabled unticked",
+                                    "chkStatusBar enabled ticked"}));
+    EXPECT_TRUE(boss->GetToolBarVis());
+    EXPECT_FALSE(boss->GetEditBarVis());
+    EXPECT_FALSE(boss->GetFontBarVis());
+    EXPECT_FALSE(boss->GetToolBoxVis());
+    EXPECT_TRUE(boss->GetStatusBarVis());
+    switchModeInOptions();
+    ASSERT_FALSE(g_bPlivant);
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(barShown("FileToolbar"));
+    for (const char* bar : {"EditToolbar", "FontToolbar", "ObjectToolbar"})
+        EXPECT_FALSE(barShown(bar)) << bar;
+}
+
+// Window > Close All with two changed labels and one unchanged: the save-changes list comes up
+// centred over the main window, titled "... - Save?", without a close button, listing the two
+// changed labels, both selected. Yes with nothing selected says so and stays; "c" cancels and
+// leaves the three labels open and changed; "n" closes them all unsaved.
+TEST_F(ShellOnDisplay, CloseAllAsksWhichChangedLabelsToSave)
+{
+    const QString a = writeLabel(QStringLiteral("changedA.lab"));
+    const QString b = writeLabel(QStringLiteral("changedB.lab"));
+    const QString c = writeLabel(QStringLiteral("kept.lab"));
+    Start({a, b, c});
+    const auto open = [this] {
+        QStringList names;
+        for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
+            if (auto* f = qobject_cast<frmChild*>(w); f && !f->IsClosed())
+                names << QFileInfo(f->LabFN()).fileName() + (f->AmIDirty() ? QStringLiteral(" changed") : QString());
+        names.sort();
+        return names;
+    };
+    for (QMdiSubWindow* w : Main().MdiArea()->subWindowList())
+        if (auto* f = qobject_cast<frmChild*>(w); f && f->LabFN() != c)
+            f->LabelLocal()->SetDirty(true);
+    const QStringList before{"changedA.lab changed", "changedB.lab changed", "kept.lab"};
+    ASSERT_EQ(open(), before);
+    QAction* closeAll = Child()->MenuItem(QStringLiteral("mnuWindowCloseAll"));
+    ASSERT_NE(closeAll, nullptr);
+
+    struct Seen {
+        bool bShown = false;
+        QString title, message;
+        QStringList listed;
+        int selected = -1;
+        QRect frame, screen;
+        Qt::WindowFlags flags;
+        bool bInTaskBar = true;
+    };
+    // Runs Close All with the dialog driven by drive(dialog); what was seen of it.
+    const auto closeAllWith = [&](const std::function<void(QDialog&, Seen&)>& drive) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            QDialog* d = nullptr;
+            if (!LiveDisplay::WaitFor([&] {
+                    d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    return d && d->isVisible() && d->objectName() == QLatin1String("frmMayBSave");
+                }, 15000))
+                return;
+            seen.bShown = true;
+            LiveDisplay::Settle(500);
+            seen.title = d->windowTitle();
+            seen.frame = d->frameGeometry();
+            seen.screen = d->screen()->geometry();
+            seen.flags = d->windowFlags();
+            seen.bInTaskBar = d->parentWidget() == nullptr;
+            auto* list = d->findChild<QListWidget*>(QStringLiteral("lstFiles"));
+            for (int i = 0; list && i < list->count(); ++i)
+                seen.listed << QFileInfo(list->item(i)->text()).fileName();
+            seen.selected = list ? static_cast<int>(list->selectedItems().size()) : -1;
+            drive(*d, seen);
+        });
+        closeAll->trigger();
+        LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000);
+        return seen;
+    };
+
+    const Seen cancelled = closeAllWith([&](QDialog& d, Seen& seen) {
+        auto* list = d.findChild<QListWidget*>(QStringLiteral("lstFiles"));
+        LiveDisplay::Grab(seen.frame.adjusted(-4, -4, 4, 4)).save(shot(QStringLiteral("save-list.png")));
+        // Both names clicked off, then Yes.
+        for (int i = 0; i < list->count(); ++i)
+            LiveDisplay::Click(ScreenRect(list->viewport()).topLeft() + list->visualItemRect(list->item(i)).center());
+        if (!LiveDisplay::WaitFor([&] { return list->selectedItems().isEmpty(); }, 5000))
+            return;
+        // The message Yes brings up is answered with Enter from its own event loop.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &d, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box == &d || !box->isVisible() || !seen.message.isEmpty())
+                return;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                seen.message += l->text();
+            LiveDisplay::Keys(box, {QStringLiteral("Return")});
+        });
+        answer.start(300);
+        LiveDisplay::Click(ScreenRect(d.findChild<QPushButton*>(QStringLiteral("cmdSave"))).center());
+        const bool back = LiveDisplay::WaitFor(
+            [&] { return !seen.message.isEmpty() && QApplication::activeModalWidget() == &d; }, 20000);
+        answer.stop();
+        if (!back)
+            return;
+        LiveDisplay::Keys(&d, {QStringLiteral("c")});
+    });
+    ASSERT_TRUE(cancelled.bShown);
+    EXPECT_EQ(cancelled.title, AppInfo::ProductName() + QStringLiteral(" - Save?"));
+    EXPECT_EQ(cancelled.listed, (QStringList{"changedA.lab", "changedB.lab"}));
+    EXPECT_EQ(cancelled.selected, 2);
+    EXPECT_FALSE(cancelled.flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(cancelled.bInTaskBar);
+    EXPECT_LE(std::abs(cancelled.frame.center().x() - cancelled.screen.center().x()), 2) << cancelled.frame.x();
+    EXPECT_LE(std::abs(cancelled.frame.center().y() - cancelled.screen.center().y()), 2) << cancelled.frame.y();
+    EXPECT_TRUE(cancelled.message.contains(QStringLiteral("You did not select any files to save.")))
+        << cancelled.message.toStdString();
+    EXPECT_EQ(open(), before);
+
+    const Seen dropped = closeAllWith([](QDialog& d, Seen&) { LiveDisplay::Keys(&d, {QStringLiteral("n")}); });
+    ASSERT_TRUE(dropped.bShown);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return open().isEmpty(); }, 10000)) << open().join(u',').toStdString();
+}
+
+// File > Show examples...: the browser comes up centred with the examples sorted, the first one
+// chosen with its thumbnail and description; another one clicked shows its own; Open makes it a
+// new label, named as new labels are and marked changed, so closing it asks whether to save it.
+TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
+{
+    // The examples the build made, in this run's program folder.
+    const QString folder = ShowExamples::GetExamplesFolder();
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString built = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples/");
+    for (const QString& f : QDir(built).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(built + f, folder + f)) << f.toStdString();
+    Start({});
+    QAction* examples = Main().MenuAction(QStringLiteral("mnuShowExamples"));
+    ASSERT_NE(examples, nullptr);
+    bool bShown = false;
+    QStringList listed;
+    QString first, firstDesc, chosenDesc, chosen;
+    bool bThumbnail = false;
+    QRect frame, screen;
+    QTimer::singleShot(0, [&] {
+        frmShwExamp* d = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                d = qobject_cast<frmShwExamp*>(QApplication::activeModalWidget());
+                return d && d->isVisible() && d->lstFiles->count() > 0;
+            }, 15000))
+            return;
+        bShown = true;
+        LiveDisplay::Settle(500);
+        frame = d->frameGeometry();
+        screen = d->screen()->geometry();
+        for (int i = 0; i < d->lstFiles->count(); ++i)
+            listed << d->lstFiles->item(i)->text();
+        first = d->lstFiles->currentItem() ? d->lstFiles->currentItem()->text() : QString();
+        firstDesc = d->fraDesc->title();
+        bThumbnail = d->imgPreview->isVisible();
+        LiveDisplay::Grab(frame.adjusted(-4, -4, 4, 4)).save(shot(QStringLiteral("examples.png")));
+        QListWidgetItem* product = nullptr;
+        for (int i = 0; i < d->lstFiles->count(); ++i)
+            if (d->lstFiles->item(i)->text() == QLatin1String("Product.lab"))
+                product = d->lstFiles->item(i);
+        if (!product)
+            return;
+        LiveDisplay::Click(ScreenRect(d->lstFiles->viewport()).topLeft() + d->lstFiles->visualItemRect(product).center());
+        if (!LiveDisplay::WaitFor([&] { return d->lstFiles->currentItem() == product; }, 5000))
+            return;
+        chosen = product->text();
+        chosenDesc = d->fraDesc->title() + u'|' + d->txtDesc->toPlainText();
+        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+    });
+    examples->trigger();
+    ASSERT_TRUE(bShown);
+    QStringList sorted = listed;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, sorted);
+    EXPECT_TRUE(listed.contains(QStringLiteral("Product.lab"))) << listed.join(u',').toStdString();
+    EXPECT_EQ(first, listed.value(0));
+    EXPECT_EQ(firstDesc, QStringLiteral("Description for '%1'").arg(first));
+    EXPECT_TRUE(bThumbnail);
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2) << frame.y();
+    ASSERT_EQ(chosen, QStringLiteral("Product.lab"));
+    EXPECT_TRUE(chosenDesc.startsWith(QStringLiteral("Description for 'Product.lab'|"))) << chosenDesc.toStdString();
+    EXPECT_GT(chosenDesc.size(), QStringLiteral("Description for 'Product.lab'|").size());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() != nullptr; }, 15000));
+    QPointer<frmChild> c = Child();
+    EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
+    EXPECT_TRUE(c->AmIDirty());
+    EXPECT_GT(c->BucketLocal()->CountNumOldestAncestors(), 0);
+
+    // Closing it asks; No closes it unsaved.
+    QString question;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box && box->isVisible();
+            }, 15000))
+            return;
+        LiveDisplay::Settle(300);
+        question = box->text();
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            LiveDisplay::Click(ScreenRect(no).center());
+    });
+    c->close();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
 }
 
 // Two labels named on the command line open cascaded, as dropped files and the Welcome dialog's do.
