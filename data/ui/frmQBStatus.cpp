@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +84,14 @@ void frmQBStatus::Form_Activate()
     if (!m_bFirstActivate || !m_model)
         return;
     m_bFirstActivate = false;
+    // The fetch's hourglass gives way to the normal pointer while the window
+    // is up, so that Cancel is plainly there to press.
+    struct NormalPointer {
+        NormalPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
+        ~NormalPointer() { QGuiApplication::restoreOverrideCursor(); }
+        NormalPointer(const NormalPointer&) = delete;
+        NormalPointer& operator=(const NormalPointer&) = delete;
+    } pointer;
     lblCount->clear();
     QApplication::processEvents();
     try {
