@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -86,12 +84,7 @@ void frmQBStatus::Form_Activate()
     m_bFirstActivate = false;
     // The fetch's hourglass gives way to the normal pointer while the window
     // is up, so that Cancel is plainly there to press.
-    struct NormalPointer {
-        NormalPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
-        ~NormalPointer() { QGuiApplication::restoreOverrideCursor(); }
-        NormalPointer(const NormalPointer&) = delete;
-        NormalPointer& operator=(const NormalPointer&) = delete;
-    } pointer;
+    const CommonForm::NormalPointer pointer;
     lblCount->clear();
     QApplication::processEvents();
     try {
