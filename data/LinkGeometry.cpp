@@ -151,4 +151,63 @@ int DropRow(double y, double rowHeight, int nTopRow, int nCount)
     return std::clamp(row, 0, nCount - 1);
 }
 
+ScrollSetup SetupScrollBars(const ScrollInput& in)
+{
+    ScrollSetup s;
+    s.canvas = in.canvas;
+    for (const QRect& r : in.lists)
+        s.lists << QPoint(std::max(0, r.left()), std::max(0, r.top()));
+    // The extent of the list windows.
+    for (qsizetype i = 0; i < in.lists.size(); ++i) {
+        const QRect r(s.lists[i], in.lists[i].size());
+        const int32_t right = r.left() + r.width(), bottom = r.top() + r.height();
+        if (i == 0) {
+            s.minX = r.left(), s.minY = r.top(), s.maxX = right, s.maxY = bottom;
+        } else {
+            s.minX = std::min(s.minX, r.left()), s.minY = std::min(s.minY, r.top());
+            s.maxX = std::max(s.maxX, right), s.maxY = std::max(s.maxY, bottom);
+        }
+    }
+    const int32_t W = in.inner.width(), H = in.inner.height();
+    int32_t viewX = -s.canvas.left(), viewY = -s.canvas.top();
+    // A view that shows none of the extent comes back to its edge.
+    if (W + viewX < s.minX || s.maxX < viewX)
+        s.canvas.moveLeft(s.canvas.left() + viewX - s.minX);
+    if (H + viewY < s.minY || s.maxY < viewY)
+        s.canvas.moveTop(s.canvas.top() + viewY - s.minY);
+    s.canvasLeft = s.canvas.left();
+    s.canvasTop = s.canvas.top();
+    s.viewX = viewX = -s.canvasLeft;
+    s.viewY = viewY = -s.canvasTop;
+    s.hEnabled = s.minX < viewX || W + viewX < s.maxX;
+    s.vEnabled = s.minY < viewY || H + viewY < s.maxY;
+    s.minX = std::min(s.minX, viewX);
+    s.minY = std::min(s.minY, viewY);
+    s.extentWidth = s.maxX - s.minX;
+    s.extentHeight = s.maxY - s.minY;
+    if (W > s.extentWidth) {
+        s.extentWidth = W;
+        s.maxX = s.minX + s.extentWidth;
+    }
+    if (H > s.extentHeight) {
+        s.extentHeight = H;
+        s.maxY = s.minY + s.extentHeight;
+    }
+    const QSize first = in.lists.isEmpty() ? QSize() : in.lists[0].size();
+    if (s.canvas.width() < s.maxX)
+        s.canvas.setWidth(3 * first.width() + s.maxX);
+    if (s.canvas.height() < s.maxY)
+        s.canvas.setHeight(3 * first.height() + s.maxY);
+    if (s.extentWidth > 0)
+        s.hValue = static_cast<int16_t>(round32(double(viewX - s.minX) * 100 / s.extentWidth));
+    if (s.extentHeight > 0)
+        s.vValue = static_cast<int16_t>(round32(double(viewY - s.minY) * 100 / s.extentHeight));
+    return s;
+}
+
+int32_t CanvasAtScroll(int32_t canvasStart, int32_t extent, int32_t min, int32_t view, int value)
+{
+    return round32(canvasStart - double(extent) / 100 * value - min + view);
+}
+
 }

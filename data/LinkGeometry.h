@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 
 namespace LinkGeometry {
@@ -60,5 +61,27 @@ int HitTest(const QList<Ends>& links, const QPointF& p, double tolerance);
 // The row a drop at y (twips from the top of the list's client area) lands
 // on: top row + y / row height, truncated, at most the last row; -1 for an empty list.
 int DropRow(double y, double rowHeight, int nTopRow, int nCount);
+
+// The scroll set-up, in twips. The lists' places are on the canvas; the canvas's place is in
+// the view (its Left and Top are zero or negative); inner is the view's size.
+struct ScrollInput {
+    QList<QRect> lists;   // list windows, element 0 first
+    QRect canvas;
+    QSize inner;
+};
+struct ScrollSetup {
+    QList<QPoint> lists;   // each list's top-left, none left of or above the canvas
+    QRect canvas;          // moved back over the lists when the view showed none of them; grown
+    int32_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+    int32_t extentWidth = 0, extentHeight = 0;
+    int32_t viewX = 0, viewY = 0;   // canvas point at the view's top-left corner
+    int32_t canvasLeft = 0, canvasTop = 0;
+    bool hEnabled = false, vEnabled = false;
+    int16_t hValue = 0, vValue = 0;   // 0 to 100 over the extent
+};
+ScrollSetup SetupScrollBars(const ScrollInput& in);
+// The canvas's Left (or Top) for a scroll value: canvas point min + value x extent / 100 at
+// the view's edge.
+int32_t CanvasAtScroll(int32_t canvasStart, int32_t extent, int32_t min, int32_t view, int value);
 
 }

@@ -32,23 +32,24 @@ void trace(const QString& s)
         classTrace::Current().Log(s);
 }
 
-// The hourglass while a fetch runs; every way out puts the pointer back.
-class Hourglass {
+// A pointer shown while it lives (the hourglass while a fetch runs, the normal pointer while the
+// filter dialog asks); every way out puts the one before back.
+class Pointer {
 public:
-    Hourglass()
+    explicit Pointer(Qt::CursorShape shape)
     {
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            QGuiApplication::setOverrideCursor(QCursor(shape));
             m_bSet = true;
         }
     }
-    ~Hourglass()
+    ~Pointer()
     {
         if (m_bSet)
             QGuiApplication::restoreOverrideCursor();
     }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
+    Pointer(const Pointer&) = delete;
+    Pointer& operator=(const Pointer&) = delete;
 
 private:
     bool m_bSet = false;
@@ -118,7 +119,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
         return false;
     const QString table = strRefreshSubjectName;
     trace(kRefresh + QStringLiteral("BEGIN"));
-    Hourglass hourglass;
+    Pointer hourglass(Qt::WaitCursor);
     m_bErrorStatus = false;
     m_bCanceled = false;
     m_bFilterCanceled = false;
@@ -266,7 +267,10 @@ void classQBdata::AddQueryRq(const QString& table, bool& /*bMultiTable*/, bool& 
         trace(QStringLiteral("Enter Line Item Fetching"));
         g_bQBLineItemFetch = true;
         m_bFilterCanceled = false;
-        QBFilterModel::Show(table);
+        {
+            Pointer normal(Qt::ArrowCursor);
+            QBFilterModel::Show(table);
+        }
         const QBFilterResult& f = QBFilterModel::Results();
         m_bFilterCanceled = f.bCancel;
         if (f.filterOption == 0) {

@@ -159,6 +159,8 @@ int16_t ShortTwipsY(int pixels) { return shortTwips(ScreenMetrics::PixelsToTwips
 
 Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+NormalPointer::NormalPointer() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+NormalPointer::~NormalPointer() { QGuiApplication::restoreOverrideCursor(); }
 
 void SelectAllText(QLineEdit* t)
 {

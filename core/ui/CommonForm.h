@@ -74,6 +74,16 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
+// The normal pointer while it lives, over an hourglass the caller shows; the pointer before comes
+// back however the scope ends.
+class NormalPointer {
+public:
+    NormalPointer();
+    ~NormalPointer();
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+};
+
 // Selects the whole text of a text box.
 void SelectAllText(QLineEdit* t);
 // Selects the whole text of the box each time it takes the focus.

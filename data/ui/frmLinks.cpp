@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
-#include <QScrollArea>
+#include <QGridLayout>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QVBoxLayout>
@@ -234,14 +234,21 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     setObjectName(QStringLiteral("frmLinks"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    Picture1 = new QScrollArea(this);
+    Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
-    Picture1->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
-    Picture1->horizontalScrollBar()->setSingleStep(20);
-    Picture1->verticalScrollBar()->setSingleStep(20);
-    Picture2 = new LinkCanvas(*this, nullptr);
-    Picture1->setWidget(Picture2);
+    Picture2 = new LinkCanvas(*this, Picture1);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar* b : {HScroll1, VScroll1}) {
+        b->setRange(0, 100);
+        b->setSingleStep(5);
+        b->setPageStep(10);
+        // The canvas moves when the thumb is let go.
+        b->setTracking(false);
+        b->setEnabled(false);
+    }
     lblInstruction = new QLabel(this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
     lblInstruction->setWordWrap(true);
@@ -263,8 +270,13 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    auto* view = new QGridLayout;
+    view->setSpacing(0);
+    view->addWidget(Picture1, 0, 0);
+    view->addWidget(VScroll1, 0, 1);
+    view->addWidget(HScroll1, 1, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Picture1, 1);
+    layout->addLayout(view, 1);
     layout->addWidget(lblInstruction);
     layout->addLayout(buttons);
     setMinimumSize(632, 415);   // 9480 x 6225 twips
@@ -274,18 +286,23 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     connect(mnuLinkDelete, &QAction::triggered, this, [this] { mnuLinkDelete_Click(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
     LoadMyResStrings();
     CommonForm::CenterForm(this);
-    // The canvas starts as the view, its top-left corner in the view's: the lists are laid out
-    // in what the window shows when it opens.
+    // The canvas reaches a screen past the view on every side; the lists are laid out in what
+    // the view shows when the window opens, the canvas point a screen right and down of its corner.
     layout->activate();
-    const QSize view = Picture1->contentsRect().size();
-    Picture2->resize(view);
+    const QSize inner = Picture1->size();
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenPx = shown ? shown->size() : QSize(1024, 768);
+    Picture2->setGeometry(-screenPx.width(), -screenPx.height(), 3 * screenPx.width(), 3 * screenPx.height());
     const int captionPx = QFontMetrics(font()).height() + 4;
     const LinkGeometry::Grid grid = LinkGeometry::Layout(
-        m_eds.DBTables.Count(), static_cast<int32_t>(view.width() * kTwips), static_cast<int32_t>(view.height() * kTwips),
-        static_cast<int32_t>(kListWidth * kTwips), static_cast<int32_t>((kListHeight + captionPx) * kTwips), 0, 0);
+        m_eds.DBTables.Count(), static_cast<int32_t>(inner.width() * kTwips), static_cast<int32_t>(inner.height() * kTwips),
+        static_cast<int32_t>(kListWidth * kTwips), static_cast<int32_t>((kListHeight + captionPx) * kTwips),
+        static_cast<int32_t>(screenPx.width() * kTwips), static_cast<int32_t>(screenPx.height() * kTwips));
     int k = 1;
     for (const clsTable& t : m_eds.DBTables) {
         SetupTableList(k, t.TableName, grid);
@@ -307,25 +324,59 @@ void frmLinks::resizeEvent(QResizeEvent* e)
     SetupScrollBars();
 }
 
+namespace {
+QRect toTwips(const QRect& r)
+{
+    return {static_cast<int>(r.x() * kTwips), static_cast<int>(r.y() * kTwips), static_cast<int>(r.width() * kTwips),
+            static_cast<int>(r.height() * kTwips)};
+}
+int toPixels(int32_t twips) { return qRound(twips / kTwips); }
+}
+
 void frmLinks::SetupScrollBars()
 {
-    QRect extent;
-    for (QFrame* w : ListWindows) {
-        const QPoint at = w->pos();
-        if (at.x() < 0 || at.y() < 0)
-            w->move(std::max(0, at.x()), std::max(0, at.y()));
-        extent |= w->geometry();
+    if (m_bInScrollSetup || !Picture1 || !Picture2)
+        return;
+    m_bInScrollSetup = true;
+    LinkGeometry::ScrollInput in;
+    for (QFrame* w : ListWindows)
+        in.lists << toTwips(w->geometry());
+    in.canvas = toTwips(Picture2->geometry());
+    in.inner = QSize(static_cast<int>(Picture1->width() * kTwips), static_cast<int>(Picture1->height() * kTwips));
+    m_scroll = LinkGeometry::SetupScrollBars(in);
+    for (qsizetype i = 0; i < ListWindows.size(); ++i) {
+        const QPoint at(toPixels(m_scroll.lists[i].x()), toPixels(m_scroll.lists[i].y()));
+        if (ListWindows[i]->pos() != at)
+            ListWindows[i]->move(at);
     }
-    // Never smaller than the view; where a list reaches past the canvas, room for three more.
-    const QSize view = Picture1->viewport()->size();
-    const QSize list = ListWindows.isEmpty() ? QSize() : ListWindows[0]->size();
-    QSize size = Picture2->size();
-    if (size.width() < std::max(view.width(), extent.right() + 1))
-        size.setWidth(std::max(view.width(), extent.right() + 1 + 3 * list.width()));
-    if (size.height() < std::max(view.height(), extent.bottom() + 1))
-        size.setHeight(std::max(view.height(), extent.bottom() + 1 + 3 * list.height()));
-    if (size != Picture2->size())
-        Picture2->resize(size);
+    const QRect canvas(toPixels(m_scroll.canvas.x()), toPixels(m_scroll.canvas.y()), toPixels(m_scroll.canvas.width()),
+                       toPixels(m_scroll.canvas.height()));
+    if (canvas != Picture2->geometry())
+        Picture2->setGeometry(canvas);
+    HScroll1->setEnabled(m_scroll.hEnabled);
+    VScroll1->setEnabled(m_scroll.vEnabled);
+    // A value that differs runs the bar's change, which moves the canvas to it.
+    HScroll1->setValue(m_scroll.hValue);
+    VScroll1->setValue(m_scroll.vValue);
+    m_bInScrollSetup = false;
+}
+
+void frmLinks::HScroll1_Change()
+{
+    Picture2->move(toPixels(LinkGeometry::CanvasAtScroll(m_scroll.canvasLeft, m_scroll.extentWidth, m_scroll.minX,
+                                                         m_scroll.viewX, HScroll1->value())),
+                   Picture2->y());
+    // The moved canvas repaints, and the set-up follows its new place.
+    SetupScrollBars();
+    Picture2->update();
+}
+
+void frmLinks::VScroll1_Change()
+{
+    Picture2->move(Picture2->x(), toPixels(LinkGeometry::CanvasAtScroll(m_scroll.canvasTop, m_scroll.extentHeight,
+                                                                        m_scroll.minY, m_scroll.viewY, VScroll1->value())));
+    SetupScrollBars();
+    Picture2->update();
 }
 
 bool frmLinks::ShowLinks(classEDS& eds, QWidget* parent)

@@ -2,8 +2,8 @@
 // "External Data Source Links": the graphical link editor. Every selected
 // table is a small movable, resizable list of its columns on a large canvas;
 // dragging a column onto a column of another table links them, a right click
-// on a link's ribbon offers to delete it. OK keeps the edits; Cancel and the
-// close box put back the links of the opening.
+// on a link's ribbon offers to delete it. OK and the close box keep the edits;
+// Cancel puts back the links of the opening.
 
 #include "data/LinkGeometry.h"
 
@@ -20,7 +20,7 @@ class QLabel;
 class QMimeData;
 class QMenu;
 class QPushButton;
-class QScrollArea;
+class QScrollBar;
 class frmLinks;
 
 // One table's column list; drags carry the editor's own data only.
@@ -52,8 +52,10 @@ public:
     // Shows the editor modally; true when the user kept the edits with OK.
     static bool ShowLinks(classEDS& eds, QWidget* parent = nullptr);
 
-    QScrollArea* Picture1 = nullptr;
-    QWidget* Picture2 = nullptr;
+    QWidget* Picture1 = nullptr;      // the view onto the canvas
+    QWidget* Picture2 = nullptr;      // the canvas, three screens wide and high at first
+    QScrollBar* HScroll1 = nullptr;   // 0 to 100 over the extent of the lists
+    QScrollBar* VScroll1 = nullptr;
     QList<QFrame*> ListWindows;       // the captioned windows, element k-1 for table k
     QList<LinkColumnList*> List1;     // their lists
     QPushButton* cmdOK = nullptr;
@@ -84,9 +86,13 @@ public:
     static constexpr double kHitTolerance = 75;   // twips: five pixels
 
     void paintCanvas(QPainter& p);
-    // Lists dragged past the canvas's top or left edge come back to it; the canvas grows to
-    // hold every list with room to move on (its scroll bars follow).
+    // Lists dragged past the canvas's top or left edge come back to it; a view that shows none
+    // of the lists comes back to them; the bars are enabled where a list lies outside the view;
+    // the canvas grows to hold every list with room to move on.
     void SetupScrollBars();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    const LinkGeometry::ScrollSetup& ScrollState() const { return m_scroll; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -104,4 +110,6 @@ private:
     QList<std::pair<QString, std::shared_ptr<clsLink>>> m_colSavedLinks;
     QString m_sSelectedLink;
     bool m_bCanceled = false;
+    LinkGeometry::ScrollSetup m_scroll;
+    bool m_bInScrollSetup = false;
 };

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& fields, const QString& sPrettyDBName,
@@ -84,7 +85,9 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
                            {cmdHelp, QString()}, {pnlSts, QString()}},
                           {lblHdrFile, lblFile, lblHdrTbl, lblTable, fraStuff, cboTT, cmdUpdate},
                           [this](const QString& s) { SetStatus(s); });
+    // An entry chosen by the mouse or moved to with the keys.
     connect(lstBig, &QListWidget::itemClicked, this, [this] { lstBig_Click(); });
+    connect(lstBig, &QListWidget::currentRowChanged, this, [this] { lstBig_Click(); });
     connect(cboTT, &QComboBox::currentIndexChanged, this, [this] { cboTT_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -143,6 +146,7 @@ void frmMappings::EnableColumnEdit(bool bEnable)
 void frmMappings::FillObjectList(const QString& sName, bool bSelectFirstUnmapped)
 {
     EnableColumnEdit(false);
+    const QSignalBlocker quiet(lstBig);
     lstBig->clear();
     const QList<classAtom*> atoms = MappingsList::Considered(m_atoms);
     int select = -1;

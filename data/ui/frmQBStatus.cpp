@@ -82,6 +82,9 @@ void frmQBStatus::Form_Activate()
     if (!m_bFirstActivate || !m_model)
         return;
     m_bFirstActivate = false;
+    // The fetch's hourglass gives way to the normal pointer while the window
+    // is up, so that Cancel is plainly there to press.
+    const CommonForm::NormalPointer pointer;
     lblCount->clear();
     QApplication::processEvents();
     try {

@@ -14,7 +14,9 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWindow>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -125,6 +127,14 @@ void ShowObjectSourceDlg(int16_t nSFocus, classAtom* theObject, classUndo* theUn
         state().bUp = true;
         frmObjectSource& dlg = Dialog();
         dlg.PreShow(nSFocus, theObject, theUndo, blnAppyBtnVisible, intDefaultInitialTab);
+        // Above the modal window it was opened from (the label wizard), which then stays in
+        // sight over the main window; otherwise above its owner.
+        QWidget* over = QApplication::activeModalWidget();
+        if (!over || over == &dlg)
+            over = dlg.parentWidget() ? dlg.parentWidget()->window() : nullptr;
+        dlg.winId();
+        if (over && over->windowHandle() && dlg.windowHandle())
+            dlg.windowHandle()->setTransientParent(over->windowHandle());
         QCoreApplication::processEvents();
         dlg.exec();
         state().bUp = false;

@@ -21,7 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QFrame>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -141,6 +141,58 @@ TEST(LinkGeometry, OffsetPointsAndHitTest)
         EXPECT_EQ(DropRow(d.y, d.h, d.top, d.count), d.expected) << d.y;
 }
 
+// The scroll set-up in twips: a view of 9000 x 4500 onto a canvas that starts a screen (20000 x
+// 15000) up and left of it, lists of 2355 x 3675.
+TEST(LinkGeometry, ScrollSetUp)
+{
+    const QSize inner(9000, 4500);
+    const QRect canvas(-20000, -15000, 60000, 45000);
+    const auto list = [](int x, int y) { return QRect(x, y, 2355, 3675); };
+    struct Row {
+        const char* what;
+        QRect canvas;
+        QList<QRect> lists;
+        QList<QPoint> placed;
+        QPoint canvasAt;
+        QSize canvasSize;
+        bool h, v;
+        int16_t hValue, vValue;
+        int32_t minX, extentWidth;
+    } rows[] = {
+        {"one list in view: no bar, the view is the extent", canvas, {list(23000, 15400)}, {{23000, 15400}},
+         {-20000, -15000}, {60000, 45000}, false, false, 0, 0, 20000, 9000},
+        {"a list dragged left of the view: the bar reaches it, at its right end", canvas,
+         {list(23000, 15400), list(14000, 15400)}, {{23000, 15400}, {14000, 15400}}, {-20000, -15000}, {60000, 45000}, true,
+         false, 53, 0, 14000, 11355},
+        {"past the canvas's corner: back to 0 on each axis", canvas, {list(-400, -600), list(23000, 15400)},
+         {{0, 0}, {23000, 15400}}, {-20000, -15000}, {60000, 45000}, true, true, 79, 79, 0, 25355},
+        {"a list beyond the right edge: the bar at its left end", canvas, {list(23000, 15400), list(30000, 15400)},
+         {{23000, 15400}, {30000, 15400}}, {-20000, -15000}, {60000, 45000}, true, false, 0, 0, 20000, 12355},
+        {"a view showing no list comes back to the lists' left and top", QRect(-50000, -40000, 60000, 45000),
+         {list(23000, 15400)}, {{23000, 15400}}, {-23000, -15400}, {60000, 45000}, false, false, 0, 0, 23000, 9000},
+        {"a list past the canvas's right edge: the canvas grows by three lists", canvas, {list(23000, 15400), list(59000, 15400)},
+         {{23000, 15400}, {59000, 15400}}, {-20000, -15000}, {3 * 2355 + 61355, 45000}, true, false, 0, 0, 20000, 41355},
+    };
+    for (const Row& r : rows) {
+        const ScrollSetup s = SetupScrollBars({r.lists, r.canvas, inner});
+        EXPECT_EQ(s.lists, r.placed) << r.what;
+        EXPECT_EQ(s.canvas.topLeft(), r.canvasAt) << r.what;
+        EXPECT_EQ(s.canvas.size(), r.canvasSize) << r.what;
+        EXPECT_EQ(s.hEnabled, r.h) << r.what;
+        EXPECT_EQ(s.vEnabled, r.v) << r.what;
+        EXPECT_EQ(s.hValue, r.hValue) << r.what;
+        EXPECT_EQ(s.vValue, r.vValue) << r.what;
+        EXPECT_EQ(s.minX, r.minX) << r.what;
+        EXPECT_EQ(s.extentWidth, r.extentWidth) << r.what;
+        EXPECT_EQ(s.viewX, -s.canvasLeft) << r.what;
+        // Value 0 shows the extent's left edge at the view's; the set-up's own value keeps the view.
+        EXPECT_EQ(CanvasAtScroll(s.canvasLeft, s.extentWidth, s.minX, s.viewX, 0), -s.minX) << r.what;
+        EXPECT_NEAR(CanvasAtScroll(s.canvasLeft, s.extentWidth, s.minX, s.viewX, s.hValue), s.canvasLeft,
+                    s.extentWidth / 200.0 + 1)
+            << r.what;
+    }
+}
+
 namespace {
 class LinkEditorTest : public ::testing::Test {
 protected:
@@ -231,33 +283,52 @@ TEST_F(LinkEditorTest, CloseBoxKeepsTheEdits)
 
 // The lists open inside the view; one dragged past the canvas's top-left corner comes back to
 // it, and one dragged far right or down makes the canvas grow so that the view can reach it.
-TEST_F(LinkEditorTest, ListsStayWithinReachOfTheView)
+// The lists open in the view, on a canvas that reaches a screen past it on every side; a list
+// moved out of the view enables the bar that reaches it, and value 0 brings it back into view;
+// one moved past the canvas's corner comes back to it; the canvas grows to hold every list.
+TEST_F(LinkEditorTest, ListsOnTheCanvasAndTheScrollBars)
 {
     frmLinks f(eds);
     f.show();
     QApplication::processEvents();
-    const QRect view(QPoint(0, 0), f.Picture1->viewport()->size());
-    for (QFrame* w : f.ListWindows) {
-        const QRect shown(w->mapTo(f.Picture1->viewport(), QPoint(0, 0)), w->size());
-        EXPECT_TRUE(view.contains(shown)) << w->objectName().toStdString();
+    const auto inView = [&](QWidget* w) {
+        return QRect(QPoint(0, 0), f.Picture1->size()).contains(QRect(w->mapTo(f.Picture1, QPoint(0, 0)), w->size()));
+    };
+    for (QFrame* w : f.ListWindows)
+        EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+    const QSize screen = f.screen()->size();
+    EXPECT_EQ(f.Picture2->geometry(), QRect(-screen.width(), -screen.height(), 3 * screen.width(), 3 * screen.height()));
+    for (QScrollBar* b : {f.HScroll1, f.VScroll1}) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->minimum(), 0);
+        EXPECT_EQ(b->maximum(), 100);
+        EXPECT_EQ(b->singleStep(), 5);
+        EXPECT_EQ(b->pageStep(), 10);
     }
     QFrame* a = f.ListWindows[0];
+    a->move(a->x() - 400, a->y());
+    QApplication::processEvents();
+    ASSERT_TRUE(f.HScroll1->isEnabled());
+    EXPECT_FALSE(f.VScroll1->isEnabled());
+    EXPECT_GT(f.HScroll1->value(), 0);
+    EXPECT_FALSE(inView(a));
+    f.HScroll1->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(a->mapTo(f.Picture1, QPoint(0, 0)).x(), 0);
+    EXPECT_TRUE(inView(a));
     a->move(-400, -400);
     QApplication::processEvents();
     EXPECT_EQ(a->pos(), QPoint(0, 0));
     QFrame* c = f.ListWindows[2];
-    c->move(2000, 1500);
+    c->move(f.Picture2->width() + 100, 300);
     QApplication::processEvents();
-    EXPECT_GE(f.Picture2->width(), 2000 + c->width());
-    EXPECT_GE(f.Picture2->height(), 1500 + c->height());
-    f.Picture1->ensureWidgetVisible(c);
+    EXPECT_GE(f.Picture2->width(), c->x() + c->width() + 3 * a->width());
+    // The window never shrinks below its least size.
+    f.resize(300, 200);
     QApplication::processEvents();
-    const QRect shown(c->mapTo(f.Picture1->viewport(), QPoint(0, 0)), c->size());
-    EXPECT_TRUE(QRect(QPoint(0, 0), f.Picture1->viewport()->size()).intersects(shown));
-    // The canvas is never smaller than the view.
-    f.resize(900, 700);
-    QApplication::processEvents();
-    EXPECT_GE(f.Picture2->width(), f.Picture1->viewport()->width());
+    EXPECT_GE(f.width(), 632);
+    EXPECT_GE(f.height(), 415);
     f.cmdOK->click();
 }
 

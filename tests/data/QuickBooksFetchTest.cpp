@@ -15,6 +15,9 @@
 #include "text/PtText.h"
 #include "tests/data/ScriptedDataWindows.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <QDateTime>
 #include <atomic>
 #include <cstring>
@@ -331,13 +334,20 @@ TEST_F(QuickBooksTest, LineItemRequestsTakeTheFilter)
         classQBdata qb(&eds);
         {
             ScriptedQuickBooksWindows qbWindows;
+            // The dialog asks under the normal pointer; the fetch's hourglass comes back after.
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            Qt::CursorShape asked = Qt::WaitCursor;
             qbWindows.filter = [&](QBFilterModel& m, QBFilterResult& res) {
                 EXPECT_EQ(m.sTable, "Invoice");
+                asked = QGuiApplication::overrideCursor()->shape();
                 m.screen = r.screen;
                 m.Accept(res);
             };
             qb.SetQBXMLVersion("3.0");
             qb.BuildXML("Invoice", multi, top10);
+            EXPECT_EQ(asked, Qt::ArrowCursor);
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            QGuiApplication::restoreOverrideCursor();
         }
         EXPECT_EQ(qb.RequestXML().toStdString(), (head + r.body + tail).toStdString());
         EXPECT_EQ(top10, r.top10After);

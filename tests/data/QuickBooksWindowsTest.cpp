@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -211,15 +213,25 @@ TEST_F(QBWindows, StatusWindowRunsTheParseOnceAndHonoursCancel)
     EXPECT_EQ(dlg.lblDescription->text(), PtText("ID_FRMQBSTATUS_String2"));
     EXPECT_EQ(dlg.cmdCancel->text(), PtText("ID_BTN_CANCEL"));
     QStringList seen;
-    // The close box and Escape leave the window open while it parses.
+    // The close box and Escape leave the window open while it parses; the
+    // fetch's hourglass gives way to the normal pointer while the window is up.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QTimer::singleShot(0, &dlg, [&] {
         dlg.close();
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&dlg, &esc);
         seen << (dlg.isVisible() ? "open" : "closed");
+        QTimer::singleShot(0, &dlg, [&] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            seen << (c && c->shape() == Qt::ArrowCursor ? "arrow" : "other pointer");
+        });
     });
     QBParseOutcome out = dlg.Run(model, {});
-    EXPECT_EQ(seen, QStringList{"open"});
+    const QCursor* after = QGuiApplication::overrideCursor();
+    EXPECT_TRUE(after && after->shape() == Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(seen.join(','), "open,arrow");
     EXPECT_EQ(out.result, QBParseResult::Done);
     EXPECT_EQ(out.nRecords, 25);
     EXPECT_FALSE(dlg.isVisible());
@@ -238,6 +250,19 @@ TEST_F(QBWindows, StatusWindowRunsTheParseOnceAndHonoursCancel)
     jet::Database check = jet::Database::Open(Cache());
     jet::Recordset rs = check.OpenRecordset("Customer");
     EXPECT_EQ(rs.RecordCount(), 1);
+    rs.Close();
+    check.Close();
+
+    // Fewer than ten records: no progress line, the last run's line is gone.
+    eds.canceled = false;
+    model.sXML = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\">"
+                 "<CustomerRet><ListID>L1</ListID></CustomerRet><CustomerRet><ListID>L2</ListID></CustomerRet>"
+                 "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    dlg.lblCount->setText("before");
+    out = dlg.Run(model, {});
+    EXPECT_EQ(out.result, QBParseResult::Done);
+    EXPECT_EQ(out.nRecords, 2);
+    EXPECT_TRUE(dlg.lblCount->text().isEmpty()) << dlg.lblCount->text().toStdString();
 }
 
 TEST_F(QBWindows, RefreshQuestionAnswers)

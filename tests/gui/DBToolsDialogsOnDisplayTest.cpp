@@ -1,6 +1,7 @@
 // The new-database and the mappings dialogs on the X display: columns typed and added with
-// Enter, a row chosen with the arrow keys fills the boxes, and the status lines follow the
-// pointer, back onto a frame's or the dialog's background too.
+// Enter, a row chosen with the arrow keys fills the boxes (and in the mappings dialog takes the
+// next column chosen), and the status lines follow the pointer, back onto a frame's or the
+// dialog's background too.
 
 #include "data/classEDS.h"
 #include "data/ui/frmCreateDB.h"
@@ -135,6 +136,54 @@ TEST(MappingsOnDisplay, HintsFollowThePointer)
                          {LiveDisplay::OnScreen(f.lblFile).center(), list},
                          {LiveDisplay::OnScreen(&f).bottomRight() - QPoint(3, 3), QStringLiteral(" ")},
                      });
+    f.hide();
+    CurrentDocument::PointAtStandAlone();
+    AtomDocuments::Unregister(kDocID);
+}
+
+TEST(MappingsOnDisplay, AnEntryMovedToWithTheKeysTakesTheColumnChosen)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    constexpr int16_t kDocID = 13;
+    auto bucket = std::make_shared<classAtomCol>();
+    bucket->InternalID(kDocID);
+    AtomDocuments::Register(kDocID, bucket.get());
+    DocumentObjects set;
+    set.g_Bucket = bucket;
+    CurrentDocument::PointAt(set);
+    std::shared_ptr<classAtom> objects[2];
+    for (auto& atom : objects) {
+        atom = std::make_shared<classAtom>();
+        atom->InternalID(kDocID);
+        atom->AtomSetUp(AtomKind::Text, 0, 0, 1, 0.25f, true);
+        atom->SetSVType(4);
+        ASSERT_TRUE(bucket->AddAtom(atom));
+    }
+    classEDS eds;
+    eds.AddASelectedField("Parts", "Code");
+    source::Column code;
+    code.name = QStringLiteral("Code");
+    code.type = 10;
+    frmMappings f(&eds, {code}, "/data/parts.db", "Parts", *bucket);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.isActiveWindow(); }));
+    ASSERT_EQ(f.lstBig->count(), 2);
+    EXPECT_EQ(f.lstBig->currentRow(), 0);   // the first unmapped object
+
+    // Down in the list moves to the second object; the column chosen with the keys is its.
+    f.lstBig->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(f.lstBig, {"Down"}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.lstBig->currentRow() == 1; }));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cboTT->isEnabled() && f.cboTT->count() == 1; }));
+    f.cboTT->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(f.cboTT, {"Down"}));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !objects[1]->GetDbTableDotField().isEmpty(); }));
+    EXPECT_TRUE(objects[0]->GetDbTableDotField().isEmpty()) << objects[0]->GetDbTableDotField().toStdString();
+    EXPECT_EQ(f.lstBig->currentRow(), 1);   // the changed object's entry, selected again
+    EXPECT_TRUE(f.lstBig->item(1)->text().endsWith(f.cboTT->itemText(0))) << f.lstBig->item(1)->text().toStdString();
     f.hide();
     CurrentDocument::PointAtStandAlone();
     AtomDocuments::Unregister(kDocID);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -214,22 +215,40 @@ protected:
 };
 }
 
-// A table list dragged by its caption past the link editor's top-left corner comes back onto
-// the canvas, inside the view, when it is let go.
-TEST_F(LinkEditorOnDisplay, AListDraggedOffComesBack)
+// A table list dragged by its caption out past the link editor's top-left corner stays on the
+// canvas where it was let go; the scroll bars then reach it, and taking both to 0 brings it back
+// into the view.
+TEST_F(LinkEditorOnDisplay, AListDraggedOutIsReachedByTheScrollBars)
 {
     QFrame* list = f->ListWindows[1];
     auto* caption = list->findChild<QLabel*>("Caption(1)");
     ASSERT_TRUE(caption);
-    const QRect view = LiveDisplay::OnScreen(f->Picture1->viewport());
+    const QRect view = LiveDisplay::OnScreen(f->Picture1);
     EXPECT_TRUE(view.contains(LiveDisplay::OnScreen(list))) << "opens in view";
+    EXPECT_FALSE(f->HScroll1->isEnabled());
+    EXPECT_FALSE(f->VScroll1->isEnabled());
     const QPoint from = LiveDisplay::OnScreen(caption).center();
-    DragCaption(from, from - QPoint(40, 20), view.topLeft() - QPoint(300, 200));
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return list->pos() == QPoint(0, 0); }))
+    const QPoint to = view.topLeft() - QPoint(300, 200);
+    DragCaption(from, from - QPoint(40, 20), to);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f->HScroll1->isEnabled() && f->VScroll1->isEnabled(); }))
         << list->pos().x() << "," << list->pos().y();
     LiveDisplay::Settle(300);
-    EXPECT_TRUE(LiveDisplay::OnScreen(f->Picture1->viewport()).intersects(LiveDisplay::OnScreen(list)));
-    LiveDisplay::Grab(LiveDisplay::OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-dragged-back.png")));
+    EXPECT_FALSE(LiveDisplay::OnScreen(f->Picture1).intersects(LiveDisplay::OnScreen(list)));
+    // The bars' own arrows, pressed until they stop at 0.
+    for (QScrollBar* bar : {f->HScroll1, f->VScroll1}) {
+        const QRect r = LiveDisplay::OnScreen(bar);
+        const QPoint arrow = bar->orientation() == Qt::Horizontal ? QPoint(r.left() + 5, r.center().y())
+                                                                  : QPoint(r.center().x(), r.top() + 5);
+        LiveDisplay::Run("xdotool", {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y())});
+        for (int i = 0; i < 40 && bar->value() > 0; ++i) {
+            LiveDisplay::Run("xdotool", {"click", "1"});
+            LiveDisplay::Settle(50);
+        }
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bar->value() == 0; })) << bar->objectName().toStdString();
+    }
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(LiveDisplay::OnScreen(f->Picture1).contains(LiveDisplay::OnScreen(list)));
+    LiveDisplay::Grab(LiveDisplay::OnScreen(f.get()).adjusted(-4, -30, 4, 4)).save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmLinks-scrolled-back.png")));
     f->cmdOK->click();
 }
 

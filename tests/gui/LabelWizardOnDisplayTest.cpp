@@ -351,6 +351,22 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     };
     shotThen(QStringLiteral("wizard-5-2"), objectRows(0), [] { return wizard(); },
              [&d] { d.Click(wizard()->cmdObjectAddText); });
+    // While the Source dialog is up, the wizard it was opened from stays above the main window.
+    d.Add(QStringLiteral("text: the wizard stays in sight"),
+          [] {
+              frmObjectSource* s = shown<frmObjectSource>();
+              return s && s->isActiveWindow();
+          },
+          [&] {
+              const QString order = QString::fromUtf8(
+                  LiveDisplay::Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+              const auto at = [&](const QWidget* w) {
+                  return order.indexOf(QStringLiteral("0x%1").arg(static_cast<qulonglong>(w->winId()), 0, 16));
+              };
+              d.Note(order.trimmed());
+              EXPECT_GT(at(wizard()), at(&Main())) << order.toStdString();
+              EXPECT_GT(at(shown<frmObjectSource>()), at(wizard())) << order.toStdString();
+          });
     sourceValue(QStringLiteral("text"), QStringLiteral("Made by the wizard"));
     shotThen(QStringLiteral("wizard-5-2-text"), objectRows(1), [] { return wizard(); },
              [&d] { d.Click(wizard()->cmdObjectAddBC); });
