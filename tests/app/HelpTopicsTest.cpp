@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -198,6 +199,42 @@ TEST_F(HelpTopics, EachPageOfTheDataSourceWizardHasItsTopic)
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << p.page.major << "." << p.page.minor << " " << topic;
         const QString html = QString::fromUtf8(page.readAll());
         EXPECT_TRUE(html.contains(QLatin1String(p.says))) << p.page.major << "." << p.page.minor << " " << p.says;
+    }
+}
+
+// The page of a window says what each of its controls does: a real body, naming the controls by
+// the captions the user sees.
+TEST_F(HelpTopics, PagesOfTheWindowsDescribeTheirControls)
+{
+    const struct {
+        int topic;
+        QStringList captions;
+    } pages[] = {
+        {22, {"Details", "Copy to Clipboard", "Close"}},
+        {27, {"First", "Previous", "Next", "Last", "Page #", "Zoom", "Print", "Close", "Cancel"}},
+        {29, {"Object Name", "Left", "Rotation", "Display On Print", "Text Value", "Justification", "Font", "Auto Size"}},
+        {30, {"X1", "Y2", "Fore Color", "Draw Mode", "Draw Style", "Draw Width"}},
+        {31, {"Fill Color", "Fill Style", "Draw Width"}},
+        {32, {"Fill Color", "Fill Style", "Rotation"}},
+        {33, {"Picture File", "Stretch To Fit", "Link To File"}},
+        {34, {"DevEzor Value", "Align", "Symbology", "Bar Width", "Check Digit", "Ratio", "Bearer Bars"}},
+        {35, {"Divisions per inch", "Show", "Snap", "Preview", "specifiy a number greater than 0"}},
+        {52, {"Finish", "Apply", "Format Prefix", "Format Suffix", "Caption", "Devezor", "Placeholder"}},
+        {63, {"Label Wizard", "Label examples", "Blank label", "More Files...", "Show this dialog at startup"}},
+        {72, {"Format", "Horizontal", "Vertical", "Export", "between 72 and 1800"}},
+    };
+    for (const auto& p : pages) {
+        QFile file(QString::fromStdString(pageOf(p.topic)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << p.topic;
+        const QString html = QString::fromUtf8(file.readAll());
+        const int body = html.indexOf(QLatin1String("<body>"));
+        ASSERT_GE(body, 0) << p.topic;
+        QString text = html.mid(body);
+        text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+        text.replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&lt;"), QLatin1String("<"));
+        EXPECT_GE(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size(), 150) << p.topic;
+        for (const QString& caption : p.captions)
+            EXPECT_TRUE(text.contains(caption)) << p.topic << " " << caption.toStdString();
     }
 }
 
