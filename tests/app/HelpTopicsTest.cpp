@@ -210,6 +210,8 @@ TEST_F(HelpTopics, PagesOfTheWindowsDescribeTheirControls)
         int topic;
         QStringList captions;
     } pages[] = {
+        {6, {"Table", "Name", "Type", "Add >>", "List of Columns", "You have not entered any columns"}},
+        {7, {"Read Only", "Filter", "Sort", "Refresh", "Selected Records", "Unselected Records", "Mappings..."}},
         {22, {"Details", "Copy to Clipboard", "Close"}},
         {27, {"First", "Previous", "Next", "Last", "Page #", "Zoom", "Print", "Close", "Cancel"}},
         {29, {"Object Name", "Left", "Rotation", "Display On Print", "Text Value", "Justification", "Font", "Auto Size"}},
@@ -218,6 +220,11 @@ TEST_F(HelpTopics, PagesOfTheWindowsDescribeTheirControls)
         {32, {"Fill Color", "Fill Style", "Rotation"}},
         {33, {"Picture File", "Stretch To Fit", "Link To File"}},
         {34, {"DevEzor Value", "Align", "Symbology", "Bar Width", "Check Digit", "Ratio", "Bearer Bars"}},
+        {45, {"Page Width", "Orientation", "Printer Resolution", "User Setup String", "Port Settings", "Restore Defaults"}},
+        {46, {"Gap Length", "Print Density", "Memory Settings", "Total Memory", "Print Configuration"}},
+        {50, {"Keyboard Input for Prompt Object", "Previous", "Next", "Copies of current label", "Print Now", "Exit Print Job"}},
+        {55, {"Link to File", "Browse", "Stretch original image to fit given size", "Paste Picture"}},
+        {999, {"Label Width", "Gap (m)", "Bline (m)", "Reference (x)", "Use Printer's Native Fonts for Text Printing"}},
         {35, {"Divisions per inch", "Show", "Snap", "Preview", "specifiy a number greater than 0"}},
         {52, {"Finish", "Apply", "Format Prefix", "Format Suffix", "Caption", "Devezor", "Placeholder"}},
         {63, {"Label Wizard", "Label examples", "Blank label", "More Files...", "Show this dialog at startup"}},
