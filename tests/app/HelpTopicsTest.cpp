@@ -210,6 +210,8 @@ TEST_F(HelpTopics, PagesOfTheWindowsDescribeTheirControls)
         int topic;
         QStringList captions;
     } pages[] = {
+        {4, {"Next >", "< Back", "Show Examples", "Page Setup", "Data Source", "Filter Settings", "Sort Settings", "Edit...", "Add Graphics Objects", "Properties", "Save"}},
+        {10, {"Data Source", "Table", "Map Object to Column", "<< Apply", "OK"}},
         {6, {"Table", "Name", "Type", "Add >>", "List of Columns", "You have not entered any columns"}},
         {7, {"Read Only", "Filter", "Sort", "Refresh", "Selected Records", "Unselected Records", "Mappings..."}},
         {22, {"Details", "Copy to Clipboard", "Close"}},
