@@ -226,6 +226,7 @@ TEST_F(HelpTopics, PagesOfTheWindowsDescribeTheirControls)
         {46, {"Gap Length", "Print Density", "Memory Settings", "Total Memory", "Print Configuration"}},
         {50, {"Keyboard Input for Prompt Object", "Previous", "Next", "Copies of current label", "Print Now", "Exit Print Job"}},
         {55, {"Link to File", "Browse", "Stretch original image to fit given size", "Paste Picture"}},
+        {76, {"Convert to Substrings", "Add New Substring", "Substring Details", "Ignore if previous substring entry is blank", "Include Substring in Bar Code value"}},
         {999, {"Label Width", "Gap (m)", "Bline (m)", "Reference (x)", "Use Printer's Native Fonts for Text Printing"}},
         {35, {"Divisions per inch", "Show", "Snap", "Preview", "specifiy a number greater than 0"}},
         {52, {"Finish", "Apply", "Format Prefix", "Format Suffix", "Caption", "Devezor", "Placeholder"}},
