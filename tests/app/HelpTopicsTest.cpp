@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -216,6 +217,52 @@ TEST_F(HelpTopics, TheDataWindowsTopicsDescribeThem)
         QFile page(QString::fromStdString(pageOf(t.topic)));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << t.topic;
         EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QLatin1String(t.says))) << t.topic << " " << t.says;
+    }
+}
+
+// The page of a window says what each of its controls does: a real body, naming the controls by
+// the captions the user sees.
+TEST_F(HelpTopics, PagesOfTheWindowsDescribeTheirControls)
+{
+    const struct {
+        int topic;
+        QStringList captions;
+    } pages[] = {
+        {4, {"Next >", "< Back", "Show Examples", "Page Setup", "Data Source", "Filter Settings", "Sort Settings", "Edit...", "Add Graphics Objects", "Properties", "Save"}},
+        {10, {"Data Source", "Table", "Map Object to Column", "<< Apply", "OK"}},
+        {6, {"Table", "Name", "Type", "Add >>", "List of Columns", "You have not entered any columns"}},
+        {7, {"Read Only", "Filter", "Sort", "Refresh", "Selected Records", "Unselected Records", "Mappings..."}},
+        {22, {"Details", "Copy to Clipboard", "Close"}},
+        {27, {"First", "Previous", "Next", "Last", "Page #", "Zoom", "Print", "Close", "Cancel"}},
+        {29, {"Object Name", "Left", "Rotation", "Display On Print", "Text Value", "Justification", "Font", "Auto Size"}},
+        {30, {"X1", "Y2", "Fore Color", "Draw Mode", "Draw Style", "Draw Width"}},
+        {31, {"Fill Color", "Fill Style", "Draw Width"}},
+        {32, {"Fill Color", "Fill Style", "Rotation"}},
+        {33, {"Picture File", "Stretch To Fit", "Link To File"}},
+        {34, {"DevEzor Value", "Align", "Symbology", "Bar Width", "Check Digit", "Ratio", "Bearer Bars"}},
+        {45, {"Page Width", "Orientation", "Printer Resolution", "User Setup String", "Port Settings", "Restore Defaults"}},
+        {46, {"Gap Length", "Print Density", "Memory Settings", "Total Memory", "Print Configuration"}},
+        {50, {"Keyboard Input for Prompt Object", "Previous", "Next", "Copies of current label", "Print Now", "Exit Print Job"}},
+        {55, {"Link to File", "Browse", "Stretch original image to fit given size", "Paste Picture"}},
+        {76, {"Convert to Substrings", "Add New Substring", "Substring Details", "Ignore if previous substring entry is blank", "Include Substring in Bar Code value"}},
+        {999, {"Label Width", "Gap (m)", "Bline (m)", "Reference (x)", "Use Printer's Native Fonts for Text Printing"}},
+        {35, {"Divisions per inch", "Show", "Snap", "Preview", "specifiy a number greater than 0"}},
+        {52, {"Finish", "Apply", "Format Prefix", "Format Suffix", "Caption", "Devezor", "Placeholder"}},
+        {63, {"Label Wizard", "Label examples", "Blank label", "More Files...", "Show this dialog at startup"}},
+        {72, {"Format", "Horizontal", "Vertical", "Export", "between 72 and 1800"}},
+    };
+    for (const auto& p : pages) {
+        QFile file(QString::fromStdString(pageOf(p.topic)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << p.topic;
+        const QString html = QString::fromUtf8(file.readAll());
+        const int body = html.indexOf(QLatin1String("<body>"));
+        ASSERT_GE(body, 0) << p.topic;
+        QString text = html.mid(body);
+        text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+        text.replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&lt;"), QLatin1String("<"));
+        EXPECT_GE(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size(), 150) << p.topic;
+        for (const QString& caption : p.captions)
+            EXPECT_TRUE(text.contains(caption)) << p.topic << " " << caption.toStdString();
     }
 }
 
