@@ -373,7 +373,9 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
 
     const StartMDI::Options o = runningOptions();
     ASSERT_FALSE(o.serverName.isEmpty());
-    auto s = StartMDI::Main({"-Q", product}, o);
+    const QString worked = dir.filePath(QStringLiteral("Worked.lab"));
+    ASSERT_EQ(DemoLabel::Write(worked), QString());
+    auto s = StartMDI::Main({"-Q", product, worked}, o);
     ASSERT_TRUE(s->main);
     ASSERT_TRUE(s->channel && s->channel->IsListening());
     const auto openLabels = [&] {
@@ -383,8 +385,14 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
                 open << QFileInfo(c->LabFN()).fileName();
         return open;
     };
-    ASSERT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+    const QStringList usersLabels{QStringLiteral("Product.lab"), QStringLiteral("Worked.lab")};
+    ASSERT_EQ(openLabels(), usersLabels);
     QPointer<frmChild> users = qobject_cast<frmChild*>(s->main->MdiArea()->subWindowList().first());
+    // The user works in the first label, its window not maximised.
+    s->main->MdiArea()->setActiveSubWindow(users);
+    users->showNormal();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
     ASSERT_TRUE(users && users->LabelLocal());
     users->LabelLocal()->SetDirty(true);
     ASSERT_TRUE(users->AmIDirty());
@@ -425,8 +433,10 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         EXPECT_EQ(QFile::exists(pdf), c.printed);
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        EXPECT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+        EXPECT_EQ(openLabels(), usersLabels);
         ASSERT_TRUE(users) << "the user's label was closed";
+        EXPECT_EQ(s->main->MdiArea()->activeSubWindow(), users.data()) << "another label came to the front";
+        EXPECT_FALSE(users->isMaximized());
         EXPECT_TRUE(users->AmIDirty());
         QStringList asked;
         for (const DialogQuestion& q : dialogs.Questions())
