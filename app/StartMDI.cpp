@@ -190,8 +190,9 @@ bool isPrintCommand(const QString& sCommand)
 }
 
 // The hidden text box receives a handed-over command: carry it out, then rest. The status of
-// the command (a print job's own) goes back to the sender.
-int receive(frmMain* w, const QString& sCommand)
+// the command (a print job's own) goes back to the sender, and with a failed print what it
+// said here (*sWhy): its sender is the one who waits for the reason.
+int receive(frmMain* w, const QString& sCommand, QString* sWhy)
 {
     w->TxtDDE()->setText(classCmdLine::MaskedForTrace(sCommand));
     bool bQuit = false;
@@ -214,6 +215,13 @@ int receive(frmMain* w, const QString& sCommand)
         return 0;
     }
     w->TxtDDE()->setText(QStringLiteral("For DDE Pokes"));
+    if (status != 0 && unattended && sWhy) {
+        QStringList said;
+        for (const DialogQuestion& q : unattended->Questions())
+            if (!q.text.isEmpty())
+                said << q.text;
+        *sWhy = said.join(u'\n');
+    }
     return status;
 }
 
@@ -877,7 +885,8 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     step(traced, [&] {
         s->channel = std::make_unique<InstanceChannel>();
         frmMain* w = s->main.get();
-        s->channel->SetStatusHandler([w](const QString& cmd) { return w ? receive(w, cmd) : 1; });
+        s->channel->SetReportingHandler(
+            [w](const QString& cmd, QString* sWhy) { return w ? receive(w, cmd, sWhy) : 1; });
         // A command waits while a modal window (a dialog, a message, a print job's cancel
         // window) is up, and runs once it has closed.
         s->channel->SetHold([] { return QApplication::activeModalWidget() != nullptr; }, options.commandRetryMs);

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QFileInfo>
 #include <memory>
 
@@ -190,9 +191,23 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
         refuse(QStringLiteral("Printing from the command line needs the application controller."));
         return classAtomCol::kPrintNotStarted;
     }
+    // The label the user works in comes back to the front as it was (the job's window opens
+    // maximised, which would leave the user's labels maximised too).
+    QMdiArea* mdi = boss->MainWindow() ? boss->MainWindow()->MdiArea() : nullptr;
+    const QPointer<QMdiSubWindow> usersWindow = mdi ? mdi->activeSubWindow() : nullptr;
+    const bool bUsersMaximized = usersWindow && usersWindow->isMaximized();
+    const auto giveBack = [&] {
+        if (!mdi || !usersWindow)
+            return;
+        mdi->setActiveSubWindow(usersWindow);
+        if (!bUsersMaximized && usersWindow->isMaximized())
+            usersWindow->showNormal();
+    };
     const int16_t id = boss->FileOpen(sPath, false);
-    if (id == -1)
+    if (id == -1) {
+        giveBack();
         return 1;   // the open reported why
+    }
     classLabel* label = CurrentDocument::Label();
     classAtomCol* bucket = CurrentDocument::Bucket();
     frmChild* frm = boss->FindOpenFile(sPath);
@@ -210,6 +225,7 @@ int16_t PrintLabelFileInWindow(const QString& sPath, int32_t nLabels, int16_t nC
     label->SetFilePrint_LabMult(1, 0);
     // Only the window opened for this job closes: another label the user has open stays.
     boss->FileClose(frm);
+    giveBack();
     return rc;
 }
 

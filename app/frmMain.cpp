@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QResizeEvent>
+#include <QShortcut>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenuBar>
@@ -225,6 +227,11 @@ frmMain::frmMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAcceptDrops(true);
+    // F1 in the main window and its document windows shows the page on the document window
+    // (a dialog shows its own topic).
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [] { Globals2::ShowHelpDlg(QStringLiteral("design")); });
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);

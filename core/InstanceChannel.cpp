@@ -26,6 +26,7 @@ constexpr quint32 kMagicResult = 0x56544e32;   // "VTN2": a command whose sender
 constexpr char kAck = 'A';
 constexpr char kDone = 'D';   // followed by the command's status (qint32)
 constexpr char kRefused = 'R';   // followed by a failure status (qint32) and the reason (QString)
+constexpr char kFailed = 'F';    // followed by the command's failure status (qint32) and its reason (QString)
 constexpr const char* kTaken = "vtnTaken";   // set on a connection whose command was read
 }
 
@@ -199,12 +200,12 @@ bool InstanceChannel::SendCommand(const QString& sCommand, int timeoutMs, const 
             qint32 status = 0;
             QString why;
             in >> kind >> status;
-            if (kind == kRefused)
+            if (kind == kRefused || kind == kFailed)
                 in >> why;
             if (in.commitTransaction()) {
-                if (kind == kDone || kind == kRefused)
+                if (kind == kDone || kind == kRefused || kind == kFailed)
                     *result = int(status);
-                if (kind == kRefused && refusal)
+                if ((kind == kRefused || kind == kFailed) && refusal)
                     *refusal = why;
                 break;
             }
@@ -312,10 +313,19 @@ void InstanceChannel::SetHandler(Handler handler)
         m_handler = {};
         return;
     }
-    m_handler = [h = std::move(handler)](const QString& sCommand) {
+    m_handler = [h = std::move(handler)](const QString& sCommand, QString*) {
         h(sCommand);
         return 0;
     };
+}
+
+void InstanceChannel::SetStatusHandler(StatusHandler handler)
+{
+    if (!handler) {
+        m_handler = {};
+        return;
+    }
+    m_handler = [h = std::move(handler)](const QString& sCommand, QString*) { return h(sCommand); };
 }
 
 void InstanceChannel::SetWaitLimit(std::function<QString()> blocker, int limitMs)
@@ -371,13 +381,17 @@ void InstanceChannel::drain()
         }
         const Pending cmd = m_queue.front();
         m_queue.pop_front();
-        const int status = m_handler ? m_handler(cmd.sCommand) : 0;
+        QString why;
+        const int status = m_handler ? m_handler(cmd.sCommand, &why) : 0;
         // A sender waiting for the outcome hears it; it goes out before this instance may end.
         if (cmd.replyTo && cmd.replyTo->state() == QLocalSocket::ConnectedState) {
             QByteArray reply;
             QDataStream out(&reply, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
-            out << qint8(kDone) << qint32(status);
+            if (status != 0 && !why.isEmpty())
+                out << qint8(kFailed) << qint32(status) << why;
+            else
+                out << qint8(kDone) << qint32(status);
             cmd.replyTo->write(reply);
             cmd.replyTo->waitForBytesWritten(1500);
         }

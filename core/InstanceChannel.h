@@ -57,7 +57,8 @@ public:
     // status its handler gave (left empty when the instance ended first). *notTaken is set when
     // the instance was gone or closed the connection before it took the command: the command
     // was not run and the caller may run it itself. *refusal gets the running instance's reason
-    // when it gave the command up unrun (*result is then its failure status).
+    // when it gave the command up unrun, or what a command that failed said of its failure
+    // (*result is then its failure status).
     static bool SendCommand(const QString& sCommand, int timeoutMs = 1500, const QString& name = ServerName(),
                             std::optional<int>* result = nullptr, bool* notTaken = nullptr,
                             QString* refusal = nullptr);
@@ -76,7 +77,10 @@ public:
     void SetHandler(Handler handler);
     // The same with the command's status, which goes back to a sender that waits for it.
     using StatusHandler = std::function<int(const QString&)>;
-    void SetStatusHandler(StatusHandler handler) { m_handler = std::move(handler); }
+    void SetStatusHandler(StatusHandler handler);
+    // The same, and a failed command's reason for its sender (*sWhy, left empty when it has none).
+    using ReportingHandler = std::function<int(const QString&, QString* sWhy)>;
+    void SetReportingHandler(ReportingHandler handler) { m_handler = std::move(handler); }
     bool HasHandler() const { return bool(m_handler); }
     // While not ready, commands stay queued. Setting it ready runs the queue.
     void SetReady(bool bReady);
@@ -118,7 +122,7 @@ private:
         qint64 nHeldMs = 0;   // time a blocker held it while its sender waited
     };
     QLocalServer* m_server = nullptr;
-    StatusHandler m_handler;
+    ReportingHandler m_handler;
     std::deque<Pending> m_queue;
     bool m_bReady = false;
     bool m_bRunning = false;

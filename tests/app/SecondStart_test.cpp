@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <memory>
@@ -331,8 +332,9 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
 // A print handed to the running program while the user has another label open and changed:
 // the job ends its sender with the job's own status, only the window opened for the job
 // closes, and the user's label stays open and changed without a question. A job that cannot
-// print unattended (it prompts on every label) fails its sender at once and asks nothing in
-// the running program's windows either.
+// print (it prompts on every label, its printer is gone, it is the label the user has open)
+// fails its sender at once with the reason on the sender's own error output, and asks nothing
+// in the running program's windows either.
 TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
 {
     if (!QFile::exists(TestEnv::Program()))
@@ -355,10 +357,25 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
                                               bucket.AddAtom(a);
                                           }),
               QString());
+    const QString gone = dir.filePath(QStringLiteral("gone.lab"));
+    ASSERT_EQ(DemoLabel::Write(gone), QString());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(gone).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE \"PrintInfo\" SET \"PrinterName\" = 'Deleted Zebra', "
+                               "\"PrinterLoc\" = 'socket://printers.invalid:9100'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 
     const StartMDI::Options o = runningOptions();
     ASSERT_FALSE(o.serverName.isEmpty());
-    auto s = StartMDI::Main({"-Q", product}, o);
+    const QString worked = dir.filePath(QStringLiteral("Worked.lab"));
+    ASSERT_EQ(DemoLabel::Write(worked), QString());
+    auto s = StartMDI::Main({"-Q", product, worked}, o);
     ASSERT_TRUE(s->main);
     ASSERT_TRUE(s->channel && s->channel->IsListening());
     const auto openLabels = [&] {
@@ -368,8 +385,14 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
                 open << QFileInfo(c->LabFN()).fileName();
         return open;
     };
-    ASSERT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+    const QStringList usersLabels{QStringLiteral("Product.lab"), QStringLiteral("Worked.lab")};
+    ASSERT_EQ(openLabels(), usersLabels);
     QPointer<frmChild> users = qobject_cast<frmChild*>(s->main->MdiArea()->subWindowList().first());
+    // The user works in the first label, its window not maximised.
+    s->main->MdiArea()->setActiveSubWindow(users);
+    users->showNormal();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
     ASSERT_TRUE(users && users->LabelLocal());
     users->LabelLocal()->SetDirty(true);
     ASSERT_TRUE(users->AmIDirty());
@@ -379,10 +402,17 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         QString label;
         int exitCode;
         bool printed;
+        const char* said;   // on the second start's error output
     };
     const Case cases[] = {
-        {"a plain label", plain, 0, true},
-        {"a label that prompts on every label", prompted, 1, false},
+        {"a plain label", plain, 0, true, ""},
+        {"a label that prompts on every label", prompted, 1, false,
+         "The label asks for values on every label at print time; a print from the command line cannot ask for "
+         "them"},
+        {"a label whose printer is gone", gone, 1, false,
+         "The referenced printer is not currently available. (Printer, Location) (Deleted Zebra, "
+         "socket://printers.invalid:9100)"},
+        {"the label the user has open", product, 1, false, "Label file is already opened by this application."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -395,12 +425,18 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         ASSERT_TRUE(TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000))
             << "the second start still waits";
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.exitCode(), c.exitCode) << second.readAllStandardError().toStdString();
+        const QString err = QString::fromUtf8(second.readAllStandardError());
+        EXPECT_EQ(second.exitCode(), c.exitCode) << err.toStdString();
+        if (*c.said) {
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.said))) << err.toStdString();
+        }
         EXPECT_EQ(QFile::exists(pdf), c.printed);
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        EXPECT_EQ(openLabels(), QStringList{QStringLiteral("Product.lab")});
+        EXPECT_EQ(openLabels(), usersLabels);
         ASSERT_TRUE(users) << "the user's label was closed";
+        EXPECT_EQ(s->main->MdiArea()->activeSubWindow(), users.data()) << "another label came to the front";
+        EXPECT_FALSE(users->isMaximized());
         EXPECT_TRUE(users->AmIDirty());
         QStringList asked;
         for (const DialogQuestion& q : dialogs.Questions())

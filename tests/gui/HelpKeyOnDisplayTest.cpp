@@ -215,6 +215,26 @@ TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
     }
 }
 
+// F1 in the document window shows the page on the document window.
+TEST_F(HelpKeyOnDisplay, F1InTheDocumentWindowShowsItsPage)
+{
+    const QString lab = Folder() + QStringLiteral("/help-document.lab");
+    QFile::remove(lab);
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    Start({lab});
+    ASSERT_TRUE(Child());
+    Main().activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().isActiveWindow(); }, 10000));
+    LiveDisplay::Click(ScreenRect(Child()).bottomRight() - QPoint(20, 20));
+    LiveDisplay::Settle(300);
+    LiveDisplay::Keys({QStringLiteral("F1")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() != nullptr; }, 10000));
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(shownHelp()->Page().endsWith(QStringLiteral("/design.html"))) << shownHelp()->Page().toStdString();
+    shownHelp()->close();
+    LiveDisplay::WaitFor([] { return shownHelp() == nullptr; }, 5000);
+}
+
 // Help > Search for Help On: the help window asks for words; typed with Enter they list the
 // pages that hold them, and a click on one opens it.
 TEST_F(HelpKeyOnDisplay, SearchForHelpOnFindsThePagesThatHoldTheWords)
