@@ -67,8 +67,10 @@ int16_t AtomDef_OpenFile()
     try {
         Trace(QStringLiteral("AtomDef_OpenFile() calling OpenDatabase()"));
         jet::Database db = jet::Database::Open(file, {.exclusive = true});
+        Trace(QStringLiteral("AtomDef_OpenFile() after calling OpenDatabase()"));
         Trace(QStringLiteral("AtomDef_OpenFile() calling clsAtomDef.OpenData()"));
         clsAtomDef().OpenData(db, kAtomTblTemplate);
+        Trace(QStringLiteral("AtomDef_OpenFile() after calling clsAtomDef.OpenData()"));
         db.Close();
         Trace(QStringLiteral("AtomDef_OpenFile() End"));
         return 0;

@@ -653,7 +653,9 @@ int16_t classLabel::classLabel_OpenData(jet::Database& db)
     // A file that records no schema version counts as version 1.
     m_nDbSchemaVersion = 1;
     if (!db.TableExists(QStringLiteral("Project"))) {
-        // The table comes with the next save; opening never writes the file.
+        // An empty table is made in the file now; a file opened read-only gets it at the next save.
+        if (!db.IsReadOnly())
+            CreateProjectTbl(db);
         m_dirty = true;
         return CheckAncientAppVsMoreRecentFile();
     }

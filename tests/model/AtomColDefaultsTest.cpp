@@ -4,7 +4,10 @@
 #include "LabelFileFixture.h"
 #include "model/AtomDefaultsBas.h"
 
+#include "core/classTrace.h"
+
 #include <QDir>
+#include <QFile>
 
 using namespace labtest;
 using namespace AtomDefaultsBas;
@@ -87,6 +90,35 @@ TEST_F(DefaultsFixture, DamagedFileGivesMessage)
     EXPECT_EQ(dlg.LastQuestion().title, QStringLiteral("Invalid default template File"));
     EXPECT_TRUE(dlg.LastQuestion().text.startsWith(QStringLiteral("Default template file error.  (")));
     EXPECT_EQ(ReadAll(file), QByteArray("not a database at all"));
+}
+
+// While tracing, reading the file logs each of its steps in order.
+TEST_F(DefaultsFixture, ReadingTheFileTracesEachStep)
+{
+    clsAtomDef().AddAtom(Template(1, 5));
+    ASSERT_TRUE(AtomDef_CreateFile());
+    QTemporaryDir logDir;
+    classTrace trace(logDir.path(), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    ASSERT_TRUE(trace.StartLog());
+    AtomDef_Setup();
+    trace.StopLog();
+    g_Trace = before;
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    qsizetype at = 0;
+    for (const char* step : {"AtomDef_Setup()", "AtomDef_Setup() calling AtomDef_OpenFile()", "AtomDef_OpenFile() Begin",
+                             "AtomDef_OpenFile() checking file existence", "AtomDef_OpenFile() calling OpenDatabase()",
+                             "AtomDef_OpenFile() after calling OpenDatabase()",
+                             "AtomDef_OpenFile() calling clsAtomDef.OpenData()",
+                             "AtomDef_OpenFile() after calling clsAtomDef.OpenData()", "AtomDef_OpenFile() End"}) {
+        const qsizetype next = text.indexOf(QStringLiteral(" - AtomDefaultsBas") + QLatin1String(step) + u'\n', at);
+        ASSERT_GE(next, 0) << step;
+        at = next;
+    }
+    EXPECT_EQ(clsAtomDef().Count(), 1);
 }
 
 }
