@@ -306,6 +306,71 @@ QWidget* toolButton(frmMain& main, const QString& sTool)
 // the main window's toolbars (the zoom box, then the symbology box), the keys of the label's
 // commands reach the label in front and only that one: Ctrl+S saves it, Ctrl+F4 closes it. The
 // zoom box keeps the keys its text needs (Ctrl+A selects the text, not the label's objects).
+// A size typed into the Formatting bar's size box is applied as typed to the selected text, by
+// Tab, by Enter and by leaving the box for the label: 3 stays 3 (no list entry completes it),
+// 10.5 gives 10; a text without a leading number changes nothing.
+TEST_F(MenusAndToolsOnDisplay, ASizeTypedIntoTheSizeBoxIsAppliedAsTyped)
+{
+    m_path = Folder() + QStringLiteral("/sizes.lab");
+    QFile::remove(m_path);
+    ASSERT_EQ(DemoLabel::WriteLabel(m_path, 4, 2,
+                                    [](classAtomCol& bucket) {
+                                        auto text = std::make_shared<classAtom>();
+                                        text->AtomSetUp(AtomKind::Text, 0.2f, 0.2f, 2.0f, 0.6f, false);
+                                        text->SetSValue(QStringLiteral("Sizes"), false, false);
+                                        text->SetFontSize(12);
+                                        bucket.AddAtom(text);
+                                    }),
+              QString());
+    Start({m_path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->isMaximized() && Child()->picDraw->isVisible(); }, 10000));
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    classAtom* text = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return text->IsSelected(); }, 10000));
+    QComboBox* size = Main().ToolCombo(QStringLiteral("FontSizeTool"));
+    ASSERT_TRUE(size && size->lineEdit());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->isEnabled() && size->isVisible(); }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->currentText() == QStringLiteral("12"); }, 5000));
+
+    struct Row {
+        const char* typed;
+        const char* key;   // null: a click on the label's surface
+        int16_t want;
+    };
+    const Row rows[] = {{"3", "Tab", 3},  {"14", "Return", 14}, {"9", nullptr, 9},
+                        {"10.5", "Return", 10}, {"abc", "Return", 10}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        LiveDisplay::Click(ScreenRect(size->lineEdit()).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->lineEdit()->hasFocus(); }, 5000));
+        ASSERT_TRUE(LiveDisplay::Keys(size->lineEdit(), {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(LiveDisplay::Type(size->lineEdit(), QString::fromLatin1(r.typed)));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->currentText() == QLatin1String(r.typed); }, 5000))
+            << size->currentText().toStdString();
+        if (r.key)
+            ASSERT_TRUE(LiveDisplay::Keys({QString::fromLatin1(r.key)}));
+        else
+            LiveDisplay::Click(ScreenRect(Child()->picDraw).bottomRight() - QPoint(40, 40));
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return text->GetFontSize() == r.want; }, 5000)) << text->GetFontSize();
+        LiveDisplay::Settle(200);
+        EXPECT_EQ(text->GetFontSize(), r.want);
+        if (!r.key) {
+            // The click on the surface unselected the text: select it again.
+            Child()->picDraw->setFocus();
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+            LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return text->IsSelected(); }, 10000));
+        }
+    }
+    LiveDisplay::Grab(ScreenRect(&Main())).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("typed-sizes.png")));
+    Child()->SetIgnoreDirty(true);
+}
+
 TEST_F(MenusAndToolsOnDisplay, TheFrontLabelsKeysWorkWhileAToolbarBoxHasTheFocus)
 {
     QStringList paths;
