@@ -57,7 +57,9 @@ constexpr int kPreviewPx = 101;   // 1515 twips
 frmGrid::frmGrid(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGrid"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed dialog: a title with its close button, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -130,6 +132,7 @@ frmGrid::frmGrid(QWidget* parent) : QDialog(parent)
     auto* all = new QVBoxLayout(this);
     all->addWidget(Frame1);
     all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(txtDivisions, &QLineEdit::textChanged, this,
             [this] { guarded("txtDivisions_Change()", [this] { cmdDraw_Click(); }); });

@@ -5,6 +5,8 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "core/classGrid.h"
+#include "design/ui/frmGrid.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -368,6 +371,128 @@ TEST_F(MenusAndToolsOnDisplay, ASizeTypedIntoTheSizeBoxIsAppliedAsTyped)
         }
     }
     LiveDisplay::Grab(ScreenRect(&Main())).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("typed-sizes.png")));
+    Child()->SetIgnoreDirty(true);
+}
+
+// Tools > Grid in a label measured in millimetres: the dialog counts per mm (16 per inch shows
+// as 1, and OK stores the 25 per inch that 1 per mm is); 2.5 typed becomes 3 when the focus leaves the box, and OK stores 76 per inch after saying
+// that so dense a grid is not drawn; 0 typed and OK is refused with the message and the dialog
+// stays open until cancelled. The dialog has a fixed size.
+TEST_F(MenusAndToolsOnDisplay, TheGridDialogCountsInTheLabelsUnit)
+{
+    openLabel(QStringLiteral("grid.lab"));
+    QAction* mm = Child()->MenuItem(QStringLiteral("mnuUnits(2)"));
+    ASSERT_NE(mm, nullptr);
+    mm->trigger();
+    classGrid* grid = Child()->LocalObjects().g_Grid.get();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetDivisions(), 16);
+    QAction* command = Child()->MenuItem(QStringLiteral("mnuGrid"));
+    ASSERT_NE(command, nullptr);
+
+    QString caption, shown, left, dense, actions;
+    bool bFixed = false;
+    // OK without a change applies the count shown: 1 per mm, 25 per inch.
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            auto* d = qobject_cast<frmGrid*>(modal);
+            if (!d || !caption.isEmpty())
+                return {};
+            caption = d->lblDivisions->text();
+            shown = d->txtDivisions->text();
+            bFixed = d->minimumSize() == d->maximumSize();
+            actions = QString::fromUtf8(LiveDisplay::Run(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(d->winId()), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")}));
+            LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8))
+                .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("grid-dialog-mm.png")));
+            return {QStringLiteral("Return")};
+        });
+        command->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(caption, QStringLiteral("&Divisions per mm"));
+    EXPECT_EQ(shown, QStringLiteral("1"));
+    EXPECT_EQ(grid->GetDivisions(), 25);
+    // A fixed dialog that offers no maximising.
+    EXPECT_TRUE(bFixed);
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) << actions.toStdString();
+
+    int step = 0;
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && dense.isEmpty()) {
+                dense = box->text();
+                return {QStringLiteral("Return")};
+            }
+            auto* d = qobject_cast<frmGrid*>(modal);
+            if (!d)
+                return {};
+            if (step == 0) {
+                step = 1;
+                shown = d->txtDivisions->text();
+                LiveDisplay::Click(ScreenRect(d->txtDivisions).center());
+                if (LiveDisplay::Keys(d->txtDivisions, {QStringLiteral("ctrl+a")}) &&
+                    LiveDisplay::Type(d->txtDivisions, QStringLiteral("2.5")))
+                    return {QStringLiteral("Tab")};
+                return {};
+            }
+            if (step == 1) {
+                step = 2;
+                left = d->txtDivisions->text();
+                return {QStringLiteral("Return")};
+            }
+            return {};
+        });
+        command->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(shown, QStringLiteral("1"));
+    EXPECT_EQ(left, QStringLiteral("3"));
+    // 76 dots per inch are too dense to draw at 100 %: OK says so and stores them all the same.
+    EXPECT_EQ(dense, QStringLiteral("The number of divisions specified produces a grid spacing that is too dense to display.  "
+                                    "No grid will be displayed."));
+    EXPECT_EQ(grid->GetDivisions(), 76);
+
+    QString message;
+    bool bStayed = false;
+    step = 0;
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                step = 2;
+                return {QStringLiteral("Return")};
+            }
+            auto* d = qobject_cast<frmGrid*>(modal);
+            if (!d)
+                return {};
+            if (step == 0) {
+                step = 1;
+                shown = d->txtDivisions->text();
+                LiveDisplay::Click(ScreenRect(d->txtDivisions).center());
+                if (LiveDisplay::Keys(d->txtDivisions, {QStringLiteral("ctrl+a")}) &&
+                    LiveDisplay::Type(d->txtDivisions, QStringLiteral("0")))
+                    return {QStringLiteral("Return")};
+                return {};
+            }
+            if (step == 2) {
+                step = 3;
+                bStayed = true;
+                return {QStringLiteral("Escape")};
+            }
+            return {};
+        });
+        command->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(shown, QStringLiteral("3"));
+    EXPECT_EQ(message, QStringLiteral("The number of divisions specified is invalid. Please specifiy a number greater than 0."));
+    EXPECT_TRUE(bStayed);
+    EXPECT_EQ(grid->GetDivisions(), 76);
     Child()->SetIgnoreDirty(true);
 }
 
