@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "core/classGrid.h"
 #include "design/ui/frmGrid.h"
+#include "design/ui/frmLineWidth.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -493,6 +494,71 @@ TEST_F(MenusAndToolsOnDisplay, TheGridDialogCountsInTheLabelsUnit)
     EXPECT_EQ(message, QStringLiteral("The number of divisions specified is invalid. Please specifiy a number greater than 0."));
     EXPECT_TRUE(bStayed);
     EXPECT_EQ(grid->GetDivisions(), 76);
+    Child()->SetIgnoreDirty(true);
+}
+
+// The Formatting bar's Draw Width tool on a selected line: the picker's window opens with its
+// top-left corner at the centre of the main window; a click on the fifth sample line gives the line a width of
+// 6 pixels; Esc in the picker changes nothing.
+TEST_F(MenusAndToolsOnDisplay, TheDrawWidthPickerSetsTheWidthClicked)
+{
+    m_path = Folder() + QStringLiteral("/widths.lab");
+    QFile::remove(m_path);
+    ASSERT_EQ(DemoLabel::WriteLabel(m_path, 4, 2,
+                                    [](classAtomCol& bucket) {
+                                        auto line = std::make_shared<classAtom>();
+                                        line->AtomSetUp(AtomKind::Line, 0.2f, 0.5f, 2.5f, 0.5f, false);
+                                        bucket.AddAtom(line);
+                                    }),
+              QString());
+    Start({m_path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    classAtom* line = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return line->IsSelected(); }, 10000));
+    ASSERT_EQ(line->GetDrawWidth(), 1);
+    QAction* tool = Main().Tool(QStringLiteral("Draw Width"));
+    ASSERT_NE(tool, nullptr);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isEnabled(); }, 10000));
+
+    struct Step {
+        const char* sKey;   // null: a click on the fifth line
+        int16_t want;
+    };
+    for (const Step& st : {Step{"Escape", 1}, Step{nullptr, 6}}) {
+        SCOPED_TRACE(st.sKey ? st.sKey : "row 5");
+        QPoint corner;
+        bool bPicked = false;
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            auto* d = qobject_cast<frmLineWidth*>(modal);
+            if (!d || bPicked)
+                return {};
+            bPicked = true;
+            corner = d->frameGeometry().topLeft();
+            if (st.sKey)
+                return {QString::fromLatin1(st.sKey)};
+            LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8))
+                .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("draw-width-picker.png")));
+            // Row 5 lies 0.75 inch from the top of the sample area.
+            const int y = int(0.75 * d->picArea->logicalDpiY());
+            LiveDisplay::Click(d->picArea->mapToGlobal(QPoint(d->picArea->width() / 2, y)));
+            return {};
+        });
+        LiveDisplay::Click(ScreenRect(button).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bPicked && !QApplication::activeModalWidget(); }, 30000));
+        ASSERT_FALSE(keys.TimedOut());
+        const QPoint centre = Main().frameGeometry().center();
+        EXPECT_LE((corner - centre).manhattanLength(), 2) << corner.x() << "," << corner.y();
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return line->GetDrawWidth() == st.want; }, 5000)) << line->GetDrawWidth();
+    }
     Child()->SetIgnoreDirty(true);
 }
 
