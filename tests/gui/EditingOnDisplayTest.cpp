@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -338,5 +339,73 @@ TEST_F(EditingOnDisplay, DisplaysFollowTheSelectionAndTheClosedLabel)
     EXPECT_EQ(Main().StatusText(2).trimmed(), QString()) << "the closed label's position";
     EXPECT_EQ(Main().StatusText(3).trimmed(), QString());
     EXPECT_TRUE(symbology->currentText().trimmed().isEmpty()) << symbology->currentText().toStdString();
+}
+
+// F2 on a selected text opens the editor with the caret after the value; F2 writes a changed
+// text back as one "Typing" step; an emptied box is refused with the object's message and adds
+// no step, so one Ctrl+Z goes back to the value before the typing; with two objects selected
+// F2 opens nothing.
+TEST_F(EditingOnDisplay, F2EditsInPlaceAndAnEmptiedValueIsRefused)
+{
+    openLabel(QStringLiteral("f2.lab"), [](classAtomCol& b) {
+        addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f);
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 2.0f, 1.0f, 3.0f, 1.25f, false);
+        t->SetSValue(QStringLiteral("Edit me"), false, false);
+        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        b.AddAtom(t);
+    });
+    ASSERT_EQ(atoms().size(), 2);
+    classAtom* text = atoms()[1];
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(2.25f, 1.1f)));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return text->IsSelected() && bucket().SelectCount() == 1; }, 5000));
+    auto* editor = Child()->Choco().txtChoco0;
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+    ASSERT_TRUE(LiveDisplay::Type(editor, QStringLiteral("!")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return editor->toPlainText() == QLatin1String("Edit me!"); }));
+    ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(text->GetSValue(), QStringLiteral("Edit me!"));
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Typing'"));
+
+    // Emptied: the message, the value kept, the editor closed.
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    QString message;
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                return {QStringLiteral("Return")};
+            }
+            return {};
+        });
+        ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("ctrl+a"), QStringLiteral("BackSpace"), QStringLiteral("F2")}));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !message.isEmpty() && !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(message, QStringLiteral("Error, at least one or more characters must be entered for this property."));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    text = atoms()[1];
+    EXPECT_EQ(text->GetSValue(), QStringLiteral("Edit me!"));
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 2 && atoms()[1]->GetSValue() == QLatin1String("Edit me"); }, 5000))
+        << atoms()[1]->GetSValue().toStdString();
+
+    // Two selected: F2 opens neither the editor nor a dialog.
+    bucket().UnSelectAll(true, 1);
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(2.25f, 1.1f)));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")});
+    LiveDisplay::Click(screenAt(0.5f, 0.75f));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bucket().SelectCount() == 2; }, 5000));
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    LiveDisplay::Settle(500);
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Child()->SetIgnoreDirty(true);
 }
 }
