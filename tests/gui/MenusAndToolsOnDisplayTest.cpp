@@ -698,4 +698,49 @@ TEST_F(MenusAndToolsOnDisplay, TheInsertPromptLeavesTheStatusBarAfterTheInsert)
     EXPECT_EQ(nChoosers, 1);
 }
 
+// The toolbox's Insert Text tool on the display: a click deselects, empties the undo history,
+// gives the surface the crosshair and the insert hint; a second click returns to the pointer
+// with a blank status. A click on the ruler area deselects the object clicked before.
+TEST_F(MenusAndToolsOnDisplay, TheInsertTextToolTogglesAndTheRulerClickDeselects)
+{
+    openLabel(QStringLiteral("toggle.lab"));
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(3)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1 && atoms()[0]->IsSelected(); }, 10000));
+    QAction* undo = Child()->MenuItem(QStringLiteral("mnuEditUndo"));
+    ASSERT_TRUE(undo);
+
+    // The ruler area left of the surface, below the top ruler.
+    QWidget* ruler = Child()->picRuler;
+    const QPoint inRuler = ruler->mapToGlobal(QPoint(4, Child()->picTray->geometry().top() + 40));
+    ASSERT_TRUE(LiveDisplay::Click(inRuler));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !atoms()[0]->IsSelected(); }, 5000));
+    EXPECT_TRUE(Child()->picDraw->hasFocus());
+
+    // Select it again with a move (an undo step), then the tool.
+    atoms()[0]->SelectMe(true, 1);
+    Child()->BucketLocal()->ReeDoo(true, 1);
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("Right")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return undo->text() == QLatin1String("&Undo 'Move'"); }, 5000)) << undo->text().toStdString();
+
+    QAction* tool = Main().Tool(QStringLiteral("Insert Text"));
+    ASSERT_TRUE(tool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::Click(button->mapToGlobal(button->rect().center())));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::CrossCursor; }, 5000));
+    EXPECT_FALSE(atoms()[0]->IsSelected());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(Main().StatusText(1).trimmed(), QStringLiteral("Click left mouse button on label to insert Text"));
+
+    LiveDisplay::Settle(QApplication::doubleClickInterval() + 100);
+    ASSERT_TRUE(LiveDisplay::Click(button->mapToGlobal(button->rect().center())));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::ArrowCursor; }, 5000));
+    EXPECT_TRUE(Main().StatusText(1).trimmed().isEmpty()) << Main().StatusText(1).toStdString();
+    EXPECT_EQ(atoms().size(), 1);
+    Child()->SetIgnoreDirty(true);
+}
 }
