@@ -743,4 +743,54 @@ TEST_F(MenusAndToolsOnDisplay, TheInsertTextToolTogglesAndTheRulerClickDeselects
     EXPECT_EQ(atoms().size(), 1);
     Child()->SetIgnoreDirty(true);
 }
+
+// A value being typed in place reaches its object before a formatting tool acts: Insert > Text,
+// typed text, the Bold tool clicked with the mouse; then, at 200 %, the editor's font is twice the
+// object's point size.
+TEST_F(MenusAndToolsOnDisplay, AFormattingToolWritesBackTheTypedValueFirst)
+{
+    openLabel(QStringLiteral("typedbold.lab"));
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(0)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 10000));
+    auto* editor = Child()->Choco().txtChoco0;
+    ASSERT_TRUE(LiveDisplay::Type(editor, QStringLiteral("Bold me")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return editor->toPlainText() == QLatin1String("Bold me"); }));
+    ASSERT_EQ(atoms().size(), 1);
+    EXPECT_FALSE(atoms()[0]->GetFontBold());
+
+    auto clickTool = [this](const QString& sTool) {
+        QAction* a = Main().Tool(sTool);
+        ASSERT_TRUE(a) << sTool.toStdString();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 5000)) << sTool.toStdString();
+        QWidget* button = nullptr;
+        for (QToolBar* tb : Main().findChildren<QToolBar*>())
+            if (QWidget* w = tb->widgetForAction(a))
+                button = w;
+        ASSERT_TRUE(button && button->isVisible()) << sTool.toStdString();
+        LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+    };
+    clickTool(QStringLiteral("ktbBtnFontBold"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->GetFontBold(); }, 5000));
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Bold me"));
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Font Bold'"));
+
+    clickTool(QStringLiteral("Zoom In"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().ToolCombo(QStringLiteral("ZoomTool"))->currentText() == u"150%"; }, 10000));
+    LiveDisplay::Settle(QApplication::doubleClickInterval() + 100);
+    clickTool(QStringLiteral("Zoom In"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().ToolCombo(QStringLiteral("ZoomTool"))->currentText() == u"200%"; }, 10000));
+    atoms()[0]->SelectMe(true, 1);
+    Child()->BucketLocal()->ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_DOUBLE_EQ(editor->font().pointSizeF(), 2.0 * atoms()[0]->GetFontSize());
+    EXPECT_TRUE(editor->font().bold());
+    LiveDisplay::Grab(ScreenRect(Child())).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("editor-200.png")));
+    ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Bold me"));
+    Child()->SetIgnoreDirty(true);
+}
 }
