@@ -408,4 +408,69 @@ TEST_F(EditingOnDisplay, F2EditsInPlaceAndAnEmptiedValueIsRefused)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     Child()->SetIgnoreDirty(true);
 }
+
+// A barcode whose symbology takes line breaks is edited in the multi-line box: Delete at a line's
+// end joins the lines (the line break goes as one), Return starts a new line, and F2 writes the
+// value back with CR LF. A barcode without line breaks gets the one-line box.
+TEST_F(EditingOnDisplay, ABarcodeWithLineBreaksIsEditedInTheMultiLineBox)
+{
+    // The first symbology that takes line breaks and the first that does not.
+    int16_t nBreaks = -1, nSingle = -1;
+    for (int16_t n = 0; n < 64 && (nBreaks < 0 || nSingle < 0); ++n) {
+        classAtom probe;
+        probe.AtomSetUp(AtomKind::Devezor, 0, 0, 1, 1, false);
+        probe.StoreMemberText(*classAtom::FindMember("m_nBcSym"), QString::number(n));
+        int16_t& found = probe.Does_CR_Apply() ? nBreaks : nSingle;
+        if (found < 0)
+            found = n;
+    }
+    ASSERT_GE(nBreaks, 0);
+    ASSERT_GE(nSingle, 0);
+    openLabel(QStringLiteral("codes.lab"), [&](classAtomCol& b) {
+        auto add = [&](int16_t sym, float top, const QString& name) {
+            auto code = std::make_shared<classAtom>();
+            code->AtomSetUp(AtomKind::Devezor, 0.5f, top, 2.5f, top + 0.6f, false);
+            code->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QString::number(sym));
+            code->SetSValue(QStringLiteral("AB"), false, false);
+            code->StoreMemberText(*classAtom::FindMember("m_sName"), name);
+            b.AddAtom(code);
+        };
+        add(nBreaks, 0.2f, QStringLiteral("Devezor1"));
+        add(nSingle, 1.1f, QStringLiteral("Devezor2"));
+    });
+    ASSERT_EQ(atoms().size(), 2);
+    ASSERT_TRUE(atoms()[0]->Does_CR_Apply());
+    ASSERT_FALSE(atoms()[1]->Does_CR_Apply());
+
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    auto* multi = Child()->Choco().txtChoco1;
+    ASSERT_TRUE(multi->isVisible());
+    EXPECT_FALSE(Child()->Choco().txtChoco0->isVisible());
+    EXPECT_FALSE(Child()->Choco().txtChoco2->isVisible());
+    ASSERT_TRUE(LiveDisplay::Keys(multi, {QStringLiteral("Return"), QStringLiteral("C"), QStringLiteral("D")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return multi->toPlainText() == QLatin1String("AB\nCD"); })) << multi->toPlainText().toStdString();
+    // Up to the first line's end, then Delete: the break goes.
+    ASSERT_TRUE(LiveDisplay::Keys(multi, {QStringLiteral("Up"), QStringLiteral("End"), QStringLiteral("Delete")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return multi->toPlainText() == QLatin1String("ABCD"); })) << multi->toPlainText().toStdString();
+    ASSERT_TRUE(LiveDisplay::Keys(multi, {QStringLiteral("Return"), QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("AB\r\nCD"));
+
+    bucket().UnSelectAll(true, 1);
+    atoms()[1]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_TRUE(Child()->Choco().txtChoco2->isVisible());
+    EXPECT_FALSE(multi->isVisible());
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->Choco().txtChoco2, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[1]->GetSValue(), QStringLiteral("AB"));
+    Child()->SetIgnoreDirty(true);
+}
 }
