@@ -3,11 +3,14 @@
 // band that selects; a double click that opens the in-place editor; and a copy in this program
 // pasted into a second running program.
 
+#include "app/AppObjects.h"
 #include "app/DesignSurface.h"
+#include "app/classProp.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "app/mod_Chocolate.h"
 #include "design/ui/frmObjectSource.h"
+#include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -471,6 +474,61 @@ TEST_F(EditingOnDisplay, ABarcodeWithLineBreaksIsEditedInTheMultiLineBox)
     ASSERT_TRUE(LiveDisplay::Keys(Child()->Choco().txtChoco2, {QStringLiteral("Escape")}));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
     EXPECT_EQ(atoms()[1]->GetSValue(), QStringLiteral("AB"));
+    Child()->SetIgnoreDirty(true);
+}
+
+// F2 on a text whose value comes from a prompt opens its Source dialog, not the editor; on a
+// locked label F2 and Enter open nothing at all.
+TEST_F(EditingOnDisplay, F2OnANonFixedTextOpensItsSourceAndOnALockedLabelNothing)
+{
+    openLabel(QStringLiteral("prompted.lab"), [](classAtomCol& b) {
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 0.5f, 0.5f, 2.0f, 0.8f, false);
+        t->SetSValue(QStringLiteral("Asked"), false, false);
+        t->StoreMemberText(*classAtom::FindMember("m_nSVType"), QStringLiteral("2"));
+        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        b.AddAtom(t);
+    });
+    ASSERT_EQ(atoms().size(), 1);
+    ASSERT_FALSE(atoms()[0]->AmI_ChocoCapable());
+    int nOpened = 0;
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || !d->isVisible())
+            return;
+        if (qobject_cast<frmObjectSource*>(d))
+            ++nOpened;
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    watch.start();
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return nOpened == 1; }, 10000));
+    EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+
+    // Locked: neither key opens anything.
+    QAction* lock = Child()->MenuItem(QStringLiteral("mnuEditLock"));
+    ASSERT_TRUE(lock);
+    lock->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return lock->isChecked(); }, 5000));
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    nOpened = 0;
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    LiveDisplay::Settle(700);
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("Return")}));
+    LiveDisplay::Settle(700);
+    watch.stop();
+    EXPECT_EQ(nOpened, 0);
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+    classProp* prop = ProgramObjects::Prop();
+    EXPECT_FALSE(prop && prop->IsLoaded() && prop->Form().isVisible()) << "the properties window opened";
     Child()->SetIgnoreDirty(true);
 }
 }
