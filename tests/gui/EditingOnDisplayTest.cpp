@@ -531,4 +531,35 @@ TEST_F(EditingOnDisplay, F2OnANonFixedTextOpensItsSourceAndOnALockedLabelNothing
     EXPECT_FALSE(prop && prop->IsLoaded() && prop->Form().isVisible()) << "the properties window opened";
     Child()->SetIgnoreDirty(true);
 }
+
+// Cut then Paste with the keys: the name is free again, so the copy keeps it, offset by the
+// paste counter; Copy with nothing selected keeps the clipboard, and the next Paste is a second
+// copy one step further on.
+TEST_F(EditingOnDisplay, CutPasteKeepsTheNameAndAnEmptyCopyKeepsTheClipboard)
+{
+    openLabel(QStringLiteral("cut.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f); });
+    ASSERT_EQ(atoms().size(), 1);
+    const float left = atoms()[0]->GetLeft(), top = atoms()[0]->GetTop();
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+x")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().isEmpty(); }, 5000));
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+v")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1; }, 5000));
+    EXPECT_EQ(atoms()[0]->GetName(), QStringLiteral("Rectangle1"));
+    EXPECT_NEAR(atoms()[0]->GetLeft(), left + 1 / 6.0f, 1e-4);
+    EXPECT_NEAR(atoms()[0]->GetTop(), top + 1 / 6.0f, 1e-4);
+
+    bucket().UnSelectAll(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+c")}));
+    LiveDisplay::Settle(300);
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+v")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 2; }, 5000));
+    EXPECT_EQ(atoms()[1]->GetName(), QStringLiteral("Rectangle2"));
+    EXPECT_NEAR(atoms()[1]->GetLeft(), left + 2 / 6.0f, 1e-4);
+    EXPECT_NEAR(atoms()[1]->GetTop(), top + 2 / 6.0f, 1e-4);
+    Child()->SetIgnoreDirty(true);
+}
 }
