@@ -48,7 +48,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QWidget>
 
 namespace modVeltraneCommon {
 namespace {
@@ -398,8 +401,8 @@ void lc_DrawWidthTool(QWidget& mainWindow)
         classAtomCol* bucket = CurrentDocument::Bucket();
         if (!bucket)
             return;
-        // The picker opens at the main window's centre (screen twips).
-        const QPoint c = mainWindow.mapToGlobal(mainWindow.rect().center());
+        // The picker's corner goes to the centre of the main window's frame (screen twips).
+        const QPoint c = mainWindow.window()->frameGeometry().center();
         const int16_t nWidth = LineWidthBas::PickLineWidth(float(c.x()) * ScreenMetrics::TwipsPerPixelX(),
                                                            float(c.y()) * ScreenMetrics::TwipsPerPixelY());
         if (nWidth <= 0)

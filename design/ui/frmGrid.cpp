@@ -57,7 +57,9 @@ constexpr int kPreviewPx = 101;   // 1515 twips
 frmGrid::frmGrid(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGrid"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed dialog: a title with its close button, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -130,12 +132,10 @@ frmGrid::frmGrid(QWidget* parent) : QDialog(parent)
     auto* all = new QVBoxLayout(this);
     all->addWidget(Frame1);
     all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(txtDivisions, &QLineEdit::textChanged, this, [this] {
-        if (!m_bLoading)
-            m_bEdited = true;
-        guarded("txtDivisions_Change()", [this] { cmdDraw_Click(); });
-    });
+    connect(txtDivisions, &QLineEdit::textChanged, this,
+            [this] { guarded("txtDivisions_Change()", [this] { cmdDraw_Click(); }); });
     connect(cmdDraw, &QPushButton::clicked, this, [this] { guarded("cmdDraw_Click()", [this] { cmdDraw_Click(); }); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { guarded("cmdOK_Click()", [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded("cmdCancel_Click()", [this] { cmdCancel_Click(); }); });
@@ -167,7 +167,6 @@ int16_t frmGrid::units() const
 
 void frmGrid::Form_Load()
 {
-    m_bLoading = true;
     CommonForm::SetHelpContext(this, 35);
     LoadMyResStrings();
     modVeltraneCommon::lc_SetModalDlgTitle(*this);
@@ -183,8 +182,6 @@ void frmGrid::Form_Load()
     }
     txtDivisions->setText(QString::number(GridSpacing::PerInchToUnit(grid ? grid->GetDivisions() : int16_t(16), units())));
     m_nSpinDir = 0;
-    m_bEdited = false;
-    m_bLoading = false;
     cmdDraw_Click();
     adjustSize();
     CommonForm::CenterForm(this);
@@ -212,17 +209,15 @@ void frmGrid::cmdOK_Click()
     trace(objectName() + QStringLiteral("::OK"));
     classGrid* grid = CurrentDocument::Grid();
     int16_t nPerInch = grid ? grid->GetDivisions() : int16_t(16);
-    // Without an edit the grid keeps its own count (no round trip through the unit).
-    if (m_bEdited) {
-        const GridSpacing::Verdict v = GridSpacing::Check(txtDivisions->text(), units(), nPerInch);
-        if (v != GridSpacing::Verdict::Ok) {
-            QString sMsg = PtText("ID_FRM_GRID_DIVISIONS_INVALID");
-            if (v == GridSpacing::Verdict::TooLarge)
-                sMsg = QStringLiteral("The number of divisions specified is too large: the grid takes at most 32767 divisions per inch.");
-            DialogService::Current().MsgBox(sMsg, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
-            txtDivisions->setFocus();
-            return;
-        }
+    // The divisions shown are the ones applied, converted from the document's unit.
+    const GridSpacing::Verdict v = GridSpacing::Check(txtDivisions->text(), units(), nPerInch);
+    if (v != GridSpacing::Verdict::Ok) {
+        QString sMsg = PtText("ID_FRM_GRID_DIVISIONS_INVALID");
+        if (v == GridSpacing::Verdict::TooLarge)
+            sMsg = QStringLiteral("The number of divisions specified is too large: the grid takes at most 32767 divisions per inch.");
+        DialogService::Current().MsgBox(sMsg, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        txtDivisions->setFocus();
+        return;
     }
     const classZoom* zoom = CurrentDocument::Zoom();
     if (grid && GridSpacing::TooDense(nPerInch, zoom ? zoom->ZoomPct() : int16_t(100), grid->Max()))

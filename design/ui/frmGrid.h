@@ -52,6 +52,4 @@ private:
     int16_t units() const;
 
     int m_nSpinDir = 0;          // 1 up, 0 down
-    bool m_bEdited = false;      // the user changed the divisions
-    bool m_bLoading = false;
 };

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,7 +33,9 @@ void guarded(const char* sProc, F&& f)
 frmInsertSymbol::frmInsertSymbol(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInsertSymbol"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed dialog: a title with its close button, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     fraSym = new QGroupBox(this);
     fraSym->setObjectName(QStringLiteral("fraSym"));
@@ -57,7 +60,7 @@ frmInsertSymbol::frmInsertSymbol(QWidget* parent) : QDialog(parent)
     auto* all = new QHBoxLayout(this);
     all->addWidget(fraSym, 1);
     all->addLayout(buttons);
-    resize(336, 269);   // 5040 x 4035 twips
+    setFixedSize(336, 269);   // 5040 x 4035 twips
 
     connect(lstSymbol, &QListWidget::itemClicked, this,
             [this] { guarded("lstSymbol_Click()", [this] { cmdOk->setEnabled(true); }); });
@@ -78,13 +81,15 @@ void frmInsertSymbol::Form_Load()
         cmdOk->setText(PtText("ID_BTN_OK"));
         cmdCancel->setText(PtText("ID_BTN_CANCEL"));
         fraSym->setTitle(PtText("ID_frmInsertSymbol_fraSym"));
-        CommonForm::CenterForm(this);
         if (QWidget* main = QApplication::activeWindow())
             setWindowIcon(main->windowIcon());
         cmdOk->setEnabled(false);
         nReturnedAscii = 0;
         bOkSelected = false;
         fraSym->setTitle(InsertSymbol::CharacterSetCaption(nSymbology));
+        // The design size, wider when the character set's name needs it.
+        setFixedSize(minimumSizeHint().expandedTo(QSize(336, 269)));
+        CommonForm::CenterForm(this);
         lstSymbol->clear();
         for (const InsertSymbol::Entry& e : InsertSymbol::AcceptedCharacters(nSymbology)) {
             auto* item = new QListWidgetItem(e.sText, lstSymbol);

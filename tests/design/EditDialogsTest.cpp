@@ -88,6 +88,7 @@ TEST(GridSpacing, ValidationOfTheTypedCount)
 }
 
 struct GridDialogTest : EditCommandsTest {
+    qsizetype questions() const { return dlg.Questions().size(); }
     std::shared_ptr<classGrid> grid = std::make_shared<classGrid>();
     std::shared_ptr<classUnits> units = std::make_shared<classUnits>();
     void SetUp() override
@@ -100,20 +101,42 @@ struct GridDialogTest : EditCommandsTest {
     }
 };
 
-TEST_F(GridDialogTest, OkWithoutAnEditKeepsTheGridsCountAndAppliesShowAndSnap)
+// OK applies the divisions the dialog shows, converted from the document's unit: in millimetres
+// 16 per inch shows as 1 and is stored as 25, in centimetres as 6 and stored as 15; 12 per inch
+// shows as 0 per mm and OK is refused until a count is typed. Show and Snap go with it.
+TEST_F(GridDialogTest, OkAppliesTheShownDivisionsInTheDocumentsUnit)
 {
+    const struct {
+        int16_t units, before;
+        const char* shown;
+        int16_t stored;   // 0: refused, grid unchanged
+    } cases[] = {{6, 16, "1", 25}, {7, 16, "6", 15}, {5, 16, "16", 16}, {6, 12, "0", 0}};
+    for (const auto& c : cases) {
+        units->SetUnits(c.units, false);
+        grid->SetDivisions(c.before);
+        grid->SetShow(false);
+        grid->SetSnap(false);
+        frmGrid dlg;
+        dlg.Form_Load();
+        EXPECT_EQ(dlg.txtDivisions->text(), QLatin1String(c.shown)) << c.units << " " << c.before;
+        dlg.chkShow->setChecked(true);
+        dlg.chkSnap->setChecked(true);
+        const qsizetype asked = questions();
+        dlg.cmdOK_Click();
+        if (!c.stored) {
+            ASSERT_EQ(questions(), asked + 1);
+            EXPECT_EQ(this->dlg.LastQuestion().text,
+                      QStringLiteral("The number of divisions specified is invalid. Please specifiy a number greater than 0."));
+        }
+        EXPECT_EQ(grid->GetDivisions(), c.stored ? c.stored : c.before) << c.units << " " << c.before;
+        EXPECT_EQ(grid->GetShow(), c.stored != 0);
+        EXPECT_EQ(grid->GetSnap(), c.stored != 0);
+        EXPECT_EQ(dlg.result(), c.stored ? QDialog::Accepted : QDialog::Rejected);
+    }
     units->SetUnits(6, false);
     frmGrid dlg;
     dlg.Form_Load();
-    EXPECT_EQ(dlg.txtDivisions->text(), QStringLiteral("1"));
     EXPECT_EQ(dlg.lblDivisions->text(), QStringLiteral("&Divisions per mm"));
-    dlg.chkShow->setChecked(true);
-    dlg.chkSnap->setChecked(true);
-    dlg.cmdOK_Click();
-    EXPECT_EQ(grid->GetDivisions(), 16);
-    EXPECT_TRUE(grid->GetShow());
-    EXPECT_TRUE(grid->GetSnap());
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(GridDialogTest, EditedCountsAreConvertedAndBadOnesRefused)

@@ -3,11 +3,14 @@
 // band that selects; a double click that opens the in-place editor; the right button's object
 // menu; and a copy in this program pasted into a second running program.
 
+#include "app/AppObjects.h"
 #include "app/DesignSurface.h"
+#include "app/classProp.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "app/mod_Chocolate.h"
 #include "design/ui/frmObjectSource.h"
+#include "design/ui/frmProp.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -29,6 +32,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -449,5 +453,224 @@ TEST_F(EditingOnDisplay, DisplaysFollowTheSelectionAndTheClosedLabel)
     EXPECT_EQ(Main().StatusText(2).trimmed(), QString()) << "the closed label's position";
     EXPECT_EQ(Main().StatusText(3).trimmed(), QString());
     EXPECT_TRUE(symbology->currentText().trimmed().isEmpty()) << symbology->currentText().toStdString();
+}
+
+// F2 on a selected text opens the editor with the caret after the value; F2 writes a changed
+// text back as one "Typing" step; an emptied box is refused with the object's message and adds
+// no step, so one Ctrl+Z goes back to the value before the typing; with two objects selected
+// F2 opens nothing.
+TEST_F(EditingOnDisplay, F2EditsInPlaceAndAnEmptiedValueIsRefused)
+{
+    openLabel(QStringLiteral("f2.lab"), [](classAtomCol& b) {
+        addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f);
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 2.0f, 1.0f, 3.0f, 1.25f, false);
+        t->SetSValue(QStringLiteral("Edit me"), false, false);
+        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        b.AddAtom(t);
+    });
+    ASSERT_EQ(atoms().size(), 2);
+    classAtom* text = atoms()[1];
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(2.25f, 1.1f)));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return text->IsSelected() && bucket().SelectCount() == 1; }, 5000));
+    auto* editor = Child()->Choco().txtChoco0;
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+    ASSERT_TRUE(LiveDisplay::Type(editor, QStringLiteral("!")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return editor->toPlainText() == QLatin1String("Edit me!"); }));
+    ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(text->GetSValue(), QStringLiteral("Edit me!"));
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Typing'"));
+
+    // Emptied: the message, the value kept, the editor closed.
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    QString message;
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                return {QStringLiteral("Return")};
+            }
+            return {};
+        });
+        ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("ctrl+a"), QStringLiteral("BackSpace"), QStringLiteral("F2")}));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !message.isEmpty() && !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(message, QStringLiteral("Error, at least one or more characters must be entered for this property."));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    text = atoms()[1];
+    EXPECT_EQ(text->GetSValue(), QStringLiteral("Edit me!"));
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 2 && atoms()[1]->GetSValue() == QLatin1String("Edit me"); }, 5000))
+        << atoms()[1]->GetSValue().toStdString();
+
+    // Two selected: F2 opens neither the editor nor a dialog.
+    bucket().UnSelectAll(true, 1);
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(2.25f, 1.1f)));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")});
+    LiveDisplay::Click(screenAt(0.5f, 0.75f));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bucket().SelectCount() == 2; }, 5000));
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    LiveDisplay::Settle(500);
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Child()->SetIgnoreDirty(true);
+}
+
+// A barcode whose symbology takes line breaks is edited in the multi-line box: Delete at a line's
+// end joins the lines (the line break goes as one), Return starts a new line, and F2 writes the
+// value back with CR LF. A barcode without line breaks gets the one-line box.
+TEST_F(EditingOnDisplay, ABarcodeWithLineBreaksIsEditedInTheMultiLineBox)
+{
+    // The first symbology that takes line breaks and the first that does not.
+    int16_t nBreaks = -1, nSingle = -1;
+    for (int16_t n = 0; n < 64 && (nBreaks < 0 || nSingle < 0); ++n) {
+        classAtom probe;
+        probe.AtomSetUp(AtomKind::Devezor, 0, 0, 1, 1, false);
+        probe.StoreMemberText(*classAtom::FindMember("m_nBcSym"), QString::number(n));
+        int16_t& found = probe.Does_CR_Apply() ? nBreaks : nSingle;
+        if (found < 0)
+            found = n;
+    }
+    ASSERT_GE(nBreaks, 0);
+    ASSERT_GE(nSingle, 0);
+    openLabel(QStringLiteral("codes.lab"), [&](classAtomCol& b) {
+        auto add = [&](int16_t sym, float top, const QString& name) {
+            auto code = std::make_shared<classAtom>();
+            code->AtomSetUp(AtomKind::Devezor, 0.5f, top, 2.5f, top + 0.6f, false);
+            code->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QString::number(sym));
+            code->SetSValue(QStringLiteral("AB"), false, false);
+            code->StoreMemberText(*classAtom::FindMember("m_sName"), name);
+            b.AddAtom(code);
+        };
+        add(nBreaks, 0.2f, QStringLiteral("Devezor1"));
+        add(nSingle, 1.1f, QStringLiteral("Devezor2"));
+    });
+    ASSERT_EQ(atoms().size(), 2);
+    ASSERT_TRUE(atoms()[0]->Does_CR_Apply());
+    ASSERT_FALSE(atoms()[1]->Does_CR_Apply());
+
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    auto* multi = Child()->Choco().txtChoco1;
+    ASSERT_TRUE(multi->isVisible());
+    EXPECT_FALSE(Child()->Choco().txtChoco0->isVisible());
+    EXPECT_FALSE(Child()->Choco().txtChoco2->isVisible());
+    ASSERT_TRUE(LiveDisplay::Keys(multi, {QStringLiteral("Return"), QStringLiteral("C"), QStringLiteral("D")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return multi->toPlainText() == QLatin1String("AB\nCD"); })) << multi->toPlainText().toStdString();
+    // Up to the first line's end, then Delete: the break goes.
+    ASSERT_TRUE(LiveDisplay::Keys(multi, {QStringLiteral("Up"), QStringLiteral("End"), QStringLiteral("Delete")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return multi->toPlainText() == QLatin1String("ABCD"); })) << multi->toPlainText().toStdString();
+    ASSERT_TRUE(LiveDisplay::Keys(multi, {QStringLiteral("Return"), QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("AB\r\nCD"));
+
+    bucket().UnSelectAll(true, 1);
+    atoms()[1]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_TRUE(Child()->Choco().txtChoco2->isVisible());
+    EXPECT_FALSE(multi->isVisible());
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->Choco().txtChoco2, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[1]->GetSValue(), QStringLiteral("AB"));
+    Child()->SetIgnoreDirty(true);
+}
+
+// F2 on a text whose value comes from a prompt opens its Source dialog, not the editor; on a
+// locked label F2 and Enter open nothing at all.
+TEST_F(EditingOnDisplay, F2OnANonFixedTextOpensItsSourceAndOnALockedLabelNothing)
+{
+    openLabel(QStringLiteral("prompted.lab"), [](classAtomCol& b) {
+        auto t = std::make_shared<classAtom>();
+        t->AtomSetUp(AtomKind::Text, 0.5f, 0.5f, 2.0f, 0.8f, false);
+        t->SetSValue(QStringLiteral("Asked"), false, false);
+        t->StoreMemberText(*classAtom::FindMember("m_nSVType"), QStringLiteral("2"));
+        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Text1"));
+        b.AddAtom(t);
+    });
+    ASSERT_EQ(atoms().size(), 1);
+    ASSERT_FALSE(atoms()[0]->AmI_ChocoCapable());
+    int nOpened = 0;
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || !d->isVisible())
+            return;
+        if (qobject_cast<frmObjectSource*>(d))
+            ++nOpened;
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+    });
+    watch.start();
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return nOpened == 1; }, 10000));
+    EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+
+    // Locked: neither key opens anything.
+    QAction* lock = Child()->MenuItem(QStringLiteral("mnuEditLock"));
+    ASSERT_TRUE(lock);
+    lock->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return lock->isChecked(); }, 5000));
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    nOpened = 0;
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    LiveDisplay::Settle(700);
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("Return")}));
+    LiveDisplay::Settle(700);
+    watch.stop();
+    EXPECT_EQ(nOpened, 0);
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+    classProp* prop = ProgramObjects::Prop();
+    EXPECT_FALSE(prop && prop->IsLoaded() && prop->Form().isVisible()) << "the properties window opened";
+    Child()->SetIgnoreDirty(true);
+}
+
+// Cut then Paste with the keys: the name is free again, so the copy keeps it, offset by the
+// paste counter; Copy with nothing selected keeps the clipboard, and the next Paste is a second
+// copy one step further on.
+TEST_F(EditingOnDisplay, CutPasteKeepsTheNameAndAnEmptyCopyKeepsTheClipboard)
+{
+    openLabel(QStringLiteral("cut.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f); });
+    ASSERT_EQ(atoms().size(), 1);
+    const float left = atoms()[0]->GetLeft(), top = atoms()[0]->GetTop();
+    atoms()[0]->SelectMe(true, 1);
+    bucket().ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+x")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().isEmpty(); }, 5000));
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+v")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1; }, 5000));
+    EXPECT_EQ(atoms()[0]->GetName(), QStringLiteral("Rectangle1"));
+    EXPECT_NEAR(atoms()[0]->GetLeft(), left + 1 / 6.0f, 1e-4);
+    EXPECT_NEAR(atoms()[0]->GetTop(), top + 1 / 6.0f, 1e-4);
+
+    bucket().UnSelectAll(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+c")}));
+    LiveDisplay::Settle(300);
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+v")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 2; }, 5000));
+    EXPECT_EQ(atoms()[1]->GetName(), QStringLiteral("Rectangle2"));
+    EXPECT_NEAR(atoms()[1]->GetLeft(), left + 2 / 6.0f, 1e-4);
+    EXPECT_NEAR(atoms()[1]->GetTop(), top + 2 / 6.0f, 1e-4);
+    Child()->SetIgnoreDirty(true);
 }
 }

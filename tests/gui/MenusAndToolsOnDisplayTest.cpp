@@ -5,6 +5,9 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "core/classGrid.h"
+#include "design/ui/frmGrid.h"
+#include "design/ui/frmLineWidth.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -17,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -306,6 +310,258 @@ QWidget* toolButton(frmMain& main, const QString& sTool)
 // the main window's toolbars (the zoom box, then the symbology box), the keys of the label's
 // commands reach the label in front and only that one: Ctrl+S saves it, Ctrl+F4 closes it. The
 // zoom box keeps the keys its text needs (Ctrl+A selects the text, not the label's objects).
+// A size typed into the Formatting bar's size box is applied as typed to the selected text, by
+// Tab, by Enter and by leaving the box for the label: 3 stays 3 (no list entry completes it),
+// 10.5 gives 10; a text without a leading number changes nothing.
+TEST_F(MenusAndToolsOnDisplay, ASizeTypedIntoTheSizeBoxIsAppliedAsTyped)
+{
+    m_path = Folder() + QStringLiteral("/sizes.lab");
+    QFile::remove(m_path);
+    ASSERT_EQ(DemoLabel::WriteLabel(m_path, 4, 2,
+                                    [](classAtomCol& bucket) {
+                                        auto text = std::make_shared<classAtom>();
+                                        text->AtomSetUp(AtomKind::Text, 0.2f, 0.2f, 2.0f, 0.6f, false);
+                                        text->SetSValue(QStringLiteral("Sizes"), false, false);
+                                        text->SetFontSize(12);
+                                        bucket.AddAtom(text);
+                                    }),
+              QString());
+    Start({m_path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->showMaximized();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->isMaximized() && Child()->picDraw->isVisible(); }, 10000));
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    classAtom* text = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return text->IsSelected(); }, 10000));
+    QComboBox* size = Main().ToolCombo(QStringLiteral("FontSizeTool"));
+    ASSERT_TRUE(size && size->lineEdit());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->isEnabled() && size->isVisible(); }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->currentText() == QStringLiteral("12"); }, 5000));
+
+    struct Row {
+        const char* typed;
+        const char* key;   // null: a click on the label's surface
+        int16_t want;
+    };
+    const Row rows[] = {{"3", "Tab", 3},  {"14", "Return", 14}, {"9", nullptr, 9},
+                        {"10.5", "Return", 10}, {"abc", "Return", 10}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        LiveDisplay::Click(ScreenRect(size->lineEdit()).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->lineEdit()->hasFocus(); }, 5000));
+        ASSERT_TRUE(LiveDisplay::Keys(size->lineEdit(), {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(LiveDisplay::Type(size->lineEdit(), QString::fromLatin1(r.typed)));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return size->currentText() == QLatin1String(r.typed); }, 5000))
+            << size->currentText().toStdString();
+        if (r.key)
+            ASSERT_TRUE(LiveDisplay::Keys({QString::fromLatin1(r.key)}));
+        else
+            LiveDisplay::Click(ScreenRect(Child()->picDraw).bottomRight() - QPoint(40, 40));
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return text->GetFontSize() == r.want; }, 5000)) << text->GetFontSize();
+        LiveDisplay::Settle(200);
+        EXPECT_EQ(text->GetFontSize(), r.want);
+        if (!r.key) {
+            // The click on the surface unselected the text: select it again.
+            Child()->picDraw->setFocus();
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+            LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+            ASSERT_TRUE(LiveDisplay::WaitFor([&] { return text->IsSelected(); }, 10000));
+        }
+    }
+    LiveDisplay::Grab(ScreenRect(&Main())).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("typed-sizes.png")));
+    Child()->SetIgnoreDirty(true);
+}
+
+// Tools > Grid in a label measured in millimetres: the dialog counts per mm (16 per inch shows
+// as 1, and OK stores the 25 per inch that 1 per mm is); 2.5 typed becomes 3 when the focus leaves the box, and OK stores 76 per inch after saying
+// that so dense a grid is not drawn; 0 typed and OK is refused with the message and the dialog
+// stays open until cancelled. The dialog has a fixed size.
+TEST_F(MenusAndToolsOnDisplay, TheGridDialogCountsInTheLabelsUnit)
+{
+    openLabel(QStringLiteral("grid.lab"));
+    QAction* mm = Child()->MenuItem(QStringLiteral("mnuUnits(2)"));
+    ASSERT_NE(mm, nullptr);
+    mm->trigger();
+    classGrid* grid = Child()->LocalObjects().g_Grid.get();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetDivisions(), 16);
+    QAction* command = Child()->MenuItem(QStringLiteral("mnuGrid"));
+    ASSERT_NE(command, nullptr);
+
+    QString caption, shown, left, dense, actions;
+    bool bFixed = false;
+    // OK without a change applies the count shown: 1 per mm, 25 per inch.
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            auto* d = qobject_cast<frmGrid*>(modal);
+            if (!d || !caption.isEmpty())
+                return {};
+            caption = d->lblDivisions->text();
+            shown = d->txtDivisions->text();
+            bFixed = d->minimumSize() == d->maximumSize();
+            actions = QString::fromUtf8(LiveDisplay::Run(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(d->winId()), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")}));
+            LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8))
+                .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("grid-dialog-mm.png")));
+            return {QStringLiteral("Return")};
+        });
+        command->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(caption, QStringLiteral("&Divisions per mm"));
+    EXPECT_EQ(shown, QStringLiteral("1"));
+    EXPECT_EQ(grid->GetDivisions(), 25);
+    // A fixed dialog that offers no maximising.
+    EXPECT_TRUE(bFixed);
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) << actions.toStdString();
+
+    int step = 0;
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && dense.isEmpty()) {
+                dense = box->text();
+                return {QStringLiteral("Return")};
+            }
+            auto* d = qobject_cast<frmGrid*>(modal);
+            if (!d)
+                return {};
+            if (step == 0) {
+                step = 1;
+                shown = d->txtDivisions->text();
+                LiveDisplay::Click(ScreenRect(d->txtDivisions).center());
+                if (LiveDisplay::Keys(d->txtDivisions, {QStringLiteral("ctrl+a")}) &&
+                    LiveDisplay::Type(d->txtDivisions, QStringLiteral("2.5")))
+                    return {QStringLiteral("Tab")};
+                return {};
+            }
+            if (step == 1) {
+                step = 2;
+                left = d->txtDivisions->text();
+                return {QStringLiteral("Return")};
+            }
+            return {};
+        });
+        command->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(shown, QStringLiteral("1"));
+    EXPECT_EQ(left, QStringLiteral("3"));
+    // 76 dots per inch are too dense to draw at 100 %: OK says so and stores them all the same.
+    EXPECT_EQ(dense, QStringLiteral("The number of divisions specified produces a grid spacing that is too dense to display.  "
+                                    "No grid will be displayed."));
+    EXPECT_EQ(grid->GetDivisions(), 76);
+
+    QString message;
+    bool bStayed = false;
+    step = 0;
+    {
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                step = 2;
+                return {QStringLiteral("Return")};
+            }
+            auto* d = qobject_cast<frmGrid*>(modal);
+            if (!d)
+                return {};
+            if (step == 0) {
+                step = 1;
+                shown = d->txtDivisions->text();
+                LiveDisplay::Click(ScreenRect(d->txtDivisions).center());
+                if (LiveDisplay::Keys(d->txtDivisions, {QStringLiteral("ctrl+a")}) &&
+                    LiveDisplay::Type(d->txtDivisions, QStringLiteral("0")))
+                    return {QStringLiteral("Return")};
+                return {};
+            }
+            if (step == 2) {
+                step = 3;
+                bStayed = true;
+                return {QStringLiteral("Escape")};
+            }
+            return {};
+        });
+        command->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    EXPECT_EQ(shown, QStringLiteral("3"));
+    EXPECT_EQ(message, QStringLiteral("The number of divisions specified is invalid. Please specifiy a number greater than 0."));
+    EXPECT_TRUE(bStayed);
+    EXPECT_EQ(grid->GetDivisions(), 76);
+    Child()->SetIgnoreDirty(true);
+}
+
+// The Formatting bar's Draw Width tool on a selected line: the picker's window opens with its
+// top-left corner at the centre of the main window; a click on the fifth sample line gives the line a width of
+// 6 pixels; Esc in the picker changes nothing.
+TEST_F(MenusAndToolsOnDisplay, TheDrawWidthPickerSetsTheWidthClicked)
+{
+    m_path = Folder() + QStringLiteral("/widths.lab");
+    QFile::remove(m_path);
+    ASSERT_EQ(DemoLabel::WriteLabel(m_path, 4, 2,
+                                    [](classAtomCol& bucket) {
+                                        auto line = std::make_shared<classAtom>();
+                                        line->AtomSetUp(AtomKind::Line, 0.2f, 0.5f, 2.5f, 0.5f, false);
+                                        bucket.AddAtom(line);
+                                    }),
+              QString());
+    Start({m_path});
+    ASSERT_NE(Child(), nullptr);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    classAtom* line = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return line->IsSelected(); }, 10000));
+    ASSERT_EQ(line->GetDrawWidth(), 1);
+    QAction* tool = Main().Tool(QStringLiteral("Draw Width"));
+    ASSERT_NE(tool, nullptr);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isEnabled(); }, 10000));
+
+    struct Step {
+        const char* sKey;   // null: a click on the fifth line
+        int16_t want;
+    };
+    for (const Step& st : {Step{"Escape", 1}, Step{nullptr, 6}}) {
+        SCOPED_TRACE(st.sKey ? st.sKey : "row 5");
+        QPoint corner;
+        bool bPicked = false;
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            auto* d = qobject_cast<frmLineWidth*>(modal);
+            if (!d || bPicked)
+                return {};
+            bPicked = true;
+            corner = d->frameGeometry().topLeft();
+            if (st.sKey)
+                return {QString::fromLatin1(st.sKey)};
+            LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8))
+                .save(LiveDisplay::ShotPath(Folder(), QStringLiteral("draw-width-picker.png")));
+            // Row 5 lies 0.75 inch from the top of the sample area.
+            const int y = int(0.75 * d->picArea->logicalDpiY());
+            LiveDisplay::Click(d->picArea->mapToGlobal(QPoint(d->picArea->width() / 2, y)));
+            return {};
+        });
+        LiveDisplay::Click(ScreenRect(button).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return bPicked && !QApplication::activeModalWidget(); }, 30000));
+        ASSERT_FALSE(keys.TimedOut());
+        const QPoint centre = Main().frameGeometry().center();
+        EXPECT_LE((corner - centre).manhattanLength(), 2) << corner.x() << "," << corner.y();
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return line->GetDrawWidth() == st.want; }, 5000)) << line->GetDrawWidth();
+    }
+    Child()->SetIgnoreDirty(true);
+}
+
 TEST_F(MenusAndToolsOnDisplay, TheFrontLabelsKeysWorkWhileAToolbarBoxHasTheFocus)
 {
     QStringList paths;
@@ -442,4 +698,99 @@ TEST_F(MenusAndToolsOnDisplay, TheInsertPromptLeavesTheStatusBarAfterTheInsert)
     EXPECT_EQ(nChoosers, 1);
 }
 
+// The toolbox's Insert Text tool on the display: a click deselects, empties the undo history,
+// gives the surface the crosshair and the insert hint; a second click returns to the pointer
+// with a blank status. A click on the ruler area deselects the object clicked before.
+TEST_F(MenusAndToolsOnDisplay, TheInsertTextToolTogglesAndTheRulerClickDeselects)
+{
+    openLabel(QStringLiteral("toggle.lab"));
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(3)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1 && atoms()[0]->IsSelected(); }, 10000));
+    QAction* undo = Child()->MenuItem(QStringLiteral("mnuEditUndo"));
+    ASSERT_TRUE(undo);
+
+    // The ruler area left of the surface, below the top ruler.
+    QWidget* ruler = Child()->picRuler;
+    const QPoint inRuler = ruler->mapToGlobal(QPoint(4, Child()->picTray->geometry().top() + 40));
+    ASSERT_TRUE(LiveDisplay::Click(inRuler));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !atoms()[0]->IsSelected(); }, 5000));
+    EXPECT_TRUE(Child()->picDraw->hasFocus());
+
+    // Select it again with a move (an undo step), then the tool.
+    atoms()[0]->SelectMe(true, 1);
+    Child()->BucketLocal()->ReeDoo(true, 1);
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("Right")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return undo->text() == QLatin1String("&Undo 'Move'"); }, 5000)) << undo->text().toStdString();
+
+    QAction* tool = Main().Tool(QStringLiteral("Insert Text"));
+    ASSERT_TRUE(tool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::Click(button->mapToGlobal(button->rect().center())));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::CrossCursor; }, 5000));
+    EXPECT_FALSE(atoms()[0]->IsSelected());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(Main().StatusText(1).trimmed(), QStringLiteral("Click left mouse button on label to insert Text"));
+
+    LiveDisplay::Settle(QApplication::doubleClickInterval() + 100);
+    ASSERT_TRUE(LiveDisplay::Click(button->mapToGlobal(button->rect().center())));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::ArrowCursor; }, 5000));
+    EXPECT_TRUE(Main().StatusText(1).trimmed().isEmpty()) << Main().StatusText(1).toStdString();
+    EXPECT_EQ(atoms().size(), 1);
+    Child()->SetIgnoreDirty(true);
+}
+
+// A value being typed in place reaches its object before a formatting tool acts: Insert > Text,
+// typed text, the Bold tool clicked with the mouse; then, at 200 %, the editor's font is twice the
+// object's point size.
+TEST_F(MenusAndToolsOnDisplay, AFormattingToolWritesBackTheTypedValueFirst)
+{
+    openLabel(QStringLiteral("typedbold.lab"));
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(0)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 10000));
+    auto* editor = Child()->Choco().txtChoco0;
+    ASSERT_TRUE(LiveDisplay::Type(editor, QStringLiteral("Bold me")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return editor->toPlainText() == QLatin1String("Bold me"); }));
+    ASSERT_EQ(atoms().size(), 1);
+    EXPECT_FALSE(atoms()[0]->GetFontBold());
+
+    auto clickTool = [this](const QString& sTool) {
+        QAction* a = Main().Tool(sTool);
+        ASSERT_TRUE(a) << sTool.toStdString();
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 5000)) << sTool.toStdString();
+        QWidget* button = nullptr;
+        for (QToolBar* tb : Main().findChildren<QToolBar*>())
+            if (QWidget* w = tb->widgetForAction(a))
+                button = w;
+        ASSERT_TRUE(button && button->isVisible()) << sTool.toStdString();
+        LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
+    };
+    clickTool(QStringLiteral("ktbBtnFontBold"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->GetFontBold(); }, 5000));
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Bold me"));
+    EXPECT_FALSE(Child()->ChocoIsVisible());
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Font Bold'"));
+
+    clickTool(QStringLiteral("Zoom In"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().ToolCombo(QStringLiteral("ZoomTool"))->currentText() == u"150%"; }, 10000));
+    LiveDisplay::Settle(QApplication::doubleClickInterval() + 100);
+    clickTool(QStringLiteral("Zoom In"));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().ToolCombo(QStringLiteral("ZoomTool"))->currentText() == u"200%"; }, 10000));
+    atoms()[0]->SelectMe(true, 1);
+    Child()->BucketLocal()->ReeDoo(true, 1);
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F2")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_DOUBLE_EQ(editor->font().pointSizeF(), 2.0 * atoms()[0]->GetFontSize());
+    EXPECT_TRUE(editor->font().bold());
+    LiveDisplay::Grab(ScreenRect(Child())).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("editor-200.png")));
+    ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
+    EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Bold me"));
+    Child()->SetIgnoreDirty(true);
+}
 }

@@ -2,10 +2,12 @@
 // labels named on the command line are cascaded, Close All's save-changes list, the Toolbars
 // dialog in Plivant mode, a close from the minimised state asks over the
 // restored window, the status panel tips follow the current label, Page Setup clears the status
-// text, and the Welcome dialog in Plivant mode.
+// text, the Welcome dialog in Plivant mode, an example taken from the File menu, and a label of an
+// open label's name refused.
 
 #include "app/DesignSurface.h"
 #include "app/AppObjects.h"
+#include "app/ShowExamples.h"
 #include "app/StartMDI.h"
 #include "app/classBoss.h"
 #include "app/frmChild.h"
@@ -23,6 +25,7 @@
 #include "print/DemoLabel.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "print/ui/frmPageSetup.h"
+#include "text/PtText.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
@@ -30,9 +33,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -527,6 +532,133 @@ TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
     const uint functions = hints[1].trimmed().toUInt(&ok, 16), decorations = hints[2].trimmed().toUInt(&ok, 16);
     EXPECT_EQ(functions & 0x18u, 0u) << motif.toStdString();
     EXPECT_EQ(decorations & 0x60u, 0u) << motif.toStdString();
+}
+
+// File > Show examples in the main window, an example chosen with the mouse and Open: it opens as
+// a new label under the next new name, marked changed, so closing it asks to save; No closes it and
+// leaves the example as it was.
+TEST_F(ShellOnDisplay, AnExampleFromTheFileMenuIsANewChangedLabel)
+{
+    // The examples the build makes, in the program folder's Examples.
+    const QString built = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples/");
+    const QString examples = ShowExamples::GetExamplesFolder();
+    QDir(examples).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(examples));
+    const QStringList files = QDir(built).entryList(QDir::Files);
+    ASSERT_TRUE(files.contains(QStringLiteral("Product.lab"))) << built.toStdString();
+    for (const QString& f : files)
+        ASSERT_TRUE(QFile::copy(built + f, examples + f)) << f.toStdString();
+    QFile example(examples + QStringLiteral("Product.lab"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray before = example.readAll();
+    example.close();
+
+    Start({});
+    ASSERT_EQ(Child(), nullptr);
+    QAction* show = Main().MenuAction(QStringLiteral("mnuShowExamples"));
+    ASSERT_NE(show, nullptr);
+    bool bChosen = false;
+    QString why;
+    QTimer::singleShot(0, [&] {
+        frmShwExamp* d = nullptr;
+        if (!LiveDisplay::WaitFor([&] {
+                d = qobject_cast<frmShwExamp*>(QApplication::activeModalWidget());
+                return d && d->isVisible() && d->lstFiles->count() > 0;
+            }, 15000)) {
+            why = d ? QStringLiteral("the browser lists no example") : QStringLiteral("no browser");
+            LiveDisplay::Grab(QRect(0, 0, 1600, 1200)).save(shot(QStringLiteral("example-browser.png")));
+            if (d)
+                d->reject();
+            return;
+        }
+        LiveDisplay::Settle(300);
+        const QList<QListWidgetItem*> found = d->lstFiles->findItems(QStringLiteral("Product.lab"), Qt::MatchExactly);
+        if (found.isEmpty()) {
+            why = QStringLiteral("Product.lab is not listed");
+            d->reject();
+            return;
+        }
+        const QRect item = d->lstFiles->visualItemRect(found[0]);
+        LiveDisplay::Click(d->lstFiles->viewport()->mapToGlobal(item.center()));
+        if (!LiveDisplay::WaitFor([&] { return d->lstFiles->currentItem() == found[0]; }, 5000)) {
+            why = QStringLiteral("the click did not choose Product.lab");
+            d->reject();
+            return;
+        }
+        LiveDisplay::Settle(300);
+        LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8)).save(shot(QStringLiteral("example-browser.png")));
+        bChosen = true;
+        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+    });
+    show->trigger();
+    ASSERT_TRUE(bChosen) << why.toStdString();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget() && Child(); }, 20000));
+    frmChild* c = Child();
+    EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
+    EXPECT_NE(QFileInfo(c->LabFN()).absolutePath() + u'/', examples);
+    EXPECT_TRUE(c->AmIDirty());
+    EXPECT_GT(c->BucketLocal()->CountNumOldestAncestors(), 0);
+    LiveDisplay::Settle(300);
+    LiveDisplay::Grab(ScreenRect(&Main())).save(shot(QStringLiteral("example-opened.png")));
+
+    const QString name = c->LabFN();
+    QString question;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !question.isEmpty())
+            return {};
+        question = box->text();
+        return {QStringLiteral("n")};
+    });
+    c->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+F4")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child() && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_TRUE(question.contains(name)) << question.toStdString();
+    EXPECT_FALSE(QFile::exists(name));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    EXPECT_EQ(example.readAll(), before);
+    QDir(examples).removeRecursively();
+}
+
+// File > Open of a label whose name an open label has, in another folder and in other letters: it
+// is refused with the message that names the chosen file, and nothing more opens.
+TEST_F(ShellOnDisplay, AnOpenLabelsNameInAnotherFolderIsRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/first")));
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/second")));
+    const QString open = writeLabel(QStringLiteral("first/ship.lab"));
+    const QString other = writeLabel(QStringLiteral("second/SHIP.LAB"));
+    Start({open});
+    ASSERT_NE(Child(), nullptr);
+    bool bNamed = false;
+    QString title, text;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        QPointer<QLineEdit> edit = chooser ? chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (edit && !bNamed) {
+            bNamed = true;
+            if (LiveDisplay::Keys(edit, {QStringLiteral("ctrl+a")}) && LiveDisplay::Type(edit, other) &&
+                LiveDisplay::WaitFor([&] { return edit && edit->text() == other; }))
+                return {QStringLiteral("Return")};
+            return {};
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && bNamed && text.isEmpty()) {
+            title = box->windowTitle();
+            text = box->text();
+            return {QStringLiteral("Return")};
+        }
+        return {};
+    });
+    Child()->MenuItem(QStringLiteral("mnuFileOpen"))->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_FALSE(keys.TimedOut());
+    ASSERT_TRUE(bNamed) << "the file chooser did not show";
+    EXPECT_EQ(text, PtText("ID_CLS_BOSS_LABED_FILE_ALREADY_OPENED") + QStringLiteral("  (") + other + u')');
+    EXPECT_EQ(text, QStringLiteral("Label file is already opened by this application.  (") + other + u')');
+    EXPECT_EQ(title, AppInfo::ProgramTitle());
+    EXPECT_EQ(Main().MdiArea()->subWindowList().size(), 1);
+    ASSERT_NE(Child(), nullptr);
+    EXPECT_EQ(Child()->LabFN(), open);
 }
 
 }

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QToolBar>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -294,6 +296,37 @@ TEST_F(ZoomOnDisplay, ALabelReopenedAloneShowsItsOwnZoomInTheBox)
     EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
     const auto [left, right] = boxEdges();
     EXPECT_NEAR(right - left, right100 - left100, 2);
+}
+
+// Two presses on a toolbar tool in quick succession are two clicks: Zoom Out pressed twice
+// 50 ms apart steps from 100 % to 75 % and on to 50 %, and the pointer stays on the tool.
+TEST_F(ZoomOnDisplay, AQuickSecondPressOnAToolIsASecondClick)
+{
+    openBoxLabel();
+    ASSERT_EQ(Child()->LocalObjects().g_Zoom->ZoomPct(), 100);
+    QAction* tool = Main().Tool(QStringLiteral("Zoom Out"));
+    ASSERT_NE(tool, nullptr);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isEnabled(); }, 5000));
+    const QPoint at = ScreenRect(button).center();
+    LiveDisplay::MoveTo(at);
+    LiveDisplay::Settle(300);
+    int exitCode = -1;
+    LiveDisplay::Run(QStringLiteral("xdotool"),
+                     {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                      QStringLiteral("50"), QStringLiteral("1")},
+                     &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child()->LocalObjects().g_Zoom->ZoomPct() == 50; }, 10000))
+        << Child()->LocalObjects().g_Zoom->ZoomPct();
+    LiveDisplay::Settle(500);
+    EXPECT_EQ(Child()->LocalObjects().g_Zoom->ZoomPct(), 50);
+    EXPECT_EQ(Main().ToolCombo(QStringLiteral("ZoomTool"))->currentText(), QStringLiteral("50%"));
+    EXPECT_EQ(QCursor::pos(), at);
 }
 
 }
