@@ -309,6 +309,10 @@ TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
     const QString built = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples/");
     for (const QString& f : QDir(built).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(built + f, folder + f)) << f.toStdString();
+    QFile example(folder + QStringLiteral("Product.lab"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray before = example.readAll();
+    example.close();
     Start({});
     QAction* examples = Main().MenuAction(QStringLiteral("mnuShowExamples"));
     ASSERT_NE(examples, nullptr);
@@ -364,10 +368,12 @@ TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child() != nullptr; }, 15000));
     QPointer<frmChild> c = Child();
     EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
+    EXPECT_NE(QFileInfo(c->LabFN()).absolutePath() + u'/', folder);
     EXPECT_TRUE(c->AmIDirty());
     EXPECT_GT(c->BucketLocal()->CountNumOldestAncestors(), 0);
+    const QString name = c->LabFN();
 
-    // Closing it asks; No closes it unsaved.
+    // Closing it asks; No closes it unsaved and leaves the example as it was.
     QString question;
     QTimer::singleShot(0, [&] {
         QMessageBox* box = nullptr;
@@ -382,8 +388,11 @@ TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
             LiveDisplay::Click(ScreenRect(no).center());
     });
     c->close();
-    EXPECT_FALSE(question.isEmpty());
+    EXPECT_TRUE(question.contains(name)) << question.toStdString();
     EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
+    EXPECT_FALSE(QFile::exists(name));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    EXPECT_EQ(example.readAll(), before);
 }
 
 // Two labels named on the command line open cascaded, as dropped files and the Welcome dialog's do.
@@ -532,92 +541,6 @@ TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
     const uint functions = hints[1].trimmed().toUInt(&ok, 16), decorations = hints[2].trimmed().toUInt(&ok, 16);
     EXPECT_EQ(functions & 0x18u, 0u) << motif.toStdString();
     EXPECT_EQ(decorations & 0x60u, 0u) << motif.toStdString();
-}
-
-// File > Show examples in the main window, an example chosen with the mouse and Open: it opens as
-// a new label under the next new name, marked changed, so closing it asks to save; No closes it and
-// leaves the example as it was.
-TEST_F(ShellOnDisplay, AnExampleFromTheFileMenuIsANewChangedLabel)
-{
-    // The examples the build makes, in the program folder's Examples.
-    const QString built = QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane/Examples/");
-    const QString examples = ShowExamples::GetExamplesFolder();
-    QDir(examples).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(examples));
-    const QStringList files = QDir(built).entryList(QDir::Files);
-    ASSERT_TRUE(files.contains(QStringLiteral("Product.lab"))) << built.toStdString();
-    for (const QString& f : files)
-        ASSERT_TRUE(QFile::copy(built + f, examples + f)) << f.toStdString();
-    QFile example(examples + QStringLiteral("Product.lab"));
-    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-    const QByteArray before = example.readAll();
-    example.close();
-
-    Start({});
-    ASSERT_EQ(Child(), nullptr);
-    QAction* show = Main().MenuAction(QStringLiteral("mnuShowExamples"));
-    ASSERT_NE(show, nullptr);
-    bool bChosen = false;
-    QString why;
-    QTimer::singleShot(0, [&] {
-        frmShwExamp* d = nullptr;
-        if (!LiveDisplay::WaitFor([&] {
-                d = qobject_cast<frmShwExamp*>(QApplication::activeModalWidget());
-                return d && d->isVisible() && d->lstFiles->count() > 0;
-            }, 15000)) {
-            why = d ? QStringLiteral("the browser lists no example") : QStringLiteral("no browser");
-            LiveDisplay::Grab(QRect(0, 0, 1600, 1200)).save(shot(QStringLiteral("example-browser.png")));
-            if (d)
-                d->reject();
-            return;
-        }
-        LiveDisplay::Settle(300);
-        const QList<QListWidgetItem*> found = d->lstFiles->findItems(QStringLiteral("Product.lab"), Qt::MatchExactly);
-        if (found.isEmpty()) {
-            why = QStringLiteral("Product.lab is not listed");
-            d->reject();
-            return;
-        }
-        const QRect item = d->lstFiles->visualItemRect(found[0]);
-        LiveDisplay::Click(d->lstFiles->viewport()->mapToGlobal(item.center()));
-        if (!LiveDisplay::WaitFor([&] { return d->lstFiles->currentItem() == found[0]; }, 5000)) {
-            why = QStringLiteral("the click did not choose Product.lab");
-            d->reject();
-            return;
-        }
-        LiveDisplay::Settle(300);
-        LiveDisplay::Grab(ScreenRect(d).adjusted(-8, -40, 8, 8)).save(shot(QStringLiteral("example-browser.png")));
-        bChosen = true;
-        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
-    });
-    show->trigger();
-    ASSERT_TRUE(bChosen) << why.toStdString();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !QApplication::activeModalWidget() && Child(); }, 20000));
-    frmChild* c = Child();
-    EXPECT_EQ(QFileInfo(c->LabFN()).fileName(), QStringLiteral("Label1.LAB"));
-    EXPECT_NE(QFileInfo(c->LabFN()).absolutePath() + u'/', examples);
-    EXPECT_TRUE(c->AmIDirty());
-    EXPECT_GT(c->BucketLocal()->CountNumOldestAncestors(), 0);
-    LiveDisplay::Settle(300);
-    LiveDisplay::Grab(ScreenRect(&Main())).save(shot(QStringLiteral("example-opened.png")));
-
-    const QString name = c->LabFN();
-    QString question;
-    ModalKeys keys([&](QWidget* modal) -> QStringList {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box || !question.isEmpty())
-            return {};
-        question = box->text();
-        return {QStringLiteral("n")};
-    });
-    c->picDraw->setFocus();
-    LiveDisplay::Keys({QStringLiteral("ctrl+F4")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child() && !QApplication::activeModalWidget(); }, 20000));
-    EXPECT_TRUE(question.contains(name)) << question.toStdString();
-    EXPECT_FALSE(QFile::exists(name));
-    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-    EXPECT_EQ(example.readAll(), before);
-    QDir(examples).removeRecursively();
 }
 
 // File > Open of a label whose name an open label has, in another folder and in other letters: it
