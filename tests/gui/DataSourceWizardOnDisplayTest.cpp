@@ -485,3 +485,53 @@ TEST(DataSourceWizardOnDisplay, ATableUntickedIsGoneAfterExitWizard)
     EXPECT_EQ(StoredColumn(lab, "SELECT count(*) FROM Links"), "0");
     EXPECT_EQ(StoredColumn(lab, "SELECT sRecordSource FROM ExtDataSrc5"), "Customers");
 }
+
+TEST(DataSourceWizardOnDisplay, SummaryItemsUnderlineUnderThePointerOnly)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    classEDS eds;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    frmEDS w(eds);
+    w.Form_Load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    // The summary page, shown as the window shows any page.
+    w.m_nMajorTab = 5;
+    w.m_nMinorTab = 1;
+    w.ResetTheContentScreen();
+    auto* box = w.findChild<QFrame*>("Picture4");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->isVisible(); }));
+    QLabel* items[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        items[i] = w.findChild<QLabel*>(QStringLiteral("lblSummary(%1)").arg(i));
+        ASSERT_TRUE(items[i]) << i;
+    }
+    const auto underlined = [&] {
+        QString marks;
+        for (QLabel* l : items)
+            marks += l->font().underline() ? QLatin1Char('u') : QLatin1Char('-');
+        return marks;
+    };
+    // Off to the side first, so that the pointer enters the box as a user's does.
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(&w).topLeft() + QPoint(5, 5));
+    LiveDisplay::Settle(200);
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(items[1]).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "-u--"; })) << underlined().toStdString();
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(items[3]).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "---u"; })) << underlined().toStdString();
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4))
+        .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-summary-hover.png")));
+    // Straight from the text onto the free right-hand part of the item box.
+    const QRect free = LiveDisplay::OnScreen(box);
+    LiveDisplay::MoveTo(QPoint(free.right() - 20, LiveDisplay::OnScreen(items[3]).center().y()));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "----"; }, 3000)) << underlined().toStdString();
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(items[0]).center());
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "u---"; })) << underlined().toStdString();
+    dlg.PushResult(Vb::vbOK);
+    w.close();
+}
