@@ -2,6 +2,7 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/COMDB.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/frmEDS_common.h"
@@ -57,6 +58,7 @@ void frmEDS::buildTables(QFrame* f)
     txtDelimiter->setMaxLength(1);
     txtDelimiter->setEnabled(false);
     Place(txtDelimiter, 2040, 240, 360, 330);
+    CommonForm::SelectAllOnFocus(txtDelimiter);
     chk1stRowAsColumnHeader = new QCheckBox(fraDelimiter);
     chk1stRowAsColumnHeader->setObjectName(QStringLiteral("chk1stRowAsColumnHeader"));
     chk1stRowAsColumnHeader->setChecked(true);
