@@ -537,8 +537,8 @@ TEST(DataSourceWizardOnDisplay, SummaryItemsUnderlineUnderThePointerOnly)
 }
 
 // A click into the file name box or into the custom delimiter box selects its whole text, so that
-// typing replaces it.
-TEST(DataSourceWizardOnDisplay, ClickingIntoTheNameAndDelimiterBoxesSelectsTheirText)
+// typing replaces it; a delimiter typed there splits the preview of a table already chosen.
+TEST(DataSourceWizardOnDisplay, NameAndDelimiterBoxesSelectTheirTextAndATypedDelimiterSplitsThePreview)
 {
     REQUIRE_TEST_DISPLAY();
     ScriptedDialogService dlg;
@@ -595,6 +595,12 @@ TEST(DataSourceWizardOnDisplay, ClickingIntoTheNameAndDelimiterBoxesSelectsTheir
     ASSERT_TRUE(LiveDisplay::Type(custom, QStringLiteral("|")));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return custom->text() == "|"; })) << custom->text().toStdString();
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return eds.GetTableFields(QStringLiteral("parts#csv")).contains("Qty"); }));
+    auto* grid = w.findChild<QTreeWidget*>("ListView2");
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return grid->columnCount() == 2; }, 3000)) << grid->columnCount();
+    EXPECT_EQ(grid->headerItem()->text(1), "Qty");
+    ASSERT_EQ(grid->topLevelItemCount(), 2);
+    EXPECT_EQ(grid->topLevelItem(1)->text(0), "B-2");
     LiveDisplay::Click(LiveDisplay::OnScreen(delimiters).center());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
     LiveDisplay::Keys({"Escape"});
