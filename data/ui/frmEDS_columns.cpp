@@ -115,7 +115,7 @@ void frmEDS::buildColumns(QFrame* f)
 
 bool frmEDS::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Picture4 && e->type() == QEvent::Enter) {
+    if (watched == Picture4 && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)) {
         for (QLabel* l : lblSummary) {
             QFont font = l->font();
             font.setUnderline(false);

@@ -102,6 +102,9 @@ void frmEDS::buildSummary(QFrame* f)
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
     Picture4->setPalette(pal);
     Place(Picture4, 585, 180, 6000, 1410);
+    // The free area of the item box takes the underline away: the pointer coming back from an
+    // item's text does not enter the box again, so its moves are watched.
+    Picture4->setMouseTracking(true);
     Picture4->installEventFilter(this);
     const int tops[4] = {135, 405, 675, 945};
     const int lefts[4] = {600, 600, 585, 585};

@@ -3,6 +3,7 @@
 
 #include "core/COMDB.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "core/ini.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
@@ -46,6 +47,7 @@ void frmEDS::buildSources(QFrame* f)
     txtDatabaseName->setObjectName(QStringLiteral("txtDatabaseName"));
     Place(txtDatabaseName, 1700, 680, 3600, 330);
     lblContent22->setBuddy(txtDatabaseName);
+    CommonForm::SelectAllOnFocus(txtDatabaseName);
     cmdBrowse = new QPushButton(f);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     Place(cmdBrowse, 5500, 670, 1440, 360);

@@ -2,7 +2,9 @@
 #include "data/ui/frmEDS.h"
 
 #include "core/COMDB.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
+#include "data/clsTable.h"
 #include "data/ui/EDSToolDialogs.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
@@ -57,6 +59,7 @@ void frmEDS::buildTables(QFrame* f)
     txtDelimiter->setMaxLength(1);
     txtDelimiter->setEnabled(false);
     Place(txtDelimiter, 2040, 240, 360, 330);
+    CommonForm::SelectAllOnFocus(txtDelimiter);
     chk1stRowAsColumnHeader = new QCheckBox(fraDelimiter);
     chk1stRowAsColumnHeader->setObjectName(QStringLiteral("chk1stRowAsColumnHeader"));
     chk1stRowAsColumnHeader->setChecked(true);
@@ -394,15 +397,25 @@ void frmEDS::ShowTextFile()
         const QString db = rowDbName();
         const QString table = rowTableName(item);
         Hourglass wait;
+        if (!TableExists(table)) {
+            ShowDataInListView(db, table);
+            return;
+        }
+        // The source reads each table of the description with that table's own settings, so
+        // the preview sees the new ones only once the table holds them.
+        const int at = m_eds.DBTables.IndexOf(table);
+        std::shared_ptr<clsTable> keep = m_eds.DBTables.Shared(at);
+        const clsTable before = *keep;
+        keep->SetDelimiterType(m_nDelimiterType);
+        keep->SetDelimiter(m_sDelimiter);
+        keep->bUse1stRowAsColumnHeader = m_bUse1stRowAsColumnHeader;
         ShowDataInListView(db, table);
-        if (TableExists(table)) {
-            // Read again under the new settings; a failed read puts the old table back.
-            const int at = m_eds.DBTables.IndexOf(table);
-            std::shared_ptr<clsTable> keep = m_eds.DBTables.Shared(at);
-            m_eds.DBTables.RemoveAt(at);
-            m_eds.AddATable(db, table, m_nDelimiterType, m_sDelimiter, m_bUse1stRowAsColumnHeader);
-            if (!m_eds.DBTables.Contains(table))
-                m_eds.DBTables.Add(keep, table);
+        // Read again under the new settings; a failed read puts the old table back.
+        m_eds.DBTables.RemoveAt(m_eds.DBTables.IndexOf(table));
+        m_eds.AddATable(db, table, m_nDelimiterType, m_sDelimiter, m_bUse1stRowAsColumnHeader);
+        if (!m_eds.DBTables.Contains(table)) {
+            *keep = before;
+            m_eds.DBTables.Add(keep, table);
         }
     } catch (...) {
         ReportError("ShowTextFile");

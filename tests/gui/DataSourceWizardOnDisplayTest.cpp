@@ -504,3 +504,132 @@ TEST(DataSourceWizardOnDisplay, ATableUntickedIsGoneAfterExitWizard)
     EXPECT_EQ(StoredColumn(lab, "SELECT count(*) FROM Links"), "0");
     EXPECT_EQ(StoredColumn(lab, "SELECT sRecordSource FROM ExtDataSrc5"), "Customers");
 }
+
+TEST(DataSourceWizardOnDisplay, SummaryItemsUnderlineUnderThePointerOnly)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    classEDS eds;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    frmEDS w(eds);
+    w.Form_Load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    // The summary page, shown as the window shows any page.
+    w.m_nMajorTab = 5;
+    w.m_nMinorTab = 1;
+    w.ResetTheContentScreen();
+    auto* box = w.findChild<QFrame*>("Picture4");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->isVisible(); }));
+    QLabel* items[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        items[i] = w.findChild<QLabel*>(QStringLiteral("lblSummary(%1)").arg(i));
+        ASSERT_TRUE(items[i]) << i;
+    }
+    const auto underlined = [&] {
+        QString marks;
+        for (QLabel* l : items)
+            marks += l->font().underline() ? QLatin1Char('u') : QLatin1Char('-');
+        return marks;
+    };
+    // Off to the side first, so that the pointer enters the box as a user's does.
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(&w).topLeft() + QPoint(5, 5));
+    LiveDisplay::Settle(200);
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(items[1]).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "-u--"; })) << underlined().toStdString();
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(items[3]).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "---u"; })) << underlined().toStdString();
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4))
+        .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-summary-hover.png")));
+    // Straight from the text onto the free right-hand part of the item box.
+    const QRect free = LiveDisplay::OnScreen(box);
+    LiveDisplay::MoveTo(QPoint(free.right() - 20, LiveDisplay::OnScreen(items[3]).center().y()));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "----"; }, 3000)) << underlined().toStdString();
+    LiveDisplay::MoveTo(LiveDisplay::OnScreen(items[0]).center());
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return underlined() == "u---"; })) << underlined().toStdString();
+    dlg.PushResult(Vb::vbOK);
+    w.close();
+}
+
+// A click into the file name box or into the custom delimiter box selects its whole text, so that
+// typing replaces it; a delimiter typed there splits the preview of a table already chosen.
+TEST(DataSourceWizardOnDisplay, NameAndDelimiterBoxesSelectTheirTextAndATypedDelimiterSplitsThePreview)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("parts.csv");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Part|Qty\nA-1|3\nB-2|5\n");
+    }
+    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
+                                      QStringLiteral("1")));
+    classEDS eds;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    frmEDS w(eds);
+    w.Form_Load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    const auto page = [&w] { return QStringLiteral("%1.%2").arg(w.CurrentPage().major).arg(w.CurrentPage().minor); };
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return page() == "1.2"; })) << page().toStdString();
+    auto* type = w.findChild<QComboBox*>("cboConnect");
+    LiveDisplay::Keys({"alt+t"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return type->hasFocus(); }));
+    LiveDisplay::Keys({"End", "Up"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return eds.Get_nDBType() == classEDS::kText; }));
+    auto* name = w.findChild<QLineEdit*>("txtDatabaseName");
+    LiveDisplay::Keys({"alt+f"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }));
+    ASSERT_TRUE(LiveDisplay::Type(name, csv));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->text() == csv; }));
+    // Away to the next control, then back into the middle of the name with the pointer.
+    LiveDisplay::Keys({"Tab"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !name->hasFocus(); }));
+    LiveDisplay::Click(LiveDisplay::OnScreen(name).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return name->selectedText() == csv; }, 3000))
+        << name->selectedText().toStdString();
+    // On to the table, whose columns are split by "|": the delimiter list's last entry, Other.
+    // Without the introductions Next goes straight to the tables.
+    LiveDisplay::Keys({"alt+n"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return page() == "2.2" && eds.DBTables.Count() == 1; }))
+        << page().toStdString();
+    auto* delimiters = w.findChild<QComboBox*>("cboDelimiter");
+    auto* custom = w.findChild<QLineEdit*>("txtDelimiter");
+    ASSERT_TRUE(delimiters && custom);
+    LiveDisplay::Click(LiveDisplay::OnScreen(delimiters).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+    LiveDisplay::Keys({"End", "Return"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return custom->isEnabled(); }));
+    LiveDisplay::Click(LiveDisplay::OnScreen(custom).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return custom->hasFocus(); }));
+    ASSERT_TRUE(LiveDisplay::Type(custom, QStringLiteral("|")));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return custom->text() == "|"; })) << custom->text().toStdString();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return eds.GetTableFields(QStringLiteral("parts#csv")).contains("Qty"); }));
+    auto* grid = w.findChild<QTreeWidget*>("ListView2");
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return grid->columnCount() == 2; }, 3000)) << grid->columnCount();
+    EXPECT_EQ(grid->headerItem()->text(1), "Qty");
+    ASSERT_EQ(grid->topLevelItemCount(), 2);
+    EXPECT_EQ(grid->topLevelItem(1)->text(0), "B-2");
+    LiveDisplay::Click(LiveDisplay::OnScreen(delimiters).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+    LiveDisplay::Keys({"Escape"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+    LiveDisplay::Click(LiveDisplay::OnScreen(custom).center());
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return custom->hasFocus(); }));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return custom->selectedText() == "|"; }, 3000))
+        << custom->selectedText().toStdString();
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4))
+        .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmEDS-custom-delimiter.png")));
+    dlg.PushResult(Vb::vbOK);
+    w.close();
+}
