@@ -38,12 +38,15 @@ QRect screenRect(const QWidget* w)
 }
 
 // The title bar and borders the window manager gives a window already framed: the owner's, else
-// the active window's; none when no window is framed yet.
+// the active window's, else another shown window's; none when no window is framed yet.
 QSize frameAround(const QWidget* w)
 {
     const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-    for (const QWidget* o : {owner, static_cast<const QWidget*>(QApplication::activeWindow())}) {
-        if (!o || o == w || !o->isVisible())
+    QList<const QWidget*> framed{owner, QApplication::activeWindow()};
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        framed.append(t);
+    for (const QWidget* o : framed) {
+        if (!o || o == w || !o->isVisible() || !o->isWindow())
             continue;
         const QSize outer = o->frameGeometry().size(), inner = o->geometry().size();
         if (outer != inner)

@@ -529,7 +529,7 @@ TEST(ChooseLayout, LibraryQuestionsOpenOnTheMiddleOfTheScreen)
     EXPECT_EQ(a.NewFamily().toString(), QStringLiteral("-"));
     for (const Seen* s : {&chosen, &added}) {
         ASSERT_TRUE(s->shown);
-        EXPECT_LE((s->centre - middle).manhattanLength(), 4) << s->centre.x() << "," << s->centre.y();
+        EXPECT_LE((s->centre - middle).manhattanLength(), 4) << s->centre.x() << "," << s->centre.y() << " against " << middle.x() << "," << middle.y();
     }
     EXPECT_GE(chosen.size.width(), 528) << "7920 twips wide at least";
     EXPECT_GE(chosen.size.height(), 345) << "5175 twips high at least";
