@@ -15,10 +15,12 @@
 
 namespace {
 
-// The records of a response: each as its leaves in order.
+// The records of a response: each as its leaves in order. Every child of a
+// response element is shown in the status line as "running number / children".
 using Leaves = QList<std::pair<QString, QString>>;
 QString recordsOf(const QString& xml, const QString& table, QList<Leaves>& records)
 {
+    int32_t nRunning = 1;
     QBXmlNode root;
     const QString why = QBXml::Read(xml, root);
     if (!why.isEmpty())
@@ -38,9 +40,13 @@ QString recordsOf(const QString& xml, const QString& table, QList<Leaves>& recor
                     n.Attr(QStringLiteral("statusMessage"));
             return;
         }
+        const QString total = QString::number(n.kids.size());
         for (const QBXmlNode& rec : n.kids) {
+            classQBdata::SetFetchStatusText(PtText("ID_CLS_QBDATA_PROCESSING_DATA") + QString::number(nRunning) +
+                                            QStringLiteral(" / ") + total);
             if (rec.name != table + QStringLiteral("Ret"))
                 continue;
+            ++nRunning;
             Leaves leaves;
             for (const QBXmlNode& k : rec.kids)
                 QBXml::Flatten(k, QString(), [&](const QString& name, const QString& text) { leaves.append({name, text}); });
@@ -119,15 +125,17 @@ void classQBdata::AddResponseColumns(const QString& table)
 
 void classQBdata::DumpResponseToTextFile(const QString& table, const QString& sFile)
 {
+    SetFetchStatusText(QStringLiteral("Preparing for '") + table + QStringLiteral("' data..."));
+    QSaveFile file(sFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        failWith(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QStringLiteral("75, ") + file.errorString());
+        return;
+    }
+    SetFetchStatusText(PtText("ID_CLS_QBDATA_EXTRACTING_DATA"));
     QList<Leaves> records;
     const QString why = recordsOf(m_sResponseXML, table, records);
     if (!why.isEmpty()) {
         failWith(why);
-        return;
-    }
-    QSaveFile file(sFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        failWith(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QStringLiteral("75, ") + file.errorString());
         return;
     }
     QString out;

@@ -22,6 +22,7 @@
 #include "data/ui/frmMappings.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/VbError.h"
 #include "model/classAtomCol.h"
 #include "print/RecordPrinting.h"
 #include "print/classEVDP.h"
@@ -484,7 +485,8 @@ void frmDBEdit::InitMenus()
         }
         m_items.insert(name, a);
     }
-    connect(m_menus.value(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
+    connect(m_menus.value(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this,
+            [this] { guarded("mnuFile_Click", [&] { mnuFile_Click(); }); });
     connect(m_menus.value(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
 }
 
@@ -1110,13 +1112,11 @@ void frmDBEdit::RefreshMatchingRecordsStatus()
 
 void frmDBEdit::RefreshTotalRecordsStatus()
 {
-    QString filter = m_sFilterName;
-    const classFSCriteriaCol* col = CriteriaOf(m_eds);
-    bool filtered = false;
-    if (col) {
-        const QString none = PtText("ID_CLASSEDS_String27");
-        const QString name = filter.isEmpty() ? col->GetDefaultFSName(1) : filter;
-        filtered = !name.isEmpty() && name != none && col->GetNamedFS(1, name);
+    // The total is unknown while the filter leaves out records, and when that cannot be told.
+    bool filtered = true;
+    try {
+        filtered = m_eds.IsDataSourceFiltered(m_sFilterName);
+    } catch (const VbError&) {
     }
     pnlTotal->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QLatin1Char(' ')
                       + (filtered ? QStringLiteral("?") : QString::number(m_model->RecordCount())));
@@ -1180,10 +1180,9 @@ void frmDBEdit::mnuFile_Click()
 {
     const int marked = static_cast<int>(MarkedRows().size());
     const int rows = m_model->RecordCount();
-    QString filter = m_sFilterName;
-    const classFSCriteriaCol* col = CriteriaOf(m_eds);
-    const QString name = col ? (filter.isEmpty() ? col->GetDefaultFSName(1) : filter) : QString();
-    const bool filtered = col && !name.isEmpty() && name != PtText("ID_CLASSEDS_String27") && col->GetNamedFS(1, name);
+    // "filtered" only when the grid's filter leaves out records: a filter that is switched off
+    // or sets no condition shows all of them.
+    const bool filtered = m_eds.IsDataSourceFiltered(m_sFilterName);
     const QString all = PtText(filtered ? "ID_FRM_DBEDIT_MNU_ALL_FILTERED_RECORDS" : "ID_FRM_DBEDIT_MNU_ALL_RECORDS");
     const QString sel = PtText("ID_FRM_DBEDIT_MNU_SELECTED_RECORDS"), unsel = PtText("ID_FRM_DBEDIT_MNU_UNSELECTED_RECORDS");
     const QString dots = QStringLiteral("...");

@@ -12,6 +12,7 @@
 #include "app/modVeltraneCommon_menus.h"
 #include "core/AppState.h"
 #include "core/ProgramObjects.h"
+#include "core/Globals2.h"
 #include "core/WindowServices.h"
 #include "core/classZoom.h"
 #include "design/DesignObjects.h"
@@ -33,6 +34,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPixmap>
+#include <QImage>
+#include <QIcon>
+#include <QFile>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
@@ -239,6 +244,40 @@ TEST_F(Toolbars, TextStylePicturesComeFromTheResourceFolder)
     EXPECT_TRUE(dlg.LastQuestion().text.startsWith(g_objPtResource.Text(QStringLiteral("ID_ERROR_FINDING_IMAGE_FILE"))));
     EXPECT_TRUE(dlg.LastQuestion().text.endsWith(QStringLiteral("/PtResource/no_such_picture.gif)")));
     EXPECT_EQ(w.Tool(QStringLiteral("ktbBtnFontItalic"))->icon().pixmap(16, 16).toImage(), bitmap);
+}
+
+// An installation missing one of the three pictures: one box naming its full path, the built-in
+// picture on that button, the other two keep the pictures of their files.
+TEST_F(Toolbars, AMissingTextStylePictureFallsBackAlone)
+{
+    const QString folder = Globals2::GetResourceFolder();
+    struct Aside {
+        QString from, to;
+        ~Aside() { QFile::remove(from), QFile::rename(to, from); }
+    };
+    const QString italic = folder + QStringLiteral("img_transbg_toolbar_fontitalics.gif");
+    const QString bold = folder + QStringLiteral("img_transbg_toolbar_fontbold.gif");
+    ASSERT_TRUE(QFile::rename(italic, italic + QStringLiteral(".aside")));
+    const Aside italicBack{italic, italic + QStringLiteral(".aside")};
+    // A picture of the installation's own, unlike the built-in one.
+    ASSERT_TRUE(QFile::rename(bold, bold + QStringLiteral(".aside")));
+    const Aside boldBack{bold, bold + QStringLiteral(".aside")};
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(bold, "PNG"));
+
+    frmMain w;
+    w.LoadMyToolBars();
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_EQ(dlg.LastQuestion().text,
+              g_objPtResource.Text(QStringLiteral("ID_ERROR_FINDING_IMAGE_FILE")) + QStringLiteral(" (") + italic + u')');
+    auto shown = [&](const char* tool) {
+        return w.Tool(QString::fromLatin1(tool))->icon().pixmap(16, 16).toImage();
+    };
+    EXPECT_EQ(shown("ktbBtnFontItalic"), ToolPictures::Icon(539).pixmap(16, 16).toImage());
+    EXPECT_EQ(shown("ktbBtnFontBold").convertToFormat(QImage::Format_ARGB32), red);
+    const QImage underline(folder + QStringLiteral("img_transbg_toolbar_fontunderline.gif"));
+    EXPECT_EQ(shown("ktbBtnFontUnderline"), QIcon(QPixmap::fromImage(underline)).pixmap(16, 16).toImage());
 }
 
 // The refresh's edge cases: which tools and entries each state offers.

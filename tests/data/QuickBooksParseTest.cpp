@@ -4,6 +4,7 @@
 #include "data/QBStatusModel.h"
 #include "data/classQBdata.h"
 #include "platform/jet/Database.h"
+#include "tests/data/ScriptedDataWindows.h"
 #include "text/PtText.h"
 
 #include <QElapsedTimer>
@@ -309,17 +310,27 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 3);
 
+    // The dump and the column pass show their progress for every child of the response.
+    ScriptedQuickBooksWindows windows;
+    QStringList status;
+    windows.statusCount = [&](const QString& s) { status.append(s); };
+    const QString processing = PtText("ID_CLS_QBDATA_PROCESSING_DATA");
+    const QStringList progress{processing + "1 / 3", processing + "2 / 3", processing + "3 / 3"};
+
     const QString csv = m_dir.filePath("customers.csv");
     qb.DumpResponseToTextFile("Customer", csv);
     EXPECT_FALSE(qb.ErrorStatus());
+    EXPECT_EQ(status, (QStringList{"Preparing for 'Customer' data...", PtText("ID_CLS_QBDATA_EXTRACTING_DATA")} + progress));
     const QStringList lines = ReadFile(csv).split("\r\n");
     EXPECT_TRUE(lines[0].startsWith("ListID,TimeCreated,TimeModified,EditSequence,Name,FullName,IsActive,CompanyName,"));
     EXPECT_TRUE(lines[1].startsWith("80000001-1071512345,2005-03-01T10:20:30-08:00,2005-03-01T10:20:30-08:00,1071512345,"
                                     "\"Abercrombie, Kristy\",\"Abercrombie, Kristy\",true,\"Kristy & Sons \"\"Remodel\"\"\","));
     EXPECT_EQ(lines.size(), 5);   // header, three records, the empty end
 
+    status.clear();
     qb.AddResponseColumns("Customer");
     EXPECT_FALSE(qb.ErrorStatus());
+    EXPECT_EQ(status, (QStringList{PtText("ID_CLS_QBDATA_EXTRACTING_DATA")} + progress));
     jet::Database db = jet::Database::Open(Cache());
     EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
 }

@@ -719,6 +719,79 @@ TEST_F(RecordGridWindow, AnEmptyWritableTableOpensForItsFirstRecord)
     EXPECT_EQ(w.MenuItem("mnuPrintAll")->text(), g_objPtResource.Text("ID_FRM_DBEDIT_MNU_ALL_RECORDS") + "...");
 }
 
+// The File menu's print entries, read as it opens: "filtered" only while the filter in force
+// leaves out records, and the marked and unmarked counts once a row is marked.
+TEST_F(RecordGridWindow, FileMenuSaysFilteredOnlyWhenRecordsAreLeftOutAndCountsMarks)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    const auto text = [](const char* id) { return g_objPtResource.Text(id); };
+    const QString dots = "...";
+    const QString all = text("ID_FRM_DBEDIT_MNU_ALL_RECORDS") + dots;
+    const QString allFiltered = text("ID_FRM_DBEDIT_MNU_ALL_FILTERED_RECORDS") + dots;
+    const QString sel = text("ID_FRM_DBEDIT_MNU_SELECTED_RECORDS"), unsel = text("ID_FRM_DBEDIT_MNU_UNSELECTED_RECORDS");
+    const char* const entries[] = {"mnuPrintAll", "mnuPPAll", "mnuPrintSel", "mnuPPSel", "mnuPrintUnsel", "mnuPPUnsel"};
+    const auto open = [&] {
+        w.Menu("mnuFile")->popup(QPoint());
+        w.Menu("mnuFile")->hide();
+        QStringList l;
+        for (const char* n : entries)
+            l << w.MenuItem(n)->text() + (w.MenuItem(n)->isEnabled() ? "" : " [off]");
+        return l;
+    };
+    EXPECT_EQ(open(), (QStringList{all, all, sel + dots + " [off]", sel + dots + " [off]", unsel + dots + " [off]",
+                                   unsel + dots + " [off]"}));
+    QItemSelectionModel* marks = w.grdData->selectionModel();
+    for (int r : {0, 2})
+        marks->select(w.Model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(open(), (QStringList{all, all, sel + " (2)" + dots, sel + " (2)" + dots, unsel + " (3)" + dots,
+                                   unsel + " (3)" + dots}));
+    marks->clearSelection();
+
+    classFSCriteriaCol& col = *CriteriaOf(eds);
+    col.SetupNoFilterAndNoSortCriteria();
+    const auto addFilter = [&](const char* name, bool bCondition) {
+        auto f = std::make_shared<classFSCriteria>();
+        f->Name = QString::fromLatin1(name);
+        f->AmIFilterOrSort = 1;
+        f->Filter.SetEnabled(true);
+        f->Filter.SetExprCount(1);
+        if (bCondition) {
+            f->Filter.SetTable(0, "Items");
+            f->Filter.SetLVal(0, "Qty");
+            f->Filter.SetOp(0, ">");
+            f->Filter.SetRVal(0, "6");
+            f->Filter.SetLogical(0, "(End)");
+        }
+        col.Items.InsertAfter(f, f->Key(), col.NoFilterName() + "1");
+        return f;
+    };
+    addFilter("Unset", false);
+    const std::shared_ptr<classFSCriteria> big = addFilter("Big", true);
+    const struct {
+        const char* filter;
+        bool bEnabled;
+        QString caption;
+        const char* total;   // the Total pane: unknown while records are left out
+    } cases[] = {
+        {"Unset", true, all, " Total: 5"},         // a filter whose only row names no column
+        {"Big", true, allFiltered, " Total: ?"},   // Qty > 6
+        {"Big", false, all, " Total: 5"},          // the same filter switched off
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        big->Filter.SetEnabled(c.bEnabled);
+        w.SetDefaultCriterion(1, c.filter);
+        w.RefreshAndPopulate();
+        EXPECT_EQ(w.pnlTotal->text(), c.total);
+        const QStringList got = open();
+        EXPECT_EQ(got.value(0), c.caption);
+        EXPECT_EQ(got.value(1), c.caption);
+    }
+    w.close();
+}
+
 // A new row typed cell by cell (Tab between the cells) is one record, written once when the
 // row is left, the window closes, or Enter is pressed in its last cell; Esc takes back a row
 // not yet written.

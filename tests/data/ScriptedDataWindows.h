@@ -38,6 +38,7 @@ struct ScriptedQuickBooksWindows : IQuickBooksWindows {
     std::function<void(QBFilterModel&, QBFilterResult&)> filter;
     std::function<bool()> bgWarning;
     std::function<void(IQBDataSource&)> refetchQuestion;
+    std::function<void(const QString&)> statusCount;
 
     bool ShowFilter(QBFilterModel& m, QBFilterResult& r) override
     {
@@ -45,6 +46,11 @@ struct ScriptedQuickBooksWindows : IQuickBooksWindows {
             return false;
         filter(m, r);
         return true;
+    }
+    void SetStatusCount(const QString& s) override
+    {
+        if (statusCount)
+            statusCount(s);
     }
     std::optional<bool> ShowBgWarning() override { return bgWarning ? std::optional(bgWarning()) : std::nullopt; }
     bool ShowRefetchQuestion(IQBDataSource& eds) override
