@@ -8,6 +8,7 @@
 // new files.
 
 #include "AtomTestFixture.h"
+#include "tests/common/TraceCapture.h"
 
 #include "model/AtomPictureContext.h"
 #include "model/AtomTable.h"
@@ -892,21 +893,6 @@ TEST_F(AtomPictureTest, AThermalPictureThatCannotBeLoadedIsReported)
         << m_dialogs.LastQuestion().text.toStdString();
 }
 
-// The lines of the trace written while run() runs.
-template <class F>
-QString tracedWhile(F&& run)
-{
-    QTemporaryDir logDir;
-    classTrace trace(logDir.path(), false);
-    classTrace* const before = g_Trace;
-    g_Trace = &trace;
-    EXPECT_TRUE(trace.StartLog());
-    run();
-    trace.StopLog();
-    g_Trace = before;
-    return QString::fromUtf8(readFile(trace.LogFilePath(1)));
-}
-
 // A picture file for a thermal printer: loaded again on every call under its object number,
 // sized to inches at the printer's resolution and halftoned; a resolution of 0 or less (the
 // sheet as one image) keeps the picture's own size and colours. It is then written as a 1-bit
@@ -971,7 +957,7 @@ TEST_F(AtomPictureTest, ThermalPicturePreparationIsTraced)
     Set(*a, "m_bPicStretch", "True");
     QString sDrawn;
     const QString pcx = m_dir.filePath(QStringLiteral("t.pcx"));
-    const QString text = tracedWhile([&] {
+    const QString text = TestTrace::While([&] {
         ASSERT_EQ(m_ltmgr.Load_leadWork_PicAtom(*a, 203), 0);
         ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_wide, 0, 1.5f, 0.25f, 203), 0);
         ASSERT_EQ(m_ltmgr.SavePCX_leadWork(pcx), 0);
