@@ -178,6 +178,8 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
             eds->CheckQBBeforePrinting();
         // The Print dialog may offer the record view first: once the records are chosen there,
         // the Print dialog comes back, as the user asked to print.
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classLabel::FilePrint() Begin..."));
         for (;;) {
             bool bShowEDSView = true;
             status = bucket->PrintAll(nMode == 1, bShowEDSView, progress ? *progress : PrintProgress::Current(), nForceFetch);

@@ -137,6 +137,13 @@ public:
     // loaded, turned or sized is reported (traced and shown in an error box)
     // and its error number returned.
     int16_t Load_leadWork_PicAtom(classAtom& theAtom, int32_t lThePrinterRes);
+    // Any picture file, loaded again into the shared uncached slot, sized to
+    // the given inches at lThePrinterRes and halftoned; a resolution of 0 or
+    // less keeps its own size and colours. Failures are reported as above.
+    int16_t Load_leadWork_FromFile(const QString& sPicFile, int16_t nAtomID, float fMyWidth, float fMyHeight,
+                                   int32_t lThePrinterRes);
+    // Writes leadWork() as a 1-bit PCX file; leadWork() keeps its picture.
+    int16_t SavePCX_leadWork(const QString& sFilename);
     // Turns leadWork() by a rotation code (1, 2, 3 quarter turns as picture objects turn).
     int16_t RotateLeadWork(int16_t nRot) { return RotatePicture(m_leadWork, nRot); }
     // Turns a picture by a rotation code: 0, or the imaging error.

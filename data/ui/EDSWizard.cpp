@@ -174,7 +174,7 @@ void MaybeShowMappings(QWidget* parent)
     if (!bucket || !bucket->AnyExtNotMapped(sList))
         return;
     if (g_bTraceOn)
-        classTrace::Current().Log(QStringLiteral("MaybeShowMappings() unmapped objs: ") + sList);
+        classTrace::Current().Log(QStringLiteral("classLabel::MaybeShowMappings() unmapped objs: ") + sList);
     ShowMappingsNow(parent);
 }
 

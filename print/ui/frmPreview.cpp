@@ -6,6 +6,7 @@
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/classRSStuff.h"
+#include "model/AtomColRecords.h"
 #include "model/ModelServices.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -427,6 +428,8 @@ void frmPreview::ZoomTo(int16_t nPercent)
 
 bool frmPreview::PrintPrevLL(classRSStuff* given)
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classLabel::PrintPrevLL()"));
     classAtomCol* bucket = CurrentDocument::Bucket();
     if (!bucket || bucket->NoStuffToPrint())
         return false;
@@ -449,7 +452,7 @@ bool frmPreview::PrintPrevLL(classRSStuff* given)
                 showMappings();
                 if (g_bTraceOn)
                     classTrace::Current().Log(
-                        QStringLiteral("PrintPrevLL() redrawing screen after showing mappings form..."));
+                        QStringLiteral("classLabel::PrintPrevLL() redrawing screen after showing mappings form..."));
             }
             return false;
         }
@@ -470,15 +473,21 @@ bool frmPreview::PrintPrevLL(classRSStuff* given)
         return false;
     frmPreview w(*bucket, QApplication::activeWindow());
     w.m_oRSS = records;
+    // Columns are found afresh in the records previewed.
+    AtomColRecords::ResetMappedFlag(*bucket);
     w.exec();
     return w.PrintWasSelected();
 }
 
 void frmPreview::FilePrintPreview(IProgressPrinting* progress)
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classLabel::FilePrintPreview()"));
     classAtomCol* bucket = CurrentDocument::Bucket();
     // The job runs with the options chosen, its records fetched again.
     if (bucket && PrintPrevLL()) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("classLabel::FilePrint() Begin..."));
         bool bView = false;
         bucket->PrintAll(false, bView, progress ? *progress : PrintProgress::Current(), 1);
     }

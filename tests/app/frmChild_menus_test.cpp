@@ -1,4 +1,5 @@
 #include "app/frmChild.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/app/ScriptedAppServices.h"
 #include "app/frmMain.h"
 #include "app/modMayBSave.h"
@@ -373,7 +374,11 @@ TEST_F(ChildMenus, CommandsOpenTheirWork)
     EXPECT_TRUE(shown);
     // Print preview of a label without objects says there is nothing to print.
     dlg.Clear();
-    c->MenuItem(QStringLiteral("mnuFilePrintPreview"))->trigger();
+    const QString log = TestTrace::While([&] { c->MenuItem(QStringLiteral("mnuFilePrintPreview"))->trigger(); });
+    const qsizetype preview = log.indexOf(QStringLiteral(" - classLabel::FilePrintPreview()\n"));
+    EXPECT_GE(preview, 0) << log.toStdString();
+    EXPECT_GT(log.indexOf(QStringLiteral(" - classLabel::PrintPrevLL()\n")), preview) << log.toStdString();
+    EXPECT_LT(log.indexOf(QStringLiteral("classLabel::FilePrint() Begin...")), 0) << "nothing to print";
     ASSERT_EQ(dlg.Questions().size(), 1);
     EXPECT_FALSE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet")));
     // Edit > Lock locks and unlocks, ticked while locked, without a question.

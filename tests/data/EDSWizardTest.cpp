@@ -25,6 +25,7 @@
 #include "platform/jet/Database.h"
 #include "platform/source/OdbcSource.h"
 #include "tests/common/ToolCheck.h"
+#include "tests/common/TraceCapture.h"
 #include "text/PtText.h"
 #include "tests/data/ScriptedDataWindows.h"
 
@@ -706,7 +707,11 @@ TEST(EDSWizard, ObjectsWithoutAColumnBringUpTheMappings)
     RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
     CurrentDoc doc(db);
     ASSERT_TRUE(doc.set.g_EDS->IfGoodToGo());
-    EXPECT_EQ(EDSTest::ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{"frmMappings"});
+    const QString log = TestTrace::While([] {
+        EXPECT_EQ(EDSTest::ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{"frmMappings"});
+    });
+    EXPECT_TRUE(log.contains(QStringLiteral(" - classLabel::MaybeShowMappings() unmapped objs: ") + doc.text->GetName()))
+        << log.toStdString();
     doc.text->SetDbTableDotField("[Parts].[Code]");
     EXPECT_EQ(EDSTest::ModalsDuring([] { EDSWizard::MaybeShowMappings(nullptr); }), QStringList{});
     // The Data menu's command shows them whether or not every object has its column.

@@ -5,6 +5,7 @@
 #include "model/AtomDefaultsBas.h"
 
 #include "core/classTrace.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,17 +98,7 @@ TEST_F(DefaultsFixture, ReadingTheFileTracesEachStep)
 {
     clsAtomDef().AddAtom(Template(1, 5));
     ASSERT_TRUE(AtomDef_CreateFile());
-    QTemporaryDir logDir;
-    classTrace trace(logDir.path(), false);
-    classTrace* const before = g_Trace;
-    g_Trace = &trace;
-    ASSERT_TRUE(trace.StartLog());
-    AtomDef_Setup();
-    trace.StopLog();
-    g_Trace = before;
-    QFile log(trace.LogFilePath(1));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
+    const QString text = TestTrace::While([] { AtomDef_Setup(); });
     qsizetype at = 0;
     for (const char* step : {"AtomDef_Setup()", "AtomDef_Setup() calling AtomDef_OpenFile()", "AtomDef_OpenFile() Begin",
                              "AtomDef_OpenFile() checking file existence", "AtomDef_OpenFile() calling OpenDatabase()",

@@ -8,6 +8,7 @@
 // new files.
 
 #include "AtomTestFixture.h"
+#include "tests/common/TraceCapture.h"
 
 #include "model/AtomPictureContext.h"
 #include "model/AtomTable.h"
@@ -52,6 +53,18 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// True when every pixel is black or white.
+bool blackAndWhite(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+            if (c != 0 && c != 0xFFFFFF)
+                return false;
+        }
+    return true;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -814,15 +827,6 @@ TEST_F(AtomPictureRowTest, BytesWithoutATemporaryCopyAreDrawnAndSavedAsTheyAre)
 // with the object, black and white; a picture turned by a rotation code.
 TEST_F(AtomPictureTest, ThermalWorkingPictureIsSizedForThePrinter)
 {
-    auto blackAndWhite = [](const QImage& img) {
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb c = img.pixel(x, y) & 0xFFFFFF;
-                if (c != 0 && c != 0xFFFFFF)
-                    return false;
-            }
-        return true;
-    };
     // A picture file that records no resolution is taken at 96 dots per inch.
     QImage plain(96, 48, QImage::Format_RGB32);
     plain.fill(Qt::white);
@@ -887,6 +891,97 @@ TEST_F(AtomPictureTest, AThermalPictureThatCannotBeLoadedIsReported)
     ASSERT_GE(m_dialogs.Questions().size(), 1);
     EXPECT_TRUE(m_dialogs.LastQuestion().text.contains(QStringLiteral("Load_leadWork_PicAtom()")))
         << m_dialogs.LastQuestion().text.toStdString();
+}
+
+// A picture file for a thermal printer: loaded again on every call under its object number,
+// sized to inches at the printer's resolution and halftoned; a resolution of 0 or less (the
+// sheet as one image) keeps the picture's own size and colours. It is then written as a 1-bit
+// PCX file, and stays in the working picture for a second save.
+TEST_F(AtomPictureTest, APictureFileIsPreparedForAThermalPrinterAndSavedAsOneBitPcx)
+{
+    struct Row {
+        int32_t res;
+        QSize size;
+        bool halftoned;
+    };
+    const Row rows[] = {{203, QSize(203, 102), true}, {300, QSize(300, 150), true}, {0, QSize(40, 20), false},
+                        {-99, QSize(40, 20), false}};
+    for (const Row& r : rows) {
+        const int32_t loads = m_ltmgr.LoadCount();
+        ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_wide, 7, 1.0f, 0.5f, r.res), 0) << r.res;
+        ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_wide, 7, 1.0f, 0.5f, r.res), 0) << r.res;
+        EXPECT_EQ(m_ltmgr.LoadCount(), loads + 2) << "the same file is decoded on each call";
+        EXPECT_EQ(m_ltmgr.AtomFile(7), m_wide);
+        const QImage got = m_ltmgr.leadWork().image;
+        EXPECT_EQ(got.size(), r.size) << r.res;
+        EXPECT_EQ(blackAndWhite(got), r.halftoned) << r.res;
+        if (!r.halftoned) {
+            EXPECT_EQ(got.pixel(0, 0), kPicRed);
+        }
+    }
+
+    const QString pcx = m_dir.filePath(QStringLiteral("out.pcx"));
+    ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_wide, 0, 1.0f, 0.5f, 203), 0);
+    ASSERT_EQ(m_ltmgr.SavePCX_leadWork(pcx), 0);
+    const QByteArray first = readFile(pcx);
+    ASSERT_GT(first.size(), 128);
+    EXPECT_EQ(uint8_t(first[0]), 10);
+    EXPECT_EQ(uint8_t(first[3]), 1) << "one bit per pixel";
+    QImage back;
+    ASSERT_TRUE(Pcx::Read(first, back));
+    EXPECT_EQ(back.size(), QSize(203, 102));
+    EXPECT_FALSE(m_ltmgr.leadWork().IsNull()) << "the working picture stays after the save";
+    ASSERT_TRUE(QFile::remove(pcx));
+    ASSERT_EQ(m_ltmgr.SavePCX_leadWork(pcx), 0);
+    EXPECT_EQ(readFile(pcx), first);
+
+    // Nothing to save, or a file that cannot be written: the imaging error comes back.
+    EXPECT_NE(m_ltmgr.SavePCX_leadWork(m_dir.filePath(QStringLiteral("no/such/folder/x.pcx"))), 0);
+    m_ltmgr.leadWork().Clear();
+    EXPECT_EQ(m_ltmgr.SavePCX_leadWork(pcx), int16_t(Imaging::kErrNoImage));
+
+    // A file that does not decode is reported in an error box under the operation's name.
+    const QString broken = m_dir.filePath(QStringLiteral("broken.png"));
+    writeFile(broken, QByteArray("not a picture at all"));
+    m_dialogs.Clear();
+    EXPECT_NE(m_ltmgr.Load_leadWork_FromFile(broken, 9, 1.0f, 1.0f, 203), 0);
+    ASSERT_GE(m_dialogs.Questions().size(), 1);
+    EXPECT_TRUE(m_dialogs.LastQuestion().text.contains(QStringLiteral("Load_leadWork_FromFile()")))
+        << m_dialogs.LastQuestion().text.toStdString();
+}
+
+// While tracing, each working picture operation logs its start, the file it got and its failures.
+TEST_F(AtomPictureTest, ThermalPicturePreparationIsTraced)
+{
+    classAtom* a = Picture(0, 0, 1, 0.5f, m_wide);
+    Set(*a, "m_bPicStretch", "True");
+    QString sDrawn;
+    const QString pcx = m_dir.filePath(QStringLiteral("t.pcx"));
+    const QString text = TestTrace::While([&] {
+        ASSERT_EQ(m_ltmgr.Load_leadWork_PicAtom(*a, 203), 0);
+        ASSERT_EQ(m_ltmgr.Load_leadWork_FromFile(m_wide, 0, 1.5f, 0.25f, 203), 0);
+        ASSERT_EQ(m_ltmgr.SavePCX_leadWork(pcx), 0);
+        m_ltmgr.leadWork().Clear();
+        EXPECT_NE(m_ltmgr.SavePCX_leadWork(pcx), 0);
+        QImage none;
+        EXPECT_NE(m_ltmgr.GrayizeMe(none), 0);
+    });
+    const QString pre = QStringLiteral("classLTMgr::");
+    qsizetype at = 0;
+    for (const QString& line :
+         {pre + QStringLiteral("Load_leadWork_PicAtom() Begin, AtomName=") + a->GetName() + u'\n',
+          QStringLiteral(" - Load_leadWork_PicAtom() GimmeDrawTimePicFile() returned '"),
+          pre + QStringLiteral("Grayize() Begin\n"),
+          pre + QStringLiteral("Load_leadWork_FromFile() Begin, PicFile=") + m_wide +
+              QStringLiteral(" AtomID=0 Width=1.5 Height=0.25 Res=203\n"),
+          pre + QStringLiteral("Grayize() Begin\n"), pre + QStringLiteral("SavePCX_leadWork() Begin, File=") + pcx + u'\n',
+          pre + QStringLiteral("SavePCX_leadWork() filename='") + pcx +
+              QStringLiteral("' returned error = ") + QString::number(Imaging::kErrNoImage) + u'\n',
+          pre + QStringLiteral("GrayizeMe - nonzero return:  ") + QString::number(Imaging::kErrNoImage) + u'\n'}) {
+        const qsizetype next = text.indexOf(line, at);
+        ASSERT_GE(next, 0) << line.toStdString() << "\n" << text.toStdString();
+        at = next + 1;
+    }
 }
 
 }

@@ -20,6 +20,7 @@
 #include "core/CmdLineValues.h"
 #include "text/PtText.h"
 #include "tests/print/PrintTestSupport.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -389,8 +390,13 @@ TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
         RecordFixture f(2, 2);
         const classAtom* a = f.AddUnmapped();
         InstallMappingsWindow(window, opened);
-        EXPECT_FALSE(frmPreview::PrintPrevLL());
+        const QString log = TestTrace::While([] { EXPECT_FALSE(frmPreview::PrintPrevLL()); });
         EXPECT_EQ(opened, window ? 1 : 0);
+        const qsizetype begin = log.indexOf(QStringLiteral(" - classLabel::PrintPrevLL()\n"));
+        EXPECT_GE(begin, 0) << log.toStdString();
+        EXPECT_EQ(log.indexOf(QStringLiteral(" - classLabel::PrintPrevLL() redrawing screen after showing mappings form...\n")) > begin,
+                  window)
+            << log.toStdString();
         ASSERT_EQ(f.dialogs.Questions().size(), 1);
         const DialogQuestion& q = f.dialogs.LastQuestion();
         EXPECT_TRUE(q.text.startsWith(PtText("ID_CLS_LABEL_PRINT_PREVIEW_USING_EDS_CANT_START") + "\r\n" +
