@@ -35,11 +35,17 @@ TEST(Grid, SettersReturnThePreviousValueAndMarkChanges)
     EXPECT_EQ(g.GetDivisions(), 16);
     EXPECT_FALSE(g.IsDirty());
     EXPECT_EQ(g.GetSummary(), QStringLiteral("Grid - Show : False    Snap : False\r\n"));
+    // A count that rounds to the one held still marks the grid changed.
+    EXPECT_EQ(g.SetDivisions(16.4f), 16);
+    EXPECT_TRUE(g.IsDirty());
+    EXPECT_EQ(g.GetDivisions(), 16);
+    g.SetShow(true);
+    EXPECT_EQ(g.GetSummary(), QStringLiteral("Grid - Show : True    Snap : False\r\n"));
 }
 
 TEST(Grid, PointsPerScreenInch)
 {
-    const std::tuple<int16_t, int16_t, int16_t> cases[] = {{16, 100, 16}, {16, 50, 32}, {16, 25, 64}, {16, 200, 8}, {10, 400, 2}};
+    const std::tuple<int16_t, int16_t, int16_t> cases[] = {{16, 100, 16}, {16, 75, 21}, {16, 50, 32}, {16, 25, 64}, {16, 200, 8}, {10, 400, 2}};
     for (const auto& [div, zoom, want] : cases)
         EXPECT_EQ(classGrid::PointsPerScreenInch(div, zoom), want) << div << " " << zoom;
 }
@@ -110,5 +116,9 @@ TEST(Grid, DrawsDotsOnlyWhenShownAndNotTooDense)
     EXPECT_GT(blackDots(g, 100), 200);      // 16 per inch across and down one inch
     EXPECT_EQ(blackDots(g, 25), 0);         // 64 per screen inch: denser than Max (32)
     EXPECT_LT(blackDots(g, 200), blackDots(g, 100));
+    for (const int16_t zoom : {50, 75, 150})   // 32 per screen inch at 50 % is still drawn
+        EXPECT_GT(blackDots(g, zoom), 0) << zoom;
+    g.SetDivisions(33);
+    EXPECT_EQ(blackDots(g, 100), 0);
 }
 }

@@ -540,6 +540,23 @@ TEST_F(ChildMenus, InsertEntriesAddTheirKindSelectedAlone)
     }
 }
 
+// A locked label offers no insertion, units or grid; unlocked, they come back.
+TEST_F(ChildMenus, ALockedLabelDisablesInsertUnitsAndGrid)
+{
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/locked.lab", false);
+    for (const bool bLocked : {true, false}) {
+        c->LabelLocal()->bLabelLock = bLocked;
+        open(c, "mnuObject");
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(c->MenuItem("mnuObj", i)->isEnabled(), !bLocked) << i << bLocked;
+        open(c, "mnuTools");
+        EXPECT_EQ(c->MenuItem("mnuUnitsTop")->isEnabled(), !bLocked) << bLocked;
+        EXPECT_EQ(c->MenuItem("mnuGrid")->isEnabled(), !bLocked) << bLocked;
+        EXPECT_TRUE(c->MenuItem("mnuOptions")->isEnabled());
+    }
+}
+
 TEST_F(ChildMenus, InsertEntriesShowTheToolboxPicturesWithoutTicks)
 {
     frmMain w;

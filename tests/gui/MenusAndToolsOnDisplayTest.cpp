@@ -8,6 +8,7 @@
 #include "core/classGrid.h"
 #include "design/ui/frmGrid.h"
 #include "design/ui/frmLineWidth.h"
+#include "model/AtomDefaultsBas.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "print/DemoLabel.h"
@@ -791,6 +792,86 @@ TEST_F(MenusAndToolsOnDisplay, AFormattingToolWritesBackTheTypedValueFirst)
     ASSERT_TRUE(LiveDisplay::Keys(editor, {QStringLiteral("Escape")}));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
     EXPECT_EQ(atoms()[0]->GetSValue(), QStringLiteral("Bold me"));
+    Child()->SetIgnoreDirty(true);
+}
+
+// Format > Object Style Template with the mouse: with no saved style every restore item is
+// disabled; Save with nothing selected asks for an object and writes no file; a selected
+// rectangle is saved, which enables only its restore item and All Object Types; restoring it
+// tells so with the information icon and the kind's name, and leaves no style.
+TEST_F(MenusAndToolsOnDisplay, AnObjectStyleIsSavedAndRestoredFromTheFormatMenu)
+{
+    openLabel(QStringLiteral("styles.lab"));
+    const QString file = Folder() + QStringLiteral("/styles-Default.lat");
+    QFile::remove(file);
+    AtomDefaultsBas::SetFileNameForTests(file);
+    struct Reset {
+        ~Reset() { AtomDefaultsBas::SetFileNameForTests({}); }
+    } reset;
+    AtomDefaultsBas::clsAtomDef().DeleteAll();
+
+    const QStringList restoreItems{QStringLiteral("mnuStyleDefaultClearAll"), QStringLiteral("mnuObjStyleText"),
+                                   QStringLiteral("mnuObjStyleBC"),           QStringLiteral("mnuObjStyleLine"),
+                                   QStringLiteral("mnuObjStyleRec"),          QStringLiteral("mnuObjStyleEll"),
+                                   QStringLiteral("mnuObjStylePic")};
+    // Opens the Format menu with the mouse and gives the enabled restore items.
+    auto enabledOnOpen = [&]() -> QStringList {
+        QMenu* format = Child()->Menu(QStringLiteral("mnuFormat"));
+        EXPECT_TRUE(format);
+        if (!format)
+            return {};
+        QMenuBar* bar = Main().menuBar();
+        const QRect title = bar->actionGeometry(format->menuAction());
+        EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
+        bool open = false;
+        for (int attempt = 0; attempt < 4 && !open; ++attempt) {
+            LiveDisplay::Click(bar->mapToGlobal(title.center()));
+            open = LiveDisplay::WaitFor([&] { return format->isVisible(); }, 4000);
+        }
+        EXPECT_TRUE(open);
+        QStringList on;
+        for (const QString& item : restoreItems)
+            if (Child()->MenuItem(item)->isEnabled())
+                on << item;
+        EXPECT_TRUE(Child()->MenuItem(QStringLiteral("mnuStyleDefaultSave"))->isEnabled());
+        LiveDisplay::Keys({QStringLiteral("Escape")});
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !format->isVisible(); }, 5000));
+        return on;
+    };
+    // Runs a menu path and answers the message boxes it shows with Return.
+    auto messagesOf = [&](const QStringList& path) {
+        QStringList texts;
+        ModalKeys keys([&](QWidget* modal) -> QStringList {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return {};
+            texts << box->text() + (box->icon() == QMessageBox::Information ? QStringLiteral(" [i]") : QString());
+            return {QStringLiteral("Return")};
+        });
+        clickMenuPath(path);
+        EXPECT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        EXPECT_FALSE(keys.TimedOut());
+        return texts;
+    };
+    const QStringList save{QStringLiteral("mnuFormat"), QStringLiteral("mnuOSDT"), QStringLiteral("mnuStyleDefaultSave")};
+
+    EXPECT_EQ(enabledOnOpen(), QStringList());
+    EXPECT_EQ(messagesOf(save), QStringList{QStringLiteral("Please select an Object in order to save the Object Style.")});
+    EXPECT_FALSE(QFile::exists(file));
+
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(3)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1 && atoms()[0]->IsSelected(); }, 10000));
+    EXPECT_EQ(messagesOf(save),
+              QStringList{QStringLiteral("The Object Style settings for the selected objects have been saved as a template.")});
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(enabledOnOpen(), (QStringList{QStringLiteral("mnuStyleDefaultClearAll"), QStringLiteral("mnuObjStyleRec")}));
+
+    EXPECT_EQ(messagesOf({QStringLiteral("mnuFormat"), QStringLiteral("mnuOSDT"), QStringLiteral("mnuObjStyleRes"),
+                          QStringLiteral("mnuObjStyleRec")}),
+              QStringList{QStringLiteral("The Object Style settings for the given object type have been restored to the default "
+                                         "settings. (object type) (Rectangle) [i]")});
+    EXPECT_EQ(AtomDefaultsBas::clsAtomDef().Count(), 0);
+    EXPECT_EQ(enabledOnOpen(), QStringList());
     Child()->SetIgnoreDirty(true);
 }
 }

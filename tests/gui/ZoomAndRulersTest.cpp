@@ -329,4 +329,70 @@ TEST_F(ZoomOnDisplay, AQuickSecondPressOnAToolIsASecondClick)
     EXPECT_EQ(QCursor::pos(), at);
 }
 
+// A zoom typed into the box need not be a step: from a typed 80 % Zoom In gives 100 % and Zoom
+// Out 75 %; each applied zoom unselects the objects; Zoom In is disabled at 200 % and Zoom Out
+// at 25 %.
+TEST_F(ZoomOnDisplay, TheZoomToolsStepFromATypedZoomAndStopAtTheEnds)
+{
+    openBoxLabel();
+    if (HasFatalFailure())
+        return;
+    QComboBox* box = Main().ToolCombo(QStringLiteral("ZoomTool"));
+    ASSERT_NE(box, nullptr);
+    classZoom* zoom = Child()->LocalObjects().g_Zoom.get();
+    ASSERT_NE(zoom, nullptr);
+    classAtom* atom = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_NE(atom, nullptr);
+    QAction* in = Main().Tool(QStringLiteral("Zoom In"));
+    QAction* out = Main().Tool(QStringLiteral("Zoom Out"));
+    ASSERT_TRUE(in && out);
+    const auto click = [&](QAction* tool) {
+        QWidget* button = nullptr;
+        for (QToolBar* tb : Main().findChildren<QToolBar*>())
+            if (QWidget* w = tb->widgetForAction(tool))
+                button = w;
+        ASSERT_TRUE(button && button->isVisible());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isEnabled(); }, 5000));
+        const int before = zoom->ZoomPct();
+        LiveDisplay::Click(ScreenRect(button).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return zoom->ZoomPct() != before; }, 10000));
+        LiveDisplay::Settle(QApplication::doubleClickInterval() + 100);
+    };
+    const auto typeZoom = [&](const QString& text) {
+        atom->SelectMe(true, 1);
+        LiveDisplay::Click(ScreenRect(box->lineEdit()).center());
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->hasFocus(); }, 5000));
+        LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(text);
+        LiveDisplay::Keys({QStringLiteral("Return")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return zoom->ZoomPct() == text.toInt(); }, 10000)) << zoom->ZoomPct();
+        EXPECT_FALSE(atom->IsSelected());
+    };
+
+    typeZoom(QStringLiteral("80"));
+    EXPECT_EQ(Child()->LocalObjects().g_Designer->GetZoom(), 80);
+    click(in);
+    EXPECT_EQ(zoom->ZoomPct(), 100);
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
+    typeZoom(QStringLiteral("80"));
+    atom->SelectMe(true, 1);
+    click(out);
+    EXPECT_EQ(zoom->ZoomPct(), 75);
+    EXPECT_EQ(Child()->LocalObjects().g_Designer->GetZoom(), 75);
+    EXPECT_FALSE(atom->IsSelected());
+
+    for (const int pct : {100, 150, 200}) {
+        click(in);
+        EXPECT_EQ(zoom->ZoomPct(), pct);
+    }
+    EXPECT_FALSE(in->isEnabled());
+    EXPECT_TRUE(out->isEnabled());
+    for (const int pct : {150, 100, 75, 50, 25}) {
+        click(out);
+        EXPECT_EQ(zoom->ZoomPct(), pct);
+    }
+    EXPECT_FALSE(out->isEnabled());
+    EXPECT_TRUE(in->isEnabled());
+    EXPECT_EQ(box->currentText(), QStringLiteral("25%"));
+}
 }
