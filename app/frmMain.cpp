@@ -4,6 +4,7 @@
 #include "app/AppObjects.h"
 #include "app/classBoss.h"
 #include "app/classGUIContext.h"
+#include "core/ui/CommonForm.h"
 #include "core/ui/ToolPictures.h"
 #include "app/frmChild.h"
 #include "app/frmTulBaarz.h"
@@ -29,6 +30,7 @@
 #include "text/classPtResource.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -46,6 +48,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -227,11 +230,17 @@ frmMain::frmMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAcceptDrops(true);
-    // F1 in the main window and its document windows shows the page on the document window
-    // (a dialog shows its own topic).
+    // F1 in the main window and its document windows shows the page on the document window, or
+    // the topic of the box that has the focus; a dialog or the properties window, windows of
+    // their own, keep their topics.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [] { Globals2::ShowHelpDlg(QStringLiteral("design")); });
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, [] {
+        if (const std::optional<int32_t> id = CommonForm::HelpContextOf(QApplication::focusWidget()); id && *id > 0)
+            Globals2::ShowHelpDlgID(*id);
+        else
+            Globals2::ShowHelpDlg(QStringLiteral("design"));
+    });
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);

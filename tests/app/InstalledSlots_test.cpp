@@ -371,6 +371,8 @@ const std::vector<Row>& table()
          [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
         {"core/InstanceChannel.h: SetStatusHandler", "app (StartMDI)",
          [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
+        {"core/InstanceChannel.h: SetReportingHandler", "app (StartMDI)",
+         [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
         {"core/CoreServices.cpp: ServiceSlot<IOptionsHost>", "app (StartMDI: the controller)",
          is([] { return OptionsHost().Installed(); })},
         {"core/CoreServices.cpp: ServiceHook<std::function<COMDB::SourceNaming()>>",

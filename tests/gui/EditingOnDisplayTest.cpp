@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "app/frmMain.h"
+#include "app/mod_Chocolate.h"
 #include "core/classGrid.h"
 #include "design/ui/frmGrid.h"
 #include "design/ui/frmLineWidth.h"
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QDir>
 #include <QMenuBar>
