@@ -152,6 +152,18 @@ QString pageServingTopic(const QString& sTopic)
     return {};
 }
 
+// The page the help's index gives for a keyword (its entries compared without case).
+QString pageIndexedAs(const QString& sKeyword)
+{
+    static const QRegularExpression entry(QStringLiteral("<li><a href='([^'/]+)\\.html'>([^<]*)</a></li>"));
+    const QString key = sKeyword.trimmed();
+    for (const QRegularExpressionMatch& m : entry.globalMatch(readPage(helpPage(QStringLiteral("index"))))) {
+        if (m.captured(2).compare(key, Qt::CaseInsensitive) == 0)
+            return helpPage(m.captured(1));
+    }
+    return {};
+}
+
 void openHelpPage(const QString& page, const QString& sPlace)
 {
     if (CoreDialogs().Current().ShowHelp(page))
@@ -207,7 +219,8 @@ QString HelpPageForKeyword(const QString& sKeyword)
         name.append(c.isLetterOrNumber() ? c : QLatin1Char('_'));
     if (name.isEmpty())
         name = QStringLiteral("index");
-    return orContents(helpPage(name));
+    const QString named = helpPage(name);
+    return named.isEmpty() ? orContents(pageIndexedAs(sKeyword)) : named;
 }
 
 void ShowHelpDlgID(int32_t nHelpID)

@@ -164,8 +164,11 @@ TEST_F(ServicesTest, HelpPages)
         const QString html = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(html.contains("<h1>")) << id;
     }
-    for (const char* key : {"search", "index", "Prompt at Print Time"})
-        EXPECT_NE(Globals2::HelpPageForKeyword(key), ":/help/0.html") << key;
+    for (const char* key : {"search", "index"})
+        EXPECT_EQ(Globals2::HelpPageForKeyword(key), QStringLiteral(":/help/%1.html").arg(key)) << key;
+    // Other keywords open the page the help's index gives them, whatever their case.
+    EXPECT_EQ(Globals2::HelpPageForKeyword("Prompt at Print Time"), Globals2::HelpPageForID(50));
+    EXPECT_EQ(Globals2::HelpPageForKeyword("record GRID"), Globals2::HelpPageForID(7));
     // Help on Help is topic 24, the page on using the help.
     QFile onHelp(Globals2::HelpPageForID(24));
     ASSERT_TRUE(onHelp.open(QIODevice::ReadOnly));

@@ -9,6 +9,8 @@
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
 #include "platform/ScreenMetrics.h"
+#include "core/Globals2.h"
+#include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,6 +228,19 @@ TEST_F(PromptWindow, TheMainWindowIsASmallBarWhileTheWindowAsks)
         if (maximized)
             EXPECT_EQ(main.normalGeometry(), normal);
     }
+}
+
+// Help in the window's menu opens the window's own topic.
+TEST_F(PromptWindow, HelpOpensThePromptTopic)
+{
+    QStringList shown;
+    ScriptedCoreDialogs core;
+    core.help = [&shown](const QString& page) { shown << page; };
+    frmPrompt w(list, job, nullptr);
+    QAction* help = w.findChild<QAction*>(QStringLiteral("mnuHelp"));
+    ASSERT_NE(help, nullptr);
+    help->trigger();
+    EXPECT_EQ(shown, QStringList{Globals2::HelpPageForID(50)});
 }
 
 }
