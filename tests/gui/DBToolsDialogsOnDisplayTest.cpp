@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 struct Step {
     QPoint at;
@@ -97,32 +99,61 @@ TEST(NewDatabaseOnDisplay, ArrowKeysSelectRowsAndHintsFollowThePointer)
     f.hide();
 }
 
-TEST(MappingsOnDisplay, HintsFollowThePointer)
+namespace {
+// The mappings window over the text objects of a document of its own, which take external data,
+// for a source whose one selected column is Parts.Code.
+class MappingsOnDisplay : public ::testing::Test {
+protected:
+    static constexpr int16_t kDocID = 12;
+    void SetUp() override
+    {
+        REQUIRE_TEST_DISPLAY();
+        m_bucket->InternalID(kDocID);
+        AtomDocuments::Register(kDocID, m_bucket.get());
+        m_set.g_Bucket = m_bucket;
+        CurrentDocument::PointAt(m_set);
+        m_eds.AddASelectedField("Parts", "Code");
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        CurrentDocument::PointAtStandAlone();
+        AtomDocuments::Unregister(kDocID);
+    }
+    std::shared_ptr<classAtom> AddTextObject()
+    {
+        auto atom = std::make_shared<classAtom>();
+        atom->InternalID(kDocID);
+        atom->AtomSetUp(AtomKind::Text, 0, 0, 1, 0.25f, true);
+        atom->SetSVType(4);
+        EXPECT_TRUE(m_bucket->AddAtom(atom));
+        return atom;
+    }
+    // The window shown with the keyboard focus.
+    frmMappings& Show()
+    {
+        source::Column code;
+        code.name = QStringLiteral("Code");
+        code.type = 10;
+        m_form = std::make_unique<frmMappings>(&m_eds, QList<source::Column>{code}, "/data/parts.db", "Parts", *m_bucket);
+        m_form->show();
+        m_form->activateWindow();
+        EXPECT_TRUE(LiveDisplay::WaitFor([&] { return m_form->isActiveWindow(); }));
+        return *m_form;
+    }
+    ScriptedDialogService m_dlg;
+    ScopedDialogService m_scoped{&m_dlg};
+    std::shared_ptr<classAtomCol> m_bucket = std::make_shared<classAtomCol>();
+    DocumentObjects m_set;
+    classEDS m_eds;
+    std::unique_ptr<frmMappings> m_form;
+};
+}
+
+TEST_F(MappingsOnDisplay, HintsFollowThePointer)
 {
-    REQUIRE_TEST_DISPLAY();
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    constexpr int16_t kDocID = 12;
-    auto bucket = std::make_shared<classAtomCol>();
-    bucket->InternalID(kDocID);
-    AtomDocuments::Register(kDocID, bucket.get());
-    DocumentObjects set;
-    set.g_Bucket = bucket;
-    CurrentDocument::PointAt(set);
-    auto atom = std::make_shared<classAtom>();
-    atom->InternalID(kDocID);
-    atom->AtomSetUp(AtomKind::Text, 0, 0, 1, 0.25f, true);
-    atom->SetSVType(4);
-    ASSERT_TRUE(bucket->AddAtom(atom));
-    classEDS eds;
-    eds.AddASelectedField("Parts", "Code");
-    source::Column code;
-    code.name = QStringLiteral("Code");
-    code.type = 10;
-    frmMappings f(&eds, {code}, "/data/parts.db", "Parts", *bucket);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.isActiveWindow(); }));
+    AddTextObject();
+    frmMappings& f = Show();
     const QRect edit = LiveDisplay::OnScreen(f.fraEdit);
     const QString list = Hint("ID_FRM_MAPPINGS_SELECT_ENTRY_FROM_LIST");
     FollowThePointer(f.findChild<QLabel*>("pnlSts"),
@@ -137,39 +168,12 @@ TEST(MappingsOnDisplay, HintsFollowThePointer)
                          {LiveDisplay::OnScreen(&f).bottomRight() - QPoint(3, 3), QStringLiteral(" ")},
                      });
     f.hide();
-    CurrentDocument::PointAtStandAlone();
-    AtomDocuments::Unregister(kDocID);
 }
 
-TEST(MappingsOnDisplay, AnEntryMovedToWithTheKeysTakesTheColumnChosen)
+TEST_F(MappingsOnDisplay, AnEntryMovedToWithTheKeysTakesTheColumnChosen)
 {
-    REQUIRE_TEST_DISPLAY();
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    constexpr int16_t kDocID = 13;
-    auto bucket = std::make_shared<classAtomCol>();
-    bucket->InternalID(kDocID);
-    AtomDocuments::Register(kDocID, bucket.get());
-    DocumentObjects set;
-    set.g_Bucket = bucket;
-    CurrentDocument::PointAt(set);
-    std::shared_ptr<classAtom> objects[2];
-    for (auto& atom : objects) {
-        atom = std::make_shared<classAtom>();
-        atom->InternalID(kDocID);
-        atom->AtomSetUp(AtomKind::Text, 0, 0, 1, 0.25f, true);
-        atom->SetSVType(4);
-        ASSERT_TRUE(bucket->AddAtom(atom));
-    }
-    classEDS eds;
-    eds.AddASelectedField("Parts", "Code");
-    source::Column code;
-    code.name = QStringLiteral("Code");
-    code.type = 10;
-    frmMappings f(&eds, {code}, "/data/parts.db", "Parts", *bucket);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.isActiveWindow(); }));
+    const std::shared_ptr<classAtom> objects[2] = {AddTextObject(), AddTextObject()};
+    frmMappings& f = Show();
     ASSERT_EQ(f.lstBig->count(), 2);
     EXPECT_EQ(f.lstBig->currentRow(), 0);   // the first unmapped object
 
@@ -185,6 +189,4 @@ TEST(MappingsOnDisplay, AnEntryMovedToWithTheKeysTakesTheColumnChosen)
     EXPECT_EQ(f.lstBig->currentRow(), 1);   // the changed object's entry, selected again
     EXPECT_TRUE(f.lstBig->item(1)->text().endsWith(f.cboTT->itemText(0))) << f.lstBig->item(1)->text().toStdString();
     f.hide();
-    CurrentDocument::PointAtStandAlone();
-    AtomDocuments::Unregister(kDocID);
 }

@@ -44,35 +44,49 @@
 #include <memory>
 #include <cmath>
 
-TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
+namespace {
+void WriteFile(const QString& path, const QByteArray& bytes)
 {
-    REQUIRE_TEST_DISPLAY();
-    ScriptedDialogService dlg;
-    ScopedDialogService scoped(&dlg);
-    QTemporaryDir dir;
-    QDir().mkpath(dir.filePath("data"));
-    const QString csv = dir.filePath("data/parts.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Part,Qty\nA-1,3\nB-2,5\n");
-    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// The wizard's introduction pages: "0" shows them, "1" skips them.
+void SkipIntroduction(const char* value)
+{
     ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                                      QStringLiteral("0")));
-    classEDS eds;
-    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
-    frmEDS w(eds);
+                                      QString::fromLatin1(value)));
+}
+
+// The wizard loaded and shown as the program shows it, with the keyboard focus.
+bool ShowWizard(frmEDS& w)
+{
     w.Form_Load();
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
-    const auto page = [&w] { return QStringLiteral("%1.%2").arg(w.CurrentPage().major).arg(w.CurrentPage().minor); };
-    const auto nextTo = [&](const QString& p) {
-        LiveDisplay::Keys({"alt+n"});
-        return LiveDisplay::WaitFor([&] { return page() == p; });
-    };
-    ASSERT_TRUE(nextTo("1.2"));
-    // Source type: its label's access key, then the list's last entries (ODBC, then text files).
+    return LiveDisplay::WaitFor([&] { return w.isActiveWindow(); });
+}
+
+// Customers and Orders of a new database, to be linked by CustID; with a row each when asked.
+void CreateShop(const QString& db, bool withRows = false)
+{
+    jet::Database d = jet::Database::Create(db);
+    d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
+                                jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
+    d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
+                             jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
+    if (withRows) {
+        d.Execute("INSERT INTO \"Customers\" VALUES (1, 'Ann')");
+        d.Execute("INSERT INTO \"Orders\" VALUES (10, 1)");
+    }
+}
+
+QString PageOf(const frmEDS& w) { return QStringLiteral("%1.%2").arg(w.CurrentPage().major).arg(w.CurrentPage().minor); }
+
+// On the source page: the text-file type from the end of the type list, then the file name typed.
+void ChooseTextFile(frmEDS& w, const classEDS& eds, const QString& file)
+{
     auto* type = w.findChild<QComboBox*>("cboConnect");
     LiveDisplay::Keys({"alt+t"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return type->hasFocus(); }));
@@ -81,8 +95,33 @@ TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
     auto* name = w.findChild<QLineEdit*>("txtDatabaseName");
     LiveDisplay::Keys({"alt+f"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }));
-    ASSERT_TRUE(LiveDisplay::Type(name, csv));
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->text() == csv; }));
+    ASSERT_TRUE(LiveDisplay::Type(name, file));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->text() == file; }));
+}
+}
+
+TEST(DataSourceWizardOnDisplay, CsvBoundByKeyboard)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("data"));
+    const QString csv = dir.filePath("data/parts.csv");
+    ASSERT_NO_FATAL_FAILURE(WriteFile(csv, "Part,Qty\nA-1,3\nB-2,5\n"));
+    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("0"));
+    classEDS eds;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    frmEDS w(eds);
+    ASSERT_TRUE(ShowWizard(w));
+    const auto page = [&w] { return PageOf(w); };
+    const auto nextTo = [&](const QString& p) {
+        LiveDisplay::Keys({"alt+n"});
+        return LiveDisplay::WaitFor([&] { return page() == p; });
+    };
+    ASSERT_TRUE(nextTo("1.2"));
+    // Source type: its label's access key, then the list's last entries (ODBC, then text files).
+    ASSERT_NO_FATAL_FAILURE(ChooseTextFile(w, eds, csv));
     ASSERT_TRUE(nextTo("2.1"));
     ASSERT_TRUE(nextTo("2.2"));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return eds.DBTables.Count() == 1; }));
@@ -121,15 +160,11 @@ TEST(DataSourceWizardOnDisplay, EveryStageTabLiesInsideTheWindow)
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
-    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                                      QStringLiteral("0")));
+    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("0"));
     classEDS eds;
     CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
     frmEDS w(eds);
-    w.Form_Load();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(ShowWizard(w));
     LiveDisplay::Settle(300);
     EXPECT_EQ(w.size(), QSize(frmEDSCommon::Px(9390), frmEDSCommon::Py(5805)));
     const QRect inside = w.rect();
@@ -181,13 +216,7 @@ protected:
     {
         REQUIRE_TEST_DISPLAY();
         const QString db = dir.filePath("shop.sqlite");
-        {
-            jet::Database d = jet::Database::Create(db);
-            d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
-                                        jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
-            d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
-                                     jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
-        }
+        CreateShop(db);
         eds.SetLabelFileName(dir.filePath("a.lab"));
         for (const char* t : {"Customers", "Orders"})
             eds.AddATable(db, t, 0, ",", true);
@@ -357,8 +386,7 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
     eds->AddATable(db, QStringLiteral("Orders"), 0, QStringLiteral(","), true);
     eds->AddASelectedField(QStringLiteral("Orders"), QStringLiteral("Name"));
     text->SetSVType(AtomSource::ExternalData);
-    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                                      QStringLiteral("-1")));
+    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("-1"));
 
     // Every window that comes up while the wizard is run: the wizard is left by Escape, any other
     // window closed.
@@ -443,17 +471,8 @@ TEST(DataSourceWizardOnDisplay, ATableUntickedIsGoneAfterExitWizard)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString db = dir.filePath("shop.sqlite");
-    {
-        jet::Database d = jet::Database::Create(db);
-        d.CreateTable("Customers", {jet::FieldDef{.name = "CustID", .type = jet::DataType::Long},
-                                    jet::FieldDef{.name = "Name", .type = jet::DataType::Text}});
-        d.CreateTable("Orders", {jet::FieldDef{.name = "OrderID", .type = jet::DataType::Long},
-                                 jet::FieldDef{.name = "CustID", .type = jet::DataType::Long}});
-        d.Execute("INSERT INTO \"Customers\" VALUES (1, 'Ann')");
-        d.Execute("INSERT INTO \"Orders\" VALUES (10, 1)");
-    }
-    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                                      QStringLiteral("1")));
+    CreateShop(db, true);
+    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("1"));
     classEDS eds;
     CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
     eds.SetLabelFileName(dir.filePath("shop.lab"));
@@ -465,11 +484,8 @@ TEST(DataSourceWizardOnDisplay, ATableUntickedIsGoneAfterExitWizard)
     eds.AddASelectedField("Orders", "OrderID");
     eds.Set_sRecordSource("Orders");
     frmEDS w(eds);
-    w.Form_Load();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
-    const auto page = [&w] { return QStringLiteral("%1.%2").arg(w.CurrentPage().major).arg(w.CurrentPage().minor); };
+    ASSERT_TRUE(ShowWizard(w));
+    const auto page = [&w] { return PageOf(w); };
     // The Tables page, by its stage tab and its page tab.
     auto* stages = w.findChild<QTabBar*>("tabMajor");
     ASSERT_TRUE(stages);
@@ -514,10 +530,7 @@ TEST(DataSourceWizardOnDisplay, SummaryItemsUnderlineUnderThePointerOnly)
     classEDS eds;
     CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
     frmEDS w(eds);
-    w.Form_Load();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(ShowWizard(w));
     // The summary page, shown as the window shows any page.
     w.m_nMajorTab = 5;
     w.m_nMinorTab = 1;
@@ -564,32 +577,16 @@ TEST(DataSourceWizardOnDisplay, NameAndDelimiterBoxesSelectTheirTextAndATypedDel
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString csv = dir.filePath("parts.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Part|Qty\nA-1|3\nB-2|5\n");
-    }
-    ASSERT_TRUE(Settings::SaveSetting(AppInfo::ProductName(), QStringLiteral("frmEDS"), QStringLiteral("SkipIntroduction"),
-                                      QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(WriteFile(csv, "Part|Qty\nA-1|3\nB-2|5\n"));
+    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("1"));
     classEDS eds;
     CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
     frmEDS w(eds);
-    w.Form_Load();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return w.isActiveWindow(); }));
-    const auto page = [&w] { return QStringLiteral("%1.%2").arg(w.CurrentPage().major).arg(w.CurrentPage().minor); };
+    ASSERT_TRUE(ShowWizard(w));
+    const auto page = [&w] { return PageOf(w); };
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return page() == "1.2"; })) << page().toStdString();
-    auto* type = w.findChild<QComboBox*>("cboConnect");
-    LiveDisplay::Keys({"alt+t"});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return type->hasFocus(); }));
-    LiveDisplay::Keys({"End", "Up"});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return eds.Get_nDBType() == classEDS::kText; }));
+    ASSERT_NO_FATAL_FAILURE(ChooseTextFile(w, eds, csv));
     auto* name = w.findChild<QLineEdit*>("txtDatabaseName");
-    LiveDisplay::Keys({"alt+f"});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }));
-    ASSERT_TRUE(LiveDisplay::Type(name, csv));
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->text() == csv; }));
     // Away to the next control, then back into the middle of the name with the pointer.
     LiveDisplay::Keys({"Tab"});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !name->hasFocus(); }));

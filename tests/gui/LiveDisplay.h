@@ -7,6 +7,7 @@
 #include "tests/common/TestEnv.h"
 #include "tests/common/ToolCheck.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
@@ -76,6 +77,17 @@ bool Type(const QWidget* target, const QString& text);
 // True once a modal window that nobody answered has failed this test (see ModalWatch): every wait
 // gives up then.
 bool ModalStuck();
+// The modal window of type T once it is shown and ready holds (ms scaled as WaitFor), or null.
+template <class T>
+T* WaitForModal(int ms = 15000, const std::function<bool(T*)>& ready = {})
+{
+    T* d = nullptr;
+    const bool shown = WaitFor([&] {
+        d = qobject_cast<T*>(QApplication::activeModalWidget());
+        return d && d->isVisible() && (!ready || ready(d));
+    }, ms);
+    return shown ? d : nullptr;
+}
 }
 
 // A modal window nobody answers ends the test instead of holding it until the test runner's

@@ -77,11 +77,8 @@ protected:
         ASSERT_NE(options, nullptr);
         bool bDriven = false;
         QTimer::singleShot(0, [&] {
-            frmOptions* d = nullptr;
-            if (!LiveDisplay::WaitFor([&] {
-                    d = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
-                    return d && d->isVisible();
-                }))
+            frmOptions* d = LiveDisplay::WaitForModal<frmOptions>(10000);
+            if (!d)
                 return;
             LiveDisplay::Settle(300);
             const bool before = d->chkPlivant->isChecked();
@@ -152,11 +149,8 @@ TEST_F(ShellOnDisplay, ToolbarsInPlivantModeStoreTheHiddenBarsAsNotShown)
     QRect frame, screen;
     QStringList offered;
     QTimer::singleShot(0, [&] {
-        frmTulBaarz* d = nullptr;
-        if (!LiveDisplay::WaitFor([&] {
-                d = qobject_cast<frmTulBaarz*>(QApplication::activeModalWidget());
-                return d && d->isVisible();
-            }, 15000))
+        frmTulBaarz* d = LiveDisplay::WaitForModal<frmTulBaarz>();
+        if (!d)
             return;
         bShown = true;
         LiveDisplay::Settle(500);
@@ -229,11 +223,9 @@ TEST_F(ShellOnDisplay, CloseAllAsksWhichChangedLabelsToSave)
     const auto closeAllWith = [&](const std::function<void(QDialog&, Seen&)>& drive) {
         Seen seen;
         QTimer::singleShot(0, [&] {
-            QDialog* d = nullptr;
-            if (!LiveDisplay::WaitFor([&] {
-                    d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                    return d && d->isVisible() && d->objectName() == QLatin1String("frmMayBSave");
-                }, 15000))
+            QDialog* d = LiveDisplay::WaitForModal<QDialog>(
+                15000, [](QDialog* w) { return w->objectName() == QLatin1String("frmMayBSave"); });
+            if (!d)
                 return;
             seen.bShown = true;
             LiveDisplay::Settle(500);
@@ -322,11 +314,9 @@ TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
     bool bThumbnail = false;
     QRect frame, screen;
     QTimer::singleShot(0, [&] {
-        frmShwExamp* d = nullptr;
-        if (!LiveDisplay::WaitFor([&] {
-                d = qobject_cast<frmShwExamp*>(QApplication::activeModalWidget());
-                return d && d->isVisible() && d->lstFiles->count() > 0;
-            }, 15000))
+        frmShwExamp* d =
+            LiveDisplay::WaitForModal<frmShwExamp>(15000, [](frmShwExamp* w) { return w->lstFiles->count() > 0; });
+        if (!d)
             return;
         bShown = true;
         LiveDisplay::Settle(500);
@@ -376,11 +366,8 @@ TEST_F(ShellOnDisplay, AnExampleOpensAsANewChangedLabel)
     // Closing it asks; No closes it unsaved and leaves the example as it was.
     QString question;
     QTimer::singleShot(0, [&] {
-        QMessageBox* box = nullptr;
-        if (!LiveDisplay::WaitFor([&] {
-                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                return box && box->isVisible();
-            }, 15000))
+        QMessageBox* box = LiveDisplay::WaitForModal<QMessageBox>();
+        if (!box)
             return;
         LiveDisplay::Settle(300);
         question = box->text();
@@ -506,11 +493,8 @@ TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
     QString title, actions, motif;
     bool bNewGroup = true, bShown = false, bFixed = false;
     QTimer::singleShot(0, [&] {
-        frmGreet* d = nullptr;
-        if (!LiveDisplay::WaitFor([&] {
-                d = qobject_cast<frmGreet*>(QApplication::activeModalWidget());
-                return d && d->isVisible();
-            }, 15000))
+        frmGreet* d = LiveDisplay::WaitForModal<frmGreet>();
+        if (!d)
             return;
         bShown = true;
         LiveDisplay::Settle(500);

@@ -29,16 +29,42 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
 namespace {
-class SourceDialogOnDisplay : public LiveSession {};
+class SourceDialogOnDisplay : public LiveSession {
+protected:
+    // An object with a name and a value of its own, at (left, top) - (right, bottom) in inches.
+    static std::shared_ptr<classAtom> Named(int16_t kind, QRectF at, const QString& name, const QString& value)
+    {
+        auto a = std::make_shared<classAtom>();
+        a->AtomSetUp(kind, float(at.left()), float(at.top()), float(at.right()), float(at.bottom()), false);
+        a->StoreMemberText(*classAtom::FindMember("m_sName"), name);
+        a->SetSValue(value, false, false);
+        return a;
+    }
+    // A new label file of these objects, opened in the program.
+    void OpenLabel(const QString& path, float fWidth, float fHeight, const QList<std::shared_ptr<classAtom>>& objects)
+    {
+        QFile::remove(path);
+        ASSERT_EQ(DemoLabel::WriteLabel(path, fWidth, fHeight,
+                                        [&objects](classAtomCol& bucket) {
+                                            for (const auto& a : objects)
+                                                bucket.AddAtom(a);
+                                        }),
+                  QString());
+        Start({path});
+        ASSERT_NE(Child(), nullptr);
+    }
+};
 
 frmObjectSource* shownSourceDialog()
 {
@@ -54,23 +80,9 @@ TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
         SKIP_OR_FAIL_IN_CI("pdftotext is not installed");
     const Clock::ScopedFix fixed(QDateTime(QDate(2031, 7, 9), QTime(10, 30)));
     const QString path = Folder() + QStringLiteral("/dated.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
-                                    [](classAtomCol& bucket) {
-                                        for (const char* name : {"Title", "Stamp"}) {
-                                            auto t = std::make_shared<classAtom>();
-                                            const float top = bucket.Count() * 0.4f + 0.1f;
-                                            t->AtomSetUp(AtomKind::Text, 0.2f, top, 2.5f, top + 0.3f, false);
-                                            t->StoreMemberText(*classAtom::FindMember("m_sName"),
-                                                               QString::fromLatin1(name));
-                                            t->SetSValue(QStringLiteral("static ") + QString::fromLatin1(name), false,
-                                                         false);
-                                            bucket.AddAtom(t);
-                                        }
-                                    }),
-              QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 1.0f,
+                                      {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.1), QPointF(2.5, 0.4)), "Title", "static Title"),
+                                       Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), "Stamp", "static Stamp")}));
     classAtom* stamp = nullptr;
     for (classAtom* a : Child()->BucketLocal()->Atoms())
         if (a->GetName() == QLatin1String("Stamp"))
@@ -140,19 +152,10 @@ TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
 TEST_F(SourceDialogOnDisplay, ADrawingErrorWhileItIsUpStaysOutOfTheErrorLine)
 {
     const QString path = Folder() + QStringLiteral("/ean.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.5f,
-                                    [](classAtomCol& bucket) {
-                                        auto bc = std::make_shared<classAtom>();
-                                        bc->AtomSetUp(AtomKind::Devezor, 0.2f, 0.1f, 2.2f, 1.1f, false);
-                                        bc->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Ean"));
-                                        bc->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("10"));
-                                        bc->SetSValue(QStringLiteral("590123412345"), false, false);
-                                        bucket.AddAtom(bc);
-                                    }),
-              QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
+    auto bc = Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 1.1)), "Ean", QString());
+    bc->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QStringLiteral("10"));
+    bc->SetSValue(QStringLiteral("590123412345"), false, false);
+    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 1.5f, {bc}));
     classAtom* ean = Child()->BucketLocal()->Atoms().value(0);
     ASSERT_NE(ean, nullptr);
     ASSERT_TRUE(Child()->lblErrorBC->text().isEmpty());
@@ -212,18 +215,8 @@ TEST_F(SourceDialogOnDisplay, SavingAColumnFillsItFromThePreviewAndTheLastOneHid
                  nullptr, nullptr, nullptr);
     sqlite3_close(h);
     const QString path = Folder() + QStringLiteral("/mapped.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
-                                    [](classAtomCol& bucket) {
-                                        auto t = std::make_shared<classAtom>();
-                                        t->AtomSetUp(AtomKind::Text, 0.2f, 0.1f, 2.5f, 0.4f, false);
-                                        t->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Count"));
-                                        t->SetSValue(QStringLiteral("static Count"), false, false);
-                                        bucket.AddAtom(t);
-                                    }),
-              QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        OpenLabel(path, 3.0f, 1.0f, {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.1), QPointF(2.5, 0.4)), "Count", "static Count")}));
     classEDS* eds = Child()->LocalObjects().g_EDS.get();
     ASSERT_NE(eds, nullptr);
     eds->SetLabelFileName(path);
