@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints a label merged from a CSV file (a text and a Code 128 barcode from two columns, a
-# frame; 30 to the 3 x 10 US-Letter sheet) to the queue "PDF" with vtrn32 -P, and the same merge
+# frame; 30 to the 3 x 10 US-Letter sheet) to the queue "PDF" with vtrn32 -P -U, and the same merge
 # with glabels-3-batch. For each record count it prints seconds, peak memory (GNU time -v), bytes
 # a label and the time ratio. Run by hand (installs glabels when it is missing):
 #   bash bench/merge_vs_glabels.sh [build-dir]          # 1,000 and 10,000 records
@@ -49,7 +49,7 @@ printf '%8s | %9s %7s %8s %9s | %9s %7s %8s %9s | %s\n' records "vtrn32 s" "CPU 
 for n in $COUNTS; do
   "$MK" "$work" "$n"
   sqlite3 "$work/merge.lab" 'UPDATE PrintInfo SET PaperSize = 1'
-  read -r vc vs vm vb < <(measure "$n" "$work/merge.pdf" "$VTRN" "$work/merge.lab" -P)
+  read -r vc vs vm vb < <(measure "$n" "$work/merge.pdf" "$VTRN" "$work/merge.lab" -P -U)
   read -r gc gs gm gb < <(measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/merge.glabels")
   # The same label: the names of the first 30 records as text, their codes
   # (00000001 ...) in the barcodes.

@@ -29,7 +29,7 @@ void PrintToPdf(benchmark::State& state)
     o.handOffDelayMs = 0;
     o.traceFolder = dir.path();
     for (auto _ : state) {
-        auto s = StartMDI::Main({lab, QStringLiteral("-P"), QStringLiteral("-L"), QString::number(kLabels)}, o);
+        auto s = StartMDI::Main({lab, QStringLiteral("-P"), QStringLiteral("-L"), QString::number(kLabels), QStringLiteral("-U")}, o);
         if (StartMDI::CmdLinePrintStatus() != 0) {
             state.SkipWithError("the job failed");
             return;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints the demo label (frame, text, Code 128 from a serial number, 30 to a
-# US-Letter sheet) to the queue "PDF" with vtrn32 -P, and merges the same
+# US-Letter sheet) to the queue "PDF" with vtrn32 -P -U, and merges the same
 # number of CSV records onto the same 3 x 10 sheet (frame, text, Code 128)
 # with glabels-3-batch. For each count both run RUNS times in turn (default 3,
 # pinned to core BENCH_CPU, default 7); it prints median seconds and CPU
@@ -75,7 +75,7 @@ for n in $COUNTS; do
   : > "$work/theirs"
   # Both programs in turn, RUNS times, so a change in the machine's load falls on both.
   for ((r = 0; r < RUNS; r++)); do
-    measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1 >> "$work/ours"
+    measure "$n" "$work/Demo.pdf" "$VTRN" "$work/Demo.lab" -P -L "$n" -C 1 -U >> "$work/ours"
     [ "$n" -gt "$GLABELS_MAX" ] && continue
     measure "$n" "$work/glabels.pdf" glabels-3-batch -o "$work/glabels.pdf" "$work/demo.glabels" >> "$work/theirs"
   done
