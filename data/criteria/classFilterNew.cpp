@@ -2,6 +2,7 @@
 // the label-file rows, the snapshot and the summary block.
 #include "data/criteria/classFilterNew.h"
 
+#include "core/classTrace.h"
 #include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
@@ -31,7 +32,12 @@ FilterExpr classFilterNew::DefaultExpr()
 void classFilterNew::GetFilterInfo(int i, QString& sLParen, QString& sTableName, QString& sLVal, QString& sOp,
                                    QString& sRVal, QString& sRParen, QString& sLogical) const
 {
-    const FilterExpr& e = m_exprs.at(static_cast<size_t>(i));
+    // An index past the expressions is reported for each field; the outputs stay as they were.
+    if (i < 0 || static_cast<size_t>(i) >= m_exprs.size()) {
+        reportBadIndex("GetFilterInfo", i);
+        return;
+    }
+    const FilterExpr& e = m_exprs[static_cast<size_t>(i)];
     sLParen = e.LParen;
     sTableName = e.TableName;
     sLVal = e.LVal;
@@ -48,7 +54,19 @@ void classFilterNew::GetFilterInfo(int i, QString& sLParen, QString& sTableName,
 
 void classFilterNew::SetFilterInfoToDefault(int i)
 {
-    at(i) = DefaultExpr();
+    if (i < 0 || static_cast<size_t>(i) >= m_exprs.size()) {
+        reportBadIndex("SetFilterInfoToDefault", i);
+        return;
+    }
+    m_exprs[static_cast<size_t>(i)] = DefaultExpr();
+}
+
+void classFilterNew::reportBadIndex(const char* sProc, int i) const
+{
+    const TraceErr err{9, QStringLiteral("Subscript out of range"), QStringLiteral("classFilterNew")};
+    for (int field = 0; field < 7; ++field)
+        classTrace::Current().SysError(QStringLiteral("classFilterNew::") + QString::fromLatin1(sProc), err, true,
+                                       QStringLiteral("Index=") + QString::number(i));
 }
 
 void classFilterNew::set(int i, QString FilterExpr::*member, const char* sName, const QString& s)
@@ -69,11 +87,15 @@ void classFilterNew::SetLogical(int i, const QString& s) { set(i, &FilterExpr::L
 
 QStringList classFilterNew::GetLogicals()
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classFilterNew::GetLogicals"));
     return {GetDefaultLogical(), PtText("ID_CLS_FILTER_LOGICAL_AND"), PtText("ID_CLS_FILTER_LOGICAL_OR")};
 }
 
 QStringList classFilterNew::GetOperators()
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classFilterNew::GetOperators"));
     return {QStringLiteral("="), PtText("ID_CLS_FILTER_LOGICAL_GREATERTHAN_LESSTHAN"), QStringLiteral("<"),
             QStringLiteral(">"), PtText("ID_CLS_FILTER_LOGICAL_LESSTHAN_EQUALTO"),
             PtText("ID_CLS_FILTER_LOGICAL_GREATTHAN_EQUALTO"), IsNullOp(), IsNotNullOp()};

@@ -89,6 +89,8 @@ public:
     QString GetSummary() const;
 
 private:
+    // Reports an index outside the expressions, once for each of the seven fields.
+    void reportBadIndex(const char* sProc, int i) const;
     void set(int i, QString FilterExpr::*member, const char* sName, const QString& s);
     // Resets the part and reads the rows of a query; sRecordSource: the older table, whose
     // rows have no table of their own.

@@ -48,6 +48,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSet>
+#include <QSizePolicy>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -131,10 +132,10 @@ const QList<frmDBEdit::MenuEntry>& frmDBEdit::MenuTable()
          [](frmDBEdit& w, int16_t) { w.PrintJob(true, w.MarkedRows().isEmpty() ? 1 : 2); }},
         {"PrintPreview", "Toolbar1", "ID_FRM_PRINT1_PRINT_PREVIEW", "Print Preview", nullptr, ' ',
          [](frmDBEdit& w, int16_t) { w.PrintJob(false, w.MarkedRows().isEmpty() ? 1 : 2); }},
-        {"Filter", "Toolbar1", "ID_frmFilter_Title", "Filter", nullptr, ' ',
-         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(1); }},
         {"Sort", "Toolbar1", "ID_frmSort_Title", "Sort", nullptr, ' ',
          [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(2); }},
+        {"Filter", "Toolbar1", "ID_frmFilter_Title", "Filter", nullptr, ' ',
+         [](frmDBEdit& w, int16_t) { w.OpenCriteriaList(1); }},
         {"Refresh", "Toolbar1", "ID_FRM_DBEDIT_REFRESH", "Refresh", nullptr, ' ',
          [](frmDBEdit& w, int16_t) { w.RefreshAndPopulate(); }},
         {"Help", "Toolbar1", "ID_FRM_DBEDIT_HELP", "Help", nullptr, ' ',
@@ -246,8 +247,14 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     pnlMatching = pane("pnlMatching");
     pnlTotal = pane("pnlTotal");
     pnlSelected = pane("pnlSelected");
-    cmdCancelPrint = new QPushButton(this);
+    // Cancel lies over the matching pane while a job prints.
+    cmdCancelPrint = new QPushButton(pnlMatching);
     cmdCancelPrint->setObjectName(QStringLiteral("cmdCancelPrint"));
+    cmdCancelPrint->setAutoDefault(false);
+    cmdCancelPrint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);   // the pane's size, not its own
+    auto* overMatching = new QHBoxLayout(pnlMatching);
+    overMatching->setContentsMargins(0, 0, 0, 0);
+    overMatching->addWidget(cmdCancelPrint);
     cmdCancelPrint->hide();
     connect(cmdCancelPrint, &QPushButton::clicked, this, [this] {
         if (m_oEVDP)
@@ -267,7 +274,6 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     btns->addWidget(cmdClose);
     auto* status = new QHBoxLayout;
     status->addWidget(pnlStsMsg, 3);
-    status->addWidget(cmdCancelPrint);
     status->addWidget(pnlMatching, 1);
     status->addWidget(pnlTotal, 1);
     status->addWidget(pnlSelected, 1);
@@ -1266,6 +1272,16 @@ void frmDBEdit::fn_EnableAll(bool bEnable)
 }
 
 void frmDBEdit::PrintJob(bool bPrint, int32_t nMode)
+{
+    // An error ends the run (the window is usable again) and is reported under this name.
+    try {
+        runPrintJob(bPrint, nMode);
+    } catch (const VbError& e) {
+        classTrace::Current().SysError(QStringLiteral("frmDBEdit::PrintJob()"), TraceErr::FromVbError(e));
+    }
+}
+
+void frmDBEdit::runPrintJob(bool bPrint, int32_t nMode)
 {
     if (m_bPrinting)
         return;

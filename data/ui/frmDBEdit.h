@@ -120,6 +120,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;   // over the window itself: the help line clears
 
 private:
+    void runPrintJob(bool bPrint, int32_t nMode);
     void InitMenus();
     void LoadMyResStrings();
     void mnuFile_Click();

@@ -726,3 +726,58 @@ TEST(Criteria, DeepParenthesesAreRefusedWithAMessage)
         }
     }
 }
+
+// A filter's expressions: the defaults of a new one, what growing, shrinking and a count of 0
+// do, the choice lists, and an index past the expressions reported without a change.
+TEST(Criteria, FilterExpressionsCountsListsAndBadIndexes)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    const auto fields = [](const classFilterNew& f, int i) {
+        QString lp = "x", t = "x", lv = "x", op = "x", rv = "x", rp = "x", lg = "x";
+        f.GetFilterInfo(i, lp, t, lv, op, rv, rp, lg);
+        return QStringList{lp, t, lv, op, rv, rp, lg};
+    };
+    const QStringList defaults{"", "(None)", "(None)", "=", "", "", "(End)"};
+    classFilterNew f;
+    EXPECT_EQ(f.ExprCount(), 1);
+    EXPECT_EQ(fields(f, 0), defaults);
+    EXPECT_FALSE(f.AnySettings());
+    EXPECT_FALSE(f.IsAllFilterConditionsOK());
+    f.SetExprCount(3);
+    for (int i = 0; i < 3; ++i) {
+        f.SetTable(i, "Orders");
+        f.SetLVal(i, "ID");
+        f.SetRVal(i, QString::number(i));
+    }
+    EXPECT_TRUE(f.IsAllFilterConditionsOK());
+    f.SetLVal(1, "(None)");   // a table without a column holds no condition
+    EXPECT_TRUE(f.IsDefaultExpr(1));
+    EXPECT_FALSE(f.IsAllFilterConditionsOK());
+    EXPECT_TRUE(f.AnySettings());
+    f.SetExprCount(2);
+    f.SetExprCount(3);
+    EXPECT_EQ(fields(f, 2), defaults);   // back at the defaults, not its old values
+    f.SetExprCount(0);
+    f.SetRVal(0, "kept");
+    EXPECT_EQ(f.Expr(0).RVal, "kept");
+    EXPECT_FALSE(f.AnySettings());
+
+    EXPECT_EQ(classFilterNew::GetParens(false), (QStringList{"", ")", "))", ")))", "))))", ")))))"}));
+    EXPECT_EQ(classFilterNew::GetParens(true).last(), "(((((");
+    EXPECT_EQ(classFilterNew::GetLogicals(), (QStringList{"(End)", "AND", "OR"}));
+    EXPECT_EQ(classFilterNew::GetOperators(), (QStringList{"=", "<>", "<", ">", "<=", ">=", "IsNull", "IsNotNull"}));
+
+    // Past the expressions: each of the seven fields is reported, and nothing changes.
+    classFilterNew g;
+    g.SetRVal(0, "v");
+    EXPECT_EQ(fields(g, 5), (QStringList(7, "x")));
+    EXPECT_EQ(dlg.Questions().size(), 7);
+    for (const DialogQuestion& q : dlg.Questions())
+        EXPECT_TRUE(q.text.contains("classFilterNew::GetFilterInfo")) << q.text.toStdString();
+    dlg.Clear();
+    g.SetFilterInfoToDefault(-1);
+    EXPECT_EQ(dlg.Questions().size(), 7);
+    EXPECT_TRUE(dlg.Questions().value(0).text.contains("classFilterNew::SetFilterInfoToDefault"));
+    EXPECT_EQ(g.Expr(0).RVal, "v");
+}

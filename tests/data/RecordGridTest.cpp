@@ -15,6 +15,7 @@
 #include "data/ui/frmDBEditFind.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/ScriptedDialogService.h"
+#include "core/AppInfo.h"
 #include "core/COMDB.h"
 #include "core/mod_Localization.h"
 #include "text/classPtResource.h"
@@ -405,16 +406,82 @@ TEST_F(RecordGridWindow, ToolbarButtonsHavePicturesAndAllShow)
     QApplication::processEvents();
     for (int i = 0; i < w.Model()->columnCount(); ++i)
         EXPECT_GE(w.grdData->columnWidth(i), w.grdData->horizontalHeader()->sectionSizeHint(i)) << i;
-    for (const char* name : {"Print", "PrintPreview", "Filter", "Sort", "Refresh", "Help"}) {
-        QAction* a = w.MenuItem(name);
-        ASSERT_TRUE(a) << name;
-        EXPECT_FALSE(a->icon().isNull()) << name;
-        EXPECT_FALSE(a->toolTip().isEmpty()) << name;
-        QWidget* b = w.Toolbar1->widgetForAction(a);
-        ASSERT_TRUE(b) << name;
-        EXPECT_TRUE(b->isVisible()) << name;
+    // Six buttons in this order, each with its picture and its tool tip.
+    const struct {
+        const char* key;
+        const char* tip;
+    } buttons[] = {{"Print", "Print"}, {"PrintPreview", "Print Preview"}, {"Sort", "Sort"},
+                   {"Filter", "Filter"}, {"Refresh", "Refresh"},          {"Help", "Help"}};
+    QStringList order;
+    for (QAction* a : w.Toolbar1->actions())
+        order << a->objectName();
+    EXPECT_EQ(order, (QStringList{"Print", "PrintPreview", "Sort", "Filter", "Refresh", "Help"}));
+    for (const auto& b : buttons) {
+        QAction* a = w.MenuItem(b.key);
+        ASSERT_TRUE(a) << b.key;
+        EXPECT_FALSE(a->icon().isNull()) << b.key;
+        EXPECT_EQ(a->toolTip(), QString::fromLatin1(b.tip)) << b.key;
+        QWidget* widget = w.Toolbar1->widgetForAction(a);
+        ASSERT_TRUE(widget) << b.key;
+        EXPECT_TRUE(widget->isVisible()) << b.key;
     }
+    // Cancel shows over the matching pane while a job prints.
+    w.cmdCancelPrint->show();
+    QApplication::processEvents();
+    const QRect matching(w.pnlMatching->mapTo(&w, QPoint()), w.pnlMatching->size());
+    const QRect cancel(w.cmdCancelPrint->mapTo(&w, QPoint()), w.cmdCancelPrint->size());
+    EXPECT_TRUE(matching.contains(cancel)) << matching.x() << "," << cancel.x();
+    EXPECT_GE(cancel.width() * 2, matching.width());
+    w.cmdCancelPrint->hide();
     w.close();
+}
+
+// Nothing to print: each print and preview command says why and prints nothing; with no row
+// marked the toolbar's Print and Preview take every row.
+TEST_F(RecordGridWindow, NothingToPrintSaysWhy)
+{
+    RunSql(path, "CREATE TABLE Empty (Code TEXT);");
+    classEDS empty;
+    Describe(empty, "e.lab", "Empty", {"Code"});
+    frmDBEdit none(empty);
+    none.tmrLoad->stop();
+    none.AfterLoad();
+    ASSERT_EQ(none.Model()->RecordCount(), 0);
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    QItemSelectionModel* marks = w.grdData->selectionModel();
+    const auto markAll = [&] {
+        for (int r = 0; r < w.Model()->RecordCount(); ++r)
+            marks->select(w.Model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const QString noRecords = "There are no records to print.", noSel = "There are no Selected records.",
+                  noUnsel = "There are no Unselected records.";
+    const struct {
+        frmDBEdit* grid;
+        bool bMarkAll;
+        const char* command;
+        QString message;
+    } cases[] = {
+        {&none, false, "mnuPrintAll", noRecords}, {&none, false, "mnuPPAll", noRecords},
+        {&none, false, "Print", noRecords},       {&none, false, "PrintPreview", noRecords},
+        {&w, false, "mnuPrintSel", noSel},        {&w, false, "mnuPPSel", noSel},
+        {&w, true, "mnuPrintUnsel", noUnsel},     {&w, true, "mnuPPUnsel", noUnsel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        marks->clearSelection();
+        if (c.bMarkAll)
+            markAll();
+        dlg.Clear();
+        c.grid->MenuItem(c.command)->trigger();
+        ASSERT_EQ(dlg.Questions().size(), 1);
+        EXPECT_EQ(dlg.Questions()[0].text, c.message);
+        EXPECT_EQ(dlg.Questions()[0].icon, Vb::vbInformation);
+        EXPECT_EQ(dlg.Questions()[0].title, AppInfo::ProgramTitle());
+        EXPECT_FALSE(c.grid->IsPrinting());
+        EXPECT_TRUE(c.grid->Toolbar1->isEnabled());
+    }
 }
 
 // A description without a grid size of its own opens the window with every toolbar button on the

@@ -5,6 +5,7 @@
 #include "core/ini.h"
 #include "core/mod_Localization.h"
 #include "platform/Folders.h"
+#include "text/classPtResource.h"
 #include "wizard/LabelWizardArt.h"
 #include "wizard/ui/frmLabelWizard.h"
 #include "wizard/ui/frmLabelWizerdMini.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -176,6 +178,68 @@ TEST_F(WizardWindow, PicturesOnTheTabsOrErrorCaptions)
     Find<QPushButton>("cmdNext")->click();
     Find<QPushButton>("cmdNext")->click();
     EXPECT_TRUE(Find<QLabel>("imgLogo")->isVisible());
+}
+
+// A picture file that is there but holds no picture is reported where it was read: a tab picture
+// leaves every section tab "?error?", an add-button picture leaves the built-in one, a logo leaves
+// the previous one shown. A missing add-button picture is one message and the built-in picture.
+TEST_F(WizardWindow, UnreadablePicturesAreReportedAndTheWizardGoesOn)
+{
+    const QString pictures = Folders::ProgramFolder() + QStringLiteral("/PtResource/");
+    const auto spoil = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a picture");
+    };
+    const auto addText = [&] {
+        return Find<QPushButton>("cmdObjectAddText")
+            ->icon()
+            .pixmap(LabelWizardArt::kAddButtonWidth, 14)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage builtIn = LabelWizardArt::AddTextButton().convertToFormat(QImage::Format_ARGB32);
+    spoil(pictures + QStringLiteral("imgTabMajor_PageSetup.gif"));
+    spoil(pictures + QStringLiteral("img_transbg_BtnAddText.gif"));
+    QFile::remove(pictures + QStringLiteral("img_transbg_BtnAddDevEzor.gif"));
+    dlg.Clear();
+    Open();
+    ASSERT_EQ(dlg.Questions().size(), 3);
+    EXPECT_TRUE(dlg.Questions()[0].text.contains("frmLabelWizard::LoadMyResTabImages()"));
+    EXPECT_TRUE(dlg.Questions()[0].text.contains("imgTabMajor_PageSetup.gif"));
+    EXPECT_EQ(dlg.Questions()[1].text, g_objPtResource.ID_ERROR_FINDING_IMAGE_FILE() + " (" + pictures
+                                           + "img_transbg_BtnAddDevEzor.gif)");
+    EXPECT_TRUE(dlg.Questions()[2].text.contains("frmLabelWizard::LoadMyResBtnImages()"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w->tabMajor->tabText(i), QStringLiteral("?error?"));
+    EXPECT_EQ(addText(), builtIn);
+    EXPECT_FALSE(Find<QPushButton>("cmdObjectAddBC")->icon().isNull());
+
+    // The next section's logo spoilt: reported, the overview's stays up.
+    spoil(Folders::ProgramFolder() + QStringLiteral("/AppResources/wizardlogo_sampletemplates.bmp"));
+    auto* logo = Find<QLabel>("imgLogo");
+    const QImage overview = logo->pixmap().toImage();
+    dlg.Clear();
+    for (int i = 0; i < 3; ++i)
+        Find<QPushButton>("cmdNext")->click();
+    ASSERT_EQ(w->Model().Current(), (PagePair{2, 1}));
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.Questions()[0].text.contains("frmLabelWizard::InitCurrentLogoImage()"));
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_EQ(logo->pixmap().toImage(), overview);
+}
+
+// The toolbox picture's tool tip only where its English text fits the scheme.
+TEST_F(WizardWindow, ToolboxTipOnlyForEnglishSchemes)
+{
+    for (const char* scheme : {"enUS", "enUK", "enCA", "enDE", "enFR"}) {
+        g_LangSchemeName = QString::fromLatin1(scheme);
+        Open();
+        const bool kept = QByteArray(scheme) != "enDE" && QByteArray(scheme) != "enFR";
+        EXPECT_EQ(Find("imgOtherObjectToolbox")->toolTip(),
+                  kept ? QStringLiteral(" This is what the Toolbox looks like on the Veltrane's main window ") : QString())
+            << scheme;
+    }
 }
 
 TEST_F(WizardWindow, ObjectRowsAndTheirButtons)

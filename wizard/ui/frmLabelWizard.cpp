@@ -369,6 +369,12 @@ void frmLabelWizard::LoadMyResTabImages()
         const QString path = Globals2::GetResourceFolder() + file;
         if (com_file::FileExists(path)) {
             QPixmap pm(path);
+            if (pm.isNull()) {
+                // A file that is no picture leaves the tabs unlabelled as a missing one does.
+                reportUnreadablePicture("LoadMyResTabImages()", path);
+                failed = true;
+                continue;
+            }
             pm.setMask(pm.createMaskFromColor(QColor(255, 0, 0)));
             pictures << pm;
             continue;
@@ -396,6 +402,10 @@ void frmLabelWizard::LoadMyResBtnImages()
         const QString path = Globals2::GetResourceFolder() + file;
         if (com_file::FileExists(path)) {
             QPixmap pm(path);
+            if (pm.isNull()) {
+                reportUnreadablePicture("LoadMyResBtnImages()", path);   // the built-in picture stays
+                return;
+            }
             pm.setMask(pm.createMaskFromColor(QColor(255, 0, 0)));
             b->setIcon(QIcon(pm));
             return;
@@ -420,8 +430,16 @@ void frmLabelWizard::InitCurrentLogoImage(int16_t nMajor)
     if (!pm.isNull()) {
         imgLogo->setPixmap(pm);
         imgLogo->resize(pm.size());
+    } else {
+        reportUnreadablePicture("InitCurrentLogoImage()", path);   // the previous picture stays
     }
     imgLogo->setVisible(true);
+}
+
+void frmLabelWizard::reportUnreadablePicture(const char* sPlace, const QString& sPath)
+{
+    classTrace::Current().SysError(QStringLiteral("frmLabelWizard::") + QString::fromLatin1(sPlace),
+                                   TraceErr{481, QStringLiteral("Invalid picture"), AppInfo::ProductName()}, true, sPath);
 }
 
 void frmLabelWizard::LoadMyResStrings()

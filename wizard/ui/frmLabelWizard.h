@@ -233,6 +233,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A picture file that exists but cannot be read: reported under the place, the work goes on.
+    static void reportUnreadablePicture(const char* sPlace, const QString& sPath);
     void BuildFrame();
     void BuildOverviewPages();
     void BuildLabelStockPages();
