@@ -126,10 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                    V{{"Hello 128", "Hello 128"}, {"1234567890", "1234567890"}, {"ab12CD3456", "ab12CD3456"}}},
         DecodeCase{"UpcA", 7, "UPC-A", false,
                    V{{"03600029145", "036000291452"}, {"0360002914512", "036000291452 12"}}},
-        DecodeCase{"UpcE", 8, "UPC-E", false, V{{"425261", "04252614"}}},
-        DecodeCase{"Ean8", 9, "EAN-8", false, V{{"9638507", "96385074"}}},
+        DecodeCase{"UpcE", 8, "UPC-E", false,
+                   V{{"425261", "04252614"}, {"42526112", "04252614 12"}, {"042526152495", "04252614 52495"}}},
+        DecodeCase{"Ean8", 9, "EAN-8", false,
+                   V{{"9638507", "96385074"}, {"963850799", "96385074 99"}, {"963850752495", "96385074 52495"}}},
         DecodeCase{"Ean13", 10, "EAN-13", false,
-                   V{{"590123412345", "5901234123457"}, {"59012341234552495", "5901234123457 52495"}}},
+                   V{{"590123412345", "5901234123457"}, {"59012341234552495", "5901234123457 52495"},
+                     {"59012341234512", "5901234123457 12"}}},
         DecodeCase{"Code39Standard", 11, "Code39", true, V{{"CODE 39-$/+%.", "CODE 39-$/+%."}}},
         DecodeCase{"Code128A", 22, "Code128", false, V{{"CODE 128A", "CODE 128A"}}},
         DecodeCase{"Code128B", 23, "Code128", false, V{{"Code 128b", "Code 128b"}}},
@@ -139,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Itf14Bearers", 26, "ITF", true, V{{"1234567890123", "12345678901231"}},
                    {QStringLiteral("--opt"), QStringLiteral("bearer=2"), QStringLiteral("--opt"),
                     QStringLiteral("bearerwidth=20")}},
-        DecodeCase{"Isbn", 27, "EAN-13", false, V{{"0306406152", "9780306406157"}}}),
+        DecodeCase{"Isbn", 27, "EAN-13", false,
+                   V{{"0306406152", "9780306406157"}, {"030640615", "9780306406157"},
+                     {"030640615251234", "9780306406157 51234"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- MSI and PostNet against zint ----
