@@ -356,9 +356,9 @@ void DataMatrixEncoder::Pad(int capacity)
 {
     int remaining = capacity - int(m_cw.size());
     if (remaining <= 0) return;
-    // A reader takes a single codeword left after C40, Text or X12 (two after EDIFACT)
-    // as ASCII by itself; an unlatch there would be read as data.
-    if ((m_mode == kC40 || m_mode == kText || m_mode == kX12) && remaining >= 2) m_cw.push_back(254);
+    // C40, Text and X12 end with the unlatch, even in the last codeword; EDIFACT only
+    // when three codewords or more remain (with fewer a reader is back in ASCII).
+    if (m_mode == kC40 || m_mode == kText || m_mode == kX12) m_cw.push_back(254);
     else if (m_mode == kEdifact && remaining >= 3) m_cw.push_back(124);
     m_mode = kAscii;
     if (int(m_cw.size()) >= capacity) return;

@@ -1,5 +1,6 @@
 #include "barpaint/RssFamily.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -116,6 +117,13 @@ RssElements RssOmniMiddleSeparator()
 RssFamily::RssFamily(int32_t variant, float module, float, int32_t rotation, int32_t capHeight, int32_t capAlign)
     : TwoDFamily(module, rotation, capHeight, capAlign), m_nVariant(variant), m_fModule(module)
 {
+    // The symbol's height follows the module as given, whatever bar height
+    // the record holds; the rows of a stacked symbol follow the drawing
+    // module. A module below one pixel is drawn one pixel wide (Resize), and
+    // the height follows that.
+    static const float kHeights[6] = {33, 13, 10, 34, 13, 69};
+    const int32_t v = (m_nVariant >= 0 && m_nVariant <= 5) ? m_nVariant : 0;
+    m_fHeight = kHeights[v] * std::max(m_fModule, 1.0f);
     Resize();
 }
 
@@ -127,14 +135,12 @@ void RssFamily::SetResolution(int32_t resX)
 
 void RssFamily::Resize()
 {
-    // Whole pixels, down to screen resolution; a coarser device keeps the
-    // fraction. Never below one pixel, so that no module is drawn without width.
-    m_fX = (m_nResX > 0 && m_nResX < 96) ? m_fModule : std::trunc(m_fModule);
+    // Whole pixels, except on a device coarser than 100 dots per inch, which
+    // keeps the fraction. Never below one pixel, so that no module is drawn
+    // without width.
+    m_fX = (m_nResX != 0 && m_nResX < 100) ? m_fModule : std::trunc(m_fModule);
     if (m_fX < 1.0f)
         m_fX = std::max(m_fModule, 1.0f);
-    static const float kHeights[6] = {33, 13, 10, 34, 13, 69};
-    const int32_t v = (m_nVariant >= 0 && m_nVariant <= 5) ? m_nVariant : 0;
-    m_fHeight = kHeights[v] * m_fX;
 }
 
 float RssFamily::GetFullWidth(const uint8_t* pattern, int32_t length)

@@ -150,7 +150,21 @@ void SymbolContext::SetColors(BarColorRef bar, BarColorRef back)
 
 int32_t SymbolContext::Draw(BarCanvas& dc, float x, float y, const uint8_t* pattern, int32_t length)
 {
-    return m_family ? m_family->Draw(dc, x, y, pattern, length) : BARSTS_OUT_OF_MEMORY;
+    if (!m_family)
+        return BARSTS_OUT_OF_MEMORY;
+    const int32_t result = m_family->Draw(dc, x, y, pattern, length);
+    switch (FamilyOf(m_nSymbology)) {
+    case FamilyKind::Pdf417:
+    case FamilyKind::MicroPdf:
+    case FamilyKind::MaxiCode:
+    case FamilyKind::DataMatrix:
+    case FamilyKind::Rss:
+        return result;
+    default:
+        // A one-dimensional family's result is not a status (the UPC/EAN
+        // painter answers the width of its last item).
+        return 0;
+    }
 }
 
 float SymbolContext::GetQuietZone() { return m_family ? m_family->GetQuietZone() : 0.0f; }

@@ -296,8 +296,7 @@ int32_t UpcEanFamily::Draw(BarCanvas& canvas, float x0, float y0, const uint8_t*
         StepAlong(x, y, width, m_nRotation);
         lastWidth = width;
     }
-    (void)lastWidth;
-    return 0;
+    return Trunc(lastWidth);
 }
 
 }

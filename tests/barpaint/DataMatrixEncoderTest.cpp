@@ -80,6 +80,19 @@ TEST(DataMatrixEncode, EdifactEndFillingTheSymbolLeavesOutTheUnlatch)
     EXPECT_EQ(e.codewords[11], 129);
 }
 
+TEST(DataMatrixEncode, C40TextAndX12PadsBeginWithTheUnlatch)
+{
+    // Data whose last triple leaves exactly one data codeword of the symbol:
+    // that codeword is the unlatch, not a pad.
+    for (const std::string data : {"ERJC9KXI4", "hpjsc8jro", " 6*65417"}) {
+        const Encoded e = encode(data);
+        ASSERT_EQ(e.status, 0) << data;
+        const int capacity = kDataMatrixSizes[e.sizeIndex].dataCodewords;
+        EXPECT_EQ(e.codewords[size_t(capacity - 1)], 254) << data;
+        EXPECT_NE(e.codewords[0], 254) << data; // a latch came first
+    }
+}
+
 TEST(DataMatrixEncode, LargestSizeAndRefusal)
 {
     Encoded e = encode(std::string(3116, '7')); // 1558 digit pairs

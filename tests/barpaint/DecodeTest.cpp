@@ -126,10 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                    V{{"Hello 128", "Hello 128"}, {"1234567890", "1234567890"}, {"ab12CD3456", "ab12CD3456"}}},
         DecodeCase{"UpcA", 7, "UPC-A", false,
                    V{{"03600029145", "036000291452"}, {"0360002914512", "036000291452 12"}}},
-        DecodeCase{"UpcE", 8, "UPC-E", false, V{{"425261", "04252614"}}},
-        DecodeCase{"Ean8", 9, "EAN-8", false, V{{"9638507", "96385074"}}},
+        DecodeCase{"UpcE", 8, "UPC-E", false,
+                   V{{"425261", "04252614"}, {"42526112", "04252614 12"}, {"042526152495", "04252614 52495"}}},
+        DecodeCase{"Ean8", 9, "EAN-8", false,
+                   V{{"9638507", "96385074"}, {"963850799", "96385074 99"}, {"963850752495", "96385074 52495"}}},
         DecodeCase{"Ean13", 10, "EAN-13", false,
-                   V{{"590123412345", "5901234123457"}, {"59012341234552495", "5901234123457 52495"}}},
+                   V{{"590123412345", "5901234123457"}, {"59012341234552495", "5901234123457 52495"},
+                     {"59012341234512", "5901234123457 12"}}},
         DecodeCase{"Code39Standard", 11, "Code39", true, V{{"CODE 39-$/+%.", "CODE 39-$/+%."}}},
         DecodeCase{"Code128A", 22, "Code128", false, V{{"CODE 128A", "CODE 128A"}}},
         DecodeCase{"Code128B", 23, "Code128", false, V{{"Code 128b", "Code 128b"}}},
@@ -139,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Itf14Bearers", 26, "ITF", true, V{{"1234567890123", "12345678901231"}},
                    {QStringLiteral("--opt"), QStringLiteral("bearer=2"), QStringLiteral("--opt"),
                     QStringLiteral("bearerwidth=20")}},
-        DecodeCase{"Isbn", 27, "EAN-13", false, V{{"0306406152", "9780306406157"}}}),
+        DecodeCase{"Isbn", 27, "EAN-13", false,
+                   V{{"0306406152", "9780306406157"}, {"030640615", "9780306406157"},
+                     {"030640615251234", "9780306406157 51234"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- MSI and PostNet against zint ----
@@ -295,4 +300,73 @@ TEST(PostnetVersusZint, SameTallAndShortBars)
     }
 }
 
+
+// ---- a page of retail and DataBar symbols read by zbar ----
+
+// One page per rotation with every symbol of the list, read by zbarimg, a
+// second reader beside ZXingReader for these symbologies.
+TEST(ZbarPage, ReadsRetailAndDataBarSymbolsAtEveryRotation)
+{
+    if (!HaveTool("zbarimg"))
+        SKIP_OR_FAIL_IN_CI("zbarimg is not installed");
+    struct Symbol {
+        int sym;
+        QByteArray value;
+        QStringList read; // zbarimg's lines for it
+    };
+    const std::vector<Symbol> symbols = {
+        {7, "03600029145", {QStringLiteral("UPC-A:036000291452")}},
+        {7, "0123456789012", {QStringLiteral("UPC-A:012345678905"), QStringLiteral("EAN-2:12")}},
+        {8, "425261", {QStringLiteral("UPC-E:04252614")}},
+        {9, "963850712345", {QStringLiteral("EAN-8:96385074"), QStringLiteral("EAN-5:12345")}},
+        {10, "59012341234552495", {QStringLiteral("EAN-13:5901234123457"), QStringLiteral("EAN-5:52495")}},
+        {27, "0306406152", {QStringLiteral("ISBN-13:9780306406157")}},
+        {15, "2001234567890", {QStringLiteral("DataBar:0120012345678909")}},
+        {16, "0", {QStringLiteral("DataBar:0100000000000000")}},
+        {18, "01988987654321063103012345", {QStringLiteral("DataBar-Exp:01988987654321063103012345")}},
+        {18, "0195012345678903#3103000123", {QStringLiteral("DataBar-Exp:0195012345678903\0353103000123")}},  // "#" is FNC1, read as GS
+    };
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    for (int rotation : {0, 90, 180, 270}) {
+        std::vector<QImage> images;
+        QStringList expected;
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            const QString dir = tmp.path() + QStringLiteral("/r%1_%2").arg(rotation).arg(i);
+            const auto files = RenderBatch(dir, symbols[i].sym, {symbols[i].value},
+                                           {QStringLiteral("--rotation"), QString::number(rotation)});
+            images.emplace_back(files[0]);
+            ASSERT_FALSE(images.back().isNull()) << symbols[i].value.toStdString();
+            expected += symbols[i].read;
+        }
+        // Two columns, each symbol in its own cell with a white margin.
+        int cellW = 0, cellH = 0;
+        for (const QImage& img : images) {
+            cellW = std::max(cellW, img.width() + 100);
+            cellH = std::max(cellH, img.height() + 100);
+        }
+        const int rows = int(images.size() + 1) / 2;
+        QImage page(2 * cellW, rows * cellH, QImage::Format_Grayscale8);
+        page.fill(Qt::white);
+        for (size_t i = 0; i < images.size(); ++i) {
+            const QImage g = images[i].convertToFormat(QImage::Format_Grayscale8);
+            const int x0 = int(i % 2) * cellW + 50, y0 = int(i / 2) * cellH + 50;
+            for (int y = 0; y < g.height(); ++y)
+                for (int x = 0; x < g.width(); ++x)
+                    page.setPixel(x0 + x, y0 + y, qRgb(qGray(g.pixel(x, y)), qGray(g.pixel(x, y)), qGray(g.pixel(x, y))));
+        }
+        const QString file = tmp.path() + QStringLiteral("/page%1.png").arg(rotation);
+        ASSERT_TRUE(page.save(file));
+        QProcess p;
+        p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("-Sean2.enable"), QStringLiteral("-Sean5.enable"),
+                                            QStringLiteral("-Supca.enable"), QStringLiteral("-Supce.enable"),
+                                            QStringLiteral("-Sisbn13.enable"), file});
+        p.waitForFinished(120000);
+        QStringList got = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        got.sort();
+        expected.sort();
+        EXPECT_EQ(got.join(QLatin1String(" | ")).toStdString(), expected.join(QLatin1String(" | ")).toStdString())
+            << "rotation " << rotation;
+    }
+}
 }

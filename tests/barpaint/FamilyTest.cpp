@@ -256,6 +256,27 @@ TEST(UpcEanFamilyTest, TranslationKinds)
     EXPECT_EQ(f.TranslatePattern(bad, 1, out, 32), -1);
 }
 
+TEST(UpcEanFamilyTest, DrawAnswersTheLastItemsWidth)
+{
+    BarCanvas canvas(300, 300);
+    BarResolution res{300, 300};
+    struct Case {
+        std::vector<uint8_t> codes;
+        int32_t width; // device units at a module of 2
+    } cases[] = {
+        {{33, 42}, 6},       // a normal guard, 3 modules
+        {{42, 95}, 18},      // a blank, 9 modules
+        {{42, 124, 48}, 14}, // a digit, 7 modules
+    };
+    for (const Case& c : cases) {
+        UpcEanFamily f(canvas, 2, 300, 0, BarFont{}, BARSYM_UPCA, &res);
+        uint8_t out[8] = {};
+        const int32_t n = f.TranslatePattern(c.codes.data(), int32_t(c.codes.size()), out, 8);
+        ASSERT_EQ(n, int32_t(c.codes.size()));
+        EXPECT_EQ(f.Draw(canvas, 0, 0, out, n), c.width) << int(c.codes.back());
+    }
+}
+
 TEST(Dispatch, FamilyTable)
 {
     EXPECT_EQ(FamilyOf(0), FamilyKind::Code39);

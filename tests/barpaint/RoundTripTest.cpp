@@ -281,3 +281,32 @@ TEST(MicroPdf417Modules, EveryVariantMatchesZint)
             << v.cols << " x " << v.rows;
     }
 }
+
+TEST(DataMatrixRoundTrip, UnlatchAsTheLastDataCodewordReadsBack)
+{
+    // C40, Text and X12 data whose last triple leaves one data codeword: the
+    // unlatch 254 fills it, and both readers take it.
+    std::vector<Case> cases;
+    const std::vector<std::string> alphabets = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ",
+                                                "abcdefghijklmnopqrstuvwxyz0123456789 ", "ABC*>\r 0123456789"};
+    std::mt19937 rng(5);
+    for (const std::string &a : alphabets)
+        for (int len = 3; len < 120; ++len)
+            for (int k = 0; k < 3; ++k) {
+                std::string s;
+                for (int i = 0; i < len; ++i) s += a[std::uniform_int_distribution<size_t>(0, a.size() - 1)(rng)];
+                std::vector<uint8_t> cw;
+                int index = 0;
+                DataMatrixEncoder enc;
+                ASSERT_EQ(enc.EncodeData(u8(s), int32_t(s.size()), cw, index), 0) << s;
+                if (cw[size_t(kDataMatrixSizes[index].dataCodewords - 1)] != 254) continue;
+                DataMatrixSymbol sym;
+                ASSERT_EQ(DataMatrixBuildMatrix(index, cw, sym), 0);
+                cases.push_back({s, s, renderGrid(dmRows(sym), 3, 1, 3)});
+            }
+    ASSERT_GE(cases.size(), 30u);
+    std::vector<QImage> images;
+    for (const Case &c : cases) images.push_back(c.image);
+    expectDecoded(cases, zxingDecode(images, "DataMatrix"), "ZXingReader");
+    expectDecoded(cases, dmtxDecode(images), "dmtxread");
+}

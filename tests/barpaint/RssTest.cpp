@@ -302,11 +302,35 @@ TEST(RssMeasure, WidthsHeightsAndModule)
     EXPECT_EQ(omni.GetFullHeight(), 89.0f);
     EXPECT_EQ(omni.GetBarWidth(e.data(), int32_t(e.size())), 50.0f);
 
-    RssFamily coarse(RSS_14, 2.5f, 0, 0, 0, 0);
-    coarse.SetResolution(96);
-    EXPECT_EQ(coarse.DrawModule(), 2.0f);
-    coarse.SetResolution(50);
-    EXPECT_EQ(coarse.DrawModule(), 2.5f);
+    // Whole pixels from 100 dots per inch up; a coarser device keeps the fraction.
+    struct ModuleCase {
+        int32_t resolution;
+        float module;
+    };
+    for (const ModuleCase& c : {ModuleCase{300, 2.0f}, ModuleCase{100, 2.0f}, ModuleCase{99, 2.5f},
+                                ModuleCase{96, 2.5f}, ModuleCase{50, 2.5f}}) {
+        RssFamily coarse(RSS_14, 2.5f, 0, 0, 0, 0);
+        coarse.SetResolution(c.resolution);
+        EXPECT_EQ(coarse.DrawModule(), c.module) << c.resolution;
+    }
+}
+
+// The height is set from the module the core gives, not from the whole-pixel
+// drawing module; the rows of a stacked symbol are laid out with the drawing
+// module inside that height.
+TEST(RssMeasure, HeightFollowsTheGivenModule)
+{
+    RssFamily rss(RSS_14, 2.5f, 0, 0, 0, 0);
+    rss.SetResolution(300);
+    EXPECT_EQ(rss.DrawModule(), 2.0f);
+    EXPECT_EQ(rss.GetFullHeight(), 82.0f); // 33 x 2.5 = 82.5
+
+    RssElements e;
+    ASSERT_TRUE(Rss14Encode("123", e));
+    RssFamily stacked(RSS_STACKED, 3.5f, 0, 0, 0, 0);
+    stacked.SetResolution(300);
+    EXPECT_EQ(stacked.GetFullHeight(), 45.0f); // 13 x 3.5 = 45.5
+    EXPECT_EQ(stacked.GetFullWidth(e.data(), int32_t(e.size())), 150.0f); // 50 modules of 3 pixels
 }
 
 // Captions of stacked symbols are centred on the symbol and stay inside it.
