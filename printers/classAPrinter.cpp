@@ -92,7 +92,7 @@ void classAPrinter::classAPrinter_Setup(const QString& sName, const QString& sLo
                                  .toInt(&ok);
             p.SetNWPClassID(ok && lang >= -32768 && lang <= 32767 ? int16_t(lang) : int16_t(0));
         } catch (...) {
-            trace(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
+            traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
         }
         break;
     }
@@ -130,7 +130,7 @@ void classAPrinter::setupWin(const QString& sName, const QString& sLoc)
     try {
         caps = askQueue(sName, sLoc);
     } catch (...) {
-        trace(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
+        traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
     }
     if (!caps) {
         // Nothing of another printer is measured in its place.
@@ -161,7 +161,7 @@ void classAPrinter::setupWin(const QString& sName, const QString& sLoc)
     try {
         InitPage(*caps);
     } catch (...) {
-        trace(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
+        traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
     }
     POTest(*caps);
 }
@@ -337,7 +337,7 @@ bool classAPrinter::InitFonts(int16_t nType)
         return true;
     } catch (...) {
         const TraceErr e = TraceErr::FromCurrentException();
-        traceErr(QStringLiteral("InitFonts - ") + QString::number(e.lNumber));
+        trace(QStringLiteral("InitFonts - ERROR - ") + QString::number(e.lNumber));
         classTrace::Current().SysError(kPre + QStringLiteral("InitFonts"), e);
         return false;
     }
