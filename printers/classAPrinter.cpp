@@ -2,7 +2,7 @@
 #include "printers/classAPrinter.h"
 
 #include "core/classTrace.h"
-#include "core/ini.h"
+#include "platform/IniFile.h"
 #include "platform/VbError.h"
 #include "print/classPrinterMDI.h"
 #include "printers/classPBoss.h"
@@ -85,12 +85,9 @@ void classAPrinter::classAPrinter_Setup(const QString& sName, const QString& sLo
             p.SetPOSource(false);
             p.SetPOSize(false);
             p.SetPOOrient(true);
-            bool ok = false;
-            const int lang = ini::ReadIniString(section, QStringLiteral("PLang"), QStringLiteral("0"), 80,
-                                                NWP_Ini_Bas::GetNWPListIni())
-                                 .trimmed()
-                                 .toInt(&ok);
-            p.SetNWPClassID(ok && lang >= -32768 && lang <= 32767 ? int16_t(lang) : int16_t(0));
+            const int32_t lang =
+                IniFile::GetPrivateProfileInt(section, QStringLiteral("PLang"), 0, NWP_Ini_Bas::GetNWPListIni());
+            p.SetNWPClassID(lang >= -32768 && lang <= 32767 ? int16_t(lang) : int16_t(0));
         } catch (...) {
             traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
         }

@@ -180,6 +180,8 @@ TEST_F(Capabilities, ThermalPlaceholderAndGenericPrinters)
     EXPECT_TRUE(p.bPOOrient());
     EXPECT_EQ(t->Papers().Count(), 0);
     EXPECT_EQ(Setup(kPRN_NWP, 4)->m_PtrMDI->nNWPClassID(), 0) << "no PLang key";
+    IniFile::WritePrivateProfileString("NWP_5", "PLang", "3 ; KRX", NWP_Ini_Bas::GetNWPListIni());
+    EXPECT_EQ(Setup(kPRN_NWP, 5)->m_PtrMDI->nNWPClassID(), 3) << "the number the value begins with";
 
     auto ph = Setup(kPRN_Placeholder);
     const classPrinterMDI& q = *ph->m_PtrMDI;
