@@ -243,8 +243,15 @@ int16_t classPrinterMDI::StartThisPage(int16_t nPCopiesType, int16_t nOvrNum)
         trace(QStringLiteral("StartThisPage - Devmode size: ") + QString::number(size) + QStringLiteral(" - ") +
               m_sPrinterName);
     }
+    // 6. the block carries the page's copies, even when the printer refused them above
+    // (a queue that says it makes one copy), and one copy when it makes none.
     // 7. the block goes with the printer's document from this page on.
     printer.SetDriverOptions(block);
+    try {
+        printer.SetDriverCopies(nCopies);
+    } catch (const VbError& e) {
+        fail(e);
+    }
     trace(QStringLiteral("StartThisPage - ResetDC return: ") + QString::number(printer.IsSelected() ? 1 : 0));
     // 8. the page begins with these settings.
     try {

@@ -331,6 +331,24 @@ TEST_F(CupsJob, UserSizeIsSetInTwipsOneTwipOverAndEverySheetStepIsTraced)
     EXPECT_FALSE(log.contains(QStringLiteral("::::")));
 }
 
+TEST_F(CupsJob, ThePagesCopiesReachThePrinterEvenWhenItsQueueSaysItMakesOne)
+{
+    classPrinterMDI p;
+    p.Setup(QStringLiteral("PDF"), QStringLiteral("PDF:"));
+    PrinterDevice::Current().SetPdfOutputFile(tmp.filePath(QStringLiteral("copies.pdf")));
+    print.copies = [](int16_t, int16_t) { return int16_t(3); };
+    // copies limit of the printer object, copies the printer makes
+    const std::pair<int32_t, int32_t> rows[] = {{999, 3}, {0, 1}};
+    for (auto [limit, made] : rows) {
+        p.SetPrintCopies(limit);
+        p.PrintJob_Begin();
+        ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0) << limit;
+        EXPECT_EQ(PrinterDevice::Current().Copies(), made) << limit;
+        p.Kill_Doc();
+        p.PrintJob_End();
+    }
+}
+
 TEST_F(CupsJob, PdfQueueKeepsTheOldFileUntilTheJobEnds)
 {
     classPrinterMDI p;
