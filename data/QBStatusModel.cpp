@@ -35,12 +35,17 @@ const QStringList& itemTables()
 struct ColumnSet {
     QList<QBColumn> cols;
     QHash<QString, int> index;
-    void add(const QBColumn& c)
+    int nMax = std::numeric_limits<int>::max();   // columns known at most; those beyond are not listed
+    // False when the set is full: the column is not listed.
+    bool add(const QBColumn& c)
     {
         if (index.contains(c.name))
-            return;
+            return true;
+        if (cols.size() >= nMax)
+            return false;
         index.insert(c.name, int(cols.size()));
         cols.append(c);
+        return true;
     }
     bool hasNoCase(const QString& name) const
     {
@@ -63,7 +68,10 @@ struct Row {
 };
 
 // Why a record cannot be stored.
-enum class Refusal { None, InvalidData, Capacity };
+enum class Refusal { None, InvalidData, Capacity, Stop };
+
+constexpr int kSubscriptOutOfRange = 9;
+const char* const kOutOfRangeText = "Subscript out of range";
 }
 
 // ---- reading ----------------------------------------------------------------
@@ -374,6 +382,22 @@ struct QBStatusModel::Impl {
     std::vector<Row> rows, lines, groups;
     int32_t nRecords = 0;
 
+    // Reads a table's columns; one beyond the set's capacity is not listed (and reported when asked).
+    void readColumns(jet::Database& db, const QString& sTable, ColumnSet& set, const QString& sReader, bool bReport)
+    {
+        trace(sReader);
+        for (const QBColumn& c : Columns(db, sTable))
+            if (!set.add(c))
+                outOfRange(sReader, bReport);
+    }
+    void outOfRange(const QString& sPlace, bool bReport)
+    {
+        if (bReport)
+            classTrace::Current().SysError(
+                sPlace, TraceErr{kSubscriptOutOfRange, QString::fromLatin1(kOutOfRangeText), QStringLiteral("frmQBStatus")},
+                opt.bReportInBoxes);
+    }
+
     QString fail(QBParseOutcome& out, const QString& why)
     {
         out.result = QBParseResult::Failed;
@@ -420,8 +444,8 @@ struct QBStatusModel::Impl {
         };
         walk(root);
         for (const PendingColumn& p : pending)
-            if (p.table == table && !tableCols.hasNoCase(p.col.name))
-                tableCols.add(p.col);
+            if (p.table == table && !tableCols.hasNoCase(p.col.name) && !tableCols.add(p.col))
+                outOfRange(QStringLiteral("frmQBStatus::GetColumnNameAccess"), true);
     }
 
     // Collects the leaves of an element into a row of the given columns.
@@ -487,6 +511,11 @@ struct QBStatusModel::Impl {
             l.names = fixed;
             l.values = {txnID, link.isEmpty() ? QStringLiteral("0") : link};
             const Refusal lr = collect(el, lineCols, l, kMaxLineValues + 2, fixed);
+            if (lr == Refusal::Capacity) {
+                // A line with more values than it can list is dropped; the record stays.
+                box(QString::fromLatin1(kOutOfRangeText), Vb::vbOKOnly);
+                return;
+            }
             if (lr != Refusal::None)
                 r = lr;
             recLines.push_back(std::move(l));
@@ -504,9 +533,18 @@ struct QBStatusModel::Impl {
                 g.names = fixed;
                 g.values = {txnID, listID};
                 const Refusal gr = collect(k, groupCols, g, kMaxLineValues + 1, fixed);
-                if (gr != Refusal::None)
-                    r = gr;
-                recGroups.push_back(std::move(g));
+                if (gr == Refusal::Capacity) {
+                    // A group with more values than it can list is not stored; the record and
+                    // its lines are, unless the user stops the run.
+                    if (!skipRecord(gr)) {
+                        r = Refusal::Stop;
+                        break;
+                    }
+                } else {
+                    if (gr != Refusal::None)
+                        r = gr;
+                    recGroups.push_back(std::move(g));
+                }
                 for (const QBXmlNode& inner : k.kids)
                     if (inner.name == table + QStringLiteral("LineRet"))
                         line(inner, listID);
@@ -518,6 +556,8 @@ struct QBStatusModel::Impl {
     // Asks whether to skip a refused record; false ends the run.
     bool skipRecord(Refusal r)
     {
+        if (r == Refusal::Stop)
+            return false;
         if (r == Refusal::InvalidData)
             return box(table + QLatin1Char(' ') + PtText("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") + QStringLiteral("..."),
                        Vb::vbOKCancel | Vb::vbInformation) == Vb::vbOK;
@@ -596,13 +636,15 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
                 box(out.sMessage, Vb::vbOKOnly | Vb::vbExclamation);
             return out;
         }
-        for (const QBColumn& c : Columns(db, sTable))
-            p.tableCols.add(c);
+        p.tableCols.nMax = kMaxTableColumns;
+        p.lineCols.nMax = kMaxLineColumns;
+        p.groupCols.nMax = kMaxLineColumns;
+        p.readColumns(db, sTable, p.tableCols, QStringLiteral("frmQBStatus::GetColumnNameAccess"), true);
         if (options.bLineItems) {
-            for (const QBColumn& c : Columns(db, QStringLiteral("LineItem")))
-                p.lineCols.add(c);
-            for (const QBColumn& c : Columns(db, QStringLiteral("LineItemGroup")))
-                p.groupCols.add(c);
+            p.readColumns(db, QStringLiteral("LineItemGroup"), p.groupCols,
+                          QStringLiteral("frmQBStatus::GetColumnNameAccessLineItemGroup"), true);
+            p.readColumns(db, QStringLiteral("LineItem"), p.lineCols,
+                          QStringLiteral("frmQBStatus::GetColumnNameAccessLineItem"), false);
         }
         if (options.bCustomFields && modQuickBooksUtils::QBTableSupportsCustomFields(sTable) &&
             !sCustomFieldsXML.isEmpty())
@@ -654,6 +696,7 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
                     onYield();
             }
             if (child.name == sTable + QStringLiteral("Ret")) {
+                trace(QStringLiteral("frmQBStatus::CleanArrays"));
                 ++nRunning;
                 Row row;
                 std::vector<Row> recLines, recGroups;

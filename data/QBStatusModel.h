@@ -115,6 +115,9 @@ public:
     // Capacities of the fetched table's and the line tables' value lists.
     static constexpr int kMaxRecordValues = 200;
     static constexpr int kMaxLineValues = 20;
+    // Columns known of the fetched table and of LineItem and LineItemGroup; those beyond are not listed.
+    static constexpr int kMaxTableColumns = 200;
+    static constexpr int kMaxLineColumns = 20;
 
 private:
     struct Impl;

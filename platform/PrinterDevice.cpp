@@ -136,6 +136,12 @@ void PrinterDevice::SetCopies(int32_t n)
     m_nCopies = n;
 }
 
+void PrinterDevice::SetDriverCopies(int32_t n)
+{
+    checkNotMidPage("Copies");
+    m_nCopies = std::max<int32_t>(1, n);
+}
+
 void PrinterDevice::SetPaperBin(int16_t n)
 {
     if (!m_caps.FindBin(n))

@@ -52,6 +52,9 @@ public:
     // --- page settings ---
     int32_t Copies() const { return m_nCopies; }
     void SetCopies(int32_t n);
+    // The copies of the driver settings applied to the printer: taken as asked (1 at least),
+    // whatever copy limit the queue reports; the scheduler makes them.
+    void SetDriverCopies(int32_t n);
     int16_t PaperBin() const { return m_nPaperBin; }
     void SetPaperBin(int16_t n);
     int16_t PaperSize() const { return m_nPaperSize; }   // 256: the user size

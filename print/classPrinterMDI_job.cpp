@@ -25,6 +25,12 @@ void trace(const QString& s)
     if (g_bTraceOn)
         classTrace::Current().Log(kPre + s);
 }
+// Entry and exit lines: the class name, then the text ("::Kill_Doc() entry").
+void traceEdge(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classPrinterMDI") + s);
+}
 }
 
 int16_t classPrinterMDI::copiesFor(int16_t nPCopiesType, int16_t nOvrNum) const
@@ -195,15 +201,25 @@ int16_t classPrinterMDI::StartThisPage(int16_t nPCopiesType, int16_t nOvrNum)
     }
     if (m_bPOSize) {
         trace(QStringLiteral("setting PO Paper Size to") + QString::number(m_nPaperSize));
-        try {
-            printer.SetPaperSize(m_nPaperSize);
-            if (m_nPaperSize == kPaperUser && m_fUserWidth > 0 && m_fUserHeight > 0) {
-                printer.SetWidth(int32_t(std::lround(double(m_fUserWidth) * 1440.0)));
-                printer.SetHeight(int32_t(std::lround(double(m_fUserHeight) * 1440.0)));
-                printer.SetScaleMode(5);
+        // Each statement runs even when one before it failed; the first failure is noted.
+        bool noted = false;
+        auto attempt = [&](auto&& statement) {
+            try {
+                statement();
+            } catch (const VbError& e) {
+                if (!noted)
+                    note(e);
+                noted = true;
             }
-        } catch (const VbError& e) {
-            note(e);
+        };
+        attempt([&] { printer.SetPaperSize(m_nPaperSize); });
+        if (m_nPaperSize == kPaperUser && m_fUserWidth > 0 && m_fUserHeight > 0) {
+            // The user size in twips: inches by twips per pixel by pixels per inch, one twip over.
+            const double perInchX = double(printer.TwipsPerPixelX()) * double(printer.DpiX());
+            const double perInchY = double(printer.TwipsPerPixelY()) * double(printer.DpiY());
+            attempt([&] { printer.SetWidth(int32_t(std::lround(double(m_fUserWidth) * perInchX + 1.0))); });
+            attempt([&] { printer.SetHeight(int32_t(std::lround(double(m_fUserHeight) * perInchY + 1.0))); });
+            attempt([&] { printer.SetScaleMode(5); });
         }
     } else {
         trace(QStringLiteral("Printer.PaperSize=") + QStringLiteral(" UNSUPPORTED"));
@@ -217,9 +233,27 @@ int16_t classPrinterMDI::StartThisPage(int16_t nPCopiesType, int16_t nOvrNum)
     } else {
         trace(QStringLiteral("Printer.Orientation=") + QStringLiteral(" UNSUPPORTED"));
     }
-    // 5. the cached driver settings of this printer.
-    printer.SetDriverOptions(msDMcached == m_sPrinterName ? DMbufToOptions(m_DMbuf) : DriverOptions{});
-    // 6. the page begins with these settings.
+    // 5. the cached driver settings of this printer, or else the driver's current ones (the
+    // queue's own defaults, which the scheduler applies: no options of ours).
+    DriverOptions block;
+    if (msDMcached == m_sPrinterName) {
+        block = DMbufToOptions(m_DMbuf);
+    } else {
+        const int32_t size = int32_t(OptionsToDMbuf(block).size());
+        trace(QStringLiteral("StartThisPage - Devmode size: ") + QString::number(size) + QStringLiteral(" - ") +
+              m_sPrinterName);
+    }
+    // 6. the block carries the page's copies, even when the printer refused them above
+    // (a queue that says it makes one copy), and one copy when it makes none.
+    // 7. the block goes with the printer's document from this page on.
+    printer.SetDriverOptions(block);
+    try {
+        printer.SetDriverCopies(nCopies);
+    } catch (const VbError& e) {
+        fail(e);
+    }
+    trace(QStringLiteral("StartThisPage - ResetDC return: ") + QString::number(printer.IsSelected() ? 1 : 0));
+    // 8. the page begins with these settings.
     try {
         printer.BeginPage();
     } catch (const VbError& e) {
@@ -230,7 +264,7 @@ int16_t classPrinterMDI::StartThisPage(int16_t nPCopiesType, int16_t nOvrNum)
 
 int16_t classPrinterMDI::New_Page()
 {
-    trace(QStringLiteral("::New_Page() entry"));
+    traceEdge(QStringLiteral("::New_Page() entry"));
     int16_t status = 0;
     if (AppOptions().bEndDocVsNewPage) {
         if (bIsNonWin())
@@ -247,13 +281,13 @@ int16_t classPrinterMDI::New_Page()
             status = int16_t(e.Number());
         }
     }
-    trace(QStringLiteral("::New_Page() exit"));
+    traceEdge(QStringLiteral("::New_Page() exit"));
     return status;
 }
 
 int16_t classPrinterMDI::End_Doc(bool bConsiderBlanks)
 {
-    trace(QStringLiteral("::End_Doc() entry"));
+    traceEdge(QStringLiteral("::End_Doc() entry"));
     m_canvas.dc = nullptr;   // the page's surface goes with its document
     int16_t status = 0;
     const int16_t blanks = bConsiderBlanks ? m_nNWBlankCounter : int16_t(0);
@@ -277,13 +311,13 @@ int16_t classPrinterMDI::End_Doc(bool bConsiderBlanks)
     if (bConsiderBlanks)
         m_nNWBlankCounter = 0;
     m_bDocBegun = false;
-    trace(QStringLiteral("::End_Doc() exit"));
+    traceEdge(QStringLiteral("::End_Doc() exit"));
     return status;
 }
 
 void classPrinterMDI::Kill_Doc()
 {
-    trace(QStringLiteral("::Kill_Doc() entry"));
+    traceEdge(QStringLiteral("::Kill_Doc() entry"));
     m_canvas.dc = nullptr;
     if (bIsNonWin()) {
         if (HasActiveSlave())
@@ -292,7 +326,7 @@ void classPrinterMDI::Kill_Doc()
         PrinterDevice::Current().KillDoc();
     }
     m_bDocBegun = false;
-    trace(QStringLiteral("::Kill_Doc() exit"));
+    traceEdge(QStringLiteral("::Kill_Doc() exit"));
 }
 
 int16_t classPrinterMDI::PrintJob_CustomLanguage(classAtomCol& bucket, bool bFirst, int16_t& rc,

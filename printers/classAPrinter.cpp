@@ -2,7 +2,7 @@
 #include "printers/classAPrinter.h"
 
 #include "core/classTrace.h"
-#include "core/ini.h"
+#include "platform/IniFile.h"
 #include "platform/VbError.h"
 #include "print/classPrinterMDI.h"
 #include "printers/classPBoss.h"
@@ -85,14 +85,11 @@ void classAPrinter::classAPrinter_Setup(const QString& sName, const QString& sLo
             p.SetPOSource(false);
             p.SetPOSize(false);
             p.SetPOOrient(true);
-            bool ok = false;
-            const int lang = ini::ReadIniString(section, QStringLiteral("PLang"), QStringLiteral("0"), 80,
-                                                NWP_Ini_Bas::GetNWPListIni())
-                                 .trimmed()
-                                 .toInt(&ok);
-            p.SetNWPClassID(ok && lang >= -32768 && lang <= 32767 ? int16_t(lang) : int16_t(0));
+            const int32_t lang =
+                IniFile::GetPrivateProfileInt(section, QStringLiteral("PLang"), 0, NWP_Ini_Bas::GetNWPListIni());
+            p.SetNWPClassID(lang >= -32768 && lang <= 32767 ? int16_t(lang) : int16_t(0));
         } catch (...) {
-            trace(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
+            traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
         }
         break;
     }
@@ -130,7 +127,7 @@ void classAPrinter::setupWin(const QString& sName, const QString& sLoc)
     try {
         caps = askQueue(sName, sLoc);
     } catch (...) {
-        trace(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
+        traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
     }
     if (!caps) {
         // Nothing of another printer is measured in its place.
@@ -161,7 +158,7 @@ void classAPrinter::setupWin(const QString& sName, const QString& sLoc)
     try {
         InitPage(*caps);
     } catch (...) {
-        trace(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
+        traceErr(QStringLiteral("classAPrinter_SetUp - ") + TraceErr::FromCurrentException().sDescription);
     }
     POTest(*caps);
 }
@@ -337,7 +334,7 @@ bool classAPrinter::InitFonts(int16_t nType)
         return true;
     } catch (...) {
         const TraceErr e = TraceErr::FromCurrentException();
-        traceErr(QStringLiteral("InitFonts - ") + QString::number(e.lNumber));
+        trace(QStringLiteral("InitFonts - ERROR - ") + QString::number(e.lNumber));
         classTrace::Current().SysError(kPre + QStringLiteral("InitFonts"), e);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "data/QBStatusModel.h"
 #include "data/classQBdata.h"
 #include "platform/jet/Database.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/data/ScriptedDataWindows.h"
 #include "text/PtText.h"
 
@@ -238,6 +239,47 @@ TEST_F(QuickBooksTest, CancelKeepsTheOldRowsAndIsReported)
     model.onYield = {};
     EXPECT_EQ(model.ParseResponseXML("Customer", Cache(), {}).nRecords, 45);
     EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 45);
+}
+
+TEST_F(QuickBooksTest, ColumnsBeyondTheTablesCapacityAreNotListedAndTheReadersAreTraced)
+{
+    // Customer gets columns up to the two hundredth, then one more.
+    jet::Database db = jet::Database::Open(Cache());
+    int n = int(db.GetTableDef("Customer").fields.size());
+    for (; n < QBStatusModel::kMaxTableColumns; ++n)
+        db.AddField("Customer", jet::FieldDef{QStringLiteral("Extra%1").arg(n)});
+    db.AddField("Customer", jet::FieldDef{QStringLiteral("Beyond")});
+    db.Close();
+    QBDataSourceFlags eds;
+    QBStatusModel model(&eds);
+    model.sXML = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\">"
+                 "<CustomerRet><ListID>L1</ListID><Extra199>last</Extra199><Beyond>lost</Beyond></CustomerRet>"
+                 "<CustomerRet><ListID>L2</ListID></CustomerRet>"
+                 "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    QBStatusModel::Options options;
+    options.bCustomFields = false;
+    QBParseOutcome out;
+    const QString log = TestTrace::While([&] { out = model.ParseResponseXML("Customer", Cache(), options); });
+    ASSERT_EQ(out.result, QBParseResult::Done) << out.sMessage.toStdString();
+    EXPECT_EQ(Text(Rows("Customer", {"ListID", "Extra199", "Beyond"})), Text(QStringList{"L1|last|-", "L2|-|-"}));
+    ASSERT_EQ(m_dialogs.Questions().size(), 1);
+    EXPECT_TRUE(m_dialogs.Questions()[0].text.contains("frmQBStatus::GetColumnNameAccess"))
+        << m_dialogs.Questions()[0].text.toStdString();
+    EXPECT_TRUE(m_dialogs.Questions()[0].text.contains("Subscript out of range"));
+    EXPECT_TRUE(log.contains("frmQBStatus::GetColumnNameAccess\n") || log.contains("frmQBStatus::GetColumnNameAccess\r"))
+        << log.toStdString();
+    EXPECT_EQ(log.count("frmQBStatus::CleanArrays"), 2) << "once at the start of every record";
+
+    // A line-item fetch reads the group's columns, then the line's.
+    options.bLineItems = true;
+    model.sXML = "<QBXML><QBXMLMsgsRs><InvoiceQueryRs statusCode=\"0\" statusSeverity=\"Info\"></InvoiceQueryRs>"
+                 "</QBXMLMsgsRs></QBXML>";
+    const QString lines = TestTrace::While([&] { out = model.ParseResponseXML("Invoice", Cache(), options); });
+    ASSERT_EQ(out.result, QBParseResult::Done) << out.sMessage.toStdString();
+    const qsizetype group = lines.indexOf("frmQBStatus::GetColumnNameAccessLineItemGroup");
+    const qsizetype line = lines.indexOf(QRegularExpression("frmQBStatus::GetColumnNameAccessLineItem\\s"));
+    EXPECT_GE(group, 0) << lines.toStdString();
+    EXPECT_GT(line, group) << lines.toStdString();
 }
 
 TEST_F(QuickBooksTest, ValuesByColumnType)

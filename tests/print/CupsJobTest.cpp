@@ -3,6 +3,7 @@
 #include "OwnScheduler.h"
 #include "PrintTestSupport.h"
 #include "ScriptedPrintServices.h"
+#include "tests/common/TraceCapture.h"
 
 #include "model/classAtomCol.h"
 #include "platform/CupsQueues.h"
@@ -301,6 +302,51 @@ TEST_F(CupsJob, PdfQueueWritesTheChosenFile)
     const QString info = PdfInfo(bytes, tmp.path());
     EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("VELTRANE PRINT TEST")));
+}
+
+TEST_F(CupsJob, UserSizeIsSetInTwipsOneTwipOverAndEverySheetStepIsTraced)
+{
+    classPrinterMDI p;
+    p.Setup(QStringLiteral("PDF"), QStringLiteral("PDF:"));
+    p.SetPOSize(true);
+    p.SetnPaperSize(kPaperUser);
+    p.SetUserWidth(4);
+    p.SetUserHeight(6);
+    PrinterDevice::Current().SetPdfOutputFile(tmp.filePath(QStringLiteral("user.pdf")));
+    const QString log = TestTrace::While([&] {
+        p.PrintJob_Begin();
+        ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0);
+        EXPECT_EQ(PrinterDevice::Current().Width(), 4 * 1440 + 1);
+        EXPECT_EQ(PrinterDevice::Current().Height(), 6 * 1440 + 1);
+        EXPECT_EQ(PrinterDevice::Current().ScaleMode(), 5);
+        EXPECT_EQ(p.New_Page(), 0);
+        p.Kill_Doc();
+        p.PrintJob_End();
+    });
+    for (const char* line : {"classPrinterMDI::setting PO Paper Size to256", "classPrinterMDI::StartThisPage - Devmode size: ",
+                             "classPrinterMDI::StartThisPage - ResetDC return: 1", "classPrinterMDI::New_Page() entry",
+                             "classPrinterMDI::New_Page() exit", "classPrinterMDI::Kill_Doc() entry",
+                             "classPrinterMDI::Kill_Doc() exit"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("::::")));
+}
+
+TEST_F(CupsJob, ThePagesCopiesReachThePrinterEvenWhenItsQueueSaysItMakesOne)
+{
+    classPrinterMDI p;
+    p.Setup(QStringLiteral("PDF"), QStringLiteral("PDF:"));
+    PrinterDevice::Current().SetPdfOutputFile(tmp.filePath(QStringLiteral("copies.pdf")));
+    print.copies = [](int16_t, int16_t) { return int16_t(3); };
+    // copies limit of the printer object, copies the printer makes
+    const std::pair<int32_t, int32_t> rows[] = {{999, 3}, {0, 1}};
+    for (auto [limit, made] : rows) {
+        p.SetPrintCopies(limit);
+        p.PrintJob_Begin();
+        ASSERT_EQ(p.PrimeThisPage(2, 0, 1, false), 0) << limit;
+        EXPECT_EQ(PrinterDevice::Current().Copies(), made) << limit;
+        p.Kill_Doc();
+        p.PrintJob_End();
+    }
 }
 
 TEST_F(CupsJob, PdfQueueKeepsTheOldFileUntilTheJobEnds)

@@ -5,10 +5,13 @@
 
 #include "core/classTrace.h"
 #include "platform/IniFile.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/VbError.h"
 #include "printers/classAPrinter.h"
 #include "platform/CupsQueues.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classPBoss.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/print/ScriptedPrinterSources.h"
 
 #include <QCoreApplication>
@@ -177,6 +180,8 @@ TEST_F(Capabilities, ThermalPlaceholderAndGenericPrinters)
     EXPECT_TRUE(p.bPOOrient());
     EXPECT_EQ(t->Papers().Count(), 0);
     EXPECT_EQ(Setup(kPRN_NWP, 4)->m_PtrMDI->nNWPClassID(), 0) << "no PLang key";
+    IniFile::WritePrivateProfileString("NWP_5", "PLang", "3 ; KRX", NWP_Ini_Bas::GetNWPListIni());
+    EXPECT_EQ(Setup(kPRN_NWP, 5)->m_PtrMDI->nNWPClassID(), 3) << "the number the value begins with";
 
     auto ph = Setup(kPRN_Placeholder);
     const classPrinterMDI& q = *ph->m_PtrMDI;
@@ -218,6 +223,30 @@ TEST_F(Capabilities, BinNamesFonts)
     sources.fonts = [] { return QStringList{}; };
     auto b = Setup();
     EXPECT_EQ(b->GetAFont(1), "");
+}
+
+TEST_F(Capabilities, AFailingStepWritesItsLineAndOnlyTheFontsAreShown)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    sources.query = [](const QString&, const QString&) -> std::optional<Caps> {
+        throw VbError(482, QStringLiteral("The scheduler does not answer"), QStringLiteral("cups"));
+    };
+    QString log = TestTrace::While([&] { EXPECT_FALSE(Setup()->bAvailable()); });
+    EXPECT_TRUE(log.contains(QStringLiteral("ERROR - classAPrinter::classAPrinter_SetUp - The scheduler does not answer")))
+        << log.toStdString();
+    EXPECT_TRUE(dialogs.Questions().isEmpty()) << "set-up never fails to its caller";
+
+    sources.query = [this](const QString&, const QString&) { return answer; };
+    sources.fonts = []() -> QStringList { throw VbError(7, QStringLiteral("Out of memory"), QStringLiteral("fonts")); };
+    log = TestTrace::While([&] {
+        auto a = Setup();
+        EXPECT_EQ(a->GetFontCount(), 0);
+    });
+    EXPECT_TRUE(log.contains(QStringLiteral("classAPrinter::InitFonts - starting load for nType = 1"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("classAPrinter::InitFonts - ERROR - 7"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("ERROR - classAPrinter::InitFonts")));
+    EXPECT_FALSE(dialogs.Questions().isEmpty()) << "a font list that cannot be read is reported to the user";
 }
 
 // --- real queues ---
