@@ -48,8 +48,11 @@ QString RecordCellText(const QVariant& v, int16_t nDaoType)
 void PopulateEDF_Atoms(classAtomCol& list, const source::Recordset& objRs, const QStringList& displayNames)
 {
     const bool tracing = g_bTraceOn;
-    if (tracing)
-        classTrace::Current().Log(QString(17, u' ') + QStringLiteral("\r\n----------->>>>>>\r\n----------->>>>>>"));
+    if (tracing) {
+        classTrace::Current().Log(QString(17, u' '));
+        classTrace::Current().Log(QStringLiteral("----------->>>>>>"));
+        classTrace::Current().Log(QStringLiteral("----------->>>>>>"));
+    }
     const QList<classAtom*> atoms = list.Atoms();
     for (classAtom* a : atoms)
         if (a->GetSVType() == AtomSource::ExternalData && a->GetType() != AtomKind::Picture)
