@@ -273,3 +273,25 @@ TEST(PrintLoop, PrinterFontWarningListsUpToFiveMissingFontsAndAsks)
         EXPECT_EQ(q.icon, 0) << r.what;
     }
 }
+
+TEST(PrintLoop, EndMyPrintEndsAbortsOrReportsAnIllegalModeAndEnds)
+{
+    const struct {
+        int16_t nMode;
+        const char* call;
+        bool reported;
+    } rows[] = {{1, "end 1", false}, {2, "kill", false}, {5, "end 1", true}};
+    for (const auto& r : rows) {
+        LoopFixture f(1, 1);
+        f.list.EndMyPrint(f.job, r.nMode, f.progress);
+        EXPECT_EQ(f.job.calls.join(','), QString::fromLatin1(r.call)) << r.nMode;
+        EXPECT_EQ(f.progress.states, QStringList{"stop"}) << r.nMode;
+        if (r.reported) {
+            ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.nMode;
+            EXPECT_TRUE(f.dialogs.LastQuestion().text.contains(QStringLiteral("Routine - EndMyPrint()")));
+            EXPECT_TRUE(f.dialogs.LastQuestion().text.contains(QStringLiteral("nMode is illegal = 5")));
+        } else {
+            EXPECT_TRUE(f.dialogs.Questions().isEmpty()) << r.nMode;
+        }
+    }
+}
