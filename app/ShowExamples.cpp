@@ -104,7 +104,7 @@ int16_t takeInWizardMode(const QString& sCopy)
         return 1;
     }
     const QString sOwnName = label->LabFN;
-    bucket->DeleteAll();
+    bucket->DeleteAll(true, true);
     const int16_t status = classBoss::ReadLabelFile(*w, sCopy, false);
     label->LabFN = sOwnName;
     if (status != classLabel::kOpenOk)

@@ -148,7 +148,7 @@ void classUndo::Snapshot(int16_t nKind)
     // A depth lowered after steps were kept drops every step past it.
     while (!m_undo.isEmpty() && m_undo.size() > nMax - 1) {
         std::shared_ptr<classAtomCol> oldest = m_undo.takeFirst();
-        oldest->DeleteAll();
+        oldest->DeleteAll(false, false);
     }
     m_undo.append(std::move(snap));
     SetMenu();
@@ -179,17 +179,17 @@ void classUndo::UndoAction(bool bUndo)
     r->UndoType(t->UndoType());
     for (int i = 1; i <= bucket.Count(); ++i)
         r->AddAtom(bucket.Item(i));
-    bucket.DeleteAll();
+    bucket.DeleteAll(false, true);
     for (int i = 1; i <= restored.Count(); ++i)
         bucket.AddAtom(restored.Item(i));
-    restored.DeleteAll();
+    restored.DeleteAll(false, false);
     // Every undo and redo is a change of the document, also when it held no objects before.
     bucket.SetDirty(true);
     resyncSelectionCache(bucket);
 
     to.append(std::move(r));
     from.removeLast();
-    t->DeleteAll();
+    t->DeleteAll(false, false);
     SetMenu();
     bucket.ReeDoo(true, 1);
     if (g_bTraceOn)
@@ -210,7 +210,7 @@ void classUndo::ClearStack(QList<std::shared_ptr<classAtomCol>>& stack)
 {
     while (!stack.isEmpty()) {
         std::shared_ptr<classAtomCol> snap = stack.takeLast();
-        snap->DeleteAll();
+        snap->DeleteAll(false, false);
     }
 }
 

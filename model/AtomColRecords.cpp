@@ -45,15 +45,43 @@ QString RecordCellText(const QVariant& v, int16_t nDaoType)
     return Vb::CStr(v);
 }
 
-void PopulateEDF_Atoms(classAtomCol& list, const source::Recordset& objRs, const QStringList& displayNames)
+namespace {
+// Every data-bound object that is no picture prints "error" until its column is found.
+void presetError(const QList<classAtom*>& atoms)
 {
-    const bool tracing = g_bTraceOn;
-    if (tracing)
-        classTrace::Current().Log(QString(17, u' ') + QStringLiteral("\r\n----------->>>>>>\r\n----------->>>>>>"));
-    const QList<classAtom*> atoms = list.Atoms();
     for (classAtom* a : atoms)
         if (a->GetSVType() == AtomSource::ExternalData && a->GetType() != AtomKind::Picture)
             a->SetSV_EV(QStringLiteral("error"));
+}
+
+// A column's value into a data-bound object: a binary column gives a picture its bytes (and
+// leaves any other object at "error"); any other column gives its text.
+void takeValue(classAtom& a, const source::Column& col, const QVariant& v)
+{
+    if (col.type == kLongBinary || v.typeId() == QMetaType::QByteArray) {
+        if (a.GetType() != AtomKind::Picture)
+            return;
+        // A record without a picture shows none (not the previous record's).
+        a.ClearExternalAtom(AtomSource::ExternalData);
+        const QByteArray bytes = v.toByteArray();
+        if (!bytes.isEmpty())
+            giveBytes(a, bytes);
+        return;
+    }
+    a.SetSV_EV(RecordCellText(v, col.type));
+}
+}
+
+void PopulateEDF_Atoms(classAtomCol& list, const source::Recordset& objRs, const QStringList& displayNames)
+{
+    const bool tracing = g_bTraceOn;
+    if (tracing) {
+        classTrace::Current().Log(QString(17, u' '));
+        classTrace::Current().Log(QStringLiteral("----------->>>>>>"));
+        classTrace::Current().Log(QStringLiteral("----------->>>>>>"));
+    }
+    const QList<classAtom*> atoms = list.Atoms();
+    presetError(atoms);
     const int nFields = std::min(objRs.FieldCount(), static_cast<int>(displayNames.size()));
     for (classAtom* a : atoms) {
         if (a->GetSVType() != AtomSource::ExternalData)
@@ -78,19 +106,20 @@ void PopulateEDF_Atoms(classAtomCol& list, const source::Recordset& objRs, const
         }
         a->g_mapIndex = static_cast<int16_t>(ix);
         a->g_mapped = true;
-        const source::Column& col = objRs.ColumnAt(ix);
-        const QVariant& v = objRs.Value(ix);
-        if (col.type == kLongBinary || v.typeId() == QMetaType::QByteArray) {
-            if (a->GetType() != AtomKind::Picture)
-                continue;   // keeps "error"
-            // A record without a picture shows none (not the previous record's).
-            a->ClearExternalAtom(AtomSource::ExternalData);
-            const QByteArray bytes = v.toByteArray();
-            if (!bytes.isEmpty())
-                giveBytes(*a, bytes);
-            continue;
-        }
-        a->SetSV_EV(RecordCellText(v, col.type));
+        takeValue(*a, objRs.ColumnAt(ix), objRs.Value(ix));
+    }
+}
+
+void PopulateEDF_AtomsOld(classAtomCol& list, const source::Recordset& objRs, const QStringList& displayNames)
+{
+    const QList<classAtom*> atoms = list.Atoms();
+    presetError(atoms);
+    const int nFields = std::min(objRs.FieldCount(), static_cast<int>(displayNames.size()));
+    for (int i = 0; i < nFields; ++i) {
+        const QString name = displayNames.at(i).trimmed();
+        for (classAtom* a : atoms)
+            if (a->GetSVType() == AtomSource::ExternalData && a->GetDbTableDotField() == name)
+                takeValue(*a, objRs.ColumnAt(i), objRs.Value(i));
     }
 }
 

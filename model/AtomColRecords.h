@@ -21,6 +21,9 @@ namespace AtomColRecords {
 // used only while that column still has the object's name, otherwise the columns are searched.
 // A binary column gives a picture its bytes; any other column gives its text.
 void PopulateEDF_Atoms(classAtomCol& list, const source::Recordset& objRs, const QStringList& displayNames);
+// The same load without remembered positions: column by column, every object mapped to it (an
+// object mapped to a column the record set holds twice takes the later one).
+void PopulateEDF_AtomsOld(classAtomCol& list, const source::Recordset& objRs, const QStringList& displayNames);
 // Forgets every remembered column position.
 void ResetMappedFlag(classAtomCol& list);
 // A record-set cell as the objects print it: Null and binaries empty, numbers and dates in the

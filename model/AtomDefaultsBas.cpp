@@ -105,7 +105,7 @@ bool AtomDef_CreateFile()
 
 bool AtomDef_RestoreAll()
 {
-    clsAtomDef().DeleteAll();
+    clsAtomDef().DeleteAll(false, true);
     if (!AtomDef_CreateFile())
         return false;
     Tell(PtText("ID_BAS_ATOMDEF_OBJSTYLE_RESTORED"));

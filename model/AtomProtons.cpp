@@ -56,10 +56,21 @@ int16_t GetProton_SVType(classAtomCol& list, int16_t nPropertyID, classAtom& The
     return TheNucleus.GetProton_SVType(nPropertyID, &list);
 }
 
-QString GetProton_SValue(classAtomCol& list, int16_t nPropertyID, bool bStaticOnly, int16_t nWorkPal,
-                         classAtom& TheNucleus, int16_t& nRetError)
+QString GetProton_SValue(classAtomCol& list, int16_t nPropertyID, int16_t nUtilityParam, bool bStaticOnly,
+                         int16_t nWorkPal, classAtom& TheNucleus, int16_t& nRetError)
 {
-    return TheNucleus.GetProton_SValue(nPropertyID, bStaticOnly, nWorkPal, &list, nRetError);
+    nRetError = 0;
+    int16_t nProtonID = 0;
+    if (const int16_t nMapped = Globals1::fnMapPropIDToProtonID(nPropertyID, nProtonID); nMapped != 0) {
+        nRetError = nMapped;
+        return QStringLiteral("???");
+    }
+    classAtom* p = FindOrAdd(&list, TheNucleus, nProtonID, QStringLiteral("GetProton_SValue()"));
+    if (!p) {
+        nRetError = 1;
+        return QStringLiteral("???");
+    }
+    return p->GetProton_ActualValue(nProtonID, nUtilityParam, bStaticOnly, nWorkPal, nRetError);
 }
 
 void SetProton_SValue(classAtomCol& list, int16_t nProtonID, classAtom& TheNucleus, const QString& sValue)

@@ -20,8 +20,10 @@ classAtom* AddProton(classAtomCol& list, int16_t nProtonID, const QString& sPare
 // The list's operations on a barcode's sub-values by property (42 postal code, 43 country code,
 // 44 class of service); SetProton_SValue takes the sub-value's number itself.
 int16_t GetProton_SVType(classAtomCol& list, int16_t nPropertyID, classAtom& TheNucleus);
-QString GetProton_SValue(classAtomCol& list, int16_t nPropertyID, bool bStaticOnly, int16_t nWorkPal,
-                         classAtom& TheNucleus, int16_t& nRetError);
+// The sub-value's value ("???" with nRetError set for another property or a sub-value that
+// cannot be made); nUtilityParam is the barcode's MaxiCode mode.
+QString GetProton_SValue(classAtomCol& list, int16_t nPropertyID, int16_t nUtilityParam, bool bStaticOnly,
+                         int16_t nWorkPal, classAtom& TheNucleus, int16_t& nRetError);
 void SetProton_SValue(classAtomCol& list, int16_t nProtonID, classAtom& TheNucleus, const QString& sValue);
 // The Source dialog of the sub-value behind the property (nothing for another property).
 void ShowProtonSource(classAtomCol& list, int16_t nPropertyID, classAtom& TheNucleus);

@@ -16,7 +16,17 @@ const AtomRowFormat& DefaultAtomRowFormat()
     return format;
 }
 
-classAtomCol::classAtomCol(AtomRowFormat format) : m_format(std::move(format)) {}
+classAtomCol::classAtomCol(AtomRowFormat format) : m_format(std::move(format))
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtomCol::Class_Initialize()"));
+}
+
+classAtomCol::~classAtomCol()
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtomCol::Terminate()"));
+}
 
 std::shared_ptr<AtomRow> classAtomCol::Item(int index) const
 {
@@ -92,11 +102,19 @@ bool classAtomCol::ItemExists(const QString& sName) const
     return false;
 }
 
-void classAtomCol::DeleteAll()
+void classAtomCol::DeleteAll(bool bRefresh, bool bDoAll)
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtomCol::DeleteAll()"));
+    const bool bRemoved = !m_items.isEmpty();
     m_items.clear();
     m_keys.clear();
+    if (!bRemoved || !bDoAll)
+        return;
     m_dirty = true;
+    ResetCachedSC();
+    if (bRefresh)
+        ReeDoo(true, 1);
 }
 
 bool classAtomCol::Remove(int index)
@@ -130,7 +148,7 @@ void classAtomCol::SetAtomsDirty(bool dirty)
 void classAtomCol::OpenData(jet::Database& db, int16_t nTblMode, const std::function<void()>& progressStep,
                             int16_t nSchemaVersion)
 {
-    DeleteAll();
+    DeleteAll(false, true);
     const QString table = m_format.tableName(nTblMode);
     if (db.TableExists(table)) {
         jet::Recordset rs = db.OpenRecordset(table, jet::RecordsetType::Snapshot);
@@ -192,8 +210,9 @@ void classAtomCol::SaveData(jet::Database& db, int16_t nTblMode)
 
 void classAtomCol::NewData()
 {
-    classTrace::Current().Log(QStringLiteral("classAtomCol::NewData()..."));
-    DeleteAll();
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classAtomCol::NewData()..."));
+    DeleteAll(true, true);
     m_dirty = false;
 }
 

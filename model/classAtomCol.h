@@ -16,6 +16,9 @@ class IDesignSurface;
 class classAtomCol : public LabelTableOwner, public IAtomDocument {
 public:
     explicit classAtomCol(AtomRowFormat format = DefaultAtomRowFormat());
+    ~classAtomCol() override;
+    classAtomCol(const classAtomCol&) = delete;
+    classAtomCol& operator=(const classAtomCol&) = delete;
 
     // The document the list belongs to; every object added takes it.
     int16_t InternalID() const { return m_nInternalID; }
@@ -60,7 +63,10 @@ public:
     // (a line's X1, X2, Y1, Y2).
     int16_t GetCachedSC() const;
     void RetrieveSC_Stuff(float& fX1, float& fX2, float& fY1, float& fY2) const;
-    void DeleteAll();
+    // Removes every object (no undo step, no unbinding). Only when an object was removed and
+    // bDoAll: the list is marked changed, the selection cache reset and, with bRefresh, the
+    // document refreshed (ReeDoo).
+    void DeleteAll(bool bRefresh = false, bool bDoAll = true);
     // Removes the object at a 1-based position.
     bool Remove(int index);
 

@@ -448,13 +448,13 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     } defaults[] = {{44, "003"}, {43, "840"}};
     for (const auto& d : defaults) {
         int16_t err = -1;
-        EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, d.prop, true, AtomTarget::Screen, *bc, err), QString::fromLatin1(d.value));
+        EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, d.prop, bc->GetBcMaxiMode(), true, AtomTarget::Screen, *bc, err), QString::fromLatin1(d.value));
         EXPECT_EQ(err, 0);
         EXPECT_EQ(AtomProtons::GetProton_SVType(*bucket, d.prop, *bc), 0);
     }
     AtomProtons::SetProton_SValue(*bucket, 3, *bc, QStringLiteral("152382802"));
     int16_t err = -1;
-    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 42, true, AtomTarget::Screen, *bc, err), QStringLiteral("152382802"));
+    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 42, bc->GetBcMaxiMode(), true, AtomTarget::Screen, *bc, err), QStringLiteral("152382802"));
 
     // Repeated repaints: no error, no new objects.
     for (int i = 0; i < 3; ++i) {
@@ -469,13 +469,29 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     for (const DialogQuestion& q : dlg.Questions())
         ADD_FAILURE() << q.text.toStdString();
 
-    // A sub-value deleted behind the barcode's back is made again on the next read.
+    // A sub-value deleted behind the barcode's back is made again on the next read, and the
+    // list is changed by it.
     for (classAtom* a : bucket->AtomList())
         if (a->GetType() == AtomKind::Proton && a->GetProtonID() == 2)
             bucket->ItemDelete(a->GetName());
-    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 43, true, AtomTarget::Screen, *bc, err), QStringLiteral("840"));
+    bucket->SetDirty(false);
+    bucket->SetAtomsDirty(false);
+    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 43, bc->GetBcMaxiMode(), true, AtomTarget::Screen, *bc, err),
+              QStringLiteral("840"));
     EXPECT_EQ(protons().size(), 3);
+    EXPECT_TRUE(bucket->IsDirty());
     EXPECT_TRUE(dlg.Questions().isEmpty());
+
+    // A property that names no sub-value: the mapping reports it, the value is "???" and the
+    // error 1; nothing is made.
+    err = 0;
+    EXPECT_EQ(AtomProtons::GetProton_SValue(*bucket, 41, bc->GetBcMaxiMode(), true, AtomTarget::Screen, *bc, err),
+              QStringLiteral("???"));
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(protons().size(), 3);
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("fnMapPropIDToProtonID()")));
+    dlg.Clear();
 
     // The Source dialog of a row opens on that sub-value, with its Apply button.
     struct SourceDialog : IModelWindows {

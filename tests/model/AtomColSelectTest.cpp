@@ -913,6 +913,47 @@ TEST_F(AtomColMoveTest, DeleteByAtomIDDeletesThatObjectAlone)
     EXPECT_EQ(m_undo->UndoCount(), 1);
 }
 
+TEST_F(AtomColMoveTest, DeleteAllFollowsUpOnlyInFullModeWhenSomethingWentAway)
+{
+    const struct {
+        bool bRefresh, bDoAll, bFull;
+        bool dirty, redrawn;
+        int16_t cachedAfter;
+    } rows[] = {
+        {true, false, true, false, false, 1},   // emptied quietly: not changed, not redrawn
+        {false, true, true, true, false, 0},
+        {true, true, true, true, true, 0},
+        {true, true, false, false, false, 0},   // nothing removed: no follow-up
+    };
+    for (const auto& r : rows) {
+        m_list.DeleteAll(false, false);
+        m_list.ResetCachedSC();
+        if (r.bFull) {
+            Add(AtomKind::Rectangle, "Box", 1, 1, 2, 2)->SelectMe(true, 1);
+            Add(AtomKind::Line, "Line", 0.5f, 0.5f, 1.5f, 1);
+        }
+        Clean();
+        m_list.DeleteAll(r.bRefresh, r.bDoAll);
+        const QString row = QStringLiteral("refresh %1 full mode %2 objects %3").arg(r.bRefresh).arg(r.bDoAll).arg(r.bFull);
+        EXPECT_EQ(m_list.Count(), 0) << qPrintable(row);
+        EXPECT_EQ(m_list.IsDirty(), r.dirty) << qPrintable(row);
+        EXPECT_EQ(m_surface.m_log.contains(QStringLiteral("Border")), r.redrawn) << qPrintable(row);
+        EXPECT_EQ(m_list.GetCachedSC(), r.cachedAfter) << qPrintable(row);
+        EXPECT_EQ(m_undo->UndoCount(), 0) << qPrintable(row);
+    }
+}
+
+TEST_F(AtomColMoveTest, NewDataEmptiesRedrawsAndLeavesTheListUnchanged)
+{
+    m_box->SelectMe(true, 1);
+    Clean();
+    m_list.NewData();
+    EXPECT_EQ(m_list.Count(), 0);
+    EXPECT_FALSE(m_list.IsDirty());
+    EXPECT_EQ(m_list.GetCachedSC(), 0);
+    EXPECT_TRUE(m_surface.m_log.contains(QStringLiteral("Border")));
+}
+
 TEST_F(AtomColMoveTest, DeleteAtomGoesByTheObjectNotItsNumber)
 {
     // An object held after it left the list deletes nothing.

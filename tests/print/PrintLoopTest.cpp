@@ -1,9 +1,12 @@
 #include "model/classAtomCol.h"
 
 #include "PrintTestDoc.h"
+#include "core/AtomSymbology.h"
 #include "model/AtomRow.h"
 #include "model/classAtom.h"
+#include "platform/DialogService.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/Vb.h"
 #include "print/IPrintJob.h"
 #include "print/PrintProgress.h"
 #include "tests/print/PrintTestSupport.h"
@@ -47,6 +50,9 @@ public:
     int16_t PrintJob_PageIsDone() override { calls << "done"; return fail(QStringLiteral("done")); }
     int16_t End_Doc(bool b) override { calls << QStringLiteral("end %1").arg(b); return 0; }
     void PrintJob_End() override { calls << "jobend"; }
+    // Fonts the printer lacks.
+    QStringList missingFonts;
+    bool IsValidFont(const QString& sFont) const override { return !missingFonts.contains(sFont); }
 };
 
 class CancelAfter : public SilentProgressPrinting {
@@ -80,6 +86,18 @@ struct LoopFixture {
         return list.PrintAll(job, false, view, progress, 0);
     }
 };
+
+// A text object, or a barcode of a symbology, in a font.
+std::shared_ptr<classAtom> makeInFont(int16_t kind, const QString& font, int16_t nSym = AtomSym::kCode128,
+                                      bool visible = true)
+{
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(kind, 0.1f, 0.1f, 1.0f, 0.5f, false);
+    a->StoreMemberText(*classAtom::FindMember("m_sFontName"), font);
+    a->StoreMemberText(*classAtom::FindMember("m_nBcSym"), QString::number(nSym));
+    a->StoreMemberText(*classAtom::FindMember("m_bVisible"), visible ? QStringLiteral("True") : QStringLiteral("False"));
+    return a;
+}
 
 QStringList draws(const QStringList& calls)
 {
@@ -204,4 +222,76 @@ TEST(PrintLoop, NothingVisibleIsRefused)
     EXPECT_TRUE(f.job.calls.isEmpty());
     EXPECT_EQ(f.dialogs.LastQuestion().text, QStringLiteral("There are no Objects defined for this label, or all "
                                                              "existing Objects have the 'Visible' property set to False."));
+}
+
+TEST(PrintLoop, PrinterFontWarningListsUpToFiveMissingFontsAndAsks)
+{
+    const QString tail = QStringLiteral("\r\nIf you continue, the text will be printed in a font that is valid for the "
+                                        "printer.\r\nDo you want to continue?");
+    const struct {
+        const char* what;
+        QList<std::shared_ptr<classAtom>> atoms;
+        int answer;             // 0: no question expected
+        QString listed;         // the fonts as the question lists them
+        bool printed;
+    } rows[] = {
+        {"six missing fonts: the first five",
+         {makeInFont(AtomKind::Text, "F1"), makeInFont(AtomKind::Text, "F2"), makeInFont(AtomKind::Text, "F3"),
+          makeInFont(AtomKind::Text, "F4"), makeInFont(AtomKind::Text, "F5"), makeInFont(AtomKind::Text, "F6")},
+         Vb::vbNo, "F1\r\nF2\r\nF3\r\nF4\r\nF5\r\n", false},
+        {"a font listed once, whole names, a barcode caption's font",
+         {makeInFont(AtomKind::Text, "Arial Black"), makeInFont(AtomKind::Text, "Arial Black"),
+          makeInFont(AtomKind::Text, "Arial"), makeInFont(AtomKind::Devezor, "Code Font")},
+         Vb::vbYes, "Arial Black\r\nArial\r\nCode Font\r\n", true},
+        {"barcodes without caption and invisible objects are not tested",
+         {makeInFont(AtomKind::Devezor, "F1", AtomSym::kPdf417), makeInFont(AtomKind::Devezor, "F1", AtomSym::kMaxiCode),
+          makeInFont(AtomKind::Devezor, "F1", AtomSym::kDataMatrix),
+          makeInFont(AtomKind::Devezor, "F1", AtomSym::kMicroPdf), makeInFont(AtomKind::Text, "F2", 0, false),
+          makeInFont(AtomKind::Text, "Good")},
+         0, {}, true},
+    };
+    for (const auto& r : rows) {
+        LoopFixture f(1, 1);
+        f.job.name = QStringLiteral("Office Queue");
+        f.job.missingFonts = QStringList{"F1", "F2", "F3", "F4", "F5", "F6", "Arial", "Arial Black", "Code Font"};
+        for (const auto& a : r.atoms)
+            f.list.AddAtom(a);
+        if (r.answer)
+            f.dialogs.PushResult(r.answer);
+        f.Print();
+        EXPECT_EQ(f.job.calls.contains("begin"), r.printed) << r.what;
+        if (!r.answer) {
+            EXPECT_TRUE(f.dialogs.Questions().isEmpty()) << r.what;
+            continue;
+        }
+        ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.what;
+        const DialogQuestion& q = f.dialogs.LastQuestion();
+        EXPECT_EQ(q.text, QStringLiteral("These font(s) are not valid for the currently selected printer.  "
+                                         "(Office Queue)\r\n\r\n") + r.listed + tail)
+            << r.what;
+        EXPECT_EQ(q.buttons, Vb::vbYesNo) << r.what;
+        EXPECT_EQ(q.icon, 0) << r.what;
+    }
+}
+
+TEST(PrintLoop, EndMyPrintEndsAbortsOrReportsAnIllegalModeAndEnds)
+{
+    const struct {
+        int16_t nMode;
+        const char* call;
+        bool reported;
+    } rows[] = {{1, "end 1", false}, {2, "kill", false}, {5, "end 1", true}};
+    for (const auto& r : rows) {
+        LoopFixture f(1, 1);
+        f.list.EndMyPrint(f.job, r.nMode, f.progress);
+        EXPECT_EQ(f.job.calls.join(','), QString::fromLatin1(r.call)) << r.nMode;
+        EXPECT_EQ(f.progress.states, QStringList{"stop"}) << r.nMode;
+        if (r.reported) {
+            ASSERT_EQ(f.dialogs.Questions().size(), 1) << r.nMode;
+            EXPECT_TRUE(f.dialogs.LastQuestion().text.contains(QStringLiteral("Routine - EndMyPrint()")));
+            EXPECT_TRUE(f.dialogs.LastQuestion().text.contains(QStringLiteral("nMode is illegal = 5")));
+        } else {
+            EXPECT_TRUE(f.dialogs.Questions().isEmpty()) << r.nMode;
+        }
+    }
 }

@@ -14,12 +14,14 @@
 #include "model/classAtom.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
+#include "print/PrintDialogModel.h"
 #include "print/PrintProgress.h"
 #include "print/RecordPrinting.h"
 #include "print/ui/frmPreview.h"
 #include "core/CmdLineValues.h"
 #include "text/PtText.h"
 #include "tests/print/PrintTestSupport.h"
+#include "tests/print/ScriptedPrintWindows.h"
 #include "tests/common/TraceCapture.h"
 
 #include <QFile>
@@ -405,5 +407,46 @@ TEST(RecordPrint, PreviewOpensTheMappingsOfUnmappedObjects)
         EXPECT_EQ(q.text.endsWith(PtText("ID_CLS_LABEL_OBJ_MAPPING_NOW_APPEARS")), window);
         EXPECT_EQ(q.icon, Vb::vbInformation);
         EXPECT_TRUE(f.job.calls.isEmpty());
+    }
+}
+
+// The Print dialog's command decides the request; its select-records button is offered only when
+// the caller asks for it and an object takes external data, and only that command comes back
+// with the view-data flag up.
+TEST(RecordPrint, PrintDialogCommandsAndTheViewDataFlag)
+{
+    const struct {
+        const char* what;
+        bool bData, bViewIn;
+        int16_t nCmd;
+        bool bButton, bPrinted, bViewOut;
+    } rows[] = {
+        {"select records now", true, true, PrintDialogModel::kCmdSelectRecords, true, false, true},
+        {"select records now without the caller's flag", true, false, PrintDialogModel::kCmdSelectRecords, false, false,
+         true},
+        {"print", true, true, PrintDialogModel::kCmdPrint, true, true, false},
+        {"cancel", true, true, PrintDialogModel::kCmdCancel, true, false, false},
+        {"an unknown command", true, true, 7, true, false, false},
+        {"no data-bound object", false, true, PrintDialogModel::kCmdPrint, false, true, false},
+    };
+    for (const auto& r : rows) {
+        RecordFixture f(2, 2);
+        if (!r.bData)
+            f.text->SetSVType(AtomSource::Static);
+        ScriptedPrintWindows windows;
+        int asked = 0;
+        bool bButton = false;
+        windows.printDialog = [&](int16_t nMode, bool bShowEdsButton, PrintRecordTotals*) {
+            ++asked;
+            EXPECT_EQ(nMode, PrintDialogModel::kModePrint) << r.what;
+            bButton = bShowEdsButton;
+            return r.nCmd;
+        };
+        bool view = r.bViewIn;
+        f.list->PrintAll(f.job, true, view, f.progress, 0);
+        EXPECT_EQ(asked, 1) << r.what;
+        EXPECT_EQ(bButton, r.bButton) << r.what;
+        EXPECT_EQ(f.job.calls.contains("begin"), r.bPrinted) << r.what;
+        EXPECT_EQ(view, r.bViewOut) << r.what;
     }
 }
