@@ -13,6 +13,7 @@
 #include "app/ShowExamples.h"
 #include "app/frmGreet.h"
 #include "app/frmSplashCm.h"
+#include "app/frmPrevInst.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
 #include "core/CoreServices.h"
@@ -21,6 +22,7 @@
 #include "model/AtomColEdits.h"
 #include "model/AtomProtons.h"
 #include "model/AtomDefaultsBas.h"
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "print/PrintingSetup.h"
@@ -74,13 +76,13 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPainter>
-#include <QThread>
 #include <QWidget>
 #include <QTimer>
 
@@ -138,13 +140,6 @@ void UnitsChanged()
         designer->UnitsChanged();
 }
 
-// Switches whose value is the next token.
-const QStringList& valueSwitches()
-{
-    static const QStringList s = {"-L", "-C", "-PW", "-ODBC", "-V", "-FLTR", "-FLTRVAL", "-SORT"};
-    return s;
-}
-
 // A failing step before the trace log exists: the error box.
 void reportEarly(const QString& sDetails)
 {
@@ -186,7 +181,7 @@ bool isPrintCommand(const QString& sCommand)
 {
     classCmdLine cmd;
     cmd.classCmdLine_Setup(sCommand);
-    return cmd.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"));
+    return cmd.CFlag(GetCmdLineParamP());
 }
 
 // The hidden text box receives a handed-over command: carry it out, then rest. The status of
@@ -429,28 +424,67 @@ QString CmdLineHelpText()
 
 bool ShowCmdLineHelp(const classCmdLine& cmdLine)
 {
-    if (!cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_QUESTION")) && !cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_H")) &&
-        !cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_HELP")))
+    if (!cmdLine.CFlag(GetCmdLineParamQuestion()) && !cmdLine.CFlag(GetCmdLineParamH()) &&
+        !cmdLine.CFlag(GetCmdLineParamHelp()))
         return false;
     DialogService::Current().MsgBox(CmdLineHelpText(), Vb::vbOKOnly,
                                     AppInfo::ProgramTitle() + u' ' + PtText("ID_BAS_MDISTART_CMDLINE_COMMAND_LINE"));
     return true;
 }
 
+QString GetCmdLineParamQuestion() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_QUESTION"); }
+QString GetCmdLineParamH() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_H"); }
+QString GetCmdLineParamHelp() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_HELP"); }
+QString GetCmdLineParamT() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_T"); }
+QString GetCmdLineParamQ() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q"); }
+QString GetCmdLineParamNoSplash() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_NoSplash"); }
+QString GetCmdLineParamU() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_U"); }
+QString GetCmdLineParamP() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"); }
+QString GetCmdLineParamL() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_L"); }
+QString GetCmdLineParamC() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_C"); }
+QString GetCmdLineParamPW() { return PtText("ID_BAS_MDISTART_CMDLINEPARAM_PW"); }
+QString GetCmdLineParamFF1() { return QStringLiteral("-FF1"); }
+QString GetCmdLineParamFF2() { return QStringLiteral("-FF2"); }
+QString GetCmdLineParamFF3() { return QStringLiteral("-FF3"); }
+QString GetCmdLineParamFF4() { return QStringLiteral("-FF4"); }
+QString GetCmdLineParamFF5() { return QStringLiteral("-FF5"); }
+QString GetCmdLineParamFV1() { return QStringLiteral("-FV1"); }
+QString GetCmdLineParamFV2() { return QStringLiteral("-FV2"); }
+QString GetCmdLineParamFV3() { return QStringLiteral("-FV3"); }
+QString GetCmdLineParamFV4() { return QStringLiteral("-FV4"); }
+QString GetCmdLineParamFV5() { return QStringLiteral("-FV5"); }
+QString GetCmdLineParamODBC() { return QStringLiteral("-ODBC"); }
+QString GetCmdLineParamV() { return QStringLiteral("-V"); }
+QString GetCmdLineParamEdt() { return QStringLiteral("-edt"); }
+
+namespace {
+// The tokens of an opening-mode command line that name label files.
+QStringList fileTokens(const classCmdLine& cmdLine)
+{
+    auto is = [](const QString& t, const QString& sSwitch) { return t.compare(sSwitch, Qt::CaseInsensitive) == 0; };
+    QStringList tokens;
+    for (int16_t i = 1; i <= cmdLine.Count(); ++i) {
+        const QString t = cmdLine.IParm(i);
+        if (is(t, GetCmdLineParamU()) || is(t, GetCmdLineParamQ()) || is(t, GetCmdLineParamT()) ||
+            is(t, GetCmdLineParamNoSplash()) || is(t, GetCmdLineParamEdt()))
+            continue;
+        // The value of "-PW" is a password: never taken for a file name, so never shown as one.
+        if (is(t, GetCmdLineParamV()) || is(t, GetCmdLineParamODBC()) || is(t, GetCmdLineParamPW())) {
+            ++i;
+            continue;
+        }
+        if (!t.isEmpty())
+            tokens << t;
+    }
+    return tokens;
+}
+}
+
 QStringList CommandLineFiles(const classCmdLine& cmdLine)
 {
     QStringList files;
-    for (int16_t i = 1; i <= cmdLine.Count(); ++i) {
-        const QString t = cmdLine.IParm(i);
-        if (t.startsWith(u'-')) {
-            if (valueSwitches().contains(t.toUpper()))
-                ++i;   // its value is not a file
-            continue;
-        }
-        if (t.isEmpty())
-            continue;
-        files << Folders::ResolveCommandLineFile(t);
-    }
+    for (const QString& t : fileTokens(cmdLine))
+        files << PrepFName(t);
     return files;
 }
 
@@ -515,16 +549,26 @@ bool ShowWelcome()
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit)
 {
     bPrinting = false;
-    bQuit = cmdLine.Count() == 1 && cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_U"));
-    if (bQuit)
-        return true;
+    const bool bUnload = cmdLine.CFlag(GetCmdLineParamU());
+    trace(QStringLiteral("ParseCommandLine() BEGIN"));
+    trace(QStringLiteral("ParseCommandLine() Unload command: ") + QString::number(cmdLine.Count()) + u' ' +
+          (bUnload ? QStringLiteral("True") : QStringLiteral("False")));
+    if (cmdLine.Count() == 1 && bUnload) {
+        trace(QStringLiteral("ParseCommandLine() Unload command"));
+        bQuit = true;
+        return false;
+    }
     g_sCmdLineODBC.clear();
-    if (cmdLine.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+    if (cmdLine.CFlag(GetCmdLineParamP()))
         return PrintFromCommandLine(cmdLine, bPrinting);
     // Opening mode: the connection replaces the data source of every label opened from now on.
-    if (cmdLine.CFlag(QStringLiteral("-ODBC")))
-        g_sCmdLineODBC = cmdLine.CParm(QStringLiteral("-ODBC"));
-    const QStringList files = CommandLineFiles(cmdLine);
+    if (cmdLine.CFlag(GetCmdLineParamODBC()))
+        g_sCmdLineODBC = cmdLine.CParm(GetCmdLineParamODBC());
+    QStringList files;
+    for (const QString& t : fileTokens(cmdLine)) {
+        trace(QStringLiteral("ParseCommandLine() CmdLine arg, fn=") + t);
+        files << PrepFName(t);
+    }
     if (files.isEmpty())
         return false;
     IAppServices& app = AppServices().Current();
@@ -560,11 +604,12 @@ bool LaunchThisCommand(const QString& sCommand, int* pStatus)
     ParseCommandLine(cmd, bPrinting, bQuit);
     // Print mode sets the status of its job whether or not it could print.
     if (pStatus)
-        *pStatus = cmd.CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")) ? CmdLinePrintStatus() : 0;
+        *pStatus = cmd.CFlag(GetCmdLineParamP()) ? CmdLinePrintStatus() : 0;
     if (bQuit)
         return true;
     // The print closed the window it opened for the job; the active one is the user's.
     if (bPrinting && s_main) {
+        trace(p + QStringLiteral("LaunchThisCommand() unloading frmMain.ActiveForm"));
         if (bWasMinimized) {
             trace(p + QStringLiteral("LaunchThisCommand() setting frmMain window state back to minimized"));
             s_main->showMinimized();
@@ -627,7 +672,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
     // 5
     step(false, [&] {
-        g_sTitleSuffix = s->cmdLine->CParm(QStringLiteral("-V"));
+        g_sTitleSuffix = s->cmdLine->CParm(GetCmdLineParamV());
         if (!g_sTitleSuffix.isEmpty())
             AppInfo::SetProgramTitle(TitleWithSuffix(g_sTitleSuffix));
     });
@@ -641,14 +686,22 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         }
         bool bNotTaken = false;
         try {
-            if (options.handOffDelayMs > 0)
-                QThread::msleep(static_cast<unsigned long>(options.handOffDelayMs));
             // A print command waits for its own job's outcome: it is this start's exit status.
             std::optional<int> result;
             QString sRefused;
-            const bool bPrint = s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"));
-            s->bHandOffAcknowledged = InstanceChannel::SendCommand(s->cmdLine->sCommand(), 15 * 100, server,
-                                                                   bPrint ? &result : nullptr, &bNotTaken, &sRefused);
+            const bool bPrint = s->cmdLine->CFlag(GetCmdLineParamP());
+            // The hidden hand-off window sends the command line after its wait, then unloads.
+            frmPrevInst handOff([&](const QString& sText) {
+                try {
+                    s->bHandOffAcknowledged = InstanceChannel::SendCommand(sText, 15 * 100, server,
+                                                                           bPrint ? &result : nullptr, &bNotTaken, &sRefused);
+                } catch (...) {
+                    reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
+                }
+                return s->bHandOffAcknowledged;
+            });
+            handOff.SendTheMessage(s->cmdLine->sCommand(), std::max(0, options.handOffDelayMs));
+            handOff.WaitUntilUnloaded();
             if (bPrint && s->bHandOffAcknowledged) {
                 s->nPrintStatus = result.value_or(1);
                 if (!sRefused.isEmpty())
@@ -668,13 +721,13 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     }
 
     // 7
-    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_U"))) {
+    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(GetCmdLineParamU())) {
         s->course = Course::UnloadAlone;
         return s;
     }
 
     // 8-11
-    g_bEditMode = s->cmdLine->CFlag(QStringLiteral("-edt"));
+    g_bEditMode = s->cmdLine->CFlag(GetCmdLineParamEdt());
     step(false, [&] {
         s->trace = std::make_unique<classTrace>(options.traceFolder);
         g_Trace = s->trace.get();
@@ -688,7 +741,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     });
     step(traced, [&] {
         // An unattended print always leaves its trace: what it printed or why it could not.
-        if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_T")) || s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+        if (s->cmdLine->CFlag(GetCmdLineParamT()) || s->cmdLine->CFlag(GetCmdLineParamP()))
             classTrace::Current().ForceLogOn();
     });
     step(traced, [&] {
@@ -731,9 +784,9 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
 
     // 17: the splash, unless quiet, no-splash or printing.
     step(traced, [&] {
-        if (!s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
-            !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_NoSplash")) &&
-            !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        if (!s->cmdLine->CFlag(GetCmdLineParamQ()) &&
+            !s->cmdLine->CFlag(GetCmdLineParamNoSplash()) &&
+            !s->cmdLine->CFlag(GetCmdLineParamP())) {
             Session* session = s.get();
             s->splash = std::make_unique<frmSplashCm>(
                 [session] {
@@ -748,6 +801,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     });
 
     // 19-20
+    g_nNextAtomID = 1;
     g_bMainLoaded = false;
     g_nToolChangeDepth = 0;
     g_bPropRefreshHold = false;
@@ -787,7 +841,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         classUnits::SetNotifier(UnitsChanged);
         QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
-        if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        if (s->cmdLine->CFlag(GetCmdLineParamP())) {
             CoreUi::UnregisterCoreWindows();
             QuickBooksUi::UnregisterWindows();
         }
@@ -860,7 +914,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         });
         AppFileNewWindows::Install();
         // File New offers the label wizard (never in an unattended print).
-        if (!s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"))) {
+        if (!s->cmdLine->CFlag(GetCmdLineParamP())) {
             AppFileNewWindows::OfferWizard(true);
             boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
         }
@@ -923,11 +977,31 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     bool done = false;
     step(traced, [&] { done = ParseCommandLine(*s->cmdLine, bPrinting, bQuit); });
     // This start's own job; commands handed over later have theirs.
-    if (s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+    const bool bPrintMode = s->cmdLine->CFlag(GetCmdLineParamP());
+    if (bPrintMode)
         s->nPrintStatus = CmdLinePrintStatus();
+    if (bPrinting)
+        // The job closed the window it printed from.
+        trace(QStringLiteral("StartMDI::Sub Main() [bAmIPrinting=True] unloading frmMain.ActiveForm"));
+    // An unattended print with "-U" closes the program, whether it printed or not: its caller
+    // waits for the exit status, not for a person.
+    if (bPrintMode && s->cmdLine->CFlag(GetCmdLineParamU())) {
+        s->course = Course::Closed;
+        return s;
+    }
+    // Without "-U" the program goes on after the job as the user's: its windows ask again.
+    if (bPrintMode && s->main)
+        step(traced, [&] {
+            CoreUi::RegisterCoreWindows(s->main.get());
+            QuickBooksUi::RegisterWindows(s->main.get());
+            if (classBoss* boss = s->boss) {
+                AppFileNewWindows::OfferWizard(true);
+                boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
+            }
+        });
     // An unattended print never waits on the Welcome dialog, even when it could not print.
-    if (!done && !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q")) &&
-        !s->cmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P")))
+    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()) &&
+        !s->cmdLine->CFlag(GetCmdLineParamP()))
         step(traced, [&] {
             if (ShowWelcome())
                 s->shown << QStringLiteral("frmGreet");
@@ -954,9 +1028,9 @@ int Run(QStringList args, const Options& options)
     ScriptedDialogService unattended(traceUnattended);
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
     std::unique_ptr<Session> s = Main(args, options);
-    // A print-mode start ends once the job is done; its outcome is the exit status. Commands
+    // A print with "-U" ends once the job is done; its outcome is the exit status. Commands
     // handed over meanwhile run first: their senders wait for them.
-    if (bPrintMode && (s->course == Course::Running || s->course == Course::Closed)) {
+    if (bPrintMode && s->course == Course::Closed) {
         if (s->channel)
             s->channel->Finish();
         return ExitStatus(*s, bPrintMode);
@@ -965,8 +1039,13 @@ int Run(QStringList args, const Options& options)
         return ExitStatus(*s, bPrintMode);
     if (s->course != Course::Running || !s->main)
         return 0;
+    // After a print without "-U" the program stays with the user, who is asked in windows again.
+    std::optional<ScopedDialogService> interactive;
+    if (bPrintMode)
+        interactive.emplace(&dialogs);
     QApplication::setQuitOnLastWindowClosed(true);
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    return bPrintMode && s->nPrintStatus != 0 ? 1 : rc;
 }
 
 }

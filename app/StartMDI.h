@@ -99,12 +99,42 @@ QString TitleWithSuffix(const QString& sSuffix);
 // dialog was shown.
 bool ShowWelcome();
 
-// Carries out a command line: opens the label files it names. True when it did something.
+// The texts of the command-line switches, one accessor each, so that every test of a switch
+// compares the same text.
+QString GetCmdLineParamQuestion();
+QString GetCmdLineParamH();
+QString GetCmdLineParamHelp();
+QString GetCmdLineParamT();
+QString GetCmdLineParamQ();
+QString GetCmdLineParamNoSplash();
+QString GetCmdLineParamU();
+QString GetCmdLineParamP();
+QString GetCmdLineParamL();
+QString GetCmdLineParamC();
+QString GetCmdLineParamPW();
+QString GetCmdLineParamFF1();
+QString GetCmdLineParamFF2();
+QString GetCmdLineParamFF3();
+QString GetCmdLineParamFF4();
+QString GetCmdLineParamFF5();
+QString GetCmdLineParamFV1();
+QString GetCmdLineParamFV2();
+QString GetCmdLineParamFV3();
+QString GetCmdLineParamFV4();
+QString GetCmdLineParamFV5();
+QString GetCmdLineParamODBC();
+QString GetCmdLineParamV();
+QString GetCmdLineParamEdt();
+
+// Carries out a command line: opens the label files it names, or prints the first ("-P"). True
+// when it did something; a lone "-U" sets bQuit and does nothing else.
 bool ParseCommandLine(const classCmdLine& cmdLine, bool& bPrinting, bool& bQuit);
 // A command handed over by a later start; True when it asks the program to close. A print
 // command's status goes to *pStatus (0 for other commands).
 bool LaunchThisCommand(const QString& sCommand, int* pStatus = nullptr);
-// The files a command line names, resolved (a bare name from the working directory first).
+// The files a command line names, resolved (a bare name from the working directory first):
+// every token but "-U", "-Q", "-T", "-NoSplash" and "-edt", and "-V", "-ODBC" and "-PW" with
+// their values; a switch the program does not know is a file name too.
 QStringList CommandLineFiles(const classCmdLine& cmdLine);
 
 // Opens each file through the document opener (app/AppServices.h), in order; when more than one

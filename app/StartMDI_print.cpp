@@ -93,7 +93,7 @@ QString OdbcWithPrintText()
 bool IsPrintMode(const QStringList& args)
 {
     for (const QString& a : args)
-        if (a.compare(PtText("ID_BAS_MDISTART_CMDLINEPARAM_P"), Qt::CaseInsensitive) == 0)
+        if (a.compare(GetCmdLineParamP(), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -131,7 +131,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     s_printStatus = 1;
     // -ODBC replaces the data source of labels opened in a window; a print would go on with the
     // label's own source, which is not what the command asked for.
-    if (cmdLine.CFlag(QStringLiteral("-ODBC"))) {
+    if (cmdLine.CFlag(GetCmdLineParamODBC())) {
         trace(QStringLiteral("ParseCommandLine() Cannot continue, -ODBC was given with -P."));
         refuse(OdbcWithPrintText());
         return true;
@@ -143,15 +143,19 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
                PtText("ID_BAS_MDISTART_NO_PRINTERS_EXIST"));
         return true;
     }
-    const int32_t nLabels = CmdLineCount(cmdLine.CParm(PtText("ID_BAS_MDISTART_CMDLINEPARAM_L")), INT32_MAX);
-    const auto nCopies = static_cast<int16_t>(CmdLineCount(cmdLine.CParm(PtText("ID_BAS_MDISTART_CMDLINEPARAM_C")), 32767));
+    const int32_t nLabels = CmdLineCount(cmdLine.CParm(GetCmdLineParamL()), INT32_MAX);
+    const auto nCopies = static_cast<int16_t>(CmdLineCount(cmdLine.CParm(GetCmdLineParamC()), 32767));
     CmdLineValues::ClearPrintValues();
-    g_sCmdLinePassword = cmdLine.CParm(PtText("ID_BAS_MDISTART_CMDLINEPARAM_PW"));
+    g_sCmdLinePassword = cmdLine.CParm(GetCmdLineParamPW());
+    const QString fieldSwitches[] = {GetCmdLineParamFF1(), GetCmdLineParamFF2(), GetCmdLineParamFF3(),
+                                     GetCmdLineParamFF4(), GetCmdLineParamFF5()};
+    const QString valueSwitches[] = {GetCmdLineParamFV1(), GetCmdLineParamFV2(), GetCmdLineParamFV3(),
+                                     GetCmdLineParamFV4(), GetCmdLineParamFV5()};
     for (int n = 1; n <= 5; ++n) {
         QString& field = g_sCmdLineFilterField[n - 1];
         QString& value = g_sCmdLineFilterValue[n - 1];
-        field = cmdLine.CParm(QStringLiteral("-FF") + QString::number(n));
-        value = cmdLine.CParm(QStringLiteral("-FV") + QString::number(n));
+        field = cmdLine.CParm(fieldSwitches[n - 1]);
+        value = cmdLine.CParm(valueSwitches[n - 1]);
         if (!field.isEmpty() && !value.isEmpty())
             g_bCmdLineFilter = true;
     }

@@ -123,7 +123,6 @@ GUIContextInputs classGUIContext::ReadInputs(const frmChild* child)
     if (classEDS* eds = child->LocalObjects().g_EDS.get(); eds && !eds->Get_sDataSource().isEmpty()) {
         in.DS = eds->IfGoodToGo();
         in.QB = eds->Get_nDBType() == 19;
-        in.TBL = !eds->DBTables.IsEmpty();
     }
     if (const classEDSPreview* preview = child->LocalObjects().g_EDSPreview.get())
         in.PV = preview->IsVisible();
@@ -165,8 +164,8 @@ void classGUIContext::Refresh(int16_t nSCntex, frmMain* main, frmChild* child)
         if (!in.P)
             Context_Normal(nSCntex, in, main, child);
     } else {
-        // A document window opened since keeps the mode's menus too.
-        if (child)
+        // A document window opened since in Plivant mode hides its editing menus too.
+        if (child && in.P)
             Context_Mode(in, nullptr, child);
         Context_Normal(nSCntex, in, main, child);
     }
@@ -179,10 +178,7 @@ void classGUIContext::Context_Mode(const GUIContextInputs& in, frmMain* main, fr
     const bool V = !in.P;
     if (child) {
         enable(child->MenuItem(QStringLiteral("mnuDataEDS")), V);
-        // Outside Plivant mode the mappings follow the label's state (Context_Normal); a locked
-        // label keeps the Data menu as it was.
-        if (!V)
-            enable(child->MenuItem(QStringLiteral("mnuDataMap")), false);
+        enable(child->MenuItem(QStringLiteral("mnuDataMap")), V);
         for (const char* n : {"mnuEdit", "mnuFormat", "mnuObjectProperties", "mnuObjValDef", "mnuObject", "mnuSep00",
                               "mnuViewSep1", "mnuFileNew", "mnuFileRunLabelWizard"})
             show(child->MenuItem(QString::fromLatin1(n)), V);
@@ -227,14 +223,14 @@ void classGUIContext::Context_Normal(int16_t nSCntex, const GUIContextInputs& in
         for (const char* n : kEditingEntries)
             enable(item(n), false);
     }
-    // Every refresh brings the entries up to date, so that their keys work before a menu opened.
-    if (child && !K) {
-        Q_UNUSED(nSCntex);
+    // The Edit, Data and Page Setup entries just before a menu opens (the window's command keys
+    // refresh them first too); the others after every edit.
+    if (child && !K && nSCntex == 3) {
         check(item("mnuEditLock"), false);
         // The mappings need a data-bound object and a description that validates.
         enable(item("mnuDataMap"), PREV);
         enable(item("mnuDataEDS"), !in.P);
-        enable(item("mnuDataView"), in.TBL);
+        enable(item("mnuDataView"), in.DS);
         enable(item("mnuDataDefFilter"), in.DS);
         enable(item("mnuDataDefSort"), in.DS);
         enable(item("mnuDataRefreshQBData"), in.QB && in.DS);
@@ -254,6 +250,8 @@ void classGUIContext::Context_Normal(int16_t nSCntex, const GUIContextInputs& in
         enable(item("mnuSpace"), SPACE);
         enable(item("mnuSelectNext"), ALL);
         enable(item("mnuEditRotate"), SEL);
+    }
+    if (child && !K) {
         check(item("mnuFilePassword"), in.PW);
         enable(item("mnuExportAsImageFile"), in.BC1);
         enable(item("mnuShowErrorBC"), in.BC1 && in.ERR);

@@ -104,6 +104,8 @@ frmProp& classProp::Form()
     keys.runItem = [this](const QString& sItem, bool bFocusFirst, bool bFocusAfter) {
         auto* main = qobject_cast<frmMain*>(m_owner.data());
         frmChild* child = main ? main->ActiveChild() : nullptr;
+        if (child)
+            child->RefreshMenuContext(3);   // the entry as its menu would offer it now
         QAction* a = child ? child->MenuItem(sItem) : nullptr;
         if (!a || !a->isEnabled())
             return false;

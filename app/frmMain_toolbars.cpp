@@ -256,9 +256,18 @@ private:
         if (!c || k->key() == 0 || k->key() == Qt::Key_unknown)
             return nullptr;
         const QKeySequence key(k->keyCombination());
-        for (QAction* a : c->actions())
-            if (a->isEnabled() && a->shortcuts().contains(key))
+        bool bRefreshed = false;
+        for (QAction* a : c->actions()) {
+            if (!a->shortcuts().contains(key))
+                continue;
+            // The command as its menu would offer it now; the boxes keep what is typed in them.
+            if (!bRefreshed) {
+                modVeltraneCommon2::Context().Refresh(3, nullptr, c);
+                bRefreshed = true;
+            }
+            if (a->isEnabled())
                 return a;
+        }
         return nullptr;
     }
 

@@ -130,7 +130,7 @@ TEST(InstanceChannelHandOff, AnUnacknowledgedHandOffExitsNonZeroWithAMessage)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(env);
-    p.start(TestEnv::Program(), {home.path() + QStringLiteral("/a.lab"), QStringLiteral("-P")});
+    p.start(TestEnv::Program(), {home.path() + QStringLiteral("/a.lab"), QStringLiteral("-P"), QStringLiteral("-U")});
     ASSERT_TRUE(p.waitForFinished(30000));
     ::close(ls);
     EXPECT_EQ(p.exitCode(), 1);

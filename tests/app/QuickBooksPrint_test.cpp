@@ -22,7 +22,7 @@ int printDemo(const QTemporaryDir& dir, const QString& endpoint)
     env.insert("VELTRANE_QB_ENDPOINT", endpoint);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
-    p.start(TestEnv::Program(), {dir.filePath("QuickBooksCustomers.lab"), "-P"});
+    p.start(TestEnv::Program(), {dir.filePath("QuickBooksCustomers.lab"), "-P", "-U"});
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished(5000);

@@ -1,6 +1,7 @@
 // Two real processes: a later start hands its command line to the running one and ends.
 
 #include "core/InstanceChannel.h"
+#include "print/DemoLabel.h"
 #include "tests/common/TestEnv.h"
 
 #include <QDir>
@@ -68,6 +69,43 @@ TEST(SingleInstance, ASecondStartHandsItsCommandLineToTheFirstAndEnds)
     third.setProcessEnvironment(envFor(home.path()));
     third.start(TestEnv::Program(), {"-U"});
     ASSERT_TRUE(third.waitForFinished(20000));
+    EXPECT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    if (first.state() != QProcess::NotRunning)
+        first.kill();
+}
+
+// A print without "-U" leaves the program running once its job is done: the printed window is
+// closed, and a later start's "-U" closes the program.
+TEST(SingleInstance, APrintWithoutUnloadKeepsTheProgramForLaterCommands)
+{
+    if (!QFile::exists(TestEnv::Program()))
+        GTEST_SKIP() << "vtrn32 not built";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString lab = home.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    const QString name = InstanceChannel::ServerNameFor(QDir(home.path()).absolutePath());
+
+    QProcess first;
+    first.setProcessEnvironment(envFor(home.path()));
+    first.start(TestEnv::Program(), {lab, "-P", "-L", "1"});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    EXPECT_TRUE(waitFor([&] { return readLog(home.path()).contains("unloading frmMain.ActiveForm"); }, 120000))
+        << readLog(home.path()).toStdString();
+    const QString log = readLog(home.path());
+    EXPECT_TRUE(log.contains("ParseCommandLine() CmdLine Printing ended, status=0")) << log.toStdString();
+    EXPECT_TRUE(log.contains("StartMDI::Sub Main() [bAmIPrinting=True] unloading frmMain.ActiveForm"));
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("Demo.pdf"))));
+    ASSERT_TRUE(waitFor([&] { return InstanceChannel::IsAnotherInstanceRunning(name); }, 20000));
+    QThread::msleep(500);
+    EXPECT_EQ(first.state(), QProcess::Running) << "the print ended the program";
+
+    QProcess closer;
+    closer.setProcessEnvironment(envFor(home.path()));
+    closer.start(TestEnv::Program(), {"-U"});
+    ASSERT_TRUE(closer.waitForFinished(20000));
     EXPECT_TRUE(first.waitForFinished(20000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);

@@ -9,6 +9,7 @@
 #include "core/InstanceChannel.h"
 #include "core/ProgramObjects.h"
 #include "core/classCmdLine.h"
+#include "core/CmdLineValues.h"
 #include "core/classCustomListMgr.h"
 #include "core/classTrace.h"
 #include "core/classUnits.h"
@@ -24,6 +25,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -177,8 +180,78 @@ TEST(StartUpFiles, FilesAreResolvedAsLinuxPaths)
 {
     const QString cwd = QDir::currentPath();
     classCmdLine cmd;
-    cmd.classCmdLine_Setup(classCmdLine::JoinArguments({"-Q", "-U", "/tmp/My Labels/a.lab", "b.lab", "-L", "5", "-PW", "pw"}));
+    cmd.classCmdLine_Setup(classCmdLine::JoinArguments({"-Q", "-U", "/tmp/My Labels/a.lab", "b.lab", "-PW", "pw"}));
     EXPECT_EQ(StartMDI::CommandLineFiles(cmd), (QStringList{"/tmp/My Labels/a.lab", QDir(cwd).filePath("b.lab")}));
+}
+
+// Opening mode: every token is a label file but the switches of the start and "-V", "-ODBC"
+// (and "-PW") with their values; a switch this pass does not know is opened as a file.
+TEST(StartUpFiles, OpeningModeOpensEveryTokenButTheStartSwitches)
+{
+    QStringList opened;
+    ScriptedAppServices app;
+    app.opener = [&opened](const QString& p, bool) {
+        opened << QFileInfo(p).fileName();
+        return 2;
+    };
+    const struct {
+        QStringList args;
+        QStringList opened;
+        QString odbc;
+        bool result;
+        bool quit;
+    } cases[] = {
+        {{"/tmp/a.lab", "/tmp/b.lab"}, {"a.lab", "b.lab"}, {}, true, false},
+        {{"-V", "Beta", "/tmp/a.lab"}, {"a.lab"}, {}, true, false},
+        {{"-edt", "/tmp/a.lab"}, {"a.lab"}, {}, true, false},
+        {{"-edt", "-ODBC", "ODBC;DSN=x", "/tmp/a.lab", "-nosplash", "-t", "-q"}, {"a.lab"}, "ODBC;DSN=x", true, false},
+        {{"-X", "/tmp/a.lab", "-L", "5"}, {"-X", "a.lab", "-L", "5"}, {}, true, false},
+        {{"/tmp/a.lab", "-PW", "secret"}, {"a.lab"}, {}, true, false},
+        {{"-U", "/tmp/a.lab"}, {"a.lab"}, {}, true, false},
+        {{"-u"}, {}, {}, false, true},
+        {{"-V"}, {}, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        opened.clear();
+        classCmdLine cmd;
+        cmd.classCmdLine_Setup(classCmdLine::JoinArguments(c.args));
+        bool bPrinting = true, bQuit = false;
+        EXPECT_EQ(StartMDI::ParseCommandLine(cmd, bPrinting, bQuit), c.result);
+        EXPECT_FALSE(bPrinting);
+        EXPECT_EQ(bQuit, c.quit);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(g_sCmdLineODBC, c.odbc);
+    }
+    g_sCmdLineODBC.clear();
+}
+
+// The pass leaves its steps in the trace: the unload test, then each file it opens.
+TEST(StartUpFiles, TheOpeningPassIsTraced)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    StartMDI::Options o = opts();
+    o.traceFolder = dir.path();
+    const QString missing = dir.filePath(QStringLiteral("none.lab"));
+    {
+        auto s = StartMDI::Main({"-T", "-Q", missing, "-U"}, o);
+        EXPECT_EQ(s->course, Course::Running);
+    }
+    QFile log(dir.filePath(QStringLiteral("LOG.001")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QStringList lines = {QStringLiteral("ParseCommandLine() BEGIN"),
+                               QStringLiteral("ParseCommandLine() Unload command: 4 True"),
+                               QStringLiteral("ParseCommandLine() CmdLine arg, fn=") + missing};
+    qsizetype at = 0;
+    for (const QString& l : lines) {
+        const qsizetype i = text.indexOf(l, at);
+        EXPECT_GE(i, 0) << l.toStdString();
+        at = i < 0 ? at : i;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("ParseCommandLine() Unload command\r")));
 }
 
 TEST(StartUpFiles, AMissingFileIsReportedByNameAndOpensNothing)
@@ -191,6 +264,94 @@ TEST(StartUpFiles, AMissingFileIsReportedByNameAndOpensNothing)
     EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("/tmp/no-such-label-here.lab")));
     EXPECT_TRUE(s->main->MdiArea()->subWindowList().isEmpty() ||
                 !s->main->MdiArea()->subWindowList().first()->isVisible());
+}
+
+// A print from the command line: with "-U" the program closes once the job is done, printed or
+// not; without it start-up goes on to its end, so later starts' commands are carried out.
+TEST(StartUpPrint, UnloadClosesTheProgramAfterTheJobAndWithoutItStartUpCompletes)
+{
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("a.lab"));
+    QFile f(lab);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const struct {
+        QStringList args;
+        Course course;
+        int printed;
+    } cases[] = {
+        {{lab, "-P"}, Course::Running, 1},
+        {{lab, "-P", "-U"}, Course::Closed, 1},
+        {{dir.filePath(QStringLiteral("gone.lab")), "-P", "-u"}, Course::Closed, 0},
+        {{dir.filePath(QStringLiteral("gone.lab")), "-P"}, Course::Running, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        ScriptedAppServices app;
+        int printed = 0;
+        app.cmdLinePrinter = [&printed](const QString&, int32_t, int16_t) {
+            ++printed;
+            return int16_t(0);
+        };
+        auto s = StartMDI::Main(c.args, opts());
+        EXPECT_EQ(s->course, c.course);
+        EXPECT_EQ(printed, c.printed);
+        ASSERT_TRUE(s->main);
+        EXPECT_FALSE(s->shown.contains(QStringLiteral("frmGreet")));
+        const bool bGoesOn = c.course == Course::Running;
+        ASSERT_TRUE(s->channel);
+        EXPECT_EQ(s->channel->IsReady(), bGoesOn);
+        EXPECT_EQ(s->main->MenuAction(QStringLiteral("mnuFile"))->isEnabled(), bGoesOn);
+        EXPECT_EQ(StartMDI::ExitStatus(*s, true), c.printed == 1 ? 0 : 1);
+    }
+}
+
+// A handed-over print: the main window, minimized, comes up for the job and goes back down;
+// each step is in the trace.
+TEST(StartUpHandOff, AHandedOverPrintRestoresAndMinimizesTheMainWindowAgain)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("a.lab"));
+    QFile f(lab);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    StartMDI::Options o = opts();
+    o.traceFolder = dir.path();
+    {
+        auto s = StartMDI::Main({"-T", "-Q"}, o);
+        ASSERT_TRUE(s->main);
+        ScriptedAppServices app;
+        bool bShownForJob = false;
+        frmMain* w = s->main.get();
+        app.cmdLinePrinter = [&](const QString&, int32_t, int16_t) {
+            bShownForJob = !w->isMinimized();
+            return int16_t(0);
+        };
+        s->main->showMinimized();
+        int status = -1;
+        EXPECT_FALSE(StartMDI::LaunchThisCommand(u'"' + lab + QStringLiteral("\" -P -L 2"), &status));
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(bShownForJob);
+        EXPECT_TRUE(s->main->isMinimized());
+    }
+    QFile log(dir.filePath(QStringLiteral("LOG.001")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    qsizetype at = 0;
+    for (const char* l : {"StartMDI::LaunchThisCommand() setting frmMain window state to normal",
+                          "StartMDI::LaunchThisCommand() calling ParseCommandLine() ",
+                          "StartMDI::LaunchThisCommand() unloading frmMain.ActiveForm",
+                          "StartMDI::LaunchThisCommand() setting frmMain window state back to minimized"}) {
+        const qsizetype i = text.indexOf(QString::fromLatin1(l), at);
+        EXPECT_GE(i, 0) << l;
+        at = i < 0 ? at : i;
+    }
 }
 
 TEST(StartUpHandOff, ASecondStartWithNothingToSayLeavesTheRunningOneAlone)

@@ -29,6 +29,7 @@
 #include "tests/app/ProgramFixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -420,6 +421,40 @@ TEST_F(Toolbars, ContextEdgeCases)
     }
 }
 
+// The refresh after an edit (2) sets the tools and the password, export and barcode-error
+// entries; the Edit and Data entries wait for their menu to open (3).
+TEST_F(Toolbars, EditAndDataEntriesFollowTheMenuNotEveryEdit)
+{
+    frmMain w;
+    frmChild* c = openDocument(w);
+    classAtom* text = add(c, 5, false);
+    classAtom* code = add(c, 6, false, 1.0f);
+    refresh();
+    auto entry = [c](const char* n) { return c->MenuItem(QString::fromLatin1(n))->isEnabled(); };
+    EXPECT_FALSE(entry("mnuEditCut"));
+    EXPECT_FALSE(entry("mnuExportAsImageFile"));
+    EXPECT_FALSE(entry("mnuDataView"));   // no data source
+    text->SelectMe(false, 2);
+    code->SelectMe(true, 2);
+    modVeltraneCommon2::lc_SetContext(2);
+    EXPECT_TRUE(on(w, "Cut (Ctrl+X)"));
+    EXPECT_TRUE(entry("mnuExportAsImageFile"));
+    EXPECT_FALSE(entry("mnuEditCut")) << "an edit's refresh changed the Edit menu";
+    QMenu* edit = c->MenuItem(QStringLiteral("mnuEdit"))->menu();
+    ASSERT_TRUE(edit);
+    emit edit->aboutToShow();
+    EXPECT_TRUE(entry("mnuEditCut"));
+    EXPECT_TRUE(entry("mnuEditRotate"));
+    code->SelectMe(false, 2);
+    modVeltraneCommon2::lc_SetContext(2);
+    EXPECT_FALSE(entry("mnuExportAsImageFile"));
+    EXPECT_TRUE(entry("mnuEditCut"));
+    QMenu* data = c->MenuItem(QStringLiteral("mnuData"))->menu();
+    ASSERT_TRUE(data);
+    emit data->aboutToShow();
+    EXPECT_FALSE(entry("mnuEditCut"));
+}
+
 // Plivant mode hides the editing tools and bars, keeps the user's bar choices, and the refresh
 // after switching it off shows them again.
 TEST_F(Toolbars, PlivantModeHidesTheEditingToolsAndBars)
@@ -716,13 +751,23 @@ TEST_F(Toolbars, FormatKeys)
     int16_t other = 81;
     c->Form_KeyDown(other, 2);
     EXPECT_EQ(other, 81);
-    // A shortcut works without its menu having been opened: the refresh after an edit enables it.
+    // A shortcut works without its menu having been opened: the key brings its entry up to date
+    // first, while the refresh after an edit leaves the Edit menu as it was.
     t->SelectMe(false, 2);
     c->BucketLocal()->ReeDoo(true, 1);
+    refresh();
     EXPECT_FALSE(c->MenuItem(QStringLiteral("mnuEditCut"))->isEnabled());
     t->SelectMe(true, 2);
     c->BucketLocal()->ReeDoo(true, 1);
-    EXPECT_TRUE(c->MenuItem(QStringLiteral("mnuEditCut"))->isEnabled());
+    EXPECT_FALSE(c->MenuItem(QStringLiteral("mnuEditCut"))->isEnabled());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    c->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(c->BucketLocal()->Count(), 0) << "Ctrl+X did not cut";
 }
 
 // The status panels' tips name the layout, the printer and the data source.

@@ -1190,7 +1190,7 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
                 if (!print)
                     return;
                 const int records = q.exitCode == 0 ? csvRecords(q.out) : -1;
-                jobs.push_back(Job{TestEnv::Program(), {lab, QStringLiteral("-P")}, caseEnv(folder + QStringLiteral("/home-p")),
+                jobs.push_back(Job{TestEnv::Program(), {lab, QStringLiteral("-P"), QStringLiteral("-U")}, caseEnv(folder + QStringLiteral("/home-p")),
                                    [=, &failures, &printMs](const CaseRun& p) {
                     printMs += p.ms;
                     const QString why = verdict(p);
@@ -1283,7 +1283,7 @@ TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
         jobs.push_back(Job{edsquery(), {lab}, caseEnv(folder + QStringLiteral("/home-q")),
                            [=](const CaseRun& q) { expectRefused("read", q); }});
         if (printing)
-            jobs.push_back(Job{TestEnv::Program(), {lab, QStringLiteral("-P")}, caseEnv(folder + QStringLiteral("/home-p")),
+            jobs.push_back(Job{TestEnv::Program(), {lab, QStringLiteral("-P"), QStringLiteral("-U")}, caseEnv(folder + QStringLiteral("/home-p")),
                                [=, &failures](const CaseRun& p) {
                                    expectRefused("print", p);
                                    if (QFile::exists(folder + QStringLiteral("/case.pdf")))
@@ -1330,7 +1330,7 @@ TEST_F(HostileSources, MutatedQbxmlRepliesAreTakenOrRefusedAndPrintedWithTheirOw
         QProcessEnvironment env = caseEnv(home);
         env.insert(QStringLiteral("VELTRANE_QB_ENDPOINT"), folder + QStringLiteral("/qb.sock"));
         const QString describe = name + QStringLiteral(" (") + what.join(QStringLiteral(", ")) + QStringLiteral(")");
-        jobs.push_back(Job{TestEnv::Program(), {folder + QStringLiteral("/case.lab"), QStringLiteral("-P")}, env,
+        jobs.push_back(Job{TestEnv::Program(), {folder + QStringLiteral("/case.lab"), QStringLiteral("-P"), QStringLiteral("-U")}, env,
                            [=, &failures, &taken](const CaseRun& p) {
                                const QString why = verdict(p);
                                taken += p.exitCode == 0 ? 1 : 0;

@@ -47,7 +47,7 @@ Printed print(const QString& lab, const QString& home)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"), {lab, QStringLiteral("-P")});
+    p.start(QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32"), {lab, QStringLiteral("-P"), QStringLiteral("-U")});
     Printed r;
     if (!p.waitForFinished(120000)) {
         p.kill();

@@ -67,7 +67,7 @@ std::unique_ptr<QProcess> startPrint(const QString& lab, const QString& home, co
     ::chmod(QFile::encodeName(home).constData(), 0700);
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(envFor(home));
-    p->start(TestEnv::Program(), {lab, QStringLiteral("-P"), QStringLiteral("-L"), labels});
+    p->start(TestEnv::Program(), {lab, QStringLiteral("-P"), QStringLiteral("-U"), QStringLiteral("-L"), labels});
     return p;
 }
 

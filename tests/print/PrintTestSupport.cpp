@@ -151,7 +151,7 @@ int PrintWithProgram(const QString& sLab, const QString& sHome, const ProgramPri
         p.setWorkingDirectory(how.sWorkingFolder);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(how.sProgram.isEmpty() ? QStringLiteral(VELTRANE_BINARY_DIR "/app/vtrn32") : how.sProgram,
-            QStringList{sLab, QStringLiteral("-P")} + how.more);
+            QStringList{sLab, QStringLiteral("-P"), QStringLiteral("-U")} + how.more);
     const bool ended = p.waitForFinished(how.nLimitMs);
     if (!ended) {
         p.kill();

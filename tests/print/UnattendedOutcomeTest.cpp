@@ -78,7 +78,11 @@ std::unique_ptr<QProcess> start(const QString& home, const QStringList& args, st
             ADD_FAILURE() << "cannot give the data folder to the peer";
         p->setChildProcessModifier([peer = *as] { PeerUser::Become(peer); });
     }
-    p->start(TestEnv::Program(), args);
+    // A print ends the program once its job is done ("-U"), as an unattended caller asks.
+    QStringList all = args;
+    if (all.contains(QStringLiteral("-P")) && !all.contains(QStringLiteral("-U"), Qt::CaseInsensitive))
+        all << QStringLiteral("-U");
+    p->start(TestEnv::Program(), all);
     return p;
 }
 
@@ -798,8 +802,10 @@ TEST(UnattendedOutcome, CommandLinePasswordsLeaveTheProcessList)
         QStringList shown;   // the arguments as the process list shows them afterwards
     } cases[] = {
         {"a long print",
-         {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-pw"), QStringLiteral("Se3cret-pw")},
-         {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-pw"), QStringLiteral("xxxxxxxxxx")}},
+         {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-pw"), QStringLiteral("Se3cret-pw"),
+          QStringLiteral("-U")},
+         {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("30000"), QStringLiteral("-pw"), QStringLiteral("xxxxxxxxxx"),
+          QStringLiteral("-U")}},
         {"opening mode, traced",
          {QStringLiteral("-T"), QStringLiteral("-ODBC"), QStringLiteral("ODBC;DSN=Nowhere;UID=clerk;PWD={Se3cret;odbc}"), QStringLiteral("-PW"),
           QStringLiteral("Se3cret-pw")},
