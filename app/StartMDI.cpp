@@ -741,8 +741,10 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     });
     step(traced, [&] {
         // An unattended print always leaves its trace: what it printed or why it could not.
-        if (s->cmdLine->CFlag(GetCmdLineParamT()) || s->cmdLine->CFlag(GetCmdLineParamP()))
+        if (s->cmdLine->CFlag(GetCmdLineParamT()))
             classTrace::Current().ForceLogOn();
+        else if (s->cmdLine->CFlag(GetCmdLineParamP()))
+            classTrace::Current().ForceLogOnForPrint();
     });
     step(traced, [&] {
         // Temporary files of this user's processes that were killed (a spooled job, a PDF

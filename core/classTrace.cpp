@@ -137,6 +137,7 @@ void classTrace::StopLog()
 
 void classTrace::SetLogging(bool bOn)
 {
+    m_savedInstead.reset();
     if (bOn)
         StartLog();
     else
@@ -145,14 +146,23 @@ void classTrace::SetLogging(bool bOn)
 
 void classTrace::ForceLogOn()
 {
+    m_savedInstead.reset();
     m_nFlushCount = 1;
     if (!AreWeLogging())
         StartLog();
 }
 
+void classTrace::ForceLogOnForPrint()
+{
+    const bool bWasOn = AreWeLogging();
+    ForceLogOn();
+    m_savedInstead = bWasOn;
+}
+
 void classTrace::SaveState() const
 {
-    ini::WriteIniValue(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kSettingsKey), AreWeLogging());
+    ini::WriteIniValue(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kSettingsKey),
+                       m_savedInstead.value_or(AreWeLogging()));
 }
 
 namespace {

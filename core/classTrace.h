@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class VbError;
 
@@ -65,6 +66,9 @@ public:
     void SetLogging(bool bOn);
     // Starts tracing when it is off (the -T switch); every line is flushed.
     void ForceLogOn();
+    // The same for a command-line print, which always leaves its trace; the state saved at the
+    // end stays the user's own (what it was before), unless tracing is switched meanwhile.
+    void ForceLogOnForPrint();
     // Saves the on/off state to the settings store.
     void SaveState() const;
 
@@ -131,6 +135,7 @@ private:
     ITraceWindow* m_pWindow = nullptr;
     int m_nFlushCount = 1;
     bool m_bIsStandIn = false;
+    std::optional<bool> m_savedInstead;   // the state to save in place of the current one
     bool m_bInReport = false;
 };
 

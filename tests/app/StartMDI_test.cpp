@@ -238,6 +238,8 @@ TEST(StartUpFiles, TheOpeningPassIsTraced)
     {
         auto s = StartMDI::Main({"-T", "-Q", missing, "-U"}, o);
         EXPECT_EQ(s->course, Course::Running);
+        if (s->trace)
+            s->trace->StopLog();   // the saved state stays off for the tests after this one
     }
     QFile log(dir.filePath(QStringLiteral("LOG.001")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -306,6 +308,9 @@ TEST(StartUpPrint, UnloadClosesTheProgramAfterTheJobAndWithoutItStartUpCompletes
         EXPECT_EQ(s->channel->IsReady(), bGoesOn);
         EXPECT_EQ(s->main->MenuAction(QStringLiteral("mnuFile"))->isEnabled(), bGoesOn);
         EXPECT_EQ(StartMDI::ExitStatus(*s, true), c.printed == 1 ? 0 : 1);
+        // The job's trace leaves the user's saved state as it was: the next start is not traced.
+        s.reset();
+        EXPECT_FALSE(classTrace(dir.path(), true).AreWeLogging());
     }
 }
 
@@ -339,6 +344,8 @@ TEST(StartUpHandOff, AHandedOverPrintRestoresAndMinimizesTheMainWindowAgain)
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(bShownForJob);
         EXPECT_TRUE(s->main->isMinimized());
+        if (s->trace)
+            s->trace->StopLog();   // the saved state stays off for the tests after this one
     }
     QFile log(dir.filePath(QStringLiteral("LOG.001")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -165,6 +165,36 @@ TEST_F(CoreTest, SavedStateRestoredAtNextStart)
     }
 }
 
+// A command-line print traces without changing the state the user saved: off stays off at the
+// next start, unless the user switches tracing on meanwhile; -T is the user's own choice.
+TEST_F(CoreTest, APrintsTraceLeavesTheSavedStateAsItWas)
+{
+    QTemporaryDir dir;
+    {
+        classTrace t(dir.path(), true);
+        t.ForceLogOnForPrint();
+        EXPECT_TRUE(t.AreWeLogging());
+    }
+    {
+        classTrace t(dir.path(), true);
+        EXPECT_FALSE(t.AreWeLogging());
+        t.ForceLogOnForPrint();
+        t.SetLogging(true);
+    }
+    {
+        classTrace t(dir.path(), true);
+        EXPECT_TRUE(t.AreWeLogging());
+        t.ForceLogOnForPrint();
+        t.SetLogging(false);
+        t.ForceLogOn();
+    }
+    {
+        classTrace t(dir.path(), true);
+        EXPECT_TRUE(t.AreWeLogging());
+        t.SetLogging(false);
+    }
+}
+
 TEST(TraceReports, SysErrorText)
 {
     const TraceErr err{3024, "Could not find file 'x.lab'.", "DAO.Workspace"};
