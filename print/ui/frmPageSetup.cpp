@@ -16,6 +16,7 @@
 #include "print/classLayout.h"
 #include "print/classPapers.h"
 #include "print/PrintOneBas.h"
+#include "print/PrintServices.h"
 #include "print/classPrinterMDI.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "printers/PrinterObjects.h"
@@ -612,6 +613,8 @@ void frmPageSetup::cmdOk_Click()
     if (bPrinterChanged) {
         trace(QStringLiteral("::OK - printer changed"));
         modVeltraneCommon::lc_StsPrinter();
+        if (IPrintServices* s = PrintServices::Current())
+            s->PrinterChanged();
     }
     m_clsPrinterTmp.reset();
     m_bClosing = true;

@@ -2,8 +2,10 @@
 // and the close box against a small stock library; the choose-layout dialog; the sheet preview.
 #include "PrintTestDoc.h"
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "core/AppState.h"
+#include "core/classTrace.h"
 #include "core/ProgramObjects.h"
 #include "core/mod_Localization.h"
 #include "platform/CupsQueues.h"
@@ -310,7 +312,9 @@ TEST_F(PageSetup, PrinterChecksComeBeforeAnythingIsApplied)
 }
 
 // Another printer chosen and OK: the document's printer is that printer and counts as changed,
-// so closing the label asks to save it; OK on the same printer changes nothing.
+// so closing the label asks to save it, and the toolbar's font list is emptied for the new
+// printer's fonts; OK on the same printer changes nothing, and other paper settings of the same
+// printer are taken while the font list stays.
 TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
 {
     classNWPPBagList bag;
@@ -318,10 +322,19 @@ TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
     NWP_Ini_Bas::NWPini_Startup(bag);   // the thermal printers besides "PDF"
     PrinterCatalogue::Install(boss.get());
     const auto unbag = qScopeGuard([this] { boss->SetBag(nullptr); });
+    ScriptedPrintServices services;
     Open();
     dlg->cmdOk->click();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_FALSE(printer->IsDirty()) << "opened and confirmed: nothing changed";
+    EXPECT_EQ(services.printerChanges, 0);
+    Open();
+    ASSERT_TRUE(dlg->optPortrait->isChecked());
+    dlg->optLandscape->click();
+    dlg->cmdOk->click();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(printer->nOrientation(), 2) << "the same printer's other settings are taken";
+    EXPECT_EQ(services.printerChanges, 0) << "the same printer keeps the font list";
     Open();
     const int other = dlg->cboPrinterName->findText(QStringLiteral("ZPLII Printer"), Qt::MatchStartsWith);
     ASSERT_GE(other, 0);
@@ -330,6 +343,7 @@ TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(printer->sPrinterName(), QStringLiteral("ZPLII Printer"));
     EXPECT_TRUE(printer->IsDirty());
+    EXPECT_EQ(services.printerChanges, 1) << "another printer empties the font list";
 }
 
 TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
