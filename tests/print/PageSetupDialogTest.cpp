@@ -40,6 +40,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QScopeGuard>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -193,6 +195,39 @@ TEST_F(PageSetup, InputsTable)
                                 v.fMarginLeft,    v.fMarginTop,   v.fSpaceHorz,  v.fSpaceVert};
         EXPECT_FLOAT_EQ(values[r.index], r.value);
         EXPECT_TRUE(dlg->cmdSave->isEnabled()) << "a changed value marks the stock changed";
+        dlg->cmdCancel->click();
+    }
+}
+
+// Unchecking Lock Edits asks whether to make a new stock instead: Cancel checks the box again and
+// the values are read-only once more; No, and Yes with the new-layout dialog cancelled, leave the
+// stock unlocked. The pointer is normal afterwards.
+TEST_F(PageSetup, TheUnlockQuestionsAnswers)
+{
+    struct Row {
+        const char* what;
+        int answer;
+        bool locked;
+    };
+    for (const Row& r : {Row{"Cancel locks again", Vb::vbCancel, true}, Row{"No unlocks", Vb::vbNo, false},
+                         Row{"Yes, the new stock not made, unlocks", Vb::vbYes, false}}) {
+        SCOPED_TRACE(r.what);
+        Open();
+        dialogs.Clear();
+        dialogs.PushResult(r.answer);
+        dlg->chkLock->click();
+        EXPECT_EQ(dialogs.Remaining(), 0);
+        ASSERT_FALSE(dialogs.Questions().isEmpty());
+        EXPECT_EQ(dialogs.Questions()[0].text,
+                  QStringLiteral("Warning: unlocking the layout allows permanent modifications to the current layout."
+                                 "\r\n\r\nWould you rather create a new layout based on the settings of the current one?"));
+        EXPECT_EQ(dlg->chkLock->isChecked(), r.locked);
+        for (QLineEdit* t : dlg->txtInput)
+            EXPECT_EQ(t->isHidden(), r.locked) << t->objectName().toStdString();
+        EXPECT_EQ(dlg->lblInput[2]->text(), r.locked ? QStringLiteral(" &Width:  2.625") : QStringLiteral(" &Width:"));
+        EXPECT_EQ(dlg->cmdDelete->isEnabled(), !r.locked);
+        EXPECT_EQ(dlg->chkBorderRounded->isEnabled(), !r.locked);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is normal";
         dlg->cmdCancel->click();
     }
 }
@@ -371,6 +406,49 @@ TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
     EXPECT_EQ(dialogs.LastQuestion().title, QStringLiteral("Layout Changed"));
     EXPECT_FLOAT_EQ(doc.layout->GetLabelWidth(), 2.625f);
     EXPECT_EQ(frmPageSetup::Instance(), nullptr);
+}
+
+// Cancel and OK leave their lines in the trace, in the order they run.
+TEST_F(PageSetup, CancelAndOkTraceTheirWayOut)
+{
+    QTemporaryDir dir;
+    classTrace trace(dir.path(), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    const auto restore = qScopeGuard([before] {
+        g_Trace = before;
+        g_bTraceOn = false;
+    });
+    trace.ForceLogOn();
+    Open();
+    dlg->cmdCancel->click();
+    Open();
+    dlg->cmdOk->click();
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    const char* const expected[] = {"cmdCancel_Click::Cancel",
+                                    "frmPageSetup::Unload",
+                                    "frmPageSetup::m_clsLayoutTmp = Nothing",
+                                    "frmPageSetup::frmPageSetup = Nothing",
+                                    "cmdCancel_Click::Cancel out",
+                                    "frmPageSetup::OK",
+                                    "frmPageSetup::fnMakeChangesPermanent",
+                                    "frmPageSetup::Unload"};
+    qsizetype at = 0;
+    for (const char* e : expected) {
+        const QString want = QString::fromLatin1(e);
+        // The line ends with the text, and no word runs into it.
+        auto is = [&want](QString l) {
+            l = l.trimmed();
+            return l.endsWith(want) && (l.size() == want.size() || !l[l.size() - want.size() - 1].isLetterOrNumber());
+        };
+        while (at < lines.size() && !is(lines[at]))
+            ++at;
+        EXPECT_LT(at, lines.size()) << "no line " << e << " in order in:\n" << lines.join(u'\n').toStdString();
+        ++at;
+    }
 }
 
 TEST_F(PageSetup, ChoosingAStockAsksAboutTheChangedOne)
