@@ -174,6 +174,9 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
     rollLayout->SetType(sheetLayout->GetType());
     ASSERT_FALSE(rollLayout->CompareMeTo(*sheetLayout));
     const QString lib = Folders::DataFile(QStringLiteral("layouts.mdb"));
+    // A test before this one in the same data folder may have added the stock already.
+    if (QFile::exists(lib))
+        sqlite(lib, QStringLiteral("DELETE FROM PageLayout WHERE Family='Demo'"));
     const auto libraryRows = [&] {
         return QFile::exists(lib) ? sqlite(lib, QStringLiteral("SELECT COUNT(*) FROM PageLayout WHERE Family='Demo'"))
                                   : QStringLiteral("0");
