@@ -31,6 +31,7 @@
 #include "text/PtText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,6 +61,13 @@ public:
                     }
     }
     void OfferLayout(const classLayout& layout) override { modVeltraneCommon::mdicom_CheckLayoutAll(layout); }
+    void PrinterChanged() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<frmMain*>(top))
+                if (QComboBox* fonts = main->ToolCombo(QStringLiteral("FontTool")))
+                    fonts->clear();
+    }
 
 private:
     CancelPrintProgress m_progress;

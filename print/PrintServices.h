@@ -60,6 +60,9 @@ public:
     // Page Setup applied this layout to the current document: every open label window whose
     // stock has its family and type but other values is offered it.
     virtual void OfferLayout(const classLayout&) {}
+    // Page Setup gave the current document another printer: the main toolbar's font list is
+    // emptied, to be filled from the new printer's fonts when it is next dropped down.
+    virtual void PrinterChanged() {}
 };
 
 class IPrinterCatalogue;

@@ -16,6 +16,7 @@
 #include "print/classLayout.h"
 #include "print/classPapers.h"
 #include "print/PrintOneBas.h"
+#include "print/PrintServices.h"
 #include "print/classPrinterMDI.h"
 #include "print/modVeltraneCommon_sts.h"
 #include "printers/PrinterObjects.h"
@@ -124,7 +125,9 @@ frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmPageSetup::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmPageSetup::cmdDelete_Click);
     connect(chkBorderRounded, &QCheckBox::clicked, this, &frmPageSetup::chkBorderRounded_Click);
-    connect(chkLock, &QCheckBox::stateChanged, this, &frmPageSetup::chkLock_Click);
+    // Every change of the box runs its handling, also one made inside that handling (a click's
+    // own state signal is not sent again for a change made while the click is in progress).
+    connect(chkLock, &QCheckBox::toggled, this, &frmPageSetup::chkLock_Click);
     connect(tabPageSet, &QTabWidget::currentChanged, this, [this](int now) {
         const int previous = m_nCurrentTab;
         m_nCurrentTab = now;
@@ -158,6 +161,14 @@ frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
         w->installEventFilter(this);
     for (QGroupBox* f : fraInput)
         f->installEventFilter(this);
+    // The window and its frames follow the pointer over their open face for their hints.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fraLayout), static_cast<QWidget*>(fraPrinter),
+                       static_cast<QWidget*>(fraPaper), static_cast<QWidget*>(fraOrientation),
+                       static_cast<QWidget*>(fraUser), static_cast<QWidget*>(picLayoutPreview),
+                       static_cast<QWidget*>(pnlStsUnits)})
+        w->setMouseTracking(true);
+    for (QGroupBox* f : fraInput)
+        f->setMouseTracking(true);
 }
 
 frmPageSetup::~frmPageSetup()
@@ -612,6 +623,8 @@ void frmPageSetup::cmdOk_Click()
     if (bPrinterChanged) {
         trace(QStringLiteral("::OK - printer changed"));
         modVeltraneCommon::lc_StsPrinter();
+        if (IPrintServices* s = PrintServices::Current())
+            s->PrinterChanged();
     }
     m_clsPrinterTmp.reset();
     m_bClosing = true;
@@ -622,12 +635,15 @@ void frmPageSetup::cmdOk_Click()
 void frmPageSetup::cmdCancel_Click()
 {
     Hourglass wait;
-    trace(QStringLiteral("cmdCancel_Click::Cancel"));
+    classTrace& t = classTrace::Current();
+    if (t.AreWeLogging())
+        t.Log(QStringLiteral("cmdCancel_Click::Cancel"));
     m_clsPrinterTmp.reset();
     m_bClosing = true;
     Form_Unload();
     QDialog::reject();
-    trace(QStringLiteral("cmdCancel_Click::Cancel out"));
+    if (t.AreWeLogging())
+        t.Log(QStringLiteral("cmdCancel_Click::Cancel out"));
 }
 
 void frmPageSetup::closeEvent(QCloseEvent* event)

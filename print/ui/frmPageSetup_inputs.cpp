@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -418,7 +419,12 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
             fnShowStatus(PtText(kHint[i]));
         return QDialog::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::Enter) {
+    // A hint shows when the pointer comes onto a control, and when it moves on the open face of
+    // the window or of a frame again after one of their controls.
+    const bool over = event->type() == QEvent::Enter ||
+                      (event->type() == QEvent::MouseMove &&
+                       QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()) == watched);
+    if (over) {
         for (int f = 0; f < 4; ++f)
             if (watched == fraInput[size_t(f)] && !g_bPlivant)
                 fnShowStatus(PtText(kFrameHint[f]));

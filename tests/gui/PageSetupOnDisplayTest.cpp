@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -172,6 +174,9 @@ TEST_F(PageSetupOnDisplay, OkOffersTheLayoutToTheOtherLabelsOfTheStockFromF8AndF
     rollLayout->SetType(sheetLayout->GetType());
     ASSERT_FALSE(rollLayout->CompareMeTo(*sheetLayout));
     const QString lib = Folders::DataFile(QStringLiteral("layouts.mdb"));
+    // A test before this one in the same data folder may have added the stock already.
+    if (QFile::exists(lib))
+        sqlite(lib, QStringLiteral("DELETE FROM PageLayout WHERE Family='Demo'"));
     const auto libraryRows = [&] {
         return QFile::exists(lib) ? sqlite(lib, QStringLiteral("SELECT COUNT(*) FROM PageLayout WHERE Family='Demo'"))
                                   : QStringLiteral("0");
@@ -302,6 +307,11 @@ TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
     const QString path = Folder() + QStringLiteral("/sheet.lab");
     QAction* pageSetup = StartOnDemoLabel(path);
     ASSERT_NE(pageSetup, nullptr);
+    // The font list holds the fonts of the label's printer until another printer comes.
+    QComboBox* fonts = Main().ToolCombo(QStringLiteral("FontTool"));
+    ASSERT_NE(fonts, nullptr);
+    Main().init_FB_cboFontName();
+    ASSERT_GT(fonts->count(), 1);
     QString family, type;
     QString failure;
     bool bDriven = false;
@@ -344,9 +354,128 @@ TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
     const classPrinterMDI* printer = CurrentDocument::Printer();
     ASSERT_TRUE(layout && printer);
     EXPECT_EQ(printer->sPrinterName(), QStringLiteral("ZPLII Printer"));
+    EXPECT_LE(fonts->count(), 1) << "the font list is emptied for the new printer's fonts";
     EXPECT_EQ(layout->GetNumAcross(), 1);
     EXPECT_EQ(layout->GetNumDown(), 1);
     EXPECT_TRUE(layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight()))
         << layout->GetLabelWidth() << " x " << layout->GetLabelHeight() << " on " << printer->GetPaperWidth() << " x "
         << printer->GetPaperHeight();
+}
+
+// The status line follows the pointer: a button's hint on the button, and the window's or a
+// frame's own hint again once the pointer is back on its open face.
+TEST_F(PageSetupOnDisplay, TheStatusLineGivesTheHintOfWhatThePointerIsOver)
+{
+    const QString path = Folder() + QStringLiteral("/hints.lab");
+    QAction* pageSetup = StartOnDemoLabel(path);
+    ASSERT_NE(pageSetup, nullptr);
+    QStringList seen;
+    bool bDriven = false;
+    QTimer::singleShot(0, [&] {
+        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+            return;
+        frmPageSetup* d = frmPageSetup::Instance();
+        LiveDisplay::Settle(400);
+        // A point on the open face of w, clear of its controls.
+        const auto face = [](QWidget* w) {
+            for (int y = 4; y < w->height() - 4; y += 3)
+                for (int x = 4; x < w->width() - 4; x += 3)
+                    if (!w->childAt(QPoint(x, y)) && QApplication::widgetAt(w->mapToGlobal(QPoint(x, y))) == w)
+                        return w->mapToGlobal(QPoint(x, y));
+            return QPoint(-1, -1);
+        };
+        const auto at = [&](QPoint p) {
+            const QString before = d->pnlStsMsg->text();
+            LiveDisplay::MoveTo(p);
+            LiveDisplay::WaitFor([&] { return d->pnlStsMsg->text() != before; }, 3000);
+            LiveDisplay::Settle(150);
+            seen << d->pnlStsMsg->text();
+        };
+        at(centre(d->cmdOk));
+        at(face(d));
+        at(centre(d->cmdNew));
+        at(face(d->fraLayout));
+        LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("page-setup-layout.png")));
+        // The printer page: Cancel's hint, then the open face of the printer frame.
+        QTabBar* bar = d->tabPageSet->tabBar();
+        LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(1).center()));
+        LiveDisplay::WaitFor([&] { return d->tabPageSet->currentIndex() == 1; }, 5000);
+        LiveDisplay::Settle(300);
+        at(centre(d->cmdCancel));
+        at(face(d->fraPrinter));
+        LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("page-setup-printer.png")));
+        at(centre(d->cmdCancel));
+        bDriven = true;
+        LiveDisplay::Click(centre(d->cmdCancel));
+    });
+    pageSetup->trigger();
+    ASSERT_TRUE(bDriven);
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return frmPageSetup::Instance() == nullptr; }, 20000));
+    EXPECT_EQ(seen.join(u'|'), QStringLiteral(" Click to accept the current page setup| Page Setup"
+                                              "| Click to define a new layout based on the current layout"
+                                              "| Specify layout family, type, and description"
+                                              "| Click to dismiss the page setup without accepting any changes"
+                                              "| Select printer"
+                                              "| Click to dismiss the page setup without accepting any changes"));
+}
+
+// Lock Edits unchecked by a click: the question whether to make a new stock instead, answered by
+// keys. Escape (Cancel) checks the box again and the values are read-only once more; No leaves
+// them in boxes to type into.
+TEST_F(PageSetupOnDisplay, UnlockingAndCancellingTheQuestionLocksTheValuesAgain)
+{
+    const QString path = Folder() + QStringLiteral("/unlock.lab");
+    QAction* pageSetup = StartOnDemoLabel(path);
+    ASSERT_NE(pageSetup, nullptr);
+    QStringList questions;
+    QString answer = QStringLiteral("Escape");
+    struct State {
+        bool checked = false, boxesShown = false, deleteEnabled = false;
+        QString widthCaption;
+    } cancelled, unlocked;
+    bool bDriven = false;
+    const auto state = [](frmPageSetup* d) {
+        return State{d->chkLock->isChecked(), !d->txtInput[2]->isHidden(), d->cmdDelete->isEnabled(),
+                     d->lblInput[2]->text()};
+    };
+    QTimer::singleShot(0, [&] {
+        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+            return;
+        frmPageSetup* d = frmPageSetup::Instance();
+        LiveDisplay::Settle(400);
+        LiveDisplay::Click(centre(d->chkLock));
+        LiveDisplay::WaitFor([&] { return questions.size() == 1 && QApplication::activeModalWidget() == d; }, 20000);
+        LiveDisplay::Settle(300);
+        cancelled = state(d);
+        LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("unlock-cancelled.png")));
+        answer = QStringLiteral("alt+n");
+        LiveDisplay::Click(centre(d->chkLock));
+        LiveDisplay::WaitFor([&] { return questions.size() == 2 && QApplication::activeModalWidget() == d; }, 20000);
+        LiveDisplay::Settle(300);
+        unlocked = state(d);
+        bDriven = true;
+        LiveDisplay::Click(centre(d->cmdCancel));
+    });
+    ModalKeys answers([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return QStringList{};
+        questions << box->text();
+        return QStringList{answer};
+    });
+    pageSetup->trigger();
+    ASSERT_TRUE(bDriven);
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return frmPageSetup::Instance() == nullptr; }, 20000));
+    ASSERT_EQ(questions.size(), 2);
+    // The box shows the two line breaks as new lines.
+    EXPECT_EQ(QString(questions[0]).remove(u'\r').toStdString(),
+              "Warning: unlocking the layout allows permanent modifications to the current layout.\n\nWould you "
+              "rather create a new layout based on the settings of the current one?");
+    EXPECT_TRUE(cancelled.checked);
+    EXPECT_FALSE(cancelled.boxesShown) << "Cancel: the values are read-only again";
+    EXPECT_FALSE(cancelled.deleteEnabled);
+    EXPECT_TRUE(cancelled.widthCaption.contains(QStringLiteral("2.625"))) << cancelled.widthCaption.toStdString();
+    EXPECT_FALSE(unlocked.checked);
+    EXPECT_TRUE(unlocked.boxesShown) << "No: the values can be typed";
+    EXPECT_TRUE(unlocked.deleteEnabled);
 }

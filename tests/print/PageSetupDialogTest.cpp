@@ -2,8 +2,10 @@
 // and the close box against a small stock library; the choose-layout dialog; the sheet preview.
 #include "PrintTestDoc.h"
 #include "PrintTestSupport.h"
+#include "ScriptedPrintServices.h"
 
 #include "core/AppState.h"
+#include "core/classTrace.h"
 #include "core/ProgramObjects.h"
 #include "core/mod_Localization.h"
 #include "platform/CupsQueues.h"
@@ -38,6 +40,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QScopeGuard>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -195,6 +199,39 @@ TEST_F(PageSetup, InputsTable)
     }
 }
 
+// Unchecking Lock Edits asks whether to make a new stock instead: Cancel checks the box again and
+// the values are read-only once more; No, and Yes with the new-layout dialog cancelled, leave the
+// stock unlocked. The pointer is normal afterwards.
+TEST_F(PageSetup, TheUnlockQuestionsAnswers)
+{
+    struct Row {
+        const char* what;
+        int answer;
+        bool locked;
+    };
+    for (const Row& r : {Row{"Cancel locks again", Vb::vbCancel, true}, Row{"No unlocks", Vb::vbNo, false},
+                         Row{"Yes, the new stock not made, unlocks", Vb::vbYes, false}}) {
+        SCOPED_TRACE(r.what);
+        Open();
+        dialogs.Clear();
+        dialogs.PushResult(r.answer);
+        dlg->chkLock->click();
+        EXPECT_EQ(dialogs.Remaining(), 0);
+        ASSERT_FALSE(dialogs.Questions().isEmpty());
+        EXPECT_EQ(dialogs.Questions()[0].text,
+                  QStringLiteral("Warning: unlocking the layout allows permanent modifications to the current layout."
+                                 "\r\n\r\nWould you rather create a new layout based on the settings of the current one?"));
+        EXPECT_EQ(dlg->chkLock->isChecked(), r.locked);
+        for (QLineEdit* t : dlg->txtInput)
+            EXPECT_EQ(t->isHidden(), r.locked) << t->objectName().toStdString();
+        EXPECT_EQ(dlg->lblInput[2]->text(), r.locked ? QStringLiteral(" &Width:  2.625") : QStringLiteral(" &Width:"));
+        EXPECT_EQ(dlg->cmdDelete->isEnabled(), !r.locked);
+        EXPECT_EQ(dlg->chkBorderRounded->isEnabled(), !r.locked);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is normal";
+        dlg->cmdCancel->click();
+    }
+}
+
 TEST_F(PageSetup, AValueClampedBackToItsOldOneLeavesTheStockUnchanged)
 {
     Open();
@@ -310,7 +347,9 @@ TEST_F(PageSetup, PrinterChecksComeBeforeAnythingIsApplied)
 }
 
 // Another printer chosen and OK: the document's printer is that printer and counts as changed,
-// so closing the label asks to save it; OK on the same printer changes nothing.
+// so closing the label asks to save it, and the toolbar's font list is emptied for the new
+// printer's fonts; OK on the same printer changes nothing, and other paper settings of the same
+// printer are taken while the font list stays.
 TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
 {
     classNWPPBagList bag;
@@ -318,10 +357,19 @@ TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
     NWP_Ini_Bas::NWPini_Startup(bag);   // the thermal printers besides "PDF"
     PrinterCatalogue::Install(boss.get());
     const auto unbag = qScopeGuard([this] { boss->SetBag(nullptr); });
+    ScriptedPrintServices services;
     Open();
     dlg->cmdOk->click();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_FALSE(printer->IsDirty()) << "opened and confirmed: nothing changed";
+    EXPECT_EQ(services.printerChanges, 0);
+    Open();
+    ASSERT_TRUE(dlg->optPortrait->isChecked());
+    dlg->optLandscape->click();
+    dlg->cmdOk->click();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(printer->nOrientation(), 2) << "the same printer's other settings are taken";
+    EXPECT_EQ(services.printerChanges, 0) << "the same printer keeps the font list";
     Open();
     const int other = dlg->cboPrinterName->findText(QStringLiteral("ZPLII Printer"), Qt::MatchStartsWith);
     ASSERT_GE(other, 0);
@@ -330,6 +378,7 @@ TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(printer->sPrinterName(), QStringLiteral("ZPLII Printer"));
     EXPECT_TRUE(printer->IsDirty());
+    EXPECT_EQ(services.printerChanges, 1) << "another printer empties the font list";
 }
 
 TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
@@ -357,6 +406,49 @@ TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
     EXPECT_EQ(dialogs.LastQuestion().title, QStringLiteral("Layout Changed"));
     EXPECT_FLOAT_EQ(doc.layout->GetLabelWidth(), 2.625f);
     EXPECT_EQ(frmPageSetup::Instance(), nullptr);
+}
+
+// Cancel and OK leave their lines in the trace, in the order they run.
+TEST_F(PageSetup, CancelAndOkTraceTheirWayOut)
+{
+    QTemporaryDir dir;
+    classTrace trace(dir.path(), false);
+    classTrace* const before = g_Trace;
+    g_Trace = &trace;
+    const auto restore = qScopeGuard([before] {
+        g_Trace = before;
+        g_bTraceOn = false;
+    });
+    trace.ForceLogOn();
+    Open();
+    dlg->cmdCancel->click();
+    Open();
+    dlg->cmdOk->click();
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    const char* const expected[] = {"cmdCancel_Click::Cancel",
+                                    "frmPageSetup::Unload",
+                                    "frmPageSetup::m_clsLayoutTmp = Nothing",
+                                    "frmPageSetup::frmPageSetup = Nothing",
+                                    "cmdCancel_Click::Cancel out",
+                                    "frmPageSetup::OK",
+                                    "frmPageSetup::fnMakeChangesPermanent",
+                                    "frmPageSetup::Unload"};
+    qsizetype at = 0;
+    for (const char* e : expected) {
+        const QString want = QString::fromLatin1(e);
+        // The line ends with the text, and no word runs into it.
+        auto is = [&want](QString l) {
+            l = l.trimmed();
+            return l.endsWith(want) && (l.size() == want.size() || !l[l.size() - want.size() - 1].isLetterOrNumber());
+        };
+        while (at < lines.size() && !is(lines[at]))
+            ++at;
+        EXPECT_LT(at, lines.size()) << "no line " << e << " in order in:\n" << lines.join(u'\n').toStdString();
+        ++at;
+    }
 }
 
 TEST_F(PageSetup, ChoosingAStockAsksAboutTheChangedOne)

@@ -18,6 +18,7 @@ struct ScriptedPrintServices : IPrintServices {
     std::function<QString()> printerName;
     std::function<void(const classLayout&)> layoutChanged;
     std::function<void(const classLayout&)> offerLayout;
+    int printerChanges = 0;   // calls of PrinterChanged
 
     IPrintJob* CurrentJob() override { return job ? job() : nullptr; }
     PrinterLayoutMetrics CurrentLayout() override { return layout ? layout() : PrinterLayoutMetrics{}; }
@@ -49,6 +50,7 @@ struct ScriptedPrintServices : IPrintServices {
         if (offerLayout)
             offerLayout(l);
     }
+    void PrinterChanged() override { ++printerChanges; }
 
 private:
     ServiceSlot<IPrintServices>::Scoped m_installed{PrintServices::Slot(), this};
