@@ -1175,13 +1175,16 @@ TEST_F(RecordGridWindow, MarksTakenForAPrintByPosition)
 }
 
 // The caption is the description's display text of the source (an ODBC connect text without a
-// password) followed by the label.
+// password) followed by the label; the frame has no minimize button.
 TEST_F(RecordGridWindow, CaptionNamesTheSourceAndTheLabel)
 {
     eds.Set_sRecordSource("Items");
     {
         frmDBEdit w(eds);
         w.tmrLoad->stop();
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(w.windowTitle().startsWith(eds.GetTypeName() + " [stock.sqlite::Items] - ")) << w.windowTitle().toStdString();
         EXPECT_EQ(w.pnlTotal->text(), " Total: ?");
         EXPECT_EQ(w.pnlStsMsg->text(), " ");
