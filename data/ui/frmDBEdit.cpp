@@ -76,6 +76,10 @@ void guarded(const char* sProc, F f)
 void setDefaultFilter(frmDBEdit& w, int16_t n);
 void setDefaultSort(frmDBEdit& w, int16_t n);
 
+// The source types whose one table the grid may edit: Access, Excel 5.x-7.x, Excel 97-2000 and
+// 18. Every other type (QuickBooks among them) is only read.
+bool IsEditableType(int32_t nType) { return nType == 0 || nType == 4 || nType == 17 || nType == 18; }
+
 }
 
 const QList<frmDBEdit::MenuEntry>& frmDBEdit::MenuTable()
@@ -728,6 +732,18 @@ void frmDBEdit::AfterLoad()
 
 bool frmDBEdit::IfWeAreInReadOnlyMode() const { return chkReadOnly->isChecked(); }
 
+bool frmDBEdit::CanDoDelete() const
+{
+    switch (m_eds.Get_nDBType()) {
+    case 4:
+    case 5:
+    case 6:
+    case 17:
+    case 18: return false;
+    default: return true;
+    }
+}
+
 bool frmDBEdit::IsSwitchAvailable() const
 {
     return m_bCanWrite && !g_bPlivant;
@@ -766,7 +782,7 @@ void frmDBEdit::PopulateGrid()
     QString rowid;
     QStringList autoNumbered;
     m_bCanWrite = false;
-    if (m_eds.DBTables.Count() == 1 && m_eds.IsDataSourceWritable()) {
+    if (m_eds.DBTables.Count() == 1 && IsEditableType(m_eds.Get_nDBType()) && m_eds.IsDataSourceWritable()) {
         try {
             const QList<source::Column> columns = m_eds.Connection()->Columns(m_eds.DBTables.At(0).TableName);
             rowid = DBEditQuery::RowidName(columns);
@@ -954,6 +970,9 @@ void frmDBEdit::deleteRows(const QList<int>& rows, const char* sQuestionId)
             classTrace::Current().Log(QStringLiteral("frmDBEdit::Cancel Delete"));
         return;
     }
+    // Sheets are extended, never shortened: refused without a word.
+    if (!CanDoDelete())
+        return;
     if (DialogService::Current().MsgBox(PtText(sQuestionId), Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMDBEDIT_String6"))
         != Vb::vbYes)
         return;
@@ -1014,7 +1033,7 @@ void frmDBEdit::updateNavigation()
     for (int code : {9, 10, 11})
         m_nav.value(code)->setEnabled(editing);
     // Deleting needs a source whose rows can be deleted.
-    m_nav.value(12)->setEnabled(editing && m_bCanWrite);
+    m_nav.value(12)->setEnabled(editing && m_bCanWrite && CanDoDelete());
     for (int code : {3, 4, 7, 8, 13, 14, 15})
         m_nav.value(code)->setEnabled(m_model->RecordCount() > 0);
 }

@@ -86,6 +86,8 @@ public:
     void cmdMappings_Click();
     void fnStatus(const QString& sMsg);
     bool IfWeAreInReadOnlyMode() const;
+    // False for the sources whose rows are never deleted (the Excel types and 18).
+    bool CanDoDelete() const;
     // The marked rows (grid positions, ascending) and their count.
     QList<int> MarkedRows() const;
     QString GridSQL() const { return m_sGridSQL; }
