@@ -28,7 +28,7 @@ void Row::refused(const char* column, const QVariant& v) const
         return;
     classTrace::Current().SysError(
         m_sReportName,
-        TraceErr{13, QStringLiteral("Type mismatch (") + QString::fromLatin1(column) + QLatin1Char(')'), QString()}, false);
+        TraceErr{13, QStringLiteral("Type mismatch (") + QString::fromLatin1(column) + QLatin1Char(')'), QString()}, m_bShow);
 }
 
 bool Row::Text(const char* column, QString& member) const

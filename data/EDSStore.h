@@ -23,10 +23,14 @@ QVariant BoolValue(bool b);
 QString BoolText(bool b);
 
 // The row a record set stands on. A value that does not convert is reported
-// under sReportName (silently skipped when it is empty).
+// under sReportName (silently skipped when it is empty), in a message box too
+// when bShow is set, else in the trace only.
 class Row {
 public:
-    Row(const jet::Recordset& rs, QString sReportName = {}) : m_rs(rs), m_sReportName(std::move(sReportName)) {}
+    Row(const jet::Recordset& rs, QString sReportName = {}, bool bShow = false)
+        : m_rs(rs), m_sReportName(std::move(sReportName)), m_bShow(bShow)
+    {
+    }
     bool Has(const char* column) const;
     // Each returns true when the member was set.
     bool Text(const char* column, QString& member) const;
@@ -39,6 +43,7 @@ private:
     void refused(const char* column, const QVariant& v) const;
     const jet::Recordset& m_rs;
     QString m_sReportName;
+    bool m_bShow = false;
 };
 
 // One column of a table this layer creates.

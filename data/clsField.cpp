@@ -6,7 +6,7 @@
 
 void clsField::OpenData(const jet::Recordset& rs)
 {
-    EDSStore::Row row(rs, QStringLiteral("classField::OpenData"));
+    EDSStore::Row row(rs, QStringLiteral("classField::OpenData"), true);
     row.Text("FieldName", FieldName);
     row.Text("DataType", DataType);
     row.Bool("Key", Key);

@@ -2,6 +2,7 @@
 
 #include "core/classTrace.h"
 #include "data/EDSStore.h"
+#include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 
@@ -10,6 +11,12 @@ void trace(const QString& s)
 {
     if (g_bTraceOn)
         classTrace::Current().Log(s);
+}
+
+// What a collection says when it has no item under a key.
+TraceErr noSuchItem()
+{
+    return TraceErr{KeyedCollection<clsField>::kErrInvalidKey, QStringLiteral("Invalid procedure call or argument"), {}};
 }
 }
 
@@ -35,8 +42,12 @@ bool clsTable::IsOtherDelimiter(const QString& s) { return s.size() == 1 && s !=
 
 clsField* clsTable::Field(const QVariant& index) const
 {
-    if (index.typeId() == QMetaType::QString)
-        return Fields.Find(index.toString());
+    if (index.typeId() == QMetaType::QString) {
+        clsField* f = Fields.Find(index.toString());
+        if (!f)
+            classTrace::Current().SysError(QStringLiteral("clsTable::Field"), noSuchItem());
+        return f;
+    }
     bool ok = false;
     const int32_t n = index.toInt(&ok);
     if (!ok)
@@ -56,15 +67,19 @@ void clsTable::AddField(const QString& sFieldName, const QString& sDataType, int
     f.MaxLength = nMaxLength;
     f.OrdinalPosition = nOrdinalPosition;
     f.Key = bKey;
-    Fields.Add(std::move(f), sFieldName);
+    try {
+        Fields.Add(std::move(f), sFieldName);
+    } catch (const VbError& e) {
+        // A name the table has already: the column there stays.
+        classTrace::Current().SysError(QStringLiteral("clsTable::AddField"), TraceErr::FromVbError(e));
+    }
 }
 
 void clsTable::RemoveField(const QString& sFieldName)
 {
     clsField* f = Fields.Find(sFieldName);
     if (!f) {
-        classTrace::Current().SysError(QStringLiteral("clsTable::RemoveField"),
-                                       TraceErr{5, QStringLiteral("Invalid procedure call or argument"), {}});
+        classTrace::Current().SysError(QStringLiteral("clsTable::RemoveField"), noSuchItem());
         return;
     }
     const int32_t p = f->OrdinalPosition;
@@ -77,7 +92,7 @@ void clsTable::RemoveField(const QString& sFieldName)
 void clsTable::OpenData(jet::Database& db, const jet::Recordset& rs)
 {
     trace(QStringLiteral("clsTable::OpenData"));
-    EDSStore::Row row(rs, QStringLiteral("classTable::OpenData"));
+    EDSStore::Row row(rs, QStringLiteral("classTable::OpenData"), true);
     int32_t count = 0;
     row.Text("TableName", TableName);
     row.Long("FieldCount", count);
@@ -93,7 +108,12 @@ void clsTable::OpenData(jet::Database& db, const jet::Recordset& rs)
         clsField f;
         f.OpenData(field);
         const QString key = f.FieldName;
-        Fields.Add(std::move(f), key);
+        try {
+            Fields.Add(std::move(f), key);
+        } catch (const VbError& e) {
+            // Two rows naming one column: the first read stays, the rest are still read.
+            classTrace::Current().SysError(QStringLiteral("classTable::OpenData"), TraceErr::FromVbError(e));
+        }
     });
 }
 

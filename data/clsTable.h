@@ -28,14 +28,16 @@ public:
     QString Delimiter() const { return m_sDelimiter; }
     void SetDelimiter(const QString& s) { m_sDelimiter = s; }
 
-    // A text index is the column's name; a number is compared with the
-    // columns' OrdinalPosition. Null when none matches.
+    // A text index is the column's name (a name the table lacks is reported);
+    // a number is compared with the columns' OrdinalPosition. Null when none matches.
     clsField* Field(const QVariant& index) const;
     int16_t FieldCount() const { return static_cast<int16_t>(Fields.Count()); }
-    // Appends a column; a name the table already has fails (457).
+    // Appends a column; a name the table already has is reported (457) and
+    // the column there stays.
     void AddField(const QString& sFieldName, const QString& sDataType, int32_t nMaxLength, int32_t nOrdinalPosition,
                   bool bKey, int16_t nIndex = 0);
-    // Removes a column and closes the gap in the ordinal positions.
+    // Removes a column and closes the gap in the ordinal positions; a name the
+    // table lacks is reported and changes nothing.
     void RemoveField(const QString& sFieldName);
 
     // Reads a Tables row and the rows of its columns.

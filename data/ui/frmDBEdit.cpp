@@ -35,7 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -76,6 +76,10 @@ void guarded(const char* sProc, F f)
 
 void setDefaultFilter(frmDBEdit& w, int16_t n);
 void setDefaultSort(frmDBEdit& w, int16_t n);
+
+// The source types whose one table the grid may edit: Access, Excel 5.x-7.x, Excel 97-2000 and
+// 18. Every other type (QuickBooks among them) is only read.
+bool IsEditableType(int32_t nType) { return nType == 0 || nType == 4 || nType == 17 || nType == 18; }
 
 }
 
@@ -200,7 +204,9 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     setObjectName(QStringLiteral("frmDBEdit"));
     setModal(true);
     CommonForm::SetHelpContext(this, 7);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    // Sizable, without a minimize button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     Toolbar1 = new QToolBar(this);
@@ -339,57 +345,54 @@ frmDBEdit::frmDBEdit(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(ed
     });
     connect(m_model, &DBEditModel::WriteFailed, this, &frmDBEdit::reportWriteError);
 
-    // Form_Load
-    m_bLoadComplete = m_bPrinting = m_bClosing = false;
-    const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
-    setMinimumSize(int(6400 / tpx), int(3600 / tpy));
-    // The stored place and size, kept on the screen (centred when none is stored).
-    {
-        const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-        const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        // Without a size of its own the window is wide enough for every toolbar button; the first
-        // load widens it to the columns' headers.
-        m_bFitToColumns = !DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight());
-        QSize size = m_bFitToColumns ? QSize(618, 263) : DBEditLayout::WindowSize(m_eds.GetDBEditWidth(),
-                                                                                   m_eds.GetDBEditHeight(), QSize(618, 263),
-                                                                                   avail.size(), tpx, tpy);   // 9270 x 3945 twips
-        if (m_bFitToColumns) {
-            size = size.expandedTo(sizeHint()).boundedTo(avail.size());
-            size.setHeight(DBEditLayout::OpeningHeight(size.height(), avail.height()));
+    // Form_Load: a failing step is reported and ends the load (the first query never runs).
+    guarded("Form_Load()", [&] {
+        m_bLoadComplete = m_bPrinting = m_bClosing = false;
+        const float tpx = ScreenMetrics::TwipsPerPixelX(), tpy = ScreenMetrics::TwipsPerPixelY();
+        setMinimumSize(int(6400 / tpx), int(3600 / tpy));
+        // The stored place and size, kept on the screen (centred when none is stored).
+        {
+            const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+            const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+            // Without a size of its own the window is wide enough for every toolbar button; the first
+            // load widens it to the columns' headers.
+            m_bFitToColumns = !DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight());
+            QSize size = m_bFitToColumns ? QSize(618, 263) : DBEditLayout::WindowSize(m_eds.GetDBEditWidth(),
+                                                                                       m_eds.GetDBEditHeight(), QSize(618, 263),
+                                                                                       avail.size(), tpx, tpy);   // 9270 x 3945 twips
+            if (m_bFitToColumns) {
+                size = size.expandedTo(sizeHint()).boundedTo(avail.size());
+                size.setHeight(DBEditLayout::OpeningHeight(size.height(), avail.height()));
+            }
+            resize(size);
+            m_openSize = size;
+            const CommonForm::Placement p = CommonForm::PositionFor(
+                m_eds.GetDBEditLeft() - DBEditLayout::Twips(avail.x(), tpx),
+                m_eds.GetDBEditTop() - DBEditLayout::Twips(avail.y(), tpy), DBEditLayout::Twips(avail.width(), tpx),
+                DBEditLayout::Twips(avail.height(), tpy), DBEditLayout::Twips(width(), tpx),
+                DBEditLayout::Twips(height(), tpy));
+            if (m_eds.GetDBEditLeft() == 0 && m_eds.GetDBEditTop() == 0)
+                move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+            else if (p.bCentre)
+                move(avail.topLeft());   // the screen's own corner
+            else
+                move(avail.x() + int(p.lLeft / tpx), avail.y() + int(p.lTop / tpy));
         }
-        resize(size);
-        m_openSize = size;
-        const CommonForm::Placement p = CommonForm::PositionFor(
-            m_eds.GetDBEditLeft() - DBEditLayout::Twips(avail.x(), tpx),
-            m_eds.GetDBEditTop() - DBEditLayout::Twips(avail.y(), tpy), DBEditLayout::Twips(avail.width(), tpx),
-            DBEditLayout::Twips(avail.height(), tpy), DBEditLayout::Twips(width(), tpx),
-            DBEditLayout::Twips(height(), tpy));
-        if (m_eds.GetDBEditLeft() == 0 && m_eds.GetDBEditTop() == 0)
-            move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
-        else if (p.bCentre)
-            move(avail.topLeft());   // the screen's own corner
-        else
-            move(avail.x() + int(p.lLeft / tpx), avail.y() + int(p.lTop / tpy));
-    }
-    fnStatus({});
-    QString file;
-    classEDS::StripFileName(m_eds.Get_sDataSource(), &file);
-    const QString caption = m_eds.Get_nDBType() == classEDS::kQuickBooks
-        ? m_eds.GetTypeName() + QStringLiteral(" [") + m_eds.Get_sRecordSource() + QLatin1Char(']')
-        : m_eds.GetTypeName() + QStringLiteral(" [") + QFileInfo(m_eds.Get_sDataSource()).fileName() + QStringLiteral("::")
-            + m_eds.Get_sRecordSource() + QLatin1Char(']');
-    setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
-    if (parent)
-        setWindowIcon(parent->window()->windowIcon());
-    pnlTotal->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QStringLiteral(" ?"));
-    if (g_bPlivant) {
-        for (const char* n : {"mnuFileMapping", "mnuFileSep0"})
-            m_items.value(QString::fromLatin1(n))->setVisible(false);
-        cmdMappings->hide();
-    }
-    RefreshMatchingRecordsStatus();
-    RefreshSelectedRecordsStatus();
-    tmrLoad->start();
+        fnStatus({});
+        // An ODBC connect text shows without its password.
+        setWindowTitle(modVeltraneCommon::ModalDlgTitle(m_eds.SourceNameAggregateStrForDisplay()));
+        if (parent)
+            setWindowIcon(parent->window()->windowIcon());
+        pnlTotal->setText(QLatin1Char(' ') + PtText("ID_FRM_DBEDIT_TOTAL") + mod_Chars::LocalizedColon() + QStringLiteral(" ?"));
+        if (g_bPlivant) {
+            for (const char* n : {"mnuFileMapping", "mnuFileSep0"})
+                m_items.value(QString::fromLatin1(n))->setVisible(false);
+            cmdMappings->hide();
+        }
+        RefreshMatchingRecordsStatus();
+        RefreshSelectedRecordsStatus();
+        tmrLoad->start();
+    });
 }
 
 frmDBEdit::~frmDBEdit() = default;
@@ -418,16 +421,78 @@ void frmDBEdit::ChooseRecordsToPrint(classEDS& eds, QWidget* parent, const std::
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("frmDBEdit::ChooseRecordsToPrint() ") + QString::number(marked.size()) +
                                   QStringLiteral(" marked records for the print"));
-    RecordPrinting::UseForNextJob(w.RecordsOf(classRSStuff::kMarkedRows, marked));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::shared_ptr<classRSStuff> records = w.RecordsOf(classRSStuff::kMarkedRows);
+    QApplication::restoreOverrideCursor();
+    if (!records)
+        return;
+    RecordPrinting::UseForNextJob(records);
     eds.bEDSFullyRead = true;
 }
 
-std::shared_ptr<classRSStuff> frmDBEdit::RecordsOf(int32_t nMode, const QList<int>& marked) const
+std::shared_ptr<classRSStuff> frmDBEdit::RecordsOf(int32_t nMode)
 {
-    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(nMode, marked)));
+    // Every row of the grid, in its order: record n of the run is grid row n, so the marks
+    // travel by position.
+    auto rs = std::make_shared<source::Recordset>(m_model->Snapshot(m_model->RowsOfMode(classRSStuff::kAllRows, {})));
     auto records = std::make_shared<classRSStuff>(&m_eds);
-    records->SettUp(rs, classRSStuff::kAllRows, {});
+    if (nMode != classRSStuff::kMarkedRows && nMode != classRSStuff::kUnmarkedRows) {
+        records->SettUp(rs, classRSStuff::kAllRows, {});
+        return records;
+    }
+    auto helpers = std::make_shared<QList<classRsRowHelper>>();
+    int32_t nSelected = 0, nUnselected = 0;
+    if (BuildSelCol(*helpers, nSelected, nUnselected) != 0)
+        return nullptr;
+    records->SettUp(rs, nMode, helpers);
     return records;
+}
+
+int32_t frmDBEdit::BuildSelCol(QList<classRsRowHelper>& colRowHelpers, int32_t& lNumSelected, int32_t& lNumUnSelected)
+{
+    auto trace = [](const QString& s) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QStringLiteral("BuildSelCol() ") + s);
+    };
+    lNumSelected = lNumUnSelected = 0;
+    try {
+        trace(QStringLiteral("calling grdData.MoveFirst()"));
+        moveToRow(0);
+        trace(QStringLiteral("iterating thru grdData.Rows - begin"));
+        const int n = m_model->RecordCount();
+        QList<int> markedRows = MarkedRows();
+        const QSet<int> marked(markedRows.begin(), markedRows.end());
+        QElapsedTimer shown;
+        shown.start();
+        for (int i = 0; i < n; ++i) {
+            // The progress is painted, but no input is taken while the marks are read.
+            fnStatus(QString::number(i + 1) + QStringLiteral(" / ") + QString::number(n));
+            if (i + 1 == n || shown.elapsed() >= 50) {
+                pnlStsMsg->repaint();
+                shown.restart();
+            }
+            classRsRowHelper h;
+            h.RowIndexZB = i;
+            h.Selected = marked.contains(i);
+            colRowHelpers.append(h);
+            ++(h.Selected ? lNumSelected : lNumUnSelected);
+        }
+        trace(QStringLiteral("NumSelected: ") + QString::number(lNumSelected) + QStringLiteral("  NumUnSelected: ")
+              + QString::number(lNumUnSelected));
+        trace(QStringLiteral("exiting without error"));
+        return 0;
+    } catch (const VbError& e) {
+        trace(QStringLiteral("inside error handler"));
+        classTrace::Current().SysError(QStringLiteral("frmDBEdit::BuildSelCol()"), TraceErr::FromVbError(e));
+        return e.Number();
+    }
+}
+
+QString frmDBEdit::GetDataType(int nColZB) const
+{
+    if (nColZB >= 0 && nColZB < m_model->columnCount())
+        return COMDB::DataTypeName(m_model->Columns()[nColZB].type);
+    return PtText("ID_UNKNOWN_WORD");
 }
 
 void frmDBEdit::InitMenus()
@@ -661,15 +726,29 @@ void frmDBEdit::AfterLoad()
     m_lRowsAtLoad = m_model->RecordCount();
     m_shownGeometry = geometryTwips();
     // An empty table that can be written opens ready for its first record.
-    if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled() && chkReadOnly->isChecked()) {
+    if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled()) {
         m_bIgnoreReadOnlyClick = false;
-        chkReadOnly->setChecked(false);
-        chkReadOnly_Click();
+        if (chkReadOnly->isChecked()) {
+            chkReadOnly->setChecked(false);
+            chkReadOnly_Click();
+        }
         grdData->setFocus();
     }
 }
 
 bool frmDBEdit::IfWeAreInReadOnlyMode() const { return chkReadOnly->isChecked(); }
+
+bool frmDBEdit::CanDoDelete() const
+{
+    switch (m_eds.Get_nDBType()) {
+    case 4:
+    case 5:
+    case 6:
+    case 17:
+    case 18: return false;
+    default: return true;
+    }
+}
 
 bool frmDBEdit::IsSwitchAvailable() const
 {
@@ -687,6 +766,7 @@ void frmDBEdit::PopulateGrid()
     m_model->CommitNewRow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fnStatus(PtText("ID_FRMDBEDIT_String7"));
+    pnlStsMsg->repaint();
     struct Restore {
         frmDBEdit* w;
         ~Restore()
@@ -708,7 +788,7 @@ void frmDBEdit::PopulateGrid()
     QString rowid;
     QStringList autoNumbered;
     m_bCanWrite = false;
-    if (m_eds.DBTables.Count() == 1 && m_eds.IsDataSourceWritable()) {
+    if (m_eds.DBTables.Count() == 1 && IsEditableType(m_eds.Get_nDBType()) && m_eds.IsDataSourceWritable()) {
         try {
             const QList<source::Column> columns = m_eds.Connection()->Columns(m_eds.DBTables.At(0).TableName);
             rowid = DBEditQuery::RowidName(columns);
@@ -896,6 +976,9 @@ void frmDBEdit::deleteRows(const QList<int>& rows, const char* sQuestionId)
             classTrace::Current().Log(QStringLiteral("frmDBEdit::Cancel Delete"));
         return;
     }
+    // Sheets are extended, never shortened: refused without a word.
+    if (!CanDoDelete())
+        return;
     if (DialogService::Current().MsgBox(PtText(sQuestionId), Vb::vbYesNo | Vb::vbQuestion, PtText("ID_FRMDBEDIT_String6"))
         != Vb::vbYes)
         return;
@@ -956,7 +1039,7 @@ void frmDBEdit::updateNavigation()
     for (int code : {9, 10, 11})
         m_nav.value(code)->setEnabled(editing);
     // Deleting needs a source whose rows can be deleted.
-    m_nav.value(12)->setEnabled(editing && m_bCanWrite);
+    m_nav.value(12)->setEnabled(editing && m_bCanWrite && CanDoDelete());
     for (int code : {3, 4, 7, 8, 13, 14, 15})
         m_nav.value(code)->setEnabled(m_model->RecordCount() > 0);
 }
@@ -1088,11 +1171,9 @@ void frmDBEdit::reportWriteError(int nColumn, const QString& sText, int32_t lErr
     QString msg;
     if (nColumn >= 0 && nColumn < m_model->columnCount()) {
         const source::Column& c = m_model->Columns()[nColumn];
-        const QString type = COMDB::DataTypeName(c.type);
         msg = PtText("ID_FRM_DBEDIT_ERROR_WHILE_UPDATING_COLUMN") + QStringLiteral(" (") + QString::number(nColumn + 1)
             + QStringLiteral(", '") + sText + QStringLiteral("')") + crlf + PtText("ID_FRM_DBEDIT_COL_NAME_COL_TYPE")
-            + QStringLiteral(" (") + c.name + QStringLiteral(", ") + (type.isEmpty() ? PtText("ID_UNKNOWN_WORD") : type)
-            + QStringLiteral(")") + crlf;
+            + QStringLiteral(" (") + c.name + QStringLiteral(", ") + GetDataType(nColumn) + QStringLiteral(")") + crlf;
     }
     const QString colon = mod_Chars::LocalizedColon() + QLatin1Char(' ');
     msg += PtText("ID_FRM_DBEDIT_ERROR_DESC_IS") + colon + QString::number(lError) + colon + sError;
@@ -1310,7 +1391,11 @@ void frmDBEdit::runPrintJob(bool bPrint, int32_t nMode)
     if (!bucket || !m_bHasQuery)
         return;
     // The rows as the grid holds them now, not the source asked again.
-    const std::shared_ptr<classRSStuff> records = RecordsOf(nMode, marked);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::shared_ptr<classRSStuff> records = RecordsOf(nMode);
+    QApplication::restoreOverrideCursor();
+    if (!records)
+        return;
     const int32_t total = records->ResultantTotalRows();
     m_eds.bEDSFullyRead = true;
     // Whatever the run did, the total pane reads as before afterwards.

@@ -16,6 +16,7 @@
 
 class classEDS;
 class classRSStuff;
+class classRsRowHelper;
 class classEVDP;
 class QAction;
 class QCheckBox;
@@ -85,6 +86,8 @@ public:
     void cmdMappings_Click();
     void fnStatus(const QString& sMsg);
     bool IfWeAreInReadOnlyMode() const;
+    // False for the sources whose rows are never deleted (the Excel types and 18).
+    bool CanDoDelete() const;
     // The marked rows (grid positions, ascending) and their count.
     QList<int> MarkedRows() const;
     QString GridSQL() const { return m_sGridSQL; }
@@ -104,8 +107,14 @@ public:
     // as the grid holds them, with the label's Print dialog first.
     void PrintJob(bool bPrint, int32_t nMode);
     // The rows of a print mode (1 all, 2 marked, 3 unmarked) as the grid holds them now (its
-    // order, its edits), as a job's records.
-    std::shared_ptr<classRSStuff> RecordsOf(int32_t nMode, const QList<int>& marked) const;
+    // order, its edits), as a job's records; null when the marks could not be taken.
+    std::shared_ptr<classRSStuff> RecordsOf(int32_t nMode);
+    // The marks for a print: one entry a grid row, in grid order (its position, whether it is
+    // marked), appended to colRowHelpers, and the two counts. 0, or the number of the error
+    // that stopped it (what was taken up to there stays).
+    int32_t BuildSelCol(QList<classRsRowHelper>& colRowHelpers, int32_t& lNumSelected, int32_t& lNumUnSelected);
+    // The type name of the grid query's column at a 0-based position; "Unknown" beyond its columns.
+    QString GetDataType(int nColZB) const;
     // The total pane during a run: " label: total".
     void PrtTotal(const QString& sLabel, int32_t nTotal);
     // The window's commands off while a job prints (Cancel stays usable), and on again.

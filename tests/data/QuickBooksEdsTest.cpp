@@ -13,11 +13,13 @@
 #include "text/PtText.h"
 #include "tests/data/ScriptedDataWindows.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QScopeGuard>
 #include <functional>
 #include <vector>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -226,6 +228,25 @@ TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
     w.RefreshAndPopulate();
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 1);
     EXPECT_EQ(w.Model()->RecordCount(), 3);
+}
+
+// A QuickBooks source's cache is never edited in the record grid: Read Only stays checked and
+// disabled, also when the Edit menu's Read Only is chosen, and no cell takes a value.
+TEST_F(QuickBooksTest, RecordGridNeverEditsTheCache)
+{
+    classEDS eds;
+    StartResponder();
+    const std::unique_ptr<frmDBEdit> grid = customerGrid(eds);
+    frmDBEdit& w = *grid;
+    ASSERT_EQ(w.Model()->RecordCount(), 3);
+    EXPECT_FALSE(w.chkReadOnly->isEnabled());
+    EXPECT_TRUE(w.chkReadOnly->isChecked());
+    w.mnuEditReadOnly_Click();
+    EXPECT_TRUE(w.chkReadOnly->isChecked());
+    EXPECT_FALSE(w.Model()->IsEditable());
+    EXPECT_FALSE(w.Model()->flags(w.Model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(w.NavButton(9)->isEnabled());
+    EXPECT_FALSE(w.NavButton(12)->isEnabled());
 }
 
 // A new filter in the record grid fetches QuickBooks data again when they were not read

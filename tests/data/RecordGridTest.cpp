@@ -7,7 +7,9 @@
 // Pointer moves go through the window system, with its enter and leave events.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "core/classTrace.h"
 #include "data/DBEditModel.h"
+#include "data/classRSStuff.h"
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/ui/frmDBEdit.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
@@ -1151,6 +1154,150 @@ TEST_F(RecordGridWindow, ARefusedWriteReportsItsErrorNumber)
     EXPECT_EQ(m->LastErrorNumber(), 3421);
     EXPECT_EQ(QueryRows(path, "SELECT Code, Qty FROM Checked"), QStringList{"A1|5"});
     EXPECT_EQ(m->RecordCount(), 1);
+}
+
+// The trace lines written so far by a trace log of the test's own, without their time stamps.
+QStringList TraceLines(const classTrace& trace, const QString& sPrefix)
+{
+    QFile f(trace.LogFilePath(1));
+    f.open(QIODevice::ReadOnly);
+    QStringList lines;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const int dash = line.indexOf(" - ");
+        const QString text = dash >= 0 ? QString::fromUtf8(line.mid(dash + 3)) : QString();
+        if (text.startsWith(sPrefix))
+            lines << text;
+    }
+    return lines;
+}
+
+// The marks of a print run: one entry a grid row by position, marked or not, with the counts,
+// the progress in the message line and the trace; the run's records are the grid's rows.
+TEST_F(RecordGridWindow, MarksTakenForAPrintByPosition)
+{
+    QTemporaryDir logs;
+    classTrace trace(logs.path(), false);
+    g_Trace = &trace;
+    trace.SetLogging(true);
+    struct Case {
+        const char* what;
+        QList<int> marks;
+        bool empty;   // the grid has no rows
+    };
+    const Case cases[] = {
+        {"no marks", {}, false},
+        {"some marks", {1, 3}, false},
+        {"every row marked", {0, 1, 2, 3, 4}, false},
+        {"an empty grid", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.empty)
+            RunSql(path, "DELETE FROM Items;");
+        frmDBEdit w(eds);
+        w.tmrLoad->stop();
+        w.AfterLoad();
+        DBEditModel* m = w.Model();
+        for (int r : c.marks)
+            w.grdData->selectionModel()->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        w.grdData->selectionModel()->setCurrentIndex(m->index(c.empty ? 0 : 4, 0), QItemSelectionModel::NoUpdate);
+        QList<classRsRowHelper> helpers;
+        int32_t nSel = -1, nUnsel = -1;
+        ASSERT_EQ(w.BuildSelCol(helpers, nSel, nUnsel), 0);
+        const int rows = c.empty ? 0 : 5;
+        ASSERT_EQ(helpers.size(), rows);
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(helpers[i].RowIndexZB, i);
+            EXPECT_EQ(helpers[i].Selected, c.marks.contains(i)) << i;
+        }
+        EXPECT_EQ(nSel, c.marks.size());
+        EXPECT_EQ(nUnsel, rows - c.marks.size());
+        if (!c.empty) {
+            EXPECT_EQ(w.pnlStsMsg->text(), " 5 / 5");
+            EXPECT_EQ(w.CurrentRow(), 0);   // the walk starts at the first row
+        }
+        const QStringList lines = TraceLines(trace, "BuildSelCol() ");
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines.mid(lines.size() - 4),
+                  (QStringList{"BuildSelCol() calling grdData.MoveFirst()", "BuildSelCol() iterating thru grdData.Rows - begin",
+                               QStringLiteral("BuildSelCol() NumSelected: %1  NumUnSelected: %2").arg(nSel).arg(nUnsel),
+                               "BuildSelCol() exiting without error"}));
+        if (c.empty)
+            continue;
+        // A run of marked or unmarked rows takes every grid row, in grid order, and prints those
+        // its mode selects.
+        for (int32_t mode : {classRSStuff::kMarkedRows, classRSStuff::kUnmarkedRows}) {
+            const std::shared_ptr<classRSStuff> run = w.RecordsOf(mode);
+            ASSERT_TRUE(run);
+            EXPECT_EQ(run->PrintMode(), mode);
+            EXPECT_EQ(run->Recordset()->RecordCount(), 5);
+            EXPECT_EQ(run->ResultantTotalRows(), mode == classRSStuff::kMarkedRows ? nSel : nUnsel);
+            int32_t copies = 0, drawn = 0;
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(run->IfPrintThisRow(i, copies, false, drawn, true), c.marks.contains(i) == (mode == 2)) << i;
+        }
+        const std::shared_ptr<classRSStuff> all = w.RecordsOf(classRSStuff::kAllRows);
+        EXPECT_EQ(all->ResultantTotalRows(), 5);
+    }
+}
+
+// The caption is the description's display text of the source (an ODBC connect text without a
+// password) followed by the label; the frame has no minimize button.
+TEST_F(RecordGridWindow, CaptionNamesTheSourceAndTheLabel)
+{
+    eds.Set_sRecordSource("Items");
+    {
+        frmDBEdit w(eds);
+        w.tmrLoad->stop();
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(w.windowTitle().startsWith(eds.GetTypeName() + " [stock.sqlite::Items] - ")) << w.windowTitle().toStdString();
+        EXPECT_EQ(w.pnlTotal->text(), " Total: ?");
+        EXPECT_EQ(w.pnlStsMsg->text(), " ");
+    }
+    classEDS odbc;
+    odbc.SetLabelFileName(dir.filePath("o.lab"));
+    odbc.Set_nDBType(13);
+    odbc.Set_sDataSource("ODBC;DSN=Stock;UID=clerk;PWD=s3cret;");
+    odbc.Set_sRecordSource("Items");
+    frmDBEdit w(odbc);
+    w.tmrLoad->stop();
+    EXPECT_FALSE(w.windowTitle().contains("s3cret"));
+    EXPECT_FALSE(w.windowTitle().contains("PWD", Qt::CaseInsensitive));
+    EXPECT_TRUE(w.windowTitle().startsWith("ODBC ["));
+    EXPECT_TRUE(w.windowTitle().contains("::Items] - ")) << w.windowTitle().toStdString();
+}
+
+// The type of a column in the update-error report: the column's type name, or "Unknown"
+// beyond the query's columns.
+TEST_F(RecordGridWindow, ColumnTypeNamesOfTheReport)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    EXPECT_EQ(w.GetDataType(0), "Text");
+    EXPECT_EQ(w.GetDataType(1), COMDB::DataTypeName(w.Model()->Columns()[1].type));
+    EXPECT_EQ(w.GetDataType(4), "Unknown");
+    EXPECT_EQ(w.GetDataType(-1), "Unknown");
+}
+
+// Opened for editing (Modify Data) on an empty table: the grid takes the focus for the first
+// record without the switch being touched again.
+TEST_F(RecordGridWindow, AnEmptyTableOpenedForEditingGivesTheGridTheFocus)
+{
+    RunSql(path, "DELETE FROM Items;");
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.chkReadOnly->setChecked(false);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.cmdClose->setFocus();
+    w.AfterLoad();
+    EXPECT_FALSE(w.chkReadOnly->isChecked());
+    EXPECT_TRUE(w.Model()->IsEditable());
+    EXPECT_EQ(QApplication::focusWidget(), w.grdData);
+    w.close();
 }
 
 }

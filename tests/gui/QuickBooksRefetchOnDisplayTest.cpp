@@ -138,9 +138,11 @@ TEST_F(QuickBooksRefetchOnDisplay, TheGridReopensWhereItWasLeft)
         poll.setInterval(200);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* grid = qobject_cast<frmDBEdit*>(QApplication::activeModalWidget());
-            if (!grid || !grid->isActiveWindow() || !grid->chkReadOnly->isEnabled())
+            if (!grid || !grid->isActiveWindow() || grid->Model()->RecordCount() == 0)
                 return;
             poll.stop();
+            // The cache of a QuickBooks source is only read.
+            EXPECT_FALSE(grid->chkReadOnly->isEnabled());
             LiveDisplay::Settle(500);
             place = grid->frameGeometry();
             if (round == 0)
@@ -183,8 +185,11 @@ TEST_F(QuickBooksRefetchOnDisplay, F9ShowsTheReminderOnce)
             seen << modal->objectName();
             LiveDisplay::Settle(300);
             LiveDisplay::Keys({QStringLiteral("Return")});
-        } else if (auto* grid = qobject_cast<frmDBEdit*>(modal); grid && grid->chkReadOnly->isEnabled()) {
+        } else if (auto* grid = qobject_cast<frmDBEdit*>(modal); grid && grid->Model()->RecordCount() > 0) {
             seen << modal->objectName();
+            // The cache of a QuickBooks source is only read.
+            EXPECT_FALSE(grid->chkReadOnly->isEnabled());
+            EXPECT_TRUE(grid->chkReadOnly->isChecked());
             poll.stop();
             LiveDisplay::Settle(300);
             grid->close();

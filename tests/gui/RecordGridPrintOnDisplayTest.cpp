@@ -193,75 +193,89 @@ protected:
             return failure;
         return step == Done ? QString() : QStringLiteral("the Print dialog did not come back after the record grid");
     }
+
+    // While the grid is up: sort by Name descending, mark DAMSON and BERRY with the pointer,
+    // print from the File menu by keys (sMenuKey: "s" the selected records, "u" the unselected),
+    // answer the Print dialog with Return; the PDF then holds exactly the names and barcodes given.
+    void PrintAfterMarkingTwo(const QString& sMenuKey, const QStringList& names, const QStringList& codes)
+    {
+        if (const std::string missing = MissingReader(); !missing.empty())
+            SKIP_OR_FAIL_IN_CI(missing);
+        const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
+        ASSERT_TRUE(StartOnFruitLabel(pdf));
+        // Questions before the job take their default answer; the windows are driven by keys.
+        ScriptedDialogService answers;
+        ScopedDialogService scoped(&answers);
+
+        // The steps while the grid is up.
+        bool printed = false, dialogAnswered = false;
+        QString failure;
+        QTimer poll;
+        poll.setInterval(200);
+        enum { Opening, Printing, Done } step = Opening;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            frmDBEdit* w = shownGrid();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (step == Printing && modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow()
+                && !dialogAnswered) {
+                dialogAnswered = true;
+                LiveDisplay::Keys({QStringLiteral("Return")});
+                return;
+            }
+            if (step == Printing && dialogAnswered && w && !w->IsPrinting()
+                && w->pnlStsMsg->text().trimmed() == QLatin1String("Printing is complete")) {
+                step = Done;
+                printed = true;
+                poll.stop();
+                LiveDisplay::Keys({QStringLiteral("Escape")});
+                return;
+            }
+            if (step != Opening || !w || !w->isActiveWindow() || w->Model()->RecordCount() != 4)
+                return;
+            poll.stop();
+            DBEditModel* m = w->Model();
+            QHeaderView* header = w->grdData->horizontalHeader();
+            const QPoint nameHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+            LiveDisplay::Click(nameHeader);
+            LiveDisplay::WaitFor([&] { return m->data(m->index(0, 1), Qt::DisplayRole).toString() == "APPLE"; });
+            LiveDisplay::Click(nameHeader);
+            if (!LiveDisplay::WaitFor([&] { return m->data(m->index(0, 1), Qt::DisplayRole).toString() == "DAMSON"; })) {
+                failure = "the header clicks did not sort descending";
+                step = Done;
+                LiveDisplay::Keys({QStringLiteral("Escape")});
+                return;
+            }
+            if (!markTwoRows(w, 0, 2)) {
+                failure = "the rows were not marked";
+                step = Done;
+                LiveDisplay::Keys({QStringLiteral("Escape")});
+                return;
+            }
+            step = Printing;
+            poll.start();
+            // File > Print > Selected Records (s) or Unselected Records (u).
+            LiveDisplay::Keys({QStringLiteral("alt+f"), QStringLiteral("p"), sMenuKey});
+        });
+        poll.start();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Keys({QStringLiteral("F9")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return step == Done && !shownGrid(); }, 120000))
+            << "the grid did not print and close; step " << int(step);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        ASSERT_TRUE(printed);
+        ExpectPrinted(pdf, Folder(), names, codes);
+    }
 };
 
 TEST_F(RecordGridPrint, MarkedRowsAfterAHeaderSortPrintToThePdfQueue)
 {
-    if (const std::string missing = MissingReader(); !missing.empty())
-        SKIP_OR_FAIL_IN_CI(missing);
-    const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
-    ASSERT_TRUE(StartOnFruitLabel(pdf));
-    // Questions before the job take their default answer; the windows are driven by keys.
-    ScriptedDialogService answers;
-    ScopedDialogService scoped(&answers);
+    PrintAfterMarkingTwo(QStringLiteral("s"), {"BERRY", "DAMSON"}, {"700002", "700004"});
+}
 
-    // While the grid is up: sort by Name descending, mark DAMSON and BERRY, print them.
-    bool printed = false, dialogAnswered = false;
-    QString failure;
-    QTimer poll;
-    poll.setInterval(200);
-    enum { Opening, Printing, Done } step = Opening;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmDBEdit* w = shownGrid();
-        QWidget* modal = QApplication::activeModalWidget();
-        if (step == Printing && modal && modal->objectName() == QLatin1String("frmPrint1") && modal->isActiveWindow()
-            && !dialogAnswered) {
-            dialogAnswered = true;
-            LiveDisplay::Keys({QStringLiteral("Return")});
-            return;
-        }
-        if (step == Printing && dialogAnswered && w && !w->IsPrinting()
-            && w->pnlStsMsg->text().trimmed() == QLatin1String("Printing is complete")) {
-            step = Done;
-            printed = true;
-            poll.stop();
-            LiveDisplay::Keys({QStringLiteral("Escape")});
-            return;
-        }
-        if (step != Opening || !w || !w->isActiveWindow() || w->Model()->RecordCount() != 4)
-            return;
-        poll.stop();
-        DBEditModel* m = w->Model();
-        QHeaderView* header = w->grdData->horizontalHeader();
-        const QPoint nameHeader = header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
-        LiveDisplay::Click(nameHeader);
-        LiveDisplay::WaitFor([&] { return m->data(m->index(0, 1), Qt::DisplayRole).toString() == "APPLE"; });
-        LiveDisplay::Click(nameHeader);
-        if (!LiveDisplay::WaitFor([&] { return m->data(m->index(0, 1), Qt::DisplayRole).toString() == "DAMSON"; })) {
-            failure = "the header clicks did not sort descending";
-            step = Done;
-            LiveDisplay::Keys({QStringLiteral("Escape")});
-            return;
-        }
-        if (!markTwoRows(w, 0, 2)) {
-            failure = "the rows were not marked";
-            step = Done;
-            LiveDisplay::Keys({QStringLiteral("Escape")});
-            return;
-        }
-        step = Printing;
-        poll.start();
-        // File > Print > Selected Records.
-        LiveDisplay::Keys({QStringLiteral("alt+f"), QStringLiteral("p"), QStringLiteral("s")});
-    });
-    poll.start();
-    Child()->picDraw->setFocus();
-    LiveDisplay::Keys({QStringLiteral("F9")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return step == Done && !shownGrid(); }, 120000))
-        << "the grid did not print and close; step " << int(step);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    ASSERT_TRUE(printed);
-    ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
+// The same marks, File > Print > Unselected Records: the other two records print.
+TEST_F(RecordGridPrint, UnmarkedRowsAfterAHeaderSortPrintToThePdfQueue)
+{
+    PrintAfterMarkingTwo(QStringLiteral("u"), {"APPLE", "CHERRY"}, {"700001", "700003"});
 }
 
 // Print > "Select records now..." opens the record grid; once it is closed, the Print dialog is
