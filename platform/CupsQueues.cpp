@@ -511,6 +511,10 @@ std::optional<Capabilities> Query(const QString& name)
         c.papers.append(p);
     }
     TidyPapers(c.papers);
+    // A page size of the user's own: the queue lists the range it takes ("custom_min_...").
+    if (ipp_attribute_t* a = cupsFindDestSupported(http.get(), dest, info.get(), "media"))
+        for (int i = 0; i < ippGetCount(a) && !c.bCustomSize; ++i)
+            c.bCustomSize = QByteArray(ippGetString(a, i, nullptr)).startsWith("custom_min_");
     // The default paper: the size of media-col-default, else libcups's choice.
     if (ipp_attribute_t* col = cupsFindDestDefault(http.get(), dest, info.get(), "media-col")) {
         ipp_t* c0 = ippGetCollection(col, 0);

@@ -63,6 +63,7 @@ struct Capabilities {
     int16_t nDefaultPaper = 0;
     int16_t nDefaultBin = 0;
     int16_t nDefaultOrientation = 1;   // 1 portrait, 2 landscape
+    bool bCustomSize = false;           // the queue takes a page size of the user's own
 
     const Paper* FindPaper(int16_t nNumber) const;
     const Bin* FindBin(int16_t nNumber) const;

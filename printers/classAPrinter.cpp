@@ -189,6 +189,9 @@ bool classAPrinter::InitPapers(const CupsQueues::Capabilities& caps)
         }
         for (const CupsQueues::Paper& pp : caps.papers)
             m_papers.Add(driverName(pp.sName, 64), pp.fWidth, pp.fHeight, pp.nNumber);
+        // A queue that takes a size of the user's own lists it last, as drivers do.
+        if (caps.bCustomSize)
+            m_papers.Add(g_objPtResource.ID_CLS_APRINTER_USER_DEFINED(), 0, 0, kPaperUser);
         m_queuePapers = caps.papers;
         return true;
     } catch (...) {

@@ -275,8 +275,9 @@ struct SchedulerCapabilities : ::testing::Test {
         queues << name;
         return name;
     }
-    // "PageSize/Media Size: *Letter Legal" -> the choices, the default first.
-    static QStringList Choices(const QString& lpoptions, const QString& option, QString* def)
+    // "PageSize/Media Size: *Letter Legal Custom.WIDTHxHEIGHT" -> the choices but the custom one
+    // (which sets *custom), the default first.
+    static QStringList Choices(const QString& lpoptions, const QString& option, QString* def, bool* custom = nullptr)
     {
         for (const QString& line : lpoptions.split(QLatin1Char('\n'))) {
             if (!line.startsWith(option + QLatin1Char('/')))
@@ -289,6 +290,8 @@ struct SchedulerCapabilities : ::testing::Test {
                 }
                 if (!c.startsWith(QLatin1String("Custom.")))
                     out << c;
+                else if (custom)
+                    *custom = true;
             }
             return out;
         }
@@ -311,10 +314,20 @@ TEST_F(SchedulerCapabilities, AgreeWithWhatTheSchedulerSays)
         classAPrinter& a = boss.GetPrinterCaps(name + port);
         const QString lp = TestCups::Run("lpoptions", {"-h", TestCups::Server(), "-p", q, "-l"});
         QString defSize, defSlot, defRes;
-        const QStringList sizes = Choices(lp, "PageSize", &defSize);
+        bool bCustom = false;
+        const QStringList sizes = Choices(lp, "PageSize", &defSize, &bCustom);
         const QStringList inputSlots = Choices(lp, "InputSlot", &defSlot);
         Choices(lp, "Resolution", &defRes);
-        EXPECT_EQ(a.Papers().Count(), sizes.size()) << row.ppd << "\n" << lp.toStdString();
+        // A queue that takes a size of the user's own lists "User Defined" last.
+        EXPECT_EQ(a.Papers().Count(), sizes.size() + (bCustom ? 1 : 0)) << row.ppd << "\n" << lp.toStdString();
+        EXPECT_EQ(!a.Papers().Items().isEmpty() && a.Papers().Items().last().nPaperNum == 256, bCustom) << row.ppd;
+        if (bCustom) {
+            // The size list of Page Setup then shows a user size chosen in the queue's settings.
+            QList<PBossListItem> sizes256;
+            const int16_t at = boss.FillSize_cbo(sizes256, name + port, 256);
+            EXPECT_EQ(at, sizes256.size() - 1) << row.ppd;
+        }
+        EXPECT_EQ(bCustom, QLatin1String(row.ppd) == QLatin1String("zebra.ppd")) << "the label printer takes sizes of its own";
         EXPECT_EQ(a.Bins().Count(), inputSlots.size()) << row.ppd;
         EXPECT_EQ(p->bPOSource(), !inputSlots.isEmpty()) << row.ppd;
         if (!defRes.isEmpty()) {
