@@ -254,9 +254,6 @@ frmMain::frmMain(QWidget* parent)
         if (auto* c = qobject_cast<frmChild*>(w))
             c->Form_Activate();
         RefreshDocumentMenus();
-        // The font box is filled again for the printer of the document now current.
-        if (QComboBox* fonts = ToolCombo(QStringLiteral("FontTool")))
-            fonts->clear();
         guarded("Form_Activate", [this] {
             modVeltraneCommon2::lc_SetContext(3);
             ShowActiveZoom();

@@ -11,6 +11,8 @@
 #include "core/modVeltraneCommon.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/common/TraceCapture.h"
+#include "core/classTrace.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -121,4 +123,60 @@ TEST_F(DocumentWindows, CloseGoesAheadOnlyWhenTheAskedSaveSucceeded)
         settle();
     }
 }
+
+// Nothing of the label shows while the window waits for its document; it shows once the label
+// is laid out.
+TEST_F(DocumentWindows, TheLabelAreaShowsOnlyOnceTheWindowHasItsDocument)
+{
+    frmMain w;
+    w.show();
+    auto* c = new frmChild;
+    w.MdiArea()->addSubWindow(c);
+    c->show();
+    settle();
+    EXPECT_TRUE(c->pnlBack->isHidden());
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Loading..."));
+    EXPECT_EQ(CurrentDocument::ID(), 0);   // activated before it has its document: nothing re-pointed
+    ASSERT_TRUE(c->PostLoadInit(7, 0, QStringLiteral("/tmp/shown.lab"), false));
+    EXPECT_FALSE(c->pnlBack->isHidden());
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("/tmp/shown.lab"));
+    c->SetIgnoreDirty(true);
 }
+
+// The trace follows a window through its loading, its activation and a switch to another one.
+TEST_F(DocumentWindows, LoadingAndSwitchingAreTraced)
+{
+    frmMain w;
+    w.show();
+    frmChild* a = nullptr;
+    const QString log = TestTrace::While([&] {
+        a = w.NewChildFrm(0, "/tmp/a.lab", false);
+        settle();
+        w.NewChildFrm(0, "/tmp/b.lab", false);
+        settle();
+        w.MdiArea()->setActiveSubWindow(a);
+        settle();
+    });
+    ASSERT_TRUE(a);
+    const QStringList inOrder = {
+        "frmChild::InstanceNewLocalObjects()",
+        "frmChild::SetGlobalToLocal() frmChild.InternalID=2",
+        "frmChild.PostLoadInit() calling fnbDoEverything()",
+        "frmChild.PostLoadInit() exiting",
+        "frmChild::SetGlobalToStag() frmChild.InternalID=2",
+        "frmChild::SetGlobalToLocal() frmChild.InternalID=3",
+        "frmChild::SetGlobalToStag() frmChild.InternalID=3",
+        "Form_Activate() frmChild.InternalID=2 classMickey.InternalID=2 classLabel.InternalID=2",
+        "ZapMePlease() frmChild.InternalID=2",
+        "frmChild::SetGlobalToLocal() frmChild.InternalID=2",
+    };
+    qsizetype at = 0;
+    for (const QString& line : inOrder) {
+        const qsizetype found = log.indexOf(line, at);
+        EXPECT_GE(found, 0) << line.toStdString() << "\n" << log.toStdString();
+        if (found >= 0)
+            at = found + line.size();
+    }
+}
+}
+
