@@ -645,6 +645,12 @@ void frmMain::SetUndoTools(const QString& sUndoTip, bool bUndoEnabled, const QSt
     modVeltraneCommon::ShowUndoTools(sUndoTip, bUndoEnabled, sRedoTip, bRedoEnabled);
 }
 
+void frmMain::SetToolButton(const QString& sKey, int nState)
+{
+    if (QAction* a = Tool(sKey); a && a->isCheckable())
+        a->setChecked(nState == 1);
+}
+
 QString frmMain::ErrorLineCaption() const
 {
     frmChild* w = ActiveChild();
