@@ -124,7 +124,6 @@ GUIContextInputs classGUIContext::ReadInputs(const frmChild* child)
     if (classEDS* eds = child->LocalObjects().g_EDS.get(); eds && !eds->Get_sDataSource().isEmpty()) {
         in.DS = eds->IfGoodToGo();
         in.QB = eds->Get_nDBType() == 19;
-        in.TBL = !eds->DBTables.IsEmpty();
     }
     if (const classEDSPreview* preview = child->LocalObjects().g_EDSPreview.get())
         in.PV = preview->IsVisible();
@@ -235,7 +234,7 @@ void classGUIContext::Context_Normal(int16_t nSCntex, const GUIContextInputs& in
         // The mappings need a data-bound object and a description that validates.
         enable(item("mnuDataMap"), PREV);
         enable(item("mnuDataEDS"), !in.P);
-        enable(item("mnuDataView"), in.TBL);
+        enable(item("mnuDataView"), in.DS);
         enable(item("mnuDataDefFilter"), in.DS);
         enable(item("mnuDataDefSort"), in.DS);
         enable(item("mnuDataRefreshQBData"), in.QB && in.DS);

@@ -29,7 +29,6 @@ struct GUIContextInputs {
     bool ERR = false;   // that barcode carries an error message
     bool PW = false;    // the label file has a password
     bool PV = false;    // the data preview is visible
-    bool TBL = false;   // the data source has tables (the record grid shows them)
     bool ZoomIn = false;    // the zoom is below its largest step
     bool ZoomOut = false;   // the zoom is above its smallest step
 };

@@ -65,6 +65,9 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
     EXPECT_FALSE(c->MenuItem("mnuDataView")->isEnabled());   // no table yet
     eds->SetLabelFileName(dir.filePath("v.lab"));
     eds->AddATable(path, "Parts", 0, ",", true);
+    c->RefreshMenuContext(3);
+    // A table without a chosen column is not a data source ready to use.
+    EXPECT_FALSE(c->MenuItem("mnuDataView")->isEnabled());
     eds->AddASelectedField("Parts", "Code");
     c->RefreshMenuContext(3);
     ASSERT_TRUE(c->MenuItem("mnuDataView")->isEnabled());
