@@ -21,12 +21,15 @@
 #include "print/ui/frmPageSetup.h"
 #include "text/classPtResource.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/common/TestEnv.h"
+#include "platform/Folders.h"
 #include "tests/print/ScriptedPrinterServices.h"
 #include "tests/print/ScriptedThermalWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -153,6 +156,46 @@ TEST_F(ChildMenus, TreeCaptionsShortcutsAndStates)
         tops << m->objectName();
     EXPECT_EQ(tops, QStringList({"mnuFile", "mnuEdit", "mnuView", "mnuObject", "mnuFormat", "mnuTools", "mnuData",
                                  "mnuWindowTop", "mnuHelpTop", "mnuDbg"}));
+}
+
+// The Debug menu needs the marker file debugmenu/debugmenu.txt in the program folder; the
+// printer-defaults item is ticked only with it and the folder DontSavePrinterInfoUponFileSave
+// beside it.
+TEST_F(ChildMenus, TheDebugMenuFollowsItsMarkerFiles)
+{
+    const QDir program(Folders::ProgramFolder());
+    const QString marker = program.filePath(QStringLiteral("debugmenu"));
+    struct Case {
+        bool folder, file, dontSaveFolder, dontSaveFile;
+        bool shown, ticked;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false, false},
+        {true, false, false, false, false, false},   // the folder alone
+        {true, false, true, false, false, false},    // no marker file: never ticked
+        {true, true, false, false, true, false},
+        {true, true, true, false, true, true},
+        {true, true, false, true, true, false},      // a file of that name is not the folder
+    };
+    for (const Case& k : cases) {
+        QDir(marker).removeRecursively();
+        if (k.folder)
+            ASSERT_TRUE(program.mkpath(QStringLiteral("debugmenu")));
+        if (k.file)
+            TestEnv::WriteFile(marker + QStringLiteral("/debugmenu.txt"), "");
+        if (k.dontSaveFolder)
+            ASSERT_TRUE(QDir(marker).mkpath(QStringLiteral("DontSavePrinterInfoUponFileSave")));
+        if (k.dontSaveFile)
+            TestEnv::WriteFile(marker + QStringLiteral("/DontSavePrinterInfoUponFileSave"), "");
+        frmMain w;
+        frmChild* c = w.NewChildFrm(0, "/tmp/dbg.lab", false);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->MenuItem("mnuDbg")->isVisible(), k.shown) << k.folder << k.file << k.dontSaveFolder;
+        EXPECT_EQ(c->MenuItem("mnuPrnDefaults")->isChecked(), k.ticked) << k.folder << k.file << k.dontSaveFolder;
+        EXPECT_EQ(c->LabelLocal()->bPrinterDefaultsOnSave, k.ticked);
+        c->SetIgnoreDirty(true);
+    }
+    QDir(marker).removeRecursively();
 }
 
 TEST_F(ChildMenus, TheFrameShowsTheActiveDocumentsMenusAndItsOwnWhenNoneIsOpen)
