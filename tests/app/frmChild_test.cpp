@@ -178,5 +178,32 @@ TEST_F(DocumentWindows, LoadingAndSwitchingAreTraced)
             at = found + line.size();
     }
 }
+
+// A file that does not open takes its window away without the save question; its identifier is
+// not given again.
+TEST_F(DocumentWindows, AWindowWhoseFileDoesNotOpenClosesAndItsIdentifierIsNotReused)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ScriptedAppServices app;
+    int16_t seen = 0;
+    app.reader = [&seen](frmChild& w, const QString&, bool) {
+        seen = w.GetInternalID();
+        return int16_t(3024);
+    };
+    frmMain w;
+    w.show();
+    EXPECT_EQ(w.NewChildFrm(1, "/tmp/missing.lab", false), nullptr);
+    settle();
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    EXPECT_EQ(CurrentDocument::ID(), 0);
+    EXPECT_TRUE(pointsAt(nullptr));
+    EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty() || w.ActiveChild() == nullptr);
+    frmChild* next = w.NewChildFrm(0, "/tmp/next.lab", false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->GetInternalID(), 3);
+    EXPECT_EQ(CurrentDocument::ID(), 3);
+}
 }
 
