@@ -274,6 +274,53 @@ TEST_F(EditingOnDisplay, ShiftClicksMarqueesLinesAndLineEnds)
     Child()->SetIgnoreDirty(true);
 }
 
+// A box resized by its bottom-right handle on the display: the pointer shows the diagonal sizing
+// cursor over the handle, the drag grows the box by the distance dragged, Ctrl+Z takes the
+// resize back, and with Shift held the box keeps its proportions.
+TEST_F(EditingOnDisplay, TheCornerHandleResizesFreelyAndWithShiftInProportion)
+{
+    openLabel(QStringLiteral("resize.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.5f, 1.0f); });
+    classAtom* box = atoms()[0];
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->IsSelected(); }, 5000));
+    // Out from the corner along the diagonal until the pointer offers the handle.
+    const QPoint corner = screenAt(1.5f, 1.0f);
+    QPoint handle;
+    for (int d = 0; d <= 14 && handle.isNull(); ++d) {
+        LiveDisplay::MoveTo(corner + QPoint(d, d));
+        if (LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeFDiagCursor; }, 300))
+            handle = corner + QPoint(d, d);
+    }
+    ASSERT_FALSE(handle.isNull()) << "no sizing pointer near the corner";
+    const double ppi = Child()->PixelsPerInch();
+    const QPoint by(int(std::lround(0.5 * ppi)), int(std::lround(0.25 * ppi)));
+    drag(handle, handle + by);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(box->MyEast() - 2.0f) < 0.03f; }, 5000)) << box->MyEast();
+    EXPECT_NEAR(box->MySouth(), 1.25f, 0.03f);
+    EXPECT_NEAR(box->MyWest(), 0.5f, 1e-4);
+    EXPECT_NEAR(box->MyNorth(), 0.5f, 1e-4);
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Resize'"));
+    LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+z")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atoms()[0]->MyEast() - 1.5f) < 1e-4; }, 5000));
+    box = atoms()[0];
+    EXPECT_NEAR(box->MySouth(), 1.0f, 1e-4);
+
+    // With Shift: dragged across only, the box still keeps its 2 : 1 proportions.
+    if (!box->IsSelected()) {
+        ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->IsSelected(); }, 5000));
+    }
+    LiveDisplay::MoveTo(handle);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeFDiagCursor; }, 3000));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")});
+    drag(handle, handle + QPoint(by.x(), 0));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->MyEast() - box->MyWest() > 1.2f; }, 5000)) << box->MyEast();
+    EXPECT_NEAR((box->MyEast() - box->MyWest()) / (box->MySouth() - box->MyNorth()), 2.0f, 0.08f);
+    LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(shot(QStringLiteral("resized.png")));
+    Child()->SetIgnoreDirty(true);
+}
+
 // Copy here, paste in a second running program: its saved label holds the object.
 TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
 {
