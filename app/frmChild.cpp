@@ -35,6 +35,7 @@
 #include "text/classPtResource.h"
 
 #include <QCloseEvent>
+#include <functional>
 #include <QComboBox>
 #include <QLayout>
 #include <QAction>
@@ -301,7 +302,11 @@ void frmChild::Form_Activate()
     traceWindow(QStringLiteral("Form_Activate() frmChild.InternalID=") + QString::number(m_nInternalID) +
           QStringLiteral(" classMickey.InternalID=") + (mickey ? QString::number(mickey->InternalID()) : QStringLiteral("(none)")) +
           QStringLiteral(" classLabel.InternalID=") + (LabelLocal() ? QString::number(m_local.ID()) : QStringLiteral("(none)")));
-    ZapMePlease();
+    try {
+        ZapMePlease();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmChild::Form_Activate()"), TraceErr::FromCurrentException());
+    }
 }
 
 void frmChild::fnRotateAtoms(const QString& sKey)
@@ -330,15 +335,26 @@ void frmChild::CheckLayout(const classLayout& clsLLaayy)
 
 void frmChild::Form_Deactivate()
 {
+    const auto step = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("frmChild::Form_Deactivate()"), TraceErr::FromCurrentException());
+        }
+    };
     // A value typed in place is written back before another window becomes current.
-    if (m_choco)
-        m_choco->Commit();
-    if (CurrentDocument::ID() == m_nInternalID) {
+    step([this] {
+        if (m_choco)
+            m_choco->Commit();
+    });
+    if (CurrentDocument::ID() != m_nInternalID)
+        return;
+    step([] {
         if (classEDSPreview* preview = CurrentDocument::EDSPreview())
             preview->Hide();
-        SetGlobalToStag();
-        RefreshPanelTips();
-    }
+    });
+    step([this] { SetGlobalToStag(); });
+    step([] { RefreshPanelTips(); });
 }
 
 void frmChild::RefreshPanelTips()
@@ -362,45 +378,69 @@ bool frmChild::Save(bool bSaveAs)
 
 void frmChild::closeEvent(QCloseEvent* e)
 {
-    if (AmIDirty()) {
-        const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
-                             QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
-                             g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
-        // A print from the command line never writes the label file: the window it opened
-        // closes without the question, answered No.
-        const int answer = g_bCmdLinePrinting ? int(Vb::vbNo)
-                                              : DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
-        if (g_bCmdLinePrinting)
-            classTrace::Current().Log(QStringLiteral("frmChild::Form_QueryUnload() ") + text.simplified() +
-                                      QStringLiteral(" -> vbNo (a print from the command line leaves the label file as it is)"));
-        if (answer == Vb::vbCancel) {
-            e->ignore();
-            return;
-        }
-        if (answer == Vb::vbYes) {
-            // The window closes only when its document was saved.
-            if (!Save(false)) {
-                e->ignore();
-                return;
+    const QString proc = QStringLiteral("frmChild::Form_Unload()");
+    // The question and its save. A failure is reported; a save that did not succeed keeps the
+    // window and its changes, a question that failed lets the close go on.
+    bool bKeep = false;
+    bool bSaving = false;
+    try {
+        if (AmIDirty()) {
+            const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
+                                 QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
+                                 g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
+            // A print from the command line never writes the label file: the window it opened
+            // closes without the question, answered No.
+            const int answer = g_bCmdLinePrinting ? int(Vb::vbNo)
+                                                  : DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
+            if (g_bCmdLinePrinting)
+                classTrace::Current().Log(QStringLiteral("frmChild::Form_QueryUnload() ") + text.simplified() +
+                                          QStringLiteral(" -> vbNo (a print from the command line leaves the label file as it is)"));
+            if (answer == Vb::vbCancel) {
+                bKeep = true;
+            } else if (answer == Vb::vbYes) {
+                // The window closes only when its document was saved.
+                bSaving = true;
+                bKeep = !Save(false);
             }
         }
+    } catch (...) {
+        classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
+        bKeep = bSaving;
     }
-    if (classAtomCol* bucket = BucketLocal())
-        bucket->UnSelectAll(false, 1);
-    if (CurrentDocument::ID() == m_nInternalID)
-        SetGlobalToStag();
+    if (bKeep) {
+        e->ignore();
+        return;
+    }
+    // Each step of the close reports its own failure and the next one runs.
+    const auto step = [&proc](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
+        }
+    };
+    step([this] {
+        if (classAtomCol* bucket = BucketLocal())
+            bucket->UnSelectAll(false, 1);
+    });
+    step([this] {
+        if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
+            w->WizardShouldLoseItsMind();
+    });
+    step([this] {
+        if (CurrentDocument::ID() == m_nInternalID)
+            SetGlobalToStag();
+    });
     // The tips describe what is current now.
-    RefreshPanelTips();
+    step([] { RefreshPanelTips(); });
     tmrResize->stop();
     TimerMove->stop();
     if (classAtomCol* bucket = BucketLocal())
         bucket->SetTargetForm(nullptr);
     if (m_nInternalID > 0)
         AtomDocuments::Unregister(m_nInternalID);
-    m_local = DocumentObjects();
+    step([this] { m_local = DocumentObjects(); });
     m_bClosed = true;
-    if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
-        w->WizardShouldLoseItsMind();
     emit closedDocument(m_nInternalID);
     QMdiSubWindow::closeEvent(e);
 }

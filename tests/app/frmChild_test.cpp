@@ -13,6 +13,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/common/TraceCapture.h"
 #include "core/classTrace.h"
+#include "platform/VbError.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -204,6 +205,34 @@ TEST_F(DocumentWindows, AWindowWhoseFileDoesNotOpenClosesAndItsIdentifierIsNotRe
     ASSERT_TRUE(next);
     EXPECT_EQ(next->GetInternalID(), 3);
     EXPECT_EQ(CurrentDocument::ID(), 3);
+}
+
+// A save that fails with an error inside the close question is reported under the window's
+// unload and keeps the window, its document current; nothing escapes the close.
+TEST_F(DocumentWindows, ASaveThatFailsInTheCloseQuestionIsReportedAndKeepsTheWindow)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ScriptedAppServices app;
+    app.saver = [](frmChild&, bool) -> bool {
+        throw VbError(3044, QStringLiteral("'/nowhere' is not a valid path."), QStringLiteral("jet"));
+    };
+    frmMain w;
+    w.show();
+    frmChild* c = w.NewChildFrm(0, "/tmp/thrown.lab", false);
+    ASSERT_TRUE(c);
+    settle();
+    c->LocalObjects().g_Grid.get()->SetShow(true);
+    dlg.PushResult(Vb::vbYes);
+    EXPECT_FALSE(c->close());
+    EXPECT_FALSE(c->IsClosed());
+    EXPECT_EQ(CurrentDocument::ID(), c->GetInternalID());
+    EXPECT_TRUE(c->AmIDirty());
+    bool reported = false;
+    for (const DialogQuestion& q : dlg.Questions())
+        reported = reported || (q.text.contains(QStringLiteral("frmChild::Form_Unload()")) && q.text.contains(QStringLiteral("3044")));
+    EXPECT_TRUE(reported);
+    c->SetIgnoreDirty(true);
 }
 }
 
