@@ -22,6 +22,11 @@
 #include "text/classPtResource.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/common/TestEnv.h"
+#include "tests/core/ScriptedCoreDialogs.h"
+#include "core/AppInfo.h"
+#include "core/DrawErrorDialog.h"
+#include "core/Globals1.h"
+#include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "tests/print/ScriptedPrinterServices.h"
 #include "tests/print/ScriptedThermalWindows.h"
@@ -196,6 +201,49 @@ TEST_F(ChildMenus, TheDebugMenuFollowsItsMarkerFiles)
         c->SetIgnoreDirty(true);
     }
     QDir(marker).removeRecursively();
+}
+
+// Edit > Show Devezor Error shows the selected barcode's drawing error with its number and name;
+// the same message again within 2 whole seconds of closing shows nothing; with nothing selected
+// nothing shows.
+TEST_F(ChildMenus, ShowDevezorErrorShowsTheSelectedBarcodesErrorOnce)
+{
+    Clock::ScopedFix fix(QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0)));
+    Globals1::ResetDrawErrorMemory();
+    QList<DrawErrorRequest> shown;
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.drawError = [&](const DrawErrorRequest& r) {
+        shown << r;
+        return int16_t(1);
+    };
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/err.lab", false);
+    classAtom* code = addAtom(c, 6, true);
+    code->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Devezor1"));
+    code->m_sErrorMessageBC = QStringLiteral("Invalid character in data");
+    code->m_nErrorMessageBC = 32503;
+    QAction* item = c->MenuItem("mnuShowErrorBC");
+    item->setEnabled(true);
+    item->trigger();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].sCaption, AppInfo::ProgramTitle() + QStringLiteral(" Drawing Error"));
+    EXPECT_EQ(shown[0].sMsg, QStringLiteral("Invalid character in data"));
+    EXPECT_EQ(shown[0].nError, 32503);
+    EXPECT_FALSE(shown[0].bIncludeDontShow);
+    EXPECT_EQ(shown[0].sMore, QStringLiteral(" for object named 'Devezor1'"));
+    EXPECT_EQ(shown[0].nButtonType, 2);
+    Clock::Advance(1999);
+    item->trigger();
+    EXPECT_EQ(shown.size(), 1);
+    Clock::Advance(1);
+    item->trigger();
+    EXPECT_EQ(shown.size(), 2);
+    Clock::Advance(5000);
+    c->BucketLocal()->UnSelectAll(false, 1);
+    item->setEnabled(true);
+    item->trigger();
+    EXPECT_EQ(shown.size(), 2);
+    c->SetIgnoreDirty(true);
 }
 
 TEST_F(ChildMenus, TheFrameShowsTheActiveDocumentsMenusAndItsOwnWhenNoneIsOpen)
