@@ -528,6 +528,20 @@ TEST_F(ChildMenus, EditItemsFollowTheSelection)
         EXPECT_EQ(c->MenuItem("mnuEditSelectAll")->isEnabled(), k.selectAll) << k.objects << k.selected;
         EXPECT_FALSE(c->MenuItem("mnuEditPaste")->isEnabled());
     }
+    // Deleted objects are not offered for pasting; copied ones are.
+    c->BucketLocal()->DeleteAll();
+    addAtom(c, AtomKind::Rectangle, true);
+    open(c, "mnuEdit");
+    c->MenuItem("mnuEditDelete")->trigger();
+    ASSERT_TRUE(c->BucketLocal()->Atoms().isEmpty());
+    open(c, "mnuEdit");
+    EXPECT_FALSE(c->MenuItem("mnuEditPaste")->isEnabled());
+    addAtom(c, AtomKind::Rectangle, true);
+    open(c, "mnuEdit");
+    c->MenuItem("mnuEditCopy")->trigger();
+    open(c, "mnuEdit");
+    EXPECT_TRUE(c->MenuItem("mnuEditPaste")->isEnabled());
+    c->SetIgnoreDirty(true);
 }
 
 TEST_F(ChildMenus, TheContextMenuSwapsItsItemsAndBack)
