@@ -321,6 +321,32 @@ TEST_F(EditingOnDisplay, TheCornerHandleResizesFreelyAndWithShiftInProportion)
     Child()->SetIgnoreDirty(true);
 }
 
+// A label locked with the padlock tool: the pointer over the surface is the no-drop pointer, its
+// tip names the Edit/Lock menu, and a drag on an object leaves it where it was.
+TEST_F(EditingOnDisplay, ALockedLabelShowsTheNoDropPointerAndDoesNotMove)
+{
+    openLabel(QStringLiteral("locked.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f); });
+    QAction* lock = Main().Tool(QStringLiteral("Lock Label"));
+    ASSERT_TRUE(lock);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(lock))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::Click(ScreenRect(button).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->LabelLocal()->GetLabelLock(); }, 5000));
+    LiveDisplay::MoveTo(screenAt(2.0f, 1.0f));
+    LiveDisplay::MoveTo(screenAt(2.1f, 1.1f));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::ForbiddenCursor; }, 5000));
+    EXPECT_EQ(Child()->picDraw->toolTip(), QStringLiteral("Label is locked.  Use 'Edit/Lock' menu to unlock."));
+    drag(screenAt(0.5f, 0.75f), screenAt(1.5f, 1.25f));
+    EXPECT_NEAR(atoms()[0]->MyWest(), 0.5f, 1e-4);
+    EXPECT_NEAR(atoms()[0]->MyNorth(), 0.5f, 1e-4);
+    EXPECT_FALSE(atoms()[0]->IsSelected());
+    EXPECT_EQ(Child()->picDraw->cursor().shape(), Qt::ForbiddenCursor);
+    Child()->SetIgnoreDirty(true);
+}
+
 // Copy here, paste in a second running program: its saved label holds the object.
 TEST_F(EditingOnDisplay, CopyHerePasteInAnotherProgram)
 {
