@@ -18,6 +18,7 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <cmath>
 #include <QComboBox>
 #include <QToolBar>
 #include <QDateTime>
