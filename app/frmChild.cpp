@@ -383,8 +383,15 @@ void frmChild::closeEvent(QCloseEvent* e)
     // window and its changes, a question that failed lets the close go on.
     bool bKeep = false;
     bool bSaving = false;
+    // A document whose changes cannot be told is asked about as changed.
+    bool bDirty = true;
     try {
-        if (AmIDirty()) {
+        bDirty = AmIDirty();
+    } catch (...) {
+        classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
+    }
+    try {
+        if (bDirty) {
             const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
                                  QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
                                  g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
