@@ -110,6 +110,8 @@ int16_t takeInWizardMode(const QString& sCopy)
     if (status != classLabel::kOpenOk)
         trace(QStringLiteral("ShowExamplesDlg() reading the example into the document gave ") + QString::number(status));
     AfterExampleLoaded(*w, false);
+    // The toolbars and panels follow the new content.
+    w->JustSwitchedToMe();
     bucket->ReDrawAll();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "data/ui/classEDSPreview.h"
 #include "design/DesignObjects.h"
 #include "design/classClippy.h"
+#include "design/classMickey.h"
 #include "design/classToolBox.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
@@ -290,7 +291,10 @@ void classGUIContext::Context_Normal(int16_t nSCntex, const GUIContextInputs& in
     enable(tool("Color"), !K && in.CO);
     enable(tool("Draw Width"), !K && in.DW);
     main->SetLockPicture(K);
-    if (const classToolBox* box = ProgramObjects::ToolBox(); box && LU)
+    // While the mouse handler finishes an insertion it sets the toolbox's buttons itself: the
+    // tool it used is still the toolbox's until the release ends.
+    const classMickey* mickey = CurrentDocument::Mickey();
+    if (const classToolBox* box = ProgramObjects::ToolBox(); box && LU && !(mickey && mickey->IsBusy()))
         main->ShowToolboxState(box->GetAtomState());
     else if (!LU)
         main->PutToolboxUp();

@@ -10,6 +10,9 @@
 #include "app/AppObjects.h"
 #include "app/AppServices.h"
 #include "app/classProp.h"
+#include "app/classGUIContext.h"
+#include "app/modVeltraneCommon_menus.h"
+#include "core/classRecent.h"
 #include "data/ui/classEDSPreview.h"
 #include "core/AppInfo.h"
 #include "core/classTrace.h"
@@ -17,6 +20,7 @@
 #include "core/classUnits.h"
 #include "core/classGrid.h"
 #include "design/classUndo.h"
+#include "design/classMickey.h"
 #include "core/classZoom.h"
 #include "model/classAtomCol.h"
 #include "model/IAtomDocument.h"
@@ -31,6 +35,9 @@
 #include "text/classPtResource.h"
 
 #include <QCloseEvent>
+#include <functional>
+#include <QComboBox>
+#include <QLayout>
 #include <QAction>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -44,6 +51,12 @@ void showUndoMenu(const DocumentObjects& set)
     if (auto* undo = set.g_UndoStack.get())
         undo->SetMenu();
 }
+
+void traceWindow(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(s);
+}
 }
 
 frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
@@ -51,6 +64,8 @@ frmChild::frmChild(QWidget* parent) : QMdiSubWindow(parent)
     setObjectName(QStringLiteral("frmChild"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildSurface();
+    // Nothing of the label shows until the window has its document.
+    pnlBack->hide();
     ChildSetTitle(true, g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) + QStringLiteral("..."));
     resize(640, 480);
     InitMenus();
@@ -110,6 +125,7 @@ void frmChild::SetIgnoreDirty(bool b)
 bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName, bool bAddToMRUList)
 {
     m_nInternalID = nTask;
+    traceWindow(QStringLiteral("frmChild::InstanceNewLocalObjects()"));
     m_local = DocumentObjects::NewForDocument(nTask);
     m_sLabFN = sFName;
     classLabel* label = LabelLocal();
@@ -136,6 +152,8 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
     ChildSetTitle(true, m_sLabFN + u' ' + g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LOADING")) +
                             QStringLiteral("..."));
     SetGlobalToLocal();
+    // The zoom entries, and the menu hooks the reading of the file already uses.
+    MenusPostLoad();
     if (nEvent == 0) {
         // A new document prints on the catalogue's default printer (a blank one would be saved
         // blank and swapped for the default on every open).
@@ -158,11 +176,15 @@ bool frmChild::PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName
             return false;
         }
     }
-    showUndoMenu(m_local);
-    RefreshPanelTips();
+    JustSwitchedToMe();
     ChildSetTitle(false, QString());
-    MenusPostLoad();
+    // Nothing of the label shows until it is read and laid out.
+    pnlBack->show();
+    if (QLayout* l = layout())
+        l->activate();
+    traceWindow(QStringLiteral("frmChild.PostLoadInit() calling fnbDoEverything()"));
     fnbDoEverything();
+    traceWindow(QStringLiteral("frmChild.PostLoadInit() exiting"));
     return true;
 }
 
@@ -220,6 +242,7 @@ bool frmChild::SetGlobalToLocal()
 {
     if (m_nInternalID == CurrentDocument::ID())
         return false;
+    traceWindow(QStringLiteral("frmChild::SetGlobalToLocal() frmChild.InternalID=") + QString::number(m_nInternalID));
     // The floating data preview follows the active document.
     if (classEDSPreview* before = CurrentDocument::EDSPreview())
         before->Hide();
@@ -228,35 +251,68 @@ bool frmChild::SetGlobalToLocal()
         now->SetDocument({m_local.g_EDS.get(), m_local.g_Bucket.get(), m_local.g_Label.get()});
         if (now->IsInited())
             now->Show();
-        now->ContextSwitchRefresh();
     }
     return true;
 }
 
-void frmChild::SetGlobalToStag() { CurrentDocument::PointAtStandAlone(); }
+void frmChild::SetGlobalToStag()
+{
+    traceWindow(QStringLiteral("frmChild::SetGlobalToStag() frmChild.InternalID=") + QString::number(m_nInternalID));
+    CurrentDocument::PointAtStandAlone();
+}
 
 bool frmChild::ZapMePlease()
 {
+    traceWindow(QStringLiteral("ZapMePlease() frmChild.InternalID=") + QString::number(m_nInternalID));
     const bool switched = SetGlobalToLocal();
     if (switched) {
-        if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("frmChild::ZapMePlease() InternalID=") + QString::number(m_nInternalID));
-        showUndoMenu(m_local);
-        fnbDoEverything();
-        RefreshPanelTips();
         // The wizard's tips window belongs to the document that was current.
         if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
             w->WizardShouldLoseItsMind();
+        modVeltraneCommon::lc_fnInitZoom(*this, false, false);
+        JustSwitchedToMe();
+        if (classRecent* recent = ProgramObjects::Recent())
+            recent->OrderList();
+        fnbDoEverything();
     }
+    // The properties window shows the current document's objects; whether it shows stays as it was.
+    if (IPropertiesWindow* prop = WindowServices::PropertiesWindow(); prop && prop->IsLoaded())
+        prop->SuperShow(true, false, 1);
     return switched;
+}
+
+void frmChild::JustSwitchedToMe()
+{
+    // The font box fills again, for this document's printer, at its next drop-down.
+    if (frmMain* main = classGUIContext::MainWindow())
+        if (QComboBox* fonts = main->ToolCombo(QStringLiteral("FontTool")))
+            fonts->clear();
+    RefreshPanelTips();
+    showUndoMenu(m_local);
+    if (classLabel* label = LabelLocal())
+        label->LabelLockRefreshAll(true);
+    if (classEDSPreview* preview = m_local.g_EDSPreview.get())
+        preview->ContextSwitchRefresh();
 }
 
 void frmChild::Form_Activate()
 {
-    ZapMePlease();
-    // The properties window follows the document that became current.
-    if (IPropertiesWindow* prop = WindowServices::PropertiesWindow(); prop && prop->IsLoaded())
-        prop->SuperShow(true, false, 1);
+    // Before the window has its document there is no mouse handler or label to name.
+    const classMickey* mickey = m_local.g_Mickey.get();
+    traceWindow(QStringLiteral("Form_Activate() frmChild.InternalID=") + QString::number(m_nInternalID) +
+          QStringLiteral(" classMickey.InternalID=") + (mickey ? QString::number(mickey->InternalID()) : QStringLiteral("(none)")) +
+          QStringLiteral(" classLabel.InternalID=") + (LabelLocal() ? QString::number(m_local.ID()) : QStringLiteral("(none)")));
+    try {
+        ZapMePlease();
+    } catch (...) {
+        classTrace::Current().SysError(QStringLiteral("frmChild::Form_Activate()"), TraceErr::FromCurrentException());
+    }
+}
+
+void frmChild::fnRotateAtoms(const QString& sKey)
+{
+    if (classAtomCol* bucket = BucketLocal())
+        bucket->ButtonRotate(sKey);
 }
 
 void frmChild::CheckLayout(const classLayout& clsLLaayy)
@@ -279,13 +335,26 @@ void frmChild::CheckLayout(const classLayout& clsLLaayy)
 
 void frmChild::Form_Deactivate()
 {
+    const auto step = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("frmChild::Form_Deactivate()"), TraceErr::FromCurrentException());
+        }
+    };
     // A value typed in place is written back before another window becomes current.
-    if (m_choco)
-        m_choco->Commit();
-    if (CurrentDocument::ID() == m_nInternalID) {
-        SetGlobalToStag();
-        RefreshPanelTips();
-    }
+    step([this] {
+        if (m_choco)
+            m_choco->Commit();
+    });
+    if (CurrentDocument::ID() != m_nInternalID)
+        return;
+    step([] {
+        if (classEDSPreview* preview = CurrentDocument::EDSPreview())
+            preview->Hide();
+    });
+    step([this] { SetGlobalToStag(); });
+    step([] { RefreshPanelTips(); });
 }
 
 void frmChild::RefreshPanelTips()
@@ -309,43 +378,76 @@ bool frmChild::Save(bool bSaveAs)
 
 void frmChild::closeEvent(QCloseEvent* e)
 {
-    if (AmIDirty()) {
-        const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
-                             QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
-                             g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
-        // A print from the command line never writes the label file: the window it opened
-        // closes without the question, answered No.
-        const int answer = g_bCmdLinePrinting ? int(Vb::vbNo)
-                                              : DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
-        if (g_bCmdLinePrinting)
-            classTrace::Current().Log(QStringLiteral("frmChild::Form_QueryUnload() ") + text.simplified() +
-                                      QStringLiteral(" -> vbNo (a print from the command line leaves the label file as it is)"));
-        if (answer == Vb::vbCancel) {
-            e->ignore();
-            return;
-        }
-        if (answer == Vb::vbYes) {
-            // The window closes only when its document was saved.
-            if (!Save(false)) {
-                e->ignore();
-                return;
+    const QString proc = QStringLiteral("frmChild::Form_Unload()");
+    // The question and its save. A failure is reported; a save that did not succeed keeps the
+    // window and its changes, a question that failed lets the close go on.
+    bool bKeep = false;
+    bool bSaving = false;
+    // A document whose changes cannot be told is asked about as changed.
+    bool bDirty = true;
+    try {
+        bDirty = AmIDirty();
+    } catch (...) {
+        classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
+    }
+    try {
+        if (bDirty) {
+            const QString text = g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_LAB_FILE_NEEDS_TO_BE_SAVED")) +
+                                 QStringLiteral(" (") + LabFN() + QStringLiteral(")\r\n\r\n") +
+                                 g_objPtResource.Text(QStringLiteral("ID_FRM_MDICHILD_WANT_TO_SAVE_LAB_FILE"));
+            // A print from the command line never writes the label file: the window it opened
+            // closes without the question, answered No.
+            const int answer = g_bCmdLinePrinting ? int(Vb::vbNo)
+                                                  : DialogService::Current().MsgBox(text, Vb::vbYesNoCancel, AppInfo::ProgramTitle());
+            if (g_bCmdLinePrinting)
+                classTrace::Current().Log(QStringLiteral("frmChild::Form_QueryUnload() ") + text.simplified() +
+                                          QStringLiteral(" -> vbNo (a print from the command line leaves the label file as it is)"));
+            if (answer == Vb::vbCancel) {
+                bKeep = true;
+            } else if (answer == Vb::vbYes) {
+                // The window closes only when its document was saved.
+                bSaving = true;
+                bKeep = !Save(false);
             }
         }
+    } catch (...) {
+        classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
+        bKeep = bSaving;
     }
-    if (CurrentDocument::ID() == m_nInternalID)
-        SetGlobalToStag();
+    if (bKeep) {
+        e->ignore();
+        return;
+    }
+    // Each step of the close reports its own failure and the next one runs.
+    const auto step = [&proc](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
+        }
+    };
+    step([this] {
+        if (classAtomCol* bucket = BucketLocal())
+            bucket->UnSelectAll(false, 1);
+    });
+    step([this] {
+        if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
+            w->WizardShouldLoseItsMind();
+    });
+    step([this] {
+        if (CurrentDocument::ID() == m_nInternalID)
+            SetGlobalToStag();
+    });
     // The tips describe what is current now.
-    RefreshPanelTips();
+    step([] { RefreshPanelTips(); });
     tmrResize->stop();
     TimerMove->stop();
     if (classAtomCol* bucket = BucketLocal())
         bucket->SetTargetForm(nullptr);
     if (m_nInternalID > 0)
         AtomDocuments::Unregister(m_nInternalID);
-    m_local = DocumentObjects();
+    step([this] { m_local = DocumentObjects(); });
     m_bClosed = true;
-    if (classLabelWizard_Window* w = ProgramObjects::LabelWizard())
-        w->WizardShouldLoseItsMind();
     emit closedDocument(m_nInternalID);
     QMdiSubWindow::closeEvent(e);
 }

@@ -38,6 +38,12 @@ public:
     // False when the file was not opened (the window is then closed).
     bool PostLoadInit(int16_t nTask, int16_t nEvent, const QString& sFName, bool bAddToMRUList);
     void ChildSetTitle(bool bGiven, const QString& sGivenTitle);
+    // Refreshes the main window for this window's document: the font box, the status-panel tips,
+    // Undo and Redo, the lock and the data preview.
+    void JustSwitchedToMe();
+    // The rotate tools: every selected object a quarter turn ("Rotate Clockwise" or
+    // "Rotate Counter-clockwise").
+    void fnRotateAtoms(const QString& sKey);
     // True when the document has unsaved changes (nothing when bIgnoreDirty is set).
     bool AmIDirty() const;
     void SetIgnoreDirty(bool b);

@@ -90,6 +90,9 @@ void toggleDataPreview(frmChild& f)
         p->UnInitClass();
     else
         p->InitClass();
+    // Ticked while the preview shows (not when its opening was cancelled).
+    if (QAction* item = f.MenuItem(QStringLiteral("mnuDataPreviewMode")))
+        item->setChecked(p->IsVisible());
 }
 
 // File > Run Label Wizard (nothing in the Plivant mode).

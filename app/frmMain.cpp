@@ -254,9 +254,6 @@ frmMain::frmMain(QWidget* parent)
         if (auto* c = qobject_cast<frmChild*>(w))
             c->Form_Activate();
         RefreshDocumentMenus();
-        // The font box is filled again for the printer of the document now current.
-        if (QComboBox* fonts = ToolCombo(QStringLiteral("FontTool")))
-            fonts->clear();
         guarded("Form_Activate", [this] {
             modVeltraneCommon2::lc_SetContext(3);
             ShowActiveZoom();
@@ -646,6 +643,12 @@ void frmMain::SetUndoMenu(const QString& sUndoCaption, bool bUndoEnabled, const 
 void frmMain::SetUndoTools(const QString& sUndoTip, bool bUndoEnabled, const QString& sRedoTip, bool bRedoEnabled)
 {
     modVeltraneCommon::ShowUndoTools(sUndoTip, bUndoEnabled, sRedoTip, bRedoEnabled);
+}
+
+void frmMain::SetToolButton(const QString& sKey, int nState)
+{
+    if (QAction* a = Tool(sKey); a && a->isCheckable())
+        a->setChecked(nState == 1);
 }
 
 QString frmMain::ErrorLineCaption() const

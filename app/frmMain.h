@@ -117,6 +117,8 @@ public:
     void SetUndoMenu(const QString& sUndoCaption, bool bUndoEnabled, const QString& sRedoCaption,
                      bool bRedoEnabled) override;
     void SetUndoTools(const QString& sUndoTip, bool bUndoEnabled, const QString& sRedoTip, bool bRedoEnabled) override;
+    // A tool of the left toolbar up (0) or pressed (1), by its key.
+    void SetToolButton(const QString& sKey, int nState) override;
 
     // ---- window layout and toolbar layouts (frmMain_layout.cpp) ----
     // The toolbar controls: the File, Edit and Font toolbars across the top, the Object Toolbar

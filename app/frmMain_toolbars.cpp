@@ -135,13 +135,13 @@ const QList<frmMain::ToolEntry>& frmMain::ToolTable()
         {"separator", kEdit, '|', 0, nullptr, nullptr, nullptr, nullptr, nullptr},
         {"Rotate Clockwise", kEdit, 'B', 527, "ID_TbBtnTip_RotateCK", "Rotate Clockwise", nullptr, nullptr,
          [](frmMain& w, int16_t) {
-             if (classAtomCol* b = w.ActiveChild() ? w.ActiveChild()->BucketLocal() : nullptr)
-                 b->ButtonRotate(QStringLiteral("Rotate Clockwise"));
+             if (frmChild* c = w.ActiveChild())
+                 c->fnRotateAtoms(QStringLiteral("Rotate Clockwise"));
          }},
         {"Rotate Counter-clockwise", kEdit, 'B', 528, "ID_TbBtnTip_RotateCC", "Rotate Counter-clockwise", nullptr, nullptr,
          [](frmMain& w, int16_t) {
-             if (classAtomCol* b = w.ActiveChild() ? w.ActiveChild()->BucketLocal() : nullptr)
-                 b->ButtonRotate(QStringLiteral("Rotate Counter-clockwise"));
+             if (frmChild* c = w.ActiveChild())
+                 c->fnRotateAtoms(QStringLiteral("Rotate Counter-clockwise"));
          }},
         {"DevezorTool", kFont, 'C', 0, nullptr, "", nullptr, nullptr, nullptr},
         {"FontTool", kFont, 'C', 0, nullptr, "", nullptr, nullptr, nullptr},

@@ -65,6 +65,9 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
     EXPECT_FALSE(c->MenuItem("mnuDataView")->isEnabled());   // no table yet
     eds->SetLabelFileName(dir.filePath("v.lab"));
     eds->AddATable(path, "Parts", 0, ",", true);
+    c->RefreshMenuContext(3);
+    // A table without a chosen column is not a data source ready to use.
+    EXPECT_FALSE(c->MenuItem("mnuDataView")->isEnabled());
     eds->AddASelectedField("Parts", "Code");
     c->RefreshMenuContext(3);
     ASSERT_TRUE(c->MenuItem("mnuDataView")->isEnabled());
@@ -145,6 +148,8 @@ TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
     classEDSPreview* preview = c->LocalObjects().g_EDSPreview.get();
     ASSERT_TRUE(preview && preview->IsVisible());
     ASSERT_EQ(preview->Window()->lvwMain->topLevelItemCount(), 3);
+    // The item is ticked by the command itself, before any menu opens again.
+    EXPECT_TRUE(previewMode->isChecked());
 
     // In the list, the preview is hidden; the user makes "Big" the default and closes.
     const struct {
@@ -183,6 +188,10 @@ TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
         EXPECT_TRUE(preview->IsVisible()) << k.command;
         EXPECT_EQ(preview->Window()->lvwMain->topLevelItemCount(), k.rowsAfter) << k.command;
     }
+    // Chosen again, it closes the preview and takes the tick off.
+    previewMode->trigger();
+    EXPECT_FALSE(preview->IsVisible());
+    EXPECT_FALSE(previewMode->isChecked());
     c->SetIgnoreDirty(true);
 }
 

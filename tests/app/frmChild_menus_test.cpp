@@ -21,12 +21,20 @@
 #include "print/ui/frmPageSetup.h"
 #include "text/classPtResource.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/common/TestEnv.h"
+#include "tests/core/ScriptedCoreDialogs.h"
+#include "core/AppInfo.h"
+#include "core/DrawErrorDialog.h"
+#include "core/Globals1.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "tests/print/ScriptedPrinterServices.h"
 #include "tests/print/ScriptedThermalWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -153,6 +161,89 @@ TEST_F(ChildMenus, TreeCaptionsShortcutsAndStates)
         tops << m->objectName();
     EXPECT_EQ(tops, QStringList({"mnuFile", "mnuEdit", "mnuView", "mnuObject", "mnuFormat", "mnuTools", "mnuData",
                                  "mnuWindowTop", "mnuHelpTop", "mnuDbg"}));
+}
+
+// The Debug menu needs the marker file debugmenu/debugmenu.txt in the program folder; the
+// printer-defaults item is ticked only with it and the folder DontSavePrinterInfoUponFileSave
+// beside it.
+TEST_F(ChildMenus, TheDebugMenuFollowsItsMarkerFiles)
+{
+    const QDir program(Folders::ProgramFolder());
+    const QString marker = program.filePath(QStringLiteral("debugmenu"));
+    struct Case {
+        bool folder, file, dontSaveFolder, dontSaveFile;
+        bool shown, ticked;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false, false},
+        {true, false, false, false, false, false},   // the folder alone
+        {true, false, true, false, false, false},    // no marker file: never ticked
+        {true, true, false, false, true, false},
+        {true, true, true, false, true, true},
+        {true, true, false, true, true, false},      // a file of that name is not the folder
+    };
+    for (const Case& k : cases) {
+        QDir(marker).removeRecursively();
+        if (k.folder)
+            ASSERT_TRUE(program.mkpath(QStringLiteral("debugmenu")));
+        if (k.file)
+            TestEnv::WriteFile(marker + QStringLiteral("/debugmenu.txt"), "");
+        if (k.dontSaveFolder)
+            ASSERT_TRUE(QDir(marker).mkpath(QStringLiteral("DontSavePrinterInfoUponFileSave")));
+        if (k.dontSaveFile)
+            TestEnv::WriteFile(marker + QStringLiteral("/DontSavePrinterInfoUponFileSave"), "");
+        frmMain w;
+        frmChild* c = w.NewChildFrm(0, "/tmp/dbg.lab", false);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->MenuItem("mnuDbg")->isVisible(), k.shown) << k.folder << k.file << k.dontSaveFolder;
+        EXPECT_EQ(c->MenuItem("mnuPrnDefaults")->isChecked(), k.ticked) << k.folder << k.file << k.dontSaveFolder;
+        EXPECT_EQ(c->LabelLocal()->bPrinterDefaultsOnSave, k.ticked);
+        c->SetIgnoreDirty(true);
+    }
+    QDir(marker).removeRecursively();
+}
+
+// Edit > Show Devezor Error shows the selected barcode's drawing error with its number and name;
+// the same message again within 2 whole seconds of closing shows nothing; with nothing selected
+// nothing shows.
+TEST_F(ChildMenus, ShowDevezorErrorShowsTheSelectedBarcodesErrorOnce)
+{
+    Clock::ScopedFix fix(QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0)));
+    Globals1::ResetDrawErrorMemory();
+    QList<DrawErrorRequest> shown;
+    ScriptedCoreDialogs coreDialogs;
+    coreDialogs.drawError = [&](const DrawErrorRequest& r) {
+        shown << r;
+        return int16_t(1);
+    };
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, "/tmp/err.lab", false);
+    classAtom* code = addAtom(c, 6, true);
+    code->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Devezor1"));
+    code->m_sErrorMessageBC = QStringLiteral("Invalid character in data");
+    code->m_nErrorMessageBC = 32503;
+    QAction* item = c->MenuItem("mnuShowErrorBC");
+    item->setEnabled(true);
+    item->trigger();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].sCaption, AppInfo::ProgramTitle() + QStringLiteral(" Drawing Error"));
+    EXPECT_EQ(shown[0].sMsg, QStringLiteral("Invalid character in data"));
+    EXPECT_EQ(shown[0].nError, 32503);
+    EXPECT_FALSE(shown[0].bIncludeDontShow);
+    EXPECT_EQ(shown[0].sMore, QStringLiteral(" for object named 'Devezor1'"));
+    EXPECT_EQ(shown[0].nButtonType, 2);
+    Clock::Advance(1999);
+    item->trigger();
+    EXPECT_EQ(shown.size(), 1);
+    Clock::Advance(1);
+    item->trigger();
+    EXPECT_EQ(shown.size(), 2);
+    Clock::Advance(5000);
+    c->BucketLocal()->UnSelectAll(false, 1);
+    item->setEnabled(true);
+    item->trigger();
+    EXPECT_EQ(shown.size(), 2);
+    c->SetIgnoreDirty(true);
 }
 
 TEST_F(ChildMenus, TheFrameShowsTheActiveDocumentsMenusAndItsOwnWhenNoneIsOpen)
@@ -437,6 +528,20 @@ TEST_F(ChildMenus, EditItemsFollowTheSelection)
         EXPECT_EQ(c->MenuItem("mnuEditSelectAll")->isEnabled(), k.selectAll) << k.objects << k.selected;
         EXPECT_FALSE(c->MenuItem("mnuEditPaste")->isEnabled());
     }
+    // Deleted objects are not offered for pasting; copied ones are.
+    c->BucketLocal()->DeleteAll();
+    addAtom(c, AtomKind::Rectangle, true);
+    open(c, "mnuEdit");
+    c->MenuItem("mnuEditDelete")->trigger();
+    ASSERT_TRUE(c->BucketLocal()->Atoms().isEmpty());
+    open(c, "mnuEdit");
+    EXPECT_FALSE(c->MenuItem("mnuEditPaste")->isEnabled());
+    addAtom(c, AtomKind::Rectangle, true);
+    open(c, "mnuEdit");
+    c->MenuItem("mnuEditCopy")->trigger();
+    open(c, "mnuEdit");
+    EXPECT_TRUE(c->MenuItem("mnuEditPaste")->isEnabled());
+    c->SetIgnoreDirty(true);
 }
 
 TEST_F(ChildMenus, TheContextMenuSwapsItsItemsAndBack)

@@ -11,6 +11,9 @@
 #include "core/modVeltraneCommon.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/common/TraceCapture.h"
+#include "core/classTrace.h"
+#include "platform/VbError.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -121,4 +124,115 @@ TEST_F(DocumentWindows, CloseGoesAheadOnlyWhenTheAskedSaveSucceeded)
         settle();
     }
 }
+
+// Nothing of the label shows while the window waits for its document; it shows once the label
+// is laid out.
+TEST_F(DocumentWindows, TheLabelAreaShowsOnlyOnceTheWindowHasItsDocument)
+{
+    frmMain w;
+    w.show();
+    auto* c = new frmChild;
+    w.MdiArea()->addSubWindow(c);
+    c->show();
+    settle();
+    EXPECT_TRUE(c->pnlBack->isHidden());
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Loading..."));
+    EXPECT_EQ(CurrentDocument::ID(), 0);   // activated before it has its document: nothing re-pointed
+    ASSERT_TRUE(c->PostLoadInit(7, 0, QStringLiteral("/tmp/shown.lab"), false));
+    EXPECT_FALSE(c->pnlBack->isHidden());
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("/tmp/shown.lab"));
+    c->SetIgnoreDirty(true);
 }
+
+// The trace follows a window through its loading, its activation and a switch to another one.
+TEST_F(DocumentWindows, LoadingAndSwitchingAreTraced)
+{
+    frmMain w;
+    w.show();
+    frmChild* a = nullptr;
+    const QString log = TestTrace::While([&] {
+        a = w.NewChildFrm(0, "/tmp/a.lab", false);
+        settle();
+        w.NewChildFrm(0, "/tmp/b.lab", false);
+        settle();
+        w.MdiArea()->setActiveSubWindow(a);
+        settle();
+    });
+    ASSERT_TRUE(a);
+    const QStringList inOrder = {
+        "frmChild::InstanceNewLocalObjects()",
+        "frmChild::SetGlobalToLocal() frmChild.InternalID=2",
+        "frmChild.PostLoadInit() calling fnbDoEverything()",
+        "frmChild.PostLoadInit() exiting",
+        "frmChild::SetGlobalToStag() frmChild.InternalID=2",
+        "frmChild::SetGlobalToLocal() frmChild.InternalID=3",
+        "frmChild::SetGlobalToStag() frmChild.InternalID=3",
+        "Form_Activate() frmChild.InternalID=2 classMickey.InternalID=2 classLabel.InternalID=2",
+        "ZapMePlease() frmChild.InternalID=2",
+        "frmChild::SetGlobalToLocal() frmChild.InternalID=2",
+    };
+    qsizetype at = 0;
+    for (const QString& line : inOrder) {
+        const qsizetype found = log.indexOf(line, at);
+        EXPECT_GE(found, 0) << line.toStdString() << "\n" << log.toStdString();
+        if (found >= 0)
+            at = found + line.size();
+    }
+}
+
+// A file that does not open takes its window away without the save question; its identifier is
+// not given again.
+TEST_F(DocumentWindows, AWindowWhoseFileDoesNotOpenClosesAndItsIdentifierIsNotReused)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ScriptedAppServices app;
+    int16_t seen = 0;
+    app.reader = [&seen](frmChild& w, const QString&, bool) {
+        seen = w.GetInternalID();
+        return int16_t(3024);
+    };
+    frmMain w;
+    w.show();
+    EXPECT_EQ(w.NewChildFrm(1, "/tmp/missing.lab", false), nullptr);
+    settle();
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    EXPECT_EQ(CurrentDocument::ID(), 0);
+    EXPECT_TRUE(pointsAt(nullptr));
+    EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty() || w.ActiveChild() == nullptr);
+    frmChild* next = w.NewChildFrm(0, "/tmp/next.lab", false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->GetInternalID(), 3);
+    EXPECT_EQ(CurrentDocument::ID(), 3);
+}
+
+// A save that fails with an error inside the close question is reported under the window's
+// unload and keeps the window, its document current; nothing escapes the close.
+TEST_F(DocumentWindows, ASaveThatFailsInTheCloseQuestionIsReportedAndKeepsTheWindow)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ScriptedAppServices app;
+    app.saver = [](frmChild&, bool) -> bool {
+        throw VbError(3044, QStringLiteral("'/nowhere' is not a valid path."), QStringLiteral("jet"));
+    };
+    frmMain w;
+    w.show();
+    frmChild* c = w.NewChildFrm(0, "/tmp/thrown.lab", false);
+    ASSERT_TRUE(c);
+    settle();
+    c->LocalObjects().g_Grid.get()->SetShow(true);
+    dlg.PushResult(Vb::vbYes);
+    EXPECT_FALSE(c->close());
+    EXPECT_FALSE(c->IsClosed());
+    EXPECT_EQ(CurrentDocument::ID(), c->GetInternalID());
+    EXPECT_TRUE(c->AmIDirty());
+    bool reported = false;
+    for (const DialogQuestion& q : dlg.Questions())
+        reported = reported || (q.text.contains(QStringLiteral("frmChild::Form_Unload()")) && q.text.contains(QStringLiteral("3044")));
+    EXPECT_TRUE(reported);
+    c->SetIgnoreDirty(true);
+}
+}
+

@@ -18,6 +18,7 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <cmath>
 #include <QComboBox>
 #include <QToolBar>
 #include <QDateTime>
@@ -190,6 +191,161 @@ TEST_F(EditingOnDisplay, DragRubberBandAndDoubleClick)
     LiveDisplay::Keys(Child()->Choco().txtChoco0, {QStringLiteral("End"), QStringLiteral("exclam"), QStringLiteral("Escape")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !Child()->ChocoIsVisible(); }, 5000));
     EXPECT_EQ(atoms()[2]->GetSValue(), QStringLiteral("Edit me!"));
+}
+
+// The mouse with Shift on the display: a Shift-click adds an object to the selection and, on a
+// selected one, takes it out without moving it; a Shift-marquee keeps the selection and toggles
+// what lies inside; a line drawn with Shift runs straight across; a dragged line end lands where
+// the button is released.
+TEST_F(EditingOnDisplay, ShiftClicksMarqueesLinesAndLineEnds)
+{
+    openLabel(QStringLiteral("shift.lab"), [](classAtomCol& b) {
+        addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f);
+        addBox(b, QStringLiteral("Rectangle2"), 1.5f, 0.5f, 2.0f, 1.0f);
+    });
+    ASSERT_EQ(atoms().size(), 2);
+    classAtom* one = atoms()[0];
+    classAtom* two = atoms()[1];
+    const auto shiftDown = [] { LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")}); };
+    const auto shiftUp = [] { LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")}); };
+    const auto shiftClick = [&](QPoint at) {
+        LiveDisplay::MoveTo(at);
+        LiveDisplay::Settle(150);
+        shiftDown();
+        LiveDisplay::Settle(100);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+        LiveDisplay::Settle(100);
+        shiftUp();
+        LiveDisplay::Settle(300);
+    };
+
+    // A click on the first box's outline, a Shift-click on the second's: both selected.
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return one->IsSelected(); }, 5000));
+    shiftClick(screenAt(1.5f, 0.75f));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return one->IsSelected() && two->IsSelected(); }, 5000));
+    // Shift-click on the selected first box: out of the selection, where it was.
+    shiftClick(screenAt(0.5f, 0.75f));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !one->IsSelected(); }, 5000));
+    EXPECT_TRUE(two->IsSelected());
+    EXPECT_NEAR(one->MyWest(), 0.5f, 1e-4);
+    EXPECT_NEAR(one->MyNorth(), 0.5f, 1e-4);
+
+    // A Shift-marquee round the first box: the second stays selected, the first comes in.
+    shiftDown();
+    drag(screenAt(0.25f, 0.25f), screenAt(1.25f, 1.2f));
+    shiftUp();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return one->IsSelected(); }, 5000));
+    EXPECT_TRUE(two->IsSelected());
+    EXPECT_NEAR(two->MyWest(), 1.5f, 1e-4);
+
+    // The Line tool, then a drag with Shift that runs more across than down: a level line.
+    QAction* tool = Main().Tool(QStringLiteral("Insert Line"));
+    ASSERT_TRUE(tool);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(tool))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::Click(ScreenRect(button).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isChecked(); }, 5000));
+    shiftDown();
+    drag(screenAt(0.5f, 1.5f), screenAt(1.5f, 1.7f));
+    shiftUp();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 3; }, 5000));
+    classAtom* line = atoms()[2];
+    ASSERT_EQ(line->GetType(), AtomKind::Line);
+    EXPECT_NEAR(line->GetX1(), 0.5f, 0.03f);
+    EXPECT_NEAR(line->GetY1(), 1.5f, 0.03f);
+    EXPECT_NEAR(line->GetX2(), 1.5f, 0.03f);
+    EXPECT_FLOAT_EQ(line->GetY2(), line->GetY1());
+    EXPECT_TRUE(line->IsSelected());
+    // Back to the pointer tool.
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !tool->isChecked(); }, 3000));
+    EXPECT_TRUE(Main().Tool(QStringLiteral("Select"))->isChecked());
+    LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(shot(QStringLiteral("shift-line.png")));
+
+    // Its second end dragged without Shift: it lands at the release point; the first end stays.
+    const float x1 = line->GetX1(), y1 = line->GetY1();
+    drag(screenAt(line->GetX2(), line->GetY2()), screenAt(2.25f, 1.8f));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(line->GetX2() - 2.25f) < 0.03f; }, 5000)) << line->GetX2();
+    EXPECT_NEAR(line->GetY2(), 1.8f, 0.03f);
+    EXPECT_FLOAT_EQ(line->GetX1(), x1);
+    EXPECT_FLOAT_EQ(line->GetY1(), y1);
+    Child()->SetIgnoreDirty(true);
+}
+
+// A box resized by its bottom-right handle on the display: the pointer shows the diagonal sizing
+// cursor over the handle, the drag grows the box by the distance dragged, Ctrl+Z takes the
+// resize back, and with Shift held the box keeps its proportions.
+TEST_F(EditingOnDisplay, TheCornerHandleResizesFreelyAndWithShiftInProportion)
+{
+    openLabel(QStringLiteral("resize.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.5f, 1.0f); });
+    classAtom* box = atoms()[0];
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->IsSelected(); }, 5000));
+    // Out from the corner along the diagonal until the pointer offers the handle.
+    const QPoint corner = screenAt(1.5f, 1.0f);
+    QPoint handle;
+    for (int d = 0; d <= 14 && handle.isNull(); ++d) {
+        LiveDisplay::MoveTo(corner + QPoint(d, d));
+        if (LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeFDiagCursor; }, 300))
+            handle = corner + QPoint(d, d);
+    }
+    ASSERT_FALSE(handle.isNull()) << "no sizing pointer near the corner";
+    const double ppi = Child()->PixelsPerInch();
+    const QPoint by(int(std::lround(0.5 * ppi)), int(std::lround(0.25 * ppi)));
+    drag(handle, handle + by);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(box->MyEast() - 2.0f) < 0.03f; }, 5000)) << box->MyEast();
+    EXPECT_NEAR(box->MySouth(), 1.25f, 0.03f);
+    EXPECT_NEAR(box->MyWest(), 0.5f, 1e-4);
+    EXPECT_NEAR(box->MyNorth(), 0.5f, 1e-4);
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Resize'"));
+    LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("ctrl+z")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atoms()[0]->MyEast() - 1.5f) < 1e-4; }, 5000));
+    box = atoms()[0];
+    EXPECT_NEAR(box->MySouth(), 1.0f, 1e-4);
+
+    // With Shift: dragged across only, the box still keeps its 2 : 1 proportions.
+    if (!box->IsSelected()) {
+        ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->IsSelected(); }, 5000));
+    }
+    LiveDisplay::MoveTo(handle);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeFDiagCursor; }, 3000));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift")});
+    drag(handle, handle + QPoint(by.x(), 0));
+    LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("shift")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->MyEast() - box->MyWest() > 1.2f; }, 5000)) << box->MyEast();
+    EXPECT_NEAR((box->MyEast() - box->MyWest()) / (box->MySouth() - box->MyNorth()), 2.0f, 0.08f);
+    LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(shot(QStringLiteral("resized.png")));
+    Child()->SetIgnoreDirty(true);
+}
+
+// A label locked with the padlock tool: the pointer over the surface is the no-drop pointer, its
+// tip names the Edit/Lock menu, and a drag on an object leaves it where it was.
+TEST_F(EditingOnDisplay, ALockedLabelShowsTheNoDropPointerAndDoesNotMove)
+{
+    openLabel(QStringLiteral("locked.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f); });
+    QAction* lock = Main().Tool(QStringLiteral("Lock Label"));
+    ASSERT_TRUE(lock);
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tb->widgetForAction(lock))
+            button = w;
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::Click(ScreenRect(button).center()));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->LabelLocal()->GetLabelLock(); }, 5000));
+    LiveDisplay::MoveTo(screenAt(2.0f, 1.0f));
+    LiveDisplay::MoveTo(screenAt(2.1f, 1.1f));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::ForbiddenCursor; }, 5000));
+    EXPECT_EQ(Child()->picDraw->toolTip(), QStringLiteral("Label is locked.  Use 'Edit/Lock' menu to unlock."));
+    drag(screenAt(0.5f, 0.75f), screenAt(1.5f, 1.25f));
+    EXPECT_NEAR(atoms()[0]->MyWest(), 0.5f, 1e-4);
+    EXPECT_NEAR(atoms()[0]->MyNorth(), 0.5f, 1e-4);
+    EXPECT_FALSE(atoms()[0]->IsSelected());
+    EXPECT_EQ(Child()->picDraw->cursor().shape(), Qt::ForbiddenCursor);
+    Child()->SetIgnoreDirty(true);
 }
 
 // Copy here, paste in a second running program: its saved label holds the object.

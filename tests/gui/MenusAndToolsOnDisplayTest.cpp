@@ -7,11 +7,13 @@
 #include "app/frmMain.h"
 #include "app/mod_Chocolate.h"
 #include "core/classGrid.h"
+#include "core/classUnits.h"
 #include "design/ui/frmGrid.h"
 #include "design/ui/frmLineWidth.h"
 #include "model/AtomDefaultsBas.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
@@ -159,6 +161,42 @@ TEST_F(MenusAndToolsOnDisplay, InsertedObjectsAlignedCentredAndSaved)
     const double bottom = std::max(boxes[0][1] + boxes[0][3], boxes[1][1] + boxes[1][3]);
     EXPECT_NEAR((top + bottom) / 2, 1.0, 1e-3);
     EXPECT_GT(bottom - top, 1.0);
+}
+
+// Tools > Units > Centimeters with the mouse gives the document centimetres and the Tools menu
+// then ticks that entry alone; Edit > Rotate > 180 turns the selected object to rotation code 2;
+// a locked label's Insert menu offers none of its six entries.
+TEST_F(MenusAndToolsOnDisplay, UnitsRotateAndTheLockedInsertMenu)
+{
+    openLabel(QStringLiteral("units.lab"));
+    clickMenuPath({QStringLiteral("mnuTools"), QStringLiteral("mnuUnitsTop"), QStringLiteral("mnuUnits(1)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->LocalObjects().g_Units->GetUnits() == 7; }, 10000));
+    // The Tools menu opened again ticks only Centimeters.
+    QMenu* tools = Child()->Menu(QStringLiteral("mnuTools"));
+    QMenuBar* bar = Main().menuBar();
+    ASSERT_TRUE(LiveDisplay::Click(bar->mapToGlobal(bar->actionGeometry(tools->menuAction()).center())));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tools->isVisible(); }, 5000));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuUnits"), i)->isChecked(), i == 1) << i;
+    LiveDisplay::Keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+
+    clickMenuPath({QStringLiteral("mnuObject"), QStringLiteral("mnuObj(3)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms().size() == 1 && atoms()[0]->IsSelected(); }, 10000));
+    clickMenuPath({QStringLiteral("mnuEdit"), QStringLiteral("mnuEditRotate"), QStringLiteral("mnuRotate(2)")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->GetRotation() == 2; }, 10000));
+
+    clickMenuPath({QStringLiteral("mnuEdit"), QStringLiteral("mnuEditLock")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->LabelLocal()->GetLabelLock(); }, 10000));
+    QMenu* insert = Child()->Menu(QStringLiteral("mnuObject"));
+    ASSERT_TRUE(LiveDisplay::Click(bar->mapToGlobal(bar->actionGeometry(insert->menuAction()).center())));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return insert->isVisible(); }, 5000));
+    LiveDisplay::Grab(ScreenRect(insert)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("locked-insert.png")));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(Child()->MenuItem(QStringLiteral("mnuObj"), i)->isEnabled()) << i;
+    LiveDisplay::Keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+    Child()->SetIgnoreDirty(true);
 }
 
 // A toolbar click runs the command of its menu item: Zoom In changes the zoom box, and Cut

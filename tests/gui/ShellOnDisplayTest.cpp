@@ -490,6 +490,11 @@ TEST_F(ShellOnDisplay, WelcomeInPlivantMode)
     ASSERT_NE(boss, nullptr);
     boss->bShowWelcome(true);
     g_bPlivant = true;
+    // The mode is one of the options the program stores as it ends: the tests after this one
+    // start outside it.
+    struct LeavePlivant {
+        ~LeavePlivant() { g_bPlivant = false; }
+    } leavePlivant;
     QString title, actions, motif;
     bool bNewGroup = true, bShown = false, bFixed = false;
     QTimer::singleShot(0, [&] {
