@@ -14,6 +14,7 @@
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
+#include "model/ModelServices.h"
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
@@ -345,6 +346,46 @@ TEST_F(EditingOnDisplay, ALockedLabelShowsTheNoDropPointerAndDoesNotMove)
     EXPECT_NEAR(atoms()[0]->MyNorth(), 0.5f, 1e-4);
     EXPECT_FALSE(atoms()[0]->IsSelected());
     EXPECT_EQ(Child()->picDraw->cursor().shape(), Qt::ForbiddenCursor);
+    Child()->SetIgnoreDirty(true);
+}
+
+// A dialog over the main window takes the focus from the document without switching it: the
+// objects selected before it opened are still selected when it closes.
+TEST_F(EditingOnDisplay, ADialogLeavesTheSelectionAsItWas)
+{
+    openLabel(QStringLiteral("kept.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f); });
+    Child()->picDraw->setFocus();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
+    LiveDisplay::Keys({QStringLiteral("ctrl+a")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atoms()[0]->IsSelected(); }, 10000));
+    QAction* about = Child()->MenuItem(QStringLiteral("mnuHelpAbout"));
+    ASSERT_TRUE(about);
+    bool bAsked = false;
+    {
+        ModalKeys keys([&](QWidget*) -> QStringList {
+            bAsked = true;
+            return {QStringLiteral("Escape")};
+        });
+        about->trigger();
+        ASSERT_TRUE(LiveDisplay::WaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+        ASSERT_FALSE(keys.TimedOut());
+    }
+    ASSERT_TRUE(bAsked);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().isActiveWindow(); }, 10000));
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(atoms()[0]->IsSelected()) << "after a dialog";
+    // Another window of the desktop takes the focus and gives it back.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another window"));
+    other.resize(300, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return other.isActiveWindow(); }, 10000));
+    LiveDisplay::Click(ScreenRect(&Main()).topLeft() + QPoint(ScreenRect(&Main()).width() / 2, 10));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Main().isActiveWindow(); }, 10000));
+    LiveDisplay::Settle(300);
+    EXPECT_TRUE(atoms()[0]->IsSelected()) << "after another window";
+    EXPECT_EQ(CurrentDocument::ID(), Child()->GetInternalID());
     Child()->SetIgnoreDirty(true);
 }
 
