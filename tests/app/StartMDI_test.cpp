@@ -20,6 +20,7 @@
 #include "print/classPrinterMDI.h"
 #include "printers/epl/classEPL.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/common/TestEnv.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -274,10 +275,7 @@ TEST(StartUpPrint, UnloadClosesTheProgramAfterTheJobAndWithoutItStartUpCompletes
 {
     QTemporaryDir dir;
     const QString lab = dir.filePath(QStringLiteral("a.lab"));
-    QFile f(lab);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
-    f.close();
+    TestEnv::WriteFile(lab, "x");
     const struct {
         QStringList args;
         Course course;
@@ -322,10 +320,7 @@ TEST(StartUpHandOff, AHandedOverPrintRestoresAndMinimizesTheMainWindowAgain)
     ScopedDialogService scoped(&dlg);
     QTemporaryDir dir;
     const QString lab = dir.filePath(QStringLiteral("a.lab"));
-    QFile f(lab);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
-    f.close();
+    TestEnv::WriteFile(lab, "x");
     StartMDI::Options o = opts();
     o.traceFolder = dir.path();
     {

@@ -243,10 +243,7 @@ TEST_F(EditingOnDisplay, ShiftClicksMarqueesLinesAndLineEnds)
     // The Line tool, then a drag with Shift that runs more across than down: a level line.
     QAction* tool = Main().Tool(QStringLiteral("Insert Line"));
     ASSERT_TRUE(tool);
-    QWidget* button = nullptr;
-    for (QToolBar* tb : Main().findChildren<QToolBar*>())
-        if (QWidget* w = tb->widgetForAction(tool))
-            button = w;
+    QWidget* button = ToolButton(tool);
     ASSERT_TRUE(button && button->isVisible());
     ASSERT_TRUE(LiveDisplay::Click(ScreenRect(button).center()));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isChecked(); }, 5000));
@@ -330,10 +327,7 @@ TEST_F(EditingOnDisplay, ALockedLabelShowsTheNoDropPointerAndDoesNotMove)
     openLabel(QStringLiteral("locked.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.0f, 1.0f); });
     QAction* lock = Main().Tool(QStringLiteral("Lock Label"));
     ASSERT_TRUE(lock);
-    QWidget* button = nullptr;
-    for (QToolBar* tb : Main().findChildren<QToolBar*>())
-        if (QWidget* w = tb->widgetForAction(lock))
-            button = w;
+    QWidget* button = ToolButton(lock);
     ASSERT_TRUE(button && button->isVisible());
     ASSERT_TRUE(LiveDisplay::Click(ScreenRect(button).center()));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->LabelLocal()->GetLabelLock(); }, 5000));
@@ -619,10 +613,7 @@ TEST_F(EditingOnDisplay, DisplaysFollowTheSelectionAndTheClosedLabel)
     for (const char* name : {"FontTool", "FontSizeTool", "ktbBtnFontBold", "Left Justify  (Ctrl+L)", "Right Justify  (Ctrl+R)"}) {
         QAction* a = Main().Tool(QString::fromLatin1(name));
         ASSERT_TRUE(a) << name;
-        QWidget* w = nullptr;
-        for (QToolBar* tb : Main().findChildren<QToolBar*>())
-            if (QWidget* x = tb->widgetForAction(a))
-                w = x;
+        QWidget* w = ToolButton(a);
         if (!w || !w->isVisible())
             hidden << QString::fromLatin1(name);
     }

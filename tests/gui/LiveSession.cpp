@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QWidget>
 
 namespace {
@@ -55,6 +56,15 @@ void LiveSession::Start(const QStringList& args)
 frmMain& LiveSession::Main() const { return *m_session->main; }
 
 frmChild* LiveSession::Child() const { return m_session->main->ActiveChild(); }
+
+QWidget* LiveSession::ToolButton(QAction* tool) const
+{
+    QWidget* button = nullptr;
+    for (QToolBar* tb : Main().findChildren<QToolBar*>())
+        if (QWidget* w = tool ? tb->widgetForAction(tool) : nullptr)
+            button = w;
+    return button;
+}
 
 QRect LiveSession::ScreenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 

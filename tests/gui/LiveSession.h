@@ -12,6 +12,7 @@
 
 class frmChild;
 class frmMain;
+class QAction;
 class QWidget;
 
 class LiveSession : public ::testing::Test {
@@ -24,6 +25,8 @@ protected:
     frmChild* Child() const;
     // A widget's place on the screen.
     static QRect ScreenRect(const QWidget* w);
+    // The main window's toolbar button of a tool, or null.
+    QWidget* ToolButton(QAction* tool) const;
     static QImage GrabWidget(const QWidget* w);
     // The folder of this test's files.
     QString Folder() const;

@@ -211,10 +211,7 @@ TEST_F(MenusAndToolsOnDisplay, ToolbarClicksRunTheCommands)
         QAction* a = Main().Tool(QString::fromLatin1(sTool));
         ASSERT_TRUE(a) << sTool;
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 5000)) << sTool;
-        QWidget* button = nullptr;
-        for (QToolBar* tb : Main().findChildren<QToolBar*>())
-            if (QWidget* w = tb->widgetForAction(a))
-                button = w;
+        QWidget* button = ToolButton(a);
         ASSERT_TRUE(button && button->isVisible()) << sTool;
         LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
     };
@@ -276,10 +273,7 @@ TEST_F(MenusAndToolsOnDisplay, AnInsertAfterTheSymbologyBoxGoesIntoTheLabelClick
     // The toolbox's Barcode tool, then a click on an empty part of the second label.
     QAction* tool = Main().Tool(QStringLiteral("Insert Devezor"));
     ASSERT_TRUE(tool);
-    QWidget* button = nullptr;
-    for (QToolBar* tb : Main().findChildren<QToolBar*>())
-        if (QWidget* w = tb->widgetForAction(tool))
-            button = w;
+    QWidget* button = ToolButton(tool);
     ASSERT_TRUE(button && button->isVisible());
     LiveDisplay::Click(ScreenRect(button).center());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isChecked(); }, 10000));
@@ -563,10 +557,7 @@ TEST_F(MenusAndToolsOnDisplay, TheDrawWidthPickerSetsTheWidthClicked)
     ASSERT_EQ(line->GetDrawWidth(), 1);
     QAction* tool = Main().Tool(QStringLiteral("Draw Width"));
     ASSERT_NE(tool, nullptr);
-    QWidget* button = nullptr;
-    for (QToolBar* tb : Main().findChildren<QToolBar*>())
-        if (QWidget* w = tb->widgetForAction(tool))
-            button = w;
+    QWidget* button = ToolButton(tool);
     ASSERT_TRUE(button && button->isVisible());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isEnabled(); }, 10000));
 
@@ -765,10 +756,7 @@ TEST_F(MenusAndToolsOnDisplay, TheInsertTextToolTogglesAndTheRulerClickDeselects
 
     QAction* tool = Main().Tool(QStringLiteral("Insert Text"));
     ASSERT_TRUE(tool);
-    QWidget* button = nullptr;
-    for (QToolBar* tb : Main().findChildren<QToolBar*>())
-        if (QWidget* w = tb->widgetForAction(tool))
-            button = w;
+    QWidget* button = ToolButton(tool);
     ASSERT_TRUE(button && button->isVisible());
     ASSERT_TRUE(LiveDisplay::Click(button->mapToGlobal(button->rect().center())));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::CrossCursor; }, 5000));
@@ -803,10 +791,7 @@ TEST_F(MenusAndToolsOnDisplay, AFormattingToolWritesBackTheTypedValueFirst)
         QAction* a = Main().Tool(sTool);
         ASSERT_TRUE(a) << sTool.toStdString();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return a->isEnabled(); }, 5000)) << sTool.toStdString();
-        QWidget* button = nullptr;
-        for (QToolBar* tb : Main().findChildren<QToolBar*>())
-            if (QWidget* w = tb->widgetForAction(a))
-                button = w;
+        QWidget* button = ToolButton(a);
         ASSERT_TRUE(button && button->isVisible()) << sTool.toStdString();
         LiveDisplay::Click(button->mapToGlobal(button->rect().center()));
     };

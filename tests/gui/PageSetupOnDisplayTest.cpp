@@ -41,6 +41,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+// Page Setup once it shows and has settled, or null.
+frmPageSetup* shownPageSetup()
+{
+    if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+        return nullptr;
+    LiveDisplay::Settle(400);
+    return frmPageSetup::Instance();
+}
+
 
 QString sqlite(const QString& file, const QString& sql)
 {
@@ -78,10 +87,9 @@ TEST_F(PageSetupOnDisplay, NewStockWithAnEditedWidthReachesTheLibraryAndTheLabel
     bool bDriven = false;
     QTimer::singleShot(0, [&] {
         // Inside the dialog's own loop.
-        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+        frmPageSetup* d = shownPageSetup();
+        if (!d)
             return;
-        frmPageSetup* d = frmPageSetup::Instance();
-        LiveDisplay::Settle(400);
         LiveDisplay::Grab(ScreenRect(d->fraView)).save(Folder() + QStringLiteral("/preview-before.png"));
         // New...: the family and type typed into the New Layout dialog, from inside its loop.
         bool bTyped = false;
@@ -316,10 +324,9 @@ TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
     QString failure;
     bool bDriven = false;
     QTimer::singleShot(0, [&] {
-        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+        frmPageSetup* d = shownPageSetup();
+        if (!d)
             return;
-        frmPageSetup* d = frmPageSetup::Instance();
-        LiveDisplay::Settle(400);
         const auto tab = [&](int i) {
             QTabBar* bar = d->tabPageSet->tabBar();
             LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
@@ -372,10 +379,9 @@ TEST_F(PageSetupOnDisplay, TheStatusLineGivesTheHintOfWhatThePointerIsOver)
     QStringList seen;
     bool bDriven = false;
     QTimer::singleShot(0, [&] {
-        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+        frmPageSetup* d = shownPageSetup();
+        if (!d)
             return;
-        frmPageSetup* d = frmPageSetup::Instance();
-        LiveDisplay::Settle(400);
         // A point on the open face of w, clear of its controls.
         const auto face = [](QWidget* w) {
             for (int y = 4; y < w->height() - 4; y += 3)
@@ -439,10 +445,9 @@ TEST_F(PageSetupOnDisplay, UnlockingAndCancellingTheQuestionLocksTheValuesAgain)
                      d->lblInput[2]->text()};
     };
     QTimer::singleShot(0, [&] {
-        if (!LiveDisplay::WaitFor([] { return frmPageSetup::Instance() && frmPageSetup::Instance()->isVisible(); }))
+        frmPageSetup* d = shownPageSetup();
+        if (!d)
             return;
-        frmPageSetup* d = frmPageSetup::Instance();
-        LiveDisplay::Settle(400);
         LiveDisplay::Click(centre(d->chkLock));
         LiveDisplay::WaitFor([&] { return questions.size() == 1 && QApplication::activeModalWidget() == d; }, 20000);
         LiveDisplay::Settle(300);

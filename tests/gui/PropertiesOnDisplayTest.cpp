@@ -629,10 +629,7 @@ TEST_F(PropertiesOnDisplay, ANewPictureTakesItsPicturesProportionsAfterAnUndo)
     });
     QAction* tool = Main().Tool(QStringLiteral("Insert Picture"));
     ASSERT_TRUE(tool);
-    QWidget* button = nullptr;
-    for (QToolBar* tb : Main().findChildren<QToolBar*>())
-        if (QWidget* w = tb->widgetForAction(tool))
-            button = w;
+    QWidget* button = ToolButton(tool);
     ASSERT_TRUE(button && button->isVisible());
     LiveDisplay::Click(ScreenRect(button).center());
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return tool->isChecked(); }, 10000));

@@ -20,6 +20,7 @@
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -411,23 +412,13 @@ TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
 // Cancel and OK leave their lines in the trace, in the order they run.
 TEST_F(PageSetup, CancelAndOkTraceTheirWayOut)
 {
-    QTemporaryDir dir;
-    classTrace trace(dir.path(), false);
-    classTrace* const before = g_Trace;
-    g_Trace = &trace;
-    const auto restore = qScopeGuard([before] {
-        g_Trace = before;
-        g_bTraceOn = false;
+    const QString text = TestTrace::While([this] {
+        Open();
+        dlg->cmdCancel->click();
+        Open();
+        dlg->cmdOk->click();
     });
-    trace.ForceLogOn();
-    Open();
-    dlg->cmdCancel->click();
-    Open();
-    dlg->cmdOk->click();
-    trace.StopLog();
-    QFile log(trace.LogFilePath(1));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
     const char* const expected[] = {"cmdCancel_Click::Cancel",
                                     "frmPageSetup::Unload",
                                     "frmPageSetup::m_clsLayoutTmp = Nothing",
