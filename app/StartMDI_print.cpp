@@ -26,6 +26,7 @@
 #include "core/mod_Chars.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
+#include "platform/ResetToStart.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
@@ -42,6 +43,7 @@
 namespace StartMDI {
 namespace {
 int s_printStatus = 0;
+const bool kPrintStatusReset = Services::ResetToStart(s_printStatus);
 
 // The program's print services, with the print commands' progress window; the document windows
 // told of their layouts and offered the one Page Setup applied.

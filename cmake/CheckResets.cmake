@@ -1,9 +1,10 @@
 # Every program-wide variable goes back to its start value through the one program-state reset
-# (platform/ServiceHook.h, ARCHITECTURE.md): a variable at namespace scope named g_... that is not
-# const (nor a ServiceHook or ServiceSlot, which reset themselves) must be registered in its own
-# file, in a Services::ResetToStart(...) call or a Services::OnReset lambda that names it, unless
-# it is on the short allow-list below, where every entry says why. Comments are not read. Run by
-# ctest (reset_rule.*); ROOT is the tree.
+# (platform/ServiceHook.h, ARCHITECTURE.md): a variable at namespace scope (named g_... or not,
+# in a named or anonymous namespace, static or not) that is not const (nor a ServiceHook or
+# ServiceSlot, which reset themselves) must be registered in its own file, in a
+# Services::ResetToStart(...) call or a Services::OnReset lambda that names it, unless it is on the
+# short allow-list below, where every entry says why. Comments are not read. Run by ctest
+# (reset_rule.*); ROOT is the tree.
 cmake_minimum_required(VERSION 3.16)
 
 set(folders platform core text model design print printers data wizard app barpaint barform)
@@ -20,6 +21,14 @@ set(allowed
   "printers/krx/classKRX.cpp g_live"
   "printers/zpl/classZPL.cpp g_liveCount"
   "print/ui/frmPageSetup.cpp g_instance"
+  # The program's main window, controller and the services start-up installs over them, and the
+  # filter prompt window the data windows install: each is set when its object is made and
+  # cleared when it goes, which the program's teardown (and a test's) ends.
+  "app/StartMDI.cpp s_main"
+  "app/StartMDI.cpp s_boss"
+  "app/StartMDI.cpp s_printerServices"
+  "app/StartMDI_print.cpp s_printServices"
+  "data/ui/frmEDSprompt.cpp s_prompt"
 )
 
 set(ws "[ \t\n]")
@@ -33,7 +42,7 @@ foreach(folder IN LISTS folders)
     string(REGEX REPLACE "//[^\n]*" "" code "${code}")
     string(REPLACE ";" "@" code "${code}")
     # Definitions at namespace scope (not indented), not const, not extern.
-    string(REGEX MATCHALL "\n[A-Za-z_][^@(){}=\n]*[ \t*&]g_[A-Za-z0-9_]+(\\[[^]\n]*\\])*${ws}*(=[^@]*|\\{[^@]*\\})?@" found "\n${code}")
+    string(REGEX MATCHALL "\n[A-Za-z_][^@(){}=\n]*[ \t*&][A-Za-z_][A-Za-z0-9_]*(\\[[^]\n]*\\])*${ws}*(=[^@]*|\\{[^@]*\\})?@" found "\n${code}")
     if(NOT found)
       continue()
     endif()
@@ -43,10 +52,12 @@ foreach(folder IN LISTS folders)
     set(named "${calls} ${lambdas}")
     foreach(d IN LISTS found)
       string(STRIP "${d}" d)
-      if(d MATCHES "^(extern|const|constexpr|using|typedef|return|static${ws}+const|static${ws}+constexpr|inline${ws}+const|inline${ws}+constexpr|template|friend)[^A-Za-z0-9_]")
+      if(d MATCHES "^(extern|const|constexpr|using|typedef|return|static${ws}+const|static${ws}+constexpr|inline${ws}+const|inline${ws}+constexpr|template|friend|class|struct|enum|union|namespace|static_assert|Q_[A-Z_]+)[^A-Za-z0-9_]")
         continue()
       endif()
-      string(REGEX MATCH "g_[A-Za-z0-9_]+" name "${d}")
+      # The declared name: the last name before its brackets, braces, "=" or ";".
+      string(REGEX REPLACE "(\\[[^]\n]*\\])*${ws}*(=[^@]*|\\{[^@]*\\})?@$" "" head "${d}")
+      string(REGEX MATCH "[A-Za-z_][A-Za-z0-9_]*$" name "${head}")
       # A hook or slot goes back to its start by itself.
       if("${rel} ${name}" IN_LIST allowed OR d MATCHES "^(static${ws}+)?Service(Hook|Slot)${ws}*<")
         continue()

@@ -20,6 +20,12 @@ set(cases
   "declaration|core/Help.cpp|extern int g_other@|pass"
   "hook|core/Help.cpp|ServiceHook<int> g_timeout{5}@|pass"
   "local_variable|core/Help.cpp|void f()\n{\n    int g_local = 0@\n    (void)g_local@\n}|pass"
+  "other_name_in_anonymous_namespace|core/Help.cpp|namespace {\nint s_n@\n}|fail"
+  "file_static|core/Help.cpp|static int s_nCount = 0@|fail"
+  "other_name_in_a_named_namespace|core/Help.cpp|namespace Help {\nQString sLast@\n}|fail"
+  "template_member|core/Help.cpp|std::map<QString, int> s_counts{}@|fail"
+  "other_name_registered|core/Help.cpp|namespace {\nint s_n = 0@\nconst bool r = Services::ResetToStart(s_n)@\n}|pass"
+  "declarations_of_types|core/Help.cpp|class classHelp@\nstruct Row@\nenum class Mode : int@\nusing Rows = QList<Row>@|pass"
 )
 
-veltrane_run_planted_cases(${check} ": g_" CASES ${cases})
+veltrane_run_planted_cases(${check} ": " CASES ${cases})
