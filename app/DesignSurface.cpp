@@ -4,6 +4,7 @@
 #include "core/classTrace.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/VbColor.h"
+#include "platform/Vb.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -188,14 +189,14 @@ QImage DesignSurface::ScreenImage()
 Qt::CursorShape DesignSurface::CursorShapeFor(int16_t nCode)
 {
     switch (nCode) {
-    case 2: return Qt::CrossCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
+    case Vb::vbCrosshair: return Qt::CrossCursor;
+    case Vb::vbSizePointer: return Qt::SizeAllCursor;
+    case Vb::vbSizeNESW: return Qt::SizeBDiagCursor;
+    case Vb::vbSizeNS: return Qt::SizeVerCursor;
+    case Vb::vbSizeNWSE: return Qt::SizeFDiagCursor;
+    case Vb::vbSizeWE: return Qt::SizeHorCursor;
+    case Vb::vbHourglass: return Qt::WaitCursor;
+    case Vb::vbNoDrop: return Qt::ForbiddenCursor;
     default: return Qt::ArrowCursor;
     }
 }
@@ -203,7 +204,7 @@ Qt::CursorShape DesignSurface::CursorShapeFor(int16_t nCode)
 void DesignSurface::SetMousePointer(int16_t nCode)
 {
     m_nPointer = nCode;
-    if (nCode == 99 && m_bIcon)
+    if (nCode == Vb::vbCustom && m_bIcon)
         setCursor(m_icon);
     else
         setCursor(CursorShapeFor(nCode));
@@ -216,7 +217,7 @@ bool DesignSurface::SetMouseIcon(const QString& sIconFile)
         return false;
     m_icon = QCursor(pm, 0, 0);
     m_bIcon = true;
-    if (m_nPointer == 99)
+    if (m_nPointer == Vb::vbCustom)
         setCursor(m_icon);
     return true;
 }

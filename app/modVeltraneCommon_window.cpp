@@ -17,6 +17,7 @@
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/Vb.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -115,8 +116,8 @@ void step(const char* sProc, const std::function<void()>& f)
 // The hourglass on the surface while a key's command runs.
 class Busy {
 public:
-    explicit Busy(frmChild& w) : m_w(w) { m_w.Surface()->SetMousePointer(11); }
-    ~Busy() { m_w.Surface()->SetMousePointer(0); }
+    explicit Busy(frmChild& w) : m_w(w) { m_w.Surface()->SetMousePointer(Vb::vbHourglass); }
+    ~Busy() { m_w.Surface()->SetMousePointer(Vb::vbDefault); }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
 

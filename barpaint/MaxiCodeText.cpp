@@ -282,17 +282,18 @@ int32_t MaxiTextEncoder::EncodeText(const uint8_t* data, int32_t length, uint8_t
 
     if (ok) {
         int32_t r = m_nCapacity - m_nCount;
+        // The pads fill the capacity exactly: a pad refused is a fault of this step, not ignored.
         if (m_nSet == MAXI_SET_C || m_nSet == MAXI_SET_D) {
             if (r >= 1) {
-                Put(kLatchA);
+                ok = Put(kLatchA);
                 --r;
             }
-            while (r-- > 0)
-                Put(kPadAB);
+            while (ok && r-- > 0)
+                ok = Put(kPadAB);
         } else {
             const uint8_t pad = m_nSet == MAXI_SET_E ? kPadE : kPadAB;
-            while (r-- > 0)
-                Put(pad);
+            while (ok && r-- > 0)
+                ok = Put(pad);
         }
     }
     for (int32_t i = 0; i < m_nCount; ++i)

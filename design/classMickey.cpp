@@ -19,6 +19,7 @@
 #include "model/classAtomCol.h"
 #include "platform/Folders.h"
 #include "text/classPtResource.h"
+#include "platform/Vb.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -92,13 +93,13 @@ void showToolPointer(int16_t nTool)
     if (icon) {
         const QString file = Folders::ProgramFile(QString::fromLatin1(icon));
         if (QFileInfo::exists(file) && s->SetMouseIcon(file)) {
-            s->SetMousePointer(99);
+            s->SetMousePointer(Vb::vbCustom);
             return;
         }
-        s->SetMousePointer(2);
+        s->SetMousePointer(Vb::vbCrosshair);
         return;
     }
-    s->SetMousePointer(nTool >= 1 && nTool <= 4 ? 2 : 0);
+    s->SetMousePointer(nTool >= 1 && nTool <= 4 ? Vb::vbCrosshair : Vb::vbDefault);
 }
 
 // The Shift rule of a line: horizontal when it runs more across than down, else vertical.
@@ -144,7 +145,7 @@ void classMickey::ResetState()
 void classMickey::ShowLockedCursor()
 {
     if (!m_bEnabled)
-        setPointer(12);
+        setPointer(Vb::vbNoDrop);
 }
 
 bool classMickey::GimmeDragTopLeft(float x, float y, float& fLeft, float& fTop) const
@@ -166,10 +167,10 @@ void classMickey::SetEnabled(bool bFlag)
     if (IDesignSurface* s = surface()) {
         if (bFlag) {
             if (g_bMainLoaded)
-                s->SetMousePointer(0);
+                s->SetMousePointer(Vb::vbDefault);
             s->SetToolTipText(QString());
         } else {
-            s->SetMousePointer(12);
+            s->SetMousePointer(Vb::vbNoDrop);
             s->SetToolTipText(g_objPtResource.Text(QStringLiteral("ID_CLS_MICKEY_LABEL_IS_LOCKED")));
         }
     }
@@ -244,7 +245,7 @@ void classMickey::PressHitTest(int16_t nShift, float x, float y)
         b->MickeySelectByName(sName, true, true, 1);
         m_nDrawState = kMoving;
         b->GimmeSelDimensions(m_fSelEast, m_fSelSouth, m_fSelNorth, m_fSelWest, m_sSelName, m_nSelType, m_nSelCount);
-        setPointer(5);
+        setPointer(Vb::vbSizePointer);
     } else {
         m_bHadSelection = b->SelectCount() > 0;
         if (m_bHadSelection)
@@ -283,16 +284,16 @@ void classMickey::Hover(float x, float y)
         struct Row {
             int16_t pointer, state;
         };
-        Row r{activeTool() != 0 ? int16_t(2) : int16_t(0), kIdle};
+        Row r{activeTool() != 0 ? Vb::vbCrosshair : Vb::vbDefault, kIdle};
         switch (m_nHitCode) {
-        case 1: case 5: r = {7, kResizing}; break;
-        case 2: case 6: r = {6, kResizing}; break;
-        case 3: case 7: r = {9, kResizing}; break;
-        case 4: case 8: r = {8, kResizing}; break;
-        case 9: r = {5, kIdle}; break;
-        case 10: r = {2, kFirstLineEnd}; break;
-        case 11: r = {2, kSecondLineEnd}; break;
-        case 12: r = {5, kMoving}; break;
+        case 1: case 5: r = {Vb::vbSizeNS, kResizing}; break;
+        case 2: case 6: r = {Vb::vbSizeNESW, kResizing}; break;
+        case 3: case 7: r = {Vb::vbSizeWE, kResizing}; break;
+        case 4: case 8: r = {Vb::vbSizeNWSE, kResizing}; break;
+        case 9: r = {Vb::vbSizePointer, kIdle}; break;
+        case 10: r = {Vb::vbCrosshair, kFirstLineEnd}; break;
+        case 11: r = {Vb::vbCrosshair, kSecondLineEnd}; break;
+        case 12: r = {Vb::vbSizePointer, kMoving}; break;
         default: break;
         }
         setPointer(r.pointer);
@@ -482,7 +483,7 @@ void classMickey::MouseUp(int16_t nButton, int16_t nShift, float x, float y)
         }
     });
     ResetState();
-    step(proc, [] { setPointer(0); });
+    step(proc, [] { setPointer(Vb::vbDefault); });
     m_bBusy = false;
 }
 

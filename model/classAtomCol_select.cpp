@@ -18,6 +18,7 @@
 #include "model/classAtom.h"
 #include "model/classLabel.h"
 #include "platform/DeviceContext.h"
+#include "platform/Vb.h"
 
 #include <algorithm>
 #include <utility>
@@ -68,13 +69,13 @@ struct RedrawFlag {
 void classAtomCol::SetMouseToBusy()
 {
     if (m_oTargetForm)
-        m_oTargetForm->SetMousePointer(11);
+        m_oTargetForm->SetMousePointer(Vb::vbHourglass);
 }
 
 void classAtomCol::SetMouseToDefault()
 {
     if (m_oTargetForm)
-        m_oTargetForm->SetMousePointer(0);
+        m_oTargetForm->SetMousePointer(Vb::vbDefault);
 }
 
 void classAtomCol::BlankTheDisplay()

@@ -317,7 +317,8 @@ bool IsInTempFolder(const QString& path)
     const QString folder = TempFolder();
     if (folder.isEmpty() || path.isEmpty())
         return false;
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Absolute and without "." or ".." parts.
+    const QString clean = QFileInfo(path).absoluteFilePath();
     return clean.startsWith(folder + QLatin1Char('/'));
 }
 

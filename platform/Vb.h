@@ -160,6 +160,22 @@ bool TryParseNumber(const QString& text, double* result);
 // True for numbers, Booleans, Empty, and texts that TryParseNumber reads.
 bool IsNumeric(const QVariant& value);
 
+// ------------------------------------------------------- mouse pointers --
+
+// The MousePointer values the drawing surface takes.
+enum MousePointer : int16_t {
+    vbDefault = 0,
+    vbCrosshair = 2,
+    vbSizePointer = 5,
+    vbSizeNESW = 6,
+    vbSizeNS = 7,
+    vbSizeNWSE = 8,
+    vbSizeWE = 9,
+    vbHourglass = 11,
+    vbNoDrop = 12,
+    vbCustom = 99,
+};
+
 // ----------------------------------------------------------------- dates --
 
 enum FirstDayOfWeek { vbUseSystemDayOfWeek = 0, vbSunday = 1, vbMonday, vbTuesday, vbWednesday,

@@ -1,4 +1,5 @@
 #include "print/QuickBooksDemoLabel.h"
+#include "core/AtomSymbology.h"
 
 #include "data/classEDS.h"
 #include "data/clsTable.h"
@@ -36,8 +37,7 @@ QString Write(const QString& sPath)
 
             auto code = std::make_shared<classAtom>();
             code->AtomSetUp(AtomKind::Devezor, 0.2f, 0.4f, 2.4f, 0.92f, false);
-            if (const AtomMemberInfo* m = classAtom::FindMember("m_nBcSym"))
-                code->StoreMemberText(*m, QStringLiteral("6"));   // Code 128
+            code->SetBcSym(AtomSym::kCode128);
             // 10-mil bars: a ListID of 20 characters (about 180 modules) fits the object's width.
             if (const AtomMemberInfo* m = classAtom::FindMember("m_fBcBarWidth"))
                 code->StoreMemberText(*m, QStringLiteral("0.01"));

@@ -268,6 +268,8 @@ TEST_F(Toolbars, AMissingTextStylePictureFallsBackAlone)
     ASSERT_TRUE(red.save(bold, "PNG"));
 
     frmMain w;
+    // Whatever the button showed before, a missing picture gives it the built-in one.
+    w.Tool(QStringLiteral("ktbBtnFontItalic"))->setIcon(QIcon(QPixmap::fromImage(red)));
     w.LoadMyToolBars();
     ASSERT_EQ(dlg.Questions().size(), 1);
     EXPECT_EQ(dlg.LastQuestion().text,

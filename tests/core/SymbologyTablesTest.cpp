@@ -165,6 +165,7 @@ TEST_F(CoreTest, CodabarCheckDigitOfThirteenDigits)
         {"00000000000000", "10", 0},       // sum 0 gives "10"
         {"05555555555555", "3", 0},        // even 5s: 7 x 1; odd 5s: 6 x 5 -> 37
         {"00000000000010", "9", 0},        // position 13 (odd): 1 -> sum 1
+        {"00901000000000", "0", 0},        // positions 3 and 5 (odd): 9 + 1 -> sum 10 gives "0"
         {"0A000000000000", "10", 1},       // a letter adds nothing and is reported
     };
     for (const Row& r : rows) {

@@ -235,10 +235,8 @@ TEST_F(EditCommandsTest, CopyPublishesFormatTextAndBitmap)
     bucket->EditAction(2, 1);
     const QImage& img = Clippy().LastBitmap();
     const double dpi = 96;
-    EXPECT_NEAR(img.width(), (line->MyEastExpanded() - line->MyWestExpanded() > 0
-                                  ? (line->MyEastExpanded() - line->MyWestExpanded()) * dpi
-                                  : dpi / 8),
-                1.5);
+    // A vertical line is as wide as its pen: one pixel at 96 dpi.
+    EXPECT_EQ(img.width(), 1);
     EXPECT_NEAR(img.height(), dpi, 2);
     QGuiApplication::clipboard()->clear();
 }

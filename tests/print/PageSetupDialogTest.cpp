@@ -608,7 +608,7 @@ TEST(ChooseLayout, LibraryQuestionsOpenOnTheMiddleOfTheScreen)
         if (auto* d = qobject_cast<frmNewLayout*>(w))
             d->cmdCancel->click();
     });
-    frmNewLayout::Show(a, {QStringLiteral("Avery")}, 0);
+    frmNewLayout::Show(a, {QStringLiteral("Address (Letter)")}, 0);
     EXPECT_EQ(a.NewFamily().toString(), QStringLiteral("-"));
     for (const Seen* s : {&chosen, &added}) {
         ASSERT_TRUE(s->shown);
