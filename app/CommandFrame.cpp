@@ -13,11 +13,7 @@ namespace modVeltraneCommon {
 namespace {
 void step(const QString& sPlace, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(sPlace, TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(sPlace, f);
 }
 }
 

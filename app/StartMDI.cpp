@@ -270,13 +270,7 @@ void traceUnloadBegin()
 void MainWindowLoad(Session& s)
 {
     frmMain* w = s.main.get();
-    auto loadStep = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(QStringLiteral("frmMain::MDIForm_Load()"), TraceErr::FromCurrentException());
-        }
-    };
+    auto loadStep = [](const std::function<void()>& f) { classTrace::Guarded(QStringLiteral("frmMain::MDIForm_Load()"), f); };
     classBoss* boss = ProgramObjects::Boss();
     classRecent* recent = ProgramObjects::Recent();
     loadStep([&] {

@@ -335,13 +335,7 @@ void frmChild::CheckLayout(const classLayout& clsLLaayy)
 
 void frmChild::Form_Deactivate()
 {
-    const auto step = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(QStringLiteral("frmChild::Form_Deactivate()"), TraceErr::FromCurrentException());
-        }
-    };
+    const auto step = [](const std::function<void()>& f) { classTrace::Guarded(QStringLiteral("frmChild::Form_Deactivate()"), f); };
     // A value typed in place is written back before another window becomes current.
     step([this] {
         if (m_choco)
@@ -419,13 +413,7 @@ void frmChild::closeEvent(QCloseEvent* e)
         return;
     }
     // Each step of the close reports its own failure and the next one runs.
-    const auto step = [&proc](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(proc, TraceErr::FromCurrentException());
-        }
-    };
+    const auto step = [&proc](const std::function<void()>& f) { classTrace::Guarded(proc, f); };
     step([this] {
         if (classAtomCol* bucket = BucketLocal())
             bucket->UnSelectAll(false, 1);

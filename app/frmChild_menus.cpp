@@ -51,12 +51,7 @@ namespace {
 // leaves it.
 void guarded(const QString& sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmChild::") + sProc + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmChild::") + sProc + QStringLiteral("()"), f);
 }
 
 classBoss* boss() { return ProgramObjects::Boss(); }

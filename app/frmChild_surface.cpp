@@ -533,13 +533,7 @@ void frmChild::tmrResize_Timer()
         classTrace::Current().SysError(kName + QStringLiteral("::tmrResize_Timer()"), TraceErr::FromCurrentException());
         return;
     }
-    const auto step = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(kName + QStringLiteral("::tmrResize_Timer()"), TraceErr::FromCurrentException());
-        }
-    };
+    const auto step = [](const std::function<void()>& f) { classTrace::Guarded(kName + QStringLiteral("::tmrResize_Timer()"), f); };
     step([this] { fnbAlignComponents(false); });
     step([this] {
         const classAtomCol* bucket = BucketLocal();

@@ -33,12 +33,7 @@ constexpr int32_t kHelpContext = 63;
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmGreet::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmGreet::") + QString::fromLatin1(sProc), f);
 }
 }
 

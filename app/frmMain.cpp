@@ -65,12 +65,7 @@ QString caption(const frmMain::MenuItem& m)
 // Runs a handler; no exception leaves it.
 void guarded(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmMain::%1()").arg(QString::fromLatin1(sProc)),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmMain::%1()").arg(QString::fromLatin1(sProc)), f);
 }
 }
 

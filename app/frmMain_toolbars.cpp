@@ -58,12 +58,7 @@ const QString kBlank = QStringLiteral("  ");
 // Runs a handler; no exception leaves it.
 void guarded(const QString& sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmMain::") + sProc + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmMain::") + sProc + QStringLiteral("()"), f);
 }
 
 void newLabel(frmMain& w, int16_t)

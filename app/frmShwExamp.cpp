@@ -27,13 +27,19 @@ constexpr int kHelpContext = 18;
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
+    classTrace::Guarded(QStringLiteral("frmShwExamp::") + QString::fromLatin1(sProc), [&] {
+        // A failure gives the pointer back before it is reported.
+        struct RestorePointer {
+            bool bDone = false;
+            ~RestorePointer()
+            {
+                if (!bDone)
+                    QApplication::restoreOverrideCursor();
+            }
+        } restore;
         f();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        classTrace::Current().SysError(QStringLiteral("frmShwExamp::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+        restore.bDone = true;
+    });
 }
 
 int px(double twips) { return int(ScreenMetrics::TwipsToPixelsX(twips) + 0.5); }

@@ -21,12 +21,7 @@ constexpr int kHelpContext = 22;
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmSummary::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmSummary::") + QString::fromLatin1(sProc), f);
 }
 
 classLabel* currentLabel() { return CurrentDocument::ID() > 0 ? CurrentDocument::Label() : nullptr; }

@@ -22,12 +22,7 @@ namespace {
 // Runs one step of a handler; an unexpected error is reported and the next step goes on.
 void step(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmTulBaarz::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmTulBaarz::") + QString::fromLatin1(sProc), f);
 }
 
 bool shown(const QWidget* w) { return w && !w->isHidden(); }

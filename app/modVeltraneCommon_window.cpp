@@ -106,11 +106,7 @@ bool labelLocked()
 // step runs.
 void step(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QString::fromLatin1(sProc), TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QString::fromLatin1(sProc), f);
 }
 
 // The hourglass on the surface while a key's command runs.

@@ -276,6 +276,24 @@ void classTrace::SysError(const QString& sMsg, const TraceErr& err, bool bShow, 
     }
 }
 
+bool classTrace::Guarded(const QString& sPlace, const std::function<void()>& f, TraceErr* pErr) noexcept
+{
+    try {
+        f();
+        return true;
+    } catch (...) {
+        TraceErr err = TraceErr::FromCurrentException();
+        try {
+            Current().SysError(sPlace, err);
+        } catch (...) {
+            // The report itself failed (no memory, a broken log): nothing more can be told.
+        }
+        if (pErr)
+            *pErr = std::move(err);
+        return false;
+    }
+}
+
 void classTrace::LogicErr(const QString& sModule, const QString& sRoutine, const QString& sMsg, bool bShow)
 {
     const QString text = LogicErrText(sModule, sRoutine, sMsg);

@@ -102,6 +102,11 @@ public:
     void FatalSysError(const QString& sName);
     void FatalSysError(const QString& sName, const TraceErr& err);
 
+    // Runs a handler, or one step of a procedure that goes on after a failing step: an exception
+    // it lets out is reported under the place text sPlace (SysError) and goes no further. False
+    // when it failed; pErr, when given, takes the error reported.
+    static bool Guarded(const QString& sPlace, const std::function<void()>& f, TraceErr* pErr = nullptr) noexcept;
+
     // Runs the end-program action (the program ends; tests inject their own).
     void EndProgram();
 

@@ -323,13 +323,7 @@ void classEDS::openDataPre500(jet::Database& db, const QString& sCfgFName)
     ShowDataWhenSelectingATable = 0;
     DefaultFSCriterion = 0;
     DBTables.Clear();
-    const auto step = [](const auto& run) {
-        try {
-            run();
-        } catch (const VbError& e) {
-            classTrace::Current().SysError(QStringLiteral("classEDS::OpenData_Pre500_SortFilter"), TraceErr::FromVbError(e));
-        }
-    };
+    const auto step = [](const auto& run) { classTrace::Guarded(QStringLiteral("classEDS::OpenData_Pre500_SortFilter"), run); };
     if (!m_sDataSource.isEmpty())
         step([&] {
             // The old record source becomes the one table, its columns read from the source.

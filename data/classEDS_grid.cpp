@@ -20,12 +20,7 @@ QString widthColumn(int i) { return QStringLiteral("nColWidth%1").arg(i); }
 template <class F>
 void step(const char* sProc, F f)
 {
-    try {
-        f();
-    } catch (const VbError& e) {
-        classTrace::Current().SysError(QStringLiteral("classEDS::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromVbError(e));
-    }
+    classTrace::Guarded(QStringLiteral("classEDS::") + QString::fromLatin1(sProc), f);
 }
 
 // Long columns: files of 16-bit Integer columns read the same.

@@ -485,14 +485,7 @@ void Persist(classAtom& a, classAtomCol* pDoc, const ObjSrcValues& v, const QStr
     };
     // A step that fails is reported and the save goes on with the next one; the setting of the
     // failed step keeps its former value.
-    auto step = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(QStringLiteral("frmObjectSource::Persist_Stuff()"),
-                                           TraceErr::FromCurrentException());
-        }
-    };
+    auto step = [](const std::function<void()>& f) { classTrace::Guarded(QStringLiteral("frmObjectSource::Persist_Stuff()"), f); };
     step([&] { a.SetSVType(v.nSrcType); });
     if (frames.contains(QStringLiteral("fraPicObjSize")))
         step([&] { PropNumChange(a, pDoc, AtomProp::kPropPicStretch, v.bPicStretch ? 1 : 0); });

@@ -115,11 +115,7 @@ void constrainLine(float fromX, float fromY, float& x, float& y)
 template <class F>
 void step(const QString& sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(kModule + sProc);
-    }
+    classTrace::Guarded(kModule + sProc, f);
 }
 }
 

@@ -45,12 +45,8 @@ QString hint(int16_t nTool)
 template <class F>
 void step(F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(kProc);
+    if (!classTrace::Guarded(kProc, f))
         g_nToolChangeDepth = 0;
-    }
 }
 }
 

@@ -106,13 +106,7 @@ void classAtomCol::ReDrawAll()
     }
 
     // Every step reports its own failure and the next one runs.
-    const auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(kModule + QStringLiteral("ReDrawAll"));
-        }
-    };
+    const auto step = [](auto&& f) { classTrace::Guarded(kModule + QStringLiteral("ReDrawAll"), f); };
     int16_t nZoom = 100;
     step([&] {
         nZoom = ModelServices::Editing().Current().DesignerZoom();

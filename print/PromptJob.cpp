@@ -614,13 +614,7 @@ bool PromptJob::CloseRequest()
 
 void PromptJob::Unload()
 {
-    auto step = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-            classTrace::Current().SysError(kForm + QStringLiteral("Form_Unload()"), TraceErr::FromCurrentException());
-        }
-    };
+    auto step = [](const std::function<void()>& f) { classTrace::Guarded(kForm + QStringLiteral("Form_Unload()"), f); };
     step([this] {
         // A one-document job whose end failed delivered nothing.
         if (m_nLabsSent > 0 && !(m_bOneDocument && m_nStatus != 0))

@@ -302,13 +302,11 @@ int16_t ThermalDriverBase::placeObject(classAtom& atom)
 
 int16_t ThermalDriverBase::guarded(const QString& sRoutine, const std::function<int16_t()>& body) const
 {
-    try {
-        return body();
-    } catch (...) {
-        const TraceErr e = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(m_traits.sModule + sRoutine, e);
+    int16_t nStatus = 0;
+    TraceErr e;
+    if (!classTrace::Guarded(m_traits.sModule + sRoutine, [&] { nStatus = body(); }, &e))
         return errorStatus(e);
-    }
+    return nStatus;
 }
 
 QString ThermalDriverBase::penDots(const classAtom& atom) const

@@ -19,12 +19,7 @@ LabelWizardModel::~LabelWizardModel() = default;
 
 void LabelWizardModel::guarded(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmLabelWizard::") + QLatin1String(sProc) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmLabelWizard::") + QLatin1String(sProc) + QStringLiteral("()"), f);
 }
 
 // ---- load and unload ----

@@ -31,11 +31,7 @@ namespace EDSWizard {
 namespace {
 void guarded(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QString::fromLatin1(sProc));
-    }
+    classTrace::Guarded(QString::fromLatin1(sProc), f);
 }
 
 // The data windows of the program: the wizard and its database-tool dialogs, the copies dialog.

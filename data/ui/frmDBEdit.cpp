@@ -66,12 +66,7 @@ namespace {
 template <class F>
 void guarded(const char* sProc, F f)
 {
-    try {
-        f();
-    } catch (const VbError& e) {
-        classTrace::Current().SysError(QStringLiteral("frmDBEdit::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromVbError(e));
-    }
+    classTrace::Guarded(QStringLiteral("frmDBEdit::") + QString::fromLatin1(sProc), f);
 }
 
 void setDefaultFilter(frmDBEdit& w, int16_t n);

@@ -269,13 +269,7 @@ void frmEDS::InitCurrentFrame()
 
 void frmEDS::EnterTab(int16_t nMajorTab)
 {
-    const auto step = [](const char* proc, auto&& f) {
-        try {
-            f();
-        } catch (...) {
-            ReportError(proc);
-        }
-    };
+    const auto step = [](const char* proc, auto&& f) { classTrace::Guarded(QStringLiteral("frmEDS::") + QString::fromLatin1(proc), f); };
     step("EnterTab", [&] {
         const bool qb = m_eds.IsQuickBooks;
         txtDatabaseName->setVisible(!qb);

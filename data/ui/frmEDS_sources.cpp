@@ -267,13 +267,7 @@ bool IsBuiltIn(const classFSCriteria& c)
 
 void frmEDS::cmdBrowse_Click()
 {
-    const auto guarded = [](const char* proc, auto&& f) {
-        try {
-            f();
-        } catch (...) {
-            ReportError(proc);
-        }
-    };
+    const auto guarded = [](const char* proc, auto&& f) { classTrace::Guarded(QStringLiteral("frmEDS::") + QString::fromLatin1(proc), f); };
     int32_t code = cboConnect->currentData().toInt();
     const QString oldSource = m_eds.Get_sDataSource();
     int32_t oldType = m_eds.Get_nDBType();

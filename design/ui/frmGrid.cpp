@@ -37,11 +37,7 @@ namespace {
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmGrid::") + QString::fromLatin1(sProc), TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmGrid::") + QString::fromLatin1(sProc), f);
 }
 
 void trace(const QString& s)

@@ -20,12 +20,7 @@ namespace {
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmInsertSymbol::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmInsertSymbol::") + QString::fromLatin1(sProc), f);
 }
 
 } // namespace

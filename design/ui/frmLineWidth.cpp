@@ -20,12 +20,7 @@ double dpi() { return ScreenMetrics::DpiY(); }
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmLineWidth::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmLineWidth::") + QString::fromLatin1(sProc), f);
 }
 
 } // namespace

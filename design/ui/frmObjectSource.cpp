@@ -907,12 +907,7 @@ void frmObjectSource::savePosition() const
 
 void frmObjectSource::guarded(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmObjectSource::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmObjectSource::") + QString::fromLatin1(sProc), f);
 }
 
 void frmObjectSource::reject() { cmdOK_Click(); }

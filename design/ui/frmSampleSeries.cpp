@@ -23,12 +23,7 @@ const classPtResource& R = g_objPtResource;
 
 void guarded(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmSampleSeries::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmSampleSeries::") + QString::fromLatin1(sProc), f);
 }
 }
 

@@ -33,12 +33,7 @@ const char* const kPatterns[] = {"|*.BMP", "|*.JPG", "|*.PNG", "|*.EPS", "|*.TIF
 template <class F>
 void guarded(const char* sProc, F f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmSaveAsGraphic::") + QString::fromLatin1(sProc),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmSaveAsGraphic::") + QString::fromLatin1(sProc), f);
 }
 
 // A typed number, or nothing for a text that is not one.

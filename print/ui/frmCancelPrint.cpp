@@ -36,11 +36,7 @@ int px(int twips) { return twips / 15; }
 template <class F>
 void guarded(const char* proc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(kModule + QString::fromLatin1(proc), TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kModule + QString::fromLatin1(proc), f);
 }
 }
 

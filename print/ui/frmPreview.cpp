@@ -83,12 +83,7 @@ W* named(W* w, const char* name)
 
 void guard(const char* where, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QStringLiteral("::") + QString::fromLatin1(where),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kForm + QStringLiteral("::") + QString::fromLatin1(where), body);
 }
 }
 

@@ -275,12 +275,7 @@ frmPrint1::frmPrint1(QWidget* parent) : QDialog(parent)
 
 void frmPrint1::guard(const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QStringLiteral(".") + QString::fromLatin1(handler),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kForm + QStringLiteral(".") + QString::fromLatin1(handler), body);
 }
 
 void frmPrint1::traceEvent(const QString& s) const

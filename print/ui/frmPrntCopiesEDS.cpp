@@ -157,12 +157,7 @@ frmPrntCopiesEDS::frmPrntCopiesEDS(QWidget* parent) : QDialog(parent)
 
 void frmPrntCopiesEDS::guard(const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QStringLiteral("::") + QString::fromLatin1(handler),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kForm + QStringLiteral("::") + QString::fromLatin1(handler), body);
 }
 
 void frmPrntCopiesEDS::SetupInitPrntCopiesEDSDlg(classRSStuff* objRsMeta) { m_oRSS = objRsMeta; }

@@ -61,12 +61,7 @@ int twips(int t) { return t / 15; }
 frmPrompt* frmPrompt::Instance() { return instance(); }
 void frmPrompt::guarded(const char* sProc, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QStringLiteral("::") + QString::fromLatin1(sProc) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kForm + QStringLiteral("::") + QString::fromLatin1(sProc) + QStringLiteral("()"), f);
 }
 
 frmPrompt::frmPrompt(classAtomCol& bucket, IPrintJob& job, IPromptRecords* records, QWidget* parent)

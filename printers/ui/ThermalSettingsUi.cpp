@@ -56,12 +56,7 @@ void BrowseOutputFile(QLineEdit* txtFile, const QString& sTitle)
 
 void Guard(const QString& sForm, const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(sForm + QString::fromLatin1(handler) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(sForm + QString::fromLatin1(handler) + QStringLiteral("()"), body);
 }
 
 QString SetupTitle(const QString& sPrinterName, const QString& sPrinterSetup)

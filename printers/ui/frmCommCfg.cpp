@@ -93,11 +93,7 @@ frmCommCfg::frmCommCfg(QWidget* parent) : QDialog(parent)
 
 void frmCommCfg::guard(const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(kForm + QString::fromLatin1(handler), TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kForm + QString::fromLatin1(handler), body);
 }
 
 int frmCommCfg::exec()

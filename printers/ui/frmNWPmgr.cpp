@@ -99,12 +99,7 @@ frmNWPmgr::frmNWPmgr(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
 
 void frmNWPmgr::guard(const char* handler, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmNWPmgr::") + QString::fromLatin1(handler),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmNWPmgr::") + QString::fromLatin1(handler), body);
 }
 
 void frmNWPmgr::fillList()

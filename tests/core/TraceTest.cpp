@@ -234,6 +234,30 @@ TEST_F(CoreTest, SysErrorShownAndTraced)
     EXPECT_EQ(readAll(m_trace->LogFilePath(1)), "5/6 7:08:09 - <<ERROR>> " + text + "\n");
 }
 
+TEST_F(CoreTest, GuardedReportsUnderItsPlaceAndLetsNothingOut)
+{
+    TraceErr err;
+    int ran = 0;
+    EXPECT_TRUE(classTrace::Guarded("A::B()", [&] { ++ran; }, &err));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Asked(), 0);
+    EXPECT_EQ(err.lNumber, 0);
+
+    EXPECT_FALSE(classTrace::Guarded("frmMain::mnuFileOpen_Click()",
+                                     [] { throw VbError(3044, "'/nowhere' is not a valid path.", "DAO.DBEngine"); }, &err));
+    EXPECT_EQ(err.lNumber, 3044);
+    EXPECT_EQ(err.sSource, "DAO.DBEngine");
+    ASSERT_EQ(Asked(), 1);
+    EXPECT_EQ(Last().text, "SystemError=3044 '/nowhere' is not a valid path. (DAO.DBEngine)\r\n\r\n"
+                           "[Details: frmMain::mnuFileOpen_Click()]");
+
+    // Any exception, not only the engine's.
+    EXPECT_FALSE(classTrace::Guarded("A::C()", [] { throw std::runtime_error("boom"); }));
+    ASSERT_EQ(Asked(), 2);
+    EXPECT_TRUE(Last().text.startsWith("SystemError=51 boom (")) << Last().text.toStdString();
+    EXPECT_TRUE(Last().text.endsWith("[Details: A::C()]")) << Last().text.toStdString();
+}
+
 TEST_F(CoreTest, SysErrorQuietWhenAsked)
 {
     m_trace->SysError("A::B()", TraceErr{5, "Invalid procedure call or argument", "vtrn32"}, false);

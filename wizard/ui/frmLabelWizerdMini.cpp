@@ -27,12 +27,7 @@ const QString kSection = QStringLiteral("frmLabelWizerdMini");
 template <class F>
 void guarded(const char* sProc, F&& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmLabelWizerdMini::") + QLatin1String(sProc) + QStringLiteral("()"),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(QStringLiteral("frmLabelWizerdMini::") + QLatin1String(sProc) + QStringLiteral("()"), f);
 }
 
 bool truthy(const QString& s)
