@@ -162,6 +162,10 @@ std::shared_ptr<Connection> OpenHandle(const QString& path, int flags, bool immu
         Raise(number, path);
     }
     sqlite3_extended_result_codes(raw, 1);
+    // A file from anyone: no statement may corrupt it on purpose, and its schema (views,
+    // triggers, defaults, checks) runs no function with side effects.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_busy_timeout(raw, 5000);
     // A larger page cache keeps big transactions (a save) off the disk until commit.
     sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
@@ -303,13 +307,24 @@ Database Database::Open(const QString& path, const OpenOptions& options)
     // instead of checking the file before every statement.
     if (options.exclusive && !immutable)
         Exec(*c, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    // Written to, it goes back to a rollback journal (what a -wal file held goes into the file).
-    if (wal && !options.readOnly)
-        Exec(*c, QStringLiteral("PRAGMA journal_mode = DELETE"));
     {
         // The first read shows whether SQLite takes the file at all.
         Stmt probe = Prepare(*c, QStringLiteral("SELECT count(*) FROM sqlite_master"), path);
         Step(*c, probe.get(), path);
+    }
+    if (options.tablesOnly) {
+        Stmt other = Prepare(*c, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('view', 'trigger') "
+                                                "ORDER BY rowid LIMIT 1"),
+                             path);
+        if (Step(*c, other.get(), path)) {
+            QString text = Description(err::kUnrecognizedFormat, path);
+            text.chop(1);
+            throw VbError(err::kUnrecognizedFormat,
+                          text + QStringLiteral(": '%1' is a %2, not a table.")
+                                     .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(other.get(), 1))),
+                                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(other.get(), 0)))),
+                          QStringLiteral("DAO.Database"));
+        }
     }
     if (QFileInfo(path).size() <= kQuickCheckLimit) {
         Stmt check = Prepare(*c, QStringLiteral("PRAGMA quick_check(1)"), path);

@@ -346,7 +346,7 @@ TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
                 seed, printed, refused, failures, qPrintable(slowest));
 }
 
-// Targeted cases: the stored value and what the run must say.
+// Targeted cases: what the file holds and what the run must say.
 TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
 {
     REQUIRE_PROGRAM();
@@ -419,6 +419,16 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
          "\"nNumFSCriteria\" = 2147483647",
          0, ""},
         {"UPDATE PageLayout SET Across = 2", 0, ""},
+        // A view or trigger where the file has a table: the file is refused as damaged.
+        {"ALTER TABLE AtomBucket RENAME TO a; CREATE VIEW AtomBucket AS SELECT * FROM a", 1,
+         "Unrecognized database format '"},
+        {"ALTER TABLE AtomBucket RENAME TO a; CREATE VIEW AtomBucket AS SELECT * FROM a", 1,
+         "': 'AtomBucket' is a view, not a table."},
+        {"ALTER TABLE PrintInfo RENAME TO a; CREATE VIEW PrintInfo AS SELECT * FROM a", 1, "'PrintInfo' is a view"},
+        {"ALTER TABLE PageLayout RENAME TO a; CREATE VIEW PageLayout AS SELECT * FROM a", 1, "'PageLayout' is a view"},
+        {"ALTER TABLE ExtDataSrc5 RENAME TO a; CREATE VIEW ExtDataSrc5 AS SELECT * FROM a", 1, "'ExtDataSrc5' is a view"},
+        {"CREATE TRIGGER PageLayout AFTER INSERT ON AtomBucket BEGIN SELECT 1; END", 1,
+         "'PageLayout' is a trigger, not a table."},
     };
     QTemporaryDir work;
     const int count = int(std::size(rows));
@@ -528,6 +538,28 @@ TEST(HostileLabelFiles, AnAlphabeticSerialOfAnotherDirectionCountsUp)
         codes.sort();
         EXPECT_EQ(codes, QStringList({"A", "B", "C"}));
     }
+}
+
+// A label in WAL mode prints and stays byte for byte as it was, with no -wal or -shm beside it.
+TEST(HostileLabelFiles, APrintLeavesALabelInWalModeAsItWas)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir work;
+    const QString lab = work.filePath(QStringLiteral("Wal.lab"));
+    ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+    QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        Db db(lab);
+        ASSERT_EQ(db.column(QStringLiteral("PRAGMA journal_mode = WAL")), QStringList{QStringLiteral("wal")});
+    }
+    ASSERT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
+    const QByteArray before = TestEnv::ReadFile(lab);
+    const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home")));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GT(QFileInfo(work.filePath(QStringLiteral("Wal.pdf"))).size(), 1000);
+    EXPECT_TRUE(TestEnv::ReadFile(lab) == before) << "the label changed";
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
 }
 
 // The PDF beside the label replaces a link planted under its name; the link's target stays.
