@@ -60,8 +60,8 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight, QString* pWhy
     for (const auto& e : edges)
         if (e.past > kSlack)
             past << QStringLiteral("%1 %2 edge by %3 in")
-                        .arg(past.isEmpty() ? QStringLiteral("the label's") : QStringLiteral("its"), QLatin1String(e.edge),
-                             QString::number(double(e.past), 'f', 2));
+                        .arg(past.isEmpty() ? QStringLiteral("the label's") : QStringLiteral("its"),
+                             QLatin1String(e.edge), QString::number(double(e.past), 'f', 2));
     if (past.isEmpty())
         return 0;
     classTrace::Current().Log(QStringLiteral("AtomSymbolFit::Status() the symbol of '") + atom.GetName() +

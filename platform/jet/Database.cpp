@@ -317,12 +317,11 @@ Database Database::Open(const QString& path, const OpenOptions& options)
                                                 "ORDER BY rowid LIMIT 1"),
                              path);
         if (Step(*c, other.get(), path)) {
+            auto column = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(other.get(), i))); };
             QString text = Description(err::kUnrecognizedFormat, path);
             text.chop(1);
             throw VbError(err::kUnrecognizedFormat,
-                          text + QStringLiteral(": '%1' is a %2, not a table.")
-                                     .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(other.get(), 1))),
-                                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(other.get(), 0)))),
+                          text + QStringLiteral(": '%1' is a %2, not a table.").arg(column(1), column(0)),
                           QStringLiteral("DAO.Database"));
         }
     }

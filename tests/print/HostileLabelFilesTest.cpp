@@ -390,10 +390,12 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         {"UPDATE AtomBucket SET fLeft = -1 WHERE nType = 6", 1, "runs past the label: left -1"},
         {"UPDATE AtomBucket SET nBcSym = 14, fTop = -0.5 WHERE nType = 6", 1, "runs past the label: left 0.2, top -0.5"},
         // The message names the edges and the distance.
-        {"UPDATE AtomBucket SET fLeft = -1 WHERE nType = 6", 1, "runs past the label's left edge by 1.00 in (the label is 2.625 x 1 in)"},
+        {"UPDATE AtomBucket SET fLeft = -1 WHERE nType = 6", 1,
+         "runs past the label's left edge by 1.00 in (the label is 2.625 x 1 in)"},
         {"UPDATE AtomBucket SET nBcSym = 14, fTop = -0.5 WHERE nType = 6", 1,
          "runs past the label's top edge by 0.50 in"},
-        {"UPDATE AtomBucket SET fLeft = 2, fTop = 0.8 WHERE nType = 6", 1, "runs past the label's right edge by 1.13 in and its bottom edge by "},
+        {"UPDATE AtomBucket SET fLeft = 2, fTop = 0.8 WHERE nType = 6", 1,
+         "runs past the label's right edge by 1.13 in and its bottom edge by "},
         // Bars in a colour that is no RGB colour print invisible.
         {"UPDATE AtomBucket SET lForeColor = -1 WHERE nType = 6", 1,
          "the bar colour of object 'DevEzor1' is -1, not an RGB colour"},
