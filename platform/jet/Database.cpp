@@ -297,7 +297,8 @@ Database Database::Open(const QString& path, const OpenOptions& options)
     detail::Fd lock = LockFile(path, options.exclusive);
     // A file in WAL mode would have a -wal and a -shm file beside it while open, and keep them
     // when the program is killed. Read-only with no -wal file, nothing is pending in one: the
-    // file is read as it stands, without making either.
+    // file is read as it stands, without making either. Opened for writing it keeps its mode: a
+    // read leaves the file as it was, and the -wal goes at the close.
     const bool immutable = wal && options.readOnly && !QFileInfo::exists(path + QStringLiteral("-wal"));
     auto c = OpenHandle(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, immutable);
     c->readOnly = options.readOnly;
