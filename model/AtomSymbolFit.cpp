@@ -7,6 +7,7 @@
 #include "platform/DeviceContext.h"
 
 #include <QImage>
+#include <QStringList>
 
 namespace AtomSymbolFit {
 
@@ -37,7 +38,7 @@ int32_t Measure(const classAtom& atom, const AtomBarRecords& r, int nDpiX, int n
     return nResult;
 }
 
-int16_t Status(const classAtom& atom, float fWidth, float fHeight)
+int16_t Status(const classAtom& atom, float fWidth, float fHeight, QString* pWhy)
 {
     float fLabelWidth = 0, fLabelHeight = 0;
     classAtom::CurrentLabelSize(fLabelWidth, fLabelHeight);
@@ -51,7 +52,17 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight)
     // the label beside or above it on the sheet.
     const float fLeft = atom.MyWest(), fTop = atom.MyNorth();
     const float fRight = fLeft + fWidth, fBottom = fTop + fHeight;
-    if (fLeft >= -kSlack && fTop >= -kSlack && fRight <= fLabelWidth + kSlack && fBottom <= fLabelHeight + kSlack)
+    const struct {
+        const char* edge;
+        float past;
+    } edges[] = {{"left", -fLeft}, {"top", -fTop}, {"right", fRight - fLabelWidth}, {"bottom", fBottom - fLabelHeight}};
+    QStringList past;
+    for (const auto& e : edges)
+        if (e.past > kSlack)
+            past << QStringLiteral("%1 %2 edge by %3 in")
+                        .arg(past.isEmpty() ? QStringLiteral("the label's") : QStringLiteral("its"),
+                             QLatin1String(e.edge), QString::number(double(e.past), 'f', 2));
+    if (past.isEmpty())
         return 0;
     classTrace::Current().Log(QStringLiteral("AtomSymbolFit::Status() the symbol of '") + atom.GetName() +
                               QStringLiteral("' runs past the label: left ") + QString::number(fLeft) +
@@ -59,6 +70,10 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight)
                               QString::number(fRight) + QStringLiteral(", bottom ") + QString::number(fBottom) +
                               QStringLiteral(" of ") + QString::number(fLabelWidth) + QStringLiteral(" x ") +
                               QString::number(fLabelHeight) + QStringLiteral(" in"));
+    if (pWhy)
+        *pWhy = QStringLiteral("The symbol of object '%1' runs past %2 (the label is %3 x %4 in).")
+                    .arg(atom.GetName(), past.join(QStringLiteral(" and ")), QString::number(double(fLabelWidth)),
+                         QString::number(double(fLabelHeight)));
     return BARSTS_TOO_MANY_CHARACTERS;
 }
 

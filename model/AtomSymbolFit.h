@@ -4,6 +4,7 @@
 // office printing path and the thermal drivers (whose printers draw the symbol themselves)
 // share this one measure.
 
+#include <QString>
 #include <cstdint>
 
 class classAtom;
@@ -18,8 +19,9 @@ int32_t Draw(const classAtom& atom, DeviceContext& dc, int32_t lResH, int32_t lR
 int32_t Measure(const classAtom& atom, const AtomBarRecords& records, int nDpiX, int nDpiY, int32_t lResH,
                 int32_t lResV, float& fWidth, float& fHeight);
 // 32510 when a symbol of that extent (inches) at the object's place runs past any edge of the
-// current label, else 0, whether or not the object itself lies outside the label.
-int16_t Status(const classAtom& atom, float fWidth, float fHeight);
+// current label, else 0, whether or not the object itself lies outside the label. *pWhy, when
+// given, gets the message naming each edge passed and by how much.
+int16_t Status(const classAtom& atom, float fWidth, float fHeight, QString* pWhy = nullptr);
 // True when the symbol the object prints now, measured at a printer's dots per inch, runs past
 // the label (Status 32510); false when it fits or cannot be measured (the printer's command
 // then reports the value as it does).

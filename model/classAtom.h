@@ -228,8 +228,9 @@ public:
     void SetSVType(int16_t n);
     bool IsOfPromptableSourceType() const { return m_nSVType == 2 || m_nSVType == 8; }
     // Why a stored value of the object cannot be printed, empty when none: a value source its
-    // kind cannot have (a barcode never has 9), a bar width outside what the properties window
-    // accepts. The text names the object and the value.
+    // kind cannot have (a barcode never has 9), a serial number's labels per value below one, a
+    // bar colour that is no RGB colour, a bar width outside what the properties window accepts.
+    // The text names the object, the value and the field.
     QString PrintFault() const;
     int32_t PromptFrequency() const { return m_nPromptFrequency; }
     void PromptFrequency(int32_t n);

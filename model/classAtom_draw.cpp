@@ -251,7 +251,22 @@ QString classAtom::PrintFault() const
             .arg(m_sName)
             .arg(m_nSVType)
             .arg(nLastSource);
-    if (!bBarcode || m_nBcSym == AtomSym::kMaxiCode)   // a MaxiCode symbol has one size
+    // A serial number's labels per value: below one no group is counted, and every label prints
+    // the number before the seed.
+    if (m_nSVType == AtomSource::SerialNumeric || m_nSVType == AtomSource::SerialAlpha) {
+        const double dEvery = m_nSVType == AtomSource::SerialAlpha ? m_dSerialAlphaEvery : m_dSerialDecimalEvery;
+        if (!(Vb::RoundHalfEven(dEvery) >= 0))
+            return QStringLiteral("the 'Every X labels' value of object '%1' is %2, not greater than zero")
+                .arg(m_sName, QString::number(dEvery));
+    }
+    if (!bBarcode)
+        return {};
+    // The bars in a colour that is no RGB colour print invisible.
+    if (m_lForeColor < 0 || m_lForeColor > 0xFFFFFF)
+        return QStringLiteral("the bar colour of object '%1' is %2, not an RGB colour of 0 to 16777215")
+            .arg(m_sName)
+            .arg(m_lForeColor);
+    if (m_nBcSym == AtomSym::kMaxiCode)   // a MaxiCode symbol has one size
         return {};
     // The ranges the properties window accepts.
     if (AtomSym::IsUpcEanFamily(m_nBcSym)) {

@@ -17,6 +17,7 @@
 #include "model/IAtomDocument.h"
 #include "platform/Codec1252.h"
 #include "platform/DeviceContext.h"
+#include "platform/VbError.h"
 #include "text/PtText.h"
 
 #include <QImage>
@@ -235,13 +236,15 @@ int16_t classAtom::DrawAsDevEzor(DeviceContext& oTarget, int16_t nWorkPallette, 
         // A print-time value can make the symbol larger than the label: measured before the
         // first bar, so nothing is cut at the page edge or lands on the next label.
         // A symbol the library cannot measure fails below, in the drawing, as it always did.
+        // The message names the edges passed and by how much.
         float w = 0, h = 0;
         int16_t nFit = 0;
+        QString sWhy;
         if (AtomSymbolFit::Measure(*this, r, oTarget.DpiX(), oTarget.DpiY(), resH, resV, w, h) == 0)
-            nFit = AtomSymbolFit::Status(*this, w / 1000.0f, h / 1000.0f);
+            nFit = AtomSymbolFit::Status(*this, w / 1000.0f, h / 1000.0f, &sWhy);
         if (nFit != 0) {
             trace(QStringLiteral("DrawAsDevEzor() error=") + QString::number(nFit));
-            return nFit;
+            throw VbError(nFit, sWhy, QStringLiteral("classAtom"));
         }
     }
     const int32_t nResult = AtomSymbolFit::Draw(*this, oTarget, resH, resV, r);

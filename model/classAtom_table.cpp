@@ -185,6 +185,16 @@ void classAtom::DBT_OpenData(jet::Recordset& rs, int16_t nSchemaVersion)
     if (!bFillColorRead)
         m_lFillColor = KindFillColor(m_nType);
 
+    // An alphabetic series only increments: another direction is read as incrementing.
+    if (m_nSerialAlphaDirection != 0) {
+        classTrace::Current().Log(QStringLiteral("classAtom::DBT_OpenData() object '") + m_sName +
+                                  QStringLiteral("': nSerialAlphaDirection is ") +
+                                  QString::number(m_nSerialAlphaDirection) +
+                                  QStringLiteral(", an alphabetic serial number only increments; "
+                                                 "read as 0 (incrementing)"));
+        m_nSerialAlphaDirection = 0;
+    }
+
     // Geometry beyond any label (inches) is refused: drawing it would overflow every device.
     const struct {
         const char* column;

@@ -318,7 +318,8 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             busy(true);
 
             Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
-            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password});
+            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password,
+                                             .tablesOnly = true});
             opened = true;
             m_bHasPassword = !password.isEmpty() || db.HasPassword();
             m_sLabPwd = password;

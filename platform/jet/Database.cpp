@@ -162,6 +162,10 @@ std::shared_ptr<Connection> OpenHandle(const QString& path, int flags, bool immu
         Raise(number, path);
     }
     sqlite3_extended_result_codes(raw, 1);
+    // A file from anyone: no statement may corrupt it on purpose, and its schema (views,
+    // triggers, defaults, checks) runs no function with side effects.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_busy_timeout(raw, 5000);
     // A larger page cache keeps big transactions (a save) off the disk until commit.
     sqlite3_exec(raw, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
@@ -293,7 +297,8 @@ Database Database::Open(const QString& path, const OpenOptions& options)
     detail::Fd lock = LockFile(path, options.exclusive);
     // A file in WAL mode would have a -wal and a -shm file beside it while open, and keep them
     // when the program is killed. Read-only with no -wal file, nothing is pending in one: the
-    // file is read as it stands, without making either.
+    // file is read as it stands, without making either. Opened for writing it keeps its mode: a
+    // read leaves the file as it was, and the -wal goes at the close.
     const bool immutable = wal && options.readOnly && !QFileInfo::exists(path + QStringLiteral("-wal"));
     auto c = OpenHandle(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, immutable);
     c->readOnly = options.readOnly;
@@ -303,13 +308,23 @@ Database Database::Open(const QString& path, const OpenOptions& options)
     // instead of checking the file before every statement.
     if (options.exclusive && !immutable)
         Exec(*c, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    // Written to, it goes back to a rollback journal (what a -wal file held goes into the file).
-    if (wal && !options.readOnly)
-        Exec(*c, QStringLiteral("PRAGMA journal_mode = DELETE"));
     {
         // The first read shows whether SQLite takes the file at all.
         Stmt probe = Prepare(*c, QStringLiteral("SELECT count(*) FROM sqlite_master"), path);
         Step(*c, probe.get(), path);
+    }
+    if (options.tablesOnly) {
+        Stmt other = Prepare(*c, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('view', 'trigger') "
+                                                "ORDER BY rowid LIMIT 1"),
+                             path);
+        if (Step(*c, other.get(), path)) {
+            auto column = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(other.get(), i))); };
+            QString text = Description(err::kUnrecognizedFormat, path);
+            text.chop(1);
+            throw VbError(err::kUnrecognizedFormat,
+                          text + QStringLiteral(": '%1' is a %2, not a table.").arg(column(1), column(0)),
+                          QStringLiteral("DAO.Database"));
+        }
     }
     if (QFileInfo(path).size() <= kQuickCheckLimit) {
         Stmt check = Prepare(*c, QStringLiteral("PRAGMA quick_check(1)"), path);

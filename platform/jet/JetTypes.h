@@ -85,6 +85,9 @@ struct OpenOptions {
     bool exclusive = false;   // no other open (in this or another process) while this one lasts
     bool readOnly = false;
     QString password = {};    // empty: none given
+    // The file holds tables only (a label file): a view or trigger in it is refused as damage
+    // (3343), so that nothing stands in for a table of the file.
+    bool tablesOnly = false;
 };
 
 // The display name of a type for messages ("Text", "Long", ...).

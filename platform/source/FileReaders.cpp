@@ -335,6 +335,31 @@ QString ParadoxFault(const QString& path)
     return {};
 }
 
+// The field types of Paradox 3 to 7 tables.
+bool IsParadoxFieldType(char type)
+{
+    switch (quint8(type)) {
+    case pxfAlpha:
+    case pxfDate:
+    case pxfShort:
+    case pxfLong:
+    case pxfCurrency:
+    case pxfNumber:
+    case pxfLogical:
+    case pxfMemoBLOb:
+    case pxfBLOb:
+    case pxfFmtMemoBLOb:
+    case pxfOLE:
+    case pxfGraphic:
+    case pxfTime:
+    case pxfTimestamp:
+    case pxfAutoInc:
+    case pxfBCD:
+    case pxfBytes: return true;
+    default: return false;
+    }
+}
+
 void StagePx(Staging& staging, const QString& table, const QString& path)
 {
     // Checked before the library opens it: a damaged chain of blocks never ends there.
@@ -362,6 +387,11 @@ void StagePx(Staging& staging, const QString& table, const QString& path)
             Damaged(path, QStringLiteral("the fields are longer than the record"));
         Column col;
         col.name = Decode(QByteArray(fd->px_fname), codePage == 1252 ? 1252 : codePage);
+        // A type byte no Paradox table has: its values would be read as empty.
+        if (!IsParadoxFieldType(fd->px_ftype))
+            Damaged(path, QStringLiteral("field '%1' has the type 0x%2, which is not a Paradox field type")
+                              .arg(col.name)
+                              .arg(uint(quint8(fd->px_ftype)), 2, 16, QLatin1Char('0')));
         col.ordinalPosition = static_cast<int16_t>(i);
         switch (fd->px_ftype) {
         case pxfShort: col.type = 3; break;

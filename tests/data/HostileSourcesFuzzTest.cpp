@@ -1219,9 +1219,9 @@ TEST_F(HostileSources, MutatedFilesAreReadOrRefusedAndPrintedWithTheirOwnPageCou
     RecordProperty("printed", printed);
 }
 
-// Paradox tables damaged where the library finds its blocks, made from a good one of three
-// blocks: read and printed, each is refused with the reader's error and what is wrong, within
-// its limit (the library followed some of these chains without end).
+// Paradox tables damaged where the library finds its blocks or its fields, made from a good one
+// of three blocks: read and printed, each is refused with the reader's error and what is wrong,
+// within its limit (the library followed some of these chains without end).
 TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
 {
     const QString work = m_dir.path();
@@ -1232,6 +1232,9 @@ TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
     const QByteArray label = seedLabel(fmt, work + QStringLiteral("/seed"));
     ASSERT_FALSE(label.isEmpty());
     const int second = PxHead::block(good, 2), third = PxHead::block(good, 3);
+    // The type and length of each field follow the fixed header, longer from version 5 on.
+    const int firstFieldType = quint8(good[0x39]) >= 5 ? 0x78 : 0x58;
+    ASSERT_EQ(good[firstFieldType], char(pxfAlpha));
     struct Row {
         const char* what;
         int at;
@@ -1255,6 +1258,10 @@ TEST_F(HostileSources, DamagedParadoxBlockHeadersAreRefusedInTime)
         {"a key in the data header", 0x5C, 0x1234, 2, "encrypted"},
         {"the data header's mark on a table of version 4", 0x39, 4, 1, "data header"},
         {"a primary index in place of the table", 4, 1, 1, "file type 1"},
+        // A field type byte no table has: every value of the field would print empty.
+        {"the first field of type 0x75", firstFieldType, 0x75, 1, "field 'Name' has the type 0x75"},
+        {"the first field of type 0xfd", firstFieldType, 0xfd, 1, "field 'Name' has the type 0xfd"},
+        {"the first field of type 0x1d", firstFieldType, 0x1d, 1, "field 'Name' has the type 0x1d"},
     };
     const bool printing = QFile::exists(TestEnv::Program());
     std::deque<Job> jobs;

@@ -161,6 +161,8 @@ TEST_F(EditCommandsTest, ClipboardFormatKeepsEveryStoredProperty)
         }
         a->StoreMemberText(*classAtom::FindMember("m_nType"), QString::number(kind));
         a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Obj%1").arg(seed));
+        // An alphabetic series only increments: another direction reads back as 0.
+        a->StoreMemberText(*classAtom::FindMember("m_nSerialAlphaDirection"), QStringLiteral("0"));
         // A text or barcode is the parent of its group: a member whose group has no parent is
         // read as an object of its own.
         if (kind == AtomKind::Text || kind == AtomKind::Devezor)

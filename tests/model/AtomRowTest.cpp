@@ -86,6 +86,8 @@ TEST_F(AtomRowTest, EveryColumnOfEveryKindRoundTrips)
         }
         a->StoreMemberText(*classAtom::FindMember("m_nType"), QString::number(kind));
         a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Obj%1").arg(++i));
+        // An alphabetic series only increments: another direction reads back as 0.
+        a->StoreMemberText(*classAtom::FindMember("m_nSerialAlphaDirection"), QStringLiteral("0"));
         // Lines keep their geometry on a current schema; values longer than the short column.
         a->StoreMemberText(*classAtom::FindMember("m_sSValue"), QString(300, QChar(u'a' + i)));
         written.push_back(m_doc.Adopt(std::move(a)));

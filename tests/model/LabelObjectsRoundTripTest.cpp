@@ -54,6 +54,8 @@ std::shared_ptr<classAtom> MakeFull(const KindCase& c, int seed)
             SetAwayFromInitial(*a, m, seed);
     a->StoreMemberText(*classAtom::FindMember("m_nType"), QString::number(c.kind));
     a->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("%1_%2").arg(QString::fromLatin1(c.name)).arg(seed));
+    // An alphabetic series only increments: another direction reads back as 0.
+    a->StoreMemberText(*classAtom::FindMember("m_nSerialAlphaDirection"), QStringLiteral("0"));
     // A text or barcode is the parent of its group: a member whose group has no parent is read
     // as an object of its own.
     if (c.kind == AtomKind::Text || c.kind == AtomKind::Devezor)

@@ -307,6 +307,39 @@ TEST_F(JetFile, DamagedFilesAreRefusedWithAClearError)
     }
 }
 
+// A file comes from anyone: no statement corrupts it through the schema table, and what its
+// schema holds (a view here) calls no function that is not known to be harmless.
+TEST_F(JetFile, AFilesSchemaIsNotTrusted)
+{
+    const QString path = MakeFile("schema.lab", 3);
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, "CREATE VIEW V AS SELECT effect() AS e FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    Database db = Database::Open(path);
+    static int calls = 0;
+    calls = 0;
+    ASSERT_EQ(sqlite3_create_function(db.Handle(), "effect", 0, SQLITE_UTF8, nullptr,
+                                      [](sqlite3_context* c, int, sqlite3_value**) {
+                                          ++calls;
+                                          sqlite3_result_int(c, 1);
+                                      },
+                                      nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_NE(ErrorOf([&] { db.OpenRecordset("SELECT e FROM V").MoveLast(); }), 0);
+    EXPECT_EQ(calls, 0);
+    // Called directly, the function runs.
+    EXPECT_EQ(db.OpenRecordset("SELECT effect() AS e").Fields("e").Value().toInt(), 1);
+    EXPECT_EQ(calls, 1);
+    db.Execute("PRAGMA writable_schema = ON");
+    EXPECT_NE(ErrorOf([&] { db.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE T (x)' WHERE name = 'T'"); }), 0);
+    db.Close();
+    Database again = Database::Open(path);
+    EXPECT_EQ(Rows(again), 3);
+}
+
 TEST_F(JetFile, ReplacingAFileAtomically)
 {
     const QString file = MakeFile("save.lab", 5);

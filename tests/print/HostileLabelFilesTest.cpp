@@ -346,7 +346,7 @@ TEST(HostileLabelFiles, SeededMutationsEndInTimeWithAStatusAndAReason)
                 seed, printed, refused, failures, qPrintable(slowest));
 }
 
-// Targeted cases: the stored value and what the run must say.
+// Targeted cases: what the file holds and what the run must say.
 TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
 {
     REQUIRE_PROGRAM();
@@ -389,6 +389,24 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
         // above it on the sheet.
         {"UPDATE AtomBucket SET fLeft = -1 WHERE nType = 6", 1, "runs past the label: left -1"},
         {"UPDATE AtomBucket SET nBcSym = 14, fTop = -0.5 WHERE nType = 6", 1, "runs past the label: left 0.2, top -0.5"},
+        // The message names the edges and the distance.
+        {"UPDATE AtomBucket SET fLeft = -1 WHERE nType = 6", 1,
+         "runs past the label's left edge by 1.00 in (the label is 2.625 x 1 in)"},
+        {"UPDATE AtomBucket SET nBcSym = 14, fTop = -0.5 WHERE nType = 6", 1,
+         "runs past the label's top edge by 0.50 in"},
+        {"UPDATE AtomBucket SET fLeft = 2, fTop = 0.8 WHERE nType = 6", 1,
+         "runs past the label's right edge by 1.13 in and its bottom edge by "},
+        // Bars in a colour that is no RGB colour print invisible.
+        {"UPDATE AtomBucket SET lForeColor = -1 WHERE nType = 6", 1,
+         "the bar colour of object 'DevEzor1' is -1, not an RGB colour"},
+        {"UPDATE AtomBucket SET lForeColor = -2 WHERE nType = 6", 1, "is -2, not an RGB colour"},
+        {"UPDATE AtomBucket SET lForeColor = 2147483647 WHERE nType = 6", 1, "is 2147483647, not an RGB colour"},
+        // Fewer than one label per serial number: blank letters, or the number before the seed on
+        // every label.
+        {"UPDATE AtomBucket SET nSVType = 6, dSerialAlphaEvery = -3 WHERE nType = 6", 1,
+         "the 'Every X labels' value of object 'DevEzor1' is -3, not greater than zero"},
+        {"UPDATE AtomBucket SET dAutoEvery = -3 WHERE nType = 6", 1, "'Every X labels' value of object 'DevEzor1' is -3"},
+        {"UPDATE AtomBucket SET dAutoEvery = -3 WHERE nType = 5", 0, ""},   // a text of a fixed value
         {"UPDATE AtomBucket SET fLeft = -1", 1, "runs past the label"},
         {"UPDATE AtomBucket SET fTop = -1", 1, "runs past the label"},
         // More objects than there are object numbers.
@@ -403,6 +421,16 @@ TEST(HostileLabelFiles, BadStoredValuesFailTheJobWithAClearMessage)
          "\"nNumFSCriteria\" = 2147483647",
          0, ""},
         {"UPDATE PageLayout SET Across = 2", 0, ""},
+        // A view or trigger where the file has a table: the file is refused as damaged.
+        {"ALTER TABLE AtomBucket RENAME TO a; CREATE VIEW AtomBucket AS SELECT * FROM a", 1,
+         "Unrecognized database format '"},
+        {"ALTER TABLE AtomBucket RENAME TO a; CREATE VIEW AtomBucket AS SELECT * FROM a", 1,
+         "': 'AtomBucket' is a view, not a table."},
+        {"ALTER TABLE PrintInfo RENAME TO a; CREATE VIEW PrintInfo AS SELECT * FROM a", 1, "'PrintInfo' is a view"},
+        {"ALTER TABLE PageLayout RENAME TO a; CREATE VIEW PageLayout AS SELECT * FROM a", 1, "'PageLayout' is a view"},
+        {"ALTER TABLE ExtDataSrc5 RENAME TO a; CREATE VIEW ExtDataSrc5 AS SELECT * FROM a", 1, "'ExtDataSrc5' is a view"},
+        {"CREATE TRIGGER PageLayout AFTER INSERT ON AtomBucket BEGIN SELECT 1; END", 1,
+         "'PageLayout' is a trigger, not a table."},
     };
     QTemporaryDir work;
     const int count = int(std::size(rows));
@@ -476,6 +504,64 @@ TEST(HostileLabelFiles, UnreadableFormatMasksLeaveTheValueAsItWas)
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(serial)) << "the caption";
         EXPECT_EQ(TestEnv::BarcodesInPdf(pdf), QStringList{serial}) << "the symbol";
     }
+}
+
+// An alphabetic series only increments: a stored direction other than 0 is read as 0, with a
+// trace line, and the symbols count up from the seed.
+TEST(HostileLabelFiles, AnAlphabeticSerialOfAnotherDirectionCountsUp)
+{
+    REQUIRE_PROGRAM();
+    for (const char* tool : {"pdftoppm", "zbarimg"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            SKIP_OR_FAIL_IN_CI(std::string(tool) + " is not installed");
+    QTemporaryDir work;
+    int n = 0;
+    for (const char* direction : {"7", "-1", "1"}) {
+        SCOPED_TRACE(direction);
+        const QString lab = work.filePath(QStringLiteral("a%1.lab").arg(++n));
+        ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+        QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            Db db(lab);
+            ASSERT_TRUE(db.exec(QStringLiteral("UPDATE AtomBucket SET nSVType = 6, nSerialAlphaDirection = %1 "
+                                               "WHERE nType = 6")
+                                    .arg(QLatin1String(direction))));
+        }
+        const QString home = work.filePath(QStringLiteral("home%1").arg(n));
+        auto p = startPrint(lab, home, QStringLiteral("3"));
+        const PrintRun run = finish(*p, home, TestEnv::HangLimitMs(60000));
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.log.contains(QStringLiteral("nSerialAlphaDirection is %1, an alphabetic serial number only "
+                                                    "increments; read as 0")
+                                         .arg(QLatin1String(direction))))
+            << run.log.right(3000).toStdString();
+        QStringList codes = TestEnv::BarcodesInPdf(work.filePath(QStringLiteral("a%1.pdf").arg(n)));
+        codes.sort();
+        EXPECT_EQ(codes, QStringList({"A", "B", "C"}));
+    }
+}
+
+// A label in WAL mode prints and stays byte for byte as it was, with no -wal or -shm beside it.
+TEST(HostileLabelFiles, APrintLeavesALabelInWalModeAsItWas)
+{
+    REQUIRE_PROGRAM();
+    QTemporaryDir work;
+    const QString lab = work.filePath(QStringLiteral("Wal.lab"));
+    ASSERT_TRUE(QFile::copy(seedLabel(), lab));
+    QFile::setPermissions(lab, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        Db db(lab);
+        ASSERT_EQ(db.column(QStringLiteral("PRAGMA journal_mode = WAL")), QStringList{QStringLiteral("wal")});
+    }
+    ASSERT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
+    const QByteArray before = TestEnv::ReadFile(lab);
+    const PrintRun run = printOnce(lab, work.filePath(QStringLiteral("home")));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GT(QFileInfo(work.filePath(QStringLiteral("Wal.pdf"))).size(), 1000);
+    EXPECT_TRUE(TestEnv::ReadFile(lab) == before) << "the label changed";
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(lab + QStringLiteral("-shm")));
 }
 
 // The PDF beside the label replaces a link planted under its name; the link's target stays.
