@@ -685,15 +685,18 @@ QStringList driverLogsOf(qint64 pid)
 
 // A label names a registered driver but hands it options of its own: a libpq option that loads a
 // library as an OpenSSL engine, an SQL trace into the shell's start file, the driver's logs of a
-// data source whose password sits in the user's own odbc.ini. Each is refused before a driver is
-// loaded: status 1, the key in the trace, no connection made, no file written, nothing loaded.
+// data source whose password sits in the user's own odbc.ini; the same behind characters outside
+// ASCII that the driver manager reads as separators; an SQLite database that is not there. Each
+// is refused before a driver is loaded: status 1, the key in the trace, no connection made, no
+// file written, nothing loaded.
 TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
 {
     REQUIRE_PROGRAM();
     const QString marker = QStringLiteral(VELTRANE_MARKER_LIBRARY);
     ASSERT_TRUE(QFile::exists(marker));
     const QStringList drivers = source::OdbcRegisteredDrivers();
-    if (!drivers.contains(QStringLiteral("SQLite3")) || !drivers.contains(QStringLiteral("PostgreSQL Unicode")))
+    if (!drivers.contains(QStringLiteral("SQLite3")) || !drivers.contains(QStringLiteral("PostgreSQL Unicode"))
+        || !drivers.contains(QStringLiteral("PostgreSQL ANSI")))
         SKIP_OR_FAIL_IN_CI("the SQLite3 and PostgreSQL ODBC drivers are not registered (libsqliteodbc, odbc-postgresql)");
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("items.sqlite"));
@@ -710,8 +713,19 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
                                                 "-subj", "/CN=clerk"});
     const QString odbcIni = dir.filePath(QStringLiteral("odbc.ini"));
     TestEnv::WriteFile(odbcIni, QStringLiteral("[VtrnCompany]\nDriver=PostgreSQL Unicode\nServername=127.0.0.1\nPort=%1\n"
-                                               "Database=shop\nUsername=clerk\nPassword=s3cret-odbc\n")
+                                               "Database=shop\nUsername=clerk\nPassword=s3cret-odbc\n"
+                                               "[VtrnOpen]\nDriver=PostgreSQL ANSI\nServername=127.0.0.1\nPort=%1\n"
+                                               "Username=clerk\nPassword=s3cret-odbc\n")
                                     .arg(port)
+                                    .toUtf8());
+    // Characters the driver manager, and a driver without wide functions, read narrowed to a
+    // separator: U+013B as ";", U+013D as "=", U+017B as "{", U+017D as "}".
+    const QString semi(QChar(0x013B)), eq(QChar(0x013D)), open(QChar(0x017B)), close(QChar(0x017D));
+    const QString lookalike = QStringLiteral("\" a value the ODBC driver is not given: it holds \"") + semi
+        + QStringLiteral("\" (U+013B): only printable ASCII characters are passed to an ODBC driver");
+    const QString fileDsn = dir.filePath(QStringLiteral("items.dsn"));
+    TestEnv::WriteFile(fileDsn, (QStringLiteral("[ODBC]\nDRIVER=SQLite3\nDatabase=") + database + semi + QStringLiteral("LoadExt")
+                                 + eq + marker + QLatin1Char('\n'))
                                     .toUtf8());
     struct Case {
         const char* what;
@@ -739,6 +753,29 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
          {dir.filePath(QStringLiteral("hidden.txt")), dir.filePath(QStringLiteral("hidden.txt}"))}},
         {"driver logs of a data source with a password", QStringLiteral("DSN=VtrnCompany;Debug=1;CommLog=1"),
          QStringLiteral("\"Debug=\", which a label may not pass to the ODBC driver"), {}},
+        // The same through lookalikes of the separators.
+        {"an extension behind lookalikes", QStringLiteral("DRIVER={SQLite3};Database=") + database + semi + "LoadExt" + eq + marker,
+         QStringLiteral("\"Database=") + lookalike, {}},
+        {"an SQL trace behind lookalikes",
+         QStringLiteral("DRIVER={SQLite3};Database=") + database + semi + "Tracefile" + eq + dir.filePath(QStringLiteral("trace2.txt")),
+         QStringLiteral("\"Database=") + lookalike, {dir.filePath(QStringLiteral("trace2.txt"))}},
+        {"a driver's path behind lookalikes",
+         QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;UID=clerk").arg(port) + semi + "DRIVER" + eq + marker,
+         QStringLiteral("\"UID=") + lookalike, {}},
+        {"a driver's path behind lookalikes beside SQLite",
+         QStringLiteral("DRIVER={SQLite3};Database=") + database + semi + "DRIVER" + eq + marker, QStringLiteral("\"Database=") + lookalike, {}},
+        {"an engine through the ANSI driver behind lookalikes",
+         QStringLiteral("DRIVER={PostgreSQL ANSI};Server=127.0.0.1;Port=%1;UID=clerk;Database=shop").arg(port) + semi + "pqopt" + eq + open
+             + "sslcert" + eq + cert + " sslkey" + eq + marker + ":k" + close + ";SSLmode=require",
+         QStringLiteral("\"Database=") + lookalike, {}},
+        {"driver logs of an open data source behind lookalikes",
+         QStringLiteral("DSN=VtrnOpen;Database=shop") + semi + "Debug" + eq + "1" + semi + "CommLog" + eq + "1",
+         QStringLiteral("\"Database=") + lookalike, {}},
+        {"a file data source whose database holds lookalikes", QStringLiteral("FILEDSN=") + fileDsn, QStringLiteral("\"Database=") + lookalike, {}},
+        // A label names a database that exists; the driver would create a new one.
+        {"a database that is not there", QStringLiteral("DRIVER={SQLite3};Database=") + dir.filePath(QStringLiteral("new.sqlite")),
+         QStringLiteral("\"Database=\" a value the ODBC driver is not given: it must name an existing database file"),
+         {dir.filePath(QStringLiteral("new.sqlite"))}},
     };
     int n = 0;
     for (const Case& c : cases) {
