@@ -14,6 +14,7 @@
 #include "platform/IniFile.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/common/OdbcLabel.h"
 #include "tests/common/PeerUser.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/common/TestEnv.h"
@@ -506,64 +507,10 @@ TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
 }
 
 namespace {
-// Replaces text in every column of every table of a label file, as another program may have
-// written the file; how many values changed.
-int rewriteLabel(const QString& lab, const QString& from, const QString& to)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(lab).constData(), &db) != SQLITE_OK)
-        return 0;
-    QList<QPair<QString, QString>> columns;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type = 'table'",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        columns.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
-    sqlite3_finalize(st);
-    int changed = 0;
-    for (const auto& [table, column] : columns) {
-        const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET \"%2\" = replace(\"%2\", ?1, ?2) WHERE typeof(\"%2\") = 'text' "
-                                              "AND instr(\"%2\", ?1) > 0")
-                                   .arg(table, column)
-                                   .toUtf8();
-        const QByteArray a = from.toUtf8(), b = to.toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-            continue;
-        sqlite3_bind_text(st, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_DONE)
-            changed += sqlite3_changes(db);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return changed;
-}
-
-// A label of the demo sheet whose barcodes show the codes of an SQLite table read through the
-// SQLite ODBC driver registered as "SQLite3" (connect: "DRIVER={SQLite3};Database=..."); empty
-// when written, else why not.
+// The demo sheet label of OdbcLabel::Write, its barcodes showing the codes.
 QString writeOdbcLabel(const QString& lab, const QString& database)
 {
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped(&dialogs);
-    {
-        jet::Database db = jet::Database::Create(database);
-        db.CreateTable("Items", {jet::FieldDef{.name = "Code", .type = jet::DataType::Text, .size = 20}});
-        db.Execute("INSERT INTO \"Items\" (\"Code\") VALUES ('OD-0001'), ('OD-0002'), ('OD-0003')");
-    }
-    classEDS eds;
-    eds.SetLabelFileName(lab);
-    eds.Set_nDBType(classEDS::kODBC);
-    eds.AddATable(QStringLiteral("ODBC;DRIVER={SQLite3};Database=") + database, "Items", 0, ",", true);
-    if (eds.DBTables.Count() != 1)
-        return QStringLiteral("the ODBC table was not added: ") + dialogs.LastQuestion().text;
-    eds.Set_sRecordSource("Items");
-    eds.AddASelectedField("Items", "Code");
-    const QString field = eds.GetPrettyFieldName2("Items", "Code");
-    return DemoLabel::WriteOnDemoSheet(
-        lab, QStringLiteral("odbc"), [&](classAtomCol& bucket) { bucket.AddAtom(barcode(AtomSource::ExternalData, field)); },
-        &eds);
+    return OdbcLabel::Write(lab, database, [](const QString& field) { return barcode(AtomSource::ExternalData, field); });
 }
 }
 
@@ -601,7 +548,7 @@ TEST(UnattendedOutcome, ALabelsConnectTextLoadsOnlyARegisteredDriver)
         const QString name = QStringLiteral("case%1").arg(++n);
         const QString lab = dir.filePath(name + QStringLiteral(".lab"));
         ASSERT_TRUE(QFile::copy(seed, lab));
-        ASSERT_GT(rewriteLabel(lab, QStringLiteral("DRIVER={SQLite3}"), c.driver), 0);
+        ASSERT_GT(OdbcLabel::Rewrite(lab, QStringLiteral("DRIVER={SQLite3}"), c.driver), 0);
         const QString home = dir.filePath(QStringLiteral("home-") + name);
         const Outcome o = print(home, lab, {QStringLiteral("-L"), QStringLiteral("3")});
         ASSERT_TRUE(o.finished);
@@ -783,7 +730,7 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
         const QString name = QStringLiteral("case%1").arg(++n);
         const QString lab = dir.filePath(name + QStringLiteral(".lab"));
         ASSERT_TRUE(QFile::copy(seed, lab));
-        ASSERT_GT(rewriteLabel(lab, QStringLiteral("DRIVER={SQLite3};Database=") + database, c.connect), 0);
+        ASSERT_GT(OdbcLabel::Rewrite(lab, QStringLiteral("DRIVER={SQLite3};Database=") + database, c.connect), 0);
         const QString home = dir.filePath(QStringLiteral("home-") + name);
         const int before = server.Connections();
         auto p = start(home, {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")}, std::nullopt,
