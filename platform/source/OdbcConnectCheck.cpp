@@ -129,27 +129,35 @@ bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
 
 bool hasControl(const QString& v) { return std::any_of(v.cbegin(), v.cend(), isControl); }
 
-// A name from the text as a message shows it: control characters as "?", so that a trace line
-// stays one line.
+// Outside ASCII: a character a message may show as it is (no line separator, direction mark).
+bool showable(char32_t u)
+{
+    return QChar::isPrint(u) && QChar::category(u) != QChar::Separator_Line && QChar::category(u) != QChar::Separator_Paragraph;
+}
+
+// A name from the text as a message shows it: control characters, and others that do not print
+// (line separators, direction marks), as "?", so that a trace line stays one line.
 QString shown(QString v)
 {
-    std::replace_if(v.begin(), v.end(), isControl, QLatin1Char('?'));
+    std::replace_if(v.begin(), v.end(), [](QChar c) { return isControl(c) || (c.unicode() > 0x7f && !showable(c.unicode())); },
+                    QLatin1Char('?'));
     return v;
 }
 
-// Empty when the text holds only ASCII, else the first other character. The driver manager
+// Empty when the text holds only ASCII, else what the first other character is. The driver manager
 // reads a wide connect text narrowed, as does a driver without wide functions: "\u013B" would
 // arrive as ";".
 QString notAscii(const QString& v, bool secret = false)
 {
-    const auto c = std::find_if(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() > 0x7e; });
+    const auto c = std::find_if(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() > 0x7f; });
     if (c == v.cend())
         return {};
     if (secret)
         return QStringLiteral("it holds a character that is not printable ASCII, and only those are passed to an ODBC driver");
     const char32_t u = c->isHighSurrogate() && c + 1 != v.cend() ? QChar::surrogateToUcs4(*c, *(c + 1)) : c->unicode();
-    return QStringLiteral("it holds \"%1\" (U+%2): only printable ASCII characters are passed to an ODBC driver")
-        .arg(QString::fromUcs4(&u, 1), QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    const QString code = QStringLiteral("U+") + QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("it holds %1: only printable ASCII characters are passed to an ODBC driver")
+        .arg(showable(u) ? QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&u, 1), code) : QStringLiteral("the character ") + code);
 }
 
 // Keys and values of printable ASCII only; control characters meet the checks of each key.

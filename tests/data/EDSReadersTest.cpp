@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -1044,6 +1045,9 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         {"DRIVER={SQLite3};Databa" + QString(QChar(0x017F)) + "e=" + db, {}, "holds a key"},
         {"DRIVER={PostgreSQL Unicode};Server=h;Database=caf" + QString(QChar(0x00E9)), {}, "(U+00E9)"},
         {"DRIVER={PostgreSQL Unicode};Server=h;Database=x" + QString::fromUcs4(U"\U0001F600", 1), {}, "(U+1F600)"},
+        // What does not print is named by its code, a key shown with "?" in its place.
+        {"DRIVER={PostgreSQL Unicode};Server=h;Database=x" + QString(QChar(0x2028)) + "y", {}, "it holds the character U+2028:"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;U" + QString(QChar(0x2029)) + "ID=u", {}, "holds a key \"U?ID=\""},
         // A label names an SQLite database that exists, never one the driver would create.
         {"DRIVER={SQLite3};Database=" + dir.filePath("new.db"), {}, "\"Database=\" a value the ODBC driver is not given: it must name an existing database file"},
         {"DRIVER={SQLite3};Database=" + dir.path(), {}, "it must name an existing database file"},
@@ -1058,6 +1062,7 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
             EXPECT_EQ(e.Number(), 3151);
             EXPECT_TRUE(e.Description().contains(c.reason)) << e.Description().toStdString();
             EXPECT_FALSE(e.Description().contains("s3cret"));
+            EXPECT_FALSE(e.Description().contains(QRegularExpression("[\\n\\r\\x{85}\\x{2028}\\x{2029}]")));
         }
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("new.db")));
