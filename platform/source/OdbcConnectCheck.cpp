@@ -129,12 +129,48 @@ bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
 
 bool hasControl(const QString& v) { return std::any_of(v.cbegin(), v.cend(), isControl); }
 
-// A name from the text as a message shows it: control characters as "?", so that a trace line
-// stays one line.
+// Outside ASCII: a character a message may show as it is (no line separator, direction mark).
+bool showable(char32_t u)
+{
+    return QChar::isPrint(u) && QChar::category(u) != QChar::Separator_Line && QChar::category(u) != QChar::Separator_Paragraph;
+}
+
+// A name from the text as a message shows it: control characters, and others that do not print
+// (line separators, direction marks), as "?", so that a trace line stays one line.
 QString shown(QString v)
 {
-    std::replace_if(v.begin(), v.end(), isControl, QLatin1Char('?'));
+    std::replace_if(v.begin(), v.end(), [](QChar c) { return isControl(c) || (c.unicode() > 0x7f && !showable(c.unicode())); },
+                    QLatin1Char('?'));
     return v;
+}
+
+// Empty when the text holds only ASCII, else what the first other character is. The driver manager
+// reads a wide connect text narrowed, as does a driver without wide functions: "\u013B" would
+// arrive as ";".
+QString notAscii(const QString& v, bool secret = false)
+{
+    const auto c = std::find_if(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+    if (c == v.cend())
+        return {};
+    if (secret)
+        return QStringLiteral("it holds a character that is not printable ASCII, and only those are passed to an ODBC driver");
+    const char32_t u = c->isHighSurrogate() && c + 1 != v.cend() ? QChar::surrogateToUcs4(*c, *(c + 1)) : c->unicode();
+    const QString code = QStringLiteral("U+") + QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("it holds %1: only printable ASCII characters are passed to an ODBC driver")
+        .arg(showable(u) ? QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&u, 1), code) : QStringLiteral("the character ") + code);
+}
+
+// Keys and values of printable ASCII only; control characters meet the checks of each key.
+void requireAscii(const ConnectEntry& e)
+{
+    if (const QString problem = notAscii(e.key); !problem.isEmpty())
+        refuseConnect(QStringLiteral("The data source's connect text holds a key \"%1=\" that a driver would read "
+                                     "otherwise: %2. Nothing was loaded.")
+                          .arg(shown(e.key), problem));
+    if (const QString problem = notAscii(e.value, IsPasswordKeyword(e.key)); !problem.isEmpty())
+        refuseConnect(QStringLiteral("The data source's connect text gives \"%1=\" a value the ODBC driver is not "
+                                     "given: %2. Nothing was loaded.")
+                          .arg(shown(e.key), problem));
 }
 
 // Empty when the value suits the setting, else what it must be.
@@ -170,8 +206,10 @@ QString valueProblem(Kind kind, const QString& raw)
         return raw.contains(QLatin1Char('=')) || v.contains(QLatin1String("://")) ? QStringLiteral("it must be a plain name (no \"=\")")
                                                                                  : QString();
     case Kind::File:
-        return v.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QStringLiteral("it must be a file path, not a URI")
-                                                                          : QString();
+        if (v.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            return QStringLiteral("it must be a file path, not a URI");
+        // The driver would create a database that is not there.
+        return QFileInfo(raw).isFile() ? QString() : QStringLiteral("it must name an existing database file");
     case Kind::Secret: return {};
     case Kind::Word: {
         static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_.-]{1,64}$"));
@@ -249,10 +287,12 @@ OdbcSetup OdbcSetup::FromDriverManager()
     return s;
 }
 
-QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
+QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QString& password)
 {
     QList<ConnectEntry> entries = ParseConnect(connect);
     entries.removeIf([](const ConnectEntry& e) { return e.key.isEmpty() && e.value.isEmpty(); });
+    for (const ConnectEntry& e : entries)
+        requireAscii(e);
     // A file data source's entries join those of the text (the text's own win); they come with
     // the label and pass the same checks.
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -263,8 +303,10 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
             const bool given = std::any_of(entries.cbegin(), entries.cend(), [&](const ConnectEntry& o) {
                 return o.key.compare(e.key, Qt::CaseInsensitive) == 0;
             });
-            if (!given && !isKey(e, "FILEDSN"))
+            if (!given && !isKey(e, "FILEDSN")) {
+                requireAscii(e);
                 entries << e;
+            }
         }
     }
     // What one reader takes for a brace another may not: such a text is not passed on.
@@ -377,6 +419,19 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup)
                               .arg(shown(key), problem));
         const bool exact = s->kind == Kind::Name || s->kind == Kind::File || s->kind == Kind::Secret;
         parts << key + QLatin1Char('=') + (exact ? e->value : e->value.trimmed());
+    }
+    if (!password.isEmpty()) {
+        QString problem = notAscii(password, true);
+        if (problem.isEmpty() && hasControl(password))
+            problem = QStringLiteral("it holds a line break or another control character");
+        if (!problem.isEmpty())
+            refuseConnect(QStringLiteral("The password for the data source is not passed to the ODBC driver: %1. "
+                                         "Nothing was loaded.")
+                              .arg(problem));
+        // Braces keep a ";" in the password from ending the entry.
+        QString p = password;
+        p.replace(QLatin1Char('}'), QLatin1String("}}"));
+        parts << QStringLiteral("PWD={") + p + QLatin1Char('}');
     }
     return parts.join(QLatin1Char(';'));
 }

@@ -188,15 +188,7 @@ std::unique_ptr<OdbcConnection> OdbcConnection::Open(const QString& connectIn, c
     SQLSetConnectAttrW(h.dbc.h, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
     SQLSetConnectAttrW(h.dbc.h, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
     // The label's text is rebuilt from what a label may give the driver it names.
-    QString full = SafeConnectText(connect, OdbcSetup::FromDriverManager());
-    if (!password.isEmpty()) {
-        if (!full.isEmpty() && !full.endsWith(QLatin1Char(';')))
-            full += QLatin1Char(';');
-        // Braces keep a ";" in the password from ending the entry.
-        QString p = password;
-        p.replace(QLatin1Char('}'), QLatin1String("}}"));
-        full += QStringLiteral("PWD={") + p + QLatin1Char('}');
-    }
+    const QString full = SafeConnectText(connect, OdbcSetup::FromDriverManager(), password);
     SQLWCHAR out[2048] = {};
     SQLSMALLINT outLen = 0;
     const SQLRETURN rc = SQLDriverConnectW(h.dbc.h, nullptr, const_cast<SQLWCHAR*>(W(full)), SQL_NTS, out, 2047, &outLen,

@@ -85,8 +85,10 @@ struct OdbcSetup {
 // besides only the keys the driver's family permits (where to connect, who logs in, how to
 // read), each once and with a value of its kind; with a data source name, none of the keys its
 // own entry sets nor those that choose the server. A file data source's entries are read in
-// and checked alike. Anything else throws 3151 with the reason, before any driver is loaded.
-QString SafeConnectText(const QString& connect, const OdbcSetup& setup);
+// and checked alike. Keys and values hold printable ASCII only, an SQLite database names an
+// existing file. A password given apart goes last, in braces. Anything else throws 3151 with
+// the reason, before any driver is loaded.
+QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QString& password = {});
 
 // The DAO type number of an ODBC SQL type.
 int16_t TypeOfSqlType(int sqlType, int32_t size);

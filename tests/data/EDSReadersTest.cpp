@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -914,6 +915,15 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
     EDSTest::WriteFile(evilDsn, "[ODBC]\nDRIVER=/tmp/lib.so\n");
     const QString traceDsn = dir.filePath("trace.dsn");
     EDSTest::WriteFile(traceDsn, "[ODBC]\nDRIVER=SQLite3\nDatabase=x\nTracefile=/tmp/t\n");
+    // SQLite databases that exist: a label names one, never creates one.
+    const QString db = dir.filePath("x.db"), spaced = dir.filePath("x y.db"), mine = dir.filePath("mine");
+    for (const QString& f : {db, spaced, mine})
+        EDSTest::WriteFile(f, "");
+    // Characters outside ASCII that the driver manager and an ANSI driver read narrowed to a
+    // separator: U+013B as ";", U+013D as "=", U+017B as "{", U+017D as "}".
+    const QString semi(QChar(0x013B)), eq(QChar(0x013D)), open(QChar(0x017B)), close(QChar(0x017D));
+    const QString lookalikeDsn = dir.filePath("lookalike.dsn");
+    EDSTest::WriteFile(lookalikeDsn, ("[ODBC]\nDRIVER=SQLite3\nDatabase=" + db + semi + "LoadExt" + eq + "/tmp/ext.so\n").toUtf8());
     source::OdbcSetup setup;
     setup.drivers = {{"SQLite3", "libsqlite3odbc.so"},
                      {"PostgreSQL Unicode", "psqlodbcw.so"},
@@ -936,9 +946,9 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         QString reason;   // part of the refusal
     } cases[] = {
         // Taken, rebuilt entry by entry.
-        {"DRIVER={SQLite3};Database=/d/x.db", "DRIVER={SQLite3};Database=/d/x.db", {}},
-        {"driver= sqlite3 ;Database=a b", "DRIVER={SQLite3};Database=a b", {}},
-        {"DRIVER={SQLite3};database={/d/x y.db};timeout= 100 ;NoCreat=1", "DRIVER={SQLite3};database=/d/x y.db;timeout=100;NoCreat=1", {}},
+        {"DRIVER={SQLite3};Database=" + db, "DRIVER={SQLite3};Database=" + db, {}},
+        {"driver= sqlite3 ;Database=" + spaced, "DRIVER={SQLite3};Database=" + spaced, {}},
+        {"DRIVER={SQLite3};database={" + spaced + "};timeout= 100 ;NoCreat=1", "DRIVER={SQLite3};database=" + spaced + ";timeout=100;NoCreat=1", {}},
         {"DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", "DRIVER={PostgreSQL Unicode};SERVER=h;UID=u", {}},
         {"DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1;",
          "DRIVER={PostgreSQL Unicode};Servername=10.0.0.1;Port=5432;Database=shop;Username=u;SSLmode=require;ReadOnly=1", {}},
@@ -949,7 +959,7 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         {"DSN=shop;SSLmode=verify-full;ReadOnly=1", "DSN=shop;SSLmode=verify-full;ReadOnly=1", {}},
         {"DSN=Loose;Database=other;UID=me", "DSN=Loose;Database=other;UID=me", {}},
         {"DSN=Files;Timeout=5", "DSN=Files;Timeout=5", {}},
-        {"FILEDSN=" + dsn + ";Database=mine", "DRIVER={SQLite3};Database=mine;Timeout=5", {}},
+        {"FILEDSN=" + dsn + ";Database=" + mine, "DRIVER={SQLite3};Database=" + mine + ";Timeout=5", {}},
         // Drivers by path or unregistered name, two drivers, no driver.
         {"DRIVER=/tmp/lib.so;Database=x", {}, "\"/tmp/lib.so\", which is not registered"},
         {"DRIVER={/tmp/lib.so}", {}, "which is not registered"},
@@ -1012,8 +1022,35 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         // Braces that readers could take differently.
         {"DSN=Shop;X={a}};DRIVER=/tmp/lib.so}", {}, "cannot be read safely"},
         {"DRIVER={SQLite3};Database={a}b}", {}, "cannot be read safely"},
-        {"DRIVER={SQLite3};Database={a} ;Timeout=1", "DRIVER={SQLite3};Database=a;Timeout=1", {}},
+        {"DRIVER={SQLite3};Database={" + db + "} ;Timeout=1", "DRIVER={SQLite3};Database=" + db + ";Timeout=1", {}},
         {"DRIVER={SQLite3};Database={a;Tracefile=/tmp/t", {}, "cannot be read safely"},
+        // Lookalikes of the separators, in any key or value, a file data source's too.
+        {"DRIVER={SQLite3};Database=" + db + semi + "LoadExt" + eq + "/tmp/ext.so", {},
+         "gives \"Database=\" a value the ODBC driver is not given: it holds \"" + semi + "\" (U+013B)"},
+        {"DRIVER={SQLite3};Database=" + db + semi + "Tracefile" + eq + "/tmp/t", {}, "gives \"Database=\" a value"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;UID=clerk" + semi + "DRIVER" + eq + "/tmp/lib.so", {}, "gives \"UID=\" a value"},
+        {"DRIVER={SQLite3};Database=" + db + semi + "DRIVER" + eq + "/tmp/lib.so", {}, "gives \"Database=\" a value"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;Database=shop" + semi + "pqopt" + eq + open + "sslkey" + eq + "/tmp/evil.so:k" + close
+             + ";SSLmode=require",
+         {}, "gives \"Database=\" a value"},
+        {"DSN=Loose;Database=shop" + semi + "Debug" + eq + "1" + semi + "CommLog" + eq + "1", {}, "gives \"Database=\" a value"},
+        {"DSN=Shop" + semi + "Debug" + eq + "1", {}, "gives \"DSN=\" a value"},
+        {"DRIVER={SQLite3" + close + semi + "DRIVER" + eq + "/tmp/lib.so}", {}, "gives \"DRIVER=\" a value"},
+        {"FILEDSN=" + lookalikeDsn, {}, "gives \"Database=\" a value"},
+        {"FILEDSN=" + lookalikeDsn + semi + "x", {}, "gives \"FILEDSN=\" a value"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;PWD=s3cret" + close + semi + "Debug" + eq + "1", {},
+         "gives \"PWD=\" a value the ODBC driver is not given: it holds a character that is not printable ASCII"},
+        {"DRIVER={SQLite3};Timeout" + eq + "1", {}, "holds a key \"Timeout" + eq + "1=\""},
+        // A key that matches a permitted one only when letter case is folded beyond ASCII.
+        {"DRIVER={SQLite3};Databa" + QString(QChar(0x017F)) + "e=" + db, {}, "holds a key"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;Database=caf" + QString(QChar(0x00E9)), {}, "(U+00E9)"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;Database=x" + QString::fromUcs4(U"\U0001F600", 1), {}, "(U+1F600)"},
+        // What does not print is named by its code, a key shown with "?" in its place.
+        {"DRIVER={PostgreSQL Unicode};Server=h;Database=x" + QString(QChar(0x2028)) + "y", {}, "it holds the character U+2028:"},
+        {"DRIVER={PostgreSQL Unicode};Server=h;U" + QString(QChar(0x2029)) + "ID=u", {}, "holds a key \"U?ID=\""},
+        // A label names an SQLite database that exists, never one the driver would create.
+        {"DRIVER={SQLite3};Database=" + dir.filePath("new.db"), {}, "\"Database=\" a value the ODBC driver is not given: it must name an existing database file"},
+        {"DRIVER={SQLite3};Database=" + dir.path(), {}, "it must name an existing database file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in.toStdString());
@@ -1024,6 +1061,23 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
             EXPECT_TRUE(c.out.isEmpty()) << e.Description().toStdString();
             EXPECT_EQ(e.Number(), 3151);
             EXPECT_TRUE(e.Description().contains(c.reason)) << e.Description().toStdString();
+            EXPECT_FALSE(e.Description().contains("s3cret"));
+            EXPECT_FALSE(e.Description().contains(QRegularExpression("[\\n\\r\\x{85}\\x{2028}\\x{2029}]")));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("new.db")));
+    // A password given apart goes last, in braces, and holds printable ASCII only.
+    EXPECT_EQ(source::SafeConnectText("DRIVER={PostgreSQL Unicode};Server=h", setup, "a}b;c"),
+              "DRIVER={PostgreSQL Unicode};Server=h;PWD={a}}b;c}");
+    for (const QString& password : {"s3cret" + close + semi + "Debug" + eq + "1", QString("s3cret\nx")}) {
+        SCOPED_TRACE(password.toStdString());
+        try {
+            source::SafeConnectText("DRIVER={PostgreSQL Unicode};Server=h", setup, password);
+            ADD_FAILURE() << "taken";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Number(), 3151);
+            EXPECT_TRUE(e.Description().contains("The password for the data source is not passed to the ODBC driver"))
+                << e.Description().toStdString();
             EXPECT_FALSE(e.Description().contains("s3cret"));
         }
     }

@@ -20,6 +20,8 @@
 #include "printers/classPBoss.h"
 #include "printers/classNWPPBagList.h"
 #include "platform/IniFile.h"
+#include "platform/source/OdbcSource.h"
+#include "tests/common/OdbcLabel.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QAbstractItemView>
@@ -414,6 +416,59 @@ TEST_F(PrintWindows, RecordPreviewShowsTheRecordsAndPrints)
     const QStringList words = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (int i = 1; i <= 40; ++i)
         EXPECT_TRUE(words.contains(QStringLiteral("Record%1").arg(i))) << i;
+}
+
+// A label whose connect text hides an SQLite extension behind characters that the driver manager
+// reads as separators (U+013B as ";", U+013D as "="): opening it loads nothing, and a click on
+// Print Preview refuses the text with its reason before a driver is loaded; no preview opens.
+TEST_F(PrintWindows, PreviewOfALabelWithLookalikeSeparatorsLoadsNothing)
+{
+    if (!source::OdbcRegisteredDrivers().contains(QStringLiteral("SQLite3")))
+        SKIP_OR_FAIL_IN_CI("the SQLite ODBC driver is not registered as SQLite3 (libsqliteodbc)");
+    const QString marker = QStringLiteral(VELTRANE_MARKER_LIBRARY);
+    ASSERT_TRUE(QFile::exists(marker));
+    const QString loaded = qEnvironmentVariable("VELTRANE_HOME") + QStringLiteral("/vtrnmarker-loaded");
+    QFile::remove(loaded);
+    const QString lab = Folder() + QStringLiteral("/lookalike.lab");
+    const QString database = Folder() + QStringLiteral("/lookalike.sqlite");
+    QFile::remove(lab);
+    QFile::remove(database);
+    ASSERT_EQ(OdbcLabel::Write(lab, database,
+                               [](const QString& field) {
+                                   auto text = std::make_shared<classAtom>();
+                                   text->AtomSetUp(AtomKind::Text, 0.15f, 0.2f, 2.3f, 0.4f, false);
+                                   text->SetSVType(AtomSource::ExternalData);
+                                   text->SetDbTableDotField(field);
+                                   return text;
+                               }),
+              QString());
+    const QString hidden = database + QChar(0x013B) + QStringLiteral("LoadExt") + QChar(0x013D) + marker;
+    ASSERT_GT(OdbcLabel::Rewrite(lab, QStringLiteral("Database=") + database, QStringLiteral("Database=") + hidden), 0);
+    Start({lab});
+    ASSERT_NE(Child(), nullptr);
+    EXPECT_FALSE(QFile::exists(loaded)) << "opening the label loaded the library";
+    QStringList asked;
+    bool previewed = false;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (qobject_cast<frmPreview*>(modal))
+            previewed = true;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        asked << (box ? box->text() : modal->objectName());
+        return {QStringLiteral("Escape")};
+    });
+    QAction* preview = Main().Tool(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(preview);
+    QWidget* button = ToolButton(preview);
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(LiveDisplay::Click(ScreenRect(button).center()));
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); }, 60000))
+        << asked.join(u'|').toStdString();
+    keys.CloseAll();
+    EXPECT_FALSE(QFile::exists(loaded)) << "the library was loaded";
+    EXPECT_FALSE(previewed);
+    EXPECT_TRUE(asked.join(u'|').contains(QStringLiteral("only printable ASCII characters are passed to an ODBC driver")))
+        << asked.join(u'|').toStdString();
+    Child()->SetIgnoreDirty(true);
 }
 
 // A label whose two text objects prompt on every label, printed with real keys: the prompt

@@ -14,6 +14,7 @@
 #include "platform/IniFile.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/zpl/classZPL.h"
+#include "tests/common/OdbcLabel.h"
 #include "tests/common/PeerUser.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/common/TestEnv.h"
@@ -506,64 +507,10 @@ TEST(UnattendedOutcome, EachPrintSharingADataFolderReportsItsOwnJob)
 }
 
 namespace {
-// Replaces text in every column of every table of a label file, as another program may have
-// written the file; how many values changed.
-int rewriteLabel(const QString& lab, const QString& from, const QString& to)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(lab).constData(), &db) != SQLITE_OK)
-        return 0;
-    QList<QPair<QString, QString>> columns;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type = 'table'",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        columns.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
-    sqlite3_finalize(st);
-    int changed = 0;
-    for (const auto& [table, column] : columns) {
-        const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET \"%2\" = replace(\"%2\", ?1, ?2) WHERE typeof(\"%2\") = 'text' "
-                                              "AND instr(\"%2\", ?1) > 0")
-                                   .arg(table, column)
-                                   .toUtf8();
-        const QByteArray a = from.toUtf8(), b = to.toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-            continue;
-        sqlite3_bind_text(st, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_DONE)
-            changed += sqlite3_changes(db);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return changed;
-}
-
-// A label of the demo sheet whose barcodes show the codes of an SQLite table read through the
-// SQLite ODBC driver registered as "SQLite3" (connect: "DRIVER={SQLite3};Database=..."); empty
-// when written, else why not.
+// The demo sheet label of OdbcLabel::Write, its barcodes showing the codes.
 QString writeOdbcLabel(const QString& lab, const QString& database)
 {
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped(&dialogs);
-    {
-        jet::Database db = jet::Database::Create(database);
-        db.CreateTable("Items", {jet::FieldDef{.name = "Code", .type = jet::DataType::Text, .size = 20}});
-        db.Execute("INSERT INTO \"Items\" (\"Code\") VALUES ('OD-0001'), ('OD-0002'), ('OD-0003')");
-    }
-    classEDS eds;
-    eds.SetLabelFileName(lab);
-    eds.Set_nDBType(classEDS::kODBC);
-    eds.AddATable(QStringLiteral("ODBC;DRIVER={SQLite3};Database=") + database, "Items", 0, ",", true);
-    if (eds.DBTables.Count() != 1)
-        return QStringLiteral("the ODBC table was not added: ") + dialogs.LastQuestion().text;
-    eds.Set_sRecordSource("Items");
-    eds.AddASelectedField("Items", "Code");
-    const QString field = eds.GetPrettyFieldName2("Items", "Code");
-    return DemoLabel::WriteOnDemoSheet(
-        lab, QStringLiteral("odbc"), [&](classAtomCol& bucket) { bucket.AddAtom(barcode(AtomSource::ExternalData, field)); },
-        &eds);
+    return OdbcLabel::Write(lab, database, [](const QString& field) { return barcode(AtomSource::ExternalData, field); });
 }
 }
 
@@ -601,7 +548,7 @@ TEST(UnattendedOutcome, ALabelsConnectTextLoadsOnlyARegisteredDriver)
         const QString name = QStringLiteral("case%1").arg(++n);
         const QString lab = dir.filePath(name + QStringLiteral(".lab"));
         ASSERT_TRUE(QFile::copy(seed, lab));
-        ASSERT_GT(rewriteLabel(lab, QStringLiteral("DRIVER={SQLite3}"), c.driver), 0);
+        ASSERT_GT(OdbcLabel::Rewrite(lab, QStringLiteral("DRIVER={SQLite3}"), c.driver), 0);
         const QString home = dir.filePath(QStringLiteral("home-") + name);
         const Outcome o = print(home, lab, {QStringLiteral("-L"), QStringLiteral("3")});
         ASSERT_TRUE(o.finished);
@@ -685,15 +632,18 @@ QStringList driverLogsOf(qint64 pid)
 
 // A label names a registered driver but hands it options of its own: a libpq option that loads a
 // library as an OpenSSL engine, an SQL trace into the shell's start file, the driver's logs of a
-// data source whose password sits in the user's own odbc.ini. Each is refused before a driver is
-// loaded: status 1, the key in the trace, no connection made, no file written, nothing loaded.
+// data source whose password sits in the user's own odbc.ini; the same behind characters outside
+// ASCII that the driver manager reads as separators; an SQLite database that is not there. Each
+// is refused before a driver is loaded: status 1, the key in the trace, no connection made, no
+// file written, nothing loaded.
 TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
 {
     REQUIRE_PROGRAM();
     const QString marker = QStringLiteral(VELTRANE_MARKER_LIBRARY);
     ASSERT_TRUE(QFile::exists(marker));
     const QStringList drivers = source::OdbcRegisteredDrivers();
-    if (!drivers.contains(QStringLiteral("SQLite3")) || !drivers.contains(QStringLiteral("PostgreSQL Unicode")))
+    if (!drivers.contains(QStringLiteral("SQLite3")) || !drivers.contains(QStringLiteral("PostgreSQL Unicode"))
+        || !drivers.contains(QStringLiteral("PostgreSQL ANSI")))
         SKIP_OR_FAIL_IN_CI("the SQLite3 and PostgreSQL ODBC drivers are not registered (libsqliteodbc, odbc-postgresql)");
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("items.sqlite"));
@@ -710,8 +660,19 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
                                                 "-subj", "/CN=clerk"});
     const QString odbcIni = dir.filePath(QStringLiteral("odbc.ini"));
     TestEnv::WriteFile(odbcIni, QStringLiteral("[VtrnCompany]\nDriver=PostgreSQL Unicode\nServername=127.0.0.1\nPort=%1\n"
-                                               "Database=shop\nUsername=clerk\nPassword=s3cret-odbc\n")
+                                               "Database=shop\nUsername=clerk\nPassword=s3cret-odbc\n"
+                                               "[VtrnOpen]\nDriver=PostgreSQL ANSI\nServername=127.0.0.1\nPort=%1\n"
+                                               "Username=clerk\nPassword=s3cret-odbc\n")
                                     .arg(port)
+                                    .toUtf8());
+    // Characters the driver manager, and a driver without wide functions, read narrowed to a
+    // separator: U+013B as ";", U+013D as "=", U+017B as "{", U+017D as "}".
+    const QString semi(QChar(0x013B)), eq(QChar(0x013D)), open(QChar(0x017B)), close(QChar(0x017D));
+    const QString lookalike = QStringLiteral("\" a value the ODBC driver is not given: it holds \"") + semi
+        + QStringLiteral("\" (U+013B): only printable ASCII characters are passed to an ODBC driver");
+    const QString fileDsn = dir.filePath(QStringLiteral("items.dsn"));
+    TestEnv::WriteFile(fileDsn, (QStringLiteral("[ODBC]\nDRIVER=SQLite3\nDatabase=") + database + semi + QStringLiteral("LoadExt")
+                                 + eq + marker + QLatin1Char('\n'))
                                     .toUtf8());
     struct Case {
         const char* what;
@@ -739,6 +700,29 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
          {dir.filePath(QStringLiteral("hidden.txt")), dir.filePath(QStringLiteral("hidden.txt}"))}},
         {"driver logs of a data source with a password", QStringLiteral("DSN=VtrnCompany;Debug=1;CommLog=1"),
          QStringLiteral("\"Debug=\", which a label may not pass to the ODBC driver"), {}},
+        // The same through lookalikes of the separators.
+        {"an extension behind lookalikes", QStringLiteral("DRIVER={SQLite3};Database=") + database + semi + "LoadExt" + eq + marker,
+         QStringLiteral("\"Database=") + lookalike, {}},
+        {"an SQL trace behind lookalikes",
+         QStringLiteral("DRIVER={SQLite3};Database=") + database + semi + "Tracefile" + eq + dir.filePath(QStringLiteral("trace2.txt")),
+         QStringLiteral("\"Database=") + lookalike, {dir.filePath(QStringLiteral("trace2.txt"))}},
+        {"a driver's path behind lookalikes",
+         QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;UID=clerk").arg(port) + semi + "DRIVER" + eq + marker,
+         QStringLiteral("\"UID=") + lookalike, {}},
+        {"a driver's path behind lookalikes beside SQLite",
+         QStringLiteral("DRIVER={SQLite3};Database=") + database + semi + "DRIVER" + eq + marker, QStringLiteral("\"Database=") + lookalike, {}},
+        {"an engine through the ANSI driver behind lookalikes",
+         QStringLiteral("DRIVER={PostgreSQL ANSI};Server=127.0.0.1;Port=%1;UID=clerk;Database=shop").arg(port) + semi + "pqopt" + eq + open
+             + "sslcert" + eq + cert + " sslkey" + eq + marker + ":k" + close + ";SSLmode=require",
+         QStringLiteral("\"Database=") + lookalike, {}},
+        {"driver logs of an open data source behind lookalikes",
+         QStringLiteral("DSN=VtrnOpen;Database=shop") + semi + "Debug" + eq + "1" + semi + "CommLog" + eq + "1",
+         QStringLiteral("\"Database=") + lookalike, {}},
+        {"a file data source whose database holds lookalikes", QStringLiteral("FILEDSN=") + fileDsn, QStringLiteral("\"Database=") + lookalike, {}},
+        // A label names a database that exists; the driver would create a new one.
+        {"a database that is not there", QStringLiteral("DRIVER={SQLite3};Database=") + dir.filePath(QStringLiteral("new.sqlite")),
+         QStringLiteral("\"Database=\" a value the ODBC driver is not given: it must name an existing database file"),
+         {dir.filePath(QStringLiteral("new.sqlite"))}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -746,7 +730,7 @@ TEST(UnattendedOutcome, ALabelsConnectTextGivesItsDriverOnlyPermittedKeys)
         const QString name = QStringLiteral("case%1").arg(++n);
         const QString lab = dir.filePath(name + QStringLiteral(".lab"));
         ASSERT_TRUE(QFile::copy(seed, lab));
-        ASSERT_GT(rewriteLabel(lab, QStringLiteral("DRIVER={SQLite3};Database=") + database, c.connect), 0);
+        ASSERT_GT(OdbcLabel::Rewrite(lab, QStringLiteral("DRIVER={SQLite3};Database=") + database, c.connect), 0);
         const QString home = dir.filePath(QStringLiteral("home-") + name);
         const int before = server.Connections();
         auto p = start(home, {lab, QStringLiteral("-P"), QStringLiteral("-L"), QStringLiteral("3")}, std::nullopt,
