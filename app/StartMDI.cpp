@@ -140,6 +140,15 @@ void UnitsChanged()
         designer->UnitsChanged();
 }
 
+IUnitsRefresher& unitsRefresher()
+{
+    struct Refresh final : IUnitsRefresher {
+        void RefreshUnits() override { UnitsChanged(); }
+    };
+    static Refresh refresh;
+    return refresh;
+}
+
 // A failing step before the trace log exists: the error box.
 void reportEarly(const QString& sDetails)
 {
@@ -339,8 +348,9 @@ Session::~Session()
         main->SetCloseGuard({});
         s_main = nullptr;
         if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop)
-            WindowServices::SetPropertiesWindow(nullptr);
-        classUnits::SetNotifier({});
+            WindowServices::PropertiesWindowSlot().Install(nullptr);
+        if (WindowServices::UnitsRefresherSlot().Installed() == &unitsRefresher())
+            WindowServices::UnitsRefresherSlot().Install(nullptr);
         CoreUi::UnregisterCoreWindows();
         QuickBooksUi::UnregisterWindows();
         main.reset();
@@ -826,15 +836,15 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     step(traced, [&] {
         s->main = std::make_unique<frmMain>();
         s_main = s->main.get();
-        WindowServices::SetStatusBar(s->main.get());
-        WindowServices::SetProgressWindow(s->main.get());
-        WindowServices::SetCurrentDocumentWindow(s->main.get());
+        WindowServices::StatusBarSlot().Install(s->main.get());
+        WindowServices::ProgressWindowSlot().Install(s->main.get());
+        WindowServices::CurrentDocumentWindowSlot().Install(s->main.get());
         CoreUi::RegisterCoreWindows(s->main.get());
         if (classProp* prop = ProgramObjects::Prop()) {
             prop->SetOwner(s->main.get());
-            WindowServices::SetPropertiesWindow(prop);
+            WindowServices::PropertiesWindowSlot().Install(prop);
         }
-        classUnits::SetNotifier(UnitsChanged);
+        WindowServices::UnitsRefresherSlot().Install(&unitsRefresher());
         QuickBooksUi::RegisterWindows(s->main.get());
         // An unattended print asks nothing in a window: every question goes to the dialog service.
         if (s->cmdLine->CFlag(GetCmdLineParamP())) {

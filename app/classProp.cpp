@@ -87,7 +87,7 @@ classProp::~classProp()
 {
     trace(QStringLiteral("Terminate()"));
     if (WindowServices::PropertiesWindow() == this)
-        WindowServices::SetPropertiesWindow(nullptr);
+        WindowServices::PropertiesWindowSlot().Install(nullptr);
     delete m_form.data();
 }
 

@@ -62,6 +62,16 @@ QString caption(const frmMain::MenuItem& m)
     return QString::fromUtf8(m.sCaption);
 }
 
+// The tools' context refresh of the program's documents.
+IContextRefresher& contextRefresher()
+{
+    struct Refresh final : IContextRefresher {
+        void RefreshContext(int16_t nContext) override { modVeltraneCommon2::lc_SetContext(nContext); }
+    };
+    static Refresh refresh;
+    return refresh;
+}
+
 // Runs a handler; no exception leaves it.
 void guarded(const char* sProc, const std::function<void()>& f)
 {
@@ -277,7 +287,7 @@ frmMain::frmMain(QWidget* parent)
     // The tools follow this window's documents from now on.
     classGUIContext::SetMainWindow(this);
     modVeltraneCommon2::Context().ResetStoredState();
-    WindowServices::SetContextRefresher(&modVeltraneCommon2::lc_SetContext);
+    WindowServices::ContextRefresherSlot().Install(&contextRefresher());
     FillRecentMenu({});
     RefreshDocumentMenus();
     resize(9405 / 15, 6180 / 15);
@@ -298,14 +308,15 @@ frmMain::~frmMain()
         delete w;
     if (classGUIContext::MainWindow() == this) {
         classGUIContext::SetMainWindow(nullptr);
-        WindowServices::SetContextRefresher(nullptr);
+        if (WindowServices::ContextRefresherSlot().Installed() == &contextRefresher())
+            WindowServices::ContextRefresherSlot().Install(nullptr);
     }
     if (WindowServices::StatusBar() == this)
-        WindowServices::SetStatusBar(nullptr);
+        WindowServices::StatusBarSlot().Install(nullptr);
     if (WindowServices::ProgressWindow() == this)
-        WindowServices::SetProgressWindow(nullptr);
+        WindowServices::ProgressWindowSlot().Install(nullptr);
     if (WindowServices::CurrentDocumentWindow() == this)
-        WindowServices::SetCurrentDocumentWindow(nullptr);
+        WindowServices::CurrentDocumentWindowSlot().Install(nullptr);
 }
 
 void frmMain::buildMenus()

@@ -12,6 +12,8 @@
 #     static reached through an accessor ("state().x = ...");
 #   - a static (not const) of a struct or class that holds such a member, as an accessor
 #     returning a reference to it hands out ("static Gates g; return g;").
+# In a service file it fails on a setter of a function, a function pointer or an interface pointer
+# ("void SetStatusBar(IStatusBar* p)"): the slot or hook is given itself, installed through it.
 # Comments and #include lines are not read. Run by ctest (service_rule.*); ROOT is the tree.
 cmake_minimum_required(VERSION 3.16)
 
@@ -207,6 +209,15 @@ foreach(f IN LISTS files)
   file(RELATIVE_PATH rel ${ROOT} ${f})
   is_service_file("${rel}" service)
   if(service)
+    # In a service file a service is its slot or hook itself: no setter around one (a function of
+    # a namespace, not indented, or a static member; an object's own member, such as a test
+    # double's, is not one).
+    foreach(p IN LISTS setter_params)
+      if(code MATCHES "\n([A-Za-z_]|[ \t]+static${ws})[^@{}()\n]*[ \t*&](Set[A-Za-z0-9_]*)${ws}*\\(${ws}*${${p}}\\)")
+        list(APPEND bad "${rel}: ${CMAKE_MATCH_2} sets a function or interface pointer: give its ServiceSlot or ServiceHook (Install, Scoped) instead")
+        break()
+      endif()
+    endforeach()
     math(EXPR i "${i} + 1")
     continue()
   endif()

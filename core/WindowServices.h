@@ -1,10 +1,11 @@
 #pragma once
-// The window services core code calls. The UI registers its windows at start-up; tests
-// register fakes. Until one is registered, the getter gives null and callers skip the call.
+// The window services core code calls. The UI installs its windows at start-up; tests
+// install fakes. Until one is installed, the getter gives null and callers skip the call.
+
+#include "platform/ServiceHook.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class IDesignSurface;
 
@@ -69,24 +70,36 @@ public:
     virtual void HideProgress() = 0;
 };
 
+// The menu and tool context refresh: 2 after an edit, 3 before a menu opens.
+class IContextRefresher {
+public:
+    virtual ~IContextRefresher() = default;
+    virtual void RefreshContext(int16_t nContext) = 0;
+};
+
+// What a document's change of units refreshes (the properties window and the rulers).
+class IUnitsRefresher {
+public:
+    virtual ~IUnitsRefresher() = default;
+    virtual void RefreshUnits() = 0;
+};
+
 namespace WindowServices {
+// Each service's slot (Install, Installed, Scoped); nothing is installed until the UI or a test
+// installs it.
+ServiceSlot<ICurrentDocumentWindow>& CurrentDocumentWindowSlot();
+ServiceSlot<IPropertiesWindow>& PropertiesWindowSlot();
+ServiceSlot<IStatusBar>& StatusBarSlot();
+ServiceSlot<IProgressWindow>& ProgressWindowSlot();
+ServiceSlot<IContextRefresher>& ContextRefresherSlot();
+ServiceSlot<IUnitsRefresher>& UnitsRefresherSlot();
+
+// The installed services (null: none).
 ICurrentDocumentWindow* CurrentDocumentWindow();
 IPropertiesWindow* PropertiesWindow();
 IStatusBar* StatusBar();
 IProgressWindow* ProgressWindow();
-// Registration (not owned; null removes).
-void SetCurrentDocumentWindow(ICurrentDocumentWindow* p);
-void SetPropertiesWindow(IPropertiesWindow* p);
-void SetStatusBar(IStatusBar* p);
-void SetProgressWindow(IProgressWindow* p);
-// The menu and tool context refresh: 2 after an edit, 3 before a menu opens (nothing until the
-// UI installs its refresher; null removes it).
-void SetContextRefresher(void (*refresh)(int16_t nContext));
-bool HasContextRefresher();
+// The installed refreshes, when there are.
 void RefreshContext(int16_t nContext);
-// What a document's change of units refreshes (the properties window and the rulers): nothing
-// until the program installs it; an empty function removes it.
-void SetUnitsRefresher(std::function<void()> refresh);
-const std::function<void()>& UnitsRefresher();
 void RefreshUnits();
 }

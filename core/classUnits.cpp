@@ -17,8 +17,6 @@ int16_t classUnits::SetUnits(int16_t nUnits, bool bNotify)
     return old;
 }
 
-void classUnits::SetNotifier(std::function<void()> notify) { WindowServices::SetUnitsRefresher(std::move(notify)); }
-
 void classUnits::InitDefaultUnitsForCurrentLanguage()
 {
     switch (g_nDefaultUnits) {

@@ -41,10 +41,6 @@ public:
     int16_t OpenData(jet::Database& db);
     int16_t SaveData(jet::Database& db);
 
-    // The program-wide refresh that SetUnits runs when told to notify (properties window,
-    // designer); installed at start-up (core/WindowServices.h keeps it).
-    static void SetNotifier(std::function<void()> notify);
-
 private:
     int16_t m_nUnits = kInches;
     bool m_bDirty = false;

@@ -73,7 +73,6 @@ PrintGates& Gates()
 namespace {
 struct DocumentRegistry {
     QHash<int16_t, IAtomDocument*> byId;
-    IAtomDocument* current = nullptr;
 };
 
 // Cleared by the program-state reset.
@@ -98,19 +97,27 @@ void Register(int16_t nInternalID, IAtomDocument* pDoc)
 void Unregister(int16_t nInternalID)
 {
     IAtomDocument* pDoc = documents().byId.take(nInternalID);
-    if (pDoc && documents().current == pDoc)
-        documents().current = nullptr;
+    if (pDoc && CurrentSlot().Installed() == pDoc)
+        CurrentSlot().Install(nullptr);
 }
 
-void SetCurrent(IAtomDocument* pDoc) { documents().current = pDoc; }
+ServiceSlot<IAtomDocument>& CurrentSlot()
+{
+    static ServiceSlot<IAtomDocument> slot;
+    return slot;
+}
 
-IAtomDocument* Current() { return documents().current; }
+IAtomDocument* Current() { return CurrentSlot().Installed(); }
 
 IAtomDocument* Find(int16_t nInternalID)
 {
     IAtomDocument* pDoc = documents().byId.value(nInternalID, nullptr);
-    return pDoc ? pDoc : documents().current;
+    return pDoc ? pDoc : Current();
 }
 
-void Reset() { documents() = DocumentRegistry{}; }
+void Reset()
+{
+    documents() = DocumentRegistry{};
+    CurrentSlot().Install(nullptr);
+}
 }

@@ -107,7 +107,8 @@ namespace AtomDocuments {
 // Registers (or with nullptr removes) the document of an identifier.
 void Register(int16_t nInternalID, IAtomDocument* pDoc);
 void Unregister(int16_t nInternalID);
-void SetCurrent(IAtomDocument* pDoc);
+// The current document's slot (not owned).
+ServiceSlot<IAtomDocument>& CurrentSlot();
 IAtomDocument* Current();
 // The document with that identifier, else the current one; null when there is none.
 IAtomDocument* Find(int16_t nInternalID);

@@ -21,6 +21,8 @@
 #include "platform/Vb.h"
 #include "text/classPtResource.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 
@@ -80,196 +82,235 @@ bool classAtom::PropTxtChange(int16_t nPropType, const QString& sTxt)
 
 bool classAtom::PropTxtRule(int16_t nPropType, const QString& sTxt)
 {
-    const int16_t u = PropsUtil::DocUnits();
-    const auto inches = [u](double v) { return COMutils::ConvertUnitsValue(float(v), u, classUnits::kInches); };
-    const auto notANumber = [&] {
-        showCritical(g_objPtResource.ID_CLS_ATOM_MUST_ENTER_VALID_PROP_FOR() + QLatin1Char(' ') + PropTitle(nPropType));
-        return false;
+    // What a rule is given: the text, its length and the number it reads as.
+    struct Typed {
+        classAtom& a;
+        int16_t nPropType;
+        const QString& sTxt;
+        qsizetype n;
+        double v;
+        bool bNumber;
+        int16_t u;
+        float inches(double x) const { return COMutils::ConvertUnitsValue(float(x), u, classUnits::kInches); }
+        bool notANumber() const
+        {
+            showCritical(g_objPtResource.ID_CLS_ATOM_MUST_ENTER_VALID_PROP_FOR() + QLatin1Char(' ') + a.PropTitle(nPropType));
+            return false;
+        }
     };
-    // Sizes, positions and counts read the number the text begins with; the bar settings read
-    // the whole text as one number.
-    const bool bLeadingRow = nPropType == kPropLeft || nPropType == kPropTop || nPropType == kPropWidth ||
-                             nPropType == kPropHeight || nPropType == kPropDrawWidth ||
-                             nPropType == kPropSVIndexPrompt || nPropType == kPropBcRatio;
-    double v = 0;
-    const bool bNumber = bLeadingRow ? PropsUtil::ReadLeadingNumber(sTxt, v) : PropsUtil::ReadNumber(sTxt, v);
-    const qsizetype n = sTxt.size();
+    // Sizes, positions and counts read the number the text begins with; the others read the
+    // whole text as one number (the texts use none).
+    enum Read : bool { kWhole = false, kLeading = true };
+    struct Rule {
+        std::initializer_list<int16_t> props;
+        Read read;
+        bool (*apply)(const Typed& t);
+    };
+    static const Rule kRules[] = {
+        {{kPropName}, kWhole,
+         [](const Typed& t) {
+             if (t.n < 1 || t.n > 40) {
+                 showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 1, 40);
+                 return false;
+             }
+             const QString sOld = t.a.m_sName;
+             t.a.RenameMe(t.sTxt);
+             return t.a.m_sName != sOld;
+         }},
+        {{kPropLeft, kPropTop}, kLeading,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             if (t.v < 0) {
+                 showCritical(t.nPropType == kPropLeft ? g_objPtResource.ID_CLS_ATOM_LEFT_GREATER_THAN_ZERO()
+                                                       : g_objPtResource.ID_CLS_ATOM_TOP_GREATER_THAN_ZERO());
+                 return false;
+             }
+             if (t.nPropType == kPropLeft)
+                 t.a.SetLeft(t.inches(t.v));
+             else
+                 t.a.SetTop(t.inches(t.v));
+             return true;
+         }},
+        {{kPropWidth, kPropHeight}, kLeading,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             classAtom& a = t.a;
+             const bool bLine = a.m_nType == AtomKind::Line;
+             const bool bWidth = t.nPropType == kPropWidth;
+             if (!(t.v > 0 || (bLine && t.v == 0))) {
+                 showCritical(bWidth ? g_objPtResource.ID_CLS_ATOM_WIDTH_GREATER_THAN_ZERO()
+                                     : g_objPtResource.ID_CLS_ATOM_HEIGHT_GREATER_THAN_ZERO());
+                 return false;
+             }
+             if (bLine && t.v == 0) {
+                 bWidth ? a.SetWidth(0) : a.SetHeight(0);
+                 return true;
+             }
+             if (a.m_nType == AtomKind::Devezor) {
+                 const bool bTurned = a.m_nRotation == 1 || a.m_nRotation == 3;
+                 if (bWidth) {
+                     const float e = a.MyWest() + t.inches(t.v);
+                     return bTurned ? a.FitBarHeightToBox(a.MyWest(), a.MyNorth(), e, a.MySouth())
+                                    : a.FitBarWidthToBox(a.MyWest(), a.MyNorth(), e, a.MySouth());
+                 }
+                 const float s = a.MyNorth() + t.inches(t.v);
+                 return bTurned ? a.FitBarWidthToBox(a.MyWest(), a.MyNorth(), a.MyEast(), s)
+                                : a.FitBarHeightToBox(a.MyWest(), a.MyNorth(), a.MyEast(), s);
+             }
+             bWidth ? a.SetWidth(t.inches(t.v)) : a.SetHeight(t.inches(t.v));
+             return true;
+         }},
+        {{kPropPicFileName}, kWhole, [](const Typed& t) { return t.a.PicFileNameUpdate(t.sTxt, true); }},
+        {{kPropPicTmpFile}, kWhole, [](const Typed& t) { return t.a.PicFileNameUpdate(t.sTxt, false); }},
+        {{kPropDrawWidth}, kLeading,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             const int16_t w = roundedInteger(t.v);
+             if (w < 0) {
+                 showCritical(g_objPtResource.ID_CLS_ATOM_DRAWWIDTH_GREATER_THAN_ZERO());
+                 return false;
+             }
+             t.a.Store_nDrawWidth(w);
+             return true;
+         }},
+        {{kPropSValue}, kWhole,
+         [](const Typed& t) {
+             if (t.n < 1) {
+                 showCritical(g_objPtResource.ID_CLS_ATOM_ERROR_ONE_OR_MORE_CHARS_REQUIRED());
+                 return false;
+             }
+             t.a.SetSValue(t.sTxt, false, true);
+             return true;
+         }},
+        {{kPropSVIndexPrompt}, kLeading,
+         [](const Typed& t) {
+             if (t.n < 1 || !t.bNumber)
+                 return t.notANumber();
+             const int16_t nOrder = roundedInteger(t.v);
+             // Its own message refuses an order below 1.
+             t.a.SetSVIndexPromptChecked(nOrder, true);
+             return nOrder >= 1;
+         }},
+        {{kPropFontName}, kWhole,
+         [](const Typed& t) {
+             if (t.n < 1 || t.n > 80) {
+                 showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 1, 80);
+                 return false;
+             }
+             if (!FontFamilies::IsAvailable(t.sTxt)) {
+                 DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOM_FONT_NOT_VALID_FOR_PRINTER(),
+                                                 Vb::vbInformation, g_objPtResource.ID_CLS_ATOM_FONT_INVALID());
+                 return false;
+             }
+             t.a.SetFontName(t.sTxt, false);
+             return true;
+         }},
+        {{kPropBcBarWidth}, kWhole,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             // 0 leaves the width as it is.
+             return t.v != 0 && t.a.SetBcBarWidthChecked(false, float(t.v), true);
+         }},
+        {{kPropBcDensity}, kWhole,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             return t.a.IsProp(kPropBcDensity) &&
+                    t.a.SetBcDensity(float(t.v / COMutils::ConvertUnitsValue(1, t.u, classUnits::kInches)));
+         }},
+        {{kPropBcBarHeight}, kWhole,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             return t.a.SetBcBarHeightChecked(t.inches(t.v), false);
+         }},
+        {{kPropBcRatio}, kLeading,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             return t.a.SetBcRatioChecked(roundedInteger(t.v));
+         }},
+        {{kPropBcMaxiPostCode}, kWhole,
+         [](const Typed& t) {
+             const int16_t nMode = t.a.m_nBcMaxiMode;
+             if (nMode != 2 && nMode != 3) {
+                 classTrace::Current().LogicErr(kClass, QStringLiteral("PropTxtChange()"),
+                                                QStringLiteral("kPropBcMaxiPostCode when not in mode 2 or 3"));
+                 return false;
+             }
+             const int m = nMode == 2 ? 9 : 6;
+             if (t.n > m) {
+                 showCritical(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_DIGITS_MUST_BE_LESS_THAN_MAX() + QStringLiteral(" (") +
+                              QString::number(m) + QLatin1Char(')'));
+                 return false;
+             }
+             // Mode 2 carries a numeric postal code, mode 3 an alphanumeric one.
+             if (t.n > 0 && !(nMode == 2 ? COMutils::IsAllDigits(t.sTxt) : COMutils::IsAlphaNumeric(t.sTxt))) {
+                 showCritical(g_objPtResource.ID_BAS_GLOBERR_INVALID_MAXICODE_POSTALCODE());
+                 return false;
+             }
+             return t.a.SetProtonValue(t.nPropType, t.sTxt);
+         }},
+        {{kPropBcMaxiCountryCode, kPropBcMaxiClassOfService}, kWhole,
+         [](const Typed& t) {
+             if (t.n != 3 || !COMutils::IsAllDigits(t.sTxt)) {
+                 showCritical(g_objPtResource.ID_CLS_ATOM_PROP_MUST_BE_3_DIGITIS());
+                 return false;
+             }
+             return t.a.SetProtonValue(t.nPropType, t.sTxt);
+         }},
+        {{kPropBearerBarWidth}, kWhole,
+         [](const Typed& t) {
+             if (!t.bNumber)
+                 return t.notANumber();
+             if (t.v < 0) {
+                 showCritical(g_objPtResource.ID_CLS_ATOM_BEARER_WIDTH_NOT_NEGATIVE());
+                 return false;
+             }
+             t.a.Store_fBearerBarWidth(t.inches(t.v));
+             return true;
+         }},
+        {{kPropPreString, kPropPreStringBC, kPropPostString, kPropPostStringBC}, kWhole,
+         [](const Typed& t) {
+             if (t.n > 255) {
+                 showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 0, 255);
+                 return false;
+             }
+             if (t.nPropType == kPropPreString || t.nPropType == kPropPreStringBC)
+                 t.a.Set_sPreString(t.sTxt);
+             else
+                 t.a.Set_sPostString(t.sTxt);
+             return true;
+         }},
+        {{kPropSVPrompt}, kWhole,
+         [](const Typed& t) {
+             if (t.n >= 1 && t.n <= 100) {
+                 t.a.Store_sSVPrompt(t.sTxt);
+                 return true;
+             }
+             showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_LEN_PROMP_DESC(), 1, 100);
+             // A long prompt is cut to its first 100 characters; an empty one leaves the old prompt.
+             if (t.n > 100) {
+                 t.a.Store_sSVPrompt(t.sTxt.left(100));
+                 return true;
+             }
+             return false;
+         }},
+    };
 
-    switch (nPropType) {
-    case kPropName: {
-        if (n < 1 || n > 40) {
-            showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 1, 40);
-            return false;
-        }
-        const QString sOld = m_sName;
-        RenameMe(sTxt);
-        return m_sName != sOld;
+    for (const Rule& r : kRules) {
+        if (std::find(r.props.begin(), r.props.end(), nPropType) == r.props.end())
+            continue;
+        double v = 0;
+        const bool bNumber = r.read == kLeading ? PropsUtil::ReadLeadingNumber(sTxt, v) : PropsUtil::ReadNumber(sTxt, v);
+        return r.apply(Typed{*this, nPropType, sTxt, sTxt.size(), v, bNumber, PropsUtil::DocUnits()});
     }
-    case kPropLeft:
-    case kPropTop:
-        if (!bNumber)
-            return notANumber();
-        if (v < 0) {
-            showCritical(nPropType == kPropLeft ? g_objPtResource.ID_CLS_ATOM_LEFT_GREATER_THAN_ZERO()
-                                                : g_objPtResource.ID_CLS_ATOM_TOP_GREATER_THAN_ZERO());
-            return false;
-        }
-        if (nPropType == kPropLeft)
-            SetLeft(inches(v));
-        else
-            SetTop(inches(v));
-        return true;
-    case kPropWidth:
-    case kPropHeight: {
-        if (!bNumber)
-            return notANumber();
-        const bool bLine = m_nType == AtomKind::Line;
-        const bool bWidth = nPropType == kPropWidth;
-        if (!(v > 0 || (bLine && v == 0))) {
-            showCritical(bWidth ? g_objPtResource.ID_CLS_ATOM_WIDTH_GREATER_THAN_ZERO()
-                                : g_objPtResource.ID_CLS_ATOM_HEIGHT_GREATER_THAN_ZERO());
-            return false;
-        }
-        if (bLine && v == 0) {
-            bWidth ? SetWidth(0) : SetHeight(0);
-            return true;
-        }
-        if (m_nType == AtomKind::Devezor) {
-            const bool bTurned = m_nRotation == 1 || m_nRotation == 3;
-            if (bWidth) {
-                const float e = MyWest() + inches(v);
-                return bTurned ? FitBarHeightToBox(MyWest(), MyNorth(), e, MySouth())
-                               : FitBarWidthToBox(MyWest(), MyNorth(), e, MySouth());
-            }
-            const float s = MyNorth() + inches(v);
-            return bTurned ? FitBarWidthToBox(MyWest(), MyNorth(), MyEast(), s)
-                           : FitBarHeightToBox(MyWest(), MyNorth(), MyEast(), s);
-        }
-        bWidth ? SetWidth(inches(v)) : SetHeight(inches(v));
-        return true;
-    }
-    case kPropPicFileName: return PicFileNameUpdate(sTxt, true);
-    case kPropPicTmpFile: return PicFileNameUpdate(sTxt, false);
-    case kPropDrawWidth: {
-        if (!bNumber)
-            return notANumber();
-        const int16_t w = roundedInteger(v);
-        if (w < 0) {
-            showCritical(g_objPtResource.ID_CLS_ATOM_DRAWWIDTH_GREATER_THAN_ZERO());
-            return false;
-        }
-        Store_nDrawWidth(w);
-        return true;
-    }
-    case kPropSValue:
-        if (n < 1) {
-            showCritical(g_objPtResource.ID_CLS_ATOM_ERROR_ONE_OR_MORE_CHARS_REQUIRED());
-            return false;
-        }
-        SetSValue(sTxt, false, true);
-        return true;
-    case kPropSVIndexPrompt: {
-        if (n < 1 || !bNumber)
-            return notANumber();
-        const int16_t nOrder = roundedInteger(v);
-        // Its own message refuses an order below 1.
-        SetSVIndexPromptChecked(nOrder, true);
-        return nOrder >= 1;
-    }
-    case kPropFontName:
-        if (n < 1 || n > 80) {
-            showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 1, 80);
-            return false;
-        }
-        if (!FontFamilies::IsAvailable(sTxt)) {
-            DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOM_FONT_NOT_VALID_FOR_PRINTER(),
-                                            Vb::vbInformation, g_objPtResource.ID_CLS_ATOM_FONT_INVALID());
-            return false;
-        }
-        SetFontName(sTxt, false);
-        return true;
-    case kPropBcBarWidth:
-        if (!bNumber)
-            return notANumber();
-        // 0 leaves the width as it is.
-        return v != 0 && SetBcBarWidthChecked(false, float(v), true);
-    case kPropBcDensity:
-        if (!bNumber)
-            return notANumber();
-        return IsProp(kPropBcDensity) &&
-               SetBcDensity(float(v / COMutils::ConvertUnitsValue(1, u, classUnits::kInches)));
-    case kPropBcBarHeight:
-        if (!bNumber)
-            return notANumber();
-        return SetBcBarHeightChecked(inches(v), false);
-    case kPropBcRatio:
-        if (!bNumber)
-            return notANumber();
-        return SetBcRatioChecked(roundedInteger(v));
-    case kPropBcMaxiPostCode: {
-        if (m_nBcMaxiMode != 2 && m_nBcMaxiMode != 3) {
-            classTrace::Current().LogicErr(kClass, QStringLiteral("PropTxtChange()"),
-                                           QStringLiteral("kPropBcMaxiPostCode when not in mode 2 or 3"));
-            return false;
-        }
-        const int m = m_nBcMaxiMode == 2 ? 9 : 6;
-        if (n > m) {
-            showCritical(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_DIGITS_MUST_BE_LESS_THAN_MAX() + QStringLiteral(" (") +
-                         QString::number(m) + QLatin1Char(')'));
-            return false;
-        }
-        // Mode 2 carries a numeric postal code, mode 3 an alphanumeric one.
-        if (n > 0 && !(m_nBcMaxiMode == 2 ? COMutils::IsAllDigits(sTxt) : COMutils::IsAlphaNumeric(sTxt))) {
-            showCritical(g_objPtResource.ID_BAS_GLOBERR_INVALID_MAXICODE_POSTALCODE());
-            return false;
-        }
-        return SetProtonValue(nPropType, sTxt);
-    }
-    case kPropBcMaxiCountryCode:
-    case kPropBcMaxiClassOfService:
-        if (n != 3 || !COMutils::IsAllDigits(sTxt)) {
-            showCritical(g_objPtResource.ID_CLS_ATOM_PROP_MUST_BE_3_DIGITIS());
-            return false;
-        }
-        return SetProtonValue(nPropType, sTxt);
-    case kPropBearerBarWidth:
-        if (!bNumber)
-            return notANumber();
-        if (v < 0) {
-            showCritical(g_objPtResource.ID_CLS_ATOM_BEARER_WIDTH_NOT_NEGATIVE());
-            return false;
-        }
-        Store_fBearerBarWidth(inches(v));
-        return true;
-    case kPropPreString:
-    case kPropPreStringBC:
-    case kPropPostString:
-    case kPropPostStringBC:
-        if (n > 255) {
-            showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_NUM_CHARS_MUST_BE_IN_RANGE(), 0, 255);
-            return false;
-        }
-        if (nPropType == kPropPreString || nPropType == kPropPreStringBC)
-            Set_sPreString(sTxt);
-        else
-            Set_sPostString(sTxt);
-        return true;
-    case kPropSVPrompt:
-        if (n >= 1 && n <= 100) {
-            Store_sSVPrompt(sTxt);
-            return true;
-        }
-        showLengthMessage(g_objPtResource.ID_CLS_ATOM_ERROR_LEN_PROMP_DESC(), 1, 100);
-        // A long prompt is cut to its first 100 characters; an empty one leaves the old prompt.
-        if (n > 100) {
-            Store_sSVPrompt(sTxt.left(100));
-            return true;
-        }
-        return false;
-    default:
-        classTrace::Current().LogicErr(kClass, QStringLiteral("PropTxtChange()"), QString());
-        return false;
-    }
+    classTrace::Current().LogicErr(kClass, QStringLiteral("PropTxtChange()"), QString());
+    return false;
 }
 
 bool classAtom::SetProtonValue(int16_t nProperty, const QString& sTxt)

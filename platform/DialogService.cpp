@@ -6,11 +6,7 @@
 #include <QRegularExpression>
 
 namespace {
-ServiceSlot<DialogService>& installed()
-{
-    static ServiceSlot<DialogService> slot;
-    return slot;
-}
+ServiceSlot<DialogService>& installed() { return DialogService::Slot(); }
 
 DialogService& unattended()
 {
@@ -31,11 +27,10 @@ DialogService& DialogService::Current()
     return s ? *s : unattended();
 }
 
-DialogService* DialogService::SetCurrent(DialogService* service)
+ServiceSlot<DialogService>& DialogService::Slot()
 {
-    DialogService* previous = installed().Installed();
-    installed().Install(service);
-    return previous;
+    static ServiceSlot<DialogService> slot;
+    return slot;
 }
 
 QList<int> DialogService::ButtonResults(int flags)

@@ -4,6 +4,8 @@
 // a QtDialogService at start-up, tests and unattended runs a
 // ScriptedDialogService. Results are VB's numbers (vbOK 1 ... vbNo 7).
 
+#include "platform/ServiceHook.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -95,10 +97,10 @@ public:
     // The program-wide service. Never null: until one is installed, an
     // unattended scripted service answers every question with its default.
     static DialogService& Current();
-    // Installs a service (not owned; the caller keeps it alive while it is
-    // installed) and returns the previous one. Null restores the built-in
+    // The slot of the program-wide service (not owned; the caller keeps it
+    // alive while it is installed). Nothing installed: the built-in
     // unattended answerer.
-    static DialogService* SetCurrent(DialogService* service);
+    static ServiceSlot<DialogService>& Slot();
 
     // The default answer of a MsgBox: its default button's result.
     static int DefaultAnswer(int flags);
@@ -111,14 +113,8 @@ public:
     static QStringList QtFilters(const QString& filter);
 };
 
-// Installs a service for the lifetime of the guard (tests).
-class ScopedDialogService {
+// Installs a service for the lifetime of the guard, then puts back the one it replaced.
+class ScopedDialogService : public ServiceSlot<DialogService>::Scoped {
 public:
-    explicit ScopedDialogService(DialogService* service) : m_previous(DialogService::SetCurrent(service)) {}
-    ~ScopedDialogService() { DialogService::SetCurrent(m_previous); }
-    ScopedDialogService(const ScopedDialogService&) = delete;
-    ScopedDialogService& operator=(const ScopedDialogService&) = delete;
-
-private:
-    DialogService* m_previous;
+    explicit ScopedDialogService(DialogService* service) : Scoped(DialogService::Slot(), service) {}
 };

@@ -23,13 +23,17 @@ namespace SerialDrain {
 namespace {
 constexpr int kDefaultTimeoutMs = 30000;
 ServiceHook<int> g_timeoutMs{kDefaultTimeoutMs};
-ServiceHook<std::function<bool()>> g_cancelCheck;
+}
+
+ServiceHook<std::function<bool()>>& CancelCheck()
+{
+    static ServiceHook<std::function<bool()>> check;
+    return check;
 }
 
 void SetTimeoutMs(int ms) { *g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
 int TimeoutMs() { return *g_timeoutMs; }
-void SetCancelCheck(std::function<bool()> check) { *g_cancelCheck = std::move(check); }
-bool Cancelled() { return *g_cancelCheck && (*g_cancelCheck)(); }
+bool Cancelled() { return *CancelCheck() && (*CancelCheck())(); }
 }
 
 IPrinterSources::~IPrinterSources() {}

@@ -69,6 +69,6 @@ namespace SerialDrain {
 void SetTimeoutMs(int ms);
 int TimeoutMs();
 // Asked while waiting; true gives the wait up. An empty one never cancels.
-void SetCancelCheck(std::function<bool()> check);
+ServiceHook<std::function<bool()>>& CancelCheck();
 bool Cancelled();
 }

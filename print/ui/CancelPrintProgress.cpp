@@ -29,7 +29,7 @@ void CancelPrintProgress::State(bool bStarting, int16_t nMode)
         m_window = std::make_unique<frmCancelPrint>(nMode, m_parent);
         m_window->SetCancelHandler([this] { CancelMe(); });
         // A serial printer's drain wait gives up on the job's cancel.
-        SerialDrain::SetCancelCheck([this] { return m_bCancel; });
+        *SerialDrain::CancelCheck() = [this] { return m_bCancel; };
         // The job holds the document: nothing else takes commands while it runs.
         m_window->setWindowModality(Qt::ApplicationModal);
         m_window->show();
@@ -42,7 +42,7 @@ void CancelPrintProgress::State(bool bStarting, int16_t nMode)
         m_window->fnbTitleStr(g_objPtResource.ID_CLS_BOSS_PRINT_CANCELED() + QStringLiteral("..."));
         yield(101);
     }
-    SerialDrain::SetCancelCheck({});
+    *SerialDrain::CancelCheck() = {};
     m_bCancel = false;
     m_bCancelSeen = false;
     m_window.reset();

@@ -312,7 +312,7 @@ TEST_F(HelpTopics, F1InThePropertiesWindowOpensTheTopicOfTheObjectsKind)
     classProp* prop = ProgramObjects::Prop();
     ASSERT_NE(prop, nullptr);
     prop->SetOwner(main.get());
-    WindowServices::SetPropertiesWindow(prop);
+    WindowServices::PropertiesWindowSlot().Install(prop);
     classAtomCol* b = scene.child->BucketLocal();
     ASSERT_NE(b, nullptr);
     const std::pair<int16_t, int> kinds[] = {
@@ -331,7 +331,7 @@ TEST_F(HelpTopics, F1InThePropertiesWindowOpensTheTopicOfTheObjectsKind)
         ASSERT_EQ(f.cboName->currentText().toStdString(), a->GetName().toStdString()) << kind;
         EXPECT_EQ(pressF1(&f), pageOf(topic)) << kind;
     }
-    WindowServices::SetPropertiesWindow(nullptr);
+    WindowServices::PropertiesWindowSlot().Install(nullptr);
 }
 
 }

@@ -59,8 +59,8 @@ protected:
         main = std::make_unique<frmMain>();
         main->resize(900, 700);
         main->show();
-        WindowServices::SetStatusBar(main.get());
-        WindowServices::SetCurrentDocumentWindow(main.get());
+        WindowServices::StatusBarSlot().Install(main.get());
+        WindowServices::CurrentDocumentWindowSlot().Install(main.get());
         child = main->NewChildFrm(0, QStringLiteral("/tmp/choco.lab"), false);
         settle();
         child->SetGlobalToLocal();

@@ -241,6 +241,9 @@ const std::vector<Row>& table()
          is([] { return ModelServices::Printing().Installed(); })},
         {"model/ModelServices.cpp: ServiceSlot<IModelWindows>", "app (AppModelServices::Install)",
          is([] { return ModelServices::Windows().Installed(); })},
+        {"model/ModelServices.cpp: ServiceSlot<IAtomDocument>", "-", nullptr,
+         "every document window registers its document by its identifier; the fallback for an "
+         "identifier no open document has is a test's own document"},
         {"platform/DialogService.cpp: ServiceSlot<DialogService>", "-", nullptr,
          "StartMDI::Run installs the Qt service (the unattended answerer for -P) around Main; "
          "until then the built-in unattended answerer answers"},
@@ -296,10 +299,10 @@ const std::vector<Row>& table()
          is([] { return WindowServices::StatusBar(); })},
         {"core/WindowServices.cpp: ServiceSlot<IProgressWindow>", "app (frmMain)",
          is([] { return WindowServices::ProgressWindow(); })},
-        {"core/WindowServices.cpp: ServiceHook<void (*)(int16_t)>", "app (frmMain)",
-         is([] { return WindowServices::HasContextRefresher(); })},
-        {"core/WindowServices.cpp: ServiceHook<std::function<void()>>", "app (StartMDI: the Properties window and the rulers)",
-         is([] { return bool(WindowServices::UnitsRefresher()); })},
+        {"core/WindowServices.cpp: ServiceSlot<IContextRefresher>", "app (frmMain)",
+         is([] { return WindowServices::ContextRefresherSlot().Installed(); })},
+        {"core/WindowServices.cpp: ServiceSlot<IUnitsRefresher>", "app (StartMDI: the Properties window and the rulers)",
+         is([] { return WindowServices::UnitsRefresherSlot().Installed(); })},
 
         // What drawing reads.
         {"AtomDrawContext::Providers::printerResH", "print (PrintingSetup::Install)", is([] { return draw().printerResH; })},
@@ -365,8 +368,6 @@ const std::vector<Row>& table()
         {"LabelWindowHooks::passwordMenuChecked", "app (frmChild)",
          labelHook([](const auto& h) { return bool(h.passwordMenuChecked); })},
         // Notifiers, handlers and hosts.
-        {"core/classUnits.h: SetNotifier", "app (StartMDI: the Properties window and the rulers)",
-         is([] { return bool(WindowServices::UnitsRefresher()); })},
         {"core/InstanceChannel.h: SetHandler", "app (StartMDI)",
          [](const Program& p) { return p.session->channel && p.session->channel->HasHandler(); }},
         {"core/InstanceChannel.h: SetStatusHandler", "app (StartMDI)",

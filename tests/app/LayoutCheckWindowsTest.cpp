@@ -57,7 +57,7 @@ TEST_F(LayoutCheckWindows, SameStockWithOtherValuesIsOfferedTheNewLayout)
     {
         frmMain w;
         w.show();
-        WindowServices::SetStatusBar(&w);
+        WindowServices::StatusBarSlot().Install(&w);
         frmChild* a = w.NewChildFrm(0, QStringLiteral("/tmp/a.lab"), false);
         frmChild* b = w.NewChildFrm(0, QStringLiteral("/tmp/b.lab"), false);
         frmChild* c = w.NewChildFrm(0, QStringLiteral("/tmp/c.lab"), false);

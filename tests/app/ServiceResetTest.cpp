@@ -75,8 +75,8 @@ TEST(ServiceReset, EveryHookGoesBackToItsStartValue)
     static FixedOptions options;
     static NoPrompt prompt;
     DialogService* const before = &DialogService::Current();
-    WindowServices::SetStatusBar(&bar);
-    DialogService::SetCurrent(&dialogs);
+    WindowServices::StatusBarSlot().Install(&bar);
+    DialogService::Slot().Install(&dialogs);
     Clock::Fix(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
     SerialDrain::SetTimeoutMs(5);
     g_sOneUp = QStringLiteral("1");
@@ -143,7 +143,7 @@ TEST(ServiceReset, ProgramObjectsDocumentsAndStartUpValuesGoBack)
     ASSERT_TRUE(MickeyDocumentIdSetter());
     classAtomCol list;
     AtomDocuments::Register(4, &list);
-    AtomDocuments::SetCurrent(&list);
+    AtomDocuments::CurrentSlot().Install(&list);
     g_bPlivant = g_bMainLoaded = g_bEditMode = g_bPropRefreshHold = true;
     g_nLastChildID = g_nNextNewFileNo = g_nToolChangeDepth = 5;
     g_lUserLCID = 2057;

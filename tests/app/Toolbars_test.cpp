@@ -777,7 +777,7 @@ TEST_F(Toolbars, StatusPanelTips)
 {
     frmMain w;
     openDocument(w);
-    WindowServices::SetStatusBar(&w);
+    WindowServices::StatusBarSlot().Install(&w);
     modVeltraneCommon::lc_StsLayout();
     modVeltraneCommon::lc_StsPrinter();
     modVeltraneCommon::lc_StsEDS();

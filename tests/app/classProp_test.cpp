@@ -50,7 +50,7 @@ protected:
         prop = ProgramObjects::Prop();
         ASSERT_NE(prop, nullptr);
         prop->SetOwner(m_main.get());
-        WindowServices::SetPropertiesWindow(prop);
+        WindowServices::PropertiesWindowSlot().Install(prop);
         b = m_child->BucketLocal();
         ASSERT_NE(b, nullptr);
         rect = b->AddNewAtom_InitPlacement(AtomKind::Rectangle, 0.5f, 0.5f, 1.0f, 1.0f);
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        WindowServices::SetPropertiesWindow(nullptr);
+        WindowServices::PropertiesWindowSlot().Install(nullptr);
         m_main.reset();
     }
     QStringList listed() const
@@ -365,7 +365,7 @@ TEST_F(PropController, EnterAppliesTheRowAndMovesToTheNext)
 // The size panel follows the selected object's size after an edit of it.
 TEST_F(PropController, TheSizePanelFollowsAnEdit)
 {
-    WindowServices::SetStatusBar(m_main.get());
+    WindowServices::StatusBarSlot().Install(m_main.get());
     b->SelectOneByName(rect->GetName(), 1);
     const auto shown = [&] { return m_main->StatusText(3).simplified(); };
     EXPECT_EQ(shown(), QStringLiteral("0.500 x 0.500"));

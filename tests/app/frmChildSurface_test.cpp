@@ -49,8 +49,8 @@ protected:
         main = std::make_unique<frmMain>();
         main->resize(900, 700);
         main->show();
-        WindowServices::SetStatusBar(main.get());
-        WindowServices::SetCurrentDocumentWindow(main.get());
+        WindowServices::StatusBarSlot().Install(main.get());
+        WindowServices::CurrentDocumentWindowSlot().Install(main.get());
     }
     void TearDown() override
     {
@@ -413,7 +413,7 @@ protected:
     void SetUp() override
     {
         Surface::SetUp();
-        WindowServices::SetPropertiesWindow(&props);
+        WindowServices::PropertiesWindowSlot().Install(&props);
         c = open("/tmp/ev.lab");
         ASSERT_TRUE(c);
         setZoom(c, 100);

@@ -69,7 +69,7 @@ TEST_F(DocumentWindows, ANewLabelStartsWithoutTheLastPrintsStatus)
 {
     frmMain w;
     w.show();
-    WindowServices::SetStatusBar(&w);
+    WindowServices::StatusBarSlot().Install(&w);
     ASSERT_TRUE(w.NewChildFrm(0, "/tmp/printed.lab", false));
     settle();
     modVeltraneCommon::lc_fnStatus(QStringLiteral("3 record(s) have been printed from the database."));

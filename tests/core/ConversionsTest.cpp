@@ -2,6 +2,7 @@
 #include "core/COMutils.h"
 #include "core/CommonApp.h"
 #include "core/Globals1.h"
+#include "core/WindowServices.h"
 #include "core/classUnits.h"
 #include "core/com_file.h"
 #include "core/mod_Chars.h"
@@ -44,8 +45,12 @@ TEST_F(CoreTest, UnitsOfADocument)
 TEST(Units, SetUnitsNotifiesAndMarks)
 {
     classUnits u;
-    int notified = 0;
-    u.SetNotifier([&] { ++notified; });
+    struct Count final : IUnitsRefresher {
+        int n = 0;
+        void RefreshUnits() override { ++n; }
+    } refresher;
+    const ServiceSlot<IUnitsRefresher>::Scoped installed(WindowServices::UnitsRefresherSlot(), &refresher);
+    const int& notified = refresher.n;
     EXPECT_FALSE(u.IsDirty());
     EXPECT_EQ(u.SetUnits(6, false), 5);
     EXPECT_TRUE(u.IsDirty());

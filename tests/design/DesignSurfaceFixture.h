@@ -146,7 +146,7 @@ protected:
         m_list = std::make_shared<classAtomCol>();
         m_list->InternalID(kDocID);
         AtomDocuments::Register(kDocID, m_list.get());
-        AtomDocuments::SetCurrent(m_list.get());
+        AtomDocuments::CurrentSlot().Install(m_list.get());
         m_units = std::make_shared<classUnits>();
         m_designer = std::make_shared<classDesigner>();
         m_undo = std::make_shared<classUndo>();
@@ -170,9 +170,9 @@ protected:
         ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_ToolBox));
 
         m_window.m_surface = &m_surface;
-        WindowServices::SetCurrentDocumentWindow(&m_window);
-        WindowServices::SetStatusBar(&m_status);
-        WindowServices::SetPropertiesWindow(&m_props);
+        WindowServices::CurrentDocumentWindowSlot().Install(&m_window);
+        WindowServices::StatusBarSlot().Install(&m_status);
+        WindowServices::PropertiesWindowSlot().Install(&m_props);
     }
     void TearDown() override
     {

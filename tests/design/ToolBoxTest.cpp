@@ -115,7 +115,7 @@ TEST_F(ToolBoxTest, GoingDownReturnsToThePointer)
 TEST_F(ToolBoxTest, WorksWithoutADocumentWindow)
 {
     m_window.m_surface = nullptr;
-    WindowServices::SetStatusBar(nullptr);
+    WindowServices::StatusBarSlot().Install(nullptr);
     ToolBox().SetAtomState(5, false, true);
     EXPECT_EQ(ToolBox().GetAtomState(), 5);
     EXPECT_EQ(g_nToolChangeDepth, 0);

@@ -111,7 +111,7 @@ protected:
         set.g_Label = m_label;
         set.g_Grid = m_grid;
         CurrentDocument::PointAt(set);
-        WindowServices::SetPropertiesWindow(&m_recProps);
+        WindowServices::PropertiesWindowSlot().Install(&m_recProps);
         m_list.InternalID(12);
         AtomDocuments::Register(12, &m_list);
         m_list.SetTargetForm(&m_surface);

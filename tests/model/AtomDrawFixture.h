@@ -77,7 +77,7 @@ protected:
     void SetUp() override
     {
         AtomTest::SetUp();
-        WindowServices::SetCurrentDocumentWindow(&m_window);
+        WindowServices::CurrentDocumentWindowSlot().Install(&m_window);
         m_coreDialogs.drawError = [this](const DrawErrorRequest& r) {
             m_requests.push_back(r);
             if (m_answers.empty())

@@ -44,8 +44,8 @@ protected:
         set.g_Layout = m_layout;
         CurrentDocument::PointAt(set);
         PrintModelServices::Install();
-        WindowServices::SetStatusBar(&m_status);
-        WindowServices::SetPropertiesWindow(&m_props);
+        WindowServices::StatusBarSlot().Install(&m_status);
+        WindowServices::PropertiesWindowSlot().Install(&m_props);
     }
     void TearDown() override
     {

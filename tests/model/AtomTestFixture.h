@@ -112,7 +112,7 @@ protected:
         m_trace->SetEndProgramAction([] {});
         g_Trace = m_trace.get();
         AtomDocuments::Register(m_doc.m_nID, &m_doc);
-        AtomDocuments::SetCurrent(&m_doc);
+        AtomDocuments::CurrentSlot().Install(&m_doc);
         m_poolInstalled.emplace(ModelServices::PicturePool(), &m_pool);
     }
     void TearDown() override

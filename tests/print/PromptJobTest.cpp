@@ -574,7 +574,7 @@ TEST(PromptJob, ThePropertiesWindowGoesOutOfTheWayOutsideThePrintOnlyMode)
         SCOPED_TRACE(plivant ? "print-only mode" : "normal mode");
         PromptFixture f(3, 10);
         Props props;
-        WindowServices::SetPropertiesWindow(&props);
+        WindowServices::PropertiesWindowSlot().Install(&props);
         const bool wasPlivant = g_bPlivant;
         g_bPlivant = plivant;
         int hiddenWhenAsked = -1;
@@ -587,7 +587,7 @@ TEST(PromptJob, ThePropertiesWindowGoesOutOfTheWayOutsideThePrintOnlyMode)
         SilentProgressPrinting progress;
         f.list.PrintAll(f.job, false, view, progress, 1);
         g_bPlivant = wasPlivant;
-        WindowServices::SetPropertiesWindow(nullptr);
+        WindowServices::PropertiesWindowSlot().Install(nullptr);
         EXPECT_EQ(hiddenWhenAsked, plivant ? 0 : 1);
     }
 }

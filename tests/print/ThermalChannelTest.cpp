@@ -342,7 +342,7 @@ TEST_F(SerialChannel, CancelGivesTheWaitUp)
     ASSERT_TRUE(pty.ok());
     ASSERT_TRUE(ini::WriteIniValue("Ports", "COM3", pty.a));
     bool cancel = false;
-    SerialDrain::SetCancelCheck([&] { return cancel; });
+    *SerialDrain::CancelCheck() = [&] { return cancel; };
     classNWOPort port;
     port.classNWOPort_Setup(QStringLiteral("COM3:"), QStringLiteral("9600,N,8,1"), 0);
     ASSERT_EQ(port.OpenTarget(), 0);
