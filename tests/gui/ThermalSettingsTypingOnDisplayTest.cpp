@@ -2,7 +2,8 @@
 // resolution typed into its box and OK clicked with the pointer. A resolution of 0 is refused
 // with the dialog's own message, the box keeps the focus and nothing is stored; 300 is stored
 // and the dialog closes. F1 shows the dialog's help topic. Port Settings opens the serial
-// settings window, whose choice is stored with the settings' OK. A printer is added through the
+// settings window, whose choice is stored as it is confirmed and stays when the settings are
+// then cancelled. A printer is added through the
 // manager and its wizard with the keys alone. Screenshots of every page are kept
 // (VELTRANE_TEST_SHOTS) for a look at the captions.
 
@@ -178,8 +179,9 @@ TEST(ThermalSettingsTypingOnDisplay, ATypedResolutionIsCheckedThenStoredAndF1Sho
 
 // Port Settings on the Device Options page of a printer on a serial port: the serial settings
 // window opens over the settings with its title, the rate chosen there with the pointer and the
-// keys reaches the printer's settings when the settings are confirmed with OK.
-TEST(ThermalSettingsTypingOnDisplay, PortSettingsChosenInTheSerialWindowAreStoredWithOk)
+// keys reaches the printer's settings as the serial window is confirmed, and stays when the
+// settings are then cancelled.
+TEST(ThermalSettingsTypingOnDisplay, PortSettingsConfirmedInTheSerialWindowStayWhenTheSettingsAreCancelled)
 {
     REQUIRE_TEST_DISPLAY();
     TypingHome home;
@@ -240,10 +242,10 @@ TEST(ThermalSettingsTypingOnDisplay, PortSettingsChosenInTheSerialWindowAreStore
             << "the serial settings window did not come up or did not close";
         EXPECT_EQ(title.toStdString(), "'EPL2 Printer' on 'COM1:' Properties");
         EXPECT_EQ(rate.toStdString(), "230400");
-        EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "9600,N,8,1") << "written with the settings' OK";
+        EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "230400,N,8,1") << "stored as the serial window closes";
 
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return dlg.isActiveWindow(); }, 5000));
-        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(dlg.cmdOK).center()));
+        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(dlg.cmdCancel).center()));
         EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !dlg.isVisible(); }, 5000));
     }
     EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "230400,N,8,1");

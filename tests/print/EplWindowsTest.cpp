@@ -11,6 +11,7 @@
 #include "printers/ui/frmEPLMemory.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "text/classPtResource.h"
+#include "tests/print/ScriptedThermalWindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,8 +96,14 @@ TEST_F(EplWindows, ObjectModeStoresPortraitAndImageModeShowsTheOrientation)
     EXPECT_EQ(epl->nOORR(), 2);
 }
 
-TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
+TEST_F(EplWindows, CancelKeepsConfirmedPortSettingsAndLeavesTheRestAndTheTabIsRemembered)
 {
+    ScriptedThermalWindows windows;
+    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& flow) {
+        s = QStringLiteral("19200,E,7,2");
+        flow = 2;
+        return true;
+    };
     epl->SetNWP_Dest(1);
     epl->SetDencity(7);
     const QString file = epl->sNWP_File();
@@ -104,6 +111,8 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
         auto d = Settings();
         EXPECT_EQ(d->sstabEPL->currentIndex(), 0) << "a new driver opens on the first tab";
         d->sstabEPL->setCurrentIndex(2);
+        d->cmdComSettings->click();
+        EXPECT_EQ(epl->sNWP_ComSettings(), "19200,E,7,2") << "stored as the serial window is confirmed";
         d->optNWP_Dest[2]->click();
         d->txtFile->setText(f->home.Path("elsewhere.epl"));
         const QString title = d->windowTitle();
@@ -116,6 +125,8 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
         d->cboDencity->setCurrentIndex(d->cboDencity->findData(12));
         d->cmdCancel->click();
     }
+    EXPECT_EQ(epl->sNWP_ComSettings(), "19200,E,7,2");
+    EXPECT_EQ(epl->nNWP_ComFlow(), 2);
     EXPECT_EQ(epl->nNWP_Dest(), 1);
     EXPECT_EQ(epl->sNWP_File(), file);
     EXPECT_EQ(epl->nDencity(), 7);

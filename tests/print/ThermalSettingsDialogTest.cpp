@@ -126,8 +126,9 @@ TEST(ThermalSettingsDialog, EveryLanguageProposesItsOutputFileInTheDocumentsFold
 }
 
 // The printer's values each dialog edits through the shared base: loaded from
-// the driver, left alone by Cancel (Port Settings included), written by OK
-// into the property bag, and read back the same from the bag's file.
+// the driver, left alone by Cancel but for the serial settings (stored as
+// soon as the serial window is confirmed), written by OK into the property
+// bag, and read back the same from the bag's file.
 TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughTheBase)
 {
     ScriptedThermalWindows windows;
@@ -167,14 +168,15 @@ TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughThe
             EXPECT_TRUE(d->cmdComSettings->isEnabled()) << where;
             EXPECT_EQ(d->txtFile->text(), f->home.Path("old.prn")) << where;
             typeNewValues(*d);
-            EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1") << where;   // not before OK
+            EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2") << where;   // at once
+            EXPECT_EQ(drv.nNWP_ComFlow(), 2) << where;
             d->cmdCancel_Click();
             EXPECT_EQ(d->result(), QDialog::Rejected) << where;
         }
         EXPECT_EQ(drv.lPrinterResH(), 300) << where;
         EXPECT_EQ(drv.lMaxCopies(), 12) << where;
-        EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1") << where;
-        EXPECT_EQ(drv.nNWP_ComFlow(), 1) << where;
+        EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2") << where;
+        EXPECT_EQ(drv.nNWP_ComFlow(), 2) << where;
         EXPECT_EQ(drv.nNWP_Dest(), 1) << where;
         EXPECT_EQ(drv.sNWP_File(), f->home.Path("old.prn")) << where;
         {
