@@ -290,13 +290,11 @@ TEST_F(EplWindows, DebugToolsDumpAndEditTheBackdoorSettings)
     EXPECT_TRUE(epl->sUSS().isEmpty());
 }
 
-// Offscreen pictures of the three dialogs, for looking at: in the build folder, or the folder
-// VELTRANE_EPL_SHOTS names.
+// Offscreen pictures of the three dialogs, for looking at: in the test's own folder, or the
+// folder VELTRANE_EPL_SHOTS names.
 TEST_F(EplWindows, Screenshots)
 {
-    QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS");
-    if (dir.isEmpty())
-        dir = QStringLiteral(VELTRANE_BINARY_DIR);
+    const QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS", f->home.dir.path());
     auto s = Settings();
     for (int i = 0; i < 3; ++i) {
         s->sstabEPL->setCurrentIndex(i);
