@@ -305,6 +305,56 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
     EXPECT_FALSE(network.contains(serial + " " + stem + "_serial"));
 }
 
+// A raw queue added to the scheduler while the wizard is open is on its spooled-port page the
+// next time the page shows, as Page Setup lists it: the queues are read when the list is shown.
+TEST_F(ThermalWindows, WizardListsAQueueAddedWhileItIsOpen)
+{
+    REQUIRE_TEST_CUPS();
+    const QString name = QStringLiteral("vt_late_%1").arg(QCoreApplication::applicationPid());
+    const QString uri = QStringLiteral("usb://Zebra/LP2844?serial=LATE");
+    struct Remove {
+        QString q;
+        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
+    } remove{name};
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    auto entries = [](QWidget* w) {
+        QStringList out;
+        auto* c = Child<QComboBox>(w, "cboChoice");
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    QStringList before, after;
+    bool nextAfter = false;
+    QString added;
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            Click(w, "cmdNext");                                          // -> language
+            Click(w, "cmdNext");                                          // -> name
+            Child<QLineEdit>(w, "txtName")->setText("Late");
+            Click(w, "cmdNext");                                          // -> attachment
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
+            Click(w, "cmdNext");                                          // -> connection
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
+            Click(w, "cmdNext");                                          // -> spooled port
+            before = entries(w);
+            added = TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"});
+            Click(w, "cmdBack");                                          // connection
+            Click(w, "cmdNext");                                          // spooled port again
+            after = entries(w);
+            nextAfter = Child<QPushButton>(w, "cmdNext")->isEnabled();
+            Click(w, "cmdCancel");
+        });
+        Click(m, "cmdAdd");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    ASSERT_EQ(added, "");
+    EXPECT_FALSE(before.contains(uri + " " + name)) << before.join('|').toStdString();
+    EXPECT_TRUE(after.contains(uri + " " + name)) << after.join('|').toStdString();
+    EXPECT_TRUE(nextAfter);
+}
+
 // The window sees the letters before its controls: typed into the focused
 // printer list they act as the buttons, in either case.
 TEST_F(ThermalWindows, ManagerLettersActWithTheListFocused)
