@@ -119,7 +119,7 @@ void classPBoss::InitAvailPtrs()
         if (name != QLatin1String("default")) {
             ++found;
             const QString port = ini::ReadIniString(QStringLiteral("NWP_%1").arg(n), QStringLiteral("DirPort"), QString(),
-                                                    NWP_Ini_Bas::kNameBuffer, m_sListFile);
+                                                    NWP_Ini_Bas::kPortBuffer, m_sListFile);
             addEntry(classPtrListItem{name, port, kPRN_NWP, false, int16_t(n)});
             trace(QStringLiteral("InitAvailPtrs - NWP added: ") + name + QStringLiteral(" ") + port);
         }

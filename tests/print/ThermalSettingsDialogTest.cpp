@@ -12,6 +12,7 @@
 #include "printers/CommCfg_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
+#include "printers/classPBoss.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "printers/ui/frmKRXSettings.h"
 #include "printers/ui/frmZPLSettings.h"
@@ -110,6 +111,31 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
         EXPECT_EQ(driverOf(*f).nNWP_Dest(), 3) << lang.name;
         EXPECT_EQ(driverOf(*f).sNWP_File(), f->home.Path("out.prn")) << lang.name;
     }
+}
+
+// A raw queue of the scheduler is a port the spooler reaches: a printer on it is offered the
+// spooler on Device Options in every language; a printer on a port without one is not.
+TEST(ThermalSettingsDialog, ARawQueueOffersTheSpoolerToAPrinterOnItsPort)
+{
+    REQUIRE_TEST_CUPS();
+    TestCups::RawQueues queues;
+    const QString uri = QStringLiteral("socket://127.0.0.1:9");
+    queues.Add(uri, QStringLiteral("vt_dest"));
+    auto boss = std::make_shared<classPBoss>();
+    auto before = ProgramObjects::All().g_PBoss.object;
+    ProgramObjects::All().g_PBoss.object = boss;
+    boss->InitAvailPtrs();
+    for (const DialogLanguage& lang : kDialogLanguages) {
+        for (const auto& [port, spooled] : {std::pair{uri, true}, std::pair{QStringLiteral("LPT1:"), false}}) {
+            auto f = lang.open(port);
+            driverOf(*f).SetNWP_Dest(2);
+            auto d = lang.dialog(*f);
+            const std::string where = std::string(lang.name) + " " + port.toStdString();
+            EXPECT_EQ(d->optNWP_Dest[1]->isEnabled(), spooled) << where;
+            EXPECT_EQ(d->optNWP_Dest[1]->isChecked(), spooled) << where;
+        }
+    }
+    ProgramObjects::All().g_PBoss.object = before;
 }
 
 // A printer without an output file of its own proposes one by the same rule in every

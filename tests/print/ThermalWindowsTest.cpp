@@ -355,6 +355,56 @@ TEST_F(ThermalWindows, WizardListsAQueueAddedWhileItIsOpen)
     EXPECT_TRUE(nextAfter);
 }
 
+// A printer put on a raw queue whose device URI is longer than a Windows port name keeps the
+// whole URI as its port when the list is read again (as at the next start): the queue still
+// spools for it.
+TEST_F(ThermalWindows, APrinterOnAQueueWithALongDeviceUriKeepsItsPort)
+{
+    REQUIRE_TEST_CUPS();
+    const QString name = QStringLiteral("vt_long_%1").arg(QCoreApplication::applicationPid());
+    const QString uri = QStringLiteral("usb://Zebra%20Technologies/ZTC%20ZD420-203dpi%20ZPL?serial=D2J184801234ABCDEF&interface=1");
+    ASSERT_GT(uri.size(), 80);
+    struct Remove {
+        QString q;
+        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
+    } remove{name};
+    ASSERT_EQ(TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"}), "");
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    QString chosen;
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            Click(w, "cmdNext");                                          // -> language
+            Click(w, "cmdNext");                                          // -> name
+            Child<QLineEdit>(w, "txtName")->setText("Dock");
+            Click(w, "cmdNext");                                          // -> attachment
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
+            Click(w, "cmdNext");                                          // -> connection
+            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
+            Click(w, "cmdNext");                                          // -> spooled port
+            auto* c = Child<QComboBox>(w, "cboChoice");
+            c->setCurrentIndex(c->findText(uri + " " + name));
+            chosen = c->currentText();
+            Click(w, "cmdNext");                                          // -> review
+            Click(w, "cmdNext");                                          // Finish
+        });
+        Click(m, "cmdAdd");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    ASSERT_EQ(chosen, uri + " " + name);
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_3", "DirPort", "", ListFile()), uri);
+    classPBoss again;
+    again.SetBag(&bag);
+    QList<PBossListItem> rows;
+    again.FillNWP_ListBox(rows, true);
+    QStringList texts;
+    for (const PBossListItem& r : rows)
+        texts << r.text;
+    EXPECT_TRUE(texts.contains("Dock  " + uri)) << texts.join('|').toStdString();
+    EXPECT_TRUE(again.GetNWPspooled(uri));
+    EXPECT_EQ(again.GetSpoolName(uri), name);
+}
+
 // The window sees the letters before its controls: typed into the focused
 // printer list they act as the buttons, in either case.
 TEST_F(ThermalWindows, ManagerLettersActWithTheListFocused)
