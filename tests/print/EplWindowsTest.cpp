@@ -99,11 +99,7 @@ TEST_F(EplWindows, ObjectModeStoresPortraitAndImageModeShowsTheOrientation)
 TEST_F(EplWindows, CancelKeepsConfirmedPortSettingsAndLeavesTheRestAndTheTabIsRemembered)
 {
     ScriptedThermalWindows windows;
-    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& flow) {
-        s = QStringLiteral("19200,E,7,2");
-        flow = 2;
-        return true;
-    };
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     epl->SetNWP_Dest(1);
     epl->SetDencity(7);
     const QString file = epl->sNWP_File();

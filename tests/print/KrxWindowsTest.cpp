@@ -146,11 +146,7 @@ TEST_F(KrxWindows, AValueThatDoesNotConvertKeepsTheDialogOpenAndWritesNothing)
 TEST_F(KrxWindows, CancelKeepsConfirmedPortSettingsAndLeavingDeviceOptionsWritesNothing)
 {
     ScriptedThermalWindows windows;
-    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& flow) {
-        s = QStringLiteral("19200,E,7,2");
-        flow = 2;
-        return true;
-    };
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     krx->SetNWP_Dest(1);
     const QString file = krx->sNWP_File();
     {

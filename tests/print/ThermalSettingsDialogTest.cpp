@@ -158,11 +158,7 @@ TEST(ThermalSettingsDialog, EveryLanguageProposesItsOutputFileInTheDocumentsFold
 TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughTheBase)
 {
     ScriptedThermalWindows windows;
-    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& flow) {
-        s = QStringLiteral("19200,E,7,2");
-        flow = 2;
-        return true;
-    };
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     for (const DialogLanguage& lang : kDialogLanguages) {
         auto f = lang.open(QStringLiteral("COM2:"));
         ThermalPrinterSettings& drv = driverOf(*f);

@@ -74,6 +74,31 @@ T* Child(QWidget* w, const char* name)
 
 void Click(QWidget* w, const char* name) { Child<QPushButton>(w, name)->click(); }
 
+// The items of the wizard's drop-down list.
+QStringList ChoiceTexts(QWidget* w)
+{
+    QStringList out;
+    auto* c = Child<QComboBox>(w, "cboChoice");
+    for (int i = 0; c && i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// From the wizard's welcome page to its spooled-port page for a local printer: the language at
+// nLanguage in its list, the name typed, Local, Spooled.
+void ToLocalSpooledPorts(QWidget* w, const QString& sName, int nLanguage = 0)
+{
+    Click(w, "cmdNext");                                          // -> language
+    Child<QComboBox>(w, "cboChoice")->setCurrentIndex(nLanguage);
+    Click(w, "cmdNext");                                          // -> name
+    Child<QLineEdit>(w, "txtName")->setText(sName);
+    Click(w, "cmdNext");                                          // -> attachment
+    Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
+    Click(w, "cmdNext");                                          // -> connection
+    Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
+    Click(w, "cmdNext");                                          // -> spooled port
+}
+
 struct ThermalWindows : ::testing::Test {
     TempHome home;
     ScriptedDialogService dialogs;
@@ -264,25 +289,10 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
     NWP_Ini_Bas::NWPini_Startup(bag);
     boss->InitAvailPtrs();
     QStringList local, network;
-    auto entries = [](QWidget* w) {
-        QStringList out;
-        auto* c = Child<QComboBox>(w, "cboChoice");
-        for (int i = 0; i < c->count(); ++i)
-            out << c->itemText(i);
-        return out;
-    };
     WhenShown("frmNWPmgr", [&](QWidget* m) {
         WhenShown("frmNWP_Add", [&](QWidget* w) {
-            Click(w, "cmdNext");                                          // -> language
-            Child<QComboBox>(w, "cboChoice")->setCurrentIndex(1);
-            Click(w, "cmdNext");                                          // -> name
-            Child<QLineEdit>(w, "txtName")->setText("Spooled");
-            Click(w, "cmdNext");                                          // -> attachment
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
-            Click(w, "cmdNext");                                          // -> connection
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
-            Click(w, "cmdNext");                                          // -> spooled port
-            local = entries(w);
+            ToLocalSpooledPorts(w, "Spooled", 1);
+            local = ChoiceTexts(w);
             auto* caption = Child<QLabel>(w, "lblCaption");
             EXPECT_TRUE(caption->isVisibleTo(w));
             EXPECT_EQ(caption->text(), "Port:");
@@ -291,7 +301,7 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
             Click(w, "cmdBack");                                          // attachment
             Child<QRadioButton>(w, "optSecond")->setChecked(true);         // network
             Click(w, "cmdNext");
-            network = entries(w);
+            network = ChoiceTexts(w);
             Click(w, "cmdCancel");
         });
         Click(m, "cmdAdd");
@@ -317,31 +327,17 @@ TEST_F(ThermalWindows, WizardListsAQueueAddedWhileItIsOpen)
         ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
     } remove{name};
     NWP_Ini_Bas::NWPini_Startup(bag);
-    auto entries = [](QWidget* w) {
-        QStringList out;
-        auto* c = Child<QComboBox>(w, "cboChoice");
-        for (int i = 0; i < c->count(); ++i)
-            out << c->itemText(i);
-        return out;
-    };
     QStringList before, after;
     bool nextAfter = false;
     QString added;
     WhenShown("frmNWPmgr", [&](QWidget* m) {
         WhenShown("frmNWP_Add", [&](QWidget* w) {
-            Click(w, "cmdNext");                                          // -> language
-            Click(w, "cmdNext");                                          // -> name
-            Child<QLineEdit>(w, "txtName")->setText("Late");
-            Click(w, "cmdNext");                                          // -> attachment
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
-            Click(w, "cmdNext");                                          // -> connection
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
-            Click(w, "cmdNext");                                          // -> spooled port
-            before = entries(w);
+            ToLocalSpooledPorts(w, "Late");
+            before = ChoiceTexts(w);
             added = TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"});
             Click(w, "cmdBack");                                          // connection
             Click(w, "cmdNext");                                          // spooled port again
-            after = entries(w);
+            after = ChoiceTexts(w);
             nextAfter = Child<QPushButton>(w, "cmdNext")->isEnabled();
             Click(w, "cmdCancel");
         });
@@ -373,14 +369,7 @@ TEST_F(ThermalWindows, APrinterOnAQueueWithALongDeviceUriKeepsItsPort)
     QString chosen;
     WhenShown("frmNWPmgr", [&](QWidget* m) {
         WhenShown("frmNWP_Add", [&](QWidget* w) {
-            Click(w, "cmdNext");                                          // -> language
-            Click(w, "cmdNext");                                          // -> name
-            Child<QLineEdit>(w, "txtName")->setText("Dock");
-            Click(w, "cmdNext");                                          // -> attachment
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
-            Click(w, "cmdNext");                                          // -> connection
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
-            Click(w, "cmdNext");                                          // -> spooled port
+            ToLocalSpooledPorts(w, "Dock");
             auto* c = Child<QComboBox>(w, "cboChoice");
             c->setCurrentIndex(c->findText(uri + " " + name));
             chosen = c->currentText();

@@ -290,11 +290,7 @@ TEST_F(ZplDialog, FileNameOnlyWithTheFileDestination)
 TEST_F(ZplDialog, CancelKeepsConfirmedPortSettingsAndLeavesTheRestAsFound)
 {
     ScriptedThermalWindows windows;
-    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& f) {
-        s = QStringLiteral("19200,E,7,2");
-        f = 2;
-        return true;
-    };
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     drv.SetUSS(QStringLiteral("^PR6"));
     drv.SetOrient(2);
     const bool dirty = drv.IsDirty();
