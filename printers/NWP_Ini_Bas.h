@@ -36,6 +36,8 @@ QString NWPini_DefNameKRX();
 // Highest slot readers look at, and the slots the wizard may fill (0 to 99).
 inline constexpr int kLastSlot = 100;
 inline constexpr int kMaxPrinters = 100;
-// Names and ports are read through an 80-character buffer: at most 79 characters.
+// Names are read through an 80-character buffer: at most 79 characters.
 inline constexpr int16_t kNameBuffer = 80;
+// Ports through a larger one: a scheduler queue's device URI is often longer than a port name.
+inline constexpr int16_t kPortBuffer = 2048;
 }

@@ -331,6 +331,8 @@ bool classAPrinter::InitFonts(int16_t nType)
         for (const QString& f : displayFonts()) {
             if (!m_fonts.contains(f, Qt::CaseInsensitive))
                 m_fonts << f;
+            else if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("classFontCol::     Add - font exists: ") + f);
         }
         m_bFontsLoaded = true;
         trace(QStringLiteral("InitFonts - loaded: ") + QString::number(m_fonts.size()));

@@ -114,7 +114,7 @@ int16_t classNWOSpool::CloseTarget()
     trace(QStringLiteral("CloseTarget - JobID:  ") + QString::number(m_jobId));
     if (!sent && ff == 0) {
         trace(QStringLiteral("CloseTarget - ") + why);
-        DialogService::Current().MsgBox(QStringLiteral("An error occurred sending the print job.") + QStringLiteral("\r\n") +
+        DialogService::Current().MsgBox(QStringLiteral("An error occurred starting the print job.") + QStringLiteral("\r\n") +
                                             QStringLiteral("Make sure the printer is on-line and set up correctly.") +
                                             QStringLiteral("\r\n\r\n") + why,
                                         Vb::vbExclamation, kPre + QStringLiteral("CloseTarget"));

@@ -1,11 +1,13 @@
 #include "printers/classNWPPBagList.h"
 
 #include "core/classTrace.h"
+#include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "printers/NWP_Ini_Bas.h"
+#include "text/PtText.h"
 
 #include <QFile>
 
@@ -109,8 +111,13 @@ int16_t classNWPPBagList::PBag_OpenFile()
     } catch (...) {
         const TraceErr err = TraceErr::FromCurrentException();
         status = int16_t(err.lNumber != 0 ? err.lNumber : 1);
-        if (m_nLoadError == 0)   // reported once per run; the next use tries again silently
-            classTrace::Current().SysError(kPre + QStringLiteral("PBag_OpenFile() ") + path, err);
+        if (m_nLoadError == 0) {   // shown once until a load succeeds; the next use tries again silently
+            const QString msg = PtText("ID_CLS_PBAGLIST_FILE_NOT_VALID") + QStringLiteral("  (") + path +
+                                QStringLiteral(")\r\n\r\n") + PtText("ID_ERROR_EQUALS") + QString::number(err.lNumber) +
+                                u' ' + err.sDescription;
+            trace(kPre + QStringLiteral("PBag_OpenFile() error :: ") + msg);
+            DialogService::Current().MsgBox(msg, Vb::vbOKOnly, PtText("ID_CLS_PBAGLIST_INVALID_NWP_FILE"));
+        }
         m_nLoadError = status;
         return status;
     }
@@ -246,16 +253,24 @@ int16_t classNWPPBagList::InternalSave()
         trace(kPre + QStringLiteral("InternalSave() - the file was not read; it is not saved over"));
         return m_nLoadError != 0 ? m_nLoadError : int16_t(3051);
     }
+    // The new file is written beside the real one and put in its place in one step.
+    const QString path = PBag_FullName(true);
+    bool created = false, written = false;
     try {
-        trace(kPre + QStringLiteral("CopyTempToReal() Begin"));
-        jet::ReplaceDatabase(PBag_FullName(true), [this](jet::Database& db) {
+        jet::ReplaceDatabase(path, [&](jet::Database& db) {
+            created = true;
             jet::Transaction t(db);
             SaveData(db);
             t.Commit();
+            written = true;
+            trace(kPre + QStringLiteral("CopyTempToReal() Begin"));
         });
     } catch (...) {
         const TraceErr err = TraceErr::FromCurrentException();
-        classTrace::Current().SysError(kPre + QStringLiteral("InternalSave()"), err);
+        const QString where = !created ? QStringLiteral("InternalSave() Error Creating '") + path + u'\''
+                              : written ? QStringLiteral("CopyTempToReal() Error")
+                                        : QStringLiteral("InternalSave()");
+        classTrace::Current().SysError(kPre + where, err);
         return int16_t(err.lNumber != 0 ? err.lNumber : 1);
     }
     for (classNWPPBagItem& it : m_items)

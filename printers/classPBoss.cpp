@@ -60,8 +60,23 @@ classNWPPBagList* classPBoss::Bag() const
     return ProgramObjects::PBagList();
 }
 
+namespace {
+// A catalogue entry, traced as it is made and set up.
+void traceEntry(const classPtrListItem& e)
+{
+    if (!g_bTraceOn)
+        return;
+    const QString pre = QStringLiteral("classPtrListItem::");
+    classTrace::Current().Log(pre + QStringLiteral("Initialize"));
+    classTrace::Current().Log(pre + QStringLiteral("classPtrListItem_Setup - ") + e.sName + QStringLiteral(" , ") +
+                              e.sPort + QStringLiteral(" , ") + QString::number(e.nPType) + QStringLiteral(" , ") +
+                              (e.bGot ? QStringLiteral("True") : QStringLiteral("False")));
+}
+}
+
 bool classPBoss::addEntry(const classPtrListItem& e)
 {
+    traceEntry(e);
     for (const classPtrListItem& o : m_entries)
         if (sameKey(o, e.sName, e.sPort))
             return false;
@@ -105,7 +120,21 @@ void classPBoss::InitAvailPtrs()
     }
     trace(QStringLiteral("InitAvailPtrs - win printers count: ") + QString::number(m_entries.size()));
 
-    // Thermal printers of the list, as far as NWP_Count says.
+    // Thermal printers of the list, as far as NWP_Count says, and the fixed port choices.
+    try {
+        addListedPrinters();
+    } catch (...) {
+        trace(QStringLiteral("ERROR - classPBoss::InitAvailPtrs - Getting NWP - ") +
+              QString::number(TraceErr::FromCurrentException().lNumber));
+    }
+    const classPtrListItem none{Globals1::fnbNoPrintersStr(), QStringLiteral("None"), kPRN_Placeholder, false, -1};
+    traceEntry(none);
+    m_entries.push_back(none);
+    trace(QStringLiteral("InitAvailPtrs - qty loaded: ") + QString::number(m_entries.size()));
+}
+
+void classPBoss::addListedPrinters()
+{
     bool ok = false;
     const int count =
         ini::ReadIniString(QStringLiteral("NWP_"), QStringLiteral("NWP_Count"), QStringLiteral("0"), 80, m_sListFile)
@@ -119,7 +148,7 @@ void classPBoss::InitAvailPtrs()
         if (name != QLatin1String("default")) {
             ++found;
             const QString port = ini::ReadIniString(QStringLiteral("NWP_%1").arg(n), QStringLiteral("DirPort"), QString(),
-                                                    NWP_Ini_Bas::kNameBuffer, m_sListFile);
+                                                    NWP_Ini_Bas::kPortBuffer, m_sListFile);
             addEntry(classPtrListItem{name, port, kPRN_NWP, false, int16_t(n)});
             trace(QStringLiteral("InitAvailPtrs - NWP added: ") + name + QStringLiteral(" ") + port);
         }
@@ -129,8 +158,6 @@ void classPBoss::InitAvailPtrs()
 
     for (const char* p : {"LPT1:", "LPT2:", "LPT3:", "LPT4:", "COM1:", "COM2:", "COM3:", "COM4:", "FILE:"})
         AddNWPort(QString::fromLatin1(p), false, QString());
-    m_entries.push_back(classPtrListItem{Globals1::fnbNoPrintersStr(), QStringLiteral("None"), kPRN_Placeholder, false, -1});
-    trace(QStringLiteral("InitAvailPtrs - qty loaded: ") + QString::number(m_entries.size()));
 }
 
 int16_t classPBoss::Find(const QString& sName, const QString& sLoc) const

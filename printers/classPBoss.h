@@ -143,9 +143,14 @@ private:
     void CachePrinterList();
     void AddNWPort(const QString& sPort, bool bSpooled, const QString& sName);
     int portIndex(const QVariant& vKey) const;
+    // The port choices keep accepts; an unexpected error is reported under sFiller and its number returned.
     int16_t fillPorts(QList<PBossListItem>& list, const QString& sTarget,
-                      const std::function<bool(const classNWPPort&)>& keep) const;
+                      const std::function<bool(const classNWPPort&)>& keep, const char* sFiller) const;
+    int16_t fillPortsOf(QList<PBossListItem>& list, const QString& sTarget,
+                        const std::function<bool(const classNWPPort&)>& keep) const;
     bool addEntry(const classPtrListItem& e);
+    // The thermal printers of the list file, then the fixed port choices.
+    void addListedPrinters();
     classPrinterMDI* cached(const QString& sName, const QString& sLoc) const;
     classAPrinter* cachedCaps(const QString& sName, const QString& sLoc);
     // The capability object of the entry with the printer key sKey; null when none.

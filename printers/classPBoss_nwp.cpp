@@ -90,7 +90,8 @@ QString classPBoss::ShowNWP_AddMod(int16_t& ioMode, int16_t nListIdx)
         if (slot < 0)
             return {};
         oldName = ini::ReadIniString(kSec, kSec + QString::number(slot), QString(), 80, file);
-        oldLoc = ini::ReadIniString(kSec + QString::number(slot), QStringLiteral("DirPort"), QString(), 80, file);
+        oldLoc = ini::ReadIniString(kSec + QString::number(slot), QStringLiteral("DirPort"), QString(),
+                                     NWP_Ini_Bas::kPortBuffer, file);
         if (fnbPrinterInUse(oldName, oldLoc)) {
             QString files;
             for (int i = 0; i < std::min<int>(6, int(m_inUse.size())); ++i)

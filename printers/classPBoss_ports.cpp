@@ -13,16 +13,29 @@
 namespace {
 const QString kPre = QStringLiteral("classPBoss::");
 void trace(const QString& s) { classTrace::Current().Log(kPre + s); }
+
+// A port choice, traced as it is made and set up.
+classNWPPort newPort(const QString& sPort, bool bSpooled, bool bDirect, const QString& sName)
+{
+    if (g_bTraceOn) {
+        const QString pre = QStringLiteral("classNWPPort::");
+        const auto tf = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+        classTrace::Current().Log(pre + QStringLiteral("Initialize"));
+        classTrace::Current().Log(pre + QStringLiteral("Setup - ") + sPort + QStringLiteral(" , ") + tf(bSpooled) +
+                                  QStringLiteral(" , ") + tf(bDirect) + QStringLiteral(" , ") + sName);
+    }
+    return classNWPPort{sName, sPort, bSpooled, bDirect};
+}
 }
 
 void classPBoss::AddNWPort(const QString& sPort, bool bSpooled, const QString& sName)
 {
+    classNWPPort port = newPort(sPort, bSpooled, Globals1::fnbIsDirectPort(sPort), sName);
     // The first addition of a port wins; ports compare without case.
     for (const classNWPPort& p : m_ports)
         if (p.sPort.compare(sPort, Qt::CaseInsensitive) == 0)
             return;
-    m_ports.push_back(classNWPPort{sName, sPort, bSpooled, Globals1::fnbIsDirectPort(sPort)});
-    trace(QStringLiteral("AddNWPort - ") + sPort);
+    m_ports.push_back(std::move(port));
 }
 
 int classPBoss::portIndex(const QVariant& vKey) const
@@ -60,7 +73,20 @@ QString classPBoss::GetNWPport(const QVariant& vKey) const
 }
 
 int16_t classPBoss::fillPorts(QList<PBossListItem>& list, const QString& sTarget,
-                              const std::function<bool(const classNWPPort&)>& keep) const
+                              const std::function<bool(const classNWPPort&)>& keep, const char* sFiller) const
+{
+    try {
+        return fillPortsOf(list, sTarget, keep);
+    } catch (...) {
+        // The list keeps the items added so far.
+        const TraceErr err = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(kPre + QString::fromLatin1(sFiller), err);
+        return int16_t(err.lNumber != 0 ? err.lNumber : 1);
+    }
+}
+
+int16_t classPBoss::fillPortsOf(QList<PBossListItem>& list, const QString& sTarget,
+                                const std::function<bool(const classNWPPort&)>& keep) const
 {
     list.clear();
     int16_t found = -1;
@@ -79,13 +105,14 @@ int16_t classPBoss::fillPorts(QList<PBossListItem>& list, const QString& sTarget
 
 int16_t classPBoss::Fill_NWPPort_cbo(QList<PBossListItem>& list, const QString& sTarget) const
 {
-    return fillPorts(list, sTarget, [](const classNWPPort&) { return true; });
+    return fillPorts(list, sTarget, [](const classNWPPort&) { return true; }, "Fill_NWPPort_cbo()");
 }
 
 int16_t classPBoss::FillPortCbo_Dir(QList<PBossListItem>& list, const QString& sTarget) const
 {
-    return fillPorts(list, sTarget,
-                     [](const classNWPPort& p) { return p.sPort == QLatin1String("FILE:") || p.bDirect; });
+    return fillPorts(
+        list, sTarget, [](const classNWPPort& p) { return p.sPort == QLatin1String("FILE:") || p.bDirect; },
+        "FillPortCbo_Dir()");
 }
 
 bool classPBoss::IsLocalPort(const QString& sPort)
@@ -101,8 +128,9 @@ bool classPBoss::IsLocalPort(const QString& sPort)
 
 int16_t classPBoss::FillPortCbo_Spool(QList<PBossListItem>& list, const QString& sTarget, bool bNet) const
 {
-    return fillPorts(list, sTarget,
-                     [bNet](const classNWPPort& p) { return p.bSpooled && IsLocalPort(p.sPort) != bNet; });
+    return fillPorts(
+        list, sTarget, [bNet](const classNWPPort& p) { return p.bSpooled && IsLocalPort(p.sPort) != bNet; },
+        "FillPortCbo_Spool()");
 }
 
 bool classPBoss::Fill_PrintersListBox(QList<PBossListItem>& list, int16_t nTarget) const
@@ -140,7 +168,7 @@ bool classPBoss::MapGeneric(bool bWtoGen, int16_t nIndex)
             }
         }
         if (!have)
-            m_ports.push_back(classNWPPort{QString(), e.sPort, true, false});
+            m_ports.push_back(newPort(e.sPort, true, false, QString()));
         if (!IniFile::WritePrivateProfileString(QStringLiteral("Map"), e.sName, QStringLiteral("-1"), file, &error)) {
             classTrace::Current().SysError(kPre + QStringLiteral("MapGeneric"), TraceErr{75, error, kPre});
             return false;

@@ -105,11 +105,7 @@ int16_t classEPL::epl_USS(int16_t n)
     if (m_sUSS.isEmpty() || m_nApplyUSS != n)
         return 0;
     trace(QStringLiteral("epl_USS() nApplyUSS=") + QString::number(n) + QStringLiteral(", ") + m_sUSS);
-    // One command line: line ends inside the string would split it.
-    QString s = m_sUSS;
-    s.remove(QLatin1Char('\r'));
-    s.remove(QLatin1Char('\n'));
-    return epl_BlurtCR(s);
+    return epl_BlurtCR(m_sUSS);
 }
 
 int16_t classEPL::epl_PrintConfiguration(bool bLead)

@@ -31,8 +31,6 @@ ThermalSettingsDialog::ThermalSettingsDialog(ThermalPrinterSettings& driver, con
     CommonForm::SetHelpContext(this, nHelp);
     if (QWidget* main = QApplication::activeWindow())
         setWindowIcon(main->windowIcon());
-    m_sComSettings = driver.sNWP_ComSettings();
-    m_nComFlow = driver.nNWP_ComFlow();
 }
 
 int ThermalSettingsDialog::nextRow(const QGridLayout* grid)
@@ -166,8 +164,6 @@ void ThermalSettingsDialog::selectAllOnFocus(const QList<QLineEdit*>& keepCaret)
 
 void ThermalSettingsDialog::writeDestination()
 {
-    m_driver.SetNWP_ComSettings(m_sComSettings);
-    m_driver.SetNWP_ComFlow(m_nComFlow);
     const int16_t dest = ChosenDest();
     m_driver.SetNWP_Dest(dest);
     if (dest == 3)
@@ -196,8 +192,13 @@ void ThermalSettingsDialog::cmdReset_Click()
 void ThermalSettingsDialog::cmdComSettings_Click()
 {
     guard("cmdComSettings_Click", [this] {
-        (void)ThermalSettingsUi::EditPortSettings(m_driver.sPreenterName(), m_driver.sPorteName(), m_sComSettings,
-                                                  m_nComFlow);
+        // Confirmed serial settings are stored at once: Cancel keeps them.
+        QString sSettings = m_driver.sNWP_ComSettings();
+        int16_t nFlow = m_driver.nNWP_ComFlow();
+        if (ThermalSettingsUi::EditPortSettings(m_driver.sPreenterName(), m_driver.sPorteName(), sSettings, nFlow)) {
+            m_driver.SetNWP_ComSettings(sSettings);
+            m_driver.SetNWP_ComFlow(nFlow);
+        }
     });
 }
 

@@ -3,10 +3,10 @@
 // KRX) share: the controls all of them edit (resolution, copies and stock
 // size of the printer; the label's print mode; where the output goes), the
 // tab control, the destination page, the button row, the handlers that do
-// the same in each, and the writing of the destination on OK. Everything is
-// written on a successful OK; the serial settings and Restore Defaults wait
-// for it too, so Cancel, Esc and the close box leave every setting as the
-// dialog found it.
+// the same in each, and the writing of the destination on OK. The serial
+// settings are stored as soon as the serial window is confirmed; everything
+// else is written on a successful OK (Restore Defaults waits for it too), so
+// Cancel, Esc and the close box leave the rest as the dialog found it.
 
 #include <QDialog>
 #include <QList>
@@ -101,14 +101,12 @@ protected:
     void loadSharedValues(int16_t nOpt);
     // Every text box but those of keepCaret selects its whole text when it gets the focus.
     void selectAllOnFocus(const QList<QLineEdit*>& keepCaret = {});
-    // The serial settings and the destination (with its file) to the driver.
+    // The destination (with its file) to the driver.
     void writeDestination();
 
     QTabWidget* m_tabs = nullptr;
     QString m_sForm;   // "frmEPLSettings::"
-    // Pending until OK: the serial settings and Restore Defaults.
-    QString m_sComSettings;
-    int16_t m_nComFlow = 1;
+    // Restore Defaults, pending until OK.
     bool m_bResetPending = false;
 
 private:

@@ -346,6 +346,8 @@ void frmNWP_Add::ShowPage(int16_t nPage)
     case 2: {
         lblInstruct->setText(g_objPtResource.ID_EXTRA_String63() + br + g_objPtResource.ID_EXTRA_String64() + br +
                              g_objPtResource.ID_EXTRA_String65() + QStringLiteral("FILE:"));
+        // The port choices as the scheduler has them now: a queue added since is listed.
+        m_boss.InitAvailPtrs();
         QList<PBossListItem> ports;
         const int16_t sel = m_boss.FillPortCbo_Dir(ports, m_w.m_sPLoc);
         fillCombo(ports, sel);
@@ -354,6 +356,7 @@ void frmNWP_Add::ShowPage(int16_t nPage)
     case 22: {
         lblInstruct->setText((m_bNetwork ? g_objPtResource.ID_EXTRA_String59() : g_objPtResource.ID_EXTRA_String60()) +
                              br + g_objPtResource.ID_EXTRA_String61());
+        m_boss.InitAvailPtrs();
         QList<PBossListItem> ports;
         const int16_t sel = m_boss.FillPortCbo_Spool(ports, m_w.m_sPLoc, m_bNetwork);
         caption(g_objPtResource.ID_EXTRA_String62(), cboChoice);

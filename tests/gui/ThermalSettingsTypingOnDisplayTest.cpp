@@ -2,7 +2,8 @@
 // resolution typed into its box and OK clicked with the pointer. A resolution of 0 is refused
 // with the dialog's own message, the box keeps the focus and nothing is stored; 300 is stored
 // and the dialog closes. F1 shows the dialog's help topic. Port Settings opens the serial
-// settings window, whose choice is stored with the settings' OK. A printer is added through the
+// settings window, whose choice is stored as it is confirmed and stays when the settings are
+// then cancelled. A printer is added through the
 // manager and its wizard with the keys alone. Screenshots of every page are kept
 // (VELTRANE_TEST_SHOTS) for a look at the captions.
 
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -178,8 +180,9 @@ TEST(ThermalSettingsTypingOnDisplay, ATypedResolutionIsCheckedThenStoredAndF1Sho
 
 // Port Settings on the Device Options page of a printer on a serial port: the serial settings
 // window opens over the settings with its title, the rate chosen there with the pointer and the
-// keys reaches the printer's settings when the settings are confirmed with OK.
-TEST(ThermalSettingsTypingOnDisplay, PortSettingsChosenInTheSerialWindowAreStoredWithOk)
+// keys reaches the printer's settings as the serial window is confirmed, and stays when the
+// settings are then cancelled.
+TEST(ThermalSettingsTypingOnDisplay, PortSettingsConfirmedInTheSerialWindowStayWhenTheSettingsAreCancelled)
 {
     REQUIRE_TEST_DISPLAY();
     TypingHome home;
@@ -240,10 +243,10 @@ TEST(ThermalSettingsTypingOnDisplay, PortSettingsChosenInTheSerialWindowAreStore
             << "the serial settings window did not come up or did not close";
         EXPECT_EQ(title.toStdString(), "'EPL2 Printer' on 'COM1:' Properties");
         EXPECT_EQ(rate.toStdString(), "230400");
-        EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "9600,N,8,1") << "written with the settings' OK";
+        EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "230400,N,8,1") << "stored as the serial window closes";
 
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return dlg.isActiveWindow(); }, 5000));
-        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(dlg.cmdOK).center()));
+        ASSERT_TRUE(LiveDisplay::Click(LiveDisplay::OnScreen(dlg.cmdCancel).center()));
         EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !dlg.isVisible(); }, 5000));
     }
     EXPECT_EQ(epl.sNWP_ComSettings().toStdString(), "230400,N,8,1");
@@ -344,4 +347,95 @@ TEST(ThermalSettingsTypingOnDisplay, APrinterAddedWithTheKeysThroughTheWizardIsL
     EXPECT_TRUE(boss.NWNameExists(name));
     EXPECT_TRUE(rowsAfter.contains(name + QStringLiteral("  FILE:"))) << rowsAfter.join(u'|').toStdString();
     EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(*bag, 2, name), 3);
+}
+
+// A raw queue added to the scheduler while the wizard is open, driven with the keys alone: the
+// spooled-port page of a local printer shown, the queue added with lpadmin, Back and Next; the
+// page now lists the queue. Escape cancels the wizard and C closes the manager.
+TEST(ThermalSettingsTypingOnDisplay, AQueueAddedWhileTheWizardIsOpenIsListedWhenThePageShowsAgain)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString server = qEnvironmentVariable("VELTRANE_TEST_CUPS_SERVER");
+    if (server.isEmpty()) {
+        if (qEnvironmentVariableIsSet("VELTRANE_REQUIRE_TEST_CUPS"))
+            FAIL() << "no test scheduler";
+        GTEST_SKIP() << "no test scheduler";
+    }
+    TypingHome home;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    const QString oldServer = CupsQueues::Server();
+    CupsQueues::SetServer(server);
+    const QString queue = QStringLiteral("vt_typed_%1").arg(QCoreApplication::applicationPid());
+    const QString uri = QStringLiteral("usb://Zebra/LP2844?serial=TYPED");
+    auto lpadmin = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-h"), server} + args);
+        p.waitForFinished(20000);
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString()
+                                                                           : QString::fromLocal8Bit(p.readAll());
+    };
+    auto bag = std::make_shared<classNWPPBagList>();
+    bag->SetUseHardDisk(false);
+    ProgramObjects::All().g_PBagList.object = bag;
+    classPBoss boss;
+    boss.SetBag(bag.get());
+    NWP_Ini_Bas::NWPini_Startup(*bag);
+    ThermalPrinterWindows::Install(boss);
+
+    QStringList before, after;
+    QString added = QStringLiteral("not run");
+    int spooledPages = 0;
+    bool cancelled = false;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() == QLatin1String("frmNWPmgr"))
+            return {cancelled ? QStringLiteral("c") : QStringLiteral("a")};
+        if (modal->objectName() != QLatin1String("frmNWP_Add"))
+            return {};
+        auto* back = modal->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+        auto* help = modal->findChild<QPushButton*>(QStringLiteral("cmdHelp"));
+        auto* txt = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
+        auto* cbo = modal->findChild<QComboBox*>(QStringLiteral("cboChoice"));
+        auto* first = modal->findChild<QRadioButton*>(QStringLiteral("optFirst"));
+        if (!back || !help || !txt || !cbo || !first)
+            return {};
+        const auto items = [cbo] {
+            QStringList out;
+            for (int i = 0; i < cbo->count(); ++i)
+                out << cbo->itemText(i);
+            return out;
+        };
+        if (!back->isEnabled())
+            return {QStringLiteral("Return")};   // welcome
+        if (txt->isVisible()) {
+            if (txt->text() == QLatin1String("late"))
+                return {QStringLiteral("Return")};
+            return {QStringLiteral("l"), QStringLiteral("a"), QStringLiteral("t"), QStringLiteral("e")};
+        }
+        if (cbo->isVisible() && help->isVisible()) {   // the spooled-port page
+            if (++spooledPages == 1) {
+                before = items();
+                added = lpadmin({"-p", queue, "-v", uri, "-E", "-m", "raw"});
+                return {QStringLiteral("alt+b")};
+            }
+            after = items();
+            cancelled = true;
+            return {QStringLiteral("Escape")};
+        }
+        if (cbo->isVisible())
+            return {QStringLiteral("Return")};   // the language
+        if (first->isVisible())
+            return {first->isChecked() ? QStringLiteral("Return") : QStringLiteral("Up")};   // Local, then Spooled
+        return {};
+    });
+    boss.SetupNWP();
+    const bool timedOut = keys.TimedOut();
+    lpadmin({"-x", queue});
+    CupsQueues::SetServer(oldServer);
+    ASSERT_FALSE(timedOut) << "spooled pages seen: " << spooledPages;
+    ASSERT_EQ(added, "");
+    EXPECT_EQ(spooledPages, 2);
+    EXPECT_FALSE(before.contains(uri + " " + queue)) << before.join(u'|').toStdString();
+    EXPECT_TRUE(after.contains(uri + " " + queue)) << after.join(u'|').toStdString();
 }

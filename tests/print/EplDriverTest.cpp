@@ -88,8 +88,8 @@ TEST_F(Epl, HeaderVariantsFollowTheSettings)
          {"Q203,24", "q609", "GK\"*\"", "S2", "D7"}},
         {"USS after clear image", [](classEPL& d) { d.SetUSS("OD"); d.SetApplyUSS(0); },
          {"OD", "Q203,24", "q609", "GK\"*\"", "JF", "ZB", "S2", "D7"}},
-        {"USS after density, its line ends removed", [](classEPL& d) { d.SetUSS("O\r\nD"); },
-         {"Q203,24", "q609", "GK\"*\"", "JF", "ZB", "S2", "D7", "OD"}},
+        {"USS after density, written as typed with its own line ends", [](classEPL& d) { d.SetUSS("O\r\nD"); },
+         {"Q203,24", "q609", "GK\"*\"", "JF", "ZB", "S2", "D7", "O", "D"}},
         {"USS after delete graphics", [](classEPL& d) { d.SetUSS("R0,0"); d.SetApplyUSS(4); },
          {"Q203,24", "q609", "GK\"*\"", "R0,0", "JF", "ZB", "S2", "D7"}},
     };

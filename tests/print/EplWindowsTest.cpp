@@ -11,6 +11,7 @@
 #include "printers/ui/frmEPLMemory.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "text/classPtResource.h"
+#include "tests/print/ScriptedThermalWindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,8 +96,10 @@ TEST_F(EplWindows, ObjectModeStoresPortraitAndImageModeShowsTheOrientation)
     EXPECT_EQ(epl->nOORR(), 2);
 }
 
-TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
+TEST_F(EplWindows, CancelKeepsConfirmedPortSettingsAndLeavesTheRestAndTheTabIsRemembered)
 {
+    ScriptedThermalWindows windows;
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     epl->SetNWP_Dest(1);
     epl->SetDencity(7);
     const QString file = epl->sNWP_File();
@@ -104,6 +107,8 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
         auto d = Settings();
         EXPECT_EQ(d->sstabEPL->currentIndex(), 0) << "a new driver opens on the first tab";
         d->sstabEPL->setCurrentIndex(2);
+        d->cmdComSettings->click();
+        EXPECT_EQ(epl->sNWP_ComSettings(), "19200,E,7,2") << "stored as the serial window is confirmed";
         d->optNWP_Dest[2]->click();
         d->txtFile->setText(f->home.Path("elsewhere.epl"));
         const QString title = d->windowTitle();
@@ -116,6 +121,8 @@ TEST_F(EplWindows, CancelLeavesEverySettingAndTheTabIsRemembered)
         d->cboDencity->setCurrentIndex(d->cboDencity->findData(12));
         d->cmdCancel->click();
     }
+    EXPECT_EQ(epl->sNWP_ComSettings(), "19200,E,7,2");
+    EXPECT_EQ(epl->nNWP_ComFlow(), 2);
     EXPECT_EQ(epl->nNWP_Dest(), 1);
     EXPECT_EQ(epl->sNWP_File(), file);
     EXPECT_EQ(epl->nDencity(), 7);
@@ -279,13 +286,11 @@ TEST_F(EplWindows, DebugToolsDumpAndEditTheBackdoorSettings)
     EXPECT_TRUE(epl->sUSS().isEmpty());
 }
 
-// Offscreen pictures of the three dialogs, for looking at: in the build folder, or the folder
-// VELTRANE_EPL_SHOTS names.
+// Offscreen pictures of the three dialogs, for looking at: in the test's own folder, or the
+// folder VELTRANE_EPL_SHOTS names.
 TEST_F(EplWindows, Screenshots)
 {
-    QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS");
-    if (dir.isEmpty())
-        dir = QStringLiteral(VELTRANE_BINARY_DIR);
+    const QString dir = qEnvironmentVariable("VELTRANE_EPL_SHOTS", f->home.dir.path());
     auto s = Settings();
     for (int i = 0; i < 3; ++i) {
         s->sstabEPL->setCurrentIndex(i);

@@ -6,6 +6,7 @@
 
 #include "core/classUnits.h"
 #include "printers/ui/frmKRXSettings.h"
+#include "tests/print/ScriptedThermalWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,19 +143,25 @@ TEST_F(KrxWindows, AValueThatDoesNotConvertKeepsTheDialogOpenAndWritesNothing)
     EXPECT_EQ(krx->lRefX(), 0.0f);
 }
 
-TEST_F(KrxWindows, CancelAndLeavingDeviceOptionsWriteNothing)
+TEST_F(KrxWindows, CancelKeepsConfirmedPortSettingsAndLeavingDeviceOptionsWritesNothing)
 {
+    ScriptedThermalWindows windows;
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     krx->SetNWP_Dest(1);
     const QString file = krx->sNWP_File();
     {
         auto d = Settings();
         d->sstabKRX->setCurrentIndex(2);
+        d->cmdComSettings->click();
+        EXPECT_EQ(krx->sNWP_ComSettings(), "19200,E,7,2") << "stored as the serial window is confirmed";
         d->optNWP_Dest[2]->click();
         d->txtFile->setText(f->home.Path("elsewhere.krx"));
         d->sstabKRX->setCurrentIndex(1);
         d->cmdReset->click();
         d->cmdCancel->click();
     }
+    EXPECT_EQ(krx->sNWP_ComSettings(), "19200,E,7,2");
+    EXPECT_EQ(krx->nNWP_ComFlow(), 2);
     EXPECT_EQ(krx->nNWP_Dest(), 1);
     EXPECT_EQ(krx->sNWP_File(), file);
 }

@@ -16,6 +16,7 @@
 #include "printers/classNWPPBagList.h"
 #include "printers/classPBoss.h"
 #include "tests/print/ScriptedPrinterSources.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QCoreApplication>
 #include <cups/cups.h>
@@ -411,6 +412,21 @@ TEST_F(Catalogue, ASchedulerQueueNamedPdfIsKeptApartFromTheOwnPdfQueue)
 // Each printer keeps its own font list, loaded on its first font request and
 // kept until its capability object is replaced; names are confirmed only in
 // their exact letter case.
+// With tracing on, a build traces each entry and each port choice as it is made and set up.
+TEST_F(Catalogue, ABuildTracesItsEntriesAndPortChoices)
+{
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    const QString log = TestTrace::While([&] { boss->InitAvailPtrs(); });
+    for (const char* line :
+         {"classPtrListItem::Initialize", "classPtrListItem::classPtrListItem_Setup - PDF , PDF: , 1 , False",
+          "classPtrListItem::classPtrListItem_Setup - EPL2 Printer , LPT1: , 2 , False",
+          "classPtrListItem::classPtrListItem_Setup - No Printers are Installed , None , 3 , False",
+          "classNWPPort::Initialize", "classNWPPort::Setup - LPT1: , False , True , ",
+          "classNWPPort::Setup - FILE: , False , False , "})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line << "\n" << log.toStdString();
+    EXPECT_LT(log.indexOf("classNWPPort::Setup - COM4:"), log.indexOf("classNWPPort::Setup - FILE:"));
+}
+
 TEST_F(Catalogue, EachPrinterHasItsOwnFontList)
 {
     NWP_Ini_Bas::NWPini_Startup(bag);
@@ -430,6 +446,12 @@ TEST_F(Catalogue, EachPrinterHasItsOwnFontList)
     EXPECT_EQ(boss->GetAFont(epl + eplPort, QVariant(QStringLiteral("arial"))), "");
     EXPECT_EQ(boss->GetAFont(krx + krxPort, QVariant(QStringLiteral("Arial"))), "");
     EXPECT_EQ(boss->GetFontCount("No such printerLPT9:"), 0);
+    // A family listed twice in other letter case is one font, and traced as there already.
+    installed = {"Arial", "ARIAL"};
+    QString zpl = "ZPLII Printer", zplPort = "LPT1:";
+    ASSERT_NE(boss->GetAPrinter(zpl, zplPort), nullptr);
+    const QString log = TestTrace::While([&] { EXPECT_EQ(boss->GetFontCount(zpl + zplPort), 1); });
+    EXPECT_TRUE(log.contains("classFontCol::     Add - font exists: ARIAL")) << log.toStdString();
 }
 
 }

@@ -11,6 +11,16 @@ struct ScriptedThermalWindows : IThermalWindows {
     std::function<void(NWPWizardState&)> wizard;
     std::function<bool(const QString& sPName, const QString& sPort, QString& ioSettings, int16_t& ioFlow)> commCfg;
 
+    // The serial settings window answers OK with these settings.
+    void ConfirmPortSettings(const QString& sSettings, int16_t nFlow)
+    {
+        commCfg = [sSettings, nFlow](const QString&, const QString&, QString& s, int16_t& f) {
+            s = sSettings;
+            f = nFlow;
+            return true;
+        };
+    }
+
     void ShowManager() override
     {
         if (manager)

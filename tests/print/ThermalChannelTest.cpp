@@ -193,6 +193,20 @@ TEST_F(SpoolChannel, MissingQueueFailsToOpenAndToClose)
     EXPECT_EQ(s.CloseTarget(), -1);
 }
 
+TEST_F(SpoolChannel, AQueueGoneBeforeTheJobStartsFailsTheCloseWithItsMessage)
+{
+    const QString queue = AddRawQueue(QStringLiteral("socket://127.0.0.1:9"));
+    classNWOSpool s;
+    s.classNWOSpool_Setup(queue);
+    ASSERT_EQ(s.OpenTarget(), 0);
+    EXPECT_EQ(s.Blurt(QStringLiteral("P1")), 0);
+    ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-x"), queue}), "");
+    EXPECT_EQ(s.CloseTarget(), -1);
+    EXPECT_TRUE(dialogs.LastQuestion().text.startsWith(
+        "An error occurred starting the print job.\r\nMake sure the printer is on-line and set up correctly."))
+        << dialogs.LastQuestion().text.toStdString();
+}
+
 TEST_F(SpoolChannel, NwpsendSendsThroughTheQueueByItsDeviceUri)
 {
     Listener device;

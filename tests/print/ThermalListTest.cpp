@@ -8,6 +8,7 @@
 #include "platform/jet/Database.h"
 #include "printers/NWP_Ini_Bas.h"
 #include "printers/classNWPPBagList.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +162,21 @@ TEST_F(ThermalData, ARepeatedMigrationKeepsTheListAndAFailedOneKeepsTheOldFile)
     EXPECT_EQ(Read("NWPPBag.lat"), QByteArray("not a database at all, but the user's file"));
     EXPECT_TRUE(IniFile::GetPrivateProfileString("NWP_0", "ResH", "", Path("NWP_LIST.INI")) == "203.5");
 
+    // Reading it again shows the box with the path and the error, and traces its text.
+    dialogs.Clear();
+    const QString log = TestTrace::While([&] {
+        classNWPPBagList bag;
+        int32_t l = 0;
+        EXPECT_EQ(bag.RetrieveLong(2, "EPL2 Printer", 1, l), 1);
+    });
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    const DialogQuestion box = dialogs.LastQuestion();
+    EXPECT_EQ(box.title.toStdString(), "Invalid NWP Bag List File");
+    EXPECT_TRUE(box.text.startsWith("File error encountered.  File is not valid for this application.  (" +
+                                    Path("NWPPBag.lat") + ")\r\n\r\nError="))
+        << box.text.toStdString();
+    EXPECT_TRUE(log.contains("classNWPPBagList::PBag_OpenFile() error :: " + box.text.left(40))) << log.toStdString();
+
     // A count that is not a number is a type mismatch.
     classNWPPBagList bag;
     Write("bad.ini", "[NWP_]\nNWP_Count=many\n");
@@ -237,10 +253,18 @@ TEST_F(ThermalData, BagSavesOnlyChangesAndNeverOverAFileItCouldNotRead)
         EXPECT_NE(late.PBag_SaveFile(), 0);
         EXPECT_NE(late.PBag_SaveFile(), 0);
         EXPECT_EQ(Read("NWPPBag.lat"), before);
-        int reports = 0;
+        QList<DialogQuestion> boxes;
         for (const DialogQuestion& q : dialogs.Questions())
-            reports += q.text.contains("PBag_OpenFile") ? 1 : 0;
-        EXPECT_EQ(reports, 1) << "reported once";
+            if (q.title == "Invalid NWP Bag List File")
+                boxes << q;
+        ASSERT_EQ(boxes.size(), 1) << "shown once";
+        EXPECT_EQ(boxes[0].icon, 0);
+        EXPECT_EQ(boxes[0].buttons, Vb::vbOKOnly);
+        const QString lead = "File error encountered.  File is not valid for this application.  (" +
+                             Path("NWPPBag.lat") + ")\r\n\r\nError=";
+        EXPECT_TRUE(boxes[0].text.startsWith(lead)) << boxes[0].text.toStdString();
+        EXPECT_GT(boxes[0].text.mid(lead.size()).section(u' ', 0, 0).toInt(), 0) << "the error number";
+        EXPECT_FALSE(boxes[0].text.mid(lead.size()).section(u' ', 1).trimmed().isEmpty()) << "its description";
     }
     EXPECT_EQ(late.PBag_SaveFile(), 0);
     EXPECT_EQ(Rows("sPrinterName,nPropID,lVal"), "Zebra|3|999\nZebra|5|0\nZebra|1|300");
@@ -274,6 +298,18 @@ TEST_F(ThermalData, BagFileWithoutTheTableIsAnEmptyBag)
     bag.PersistLong(1, "x", 1, 5);
     EXPECT_EQ(bag.PBag_SaveFile(), 0);
     EXPECT_EQ(Rows("sPrinterName,lVal"), "x|5");
+}
+
+TEST_F(ThermalData, BagFileThatCannotBeCreatedIsReportedUnderItsPathAndStaysDirty)
+{
+    classNWPPBagList bag;
+    bag.SetFName_Real("no such folder/NWPPBag.lat");
+    bag.PersistLong(1, "x", 1, 5);
+    EXPECT_NE(bag.PBag_SaveFile(), 0);
+    EXPECT_TRUE(dialogs.LastQuestion().text.contains("classNWPPBagList::InternalSave() Error Creating '" +
+                                                     Path("no such folder/NWPPBag.lat") + "'"))
+        << dialogs.LastQuestion().text.toStdString();
+    EXPECT_TRUE(bag.Items()[0].bDirty());
 }
 
 }

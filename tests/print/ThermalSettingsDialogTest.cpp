@@ -12,6 +12,7 @@
 #include "printers/CommCfg_Bas.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
+#include "printers/classPBoss.h"
 #include "printers/ui/frmEPLSettings.h"
 #include "printers/ui/frmKRXSettings.h"
 #include "printers/ui/frmZPLSettings.h"
@@ -112,6 +113,31 @@ TEST(ThermalSettingsDialog, DestinationChoicesFollowThePort)
     }
 }
 
+// A raw queue of the scheduler is a port the spooler reaches: a printer on it is offered the
+// spooler on Device Options in every language; a printer on a port without one is not.
+TEST(ThermalSettingsDialog, ARawQueueOffersTheSpoolerToAPrinterOnItsPort)
+{
+    REQUIRE_TEST_CUPS();
+    TestCups::RawQueues queues;
+    const QString uri = QStringLiteral("socket://127.0.0.1:9");
+    queues.Add(uri, QStringLiteral("vt_dest"));
+    auto boss = std::make_shared<classPBoss>();
+    auto before = ProgramObjects::All().g_PBoss.object;
+    ProgramObjects::All().g_PBoss.object = boss;
+    boss->InitAvailPtrs();
+    for (const DialogLanguage& lang : kDialogLanguages) {
+        for (const auto& [port, spooled] : {std::pair{uri, true}, std::pair{QStringLiteral("LPT1:"), false}}) {
+            auto f = lang.open(port);
+            driverOf(*f).SetNWP_Dest(2);
+            auto d = lang.dialog(*f);
+            const std::string where = std::string(lang.name) + " " + port.toStdString();
+            EXPECT_EQ(d->optNWP_Dest[1]->isEnabled(), spooled) << where;
+            EXPECT_EQ(d->optNWP_Dest[1]->isChecked(), spooled) << where;
+        }
+    }
+    ProgramObjects::All().g_PBoss.object = before;
+}
+
 // A printer without an output file of its own proposes one by the same rule in every
 // language: the language's file name in the user's documents folder.
 TEST(ThermalSettingsDialog, EveryLanguageProposesItsOutputFileInTheDocumentsFolder)
@@ -126,16 +152,13 @@ TEST(ThermalSettingsDialog, EveryLanguageProposesItsOutputFileInTheDocumentsFold
 }
 
 // The printer's values each dialog edits through the shared base: loaded from
-// the driver, left alone by Cancel (Port Settings included), written by OK
-// into the property bag, and read back the same from the bag's file.
+// the driver, left alone by Cancel but for the serial settings (stored as
+// soon as the serial window is confirmed), written by OK into the property
+// bag, and read back the same from the bag's file.
 TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughTheBase)
 {
     ScriptedThermalWindows windows;
-    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& flow) {
-        s = QStringLiteral("19200,E,7,2");
-        flow = 2;
-        return true;
-    };
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     for (const DialogLanguage& lang : kDialogLanguages) {
         auto f = lang.open(QStringLiteral("COM2:"));
         ThermalPrinterSettings& drv = driverOf(*f);
@@ -167,14 +190,15 @@ TEST(ThermalSettingsDialog, EveryDialogLoadsAndSavesThePrinterSettingsThroughThe
             EXPECT_TRUE(d->cmdComSettings->isEnabled()) << where;
             EXPECT_EQ(d->txtFile->text(), f->home.Path("old.prn")) << where;
             typeNewValues(*d);
-            EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1") << where;   // not before OK
+            EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2") << where;   // at once
+            EXPECT_EQ(drv.nNWP_ComFlow(), 2) << where;
             d->cmdCancel_Click();
             EXPECT_EQ(d->result(), QDialog::Rejected) << where;
         }
         EXPECT_EQ(drv.lPrinterResH(), 300) << where;
         EXPECT_EQ(drv.lMaxCopies(), 12) << where;
-        EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1") << where;
-        EXPECT_EQ(drv.nNWP_ComFlow(), 1) << where;
+        EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2") << where;
+        EXPECT_EQ(drv.nNWP_ComFlow(), 2) << where;
         EXPECT_EQ(drv.nNWP_Dest(), 1) << where;
         EXPECT_EQ(drv.sNWP_File(), f->home.Path("old.prn")) << where;
         {

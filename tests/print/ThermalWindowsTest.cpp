@@ -74,6 +74,31 @@ T* Child(QWidget* w, const char* name)
 
 void Click(QWidget* w, const char* name) { Child<QPushButton>(w, name)->click(); }
 
+// The items of the wizard's drop-down list.
+QStringList ChoiceTexts(QWidget* w)
+{
+    QStringList out;
+    auto* c = Child<QComboBox>(w, "cboChoice");
+    for (int i = 0; c && i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// From the wizard's welcome page to its spooled-port page for a local printer: the language at
+// nLanguage in its list, the name typed, Local, Spooled.
+void ToLocalSpooledPorts(QWidget* w, const QString& sName, int nLanguage = 0)
+{
+    Click(w, "cmdNext");                                          // -> language
+    Child<QComboBox>(w, "cboChoice")->setCurrentIndex(nLanguage);
+    Click(w, "cmdNext");                                          // -> name
+    Child<QLineEdit>(w, "txtName")->setText(sName);
+    Click(w, "cmdNext");                                          // -> attachment
+    Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
+    Click(w, "cmdNext");                                          // -> connection
+    Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
+    Click(w, "cmdNext");                                          // -> spooled port
+}
+
 struct ThermalWindows : ::testing::Test {
     TempHome home;
     ScriptedDialogService dialogs;
@@ -264,25 +289,10 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
     NWP_Ini_Bas::NWPini_Startup(bag);
     boss->InitAvailPtrs();
     QStringList local, network;
-    auto entries = [](QWidget* w) {
-        QStringList out;
-        auto* c = Child<QComboBox>(w, "cboChoice");
-        for (int i = 0; i < c->count(); ++i)
-            out << c->itemText(i);
-        return out;
-    };
     WhenShown("frmNWPmgr", [&](QWidget* m) {
         WhenShown("frmNWP_Add", [&](QWidget* w) {
-            Click(w, "cmdNext");                                          // -> language
-            Child<QComboBox>(w, "cboChoice")->setCurrentIndex(1);
-            Click(w, "cmdNext");                                          // -> name
-            Child<QLineEdit>(w, "txtName")->setText("Spooled");
-            Click(w, "cmdNext");                                          // -> attachment
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // local
-            Click(w, "cmdNext");                                          // -> connection
-            Child<QRadioButton>(w, "optFirst")->setChecked(true);          // spooled
-            Click(w, "cmdNext");                                          // -> spooled port
-            local = entries(w);
+            ToLocalSpooledPorts(w, "Spooled", 1);
+            local = ChoiceTexts(w);
             auto* caption = Child<QLabel>(w, "lblCaption");
             EXPECT_TRUE(caption->isVisibleTo(w));
             EXPECT_EQ(caption->text(), "Port:");
@@ -291,7 +301,7 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
             Click(w, "cmdBack");                                          // attachment
             Child<QRadioButton>(w, "optSecond")->setChecked(true);         // network
             Click(w, "cmdNext");
-            network = entries(w);
+            network = ChoiceTexts(w);
             Click(w, "cmdCancel");
         });
         Click(m, "cmdAdd");
@@ -303,6 +313,85 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
     EXPECT_TRUE(network.contains(net + " " + stem + "_net")) << network.join('|').toStdString();
     EXPECT_FALSE(network.contains(usb + " " + stem + "_usb")) << network.join('|').toStdString();
     EXPECT_FALSE(network.contains(serial + " " + stem + "_serial"));
+}
+
+// A raw queue added to the scheduler while the wizard is open is on its spooled-port page the
+// next time the page shows, as Page Setup lists it: the queues are read when the list is shown.
+TEST_F(ThermalWindows, WizardListsAQueueAddedWhileItIsOpen)
+{
+    REQUIRE_TEST_CUPS();
+    const QString name = QStringLiteral("vt_late_%1").arg(QCoreApplication::applicationPid());
+    const QString uri = QStringLiteral("usb://Zebra/LP2844?serial=LATE");
+    struct Remove {
+        QString q;
+        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
+    } remove{name};
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    QStringList before, after;
+    bool nextAfter = false;
+    QString added;
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            ToLocalSpooledPorts(w, "Late");
+            before = ChoiceTexts(w);
+            added = TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"});
+            Click(w, "cmdBack");                                          // connection
+            Click(w, "cmdNext");                                          // spooled port again
+            after = ChoiceTexts(w);
+            nextAfter = Child<QPushButton>(w, "cmdNext")->isEnabled();
+            Click(w, "cmdCancel");
+        });
+        Click(m, "cmdAdd");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    ASSERT_EQ(added, "");
+    EXPECT_FALSE(before.contains(uri + " " + name)) << before.join('|').toStdString();
+    EXPECT_TRUE(after.contains(uri + " " + name)) << after.join('|').toStdString();
+    EXPECT_TRUE(nextAfter);
+}
+
+// A printer put on a raw queue whose device URI is longer than a Windows port name keeps the
+// whole URI as its port when the list is read again (as at the next start): the queue still
+// spools for it.
+TEST_F(ThermalWindows, APrinterOnAQueueWithALongDeviceUriKeepsItsPort)
+{
+    REQUIRE_TEST_CUPS();
+    const QString name = QStringLiteral("vt_long_%1").arg(QCoreApplication::applicationPid());
+    const QString uri = QStringLiteral("usb://Zebra%20Technologies/ZTC%20ZD420-203dpi%20ZPL?serial=D2J184801234ABCDEF&interface=1");
+    ASSERT_GT(uri.size(), 80);
+    struct Remove {
+        QString q;
+        ~Remove() { TestCups::LpAdmin({QStringLiteral("-x"), q}); }
+    } remove{name};
+    ASSERT_EQ(TestCups::LpAdmin({"-p", name, "-v", uri, "-E", "-m", "raw"}), "");
+    NWP_Ini_Bas::NWPini_Startup(bag);
+    QString chosen;
+    WhenShown("frmNWPmgr", [&](QWidget* m) {
+        WhenShown("frmNWP_Add", [&](QWidget* w) {
+            ToLocalSpooledPorts(w, "Dock");
+            auto* c = Child<QComboBox>(w, "cboChoice");
+            c->setCurrentIndex(c->findText(uri + " " + name));
+            chosen = c->currentText();
+            Click(w, "cmdNext");                                          // -> review
+            Click(w, "cmdNext");                                          // Finish
+        });
+        Click(m, "cmdAdd");
+        Click(m, "cmdClose");
+    });
+    boss->SetupNWP();
+    ASSERT_EQ(chosen, uri + " " + name);
+    EXPECT_EQ(IniFile::GetPrivateProfileString("NWP_3", "DirPort", "", ListFile()), uri);
+    classPBoss again;
+    again.SetBag(&bag);
+    QList<PBossListItem> rows;
+    again.FillNWP_ListBox(rows, true);
+    QStringList texts;
+    for (const PBossListItem& r : rows)
+        texts << r.text;
+    EXPECT_TRUE(texts.contains("Dock  " + uri)) << texts.join('|').toStdString();
+    EXPECT_TRUE(again.GetNWPspooled(uri));
+    EXPECT_EQ(again.GetSpoolName(uri), name);
 }
 
 // The window sees the letters before its controls: typed into the focused

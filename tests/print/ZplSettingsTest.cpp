@@ -287,31 +287,33 @@ TEST_F(ZplDialog, FileNameOnlyWithTheFileDestination)
     EXPECT_EQ(drv.sNWP_File(), "");
 }
 
-TEST_F(ZplDialog, CancelLeavesEverySettingAsFound)
+TEST_F(ZplDialog, CancelKeepsConfirmedPortSettingsAndLeavesTheRestAsFound)
 {
     ScriptedThermalWindows windows;
-    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& f) {
-        s = QStringLiteral("19200,E,7,2");
-        f = 2;
-        return true;
-    };
+    windows.ConfirmPortSettings(QStringLiteral("19200,E,7,2"), 2);
     drv.SetUSS(QStringLiteral("^PR6"));
     drv.SetOrient(2);
     const bool dirty = drv.IsDirty();
     Open(QStringLiteral("COM2:"), 1);
     dlg->cmdComSettings_Click();
-    EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1");   // written on OK
+    EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2");   // stored at once
+    EXPECT_EQ(drv.nNWP_ComFlow(), 2);
     dlg->cmdReset_Click();
     EXPECT_EQ(W<QLineEdit>("txtUSS")->text(), "^PRC^MD0^SZ2");
     EXPECT_TRUE(W<QRadioButton>("optPortrait")->isChecked());
     EXPECT_EQ(W<QComboBox>("cboNWP_Opt")->currentText(), "As Objects");
     dlg->cmdCancel_Click();
-    EXPECT_EQ(drv.sNWP_ComSettings(), "9600,N,8,1");
-    EXPECT_EQ(drv.nNWP_ComFlow(), 1);
+    EXPECT_EQ(drv.sNWP_ComSettings(), "19200,E,7,2");
+    EXPECT_EQ(drv.nNWP_ComFlow(), 2);
     EXPECT_EQ(drv.sUSS(), "^PR6");
     EXPECT_EQ(drv.nOrient(), 2);
     EXPECT_EQ(drv.IsDirty(), dirty);
-    // OK keeps the port settings.
+    // A serial window that was cancelled stores nothing, also with OK.
+    windows.commCfg = [](const QString&, const QString&, QString& s, int16_t& f) {
+        s = QStringLiteral("1200,N,8,1");
+        f = 3;
+        return false;
+    };
     Open(QStringLiteral("COM2:"), 1);
     dlg->cmdComSettings_Click();
     dlg->cmdOK_Click();
