@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,6 +146,75 @@ TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
     EXPECT_TRUE(text.contains(example)) << example.toStdString() << " not in: " << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("static Title"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("static Stamp"))) << text.toStdString();
+}
+// The date offsets typed into their boxes: "1.5" years is read as 2 (not as 15), and a value out
+// of the 16-bit range is reported as the box's own error while the dialog goes on.
+TEST_F(SourceDialogOnDisplay, ADateOffsetIsReadAsTypedAndOneOutOfRangeIsTheBoxsError)
+{
+    const Clock::ScopedFix fixed(QDateTime(QDate(2031, 7, 9), QTime(10, 30)));
+    const QString path = Folder() + QStringLiteral("/offset.lab");
+    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 1.0f,
+                                      {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), "Stamp", "static Stamp")}));
+    classAtom* stamp = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_NE(stamp, nullptr);
+    stamp->SelectMe(true, 1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Settle(200);
+
+    // The error's message box is answered as it comes up.
+    QStringList errors;
+    QTimer answer;
+    answer.setInterval(100);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow() || errors.contains(box->text()))
+            return;
+        errors << box->text();
+        LiveDisplay::Keys(box, {QStringLiteral("Return")});
+    });
+    answer.start();
+    QString typed, sample, afterError;
+    bool acted = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmObjectSource* d = shownSourceDialog();
+        if (!d || acted || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        LiveDisplay::Click(ScreenRect(d->optType[AtomSource::DateTime]).center());
+        LiveDisplay::WaitFor([&] { return d->optType[AtomSource::DateTime]->isChecked(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
+        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->isVisible(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->txtDTOffsetYrs).center());
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("1.5"));
+        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->text().size() == 3; }, 5000);
+        typed = d->txtDTOffsetYrs->text();
+        sample = d->lblExampleDT->text();
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("40000"));
+        LiveDisplay::WaitFor([&] { return !errors.isEmpty() && !QApplication::activeModalWidget()->inherits("QMessageBox"); }, 10000);
+        afterError = d->lblExampleDT->text();
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("1.5"));
+        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->text().size() == 3; }, 5000);
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("Escape")});
+    });
+    poll.start();
+    LiveDisplay::Keys({QStringLiteral("F6")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 30000)) << "no Source dialog";
+    answer.stop();
+    EXPECT_EQ(typed, QStringLiteral("1.5"));
+    EXPECT_TRUE(sample.contains(QStringLiteral("2033"))) << sample.toStdString();
+    EXPECT_TRUE(afterError.contains(QStringLiteral("6031"))) << "the sample of 4000, the last value in range: " << afterError.toStdString();
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("frmObjectSource::txtDTOffsetYrs_Change()"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Overflow"))) << errors[0].toStdString();
+    EXPECT_EQ(stamp->GetSVType(), AtomSource::DateTime);
+    EXPECT_EQ(stamp->GetDTOffsetYrs(), 2);
+    Child()->SetIgnoreDirty(true);
 }
 // A value the barcode cannot encode, applied while the dialog is up: the document window's
 // error line stays as it was until the dialog closes, and the surface draws on its kept
