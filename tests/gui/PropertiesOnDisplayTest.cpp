@@ -9,6 +9,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/Globals1.h"
+#include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "design/ui/frmObjectSource.h"
 #include "design/ui/frmProp.h"
@@ -469,6 +470,48 @@ TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
         EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
     }
     EXPECT_EQ(visible, 4);
+}
+
+// A click on the tab strip takes the row buttons away, also on the tab already shown; a click on
+// another tab lays it out in its steps, each traced in order.
+TEST_F(PropertiesOnDisplay, AClickOnATabTakesTheRowButtonsAwayAndLaysTheTabOutInSteps)
+{
+    openMaximised(rectangleLabel(Folder() + QStringLiteral("/prop-tabclick.lab")));
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    QTabBar* bar = f.tabProp->tabBar();
+    auto clickTab = [&](int t) { LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center())); };
+    // The Drawing tab: the focus goes to the fore colour, which shows its "..." button.
+    clickTab(PropRows::kTabDrawing);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == PropRows::kTabDrawing; }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 10000)) << "no button by the colour";
+    clickTab(PropRows::kTabDrawing);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !f.cmdMore->isVisible(); }, 10000)) << "the button stayed";
+
+    classTrace& trace = classTrace::Current();
+    trace.ForceLogOn();
+    clickTab(PropRows::kTabGeneral);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == PropRows::kTabGeneral; }, 10000));
+    LiveDisplay::Settle(200);
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const char* steps[] = {"tabProp_Click() BEGIN", "tabProp_Click(), calling RefreshMyView()", "RefreshMyView() BEGIN",
+                           "RefreshMyView(), calling SizeTabToForm()", "SizeTabToForm BEGIN", "SizeTabToForm END",
+                           "RefreshMyView(), calling SizeBackGndToTab()", "SizeBackGndToTab BEGIN", "SizeBackGndToTab END",
+                           "RefreshMyView(), calling PositionControls()", "PositionControls BEGIN", "PositionControls END",
+                           "RefreshMyView(), calling CalcScrollLargeChange()", "CalcScrollLargeChange BEGIN",
+                           "CalcScrollLargeChange END", "RefreshMyView(), calling PositionScrollBar()",
+                           "PositionScrollBar() BEGIN", "PositionScrollBar() END", "RefreshMyView() END",
+                           "tabProp_Click() END"};
+    qsizetype at = 0;
+    for (const char* step : steps) {
+        const qsizetype i = text.indexOf(QStringLiteral("frmProp::") + QLatin1String(step), at);
+        ASSERT_GE(i, 0) << "\"" << step << "\" not traced after the lines before it:\n" << text.toStdString();
+        at = i + 1;
+    }
 }
 
 // A MaxiCode carrier field's row shows its sub-value's stored value fitted to the mode (mode 2:
