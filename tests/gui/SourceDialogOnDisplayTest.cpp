@@ -304,9 +304,10 @@ TEST_F(SourceDialogOnDisplay, AnObjectPickedWithTheMouseIsBoundOnFinish)
 {
     const QString path = Folder() + QStringLiteral("/bind.lab");
     ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 2.0f,
-                                      {Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1"),
+                                      {Named(AtomKind::Text, QRectF(QPointF(2.3, 0.1), QPointF(2.9, 0.4)), "Text1", "T"),
+                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1"),
                                        Named(AtomKind::Devezor, QRectF(QPointF(0.2, 1.0), QPointF(2.2, 1.7)), "DevEzor2", "BIND-2")}));
-    classAtom* second = Child()->BucketLocal()->Atoms().value(1);
+    classAtom* second = Child()->BucketLocal()->Atoms().value(2);
     ASSERT_NE(second, nullptr);
     second->SelectMe(true, 1);
     Child()->picDraw->setFocus();
