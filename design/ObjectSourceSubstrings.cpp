@@ -4,8 +4,10 @@
 #include "core/AppState.h"
 #include "core/classTrace.h"
 #include "model/classAtom.h"
+#include "model/AtomTable.h"
 #include "model/classAtomCol.h"
 #include "platform/DialogService.h"
+#include "text/PtText.h"
 #include "text/classPtResource.h"
 
 #include <algorithm>
@@ -44,6 +46,15 @@ classAtom* ChangeAtomIntoSubStrings(classAtomCol& doc, classAtom& cur)
     if (cur.GetSubSMode() != -1) {
         classTrace::Current().LogicErr(kModule, QStringLiteral("ChangeAtomIntoSubStrings()"),
                                        QStringLiteral("m_objAtom.GetSubSMode <> kSubSModeNone"));
+        return nullptr;
+    }
+    // The members are named "name.nnn": the label file must have room for that.
+    const AtomTable::Column* nameColumn = AtomTable::FindColumn(QStringLiteral("sName"));
+    const int nMaxName = nameColumn ? int(nameColumn->size) : 40;
+    const int nSuffix = 4;
+    if (cur.GetName().size() + nSuffix > nMaxName) {
+        DialogService::Current().MsgBox(PtText("ID_FRM_TXTDEF_NAME_TOO_LONG_FOR_SUBSTRINGS").arg(nMaxName).arg(nMaxName - nSuffix),
+                                        Vb::vbExclamation, g_objPtResource.ID_FRM_TXTDEF_CONVERT_OBJ_TO_SUBSTRINGS());
         return nullptr;
     }
     if (DialogService::Current().MsgBox(g_objPtResource.ID_FRM_TXTDEF_WANT_TO_RECONFIGURE_FOR_SUBSTRINGS(),

@@ -368,14 +368,8 @@ bool classMickey::ResizeEdges(int16_t nState, int16_t nHandle, float x, float y,
     fLeft = m_fEdgeLeft;
     fBottom = m_fEdgeBottom;
     fRight = m_fEdgeRight;
-    // The handles stand out from the box: the grabbed edge keeps its distance to the pointer
-    // instead of jumping to it.
-    const bool bEast = nHandle >= 2 && nHandle <= 4, bWest = nHandle >= 6 && nHandle <= 8;
-    const bool bNorth = nHandle == 1 || nHandle == 2 || nHandle == 8, bSouth = nHandle >= 4 && nHandle <= 6;
-    const float ex = x + (bEast ? m_fEdgeRight - m_fDownX : bWest ? m_fEdgeLeft - m_fDownX : 0.0f);
-    const float ey = y + (bSouth ? m_fEdgeBottom - m_fDownY : bNorth ? m_fEdgeTop - m_fDownY : 0.0f);
-    fnResizeCalculateEdges(nState, nHandle, ex, ey, m_fEdgeTop, m_fEdgeLeft, m_fEdgeBottom, m_fEdgeRight, &fTop,
-                           &fLeft, &fBottom, &fRight);
+    fnResizeCalculateEdges(nState, nHandle, x, y, m_fEdgeTop, m_fEdgeLeft, m_fEdgeBottom, m_fEdgeRight, &fTop, &fLeft,
+                           &fBottom, &fRight);
     const float change = std::fabs(fTop - m_fEdgeTop) + std::fabs(fLeft - m_fEdgeLeft) +
                          std::fabs(fBottom - m_fEdgeBottom) + std::fabs(fRight - m_fEdgeRight);
     return change >= 0.001f;
@@ -492,10 +486,10 @@ void classMickey::InsertDone(int16_t nShift, float x, float y, bool& bBlankStatu
     IDesignWindows& windows = DesignWindows().Current();
     windows.SetToolButton(Globals1::fnbToolKeyStr(tool), 0);
     windows.SetToolButton(Globals1::fnbToolKeyStr(0), 1);
-    // Text and barcode go on into their value editor, which puts its own prompt in the status bar;
-    // the other kinds leave the tool's prompt to be cleared.
+    // Text and barcode go on into their value editor; these and the picture (its file chooser)
+    // keep the status text.
     const int16_t nMode = (tool == 5 || tool == 6) ? 2 : 1;
-    if (nMode == 2)
+    if (tool >= 5)
         bBlankStatus = false;
     float ex = x, ey = y;
     if (tool == 1 && nShift == 1)

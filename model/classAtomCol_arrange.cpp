@@ -483,7 +483,7 @@ void classAtomCol::FontBarBtn_Click(const QString& sKey, const QString& sText, b
 bool classAtomCol::OuttaBoundsWarning(bool bAskToContinue)
 {
     classLabel* label = CurrentDocument::Label();
-    if (label && !label->bWarn_OuttaBounds)
+    if (label && !label->bWarn_OuttaBounds())
         return true;
     if (g_CmdLine && g_CmdLine->CFlag(PtText("ID_BAS_MDISTART_CMDLINEPARAM_Q")))
         return true;
@@ -512,6 +512,6 @@ bool classAtomCol::OuttaBoundsWarning(bool bAskToContinue)
                                                  PtText("ID_CLS_ATOMCOL_OBJS_OUTSIDE_LABEL_BORDER") + QStringLiteral("..."),
                                                  sMsg, PtText("ID_CLS_ATOMCOL_DONT_SHOW_OUTTA_BOUNDS"), bTicked);
     if (label)
-        label->bWarn_OuttaBounds = !bTicked;
+        label->SetWarn_OuttaBounds(!bTicked);
     return !(bAskToContinue && nButton == 7);   // 7: No
 }

@@ -25,6 +25,7 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/Recordset.h"
+#include "text/PtText.h"
 #include "text/classPtResource.h"
 
 #include <QFile>
@@ -395,6 +396,14 @@ bool classAtom::PicFileNameUpdate(const QString& sFileName, bool bModeFlag)
     bool bChanged = false;
     const QString sOldName = m_sPicFileName;
     try {
+        // A path longer than the label file keeps could never be saved.
+        const AtomTable::Column* column = AtomTable::FindColumn(QStringLiteral("sPicFileName"));
+        if (bModeFlag && column && sFileName.size() > column->size) {
+            const QString sMsg = PtText("ID_CLS_ATOM_PIC_FILE_NAME_TOO_LONG").arg(column->size) + u' ' + sFileName;
+            trace(QStringLiteral("PicFileNameUpdate() ") + sMsg);
+            DialogService::Current().MsgBox(sMsg, Vb::vbCritical);
+            return false;
+        }
         if (bModeFlag) {
             if (sFileName == m_sPicFileName) {
                 bResult = false;

@@ -209,8 +209,8 @@ QString classLabel::GetLabelSummary(bool bDetails)
     s += QStringLiteral("Always print pictures as DIBs : ") + trueFalse(bOvrLyinPtrDrv) + kCrLf;
     s += QStringLiteral("LAB application version : ") + QString::number(m_fileVersion.major) + c +
          QString::number(m_fileVersion.minor) + c + QString::number(m_fileVersion.revision) + kCrLf;
-    s += QStringLiteral("Bounds warnings : ") + trueFalse(bWarn_OuttaBounds) + kCrLf;
-    s += QStringLiteral("Margin warnings : ") + trueFalse(bWarn_PageMargin) + kCrLf;
+    s += QStringLiteral("Bounds warnings : ") + trueFalse(m_bWarn_OuttaBounds) + kCrLf;
+    s += QStringLiteral("Margin warnings : ") + trueFalse(m_bWarn_PageMargin) + kCrLf;
     if (bDetails)
         s += part(summaryParts().unitsAndGrid);
     return s;
@@ -437,6 +437,22 @@ void classLabel::Set_bOvrLyinPtrDrv(bool b)
     if (b == bOvrLyinPtrDrv)
         return;
     bOvrLyinPtrDrv = b;
+    m_dirty = true;
+}
+
+void classLabel::SetWarn_OuttaBounds(bool b)
+{
+    if (b == m_bWarn_OuttaBounds)
+        return;
+    m_bWarn_OuttaBounds = b;
+    m_dirty = true;
+}
+
+void classLabel::SetWarn_PageMargin(bool b)
+{
+    if (b == m_bWarn_PageMargin)
+        return;
+    m_bWarn_PageMargin = b;
     m_dirty = true;
 }
 
@@ -676,8 +692,8 @@ int16_t classLabel::classLabel_OpenData(jet::Database& db)
     ReadColumn(rs, "nLABFileVersion_Major", m_fileVersion.major);
     ReadColumn(rs, "nLABFileVersion_Minor", m_fileVersion.minor);
     ReadColumn(rs, "nLABFileVersion_Revision", m_fileVersion.revision);
-    ReadColumn(rs, "bWarn_OuttaBounds", bWarn_OuttaBounds);
-    ReadColumn(rs, "bWarn_PageMargin", bWarn_PageMargin);
+    ReadColumn(rs, "bWarn_OuttaBounds", m_bWarn_OuttaBounds);
+    ReadColumn(rs, "bWarn_PageMargin", m_bWarn_PageMargin);
     rs.Close();
     return CheckAncientAppVsMoreRecentFile();
 }
@@ -699,8 +715,8 @@ void classLabel::SaveData(jet::Database& db)
     rs[QStringLiteral("nLABFileVersion_Minor")] = app.minor;
     rs[QStringLiteral("nLABFileVersion_Revision")] = app.revision;
     rs[QStringLiteral("sGlobalSummary")] = GetGlobalSummary(true, false);
-    rs[QStringLiteral("bWarn_OuttaBounds")] = bWarn_OuttaBounds;
-    rs[QStringLiteral("bWarn_PageMargin")] = bWarn_PageMargin;
+    rs[QStringLiteral("bWarn_OuttaBounds")] = m_bWarn_OuttaBounds;
+    rs[QStringLiteral("bWarn_PageMargin")] = m_bWarn_PageMargin;
     rs.Update();
     rs.Close();
 }

@@ -114,8 +114,11 @@ public:
     bool bPhoneBook = false;
     int16_t nPostJobBlanks = 0;
     bool bOvrLyinPtrDrv = false;
-    bool bWarn_OuttaBounds = true;
-    bool bWarn_PageMargin = true;
+    // The warning switches; a let with another value marks the document changed.
+    bool bWarn_OuttaBounds() const { return m_bWarn_OuttaBounds; }
+    void SetWarn_OuttaBounds(bool b);
+    bool bWarn_PageMargin() const { return m_bWarn_PageMargin; }
+    void SetWarn_PageMargin(bool b);
     // The summary text: the program's, the label's, its objects', the object defaults', the
     // printer's, the layout's and the data source's blocks; with details the printer catalogue
     // and the property bags; then the start-up times (the summary window, the support e-mail, the Project
@@ -209,6 +212,8 @@ private:
     bool m_bHasPassword = false;
     QString m_sLabPwd;
     bool m_dirty = false;
+    bool m_bWarn_OuttaBounds = true;
+    bool m_bWarn_PageMargin = true;
     int m_checkLabVer = -1;
     int32_t m_nDbSchemaVersion = 0;
     LabFileVersion m_fileVersion;

@@ -306,7 +306,7 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
                                float fLeftOffset, float fTopOffset, const QString& sTitle)
 {
     classLabel* label = CurrentDocument::Label();
-    if ((label && !label->bWarn_PageMargin) ||
+    if ((label && !label->bWarn_PageMargin()) ||
         (g_CmdLine && g_CmdLine->CFlag(PtText(PtId::ID_BAS_MDISTART_CMDLINEPARAM_Q))))
         return true;
     if (!m_clsPrn) {
@@ -338,7 +338,7 @@ bool classLayout::CheckMargins(float fLabelWidth, float fLabelHeight, int16_t nA
     const int16_t answer =
         MsgBaux_Bas::MsgBaux(4, sTitle + PtText(PtId::ID_CLS_LAYOUT_INVALID_LAYOUT_MARGIN), msg, check, bTicked);
     if (label)
-        label->bWarn_PageMargin = !bTicked;
+        label->SetWarn_PageMargin(!bTicked);
     return answer != Vb::vbNo;
 }
 

@@ -250,16 +250,19 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     numeric(txtSerialDecimalReset, "txtSerialDecimalReset_Change()");
     numeric(txtSerialAlphaStep, "txtSerialAlphaStep_Change()");
     numeric(txtSerialAlphaEvery, "txtSerialAlphaEvery_Change()");
-    numeric(txtDTOffsetYrs, "txtDTOffsetYrs_Change()");
-    numeric(txtDTOffsetMns, "txtDTOffsetMns_Change()");
-    numeric(txtDTOffsetDays, "txtDTOffsetDays_Change()");
-    for (QLineEdit* t : {txtDTOffsetYrs, txtDTOffsetMns, txtDTOffsetDays})
-        connect(t, &QLineEdit::textChanged, this, [this] {
+    // The offset boxes take any text: the sample reads their numeric values.
+    const std::pair<QLineEdit*, const char*> offsets[] = {{txtDTOffsetYrs, "txtDTOffsetYrs_Change()"},
+                                                          {txtDTOffsetMns, "txtDTOffsetMns_Change()"},
+                                                          {txtDTOffsetDays, "txtDTOffsetDays_Change()"}};
+    for (const auto& [t, proc] : offsets)
+        connect(t, &QLineEdit::textChanged, this, [this, proc] {
             if (!m_bFilling)
-                guarded("txtDTOffset_Change()", [&] { RefreshDateTimeSample(false); });
+                guarded(proc, [&] { RefreshDateTimeSample(false); });
         });
-    for (QComboBox* c : {cboDateType, cboMatDate, cboMatTime})
-        connect(c, &QComboBox::activated, this, [this] { guarded("cboDateType_Click()", [&] { RefreshDateTimeSample(false); }); });
+    const std::pair<QComboBox*, const char*> dateBoxes[] = {
+        {cboDateType, "cboDateType_Click()"}, {cboMatDate, "cboMatDate_Click()"}, {cboMatTime, "cboMatTime_Click()"}};
+    for (const auto& [c, proc] : dateBoxes)
+        connect(c, &QComboBox::activated, this, [this, proc] { guarded(proc, [&] { RefreshDateTimeSample(false); }); });
     for (int i = 0; i < 3; ++i) {
         QLineEdit* t = txtSerialAlphaSetting[size_t(i)];
         connect(t, &QLineEdit::textEdited, this, [this, t] {

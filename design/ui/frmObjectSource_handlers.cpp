@@ -17,6 +17,7 @@
 #include "design/ui/frmSampleSeries.h"
 #include "model/classAtom.h"
 #include "platform/DialogService.h"
+#include "platform/Vb.h"
 #include "text/classPtResource.h"
 
 #include <QCheckBox>
@@ -35,16 +36,12 @@
 namespace {
 const classPtResource& R = g_objPtResource;
 
-// The numeric value of an offset box rounded to a whole number; nullopt outside -32768..32767.
-std::optional<int16_t> offset(const QLineEdit* t)
+// The numeric value of an offset box (0 when it holds no number), halves to the even number; out
+// of the 16-bit range raises overflow.
+int16_t offset(const QLineEdit* t)
 {
     const auto d = ObjectSourceRules::BoxNumber(t->text());
-    if (!d)
-        return int16_t(0);
-    const double r = std::nearbyint(*d);
-    if (r < -32768 || r > 32767)
-        return std::nullopt;
-    return int16_t(r);
+    return d ? Vb::CInt(*d) : int16_t(0);
 }
 
 int16_t selectedData(const QComboBox* c) { return c->currentIndex() < 0 ? int16_t(2) : int16_t(c->currentData().toInt()); }
@@ -220,12 +217,10 @@ void frmObjectSource::RefreshDateTimeSample(bool bNormalise)
         for (QLineEdit* t : {txtDTOffsetYrs, txtDTOffsetMns, txtDTOffsetDays})
             t->setText(ObjectSourceRules::NormalisedOffset(t->text()));
     }
-    const auto y = offset(txtDTOffsetYrs), m = offset(txtDTOffsetMns), d = offset(txtDTOffsetDays);
-    if (!y || !m || !d)
-        return;   // an offset outside the range: the sample keeps its text until validation says why
+    const int16_t y = offset(txtDTOffsetYrs), m = offset(txtDTOffsetMns), d = offset(txtDTOffsetDays);
     lblExampleDT->setText(QStringLiteral("  ") + Globals1::fnbDateTimeStr(selectedData(cboDateType),
                                                                           selectedData(cboMatDate),
-                                                                          selectedData(cboMatTime), *y, *m, *d));
+                                                                          selectedData(cboMatTime), y, m, d));
 }
 
 void frmObjectSource::LoadAlphaSettings()

@@ -101,7 +101,10 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHi
         vscScroll[t]->setRange(0, 100);
         vscScroll[t]->setPageStep(25);
         vscScroll[t]->hide();
+        // The rows follow the thumb while it is dragged (Scroll) and settle on the value (Change).
+        vscScroll[t]->setTracking(false);
         connect(vscScroll[t], &QScrollBar::valueChanged, this, [this, t] { vscScroll_Change(t); });
+        connect(vscScroll[t], &QScrollBar::sliderMoved, this, [this, t] { vscScroll_Scroll(t); });
     }
     cmdMore = rowButton(this, "cmdMore", QStringLiteral("..."));
     cmdList = rowButton(this, "cmdList", QStringLiteral("v"));
@@ -115,8 +118,17 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHi
     tmrSpin->setInterval(150);
     connect(cmdMore, &QToolButton::clicked, this, &frmProp::cmdMore_Click);
     connect(cmdList, &QToolButton::clicked, this, &frmProp::cmdList_Click);
-    connect(cmdSpinUp, &QToolButton::pressed, this, [this] { m_sSpinTag = QStringLiteral("Up"); });
-    connect(cmdSpinDn, &QToolButton::pressed, this, [this] { m_sSpinTag = QStringLiteral("Dn"); });
+    connect(cmdSpinUp, &QToolButton::pressed, this, [this] {
+        guarded("::cmdSpinUp_MouseDown()", [this] {
+            m_sSpinTag = QStringLiteral("Up");
+            tmrSpin->setInterval(2000);
+        });
+    });
+    connect(cmdSpinDn, &QToolButton::pressed, this, [this] {
+        guarded("::cmdSpinDn_MouseDown()", [this] { m_sSpinTag = QStringLiteral("Dn"); });
+    });
+    connect(cmdSpinUp, &QToolButton::released, this, [this] { guarded("::cmdSpinUp_MouseUp()", [this] { tmrSpin->stop(); }); });
+    connect(cmdSpinDn, &QToolButton::released, this, [this] { guarded("::cmdSpinDn_MouseUp()", [this] { tmrSpin->stop(); }); });
     connect(cmdSpinUp, &QToolButton::clicked, this, [this] { cmdSpin_Click(true); });
     connect(cmdSpinDn, &QToolButton::clicked, this, [this] { cmdSpin_Click(false); });
     buildRows();
@@ -128,6 +140,9 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHi
     tabProp->setCurrentIndex(kTabGeneral);
     m_nPrevTab = kTabGeneral;
     connect(tabProp, &QTabWidget::currentChanged, this, [this](int t) { tabProp_Click(t); });
+    // A click on a tab gives the tab strip the focus, which takes the row buttons away.
+    tabProp->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabProp->tabBar()->installEventFilter(this);
     connect(cboName, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboName_Click(); });
     cboName->installEventFilter(this);
     InitTabs();
@@ -182,19 +197,23 @@ void frmProp::buildRows()
             l->hide();
             l->installEventFilter(this);
             // Hovering highlights the entry under the pointer; a click applies it.
-            connect(l, &QListWidget::itemEntered, this, [l](QListWidgetItem* it) {
-                const QSignalBlocker block(l);
-                l->setCurrentItem(it);
-            });
-            connect(l, &QListWidget::itemClicked, this, [this, r, l](QListWidgetItem* it) {
-                m_bIgnoreListClick = false;
-                {
+            connect(l, &QListWidget::itemEntered, this, [this, r, l](QListWidgetItem* it) {
+                rowHandler("lstEntry_MouseMove", r, [&] {
                     const QSignalBlocker block(l);
                     l->setCurrentItem(it);
-                }
+                });
+            });
+            connect(l, &QListWidget::itemClicked, this, [this, r, l](QListWidgetItem* it) {
+                rowHandler("lstEntry_MouseDown", r, [&] {
+                    m_bIgnoreListClick = false;
+                    const QSignalBlocker block(l);
+                    l->setCurrentItem(it);
+                });
                 lstEntry_Click(r);
-                if (txtEntry[r]->isVisibleTo(this) && txtEntry[r]->isEnabled())
-                    txtEntry[r]->setFocus();
+                rowHandler("lstEntry_MouseDown", r, [&] {
+                    if (txtEntry[r]->isVisibleTo(this) && txtEntry[r]->isEnabled())
+                        txtEntry[r]->setFocus();
+                });
             });
             lstEntry[r] = l;
         }
@@ -444,6 +463,7 @@ void frmProp::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     try {
         trace(QStringLiteral("::Form_Resize() BEGIN"));
+        trace(QStringLiteral("::Form_Resize(), calling RefreshMyView()"));
         RefreshMyView();
         trace(QStringLiteral("::Form_Resize() END"));
     } catch (...) {
@@ -451,15 +471,77 @@ void frmProp::resizeEvent(QResizeEvent* e)
     }
 }
 
+void frmProp::guarded(const char* sHandler, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(kName + QLatin1String(sHandler), TraceErr::FromCurrentException());
+    }
+}
+
+void frmProp::rowHandler(const char* sHandler, int16_t nRow, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+        classTrace::Current().SysError(kName + QStringLiteral("::%1(%2)").arg(QLatin1String(sHandler)).arg(nRow),
+                                       TraceErr::FromCurrentException());
+    }
+}
+
 void frmProp::RefreshMyView()
 {
-    // The tab control fills the window below the object list; the panel fills the page.
+    trace(QStringLiteral("::RefreshMyView() BEGIN"));
+    trace(QStringLiteral("::RefreshMyView(), calling SizeTabToForm()"));
+    SizeTabToForm();
+    trace(QStringLiteral("::RefreshMyView(), calling SizeBackGndToTab()"));
+    SizeBackGndToTab();
+    trace(QStringLiteral("::RefreshMyView(), calling PositionControls()"));
+    PositionControls();
+    trace(QStringLiteral("::RefreshMyView(), calling CalcScrollLargeChange()"));
+    CalcScrollLargeChange();
+    trace(QStringLiteral("::RefreshMyView(), calling PositionScrollBar()"));
+    PositionScrollBar();
+    trace(QStringLiteral("::RefreshMyView() END"));
+}
+
+void frmProp::SizeTabToForm()
+{
+    trace(QStringLiteral("::SizeTabToForm BEGIN"));
+    // The tab control fills the window below the object list.
     tabProp->setGeometry(px(30), pxY(PropLayout::kTabTop), std::max(width() - px(60), 0),
                          std::max(height() - pxY(PropLayout::kTabTop) - pxY(30), 0));
+    trace(QStringLiteral("::SizeTabToForm END"));
+}
+
+void frmProp::SizeBackGndToTab()
+{
+    trace(QStringLiteral("::SizeBackGndToTab BEGIN"));
+    // The panel fills the page of the current tab.
     const QSize ps = panelSize();
-    for (int t = 0; t < 4; ++t)
-        picBackgnd[t]->setGeometry(0, 0, ps.width(), ps.height());
-    PositionControls();
+    picBackgnd[tabProp->currentIndex()]->setGeometry(0, 0, ps.width(), ps.height());
+    trace(QStringLiteral("::SizeBackGndToTab END"));
+}
+
+void frmProp::CalcScrollLargeChange()
+{
+    trace(QStringLiteral("::CalcScrollLargeChange BEGIN"));
+    QScrollBar* bar = vscScroll[tabProp->currentIndex()];
+    const int rows = PropLayout::RoundTwips(double(twY(panelSize().height())) / PropLayout::kRowPitch);
+    const QSignalBlocker block(bar);
+    bar->setPageStep(std::max(std::min(rows, bar->maximum() - bar->minimum()), 1));
+    trace(QStringLiteral("::CalcScrollLargeChange END"));
+}
+
+void frmProp::PositionScrollBar()
+{
+    trace(QStringLiteral("::PositionScrollBar() BEGIN"));
+    QScrollBar* bar = vscScroll[tabProp->currentIndex()];
+    const QSize ps = panelSize();
+    const int w = px(PropLayout::kScrollWidth);
+    bar->setGeometry(std::max(ps.width() - w, 0), 0, w, ps.height());
+    trace(QStringLiteral("::PositionScrollBar() END"));
 }
 
 QSize frmProp::panelSize() const
@@ -543,7 +625,6 @@ void frmProp::PositionControls()
     {
         const QSignalBlocker block(bar);
         bar->setRange(0, lay.scrollMax);
-        bar->setPageStep(lay.largeChange);
         bar->setValue(lay.scrollValue);
         m_nScrollValue[tab] = lay.scrollValue;
         if (lay.scrollVisible) {
@@ -569,15 +650,19 @@ void frmProp::PositionControls()
     trace(QStringLiteral("::PositionControls END"));
 }
 
-void frmProp::vscScroll_Change(int nTab)
+void frmProp::vscScroll_Change(int nTab) { scrollRows(nTab, QStringLiteral("::vscScroll_Change(%1)").arg(nTab)); }
+
+void frmProp::vscScroll_Scroll(int nTab) { scrollRows(nTab, QStringLiteral("::vscScroll_Scroll(%1)").arg(nTab)); }
+
+void frmProp::scrollRows(int nTab, const QString& sHandler)
 {
     try {
-        m_nScrollValue[nTab] = vscScroll[nTab]->value();
+        // While the thumb is dragged its position is the value the rows follow.
+        m_nScrollValue[nTab] = vscScroll[nTab]->sliderPosition();
         if (nTab == tabProp->currentIndex())
             PositionControls();
     } catch (...) {
-        classTrace::Current().SysError(kName + QStringLiteral("::vscScroll_Change(%1)").arg(nTab),
-                                       TraceErr::FromCurrentException());
+        classTrace::Current().SysError(kName + sHandler, TraceErr::FromCurrentException());
     }
 }
 
@@ -587,8 +672,9 @@ void frmProp::tabProp_Click(int nTab)
         trace(QStringLiteral("::tabProp_Click() BEGIN"));
         if (nTab != m_nPrevTab && !m_bLoading) {
             m_nPrevTab = nTab;
-            HideBtns();
+            trace(QStringLiteral("::tabProp_Click(), calling RefreshMyView()"));
             RefreshMyView();
+            QCoreApplication::processEvents();
             FocusFirstRow();
         }
         m_nPrevTab = nTab;
@@ -598,13 +684,20 @@ void frmProp::tabProp_Click(int nTab)
     }
 }
 
+void frmProp::tabProp_GotFocus() { guarded("::tabProp_GotFocus()", [this] { HideBtns(); }); }
+
 void frmProp::HideBtns(bool bHideOnly)
 {
-    if (!bHideOnly)
-        for (int16_t r = 0; r < kRows; ++r)
-            txtEntry[r]->resize(px(fnEntryWidth(r)), txtEntry[r]->height());
-    for (QToolButton* b : {cmdMore, cmdList, cmdSpinUp, cmdSpinDn})
-        b->hide();
+    try {
+        if (!bHideOnly)
+            for (int16_t r = 0; r < kRows; ++r)
+                if (txtEntry[r])
+                    txtEntry[r]->resize(px(fnEntryWidth(r)), txtEntry[r]->height());
+        for (QToolButton* b : {cmdMore, cmdList, cmdSpinUp, cmdSpinDn})
+            b->hide();
+    } catch (...) {
+        classTrace::Current().SysError(kName + QStringLiteral("::HideBtns()"), TraceErr::FromCurrentException());
+    }
 }
 
 void frmProp::closeEvent(QCloseEvent* e)

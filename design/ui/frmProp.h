@@ -106,6 +106,7 @@ public:
     void SelectPrevEntry(int16_t nRow);
     void CheckColor(int16_t nRow);
     // The Source dialog of the MaxiCode sub-value of a row (42 to 44).
+    void ShowPicFile(int16_t nRow);
     void ShowMaxicodeSrc(int16_t nRow);
     void ShowFonts();
     void InsertBcCharacter(int16_t nRow);
@@ -146,7 +147,18 @@ private:
     void lstEntry_Click(int16_t nRow);
     void cboName_Click();
     void tabProp_Click(int nTab);
+    void tabProp_GotFocus();
     void vscScroll_Change(int nTab);
+    void vscScroll_Scroll(int nTab);
+    void scrollRows(int nTab, const QString& sHandler);
+    // Runs an event's handling; an error is reported under the handler's name (with the row).
+    void guarded(const char* sHandler, const std::function<void()>& f);
+    void rowHandler(const char* sHandler, int16_t nRow, const std::function<void()>& f);
+    // The steps of RefreshMyView.
+    void SizeTabToForm();
+    void SizeBackGndToTab();
+    void CalcScrollLargeChange();
+    void PositionScrollBar();
 
     Applier m_applier;
     KeyTarget m_keys;

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -64,7 +65,14 @@ int16_t frmProp::rowOf(QObject* o) const
 
 bool frmProp::eventFilter(QObject* o, QEvent* e)
 {
+    // The row control's handler an error is reported under, with the row.
+    const char* handler = "eventFilter";
     try {
+        if (o == tabProp->tabBar()) {
+            if (e->type() == QEvent::FocusIn)
+                tabProp_GotFocus();
+            return false;
+        }
         if (o == cboName) {
             if (e->type() == QEvent::FocusIn)
                 HideBtns(true);
@@ -80,10 +88,11 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
         const int16_t kind = GetEntryKind(r);
         if (o == txtEntry[r]) {
             switch (e->type()) {
-            case QEvent::FocusIn: txtEntry_GotFocus(r); break;
-            case QEvent::FocusOut: txtEntry_LostFocus(r); break;
-            case QEvent::MouseButtonDblClick: txtEntry_DblClick(r); return true;
+            case QEvent::FocusIn: handler = "txtEntry_GotFocus"; txtEntry_GotFocus(r); break;
+            case QEvent::FocusOut: handler = "txtEntry_LostFocus"; txtEntry_LostFocus(r); break;
+            case QEvent::MouseButtonDblClick: handler = "txtEntry_DblClick"; txtEntry_DblClick(r); return true;
             case QEvent::KeyPress: {
+                handler = "txtEntry_KeyDown";
                 const auto* k = static_cast<QKeyEvent*>(e);
                 // Select All, Undo and the clipboard keys work in the value being typed.
                 if (!EditKeys::StaysInEditBox(o, *k))
@@ -98,12 +107,14 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
                     return true;
                 }
                 // Tab moves on; every other key with a character (and Backspace, Delete) types.
+                handler = "txtEntry_KeyPress";
                 const bool typing = k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
                                     (!k->text().isEmpty() || k->key() == Qt::Key_Backspace ||
                                      k->key() == Qt::Key_Delete);
                 return typing && txtEntry_KeyPress(r, k->key());
             }
             case QEvent::KeyRelease: {
+                handler = "txtEntry_KeyUp";
                 const auto* k = static_cast<QKeyEvent*>(e);
                 if (kind == kEntryList && !k->isAutoRepeat() && !k->text().isEmpty()) {
                     QList<ListEntry> entries;
@@ -127,6 +138,7 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
         }
         if (o == lstEntry[r]) {
             if (e->type() == QEvent::KeyPress) {
+                handler = "lstEntry_KeyPress";
                 const auto* k = static_cast<QKeyEvent*>(e);
                 if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
                     m_bIgnoreListClick = false;
@@ -140,12 +152,14 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
                     return true;
                 }
             } else if (e->type() == QEvent::FocusOut) {
+                handler = "lstEntry_LostFocus";
                 lstEntry[r]->hide();
             }
             return false;
         }
         if (o == txtColor[r]) {
             if (e->type() == QEvent::FocusIn) {
+                handler = "txtColor_GotFocus";
                 HideBtns();
                 m_sButtonTag[0] = QString::number(r);
                 placeButtons(r);
@@ -156,6 +170,7 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
                         cmdMore->setFocus();
                 }
             } else if (e->type() == QEvent::MouseButtonDblClick) {
+                handler = "txtColor_DblClick";
                 m_sButtonTag[0] = QString::number(r);
                 cmdMore_Click();
                 return true;
@@ -163,7 +178,7 @@ bool frmProp::eventFilter(QObject* o, QEvent* e)
             return false;
         }
     } catch (...) {
-        sysError(QStringLiteral("::eventFilter(%1)").arg(rowOf(o)));
+        sysError(QStringLiteral("::%1(%2)").arg(QLatin1String(handler)).arg(rowOf(o)));
     }
     return QWidget::eventFilter(o, e);
 }
@@ -477,10 +492,11 @@ void frmProp::cmdMore_Click()
     try {
         const QString tag = m_sButtonTag[0];
         const int16_t r = int16_t(tag.toInt());
-        if (tag == QStringLiteral("16") || tag == QStringLiteral("49") || tag == QStringLiteral("6")) {
+        if (tag == QStringLiteral("16") || tag == QStringLiteral("49")) {
             if (classAtom* a = GetSelectedAtomID() == -1 ? nullptr : chosenAtom())
-                mod_ObjectSource::ShowObjectSourceDlg(tag == QStringLiteral("6") ? 1 : 2, a,
-                                                      CurrentDocument::UndoStack(), true, 1);
+                mod_ObjectSource::ShowObjectSourceDlg(2, a, CurrentDocument::UndoStack(), true, 1);
+        } else if (tag == QStringLiteral("6")) {
+            ShowPicFile(r);
         } else if (tag == QStringLiteral("51") || tag == QStringLiteral("52")) {
             InsertBcCharacter(r);
         } else if (tag == QStringLiteral("14") || tag == QStringLiteral("10")) {
@@ -495,8 +511,18 @@ void frmProp::cmdMore_Click()
     }
 }
 
+void frmProp::ShowPicFile(int16_t)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(kName + QStringLiteral("::ShowPicFile"));
+    if (classAtom* a = GetSelectedAtomID() == -1 ? nullptr : chosenAtom())
+        mod_ObjectSource::ShowObjectSourceDlg(1, a, CurrentDocument::UndoStack(), true, 1);
+}
+
 void frmProp::ShowMaxicodeSrc(int16_t nRow)
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(kName + QStringLiteral("::ShowMaxicodeSrc()"));
     classAtom* a = GetSelectedAtomID() == -1 ? nullptr : chosenAtom();
     classAtomCol* b = bucket();
     if (!a || !b)

@@ -355,11 +355,12 @@ TEST_F(EditCommandsTest, OutOfBoundsWarning)
     answer = {1, true};
     EXPECT_TRUE(bucket->OuttaBoundsWarning(false));
     EXPECT_EQ(asked[1].nButtons, 0);
-    EXPECT_FALSE(label->bWarn_OuttaBounds);
+    EXPECT_FALSE(label->bWarn_OuttaBounds());
+    EXPECT_TRUE(label->Dirty());
     EXPECT_TRUE(bucket->OuttaBoundsWarning(true));
     EXPECT_EQ(asked.size(), 2);
     // With -Q on the command line nothing is asked.
-    label->bWarn_OuttaBounds = true;
+    label->SetWarn_OuttaBounds(true);
     classCmdLine cmd;
     cmd.classCmdLine_Setup(QStringLiteral("-Q"));
     classCmdLine* saved = g_CmdLine;

@@ -217,14 +217,14 @@ TEST_F(MickeyTest, Gestures)
          "A",
          {{'H', 1.5f, 0.75f}, {'D', 1.5f, 0.75f}, {'M', 2, 0.75f, 1}, {'U', 2, 0.75f, 1}},
          "A", {0.5f, 0.5f, 2, 1.25f}, b0, l0, 1},
-        {"resizing by a corner's handle, out from the box: the corner keeps its distance to the pointer",
+        {"resizing by a corner's handle, out from the box: the corner goes to the pointer",
          "A",
          {{'H', 1.5625f, 1.0625f}, {'D', 1.5625f, 1.0625f}, {'M', 2.0625f, 1.5625f}, {'U', 2.0625f, 1.5625f}},
-         "A", {0.5f, 0.5f, 2, 1.5f}, b0, l0, 1},
-        {"a click on an edge's handle out from the box changes nothing",
+         "A", {0.5f, 0.5f, 2.0625f, 1.5625f}, b0, l0, 1},
+        {"a click on an edge's handle out from the box moves that edge to the pointer",
          "A",
          {{'H', 1.5625f, 0.75f}, {'D', 1.5625f, 0.75f}, {'U', 1.5625f, 0.75f}},
-         "A", a0, b0, l0, 0},
+         "A", {0.5f, 0.5f, 1.5625f, 1.0f}, b0, l0, 1},
         {"a click on a handle without movement",
          "A",
          {{'H', 1.5f, 0.75f}, {'D', 1.5f, 0.75f}, {'U', 1.5f, 0.75f}},
@@ -403,7 +403,7 @@ TEST_F(MickeyTest, InsertingWithEachTool)
         {4, 0, 2.5f, 1.75f, true, {1, 1, 2.5f, 1.75f}, true},
         {5, 0, 1, 1, false, {}, false},   // text and barcode: their value editor prompts
         {6, 0, 1, 1, false, {}, false},
-        {7, 0, 2, 2, false, {}, true},
+        {7, 0, 2, 2, false, {}, false},   // the picture's file chooser too
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.tool * 10 + r.shift);

@@ -60,6 +60,23 @@ protected:
         const double ppi = Child()->PixelsPerInch();
         return Child()->picDraw->mapToGlobal(QPoint(int(x * ppi), int(y * ppi)));
     }
+    // The label point (inches) under a screen point.
+    QPointF labelAt(QPoint screen) const
+    {
+        const double ppi = Child()->PixelsPerInch();
+        const QPoint p = Child()->picDraw->mapFromGlobal(screen);
+        return {p.x() / ppi, p.y() / ppi};
+    }
+    // Moves out from a box's point by the step until the pointer offers that handle's shape.
+    QPoint findHandle(QPoint from, QPoint step, Qt::CursorShape shape) const
+    {
+        for (int d = 0; d <= 14; ++d) {
+            LiveDisplay::MoveTo(from + step * d);
+            if (LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == shape; }, 300))
+                return from + step * d;
+        }
+        return {};
+    }
     void drag(QPoint from, QPoint to)
     {
         LiveDisplay::MoveTo(from);
@@ -283,19 +300,16 @@ TEST_F(EditingOnDisplay, TheCornerHandleResizesFreelyAndWithShiftInProportion)
     ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->IsSelected(); }, 5000));
     // Out from the corner along the diagonal until the pointer offers the handle.
-    const QPoint corner = screenAt(1.5f, 1.0f);
-    QPoint handle;
-    for (int d = 0; d <= 14 && handle.isNull(); ++d) {
-        LiveDisplay::MoveTo(corner + QPoint(d, d));
-        if (LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeFDiagCursor; }, 300))
-            handle = corner + QPoint(d, d);
-    }
+    const QPoint handle = findHandle(screenAt(1.5f, 1.0f), QPoint(1, 1), Qt::SizeFDiagCursor);
     ASSERT_FALSE(handle.isNull()) << "no sizing pointer near the corner";
     const double ppi = Child()->PixelsPerInch();
     const QPoint by(int(std::lround(0.5 * ppi)), int(std::lround(0.25 * ppi)));
     drag(handle, handle + by);
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(box->MyEast() - 2.0f) < 0.03f; }, 5000)) << box->MyEast();
-    EXPECT_NEAR(box->MySouth(), 1.25f, 0.03f);
+    // The corner goes to where the pointer was let go.
+    const QPointF to = labelAt(handle + by);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(box->MyEast() - to.x()) < 0.01f; }, 5000))
+        << box->MyEast() << " " << to.x();
+    EXPECT_NEAR(box->MySouth(), to.y(), 0.01f);
     EXPECT_NEAR(box->MyWest(), 0.5f, 1e-4);
     EXPECT_NEAR(box->MyNorth(), 0.5f, 1e-4);
     EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Resize'"));
@@ -317,6 +331,36 @@ TEST_F(EditingOnDisplay, TheCornerHandleResizesFreelyAndWithShiftInProportion)
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->MyEast() - box->MyWest() > 1.2f; }, 5000)) << box->MyEast();
     EXPECT_NEAR((box->MyEast() - box->MyWest()) / (box->MySouth() - box->MyNorth()), 2.0f, 0.08f);
     LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(shot(QStringLiteral("resized.png")));
+    Child()->SetIgnoreDirty(true);
+}
+
+// A click on a handle out from the box, without moving: that edge goes to the pointer.
+TEST_F(EditingOnDisplay, AClickOnAHandleMovesThatEdgeToThePointer)
+{
+    openLabel(QStringLiteral("handle-click.lab"), [](classAtomCol& b) { addBox(b, QStringLiteral("Rectangle1"), 0.5f, 0.5f, 1.5f, 1.0f); });
+    classAtom* box = atoms()[0];
+    ASSERT_TRUE(LiveDisplay::Click(screenAt(0.5f, 0.75f)));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return box->IsSelected(); }, 5000));
+    // The right edge's handle, as far out as the pointer still offers it.
+    QPoint handle = findHandle(screenAt(1.5f, 0.75f), QPoint(1, 0), Qt::SizeHorCursor);
+    ASSERT_FALSE(handle.isNull()) << "no sizing pointer near the right edge";
+    while (true) {
+        LiveDisplay::MoveTo(handle + QPoint(1, 0));
+        if (!LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeHorCursor; }, 300))
+            break;
+        handle += QPoint(1, 0);
+    }
+    LiveDisplay::MoveTo(handle);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->cursor().shape() == Qt::SizeHorCursor; }, 3000));
+    const QPointF at = labelAt(handle);
+    ASSERT_GT(at.x() - 1.5, 0.001) << "the handle lies on the edge itself";
+    ASSERT_TRUE(LiveDisplay::Click(handle));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(box->MyEast() - at.x()) < 0.005; }, 5000))
+        << box->MyEast() << " " << at.x();
+    EXPECT_NEAR(box->MyWest(), 0.5f, 1e-4);
+    EXPECT_NEAR(box->MyNorth(), 0.5f, 1e-4);
+    EXPECT_NEAR(box->MySouth(), 1.0f, 1e-4);
+    EXPECT_EQ(Child()->MenuItem(QStringLiteral("mnuEditUndo"))->text(), QStringLiteral("&Undo 'Resize'"));
     Child()->SetIgnoreDirty(true);
 }
 

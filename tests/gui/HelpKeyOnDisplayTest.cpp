@@ -132,7 +132,7 @@ TEST_P(HelpKeyOnDisplay, F1ShowsTheDialogsTopicAndTheHelpWindowIsUsable)
 const HelpCase kCases[] = {
     {"mnuFilePageSetup", nullptr, "frmPageSetup", "25", "Space Between Labels"},
     {"mnuFilePrint", nullptr, "frmPrint1", "26", "Number of copies"},
-    {"mnuObjValDef", "F6", "frmObjectSource", "38", "Source Type"},
+    {"mnuObjValDef", "F6", "frmObjectSource", "38", "There is no Cancel: Esc does what Finish does"},
     {"mnuFilePassword", nullptr, "frmPassword", "18", "New Password"},
     {"mnuAllToolBars", nullptr, "frmTulBaarz", "20", "Chooses which toolbars"},
     {"mnuGrid", nullptr, "frmGrid", "35", "divisions per inch"},

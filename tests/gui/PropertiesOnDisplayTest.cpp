@@ -9,6 +9,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/Globals1.h"
+#include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "design/ui/frmObjectSource.h"
 #include "design/ui/frmProp.h"
@@ -19,7 +20,11 @@
 #include "print/DemoLabel.h"
 #include "tests/gui/LiveSession.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDir>
+#include <QMessageBox>
+#include <QThread>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -471,6 +476,48 @@ TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
     EXPECT_EQ(visible, 4);
 }
 
+// A click on the tab strip takes the row buttons away, also on the tab already shown; a click on
+// another tab lays it out in its steps, each traced in order.
+TEST_F(PropertiesOnDisplay, AClickOnATabTakesTheRowButtonsAwayAndLaysTheTabOutInSteps)
+{
+    openMaximised(rectangleLabel(Folder() + QStringLiteral("/prop-tabclick.lab")));
+    frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(shown, nullptr);
+    frmProp& f = *shown;
+    QTabBar* bar = f.tabProp->tabBar();
+    auto clickTab = [&](int t) { LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center())); };
+    // The Drawing tab: the focus goes to the fore colour, which shows its "..." button.
+    clickTab(PropRows::kTabDrawing);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == PropRows::kTabDrawing; }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 10000)) << "no button by the colour";
+    clickTab(PropRows::kTabDrawing);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !f.cmdMore->isVisible(); }, 10000)) << "the button stayed";
+
+    classTrace& trace = classTrace::Current();
+    trace.ForceLogOn();
+    clickTab(PropRows::kTabGeneral);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == PropRows::kTabGeneral; }, 10000));
+    LiveDisplay::Settle(200);
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const char* steps[] = {"tabProp_Click() BEGIN", "tabProp_Click(), calling RefreshMyView()", "RefreshMyView() BEGIN",
+                           "RefreshMyView(), calling SizeTabToForm()", "SizeTabToForm BEGIN", "SizeTabToForm END",
+                           "RefreshMyView(), calling SizeBackGndToTab()", "SizeBackGndToTab BEGIN", "SizeBackGndToTab END",
+                           "RefreshMyView(), calling PositionControls()", "PositionControls BEGIN", "PositionControls END",
+                           "RefreshMyView(), calling CalcScrollLargeChange()", "CalcScrollLargeChange BEGIN",
+                           "CalcScrollLargeChange END", "RefreshMyView(), calling PositionScrollBar()",
+                           "PositionScrollBar() BEGIN", "PositionScrollBar() END", "RefreshMyView() END",
+                           "tabProp_Click() END"};
+    qsizetype at = 0;
+    for (const char* step : steps) {
+        const qsizetype i = text.indexOf(QStringLiteral("frmProp::") + QLatin1String(step), at);
+        ASSERT_GE(i, 0) << "\"" << step << "\" not traced after the lines before it:\n" << text.toStdString();
+        at = i + 1;
+    }
+}
+
 // A MaxiCode carrier field's row shows its sub-value's stored value fitted to the mode (mode 2:
 // nine digits); its "..." button opens the Source dialog of that sub-value, with its Apply button.
 TEST_F(PropertiesOnDisplay, AMaxiCodeFieldOpensTheSourceOfItsSubValue)
@@ -657,6 +704,58 @@ TEST_F(PropertiesOnDisplay, ANewPictureTakesItsPicturesProportionsAfterAnUndo)
     LiveDisplay::Grab(ScreenRect(Child()->picDraw)).save(Folder() + QStringLiteral("/picture-undo.png"));
     EXPECT_NEAR(atom(0)->MyWidth(), 0.5f, 1e-4f);
     EXPECT_NEAR(atom(0)->MyHeight(), 0.25f, 1e-4f);
+}
+
+// A picture file whose path is longer than a label file keeps, typed into the Picture File row, is
+// refused with a message naming the limit: the object keeps its picture and the label can be saved.
+TEST_F(PropertiesOnDisplay, APicturePathTooLongForTheLabelIsRefused)
+{
+    const QString path = Folder() + QStringLiteral("/picture-path.lab");
+    QFile::remove(path);
+    ASSERT_EQ(DemoLabel::WriteLabel(path, 4.0f, 2.0f,
+                                    [](classAtomCol& b) {
+                                        auto p = std::make_shared<classAtom>();
+                                        p->AtomSetUp(AtomKind::Picture, 0.5f, 0.5f, 1.5f, 1.0f, false);
+                                        p->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Picture1"));
+                                        b.AddAtom(p);
+                                    }),
+              QString());
+    QString folder = Folder();
+    for (const char c : {'a', 'b', 'c'})
+        folder += u'/' + QString(90, QLatin1Char(c));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString picture = folder + QStringLiteral("/wide.png");
+    ASSERT_GT(picture.size(), 255);
+    QImage wide(40, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(picture));
+    openMaximised(path);
+
+    QStringList said;
+    QTimer answer;
+    answer.setInterval(100);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow() || said.contains(box->text()))
+            return;
+        said << box->text();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            LiveDisplay::Click(ScreenRect(ok).center());
+    });
+    answer.start();
+    frmProp* f = propertiesOf(QStringLiteral("Picture1"));
+    ASSERT_NE(f, nullptr);
+    typeInto(*f, 6, picture);   // Picture File
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !said.isEmpty() && !QApplication::activeModalWidget(); }, 20000))
+        << "no message; the picture file is now " << atom(0)->GetPicFileName().size() << " characters";
+    answer.stop();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("longer than the 255 characters"))) << said[0].toStdString();
+    EXPECT_TRUE(atom(0)->GetPicFileName().isEmpty()) << atom(0)->GetPicFileName().toStdString();
+
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    Child()->MenuItem(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000)) << "not saved";
 }
 
 // Every kind of object that prints by itself can be chosen in the window's object list with the

@@ -17,6 +17,7 @@
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -146,6 +148,220 @@ TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
     EXPECT_TRUE(text.contains(QStringLiteral("static Title"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("static Stamp"))) << text.toStdString();
 }
+// The date offsets typed into their boxes: "1.5" years is read as 2 (not as 15), and a value out
+// of the 16-bit range is reported as the box's own error while the dialog goes on.
+TEST_F(SourceDialogOnDisplay, ADateOffsetIsReadAsTypedAndOneOutOfRangeIsTheBoxsError)
+{
+    const Clock::ScopedFix fixed(QDateTime(QDate(2031, 7, 9), QTime(10, 30)));
+    const QString path = Folder() + QStringLiteral("/offset.lab");
+    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 1.0f,
+                                      {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), "Stamp", "static Stamp")}));
+    classAtom* stamp = Child()->BucketLocal()->Atoms().value(0);
+    ASSERT_NE(stamp, nullptr);
+    stamp->SelectMe(true, 1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Settle(200);
+
+    // The error's message box is answered as it comes up.
+    QStringList errors;
+    QTimer answer;
+    answer.setInterval(100);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow() || errors.contains(box->text()))
+            return;
+        errors << box->text();
+        LiveDisplay::Keys(box, {QStringLiteral("Return")});
+    });
+    answer.start();
+    QString typed, sample, afterError;
+    bool acted = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmObjectSource* d = shownSourceDialog();
+        if (!d || acted || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        LiveDisplay::Click(ScreenRect(d->optType[AtomSource::DateTime]).center());
+        LiveDisplay::WaitFor([&] { return d->optType[AtomSource::DateTime]->isChecked(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
+        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->isVisible(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->txtDTOffsetYrs).center());
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("1.5"));
+        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->text().size() == 3; }, 5000);
+        typed = d->txtDTOffsetYrs->text();
+        sample = d->lblExampleDT->text();
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("40000"));
+        LiveDisplay::WaitFor([&] { return !errors.isEmpty() && !QApplication::activeModalWidget()->inherits("QMessageBox"); }, 10000);
+        afterError = d->lblExampleDT->text();
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("1.5"));
+        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->text().size() == 3; }, 5000);
+        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("Escape")});
+    });
+    poll.start();
+    LiveDisplay::Keys({QStringLiteral("F6")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 30000)) << "no Source dialog";
+    answer.stop();
+    EXPECT_EQ(typed, QStringLiteral("1.5"));
+    EXPECT_TRUE(sample.contains(QStringLiteral("2033"))) << sample.toStdString();
+    EXPECT_TRUE(afterError.contains(QStringLiteral("6031"))) << "the sample of 4000, the last value in range: " << afterError.toStdString();
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("frmObjectSource::txtDTOffsetYrs_Change()"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Overflow"))) << errors[0].toStdString();
+    EXPECT_EQ(stamp->GetSVType(), AtomSource::DateTime);
+    EXPECT_EQ(stamp->GetDTOffsetYrs(), 2);
+    Child()->SetIgnoreDirty(true);
+}
+// Convert to Substrings on an object whose name has room for the members' numbers makes the group;
+// on a name of the full 40 characters it is refused with a message (the members' names would not
+// fit the label file), the object stays as it was and the label is saved.
+TEST_F(SourceDialogOnDisplay, ConvertToSubstringsKeepsTheLabelSaveable)
+{
+    const QString path = Folder() + QStringLiteral("/longname.lab");
+    const QString s36 = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefghij");
+    const QString s40 = s36 + QStringLiteral("klmn");
+    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 1.0f,
+                                      {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.1), QPointF(2.5, 0.4)), s36, "short"),
+                                       Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), s40, "long")}));
+    for (const QString& name : {s36, s40}) {
+        SCOPED_TRACE(name.size());
+        classAtom* a = nullptr;
+        for (classAtom* x : Child()->BucketLocal()->Atoms())
+            if (x->GetName() == name)
+                a = x;
+        ASSERT_NE(a, nullptr);
+        Child()->BucketLocal()->UnSelectAll(false, 1);
+        a->SelectMe(true, 1);
+        Child()->picDraw->setFocus();
+        LiveDisplay::Settle(200);
+        // The questions and messages, answered Yes or OK as they come up.
+        QStringList asked;
+        QTimer answer;
+        answer.setInterval(100);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->isActiveWindow() || asked.contains(box->text()))
+                return;
+            asked << box->text();
+            QAbstractButton* b = box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
+            if (b)
+                LiveDisplay::Click(ScreenRect(b).center());
+        });
+        answer.start();
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            frmObjectSource* d = shownSourceDialog();
+            if (!d || acted || !d->isActiveWindow())
+                return;
+            acted = true;
+            poll.stop();
+            LiveDisplay::Click(ScreenRect(d->cmdConvertToSubString).center());
+            LiveDisplay::WaitFor([&] { return !asked.isEmpty() && QApplication::activeModalWidget() == d; }, 15000);
+            LiveDisplay::Settle(300);
+            LiveDisplay::Keys(d, {QStringLiteral("Escape")});
+        });
+        poll.start();
+        LiveDisplay::Keys({QStringLiteral("F6")});
+        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 30000)) << "no Source dialog";
+        answer.stop();
+        QStringList names;
+        for (classAtom* x : Child()->BucketLocal()->Atoms())
+            names << x->GetName();
+        if (name == s36) {
+            EXPECT_TRUE(names.contains(s36 + QStringLiteral(".000"))) << names.join(u' ').toStdString();
+            EXPECT_TRUE(names.contains(s36 + QStringLiteral(".001"))) << names.join(u' ').toStdString();
+        } else {
+            ASSERT_FALSE(asked.isEmpty());
+            EXPECT_TRUE(asked.last().contains(QStringLiteral("at most 36 characters"))) << asked.join(u'|').toStdString();
+            EXPECT_TRUE(names.contains(s40)) << names.join(u' ').toStdString();
+            for (const QString& n : names)
+                EXPECT_LE(n.size(), 40) << n.toStdString();
+        }
+    }
+    // The label is saved whole.
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Keys({QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return QFileInfo(path).lastModified() != before; }, 10000));
+    LiveDisplay::Settle(300);
+    EXPECT_FALSE(Child()->AmIDirty());
+    const QStringList rows = ObjectRows(path);
+    EXPECT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows.join(u'\n').contains(u'\'' + s40 + u'\'')) << rows.join(u'\n').toStdString();
+}
+
+// A second barcode bound to the first, the object picked from the list with the mouse: Finish
+// takes the choice and closes the dialog.
+TEST_F(SourceDialogOnDisplay, AnObjectPickedWithTheMouseIsBoundOnFinish)
+{
+    const QString path = Folder() + QStringLiteral("/bind.lab");
+    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 2.0f,
+                                      {Named(AtomKind::Text, QRectF(QPointF(2.3, 0.1), QPointF(2.9, 0.4)), "Text1", "T"),
+                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1"),
+                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 1.0), QPointF(2.2, 1.7)), "DevEzor2", "BIND-2")}));
+    classAtom* second = Child()->BucketLocal()->Atoms().value(2);
+    ASSERT_NE(second, nullptr);
+    second->SelectMe(true, 1);
+    Child()->picDraw->setFocus();
+    LiveDisplay::Settle(200);
+
+    QString picked, afterNext;
+    bool acted = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmObjectSource* d = shownSourceDialog();
+        if (!d || acted || !d->isActiveWindow())
+            return;
+        acted = true;
+        poll.stop();
+        LiveDisplay::Click(ScreenRect(d->optType[AtomSource::BoundObject]).center());
+        LiveDisplay::WaitFor([&] { return d->optType[AtomSource::BoundObject]->isChecked(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
+        if (!LiveDisplay::WaitFor([&] { return d->cboOO->isVisible() && d->cboOO->count() > 0; }, 5000))
+            return;
+        LiveDisplay::Click(ScreenRect(d->cboOO).center());
+        QAbstractItemView* view = d->cboOO->view();
+        LiveDisplay::WaitFor([&] { return view->isVisible(); }, 5000);
+        LiveDisplay::Settle(200);
+        const int i = d->cboOO->findText(QStringLiteral("DevEzor1"));
+        if (i < 0)
+            return;
+        LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center()));
+        LiveDisplay::WaitFor([&] { return !view->isVisible(); }, 5000);
+        picked = d->cboOO->currentText();
+        // Next first: the page after the binding, then Finish.
+        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
+        LiveDisplay::Settle(300);
+        afterNext = d->cboOO->currentText();
+        LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-after-next.png")));
+        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
+    });
+    poll.start();
+    LiveDisplay::Keys({QStringLiteral("F6")});
+    const bool closed = LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000);
+    if (frmObjectSource* d = shownSourceDialog()) {
+        LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-left-open.png")));
+        ADD_FAILURE() << "the dialog stayed open; the list shows '" << d->cboOO->currentText().toStdString() << "' of "
+                      << d->cboOO->count();
+        d->hide();
+    }
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(picked, QStringLiteral("DevEzor1"));
+    EXPECT_EQ(afterNext, QStringLiteral("DevEzor1"));
+    EXPECT_EQ(second->GetSVType(), AtomSource::BoundObject);
+    EXPECT_EQ(second->GetOOName(), QStringLiteral("DevEzor1"));
+    Child()->SetIgnoreDirty(true);
+}
+
 // A value the barcode cannot encode, applied while the dialog is up: the document window's
 // error line stays as it was until the dialog closes, and the surface draws on its kept
 // picture meanwhile, getting its own setting back afterwards.

@@ -177,6 +177,41 @@ TEST(LabelFileSaveMore, PasswordKeptAcrossOpenAndSave)
     EXPECT_FALSE(ReadAll(path).contains("pw1"));
 }
 
+// The warning switches marked changed by their lets (so closing asks), saved and read back;
+// the value already stored leaves the flag as it was.
+TEST(LabelFileSaveMore, TheWarningSwitchesMarkTheLabelChangedAndAreSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("W.lab"));
+    SaveLabel(path, 4, QString());
+    const struct {
+        void (classLabel::*set)(bool);
+        bool (classLabel::*get)() const;
+    } switches[] = {{&classLabel::SetWarn_OuttaBounds, &classLabel::bWarn_OuttaBounds},
+                    {&classLabel::SetWarn_PageMargin, &classLabel::bWarn_PageMargin}};
+    for (const auto& w : switches) {
+        {
+            SDS dlg;
+            ScopedDialogService scope(&dlg);
+            Doc doc;
+            doc.label.LabFN = path;
+            ASSERT_EQ(doc.label.OpenFile(false, false), 0);
+            doc.label.SetDirty(false);
+            (doc.label.*w.set)(true);
+            EXPECT_FALSE(doc.label.Dirty());
+            (doc.label.*w.set)(false);
+            EXPECT_TRUE(doc.label.Dirty());
+            ASSERT_TRUE(doc.label.SaveTheFile(false));
+        }
+        SDS dlg;
+        ScopedDialogService scope(&dlg);
+        Doc doc;
+        doc.label.LabFN = path;
+        ASSERT_EQ(doc.label.OpenFile(false, false), 0);
+        EXPECT_FALSE((doc.label.*w.get)());
+    }
+}
+
 TEST(LabelFileSaveMore, EditingModeRefusesSaveAs)
 {
     QTemporaryDir dir;

@@ -241,7 +241,8 @@ TEST(Layout, CheckMarginsTickedBoxSilencesTheLabel)
     EXPECT_EQ(seen.sTitle, QStringLiteral("Invalid Layout Margins"));
     EXPECT_EQ(seen.sCheckCaption, QStringLiteral("&Don't show 'Page Margin' warning again for: /tmp/x.lab"));
     EXPECT_TRUE(seen.sMsg.contains(QStringLiteral("unprintable area of the page.\r\n\r\nDo you want to continue")));
-    EXPECT_FALSE(doc.label->bWarn_PageMargin);
+    EXPECT_FALSE(doc.label->bWarn_PageMargin());
+    EXPECT_TRUE(doc.label->Dirty());
     EXPECT_TRUE(l.CheckMarginsWarning(QString()));
     EXPECT_EQ(asked, 1);
 }
