@@ -11,8 +11,17 @@
 #include "platform/jet/Database.h"
 #include "platform/source/TextSource.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using EDSTest::WriteFile;
 
@@ -174,6 +183,108 @@ TEST(EDSText, OversizedTextFilesAreRefused)
         } catch (const VbError& e) {
             EXPECT_EQ(e.Number(), c.error) << c.what << ": " << e.Description().toStdString();
             EXPECT_TRUE(e.Description().contains(QLatin1String(c.text))) << c.what << ": " << e.Description().toStdString();
+        }
+    }
+}
+
+// A file whose quote never closes is refused at the first field past the limit: the reader stops
+// there instead of taking the whole file into memory first. The file is a pipe, so what the
+// reader took is what its writer could hand over.
+TEST(EDSText, AnUnclosedQuoteStopsTheReadingAtTheFieldLimit)
+{
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("orders.csv"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    constexpr qsizetype offered = 32 << 20;
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &before);
+    std::atomic<qsizetype> taken{0};
+    std::thread writer([&] {
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
+        QByteArray piece(64 << 10, 'x');
+        piece.replace(0, 3, "a\n\"");
+        for (qsizetype sent = 0; fd >= 0 && sent < offered;) {
+            const ssize_t n = ::write(fd, piece.constData(), static_cast<size_t>(piece.size()));
+            if (n <= 0)
+                break;
+            sent += n;
+            taken = sent;
+            piece.fill('x');
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    int32_t error = 0;
+    QString text;
+    {
+        source::Staging staging(db);
+        try {
+            source::StageTextFile(staging, "orders#csv", QString::fromLocal8Bit(pipe), source::TextFormat{});
+        } catch (const VbError& e) {
+            error = e.Number();
+            text = e.Description();
+        }
+    }
+    writer.join();
+    sqlite3_close(db);
+    ::sigaction(SIGPIPE, &before, nullptr);
+    EXPECT_EQ(error, 3047);
+    EXPECT_TRUE(text.contains("orders.csv, line 2: a field of more than 65535 characters")) << text.toStdString();
+    EXPECT_LT(taken.load(), 4 * source::kTextReadPiece);
+}
+
+// Read a piece at a time, a file gives the records it gives read whole: pairs (CR LF, "") and
+// UTF-8 characters across the end of a piece, and a byte that is no UTF-8 after the first piece
+// (the whole file is then Windows-1252).
+TEST(EDSText, RecordsAcrossTheEndOfAPieceReadAsAWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orders.csv");
+    // Lines of "a,b" up to just before the end of the first piece, then what crosses it.
+    const auto padded = [](qsizetype before, const QByteArray& across) {
+        QByteArray head = "c1,c2\r\n";
+        while (head.size() < source::kTextReadPiece - before - 9)
+            head += "a,b\r\n";
+        head += QByteArray(source::kTextReadPiece - before - head.size() - 4, 'p') + ",q\r\n";
+        return head + across;
+    };
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList last;   // the last records, their fields joined by "|"
+    };
+    // "across" starts before the end of the piece by the number given.
+    const Case cases[] = {
+        {"CR LF across", padded(-1, "x,y\r\n"), {"x|y"}},
+        {"a doubled quote across", padded(2, "\"\"\"z\",w\r\n"), {"\"z|w"}},
+        {"a UTF-8 character across", padded(1, "\xC3\xA9t\xC3\xA9,\xE2\x82\xAC\r\n"), {QString::fromUtf8("\xC3\xA9t\xC3\xA9|\xE2\x82\xAC")}},
+        {"no UTF-8 after the first piece", padded(1, "\xC3\xA9,x\r\nend\xE9,y\r\n"),
+         {Codec1252::Decode("\xC3\xA9|x"), Codec1252::Decode("end\xE9|y")}},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, c.file);
+        QList<QStringList> whole;
+        try {
+            const QByteArray bytes = c.file;
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString text = utf8.decode(bytes);
+            if (utf8.hasError())
+                text = Codec1252::Decode(bytes);
+            whole = source::SplitDelimited(text, QLatin1Char(','), "orders.csv");
+        } catch (const VbError& e) {
+            ADD_FAILURE() << c.what << ": " << e.Description().toStdString();
+        }
+        auto conn = source::SqliteConnection::OpenStaged(source::TextReader(dir.path(), "csv"));
+        source::Recordset rs = conn->Query("SELECT * FROM [orders#csv]");
+        const QStringList got = Rows(rs);
+        ASSERT_EQ(got.size(), whole.size() - 1) << c.what;
+        for (qsizetype r = 1; r < whole.size(); ++r)
+            EXPECT_EQ(got[r - 1], whole[r].join(u'|')) << c.what << ", record " << r;
+        if (!c.last.isEmpty()) {
+            EXPECT_EQ(got.mid(got.size() - c.last.size()), c.last) << c.what;
         }
     }
 }
