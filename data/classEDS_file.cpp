@@ -372,9 +372,7 @@ void classEDS::SetTxtDelim(const QString& sText, bool bUse1stRow)
         m_bIsDirty = true;
     m_sTxtDelim = sText;
     bUse1stRowAsColumnHeader = bUse1stRow;
-    // SCHEMA.INI belongs beside text files only.
-    if (m_nDBType == kText)
-        WriteSchema();
+    WriteSchema();
 }
 
 namespace {
@@ -414,9 +412,12 @@ QString FormatOf(const QString& delim)
 
 bool classEDS::WriteSchema()
 {
-    if (m_sDataSource.isEmpty() || m_nDBType != kText)
+    // A connect string, or a name without a folder, names no folder to write into.
+    if (m_sDataSource.isEmpty() || fnbIsODBC())
         return true;
     const QString file = schemaFile();
+    if (QFileInfo(file).fileName() == file)
+        return true;
     const QString folder = QFileInfo(file).absolutePath();
     QString file_;
     StripFileName(m_sDataSource, &file_);

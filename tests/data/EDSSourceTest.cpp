@@ -366,12 +366,23 @@ TEST(EDSText, StoredDelimiterAndSchema)
     ini.Load(dir.filePath("SCHEMA.INI"));
     EXPECT_EQ(ini.Value("orders.csv", "Format", ""), "Delimited(;)");
     EXPECT_EQ(ini.Value("other.csv", "Format", ""), "TabDelimited");
-    // No SCHEMA.INI beside other sources.
+    // Every source type writes its entry beside its file; a connect string names no folder.
     QTemporaryDir other;
     classEDS access;
+    access.Set_nDBType(classEDS::kAccess);
     access.Set_sDataSource(other.filePath("x.mdb"));
-    access.SetTxtDelim(";", true);
-    EXPECT_FALSE(QFile::exists(other.filePath("SCHEMA.INI")));
+    access.Set_sRecordSource("Orders");
+    access.SetTxtDelim(";", false);
+    ini.Load(other.filePath("SCHEMA.INI"));
+    EXPECT_EQ(ini.Value("Orders", "Format", ""), "Delimited(;)");
+    EXPECT_EQ(ini.Value("Orders", "ColNameHeader", ""), "false");
+    QFile::remove(other.filePath("SCHEMA.INI"));
+    classEDS odbc;
+    odbc.Set_nDBType(classEDS::kODBC);
+    odbc.Set_sDataSource("DSN=Parts;DBQ=" + other.filePath("x.mdb"));
+    odbc.Set_sRecordSource("Orders");
+    odbc.SetTxtDelim(",", true);
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
