@@ -318,7 +318,8 @@ TEST(EDSText, DescriptionReadsLinkedTextFiles)
     EXPECT_EQ(rs->ColumnAt(1).name, "ITEMS_PART_");
     EXPECT_EQ(eds.GetTableAndFieldNameFromAlias(rs->ColumnAt(1).name), "[items#csv].[Part#]");
     EXPECT_EQ(Rows(*rs), (QStringList{"Ann|P-1|3", "Ann|P-2|1", "Bob|P-9|5"}));
-    EXPECT_FALSE(eds.IsDataSourceWritable());
+    // Every source counts as writable; the record grid keeps its own test of the type.
+    EXPECT_TRUE(eds.IsDataSourceWritable());
     QStringList tables;
     eds.Set_sDataSource(dir.filePath("orders.csv"));
     ASSERT_TRUE(eds.OpenDB(QString(eds.Get_sDataSource())));
