@@ -198,15 +198,11 @@ void classEDS::ViewData()
         bool bMultiTable = true, bTop10 = false;
         QBFetch::FetchDataToLocalCacheIfNecessary(*this, 2, bMultiTable, bTop10);
         trace(QStringLiteral("ViewData() 'If Not fnbCheckDBOpen Then'"));
-        // A closed source is opened here (its failure has been shown), not left without a word.
+        // The source is opened by the caller beforehand; without it the grid is not shown.
         if (!fnbCheckDBOpen()) {
-            const QString notOpen = m_sLastError;
-            if (!OpenDB(QString(Get_sDataSource()))) {
-                if (g_bTraceOn)
-                    classTrace::Current().Log(QStringLiteral("ERROR - classEDS::ViewData") + notOpen +
-                                              QStringLiteral(" (exiting sub)"));
-                return;
-            }
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("ERROR - classEDS::ViewData") + m_sLastError + QStringLiteral(" (exiting sub)"));
+            return;
         }
         classViewDisplay().ShowForm();
     } catch (...) {
