@@ -386,20 +386,35 @@ bool classEDS::LoadFields()
 
 // --- record sets ---------------------------------------------------------------------
 
+namespace {
+
+// A trace text of the record-set calls as written for Get_RS, with the operation's own name in
+// its place.
+QString ForOperation(QString text, const QString& sOperation)
+{
+    return text.replace(QLatin1String("Get_RS"), sOperation);
+}
+
+}
+
 bool classEDS::openForQuery(const char* sOperation)
 {
     if (m_bIsDBOpen)
         return true;
     const QString op = QString::fromLatin1(sOperation);
-    trace(QStringLiteral(":") + op + QStringLiteral(" - Calling OpenDB on database: ") + WithoutPassword(m_sDataSource));
+    if (g_bTraceOn)
+        classTrace::Current().Log(ForOperation(QStringLiteral("classEDS:Get_RS - Calling OpenDB on database: "), op)
+                                  + WithoutPassword(m_sDataSource));
     // A copy: a failed open leaves the stored source as it is.
     QString source = m_sDataSource;
     const bool ok = OpenDB(source);
     if (bPasswordCanceled)
         return false;
     if (!ok) {
-        trace(op + QStringLiteral("() ERROR - OpenDB() returned failure.  Data source") + mod_Chars::LocalizedColon()
-              + QLatin1Char(' ') + m_sDataSource);
+        if (g_bTraceOn)
+            classTrace::Current().Log(
+                ForOperation(QStringLiteral("Get_RS() ERROR - OpenDB() returned failure.  Data source"), op)
+                + mod_Chars::LocalizedColon() + QLatin1Char(' ') + WithoutPassword(m_sDataSource));
         DialogService::Current().MsgBox(PtText("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET") + mod_Chars::LocalizedColon()
                                             + QLatin1Char(' ') + Get_sPrettyNameForDataSource(),
                                         Vb::vbCritical, AppInfo::ProgramTitle());
@@ -471,7 +486,7 @@ std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& s
     bool reconnected = false;
     const auto closing = [&sName](const VbError& e) {
         if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - ERROR - ")
+            classTrace::Current().Log(ForOperation(QStringLiteral("classEDS:Get_RS - ERROR - "), sName)
                                       + QString::number(e.Number()) + QStringLiteral("  ") + e.Description());
     };
     for (;;) {
@@ -497,7 +512,7 @@ std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& s
                     + eds.Get_sRecordSource() + QStringLiteral("'.");
                 dlg.MsgBox(text, Vb::vbExclamation, PtText("ID_CLS_EDS_NO_RECORDS_FOUND"));
                 if (g_bTraceOn)
-                    classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - WARNING - ")
+                    classTrace::Current().Log(ForOperation(QStringLiteral("classEDS:Get_RS - WARNING - "), sName)
                                               + QString::number(n) + QStringLiteral("  ") + text);
                 closing(e);
                 return nullptr;
@@ -576,20 +591,21 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
     return true;
 }
 
-std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, const QVariantList& params)
+std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, const QVariantList& params, bool bTop10,
+                                                           bool bMultiTable)
 {
     QString sql = sSQL;
-    return Get_RS_BySQL(sql, params);
+    return Get_RS_BySQL(sql, params, bTop10, bMultiTable);
 }
 
-std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(QString& sSQL, const QVariantList& params)
+std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(QString& sSQL, const QVariantList& params, bool bTop10,
+                                                           bool bMultiTable)
 {
     trace(QStringLiteral("Get_RS_BySQL"));
     rsCurrent.reset();
     bError3027 = false;
     if (!openForQuery("Get_RS_BySQL"))
         return nullptr;
-    bool bMultiTable = true, bTop10 = false;
     if (fnbIsQuickBook() && !QBFetch::FetchDataToLocalCacheIfNecessary(*this, 1, bMultiTable, bTop10))
         return nullptr;
     rsCurrent = RunWithPolicy(

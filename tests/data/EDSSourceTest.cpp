@@ -4,6 +4,8 @@
 #include "EDSTestSupport.h"
 
 #include "core/classTrace.h"
+#include "tests/common/TraceCapture.h"
+#include "text/PtText.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 #include "platform/Codec1252.h"
 #include "platform/IniFile.h"
@@ -465,6 +467,35 @@ TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)
     const std::shared_ptr<source::Recordset> rs = eds.Get_RS_BySQL("SELECT x FROM T");
     ASSERT_TRUE(rs);
     EXPECT_EQ(Rows(*rs), QStringList{"1"});
+}
+
+// A closed source is opened first, and the trace names the call that opened it; a source that
+// cannot be opened is traced under that name too, without its password.
+TEST(EDSSqlite, OpeningForAStatementIsTracedUnderTheCallsName)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    RunSql(path, "CREATE TABLE T (x INTEGER); INSERT INTO T VALUES (1);");
+    classEDS eds;
+    eds.Set_sDataSource(path);
+    std::shared_ptr<source::Recordset> rs;
+    QString lines = TestTrace::While([&] { rs = eds.Get_RS_BySQL("SELECT x FROM T"); });
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(lines.contains("classEDS::Get_RS_BySQL\n")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("classEDS:Get_RS_BySQL - Calling OpenDB on database: " + path)) << lines.toStdString();
+    EXPECT_FALSE(lines.contains("classEDS:::")) << lines.toStdString();
+
+    classEDS missing;
+    missing.Set_sDataSource(dir.filePath("gone.sqlite"));
+    lines = TestTrace::While([&] { rs = missing.Get_RS_BySQL("SELECT x FROM T"); });
+    EXPECT_FALSE(rs);
+    EXPECT_TRUE(lines.contains("Get_RS_BySQL() ERROR - OpenDB() returned failure.  Data source: " + dir.filePath("gone.sqlite")))
+        << lines.toStdString();
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_TRUE(dlg.Questions().last().text.startsWith(PtText("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET")))
+        << dlg.Questions().last().text.toStdString();
 }
 
 // A statement over wide tables that asks for more columns than the source gives back runs again
