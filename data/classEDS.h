@@ -135,6 +135,8 @@ public:
         return OpenDB(s);
     }
     bool CloseDB();
+    // Closes the source and opens it again by the stored data source (a copy of it).
+    void ReConnectDB();
     // True while the source is open; otherwise False with " - no database is open - " as the last error.
     bool fnbCheckDBOpen();
     // The password the next opening of an ODBC source logs in with (memory only).

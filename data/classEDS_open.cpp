@@ -11,6 +11,7 @@
 #include "data/EDSSources.h"
 #include "data/QBFetch.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/BusyPointer.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
@@ -168,7 +169,10 @@ bool classEDS::OpenDB(QString& sFile)
     bool usedCommandLine = false;
     for (;;) {
         trace(QStringLiteral("OpenDatabase - Name: ") + sName);
+        trace(QStringLiteral("OpenDatabase - sConnect: ") + (m_nDBType == kODBC ? sName : GetConnectString()));
         try {
+            // The hourglass while the source opens; the normal pointer again before any message.
+            BusyPointer hourglass;
             m_dbCurrent = openConnection(sName, password);
             break;
         } catch (const VbError& e) {
@@ -213,6 +217,8 @@ bool classEDS::OpenDB(QString& sFile)
             password = entered.m_sNewPwd;
         }
     }
+    // A description keeps one database open.
+    trace(QStringLiteral("OpenDB - m_wsCurrent.databases.count: 1"));
     m_bIsDBOpen = true;
     m_sLastDBName = sName;
     m_sLastPassword = password;
@@ -249,13 +255,35 @@ bool classEDS::IfGoodToGo()
     return IsEDSReady;
 }
 
+void classEDS::ReConnectDB()
+{
+    trace(QStringLiteral("ReConnectDB"));
+    CloseDB();
+    OpenDB(QString(Get_sDataSource()));
+}
+
 void classEDS::PrepareThyself()
 {
+    // A failing step is reported; the next one runs.
+    const auto step = [](const auto& run) {
+        try {
+            run();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classEDS::PrepareThyself"), TraceErr::FromCurrentException());
+        }
+    };
     trace(QStringLiteral("PrepareThyself() BEGIN"));
-    if (!IfGoodToGo() || Get_bIsDBOpen())
+    bool good = false;
+    step([&] { good = IfGoodToGo(); });
+    if (!good)
         return;
-    OpenDB(QString(Get_sDataSource()));
-    LoadFields();
+    trace(QStringLiteral("PrepareThyself() Me.IfGoodToGo is TRUE"));
+    if (Get_bIsDBOpen())
+        return;
+    trace(QStringLiteral("PrepareThyself() calling Me.OpenDB(") + WithoutPassword(Get_sDataSource()) + QLatin1Char(')'));
+    step([&] { OpenDB(QString(Get_sDataSource())); });
+    trace(QStringLiteral("PrepareThyself() calling LoadFields()"));
+    step([&] { LoadFields(); });
 }
 
 // --- tables and columns ------------------------------------------------------------
@@ -579,10 +607,7 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
     trace(QStringLiteral("GetFullSQL() SQL COMMAND IS ****************\r\n\r\n") + st->sql + QStringLiteral("\r\n\r\n"));
     rsCurrent = RunWithPolicy(
         *this, QStringLiteral("Get_RS"), bError3027, [&] { return m_dbCurrent->Query(st->sql, st->params); },
-        [this] {
-            CloseDB();
-            OpenDB(QString(Get_sDataSource()));
-        });
+        [this] { ReConnectDB(); });
     DataIsEdited = false;
     if (!rsCurrent)
         return false;
@@ -610,10 +635,7 @@ std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(QString& sSQL, const Q
         return nullptr;
     rsCurrent = RunWithPolicy(
         *this, QStringLiteral("Get_RS_BySQL"), bError3027, [&] { return m_dbCurrent->Query(sSQL, params); },
-        [this] {
-            CloseDB();
-            OpenDB(QString(Get_sDataSource()));
-        },
+        [this] { ReConnectDB(); },
         [&]() -> std::shared_ptr<source::Recordset> {
             // Tried once more with fewer columns; a failure of that is reported as it is.
             try {

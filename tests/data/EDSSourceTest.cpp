@@ -13,6 +13,8 @@
 #include "platform/jet/Database.h"
 #include "platform/source/TextSource.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -496,6 +498,72 @@ TEST(EDSSqlite, OpeningForAStatementIsTracedUnderTheCallsName)
     ASSERT_FALSE(dlg.Questions().isEmpty());
     EXPECT_TRUE(dlg.Questions().last().text.startsWith(PtText("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET")))
         << dlg.Questions().last().text.toStdString();
+}
+
+// The hourglass is shown while the source opens, and the normal pointer is back before any
+// message: the file is a pipe, whose writer looks at the pointer while the open waits on it.
+TEST(EDSSqlite, TheHourglassIsShownWhileTheSourceOpens)
+{
+    ASSERT_TRUE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+    std::atomic<int> whileOpening{-1};
+    QList<int> whileAsking;
+    ScriptedDialogService dlg([&](const DialogQuestion&, const QString&) {
+        whileAsking << (QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1);
+    });
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("book.xls"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        // The open waits in its read of the file: the pointer is the one it shows meanwhile.
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        whileOpening = shown ? int(shown->shape()) : -1;
+        (void)!::write(fd, "not a workbook", 14);
+        ::close(fd);
+    });
+    classEDS eds;
+    eds.Set_nDBType(classEDS::kExcel97);
+    const bool opened = eds.OpenDB(QString::fromLocal8Bit(pipe));
+    writer.join();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(whileOpening.load(), int(Qt::WaitCursor));
+    EXPECT_FALSE(whileAsking.isEmpty());
+    EXPECT_EQ(whileAsking, QList<int>(whileAsking.size(), -1));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Getting a ready description's source ready traces each step; reconnecting closes and opens
+// the source again by its stored name.
+TEST(EDSSqlite, PreparingAndReconnectingAreTraced)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    RunSql(path, "CREATE TABLE T (x INTEGER); INSERT INTO T VALUES (1);");
+    classEDS eds;
+    eds.AddATable(path, "T", 0, ",", true);
+    eds.AddASelectedField("T", "x");
+    eds.CloseDB();
+    QString lines = TestTrace::While([&] { eds.PrepareThyself(); });
+    EXPECT_TRUE(eds.Get_bIsDBOpen());
+    const QStringList steps{"classEDS::PrepareThyself() BEGIN", "classEDS::PrepareThyself() Me.IfGoodToGo is TRUE",
+                            "classEDS::PrepareThyself() calling Me.OpenDB(" + path + ")",
+                            "classEDS::OpenDatabase - sConnect: ", "classEDS::OpenDB - m_wsCurrent.databases.count: 1",
+                            "classEDS::PrepareThyself() calling LoadFields()"};
+    qsizetype at = 0;
+    for (const QString& step : steps) {
+        const qsizetype found = lines.indexOf(step, at);
+        EXPECT_GE(found, 0) << step.toStdString() << "\n" << lines.toStdString();
+        at = std::max(at, found);
+    }
+    lines = TestTrace::While([&] { eds.ReConnectDB(); });
+    EXPECT_TRUE(eds.Get_bIsDBOpen());
+    EXPECT_LT(lines.indexOf("classEDS::ReConnectDB"), lines.indexOf("classEDS::CloseDB")) << lines.toStdString();
+    EXPECT_LT(lines.indexOf("classEDS::CloseDB"), lines.indexOf("classEDS::OpenDB " + path)) << lines.toStdString();
 }
 
 // A statement over wide tables that asks for more columns than the source gives back runs again
