@@ -275,13 +275,13 @@ void DelimitedSplitter::add(QChar c)
     m_field += c;
 }
 
-void DelimitedSplitter::Feed(QStringView piece, bool last)
+void DelimitedSplitter::Feed(QStringView chunk, bool last)
 {
     QString text = m_carry;
-    text += piece;
+    text += chunk;
     m_carry.clear();
     const qsizetype full = text.size();
-    // Before the last piece, the last character waits for the one after it (CR LF, "").
+    // Before the last chunk, the last character waits for the one after it (CR LF, "").
     const qsizetype n = last ? full : full - 1;
     qsizetype i = 0;
     for (; i < n; ++i) {
@@ -397,10 +397,10 @@ qsizetype UnfinishedUtf8(const QByteArray& bytes)
     return 0;
 }
 
-// The records of a file, read and split a piece at a time, so that a field or record past its
+// The records of a file, read and split a chunk at a time, so that a field or record past its
 // limit stops the reading there. The text is UTF-8 when the whole file is valid UTF-8 (or
 // begins with its byte order mark), else Windows-1252, unless the character set says which:
-// a file found not to be UTF-8 part way through is read again from its start.
+// a file found not to be UTF-8 partway through is read again from its start.
 QList<QStringList> ReadRecords(QFile& file, const TextFormat& format, const QString& path)
 {
     const QString cs = format.characterSet.trimmed().toUpper();
@@ -415,7 +415,7 @@ QList<QStringList> ReadRecords(QFile& file, const TextFormat& format, const QStr
         bool first = true;
         bool again = false;
         for (;;) {
-            QByteArray bytes = file.read(kTextReadPiece);
+            QByteArray bytes = file.read(kTextReadChunk);
             if (file.error() != QFileDevice::NoError)
                 jet::Raise(jet::err::kCannotOpen, path);
             const bool last = bytes.isEmpty();

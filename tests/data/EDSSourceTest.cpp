@@ -206,15 +206,15 @@ TEST(EDSText, AnUnclosedQuoteStopsTheReadingAtTheFieldLimit)
     std::atomic<qsizetype> taken{0};
     std::thread writer([&] {
         const int fd = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
-        QByteArray piece(64 << 10, 'x');
-        piece.replace(0, 3, "a\n\"");
+        QByteArray chunk(64 << 10, 'x');
+        chunk.replace(0, 3, "a\n\"");
         for (qsizetype sent = 0; fd >= 0 && sent < offered;) {
-            const ssize_t n = ::write(fd, piece.constData(), static_cast<size_t>(piece.size()));
+            const ssize_t n = ::write(fd, chunk.constData(), static_cast<size_t>(chunk.size()));
             if (n <= 0)
                 break;
             sent += n;
             taken = sent;
-            piece.fill('x');
+            chunk.fill('x');
         }
         if (fd >= 0)
             ::close(fd);
@@ -237,22 +237,22 @@ TEST(EDSText, AnUnclosedQuoteStopsTheReadingAtTheFieldLimit)
     ::sigaction(SIGPIPE, &before, nullptr);
     EXPECT_EQ(error, 3047);
     EXPECT_TRUE(text.contains("orders.csv, line 2: a field of more than 65535 characters")) << text.toStdString();
-    EXPECT_LT(taken.load(), 4 * source::kTextReadPiece);
+    EXPECT_LT(taken.load(), 4 * source::kTextReadChunk);
 }
 
-// Read a piece at a time, a file gives the records it gives read whole: pairs (CR LF, "") and
-// UTF-8 characters across the end of a piece, and a byte that is no UTF-8 after the first piece
+// Read a chunk at a time, a file gives the records it gives read whole: pairs (CR LF, "") and
+// UTF-8 characters across the end of a chunk, and a byte that is no UTF-8 after the first chunk
 // (the whole file is then Windows-1252).
-TEST(EDSText, RecordsAcrossTheEndOfAPieceReadAsAWhole)
+TEST(EDSText, RecordsAcrossTheEndOfAChunkReadAsAWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("orders.csv");
-    // Lines of "a,b" up to just before the end of the first piece, then what crosses it.
+    // Lines of "a,b" up to just before the end of the first chunk, then what crosses it.
     const auto padded = [](qsizetype before, const QByteArray& across) {
         QByteArray head = "c1,c2\r\n";
-        while (head.size() < source::kTextReadPiece - before - 9)
+        while (head.size() < source::kTextReadChunk - before - 9)
             head += "a,b\r\n";
-        head += QByteArray(source::kTextReadPiece - before - head.size() - 4, 'p') + ",q\r\n";
+        head += QByteArray(source::kTextReadChunk - before - head.size() - 4, 'p') + ",q\r\n";
         return head + across;
     };
     struct Case {
@@ -260,12 +260,12 @@ TEST(EDSText, RecordsAcrossTheEndOfAPieceReadAsAWhole)
         QByteArray file;
         QStringList last;   // the last records, their fields joined by "|"
     };
-    // "across" starts before the end of the piece by the number given.
+    // "across" starts before the end of the chunk by the number given.
     const Case cases[] = {
         {"CR LF across", padded(-1, "x,y\r\n"), {"x|y"}},
         {"a doubled quote across", padded(2, "\"\"\"z\",w\r\n"), {"\"z|w"}},
         {"a UTF-8 character across", padded(1, "\xC3\xA9t\xC3\xA9,\xE2\x82\xAC\r\n"), {QString::fromUtf8("\xC3\xA9t\xC3\xA9|\xE2\x82\xAC")}},
-        {"no UTF-8 after the first piece", padded(1, "\xC3\xA9,x\r\nend\xE9,y\r\n"),
+        {"no UTF-8 after the first chunk", padded(1, "\xC3\xA9,x\r\nend\xE9,y\r\n"),
          {Codec1252::Decode("\xC3\xA9|x"), Codec1252::Decode("end\xE9|y")}},
     };
     for (const Case& c : cases) {
