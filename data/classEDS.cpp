@@ -170,10 +170,7 @@ void classEDS::Set_sRecordSource(const QString& sRecordSource)
     m_sRecordSource = sRecordSource;
 }
 
-bool classEDS::IsDataSourceWritable() const
-{
-    return m_bIsDBOpen && m_dbCurrent && !m_dbCurrent->IsReadOnly();
-}
+bool classEDS::IsDataSourceWritable() const { return true; }
 
 bool classEDS::IsDataSourceWritableOneTable() const
 {

@@ -135,6 +135,8 @@ public:
         return OpenDB(s);
     }
     bool CloseDB();
+    // Closes the source and opens it again by the stored data source (a copy of it).
+    void ReConnectDB();
     // True while the source is open; otherwise False with " - no database is open - " as the last error.
     bool fnbCheckDBOpen();
     // The password the next opening of an ODBC source logs in with (memory only).
@@ -247,9 +249,13 @@ public:
     bool Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t intForceFetchData, bool& bTop10, bool bShowMsg,
                 bool bMultiTable);
     // A statement that asks for too many columns is tried once more with fewer; the caller's
-    // variable then holds the statement that ran.
-    std::shared_ptr<source::Recordset> Get_RS_BySQL(QString& sSQL, const QVariantList& params = {});
-    std::shared_ptr<source::Recordset> Get_RS_BySQL(const QString& sSQL, const QVariantList& params = {});
+    // variable then holds the statement that ran. bTop10 and bMultiTable go to the QuickBooks
+    // refresh: at most 200 records a table, and every table of the description or only the
+    // record source.
+    std::shared_ptr<source::Recordset> Get_RS_BySQL(QString& sSQL, const QVariantList& params = {}, bool bTop10 = false,
+                                                    bool bMultiTable = true);
+    std::shared_ptr<source::Recordset> Get_RS_BySQL(const QString& sSQL, const QVariantList& params = {},
+                                                    bool bTop10 = false, bool bMultiTable = true);
     // 1 the statement runs, 0 it fails, -1 the source could not be opened.
     int Column_Exists_BySQL(const QString& sSQL);
     void ReSetCurrentRecord2Nothing() { rsCurrent.reset(); }

@@ -8,6 +8,7 @@
 #include "data/EDSStore.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
 #include "platform/jet/Database.h"
@@ -16,6 +17,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using jet::DataType;
 
@@ -363,9 +366,7 @@ void classEDS::SetTxtDelim(const QString& sText, bool bUse1stRow)
         m_bIsDirty = true;
     m_sTxtDelim = sText;
     bUse1stRowAsColumnHeader = bUse1stRow;
-    // SCHEMA.INI belongs beside text files only.
-    if (m_nDBType == kText)
-        WriteSchema();
+    WriteSchema();
 }
 
 namespace {
@@ -384,6 +385,15 @@ QString SectionOf(const QString& folder, const QString& table)
     return s;
 }
 
+// A section name of SCHEMA.INI: a file name of letters, digits and a few marks.
+bool IsSchemaSectionName(const QString& name)
+{
+    static const QString marks = QStringLiteral(" ._-#()+,&'@!$%~");
+    if (name.trimmed().isEmpty())
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber() || marks.contains(c); });
+}
+
 QString FormatOf(const QString& delim)
 {
     if (delim == QLatin1String(","))
@@ -396,26 +406,43 @@ QString FormatOf(const QString& delim)
 
 bool classEDS::WriteSchema()
 {
-    if (m_sDataSource.isEmpty() || m_nDBType != kText)
+    // A connect string, or a name without a folder, names no folder to write into.
+    if (m_sDataSource.isEmpty() || fnbIsODBC())
         return true;
     const QString file = schemaFile();
+    if (QFileInfo(file).fileName() == file)
+        return true;
     const QString folder = QFileInfo(file).absolutePath();
     QString file_;
     StripFileName(m_sDataSource, &file_);
     const QString table = m_sRecordSource.isEmpty() ? file_ : m_sRecordSource;
     if (table.isEmpty())
         return true;
+    const QString section = SectionOf(folder, table);
+    // Refused outright, with a message: a section that is not a plain file name, and a link
+    // where the file belongs.
+    QString refused;
+    if (!IsSchemaSectionName(section))
+        refused = QStringLiteral("\"%1\" is not a file name SCHEMA.INI can describe (letters, digits, blanks and . _ - # ( ) + , & ' @ ! $ % ~), so nothing was written to \"%2\".")
+                      .arg(section, QDir::toNativeSeparators(file));
+    else if (AtomicFile::IsLink(file))
+        refused = AtomicFile::LinkRefusedText(file);
+    if (!refused.isEmpty()) {
+        trace(QStringLiteral("WriteSchema: ") + refused);
+        DialogService::Current().MsgBox(refused, Vb::vbExclamation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return false;
+    }
     IniFile ini;
     QString error;
-    bool ok = ini.Load(file, &error);
-    const QString section = SectionOf(folder, table);
+    bool ok = ini.Load(file, &error, AtomicFile::Links::Refuse);
     ok = ok && ini.SetValue(section, QStringLiteral("Format"), FormatOf(m_sTxtDelim), &error);
     ok = ok && ini.SetValue(section, QStringLiteral("ColNameHeader"),
                             bUse1stRowAsColumnHeader ? QStringLiteral("true") : QStringLiteral("false"), &error);
-    ok = ok && ini.Save(file, &error);
+    ok = ok && ini.Save(file, &error, AtomicFile::Links::Refuse);
+    // A folder that cannot be written is no error the user is told of.
     if (!ok)
         classTrace::Current().SysError(QStringLiteral("classEDS::WriteSchema"),
-                                       TraceErr{75, file + QStringLiteral(": ") + error, QString()});
+                                       TraceErr{75, file + QStringLiteral(": ") + error, QString()}, false);
     return ok;
 }
 

@@ -11,6 +11,7 @@
 #include "data/EDSSources.h"
 #include "data/QBFetch.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/BusyPointer.h"
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
@@ -168,7 +169,10 @@ bool classEDS::OpenDB(QString& sFile)
     bool usedCommandLine = false;
     for (;;) {
         trace(QStringLiteral("OpenDatabase - Name: ") + sName);
+        trace(QStringLiteral("OpenDatabase - sConnect: ") + (m_nDBType == kODBC ? sName : GetConnectString()));
         try {
+            // The hourglass while the source opens; the normal pointer again before any message.
+            BusyPointer hourglass;
             m_dbCurrent = openConnection(sName, password);
             break;
         } catch (const VbError& e) {
@@ -213,6 +217,8 @@ bool classEDS::OpenDB(QString& sFile)
             password = entered.m_sNewPwd;
         }
     }
+    // A description keeps one database open.
+    trace(QStringLiteral("OpenDB - m_wsCurrent.databases.count: 1"));
     m_bIsDBOpen = true;
     m_sLastDBName = sName;
     m_sLastPassword = password;
@@ -249,13 +255,35 @@ bool classEDS::IfGoodToGo()
     return IsEDSReady;
 }
 
+void classEDS::ReConnectDB()
+{
+    trace(QStringLiteral("ReConnectDB"));
+    CloseDB();
+    OpenDB(QString(Get_sDataSource()));
+}
+
 void classEDS::PrepareThyself()
 {
+    // A failing step is reported; the next one runs.
+    const auto step = [](const auto& run) {
+        try {
+            run();
+        } catch (...) {
+            classTrace::Current().SysError(QStringLiteral("classEDS::PrepareThyself"), TraceErr::FromCurrentException());
+        }
+    };
     trace(QStringLiteral("PrepareThyself() BEGIN"));
-    if (!IfGoodToGo() || Get_bIsDBOpen())
+    bool good = false;
+    step([&] { good = IfGoodToGo(); });
+    if (!good)
         return;
-    OpenDB(QString(Get_sDataSource()));
-    LoadFields();
+    trace(QStringLiteral("PrepareThyself() Me.IfGoodToGo is TRUE"));
+    if (Get_bIsDBOpen())
+        return;
+    trace(QStringLiteral("PrepareThyself() calling Me.OpenDB(") + WithoutPassword(Get_sDataSource()) + QLatin1Char(')'));
+    step([&] { OpenDB(QString(Get_sDataSource())); });
+    trace(QStringLiteral("PrepareThyself() calling LoadFields()"));
+    step([&] { LoadFields(); });
 }
 
 // --- tables and columns ------------------------------------------------------------
@@ -386,20 +414,35 @@ bool classEDS::LoadFields()
 
 // --- record sets ---------------------------------------------------------------------
 
+namespace {
+
+// A trace text of the record-set calls as written for Get_RS, with the operation's own name in
+// its place.
+QString ForOperation(QString text, const QString& sOperation)
+{
+    return text.replace(QLatin1String("Get_RS"), sOperation);
+}
+
+}
+
 bool classEDS::openForQuery(const char* sOperation)
 {
     if (m_bIsDBOpen)
         return true;
     const QString op = QString::fromLatin1(sOperation);
-    trace(QStringLiteral(":") + op + QStringLiteral(" - Calling OpenDB on database: ") + WithoutPassword(m_sDataSource));
+    if (g_bTraceOn)
+        classTrace::Current().Log(ForOperation(QStringLiteral("classEDS:Get_RS - Calling OpenDB on database: "), op)
+                                  + WithoutPassword(m_sDataSource));
     // A copy: a failed open leaves the stored source as it is.
     QString source = m_sDataSource;
     const bool ok = OpenDB(source);
     if (bPasswordCanceled)
         return false;
     if (!ok) {
-        trace(op + QStringLiteral("() ERROR - OpenDB() returned failure.  Data source") + mod_Chars::LocalizedColon()
-              + QLatin1Char(' ') + m_sDataSource);
+        if (g_bTraceOn)
+            classTrace::Current().Log(
+                ForOperation(QStringLiteral("Get_RS() ERROR - OpenDB() returned failure.  Data source"), op)
+                + mod_Chars::LocalizedColon() + QLatin1Char(' ') + WithoutPassword(m_sDataSource));
         DialogService::Current().MsgBox(PtText("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET") + mod_Chars::LocalizedColon()
                                             + QLatin1Char(' ') + Get_sPrettyNameForDataSource(),
                                         Vb::vbCritical, AppInfo::ProgramTitle());
@@ -471,7 +514,7 @@ std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& s
     bool reconnected = false;
     const auto closing = [&sName](const VbError& e) {
         if (g_bTraceOn)
-            classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - ERROR - ")
+            classTrace::Current().Log(ForOperation(QStringLiteral("classEDS:Get_RS - ERROR - "), sName)
                                       + QString::number(e.Number()) + QStringLiteral("  ") + e.Description());
     };
     for (;;) {
@@ -497,7 +540,7 @@ std::shared_ptr<source::Recordset> RunWithPolicy(classEDS& eds, const QString& s
                     + eds.Get_sRecordSource() + QStringLiteral("'.");
                 dlg.MsgBox(text, Vb::vbExclamation, PtText("ID_CLS_EDS_NO_RECORDS_FOUND"));
                 if (g_bTraceOn)
-                    classTrace::Current().Log(QStringLiteral("classEDS:") + sName + QStringLiteral(" - WARNING - ")
+                    classTrace::Current().Log(ForOperation(QStringLiteral("classEDS:Get_RS - WARNING - "), sName)
                                               + QString::number(n) + QStringLiteral("  ") + text);
                 closing(e);
                 return nullptr;
@@ -564,10 +607,7 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
     trace(QStringLiteral("GetFullSQL() SQL COMMAND IS ****************\r\n\r\n") + st->sql + QStringLiteral("\r\n\r\n"));
     rsCurrent = RunWithPolicy(
         *this, QStringLiteral("Get_RS"), bError3027, [&] { return m_dbCurrent->Query(st->sql, st->params); },
-        [this] {
-            CloseDB();
-            OpenDB(QString(Get_sDataSource()));
-        });
+        [this] { ReConnectDB(); });
     DataIsEdited = false;
     if (!rsCurrent)
         return false;
@@ -576,28 +616,26 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
     return true;
 }
 
-std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, const QVariantList& params)
+std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(const QString& sSQL, const QVariantList& params, bool bTop10,
+                                                           bool bMultiTable)
 {
     QString sql = sSQL;
-    return Get_RS_BySQL(sql, params);
+    return Get_RS_BySQL(sql, params, bTop10, bMultiTable);
 }
 
-std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(QString& sSQL, const QVariantList& params)
+std::shared_ptr<source::Recordset> classEDS::Get_RS_BySQL(QString& sSQL, const QVariantList& params, bool bTop10,
+                                                           bool bMultiTable)
 {
     trace(QStringLiteral("Get_RS_BySQL"));
     rsCurrent.reset();
     bError3027 = false;
     if (!openForQuery("Get_RS_BySQL"))
         return nullptr;
-    bool bMultiTable = true, bTop10 = false;
     if (fnbIsQuickBook() && !QBFetch::FetchDataToLocalCacheIfNecessary(*this, 1, bMultiTable, bTop10))
         return nullptr;
     rsCurrent = RunWithPolicy(
         *this, QStringLiteral("Get_RS_BySQL"), bError3027, [&] { return m_dbCurrent->Query(sSQL, params); },
-        [this] {
-            CloseDB();
-            OpenDB(QString(Get_sDataSource()));
-        },
+        [this] { ReConnectDB(); },
         [&]() -> std::shared_ptr<source::Recordset> {
             // Tried once more with fewer columns; a failure of that is reported as it is.
             try {

@@ -80,11 +80,9 @@ int32_t classEDS::CopiesForColumnText(const QString& sText) const
     double d = 0;
     if (!Vb::TryParseNumber(sText, &d) || std::isnan(d))
         return withDefault("column data is not numeric, returning default of: ");
-    const double n = Vb::RoundHalfEven(d);
-    if (n >= 1) {
-        // Beyond the 32-bit range counts as the largest number, then the cap applies.
-        const int32_t v = n > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                                  : static_cast<int32_t>(n);
+    // A value beyond the 32-bit range fails the computation (overflow, 6).
+    const int32_t v = Vb::CLng(d);
+    if (v >= 1) {
         if (m_bPrntCopiesLimitToMax && v > m_nPrntCopiesMaxValue) {
             trace(QStringLiteral("ExtractPrintNumCopiesForCurrentRecord() column data is over max limit, returning max of: ") +
                   QString::number(m_nPrntCopiesMaxValue));
@@ -198,15 +196,11 @@ void classEDS::ViewData()
         bool bMultiTable = true, bTop10 = false;
         QBFetch::FetchDataToLocalCacheIfNecessary(*this, 2, bMultiTable, bTop10);
         trace(QStringLiteral("ViewData() 'If Not fnbCheckDBOpen Then'"));
-        // A closed source is opened here (its failure has been shown), not left without a word.
+        // The source is opened by the caller beforehand; without it the grid is not shown.
         if (!fnbCheckDBOpen()) {
-            const QString notOpen = m_sLastError;
-            if (!OpenDB(QString(Get_sDataSource()))) {
-                if (g_bTraceOn)
-                    classTrace::Current().Log(QStringLiteral("ERROR - classEDS::ViewData") + notOpen +
-                                              QStringLiteral(" (exiting sub)"));
-                return;
-            }
+            if (g_bTraceOn)
+                classTrace::Current().Log(QStringLiteral("ERROR - classEDS::ViewData") + m_sLastError + QStringLiteral(" (exiting sub)"));
+            return;
         }
         classViewDisplay().ShowForm();
     } catch (...) {

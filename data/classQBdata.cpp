@@ -8,13 +8,12 @@
 #include "data/QBFilterModel.h"
 #include "data/QBXMLRPLib.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/BusyPointer.h"
 #include "platform/ResetToStart.h"
 #include "platform/VbError.h"
 #include "text/PtText.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 
 bool g_bQBLineItemFetch = false;
 
@@ -32,28 +31,6 @@ void trace(const QString& s)
         classTrace::Current().Log(s);
 }
 
-// A pointer shown while it lives (the hourglass while a fetch runs, the normal pointer while the
-// filter dialog asks); every way out puts the one before back.
-class Pointer {
-public:
-    explicit Pointer(Qt::CursorShape shape)
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(shape));
-            m_bSet = true;
-        }
-    }
-    ~Pointer()
-    {
-        if (m_bSet)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    Pointer(const Pointer&) = delete;
-    Pointer& operator=(const Pointer&) = delete;
-
-private:
-    bool m_bSet = false;
-};
 }
 
 QString QBDocType(const QString& v)
@@ -119,7 +96,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
         return false;
     const QString table = strRefreshSubjectName;
     trace(kRefresh + QStringLiteral("BEGIN"));
-    Pointer hourglass(Qt::WaitCursor);
+    BusyPointer hourglass(Qt::WaitCursor);
     m_bErrorStatus = false;
     m_bCanceled = false;
     m_bFilterCanceled = false;
@@ -268,7 +245,7 @@ void classQBdata::AddQueryRq(const QString& table, bool& /*bMultiTable*/, bool& 
         g_bQBLineItemFetch = true;
         m_bFilterCanceled = false;
         {
-            Pointer normal(Qt::ArrowCursor);
+            BusyPointer normal(Qt::ArrowCursor);
             QBFilterModel::Show(table);
         }
         const QBFilterResult& f = QBFilterModel::Results();

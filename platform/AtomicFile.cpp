@@ -45,6 +45,12 @@ QString resolveTarget(const QString& path, Links links, QString* error)
     QString current = QFileInfo(path).absoluteFilePath();
     if (links == Links::Replace)
         return current;
+    if (links == Links::Refuse) {
+        if (!IsLink(current))
+            return current;
+        setError(error, LinkRefusedText(path));
+        return {};
+    }
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         const QByteArray bytes = QFile::encodeName(current);
         const int fd = ::open(bytes.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -212,6 +218,18 @@ bool writeAll(const QString& temp, const QByteArray& data, QString* error)
     return true;
 }
 
+}
+
+QString LinkRefusedText(const QString& path)
+{
+    return QStringLiteral("\"%1\" is a symbolic link: a file is not written through a link, so nothing was written.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool IsLink(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 QString TempName(const QString& target, qint64 pid, quint32 unique)

@@ -16,8 +16,16 @@ namespace AtomicFile {
 // is kept and its target gets the new content, through a chain of such links; a link of
 // another user is replaced by a file of ours and its target is never touched (in a sticky
 // folder, where the link cannot be replaced, the write fails). Replace: an output file the
-// program names itself replaces any link planted under its name.
-enum class Links { Follow, Replace };
+// program names itself replaces any link planted under its name. Refuse: a file the program
+// keeps beside the user's data is written only as a regular file of its folder; a link there
+// fails the write and nothing is written.
+enum class Links { Follow, Replace, Refuse };
+
+// The sentence of a write refused because path is a link.
+QString LinkRefusedText(const QString& path);
+
+// True when path itself is a symbolic link.
+bool IsLink(const QString& path);
 
 // Writes data as the new content of path. On failure returns false and, when
 // error is given, a sentence saying what failed.

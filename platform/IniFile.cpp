@@ -92,13 +92,17 @@ void IniFile::ParseBytes(const QByteArray& bytes)
     Parse(text);
 }
 
-bool IniFile::Load(const QString& path, QString* error)
+bool IniFile::Load(const QString& path, QString* error, AtomicFile::Links links)
 {
     m_lines.clear();
     m_eol = QStringLiteral("\n");
     // What a save would replace is what is read: a link of another user reads as no file, so
     // that nothing it points at is copied into the file written in its place.
-    const QString target = AtomicFile::WriteTarget(path);
+    const QString target = AtomicFile::WriteTarget(path, links);
+    if (target.isEmpty() && links == AtomicFile::Links::Refuse) {
+        setError(error, AtomicFile::LinkRefusedText(path));
+        return false;
+    }
     const int fd = target.isEmpty() ? -1 : ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = target.isEmpty() ? ELOOP : errno;
@@ -135,13 +139,13 @@ QString IniFile::Text() const
 
 QByteArray IniFile::Bytes() const { return Text().toUtf8(); }
 
-bool IniFile::Save(const QString& path, QString* error) const
+bool IniFile::Save(const QString& path, QString* error, AtomicFile::Links links) const
 {
     const QByteArray bytes = Bytes();
     // A file that already holds this content is left as it is.
-    if (AtomicFile::Holds(path, bytes))
+    if (AtomicFile::Holds(path, bytes, links))
         return true;
-    return AtomicFile::Write(path, bytes, error);
+    return AtomicFile::Write(path, bytes, error, links);
 }
 
 // ---------------------------------------------------------------- look-up

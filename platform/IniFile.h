@@ -12,6 +12,8 @@
 // Files are written as UTF-8; a file that is not valid UTF-8 is read as
 // Windows-1252.
 
+#include "platform/AtomicFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,8 @@ public:
 
     // Parses a file; a missing file, or a link of another user (see AtomicFile::Links), gives
     // an empty document and true. An unreadable file, or one that is not a regular file, gives
-    // false and a message.
-    bool Load(const QString& path, QString* error = nullptr);
+    // false and a message. With Links::Refuse a link there gives false and a message.
+    bool Load(const QString& path, QString* error = nullptr, AtomicFile::Links links = AtomicFile::Links::Follow);
     // Parses text (as read from a file, any line ends).
     void Parse(const QString& text);
     // Parses bytes: UTF-8 (with or without BOM) or else Windows-1252.
@@ -37,7 +39,7 @@ public:
     QByteArray Bytes() const;
 
     // Writes the document to path atomically; a file that holds the same bytes is left alone.
-    bool Save(const QString& path, QString* error = nullptr) const;
+    bool Save(const QString& path, QString* error = nullptr, AtomicFile::Links links = AtomicFile::Links::Follow) const;
 
     // The trimmed value of a key, quotes removed; nullopt when the section or
     // key is missing or the value is empty.

@@ -83,14 +83,19 @@ classFSCriteria* classFSCriteriaCol::GetNamedFS(int32_t nKind, const QString& sN
 bool classFSCriteriaCol::ReSetDefaultFSCriteria(const QString& sName, int32_t nKind)
 {
     Trace(QStringLiteral("ReSetDefaultFSCriteria"));
-    classFSCriteria* named = GetNamedFS(nKind, sName);
-    if (!named)
-        return false;
-    const bool was = named->Default;
-    for (classFSCriteria& c : Items)
-        if (c.AmIFilterOrSort == nKind)
-            c.Default = &c == named;
-    return !was;
+    // A name no criterion of the kind bears leaves the kind without a default.
+    bool made = false;
+    for (classFSCriteria& c : Items) {
+        if (c.AmIFilterOrSort != nKind)
+            continue;
+        if (c.Name != sName) {
+            c.Default = false;
+        } else {
+            made = !c.Default;
+            c.Default = true;
+        }
+    }
+    return made;
 }
 
 QString classFSCriteriaCol::GetNewName(int32_t nKind) const

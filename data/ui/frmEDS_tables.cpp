@@ -305,7 +305,8 @@ void frmEDS::ShowDataInListView(const QString& sDBName, const QString& sTableNam
         if (!m_eds.Get_bIsDBOpen() && !m_eds.OpenDB(QString(m_eds.Get_sDataSource())))
             return;
         const QString sql = QStringLiteral("SELECT * FROM ") + COMDB::QuoteSqlName(sTableName);
-        std::shared_ptr<source::Recordset> rs = m_eds.Get_RS_BySQL(sql);
+        // The table alone, at most 200 records of it from QuickBooks.
+        std::shared_ptr<source::Recordset> rs = m_eds.Get_RS_BySQL(sql, {}, true, false);
         if (!rs)
             return;
         fillGrid(ListView2, *rs, false);

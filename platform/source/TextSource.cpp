@@ -87,25 +87,6 @@ std::pair<QString, int16_t> ParseColEntry(const QString& value)
     return {name, TypeOfSchemaWord(typeWord)};
 }
 
-QString DecodeText(const QByteArray& bytes, const QString& characterSet)
-{
-    const QString cs = characterSet.trimmed().toUpper();
-    QByteArray b = bytes;
-    const bool bom = b.startsWith("\xEF\xBB\xBF");
-    if (cs == QLatin1String("ANSI") || cs == QLatin1String("1252"))
-        return Codec1252::Decode(b);
-    if (cs == QLatin1String("UTF-8") || cs == QLatin1String("UTF8") || cs == QLatin1String("65001") || bom) {
-        if (bom)
-            b.remove(0, 3);
-        return QString::fromUtf8(b);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(b);
-    if (!utf8.hasError())
-        return text;
-    return Codec1252::Decode(b);
-}
-
 // [+-]digits[.digits][e[+-]digits], at least one digit before the exponent.
 bool IsCNumber(const QString& s)
 {
@@ -271,84 +252,101 @@ QVariant Convert(const QString& s, int16_t type)
 
 }
 
-QList<QStringList> SplitDelimited(const QString& text, QChar delimiter, const QString& file)
+DelimitedSplitter::DelimitedSplitter(QChar delimiter, QString file) : m_delimiter(delimiter), m_file(std::move(file)) {}
+
+void DelimitedSplitter::tooLarge(const QString& what) const
 {
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;       // inside a quoted field
-    bool wasQuoted = false;    // the field began with a quote
-    bool rowHasData = false;
-    const qsizetype n = text.size();
-    qsizetype recordStart = 0;
-    int line = 1;              // the line the record starts on
-    int lines = 1;             // the line being read
-    const auto tooLarge = [&](const QString& what) {
-        jet::Raise(jet::err::kRecordTooLarge, QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(what));
-    };
-    auto endField = [&] {
-        if (row.size() >= kMaxStagedColumns)
-            CheckColumnCount(row.size() + 1, QStringLiteral("%1, line %2").arg(file).arg(line));
-        row << (wasQuoted ? field : field.trimmed());
-        field.clear();
-        wasQuoted = false;
-    };
-    const auto add = [&](QChar c) {
-        if (field.size() >= kMaxTextField)
-            tooLarge(QStringLiteral("a field of more than %1 characters").arg(kMaxTextField));
-        field += c;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
+    jet::Raise(jet::err::kRecordTooLarge, QStringLiteral("%1, line %2: %3").arg(m_file).arg(m_line).arg(what));
+}
+
+void DelimitedSplitter::endField()
+{
+    if (m_row.size() >= kMaxStagedColumns)
+        CheckColumnCount(m_row.size() + 1, QStringLiteral("%1, line %2").arg(m_file).arg(m_line));
+    m_row << (m_wasQuoted ? m_field : m_field.trimmed());
+    m_field.clear();
+    m_wasQuoted = false;
+}
+
+void DelimitedSplitter::add(QChar c)
+{
+    if (m_field.size() >= kMaxTextField)
+        tooLarge(QStringLiteral("a field of more than %1 characters").arg(kMaxTextField));
+    m_field += c;
+}
+
+void DelimitedSplitter::Feed(QStringView chunk, bool last)
+{
+    QString text = m_carry;
+    text += chunk;
+    m_carry.clear();
+    const qsizetype full = text.size();
+    // Before the last chunk, the last character waits for the one after it (CR LF, "").
+    const qsizetype n = last ? full : full - 1;
+    qsizetype i = 0;
+    for (; i < n; ++i) {
         const QChar c = text[i];
-        if (i - recordStart >= kMaxTextRecord)
+        if (m_base + i - m_recordStart >= kMaxTextRecord)
             tooLarge(QStringLiteral("more than %1 characters").arg(kMaxTextRecord));
-        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < n && text[i + 1] == QLatin1Char('\n'))))
-            ++lines;
-        if (quoted) {
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < full && text[i + 1] == QLatin1Char('\n'))))
+            ++m_lines;
+        if (m_quoted) {
             if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                if (i + 1 < full && text[i + 1] == QLatin1Char('"')) {
                     add(QLatin1Char('"'));
                     ++i;
                 } else {
-                    quoted = false;
+                    m_quoted = false;
                 }
             } else {
                 add(c);
             }
             continue;
         }
-        if (c == QLatin1Char('"') && field.trimmed().isEmpty() && !wasQuoted) {
-            field.clear();
-            quoted = true;
-            wasQuoted = true;
-            rowHasData = true;
-        } else if (c == delimiter) {
+        if (c == QLatin1Char('"') && m_field.trimmed().isEmpty() && !m_wasQuoted) {
+            m_field.clear();
+            m_quoted = true;
+            m_wasQuoted = true;
+            m_rowHasData = true;
+        } else if (c == m_delimiter) {
             endField();
-            rowHasData = true;
+            m_rowHasData = true;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < full && text[i + 1] == QLatin1Char('\n')) {
                 ++i;
-                ++lines;
+                ++m_lines;
             }
-            if (rowHasData || !field.isEmpty()) {
+            if (m_rowHasData || !m_field.isEmpty()) {
                 endField();
-                rows << row;
+                m_rows << m_row;
             }
-            row.clear();
-            field.clear();
-            rowHasData = false;
-            recordStart = i + 1;
-            line = lines;
+            m_row.clear();
+            m_field.clear();
+            m_rowHasData = false;
+            m_recordStart = m_base + i + 1;
+            m_line = m_lines;
         } else {
             add(c);
-            rowHasData = rowHasData || !c.isSpace() || delimiter.isSpace();
+            m_rowHasData = m_rowHasData || !c.isSpace() || m_delimiter.isSpace();
         }
     }
-    if (rowHasData || !field.isEmpty()) {
+    // The character held back, unless a pair took it.
+    if (i < full)
+        m_carry = text.mid(i);
+    m_base += i;
+    if (last && (m_rowHasData || !m_field.isEmpty())) {
         endField();
-        rows << row;
+        m_rows << m_row;
+        m_row.clear();
+        m_rowHasData = false;
     }
-    return rows;
+}
+
+QList<QStringList> SplitDelimited(const QString& text, QChar delimiter, const QString& file)
+{
+    DelimitedSplitter split(delimiter, file);
+    split.Feed(text, true);
+    return std::move(split.Rows());
 }
 
 TextFormat SchemaFormat(const QString& folder, const QString& fileName)
@@ -383,6 +381,83 @@ TextFormat SchemaFormat(const QString& folder, const QString& fileName)
     return f;
 }
 
+namespace {
+
+// The length of an unfinished UTF-8 sequence at the end of bytes (0 when it ends whole).
+qsizetype UnfinishedUtf8(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, n); ++back) {
+        const auto b = static_cast<unsigned char>(bytes[n - back]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const qsizetype need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return need > back ? back : 0;
+    }
+    return 0;
+}
+
+// The records of a file, read and split a chunk at a time, so that a field or record past its
+// limit stops the reading there. The text is UTF-8 when the whole file is valid UTF-8 (or
+// begins with its byte order mark), else Windows-1252, unless the character set says which:
+// a file found not to be UTF-8 partway through is read again from its start.
+QList<QStringList> ReadRecords(QFile& file, const TextFormat& format, const QString& path)
+{
+    const QString cs = format.characterSet.trimmed().toUpper();
+    enum class Coding { Guess, Utf8, Cp1252 };
+    Coding coding = cs == QLatin1String("ANSI") || cs == QLatin1String("1252") ? Coding::Cp1252
+        : cs == QLatin1String("UTF-8") || cs == QLatin1String("UTF8") || cs == QLatin1String("65001") ? Coding::Utf8
+                                                                                                      : Coding::Guess;
+    const QString name = QFileInfo(path).fileName();
+    for (;;) {
+        DelimitedSplitter split(format.delimiter, name);
+        QByteArray carry;
+        bool first = true;
+        bool again = false;
+        for (;;) {
+            QByteArray bytes = file.read(kTextReadChunk);
+            if (file.error() != QFileDevice::NoError)
+                jet::Raise(jet::err::kCannotOpen, path);
+            const bool last = bytes.isEmpty();
+            bytes.prepend(carry);
+            carry.clear();
+            if (first && coding != Coding::Cp1252 && bytes.startsWith("\xEF\xBB\xBF")) {
+                bytes.remove(0, 3);
+                coding = Coding::Utf8;
+            }
+            first = false;
+            QString text;
+            if (coding == Coding::Cp1252) {
+                text = Codec1252::Decode(bytes);
+            } else {
+                if (!last) {
+                    const qsizetype open = UnfinishedUtf8(bytes);
+                    carry = bytes.right(open);
+                    bytes.chop(open);
+                }
+                QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+                text = utf8.decode(bytes);
+                if (coding == Coding::Guess && utf8.hasError()) {
+                    coding = Coding::Cp1252;
+                    again = true;
+                    break;
+                }
+            }
+            if (text.contains(QChar(0)))
+                jet::Raise(jet::err::kUnrecognizedFormat, path);
+            split.Feed(text, last);
+            if (last)
+                break;
+        }
+        if (!again)
+            return std::move(split.Rows());
+        if (!file.seek(0))
+            jet::Raise(jet::err::kCannotOpen, path);
+    }
+}
+
+}
+
 void StageTextFile(Staging& staging, const QString& table, const QString& path, const TextFormat& format)
 {
     QFile file(path);
@@ -390,10 +465,7 @@ void StageTextFile(Staging& staging, const QString& table, const QString& path, 
         jet::Raise(jet::err::kFileNotFound, path);
     if (!file.open(QIODevice::ReadOnly))
         jet::Raise(jet::err::kCannotOpen, path);
-    const QString text = DecodeText(file.readAll(), format.characterSet);
-    if (text.contains(QChar(0)))
-        jet::Raise(jet::err::kUnrecognizedFormat, path);
-    const QList<QStringList> rows = SplitDelimited(text, format.delimiter, QFileInfo(path).fileName());
+    const QList<QStringList> rows = ReadRecords(file, format, path);
     int width = 0;
     for (const QStringList& r : rows)
         width = std::max(width, static_cast<int>(r.size()));

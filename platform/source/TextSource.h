@@ -24,7 +24,7 @@ struct TextFormat {
 // The format of a file as SCHEMA.INI in its folder gives it (defaults otherwise).
 TextFormat SchemaFormat(const QString& folder, const QString& fileName);
 
-// Reads a whole file into a staged table.
+// Reads a file into a staged table, a chunk of kTextReadChunk bytes at a time.
 void StageTextFile(Staging& staging, const QString& table, const QString& path, const TextFormat& format);
 
 // The delimiter and header row a caller keeps for a table; they win over
@@ -41,10 +41,41 @@ StagedReader TextReader(const QString& folder, const QString& extension, const Q
 // The longest field and record (line, or lines of a quoted field) a text file may hold.
 inline constexpr qsizetype kMaxTextField = 65'535;
 inline constexpr qsizetype kMaxTextRecord = 1'048'576;
+// The bytes read from a text file at a time.
+inline constexpr qsizetype kTextReadChunk = 1 << 20;
 
 // Splits text into records and fields (RFC 4180 with the given delimiter). A longer field or
 // record is refused (3047), and so is a record of more than kMaxStagedColumns fields (3190),
 // naming the file and the line.
 QList<QStringList> SplitDelimited(const QString& text, QChar delimiter, const QString& file = {});
+
+// The same over text handed on in chunks: each record and field is refused as soon as it
+// passes its limit, without the rest of the text.
+class DelimitedSplitter {
+public:
+    DelimitedSplitter(QChar delimiter, QString file);
+    // The next chunk of the text; last with the final one (which may be empty).
+    void Feed(QStringView chunk, bool last);
+    QList<QStringList>& Rows() { return m_rows; }
+
+private:
+    [[noreturn]] void tooLarge(const QString& what) const;
+    void endField();
+    void add(QChar c);
+
+    QChar m_delimiter;
+    QString m_file;
+    QList<QStringList> m_rows;
+    QStringList m_row;
+    QString m_field;
+    QString m_carry;            // the last character of a chunk, waiting for the next one
+    bool m_quoted = false;      // inside a quoted field
+    bool m_wasQuoted = false;   // the field began with a quote
+    bool m_rowHasData = false;
+    qsizetype m_base = 0;       // where the text handed on next starts
+    qsizetype m_recordStart = 0;
+    int m_line = 1;             // the line the record starts on
+    int m_lines = 1;            // the line being read
+};
 
 }

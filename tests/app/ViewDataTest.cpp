@@ -197,7 +197,7 @@ TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
 
 
 // The label wizard's View Data button, on its data-source page, shows the records of the
-// document's source in the record grid.
+// document's source in the record grid, once the source is open.
 TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
 {
     QTemporaryDir dir;
@@ -240,6 +240,14 @@ TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
     poll.start();
     view->click();
     EXPECT_EQ(rows, 2);
+    // With the source closed the button does not open it: no grid is shown.
+    eds->CloseDB();
+    rows = -1;
+    poll.start();
+    view->click();
+    poll.stop();
+    EXPECT_EQ(rows, -1);
+    EXPECT_FALSE(eds->Get_bIsDBOpen());
     wizard.hide();
     c->SetIgnoreDirty(true);
 }

@@ -664,9 +664,11 @@ TEST(Criteria, DescriptionOperations)
     col.Items.Add(sortNamed, sortNamed->Key());
     EXPECT_EQ(col.GetNewName(1), "FilterName2");
     EXPECT_EQ(col.GetNewName(2), "SortName2");
-    // Defaults: an unknown name changes nothing; a known one becomes the only default of its kind.
+    // Defaults: an unknown name leaves its kind without a default, the other kind as it was; a
+    // known one becomes the only default of its kind.
     EXPECT_FALSE(col.ReSetDefaultFSCriteria("Nobody", 1));
-    EXPECT_EQ(col.GetDefaultFSName(1), "Mine");
+    EXPECT_EQ(col.GetDefaultFSName(1), "");
+    EXPECT_EQ(col.GetDefaultFSName(2), "No Sort");
     EXPECT_TRUE(col.ReSetDefaultFSCriteria("FilterName3", 1));
     EXPECT_FALSE(col.ReSetDefaultFSCriteria("FilterName3", 1));
     EXPECT_EQ(col.GetDefaultFSName(1), "FilterName3");

@@ -206,6 +206,11 @@ TEST(EDSDescription, TypesAndNames)
         eds.Set_nDBType(int32_t(code));
         EXPECT_FALSE(eds.IsDataSourceWritableOneTable()) << code;
     }
+    // The whole source counts as writable for every type, open or not.
+    for (int32_t code : {0, 2, 10, 12, 13, 17, 19}) {
+        eds.Set_nDBType(int32_t(code));
+        EXPECT_TRUE(eds.IsDataSourceWritable()) << code;
+    }
 }
 
 TEST(EDSDescription, ResolveDBName)

@@ -632,7 +632,7 @@ TEST(EDSOdbc, SqliteDriver)
     eds.Set_nDBType(13);
     const QString connect = QStringLiteral("ODBC;DRIVER={%1};Database=%2").arg(QString::fromLatin1(kSqliteOdbc), file);
     SelectAll(eds, connect, "Order Lines");
-    EXPECT_FALSE(eds.IsDataSourceWritable());
+    EXPECT_TRUE(eds.IsDataSourceWritable());
     std::shared_ptr<source::Recordset> rs;
     bool top10 = false;
     ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();

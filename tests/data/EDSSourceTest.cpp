@@ -4,6 +4,8 @@
 #include "EDSTestSupport.h"
 
 #include "core/classTrace.h"
+#include "tests/common/TraceCapture.h"
+#include "text/PtText.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 #include "platform/Codec1252.h"
 #include "platform/IniFile.h"
@@ -11,8 +13,19 @@
 #include "platform/jet/Database.h"
 #include "platform/source/TextSource.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using EDSTest::WriteFile;
 
@@ -178,6 +191,108 @@ TEST(EDSText, OversizedTextFilesAreRefused)
     }
 }
 
+// A file whose quote never closes is refused at the first field past the limit: the reader stops
+// there instead of taking the whole file into memory first. The file is a pipe, so what the
+// reader took is what its writer could hand over.
+TEST(EDSText, AnUnclosedQuoteStopsTheReadingAtTheFieldLimit)
+{
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("orders.csv"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    constexpr qsizetype offered = 32 << 20;
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &before);
+    std::atomic<qsizetype> taken{0};
+    std::thread writer([&] {
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
+        QByteArray chunk(64 << 10, 'x');
+        chunk.replace(0, 3, "a\n\"");
+        for (qsizetype sent = 0; fd >= 0 && sent < offered;) {
+            const ssize_t n = ::write(fd, chunk.constData(), static_cast<size_t>(chunk.size()));
+            if (n <= 0)
+                break;
+            sent += n;
+            taken = sent;
+            chunk.fill('x');
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    int32_t error = 0;
+    QString text;
+    {
+        source::Staging staging(db);
+        try {
+            source::StageTextFile(staging, "orders#csv", QString::fromLocal8Bit(pipe), source::TextFormat{});
+        } catch (const VbError& e) {
+            error = e.Number();
+            text = e.Description();
+        }
+    }
+    writer.join();
+    sqlite3_close(db);
+    ::sigaction(SIGPIPE, &before, nullptr);
+    EXPECT_EQ(error, 3047);
+    EXPECT_TRUE(text.contains("orders.csv, line 2: a field of more than 65535 characters")) << text.toStdString();
+    EXPECT_LT(taken.load(), 4 * source::kTextReadChunk);
+}
+
+// Read a chunk at a time, a file gives the records it gives read whole: pairs (CR LF, "") and
+// UTF-8 characters across the end of a chunk, and a byte that is no UTF-8 after the first chunk
+// (the whole file is then Windows-1252).
+TEST(EDSText, RecordsAcrossTheEndOfAChunkReadAsAWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orders.csv");
+    // Lines of "a,b" up to just before the end of the first chunk, then what crosses it.
+    const auto padded = [](qsizetype before, const QByteArray& across) {
+        QByteArray head = "c1,c2\r\n";
+        while (head.size() < source::kTextReadChunk - before - 9)
+            head += "a,b\r\n";
+        head += QByteArray(source::kTextReadChunk - before - head.size() - 4, 'p') + ",q\r\n";
+        return head + across;
+    };
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList last;   // the last records, their fields joined by "|"
+    };
+    // "across" starts before the end of the chunk by the number given.
+    const Case cases[] = {
+        {"CR LF across", padded(-1, "x,y\r\n"), {"x|y"}},
+        {"a doubled quote across", padded(2, "\"\"\"z\",w\r\n"), {"\"z|w"}},
+        {"a UTF-8 character across", padded(1, "\xC3\xA9t\xC3\xA9,\xE2\x82\xAC\r\n"), {QString::fromUtf8("\xC3\xA9t\xC3\xA9|\xE2\x82\xAC")}},
+        {"no UTF-8 after the first chunk", padded(1, "\xC3\xA9,x\r\nend\xE9,y\r\n"),
+         {Codec1252::Decode("\xC3\xA9|x"), Codec1252::Decode("end\xE9|y")}},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, c.file);
+        QList<QStringList> whole;
+        try {
+            const QByteArray bytes = c.file;
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString text = utf8.decode(bytes);
+            if (utf8.hasError())
+                text = Codec1252::Decode(bytes);
+            whole = source::SplitDelimited(text, QLatin1Char(','), "orders.csv");
+        } catch (const VbError& e) {
+            ADD_FAILURE() << c.what << ": " << e.Description().toStdString();
+        }
+        auto conn = source::SqliteConnection::OpenStaged(source::TextReader(dir.path(), "csv"));
+        source::Recordset rs = conn->Query("SELECT * FROM [orders#csv]");
+        const QStringList got = Rows(rs);
+        ASSERT_EQ(got.size(), whole.size() - 1) << c.what;
+        for (qsizetype r = 1; r < whole.size(); ++r)
+            EXPECT_EQ(got[r - 1], whole[r].join(u'|')) << c.what << ", record " << r;
+        if (!c.last.isEmpty()) {
+            EXPECT_EQ(got.mid(got.size() - c.last.size()), c.last) << c.what;
+        }
+    }
+}
+
 TEST(EDSText, DescriptionReadsLinkedTextFiles)
 {
     ScriptedDialogService dlg;
@@ -207,7 +322,8 @@ TEST(EDSText, DescriptionReadsLinkedTextFiles)
     EXPECT_EQ(rs->ColumnAt(1).name, "ITEMS_PART_");
     EXPECT_EQ(eds.GetTableAndFieldNameFromAlias(rs->ColumnAt(1).name), "[items#csv].[Part#]");
     EXPECT_EQ(Rows(*rs), (QStringList{"Ann|P-1|3", "Ann|P-2|1", "Bob|P-9|5"}));
-    EXPECT_FALSE(eds.IsDataSourceWritable());
+    // Every source counts as writable; the record grid keeps its own test of the type.
+    EXPECT_TRUE(eds.IsDataSourceWritable());
     QStringList tables;
     eds.Set_sDataSource(dir.filePath("orders.csv"));
     ASSERT_TRUE(eds.OpenDB(QString(eds.Get_sDataSource())));
@@ -255,12 +371,23 @@ TEST(EDSText, StoredDelimiterAndSchema)
     ini.Load(dir.filePath("SCHEMA.INI"));
     EXPECT_EQ(ini.Value("orders.csv", "Format", ""), "Delimited(;)");
     EXPECT_EQ(ini.Value("other.csv", "Format", ""), "TabDelimited");
-    // No SCHEMA.INI beside other sources.
+    // Every source type writes its entry beside its file; a connect string names no folder.
     QTemporaryDir other;
     classEDS access;
+    access.Set_nDBType(classEDS::kAccess);
     access.Set_sDataSource(other.filePath("x.mdb"));
-    access.SetTxtDelim(";", true);
-    EXPECT_FALSE(QFile::exists(other.filePath("SCHEMA.INI")));
+    access.Set_sRecordSource("Orders");
+    access.SetTxtDelim(";", false);
+    ini.Load(other.filePath("SCHEMA.INI"));
+    EXPECT_EQ(ini.Value("Orders", "Format", ""), "Delimited(;)");
+    EXPECT_EQ(ini.Value("Orders", "ColNameHeader", ""), "false");
+    QFile::remove(other.filePath("SCHEMA.INI"));
+    classEDS odbc;
+    odbc.Set_nDBType(classEDS::kODBC);
+    odbc.Set_sDataSource("DSN=Parts;DBQ=" + other.filePath("x.mdb"));
+    odbc.Set_sRecordSource("Orders");
+    odbc.SetTxtDelim(",", true);
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
@@ -342,6 +469,101 @@ TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)
     const std::shared_ptr<source::Recordset> rs = eds.Get_RS_BySQL("SELECT x FROM T");
     ASSERT_TRUE(rs);
     EXPECT_EQ(Rows(*rs), QStringList{"1"});
+}
+
+// A closed source is opened first, and the trace names the call that opened it; a source that
+// cannot be opened is traced under that name too, without its password.
+TEST(EDSSqlite, OpeningForAStatementIsTracedUnderTheCallsName)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    RunSql(path, "CREATE TABLE T (x INTEGER); INSERT INTO T VALUES (1);");
+    classEDS eds;
+    eds.Set_sDataSource(path);
+    std::shared_ptr<source::Recordset> rs;
+    QString lines = TestTrace::While([&] { rs = eds.Get_RS_BySQL("SELECT x FROM T"); });
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(lines.contains("classEDS::Get_RS_BySQL\n")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("classEDS:Get_RS_BySQL - Calling OpenDB on database: " + path)) << lines.toStdString();
+    EXPECT_FALSE(lines.contains("classEDS:::")) << lines.toStdString();
+
+    classEDS missing;
+    missing.Set_sDataSource(dir.filePath("gone.sqlite"));
+    lines = TestTrace::While([&] { rs = missing.Get_RS_BySQL("SELECT x FROM T"); });
+    EXPECT_FALSE(rs);
+    EXPECT_TRUE(lines.contains("Get_RS_BySQL() ERROR - OpenDB() returned failure.  Data source: " + dir.filePath("gone.sqlite")))
+        << lines.toStdString();
+    ASSERT_FALSE(dlg.Questions().isEmpty());
+    EXPECT_TRUE(dlg.Questions().last().text.startsWith(PtText("ID_CLS_EDS_ERROR_WHILE_GETTING_RECORDSET")))
+        << dlg.Questions().last().text.toStdString();
+}
+
+// The hourglass is shown while the source opens, and the normal pointer is back before any
+// message: the file is a pipe, whose writer looks at the pointer while the open waits on it.
+TEST(EDSSqlite, TheHourglassIsShownWhileTheSourceOpens)
+{
+    ASSERT_TRUE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+    std::atomic<int> whileOpening{-1};
+    QList<int> whileAsking;
+    ScriptedDialogService dlg([&](const DialogQuestion&, const QString&) {
+        whileAsking << (QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1);
+    });
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("book.xls"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        // The open waits in its read of the file: the pointer is the one it shows meanwhile.
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        whileOpening = shown ? int(shown->shape()) : -1;
+        (void)!::write(fd, "not a workbook", 14);
+        ::close(fd);
+    });
+    classEDS eds;
+    eds.Set_nDBType(classEDS::kExcel97);
+    const bool opened = eds.OpenDB(QString::fromLocal8Bit(pipe));
+    writer.join();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(whileOpening.load(), int(Qt::WaitCursor));
+    EXPECT_FALSE(whileAsking.isEmpty());
+    EXPECT_EQ(whileAsking, QList<int>(whileAsking.size(), -1));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Getting a ready description's source ready traces each step; reconnecting closes and opens
+// the source again by its stored name.
+TEST(EDSSqlite, PreparingAndReconnectingAreTraced)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    RunSql(path, "CREATE TABLE T (x INTEGER); INSERT INTO T VALUES (1);");
+    classEDS eds;
+    eds.AddATable(path, "T", 0, ",", true);
+    eds.AddASelectedField("T", "x");
+    eds.CloseDB();
+    QString lines = TestTrace::While([&] { eds.PrepareThyself(); });
+    EXPECT_TRUE(eds.Get_bIsDBOpen());
+    const QStringList steps{"classEDS::PrepareThyself() BEGIN", "classEDS::PrepareThyself() Me.IfGoodToGo is TRUE",
+                            "classEDS::PrepareThyself() calling Me.OpenDB(" + path + ")",
+                            "classEDS::OpenDatabase - sConnect: ", "classEDS::OpenDB - m_wsCurrent.databases.count: 1",
+                            "classEDS::PrepareThyself() calling LoadFields()"};
+    qsizetype at = 0;
+    for (const QString& step : steps) {
+        const qsizetype found = lines.indexOf(step, at);
+        EXPECT_GE(found, 0) << step.toStdString() << "\n" << lines.toStdString();
+        at = std::max(at, found);
+    }
+    lines = TestTrace::While([&] { eds.ReConnectDB(); });
+    EXPECT_TRUE(eds.Get_bIsDBOpen());
+    EXPECT_LT(lines.indexOf("classEDS::ReConnectDB"), lines.indexOf("classEDS::CloseDB")) << lines.toStdString();
+    EXPECT_LT(lines.indexOf("classEDS::CloseDB"), lines.indexOf("classEDS::OpenDB " + path)) << lines.toStdString();
 }
 
 // A statement over wide tables that asks for more columns than the source gives back runs again

@@ -612,7 +612,8 @@ TEST(EDSWizard, NewDatabaseReplacesAnOldFileWholeOrNotAtAll)
     t.dlg.PushResult(Vb::vbNo);
     t.Click("cmdNew");
     EXPECT_EQ(EDSTest::QueryRows(target, "SELECT name FROM sqlite_master WHERE type = 'table'"), QStringList{"Stock"});
-    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stock.db"});
+    // Beside the database only its SCHEMA.INI entry, which every source type gets.
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"SCHEMA.INI", "stock.db"}));
     EXPECT_EQ(t.eds.Get_sDataSource(), target);
 }
 

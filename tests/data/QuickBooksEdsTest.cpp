@@ -192,6 +192,32 @@ TEST_F(QuickBooksTest, StatementsReadTheCacheAfterItsRefresh)
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests);
 }
 
+// A statement of the caller's own refreshes what the caller asks for: the record source alone or
+// every table of the description, at most 200 records a table or all of them.
+TEST_F(QuickBooksTest, StatementsRefreshTheTablesAndRecordsTheCallerAsks)
+{
+    StartResponder();
+    struct Case {
+        bool top10, multi;
+        int vendors;       // requests for the second table
+        bool fullyRead;
+    };
+    for (const Case& c : {Case{true, false, 0, false}, Case{false, true, 1, true}}) {
+        SCOPED_TRACE(std::string("top10 ") + (c.top10 ? "on" : "off") + ", multi " + (c.multi ? "on" : "off"));
+        classEDS eds;
+        customerSource(eds);
+        selectTable(eds, "Vendor");
+        const int customersBefore = LoggedRequests().count("<CustomerQueryRq ");
+        const int vendorsBefore = LoggedRequests().count("<VendorQueryRq ");
+        const int limitedBefore = LoggedRequests().count("<MaxReturned>200</MaxReturned>");
+        ASSERT_TRUE(eds.Get_RS_BySQL("SELECT COUNT(*) FROM [Customer]", {}, c.top10, c.multi));
+        EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq ") - customersBefore, 1);
+        EXPECT_EQ(LoggedRequests().count("<VendorQueryRq ") - vendorsBefore, c.vendors);
+        EXPECT_EQ(LoggedRequests().count("<MaxReturned>200</MaxReturned>") > limitedBefore, c.top10);
+        EXPECT_EQ(eds.bEDSFullyRead, c.fullyRead);
+    }
+}
+
 // Choosing QuickBooks makes the cache the source, also from an Access source (code 0, as
 // QuickBooks is stored); choosing it again changes nothing.
 TEST_F(QuickBooksTest, ChoosingQuickBooksSetsTheCache)

@@ -190,8 +190,7 @@ TEST(RecordRun, CopiesRule)
         {"5", 0, 0, 0, 0}, {"abc", 1500, 0, 1500, 999}, {"12abc", 0},
         // One reading by the regional settings: "," groups digits.
         {"1,200", 999}, {"1,200", 1200, 0, 0, 5000}, {"$7", 7},
-        // Beyond the 32-bit range: the cap, or the largest count without one.
-        {"99999999999", 999}, {"99999999999", 2147483647, 0, 0, 999, false},
+        {"2147483647", 2147483647, 0, 0, 999, false},
     };
     Desc d(kQty);
     d.CopiesFrom("Qty");
@@ -225,6 +224,37 @@ TEST(RecordRun, CopiesRule)
     d.eds.SetPrntCopiesComeFromEDS(false);
     EXPECT_EQ(d.eds.ExtractPrintNumCopiesForCurrentRecord(*rs), 0);
     EXPECT_EQ(d.eds.PrntCopies_NumCopiesForCurrentRow(), 0);
+}
+
+// A copies value beyond the 32-bit range fails the computation (overflow), with or without the
+// cap; the copies pass of a record set reports it and leaves its totals unknown.
+TEST(RecordRun, ACopiesValueBeyondTheLongRangeFailsAndIsReported)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    Desc d(kQty);
+    d.CopiesFrom("Qty");
+    for (const char* text : {"99999999999", "2147483648", "-99999999999", "-2147483649"})
+        for (const bool limit : {true, false}) {
+            SCOPED_TRACE(std::string(text) + (limit ? " capped" : ""));
+            d.eds.SetPrntCopiesLimitToMax(limit);
+            d.eds.SetPrntCopiesZeroValueEnum(1);
+            auto rs = Records(kQty, {{"x", QString::fromLatin1(text)}});
+            rs->MoveFirst();
+            int32_t number = 0;
+            try {
+                d.eds.ExtractPrintNumCopiesForCurrentRecord(*rs);
+            } catch (const VbError& e) {
+                number = e.Number();
+            }
+            EXPECT_EQ(number, 6);
+        }
+    d.eds.SetPrntCopiesLimitToMax(true);
+    classRSStuff r(&d.eds);
+    r.SettUp(Records(kQty, {{"a", "2"}, {"b", "99999999999"}}), 1);
+    EXPECT_EQ(TotalsOf(r), (Totals{-1, -1, -1}));
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.Questions()[0].text.contains("Overflow")) << dlg.Questions()[0].text.toStdString();
 }
 
 TEST(RecordRun, ColumnTextSkipsBinariesAndNulls)

@@ -1,7 +1,9 @@
-// A label with a delimited text source in a folder open to other users (sticky, like /tmp),
-// printed without a window (vtrn32 -P): the SCHEMA.INI written beside the text file never
-// writes through a link another user planted under that name, and is only written when its
-// content changes. Needs root and the local user veltrane-peer (see tests/common/PeerUser.h).
+// A label with a delimited text source printed without a window (vtrn32 -P), from a folder open
+// to other users (sticky, like /tmp) or a folder anyone may have made: the SCHEMA.INI written
+// beside the text file is a regular file of that folder, never written through a link planted
+// under that name, its section a plain file name, and it is only written when its content
+// changes. The test of another user's link needs root and the local user veltrane-peer (see
+// tests/common/PeerUser.h).
 
 #include "data/classEDS.h"
 #include "platform/IniFile.h"
@@ -75,20 +77,23 @@ ino_t inodeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
 }
 
-// A label of the demo sheet whose text object shows the Name column of shared/items.csv
-// (40 records: 2 sheets).
-QString writeCsvLabel(const QString& shared)
+// A label of the demo sheet in folder whose text object shows the Name column of
+// data/items.csv (40 records: 2 sheets); data is folder itself unless given.
+QString writeCsvLabel(const QString& folder, QString data = {})
 {
+    if (data.isEmpty())
+        data = folder;
+    QDir().mkpath(data);
     QByteArray csv = "Code,Name\n";
     for (int i = 0; i < 40; ++i)
         csv += QByteArray::number(1000 + i) + ",Item " + QByteArray::number(i) + "\n";
-    EDSTest::WriteFile(shared + QStringLiteral("/items.csv"), csv);
+    EDSTest::WriteFile(data + QStringLiteral("/items.csv"), csv);
     classEDS eds;
     eds.Set_nDBType(12);
     eds.sTextFileExtension = QStringLiteral("csv");
-    const QString lab = shared + QStringLiteral("/items.lab");
+    const QString lab = folder + QStringLiteral("/items.lab");
     eds.SetLabelFileName(lab);
-    eds.AddATable(shared + QStringLiteral("/items.csv"), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
+    eds.AddATable(data + QStringLiteral("/items.csv"), QStringLiteral("items#csv"), 0, QStringLiteral(","), true);
     if (eds.DBTables.Count() != 1)
         return {};
     eds.Set_sRecordSource(QStringLiteral("items#csv"));
@@ -99,7 +104,7 @@ QString writeCsvLabel(const QString& shared)
 
 }
 
-TEST(SharedFolder, ASchemaLinkOfAnotherUserLeavesItsTargetAloneAndThePrintGoesOn)
+TEST(SharedFolder, ASchemaLinkOfAnotherUserIsRefusedAndThePrintGoesOn)
 {
     REQUIRE_PEER(peer);
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
@@ -124,7 +129,14 @@ TEST(SharedFolder, ASchemaLinkOfAnotherUserLeavesItsTargetAloneAndThePrintGoesOn
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(pageCount(shared + QStringLiteral("/items.pdf")), 2);
     EXPECT_EQ(readAll(important), before);
-    // SCHEMA.INI is now a file of the user's own holding only the text file's section.
+    // The link stays as it was, and the print says why nothing was written.
+    EXPECT_TRUE(QFileInfo(schema).isSymLink());
+    EXPECT_TRUE(first.err.contains(QStringLiteral("is a symbolic link"))) << first.err.toStdString();
+
+    // Without the link, SCHEMA.INI is a file of the user's own holding only the text file's section.
+    ASSERT_TRUE(PeerUser::RunAs(*peer, [&] { return QFile::remove(schema); }));
+    const Printed second = print(lab, mine.filePath(QStringLiteral("home")));
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_FALSE(QFileInfo(schema).isSymLink());
     EXPECT_EQ(QFileInfo(schema).ownerId(), ::geteuid());
     IniFile ini;
@@ -134,7 +146,62 @@ TEST(SharedFolder, ASchemaLinkOfAnotherUserLeavesItsTargetAloneAndThePrintGoesOn
 
     // The next print finds what it would write already there and leaves the file alone.
     const ino_t written = inodeOf(schema);
-    const Printed second = print(lab, mine.filePath(QStringLiteral("home")));
-    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    const Printed third = print(lab, mine.filePath(QStringLiteral("home")));
+    EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_EQ(inodeOf(schema), written);
+}
+
+// A folder from anyone (a download, an archive): the label, data/items.csv and data/SCHEMA.INI, a
+// link out to a file of the user's. The print goes on with the label's own delimiter; the link
+// is refused with a message naming it, and its target keeps every byte.
+TEST(SharedFolder, ASchemaLinkInAFolderFromAnyoneIsRefusedAndItsTargetKeptAsItWas)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        SKIP_OR_FAIL_IN_CI("pdfinfo is not installed");
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString user = tmp.filePath(QStringLiteral("user"));
+    const QString got = user + QStringLiteral("/Downloads/parcel");
+    QDir().mkpath(got);
+    const QString bashrc = user + QStringLiteral("/.bashrc");
+    EDSTest::WriteFile(bashrc, "export PATH=$HOME/bin:$PATH\n");
+    const QByteArray before = readAll(bashrc);
+    const QString lab = writeCsvLabel(got, got + QStringLiteral("/data"));
+    ASSERT_FALSE(lab.isEmpty());
+    const QString schema = got + QStringLiteral("/data/SCHEMA.INI");
+    QFile::remove(schema);
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../../.bashrc"), schema));
+    ASSERT_EQ(QFileInfo(schema).canonicalFilePath(), QFileInfo(bashrc).canonicalFilePath());
+
+    const Printed printed = print(lab, tmp.filePath(QStringLiteral("home")));
+    EXPECT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    EXPECT_EQ(pageCount(got + QStringLiteral("/items.pdf")), 2);
+    EXPECT_EQ(readAll(bashrc), before);
+    EXPECT_TRUE(QFileInfo(schema).isSymLink());
+    EXPECT_TRUE(printed.err.contains(QDir::toNativeSeparators(schema) + QStringLiteral("\" is a symbolic link")))
+        << printed.err.toStdString();
+    EXPECT_TRUE(printed.err.contains(QStringLiteral("nothing was written"))) << printed.err.toStdString();
+}
+
+// A record source that is no plain file name never becomes a section of SCHEMA.INI: the file
+// keeps what it held, and the print says why nothing was written.
+TEST(SharedFolder, ARecordSourceThatIsNoFileNameWritesNoSection)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString lab = writeCsvLabel(tmp.path());
+    ASSERT_FALSE(lab.isEmpty());
+    const QString schema = tmp.filePath(QStringLiteral("SCHEMA.INI"));
+    EDSTest::WriteFile(schema, "[other.csv]\nFormat=TabDelimited\n");
+    const QByteArray before = readAll(schema);
+    EDSTest::RunSql(lab, "UPDATE ExtDataSrc5 SET sRecordSource = ';touch FILE;x'");
+
+    const Printed printed = print(lab, tmp.filePath(QStringLiteral("home")));
+    EXPECT_EQ(readAll(schema), before);
+    EXPECT_TRUE(printed.err.contains(QStringLiteral("\";touch FILE;x\" is not a file name SCHEMA.INI can describe")))
+        << printed.err.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "platform/IniFile.h"
 #include "tests/common/PeerUser.h"
 #include "tests/common/TestEnv.h"
 
@@ -160,6 +161,41 @@ TEST(AtomicFile, AnOutputFileReplacesALinkPlantedUnderItsNameAndLeavesItsTargetA
         ASSERT_TRUE(AtomicFile::Write(p, "pdf", nullptr, AtomicFile::Links::Replace)) << p.toStdString();
         EXPECT_FALSE(QFileInfo(p).isSymLink());
         EXPECT_EQ(TestEnv::ReadFile(p), QByteArray("pdf"));
+    }
+}
+
+// A file kept beside the user's data is written only as a regular file of its folder: a link
+// there, of whatever kind, fails the write with a message naming it, and nothing changes; a
+// regular file or none is written as usual. Reading it for a rewrite refuses the link the same way.
+TEST(AtomicFile, AFileBesideTheDataRefusesALinkAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    TestEnv::WriteFile(victim, "precious");
+    const QString own = dir.filePath(QStringLiteral("own.ini"));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.ini"));
+    const QString toFolder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QFile::link(victim, own));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dangling));
+    ASSERT_TRUE(QFile::link(dir.path(), toFolder));
+    for (const QString& p : {own, dangling, toFolder}) {
+        QString error;
+        EXPECT_FALSE(AtomicFile::Write(p, "[x]\n", &error, AtomicFile::Links::Refuse)) << p.toStdString();
+        EXPECT_EQ(error, AtomicFile::LinkRefusedText(p));
+        EXPECT_TRUE(error.contains(QStringLiteral("is a symbolic link"))) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(p).isSymLink());
+        EXPECT_FALSE(AtomicFile::Holds(p, "precious", AtomicFile::Links::Refuse));
+        IniFile ini;
+        EXPECT_FALSE(ini.Load(p, &error, AtomicFile::Links::Refuse));
+        EXPECT_EQ(error, AtomicFile::LinkRefusedText(p));
+    }
+    EXPECT_EQ(TestEnv::ReadFile(victim), QByteArray("precious"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{});
+    const QString plain = dir.filePath(QStringLiteral("SCHEMA.INI"));
+    for (const char* content : {"[a]\n", "[b]\n"}) {
+        ASSERT_TRUE(AtomicFile::Write(plain, content, nullptr, AtomicFile::Links::Refuse));
+        EXPECT_EQ(TestEnv::ReadFile(plain), QByteArray(content));
     }
 }
 

@@ -330,6 +330,26 @@ TEST(RecordPrintCmdLine, ARefusedDataFilePrintsNothingAndFails)
     EXPECT_FALSE(QFile::exists(dir.filePath("items.pdf")));
 }
 
+// Copies from a column whose value is beyond the 32-bit range: the copies computation fails, the
+// job prints nothing and fails.
+TEST(RecordPrintCmdLine, ACopiesValueBeyondTheLongRangeFailsTheJob)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(&dialogs);
+    QTemporaryDir dir;
+    EDSTest::WriteFile(dir.filePath("items.csv"), "Code,Name,Qty\nA1,Bolt,2\nA2,Nut,99999999999\n");
+    classEDS eds;
+    useCsv(eds, dir, "items", {"Code", "Name", "Qty"});
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dialogs.LastQuestion().text.toStdString();
+    eds.SetPrntCopiesComeFromEDS(true);
+    eds.SetPrntCopiesTableDotField(eds.GetPrettyFieldName2("items#csv", "Qty"));
+    eds.SetPrntCopiesMaxValue(5);
+    const QString lab = dir.filePath("items.lab");
+    ASSERT_EQ(writeLabel(lab, eds, "items#csv", "Name", "Code"), QString());
+    EXPECT_NE(printWithProgram(dir, lab), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("items.pdf")));
+}
+
 namespace {
 // A label on the demo sheet with one picture whose file is named by the column Pic of the
 // delimited text file NAME.csv beside it; the pictures named are written beside it too (each of
