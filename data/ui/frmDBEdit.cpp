@@ -779,11 +779,13 @@ void frmDBEdit::PopulateGrid()
     }
     if (!m_eds.Get_bIsDBOpen())
         m_eds.OpenDB(QString(m_eds.Get_sDataSource()));
-    // Whether the one table can be written: an SQLite file, a rowid to find rows by.
+    // Whether the one table can be written: an SQLite file (a source read through a reader is a
+    // copy of it, whose edits would be lost), a rowid to find rows by.
     QString rowid;
     QStringList autoNumbered;
     m_bCanWrite = false;
-    if (m_eds.DBTables.Count() == 1 && IsEditableType(m_eds.Get_nDBType()) && m_eds.IsDataSourceWritable()) {
+    if (m_eds.DBTables.Count() == 1 && IsEditableType(m_eds.Get_nDBType()) && m_eds.IsDataSourceWritable() &&
+        m_eds.Connection() && !m_eds.Connection()->IsReadOnly()) {
         try {
             const QList<source::Column> columns = m_eds.Connection()->Columns(m_eds.DBTables.At(0).TableName);
             rowid = DBEditQuery::RowidName(columns);
