@@ -452,9 +452,19 @@ TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
                                         c->AtomSetUp(AtomKind::Devezor, 1.5f, 0.25f, 3.5f, 1.25f, false);
                                         c->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Devezor1"));
                                         b.AddAtom(c);
+                                        auto r = std::make_shared<classAtom>();
+                                        r->AtomSetUp(AtomKind::Rectangle, 0.25f, 1.5f, 1.0f, 1.8f, false);
+                                        r->StoreMemberText(*classAtom::FindMember("m_sName"), QStringLiteral("Rectangle1"));
+                                        b.AddAtom(r);
                                     }),
               QString());
     openMaximised(path);
+    frmProp* first = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(first, nullptr);
+    // Tab captions in a larger font than the rows: the tab row, not the rows, sets the width.
+    QFont big = first->tabProp->tabBar()->font();
+    big.setPointSizeF(big.pointSizeF() * 3);
+    first->tabProp->tabBar()->setFont(big);
     frmProp* shown = propertiesOf(QStringLiteral("Devezor1"));
     ASSERT_NE(shown, nullptr);
     // As narrow as the window lets itself be made.
@@ -468,7 +478,8 @@ TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
             continue;
         ++visible;
         const QRect r = bar->tabRect(i);
-        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        // The caption as drawn: its mnemonic's "&" is not.
+        const int need = bar->fontMetrics().horizontalAdvance(QString(bar->tabText(i)).remove(QLatin1Char('&')));
         EXPECT_TRUE(r.left() >= 0 && r.right() < bar->width())
             << "\"" << bar->tabText(i).toStdString() << "\" at " << r.left() << ".." << r.right() << " of " << bar->width();
         EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
