@@ -4,6 +4,7 @@
 // sources that can only be read refuse every change.
 
 #include "EDSTestSupport.h"
+#include "JetWriter.h"
 // Pointer moves go through the window system, with its enter and leave events.
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -716,6 +717,7 @@ TEST_F(RecordGridWindow, NavigationBarAndFind)
     EXPECT_EQ(w.pnlMatching->text(), " Matching: 5");
 }
 
+// Text and ODBC sources, and an Access file read through its reader: a copy, never written.
 TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
 {
     ScriptedDialogService dlg;
@@ -740,7 +742,20 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
                        true);
         odbc.AddASelectedField("T", "a");
     }
-    for (classEDS* eds : {&text, &odbc}) {
+    const QString mdb = dir.filePath("items.mdb");
+    jetwriter::Table items{"Items", {{"Code", jetwriter::Type::Text, 10}, {"Qty", jetwriter::Type::Long}}, {}};
+    items.rows.push_back({"A1", 5});
+    items.rows.push_back({"B2", 7});
+    ASSERT_TRUE(jetwriter::Write(mdb, {items}));
+    QFile mdbFile(mdb);
+    ASSERT_TRUE(mdbFile.open(QIODevice::ReadOnly));
+    const QByteArray mdbBytes = mdbFile.readAll();
+    mdbFile.close();
+    classEDS access;
+    access.Set_nDBType(0);
+    access.AddATable(mdb, "Items", 0, ",", true);
+    access.AddASelectedField("Items", "Code");
+    for (classEDS* eds : {&text, &odbc, &access}) {
         if (eds == &odbc && !haveOdbc)
             continue;
         dlg.Clear();
@@ -765,6 +780,8 @@ TEST(RecordGridReadOnly, TextAndOdbcSourcesRefuseEdits)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), csv);
     EXPECT_EQ(QueryRows(file, "SELECT a FROM T"), (QStringList{"1", "2"}));
+    ASSERT_TRUE(mdbFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mdbFile.readAll(), mdbBytes);
     if (!haveOdbc)
         SKIP_OR_FAIL_IN_CI("libsqliteodbc is not installed: the ODBC source was left out");
 }
