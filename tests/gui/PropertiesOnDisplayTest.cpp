@@ -311,6 +311,18 @@ TEST_F(PropertiesOnDisplay, ALockedLabelTakesNoEdits)
     EXPECT_EQ(ObjectRows(path), saved);
 }
 
+// F4 brings the properties window up with the keyboard focus.
+TEST_F(PropertiesOnDisplay, F4GivesThePropertiesWindowTheFocus)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = rectangleLabel(Folder() + QStringLiteral("/focus.lab"));
+    openMaximised(path);
+    frmProp* f = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return f->isActiveWindow(); }, 10000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+}
+
 // A size typed with its unit after it is read by the number it begins with: "1.5in" moves the
 // object to 1.5, "0.75 inch" to 0.75; the saved file holds them.
 TEST_F(PropertiesOnDisplay, ATypedValueIsReadByItsLeadingNumber)
