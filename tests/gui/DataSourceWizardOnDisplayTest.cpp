@@ -351,7 +351,46 @@ TEST_F(LinkEditorOnDisplay, AListDraggedOverAnotherAndBackLeavesNoLines)
 }
 
 namespace {
-class MappedColumnsOnDisplay : public LiveSession {};
+class MappedColumnsOnDisplay : public LiveSession {
+protected:
+    // F7 on the label's surface; every window that comes up while the wizard is run: the wizard
+    // is left by Escape (Exit Wizard), a message answered with Enter, any other window closed.
+    QStringList RunWizardLeftByEscape()
+    {
+        QStringList seen;
+        auto pending = std::make_shared<bool>(false);
+        QTimer poll;
+        poll.setInterval(150);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (*pending || !modal || !modal->isActiveWindow())
+                return;
+            const QString name = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                                 : modal->objectName();
+            if (seen.isEmpty() || seen.last() != name)
+                seen << name;
+            // Answered outside this handler: a window the answer brings up must find the poll free.
+            const QString key = name == QLatin1String("frmEDS")       ? QStringLiteral("Escape")
+                                : qobject_cast<QMessageBox*>(modal) ? QStringLiteral("Return")
+                                                                    : QString();
+            *pending = true;
+            QTimer::singleShot(300, [key, pending, modal = QPointer<QWidget>(modal)] {
+                *pending = false;
+                if (!key.isEmpty())
+                    LiveDisplay::Keys({key});
+                else if (modal)
+                    modal->close();
+            });
+        });
+        poll.start();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Keys({QStringLiteral("F7")});
+        LiveDisplay::WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 30000);
+        LiveDisplay::Settle(500);
+        poll.stop();
+        return seen;
+    }
+};
 }
 
 // F7 on a label whose object names a column of another table: Exit Wizard (Escape) takes the
@@ -388,43 +427,6 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
     text->SetSVType(AtomSource::ExternalData);
     ASSERT_NO_FATAL_FAILURE(SkipIntroduction("-1"));
 
-    // Every window that comes up while the wizard is run: the wizard is left by Escape, any other
-    // window closed.
-    const auto runWizard = [&] {
-        QStringList seen;
-        auto pending = std::make_shared<bool>(false);
-        QTimer poll;
-        poll.setInterval(150);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (*pending || !modal || !modal->isActiveWindow())
-                return;
-            const QString name = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
-                                                                 : modal->objectName();
-            if (seen.isEmpty() || seen.last() != name)
-                seen << name;
-            // Answered outside this handler: a window the answer brings up must find the poll free.
-            const QString key = name == QLatin1String("frmEDS")       ? QStringLiteral("Escape")
-                                : qobject_cast<QMessageBox*>(modal) ? QStringLiteral("Return")
-                                                                    : QString();
-            *pending = true;
-            QTimer::singleShot(300, [key, pending, modal = QPointer<QWidget>(modal)] {
-                *pending = false;
-                if (!key.isEmpty())
-                    LiveDisplay::Keys({key});
-                else if (modal)
-                    modal->close();
-            });
-        });
-        poll.start();
-        Child()->picDraw->setFocus();
-        LiveDisplay::Keys({QStringLiteral("F7")});
-        LiveDisplay::WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 30000);
-        LiveDisplay::Settle(500);
-        poll.stop();
-        return seen;
-    };
-
     // The program's questions are recorded, not shown: only the wizard is on the display.
     ScriptedDialogService dlg;
     ScopedDialogService scoped(&dlg);
@@ -435,7 +437,7 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
         return n;
     };
     text->SetDbTableDotField(QStringLiteral("[Customers].[Name]"));
-    EXPECT_EQ(runWizard(), QStringList{QStringLiteral("frmEDS")});
+    EXPECT_EQ(RunWizardLeftByEscape(), QStringList{QStringLiteral("frmEDS")});
     EXPECT_EQ(text->GetDbTableDotField(), QStringLiteral("[Orders].[Name]"));
     EXPECT_EQ(boxes(), 0);
 
@@ -443,11 +445,74 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
     ASSERT_TRUE(eds->AddALink(QStringLiteral("Orders"), QStringLiteral("CustID"), QStringLiteral("Customers"),
                               QStringLiteral("CustID"), true));
     text->SetDbTableDotField(QStringLiteral("[Orders].[Qty]"));
-    const QStringList seen = runWizard();
+    const QStringList seen = RunWizardLeftByEscape();
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen[0], QStringLiteral("frmEDS"));
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(text->GetDbTableDotField(), QString());
+}
+
+// A saved label, bound to a table, to a text file or to nothing: F7 and Exit Wizard (Escape) with
+// nothing changed leave the label unchanged, so closing it asks nothing.
+TEST_F(MappedColumnsOnDisplay, ExitWizardWithNothingChangedLeavesTheLabelUnchanged)
+{
+    const QString db = Folder() + QStringLiteral("/unchanged.db");
+    QFile::remove(db);
+    int rc = -1;
+    LiveDisplay::Run(QStringLiteral("sqlite3"),
+                     {db, QStringLiteral("CREATE TABLE Orders (Name TEXT, Qty INTEGER); INSERT INTO Orders VALUES ('Acme', 3);")},
+                     &rc);
+    ASSERT_EQ(rc, 0) << "sqlite3";
+    QDir().mkpath(Folder() + QStringLiteral("/text"));
+    const QString csv = Folder() + QStringLiteral("/text/parts.csv");
+    ASSERT_NO_FATAL_FAILURE(WriteFile(csv, "Part,Qty\nA-1,3\nB-2,5\n"));
+    const struct {
+        const char* what;
+        int16_t nType;   // -1: no data source
+        QString file, table;
+    } cases[] = {
+        {"no data source", -1, {}, {}},
+        {"a table", classEDS::kAccess, db, QStringLiteral("Orders")},
+        {"a text file", classEDS::kText, csv, QStringLiteral("parts#csv")},
+    };
+    for (const char* skip : {"0", "1"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(skip);
+            ASSERT_NO_FATAL_FAILURE(SkipIntroduction(skip));
+            const QString path = Folder() + QStringLiteral("/unchanged.lab");
+            QFile::remove(path);
+            ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
+                                            [](classAtomCol& bucket) {
+                                                bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
+                                            }),
+                      QString());
+            Start({path});
+            ASSERT_NE(Child(), nullptr);
+            classAtom* text = Child()->BucketLocal()->AtomList().value(0);
+            ASSERT_NE(text, nullptr);
+            const QString column = u'[' + c.table + QStringLiteral("].[") + (c.nType == classEDS::kText ? "Part" : "Name") + u']';
+            if (c.nType >= 0) {
+                classEDS* eds = Child()->LocalObjects().g_EDS.get();
+                ASSERT_NE(eds, nullptr);
+                CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
+                eds->Set_nDBType(c.nType);
+                eds->AddATable(c.file, c.table, 0, QStringLiteral(","), true);
+                eds->AddASelectedField(c.table, c.nType == classEDS::kText ? QStringLiteral("Part") : QStringLiteral("Name"));
+                text->SetSVType(AtomSource::ExternalData);
+                text->SetDbTableDotField(column);
+                ASSERT_TRUE(Child()->Save(false));
+            }
+            ASSERT_FALSE(Child()->AmIDirty());
+            const QStringList seen = RunWizardLeftByEscape();
+            ASSERT_FALSE(seen.isEmpty());
+            EXPECT_EQ(seen.first(), QStringLiteral("frmEDS"));
+            EXPECT_FALSE(Child()->AmIDirty());
+            if (c.nType >= 0) {
+                EXPECT_EQ(text->GetDbTableDotField(), column);
+            }
+            m_session.reset();
+        }
 }
 
 namespace {
