@@ -256,6 +256,12 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     onWizardPage(3, 1, {}, next);
 
     // (3, 2): Page Setup on its layout page; a roll stock chosen from its lists.
+    // The sheet preview lies inside its frame, below the frame's caption.
+    QRect sheet, frameInside;
+    d.Add(QStringLiteral("sheet preview"), onPage(3, 2), [&] {
+        sheet = wizard()->picLayoutPreview->geometry();
+        frameInside = wizard()->fraLayoutPreview->contentsRect();
+    });
     onWizardPage(3, 2, {}, [&d] { d.Click(wizard()->cmdStateLabelStockBtn); });
     const auto pageSetup = [] {
         frmPageSetup* p = frmPageSetup::Instance();
@@ -437,6 +443,9 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     ASSERT_TRUE(QFile::exists(path));
 
     // The text and the bar code lie on the label, clear of each other.
+    EXPECT_TRUE(frameInside.contains(sheet)) << sheet.x() << "," << sheet.y() << " " << sheet.width() << "x" << sheet.height()
+                                             << " in " << frameInside.x() << "," << frameInside.y() << " "
+                                             << frameInside.width() << "x" << frameInside.height();
     // The text at the label's top left, the bar code at the left edge just below it.
     ASSERT_EQ(stored.size(), 2);
     EXPECT_NEAR(stored[0].x(), 0, 1e-4);
