@@ -353,6 +353,32 @@ TEST_F(LinkEditorOnDisplay, AListDraggedOverAnotherAndBackLeavesNoLines)
 namespace {
 class MappedColumnsOnDisplay : public LiveSession {
 protected:
+    // Starts the program on a new label of one text object (path in the test's folder); the
+    // object, or null.
+    classAtom* StartOnOneText(const QString& sFile)
+    {
+        const QString path = Folder() + u'/' + sFile;
+        QFile::remove(path);
+        EXPECT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
+                                        [](classAtomCol& bucket) {
+                                            bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
+                                        }),
+                  QString());
+        Start({path});
+        return Child() ? Child()->BucketLocal()->AtomList().value(0) : nullptr;
+    }
+    // The document's data source: one table of the file, its column sColumn selected.
+    classEDS* Bind(int16_t nType, const QString& sFile, const QString& sTable, const QString& sColumn)
+    {
+        classEDS* eds = Child()->LocalObjects().g_EDS.get();
+        if (!eds)
+            return nullptr;
+        CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
+        eds->Set_nDBType(nType);
+        eds->AddATable(sFile, sTable, 0, QStringLiteral(","), true);
+        eds->AddASelectedField(sTable, sColumn);
+        return eds;
+    }
     // F7 on the label's surface; every window that comes up while the wizard is run: the wizard
     // is left by Escape (Exit Wizard), a message answered with Enter, any other window closed.
     QStringList RunWizardLeftByEscape()
@@ -407,23 +433,10 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
                                          "INSERT INTO Orders VALUES ('Acme', 3, 1); INSERT INTO Customers VALUES (1, 'Oslo');")},
                      &rc);
     ASSERT_EQ(rc, 0) << "sqlite3";
-    const QString path = Folder() + QStringLiteral("/mapped.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
-                                    [](classAtomCol& bucket) {
-                                        bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
-                                    }),
-              QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    classAtom* text = Child()->BucketLocal()->AtomList().value(0);
+    classAtom* text = StartOnOneText(QStringLiteral("mapped.lab"));
     ASSERT_NE(text, nullptr);
-    classEDS* eds = Child()->LocalObjects().g_EDS.get();
+    classEDS* eds = Bind(classEDS::kAccess, db, QStringLiteral("Orders"), QStringLiteral("Name"));
     ASSERT_NE(eds, nullptr);
-    CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
-    eds->Set_nDBType(classEDS::kAccess);
-    eds->AddATable(db, QStringLiteral("Orders"), 0, QStringLiteral(","), true);
-    eds->AddASelectedField(QStringLiteral("Orders"), QStringLiteral("Name"));
     text->SetSVType(AtomSource::ExternalData);
     ASSERT_NO_FATAL_FAILURE(SkipIntroduction("-1"));
 
@@ -480,25 +493,12 @@ TEST_F(MappedColumnsOnDisplay, ExitWizardWithNothingChangedLeavesTheLabelUnchang
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(skip);
             ASSERT_NO_FATAL_FAILURE(SkipIntroduction(skip));
-            const QString path = Folder() + QStringLiteral("/unchanged.lab");
-            QFile::remove(path);
-            ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
-                                            [](classAtomCol& bucket) {
-                                                bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
-                                            }),
-                      QString());
-            Start({path});
-            ASSERT_NE(Child(), nullptr);
-            classAtom* text = Child()->BucketLocal()->AtomList().value(0);
+            classAtom* text = StartOnOneText(QStringLiteral("unchanged.lab"));
             ASSERT_NE(text, nullptr);
-            const QString column = u'[' + c.table + QStringLiteral("].[") + (c.nType == classEDS::kText ? "Part" : "Name") + u']';
+            const QString field = c.nType == classEDS::kText ? QStringLiteral("Part") : QStringLiteral("Name");
+            const QString column = u'[' + c.table + QStringLiteral("].[") + field + u']';
             if (c.nType >= 0) {
-                classEDS* eds = Child()->LocalObjects().g_EDS.get();
-                ASSERT_NE(eds, nullptr);
-                CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
-                eds->Set_nDBType(c.nType);
-                eds->AddATable(c.file, c.table, 0, QStringLiteral(","), true);
-                eds->AddASelectedField(c.table, c.nType == classEDS::kText ? QStringLiteral("Part") : QStringLiteral("Name"));
+                ASSERT_NE(Bind(c.nType, c.file, c.table, field), nullptr);
                 text->SetSVType(AtomSource::ExternalData);
                 text->SetDbTableDotField(column);
                 ASSERT_TRUE(Child()->Save(false));

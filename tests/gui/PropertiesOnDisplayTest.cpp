@@ -62,6 +62,8 @@ protected:
     void selectOnSurface(const QString& name)
     {
         bucket().SelectOneByName(name, 1);
+        // The label's window takes the keys back from the properties window that F4 gave them.
+        Main().activateWindow();
         Child()->picDraw->setFocus();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
     }
