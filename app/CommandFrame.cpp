@@ -1,20 +1,51 @@
 #include "app/CommandFrame.h"
 
+#include "app/DesignSurface.h"
 #include "app/frmChild.h"
 #include "core/AppState.h"
 #include "core/Globals1.h"
 #include "core/ProgramObjects.h"
 #include "core/classTrace.h"
 #include "design/classUndo.h"
+#include "model/classAtomCol.h"
 
 #include <QWidget>
 
 namespace modVeltraneCommon {
-namespace {
-void step(const QString& sPlace, const std::function<void()>& f)
+void lc_Step(const QString& sPlace, const std::function<void()>& f)
 {
     classTrace::Guarded(sPlace, f);
 }
+
+namespace {
+void step(const QString& sPlace, const std::function<void()>& f) { lc_Step(sPlace, f); }
+}
+
+bool lc_AutoRedrawOn(frmChild& frm)
+{
+    if (!frm.picDraw)
+        return true;
+    const bool kept = frm.picDraw->AutoRedraw();
+    frm.picDraw->SetAutoRedraw(true);
+    return kept;
+}
+
+void lc_SetAutoRedraw(frmChild& frm, bool bOn)
+{
+    if (frm.picDraw)
+        frm.picDraw->SetAutoRedraw(bOn);
+}
+
+bool lc_RedrawAfterDialog(frmChild& frm, bool bRepaint)
+{
+    classAtomCol* bucket = frm.BucketLocal();
+    if (bucket && bucket->PicAtomCount() > 0) {
+        bucket->ReDrawAll();
+        return true;
+    }
+    if (bRepaint && frm.picDraw)
+        frm.picDraw->Refresh();
+    return false;
 }
 
 QString CommandPlace(const char* sName) { return QString::fromLatin1(sName) + QStringLiteral("()"); }

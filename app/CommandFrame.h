@@ -10,6 +10,7 @@
 #include <functional>
 
 class QWidget;
+class frmChild;
 
 namespace modVeltraneCommon {
 
@@ -53,6 +54,16 @@ public:
 private:
     QWidget* m_w;
 };
+
+// Runs one step of a command: a failure is reported under the place text and the caller goes on.
+void lc_Step(const QString& sPlace, const std::function<void()>& f);
+
+// The document window's surface draws on its lasting picture; what it did before.
+bool lc_AutoRedrawOn(frmChild& frm);
+void lc_SetAutoRedraw(frmChild& frm, bool bOn);
+// After a dialog over the document: a document with pictures is drawn anew (true); otherwise
+// the document window's surface is repainted when bRepaint.
+bool lc_RedrawAfterDialog(frmChild& frm, bool bRepaint);
 
 // Empties the undo history of the calling window's document (the current document's when the
 // window is no document window).

@@ -19,10 +19,22 @@
 #include "print/classLayout.h"
 #include "print/classPrinterMDI.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
+// The wizard, the window its commands come from.
+QWidget* wizardWindow()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    classBoss* boss = ProgramObjects::Boss();
+    return boss ? boss->MainWindow() : nullptr;
+}
+
 classAtom* atomOf(const WizardObject& obj)
 {
     const std::shared_ptr<AtomRow> row = obj.handle.lock();
@@ -169,12 +181,16 @@ void LabelWizardDocument::RepositionAndRedraw(const WizardObject& obj)
     if (!a)
         return;
     classAtomCol* bucket = CurrentDocument::Bucket();
-    // Drawn first, so a bar code's box holds its bars, then placed clear of the others.
-    if (bucket)
+    // A bar code wider than the label is narrowed to it: drawn first, so its box holds its bars.
+    if (bucket && a->GetType() == AtomKind::Devezor) {
         bucket->ReDrawAll();
+        float fLabelWidth = 0, fLabelHeight = 0;
+        classAtom::CurrentLabelSize(fLabelWidth, fLabelHeight);
+        if (fLabelWidth > 0 && a->MyEast() - a->MyWest() > fLabelWidth)
+            a->FitBarWidthToBox(0, a->MyNorth(), fLabelWidth, a->MySouth());
+    }
     if (classClippy* clippy = ProgramObjects::Clippy())
-        if (!clippy->PlaceInFreeSpace(*a))
-            clippy->RepositionAtomTopLeft(*a, true, true);
+        clippy->RepositionAtomTopLeft(*a, true, true);
     if (bucket)
         bucket->ReDrawAll();
 }
@@ -215,13 +231,13 @@ bool LabelWizardDocument::SaveTheFile()
 void LabelWizardDocument::FilePrint(IProgressPrinting& progress)
 {
     if (frmChild* frm = FindMyLabelWindow())
-        modVeltraneCommon::lc_FilePrint_Click(*frm, 1, -1, -1, 1, &progress);
+        modVeltraneCommon::lc_FilePrint_Click(*frm, 1, -1, -1, -1, &progress, wizardWindow());
 }
 
 void LabelWizardDocument::FilePrintPreview(IProgressPrinting& progress)
 {
     if (frmChild* frm = FindMyLabelWindow())
-        modVeltraneCommon::lc_FilePrintPreview_Click(*frm, &progress);
+        modVeltraneCommon::lc_FilePrintPreview_Click(*frm, &progress, wizardWindow());
 }
 
 std::optional<QImage> LabelWizardDocument::SurfacePicture() const

@@ -198,7 +198,14 @@ bool isPrintCommand(const QString& sCommand)
 // said here (*sWhy): its sender is the one who waits for the reason.
 int receive(frmMain* w, const QString& sCommand, QString* sWhy)
 {
+    trace(QStringLiteral("modVeltraneCommon::lc_txtDDE_Change() BEGIN"));
+    // The text at rest is no command.
+    if (sCommand == QLatin1String(frmMain::kDdeRestText))
+        return 0;
     w->TxtDDE()->setText(classCmdLine::MaskedForTrace(sCommand));
+    trace(QStringLiteral("modVeltraneCommon::lc_txtDDE_Change() Received DDE poke with command : '") +
+          classCmdLine::MaskedForTrace(sCommand) + u'\'');
+    trace(QStringLiteral("modVeltraneCommon::lc_txtDDE_Change() calling LaunchThisCommand()"));
     bool bQuit = false;
     int status = 1;
     // A handed-over print is as unattended as one started on its own: its sender waits for the
@@ -218,7 +225,7 @@ int receive(frmMain* w, const QString& sCommand, QString* sWhy)
         w->mnuFileExit_Click();
         return 0;
     }
-    w->TxtDDE()->setText(QStringLiteral("For DDE Pokes"));
+    w->TxtDDE()->setText(QLatin1String(frmMain::kDdeRestText));
     if (status != 0 && unattended && sWhy) {
         QStringList said;
         for (const DialogQuestion& q : unattended->Questions())

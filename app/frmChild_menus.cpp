@@ -367,8 +367,10 @@ const QList<frmChild::MenuEntry>& frmChild::MenuTable()
          [](frmChild&, int16_t) { lc_mnuInternalVersion_Click(); }},
         {"mnuPrnDefaults", "mnuDbg", nullptr, "Set &Printer Info to Defaults on File Save", nullptr, ' ',
          [](frmChild& f, int16_t) { lc_mnuPrnDefaults_Click(f); }},
-        {"mnuDbg9701", "mnuDbg", nullptr, "mnuDbg9701", nullptr, ' ', hiddenHere},
-        {"mnuBucketDebug1", "mnuDbg", nullptr, "mnuBucketDebug1", nullptr, ' ', hiddenHere},
+        {"mnuDbg9701", "mnuDbg", nullptr, "mnuDbg9701", nullptr, ' ',
+         [](frmChild&, int16_t) { lc_mnuDebug1_Click(); }},
+        {"mnuBucketDebug1", "mnuDbg", nullptr, "mnuBucketDebug1", nullptr, ' ',
+         [](frmChild&, int16_t) { lc_mnuBucketDebug1_Click(); }},
     };
     return t;
 }

@@ -14,6 +14,7 @@
 #include "core/ProgramObjects.h"
 
 #include "core/AppInfo.h"
+#include "core/COMutils.h"
 #include "core/CoreDialogs.h"
 #include "core/Globals1.h"
 #include "core/Globals2.h"
@@ -25,6 +26,7 @@
 #include "design/classDesigner.h"
 #include "model/IDesignSurface.h"
 #include "platform/DialogService.h"
+#include "platform/ScreenMetrics.h"
 #include "printers/PrinterObjects.h"
 #include "printers/classPBoss.h"
 #include "text/classPtResource.h"
@@ -48,6 +50,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -274,7 +277,7 @@ frmMain::frmMain(QWidget* parent)
 
     txtDDE = new QLineEdit(this);
     txtDDE->setObjectName(QStringLiteral("txtDDE"));
-    txtDDE->setText(QStringLiteral("For DDE pokes"));
+    txtDDE->setText(QLatin1String(kDdeRestText));
     txtDDE->hide();
 
     // The designer re-lays out document windows, repaints the rulers and shows the undo items
@@ -362,6 +365,9 @@ void frmMain::buildStatusBar()
     for (const QString& key : PanelKeys()) {
         auto* l = new QLabel(this);
         l->setObjectName(key);
+        // The message panel takes the room the others leave; its text never widens the window.
+        if (key == QLatin1String("kPanelSts"))
+            l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
         sb->addWidget(l, key == QLatin1String("kPanelSts") ? 1 : 0);
         m_panels << l;
         const int pic = key == QLatin1String("kPanelPrinter") ? 362
@@ -579,6 +585,18 @@ void frmMain::SetPanelToolTip(int nPanel, const QString& sTip)
 QString frmMain::PanelToolTip(int nPanel) const
 {
     return (nPanel >= 1 && nPanel <= m_panels.size()) ? m_panels[nPanel - 1]->toolTip() : QString();
+}
+
+QString frmMain::FitToPanel(int nPanel, const QString& sText) const
+{
+    if (nPanel < 1 || nPanel > m_panels.size())
+        return sText;
+    const QLabel* panel = m_panels[nPanel - 1];
+    // A panel not shown has no width to fit.
+    if (!panel->isVisible())
+        return sText;
+    const int room = panel->contentsRect().width() - int(std::lround(ScreenMetrics::TwipsToPixelsX(30)));
+    return COMutils::FitPathToWidth(sText, room, panel->fontMetrics());
 }
 
 QString frmMain::StatusText(int nPanel) const

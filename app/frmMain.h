@@ -46,6 +46,8 @@ public:
     QMenu* Menu(const QString& sName) const { return m_menus.value(sName); }
     QMdiArea* MdiArea() const { return m_mdi; }
     QLineEdit* TxtDDE() const { return txtDDE; }
+    // txtDDE's text while no handed-over command is pending.
+    static constexpr const char* kDdeRestText = "For DDE Pokes";
 
     // The commands of the menus (the handlers of the menu table).
     void mnuFileExit_Click();
@@ -92,6 +94,7 @@ public:
     // IStatusBar
     void SetStatusText(int nPanel, const QString& sText) override;
     QString StatusText(int nPanel) const override;
+    QString FitToPanel(int nPanel, const QString& sText) const override;
     void SetPanelToolTip(int nPanel, const QString& sTip) override;
     QString PanelToolTip(int nPanel) const override;
     // IProgressWindow

@@ -50,6 +50,9 @@ void frmMain::LoadToolbarLayouts()
     SSTopToolControl.LoadLayout(ToolbarLayoutPath(kTopLayoutFile));
     SSLeftToolControl.LoadLayout(ToolbarLayoutPath(kLeftLayoutFile));
     NameToolbars();
+    init_FB_cboBCSym();
+    init_FB_cboFontName();
+    init_FB_cboFontSize();
 }
 
 void frmMain::SaveToolbarLayout(const char* sFile)

@@ -29,6 +29,7 @@
 #include "data/criteria/ui/CriteriaWindows.h"
 #include "data/ui/EDSWizard.h"
 #include "model/AtomColEdits.h"
+#include "model/AtomProtons.h"
 #include "model/classAtom.h"
 #include "model/ModelServices.h"
 #include "model/classAtomCol.h"
@@ -37,6 +38,7 @@
 #include "design/classClippy.h"
 #include "design/ui/frmGrid.h"
 #include "design/ui/frmLineWidth.h"
+#include "design/ui/frmProp.h"
 #include "platform/ScreenMetrics.h"
 #include "design/ui/mod_ObjectSource.h"
 #include "platform/DialogService.h"
@@ -152,7 +154,7 @@ void lc_mnuFilePassword_Click(frmChild& frm)
 }
 
 int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
-                           IProgressPrinting* progress)
+                           IProgressPrinting* progress, QWidget* caller)
 {
     // The interactive print starts in the Print dialog.
     if (nMode == 1 && !PrintWindowService::Installed()) {
@@ -163,19 +165,33 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
     classAtomCol* bucket = frm.BucketLocal();
     if (!label || !bucket)
         return classAtomCol::kPrintNotStarted;
+    const QString place = CommandPlace("lc_FilePrint_Click");
+    QPointer<QWidget> window = caller ? caller : &frm;
+    const bool bDocumentWindow = window.data() == static_cast<QWidget*>(&frm);
+    QPointer<frmChild> self(&frm);
+    int16_t status = classAtomCol::kPrintNotStarted;
+    bool bKeptAutoRedraw = true;
+    lc_Step(place, [&] { window->setCursor(Qt::WaitCursor); });
     if (g_bTraceOn)
         classTrace::Current().Log(QStringLiteral("lc_FilePrint()..."));
-    int16_t status = classAtomCol::kPrintNotStarted;
-    lc_RunCommand(&frm, CommandPlace("lc_FilePrint_Click"), kDialog, [&] {
+    if (!g_bPlivant)
+        lc_Step(place, [&] { lc_UndoClear(&frm); });
+    if (bDocumentWindow)
+        lc_Step(place, [&] { bKeptAutoRedraw = lc_AutoRedrawOn(frm); });
+    lc_Step(place, [&] {
         if (nMode == 2) {
             if (nNumLabs > 0)
                 label->SetFilePrint_NumLabs(nNumLabs);
             if (nLabMult > 0)
                 label->SetFilePrint_LabMult(nLabMult, 0);
         }
-        // Before the Print dialog: QuickBooks data read completely may be fetched again.
+    });
+    // Before the Print dialog: QuickBooks data read completely may be fetched again.
+    lc_Step(place, [&] {
         if (classEDS* eds = frm.LocalObjects().g_EDS.get())
             eds->CheckQBBeforePrinting();
+    });
+    lc_Step(place, [&] {
         // The Print dialog may offer the record view first: once the records are chosen there,
         // the Print dialog comes back, as the user asked to print.
         if (g_bTraceOn)
@@ -188,24 +204,59 @@ int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16
             // Rows marked there are the records of the job the Print dialog comes back for.
             showEDSViewNow(true);
             // The record view may have closed the document.
-            if (frm.IsClosed() || !frm.BucketLocal())
+            if (!self || self->IsClosed() || !self->BucketLocal())
                 return;
         }
-        frm.fnbDoEverything();
     });
+    if (window)
+        lc_Step(place, [&] { window->setFocus(); });
+    if (window)
+        lc_Step(place, [&] { window->unsetCursor(); });
+    // The record view may have closed the document.
+    if (!self || self->IsClosed() || !self->BucketLocal())
+        return status;
+    lc_Step(place, [&] { lc_RedrawAfterDialog(frm, bDocumentWindow); });
+    if (bDocumentWindow)
+        lc_Step(place, [&] { lc_SetAutoRedraw(frm, bKeptAutoRedraw); });
     return status;
 }
 
-void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress)
+void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress, QWidget* caller)
 {
     if (!frm.LabelLocal() || !frm.BucketLocal())
         return;
-    if (g_bTraceOn)
-        classTrace::Current().Log(QStringLiteral("lc_FilePrintPreview_Click()..."));
-    lc_RunCommand(&frm, CommandPlace("lc_FilePrintPreview_Click"), kDialog, [&frm, progress] {
-        frmPreview::FilePrintPreview(progress);
-        frm.fnbDoEverything();
-    });
+    const QString place = CommandPlace("lc_FilePrintPreview_Click");
+    QPointer<QWidget> window = caller ? caller : &frm;
+    const bool bDocumentWindow = window.data() == static_cast<QWidget*>(&frm);
+    QPointer<frmChild> self(&frm);
+    const auto trace = [](const char* s) {
+        if (g_bTraceOn)
+            classTrace::Current().Log(QString::fromLatin1(s));
+    };
+    bool bKeptAutoRedraw = true;
+    lc_Step(place, [&] { window->setCursor(Qt::WaitCursor); });
+    trace("lc_FilePrintPreview_Click()...");
+    if (!g_bPlivant)
+        lc_Step(place, [&] { lc_UndoClear(&frm); });
+    if (bDocumentWindow)
+        lc_Step(place, [&] { bKeptAutoRedraw = lc_AutoRedrawOn(frm); });
+    lc_Step(place, [&] { frmPreview::FilePrintPreview(progress); });
+    if (!self || self->IsClosed()) {
+        if (window)
+            window->unsetCursor();
+        return;
+    }
+    if (bDocumentWindow) {
+        lc_Step(place, [&] { frm.setFocus(); });
+        trace("out setfocus");
+    }
+    lc_Step(place, [&] { trace(lc_RedrawAfterDialog(frm, bDocumentWindow) ? "out redraw" : "out refresh"); });
+    if (bDocumentWindow) {
+        lc_Step(place, [&] { lc_SetAutoRedraw(frm, bKeptAutoRedraw); });
+        trace("out auto");
+    }
+    if (window)
+        lc_Step(place, [&] { window->unsetCursor(); });
 }
 
 // ---- Edit ----
@@ -620,8 +671,15 @@ void lc_mnuObjectProperties_Click(frmChild& frm)
             frmMain::NotAvailableYet(QStringLiteral("the properties window"));
         return;
     }
-    lc_RunCommand(&frm, CommandPlace("lc_mnuObjectProperties_Click"), kEditing,
-                  [prop] { prop->SuperShow(true, true, 1); });
+    lc_RunCommand(&frm, CommandPlace("lc_mnuObjectProperties_Click"), kEditing, [prop] {
+        prop->SuperShow(true, true, 1);
+        // The window that came up takes the keys.
+        if (auto* p = dynamic_cast<classProp*>(prop); p && p->IsVisible()) {
+            frmProp& f = p->Form();
+            f.activateWindow();
+            f.setFocus();
+        }
+    });
 }
 
 void lc_mnuObjValDef_Click(frmChild& frm)
@@ -862,6 +920,20 @@ void lc_mnuLogAllObjects_Click(frmChild& frm)
             bucket->DebugLogMe();
     });
 }
+
+namespace {
+void debug1(const char* sPlace)
+{
+    lc_RunCommand(nullptr, CommandPlace(sPlace), kRuns, [] {
+        if (const classAtomCol* bucket = CurrentDocument::Bucket())
+            AtomProtons::Debug1(*bucket);
+    });
+}
+}
+
+void lc_mnuDebug1_Click() { debug1("lc_mnuDebug1_Click"); }
+
+void lc_mnuBucketDebug1_Click() { debug1("lc_mnuBucketDebug1_Click"); }
 
 void lc_mnuInternalVersion_Click()
 {

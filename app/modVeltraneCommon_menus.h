@@ -24,10 +24,11 @@ void lc_mnuFilePassword_Click(frmChild& frm);
 void lc_mnuFilePageSetup_Click(frmChild& frm, bool bFromWindow, bool bPrinterPage);
 // Print: nMode 1 interactive (the Print dialog), 2 command line with the given label count and
 // multiplier (0 or below: the document's own). The job reports to progress (null: the print
-// progress window). The job's status (classAtomCol::PrintAll).
+// progress window). caller is the window the command came from (null: the document window). The
+// job's status (classAtomCol::PrintAll).
 int16_t lc_FilePrint_Click(frmChild& frm, int16_t nMode, int32_t nNumLabs, int16_t nLabMult, int16_t nForceFetch,
-                        IProgressPrinting* progress = nullptr);
-void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress = nullptr);
+                           IProgressPrinting* progress = nullptr, QWidget* caller = nullptr);
+void lc_FilePrintPreview_Click(frmChild& frm, IProgressPrinting* progress = nullptr, QWidget* caller = nullptr);
 
 // ---- Edit ----
 // The undo history's Undo and Redo captions go to the current document window's items, its
@@ -145,6 +146,9 @@ void lc_ShowErrorBC(frmChild& frm);
 void lc_mnuDBG_Click(frmChild& frm);
 void lc_mnuLogAllObjects_Click(frmChild& frm);
 void lc_mnuInternalVersion_Click();
+// Walk every object's property titles; nothing shows.
+void lc_mnuDebug1_Click();
+void lc_mnuBucketDebug1_Click();
 void lc_mnuPrnDefaults_Click(frmChild& frm);
 
 }

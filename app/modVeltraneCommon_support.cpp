@@ -1,5 +1,7 @@
 #include "app/modVeltraneCommon_support.h"
 
+#include "app/CommandFrame.h"
+#include "app/frmChild.h"
 #include "app/frmSummary.h"
 #include "core/AppInfo.h"
 #include "core/ProgramObjects.h"
@@ -7,10 +9,12 @@
 #include "core/classTrace.h"
 #include "core/classWebVisit.h"
 #include "core/mod_Localization.h"
+#include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/Folders.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace modVeltraneCommon {
@@ -70,12 +74,26 @@ void lc_mnuHelpEmail(QWidget* window, const QString& sCaption)
 
 void lc_mnuSummary_Click(QWidget* parent)
 {
-    try {
+    const QString place = QStringLiteral("modVeltraneCommon::lc_mnuSummary_Click()");
+    // A document window draws on its lasting picture while the summary covers it.
+    QPointer<frmChild> child = qobject_cast<frmChild*>(parent);
+    bool bKeptAutoRedraw = true;
+    if (child)
+        lc_Step(place, [&] { bKeptAutoRedraw = lc_AutoRedrawOn(*child); });
+    lc_Step(place, [&] {
         frmSummary dlg(parent ? parent : QApplication::activeWindow());
         dlg.exec();
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("modVeltraneCommon::lc_mnuSummary_Click()"),
-                                       TraceErr::FromCurrentException());
-    }
+    });
+    if (!child)
+        return;
+    lc_Step(place, [&] {
+        if (const classAtomCol* bucket = child->BucketLocal(); bucket && bucket->PicAtomCount() > 0) {
+            QCoreApplication::processEvents();
+            if (child)
+                lc_RedrawAfterDialog(*child, false);
+        }
+    });
+    if (child)
+        lc_Step(place, [&] { lc_SetAutoRedraw(*child, bKeptAutoRedraw); });
 }
 }

@@ -24,7 +24,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QList>
-#include <QRectF>
 #include <cmath>
 
 namespace {
@@ -130,37 +129,6 @@ bool classClippy::SmartPositionTheAtom(classAtom& atom) const
     atom.SetTop(fBottom);
     atom.SetLeft(0);
     return true;
-}
-
-bool classClippy::PlaceInFreeSpace(classAtom& atom) const
-{
-    if (atom.GetType() == AtomKind::Line)
-        return false;
-    float fLabelWidth = 0, fLabelHeight = 0;
-    classAtom::CurrentLabelSize(fLabelWidth, fLabelHeight);
-    if (!(fLabelWidth > 0) || !(fLabelHeight > 0))
-        return false;
-    if (atom.GetType() == AtomKind::Devezor && atom.MyEast() - atom.MyWest() > fLabelWidth)
-        atom.FitBarWidthToBox(0, atom.MyNorth(), fLabelWidth, atom.MySouth());
-    const float w = atom.MyEast() - atom.MyWest(), h = atom.MySouth() - atom.MyNorth();
-    if (!(w > 0) || !(h > 0) || w > fLabelWidth || h > fLabelHeight)
-        return false;
-    QList<QRectF> taken;
-    if (const classAtomCol* bucket = CurrentDocument::Bucket())
-        for (const classAtom* a : bucket->AtomList())
-            if (a->GetAtomID() != atom.GetAtomID() && a->Is_OldestAncestor())
-                taken << QRectF(QPointF(a->MyWest(), a->MyNorth()), QPointF(a->MyEast(), a->MySouth()));
-    constexpr float kStep = 1.0f / 16, kGap = 1.0f / 32;
-    for (float y = 0; y + h <= fLabelHeight + 1e-4f; y += kStep)
-        for (float x = 0; x + w <= fLabelWidth + 1e-4f; x += kStep) {
-            const QRectF box(x - kGap, y - kGap, w + 2 * kGap, h + 2 * kGap);
-            if (std::none_of(taken.cbegin(), taken.cend(), [&box](const QRectF& t) { return t.intersects(box); })) {
-                atom.SetLeft(atom.GetLeft() - atom.MyWest() + x);
-                atom.SetTop(atom.GetTop() - atom.MyNorth() + y);
-                return true;
-            }
-        }
-    return false;
 }
 
 void classClippy::RepositionAtomTopLeft(classAtom& atom, bool bAdvance, bool bSmart)

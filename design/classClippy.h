@@ -34,10 +34,6 @@ public:
     void AddSelectedTo(int16_t nMode);
     // The object at the left edge just below the lowest other object, when it fits there.
     bool SmartPositionTheAtom(classAtom& atom) const;
-    // The object at the first place (reading from the top left, in sixteenths of an inch) where
-    // it lies wholly on the label clear of the other objects; a bar code wider than the label
-    // is first narrowed to its width. False (and nothing moved) when no such place exists.
-    bool PlaceInFreeSpace(classAtom& atom) const;
     void RepositionAtomTopLeft(classAtom& atom, bool bAdvance, bool bSmart);
     // Pastes copies of the entries (or of the objects another instance put on the system
     // clipboard) into the current document, selected, as one undo step.

@@ -305,8 +305,6 @@ void LabelWizardModel::AddNewObject(int16_t nType)
         return;
     m_doc.RepositionAndRedraw(*it);
     m_doc.ShowSrcForm(*it);
-    // Its value may have changed its size: placed again where it fits.
-    m_doc.RepositionAndRedraw(*it);
     ReinitCurrentPage();
     RestoreScroll(nRemembered);
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -58,6 +59,10 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdForward, &QPushButton::clicked, txtHelp, &QTextBrowser::forward);
     connect(cmdContents, &QPushButton::clicked, this, [this] { SetPage(Globals2::HelpPageForID(0)); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { Search(txtSearch->text()); });
+    // Esc closes the window, wherever its focus is.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] { Search(txtSearch->text()); });
     connect(txtHelp, &QTextBrowser::backwardAvailable, cmdBack, &QPushButton::setEnabled);
     connect(txtHelp, &QTextBrowser::forwardAvailable, cmdForward, &QPushButton::setEnabled);

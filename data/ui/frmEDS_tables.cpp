@@ -376,7 +376,9 @@ void frmEDS::txtDelimiter_Change()
     if (txtDelimiter->isEnabled())
         m_sOtherDelimiter = typed;
     ShowTextFile();
-    m_eds.SetDirty(true);
+    // The delimiter the window starts with is no change of the description.
+    if (!m_bLoading)
+        m_eds.SetDirty(true);
 }
 
 void frmEDS::chk1stRowAsColumnHeader_MouseUp()

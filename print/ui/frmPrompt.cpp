@@ -19,6 +19,7 @@
 #include "text/PtText.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QCloseEvent>
@@ -538,6 +539,9 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
     QPointer<QWidget> main = PrintWindows::MainWindow();
     const bool bMaximized = main && main->isMaximized();
     const QRect placed = main ? (bMaximized ? main->normalGeometry() : main->geometry()) : QRect();
+    // The toolbars' rows too: the small bar rewraps them.
+    auto* mainWindow = qobject_cast<QMainWindow*>(main.data());
+    const QByteArray bars = mainWindow ? mainWindow->saveState() : QByteArray();
     if (main) {
         if (bMaximized)
             main->showNormal();
@@ -552,6 +556,8 @@ int16_t frmPrompt::PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgre
         main->setGeometry(placed);
         if (bMaximized)
             main->showMaximized();
+        if (mainWindow)
+            mainWindow->restoreState(bars);
     });
     w.exec();
     return w.m_job.Status();

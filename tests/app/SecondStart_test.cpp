@@ -11,6 +11,7 @@
 #include "model/classLabel.h"
 #include "print/DemoLabel.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -324,6 +326,67 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     modal.close();
     EXPECT_TRUE(TestEnv::WaitFor(opened, 10000));
     EXPECT_EQ(s->channel->PendingCount(), 0);
+    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+        w->close();
+    s.reset();
+}
+
+// A later start whose command line is the hidden box's text at rest hands over nothing to run:
+// no file is opened and nothing is asked. A command is traced as it is received and run.
+TEST(SecondStart, TheTextAtRestRunsNothingAndACommandIsTracedOnItsWay)
+{
+    if (!QFile::exists(TestEnv::Program()))
+        GTEST_SKIP() << "vtrn32 not built";
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QTemporaryDir dir;
+    const QString label = dir.filePath(QStringLiteral("Handed.lab"));
+    ASSERT_EQ(DemoLabel::Write(label), QString());
+
+    const StartMDI::Options o = runningOptions();
+    ASSERT_FALSE(o.serverName.isEmpty());
+    auto s = StartMDI::Main({"-Q"}, o);
+    ASSERT_TRUE(s->main);
+    ASSERT_TRUE(s->channel && s->channel->IsListening());
+    EXPECT_EQ(s->main->TxtDDE()->text(), QStringLiteral("For DDE Pokes"));
+    const auto open = [&] {
+        int n = 0;
+        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+                ++n;
+        return n;
+    };
+    const auto handOver = [&](const QStringList& args) {
+        QProcess second;
+        startLater(second, args);
+        ASSERT_TRUE(second.waitForStarted(10000));
+        ASSERT_TRUE(TestEnv::WaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        ASSERT_TRUE(TestEnv::WaitFor([&] { return s->channel->PendingCount() == 0; }, 10000));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    };
+
+    handOver({QStringLiteral("For"), QStringLiteral("DDE"), QStringLiteral("Pokes")});
+    EXPECT_EQ(open(), 0);
+    QStringList asked;
+    for (const DialogQuestion& q : dialogs.Questions())
+        asked << q.text;
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+
+    const QString log = TestTrace::While([&] {
+        handOver({label});
+        TestEnv::WaitFor([&] { return open() == 1; }, 10000);
+    });
+    EXPECT_EQ(open(), 1);
+    const QString p = QStringLiteral("modVeltraneCommon::lc_txtDDE_Change() ");
+    const qsizetype begin = log.indexOf(p + QStringLiteral("BEGIN"));
+    const qsizetype received = log.indexOf(p + QStringLiteral("Received DDE poke with command : '") + label + u'\'');
+    const qsizetype calling = log.indexOf(p + QStringLiteral("calling LaunchThisCommand()"));
+    EXPECT_GE(begin, 0) << log.toStdString();
+    EXPECT_GT(received, begin) << log.toStdString();
+    EXPECT_GT(calling, received) << log.toStdString();
+    EXPECT_EQ(s->main->TxtDDE()->text(), QStringLiteral("For DDE Pokes"));
     for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
         w->close();
     s.reset();

@@ -11,6 +11,7 @@
 #include "platform/VbError.h"
 #include "tests/print/CmdLineRun.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
@@ -112,7 +113,7 @@ TEST(ToolbarLayout, WhatALoadFindsDecidesWhatHappens)
         bool top, left;
         const char* topText;   // replaces the top file's content when set
         int error;             // the VbError the load raises, 0: none
-        bool renamed;          // the toolbars got their catalogue names again
+        bool renamed;          // the toolbars got their catalogue names and filled boxes again
     } cases[] = {
         {"no files", false, false, nullptr, 0, false},
         {"both files", true, true, nullptr, 0, true},
@@ -138,6 +139,8 @@ TEST(ToolbarLayout, WhatALoadFindsDecidesWhatHappens)
         for (int i = 1; i <= 3; ++i)
             w.SSTopToolControl.Toolbars(i)->setWindowTitle(QStringLiteral("X"));
         w.SSLeftToolControl.Toolbars(1)->setWindowTitle(QStringLiteral("X"));
+        w.ToolCombo(QStringLiteral("DevezorTool"))->clear();
+        w.ToolCombo(QStringLiteral("FontSizeTool"))->clear();
         int error = 0;
         try {
             w.LoadToolbarLayouts();
@@ -149,6 +152,10 @@ TEST(ToolbarLayout, WhatALoadFindsDecidesWhatHappens)
         EXPECT_EQ(w.SSTopToolControl.Toolbars(1)->windowTitle(), want) << c.what;
         EXPECT_EQ(w.SSLeftToolControl.Toolbars(1)->windowTitle(),
                   c.renamed ? QStringLiteral("Object Toolbar") : QStringLiteral("X"))
+            << c.what;
+        EXPECT_EQ(w.ToolCombo(QStringLiteral("DevezorTool"))->count(), c.renamed ? 28 : 0) << c.what;
+        EXPECT_EQ(w.ToolCombo(QStringLiteral("FontSizeTool"))->count(), c.renamed ? 16 : 0) << c.what;
+        EXPECT_EQ(w.ToolCombo(QStringLiteral("FontSizeTool"))->itemText(0), c.renamed ? QStringLiteral("8") : QString())
             << c.what;
     }
     removeLayoutFiles();

@@ -351,46 +351,38 @@ TEST_F(LinkEditorOnDisplay, AListDraggedOverAnotherAndBackLeavesNoLines)
 }
 
 namespace {
-class MappedColumnsOnDisplay : public LiveSession {};
-}
-
-// F7 on a label whose object names a column of another table: Exit Wizard (Escape) takes the
-// column of that name in the one selected table and says nothing; with two tables the column no
-// longer selected is cleared and one box asks the user to check the mappings.
-TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLongerSelected)
-{
-    const QString db = Folder() + QStringLiteral("/shop.db");
-    QFile::remove(db);
-    int rc = -1;
-    LiveDisplay::Run(QStringLiteral("sqlite3"),
-                     {db, QStringLiteral("CREATE TABLE Orders (Name TEXT, Qty INTEGER, CustID INTEGER);"
-                                         "CREATE TABLE Customers (CustID INTEGER, City TEXT);"
-                                         "INSERT INTO Orders VALUES ('Acme', 3, 1); INSERT INTO Customers VALUES (1, 'Oslo');")},
-                     &rc);
-    ASSERT_EQ(rc, 0) << "sqlite3";
-    const QString path = Folder() + QStringLiteral("/mapped.lab");
-    QFile::remove(path);
-    ASSERT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
-                                    [](classAtomCol& bucket) {
-                                        bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
-                                    }),
-              QString());
-    Start({path});
-    ASSERT_NE(Child(), nullptr);
-    classAtom* text = Child()->BucketLocal()->AtomList().value(0);
-    ASSERT_NE(text, nullptr);
-    classEDS* eds = Child()->LocalObjects().g_EDS.get();
-    ASSERT_NE(eds, nullptr);
-    CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
-    eds->Set_nDBType(classEDS::kAccess);
-    eds->AddATable(db, QStringLiteral("Orders"), 0, QStringLiteral(","), true);
-    eds->AddASelectedField(QStringLiteral("Orders"), QStringLiteral("Name"));
-    text->SetSVType(AtomSource::ExternalData);
-    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("-1"));
-
-    // Every window that comes up while the wizard is run: the wizard is left by Escape, any other
-    // window closed.
-    const auto runWizard = [&] {
+class MappedColumnsOnDisplay : public LiveSession {
+protected:
+    // Starts the program on a new label of one text object (path in the test's folder); the
+    // object, or null.
+    classAtom* StartOnOneText(const QString& sFile)
+    {
+        const QString path = Folder() + u'/' + sFile;
+        QFile::remove(path);
+        EXPECT_EQ(DemoLabel::WriteLabel(path, 3.0f, 1.0f,
+                                        [](classAtomCol& bucket) {
+                                            bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0.2f, 0.2f, 1.5f, 0.5f);
+                                        }),
+                  QString());
+        Start({path});
+        return Child() ? Child()->BucketLocal()->AtomList().value(0) : nullptr;
+    }
+    // The document's data source: one table of the file, its column sColumn selected.
+    classEDS* Bind(int16_t nType, const QString& sFile, const QString& sTable, const QString& sColumn)
+    {
+        classEDS* eds = Child()->LocalObjects().g_EDS.get();
+        if (!eds)
+            return nullptr;
+        CriteriaOf(*eds)->SetupNoFilterAndNoSortCriteria();
+        eds->Set_nDBType(nType);
+        eds->AddATable(sFile, sTable, 0, QStringLiteral(","), true);
+        eds->AddASelectedField(sTable, sColumn);
+        return eds;
+    }
+    // F7 on the label's surface; every window that comes up while the wizard is run: the wizard
+    // is left by Escape (Exit Wizard), a message answered with Enter, any other window closed.
+    QStringList RunWizardLeftByEscape()
+    {
         QStringList seen;
         auto pending = std::make_shared<bool>(false);
         QTimer poll;
@@ -423,7 +415,30 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
         LiveDisplay::Settle(500);
         poll.stop();
         return seen;
-    };
+    }
+};
+}
+
+// F7 on a label whose object names a column of another table: Exit Wizard (Escape) takes the
+// column of that name in the one selected table and says nothing; with two tables the column no
+// longer selected is cleared and one box asks the user to check the mappings.
+TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLongerSelected)
+{
+    const QString db = Folder() + QStringLiteral("/shop.db");
+    QFile::remove(db);
+    int rc = -1;
+    LiveDisplay::Run(QStringLiteral("sqlite3"),
+                     {db, QStringLiteral("CREATE TABLE Orders (Name TEXT, Qty INTEGER, CustID INTEGER);"
+                                         "CREATE TABLE Customers (CustID INTEGER, City TEXT);"
+                                         "INSERT INTO Orders VALUES ('Acme', 3, 1); INSERT INTO Customers VALUES (1, 'Oslo');")},
+                     &rc);
+    ASSERT_EQ(rc, 0) << "sqlite3";
+    classAtom* text = StartOnOneText(QStringLiteral("mapped.lab"));
+    ASSERT_NE(text, nullptr);
+    classEDS* eds = Bind(classEDS::kAccess, db, QStringLiteral("Orders"), QStringLiteral("Name"));
+    ASSERT_NE(eds, nullptr);
+    text->SetSVType(AtomSource::ExternalData);
+    ASSERT_NO_FATAL_FAILURE(SkipIntroduction("-1"));
 
     // The program's questions are recorded, not shown: only the wizard is on the display.
     ScriptedDialogService dlg;
@@ -435,7 +450,7 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
         return n;
     };
     text->SetDbTableDotField(QStringLiteral("[Customers].[Name]"));
-    EXPECT_EQ(runWizard(), QStringList{QStringLiteral("frmEDS")});
+    EXPECT_EQ(RunWizardLeftByEscape(), QStringList{QStringLiteral("frmEDS")});
     EXPECT_EQ(text->GetDbTableDotField(), QStringLiteral("[Orders].[Name]"));
     EXPECT_EQ(boxes(), 0);
 
@@ -443,11 +458,61 @@ TEST_F(MappedColumnsOnDisplay, LeavingTheWizardTakesBackMappingsOfColumnsNoLonge
     ASSERT_TRUE(eds->AddALink(QStringLiteral("Orders"), QStringLiteral("CustID"), QStringLiteral("Customers"),
                               QStringLiteral("CustID"), true));
     text->SetDbTableDotField(QStringLiteral("[Orders].[Qty]"));
-    const QStringList seen = runWizard();
+    const QStringList seen = RunWizardLeftByEscape();
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen[0], QStringLiteral("frmEDS"));
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(text->GetDbTableDotField(), QString());
+}
+
+// A saved label, bound to a table, to a text file or to nothing: F7 and Exit Wizard (Escape) with
+// nothing changed leave the label unchanged, so closing it asks nothing.
+TEST_F(MappedColumnsOnDisplay, ExitWizardWithNothingChangedLeavesTheLabelUnchanged)
+{
+    const QString db = Folder() + QStringLiteral("/unchanged.db");
+    QFile::remove(db);
+    int rc = -1;
+    LiveDisplay::Run(QStringLiteral("sqlite3"),
+                     {db, QStringLiteral("CREATE TABLE Orders (Name TEXT, Qty INTEGER); INSERT INTO Orders VALUES ('Acme', 3);")},
+                     &rc);
+    ASSERT_EQ(rc, 0) << "sqlite3";
+    QDir().mkpath(Folder() + QStringLiteral("/text"));
+    const QString csv = Folder() + QStringLiteral("/text/parts.csv");
+    ASSERT_NO_FATAL_FAILURE(WriteFile(csv, "Part,Qty\nA-1,3\nB-2,5\n"));
+    const struct {
+        const char* what;
+        int16_t nType;   // -1: no data source
+        QString file, table;
+    } cases[] = {
+        {"no data source", -1, {}, {}},
+        {"a table", classEDS::kAccess, db, QStringLiteral("Orders")},
+        {"a text file", classEDS::kText, csv, QStringLiteral("parts#csv")},
+    };
+    for (const char* skip : {"0", "1"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(skip);
+            ASSERT_NO_FATAL_FAILURE(SkipIntroduction(skip));
+            classAtom* text = StartOnOneText(QStringLiteral("unchanged.lab"));
+            ASSERT_NE(text, nullptr);
+            const QString field = c.nType == classEDS::kText ? QStringLiteral("Part") : QStringLiteral("Name");
+            const QString column = u'[' + c.table + QStringLiteral("].[") + field + u']';
+            if (c.nType >= 0) {
+                ASSERT_NE(Bind(c.nType, c.file, c.table, field), nullptr);
+                text->SetSVType(AtomSource::ExternalData);
+                text->SetDbTableDotField(column);
+                ASSERT_TRUE(Child()->Save(false));
+            }
+            ASSERT_FALSE(Child()->AmIDirty());
+            const QStringList seen = RunWizardLeftByEscape();
+            ASSERT_FALSE(seen.isEmpty());
+            EXPECT_EQ(seen.first(), QStringLiteral("frmEDS"));
+            EXPECT_FALSE(Child()->AmIDirty());
+            if (c.nType >= 0) {
+                EXPECT_EQ(text->GetDbTableDotField(), column);
+            }
+            m_session.reset();
+        }
 }
 
 namespace {

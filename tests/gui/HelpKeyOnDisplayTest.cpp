@@ -216,7 +216,7 @@ TEST_F(HelpKeyOnDisplay, F1InTheWelcomeWindowAndTheRecordGridShowsTheirTopics)
 }
 
 // F1 in the document window shows the page on the document window.
-TEST_F(HelpKeyOnDisplay, F1InTheDocumentWindowShowsItsPage)
+TEST_F(HelpKeyOnDisplay, F1InTheDocumentWindowShowsItsPageAndEscClosesIt)
 {
     const QString lab = Folder() + QStringLiteral("/help-document.lab");
     QFile::remove(lab);
@@ -231,8 +231,12 @@ TEST_F(HelpKeyOnDisplay, F1InTheDocumentWindowShowsItsPage)
     ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() != nullptr; }, 10000));
     LiveDisplay::Settle(300);
     EXPECT_TRUE(shownHelp()->Page().endsWith(QStringLiteral("/design.html"))) << shownHelp()->Page().toStdString();
-    shownHelp()->close();
-    LiveDisplay::WaitFor([] { return shownHelp() == nullptr; }, 5000);
+    // Esc closes the help window.
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() && shownHelp()->isActiveWindow(); }, 10000));
+    LiveDisplay::Keys(shownHelp(), {QStringLiteral("Escape")});
+    EXPECT_TRUE(LiveDisplay::WaitFor([] { return shownHelp() == nullptr; }, 5000));
+    if (shownHelp())
+        shownHelp()->close();
 }
 
 // Help > Search for Help On: the help window asks for words; typed with Enter they list the

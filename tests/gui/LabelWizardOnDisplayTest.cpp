@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -256,6 +257,12 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     onWizardPage(3, 1, {}, next);
 
     // (3, 2): Page Setup on its layout page; a roll stock chosen from its lists.
+    // The sheet preview lies inside its frame, below the frame's caption.
+    QRect sheet, frameInside;
+    d.Add(QStringLiteral("sheet preview"), onPage(3, 2), [&] {
+        sheet = wizard()->picLayoutPreview->geometry();
+        frameInside = wizard()->fraLayoutPreview->contentsRect();
+    });
     onWizardPage(3, 2, {}, [&d] { d.Click(wizard()->cmdStateLabelStockBtn); });
     const auto pageSetup = [] {
         frmPageSetup* p = frmPageSetup::Instance();
@@ -372,12 +379,14 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
              [&d] { d.Click(wizard()->cmdObjectAddBC); });
     sourceValue(QStringLiteral("bar code"), QStringLiteral("WIZ4711"));
     // Where the wizard put the two objects, and the label they are on.
-    QList<QRectF> placed;
+    QList<QRectF> placed, stored;
     QSizeF label;
     d.Add(QStringLiteral("objects placed"), objectRows(2), [&] {
         for (const classAtom* a : Child()->BucketLocal()->Atoms())
-            if (a->Is_OldestAncestor())
+            if (a->Is_OldestAncestor()) {
                 placed << QRectF(QPointF(a->MyWest(), a->MyNorth()), QPointF(a->MyEast(), a->MySouth()));
+                stored << QRectF(a->GetLeft(), a->GetTop(), a->GetWidth(), a->GetHeight());
+            }
         if (const classLayout* l = CurrentDocument::Layout())
             label = QSizeF(l->GetLabelWidth(), l->GetLabelHeight());
     });
@@ -435,6 +444,15 @@ TEST_F(LabelWizardOnDisplay, ALabelMadeThroughTheWizardAloneOpensAndPrints)
     ASSERT_TRUE(QFile::exists(path));
 
     // The text and the bar code lie on the label, clear of each other.
+    EXPECT_TRUE(frameInside.contains(sheet)) << sheet.x() << "," << sheet.y() << " " << sheet.width() << "x" << sheet.height()
+                                             << " in " << frameInside.x() << "," << frameInside.y() << " "
+                                             << frameInside.width() << "x" << frameInside.height();
+    // The text at the label's top left, the bar code at the left edge just below it.
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_NEAR(stored[0].x(), 0, 1e-4);
+    EXPECT_NEAR(stored[0].y(), 0, 1e-4);
+    EXPECT_NEAR(stored[1].x(), 0, 1e-4);
+    EXPECT_NEAR(stored[1].y(), stored[0].bottom(), 1e-4);
     ASSERT_EQ(placed.size(), 2);
     EXPECT_FALSE(placed[0].intersects(placed[1]))
         << placed[0].x() << "," << placed[0].y() << " " << placed[0].width() << "x" << placed[0].height() << " and "

@@ -43,6 +43,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <functional>
@@ -494,6 +495,17 @@ TEST_F(PrintWindows, PromptWindowTakesTypedValuesForEveryLabel)
               QString());
     Start({lab});
     ASSERT_NE(Child(), nullptr);
+    // Where the main window and its toolbar rows are before the print.
+    LiveDisplay::Settle(300);
+    const auto toolbarRows = [&] {
+        QStringList rows;
+        for (QToolBar* tb : Main().findChildren<QToolBar*>())
+            rows << tb->objectName() + u'@' + QString::number(tb->y()) + (Main().toolBarBreak(tb) ? "|" : "");
+        return rows;
+    };
+    const QRect placedBefore = Main().geometry();
+    const QStringList rowsBefore = toolbarRows();
+    const QByteArray topLayoutBefore = Main().SSTopToolControl.Layout();
 
     // What is typed: per label the fruit, then the colour (empty: the last label's colour stays).
     // The step is read from the job (label and object), so a key lost on the way is sent again;
@@ -552,6 +564,11 @@ TEST_F(PrintWindows, PromptWindowTakesTypedValuesForEveryLabel)
         EXPECT_TRUE(text.contains(QLatin1String(value))) << value << " in: " << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("amber")), 2) << "the colour typed for the second label stays for the third";
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
+    // The main window and its toolbars are back as they were, and so is the layout it saves.
+    LiveDisplay::Settle(500);
+    EXPECT_EQ(Main().geometry(), placedBefore);
+    EXPECT_EQ(toolbarRows(), rowsBefore);
+    EXPECT_EQ(Main().SSTopToolControl.Layout(), topLayoutBefore);
 }
 }
 

@@ -67,6 +67,8 @@ protected:
     void selectOnSurface(const QString& name)
     {
         bucket().SelectOneByName(name, 1);
+        // The label's window takes the keys back from the properties window that F4 gave them.
+        Main().activateWindow();
         Child()->picDraw->setFocus();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
     }
@@ -314,6 +316,18 @@ TEST_F(PropertiesOnDisplay, ALockedLabelTakesNoEdits)
     EXPECT_TRUE(LiveDisplay::WaitFor([&] { return Child() == nullptr; }, 10000));
     EXPECT_EQ(QFileInfo(path).lastModified().toString(Qt::ISODateWithMs), before);
     EXPECT_EQ(ObjectRows(path), saved);
+}
+
+// F4 brings the properties window up with the keyboard focus.
+TEST_F(PropertiesOnDisplay, F4GivesThePropertiesWindowTheFocus)
+{
+    REQUIRE_TEST_DISPLAY();
+    const QString path = rectangleLabel(Folder() + QStringLiteral("/focus.lab"));
+    openMaximised(path);
+    frmProp* f = propertiesOf(QStringLiteral("Rectangle1"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return f->isActiveWindow(); }, 10000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
 }
 
 // A size typed with its unit after it is read by the number it begins with: "1.5in" moves the

@@ -302,8 +302,11 @@ TEST_F(Wizard, SevenRowsFitAndTheEighthBringsTheScrollBar)
     wiz->AddNewObject(6);
     EXPECT_EQ(view.rows.size(), 13);
     EXPECT_EQ(view.scrollValue, 6);
-    EXPECT_TRUE(doc.log.contains(QStringLiteral("reposition BarCode13")));
-    EXPECT_TRUE(doc.log.contains(QStringLiteral("source BarCode13")));
+    // Placed once, before its Source dialog.
+    EXPECT_EQ(doc.log.count(QStringLiteral("reposition BarCode13")), 1) << doc.log.join(u'|').toStdString();
+    const qsizetype source = doc.log.indexOf(QStringLiteral("source BarCode13"));
+    EXPECT_GE(source, 0);
+    EXPECT_LT(doc.log.indexOf(QStringLiteral("reposition BarCode13")), source);
 }
 
 TEST_F(Wizard, AltKeysAddObjectsOnlyOnTheObjectPage)

@@ -67,6 +67,9 @@ void setUnderline(QLabel* l, bool on)
     }
 }
 
+// The sheet preview's place in its frame, as designed (twips).
+constexpr double kSheetLeft = 765, kSheetTop = 180, kSheetWidth = 1635, kSheetHeight = 2250;
+
 const QString kLinkStyle = QStringLiteral("color: rgb(0, 0, 156); font-weight: bold;");
 
 QString name(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
@@ -128,7 +131,8 @@ void frmLabelWizard::BuildLabelStockPages()
     fraLayoutSettings = group(fraContent_LabelStock, "fraLayoutSettings", 60, 675, 4995, 780);
     lblStateLabelStockLayout = label(fraLayoutSettings, QStringLiteral("lblStateLabelStockLayout"), 120, 240, 4785, 420);
     fraLayoutPreview = group(fraContent_LabelStock, "fraLayoutPreview", 60, 1500, 2475, 2505);
-    picLayoutPreview = make<WizardSheetPreview>(fraLayoutPreview, QStringLiteral("picLayoutPreview"), 765, 180, 1635, 2250);
+    picLayoutPreview = make<WizardSheetPreview>(fraLayoutPreview, QStringLiteral("picLayoutPreview"), kSheetLeft, kSheetTop,
+                                                kSheetWidth, kSheetHeight);
     picLayoutPreview->setAutoFillBackground(true);
     picLayoutPreview->setStyleSheet(QStringLiteral("background: white;"));
     cmdStateLabelStockBtn = button(fraContent_LabelStock, "cmdStateLabelStockBtn", 2700, 2565, 2340, 315);
@@ -338,6 +342,12 @@ void frmLabelWizard::SetLabelStock(const QString& sLayout, const QString& sPrint
 
 void frmLabelWizard::RefreshLayoutPreview()
 {
+    // The sheet lies inside its frame, below the caption the style draws.
+    const QRect inside = fraLayoutPreview->contentsRect();
+    QRect placed(tw(kSheetLeft), tw(kSheetTop), tw(kSheetWidth), tw(kSheetHeight));
+    placed.setTop(std::max(placed.top(), inside.top()));
+    placed.setBottom(std::min(placed.bottom(), inside.bottom()));
+    picLayoutPreview->setGeometry(placed);
     if (classLayout* layout = CurrentDocument::Layout())
         layout->RefreshView(*picLayoutPreview, false);
 }
