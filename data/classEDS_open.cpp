@@ -265,13 +265,7 @@ void classEDS::ReConnectDB()
 void classEDS::PrepareThyself()
 {
     // A failing step is reported; the next one runs.
-    const auto step = [](const auto& run) {
-        try {
-            run();
-        } catch (...) {
-            classTrace::Current().SysError(QStringLiteral("classEDS::PrepareThyself"), TraceErr::FromCurrentException());
-        }
-    };
+    const auto step = [](const auto& run) { classTrace::Guarded(QStringLiteral("classEDS::PrepareThyself"), run); };
     trace(QStringLiteral("PrepareThyself() BEGIN"));
     bool good = false;
     step([&] { good = IfGoodToGo(); });

@@ -473,21 +473,12 @@ void frmProp::resizeEvent(QResizeEvent* e)
 
 void frmProp::guarded(const char* sHandler, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(kName + QLatin1String(sHandler), TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kName + QLatin1String(sHandler), f);
 }
 
 void frmProp::rowHandler(const char* sHandler, int16_t nRow, const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (...) {
-        classTrace::Current().SysError(kName + QStringLiteral("::%1(%2)").arg(QLatin1String(sHandler)).arg(nRow),
-                                       TraceErr::FromCurrentException());
-    }
+    classTrace::Guarded(kName + QStringLiteral("::%1(%2)").arg(QLatin1String(sHandler)).arg(nRow), f);
 }
 
 void frmProp::RefreshMyView()
