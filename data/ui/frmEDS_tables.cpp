@@ -376,8 +376,9 @@ void frmEDS::txtDelimiter_Change()
     if (txtDelimiter->isEnabled())
         m_sOtherDelimiter = typed;
     ShowTextFile();
-    // The delimiter the window starts with is no change of the description.
-    if (!m_bLoading)
+    // The delimiter the window starts with, or the one the description already holds, is no
+    // change of the description (the text tab may show it only after the window has loaded).
+    if (!m_bLoading && typed != m_eds.GetTxtDelim())
         m_eds.SetDirty(true);
 }
 
