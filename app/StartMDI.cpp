@@ -16,7 +16,9 @@
 #include "app/frmPrevInst.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
+#include "core/CoreDialogService.h"
 #include "core/CoreServices.h"
+#include "data/DataWindowService.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
 #include "model/AtomColEdits.h"
@@ -194,11 +196,16 @@ int receive(frmMain* w, const QString& sCommand, QString* sWhy)
     int status = 1;
     // A handed-over print is as unattended as one started on its own: its sender waits for the
     // outcome, and no window of it waits for a person here.
+    // The windows of core and of QuickBooks step aside too, as in a print started on its own.
     std::optional<ScriptedDialogService> unattended;
     std::optional<ScopedDialogService> scoped;
+    std::optional<ServiceSlot<ICoreDialogs>::Scoped> noCoreWindows;
+    std::optional<ServiceSlot<IQuickBooksWindows>::Scoped> noQuickBooksWindows;
     if (isPrintCommand(sCommand)) {
         unattended.emplace(traceUnattended);
         scoped.emplace(&*unattended);
+        noCoreWindows.emplace(CoreDialogs(), nullptr);
+        noQuickBooksWindows.emplace(QuickBooksWindows(), nullptr);
     }
     try {
         bQuit = LaunchThisCommand(sCommand, &status);
