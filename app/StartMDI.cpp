@@ -1008,9 +1008,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
             }
         });
-    // An unattended print never waits on the Welcome dialog, even when it could not print.
-    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()) &&
-        !s->cmdLine->CFlag(GetCmdLineParamP()))
+    // A start that did nothing, a print without "-U" that printed nothing among them, welcomes
+    // the user, who is asked in windows again.
+    std::optional<ScopedDialogService> asUser;
+    if (bPrintMode && !done && options.userDialogs)
+        asUser.emplace(options.userDialogs);
+    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()))
         step(traced, [&] {
             if (ShowWelcome())
                 s->shown << QStringLiteral("frmGreet");
@@ -1036,7 +1039,9 @@ int Run(QStringList args, const Options& options)
     QtDialogService dialogs;
     ScriptedDialogService unattended(traceUnattended);
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
-    std::unique_ptr<Session> s = Main(args, options);
+    Options withUser = options;
+    withUser.userDialogs = &dialogs;
+    std::unique_ptr<Session> s = Main(args, withUser);
     // A print with "-U" ends once the job is done; its outcome is the exit status. Commands
     // handed over meanwhile run first: their senders wait for them.
     if (bPrintMode && s->course == Course::Closed) {

@@ -15,6 +15,7 @@ class classOSVer;
 class classTrace;
 class frmMain;
 class InstanceChannel;
+class DialogService;
 class classFont;
 class frmSplashCm;
 
@@ -45,6 +46,9 @@ struct Options {
     // Runs once the channel listens, before the command line's own job (tests: hand-overs that
     // reach the running start by construction).
     std::function<void(InstanceChannel&)> beforeOwnJob;
+    // The dialogs the user answers, for a print without "-U" that goes on to the Welcome dialog
+    // (none: the ones installed).
+    DialogService* userDialogs = nullptr;
 };
 
 // Everything start-up made; the destructor tears it down in the reverse order.

@@ -181,7 +181,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
                     u' ' + path;
         text += QStringLiteral("\r\n\r\n") + PtText("ID_BAS_MDISTART_CMDLINE_FOR_MORE_INFO") + QStringLiteral("  -?");
         refuse(text);
-        return true;
+        return false;   // nothing was done
     }
     if (!app.PrintsFromCommandLine()) {
         refuse(QStringLiteral("Printing from the command line is not available in this build."));
