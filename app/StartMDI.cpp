@@ -883,11 +883,13 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         OptionsHost().Install(boss);
         classLabel::SetSummaryParts({
             .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
-            .objects = [] {
+            .objects = [](bool bDetails) {
                 classAtomCol* b = CurrentDocument::Bucket();
-                return b ? b->GetSummary(false, QStringLiteral("OBJECT LIST"), true) : QString();
+                return b ? b->GetSummary(bDetails, QStringLiteral("OBJECT LIST"), true) : QString();
             },
-            .defaults = [] { return AtomDefaultsBas::clsAtomDef().GetSummary(false, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false); },
+            .defaults = [](bool bDetails) {
+                return AtomDefaultsBas::clsAtomDef().GetSummary(bDetails, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false);
+            },
             .printer = [] {
                 const classPrinterMDI* p = CurrentDocument::Printer();
                 return p ? p->GetSummary() : QString();

@@ -226,8 +226,8 @@ QString classLabel::GetGlobalSummary(bool bDetails, bool bIncludeDB)
     s += QStringLiteral("Trace Log : ") + trueFalse(g_bTraceOn) + kCrLf;
     const bool bOpen = CurrentDocument::ID() > 0;
     if (bOpen)
-        s += GetLabelSummary(bDetails) + kCrLf + part(p.objects) + kCrLf;
-    s += part(p.defaults) + kCrLf;
+        s += GetLabelSummary(bDetails) + kCrLf + (p.objects ? p.objects(bDetails) : QString()) + kCrLf;
+    s += (p.defaults ? p.defaults(bDetails) : QString()) + kCrLf;
     s += part(p.printer) + kCrLf;
     if (bOpen)
         s += part(p.layout) + kCrLf + part(p.dataSource) + kCrLf;

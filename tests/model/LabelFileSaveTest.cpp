@@ -262,8 +262,8 @@ TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
 
     classLabel::SetSummaryParts({
         .program = [](bool bDetails) { return bDetails ? QStringLiteral("PROGRAM+") : QStringLiteral("PROGRAM"); },
-        .objects = [&] { return doc.objects.GetSummary(false, QStringLiteral("OBJECT LIST"), true); },
-        .defaults = [] { return QStringLiteral("DEFAULTS"); },
+        .objects = [&](bool bDetails) { return doc.objects.GetSummary(bDetails, QStringLiteral("OBJECT LIST"), true); },
+        .defaults = [](bool) { return QStringLiteral("DEFAULTS"); },
         .printer = [] { return QStringLiteral("PRINTER"); },
         .layout = [] { return QStringLiteral("LAYOUT"); },
         .unitsAndGrid = [] { return QStringLiteral("UNITS-GRID"); },
