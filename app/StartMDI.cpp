@@ -207,11 +207,13 @@ int receive(frmMain* w, const QString& sCommand, QString* sWhy)
         noCoreWindows.emplace(CoreDialogs(), nullptr);
         noQuickBooksWindows.emplace(QuickBooksWindows(), nullptr);
     }
+    SetHandedOver(true);
     try {
         bQuit = LaunchThisCommand(sCommand, &status);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("lc_txtDDE_Change()"), TraceErr::FromCurrentException());
     }
+    SetHandedOver(false);
     if (bQuit) {
         w->mnuFileExit_Click();
         return 0;

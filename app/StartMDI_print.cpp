@@ -42,6 +42,7 @@
 namespace StartMDI {
 namespace {
 int s_printStatus = 0;
+bool s_bHandedOver = false;   // the command came from a later start, which waits for it
 
 // The program's print services, with the print commands' progress window; the document windows
 // told of their layouts and offered the one Page Setup applied.
@@ -90,6 +91,8 @@ void refuse(const QString& text)
 }
 
 int CmdLinePrintStatus() { return s_printStatus; }
+
+void SetHandedOver(bool bHandedOver) { s_bHandedOver = bHandedOver; }
 
 QString OdbcWithPrintText()
 {
@@ -170,9 +173,10 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     const QString token = cmdLine.IParm(1);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing, fn=") + token);
     const QString path = PrepFName(token);
-    // Whatever happens, no command-line value outlives this call.
+    // Whatever happens, the password and the job flags end with this call; the filter pairs stay
+    // for the prompts of later prints.
     struct Clear {
-        ~Clear() { CmdLineValues::ClearPrintValues(); }
+        ~Clear() { CmdLineValues::EndPrintJob(); }
     } clear;
     if (!com_file::FileExists(path)) {
         QString text = PtText("ID_BAS_MDISTART_COMMAND_LINE_PRINTING_BUT_NO_LAB_FILE");
@@ -189,6 +193,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     }
     bPrinting = true;
     g_bCmdLinePrinting = true;
+    g_bCmdLineUnattended = s_bHandedOver || cmdLine.CFlag(GetCmdLineParamU());
     s_printStatus = app.PrintLabelFile(path, nLabels, nCopies);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
     return true;
