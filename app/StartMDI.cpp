@@ -199,13 +199,27 @@ int receive(frmMain* w, const QString& sCommand, QString* sWhy)
     // The windows of core and of QuickBooks step aside too, as in a print started on its own.
     std::optional<ScriptedDialogService> unattended;
     std::optional<ScopedDialogService> scoped;
-    std::optional<ServiceSlot<ICoreDialogs>::Scoped> noCoreWindows;
-    std::optional<ServiceSlot<IQuickBooksWindows>::Scoped> noQuickBooksWindows;
+    struct NoWindows {
+        ICoreDialogs* core = CoreDialogs().Installed();
+        IQuickBooksWindows* quickBooks = QuickBooksWindows().Installed();
+        NoWindows()
+        {
+            CoreDialogs().Install(nullptr);
+            QuickBooksWindows().Install(nullptr);
+        }
+        ~NoWindows()
+        {
+            CoreDialogs().Install(core);
+            QuickBooksWindows().Install(quickBooks);
+        }
+        NoWindows(const NoWindows&) = delete;
+        NoWindows& operator=(const NoWindows&) = delete;
+    };
+    std::optional<NoWindows> noWindows;
     if (isPrintCommand(sCommand)) {
         unattended.emplace(traceUnattended);
         scoped.emplace(&*unattended);
-        noCoreWindows.emplace(CoreDialogs(), nullptr);
-        noQuickBooksWindows.emplace(QuickBooksWindows(), nullptr);
+        noWindows.emplace();
     }
     SetHandedOver(true);
     try {
