@@ -89,22 +89,10 @@ QString LabFileVersion::Text() const
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
+// The build's version (the project's in CMakeLists.txt), as three numbers.
 LabFileVersion classLabel::ProgramVersion()
 {
-#ifdef VELTRANE_VERSION
-    // The build's version, "major.minor.revision".
-    static const LabFileVersion version = [] {
-        const QStringList parts = QStringLiteral(VELTRANE_VERSION).split(QLatin1Char('.'));
-        LabFileVersion v{6, 0, 0};
-        if (parts.size() > 0) v.major = static_cast<int16_t>(parts[0].toInt());
-        if (parts.size() > 1) v.minor = static_cast<int16_t>(parts[1].toInt());
-        if (parts.size() > 2) v.revision = static_cast<int16_t>(parts[2].toInt());
-        return v;
-    }();
-    return version;
-#else
-    return LabFileVersion{6, 0, 10};
-#endif
+    return LabFileVersion{VELTRANE_VERSION_MAJOR, VELTRANE_VERSION_MINOR, VELTRANE_VERSION_REVISION};
 }
 
 classLabel::classLabel() = default;
