@@ -16,7 +16,9 @@
 #include "app/frmPrevInst.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
+#include "core/CoreDialogService.h"
 #include "core/CoreServices.h"
+#include "data/DataWindowService.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
 #include "model/AtomColEdits.h"
@@ -210,17 +212,38 @@ int receive(frmMain* w, const QString& sCommand, QString* sWhy)
     int status = 1;
     // A handed-over print is as unattended as one started on its own: its sender waits for the
     // outcome, and no window of it waits for a person here.
+    // The windows of core and of QuickBooks step aside too, as in a print started on its own.
     std::optional<ScriptedDialogService> unattended;
     std::optional<ScopedDialogService> scoped;
+    struct NoWindows {
+        ICoreDialogs* core = CoreDialogs().Installed();
+        IQuickBooksWindows* quickBooks = QuickBooksWindows().Installed();
+        NoWindows()
+        {
+            CoreDialogs().Install(nullptr);
+            QuickBooksWindows().Install(nullptr);
+        }
+        ~NoWindows()
+        {
+            CoreDialogs().Install(core);
+            QuickBooksWindows().Install(quickBooks);
+        }
+        NoWindows(const NoWindows&) = delete;
+        NoWindows& operator=(const NoWindows&) = delete;
+    };
+    std::optional<NoWindows> noWindows;
     if (isPrintCommand(sCommand)) {
         unattended.emplace(traceUnattended);
         scoped.emplace(&*unattended);
+        noWindows.emplace();
     }
+    SetHandedOver(true);
     try {
         bQuit = LaunchThisCommand(sCommand, &status);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("lc_txtDDE_Change()"), TraceErr::FromCurrentException());
     }
+    SetHandedOver(false);
     if (bQuit) {
         w->mnuFileExit_Click();
         return 0;
@@ -887,11 +910,13 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         OptionsHost().Install(boss);
         classLabel::SetSummaryParts({
             .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
-            .objects = [] {
+            .objects = [](bool bDetails) {
                 classAtomCol* b = CurrentDocument::Bucket();
-                return b ? b->GetSummary(false, QStringLiteral("OBJECT LIST"), true) : QString();
+                return b ? b->GetSummary(bDetails, QStringLiteral("OBJECT LIST"), true) : QString();
             },
-            .defaults = [] { return AtomDefaultsBas::clsAtomDef().GetSummary(false, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false); },
+            .defaults = [](bool bDetails) {
+                return AtomDefaultsBas::clsAtomDef().GetSummary(bDetails, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false);
+            },
             .printer = [] {
                 const classPrinterMDI* p = CurrentDocument::Printer();
                 return p ? p->GetSummary() : QString();
@@ -1012,9 +1037,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
             }
         });
-    // An unattended print never waits on the Welcome dialog, even when it could not print.
-    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()) &&
-        !s->cmdLine->CFlag(GetCmdLineParamP()))
+    // A start that did nothing, a print without "-U" that printed nothing among them, welcomes
+    // the user, who is asked in windows again.
+    std::optional<ScopedDialogService> asUser;
+    if (bPrintMode && !done && options.userDialogs)
+        asUser.emplace(options.userDialogs);
+    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()))
         step(traced, [&] {
             if (ShowWelcome())
                 s->shown << QStringLiteral("frmGreet");
@@ -1040,7 +1068,9 @@ int Run(QStringList args, const Options& options)
     QtDialogService dialogs;
     ScriptedDialogService unattended(traceUnattended);
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
-    std::unique_ptr<Session> s = Main(args, options);
+    Options withUser = options;
+    withUser.userDialogs = &dialogs;
+    std::unique_ptr<Session> s = Main(args, withUser);
     // A print with "-U" ends once the job is done; its outcome is the exit status. Commands
     // handed over meanwhile run first: their senders wait for them.
     if (bPrintMode && s->course == Course::Closed) {

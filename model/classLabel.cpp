@@ -52,6 +52,34 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 void Trace(const QString& text) { classTrace::Current().Log(QStringLiteral("classLabel::") + text); }
 
+// The trace of a table owner's step in opening; grid and units are read in one step.
+QString openStepTrace(LabelTableSlot slot)
+{
+    switch (slot) {
+    case LabelTableSlot::Printer: return QStringLiteral("OpenFile() calling m_PrinterLocal.OpenData()");
+    case LabelTableSlot::Grid:
+    case LabelTableSlot::Units: return QStringLiteral("OpenFile() calling m_GridLocal.OpenData(), m_UnitsLocal.OpenData()");
+    case LabelTableSlot::Objects: return QStringLiteral("OpenFile() calling m_BucketLocal.OpenData()");
+    case LabelTableSlot::DataSource: return QStringLiteral("OpenFile() calling m_EDSLocal.OpenData()");
+    case LabelTableSlot::Layout: return QStringLiteral("OpenFile() calling m_LayoutLocal.OpenData()");
+    }
+    return {};
+}
+
+// The trace of a table owner's step in saving.
+QString saveStepTrace(LabelTableSlot slot)
+{
+    switch (slot) {
+    case LabelTableSlot::Printer: return QStringLiteral("SaveFile() PrinterLocal.SaveData()");
+    case LabelTableSlot::Layout: return QStringLiteral("SaveFile() LayoutLocal.SaveData()");
+    case LabelTableSlot::Grid: return QStringLiteral("SaveFile() GridLocal.SaveData()");
+    case LabelTableSlot::Units: return QStringLiteral("SaveFile() UnitsLocal.SaveData()");
+    case LabelTableSlot::DataSource: return QStringLiteral("SaveFile() EDSLocal.SaveData()");
+    case LabelTableSlot::Objects: return QStringLiteral("SaveFile() BucketLocal.SaveData()");
+    }
+    return {};
+}
+
 QString Quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
 
 }
@@ -61,22 +89,10 @@ QString LabFileVersion::Text() const
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
+// The build's version (the project's in CMakeLists.txt), as three numbers.
 LabFileVersion classLabel::ProgramVersion()
 {
-#ifdef VELTRANE_VERSION
-    // The build's version, "major.minor.revision".
-    static const LabFileVersion version = [] {
-        const QStringList parts = QStringLiteral(VELTRANE_VERSION).split(QLatin1Char('.'));
-        LabFileVersion v{6, 0, 0};
-        if (parts.size() > 0) v.major = static_cast<int16_t>(parts[0].toInt());
-        if (parts.size() > 1) v.minor = static_cast<int16_t>(parts[1].toInt());
-        if (parts.size() > 2) v.revision = static_cast<int16_t>(parts[2].toInt());
-        return v;
-    }();
-    return version;
-#else
-    return LabFileVersion{6, 0, 10};
-#endif
+    return LabFileVersion{VELTRANE_VERSION_MAJOR, VELTRANE_VERSION_MINOR, VELTRANE_VERSION_REVISION};
 }
 
 classLabel::classLabel() = default;
@@ -226,8 +242,8 @@ QString classLabel::GetGlobalSummary(bool bDetails, bool bIncludeDB)
     s += QStringLiteral("Trace Log : ") + trueFalse(g_bTraceOn) + kCrLf;
     const bool bOpen = CurrentDocument::ID() > 0;
     if (bOpen)
-        s += GetLabelSummary(bDetails) + kCrLf + part(p.objects) + kCrLf;
-    s += part(p.defaults) + kCrLf;
+        s += GetLabelSummary(bDetails) + kCrLf + (p.objects ? p.objects(bDetails) : QString()) + kCrLf;
+    s += (p.defaults ? p.defaults(bDetails) : QString()) + kCrLf;
     s += part(p.printer) + kCrLf;
     if (bOpen)
         s += part(p.layout) + kCrLf + part(p.dataSource) + kCrLf;
@@ -295,6 +311,12 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
         }
     }
 
+    // The window's object list: the default pointer, its surface blanked.
+    if (auto* objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects))) {
+        objects->SetMouseToDefault();
+        objects->BlankTheDisplay();
+    }
+
     // Temporary files of a save of this file that was killed midway.
     if (!bOpenReadOnly && AtomicFile::RemoveStaleTemps(LabFN) > 0)
         Trace(QStringLiteral("OpenFile() removed temporary files left by an interrupted save of ") + LabFN);
@@ -347,11 +369,10 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
                 if (slot != LabelTableSlot::Units) {   // grid and units share one step
                     nProgress = static_cast<int16_t>(nProgress + 5);
                     progress(nProgress);
+                    Trace(openStepTrace(slot));
                 }
-                if (LabelTableOwner* owner = m_owners.Get(slot)) {
-                    Trace(QStringLiteral("OpenFile() calling ") + LabelTableOwners::SlotName(slot) + QStringLiteral(".OpenData()"));
+                if (LabelTableOwner* owner = m_owners.Get(slot))
                     owner->OpenData(db, context);
-                }
             }
             progress(100);
             Trace(QStringLiteral("OpenFile() calling db.close()"));
@@ -508,14 +529,14 @@ bool classLabel::SaveTheFile(bool bSaveAs)
 
 void classLabel::writeFile(jet::Database& db, const LabelIoContext& context)
 {
+    Trace(QStringLiteral("SaveFile() .BeginTrans"));
     jet::Transaction trans(db);
     Trace(QStringLiteral("SaveFile() calling SaveData(db)"));
     SaveData(db);
     for (LabelTableSlot slot : LabelTableOwners::SaveOrder()) {
-        if (LabelTableOwner* owner = m_owners.Get(slot)) {
-            Trace(QStringLiteral("SaveFile() ") + LabelTableOwners::SlotName(slot) + QStringLiteral(".SaveData()"));
+        Trace(saveStepTrace(slot));
+        if (LabelTableOwner* owner = m_owners.Get(slot))
             owner->SaveData(db, context);
-        }
     }
     Trace(QStringLiteral("SaveFile() .CommitTrans"));
     trans.Commit();
@@ -528,12 +549,25 @@ int16_t classLabel::SaveFile()
     context.labFN = LabFN;
     context.printerDefaults = bPrinterDefaultsOnSave;
     for (;;) {
+        // An error before the new database is open and protected is one of creating it.
+        bool bWriting = false;
+        const auto where = [&] {
+            return bWriting ? QStringLiteral("classLabel::SaveFile()")
+                            : QStringLiteral("classLabel::Error Creating '") + LabFN + QLatin1Char('\'');
+        };
         try {
             Trace(m_bHasPassword ? QStringLiteral("SaveFile() creating db w/password")
                                  : QStringLiteral("SaveFile() creating db w/no password"));
             jet::ReplaceDatabase(
-                LabFN, [&](jet::Database& db) { writeFile(db, context); },
+                LabFN,
+                [&](jet::Database& db) {
+                    Trace(m_bHasPassword ? QStringLiteral("SaveFile() opening db w/password")
+                                         : QStringLiteral("SaveFile() opening db w/no password"));
+                    bWriting = true;
+                    writeFile(db, context);
+                },
                 m_bHasPassword ? m_sLabPwd : QString());
+            Trace(QStringLiteral("SaveFile() .Close"));
             break;
         } catch (const VbError& e) {
             if (e.Number() == kErrPasswordRefused && m_bHasPassword && !m_sLabPwd.isEmpty()) {
@@ -550,12 +584,12 @@ int16_t classLabel::SaveFile()
                     m_hooks.passwordMenuChecked(m_bHasPassword);
                 continue;
             }
-            classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromVbError(e), true,
+            classTrace::Current().SysError(where(), TraceErr::FromVbError(e), true,
                                            PtText("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
                                                + QLatin1Char('(') + LabFN + QLatin1Char(')'));
             return 1;
         } catch (const std::exception& e) {
-            classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromCurrentException(), true,
+            classTrace::Current().SysError(where(), TraceErr::FromCurrentException(), true,
                                            PtText("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
                                                + QLatin1Char('(') + LabFN + QLatin1Char(')'));
             return 1;

@@ -40,8 +40,8 @@ struct LabelWindowHooks {
 // The blocks of the global summary that other subsystems give (classLabel::GetGlobalSummary).
 struct LabelSummaryParts {
     std::function<QString(bool)> program;     // the application controller's block
-    std::function<QString()> objects;         // the current document's object list
-    std::function<QString()> defaults;        // the object defaults list
+    std::function<QString(bool)> objects;     // the current document's object list (details)
+    std::function<QString(bool)> defaults;    // the object defaults list (details)
     std::function<QString()> printer;
     std::function<QString()> layout;
     std::function<QString()> unitsAndGrid;    // the details of the label's lines
