@@ -273,20 +273,24 @@ QString classLabel::GetDBEngineSummary()
 
 // --- opening -----------------------------------------------------------------
 
-int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
+bool classLabel::openFileExists()
 {
-    Trace(QStringLiteral("OpenFile() begin"));
+    if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile()) {
+        Trace(QStringLiteral("OpenFile() file does not exist ") + LabFN);
+        DialogService::Current().MsgBox(PtText("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN),
+                                        Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return false;
+    }
+    return true;
+}
+
+// A read-only file: read as it is for an unattended print, else made writable if the user agrees.
+std::optional<int16_t> classLabel::openFileWritable(bool& bOpenReadOnly)
+{
     DialogService& dlg = DialogService::Current();
     const QString title = AppInfo::ProgramTitle();
     const QString colon = mod_Chars::LocalizedColon();
-
-    if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile()) {
-        Trace(QStringLiteral("OpenFile() file does not exist ") + LabFN);
-        dlg.MsgBox(PtText("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN), Vb::vbOKOnly, title);
-        return kOpenNotOpened;
-    }
-
-    bool bOpenReadOnly = false;
+    bOpenReadOnly = false;
     if (IsFileReadOnly(LabFN) && g_bCmdLinePrinting) {
         // An unattended print reads the file as it is and never changes its mode.
         Trace(QStringLiteral("OpenFile() file is read-only for this user, opened read-only for printing - ") + LabFN);
@@ -310,7 +314,11 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             return n;
         }
     }
+    return std::nullopt;
+}
 
+void classLabel::openFilePrepare(bool bOpenReadOnly)
+{
     // The window's object list: the default pointer, its surface blanked.
     if (auto* objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects))) {
         objects->SetMouseToDefault();
@@ -320,108 +328,95 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
     // Temporary files of a save of this file that was killed midway.
     if (!bOpenReadOnly && AtomicFile::RemoveStaleTemps(LabFN) > 0)
         Trace(QStringLiteral("OpenFile() removed temporary files left by an interrupted save of ") + LabFN);
-
     m_bHasPassword = false;
     m_sLabPwd.clear();
-    QString password;
-    int refusals = 0;
-    bool opened = false;
-    int16_t nProgress = 1;
+}
 
-    for (;;) {
-        jet::Database db;
-        try {
-            Trace(QStringLiteral("OpenFile() opening ") + LabFN);
-            status(PtText("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
-            nProgress = 1;
-            progress(nProgress);
-            if (m_hooks.progressVisible)
-                m_hooks.progressVisible(true);
-            busy(true);
-
-            Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
-            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password,
-                                             .tablesOnly = true});
-            opened = true;
-            m_bHasPassword = !password.isEmpty() || db.HasPassword();
-            m_sLabPwd = password;
-
-            Trace(QStringLiteral("OpenFile() calling me.classLabel_OpenData()"));
-            const int16_t projectStatus = classLabel_OpenData(db);
-            if (projectStatus != 0) {
-                db.Close();
-                ClearOpenProgress();
-                busy(false);
-                return projectStatus;
-            }
-
-            LabelIoContext context;
-            context.labFN = LabFN;
-            context.schemaVersion = static_cast<int16_t>(m_nDbSchemaVersion);
-            context.objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects));
-            context.progressStep = [&] {
-                if (nProgress < 100) {
-                    ++nProgress;
-                    progress(nProgress);
-                }
-            };
-            for (LabelTableSlot slot : LabelTableOwners::OpenOrder()) {
-                if (slot != LabelTableSlot::Units) {   // grid and units share one step
-                    nProgress = static_cast<int16_t>(nProgress + 5);
-                    progress(nProgress);
-                    Trace(openStepTrace(slot));
-                }
-                if (LabelTableOwner* owner = m_owners.Get(slot))
-                    owner->OpenData(db, context);
-            }
-            progress(100);
-            Trace(QStringLiteral("OpenFile() calling db.close()"));
-            db.Close();
-            break;
-        } catch (const VbError& e) {
-            db.Close();
-            if (e.Number() == kErrPasswordRefused && !opened) {
-                m_bHasPassword = true;
-                const QString refused = PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
-                if (refusals >= kMaxPasswordEntries) {
-                    Trace(QStringLiteral("OpenFile() incorrect password for file, retrys exhausted.  ") + LabFN);
-                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
-                    ClearOpenProgress();
-                    busy(false);
-                    return kOpenNotOpened;
-                }
-                if (refusals > 0) {
-                    Trace(QStringLiteral("OpenFile() incorrect password for file ") + LabFN);
-                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
-                }
-                ++refusals;
-                Trace(QStringLiteral("OpenFile() loading frmPassword..."));
-                const std::optional<QString> entered = AskLabelPassword(2);
-                if (!entered) {
-                    Trace(QStringLiteral("OpenFile() frmPassword canceled"));
-                    m_bHasPassword = false;
-                    ClearOpenProgress();
-                    busy(false);
-                    return kOpenNotOpened;
-                }
-                password = *entered;
-                continue;
-            }
-            busy(false);
-            ClearOpenProgress();
-            QString text = PtText("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
-                + QLatin1Char('.');
-            if (opened)
-                text += QStringLiteral("  ") + PtText("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
-            text += kCrLf + kCrLf + QStringLiteral("Error=") + QString::number(e.Number()) + QLatin1Char(' ')
-                + e.Description() + QStringLiteral("  [Details: classLabel::OpenFile]");
-            Trace(text);
-            dlg.MsgBox(text, Vb::vbOKOnly, title);
-            const int32_t n = e.Number();
-            return static_cast<int16_t>(n == 0 || n == kOpenNotOpened || n == kOpenNewer || n > 32767 || n < -32768 ? 3343 : n);
-        }
+// The project row, then every table in its order; a project row that refuses the file ends it.
+std::optional<int16_t> classLabel::openFileRead(jet::Database& db, int16_t& nProgress)
+{
+    Trace(QStringLiteral("OpenFile() calling me.classLabel_OpenData()"));
+    const int16_t projectStatus = classLabel_OpenData(db);
+    if (projectStatus != 0) {
+        db.Close();
+        ClearOpenProgress();
+        busy(false);
+        return projectStatus;
     }
 
+    LabelIoContext context;
+    context.labFN = LabFN;
+    context.schemaVersion = static_cast<int16_t>(m_nDbSchemaVersion);
+    context.objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects));
+    context.progressStep = [&] {
+        if (nProgress < 100) {
+            ++nProgress;
+            progress(nProgress);
+        }
+    };
+    for (LabelTableSlot slot : LabelTableOwners::OpenOrder()) {
+        if (slot != LabelTableSlot::Units) {   // grid and units share one step
+            nProgress = static_cast<int16_t>(nProgress + 5);
+            progress(nProgress);
+            Trace(openStepTrace(slot));
+        }
+        if (LabelTableOwner* owner = m_owners.Get(slot))
+            owner->OpenData(db, context);
+    }
+    progress(100);
+    Trace(QStringLiteral("OpenFile() calling db.close()"));
+    db.Close();
+    return std::nullopt;
+}
+
+// A failed open: a refused password asks again (nothing returned), any other error is reported.
+std::optional<int16_t> classLabel::openFileFailed(const VbError& e, bool bOpened, int& nRefusals, QString& sPassword)
+{
+    DialogService& dlg = DialogService::Current();
+    const QString colon = mod_Chars::LocalizedColon();
+    if (e.Number() == kErrPasswordRefused && !bOpened) {
+        m_bHasPassword = true;
+        const QString refused = PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
+        if (nRefusals >= kMaxPasswordEntries) {
+            Trace(QStringLiteral("OpenFile() incorrect password for file, retrys exhausted.  ") + LabFN);
+            dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
+            ClearOpenProgress();
+            busy(false);
+            return kOpenNotOpened;
+        }
+        if (nRefusals > 0) {
+            Trace(QStringLiteral("OpenFile() incorrect password for file ") + LabFN);
+            dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
+        }
+        ++nRefusals;
+        Trace(QStringLiteral("OpenFile() loading frmPassword..."));
+        const std::optional<QString> entered = AskLabelPassword(2);
+        if (!entered) {
+            Trace(QStringLiteral("OpenFile() frmPassword canceled"));
+            m_bHasPassword = false;
+            ClearOpenProgress();
+            busy(false);
+            return kOpenNotOpened;
+        }
+        sPassword = *entered;
+        return std::nullopt;
+    }
+    busy(false);
+    ClearOpenProgress();
+    QString text = PtText("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
+        + QLatin1Char('.');
+    if (bOpened)
+        text += QStringLiteral("  ") + PtText("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
+    text += kCrLf + kCrLf + QStringLiteral("Error=") + QString::number(e.Number()) + QLatin1Char(' ')
+        + e.Description() + QStringLiteral("  [Details: classLabel::OpenFile]");
+    Trace(text);
+    dlg.MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
+    const int32_t n = e.Number();
+    return static_cast<int16_t>(n == 0 || n == kOpenNotOpened || n == kOpenNewer || n > 32767 || n < -32768 ? 3343 : n);
+}
+
+int16_t classLabel::openFileFinish(bool bLabelLockRefresh, bool bAddToMRUList)
+{
     SeeIfOpenedLabFileIsOld();
     ClearOpenProgress();
     if (bAddToMRUList && m_hooks.addRecent) {
@@ -441,6 +436,50 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
     status(QString());
     Trace(QStringLiteral("OpenFile() returning nError=0"));
     return kOpenOk;
+}
+
+int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
+{
+    Trace(QStringLiteral("OpenFile() begin"));
+    if (!openFileExists())
+        return kOpenNotOpened;
+    bool bOpenReadOnly = false;
+    if (const std::optional<int16_t> n = openFileWritable(bOpenReadOnly))
+        return *n;
+    openFilePrepare(bOpenReadOnly);
+
+    QString password;
+    int refusals = 0;
+    bool opened = false;
+    int16_t nProgress = 1;
+    for (;;) {
+        jet::Database db;
+        try {
+            Trace(QStringLiteral("OpenFile() opening ") + LabFN);
+            status(PtText("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
+            nProgress = 1;
+            progress(nProgress);
+            if (m_hooks.progressVisible)
+                m_hooks.progressVisible(true);
+            busy(true);
+
+            Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
+            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password,
+                                             .tablesOnly = true});
+            opened = true;
+            m_bHasPassword = !password.isEmpty() || db.HasPassword();
+            m_sLabPwd = password;
+
+            if (const std::optional<int16_t> n = openFileRead(db, nProgress))
+                return *n;
+            break;
+        } catch (const VbError& e) {
+            db.Close();
+            if (const std::optional<int16_t> n = openFileFailed(e, opened, refusals, password))
+                return *n;
+        }
+    }
+    return openFileFinish(bLabelLockRefresh, bAddToMRUList);
 }
 
 // --- saving ------------------------------------------------------------------
