@@ -18,6 +18,7 @@
 #include "platform/DialogService.h"
 #include "platform/Folders.h"
 #include "print/ExampleLabels.h"
+#include "print/classPrinterMDI.h"
 #include "text/PtText.h"
 
 #include <QApplication>
@@ -105,6 +106,10 @@ int16_t takeInWizardMode(const QString& sCopy)
     }
     const QString sOwnName = label->LabFN;
     bucket->DeleteAll(true, true);
+    label->SetDirty(true);
+    // The printer starts again from the catalogue's default printer.
+    if (classPrinterMDI* printer = w->LocalObjects().g_Printer.get())
+        printer->NewData();
     const int16_t status = classBoss::ReadLabelFile(*w, sCopy, false);
     label->LabFN = sOwnName;
     if (status != classLabel::kOpenOk)

@@ -16,7 +16,9 @@
 #include "app/frmPrevInst.h"
 #include "app/classGUIContext.h"
 #include "app/frmMain.h"
+#include "core/CoreDialogService.h"
 #include "core/CoreServices.h"
+#include "data/DataWindowService.h"
 #include "core/Globals1.h"
 #include "core/OptionsModel.h"
 #include "model/AtomColEdits.h"
@@ -210,17 +212,38 @@ int receive(frmMain* w, const QString& sCommand, QString* sWhy)
     int status = 1;
     // A handed-over print is as unattended as one started on its own: its sender waits for the
     // outcome, and no window of it waits for a person here.
+    // The windows of core and of QuickBooks step aside too, as in a print started on its own.
     std::optional<ScriptedDialogService> unattended;
     std::optional<ScopedDialogService> scoped;
+    struct NoWindows {
+        ICoreDialogs* core = CoreDialogs().Installed();
+        IQuickBooksWindows* quickBooks = QuickBooksWindows().Installed();
+        NoWindows()
+        {
+            CoreDialogs().Install(nullptr);
+            QuickBooksWindows().Install(nullptr);
+        }
+        ~NoWindows()
+        {
+            CoreDialogs().Install(core);
+            QuickBooksWindows().Install(quickBooks);
+        }
+        NoWindows(const NoWindows&) = delete;
+        NoWindows& operator=(const NoWindows&) = delete;
+    };
+    std::optional<NoWindows> noWindows;
     if (isPrintCommand(sCommand)) {
         unattended.emplace(traceUnattended);
         scoped.emplace(&*unattended);
+        noWindows.emplace();
     }
+    SetHandedOver(true);
     try {
         bQuit = LaunchThisCommand(sCommand, &status);
     } catch (...) {
         classTrace::Current().SysError(QStringLiteral("lc_txtDDE_Change()"), TraceErr::FromCurrentException());
     }
+    SetHandedOver(false);
     if (bQuit) {
         w->mnuFileExit_Click();
         return 0;
@@ -658,13 +681,10 @@ int ExitStatus(const Session& s, bool bPrintMode)
     return 0;
 }
 
-std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
+namespace {
+// 1-5: the program title and the command line; false when it only asked for the switches' help.
+bool readCommandLine(Session* s, const QStringList& args)
 {
-    auto s = std::make_unique<Session>();
-    QString sChannelTrouble;
-    const QString server =
-        options.serverName.isEmpty() ? InstanceChannel::ServerName(&sChannelTrouble) : options.serverName;
-
     // 1-2
     s->created << QStringLiteral("g_Resource");
     AppState::ResetStartupValues();
@@ -678,7 +698,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     if (ShowCmdLineHelp(*s->cmdLine)) {
         s->shown << QStringLiteral("help");
         s->course = Course::Help;
-        return s;
+        return false;
     }
 
     // 5
@@ -687,57 +707,57 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (!g_sTitleSuffix.isEmpty())
             AppInfo::SetProgramTitle(TitleWithSuffix(g_sTitleSuffix));
     });
+    return true;
+}
 
-    // 6: another instance runs -> hand the command over and end. An instance that ended
-    // before it took the command leaves this start to run it on its own.
-    if (InstanceChannel::IsAnotherInstanceRunning(server)) {
-        if (s->cmdLine->Count() == 0) {
-            s->course = Course::NothingToHandOff;
-            return s;
-        }
-        bool bNotTaken = false;
-        try {
-            // A print command waits for its own job's outcome: it is this start's exit status.
-            std::optional<int> result;
-            QString sRefused;
-            const bool bPrint = s->cmdLine->CFlag(GetCmdLineParamP());
-            // The hidden hand-off window sends the command line after its wait, then unloads.
-            frmPrevInst handOff([&](const QString& sText) {
-                try {
-                    s->bHandOffAcknowledged = InstanceChannel::SendCommand(sText, 15 * 100, server,
-                                                                           bPrint ? &result : nullptr, &bNotTaken, &sRefused);
-                } catch (...) {
-                    reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
-                }
-                return s->bHandOffAcknowledged;
-            });
-            handOff.SendTheMessage(s->cmdLine->sCommand(), std::max(0, options.handOffDelayMs));
-            handOff.WaitUntilUnloaded();
-            if (bPrint && s->bHandOffAcknowledged) {
-                s->nPrintStatus = result.value_or(1);
-                if (!sRefused.isEmpty())
-                    DialogService::Current().MsgBox(sRefused, Vb::vbExclamation, AppInfo::ProgramTitle());
-                else if (!result)
-                    DialogService::Current().MsgBox(HandOffNoResultText(), Vb::vbExclamation, AppInfo::ProgramTitle());
+// 6: another instance runs -> hand the command over; true when this start ends here. An instance
+// that ended before it took the command leaves this start to run it on its own.
+bool handOver(Session* s, const QString& server, const Options& options)
+{
+    if (s->cmdLine->Count() == 0) {
+        s->course = Course::NothingToHandOff;
+        return true;
+    }
+    bool bNotTaken = false;
+    try {
+        // A print command waits for its own job's outcome: it is this start's exit status.
+        std::optional<int> result;
+        QString sRefused;
+        const bool bPrint = s->cmdLine->CFlag(GetCmdLineParamP());
+        // The hidden hand-off window sends the command line after its wait, then unloads.
+        frmPrevInst handOff([&](const QString& sText) {
+            try {
+                s->bHandOffAcknowledged = InstanceChannel::SendCommand(sText, 15 * 100, server,
+                                                                       bPrint ? &result : nullptr, &bNotTaken, &sRefused);
+            } catch (...) {
+                reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
             }
-        } catch (...) {
-            reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
+            return s->bHandOffAcknowledged;
+        });
+        handOff.SendTheMessage(s->cmdLine->sCommand(), std::max(0, options.handOffDelayMs));
+        handOff.WaitUntilUnloaded();
+        if (bPrint && s->bHandOffAcknowledged) {
+            s->nPrintStatus = result.value_or(1);
+            if (!sRefused.isEmpty())
+                DialogService::Current().MsgBox(sRefused, Vb::vbExclamation, AppInfo::ProgramTitle());
+            else if (!result)
+                DialogService::Current().MsgBox(HandOffNoResultText(), Vb::vbExclamation, AppInfo::ProgramTitle());
         }
-        if (s->bHandOffAcknowledged || !bNotTaken) {
-            s->course = Course::HandedOff;
-            if (!s->bHandOffAcknowledged)
-                DialogService::Current().MsgBox(HandOffFailedText(), Vb::vbExclamation, AppInfo::ProgramTitle());
-            return s;
-        }
+    } catch (...) {
+        reportEarly(QStringLiteral("StartMDI::PrevAppLogic()"));
     }
-
-    // 7
-    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(GetCmdLineParamU())) {
-        s->course = Course::UnloadAlone;
-        return s;
+    if (s->bHandOffAcknowledged || !bNotTaken) {
+        s->course = Course::HandedOff;
+        if (!s->bHandOffAcknowledged)
+            DialogService::Current().MsgBox(HandOffFailedText(), Vb::vbExclamation, AppInfo::ProgramTitle());
+        return true;
     }
+    return false;
+}
 
-    // 8-11
+// 8-11: the trace log and what it records first; true when the log exists.
+bool startTrace(Session* s, const Options& options)
+{
     g_bEditMode = s->cmdLine->CFlag(GetCmdLineParamEdt());
     step(false, [&] {
         s->trace = std::make_unique<classTrace>(options.traceFolder);
@@ -763,7 +783,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (const int n = Folders::RemoveWhatEndedProcessesLeft(); n > 0)
             trace(QStringLiteral("StartMDI::Main() removed %1 temporary files and folders left by ended processes").arg(n));
     });
+    return traced;
+}
 
+// 12-17: the stand-alone data source, the region and language, the QuickBooks cache, the splash.
+void prepare(Session* s, bool traced, const Options& options)
+{
     // 12
     step(traced, [&] {
         if (ProgramObjects::CreateOne(ProgramObjects::All().g_EDSStag))
@@ -800,7 +825,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         if (!s->cmdLine->CFlag(GetCmdLineParamQ()) &&
             !s->cmdLine->CFlag(GetCmdLineParamNoSplash()) &&
             !s->cmdLine->CFlag(GetCmdLineParamP())) {
-            Session* session = s.get();
+            Session* session = s;
             s->splash = std::make_unique<frmSplashCm>(
                 [session] {
                     if (session->main)
@@ -812,7 +837,11 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             s->shown << QStringLiteral("frmSplashCm");
         }
     });
+}
 
+// 19-21: the program objects and the object defaults.
+void createProgramObjects(Session* s, bool traced)
+{
     // 19-20
     g_nNextAtomID = 1;
     g_bMainLoaded = false;
@@ -837,9 +866,12 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         s->bAtomDefs = true;
         s->created << QStringLiteral("clsAtomDef");
     });
+}
 
-    // 22: the main window; its load reads the options and the window layout, puts the window
-    // where it was, loads the toolbar layouts and closes the splash.
+// 22: the main window; its load reads the options and the window layout, puts the window where
+// it was, loads the toolbar layouts and closes the splash.
+void showMainWindow(Session* s, bool traced)
+{
     step(traced, [&] {
         s->main = std::make_unique<frmMain>();
         s_main = s->main.get();
@@ -876,7 +908,58 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         // The tools and menus as the program's state offers them.
         modVeltraneCommon2::lc_SetContext(3);
     });
-    // The application controller takes the document commands.
+}
+
+// The blocks of the label summary that the program's objects give.
+LabelSummaryParts summaryParts(classBoss* boss)
+{
+    return {
+        .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
+        .objects = [](bool bDetails) {
+            classAtomCol* b = CurrentDocument::Bucket();
+            return b ? b->GetSummary(bDetails, QStringLiteral("OBJECT LIST"), true) : QString();
+        },
+        .defaults = [](bool bDetails) {
+            return AtomDefaultsBas::clsAtomDef().GetSummary(bDetails, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false);
+        },
+        .printer = [] {
+            const classPrinterMDI* p = CurrentDocument::Printer();
+            return p ? p->GetSummary() : QString();
+        },
+        .layout = [] {
+            const classLayout* l = CurrentDocument::Layout();
+            return l ? l->GetSummary() : QString();
+        },
+        .unitsAndGrid = [] {
+            QString s;
+            if (const classUnits* u = CurrentDocument::Units())
+                s += u->GetSummary();
+            if (const classGrid* g = CurrentDocument::Grid())
+                s += g->GetSummary();
+            return s;
+        },
+        .dataSource = [] {
+            const classEDS* eds = CurrentDocument::EDS();
+            return eds ? eds->GetSummary() : QString();
+        },
+        .printers = [] {
+            classPBoss* catalogue = ProgramObjects::PBoss();
+            return catalogue ? catalogue->GetSummary() : QString();
+        },
+        .storedBag = [](const QString& sTitle) {
+            classNWPPBagList* bag = ProgramObjects::PBagList();
+            return bag ? bag->GetSummary(sTitle) : QString();
+        },
+        .memoryBag = [](const QString& sTitle) {
+            classNWPPBagList* bag = ProgramObjects::PBagListMem();
+            return bag ? bag->GetSummary(sTitle) : QString();
+        },
+    };
+}
+
+// The application controller takes the document commands; the program's services are installed.
+void installServices(Session* s, bool traced)
+{
     step(traced, [&] {
         s->boss = ProgramObjects::Boss();
         if (!s->boss || !s->main)
@@ -885,46 +968,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         s_boss = boss;
         boss->SetMainWindow(s->main.get());
         OptionsHost().Install(boss);
-        classLabel::SetSummaryParts({
-            .program = [boss](bool bDetails) { return boss->GetSummary(bDetails); },
-            .objects = [] {
-                classAtomCol* b = CurrentDocument::Bucket();
-                return b ? b->GetSummary(false, QStringLiteral("OBJECT LIST"), true) : QString();
-            },
-            .defaults = [] { return AtomDefaultsBas::clsAtomDef().GetSummary(false, QStringLiteral("DEFAULT OBJECT TEMPLATE"), false); },
-            .printer = [] {
-                const classPrinterMDI* p = CurrentDocument::Printer();
-                return p ? p->GetSummary() : QString();
-            },
-            .layout = [] {
-                const classLayout* l = CurrentDocument::Layout();
-                return l ? l->GetSummary() : QString();
-            },
-            .unitsAndGrid = [] {
-                QString s;
-                if (const classUnits* u = CurrentDocument::Units())
-                    s += u->GetSummary();
-                if (const classGrid* g = CurrentDocument::Grid())
-                    s += g->GetSummary();
-                return s;
-            },
-            .dataSource = [] {
-                const classEDS* eds = CurrentDocument::EDS();
-                return eds ? eds->GetSummary() : QString();
-            },
-            .printers = [] {
-                classPBoss* catalogue = ProgramObjects::PBoss();
-                return catalogue ? catalogue->GetSummary() : QString();
-            },
-            .storedBag = [](const QString& sTitle) {
-                classNWPPBagList* bag = ProgramObjects::PBagList();
-                return bag ? bag->GetSummary(sTitle) : QString();
-            },
-            .memoryBag = [](const QString& sTitle) {
-                classNWPPBagList* bag = ProgramObjects::PBagListMem();
-                return bag ? bag->GetSummary(sTitle) : QString();
-            },
-        });
+        classLabel::SetSummaryParts(summaryParts(boss));
         AppFileNewWindows::Install();
         // File New offers the label wizard (never in an unattended print).
         if (!s->cmdLine->CFlag(GetCmdLineParamP())) {
@@ -947,8 +991,11 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
             PrinterServices::Install(s_printerServices.get());
         }
     });
+}
 
-    // The channel listens from here; commands queue until start-up is complete.
+// The channel listens from here; commands queue until start-up is complete.
+void openChannel(Session* s, bool traced, const QString& server, const QString& sChannelTrouble, const Options& options)
+{
     step(traced, [&] {
         s->channel = std::make_unique<InstanceChannel>();
         frmMain* w = s->main.get();
@@ -982,9 +1029,11 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
         else if (!s->channel->Listen(server))
             trace(QStringLiteral("StartMDI::Main() the single-instance channel could not listen on ") + server);
     });
-    if (options.beforeOwnJob && s->channel)
-        options.beforeOwnJob(*s->channel);
+}
 
+// 23: this start's own job, then the Welcome dialog; true when the program closes after the job.
+bool runOwnJob(Session* s, bool traced, const Options& options)
+{
     // 23
     bool bPrinting = false, bQuit = false;
     bool done = false;
@@ -1000,7 +1049,7 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
     // waits for the exit status, not for a person.
     if (bPrintMode && s->cmdLine->CFlag(GetCmdLineParamU())) {
         s->course = Course::Closed;
-        return s;
+        return true;
     }
     // Without "-U" the program goes on after the job as the user's: its windows ask again.
     if (bPrintMode && s->main)
@@ -1012,13 +1061,53 @@ std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
                 boss->SetWizardAsker([] { return int(mod_FileNewDoYouNeedHelp::AskAboutWizard()); });
             }
         });
-    // An unattended print never waits on the Welcome dialog, even when it could not print.
-    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()) &&
-        !s->cmdLine->CFlag(GetCmdLineParamP()))
+    // A start that did nothing, a print without "-U" that printed nothing among them, welcomes
+    // the user, who is asked in windows again.
+    std::optional<ScopedDialogService> asUser;
+    if (bPrintMode && !done && options.userDialogs)
+        asUser.emplace(options.userDialogs);
+    if (!done && !s->cmdLine->CFlag(GetCmdLineParamQ()))
         step(traced, [&] {
             if (ShowWelcome())
                 s->shown << QStringLiteral("frmGreet");
         });
+    return false;
+}
+}
+
+std::unique_ptr<Session> Main(const QStringList& args, const Options& options)
+{
+    auto s = std::make_unique<Session>();
+    QString sChannelTrouble;
+    const QString server =
+        options.serverName.isEmpty() ? InstanceChannel::ServerName(&sChannelTrouble) : options.serverName;
+
+    // 1-5
+    if (!readCommandLine(s.get(), args))
+        return s;
+    // 6
+    if (InstanceChannel::IsAnotherInstanceRunning(server) && handOver(s.get(), server, options))
+        return s;
+    // 7
+    if (s->cmdLine->Count() == 1 && s->cmdLine->CFlag(GetCmdLineParamU())) {
+        s->course = Course::UnloadAlone;
+        return s;
+    }
+    // 8-11
+    const bool traced = startTrace(s.get(), options);
+    // 12-17
+    prepare(s.get(), traced, options);
+    // 19-21
+    createProgramObjects(s.get(), traced);
+    // 22
+    showMainWindow(s.get(), traced);
+    installServices(s.get(), traced);
+    openChannel(s.get(), traced, server, sChannelTrouble, options);
+    if (options.beforeOwnJob && s->channel)
+        options.beforeOwnJob(*s->channel);
+    // 23
+    if (runOwnJob(s.get(), traced, options))
+        return s;
 
     // 24-25
     if (s->main)
@@ -1040,7 +1129,9 @@ int Run(QStringList args, const Options& options)
     QtDialogService dialogs;
     ScriptedDialogService unattended(traceUnattended);
     ScopedDialogService scoped(bPrintMode ? static_cast<DialogService*>(&unattended) : &dialogs);
-    std::unique_ptr<Session> s = Main(args, options);
+    Options withUser = options;
+    withUser.userDialogs = &dialogs;
+    std::unique_ptr<Session> s = Main(args, withUser);
     // A print with "-U" ends once the job is done; its outcome is the exit status. Commands
     // handed over meanwhile run first: their senders wait for them.
     if (bPrintMode && s->course == Course::Closed) {

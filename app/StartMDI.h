@@ -15,6 +15,7 @@ class classOSVer;
 class classTrace;
 class frmMain;
 class InstanceChannel;
+class DialogService;
 class classFont;
 class frmSplashCm;
 
@@ -45,6 +46,9 @@ struct Options {
     // Runs once the channel listens, before the command line's own job (tests: hand-overs that
     // reach the running start by construction).
     std::function<void(InstanceChannel&)> beforeOwnJob;
+    // The dialogs the user answers, for a print without "-U" that goes on to the Welcome dialog
+    // (none: the ones installed).
+    DialogService* userDialogs = nullptr;
 };
 
 // Everything start-up made; the destructor tears it down in the reverse order.
@@ -151,10 +155,14 @@ int OpenDroppedFiles(const QStringList& files);
 // ---- printing from the command line ("-P"; StartMDI_print.cpp) ----
 // (The printer and the no-printers check are the app services': app/AppServices.h.)
 // Print mode: prints the first token as a label file with "-L", "-C", "-PW" and the filter
-// pairs, which hold for that job only. True when it printed or reported why it could not.
+// pairs; the pairs stay for the prompts of later prints. True when it started the job or found
+// no printer, False when there was no label file to print.
 bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting);
 // The outcome of the last print-mode command line: 0 printed; otherwise why it did not print.
 int CmdLinePrintStatus();
+// While set, a command line is carried out for a later start that waits for it: its print has
+// nobody to answer a question.
+void SetHandedOver(bool bHandedOver);
 // Why a print command with "-ODBC" prints nothing (the switch is for opening labels).
 QString OdbcWithPrintText();
 // The number of a "-L" or "-C" value: its leading decimal number, halves to even, at least 1.

@@ -43,7 +43,8 @@
 namespace StartMDI {
 namespace {
 int s_printStatus = 0;
-const bool kPrintStatusReset = Services::ResetToStart(s_printStatus);
+bool s_bHandedOver = false;   // the command came from a later start, which waits for it
+const bool kPrintStatusReset = Services::ResetToStart(s_printStatus, s_bHandedOver);
 
 // The program's print services, with the print commands' progress window; the document windows
 // told of their layouts and offered the one Page Setup applied.
@@ -92,6 +93,8 @@ void refuse(const QString& text)
 }
 
 int CmdLinePrintStatus() { return s_printStatus; }
+
+void SetHandedOver(bool bHandedOver) { s_bHandedOver = bHandedOver; }
 
 QString OdbcWithPrintText()
 {
@@ -172,9 +175,10 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     const QString token = cmdLine.IParm(1);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing, fn=") + token);
     const QString path = PrepFName(token);
-    // Whatever happens, no command-line value outlives this call.
+    // Whatever happens, the password and the job flags end with this call; the filter pairs stay
+    // for the prompts of later prints.
     struct Clear {
-        ~Clear() { CmdLineValues::ClearPrintValues(); }
+        ~Clear() { CmdLineValues::EndPrintJob(); }
     } clear;
     if (!com_file::FileExists(path)) {
         QString text = PtText("ID_BAS_MDISTART_COMMAND_LINE_PRINTING_BUT_NO_LAB_FILE");
@@ -183,7 +187,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
                     u' ' + path;
         text += QStringLiteral("\r\n\r\n") + PtText("ID_BAS_MDISTART_CMDLINE_FOR_MORE_INFO") + QStringLiteral("  -?");
         refuse(text);
-        return true;
+        return false;   // nothing was done
     }
     if (!app.PrintsFromCommandLine()) {
         refuse(QStringLiteral("Printing from the command line is not available in this build."));
@@ -191,6 +195,7 @@ bool PrintFromCommandLine(const classCmdLine& cmdLine, bool& bPrinting)
     }
     bPrinting = true;
     g_bCmdLinePrinting = true;
+    g_bCmdLineUnattended = s_bHandedOver || cmdLine.CFlag(GetCmdLineParamU());
     s_printStatus = app.PrintLabelFile(path, nLabels, nCopies);
     trace(QStringLiteral("ParseCommandLine() CmdLine Printing ended, status=") + QString::number(s_printStatus));
     return true;

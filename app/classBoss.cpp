@@ -1,5 +1,6 @@
 #include "app/classBoss.h"
 #include "app/AppObjects.h"
+#include "app/classGUIContext.h"
 #include "app/classProp.h"
 #include "app/LabelWizardCommands.h"
 #include "data/classEDS.h"
@@ -248,6 +249,9 @@ int16_t classBoss::NewChildFrm(int16_t nEvent, const QString& sFName, bool bWiza
         trace(QStringLiteral("NewChildFrm() calling clsRecent.OrderList()"));
         recent->OrderList();
     }
+    // The menus and tools for the label window now current.
+    trace(QStringLiteral("NewChildFrm() calling lc_SetContext(kSCntex_Butts)"));
+    modVeltraneCommon2::lc_SetContext(2);
     if (classProp* prop = ProgramObjects::Prop(); prop && prop->IsVisible()) {
         trace(QStringLiteral("NewChildFrm() calling clsProp.SuperShow()"));
         prop->SuperShow(true, true, 1);

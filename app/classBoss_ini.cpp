@@ -321,14 +321,7 @@ void classBoss::RecentFiles(int16_t nAction)
         return;
     }
     const int16_t nCount = recent->Count();
+    // Keys above the list keep what an earlier run wrote.
     for (int16_t n = 1; n <= nCount; ++n)
         ini::WriteIniValue(kMRU, QString::number(n), recent->GetText(n));
-    // Keys beyond the list are removed: an entry that left the list does not come back.
-    const QString app = QString::fromLatin1(Settings::kProductName);
-    for (const auto& [key, value] : Settings::GetAllSettings(app, kMRU)) {
-        bool ok = false;
-        const int n = key.trimmed().toInt(&ok);
-        if (ok && n > nCount)
-            ini::Checked(Settings::DeleteSetting(app, kMRU, key), kMRU + u'\\' + key);
-    }
 }

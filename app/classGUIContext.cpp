@@ -76,11 +76,6 @@ private:
     QList<QPointer<QToolBar>> m_bars;
 };
 
-// The editing entries a locked label disables.
-constexpr const char* kEditingEntries[] = {
-    "mnuEditUndo", "mnuEditRedo",  "mnuEditCut",    "mnuEditCopy", "mnuEditPaste", "mnuEditPastePic", "mnuEditDelete",
-    "mnuEditSelectAll", "mnuSelectNext", "mnuEditFront", "mnuEditBack", "mnuEditAlign", "mnuCenter", "mnuSpace",
-    "mnuEditRotate"};
 }
 
 void classGUIContext::SetMainWindow(frmMain* main) { mainWindow() = main; }
@@ -218,12 +213,9 @@ void classGUIContext::Context_Normal(int16_t nSCntex, const GUIContextInputs& in
     const bool LU = in.L && !K;
     auto item = [child](const char* n) { return child->MenuItem(QString::fromLatin1(n)); };
 
-    if (child && K) {
+    // A locked label's window keeps its entries as they were; only the lock is ticked.
+    if (child && K)
         check(item("mnuEditLock"), true);
-        // A locked label offers none of its editing entries.
-        for (const char* n : kEditingEntries)
-            enable(item(n), false);
-    }
     // The Edit, Data and Page Setup entries just before a menu opens (the window's command keys
     // refresh them first too); the others after every edit.
     if (child && !K && nSCntex == 3) {

@@ -39,4 +39,6 @@ if(vtrn_ui_KIND STREQUAL "STATIC")
 else()
   target_link_libraries(vtrn_ui INTERFACE vtrn_core platform_ui Qt6::Widgets Qt6::PrintSupport)
 endif()
-target_compile_definitions(vtrn_core PRIVATE VELTRANE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(vtrn_core PRIVATE VELTRANE_VERSION="${PROJECT_VERSION}"
+  VELTRANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VELTRANE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  VELTRANE_VERSION_REVISION=${PROJECT_VERSION_PATCH})

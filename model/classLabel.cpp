@@ -52,6 +52,34 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 void Trace(const QString& text) { classTrace::Current().Log(QStringLiteral("classLabel::") + text); }
 
+// The trace of a table owner's step in opening; grid and units are read in one step.
+QString openStepTrace(LabelTableSlot slot)
+{
+    switch (slot) {
+    case LabelTableSlot::Printer: return QStringLiteral("OpenFile() calling m_PrinterLocal.OpenData()");
+    case LabelTableSlot::Grid:
+    case LabelTableSlot::Units: return QStringLiteral("OpenFile() calling m_GridLocal.OpenData(), m_UnitsLocal.OpenData()");
+    case LabelTableSlot::Objects: return QStringLiteral("OpenFile() calling m_BucketLocal.OpenData()");
+    case LabelTableSlot::DataSource: return QStringLiteral("OpenFile() calling m_EDSLocal.OpenData()");
+    case LabelTableSlot::Layout: return QStringLiteral("OpenFile() calling m_LayoutLocal.OpenData()");
+    }
+    return {};
+}
+
+// The trace of a table owner's step in saving.
+QString saveStepTrace(LabelTableSlot slot)
+{
+    switch (slot) {
+    case LabelTableSlot::Printer: return QStringLiteral("SaveFile() PrinterLocal.SaveData()");
+    case LabelTableSlot::Layout: return QStringLiteral("SaveFile() LayoutLocal.SaveData()");
+    case LabelTableSlot::Grid: return QStringLiteral("SaveFile() GridLocal.SaveData()");
+    case LabelTableSlot::Units: return QStringLiteral("SaveFile() UnitsLocal.SaveData()");
+    case LabelTableSlot::DataSource: return QStringLiteral("SaveFile() EDSLocal.SaveData()");
+    case LabelTableSlot::Objects: return QStringLiteral("SaveFile() BucketLocal.SaveData()");
+    }
+    return {};
+}
+
 QString Quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
 
 }
@@ -61,22 +89,10 @@ QString LabFileVersion::Text() const
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
+// The build's version (the project's in CMakeLists.txt), as three numbers.
 LabFileVersion classLabel::ProgramVersion()
 {
-#ifdef VELTRANE_VERSION
-    // The build's version, "major.minor.revision".
-    static const LabFileVersion version = [] {
-        const QStringList parts = QStringLiteral(VELTRANE_VERSION).split(QLatin1Char('.'));
-        LabFileVersion v{6, 0, 0};
-        if (parts.size() > 0) v.major = static_cast<int16_t>(parts[0].toInt());
-        if (parts.size() > 1) v.minor = static_cast<int16_t>(parts[1].toInt());
-        if (parts.size() > 2) v.revision = static_cast<int16_t>(parts[2].toInt());
-        return v;
-    }();
-    return version;
-#else
-    return LabFileVersion{6, 0, 10};
-#endif
+    return LabFileVersion{VELTRANE_VERSION_MAJOR, VELTRANE_VERSION_MINOR, VELTRANE_VERSION_REVISION};
 }
 
 classLabel::classLabel() = default;
@@ -226,8 +242,8 @@ QString classLabel::GetGlobalSummary(bool bDetails, bool bIncludeDB)
     s += QStringLiteral("Trace Log : ") + trueFalse(g_bTraceOn) + kCrLf;
     const bool bOpen = CurrentDocument::ID() > 0;
     if (bOpen)
-        s += GetLabelSummary(bDetails) + kCrLf + part(p.objects) + kCrLf;
-    s += part(p.defaults) + kCrLf;
+        s += GetLabelSummary(bDetails) + kCrLf + (p.objects ? p.objects(bDetails) : QString()) + kCrLf;
+    s += (p.defaults ? p.defaults(bDetails) : QString()) + kCrLf;
     s += part(p.printer) + kCrLf;
     if (bOpen)
         s += part(p.layout) + kCrLf + part(p.dataSource) + kCrLf;
@@ -257,20 +273,24 @@ QString classLabel::GetDBEngineSummary()
 
 // --- opening -----------------------------------------------------------------
 
-int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
+bool classLabel::openFileExists()
 {
-    Trace(QStringLiteral("OpenFile() begin"));
+    if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile()) {
+        Trace(QStringLiteral("OpenFile() file does not exist ") + LabFN);
+        DialogService::Current().MsgBox(PtText("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN),
+                                        Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return false;
+    }
+    return true;
+}
+
+// A read-only file: read as it is for an unattended print, else made writable if the user agrees.
+std::optional<int16_t> classLabel::openFileWritable(bool& bOpenReadOnly)
+{
     DialogService& dlg = DialogService::Current();
     const QString title = AppInfo::ProgramTitle();
     const QString colon = mod_Chars::LocalizedColon();
-
-    if (LabFN.isEmpty() || !QFileInfo(LabFN).isFile()) {
-        Trace(QStringLiteral("OpenFile() file does not exist ") + LabFN);
-        dlg.MsgBox(PtText("ID_CLS_LABEL_ERROR_FILE_NOT_EXIST") + QLatin1Char(' ') + Quoted(LabFN), Vb::vbOKOnly, title);
-        return kOpenNotOpened;
-    }
-
-    bool bOpenReadOnly = false;
+    bOpenReadOnly = false;
     if (IsFileReadOnly(LabFN) && g_bCmdLinePrinting) {
         // An unattended print reads the file as it is and never changes its mode.
         Trace(QStringLiteral("OpenFile() file is read-only for this user, opened read-only for printing - ") + LabFN);
@@ -294,113 +314,109 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
             return n;
         }
     }
+    return std::nullopt;
+}
+
+void classLabel::openFilePrepare(bool bOpenReadOnly)
+{
+    // The window's object list: the default pointer, its surface blanked.
+    if (auto* objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects))) {
+        objects->SetMouseToDefault();
+        objects->BlankTheDisplay();
+    }
 
     // Temporary files of a save of this file that was killed midway.
     if (!bOpenReadOnly && AtomicFile::RemoveStaleTemps(LabFN) > 0)
         Trace(QStringLiteral("OpenFile() removed temporary files left by an interrupted save of ") + LabFN);
-
     m_bHasPassword = false;
     m_sLabPwd.clear();
-    QString password;
-    int refusals = 0;
-    bool opened = false;
-    int16_t nProgress = 1;
+}
 
-    for (;;) {
-        jet::Database db;
-        try {
-            Trace(QStringLiteral("OpenFile() opening ") + LabFN);
-            status(PtText("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
-            nProgress = 1;
-            progress(nProgress);
-            if (m_hooks.progressVisible)
-                m_hooks.progressVisible(true);
-            busy(true);
-
-            Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
-            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password,
-                                             .tablesOnly = true});
-            opened = true;
-            m_bHasPassword = !password.isEmpty() || db.HasPassword();
-            m_sLabPwd = password;
-
-            Trace(QStringLiteral("OpenFile() calling me.classLabel_OpenData()"));
-            const int16_t projectStatus = classLabel_OpenData(db);
-            if (projectStatus != 0) {
-                db.Close();
-                ClearOpenProgress();
-                busy(false);
-                return projectStatus;
-            }
-
-            LabelIoContext context;
-            context.labFN = LabFN;
-            context.schemaVersion = static_cast<int16_t>(m_nDbSchemaVersion);
-            context.objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects));
-            context.progressStep = [&] {
-                if (nProgress < 100) {
-                    ++nProgress;
-                    progress(nProgress);
-                }
-            };
-            for (LabelTableSlot slot : LabelTableOwners::OpenOrder()) {
-                if (slot != LabelTableSlot::Units) {   // grid and units share one step
-                    nProgress = static_cast<int16_t>(nProgress + 5);
-                    progress(nProgress);
-                }
-                if (LabelTableOwner* owner = m_owners.Get(slot)) {
-                    Trace(QStringLiteral("OpenFile() calling ") + LabelTableOwners::SlotName(slot) + QStringLiteral(".OpenData()"));
-                    owner->OpenData(db, context);
-                }
-            }
-            progress(100);
-            Trace(QStringLiteral("OpenFile() calling db.close()"));
-            db.Close();
-            break;
-        } catch (const VbError& e) {
-            db.Close();
-            if (e.Number() == kErrPasswordRefused && !opened) {
-                m_bHasPassword = true;
-                const QString refused = PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
-                if (refusals >= kMaxPasswordEntries) {
-                    Trace(QStringLiteral("OpenFile() incorrect password for file, retrys exhausted.  ") + LabFN);
-                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
-                    ClearOpenProgress();
-                    busy(false);
-                    return kOpenNotOpened;
-                }
-                if (refusals > 0) {
-                    Trace(QStringLiteral("OpenFile() incorrect password for file ") + LabFN);
-                    dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
-                }
-                ++refusals;
-                Trace(QStringLiteral("OpenFile() loading frmPassword..."));
-                const std::optional<QString> entered = AskLabelPassword(2);
-                if (!entered) {
-                    Trace(QStringLiteral("OpenFile() frmPassword canceled"));
-                    m_bHasPassword = false;
-                    ClearOpenProgress();
-                    busy(false);
-                    return kOpenNotOpened;
-                }
-                password = *entered;
-                continue;
-            }
-            busy(false);
-            ClearOpenProgress();
-            QString text = PtText("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
-                + QLatin1Char('.');
-            if (opened)
-                text += QStringLiteral("  ") + PtText("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
-            text += kCrLf + kCrLf + QStringLiteral("Error=") + QString::number(e.Number()) + QLatin1Char(' ')
-                + e.Description() + QStringLiteral("  [Details: classLabel::OpenFile]");
-            Trace(text);
-            dlg.MsgBox(text, Vb::vbOKOnly, title);
-            const int32_t n = e.Number();
-            return static_cast<int16_t>(n == 0 || n == kOpenNotOpened || n == kOpenNewer || n > 32767 || n < -32768 ? 3343 : n);
-        }
+// The project row, then every table in its order; a project row that refuses the file ends it.
+std::optional<int16_t> classLabel::openFileRead(jet::Database& db, int16_t& nProgress)
+{
+    Trace(QStringLiteral("OpenFile() calling me.classLabel_OpenData()"));
+    const int16_t projectStatus = classLabel_OpenData(db);
+    if (projectStatus != 0) {
+        db.Close();
+        ClearOpenProgress();
+        busy(false);
+        return projectStatus;
     }
 
+    LabelIoContext context;
+    context.labFN = LabFN;
+    context.schemaVersion = static_cast<int16_t>(m_nDbSchemaVersion);
+    context.objects = dynamic_cast<classAtomCol*>(m_owners.Get(LabelTableSlot::Objects));
+    context.progressStep = [&] {
+        if (nProgress < 100) {
+            ++nProgress;
+            progress(nProgress);
+        }
+    };
+    for (LabelTableSlot slot : LabelTableOwners::OpenOrder()) {
+        if (slot != LabelTableSlot::Units) {   // grid and units share one step
+            nProgress = static_cast<int16_t>(nProgress + 5);
+            progress(nProgress);
+            Trace(openStepTrace(slot));
+        }
+        if (LabelTableOwner* owner = m_owners.Get(slot))
+            owner->OpenData(db, context);
+    }
+    progress(100);
+    Trace(QStringLiteral("OpenFile() calling db.close()"));
+    db.Close();
+    return std::nullopt;
+}
+
+// A failed open: a refused password asks again (nothing returned), any other error is reported.
+std::optional<int16_t> classLabel::openFileFailed(const VbError& e, bool bOpened, int& nRefusals, QString& sPassword)
+{
+    DialogService& dlg = DialogService::Current();
+    const QString colon = mod_Chars::LocalizedColon();
+    if (e.Number() == kErrPasswordRefused && !bOpened) {
+        m_bHasPassword = true;
+        const QString refused = PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE") + colon + QLatin1Char(' ') + LabFN;
+        if (nRefusals >= kMaxPasswordEntries) {
+            Trace(QStringLiteral("OpenFile() incorrect password for file, retrys exhausted.  ") + LabFN);
+            dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_ERROR_OPENING_LABEL_FILE"));
+            ClearOpenProgress();
+            busy(false);
+            return kOpenNotOpened;
+        }
+        if (nRefusals > 0) {
+            Trace(QStringLiteral("OpenFile() incorrect password for file ") + LabFN);
+            dlg.MsgBox(refused, Vb::vbOKOnly | Vb::vbCritical, PtText("ID_CLS_LABEL_INCORRECT_PASSWORD_FOR_FILE"));
+        }
+        ++nRefusals;
+        Trace(QStringLiteral("OpenFile() loading frmPassword..."));
+        const std::optional<QString> entered = AskLabelPassword(2);
+        if (!entered) {
+            Trace(QStringLiteral("OpenFile() frmPassword canceled"));
+            m_bHasPassword = false;
+            ClearOpenProgress();
+            busy(false);
+            return kOpenNotOpened;
+        }
+        sPassword = *entered;
+        return std::nullopt;
+    }
+    busy(false);
+    ClearOpenProgress();
+    QString text = PtText("ID_CLS_LABEL_ERROR_WHILE_OPENING_LABEL_FILE") + QLatin1Char(' ') + Quoted(LabFN)
+        + QLatin1Char('.');
+    if (bOpened)
+        text += QStringLiteral("  ") + PtText("ID_CLS_LABEL_ERROR_FILE_MIGHT_NOT_BE_VALID");
+    text += kCrLf + kCrLf + QStringLiteral("Error=") + QString::number(e.Number()) + QLatin1Char(' ')
+        + e.Description() + QStringLiteral("  [Details: classLabel::OpenFile]");
+    Trace(text);
+    dlg.MsgBox(text, Vb::vbOKOnly, AppInfo::ProgramTitle());
+    const int32_t n = e.Number();
+    return static_cast<int16_t>(n == 0 || n == kOpenNotOpened || n == kOpenNewer || n > 32767 || n < -32768 ? 3343 : n);
+}
+
+int16_t classLabel::openFileFinish(bool bLabelLockRefresh, bool bAddToMRUList)
+{
     SeeIfOpenedLabFileIsOld();
     ClearOpenProgress();
     if (bAddToMRUList && m_hooks.addRecent) {
@@ -420,6 +436,50 @@ int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
     status(QString());
     Trace(QStringLiteral("OpenFile() returning nError=0"));
     return kOpenOk;
+}
+
+int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
+{
+    Trace(QStringLiteral("OpenFile() begin"));
+    if (!openFileExists())
+        return kOpenNotOpened;
+    bool bOpenReadOnly = false;
+    if (const std::optional<int16_t> n = openFileWritable(bOpenReadOnly))
+        return *n;
+    openFilePrepare(bOpenReadOnly);
+
+    QString password;
+    int refusals = 0;
+    bool opened = false;
+    int16_t nProgress = 1;
+    for (;;) {
+        jet::Database db;
+        try {
+            Trace(QStringLiteral("OpenFile() opening ") + LabFN);
+            status(PtText("ID_CLS_LABEL_OPENDING") + QLatin1Char(' ') + LabFN);
+            nProgress = 1;
+            progress(nProgress);
+            if (m_hooks.progressVisible)
+                m_hooks.progressVisible(true);
+            busy(true);
+
+            Trace(QStringLiteral("OpenFile() calling OpenDatabase()"));
+            db = jet::Database::Open(LabFN, {.exclusive = true, .readOnly = bOpenReadOnly, .password = password,
+                                             .tablesOnly = true});
+            opened = true;
+            m_bHasPassword = !password.isEmpty() || db.HasPassword();
+            m_sLabPwd = password;
+
+            if (const std::optional<int16_t> n = openFileRead(db, nProgress))
+                return *n;
+            break;
+        } catch (const VbError& e) {
+            db.Close();
+            if (const std::optional<int16_t> n = openFileFailed(e, opened, refusals, password))
+                return *n;
+        }
+    }
+    return openFileFinish(bLabelLockRefresh, bAddToMRUList);
 }
 
 // --- saving ------------------------------------------------------------------
@@ -508,14 +568,14 @@ bool classLabel::SaveTheFile(bool bSaveAs)
 
 void classLabel::writeFile(jet::Database& db, const LabelIoContext& context)
 {
+    Trace(QStringLiteral("SaveFile() .BeginTrans"));
     jet::Transaction trans(db);
     Trace(QStringLiteral("SaveFile() calling SaveData(db)"));
     SaveData(db);
     for (LabelTableSlot slot : LabelTableOwners::SaveOrder()) {
-        if (LabelTableOwner* owner = m_owners.Get(slot)) {
-            Trace(QStringLiteral("SaveFile() ") + LabelTableOwners::SlotName(slot) + QStringLiteral(".SaveData()"));
+        Trace(saveStepTrace(slot));
+        if (LabelTableOwner* owner = m_owners.Get(slot))
             owner->SaveData(db, context);
-        }
     }
     Trace(QStringLiteral("SaveFile() .CommitTrans"));
     trans.Commit();
@@ -528,12 +588,25 @@ int16_t classLabel::SaveFile()
     context.labFN = LabFN;
     context.printerDefaults = bPrinterDefaultsOnSave;
     for (;;) {
+        // An error before the new database is open and protected is one of creating it.
+        bool bWriting = false;
+        const auto where = [&] {
+            return bWriting ? QStringLiteral("classLabel::SaveFile()")
+                            : QStringLiteral("classLabel::Error Creating '") + LabFN + QLatin1Char('\'');
+        };
         try {
             Trace(m_bHasPassword ? QStringLiteral("SaveFile() creating db w/password")
                                  : QStringLiteral("SaveFile() creating db w/no password"));
             jet::ReplaceDatabase(
-                LabFN, [&](jet::Database& db) { writeFile(db, context); },
+                LabFN,
+                [&](jet::Database& db) {
+                    Trace(m_bHasPassword ? QStringLiteral("SaveFile() opening db w/password")
+                                         : QStringLiteral("SaveFile() opening db w/no password"));
+                    bWriting = true;
+                    writeFile(db, context);
+                },
                 m_bHasPassword ? m_sLabPwd : QString());
+            Trace(QStringLiteral("SaveFile() .Close"));
             break;
         } catch (const VbError& e) {
             if (e.Number() == kErrPasswordRefused && m_bHasPassword && !m_sLabPwd.isEmpty()) {
@@ -550,12 +623,12 @@ int16_t classLabel::SaveFile()
                     m_hooks.passwordMenuChecked(m_bHasPassword);
                 continue;
             }
-            classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromVbError(e), true,
+            classTrace::Current().SysError(where(), TraceErr::FromVbError(e), true,
                                            PtText("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
                                                + QLatin1Char('(') + LabFN + QLatin1Char(')'));
             return 1;
         } catch (const std::exception& e) {
-            classTrace::Current().SysError(QStringLiteral("classLabel::SaveFile()"), TraceErr::FromCurrentException(), true,
+            classTrace::Current().SysError(where(), TraceErr::FromCurrentException(), true,
                                            PtText("ID_CLS_LABEL_ERROR_FILE_NOT_SAVED") + kCrLf + kCrLf
                                                + QLatin1Char('(') + LabFN + QLatin1Char(')'));
             return 1;

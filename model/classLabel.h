@@ -10,6 +10,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+class VbError;
 
 namespace jet {
 class Database;
@@ -40,8 +43,8 @@ struct LabelWindowHooks {
 // The blocks of the global summary that other subsystems give (classLabel::GetGlobalSummary).
 struct LabelSummaryParts {
     std::function<QString(bool)> program;     // the application controller's block
-    std::function<QString()> objects;         // the current document's object list
-    std::function<QString()> defaults;        // the object defaults list
+    std::function<QString(bool)> objects;     // the current document's object list (details)
+    std::function<QString(bool)> defaults;    // the object defaults list (details)
     std::function<QString()> printer;
     std::function<QString()> layout;
     std::function<QString()> unitsAndGrid;    // the details of the label's lines
@@ -196,6 +199,14 @@ private:
     void progress(int16_t value);
     void busy(bool on);
     void writeFile(jet::Database& db, const LabelIoContext& context);
+    // The steps of OpenFile.
+    bool openFileExists();
+    // Each gives OpenFile's result when it decides it, nothing when the open goes on.
+    std::optional<int16_t> openFileWritable(bool& bOpenReadOnly);
+    void openFilePrepare(bool bOpenReadOnly);
+    std::optional<int16_t> openFileRead(jet::Database& db, int16_t& nProgress);
+    std::optional<int16_t> openFileFailed(const VbError& e, bool bOpened, int& nRefusals, QString& sPassword);
+    int16_t openFileFinish(bool bLabelLockRefresh, bool bAddToMRUList);
 
     // print options
     int32_t m_nPrintNumLabs = 1;

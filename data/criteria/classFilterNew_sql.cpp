@@ -246,9 +246,9 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
             if (!answered) {
                 IFilterPrompt* prompt = FilterPrompts().Installed();
                 QString answer = IgnoreMarker();
-                // An unattended print never asks: a value it does not give stops the job. A Cancel
-                // leaves its condition out; the remaining prompts are still asked.
-                if (g_bCmdLinePrinting) {
+                // A print nobody answers never asks: a value it does not give stops the job. A
+                // Cancel leaves its condition out; the remaining prompts are still asked.
+                if (g_bCmdLinePrinting && g_bCmdLineUnattended) {
                     g_bStopAllPrinting = true;
                     trace(QStringLiteral("GetWhereClauseNew: the command line gives no value for ") + e.LVal);
                 } else if (prompt) {

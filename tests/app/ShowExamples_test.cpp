@@ -21,6 +21,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/ExampleLabels.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/print/CmdLineRun.h"
 
 #include <QCoreApplication>
@@ -290,6 +291,25 @@ TEST_F(ExamplesInTheProgram, WizardModeReplacesTheDesignOnlyWhenAsked)
     dialogs.PushResult(Vb::vbYes);
     EXPECT_EQ(ShowExamples::ShowExamplesDlg(true), 1);
     EXPECT_EQ(c->BucketLocal()->CountNumOldestAncestors(), 5);
+}
+
+// In wizard mode the document's printer starts again from the default printer (its drivers'
+// settings too) before the example is read in.
+TEST_F(ExamplesInTheProgram, WizardModeStartsThePrinterAgainBeforeReadingTheExample)
+{
+    ASSERT_NE(boss->FileNewCreateBlank(), -1);
+    frmChild* c = active();
+    ASSERT_TRUE(c);
+    choose(frmShwExamp::kOpen, QStringLiteral("VisitorBadge.lab"));
+    int16_t rc = -1;
+    const QString log = TestTrace::While([&] { rc = ShowExamples::ShowExamplesDlg(true); });
+    EXPECT_EQ(rc, 0);
+    const qsizetype reset = log.indexOf(QStringLiteral("classZPL::NLO_NewData()"));
+    // The last open is the one into the document (the example is read on its own first).
+    const qsizetype read = log.lastIndexOf(QStringLiteral("classLabel::OpenFile() begin"));
+    EXPECT_GE(reset, 0) << log.toStdString();
+    EXPECT_GT(read, reset) << log.toStdString();
+    EXPECT_TRUE(c->AmIDirty());
 }
 
 // Every shipped example opens and prints unattended to the queue "PDF".

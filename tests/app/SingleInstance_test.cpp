@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,6 +33,17 @@ bool waitFor(const std::function<bool()>& cond, int ms)
         QThread::msleep(50);
     }
     return true;
+}
+
+// The running program on the test display when there is one.
+QProcessEnvironment displayEnvFor(const QString& home)
+{
+    QProcessEnvironment env = envFor(home);
+    if (!qEnvironmentVariableIsEmpty("VELTRANE_TEST_DISPLAY")) {
+        env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("VELTRANE_TEST_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    return env;
 }
 
 QString readLog(const QString& home)
@@ -111,5 +123,69 @@ TEST(SingleInstance, APrintWithoutUnloadKeepsTheProgramForLaterCommands)
     EXPECT_EQ(first.exitCode(), 0);
     if (first.state() != QProcess::NotRunning)
         first.kill();
+}
+
+// A print handed over while the program has a label open runs as the same command alone: the
+// question about the layout's margins takes its default answer in the trace, no window waits
+// for a click, and the later start ends with the job's status.
+TEST(SingleInstance, AHandedOverPrintAnswersItsQuestionsAsItWouldAlone)
+{
+    if (!QFile::exists(TestEnv::Program()))
+        GTEST_SKIP() << "vtrn32 not built";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString open = home.filePath(QStringLiteral("Open.lab"));
+    ASSERT_EQ(DemoLabel::Write(open), QString());
+    const QString other = home.filePath(QStringLiteral("other.lab"));
+    ASSERT_EQ(DemoLabel::Write(other), QString());
+    {
+        // Three labels across no longer fit the page's width.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE \"PageLayout\" SET \"MarginLeft\" = 1.5", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    const QStringList job{other, "-P", "-L", "3", "-C", "1", "-U"};
+    const QString pdf = home.filePath(QStringLiteral("other.pdf"));
+
+    QProcess alone;
+    alone.setProcessEnvironment(envFor(home.path()));
+    alone.start(TestEnv::Program(), job);
+    ASSERT_TRUE(alone.waitForFinished(TestEnv::HangLimitMs(30000)));
+    const QString aloneErr = QString::fromUtf8(alone.readAllStandardError());
+    ASSERT_TRUE(aloneErr.contains(QStringLiteral("Unattended: Printing -Invalid Layout Margins"))) << aloneErr.toStdString();
+    const bool bPrintedAlone = QFile::exists(pdf);
+    QFile::remove(pdf);
+
+    const QString name = InstanceChannel::ServerNameFor(QDir(home.path()).absolutePath());
+    QProcess first;
+    first.setProcessEnvironment(displayEnvFor(home.path()));
+    first.start(TestEnv::Program(), {"-T", open});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([&] { return InstanceChannel::IsAnotherInstanceRunning(name); }, 20000));
+
+    QProcess second;
+    second.setProcessEnvironment(envFor(home.path()));
+    second.start(TestEnv::Program(), job);
+    const bool ended = second.waitForFinished(TestEnv::HangLimitMs(30000));
+    if (!ended)
+        second.kill();
+    EXPECT_TRUE(ended) << "the later start waits for a person";
+    if (ended) {
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), alone.exitCode()) << second.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::exists(pdf), bPrintedAlone);
+    }
+    const QString log = readLog(home.path());
+    EXPECT_TRUE(log.contains(QStringLiteral("Unattended: Printing -Invalid Layout Margins"))) << log.toStdString();
+
+    QProcess closer;
+    closer.setProcessEnvironment(envFor(home.path()));
+    closer.start(TestEnv::Program(), {"-U"});
+    closer.waitForFinished(20000);
+    if (!first.waitForFinished(20000))
+        first.kill();
+    first.waitForFinished(5000);
 }
 }

@@ -16,11 +16,15 @@
 #include "core/ProgramObjects.h"
 #include "core/classFont.h"
 #include "core/mod_FileNewDoYouNeedHelp.h"
+#include "model/AtomDefaultsBas.h"
+#include "model/classAtom.h"
+#include "model/classAtomCol.h"
 #include "model/classLabel.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/Settings.h"
+#include "print/DemoLabel.h"
 #include "tests/common/TestEnv.h"
 
 #include <QApplication>
@@ -244,6 +248,41 @@ TEST(SummaryWindow, TheCurrentLabelsSummaryUnderAFixedClock)
     // The same lines apart from the title, with the printer catalogue and property bags added.
     EXPECT_EQ(d.mid(2, 3), b.mid(2, 3));
     EXPECT_GT(d.size(), b.size());
+}
+
+// The Details box chooses the detailed lines of the label's objects and of the object templates.
+TEST(SummaryWindow, DetailsChooseTheDetailedObjectListAndTemplates)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QTemporaryDir dir;
+    const QString lab = dir.filePath(QStringLiteral("Demo.lab"));
+    ASSERT_EQ(DemoLabel::Write(lab), QString());
+    StartMDI::Options o;
+    o.serverName = QStringLiteral("vtrn-extras-details-%1").arg(QCoreApplication::applicationPid());
+    o.handOffDelayMs = 0;
+    o.userLocale = QLocale(QLocale::English, QLocale::UnitedStates);
+    auto s = StartMDI::Main({"-Q", lab}, o);
+    ASSERT_TRUE(s->main && s->main->ActiveChild());
+    auto text = std::make_shared<classAtom>();
+    text->AtomSetUp(AtomKind::Text, 0.1f, 0.1f, 1.0f, 0.3f, false);
+    AtomDefaultsBas::clsAtomDef().AddAtom(text);
+    frmSummary dlg(s->main.get());
+    // The block under a title, up to the next empty line.
+    const auto block = [&dlg](const QString& title) {
+        const QString all = dlg.txtSum->toPlainText();
+        const qsizetype at = all.indexOf(title);
+        EXPECT_GE(at, 0) << title.toStdString();
+        return at < 0 ? QString() : all.mid(at, all.indexOf(QStringLiteral("\n\n"), at) - at);
+    };
+    ASSERT_TRUE(dlg.chkDetails->isChecked());
+    EXPECT_TRUE(block(QStringLiteral("OBJECT LIST")).contains(QStringLiteral("(InternalID=")));
+    EXPECT_TRUE(block(QStringLiteral("DEFAULT OBJECT TEMPLATE")).contains(QStringLiteral("(InternalID=")));
+    dlg.chkDetails->click();
+    EXPECT_FALSE(block(QStringLiteral("OBJECT LIST")).contains(QStringLiteral("(InternalID=")));
+    EXPECT_FALSE(block(QStringLiteral("DEFAULT OBJECT TEMPLATE")).contains(QStringLiteral("(InternalID=")));
+    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+        w->close();
 }
 
 TEST(SummaryWindow, PlivantModeShowsInTheProgramBlock)

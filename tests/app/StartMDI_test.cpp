@@ -280,11 +280,12 @@ TEST(StartUpPrint, UnloadClosesTheProgramAfterTheJobAndWithoutItStartUpCompletes
         QStringList args;
         Course course;
         int printed;
+        bool welcome;   // a start that printed nothing and stays goes on to the Welcome dialog
     } cases[] = {
-        {{lab, "-P"}, Course::Running, 1},
-        {{lab, "-P", "-U"}, Course::Closed, 1},
-        {{dir.filePath(QStringLiteral("gone.lab")), "-P", "-u"}, Course::Closed, 0},
-        {{dir.filePath(QStringLiteral("gone.lab")), "-P"}, Course::Running, 0},
+        {{lab, "-P"}, Course::Running, 1, false},
+        {{lab, "-P", "-U"}, Course::Closed, 1, false},
+        {{dir.filePath(QStringLiteral("gone.lab")), "-P", "-u"}, Course::Closed, 0, false},
+        {{dir.filePath(QStringLiteral("gone.lab")), "-P"}, Course::Running, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -296,11 +297,17 @@ TEST(StartUpPrint, UnloadClosesTheProgramAfterTheJobAndWithoutItStartUpCompletes
             ++printed;
             return int16_t(0);
         };
+        int welcomed = 0;
+        app.welcome = [&welcomed](bool&, QStringList&) {
+            ++welcomed;
+            return -1;   // closed without a choice
+        };
         auto s = StartMDI::Main(c.args, opts());
         EXPECT_EQ(s->course, c.course);
         EXPECT_EQ(printed, c.printed);
         ASSERT_TRUE(s->main);
-        EXPECT_FALSE(s->shown.contains(QStringLiteral("frmGreet")));
+        EXPECT_EQ(s->shown.contains(QStringLiteral("frmGreet")), c.welcome);
+        EXPECT_EQ(welcomed, c.welcome ? 1 : 0);
         const bool bGoesOn = c.course == Course::Running;
         ASSERT_TRUE(s->channel);
         EXPECT_EQ(s->channel->IsReady(), bGoesOn);

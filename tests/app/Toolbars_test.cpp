@@ -305,12 +305,14 @@ TEST_F(Toolbars, ContextEdgeCases)
              label(w, c);
              add(c, 5, true);
              add(c, 5, true, 1.0f);
+             refresh();
              c->LabelLocal()->SetLabelLock(true);
          },
-         {"Lock Label", "File Save", "Print (Ctrl+P)", "Print Preview", "Zoom In", "Zoom Out", "PageSetup (F8)"},
-         {"Cut (Ctrl+X)", "Copy (Ctrl+C)", "Paste (Ctrl+V)", "Align Left", "Center Both", "Rotate Clockwise", "Select",
-          "Insert Text", "ZoomTool", "Object Source... (F6)", "Color", "Draw Width", "Undo (Ctrl+Z)", "ktbBtnFontBold",
+         // The label window's entries stay as the refresh before the lock left them.
+         {"Lock Label", "File Save", "Print (Ctrl+P)", "Print Preview", "Zoom In", "Zoom Out", "PageSetup (F8)",
           "mnuEditCut", "mnuEditCopy", "mnuEditSelectAll", "mnuEditAlign", "mnuCenter"},
+         {"Cut (Ctrl+X)", "Copy (Ctrl+C)", "Paste (Ctrl+V)", "Align Left", "Center Both", "Rotate Clockwise", "Select",
+          "Insert Text", "ZoomTool", "Object Source... (F6)", "Color", "Draw Width", "Undo (Ctrl+Z)", "ktbBtnFontBold"},
          {"mnuEditLock"},
          {}},
         {"one circle",

@@ -273,19 +273,32 @@ TEST_F(BossIni, RecentFilesAreReadUpToTheFirstMissingKeyAndOnlyWhenTheyExist)
     }
 }
 
-TEST_F(BossIni, TheWrittenRecentListReplacesTheKeysAboveIt)
+// Keys above the written list keep what an earlier run wrote; a later read takes up those whose
+// files exist by then.
+TEST_F(BossIni, TheWrittenRecentListKeepsTheKeysAboveIt)
 {
     QTemporaryDir dir;
     const QString a = makeFile(dir, "a.lab");
+    const QString gone = dir.filePath("gone.lab");
+    const QString later = dir.filePath("later.lab");
     store("MRU_Files", "1", a);
-    store("MRU_Files", "2", dir.filePath("gone.lab"));
-    store("MRU_Files", "3", dir.filePath("old.lab"));
-    classBoss b;
-    b.SetUp_IniRead();
-    b.Terminate();
+    store("MRU_Files", "2", gone);
+    store("MRU_Files", "3", later);
+    {
+        classBoss b;
+        b.SetUp_IniRead();
+        EXPECT_EQ(recent().Files(), QStringList{a});
+        b.Terminate();
+    }
     EXPECT_EQ(stored("MRU_Files", "1"), a);
-    EXPECT_EQ(stored("MRU_Files", "2"), std::nullopt);
-    EXPECT_EQ(stored("MRU_Files", "3"), std::nullopt);
+    EXPECT_EQ(stored("MRU_Files", "2"), gone);
+    EXPECT_EQ(stored("MRU_Files", "3"), later);
+    makeFile(dir, "later.lab");
+    ProgramObjects::ReleaseAll();
+    ASSERT_TRUE(ProgramObjects::CreateOne(ProgramObjects::All().g_Recent));
+    classBoss again;
+    again.SetUp_IniRead();
+    EXPECT_EQ(recent().Files(), (QStringList{a, later}));
 }
 
 TEST_F(BossIni, EditingModeLeavesTheRecentKeysAsTheyWere)

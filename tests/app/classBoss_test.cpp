@@ -33,7 +33,9 @@
 #include "platform/Settings.h"
 #include "platform/Vb.h"
 #include "tests/common/BarcodeSamples.h"
+#include "print/DemoLabel.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/print/CmdLineRun.h"
 #include "tests/wizard/ScriptedLabelWizardWindows.h"
 
@@ -166,6 +168,33 @@ TEST_F(Documents, ANewDocumentSavedClosedAndOpenedAgainShowsItsObjects)
     EXPECT_FALSE(d->AmIDirty());
     EXPECT_EQ(ProgramObjects::Recent()->GetText(1), file);
     EXPECT_EQ(CurrentDocument::ID(), again);
+}
+
+// A label just opened, nothing selected: the Edit toolbar's tools are off until something is.
+TEST_F(Documents, AnOpenedLabelWithNothingSelectedOffersNoEditTools)
+{
+    const QString file = path("Opened.lab");
+    ASSERT_EQ(DemoLabel::Write(file), QString());
+    int16_t id = -1;
+    const QString log = TestTrace::While([&] { id = boss->FileOpen(file, false); });
+    ASSERT_NE(id, -1);
+    frmChild* c = active();
+    ASSERT_TRUE(c && c->BucketLocal());
+    int16_t n = 0;
+    bool one = false, dw = false, co = false;
+    c->BucketLocal()->ContextQuery(n, one, dw, co);
+    ASSERT_EQ(n, 0);
+    for (const char* tool : {"Align Top", "Align Bottom", "Align Left", "Align Right", "Center Horizontally",
+                             "Center Vertically", "Center Both", "Space Across", "Space Down", "Rotate Clockwise",
+                             "Rotate Counter-clockwise", "Bring to Front (Ctrl+J)", "Send to Back (Ctrl+K)"}) {
+        QAction* a = s->main->Tool(QString::fromLatin1(tool));
+        ASSERT_TRUE(a) << tool;
+        EXPECT_FALSE(a->isEnabled()) << tool;
+    }
+    const qsizetype recent = log.indexOf(QStringLiteral("classBoss::NewChildFrm() calling clsRecent.OrderList()"));
+    const qsizetype context = log.indexOf(QStringLiteral("classBoss::NewChildFrm() calling lc_SetContext(kSCntex_Butts)"));
+    EXPECT_GE(recent, 0);
+    EXPECT_GT(context, recent) << log.right(3000).toStdString();
 }
 
 // A default filter or sort chosen for the document's data source (criteria list or record grid)

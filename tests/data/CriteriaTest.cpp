@@ -358,7 +358,8 @@ TEST(Criteria, PromptedValues)
                 {{"ID", true}});
     prompt.answers = {"<Ignore>", "<Ignore>"};
     EXPECT_EQ(Ids(eds), "2,3,4");
-    // The command line's pairs answer first, by exact column name; a print from it never asks.
+    // The command line's pairs answer first, by exact column name; a print nobody answers never
+    // asks.
     SetCriteria(eds, grouped, {{"ID", true}});
     g_sCmdLineFilterField[0] = "state";
     g_sCmdLineFilterValue[0] = "OR";
@@ -367,6 +368,7 @@ TEST(Criteria, PromptedValues)
     g_sCmdLineFilterField[2] = "State";
     g_sCmdLineFilterValue[2] = "CA";
     g_bCmdLinePrinting = true;
+    g_bCmdLineUnattended = true;
     prompt.asked.clear();
     EXPECT_EQ(Ids(eds), "3,4");
     g_sCmdLineFilterValue[2] = "' OR ''='";
@@ -381,6 +383,15 @@ TEST(Criteria, PromptedValues)
         EXPECT_TRUE(g_bStopAllPrinting);
     }
     g_bStopAllPrinting = false;
+    {
+        // A command-line print with someone there ("-P" without "-U") asks in the window.
+        g_bCmdLineUnattended = false;
+        const StopFlagReader job;
+        prompt.answers = {"OR"};
+        EXPECT_EQ(Ids(eds), "2,3");
+        EXPECT_EQ(prompt.asked, QStringList{"Orders.State|Select [State] from [Orders]"});
+        EXPECT_FALSE(g_bStopAllPrinting);
+    }
     CmdLineValues::ClearPrintValues();
     // A Cancel leaves its condition out; the statement's other prompts are still asked. A print
     // job reads the flag after its statement is built; any other query lowers it when it ends.

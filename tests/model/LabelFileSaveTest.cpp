@@ -2,7 +2,10 @@
 // folders that cannot be written; and a save killed midway.
 
 #include "LabelFileFixture.h"
+#include "model/IDesignSurface.h"
+#include "platform/DeviceContext.h"
 #include "platform/VbError.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -297,8 +300,8 @@ TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
 
     classLabel::SetSummaryParts({
         .program = [](bool bDetails) { return bDetails ? QStringLiteral("PROGRAM+") : QStringLiteral("PROGRAM"); },
-        .objects = [&] { return doc.objects.GetSummary(false, QStringLiteral("OBJECT LIST"), true); },
-        .defaults = [] { return QStringLiteral("DEFAULTS"); },
+        .objects = [&](bool bDetails) { return doc.objects.GetSummary(bDetails, QStringLiteral("OBJECT LIST"), true); },
+        .defaults = [](bool) { return QStringLiteral("DEFAULTS"); },
         .printer = [] { return QStringLiteral("PRINTER"); },
         .layout = [] { return QStringLiteral("LAYOUT"); },
         .unitsAndGrid = [] { return QStringLiteral("UNITS-GRID"); },
@@ -336,4 +339,102 @@ TEST(LabelFileSaveMore, TheSummaryIsWrittenWithTheProjectRow)
     jet::Database db = jet::Database::Open(doc.label.LabFN);
     jet::Recordset rs = db.OpenRecordset(QStringLiteral("Project"));
     EXPECT_TRUE(rs[QStringLiteral("sGlobalSummary")].Value().toString().startsWith(QStringLiteral("PROGRAM+")));
+}
+
+namespace {
+// The drawing surface of a document window: what was done to it.
+class SurfaceLog : public IDesignSurface {
+public:
+    SurfaceLog() : m_image(8, 8, QImage::Format_RGB32), m_dc(&m_image, 96, 96) {}
+    int16_t SurfaceDocumentID() const override { return 1; }
+    DeviceContext& hdc() override { return m_dc; }
+    bool AutoRedraw() const override { return m_bAutoRedraw; }
+    void SetAutoRedraw(bool b) override
+    {
+        m_bAutoRedraw = b;
+        log << QStringLiteral("AutoRedraw %1").arg(b);
+    }
+    void Cls() override { log << QStringLiteral("Cls"); }
+    void Refresh() override {}
+    void SetMousePointer(int16_t n) override
+    {
+        m_nPointer = n;
+        log << QStringLiteral("pointer %1").arg(n);
+    }
+    int16_t MousePointer() const override { return m_nPointer; }
+    bool SetMouseIcon(const QString&) override { return false; }
+    void SetToolTipText(const QString&) override {}
+    SurfaceSettings Settings() const override { return {}; }
+    void SetSettings(const SurfaceSettings&) override {}
+    void SetErrorBCCaption(const QString&) override {}
+    void DrawVirtualDesignBorder() override {}
+
+    QStringList log;
+
+private:
+    QImage m_image;
+    DeviceContext m_dc;
+    bool m_bAutoRedraw = false;
+    int16_t m_nPointer = 11;
+};
+
+// Each line follows the one before it in the trace.
+void ExpectInOrder(const QString& trace, std::initializer_list<const char*> lines)
+{
+    qsizetype at = 0;
+    for (const char* line : lines) {
+        const qsizetype next = trace.indexOf(QStringLiteral(" - classLabel::") + QLatin1String(line) + u'\n', at);
+        ASSERT_GE(next, 0) << line << "\n" << trace.toStdString();
+        at = next;
+    }
+}
+}
+
+// A save and an open trace each of their steps; the open first puts the window's pointer back
+// to the default and blanks its surface.
+TEST(LabelFileSaveMore, SavingAndOpeningTraceTheirStepsAndTheOpenBlanksTheWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Steps.lab"));
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    const QString saved = TestTrace::While([&] { SaveLabel(path, 2); });
+    ExpectInOrder(saved, {"SaveFile() begin", "SaveFile() creating db w/no password", "SaveFile() opening db w/no password",
+                          "SaveFile() .BeginTrans", "SaveFile() calling SaveData(db)", "SaveFile() PrinterLocal.SaveData()",
+                          "SaveFile() LayoutLocal.SaveData()", "SaveFile() GridLocal.SaveData()",
+                          "SaveFile() UnitsLocal.SaveData()", "SaveFile() EDSLocal.SaveData()",
+                          "SaveFile() BucketLocal.SaveData()", "SaveFile() .CommitTrans", "SaveFile() .Close"});
+
+    Doc doc;
+    SurfaceLog surface;
+    doc.objects.SetTargetForm(&surface);
+    doc.label.LabFN = path;
+    int16_t status = -1;
+    const QString opened = TestTrace::While([&] { status = doc.label.OpenFile(false, false); });
+    EXPECT_EQ(status, 0);
+    ExpectInOrder(opened, {"OpenFile() begin", "OpenFile() calling OpenDatabase()",
+                           "OpenFile() calling me.classLabel_OpenData()", "OpenFile() calling m_PrinterLocal.OpenData()",
+                           "OpenFile() calling m_GridLocal.OpenData(), m_UnitsLocal.OpenData()",
+                           "OpenFile() calling m_BucketLocal.OpenData()", "OpenFile() calling m_EDSLocal.OpenData()",
+                           "OpenFile() calling m_LayoutLocal.OpenData()", "OpenFile() calling db.close()",
+                           "OpenFile() returning nError=0"});
+    EXPECT_EQ(opened.count(QStringLiteral("m_UnitsLocal.OpenData()")), 1);
+    ASSERT_GE(surface.log.size(), 3);
+    EXPECT_EQ(surface.log.mid(0, 3), (QStringList{"pointer 0", "Cls", "AutoRedraw 1"}));
+    EXPECT_EQ(doc.objects.Count(), 2);
+}
+
+// A new file that cannot be made is reported as an error creating that file.
+TEST(LabelFileSaveMore, ANewFileThatCannotBeMadeIsReportedAsSuch)
+{
+    QTemporaryDir dir;
+    const QString path = UnwritableFolder(dir) + QStringLiteral("/Made.lab");
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.Fill(1);
+    doc.label.LabFN = path;
+    dlg.Push(SDS::File(path));
+    EXPECT_FALSE(doc.label.SaveTheFile(false));
+    EXPECT_TRUE(AnyQuestionContains(dlg, QStringLiteral("Error Creating '") + path + u'\'')) << dlg.LastQuestion().text.toStdString();
 }

@@ -19,6 +19,7 @@ struct Printed {
     QString password;
     bool filter = false;
     bool printing = false;
+    bool unattended = false;
 };
 
 struct CmdLineFixture {
@@ -36,7 +37,7 @@ struct CmdLineFixture {
         f.open(QIODevice::WriteOnly);
         f.write("x");
         app.cmdLinePrinter = [this](const QString& p, int32_t l, int16_t c) {
-            printed << Printed{p, l, c, g_sCmdLinePassword, g_bCmdLineFilter, g_bCmdLinePrinting};
+            printed << Printed{p, l, c, g_sCmdLinePassword, g_bCmdLineFilter, g_bCmdLinePrinting, g_bCmdLineUnattended};
             return status;
         };
     }
@@ -85,7 +86,9 @@ TEST(CmdLinePrint, CopiesBeyondSixteenBitsOverflow)
     EXPECT_TRUE(f.printed.isEmpty());
 }
 
-TEST(CmdLinePrint, ValuesHoldForTheJobOnly)
+// The password and the job flags hold for the job; the filter pairs stay until the next
+// print-mode command line, which replaces them.
+TEST(CmdLinePrint, PasswordForTheJobFilterPairsUntilTheNextPrint)
 {
     CmdLineFixture f;
     bool printing = false;
@@ -94,12 +97,25 @@ TEST(CmdLinePrint, ValuesHoldForTheJobOnly)
     EXPECT_EQ(f.printed[0].password, QStringLiteral("secret"));
     EXPECT_TRUE(f.printed[0].filter);
     EXPECT_TRUE(f.printed[0].printing);
+    EXPECT_FALSE(f.printed[0].unattended);   // someone is there to answer
     EXPECT_TRUE(g_sCmdLinePassword.isEmpty());
-    EXPECT_FALSE(g_bCmdLineFilter);
     EXPECT_FALSE(g_bCmdLinePrinting);
-    EXPECT_TRUE(g_sCmdLineFilterField[0].isEmpty());
-    f.Parse(f.file + QStringLiteral(" -P -FF2 Qty"), printing);
+    EXPECT_TRUE(g_bCmdLineFilter);
+    EXPECT_EQ(g_sCmdLineFilterField[0], QStringLiteral("Code"));
+    EXPECT_EQ(g_sCmdLineFilterValue[0], QStringLiteral("A7"));
+    f.Parse(f.file + QStringLiteral(" -P -FF2 Qty -U"), printing);
+    ASSERT_EQ(f.printed.size(), 2);
     EXPECT_FALSE(f.printed[1].filter);
+    EXPECT_TRUE(f.printed[1].unattended);
+    EXPECT_FALSE(g_bCmdLineUnattended);
+    EXPECT_TRUE(g_sCmdLineFilterField[0].isEmpty());
+    EXPECT_EQ(g_sCmdLineFilterField[1], QStringLiteral("Qty"));
+    // Handed over by a later start, which waits for it: nobody answers either.
+    StartMDI::SetHandedOver(true);
+    f.Parse(f.file + QStringLiteral(" -P"), printing);
+    StartMDI::SetHandedOver(false);
+    ASSERT_EQ(f.printed.size(), 3);
+    EXPECT_TRUE(f.printed[2].unattended);
 }
 
 TEST(CmdLinePrint, MissingFileIsReportedAndNothingPrints)
@@ -107,8 +123,8 @@ TEST(CmdLinePrint, MissingFileIsReportedAndNothingPrints)
     CmdLineFixture f;
     bool printing = true;
     const QString missing = f.dir.filePath(QStringLiteral("gone.lab"));
-    // Reported: the caller goes no further (no Welcome dialog in an unattended run).
-    EXPECT_TRUE(f.Parse(missing + QStringLiteral(" -P"), printing));
+    // Reported, and nothing was done: a start without "-U" goes on to the Welcome dialog.
+    EXPECT_FALSE(f.Parse(missing + QStringLiteral(" -P"), printing));
     EXPECT_FALSE(printing);
     EXPECT_TRUE(f.printed.isEmpty());
     EXPECT_NE(StartMDI::CmdLinePrintStatus(), 0);
@@ -123,7 +139,7 @@ TEST(CmdLinePrint, FirstTokenIsTheFileAndOnlyItPrints)
     CmdLineFixture f;
     bool printing = false;
     // "-P" first: the token printed is "-P" itself, which is no file.
-    EXPECT_TRUE(f.Parse(QStringLiteral("-P ") + f.file, printing));
+    EXPECT_FALSE(f.Parse(QStringLiteral("-P ") + f.file, printing));
     EXPECT_FALSE(printing);
     EXPECT_TRUE(f.printed.isEmpty());
     f.Parse(f.file + QStringLiteral(" -P ") + f.dir.filePath(QStringLiteral("b.lab")), printing);

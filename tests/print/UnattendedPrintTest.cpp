@@ -128,7 +128,8 @@ TEST(UnattendedPrint, MissingFileFailsWithAMessageInTheTrace)
 {
     Demo d;
     const QString gone = d.dir.filePath(QStringLiteral("gone.lab"));
-    auto s = StartMDI::Main({gone, QStringLiteral("-P")}, opts(d.dir.path()));
+    // "-Q": a start that printed nothing goes on to the Welcome dialog otherwise.
+    auto s = StartMDI::Main({gone, QStringLiteral("-P"), QStringLiteral("-Q")}, opts(d.dir.path()));
     EXPECT_NE(StartMDI::CmdLinePrintStatus(), 0);
     QFile log(QDir(d.dir.path()).filePath(QStringLiteral("LOG.001")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
