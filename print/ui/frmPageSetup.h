@@ -143,6 +143,8 @@ public:
     void fnSetUserAuto(bool bAuto);
     bool fnIsUserAuto() const;
     void fnInitNWPSettings();
+    // A thermal printer's stock: the layout that cannot lie on it becomes a roll of it.
+    void fitLayoutToThermalStock();
     void fnInitPortLabel();
 
     // ---- event procedures ----
