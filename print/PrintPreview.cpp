@@ -11,6 +11,7 @@
 #include "platform/DeviceContext.h"
 #include "print/IPrintJob.h"
 #include "print/IProgressPrinting.h"
+#include "print/LabelPositions.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/RecordPrinting.h"
 #include "print/classLayout.h"
