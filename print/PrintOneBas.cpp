@@ -22,16 +22,12 @@ void EnsureCurrentPrinter()
     cat.InitAvailPtrs();
     QString n, l;
     cat.GetDefPrinter(n, l);
-    // The document's own printer takes the default printer's settings; the catalogue's
-    // template stays the catalogue's.
+    // The current printer reference points at the catalogue's default printer; the document's
+    // own printer stays as it is (the catalogue keeps its printers while it lives).
     if (classPrinterMDI* def = cat.GetAPrinter(n, l)) {
-        if (def != p) {
-            const QString loc = p->sPrinterLoc();
-            p->EquateMeTo(*def);
-            // The document prints on another printer now: saving keeps it, closing asks.
-            if (p->sPrinterName() != name || p->sPrinterLoc() != loc)
-                p->MarkChanged();
-        }
+        DocumentObjects set = CurrentDocument::Current();
+        set.g_Printer = std::shared_ptr<classPrinterMDI>(std::shared_ptr<classPrinterMDI>(), def);
+        CurrentDocument::PointAt(set);
         if (g_bTraceOn)
             classTrace::Current().Log(QStringLiteral("PrintOneBas::EnsureCurrentPrinter() ") + name +
                                       QStringLiteral(" is not available: ") + n + QStringLiteral(" @ ") + l);

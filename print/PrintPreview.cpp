@@ -11,6 +11,7 @@
 #include "platform/DeviceContext.h"
 #include "print/IPrintJob.h"
 #include "print/IProgressPrinting.h"
+#include "print/LabelPositions.h"
 #include "print/LoopLogic_Bas.h"
 #include "print/RecordPrinting.h"
 #include "print/classLayout.h"
@@ -24,6 +25,12 @@ namespace PrintPreview {
 namespace {
 // The loop stops once the requested page is drawn.
 constexpr int16_t kPageDrawn = 32001;
+
+void trace(const QString& s)
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmPreview::") + s);
+}
 
 struct State {
     bool drawing = false;
@@ -52,11 +59,23 @@ public:
     }
     int16_t PrintJob_DrawLabel(classAtomCol& bucket, bool, bool& io_bIgnoreAll, IProgressPrinting&) override
     {
+        trace(QStringLiteral("fnb_PrintPreview() Just inside both loops, rowZB=") + QString::number(m_row) +
+              QStringLiteral(" colZB=") + QString::number(m_col));
         QCoreApplication::processEvents();
         if (state().cancel)
             return classAtomCol::kPrintCancelled;
-        if (m_sheet != m_page)
+        const classLabel* label = CurrentDocument::Label();
+        const QString record = QString::number(label ? label->GetCurrentLabelNumZB() : 0);
+        if (m_sheet != m_page) {
+            trace(QStringLiteral("fnb_PrintPreview() skipping previously drawn page, record(ZB)=") + record +
+                  QStringLiteral(" lngRunningRsRowZB=") + record + QStringLiteral(" lngPageToDrawZB=") +
+                  QString::number(m_page));
             return 0;
+        }
+        trace(QStringLiteral("fnb_PrintPreview() ||******************************||"));
+        trace(QStringLiteral("fnb_PrintPreview() ||**** PRINTING RECORD (ZB)=") + record +
+              QStringLiteral(" lngPageToDrawZB=") + QString::number(m_page));
+        trace(QStringLiteral("fnb_PrintPreview() ||******************************||"));
         if (!m_dc) {
             m_dc = std::make_unique<DeviceContext>(&m_image, int(std::lround(m_dpi)), int(std::lround(m_dpi)));
             m_dc->SetScaleMode(Gdi::vbInches);
@@ -93,6 +112,16 @@ public:
     {
         m_left = fLeft;
         m_top = fTop;
+        // The row and column of that origin, for the trace.
+        m_row = m_col = 0;
+        if (const classLayout* l = CurrentDocument::Layout()) {
+            for (int16_t c = 0; c < std::max<int16_t>(1, l->GetNumAcross()); ++c)
+                if (std::abs(LabelPositions::ColumnLeft(*l, c, m_printerPage.fOffsetLeft) - fLeft) < 1e-4f)
+                    m_col = c;
+            for (int16_t r = 0; r < std::max<int16_t>(1, l->GetNumDown()); ++r)
+                if (std::abs(LabelPositions::RowTop(*l, r, m_printerPage.fOffsetTop) - fTop) < 1e-4f)
+                    m_row = r;
+        }
     }
     bool DrawsCurrentSheet() const override { return m_sheet == m_page; }
     QString sPrinterName() const override { return QStringLiteral("Preview"); }
@@ -136,6 +165,7 @@ private:
     int32_t m_perPage;
     int32_t m_drawn = 0;   // labels drawn on the page
     float m_left = 0, m_top = 0;
+    int16_t m_row = 0, m_col = 0;
     std::unique_ptr<DeviceContext> m_dc;
 };
 
@@ -209,6 +239,16 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
 {
     if (state().drawing)
         return 1;   // no nested renderings: the page being drawn finishes first
+    const Job job = CurrentJob(bucket, records);
+    trace(QStringLiteral("fnb_PrintPreview() ---------------------------------"));
+    trace(QStringLiteral("fnb_PrintPreview() *** PAGE ***    lngPageToDrawZB=") + QString::number(nPageZB) +
+          QStringLiteral("  nJobTotal=") + QString::number(job.nJobTotal));
+    trace(QStringLiteral("fnb_PrintPreview() ---------------------------------"));
+    classLabel* label = CurrentDocument::Label();
+    if (label) {
+        label->SetCurrentPageNumZB(0);
+        label->SetCurrentLabelNumZB(0);
+    }
     if (nPageZB < 0) {
         classTrace::Current().LogicErr(QStringLiteral("frmPreview::"), QStringLiteral("fnb_PrintPreview()"),
                                        QStringLiteral("lngPageToDrawZB is < 0"));
@@ -222,11 +262,9 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     out.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     out.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     // A page past the job's last stays blank (the loop would end the job and move its serials).
-    const Job job = CurrentJob(bucket, records);
     const LoopLogic_Bas::Sheet sheet = LoopLogic_Bas::CurrentSheet();
     if (nPageZB > LabelPages::PagesNeededZB(job.nJobTotal + job.nSkipOn1stPage, int32_t(sheet.nAcross) * sheet.nDown))
         return 0;
-    classLabel* label = CurrentDocument::Label();
     // A prompted job's length is known only as its values are typed: its pages are replayed as
     // a job of the preview's own length.
     struct LengthForPreview {
@@ -244,10 +282,8 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
                 label->SetFilePrint_NumLabs(kept);
         }
     } length(label, job);
-    const int32_t savedPage = label ? label->GetCurrentPageNumZB() : 0;
     if (records)
         records->ResetAlreadyDrawnCopies();
-    const int32_t savedLabel = label ? label->GetCurrentLabelNumZB() : 0;
     state().drawing = true;
     state().cancel = false;
     int16_t rc = 0;
@@ -260,14 +296,15 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
         else if (records && eds)
             rc = RecordPrinting::PrintExtFile(bucket, target, progress, *records, *eds);
     } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmPreview::fnb_PrintPreview()"), TraceErr::FromCurrentException());
+        state().drawing = false;
+        classTrace::Current().SysError(QStringLiteral("frmPreview::") + QStringLiteral("fnb_PrintPreview(lngPageToDrawZB=") +
+                                           QString::number(nPageZB) + QStringLiteral(", nJobTotal=") +
+                                           QString::number(job.nJobTotal) + u')',
+                                       TraceErr::FromCurrentException());
         rc = 1;
     }
+    // The document's page and label numbers stay as the rendering left them.
     state().drawing = false;
-    if (label) {
-        label->SetCurrentPageNumZB(savedPage);
-        label->SetCurrentLabelNumZB(savedLabel);
-    }
     return rc == kPageDrawn ? int16_t(0) : rc;
 }
 }

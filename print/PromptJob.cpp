@@ -524,9 +524,10 @@ bool PromptJob::GetEDSData(bool bFirst)
 
 int16_t PromptJob::MyEndOfDoc(bool bConsiderBlanks, bool bFinal)
 {
-    // Only an open sheet is ended; every full sheet ended its own document already.
+    // Every full sheet ended its own document already: the end of the job still feeds the
+    // blank labels after it.
     if (!m_bDocOpen)
-        return 0;
+        return bFinal && bConsiderBlanks && m_nStatus == 0 ? m_job.End_Doc(true) : int16_t(0);
     if (!m_bPageDone) {
         m_bPageDone = true;
         if (const int16_t s = m_job.PrintJob_PageIsDone(); s != 0) {

@@ -102,6 +102,8 @@ public:
     // A roll of one label of that size (inches) on a thermal printer's stock: the layout takes
     // it, listed in the dialog as the document's own stock until the user saves it.
     void UseRollStock(float fWidth, float fHeight);
+    // The family of the rolls of a thermal printer's stock.
+    static QString RollFamily();
     // The types of the family listed last (keyed by their display text).
     const TypeDescList& TypeList() const { return m_colTypeDesc; }
 

@@ -380,17 +380,22 @@ void classLayout::SyncDBData(const QString& sCfgFName)
     }
 }
 
+QString classLayout::RollFamily() { return QStringLiteral("Thermal Roll"); }
+
 void classLayout::UseRollStock(float fWidth, float fHeight)
 {
     trace(QStringLiteral("UseRollStock"));
     const auto inches = [](float f) { return QString::number(double(f), 'g', 5); };
-    m_sFamily = QStringLiteral("Thermal Roll");
+    m_sFamily = RollFamily();
     m_sType = inches(fWidth) + QStringLiteral(" x ") + inches(fHeight) + QStringLiteral(" in");
     m_sDesc = QStringLiteral("1 label across the roll");
     m_nAcross = 1;
     m_nDown = 1;
     m_fMarginTop = 0.0f;
     m_fMarginLeft = 0.0f;
+    // One label across and down: no space between labels, as the fields show and the file keeps.
+    m_fSpaceHorz = 0.0f;
+    m_fSpaceVert = 0.0f;
     m_fLabelWidth = fWidth;
     m_fLabelHeight = fHeight;
     m_pOwnStock = std::make_shared<classLayout>();

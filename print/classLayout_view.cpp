@@ -86,6 +86,12 @@ void classLayout::RefreshView(ISheetPreviewHost& objForm, bool bOverRide)
         rounded = GetRoundedBorder();
     }
     const double x0 = x0p + left, y0 = y0p + top, dx = w + gapH, dy = h + gapV;
+    // A label that ends at the box's edge (a roll's label is the page) keeps its far edge in the
+    // last pixel instead of just past it; a label that runs over the edge stays clipped.
+    const double pxW = scaleWidth / px.width(), pxH = scaleHeight / px.height();
+    const auto farEdge = [](double e, double limit, double onePx) {
+        return e > limit - onePx && e < limit + onePx ? limit - onePx : e;
+    };
     // A label that runs past the page is drawn on, to the edge of the box: the overrun shows.
     dc.SetNullBrush();
     const ColorRef text = colorRef(VbColor::vbWindowText);
@@ -94,11 +100,12 @@ void classLayout::RefreshView(ISheetPreviewHost& objForm, bool bOverRide)
             const double x = x0 + col * dx, y = y0 + row * dy;
             if (x > scaleWidth || y > scaleHeight)
                 continue;
+            const double x2 = farEdge(x + w, scaleWidth, pxW), y2 = farEdge(y + h, scaleHeight, pxH);
             if (rounded) {
-                drawing::DrawRoundedRect(dc, x, y, x + w, y + h, 0);
+                drawing::DrawRoundedRect(dc, x, y, x2, y2, 0);
             } else {
                 dc.SetPenColor(text);
-                dc.RectangleF(x, y, x + w, y + h);
+                dc.RectangleF(x, y, x2, y2);
             }
         }
     objForm.SetPreviewImage(image);

@@ -399,7 +399,10 @@ void classPrinterMDI::NLO_EquateMeTo(const classPrinterMDI& o)
         const int16_t id = mine->nNWPClassID();
         const auto theirs = std::find_if(o.m_slaves.begin(), o.m_slaves.end(),
                                          [id](const auto& d) { return d->nNWPClassID() == id; });
-        if (theirs == o.m_slaves.end()) {
+        // A source without a driver of this language leaves this one as it is.
+        if (theirs == o.m_slaves.end())
+            continue;
+        if (id < 1 || id > 3) {
             classTrace::Current().LogicErr(QStringLiteral("classPrinterMDI::"), QStringLiteral("NLO_EquateMeTo()"),
                                            QStringLiteral("mmm.nNWPClassID=") + QString::number(id) +
                                                QStringLiteral(" not found"));

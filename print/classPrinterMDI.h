@@ -277,6 +277,8 @@ public:
     void PreDestructCleanup();
 
 private:
+    // The steps of ShowWinSetupScreen, which reports what fails in them.
+    void showQueueSetup(QObject* oForm);
     void setDirty() { m_bDirty = true; }
     // The catalogue's size and printable area of a paper of this printer; nothing changes
     // when the catalogue does not know the paper.

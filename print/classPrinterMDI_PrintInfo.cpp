@@ -74,48 +74,54 @@ void classPrinterMDI::NewData()
 void classPrinterMDI::OpenData(jet::Database& db)
 {
     IPrinterCatalogue& cat = PrinterCatalogue::Current();
-    bool bChanged = false;
 
-    bool haveRow = false;
-    QString sName, sLoc;
-    int16_t nPaperSize = 0, nPaperSource = 0, nOrient = 0, nUserAuto = 0;
-    float fUserWidth = 0, fUserHeight = 0;
-    if (db.TableExists(kTable)) {
-        jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Snapshot);
-        if (!rs.Eof()) {
-            haveRow = true;
-            readColumn(rs, QStringLiteral("PrinterName"), sName);
-            readColumn(rs, QStringLiteral("PrinterLoc"), sLoc);
-            readColumn(rs, QStringLiteral("PaperSize"), nPaperSize);
-            readColumn(rs, QStringLiteral("Papersource"), nPaperSource);
-            readColumn(rs, QStringLiteral("Orientation"), nOrient);
-            readColumn(rs, QStringLiteral("UserWidth"), fUserWidth);
-            readColumn(rs, QStringLiteral("UserHeight"), fUserHeight);
-            readColumn(rs, QStringLiteral("UserAuto"), nUserAuto);
-        }
-        rs.Close();
-    }
-
-    if (!haveRow) {
-        // No table, or a table without its row: the default printer. An
-        // empty table counts as a change, so that the next save writes the row.
+    if (!db.TableExists(kTable)) {
+        // No table: the default printer, unchanged.
         QString name, loc;
         if (classPrinterMDI* p = cat.GetAPrinter(name, loc))
             EquateMeTo(*p);
-        m_bDirty = db.TableExists(kTable);
+        m_bDirty = false;
         NLO_OpenData(db);
         return;
+    }
+
+    QString sName, sLoc;
+    int16_t nPaperSize = 0, nPaperSource = 0, nOrient = 0, nUserAuto = 0;
+    float fUserWidth = 0, fUserHeight = 0;
+    {
+        jet::Recordset rs = db.OpenRecordset(kTable, jet::RecordsetType::Snapshot);
+        if (rs.Eof()) {
+            // A table without its row: the present printer stays, the drivers' tables are not
+            // read, and the next save writes the row.
+            rs.Close();
+            m_bDirty = true;
+            return;
+        }
+        readColumn(rs, QStringLiteral("PrinterName"), sName);
+        readColumn(rs, QStringLiteral("PrinterLoc"), sLoc);
+        readColumn(rs, QStringLiteral("PaperSize"), nPaperSize);
+        readColumn(rs, QStringLiteral("Papersource"), nPaperSource);
+        readColumn(rs, QStringLiteral("Orientation"), nOrient);
+        readColumn(rs, QStringLiteral("UserWidth"), fUserWidth);
+        readColumn(rs, QStringLiteral("UserHeight"), fUserHeight);
+        readColumn(rs, QStringLiteral("UserAuto"), nUserAuto);
+        rs.Close();
     }
 
     sName = sName.trimmed();
     sLoc = sLoc.trimmed();
     const QString sSavedName = sName, sSavedLoc = sLoc;
     QString sMissing;
+    // The label is changed whenever its stored printer was not taken: the default printer (by the
+    // option, a blank name or the no-printers text) or the one the user picked for a missing one.
+    bool bChanged = false;
     if (AppOptions().bOpenWithDefPtr || sName.isEmpty() ||
         sName == g_objPtResource.ID_BAS_GLOBALS1_NO_PRINTERS_INSTALLED()) {
         cat.GetDefPrinter(sName, sLoc);
+        bChanged = true;
     } else if (!cat.PrinterExists(sName, sLoc)) {
         cat.PickAnother(sName, sLoc);
+        bChanged = true;
         // Unattended nobody picked the stand-in: the job must not print on it.
         if (g_bCmdLinePrinting)
             sMissing = sSavedName + QStringLiteral(", ") + sSavedLoc;
@@ -123,10 +129,6 @@ void classPrinterMDI::OpenData(jet::Database& db)
     if (classPrinterMDI* p = cat.GetAPrinter(sName, sLoc))
         EquateMeTo(*p);
     m_sMissingPrinter = sMissing;
-    // The label changed only when it now prints on another printer than the one it was saved
-    // with: the default taken for a missing printer, or for any printer by the open-with-default
-    // option when that is another one.
-    bChanged = m_sPrinterName != sSavedName || m_sPrinterLoc.compare(sSavedLoc, Qt::CaseInsensitive) != 0;
 
     if (nPaperSize > 0)
         m_nPaperSize = nPaperSize;

@@ -296,9 +296,11 @@ int16_t classPrinterMDI::End_Doc(bool bConsiderBlanks)
     } else {
         PrinterDevice& printer = PrinterDevice::Current();
         try {
-            // Blank labels are blank pages at the end of the same document.
+            // Blank labels are blank pages at the end of the same document; after a document
+            // that has ended they are a document of their own.
             for (int i = 0; i < blanks; ++i) {
-                printer.NewPage();
+                if (i > 0 || printer.IsDocOpen())
+                    printer.NewPage();
                 printer.BeginPage();
             }
             printer.EndDoc();

@@ -51,6 +51,15 @@ bool classPrinterMDI::ShowMySetupScreen(QObject* oForm)
 
 void classPrinterMDI::ShowWinSetupScreen(QObject* oForm)
 {
+    try {
+        showQueueSetup(oForm);
+    } catch (...) {
+        classTrace::Current().SysError(kPre + QStringLiteral("ShowWinSetupScreen()"), TraceErr::FromCurrentException());
+    }
+}
+
+void classPrinterMDI::showQueueSetup(QObject* oForm)
+{
     const classPtResource& r = g_objPtResource;
     if (!CupsQueues::Find(m_sPrinterName, m_sPrinterLoc)) {
         trace(QStringLiteral("ShowWinSetupScreen - OpenPrinter failed for: ") + m_sPrinterName);
@@ -105,6 +114,8 @@ void classPrinterMDI::ShowWinSetupScreen(QObject* oForm)
             w = m_fPageWidth;
         if (w == 0)
             w = 4.0f;
+        trace(QStringLiteral("cmdSetup - WARNING - ") +
+              QStringLiteral("a user size without a height takes the page's height, else 4 in"));
         SetUserHeight(h);
         SetUserWidth(w);
     }

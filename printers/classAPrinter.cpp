@@ -13,6 +13,7 @@
 
 namespace {
 const QString kPre = QStringLiteral("classAPrinter::");
+constexpr int kOverflow = 6;   // the run-time error of a number too large for its type
 
 void trace(const QString& s)
 {
@@ -213,8 +214,12 @@ bool classAPrinter::GetPaperMargins(int16_t nPNum, PaperMargins& out) const
 int16_t classAPrinter::InitCopies(const CupsQueues::Capabilities& caps)
 {
     const int32_t most = std::max<int32_t>(caps.lMaxCopies, 0);
-    // A limit beyond 16 bits is as good as 32767 copies.
-    return most > 32767 ? int16_t(32767) : int16_t(most);
+    // A limit that does not fit in 16 bits cannot be trusted: one copy.
+    if (most > 32767) {
+        traceErr(QStringLiteral("InitCopies - No Integrity - ") + QString::number(kOverflow));
+        return 1;
+    }
+    return int16_t(most);
 }
 
 void classAPrinter::InitPage(const CupsQueues::Capabilities& caps)

@@ -23,8 +23,7 @@ const QString kForm = QStringLiteral("frmBeginLab");
 
 void report(const char* where)
 {
-    classTrace::Current().SysError(kForm + QStringLiteral("::") + QString::fromLatin1(where),
-                                   TraceErr::FromCurrentException());
+    classTrace::Current().SysError(kForm + QString::fromLatin1(where), TraceErr::FromCurrentException());
 }
 
 // The sheet drawing.
@@ -34,8 +33,11 @@ public:
     {
         setObjectName(QStringLiteral("picDisplay"));
         setFixedSize(300, 300);
-        QFont f(QStringLiteral("DejaVu Sans"));
+        QFont f;
+        f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
         f.setPointSizeF(6);
+        // A press on the sheet takes the focus from the boxes, so the keys move the label again.
+        setFocusPolicy(Qt::ClickFocus);
         setFont(f);
     }
 
@@ -74,7 +76,11 @@ protected:
             }
         }
     }
-    void mousePressEvent(QMouseEvent* e) override { m_owner->picDisplay_MouseDown(e->position()); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        setFocus(Qt::MouseFocusReason);
+        m_owner->picDisplay_MouseDown(e->position());
+    }
 
 private:
     frmBeginLab* m_owner;
@@ -130,12 +136,15 @@ frmBeginLab::frmBeginLab(QWidget* parent) : QDialog(parent)
     row->addLayout(buttons);
     top->addLayout(row);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The dialog sees the keys before its controls.
+    for (QWidget* w : std::initializer_list<QWidget*>{picDisplay, cmdOK, cmdCancel})
+        w->installEventFilter(this);
     connect(cmdOK, &QPushButton::clicked, this, &frmBeginLab::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBeginLab::cmdCancel_Click);
     connect(tmrLoad, &QTimer::timeout, this, [this] { InitAll(); });
-    connect(txtRows, &QLineEdit::textChanged, this, [this] { typed(txtRows, m_nRowZB, "txtRows_change()"); });
+    connect(txtRows, &QLineEdit::textChanged, this, [this] { typed(txtRows, m_nRowZB, "::txtRows_change()"); });
     connect(txtColumns, &QLineEdit::textChanged, this,
-            [this] { typed(txtColumns, m_nColZB, "txtColumns_change()"); });
+            [this] { typed(txtColumns, m_nColZB, "::txtColumns_change()"); });
 }
 
 void frmBeginLab::Form_Load()
@@ -159,7 +168,7 @@ void frmBeginLab::Form_Load()
         InitAll();
         tmrLoad->start();
     } catch (...) {
-        report("Form_Load()");
+        report("::Form_Load()");
     }
 }
 
@@ -194,7 +203,7 @@ void frmBeginLab::picDisplay_MouseDown(const QPointF& pixel)
         BeginLabel_Bas::HitTest(m_sheet, (pixel.x() - o.x()) / k, (pixel.y() - o.y()) / k, m_nRowZB, m_nColZB);
         InitAll();
     } catch (...) {
-        report("picDisplay_MouseDown()");
+        report("::picDisplay_MouseDown()");
     }
 }
 
@@ -206,7 +215,7 @@ void frmBeginLab::typed(QLineEdit* box, int16_t& value, const char* handler)
         if (const std::optional<int16_t> v = BeginLabel_Bas::TypedIndex(box->text()))
             value = *v;
         else
-            classTrace::Current().SysError(kForm + QStringLiteral("::") + QString::fromLatin1(handler), true,
+            classTrace::Current().SysError(kForm + QString::fromLatin1(handler), true,
                                            QStringLiteral("Overflow"));
         InitAll();
     } catch (...) {
@@ -214,40 +223,48 @@ void frmBeginLab::typed(QLineEdit* box, int16_t& value, const char* handler)
     }
 }
 
-void frmBeginLab::keyPressEvent(QKeyEvent* e)
+bool frmBeginLab::previewKey(const QKeyEvent* e)
 {
-    if (m_bTextFocus) {
-        if (e->key() == Qt::Key_Escape)
-            cmdCancel_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        cmdOK_Click();
-        return;
-    }
     if (e->key() == Qt::Key_Escape) {
         cmdCancel_Click();
-        return;
+        return true;
+    }
+    if (m_bTextFocus)
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        cmdOK_Click();
+        return true;
     }
     if (BeginLabel_Bas::MoveForKey(m_sheet, e->key(), m_nRowZB, m_nColZB)) {
         InitAll();
-        return;
+        return true;
     }
+    return false;
+}
+
+void frmBeginLab::keyPressEvent(QKeyEvent* e)
+{
+    if (previewKey(e))
+        return;
+    if (m_bTextFocus)
+        return;
     QDialog::keyPressEvent(e);
 }
 
 bool frmBeginLab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
         m_bTextFocus = true;
-        if (auto* t = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, t, [t] { CommonForm::SelectAllText(t); });
-    } else if (event->type() == QEvent::FocusOut) {
+        QTimer::singleShot(0, box, [box] { CommonForm::SelectAllText(box); });
+    } else if (box && event->type() == QEvent::FocusOut) {
         m_bTextFocus = false;
     } else if (event->type() == QEvent::KeyPress) {
-        // The boxes keep their keys: Enter in a box does nothing.
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        if (previewKey(k))
+            return true;
+        // The boxes keep their other keys: Enter in a box does nothing.
+        if (box && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
             return true;
     }
     return QDialog::eventFilter(watched, event);

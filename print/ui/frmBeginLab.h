@@ -52,6 +52,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The dialog's own keys, before the control that has the focus; true when taken.
+    bool previewKey(const QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -244,6 +244,7 @@ void frmPageSetup::Form_Load()
     const QString labFN = label ? label->LabFN : QString();
     modVeltraneCommon::lc_SetModalDlgTitle(*this);
 
+    m_docPrinter = CurrentDocument::Current().g_Printer;
     try {
         PrintOneBas::EnsureCurrentPrinter();
     } catch (...) {
@@ -615,9 +616,16 @@ void frmPageSetup::cmdOk_Click()
         return;
     bool bPrinterChanged = false;
     if (m_bPrinterInited && m_clsPrinterTmp) {
-        if (classPrinterMDI* doc = CurrentDocument::Printer()) {
+        // The edits belong to the document's own printer, also when the current printer
+        // reference stood in for a missing one.
+        if (classPrinterMDI* doc = m_docPrinter ? m_docPrinter.get() : CurrentDocument::Printer()) {
             bPrinterChanged = m_clsPrinterTmp->sPrinterName() != doc->sPrinterName();
             doc->TakeEdited(*m_clsPrinterTmp);
+            if (m_docPrinter && CurrentDocument::Printer() != doc) {
+                DocumentObjects set = CurrentDocument::Current();
+                set.g_Printer = m_docPrinter;
+                CurrentDocument::PointAt(set);
+            }
         }
     }
     if (bPrinterChanged) {

@@ -72,6 +72,7 @@ public:
     // ---- state ----
     std::unique_ptr<classLayout> m_clsLayoutTmp;
     std::unique_ptr<classPrinterMDI> m_clsPrinterTmp;
+    std::shared_ptr<classPrinterMDI> m_docPrinter;   // the document's own printer
     int16_t m_nStartTab = 0;
     bool m_bLoaded = false;
     bool m_bPrinterInited = false;
@@ -142,6 +143,8 @@ public:
     void fnSetUserAuto(bool bAuto);
     bool fnIsUserAuto() const;
     void fnInitNWPSettings();
+    // A thermal printer's stock: the layout that cannot lie on it becomes a roll of it.
+    void fitLayoutToThermalStock();
     void fnInitPortLabel();
 
     // ---- event procedures ----

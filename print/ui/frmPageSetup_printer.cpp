@@ -249,16 +249,8 @@ void frmPageSetup::fnInitThisPrinter()
                 else
                     settings->AdoptStockSize(m_clsLayoutTmp->GetLabelWidth(), m_clsLayoutTmp->GetLabelHeight());
             }
-            // A sheet of several labels that does not lie on the printer's stock gives way to a
-            // roll of it: the printer would put the other labels beyond its label.
-            if (m_bLoaded && m_clsLayoutTmp && !g_bPlivant) {
-                m_clsLayoutTmp->StoreDetails();
-                const float w = p->GetPaperWidth(), h = p->GetPaperHeight();
-                if (w > 0 && h > 0 && !m_clsLayoutTmp->Is_1x1() && !m_clsLayoutTmp->FitsOn(w, h)) {
-                    trace(QStringLiteral("::fnInitThisPrinter the sheet gives way to a roll of the thermal stock"));
-                    m_clsLayoutTmp->UseRollStock(w, h);
-                }
-            }
+            if (m_bLoaded)
+                fitLayoutToThermalStock();
             fnInitNWPSettings();
             fraNWP->show();
             fraPaper->hide();
@@ -474,6 +466,25 @@ void frmPageSetup::cmdAuto_Click()
         m_clsLayoutTmp->Refresh(false);
 }
 
+void frmPageSetup::fitLayoutToThermalStock()
+{
+    if (!m_clsPrinterTmp || !m_clsLayoutTmp || g_bPlivant)
+        return;
+    classLayout& l = *m_clsLayoutTmp;
+    l.StoreDetails();
+    const float w = m_clsPrinterTmp->GetPaperWidth(), h = m_clsPrinterTmp->GetPaperHeight();
+    if (w <= 0 || h <= 0)
+        return;
+    // A sheet of several labels that does not lie on the printer's stock gives way to a roll of
+    // it (the printer would put the other labels beyond its label); a roll follows the stock of
+    // the printer chosen or of its settings changed.
+    const bool onRoll = l.Is_1x1() && l.GetFamily() == classLayout::RollFamily();
+    if (onRoll ? l.GetLabelWidth() != w || l.GetLabelHeight() != h : !l.Is_1x1() && !l.FitsOn(w, h)) {
+        trace(QStringLiteral("::fitLayoutToThermalStock - the layout becomes a roll of the thermal stock"));
+        l.UseRollStock(w, h);
+    }
+}
+
 void frmPageSetup::cmdSetup_Click()
 {
     if (!m_clsPrinterTmp)
@@ -482,6 +493,8 @@ void frmPageSetup::cmdSetup_Click()
         if (m_clsPrinterTmp->ShowMySetupScreen(this)) {
             fnInitNWPSettings();
             fnInitPortLabel();
+            if (m_clsPrinterTmp->nPType() == 2)
+                fitLayoutToThermalStock();
         }
         fnInitOrientation();
         if (!cboPaperSize->isHidden())

@@ -14,6 +14,8 @@
 #include "print/ui/frmChooseLayout.h"
 #include "print/ui/frmNewLayout.h"
 #include "print/ui/frmPageSetup.h"
+#include "printers/classNWPPBagList.h"
+#include "printers/ui/ThermalSettingsDialog.h"
 #include "tests/gui/LiveSession.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -367,6 +370,115 @@ TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
     EXPECT_TRUE(layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight()))
         << layout->GetLabelWidth() << " x " << layout->GetLabelHeight() << " on " << printer->GetPaperWidth() << " x "
         << printer->GetPaperHeight();
+}
+
+// The ZPL printer chosen for a sheet label gives it a roll of the printer's stock; the stock set to
+// 4 x 6 in in the printer's settings (Setup, typed into its boxes) turns the roll to 4 x 6 in. The
+// roll has no space between labels, as shown and as OK gives it to the label, and the preview shows
+// the whole outline of its label, which is as large as the page.
+TEST_F(PageSetupOnDisplay, TheRollFollowsTheStockSetInTheThermalPrintersSettings)
+{
+    const QString path = Folder() + QStringLiteral("/roll.lab");
+    QAction* pageSetup = StartOnDemoLabel(path);
+    ASSERT_NE(pageSetup, nullptr);
+    // The printer's settings as a printer new to the program has them, also afterwards.
+    const auto fresh = [] {
+        classNWPPBagList bag;
+        bag.CleanCache(QStringLiteral("ZPLII Printer"));
+    };
+    fresh();
+    const auto restore = qScopeGuard(fresh);
+    QString typeBefore, typeAfter, spacing, failure;
+    int lowestDark = -1, lowestWhite = -1;
+    bool bDriven = false, bTyped = false;
+    ModalKeys keys([&](QWidget* modal) -> QStringList {
+        if (modal->objectName() != QLatin1String("frmZPLSettings"))
+            return {};
+        auto* z = static_cast<ThermalSettingsDialog*>(modal);
+
+        for (auto [box, text] : {std::pair{z->txtPageWidth, "4"}, std::pair{z->txtPageHeight, "6"}}) {
+            if (box->text() == QLatin1String(text))
+                continue;
+            // The box's page first, then the box, as the user clicks them.
+            if (auto* tabs = z->findChild<QTabWidget*>(); tabs && !box->isVisible()) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(box)) {
+                        QTabBar* bar = tabs->tabBar();
+                        LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
+                    }
+                return {};
+            }
+            if (!box->hasFocus()) {
+                LiveDisplay::Click(LiveDisplay::OnScreen(box).center());
+                return {};
+            }
+            return {QStringLiteral("ctrl+a"), QString::fromLatin1(text)};
+        }
+        if (!bTyped) {
+            bTyped = true;
+            LiveDisplay::Click(LiveDisplay::OnScreen(z->cmdOK).center());
+        }
+        return {};
+    });
+    QTimer::singleShot(0, [&] {
+        frmPageSetup* d = shownPageSetup();
+        if (!d)
+            return;
+        const auto tab = [&](int i) {
+            QTabBar* bar = d->tabPageSet->tabBar();
+            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
+            LiveDisplay::WaitFor([&] { return d->tabPageSet->currentIndex() == i; }, 5000);
+            LiveDisplay::Settle(300);
+        };
+        tab(1);
+        LiveDisplay::Click(centre(d->cboPrinterName));
+        LiveDisplay::Settle(400);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                     QStringLiteral("60"), QStringLiteral("ZPL")});
+        LiveDisplay::Keys({QStringLiteral("Return")});
+        if (!LiveDisplay::WaitFor([&] { return d->cboPrinterName->currentText() == QLatin1String("ZPLII Printer"); },
+                                  5000)) {
+            failure = QStringLiteral("the ZPL printer was not chosen: ") + d->cboPrinterName->currentText();
+            LiveDisplay::Click(centre(d->cmdCancel));
+            return;
+        }
+        LiveDisplay::Settle(400);
+        typeBefore = d->cboType->currentText();
+        // Setup opens the printer's settings; the keys above type the stock and take OK.
+        LiveDisplay::Click(centre(d->cmdSetup));
+        if (!LiveDisplay::WaitFor([&] { return bTyped && QApplication::activeModalWidget() == d; }, 60000))
+            failure = QStringLiteral("the printer's settings were not taken");
+        LiveDisplay::Settle(400);
+        tab(0);
+        typeAfter = d->cboType->currentText();
+        spacing = d->lblInput[6]->text();
+        // Down the middle of the preview: the label's bottom edge lies below the whole white page.
+        const QImage preview = GrabWidget(d->picLayoutPreview);
+        for (int y = 0; y < preview.height(); ++y) {
+            const int grey = qGray(preview.pixel(preview.width() / 2, y));
+            if (grey < 80)
+                lowestDark = y;
+            else if (grey > 250)
+                lowestWhite = y;
+        }
+        LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("thermal-4x6.png")));
+        bDriven = true;
+        LiveDisplay::Click(centre(d->cmdOk));
+    });
+    pageSetup->trigger();
+    ASSERT_TRUE(LiveDisplay::WaitFor([] { return frmPageSetup::Instance() == nullptr; }, 20000));
+    keys.CloseAll();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(bDriven);
+    EXPECT_TRUE(typeBefore.startsWith(QStringLiteral("2.625 x 1 in"))) << typeBefore.toStdString();
+    EXPECT_TRUE(typeAfter.startsWith(QStringLiteral("4 x 6 in"))) << typeAfter.toStdString();
+    EXPECT_TRUE(spacing.endsWith(QStringLiteral(" 0.0"))) << spacing.toStdString();
+    EXPECT_GT(lowestDark, lowestWhite) << "the label's outline is cut off at the foot of the preview";
+    const classLayout* layout = CurrentDocument::Layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetType(), QStringLiteral("4 x 6 in"));
+    EXPECT_FLOAT_EQ(layout->GetLabelWidth(), 4.0f);
+    EXPECT_FLOAT_EQ(layout->GetLabelHeight(), 6.0f);
 }
 
 // The status line follows the pointer: a button's hint on the button, and the window's or a

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -111,10 +112,11 @@ struct BeginLabelDialog : ::testing::Test {
         doc.layout->SetMarginTop(0.5f);
         doc.layout->SetSpaceHorz(0.125f);
     }
-    static void key(QWidget* w, int k)
+    // A key as the user presses it: to the dialog's control that has the focus.
+    static void key(QWidget* dlg, int k)
     {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        QApplication::sendEvent(dlg->focusWidget() ? dlg->focusWidget() : dlg, &e);
     }
 };
 
@@ -142,6 +144,43 @@ TEST_F(BeginLabelDialog, ChoosesByKeysTypingAndMouse)
     dlg.picDisplay_MouseDown(QPointF(o.x() + 1.0 * k, o.y() + 1.9 * k));
     EXPECT_EQ(dlg.m_nRowZB, 1);
     EXPECT_EQ(dlg.m_nColZB, 0);
+    key(&dlg, Qt::Key_Return);
+    EXPECT_TRUE(dlg.m_bOK_selected);
+}
+
+// The dialog sees the keys before the control that has the focus; the boxes keep theirs.
+TEST_F(BeginLabelDialog, KeysMoveTheLabelWhereverTheFocusIs)
+{
+    frmBeginLab dlg;
+    dlg.nPrintMode = 2;
+    dlg.Form_Load();
+    dlg.show();
+    dlg.activateWindow();
+    for (int i = 0; i < 200 && !dlg.isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(dlg.isActiveWindow());
+    // From OK, Down moves the chosen label, not the focus.
+    dlg.cmdOK->setFocus();
+    key(&dlg, Qt::Key_Down);
+    EXPECT_EQ(dlg.m_nRowZB, 1);
+    EXPECT_EQ(dlg.focusWidget(), dlg.cmdOK);
+    // In the Row box the keys are the box's.
+    dlg.txtRows->setFocus();
+    key(&dlg, Qt::Key_Down);
+    EXPECT_EQ(dlg.m_nRowZB, 1);
+    // A press on the sheet takes the focus from the box: the keys move the label again.
+    const QPointF o = dlg.PageOrigin();
+    const double k = dlg.PixelsPerInch();
+    const QPointF at(o.x() + 1.0 * k, o.y() + 0.9 * k);
+    QMouseEvent press(QEvent::MouseButtonPress, at, dlg.picDisplay->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(dlg.picDisplay, &press);
+    EXPECT_EQ(dlg.m_nRowZB, 0);
+    EXPECT_NE(dlg.focusWidget(), dlg.txtRows);
+    key(&dlg, Qt::Key_Right);
+    key(&dlg, Qt::Key_Down);
+    EXPECT_EQ(dlg.m_nColZB, 1);
+    EXPECT_EQ(dlg.m_nRowZB, 1);
     key(&dlg, Qt::Key_Return);
     EXPECT_TRUE(dlg.m_bOK_selected);
 }

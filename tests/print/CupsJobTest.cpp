@@ -5,6 +5,8 @@
 #include "ScriptedPrintServices.h"
 #include "tests/common/TraceCapture.h"
 
+#include "PrintTestDoc.h"
+#include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "platform/CupsQueues.h"
 #include "platform/DeviceContext.h"
@@ -12,6 +14,7 @@
 #include "platform/PrinterDevice.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/PrintServices.h"
+#include "print/PromptJob.h"
 #include "printers/OfficePrinterCatalogue.h"
 
 #include <QCoreApplication>
@@ -244,6 +247,49 @@ TEST_F(CupsJob, OneDocumentPerSheetWhenOneUpIsZero)
         ASSERT_TRUE(bytes.startsWith("%PDF-")) << "job " << i;
         EXPECT_TRUE(PdfInfo(bytes, tmp.path()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
     }
+}
+
+// A job typed label by label on a stock of one label: each label ends its sheet's document, and
+// leaving the window still ends the job with its blank labels, a document of their own.
+TEST_F(CupsJob, APromptedJobOnOneLabelStockFeedsItsBlankLabelsWhenLeft)
+{
+    struct Typed : IPromptView {
+        QString EnteredText() const override { return QStringLiteral("apple"); }
+    } view;
+    Listener device;
+    const QString q = AddQueue(device.Uri());
+    printtest::CurrentDoc doc;
+    doc.Sheet(1, 1);
+    classAtomCol list;
+    auto a = std::make_shared<classAtom>();
+    a->AtomSetUp(AtomKind::Text, 0.1f, 0.1f, 1.0f, 0.5f, false);
+    a->SetSVType(AtomSource::Prompt);
+    a->SetSVIndexPrompt(0);
+    a->PromptFrequency(1);
+    list.AddAtom(a);
+    classPrinterMDI p;
+    p.Setup(q, device.Uri());
+    p.PrintJob_Begin();
+    p.SetNWBlankCounter(2);
+    PromptJob prompt(list, p, nullptr);
+    prompt.SetView(&view);
+    prompt.Load();
+    ASSERT_TRUE(prompt.Start());
+    prompt.GoToPromptObject(0, true);
+    prompt.StoreEnteredValue();
+    EXPECT_FALSE(prompt.Buttons().bOK ? prompt.cmdOK() : prompt.cmdPrint());
+    EXPECT_EQ(prompt.SheetZB(), 1) << "the label filled its sheet";
+    EXPECT_TRUE(prompt.CloseRequest());
+    prompt.Unload();
+    p.PrintJob_End();
+    const QByteArray label = device.Capture();
+    ASSERT_TRUE(label.startsWith("%PDF-"));
+    EXPECT_TRUE(PdfInfo(label, tmp.path()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1"))));
+    const QByteArray blanks = device.Capture();
+    ASSERT_TRUE(blanks.startsWith("%PDF-")) << "no document of blank labels";
+    const QString info = PdfInfo(blanks, tmp.path());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2")))) << info.toStdString();
+    EXPECT_FALSE(info.contains(QStringLiteral("VELTRANE PRINT TEST")));
 }
 
 TEST_F(CupsJob, JobCarriesPaperBinCopiesAndOrientation)

@@ -382,6 +382,28 @@ TEST_F(PageSetup, AnotherPrinterAloneChangesTheDocument)
     EXPECT_EQ(services.printerChanges, 1) << "another printer empties the font list";
 }
 
+// The document's printer is gone: the default printer stands in while the dialog shows, and OK
+// gives the document's own printer what was chosen; the catalogue's printer keeps its settings.
+TEST_F(PageSetup, AMissingPrinterIsStoodInForAndOkGivesTheDocumentTheChoice)
+{
+    printer->SetPrinterName(QStringLiteral("Gone"));
+    printer->SetPrinterLoc(QStringLiteral("ipp://nowhere/gone"));
+    printer->SavedOK();
+    Open();
+    ASSERT_NE(CurrentDocument::Printer(), printer.get()) << "the default printer stands in";
+    dlg->optLandscape->click();
+    dlg->cmdOk->click();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(CurrentDocument::Printer(), printer.get());
+    EXPECT_EQ(printer->sPrinterName(), QStringLiteral("PDF"));
+    EXPECT_EQ(printer->nOrientation(), 2);
+    EXPECT_TRUE(printer->IsDirty());
+    QString name = QStringLiteral("PDF"), port = QStringLiteral("PDF:");
+    const classPrinterMDI* catalogues = printers.GetAPrinter(name, port);
+    ASSERT_NE(catalogues, nullptr);
+    EXPECT_EQ(catalogues->nOrientation(), 1);
+}
+
 TEST_F(PageSetup, CancelAndTheCloseBoxLeaveTheDocument)
 {
     Open();

@@ -29,6 +29,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "tests/common/TraceCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,7 +111,7 @@ protected:
     {
         QImage preview;
         EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 150, preview, records), 0);
-        EXPECT_EQ(label->GetCurrentLabelNumZB(), 0) << "the preview leaves the document's numbers";
+        EXPECT_EQ(label->GetCurrentPageNumZB(), 1) << "the numbers stay as the rendering left them";
         return preview;
     }
     // Prints the job into a PDF and compares its page 2 with the preview's: the same ink
@@ -156,6 +158,24 @@ TEST_F(PreviewPages, PageTwoMatchesThePrintedPage)
     EXPECT_EQ(a.size(), 15) << a.join(u' ').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("100026"))) << a.join(u' ').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("100040")));
+    // The rendering's trace: the page, every position, the labels of page 1 passed over and the
+    // labels drawn; the document's label number is the last label's.
+    const QString log = TestTrace::While([&] {
+        QImage page;
+        EXPECT_EQ(PrintPreview::RenderPage(*bucket, 1, 30, page), 0);
+    });
+    EXPECT_EQ(label->GetCurrentPageNumZB(), 1);
+    EXPECT_EQ(label->GetCurrentLabelNumZB(), 40);
+    for (const char* line : {"frmPreview::fnb_PrintPreview() ---------------------------------",
+                             "frmPreview::fnb_PrintPreview() *** PAGE ***    lngPageToDrawZB=1  nJobTotal=40",
+                             "frmPreview::fnb_PrintPreview() Just inside both loops, rowZB=1 colZB=2",
+                             "frmPreview::fnb_PrintPreview() skipping previously drawn page, record(ZB)=0 "
+                             "lngRunningRsRowZB=0 lngPageToDrawZB=1",
+                             "frmPreview::fnb_PrintPreview() ||******************************||",
+                             "frmPreview::fnb_PrintPreview() ||**** PRINTING RECORD (ZB)=25 lngPageToDrawZB=1"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
+    EXPECT_EQ(log.count(QStringLiteral("PRINTING RECORD")), 15);
+    EXPECT_EQ(log.count(QStringLiteral("Just inside both loops")), 40);
     // A page past the job stays blank, and a rendering inside a rendering is refused.
     QImage blank;
     EXPECT_EQ(PrintPreview::RenderPage(*bucket, 5, 30, blank), 0);

@@ -417,6 +417,7 @@ TEST_F(PrintDialog, ShowPrintDialogResetsTheBeginningLabelAndSwapsAMissingPrinte
     doc.label->StartPrintRowZB(4);
     doc.label->StartPrintColZB(1);
     printer->SetPrinterName(QStringLiteral("Gone"));
+    printer->SavedOK();
     catalogue.Add(QStringLiteral("Default"), QStringLiteral("ipp://host/d"));
     int16_t seenRow = -1;
     QString seenPrinter;
@@ -432,7 +433,10 @@ TEST_F(PrintDialog, ShowPrintDialogResetsTheBeginningLabelAndSwapsAMissingPrinte
     EXPECT_EQ(seenRow, 0);
     EXPECT_EQ(doc.label->StartPrintColZB(), 0);
     EXPECT_EQ(seenPrinter, "Office") << "the catalogue's default printer";
-    EXPECT_EQ(CurrentDocument::Printer(), printer.get()) << "copied into the document's own printer";
+    QString name, port;
+    EXPECT_EQ(CurrentDocument::Printer(), catalogue.GetAPrinter(name, port)) << "the reference points at the default";
+    EXPECT_EQ(printer->sPrinterName(), "Gone") << "the document's own printer is left alone";
+    EXPECT_FALSE(printer->IsDirty());
     EXPECT_EQ(catalogue.rebuilds, 1);
 }
 

@@ -100,6 +100,7 @@ TEST_F(PrintInfo, WhichPrinterAFileOpensWith)
         QString name;
         bool dirty;
         int picks;
+        bool driversRead = true;
     };
     auto row = [](const char* name, const char* port) {
         return [=](jet::Database& db) {
@@ -110,10 +111,12 @@ TEST_F(PrintInfo, WhichPrinterAFileOpensWith)
     };
     const Row rows[] = {
         {"no table: default printer, unchanged", nullptr, false, kOffice, false, 0},
-        {"empty table: default printer, changed", [](jet::Database& db) { classPrinterMDI::CreatePrintInfoTable(db); },
-         false, kOffice, true, 0},
+        {"empty table: the present printer stays, changed, no driver tables read",
+         [](jet::Database& db) { classPrinterMDI::CreatePrintInfoTable(db); }, false, kOther, true, 0, false},
         {"stored printer present", row("Other", "socket://10.0.0.9:9100"), false, kOther, false, 0},
         {"open-with-default option", row("Other", "socket://10.0.0.9:9100"), true, kOffice, true, 0},
+        {"open-with-default option, stored printer is the default", row("Office", "ipp://host/printers/office"), true,
+         kOffice, true, 0},
         {"blank name: default printer", row(" ", " "), false, kOffice, true, 0},
         {"no-printers text: default printer", row("No Printers are Installed", "x"), false, kOffice, true, 0},
         {"missing printer: the user picks another", row("Gone", "lpd://old/q"), false, kOther, true, 1},
@@ -127,11 +130,14 @@ TEST_F(PrintInfo, WhichPrinterAFileOpensWith)
         classPrinterMDI::AppOptions().bOpenWithDefPtr = r.openWithDefault;
         catalogue.picks = 0;
         classPrinterMDI q;
+        q.Setup(kOther, kOtherPort);
+        q.SavedOK();
+        FakeDrivers::Of(q, 2)->calls.clear();
         q.OpenData(db);
         EXPECT_EQ(q.sPrinterName(), r.name) << r.what;
         EXPECT_EQ(q.IsDirty(), r.dirty) << r.what;
         EXPECT_EQ(catalogue.picks, r.picks) << r.what;
-        EXPECT_TRUE(FakeDrivers::Of(q, 2)->calls.contains("OpenData")) << r.what;
+        EXPECT_EQ(FakeDrivers::Of(q, 2)->calls.contains("OpenData"), r.driversRead) << r.what;
     }
 }
 

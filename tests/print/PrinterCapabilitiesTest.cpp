@@ -138,9 +138,9 @@ TEST_F(Capabilities, PapersInTheDriversOrderUntilANumberRepeats)
 
 TEST_F(Capabilities, CopiesLimitAndTheRespectOption)
 {
-    // queue limit, option off, option on (limits beyond 16 bits clamp to 32767)
+    // queue limit, option off, option on (a limit beyond 16 bits counts as 1)
     const std::tuple<int32_t, int32_t, int32_t> rows[] = {
-        {1, 999, 1}, {0, 999, 0}, {-3, 999, 0}, {2, 2, 2}, {9999, 9999, 9999}, {65535, 32767, 32767},
+        {1, 999, 1}, {0, 999, 0}, {-3, 999, 0}, {2, 2, 2}, {9999, 9999, 9999}, {32767, 32767, 32767}, {65535, 999, 1},
     };
     for (auto [limit, off, on] : rows) {
         answer->lMaxCopies = limit;
@@ -149,6 +149,9 @@ TEST_F(Capabilities, CopiesLimitAndTheRespectOption)
         classPrinterMDI::AppOptions().bRespectMaxCopies = true;
         EXPECT_EQ(Setup()->m_PtrMDI->EMT_lPrintCopies(), on) << limit;
     }
+    answer->lMaxCopies = 70000;
+    const QString log = TestTrace::While([&] { EXPECT_EQ(Setup()->m_PtrMDI->EMT_lPrintCopies(), 1); });
+    EXPECT_TRUE(log.contains(QStringLiteral("ERROR - classAPrinter::InitCopies - No Integrity - 6"))) << log.toStdString();
     // the queue "PDF" writes one copy of a page: its limit stands
     answer->lMaxCopies = 1;
     classPrinterMDI::AppOptions().bRespectMaxCopies = false;

@@ -12,6 +12,7 @@
 #include "print/classPrinterMDI.h"
 #include "print/ui/frmQueueSetup.h"
 #include "printers/OfficePrinterCatalogue.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -91,9 +92,23 @@ TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
         return true;
     };
     p.SetPageHeight(0);
-    p.ShowMySetupScreen(nullptr);
+    const QString log = TestTrace::While([&] { p.ShowMySetupScreen(nullptr); });
     EXPECT_FLOAT_EQ(p.EMT_fUserWidth(), 2.5f);
     EXPECT_FLOAT_EQ(p.EMT_fUserHeight(), 4.0f);
+    EXPECT_TRUE(log.contains(QStringLiteral("classPrinterMDI::cmdSetup - WARNING - "))) << log.toStdString();
+}
+
+// A failure inside the settings screen is reported as the screen's own; the printer stays.
+TEST_F(Setup, AFailureInTheScreenIsReportedAsTheScreens)
+{
+    windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings&) -> int16_t {
+        throw VbError(7, QStringLiteral("Out of memory"), QStringLiteral("frmQueueSetup"));
+    };
+    p.ShowMySetupScreen(nullptr);
+    ASSERT_FALSE(dialogs.Questions().isEmpty());
+    EXPECT_TRUE(dialogs.LastQuestion().text.contains(QStringLiteral("classPrinterMDI::ShowWinSetupScreen()")))
+        << dialogs.LastQuestion().text.toStdString();
+    EXPECT_EQ(p.nPaperSize(), 1);
 }
 
 // A settings screen that cannot be shown says so in a warning; the printer and its cached

@@ -224,7 +224,7 @@ TEST(PromptJob, PrintNowAndTheCloseQuestions)
         bool closes;
         QStringList tail;
     } cases[] = {
-        {"nothing pending", 0, {}, true, {}},
+        {"nothing pending: the job's end feeds the blank labels", 0, {}, true, {"end 1"}},
         {"No keeps the window", 1, {7}, false, {"prime 5 -1 1 0", "draw 0,0 fresh"}},
         {"Yes then No discards the sheet", 1, {6, 7}, true, {"prime 5 -1 1 0", "draw 0,0 fresh", "kill"}},
         {"Yes then Yes prints it", 1, {6, 6}, true, {"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 1"}},
@@ -255,7 +255,21 @@ TEST(PromptJob, PrintNowAndTheCloseQuestions)
     EXPECT_EQ(p.SheetZB(), 1);
     EXPECT_TRUE(p.CloseRequest());
     p.Unload();
-    EXPECT_EQ(f.job.calls.size(), 4);   // no second end, no kill of a finished document
+    // The sheet's document is not ended twice nor killed; the job's end feeds the blank labels.
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0", "end 1"}));
+}
+
+// On a stock of one label each label ends its sheet's document; leaving the window still ends
+// the job with its blank labels.
+TEST(PromptJob, LeavingAfterAFullLastSheetFeedsTheBlankLabels)
+{
+    PromptFixture f(1, 1);
+    PromptJob& p = f.Start();
+    f.Label(QStringLiteral("x"));
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0"}));
+    EXPECT_TRUE(p.CloseRequest());
+    p.Unload();
+    EXPECT_EQ(f.job.calls, QStringList({"prime 5 -1 1 0", "draw 0,0 fresh", "done", "end 0", "end 1"}));
 }
 
 // What the window says once a sheet is done is what has happened: a sheet of a job to a printer

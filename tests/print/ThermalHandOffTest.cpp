@@ -185,16 +185,27 @@ TEST_F(DriverReports, ALanguageWithoutADriverIsALogicErrorAndReachesNoDriver)
         EXPECT_TRUE(FakeDrivers::Of(p, id)->calls.isEmpty()) << id;
 }
 
-TEST_F(DriverReports, ASourceWithoutTheLanguagesDriverIsALogicError)
+TEST_F(DriverReports, ASourceWithoutTheLanguagesDriverLeavesThatDriverAsItIs)
 {
     ThermalDrivers::Register(3, {});
     classPrinterMDI src;   // ZPL II and EPL2 only
     registerReporting(3);
+    FakeDrivers::Of(p, 3)->pageW = 1.5f;
     FakeDrivers::Of(src, 2)->pageW = 2.5f;
     p.EquateMeTo(src);
-    EXPECT_TRUE(Told("mmm.nNWPClassID=3 not found"));
-    EXPECT_FALSE(Told("mmm.nNWPClassID=2"));
+    EXPECT_FALSE(Told("not found"));
+    EXPECT_EQ(FakeDrivers::Of(p, 3)->pageW, 1.5f);
     EXPECT_EQ(FakeDrivers::Of(p, 2)->pageW, 2.5f) << "the other languages still copy";
+}
+
+TEST_F(DriverReports, AMatchingDriverOfAnUnknownLanguageIsALogicError)
+{
+    registerReporting(7);
+    classPrinterMDI q, src;
+    q.EquateMeTo(src);
+    ThermalDrivers::Register(7, {});
+    EXPECT_TRUE(Told("mmm.nNWPClassID=7 not found"));
+    EXPECT_FALSE(Told("mmm.nNWPClassID=2"));
 }
 
 TEST_F(DriverReports, EachDriverCreationStepIsReportedAndTheNextRuns)
