@@ -719,7 +719,6 @@ void frmDBEdit::AfterLoad()
     QApplication::restoreOverrideCursor();
     m_bDataEdited = false;
     m_lRowsAtLoad = m_model->RecordCount();
-    m_shownGeometry = geometryTwips();
     // An empty table that can be written opens ready for its first record.
     if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled()) {
         m_bIgnoreReadOnlyClick = false;
@@ -1450,17 +1449,8 @@ void frmDBEdit::saveGeometryToSource()
 {
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
+    // The layout is written back on every close, so closing always changes the label.
     const QList<int32_t> now = geometryTwips();
-    // Only a place, size or width the user changed changes the label. The size a first opening
-    // chose is kept for the next opening without marking the description changed.
-    if (now == m_shownGeometry) {
-        if (!DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight())) {
-            const bool bWasDirty = m_eds.Get_bIsDirty();
-            m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
-            m_eds.SetDirty(bWasDirty);
-        }
-        return;
-    }
     m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
 }
 
