@@ -659,6 +659,7 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int32_t kind = nKind < 0 ? -nKind : nKind;
     bool requery = false;
+    bool listChanged = false;
     if (nKind < 0) {
         // Add New: the editor with a proposed name.
         classFSCriteriaCol* col = CriteriaOf(m_eds);
@@ -685,10 +686,14 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
             m_sFilterName.clear();
             m_sSortName.clear();
             LoadFilterAndSortMenus();
-            requery = true;
+            listChanged = true;
         }
     }
     QApplication::restoreOverrideCursor();
+    // A changed list reads the grid again as it stands; the QuickBooks question belongs to the
+    // menu commands.
+    if (listChanged)
+        PopulateGrid();
     if (requery)
         RequeryWithCriteria(kind);
 }
