@@ -305,6 +305,34 @@ TEST_F(QuickBooksTest, RecordGridFilterAsksToFetchAfterACancelledFetch)
     }
 }
 
+// The reminder that QuickBooks is being asked shows at every call while it is switched on: the
+// first fetch after start shows it twice (the fetch's own and the version probe's), a later one
+// once.
+TEST_F(QuickBooksTest, ReminderShowsAtEveryCallWhileSwitchedOn)
+{
+    classEDS eds;
+    customerSource(eds);
+    StartResponder();
+    modQuickBooksUtils::SaveShowBgWarning(true);
+    const auto restore = qScopeGuard([] { modQuickBooksUtils::SaveShowBgWarning(true); });
+    int shown = 0;
+    ScriptedQuickBooksWindows qbWindows;
+    qbWindows.bgWarning = [&] {
+        ++shown;
+        return false;
+    };
+    bool multi = false;
+    bool top10 = false;
+    ASSERT_TRUE(modQuickBooksUtils::QBVersionSupported().isEmpty());
+    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(modQuickBooksUtils::QBVersionSupported().isEmpty());
+    eds.SetRefetchQBFlag();
+    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(m_dialogs.Questions().isEmpty());
+}
+
 // After a cancelled fetch, Filter > Edit List asks once whether to fetch again, also when the
 // list changed the default filter; the toolbar's Filter button reads the grid again when the
 // list changed the default, without the question.
