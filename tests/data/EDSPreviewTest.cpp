@@ -218,9 +218,11 @@ TEST(EDSPreview, ObjectsShowWhatPrintingShows)
     QStringList shown;
     for (classAtom* a : atoms)
         shown << a->GetSV_EV();
-    for (int i = 0; i < atoms.size(); ++i)
-        if (bound[i].shown)
+    for (int i = 0; i < atoms.size(); ++i) {
+        if (bound[i].shown) {
             EXPECT_EQ(shown[i], QString::fromLatin1(bound[i].shown)) << bound[i].column;
+        }
+    }
     EXPECT_FALSE(shown.last().contains(QStringLiteral("PNG")));
     // Printing the same record gives each object the same value.
     source::Recordset* rs = preview.Window()->Records();
