@@ -47,6 +47,7 @@ const LocaleRow kLocales[] = {
     {QLocale::Italian, QLocale::Switzerland, 2064, "ITS"},
     {QLocale::Italian, QLocale::AnyTerritory, 1040, "ITA"},
     {QLocale::Spanish, QLocale::Spain, 3082, "ESN"},
+    {QLocale::Spanish, QLocale::Spain, 1034, "ESP"},
     {QLocale::Spanish, QLocale::Mexico, 2058, "ESM"},
     {QLocale::Spanish, QLocale::AnyTerritory, 3082, "ESN"},
     {QLocale::Portuguese, QLocale::Portugal, 2070, "PTG"},
@@ -83,6 +84,30 @@ int32_t LocaleIdentifier(const QLocale& locale)
 {
     const LocaleRow* r = findRow(locale);
     return r ? r->lcid : 0;
+}
+
+int32_t GetUserDefaultLCID()
+{
+    const int32_t lcid = LocaleIdentifier(QLocale());
+    return lcid ? lcid : 1033;
+}
+
+QString GetLocaleString(int32_t locale, int32_t item)
+{
+    const LocaleRow* r = findLcid(locale == 0 ? GetUserDefaultLCID() : locale);
+    if (!r)
+        return {};
+    const QLocale q(r->language, r->territory);
+    switch (item) {
+    case LOCALE_SABBREVLANGNAME:
+        return QString::fromLatin1(r->abbrev);
+    case LOCALE_SDECIMAL:
+        return q.decimalPoint();
+    case LOCALE_STHOUSAND:
+        return q.groupSeparator();
+    default:
+        return {};
+    }
 }
 
 QString AbbreviatedLanguageName(const QLocale& locale)
@@ -122,12 +147,10 @@ LanguageScheme SchemeForAbbrev(const QString& sAbbrev)
 LanguageScheme DeriveLanguageScheme(const QLocale& locale)
 {
     int32_t lcid = LocaleIdentifier(locale);
-    QString abbrev = AbbreviatedLanguageName(locale);
-    if (lcid == 2070) {
+    if (lcid == 2070)
         lcid = 3082;
-        if (const LocaleRow* r = findLcid(lcid))
-            abbrev = QString::fromLatin1(r->abbrev);
-    }
+    // A language without an identifier keeps its own code.
+    const QString abbrev = lcid ? GetLocaleString(lcid, LOCALE_SABBREVLANGNAME) : AbbreviatedLanguageName(locale);
     LanguageScheme s = SchemeForAbbrev(abbrev);
     s.lLCID = lcid;
     return s;

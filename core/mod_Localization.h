@@ -26,6 +26,14 @@ struct LanguageScheme {
 int32_t LocaleIdentifier(const QLocale& locale);
 // The Windows-style three-letter abbreviated language name of a locale ("ENU", "FRA", "ESN").
 QString AbbreviatedLanguageName(const QLocale& locale);
+inline constexpr int32_t LOCALE_SABBREVLANGNAME = 3;
+inline constexpr int32_t LOCALE_SDECIMAL = 14;
+inline constexpr int32_t LOCALE_STHOUSAND = 15;
+// One item of a locale's information (a Windows locale identifier such as 1033 or 3082, 0 for
+// the user's, and a LOCALE_* number); "" for an item or a locale it does not know.
+QString GetLocaleString(int32_t locale, int32_t item);
+// The user's locale identifier: the one Qt's default locale has, 1033 when it has none we know.
+int32_t GetUserDefaultLCID();
 // Scheme and default unit for a three-letter abbreviation (empty counts as "ENU").
 LanguageScheme SchemeForAbbrev(const QString& sAbbrev);
 // The whole derivation for a locale: 2070 is treated as 3082.

@@ -141,6 +141,27 @@ int HitTest(const QList<Ends>& links, const QPointF& p, double tolerance)
     return best;
 }
 
+int NearestLink(const QList<Ends>& links, const QPointF& p)
+{
+    int best = -1;
+    double bestD = kNoLinkDistance;
+    for (int i = 0; i < links.size(); ++i) {
+        const Ends& e = links[i];
+        double d;
+        if (e.xe == e.xs) {
+            d = std::abs(p.x() - e.xs);   // a vertical line: the limit of the slope form
+        } else {
+            const double m = static_cast<float>((e.ye - e.ys) / (e.xe - e.xs));
+            d = std::abs(m * p.x() - p.y() + e.ys - m * e.xs) / std::sqrt(m * m + 1);
+        }
+        if (d < bestD) {
+            bestD = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
 int DropRow(double y, double rowHeight, int nTopRow, int nCount)
 {
     if (nCount <= 0)

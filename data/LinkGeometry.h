@@ -57,6 +57,11 @@ double DistanceToSegment(const QPointF& p, const QLineF& s);
 // The nearest link (index into ends) whose drawn ribbon passes within
 // nTolerance of the point; -1 when none does. Ties keep the earlier link.
 int HitTest(const QList<Ends>& links, const QPointF& p, double tolerance);
+// The link whose line through its two end points, extended both ways, passes nearest the
+// point, however far; -1 when there are none or all lie kNoLinkDistance or more away. Ties
+// keep the earlier link.
+inline constexpr double kNoLinkDistance = 100000;
+int NearestLink(const QList<Ends>& links, const QPointF& p);
 
 // The row a drop at y (twips from the top of the list's client area) lands
 // on: top row + y / row height, truncated, at most the last row; -1 for an empty list.

@@ -76,7 +76,6 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
     else
         tables << eds.Get_sRecordSource();
     QBDataSourceOfEDS source(eds);
-    const modQuickBooksUtils::OneReminderPerContact oneReminder;
     bool bFirst = true;
     // The job's fetches are one exchange, its limit counted from the first call.
     std::optional<QBXMLRPLib::Exchange> exchange;

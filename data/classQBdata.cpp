@@ -99,7 +99,6 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
     BusyPointer hourglass(Qt::WaitCursor);
     m_bErrorStatus = false;
     m_bCanceled = false;
-    m_bFilterCanceled = false;
     m_sRequestXML.clear();
     m_sResponseXML.clear();
     m_nRequestID = 1;
@@ -153,11 +152,9 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
         BuildXML(table, bMultiTable, bTop10);
         if (m_bErrorStatus)
             return false;
-        if (m_bFilterCanceled) {
-            m_bCanceled = true;
-            failWith(PtText("ID_CLS_QBDATA_FETCH_CANCELLED").arg(table));
+        // A cancelled filter sends nothing and is no error: the cache keeps its rows.
+        if (m_bFilterCanceled)
             return false;
-        }
 
         SetFetchStatusText(PtText("ID_CLS_QBDATA_REQUESTING_DATA") + QStringLiteral("..."));
         trace(kRefresh + QStringLiteral("calling m_rpWrapper.DoRequest()"));

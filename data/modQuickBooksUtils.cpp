@@ -22,8 +22,6 @@ namespace {
 // The qbXML version kept for the run: program state, forgotten by the program-state reset.
 struct State {
     QString sVersion;
-    int nContacts = 0;            // live OneReminderPerContact guards
-    bool bReminderAsked = false;  // the reminder came up inside them
 };
 State& state()
 {
@@ -173,22 +171,8 @@ bool QBInterfaceFileMissing()
     return true;
 }
 
-OneReminderPerContact::OneReminderPerContact()
-{
-    if (state().nContacts++ == 0)
-        state().bReminderAsked = false;
-}
-
-OneReminderPerContact::~OneReminderPerContact()
-{
-    if (--state().nContacts == 0)
-        state().bReminderAsked = false;
-}
-
 void ShowQuickBooksInBackgroundWarningDlg()
 {
-    if (state().nContacts > 0 && std::exchange(state().bReminderAsked, true))
-        return;
     if (!GetShowBgWarning())
         return;
     const std::optional<bool> dontShowAgain =

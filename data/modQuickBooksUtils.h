@@ -62,15 +62,6 @@ bool QBInterfaceFileMissing();
 // IQuickBooksWindows). Without a window (tests) or in an unattended run it is
 // traced, not shown.
 void ShowQuickBooksInBackgroundWarningDlg();
-// While one lives (one fetch from QuickBooks), the reminder shows at most once: the fetch's
-// own and the version probe's inside it are one contact.
-class OneReminderPerContact {
-public:
-    OneReminderPerContact();
-    ~OneReminderPerContact();
-    OneReminderPerContact(const OneReminderPerContact&) = delete;
-    OneReminderPerContact& operator=(const OneReminderPerContact&) = delete;
-};
 bool GetShowBgWarning();
 void SaveShowBgWarning(bool bShow);
 

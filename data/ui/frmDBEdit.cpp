@@ -659,6 +659,7 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int32_t kind = nKind < 0 ? -nKind : nKind;
     bool requery = false;
+    bool listChanged = false;
     if (nKind < 0) {
         // Add New: the editor with a proposed name.
         classFSCriteriaCol* col = CriteriaOf(m_eds);
@@ -685,10 +686,14 @@ void frmDBEdit::OpenCriteriaList(int32_t nKind)
             m_sFilterName.clear();
             m_sSortName.clear();
             LoadFilterAndSortMenus();
-            requery = true;
+            listChanged = true;
         }
     }
     QApplication::restoreOverrideCursor();
+    // A changed list reads the grid again as it stands; the QuickBooks question belongs to the
+    // menu commands.
+    if (listChanged)
+        PopulateGrid();
     if (requery)
         RequeryWithCriteria(kind);
 }
@@ -719,7 +724,6 @@ void frmDBEdit::AfterLoad()
     QApplication::restoreOverrideCursor();
     m_bDataEdited = false;
     m_lRowsAtLoad = m_model->RecordCount();
-    m_shownGeometry = geometryTwips();
     // An empty table that can be written opens ready for its first record.
     if (m_bHasQuery && m_model->RecordCount() == 0 && chkReadOnly->isEnabled()) {
         m_bIgnoreReadOnlyClick = false;
@@ -1452,17 +1456,8 @@ void frmDBEdit::saveGeometryToSource()
 {
     if (m_model->RecordCount() != m_lRowsAtLoad || m_bDataEdited)
         m_eds.DataIsEdited = true;
+    // The layout is written back on every close, so closing always changes the label.
     const QList<int32_t> now = geometryTwips();
-    // Only a place, size or width the user changed changes the label. The size a first opening
-    // chose is kept for the next opening without marking the description changed.
-    if (now == m_shownGeometry) {
-        if (!DBEditLayout::IsStoredSize(m_eds.GetDBEditWidth(), m_eds.GetDBEditHeight())) {
-            const bool bWasDirty = m_eds.Get_bIsDirty();
-            m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
-            m_eds.SetDirty(bWasDirty);
-        }
-        return;
-    }
     m_eds.SetDBEditGeometry(now[0], now[1], now[2], now[3], now[4], now.mid(5));
 }
 

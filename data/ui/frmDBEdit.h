@@ -172,9 +172,6 @@ private:
     bool m_bCancelClose = false;
     bool m_bDataEdited = false;
     int m_lRowsAtLoad = 0;
-    // The place, size, row height and column widths (twips) the window had once it was loaded:
-    // closing it with those changes nothing in the label.
-    QList<int32_t> m_shownGeometry;
     QList<int32_t> geometryTwips() const;
     QString m_sFilterName;
     QString m_sSortName;

@@ -8,6 +8,7 @@
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
+#include "data/ui/basEDSnew_window.h"
 #include "data/ui/frmEDS_common.h"
 #include "platform/DialogService.h"
 #include "platform/Settings.h"
@@ -389,8 +390,7 @@ void frmEDS::Form_Load()
     m_bSettingTabs = false;
     const CommonForm::TwipsRect saved = CommonForm::LoadPlacement(WizardPlacement(), {-1, -1});
     if (saved.left == -1 || saved.top == -1) {
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        basEDSnew::CenterFormOnWorkArea(this);
     } else {
         move(CommonForm::PixelRect(saved).topLeft());
     }

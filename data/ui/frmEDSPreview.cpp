@@ -5,6 +5,7 @@
 #include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/ui/classEDSPreview.h"
+#include "model/AtomColRecords.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
 #include "model/classLabel.h"
@@ -184,20 +185,8 @@ void frmEDSPreview::RepopulateAtomsWithPreviewData()
     const classEDSPreview::Document& doc = m_owner.GetDocument();
     if (!m_oRS || !doc.bucket || !doc.eds || m_oRS->Eof())
         return;
-    // Each data-bound object takes the value of its column in the current record.
-    QList<QString> display;
-    for (int i = 0; i < m_oRS->FieldCount(); ++i)
-        display << doc.eds->GetTableAndFieldNameFromAlias(m_oRS->ColumnAt(i).name);
-    for (classAtom* atom : doc.bucket->Atoms()) {
-        if (atom->GetSVType() != AtomSource::ExternalData || atom->GetDbTableDotField().isEmpty())
-            continue;
-        for (int i = 0; i < display.size(); ++i)
-            if (display[i].compare(atom->GetDbTableDotField(), Qt::CaseInsensitive) == 0) {
-                const QVariant& v = m_oRS->Value(i);
-                atom->SetSV_EV(v.isNull() ? QString() : v.toString());
-                break;
-            }
-    }
+    // Each data-bound object takes the value of its column in the current record, as printed.
+    AtomColRecords::PopulateEDF_Atoms(*doc.bucket, *m_oRS, doc.eds->DisplayNamesOf(*m_oRS));
 }
 
 void frmEDSPreview::OnTop()

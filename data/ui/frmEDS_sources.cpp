@@ -5,6 +5,7 @@
 #include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "core/ini.h"
+#include "data/basEDSnew.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/modQuickBooksUtils.h"
@@ -367,10 +368,10 @@ void frmEDS::cmdBrowse_Click()
     LoadTheTables();
     guarded("cmdBrowse_Click", [&] {
         if (m_eds.Get_nDBType() == classEDS::kText) {
-            const QChar dec = Vb::CurrentLocale().decimalSep;
+            const QString dec = basEDSnew::GetLocaleString(basEDSnew::GetUserDefaultLCID(), basEDSnew::LOCALE_SDECIMAL);
             int pick = 0;
             for (int i = 0; i < 4; ++i)
-                if (m_sDelimiterChars[i] != QString(dec)) {
+                if (m_sDelimiterChars[i] != dec) {
                     pick = i;
                     break;
                 }

@@ -496,7 +496,7 @@ void frmLinks::paintCanvas(QPainter& p)
     }
 }
 
-QString frmLinks::InterceptLink(const QPointF& pt)
+QString frmLinks::InterceptLink(const QPointF& pt, double tolerance)
 {
     QList<LinkGeometry::Ends> ends;
     QList<int> index;
@@ -505,14 +505,15 @@ QString frmLinks::InterceptLink(const QPointF& pt)
             ends << *e;
             index << i;
         }
-    const int hit = LinkGeometry::HitTest(ends, pt, kHitTolerance);
+    const int hit = tolerance > 0 ? LinkGeometry::HitTest(ends, pt, tolerance) : LinkGeometry::NearestLink(ends, pt);
     Picture2->update();
     return hit < 0 ? QString() : m_eds.Links.KeyAt(index[hit]);
 }
 
 bool frmLinks::LinkMenuAt(const QPointF& pt)
 {
-    const QString hit = InterceptLink(pt);
+    // Over a list only a link drawn there counts.
+    const QString hit = InterceptLink(pt, kHitTolerance);
     if (hit.isEmpty())
         return false;
     m_sSelectedLink = hit;

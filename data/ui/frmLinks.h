@@ -68,8 +68,9 @@ public:
     QStringList TableNames() const { return m_sTableNames; }
     // The end points of a link in canvas twips; none when a table is not shown.
     std::optional<LinkGeometry::Ends> GetLinkXYs(const clsLink& link) const;
-    // The link hit at a canvas point (twips); its key, or "".
-    QString InterceptLink(const QPointF& pt);
+    // The link nearest a canvas point (twips), or with a tolerance the one whose drawn lines
+    // pass within it; its key, or "".
+    QString InterceptLink(const QPointF& pt, double tolerance = 0);
     QString SelectedLink() const { return m_sSelectedLink; }
     // A press on the canvas at a point in twips.
     void Picture2_MouseDown(const QPointF& pt, Qt::MouseButton button);
@@ -83,7 +84,7 @@ public:
     void cmdCancel_Click();
     void cmdHelp_Click();
     void reject() override;   // Esc: Cancel
-    static constexpr double kHitTolerance = 75;   // twips: five pixels
+    static constexpr double kHitTolerance = 75;   // twips: five pixels, for presses over a list
 
     void paintCanvas(QPainter& p);
     // Lists dragged past the canvas's top or left edge come back to it; a view that shows none

@@ -170,3 +170,69 @@ TEST(EDSPreview, DeletingTheLastExternalDataObjectHidesThePreview)
     }
     CurrentDocument::PointAt(DocumentObjects());
 }
+
+// The preview fills the objects as printing does: a column the source lacks, or one named in
+// other letter case, shows "error"; truth values and numbers in their printed form; a picture
+// column gives the picture its bytes, not text.
+TEST(EDSPreview, ObjectsShowWhatPrintingShows)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kinds.db"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE Items (Name TEXT, Flag BOOLEAN, Price REAL, Photo BLOB);"
+                 "INSERT INTO Items VALUES ('Pear', 1, 10.10, x'89504E470D0A1A0A');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    classEDS eds;
+    classAtomCol bucket;
+    classLabel label;
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    eds.AddATable(file, "Items", 0, ",", true);
+    for (const char* c : {"Name", "Flag", "Price", "Photo"})
+        eds.AddASelectedField("Items", c);
+    label.LabFN = QStringLiteral("/labels/kinds.lab");
+    struct Bound {
+        int16_t kind;
+        const char* column;
+        const char* shown;   // nullptr: the printed value is not text
+    } bound[] = {
+        {AtomKind::Text, "[Items].[Name]", "Pear"},    {AtomKind::Text, "[items].[name]", "error"},
+        {AtomKind::Text, "[Items].[Missing]", "error"}, {AtomKind::Text, "[Items].[Flag]", "True"},
+        {AtomKind::Text, "[Items].[Price]", "10.1"},    {AtomKind::Picture, "[Items].[Photo]", nullptr},
+    };
+    QList<classAtom*> atoms;
+    for (const Bound& b : bound) {
+        classAtom* a = bucket.AddNewAtom_InitPlacement(b.kind, 0, 0, 1, 1);
+        a->SetSVType(AtomSource::ExternalData);
+        a->SetDbTableDotField(QString::fromLatin1(b.column));
+        atoms << a;
+    }
+    classEDSPreview preview;
+    preview.SetDocument({&eds, &bucket, &label});
+    preview.InitClass();
+    ASSERT_TRUE(preview.IsVisible());
+    QStringList shown;
+    for (classAtom* a : atoms)
+        shown << a->GetSV_EV();
+    for (int i = 0; i < atoms.size(); ++i) {
+        if (bound[i].shown) {
+            EXPECT_EQ(shown[i], QString::fromLatin1(bound[i].shown)) << bound[i].column;
+        }
+    }
+    EXPECT_FALSE(shown.last().contains(QStringLiteral("PNG")));
+    // Printing the same record gives each object the same value.
+    source::Recordset* rs = preview.Window()->Records();
+    ASSERT_TRUE(rs);
+    rs->MoveFirst();
+    for (classAtom* a : atoms)
+        a->SetSV_EV(QStringLiteral("-"));
+    eds.ExtractDataForThisRow(*rs, &bucket);
+    for (int i = 0; i < atoms.size(); ++i)
+        EXPECT_EQ(atoms[i]->GetSV_EV(), shown[i]) << bound[i].column;
+    preview.UnInitClass();
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+}

@@ -132,6 +132,22 @@ TEST(LinkGeometry, OffsetPointsAndHitTest)
     // Two links at equal distance: the earlier one.
     EXPECT_EQ(HitTest({{0, 0, 2000, 0}, {0, 0, 2000, 0}}, {1000, 0}, 75), 0);
 
+    // A press on the canvas: the link whose line, extended both ways, passes nearest, with no
+    // limit short of 100000 twips.
+    const Hit nearest[] = {
+        {{2000, 1040}, 0},
+        {{4000, 1000}, 0},      // on A's extension
+        {{10000, 10000}, 1},    // 5000 from B's line, 9000 from A's
+        {{21000, 20000}, 2},
+        {{5050, -50000}, 1},    // B's line, far above its end
+    };
+    for (const Hit& h : nearest)
+        EXPECT_EQ(NearestLink(links, h.p), h.expected) << h.p.x() << ',' << h.p.y();
+    EXPECT_EQ(NearestLink({{0, 0, 2000, 0}, {0, 10, 2000, 10}}, {1000, 5}), 0);
+    EXPECT_EQ(NearestLink({{0, 0, 2000, 0}}, {1000, 99999}), 0);
+    EXPECT_EQ(NearestLink({{0, 0, 2000, 0}}, {1000, 100000}), -1);
+    EXPECT_EQ(NearestLink({}, {0, 0}), -1);
+
     struct Drop {
         double y, h;
         int top, count, expected;
@@ -247,8 +263,12 @@ TEST_F(LinkEditorTest, DropsMakeLinksAndCancelRestores)
     const QPointF mid((e->xs + e->xe) / 2, (e->ys + e->ye) / 2);
     f.Picture2_MouseDown(mid, Qt::LeftButton);
     EXPECT_EQ(f.SelectedLink(), "A_id_B_aid");
-    f.Picture2_MouseDown(QPointF(e->xs + 30, e->ys - 2000), Qt::LeftButton);
-    EXPECT_EQ(f.SelectedLink(), "");
+    // Far out on the link's line, past its end: still that link, the nearest.
+    f.Picture2_MouseDown(QPointF(e->xe + 3 * (e->xe - e->xs), e->ye + 3 * (e->ye - e->ys)), Qt::LeftButton);
+    EXPECT_EQ(f.SelectedLink(), "A_id_B_aid");
+    f.Picture2_MouseDown(QPointF(e->xs + 30, e->ys - 20000), Qt::RightButton);
+    EXPECT_FALSE(f.SelectedLink().isEmpty());   // anywhere on the canvas some link is nearest
+    f.munLink->hide();
     f.Picture2_MouseDown(mid, Qt::LeftButton);
     dlg.PushResult(Vb::vbYes);
     f.mnuLinkDelete_Click();

@@ -1,4 +1,5 @@
 #include "QuickBooksFixture.h"
+#include "EDSTestSupport.h"
 
 #include "core/AppInfo.h"
 #include "core/CmdLineValues.h"
@@ -8,6 +9,9 @@
 #include "data/classEDS.h"
 #include "data/modQuickBooksUtils.h"
 #include "data/clsTable.h"
+#include "data/criteria/classFSCriteria.h"
+#include "data/criteria/classFSCriteriaCol.h"
+#include "data/criteria/ui/frmFilterAndSortList.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
@@ -20,6 +24,7 @@
 #include <vector>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -324,6 +329,84 @@ TEST_F(QuickBooksTest, RecordGridFilterAsksToFetchAfterACancelledFetch)
         EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq ") - before, r.fetched ? 1 : 0)
             << r.menu << " fullyRead " << r.fullyRead << " canceled " << r.canceled << " answer " << r.answer;
     }
+}
+
+// The reminder that QuickBooks is being asked shows at every call while it is switched on: the
+// first fetch after start shows it twice (the fetch's own and the version probe's), a later one
+// once.
+TEST_F(QuickBooksTest, ReminderShowsAtEveryCallWhileSwitchedOn)
+{
+    classEDS eds;
+    customerSource(eds);
+    StartResponder();
+    modQuickBooksUtils::SaveShowBgWarning(true);
+    const auto restore = qScopeGuard([] { modQuickBooksUtils::SaveShowBgWarning(true); });
+    int shown = 0;
+    ScriptedQuickBooksWindows qbWindows;
+    qbWindows.bgWarning = [&] {
+        ++shown;
+        return false;
+    };
+    bool multi = false;
+    bool top10 = false;
+    ASSERT_TRUE(modQuickBooksUtils::QBVersionSupported().isEmpty());
+    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(modQuickBooksUtils::QBVersionSupported().isEmpty());
+    eds.SetRefetchQBFlag();
+    EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(m_dialogs.Questions().isEmpty());
+}
+
+// After a cancelled fetch, Filter > Edit List asks once whether to fetch again, also when the
+// list changed the default filter; the toolbar's Filter button reads the grid again when the
+// list changed the default, without the question.
+TEST_F(QuickBooksTest, RecordGridCriteriaListAsksAtMostOnce)
+{
+    classEDS eds;
+    StartResponder();
+    CriteriaOf(eds)->SetupNoFilterAndNoSortCriteria();
+    auto big = std::make_shared<classFSCriteria>();
+    big->Name = QStringLiteral("Big");
+    big->AmIFilterOrSort = 1;
+    CriteriaOf(eds)->Items.Add(big, big->Key());
+    const std::unique_ptr<frmDBEdit> grid = customerGrid(eds);
+    frmDBEdit& w = *grid;
+    w.show();
+    ASSERT_EQ(w.FilterName(), CriteriaOf(eds)->NoFilterName());
+    // The list window makes the named filter the default and closes.
+    auto makeDefault = [](const QString& name) {
+        return [name](QWidget* modal) {
+            auto* list = qobject_cast<frmFilterAndSortList*>(modal);
+            ASSERT_TRUE(list);
+            for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i)
+                if (list->ListView1->topLevelItem(i)->text(0).startsWith(name))
+                    list->ListView1->setCurrentItem(list->ListView1->topLevelItem(i));
+            list->cmdSetAsDefault_Click();
+            list->cmdClose_Click();
+        };
+    };
+    struct Row {
+        const char* item;
+        const char* makesDefault;
+        int questions;
+    } rows[] = {{"mnuFilterListTop(0)", "Big", 1}, {"Filter", "No Filter", 0}, {"mnuFilterListTop(0)", "Big", 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        eds.bEDSFullyRead = true;
+        eds.bQBDataFetchCanceled = true;
+        m_dialogs.Clear();
+        m_dialogs.PushResult(Vb::vbNo);
+        m_dialogs.PushResult(Vb::vbNo);
+        const QString shown = QString::fromLatin1(r.makesDefault);
+        EXPECT_EQ(EDSTest::ModalsDuring([&] { w.MenuItem(r.item)->trigger(); }, &w, makeDefault(shown)),
+                  QStringList{"frmFilterAndSortList"});
+        EXPECT_EQ(m_dialogs.Questions().size(), r.questions);
+        EXPECT_EQ(CriteriaOf(eds)->GetDefaultFSName(1), shown);
+        EXPECT_EQ(w.FilterName(), shown);   // the grid was read with the new default
+    }
+    w.close();
 }
 
 // The re-fetch question: with the reminder off the description's last answer stands; an

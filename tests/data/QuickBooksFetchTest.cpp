@@ -355,6 +355,44 @@ TEST_F(QuickBooksTest, LineItemRequestsTakeTheFilter)
     }
 }
 
+// A transaction filter the user cancels: nothing is sent, the cache table keeps the rows of the
+// last fetch, and there is no error to report.
+TEST_F(QuickBooksTest, CancelledFilterSendsNothingAndKeepsTheCache)
+{
+    StartResponder();
+    modQuickBooksUtils::SetQBVersionSupported("2.0");
+    QBDataSourceFlags eds;
+    eds.selectedTables = {"Invoice", "LineItem"};
+    auto invoices = [] {
+        jet::Database db = jet::Database::Open(Cache());
+        return db.OpenRecordset("Invoice").RecordCount();
+    };
+    bool cancel = false;
+    ScriptedQuickBooksWindows qbWindows;
+    qbWindows.filter = [&](QBFilterModel& m, QBFilterResult& res) {
+        m.screen.topN = "ALL";
+        m.Accept(res);
+        res.bCancel = cancel;
+    };
+    classQBdata qb(&eds);
+    bool multi = false, top10 = false;
+    EXPECT_TRUE(qb.Refresh("Invoice", multi, top10));
+    ASSERT_FALSE(qb.ErrorStatus()) << qb.ErrorMsg().toStdString();
+    const int rows = invoices();
+    ASSERT_GT(rows, 0);
+    const QString sent = LoggedRequests();
+    ASSERT_EQ(sent.count("<InvoiceQueryRq "), 1);
+
+    cancel = true;
+    m_dialogs.Clear();
+    EXPECT_FALSE(qb.Refresh("Invoice", multi, top10));
+    EXPECT_FALSE(qb.ErrorStatus());
+    EXPECT_EQ(qb.ErrorMsg(), QString());
+    EXPECT_EQ(LoggedRequests().count("<InvoiceQueryRq "), 1);
+    EXPECT_EQ(invoices(), rows);
+    EXPECT_TRUE(m_dialogs.Questions().isEmpty()) << m_dialogs.LastQuestion().text.toStdString();
+}
+
 TEST_F(QuickBooksTest, RemindersShareTheOptionsSettings)
 {
     using namespace modQuickBooksUtils;

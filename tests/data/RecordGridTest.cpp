@@ -1015,6 +1015,26 @@ TEST(RecordGridLayout, StoredTwipsAgainstTheScreen)
         EXPECT_EQ(DBEditLayout::OpeningHeight(o.def, o.screen), o.want) << o.screen;
 }
 
+// Closing the grid without a change writes its layout back: the description is changed, its
+// data are not.
+TEST_F(RecordGridWindow, ClosingWithoutAChangeStoresTheLayout)
+{
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        {
+            frmDBEdit w(eds);
+            w.tmrLoad->stop();
+            w.show();
+            w.AfterLoad();
+            eds.DataIsEdited = false;
+            eds.SetDirty(false);
+            w.close();
+        }
+        EXPECT_TRUE(eds.Get_bIsDirty());
+        EXPECT_FALSE(eds.DataIsEdited);
+    }
+}
+
 // The window opens where it was, on the screen, with its column widths, and stores its layout
 // in 32 bits when it closes.
 TEST_F(RecordGridWindow, LayoutIsRestoredOnTheScreenAndStored)

@@ -315,6 +315,31 @@ TEST_F(LinkEditorOnDisplay, ALinkBetweenTouchingListsShows)
     f->cmdOK->click();
 }
 
+// A right click on the canvas far from the one link, clear of the lists, still picks that link
+// and offers to delete it.
+TEST_F(LinkEditorOnDisplay, ARightClickAnywhereOnTheCanvasPicksTheNearestLink)
+{
+    const QRect view = LiveDisplay::OnScreen(f->Picture1);
+    QPoint at;
+    for (const QPoint corner : {view.bottomRight() - QPoint(12, 12), view.bottomLeft() + QPoint(12, -12),
+                                view.topRight() + QPoint(-12, 12)}) {
+        bool clear = true;
+        for (QFrame* list : f->ListWindows)
+            clear = clear && !LiveDisplay::OnScreen(list).adjusted(-20, -20, 20, 20).contains(corner);
+        if (clear) {
+            at = corner;
+            break;
+        }
+    }
+    ASSERT_FALSE(at.isNull()) << "no free corner of the canvas";
+    LiveDisplay::Click(at, 3);
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f->munLink->isVisible(); }));
+    EXPECT_EQ(f->SelectedLink(), "Customers_CustID_Orders_CustID");
+    LiveDisplay::Keys({"Escape"});
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !f->munLink->isVisible(); }));
+    f->cmdOK->click();
+}
+
 // A list dragged over another and back: the other list's rows show what they showed before,
 // with no piece of a link left among them.
 TEST_F(LinkEditorOnDisplay, AListDraggedOverAnotherAndBackLeavesNoLines)

@@ -160,14 +160,16 @@ TEST_F(QuickBooksRefetchOnDisplay, TheGridReopensWhereItWasLeft)
     EXPECT_EQ(places[2], places[0]);
 }
 
-// F9 on the QuickBooks label with the reminder switched on: the reminder that QuickBooks is about
-// to be asked shows once before the fetch (Enter closes it), then the record grid.
-TEST_F(QuickBooksRefetchOnDisplay, F9ShowsTheReminderOnce)
+// F9 on the QuickBooks label with the reminder switched on, the first fetch of the run: the
+// reminder that QuickBooks is about to be asked shows before the fetch and again before the
+// version probe (Enter closes each), then the record grid.
+TEST_F(QuickBooksRefetchOnDisplay, F9ShowsTheReminderAtEachCall)
 {
     OpenDemoLabel(QStringLiteral("QuickBooksReminder"), false);
     if (HasFatalFailure())
         return;
     modQuickBooksUtils::SaveShowBgWarning(true);
+    modQuickBooksUtils::SetQBVersionSupported(QString());   // no version probed yet
     // The reminder's picture, which the build draws, in the program folder of the tests.
     const QString picture = QStringLiteral("/PtResource/img_QuickBooksShareWithVeltrane.jpg");
     QFile::copy(QStringLiteral(VELTRANE_BINARY_DIR "/share/veltrane") + picture, TestEnv::ProgramFolder() + picture);
@@ -200,7 +202,8 @@ TEST_F(QuickBooksRefetchOnDisplay, F9ShowsTheReminderOnce)
     LiveDisplay::Keys({QStringLiteral("F9")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return !poll.isActive() && !QApplication::activeModalWidget(); }, 60000))
         << seen.join(u' ').toStdString();
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("frmQBInBgWarning"), QStringLiteral("frmDBEdit")}));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("frmQBInBgWarning"), QStringLiteral("frmQBInBgWarning"),
+                                 QStringLiteral("frmDBEdit")}));
 }
 
 }

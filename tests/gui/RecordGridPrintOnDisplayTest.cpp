@@ -317,9 +317,10 @@ TEST_F(RecordGridPrint, RowsMarkedThroughSelectRecordsNowAreTheJobsRecords)
     ExpectPrinted(pdf, Folder(), {"BERRY", "DAMSON"}, {"700002", "700004"});
 }
 
-// Data > View Data (F9) closed again, and the data-source wizard (F7) left with Exit Wizard, each
-// without a change: the label has nothing to save.
-TEST_F(RecordGridPrint, LookingAtTheDataChangesNothingInTheLabel)
+// The data-source wizard (F7) left with Exit Wizard without a change leaves the label with
+// nothing to save; Data > View Data (F9) closed again writes the grid's layout into the label,
+// which then has changes to save.
+TEST_F(RecordGridPrint, ClosingTheRecordGridChangesTheLabelTheWizardDoesNot)
 {
     const QString pdf = Folder() + QStringLiteral("/fruit.pdf");
     ASSERT_TRUE(StartOnFruitLabel(pdf));
@@ -330,15 +331,18 @@ TEST_F(RecordGridPrint, LookingAtTheDataChangesNothingInTheLabel)
         const char* what;
         const char* key;
         std::function<bool(QWidget*)> ready;   // the window is up and loaded
+        bool changes;
     };
     const Step steps[] = {
+        {"the data-source wizard", "F7",
+         [](QWidget* modal) { return modal && modal->objectName() == QLatin1String("frmEDS") && modal->isActiveWindow(); },
+         false},
         {"the record grid", "F9",
          [](QWidget*) {
              frmDBEdit* g = shownGrid();
              return g && g->isActiveWindow() && g->IsLoadComplete() && g->Model()->RecordCount() == 4;
-         }},
-        {"the data-source wizard", "F7",
-         [](QWidget* modal) { return modal && modal->objectName() == QLatin1String("frmEDS") && modal->isActiveWindow(); }},
+         },
+         true},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.what);
@@ -359,7 +363,7 @@ TEST_F(RecordGridPrint, LookingAtTheDataChangesNothingInTheLabel)
             << "the window did not open and close";
         poll.stop();
         LiveDisplay::Settle(300);
-        EXPECT_FALSE(Child()->AmIDirty());
+        EXPECT_EQ(Child()->AmIDirty(), st.changes);
     }
 }
 
