@@ -194,46 +194,39 @@ CaptionAnchor CaptionAnchorOf(int32_t rotation, int32_t capAlign, float Xa, floa
     return a;
 }
 
-int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord* rec, void* extra,
-                    BarBearerInfo* bearer, BarResolution* res)
-{
-    if (!rec)
-        return BARSTS_INVALID_DC;
-    // 1. The caller's temporary fields and the settings.
-    RecordGuard guard(rec);
-    int32_t writeToDC = 0, maxWidthInches = 5;
-    ReadDrawSettings(writeToDC, maxWidthInches);
-    // The off-screen bitmap keeps a failing symbol off the target. Where the
-    // size and every error are known before the first bar, drawing straight
-    // in gives the same ink without the bitmap and its copy (on an image,
-    // pixel for pixel; on a PDF page, rectangles and text in place of a
-    // picture).
-    const bool limited = writeToDC == 0;
-    const bool offscreen = limited && !DrawsStraightIn(target.Dc(), rec->nSymbology);
-
-    BarResolution localRes{0, 0};
-    if (!res)
-        res = &localRes;
-    BarBearerInfo localBearer{0, 0.0f};
-    if (!bearer)
-        bearer = &localBearer;
-
-    // 2. Off-screen: the symbol is drawn at the origin of a memory bitmap that
-    // is made once the symbol is measured; until then the target measures.
-    if (offscreen) {
-        rec->fLeft = 0;
-        rec->fTop = 0;
+namespace {
+// One symbol's drawing: what its steps share.
+struct EzorDraw {
+    EzorDraw(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord* rec, void* extra,
+             BarBearerInfo* bearer, BarResolution* res)
+        : target(target), resX(resX), resY(resY), rec(rec), extra(extra), bearer(bearer), res(res), guard(rec),
+          offCanvas(target.LogPixelsX(), target.LogPixelsY())
+    {
     }
-    DeviceContext* targetDc = target.Dc();
-    if (targetDc) {
-        targetDc->SaveDC();
-        // 3. Logical units are pixels.
-        const int mode = targetDc->GetMapMode();
-        if (mode == Gdi::MM_ISOTROPIC || mode == Gdi::MM_ANISOTROPIC) {
-            const QSize ext = targetDc->GetWindowExt();
-            targetDc->SetViewportExt(ext.width(), ext.height());
-        }
-    }
+
+    void ReadSettings();
+    void BeginOnTarget();
+    void UsePixelUnits();
+    int32_t CheckRecord();
+    int32_t SizeSymbology();
+    int32_t CheckZoomAndLengths();
+    void PositionInPixels();
+    void NarrowWidth();
+    void ApplyZoom();
+    int32_t SelectCaptionFont();
+    void MeasureCaption();
+    int32_t Heights();
+    void IsbnData();
+    void ClearBuffers();
+    int32_t Encode();
+    int32_t Measure();
+    int32_t MakeBitmap();
+    void Background();
+    int32_t DrawBars();
+    int32_t DrawCaption();
+    void OutValues();
+    void CopyToTarget();
+
     struct DcRestore {
         DeviceContext* dc;
         ~DcRestore()
@@ -241,15 +234,89 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
             if (dc)
                 dc->RestoreDC(-1);
         }
-    } dcRestore{targetDc};
+    };
+
+    BarCanvas& target;
+    const int32_t resX, resY;
+    BarDrawRecord* const rec;
+    void* const extra;
+    BarBearerInfo* bearer;
+    BarResolution* res;
+    RecordGuard guard;
+    int32_t writeToDC = 0, maxWidthInches = 5;
+    bool limited = false, offscreen = false;
+    BarResolution localRes{0, 0};
+    BarBearerInfo localBearer{0, 0.0f};
+    DeviceContext* targetDc = nullptr;
+    DcRestore dcRestore{nullptr};
     std::unique_ptr<DeviceContext> memoryDc;
-    BarCanvas offCanvas(target.LogPixelsX(), target.LogPixelsY());
-    BarCanvas& dc = offscreen ? offCanvas : target;
+    BarCanvas offCanvas;
+    BarCanvas* canvas = nullptr;
+    int32_t sym = 0, rotation = 0, unit = 0;
+    float upi = 0;
+    float X = 0, Y = 0, w = 0, h = 0, T = 0, bw = 0;
+    float z = 0;
+    BarFont font;
+    QByteArray callerCaption;
+    int32_t capAlign = 0, cy = 0;
+    QByteArray data, caption;
+    uint8_t codes[kPatternSize];
+    uint8_t pattern[kPatternSize];
+    SymbolArgs args;
+    SymbolContext ctx;
+    int32_t length = 0;
+    float W = 0;
+    int32_t patternLength = 0;
+    bool sideways = false;
+    float boxW = 0, boxH = 0;
+};
+
+void EzorDraw::ReadSettings()
+{
+    ReadDrawSettings(writeToDC, maxWidthInches);
+    // The off-screen bitmap keeps a failing symbol off the target. Where the
+    // size and every error are known before the first bar, drawing straight
+    // in gives the same ink without the bitmap and its copy (on an image,
+    // pixel for pixel; on a PDF page, rectangles and text in place of a
+    // picture).
+    limited = writeToDC == 0;
+    offscreen = limited && !DrawsStraightIn(target.Dc(), rec->nSymbology);
+
+    if (!res)
+        res = &localRes;
+    if (!bearer)
+        bearer = &localBearer;
+}
+
+void EzorDraw::BeginOnTarget()
+{
+    if (offscreen) {
+        rec->fLeft = 0;
+        rec->fTop = 0;
+    }
+    targetDc = target.Dc();
+    if (targetDc)
+        targetDc->SaveDC();
+    dcRestore.dc = targetDc;
+    canvas = offscreen ? &offCanvas : &target;
     if (offscreen)
         offCanvas = target; // measures on the target until the bitmap exists
+}
 
-    // 4. Check the record; the rejected field is corrected in place.
-    const int32_t sym = rec->nSymbology;
+void EzorDraw::UsePixelUnits()
+{
+    if (targetDc) {
+        const int mode = targetDc->GetMapMode();
+        if (mode == Gdi::MM_ISOTROPIC || mode == Gdi::MM_ANISOTROPIC) {
+            const QSize ext = targetDc->GetWindowExt();
+            targetDc->SetViewportExt(ext.width(), ext.height());
+        }
+    }
+}
+
+int32_t EzorDraw::CheckRecord()
+{
+    sym = rec->nSymbology;
     if (sym < 0 || sym > 29) {
         rec->nSymbology = 1;
         return BARSTS_INVALID_SYMBOLOGY;
@@ -271,11 +338,15 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         rec->nUnits = 1;
         return BARSTS_INVALID_UNITS;
     }
-    const int32_t rotation = rec->nRotation;
-    const int32_t unit = rec->nUnits;
-    const float upi = UnitsPerInch(unit);
+    rotation = rec->nRotation;
+    unit = rec->nUnits;
+    upi = UnitsPerInch(unit);
+    return 0;
+}
 
-    // 5. Size the symbology.
+int32_t EzorDraw::SizeSymbology()
+{
+    BarCanvas& dc = *canvas;
     if (IsUpcEan(sym)) {
         const float p = rec->fBarWidth;
         if (!(p >= 80.0f && p <= 200.0f))
@@ -298,8 +369,11 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         if (sym != BARSYM_DATAMATRIX && !(rec->fBarHeight > 0.0f))
             return BARSTS_INVALID_BAR_HEIGHT;
     }
+    return 0;
+}
 
-    // 6. Zoom, MaxiCode mode, data lengths.
+int32_t EzorDraw::CheckZoomAndLengths()
+{
     if (rec->nZoomPercent < 10)
         return BARSTS_INVALID_ZOOM;
     if (sym == BARSYM_MAXICODE) {
@@ -317,57 +391,65 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     constexpr size_t kMaxDataLength = 8192;
     if (dataLength > kMaxDataLength || (rec->sCaption && std::strlen(rec->sCaption) > kMaxDataLength))
         return BARSTS_TOO_MANY_CHARACTERS;
+    return 0;
+}
 
-    // 7. Position and bearer width in pixels.
-    float X = rec->fLeft, Y = rec->fTop, w = rec->fBarWidth, h = rec->fBarHeight, T = rec->fTotalHeight;
+void EzorDraw::PositionInPixels()
+{
+    BarCanvas& dc = *canvas;
+    X = rec->fLeft, Y = rec->fTop, w = rec->fBarWidth, h = rec->fBarHeight, T = rec->fTotalHeight;
     if (unit != 1) {
         X = X / upi * float(GetResolution(dc, LOGPIXELSX, res));
         Y = Y / upi * float(GetResolution(dc, LOGPIXELSY, res));
     }
-    float bw = bearer->fBearerWidth;
+    bw = bearer->fBearerWidth;
     if (unit != 1)
         bw = bw / upi * float(GetResolution(dc, LOGPIXELSY, res));
     bw = bearer->nBearerType > 0 ? std::trunc(bw) : 0.0f;
     bearer->fBearerWidth = bw;
+}
 
-    // 8. The narrow width: whole dots of the output device, at least one,
-    // expressed in pixels of the drawing surface.
-    {
-        const bool sideways = rotation == 1 || rotation == 3;
-        const int32_t resAlong = GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res);
-        const int32_t resAcross = GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res);
-        const float D = float(sideways ? dc.LogPixelsY() : dc.LogPixelsX());
-        float outRes = float(sideways ? resY : resX);
-        if (outRes <= 0.0f)
-            outRes = D;
-        if (unit != 1)
-            w = w / upi * float(resAlong);
-        if (D > 0.0f) {
-            const float d = w / D * outRes;
-            const int32_t dots = std::max(1, RoundHalfAway(d));
-            w = float(dots) / outRes * D;
-        }
-        if (unit != 1) {
-            h = h / upi * float(resAcross);
-            T = T / upi * float(resAcross);
-        }
+void EzorDraw::NarrowWidth()
+{
+    BarCanvas& dc = *canvas;
+    const bool sideways = rotation == 1 || rotation == 3;
+    const int32_t resAlong = GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res);
+    const int32_t resAcross = GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res);
+    const float D = float(sideways ? dc.LogPixelsY() : dc.LogPixelsX());
+    float outRes = float(sideways ? resY : resX);
+    if (outRes <= 0.0f)
+        outRes = D;
+    if (unit != 1)
+        w = w / upi * float(resAlong);
+    if (D > 0.0f) {
+        const float d = w / D * outRes;
+        const int32_t dots = std::max(1, RoundHalfAway(d));
+        w = float(dots) / outRes * D;
     }
+    if (unit != 1) {
+        h = h / upi * float(resAcross);
+        T = T / upi * float(resAcross);
+    }
+}
 
-    // 9. Zoom.
-    const float z = float(rec->nZoomPercent);
+void EzorDraw::ApplyZoom()
+{
+    z = float(rec->nZoomPercent);
     X *= z / 100.0f;
     Y *= z / 100.0f;
     w *= z / 100.0f;
     h *= z / 100.0f;
     T *= z / 100.0f;
+}
 
-    // 10, 11. The caption font.
+int32_t EzorDraw::SelectCaptionFont()
+{
+    BarCanvas& dc = *canvas;
     float points = 0;
     if (IsUpcEan(sym))
         points = w / UpcModuleInUnits(dc, 1, rotation, res) * UpcDigitPoints - 1.0f;
     else
         points = float(rec->nFontSize) * z / 100.0f;
-    BarFont font;
     font.lfHeight = -PointsToPixels(dc, points, rotation, res);
     font.lfEscapement = rotation * 900;
     font.lfWeight = (rec->nFontStyle & 1) ? 700 : 0;
@@ -378,17 +460,22 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         std::strncpy(font.lfFaceName, rec->sFontName, sizeof font.lfFaceName - 1);
     if (!dc.SelectFont(font))
         return BARSTS_FONT_CREATE;
+    return 0;
+}
 
-    // 12, 13. Text colour; symbologies that draw no caption; the caption's
-    // height, measured only where a caption is drawn.
+void EzorDraw::MeasureCaption()
+{
+    BarCanvas& dc = *canvas;
     dc.SetTextColor(rec->lTextColor);
-    const QByteArray callerCaption(rec->sCaption ? rec->sCaption : "");
+    callerCaption = QByteArray(rec->sCaption ? rec->sCaption : "");
     if (IsUpcEan(sym) || IsTwoD(sym))
         rec->nCapAlign = 0;
-    const int32_t capAlign = rec->nCapAlign;
-    const int32_t cy = capAlign == 0 ? 0 : dc.TextExtent(callerCaption).height();
+    capAlign = rec->nCapAlign;
+    cy = capAlign == 0 ? 0 : dc.TextExtent(callerCaption).height();
+}
 
-    // 14. Heights; bars are never drawn without height.
+int32_t EzorDraw::Heights()
+{
     if (rec->fTotalHeight > 0.0f) {
         h = T - float(cy);
     } else {
@@ -398,10 +485,13 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     }
     if (!(h > 0.0f) && sym != BARSYM_DATAMATRIX && !IsTwoD(sym))
         return BARSTS_INVALID_BAR_HEIGHT;
+    return 0;
+}
 
-    // 15. ISBN: "978" and the ISBN without its own check digit.
-    QByteArray data(rec->sData ? rec->sData : "");
-    QByteArray caption = callerCaption;
+void EzorDraw::IsbnData()
+{
+    data = QByteArray(rec->sData ? rec->sData : "");
+    caption = callerCaption;
     if (sym == BARSYM_ISBN) {
         QByteArray isbn = "978" + data.left(46);
         if (isbn.size() == 13 || isbn.size() == 15 || isbn.size() == 18)
@@ -411,17 +501,17 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         rec->sData = data.constData();
         rec->sCaption = caption.constData();
     }
+}
 
-    // 16. Buffers.
-    uint8_t codes[kPatternSize];
-    uint8_t pattern[kPatternSize];
+void EzorDraw::ClearBuffers()
+{
     std::memset(codes, 0, sizeof codes);
     std::memset(pattern, 0, sizeof pattern);
+}
 
-    // 17, 18. The family; encode.
-    SymbolContext ctx;
-    SymbolArgs args;
-    args.dc = &dc;
+int32_t EzorDraw::Encode()
+{
+    args.dc = canvas;
     args.symbology = sym;
     args.narrow = w;
     args.barHeight = h;
@@ -435,14 +525,17 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     args.resolution = res;
     if (!ctx.Create(args))
         return BARSTS_OUT_OF_MEMORY;
-    int32_t length = 0;
+    length = 0;
     const int32_t status = ctx.Encode(data, rec->bCheckDigit, codes, kPatternSize, length);
     if (status != 0)
         return status;
+    return 0;
+}
 
-    // 19. Measure.
-    float W = 0;
-    int32_t patternLength = 0;
+int32_t EzorDraw::Measure()
+{
+    W = 0;
+    patternLength = 0;
     if (IsTwoD(sym)) {
         T = ctx.GetFullHeight();
         W = ctx.GetFullWidth(nullptr, 0);
@@ -462,12 +555,15 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
             return BARSTS_TRANSLATION;
         W = ctx.GetFullWidth(pattern, patternLength);
     }
-    const bool sideways = rotation == 1 || rotation == 3;
-    const float boxW = sideways ? T : W;
-    const float boxH = sideways ? W : T;
+    sideways = rotation == 1 || rotation == 3;
+    boxW = sideways ? T : W;
+    boxH = sideways ? W : T;
+    return 0;
+}
 
-    // Off-screen: a symbol longer than the limit is refused rather than cut;
-    // the bitmap is sized to the symbol.
+int32_t EzorDraw::MakeBitmap()
+{
+    BarCanvas& dc = *canvas;
     if (limited) {
         const float limitAlong = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSY : LOGPIXELSX, res));
         const float limitAcross = float(maxWidthInches) * float(GetResolution(dc, sideways ? LOGPIXELSX : LOGPIXELSY, res));
@@ -489,19 +585,30 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         if (!offCanvas.SelectFont(font))
             return BARSTS_FONT_SELECT;
     }
+    return 0;
+}
 
-    // 20. Background.
+void EzorDraw::Background()
+{
+    BarCanvas& dc = *canvas;
     dc.FillRect(Trunc(X), Trunc(Y), Trunc(X + boxW), Trunc(Y + boxH), rec->lBackColor);
+}
 
-    // 21, 22. Bars.
+int32_t EzorDraw::DrawBars()
+{
+    BarCanvas& dc = *canvas;
     dc.SelectBarColor(rec->lBarColor);
     ctx.SetColors(rec->lBarColor, rec->lBackColor);
     const int32_t drawStatus = ctx.Draw(dc, X, Y, pattern, patternLength);
     dc.Flush();
     if (drawStatus != 0)
         return drawStatus;
+    return 0;
+}
 
-    // 23. Caption.
+int32_t EzorDraw::DrawCaption()
+{
+    BarCanvas& dc = *canvas;
     if (capAlign != 0) {
         const CaptionAnchor a = CaptionAnchorOf(rotation, capAlign, X, Y, ctx.GetQuietZone(),
                                                 ctx.GetBarWidth(pattern, patternLength), W, T);
@@ -512,8 +619,12 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         if (!ok)
             return BARSTS_CAPTION_DRAW;
     }
+    return 0;
+}
 
-    // 25. Out values: the drawn size in record units, zoom removed.
+void EzorDraw::OutValues()
+{
+    BarCanvas& dc = *canvas;
     float outW = W * 100.0f / z, outT = T * 100.0f / z;
     if (unit != 1) {
         if (!sideways) {
@@ -526,8 +637,11 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
     }
     rec->fDrawnWidth = sideways ? outT : outW;
     rec->fDrawnHeight = sideways ? outW : outT;
+}
 
-    // 26. Off-screen: copy the drawn area to the caller's surface.
+void EzorDraw::CopyToTarget()
+{
+    BarCanvas& dc = *canvas;
     if (offscreen && targetDc && memoryDc) {
         float dx = guard.left, dy = guard.top;
         if (unit != 1) {
@@ -539,6 +653,73 @@ int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord
         targetDc->SetMapMode(Gdi::MM_TEXT);
         targetDc->BitBlt(Trunc(dx), Trunc(dy), Trunc(boxW), Trunc(boxH), *memoryDc, 0, 0, Gdi::SRCCOPY);
     }
+}
+}
+
+int32_t DrawDevEzor(BarCanvas& target, int32_t resX, int32_t resY, BarDrawRecord* rec, void* extra,
+                    BarBearerInfo* bearer, BarResolution* res)
+{
+    if (!rec)
+        return BARSTS_INVALID_DC;
+    // 1. The caller's temporary fields and the settings.
+    EzorDraw d(target, resX, resY, rec, extra, bearer, res);
+    d.ReadSettings();
+    // 2. Off-screen: the symbol is drawn at the origin of a memory bitmap that
+    // is made once the symbol is measured; until then the target measures.
+    d.BeginOnTarget();
+    // 3. Logical units are pixels.
+    d.UsePixelUnits();
+    // 4. Check the record; the rejected field is corrected in place.
+    if (const int32_t status = d.CheckRecord())
+        return status;
+    // 5. Size the symbology.
+    if (const int32_t status = d.SizeSymbology())
+        return status;
+    // 6. Zoom, MaxiCode mode, data lengths.
+    if (const int32_t status = d.CheckZoomAndLengths())
+        return status;
+    // 7. Position and bearer width in pixels.
+    d.PositionInPixels();
+    // 8. The narrow width: whole dots of the output device, at least one,
+    // expressed in pixels of the drawing surface.
+    d.NarrowWidth();
+    // 9. Zoom.
+    d.ApplyZoom();
+    // 10, 11. The caption font.
+    if (const int32_t status = d.SelectCaptionFont())
+        return status;
+    // 12, 13. Text colour; symbologies that draw no caption; the caption's
+    // height, measured only where a caption is drawn.
+    d.MeasureCaption();
+    // 14. Heights; bars are never drawn without height.
+    if (const int32_t status = d.Heights())
+        return status;
+    // 15. ISBN: "978" and the ISBN without its own check digit.
+    d.IsbnData();
+    // 16. Buffers.
+    d.ClearBuffers();
+    // 17, 18. The family; encode.
+    if (const int32_t status = d.Encode())
+        return status;
+    // 19. Measure.
+    if (const int32_t status = d.Measure())
+        return status;
+    // Off-screen: a symbol longer than the limit is refused rather than cut;
+    // the bitmap is sized to the symbol.
+    if (const int32_t status = d.MakeBitmap())
+        return status;
+    // 20. Background.
+    d.Background();
+    // 21, 22. Bars.
+    if (const int32_t status = d.DrawBars())
+        return status;
+    // 23. Caption.
+    if (const int32_t status = d.DrawCaption())
+        return status;
+    // 25. Out values: the drawn size in record units, zoom removed.
+    d.OutValues();
+    // 26. Off-screen: copy the drawn area to the caller's surface.
+    d.CopyToTarget();
     return 0;
 }
 

@@ -22,8 +22,12 @@
 
 class classAtom;
 class DeviceContext;
+class classLTMgr;
 class IAtomDocument;
 struct AtomBarRecords;
+namespace Imaging {
+struct Picture;
+}
 namespace jet {
 class Database;
 class Field;
@@ -659,6 +663,19 @@ private:
     int16_t AskForMissingPicFile(QString& sFile);
     void DrawPicPlaceholder(DeviceContext& oTarget, int16_t nWorkPal);
     void PrintPicMessage(DeviceContext& oTarget, const QString& sText);
+    // The steps of DrawPictureObject.
+    struct PicDraw;
+    QString PicCaption() const;
+    bool PicFileReady(DeviceContext& oTarget, int16_t nWorkPallette, const QString& sFile, const QString& sCaption);
+    void ReadyPicPool(classLTMgr* pool, DeviceContext& oTarget, int16_t nWorkPallette, bool bReusable,
+                      const QString& sFile);
+    void RotatePic(Imaging::Picture& work) const;
+    static void PicInches(Imaging::Picture& work, PicDraw& d);
+    void FitBoxToPicture(const PicDraw& d, bool bKeepBox);
+    void PicDrawnSize(PicDraw& d, bool bKeepBox);
+    static void PicTargetResolution(DeviceContext& oTarget, int16_t nWorkPallette, PicDraw& d);
+    void PicDevicePixels(DeviceContext& oTarget, int16_t nWorkPallette, double fMagFactor, PicDraw& d) const;
+    int32_t RenderPic(DeviceContext& oTarget, int16_t nWorkPallette, Imaging::Picture& work, PicDraw& d) const;
     void Clean_sEDSBinFile();
     // Writes the held picture bytes to a new temporary copy; true when the object has one.
     bool RestoreHeldPicture();

@@ -202,6 +202,177 @@ void classAtom::PrintPicMessage(DeviceContext& oTarget, const QString& sText)
     trace(sMsg);
 }
 
+// What the steps of drawing a picture share: sizes in inches, the target's resolution and the
+// place in device pixels.
+struct classAtom::PicDraw {
+    double fW = 0, fH = 0;           // the picture's own size
+    double fDrawW = 0, fDrawH = 0;   // the size drawn
+    double fResX = 0, fResY = 0;
+    const AtomPictureContext::Providers* ctx = nullptr;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+};
+
+QString classAtom::PicCaption() const
+{
+    QString sCaption;
+    if (m_nSVType == AtomSource::Prompt)
+        sCaption = fnPromptText();
+    else if (m_nSVType == AtomSource::ExternalData)
+        sCaption = fnExternalDataText();
+    else
+        sCaption = fnUninitializedText();
+    return sCaption;
+}
+
+bool classAtom::PicFileReady(DeviceContext& oTarget, int16_t nWorkPallette, const QString& sFile,
+                             const QString& sCaption)
+{
+    if (sFile.isEmpty()) {
+        DrawPicPlaceholder(oTarget, nWorkPallette);
+        PrintPicMessage(oTarget, sCaption);
+        return false;
+    }
+    if (!com_file::FileExists(sFile)) {
+        PrintPicMessage(oTarget, g_objPtResource.ID_CLS_ATOM_ERR_FILE_NOT_EXIST());
+        throw VbError(kErrFileNotFound,
+                      g_objPtResource.ID_CLS_ATOM_ERR_FILE_NOT_EXIST() + QStringLiteral(" (") + sFile
+                          + QLatin1Char(')'),
+                      QStringLiteral("classAtom::DrawPictureObject()"));
+    }
+    return true;
+}
+
+void classAtom::ReadyPicPool(classLTMgr* pool, DeviceContext& oTarget, int16_t nWorkPallette, bool bReusable,
+                             const QString& sFile)
+{
+    try {
+        pool->GetReady(&oTarget, nWorkPallette, bReusable, m_nAtomID, sFile);
+    } catch (const VbError& e) {
+        // The screen and the preview still show what the pool holds for
+        // the file (the grey placeholder) in the object's box.
+        if (isImagingError(e.Number()) && !pool->leadWork().IsNull()
+            && (nWorkPallette == AtomTarget::Screen || nWorkPallette == AtomTarget::Preview)) {
+            float fMarginLeft = 0, fMarginTop = 0;
+            AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
+            const QPointF p0 = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
+            const QPointF p1 = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft + MyWidth(),
+                                                     double(fMarginTop) + m_fTop + MyHeight());
+            DeviceContext::StateGuard keep(oTarget);
+            oTarget.SetMapMode(Gdi::MM_TEXT);
+            oTarget.SetWindowOrg(0, 0);
+            oTarget.SetViewportOrg(0, 0);
+            oTarget.StretchDIBits(roundPixels(p0.x()), roundPixels(p0.y()), roundPixels(p1.x() - p0.x()),
+                                  roundPixels(p1.y() - p0.y()), pool->leadWork().image, 0, 0, 0, 0);
+        }
+        throw;
+    }
+}
+
+void classAtom::RotatePic(Imaging::Picture& work) const
+{
+    int32_t nWorkResult = 0;
+    switch (m_nRotation) {
+    case 1: nWorkResult = Imaging::Rotate(work, -9000); break;
+    case 2: nWorkResult = Imaging::Rotate(work, 18000); break;
+    case 3: nWorkResult = Imaging::Rotate(work, -27000); break;
+    default: nWorkResult = 0; break;
+    }
+    if (nWorkResult != 0)
+        throw VbError(nWorkResult, g_objPtResource.ID_CLS_ATOM_COULD_NOT_ROTATE_PICTURE(),
+                      QStringLiteral("classAtom::DrawPictureObject()"));
+}
+
+void classAtom::PicInches(Imaging::Picture& work, PicDraw& d)
+{
+    if (work.dpiX <= 0)
+        work.dpiX = ScreenMetrics::DpiX();
+    if (work.dpiY <= 0)
+        work.dpiY = ScreenMetrics::DpiY();
+    d.fW = work.Width() / work.dpiX;
+    d.fH = work.Height() / work.dpiY;
+}
+
+void classAtom::FitBoxToPicture(const PicDraw& d, bool bKeepBox)
+{
+    if (m_bFitToPicture) {
+        m_bFitToPicture = false;
+        if (d.fW > 0 && d.fH > 0 && !bKeepBox) {
+            if (m_fWidth < m_fHeight)
+                m_fHeight = float(m_fWidth / d.fW * d.fH);
+            else
+                m_fWidth = float(m_fHeight / d.fH * d.fW);
+        }
+    }
+}
+
+void classAtom::PicDrawnSize(PicDraw& d, bool bKeepBox)
+{
+    if (!m_bPicStretch) {
+        d.fDrawW = d.fW;
+        d.fDrawH = d.fH;
+    } else {
+        d.fDrawW = MyWidth();
+        d.fDrawH = MyHeight();
+        if (m_nTempRotation >= 0 && m_nTempRotation <= 3 && (m_nTempRotation % 2) != (m_nRotation % 2))
+            std::swap(d.fDrawW, d.fDrawH);
+    }
+    if (!bKeepBox) {
+        SetDrawnHeight(float(d.fDrawH));
+        SetDrawnWidth(float(d.fDrawW));
+    }
+}
+
+void classAtom::PicTargetResolution(DeviceContext& oTarget, int16_t nWorkPallette, PicDraw& d)
+{
+    d.fResX = ScreenMetrics::DpiX();
+    d.fResY = ScreenMetrics::DpiY();
+    d.ctx = &AtomPictureContext::Get();
+    if (nWorkPallette == AtomTarget::Printer) {
+        int32_t nResX = oTarget.DpiX(), nResY = oTarget.DpiY();
+        if (d.ctx->printerResolution)
+            d.ctx->printerResolution(nResX, nResY);
+        d.fResX = nResX;
+        d.fResY = nResY;
+    }
+}
+
+void classAtom::PicDevicePixels(DeviceContext& oTarget, int16_t nWorkPallette, double fMagFactor, PicDraw& d) const
+{
+    float fMarginLeft = 0, fMarginTop = 0;
+    AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
+    const QPointF origin = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
+    d.x = roundPixels(origin.x());
+    d.y = roundPixels(origin.y());
+    d.w = roundPixels(d.fDrawW * fMagFactor * d.fResX);
+    d.h = roundPixels(d.fDrawH * fMagFactor * d.fResY);
+    if (nWorkPallette == AtomTarget::Preview) {
+        // The preview's page carries its zoom in the surface's scale: the picture
+        // takes the pixels the surface gives its inches, as the printed page does.
+        const QPointF o = oTarget.ScaleToDevice(0, 0), inch = oTarget.ScaleToDevice(1, 1);
+        d.w = roundPixels(d.fDrawW * std::abs(inch.x() - o.x()));
+        d.h = roundPixels(d.fDrawH * std::abs(inch.y() - o.y()));
+    }
+}
+
+int32_t classAtom::RenderPic(DeviceContext& oTarget, int16_t nWorkPallette, Imaging::Picture& work,
+                             PicDraw& d) const
+{
+    int32_t nWorkResult = 0;
+    oTarget.SetMapMode(Gdi::MM_TEXT);
+    oTarget.SetWindowOrg(0, 0);
+    oTarget.SetViewportOrg(0, 0);
+    if (nWorkPallette == AtomTarget::Printer && d.ctx->printerRender) {
+        if (d.ctx->printerSizeGrayize)
+            d.ctx->printerSizeGrayize(work, d.w, d.h);
+        nWorkResult = d.ctx->printerRender(oTarget, m_nAtomID, d.x, d.y, d.w, d.h, work);
+    } else {
+        nWorkResult = oTarget.StretchDIBits(d.x, d.y, d.w, d.h, work.image, 0, 0, 0, 0, Gdi::SRCCOPY, true)
+            ? 0
+            : Imaging::kErrRender;
+    }
+    return nWorkResult;
+}
+
 int16_t classAtom::DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallette, int16_t nMagnification)
 {
     const double fMagFactor = nMagnification / 100.0;
@@ -217,139 +388,36 @@ int16_t classAtom::DrawPictureObject(DeviceContext& oTarget, int16_t nWorkPallet
         if (!GimmeDrawTimePicFile(sFile, bReusable, nWorkPallette))
             return 0;
 
-        QString sCaption;
+        const QString sCaption = PicCaption();
         const bool bKeepBox = m_nSVType == AtomSource::Prompt || m_nSVType == AtomSource::ExternalData;
-        if (m_nSVType == AtomSource::Prompt)
-            sCaption = fnPromptText();
-        else if (m_nSVType == AtomSource::ExternalData)
-            sCaption = fnExternalDataText();
-        else
-            sCaption = fnUninitializedText();
-
-        if (sFile.isEmpty()) {
-            DrawPicPlaceholder(oTarget, nWorkPallette);
-            PrintPicMessage(oTarget, sCaption);
+        if (!PicFileReady(oTarget, nWorkPallette, sFile, sCaption))
             return 0;
-        }
-        if (!com_file::FileExists(sFile)) {
-            PrintPicMessage(oTarget, g_objPtResource.ID_CLS_ATOM_ERR_FILE_NOT_EXIST());
-            throw VbError(kErrFileNotFound,
-                          g_objPtResource.ID_CLS_ATOM_ERR_FILE_NOT_EXIST() + QStringLiteral(" (") + sFile
-                              + QLatin1Char(')'),
-                          QStringLiteral("classAtom::DrawPictureObject()"));
-        }
 
         pool = &drawingPool(ownPool);
-        try {
-            pool->GetReady(&oTarget, nWorkPallette, bReusable, m_nAtomID, sFile);
-        } catch (const VbError& e) {
-            // The screen and the preview still show what the pool holds for
-            // the file (the grey placeholder) in the object's box.
-            if (isImagingError(e.Number()) && !pool->leadWork().IsNull()
-                && (nWorkPallette == AtomTarget::Screen || nWorkPallette == AtomTarget::Preview)) {
-                float fMarginLeft = 0, fMarginTop = 0;
-                AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
-                const QPointF p0 = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
-                const QPointF p1 = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft + MyWidth(),
-                                                         double(fMarginTop) + m_fTop + MyHeight());
-                DeviceContext::StateGuard keep(oTarget);
-                oTarget.SetMapMode(Gdi::MM_TEXT);
-                oTarget.SetWindowOrg(0, 0);
-                oTarget.SetViewportOrg(0, 0);
-                oTarget.StretchDIBits(roundPixels(p0.x()), roundPixels(p0.y()), roundPixels(p1.x() - p0.x()),
-                                      roundPixels(p1.y() - p0.y()), pool->leadWork().image, 0, 0, 0, 0);
-            }
-            throw;
-        }
+        ReadyPicPool(pool, oTarget, nWorkPallette, bReusable, sFile);
         Imaging::Picture& work = pool->leadWork();
 
         // Turn the working picture with the object (angles count clockwise).
-        switch (m_nRotation) {
-        case 1: nWorkResult = Imaging::Rotate(work, -9000); break;
-        case 2: nWorkResult = Imaging::Rotate(work, 18000); break;
-        case 3: nWorkResult = Imaging::Rotate(work, -27000); break;
-        default: nWorkResult = 0; break;
-        }
-        if (nWorkResult != 0)
-            throw VbError(nWorkResult, g_objPtResource.ID_CLS_ATOM_COULD_NOT_ROTATE_PICTURE(),
-                          QStringLiteral("classAtom::DrawPictureObject()"));
+        RotatePic(work);
 
         // The picture's own size; a file that records no resolution is measured at the screen's.
-        if (work.dpiX <= 0)
-            work.dpiX = ScreenMetrics::DpiX();
-        if (work.dpiY <= 0)
-            work.dpiY = ScreenMetrics::DpiY();
-        const double fW = work.Width() / work.dpiX;
-        const double fH = work.Height() / work.dpiY;
+        PicDraw d;
+        PicInches(work, d);
 
         // A picture that comes with each record or answer fits nothing: the box the user drew
         // stays whatever picture the first label brings.
-        if (m_bFitToPicture) {
-            m_bFitToPicture = false;
-            if (fW > 0 && fH > 0 && !bKeepBox) {
-                if (m_fWidth < m_fHeight)
-                    m_fHeight = float(m_fWidth / fW * fH);
-                else
-                    m_fWidth = float(m_fHeight / fH * fW);
-            }
-        }
+        FitBoxToPicture(d, bKeepBox);
 
-        double fDrawW = 0, fDrawH = 0;
-        if (!m_bPicStretch) {
-            fDrawW = fW;
-            fDrawH = fH;
-        } else {
-            fDrawW = MyWidth();
-            fDrawH = MyHeight();
-            if (m_nTempRotation >= 0 && m_nTempRotation <= 3 && (m_nTempRotation % 2) != (m_nRotation % 2))
-                std::swap(fDrawW, fDrawH);
-        }
-        if (!bKeepBox) {
-            SetDrawnHeight(float(fDrawH));
-            SetDrawnWidth(float(fDrawW));
-        }
+        PicDrawnSize(d, bKeepBox);
 
         // The target's resolution.
-        double fResX = ScreenMetrics::DpiX();
-        double fResY = ScreenMetrics::DpiY();
-        const AtomPictureContext::Providers& ctx = AtomPictureContext::Get();
-        if (nWorkPallette == AtomTarget::Printer) {
-            int32_t nResX = oTarget.DpiX(), nResY = oTarget.DpiY();
-            if (ctx.printerResolution)
-                ctx.printerResolution(nResX, nResY);
-            fResX = nResX;
-            fResY = nResY;
-        }
+        PicTargetResolution(oTarget, nWorkPallette, d);
 
         // Position and size in device pixels.
-        float fMarginLeft = 0, fMarginTop = 0;
-        AtomPictureContext::LabelMargins(fMarginLeft, fMarginTop);
-        const QPointF origin = oTarget.ScaleToDevice(double(fMarginLeft) + m_fLeft, double(fMarginTop) + m_fTop);
-        const int32_t x = roundPixels(origin.x());
-        const int32_t y = roundPixels(origin.y());
-        int32_t w = roundPixels(fDrawW * fMagFactor * fResX);
-        int32_t h = roundPixels(fDrawH * fMagFactor * fResY);
-        if (nWorkPallette == AtomTarget::Preview) {
-            // The preview's page carries its zoom in the surface's scale: the picture
-            // takes the pixels the surface gives its inches, as the printed page does.
-            const QPointF o = oTarget.ScaleToDevice(0, 0), inch = oTarget.ScaleToDevice(1, 1);
-            w = roundPixels(fDrawW * std::abs(inch.x() - o.x()));
-            h = roundPixels(fDrawH * std::abs(inch.y() - o.y()));
-        }
+        PicDevicePixels(oTarget, nWorkPallette, fMagFactor, d);
 
         pixels.emplace(oTarget);
-        oTarget.SetMapMode(Gdi::MM_TEXT);
-        oTarget.SetWindowOrg(0, 0);
-        oTarget.SetViewportOrg(0, 0);
-        if (nWorkPallette == AtomTarget::Printer && ctx.printerRender) {
-            if (ctx.printerSizeGrayize)
-                ctx.printerSizeGrayize(work, w, h);
-            nWorkResult = ctx.printerRender(oTarget, m_nAtomID, x, y, w, h, work);
-        } else {
-            nWorkResult = oTarget.StretchDIBits(x, y, w, h, work.image, 0, 0, 0, 0, Gdi::SRCCOPY, true)
-                ? 0
-                : Imaging::kErrRender;
-        }
+        nWorkResult = RenderPic(oTarget, nWorkPallette, work, d);
         pixels.reset();
         work.Clear();
 

@@ -287,14 +287,196 @@ int16_t classAtomCol::PrintAll(bool bShowPrintForm, bool& bShowEDSView, IProgres
     return PrintAll(*job, bShowPrintForm, bShowEDSView, objProgress, intForceFetchData);
 }
 
-int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowEDSView,
-                               IProgressPrinting& objProgress, int16_t intForceFetchData)
+namespace {
+void TracePrintStart(bool bShowPrintForm)
 {
     if (g_bTraceOn) {
         classTrace::Current().Log(QStringLiteral("\r\n\r\n\r\n") + QString(50, u'-') + QStringLiteral("\r\n") +
                                   QString(50, u'-'));
         trace(QStringLiteral("PrintAll() bShowPrintForm=") + (bShowPrintForm ? QStringLiteral("True") : QStringLiteral("False")));
     }
+}
+
+// Something to print, and no value asked on every label of a print from the command line.
+bool CanPrintHere(const classAtomCol& list, bool& bShowEDSView)
+{
+    if (list.NoStuffToPrint()) {
+        bShowEDSView = false;
+        return false;
+    }
+    // Values typed label by label need a person at the prompt window; a print from the
+    // command line has none and no switch gives them.
+    if (g_bCmdLinePrinting && list.AnyArePromptOnEveryLabel()) {
+        const QString why = QStringLiteral(
+            "The label asks for values on every label at print time; a print from the command line "
+            "cannot ask for them: nothing was printed.");
+        classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
+        DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        bShowEDSView = false;
+        return false;
+    }
+    return true;
+}
+
+// The job's records, when objects take external data.
+bool OpenRecords(bool bAnyEDF, bool& bShowEDSView, std::unique_ptr<RecordPrinting::Run>& records)
+{
+    if (bAnyEDF) {
+        records = std::make_unique<RecordPrinting::Run>();
+        if (!records->Ready()) {
+            bShowEDSView = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The print dialog, when asked for: true when the user chose to print.
+bool PrintDialogAccepted(bool bShowPrintForm, bool& bShowEDSView, bool bAnyEDF)
+{
+    if (bShowPrintForm) {
+        if (bShowEDSView)
+            bShowEDSView = bAnyEDF;
+        // The dialog shows the totals of the job's records (RecordPrinting::CurrentRecords).
+        int16_t cmd = PrintDialogModel::kCmdCancel;
+        PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowEDSView, cmd, RecordPrinting::CurrentRecords());
+        if (cmd == 3) {
+            bShowEDSView = true;
+            return false;
+        }
+        bShowEDSView = false;
+        if (cmd != 1)
+            return false;
+    } else {
+        bShowEDSView = false;
+    }
+    return true;
+}
+
+// Every object that takes external data has its column; otherwise the list of those without
+// one, and the offer of the mappings window where a person can take it up.
+bool ObjectsMapped(const classAtomCol& list, bool bAnyEDF, const ModelServices::PrintGates& gates)
+{
+    QString sList;
+    if (bAnyEDF && list.AnyExtNotMapped(sList)) {
+        QString text = g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS() + QStringLiteral("\r\n") +
+                       g_objPtResource.ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED() + QStringLiteral(".\r\n\r\n(") +
+                       sList + QStringLiteral(")");
+        // Unattended, nobody could take up the offer of the mappings window.
+        if (g_bCmdLinePrinting || !gates.showMappings) {
+            DialogService::Current().MsgBox(text, Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
+            return false;
+        }
+        text += QStringLiteral("\r\n\r\n") + g_objPtResource.ID_CLS_ATOMCOL_LIKE_TO_GO_TO_OBJ_TO_COL_MAP();
+        if (DialogService::Current().MsgBox(text, Vb::vbInformation | Vb::vbYesNo, AppInfo::ProgramTitle()) ==
+            Vb::vbYes)
+            gates.showMappings();
+        return false;
+    }
+    return true;
+}
+
+// A printer exists, and the label's own printer is there for a print from the command line.
+bool PrinterAvailable(const ModelServices::PrintGates& gates)
+{
+    if (gates.noPrinters && gates.noPrinters()) {
+        DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_SORRY_CANT_PRINT_NO_PRINTERS_EXIST(),
+                                        Vb::vbCritical, AppInfo::ProgramTitle());
+        return false;
+    }
+    // A label whose printer is gone prints nowhere else unless a person chose so.
+    if (const classPrinterMDI* printer = CurrentDocument::Printer();
+        g_bCmdLinePrinting && printer && !printer->MissingPrinter().isEmpty()) {
+        const QString why = g_objPtResource.ID_CLS_PBOSS_PRINTER_NOT_AVAILABLE() + QStringLiteral(" (") +
+                            printer->MissingPrinter() +
+                            QStringLiteral(")\r\n\r\nA print from the command line has nobody to select another "
+                                           "printer: nothing was printed.");
+        classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why.simplified());
+        DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return false;
+    }
+    return true;
+}
+
+bool LayoutFitsStock(const classLayout* layout)
+{
+    // Unattended, a sheet of several labels that does not lie on a thermal printer's stock
+    // would put labels beyond it: nobody chose that.
+    if (const classPrinterMDI* printer = CurrentDocument::Printer();
+        g_bCmdLinePrinting && layout && printer && printer->HasActiveSlave() && !layout->Is_1x1() &&
+        !layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight())) {
+        const QString why =
+            QStringLiteral("The page layout (%1 across, %2 down, labels %3 x %4 in) does not fit the label stock of "
+                           "the thermal printer %5 (%6 x %7 in): nothing was printed. Choose the printer in Page "
+                           "Setup to give the label a layout of its stock.")
+                .arg(layout->GetNumAcross())
+                .arg(layout->GetNumDown())
+                .arg(double(layout->GetLabelWidth()))
+                .arg(double(layout->GetLabelHeight()))
+                .arg(printer->sPrinterName())
+                .arg(double(printer->GetPaperWidth()))
+                .arg(double(printer->GetPaperHeight()));
+        classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
+        DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        return false;
+    }
+    return true;
+}
+
+// The page margin, objects-outside-the-label and printer font warnings, each confirmed.
+bool WarningsConfirmed(const classAtomCol& list, const IPrintJob& job, const ModelServices::PrintGates& gates,
+                       classLayout* layout)
+{
+    if (layout && !layout->CheckMarginsWarning(g_objPtResource.ID_PRINTING_WORD() + QStringLiteral(" -"))) {
+        trace(QStringLiteral("PrintAll() the page margin warning was not confirmed"));
+        return false;
+    }
+    if (gates.outtaBoundsWarning && !gates.outtaBoundsWarning(true)) {
+        trace(QStringLiteral("PrintAll() the objects-outside-the-label warning was not confirmed"));
+        return false;
+    }
+    if (!list.fnbPrinterFontWarning(job)) {
+        trace(QStringLiteral("PrintAll() the printer font warning was not confirmed"));
+        return false;
+    }
+    return true;
+}
+
+void SetSheetRule(const IPrintJob& job)
+{
+    g_sOneUp = PrintJobs::ReadOneUp();
+    // The queue "PDF" writes one file a job: its sheets are the pages of one document (a
+    // document a sheet would write each sheet over the one before).
+    if (job.sPrinterName().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
+        g_sOneUp = QStringLiteral("1");
+}
+
+// The labels: asked label by label, a fixed quantity, or one set a record.
+int16_t PrintLabels(classAtomCol& list, IPrintJob& job, IProgressPrinting& objProgress, bool bAnyEDF,
+                    RecordPrinting::Run* records)
+{
+    int16_t rc = 0;
+    if (list.AnyArePromptOnEveryLabel()) {
+        // The properties window goes out of the way; the print-only mode keeps it.
+        if (!g_bPlivant)
+            if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
+                prop->HideWindow();
+        list.m_bPFK_FormIsUpSema = true;
+        rc = PrintWindowService::Current().PrintPromptable(list, job, objProgress);
+        list.m_bPFK_FormIsUpSema = false;
+    } else if (!bAnyEDF) {
+        rc = list.PrintNormal(job, objProgress);
+    } else {
+        rc = records->Print(list, job, objProgress);
+    }
+    return rc;
+}
+}
+
+int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowEDSView,
+                               IProgressPrinting& objProgress, int16_t intForceFetchData)
+{
+    TracePrintStart(bShowPrintForm);
     const ModelServices::PrintGates& gates = ModelServices::Gates();
     bool bJobBegun = false;
     // The job sets the sheet rule for itself: what was there before is back when it ends.
@@ -303,111 +485,22 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
         const bool bAnyEDF = AnyAreEDF();
         if (!bAnyEDF)
             bShowEDSView = false;
-        if (NoStuffToPrint()) {
-            bShowEDSView = false;
+        if (!CanPrintHere(*this, bShowEDSView))
             return kPrintNotStarted;
-        }
-        // Values typed label by label need a person at the prompt window; a print from the
-        // command line has none and no switch gives them.
-        if (g_bCmdLinePrinting && AnyArePromptOnEveryLabel()) {
-            const QString why = QStringLiteral(
-                "The label asks for values on every label at print time; a print from the command line "
-                "cannot ask for them: nothing was printed.");
-            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
-            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
-            bShowEDSView = false;
-            return kPrintNotStarted;
-        }
-        // The job's records, when objects take external data.
         std::unique_ptr<RecordPrinting::Run> records;
-        if (bAnyEDF) {
-            records = std::make_unique<RecordPrinting::Run>();
-            if (!records->Ready()) {
-                bShowEDSView = false;
-                return kPrintNotStarted;
-            }
-        }
-        if (bShowPrintForm) {
-            if (bShowEDSView)
-                bShowEDSView = bAnyEDF;
-            // The dialog shows the totals of the job's records (RecordPrinting::CurrentRecords).
-            int16_t cmd = PrintDialogModel::kCmdCancel;
-            PrintOneBas::ShowPrintDialog(PrintDialogModel::kModePrint, bShowEDSView, cmd, RecordPrinting::CurrentRecords());
-            if (cmd == 3) {
-                bShowEDSView = true;
-                return kPrintNotStarted;
-            }
-            bShowEDSView = false;
-            if (cmd != 1)
-                return kPrintNotStarted;
-        } else {
-            bShowEDSView = false;
-        }
-        QString sList;
-        if (bAnyEDF && AnyExtNotMapped(sList)) {
-            QString text = g_objPtResource.ID_CLS_ATOMCOL_CANT_PRINT_WITH_EDS() + QStringLiteral("\r\n") +
-                           g_objPtResource.ID_CLS_ATOMCOL_FOLLOWING_OBJS_NOT_MAPPED() + QStringLiteral(".\r\n\r\n(") +
-                           sList + QStringLiteral(")");
-            // Unattended, nobody could take up the offer of the mappings window.
-            if (g_bCmdLinePrinting || !gates.showMappings) {
-                DialogService::Current().MsgBox(text, Vb::vbInformation | Vb::vbOKOnly, AppInfo::ProgramTitle());
-                return kPrintNotStarted;
-            }
-            text += QStringLiteral("\r\n\r\n") + g_objPtResource.ID_CLS_ATOMCOL_LIKE_TO_GO_TO_OBJ_TO_COL_MAP();
-            if (DialogService::Current().MsgBox(text, Vb::vbInformation | Vb::vbYesNo, AppInfo::ProgramTitle()) ==
-                Vb::vbYes)
-                gates.showMappings();
+        if (!OpenRecords(bAnyEDF, bShowEDSView, records))
             return kPrintNotStarted;
-        }
-        if (gates.noPrinters && gates.noPrinters()) {
-            DialogService::Current().MsgBox(g_objPtResource.ID_CLS_ATOMCOL_SORRY_CANT_PRINT_NO_PRINTERS_EXIST(),
-                                            Vb::vbCritical, AppInfo::ProgramTitle());
+        if (!PrintDialogAccepted(bShowPrintForm, bShowEDSView, bAnyEDF))
             return kPrintNotStarted;
-        }
-        // A label whose printer is gone prints nowhere else unless a person chose so.
-        if (const classPrinterMDI* printer = CurrentDocument::Printer();
-            g_bCmdLinePrinting && printer && !printer->MissingPrinter().isEmpty()) {
-            const QString why = g_objPtResource.ID_CLS_PBOSS_PRINTER_NOT_AVAILABLE() + QStringLiteral(" (") +
-                                printer->MissingPrinter() +
-                                QStringLiteral(")\r\n\r\nA print from the command line has nobody to select another "
-                                               "printer: nothing was printed.");
-            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why.simplified());
-            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        if (!ObjectsMapped(*this, bAnyEDF, gates))
             return kPrintNotStarted;
-        }
+        if (!PrinterAvailable(gates))
+            return kPrintNotStarted;
         classLayout* layout = currentLayout();
-        // Unattended, a sheet of several labels that does not lie on a thermal printer's stock
-        // would put labels beyond it: nobody chose that.
-        if (const classPrinterMDI* printer = CurrentDocument::Printer();
-            g_bCmdLinePrinting && layout && printer && printer->HasActiveSlave() && !layout->Is_1x1() &&
-            !layout->FitsOn(printer->GetPaperWidth(), printer->GetPaperHeight())) {
-            const QString why =
-                QStringLiteral("The page layout (%1 across, %2 down, labels %3 x %4 in) does not fit the label stock of "
-                               "the thermal printer %5 (%6 x %7 in): nothing was printed. Choose the printer in Page "
-                               "Setup to give the label a layout of its stock.")
-                    .arg(layout->GetNumAcross())
-                    .arg(layout->GetNumDown())
-                    .arg(double(layout->GetLabelWidth()))
-                    .arg(double(layout->GetLabelHeight()))
-                    .arg(printer->sPrinterName())
-                    .arg(double(printer->GetPaperWidth()))
-                    .arg(double(printer->GetPaperHeight()));
-            classTrace::Current().TError(kModule + QStringLiteral("PrintAll() ") + why);
-            DialogService::Current().MsgBox(why, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
+        if (!LayoutFitsStock(layout))
             return kPrintNotStarted;
-        }
-        if (layout && !layout->CheckMarginsWarning(g_objPtResource.ID_PRINTING_WORD() + QStringLiteral(" -"))) {
-            trace(QStringLiteral("PrintAll() the page margin warning was not confirmed"));
+        if (!WarningsConfirmed(*this, job, gates, layout))
             return kPrintNotStarted;
-        }
-        if (gates.outtaBoundsWarning && !gates.outtaBoundsWarning(true)) {
-            trace(QStringLiteral("PrintAll() the objects-outside-the-label warning was not confirmed"));
-            return kPrintNotStarted;
-        }
-        if (!fnbPrinterFontWarning(job)) {
-            trace(QStringLiteral("PrintAll() the printer font warning was not confirmed"));
-            return kPrintNotStarted;
-        }
         if (records && !records->Fill(intForceFetchData)) {
             trace(QStringLiteral("PrintAll() the records were not fetched or a filter prompt was cancelled"));
             return kPrintNotStarted;
@@ -422,24 +515,8 @@ int16_t classAtomCol::PrintAll(IPrintJob& job, bool bShowPrintForm, bool& bShowE
             job.PrintJob_End();
             return kPrintNotStarted;
         }
-        g_sOneUp = PrintJobs::ReadOneUp();
-        // The queue "PDF" writes one file a job: its sheets are the pages of one document (a
-        // document a sheet would write each sheet over the one before).
-        if (job.sPrinterName().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
-            g_sOneUp = QStringLiteral("1");
-        if (AnyArePromptOnEveryLabel()) {
-            // The properties window goes out of the way; the print-only mode keeps it.
-            if (!g_bPlivant)
-                if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
-                    prop->HideWindow();
-            m_bPFK_FormIsUpSema = true;
-            rc = PrintWindowService::Current().PrintPromptable(*this, job, objProgress);
-            m_bPFK_FormIsUpSema = false;
-        } else if (!bAnyEDF) {
-            rc = PrintNormal(job, objProgress);
-        } else {
-            rc = records->Print(*this, job, objProgress);
-        }
+        SetSheetRule(job);
+        rc = PrintLabels(*this, job, objProgress, bAnyEDF, records.get());
         job.PrintJob_End();
         return rc;
     } catch (...) {
