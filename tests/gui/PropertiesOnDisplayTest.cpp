@@ -510,18 +510,26 @@ TEST_F(PropertiesOnDisplay, AClickOnATabTakesTheRowButtonsAwayAndLaysTheTabOutIn
     ASSERT_NE(shown, nullptr);
     frmProp& f = *shown;
     QTabBar* bar = f.tabProp->tabBar();
-    auto clickTab = [&](int t) { LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center())); };
+    // A click on a tab, where the tab is once the window has settled; a click that the window
+    // moving under it lost is made again (a repeated click on a tab does what the first one does).
+    auto clickTab = [&](int t, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            LiveDisplay::Settle(200);
+            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center()));
+            if (LiveDisplay::WaitFor(done, 5000))
+                return true;
+        }
+        return false;
+    };
+    auto shows = [&](int t) { return [&f, t] { return f.tabProp->currentIndex() == t; }; };
     // The Drawing tab: the focus goes to the fore colour, which shows its "..." button.
-    clickTab(PropRows::kTabDrawing);
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == PropRows::kTabDrawing; }, 10000));
+    ASSERT_TRUE(clickTab(PropRows::kTabDrawing, shows(PropRows::kTabDrawing)));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 10000)) << "no button by the colour";
-    clickTab(PropRows::kTabDrawing);
-    EXPECT_TRUE(LiveDisplay::WaitFor([&] { return !f.cmdMore->isVisible(); }, 10000)) << "the button stayed";
+    EXPECT_TRUE(clickTab(PropRows::kTabDrawing, [&] { return !f.cmdMore->isVisible(); })) << "the button stayed";
 
     classTrace& trace = classTrace::Current();
     trace.ForceLogOn();
-    clickTab(PropRows::kTabGeneral);
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == PropRows::kTabGeneral; }, 10000));
+    ASSERT_TRUE(clickTab(PropRows::kTabGeneral, shows(PropRows::kTabGeneral)));
     LiveDisplay::Settle(200);
     trace.StopLog();
     QFile log(trace.LogFilePath(1));

@@ -272,7 +272,8 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
     const QString stem = QStringLiteral("vt_spool_%1").arg(QCoreApplication::applicationPid());
     const QString usb = QStringLiteral("usb://Zebra/LP2844?serial=42A");
     const QString serial = QStringLiteral("serial:/dev/ttyS0?baud=9600");
-    const QString net = QStringLiteral("socket://127.0.0.1:9");
+    // The port list holds one entry per device URI: a URI no other test's queue shares.
+    const QString net = QStringLiteral("socket://127.0.0.1:%1").arg(20000 + QCoreApplication::applicationPid() % 30000);
     struct Remove {
         QStringList q;
         ~Remove()
