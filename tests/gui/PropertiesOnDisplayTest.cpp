@@ -497,6 +497,11 @@ TEST_F(PropertiesOnDisplay, EveryTabShowsItsWholeCaption)
         EXPECT_TRUE(r.left() >= 0 && r.right() < bar->width())
             << "\"" << bar->tabText(i).toStdString() << "\" at " << r.left() << ".." << r.right() << " of " << bar->width();
         EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
+        // Inside the window, not only inside a tab row wider than it.
+        const QRect inWindow(bar->mapTo(shown, r.topLeft()), r.size());
+        EXPECT_TRUE(shown->rect().contains(inWindow))
+            << "\"" << bar->tabText(i).toStdString() << "\" at " << inWindow.left() << ".." << inWindow.right()
+            << " of the window's " << shown->width();
     }
     EXPECT_EQ(visible, 4);
 }
