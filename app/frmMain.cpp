@@ -277,7 +277,7 @@ frmMain::frmMain(QWidget* parent)
 
     txtDDE = new QLineEdit(this);
     txtDDE->setObjectName(QStringLiteral("txtDDE"));
-    txtDDE->setText(QLatin1String(kDdeRestText));
+    txtDDE->setText(QLatin1String(kDdeInitialText));
     txtDDE->hide();
 
     // The designer re-lays out document windows, repaints the rulers and shows the undo items

@@ -48,6 +48,8 @@ public:
     QLineEdit* TxtDDE() const { return txtDDE; }
     // txtDDE's text while no handed-over command is pending.
     static constexpr const char* kDdeRestText = "For DDE Pokes";
+    // What the hidden box holds until the first command arrives.
+    static constexpr const char* kDdeInitialText = "For DDE pokes";
 
     // The commands of the menus (the handlers of the menu table).
     void mnuFileExit_Click();

@@ -7,6 +7,7 @@
 #include "app/frmChild.h"
 #include "app/frmMain.h"
 #include "core/AppInfo.h"
+#include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenMetrics.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace modMayBSave {
 bool ProcessSaveList(QList<classMayBSave>& list, int16_t mode, bool bAnyChanged, bool bMainExit, const Actor& act)
@@ -86,6 +89,12 @@ bool MayBSaveAll(frmMain& main, int16_t mode, bool bMainExit)
     });
 }
 
+// A failure inside one of the dialog's handlers is reported under its name and goes no further.
+void guarded(const char* sProc, const std::function<void()>& f)
+{
+    classTrace::Guarded(QStringLiteral("frmMayBSave::") + QLatin1String(sProc), f);
+}
+
 // The dialog sees key presses before its controls: Y, N and C press Yes, No and Cancel.
 class SaveListKeys : public QObject {
 public:
@@ -106,7 +115,7 @@ protected:
         case Qt::Key_C: b = m_cancel; break;
         default: return false;
         }
-        b->click();
+        guarded("Form_KeyPress()", [b] { b->click(); });
         return true;
     }
 
@@ -136,13 +145,15 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
     // 4635 x 2205 twips at the least, as the dialog is laid out.
     lstFiles->setMinimumSize(static_cast<int>(ScreenMetrics::TwipsToPixelsX(4635)),
                              static_cast<int>(ScreenMetrics::TwipsToPixelsY(2205)));
-    for (classMayBSave& e : list) {
-        if (e.bNeedToSave) {
-            lstFiles->addItem(e.Name);
-            lstFiles->item(lstFiles->count() - 1)->setSelected(true);
+    guarded("Form_Load()", [&] {
+        for (classMayBSave& e : list) {
+            if (e.bNeedToSave) {
+                lstFiles->addItem(e.Name);
+                lstFiles->item(lstFiles->count() - 1)->setSelected(true);
+            }
+            e.bNeedToSave = false;
         }
-        e.bNeedToSave = false;
-    }
+    });
     auto* cmdSave = new QPushButton(PtText("ID_BTN_YES"), &dlg);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
@@ -163,30 +174,36 @@ bool ShowDialog(QList<classMayBSave>& list, bool bMainExit)
     top->addLayout(buttons);
     bool bContinue = true;
     QObject::connect(cmdSave, &QPushButton::clicked, &dlg, [&] {
-        if (lstFiles->selectedItems().isEmpty()) {
-            DialogService::Current().MsgBox(PtText("ID_FRM_MAYBSAVE_NO_SELECTED_FILES_TO_SAVE"), Vb::vbOKOnly,
-                                            AppInfo::ProgramTitle());
-            return;
-        }
-        for (int i = 0; i < lstFiles->count(); ++i) {
-            if (!lstFiles->item(i)->isSelected())
-                continue;
-            for (classMayBSave& e : list)
-                if (e.Name == lstFiles->item(i)->text()) {
-                    e.bNeedToSave = true;
-                    break;
-                }
-        }
-        bContinue = true;
-        dlg.accept();
+        guarded("cmdSave_Click()", [&] {
+            if (lstFiles->selectedItems().isEmpty()) {
+                DialogService::Current().MsgBox(PtText("ID_FRM_MAYBSAVE_NO_SELECTED_FILES_TO_SAVE"), Vb::vbOKOnly,
+                                                AppInfo::ProgramTitle());
+                return;
+            }
+            for (int i = 0; i < lstFiles->count(); ++i) {
+                if (!lstFiles->item(i)->isSelected())
+                    continue;
+                for (classMayBSave& e : list)
+                    if (e.Name == lstFiles->item(i)->text()) {
+                        e.bNeedToSave = true;
+                        break;
+                    }
+            }
+            bContinue = true;
+            dlg.accept();
+        });
     });
     QObject::connect(cmdNoSave, &QPushButton::clicked, &dlg, [&] {
-        bContinue = true;
-        dlg.accept();
+        guarded("cmdNoSave_Click()", [&] {
+            bContinue = true;
+            dlg.accept();
+        });
     });
     QObject::connect(cmdCancel, &QPushButton::clicked, &dlg, [&] {
-        bContinue = false;
-        dlg.reject();
+        guarded("cmdCancel_Click()", [&] {
+            bContinue = false;
+            dlg.reject();
+        });
     });
     CommonForm::CenterForm(&dlg);
     SaveListKeys keys(cmdSave, cmdNoSave, cmdCancel);

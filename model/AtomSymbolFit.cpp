@@ -5,6 +5,7 @@
 #include "model/AtomBarRecords.h"
 #include "model/classAtom.h"
 #include "platform/DeviceContext.h"
+#include "text/PtText.h"
 
 #include <QImage>
 #include <QStringList>
@@ -55,13 +56,15 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight, QString* pWhy
     const struct {
         const char* edge;
         float past;
-    } edges[] = {{"left", -fLeft}, {"top", -fTop}, {"right", fRight - fLabelWidth}, {"bottom", fBottom - fLabelHeight}};
+    } edges[] = {{"ID_CLS_ATOM_EDGE_LEFT", -fLeft},
+                 {"ID_CLS_ATOM_EDGE_TOP", -fTop},
+                 {"ID_CLS_ATOM_EDGE_RIGHT", fRight - fLabelWidth},
+                 {"ID_CLS_ATOM_EDGE_BOTTOM", fBottom - fLabelHeight}};
     QStringList past;
     for (const auto& e : edges)
         if (e.past > kSlack)
-            past << QStringLiteral("%1 %2 edge by %3 in")
-                        .arg(past.isEmpty() ? QStringLiteral("the label's") : QStringLiteral("its"),
-                             QLatin1String(e.edge), QString::number(double(e.past), 'f', 2));
+            past << PtText(past.isEmpty() ? "ID_CLS_ATOM_SYMBOL_PAST_FIRST_EDGE" : "ID_CLS_ATOM_SYMBOL_PAST_NEXT_EDGE")
+                        .arg(PtText(e.edge), QString::number(double(e.past), 'f', 2));
     if (past.isEmpty())
         return 0;
     classTrace::Current().Log(QStringLiteral("AtomSymbolFit::Status() the symbol of '") + atom.GetName() +
@@ -71,8 +74,9 @@ int16_t Status(const classAtom& atom, float fWidth, float fHeight, QString* pWhy
                               QStringLiteral(" of ") + QString::number(fLabelWidth) + QStringLiteral(" x ") +
                               QString::number(fLabelHeight) + QStringLiteral(" in"));
     if (pWhy)
-        *pWhy = QStringLiteral("The symbol of object '%1' runs past %2 (the label is %3 x %4 in).")
-                    .arg(atom.GetName(), past.join(QStringLiteral(" and ")), QString::number(double(fLabelWidth)),
+        *pWhy = PtText("ID_CLS_ATOM_SYMBOL_RUNS_PAST")
+                    .arg(atom.GetName(), past.join(PtText("ID_CLS_ATOM_SYMBOL_PAST_EDGES_AND")),
+                         QString::number(double(fLabelWidth)),
                          QString::number(double(fLabelHeight)));
     return BARSTS_TOO_MANY_CHARACTERS;
 }

@@ -247,34 +247,29 @@ QString classAtom::PrintFault() const
     // Source 9 (the record's copy number) is offered for texts only; a barcode prints nothing for it.
     const int16_t nLastSource = bBarcode ? int16_t(AtomSource::LabelOfRecord - 1) : AtomSource::LabelOfRecord;
     if (m_nSVType < AtomSource::Static || m_nSVType > nLastSource)
-        return QStringLiteral("the value source of object '%1' is %2, not one of 0 to %3")
-            .arg(m_sName)
-            .arg(m_nSVType)
-            .arg(nLastSource);
+        return PtText("ID_CLS_ATOM_FAULT_VALUE_SOURCE")
+            .arg(m_sName, QString::number(m_nSVType), QString::number(nLastSource));
     // A serial number's labels per value: below one no group is counted, and every label prints
     // the number before the seed.
     if (m_nSVType == AtomSource::SerialNumeric || m_nSVType == AtomSource::SerialAlpha) {
         const double dEvery = m_nSVType == AtomSource::SerialAlpha ? m_dSerialAlphaEvery : m_dSerialDecimalEvery;
         if (!(Vb::RoundHalfEven(dEvery) >= 0))
-            return QStringLiteral("the 'Every X labels' value of object '%1' is %2, not greater than zero")
-                .arg(m_sName, QString::number(dEvery));
+            return PtText("ID_CLS_ATOM_FAULT_EVERY_X_LABELS").arg(m_sName, QString::number(dEvery));
     }
     if (!bBarcode)
         return {};
     // The bars in a colour that is no RGB colour print invisible.
     if (m_lForeColor < 0 || m_lForeColor > 0xFFFFFF)
-        return QStringLiteral("the bar colour of object '%1' is %2, not an RGB colour of 0 to 16777215")
-            .arg(m_sName)
-            .arg(m_lForeColor);
+        return PtText("ID_CLS_ATOM_FAULT_BAR_COLOUR").arg(m_sName, QString::number(m_lForeColor));
     if (m_nBcSym == AtomSym::kMaxiCode)   // a MaxiCode symbol has one size
         return {};
     // The ranges the properties window accepts.
     if (AtomSym::IsUpcEanFamily(m_nBcSym)) {
         if (!(m_fBcBarWidth_Percent >= 80.0f && m_fBcBarWidth_Percent <= 200.0f))
-            return QStringLiteral("the bar width of object '%1' is %2 %, not 80 to 200 %")
+            return PtText("ID_CLS_ATOM_FAULT_BAR_WIDTH_PERCENT")
                 .arg(m_sName, QString::number(double(m_fBcBarWidth_Percent)));
     } else if (!(m_fBcBarWidth >= 0.0026f && m_fBcBarWidth <= 1.0f)) {
-        return QStringLiteral("the bar width of object '%1' is %2 in, not 0.0026 to 1 in")
+        return PtText("ID_CLS_ATOM_FAULT_BAR_WIDTH_INCHES")
             .arg(m_sName, QString::number(double(m_fBcBarWidth)));
     }
     return {};

@@ -13,6 +13,7 @@
 #include "platform/DialogService.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "text/PtText.h"
 
 namespace {
 
@@ -130,10 +131,9 @@ void classAtom::SetSerialAlphaParms(int32_t nDirection, const QString& strAAAA_S
     for (const auto& [value, text] : {std::pair{dSeed, strAAAA_Seed}, std::pair{dRollover, strAAAA_Rollover},
                                       std::pair{dReset, strAAAA_Reset}}) {
         if (value < 0) {
-            DialogService::Current().MsgBox(QStringLiteral("The text \"") + text
-                                                + QStringLiteral("\" holds characters outside the character set ")
-                                                + ns.CharacterSet() + QStringLiteral(". The settings are not changed."),
-                                            Vb::vbExclamation, AppInfo::ProgramTitle());
+            DialogService::Current().MsgBox(
+                PtText("ID_CLS_ATOM_SERIAL_TEXT_OUTSIDE_CHARSET").arg(text, ns.CharacterSet()), Vb::vbExclamation,
+                AppInfo::ProgramTitle());
             return;
         }
     }
@@ -183,8 +183,7 @@ bool classAtom::PrintJobIsDone(int16_t nIncSeedsBy)
         bDone = false;
         classTrace::Current().SysError(QStringLiteral("classAtom::") + QStringLiteral("PrintJobIsDone()"),
                                        TraceErr::FromVbError(e), true,
-                                       QStringLiteral("The saved seed of Object '") + m_sName
-                                           + QStringLiteral("' keeps its old value."));
+                                       PtText("ID_CLS_ATOM_SAVED_SEED_KEEPS_OLD_VALUE").arg(m_sName));
     };
     if (m_nSVType == AtomSource::SerialNumeric && m_bSerialDecimalSaveSeed) {
         try {
@@ -212,8 +211,7 @@ QString classAtom::GetListElementForLabel(double dLabelZB)
     const QString s = mgr.GetListItemLoopThruElement(m_sPickListID, dLabelZB, m_dLoopThruPickListStep,
                                                      m_dLoopThruPickListEvery, &sProblem);
     if (!sProblem.isEmpty() && mgr.ReportOnce(m_sPickListID)) {
-        const QString sMsg = QStringLiteral("Object '") + m_sName + QStringLiteral("': ") + sProblem
-            + QStringLiteral(" The object prints \"") + s + QStringLiteral("\" in its place.");
+        const QString sMsg = PtText("ID_CLS_ATOM_LIST_ENTRY_IN_ITS_PLACE").arg(m_sName, sProblem, s);
         if (g_bTraceOn)
             classTrace::Current().TError(sMsg);
         DialogService::Current().MsgBox(sMsg, Vb::vbExclamation, AppInfo::ProgramTitle());

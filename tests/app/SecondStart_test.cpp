@@ -348,7 +348,8 @@ TEST(SecondStart, TheTextAtRestRunsNothingAndACommandIsTracedOnItsWay)
     auto s = StartMDI::Main({"-Q"}, o);
     ASSERT_TRUE(s->main);
     ASSERT_TRUE(s->channel && s->channel->IsListening());
-    EXPECT_EQ(s->main->TxtDDE()->text(), QStringLiteral("For DDE Pokes"));
+    // Until the first command the box holds its initial text; after each one, the text at rest.
+    EXPECT_EQ(s->main->TxtDDE()->text(), QStringLiteral("For DDE pokes"));
     const auto open = [&] {
         int n = 0;
         for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())

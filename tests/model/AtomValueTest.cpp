@@ -4,11 +4,15 @@
 
 #include "AtomTestFixture.h"
 
+#include "core/AtomSymbology.h"
 #include "core/ProgramObjects.h"
 #include "core/classCustomListMgr.h"
+#include "core/classNumberSystem.h"
+#include "model/AtomSymbolFit.h"
 #include "model/AtomValueContext.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -528,6 +532,7 @@ TEST_F(AtomValueTest, AlphabeticSets)
     const int before = Asked();
     a->SetSerialAlphaParms(0, "Ab", "A", "A", 1, false, 1, false, false);
     EXPECT_EQ(Asked(), before + 1);
+    EXPECT_EQ(Last().text, PtText("ID_CLS_ATOM_SERIAL_TEXT_OUTSIDE_CHARSET").arg("Ab", classNumberSystem::CharSetForCode(0)));
     EXPECT_EQ(a->GetSerialAlphaSeed(), 27);
     EXPECT_EQ(a->SerialAlphaSetting_TextBoxChange("  aB-C9 "), "BC");
 }
@@ -652,6 +657,57 @@ TEST_F(AtomValueTest, MaxiCodeFields)
     m_doc.m_atoms.removeLast();
     EXPECT_EQ(bc->GetProton_SValue(42, false, 2, &m_doc, err), "???");
     EXPECT_EQ(err, 1);
+}
+
+// A stored value outside its domain, and a symbol past the label's edges, are told in the
+// catalogue's words with the object's values, whatever the object's name holds.
+TEST_F(AtomValueTest, FaultsAndOverhangsAreToldInTheCataloguesWords)
+{
+    struct Row {
+        const char* member;
+        const char* value;
+        const char* id;
+        QStringList args;   // after the object's name
+    };
+    const Row rows[] = {
+        {"m_nSVType", "12", "ID_CLS_ATOM_FAULT_VALUE_SOURCE", {"12", "8"}},
+        {"m_dSerialDecimalEvery", "-3", "ID_CLS_ATOM_FAULT_EVERY_X_LABELS", {"-3"}},
+        {"m_lForeColor", "-1", "ID_CLS_ATOM_FAULT_BAR_COLOUR", {"-1"}},
+        {"m_fBcBarWidth", "2", "ID_CLS_ATOM_FAULT_BAR_WIDTH_INCHES", {"2"}},
+    };
+    for (const Row& r : rows) {
+        classAtom* bc = Barcode(AtomSym::kCode39, "Bar%2%3");
+        if (QLatin1String(r.member) == QLatin1String("m_dSerialDecimalEvery"))
+            set(bc, "m_nSVType", QString::number(AtomSource::SerialNumeric));
+        set(bc, r.member, r.value);
+        const QString expected = r.args.size() == 1 ? PtText(r.id).arg("Bar%2%3", r.args[0])
+                                                    : PtText(r.id).arg("Bar%2%3", r.args[0], r.args[1]);
+        EXPECT_FALSE(PtText(r.id).isEmpty()) << r.id;
+        EXPECT_EQ(bc->PrintFault(), expected) << r.member;
+    }
+
+    struct Label : IModelPrinting {
+        void LabelSize(float& w, float& h) const override
+        {
+            w = 2.0f;
+            h = 1.0f;
+        }
+    } label;
+    ServiceSlot<IModelPrinting>::Scoped installed(ModelServices::Printing(), &label);
+    classAtom* bc = Barcode(AtomSym::kCode39, "Bar%2");
+    set(bc, "m_fLeft", "-1");
+    set(bc, "m_fTop", "0.8");
+    QString why;
+    EXPECT_NE(AtomSymbolFit::Status(*bc, 1.5f, 0.5f, &why), 0);
+    EXPECT_EQ(why, PtText("ID_CLS_ATOM_SYMBOL_RUNS_PAST")
+                       .arg("Bar%2",
+                            PtText("ID_CLS_ATOM_SYMBOL_PAST_FIRST_EDGE").arg(PtText("ID_CLS_ATOM_EDGE_LEFT"), "1.00")
+                                + PtText("ID_CLS_ATOM_SYMBOL_PAST_EDGES_AND")
+                                + PtText("ID_CLS_ATOM_SYMBOL_PAST_NEXT_EDGE").arg(PtText("ID_CLS_ATOM_EDGE_BOTTOM"),
+                                                                                   "0.30"),
+                            "2", "1"));
+    EXPECT_EQ(why, "The symbol of object 'Bar%2' runs past the label's left edge by 1.00 in and its bottom edge by "
+                   "0.30 in (the label is 2 x 1 in).");
 }
 
 }
