@@ -215,8 +215,9 @@ TEST_F(QuickBooksTest, RefreshTracesItsStepsInOrder)
             ASSERT_GE(at, 0) << step.toStdString() << "\n" << log.toStdString();
         }
         EXPECT_EQ(log.count("classEDS::calling clsQB.Refresh("), c.requests) << log.toStdString();
-        if (!c.requests)
+        if (!c.requests) {
             EXPECT_FALSE(log.contains("OpenDatabase(")) << log.toStdString();
+        }
         EXPECT_EQ(requests() - before, c.requests);
     }
 }
