@@ -222,6 +222,33 @@ TEST_F(QuickBooksTest, RefreshTracesItsStepsInOrder)
     }
 }
 
+// A mapping row whose refresh fails stops the record source's refresh there: the rows after it
+// are not refreshed, the link's text is shown and the record source is tried again next time.
+TEST_F(QuickBooksTest, AFailingMappingRowStopsTheRefreshOfItsRecordSource)
+{
+    {
+        jet::Database db = jet::Database::Open(Cache());
+        db.Execute("INSERT INTO \"&&&&_Association\" (\"Object\", \"Table\") VALUES ('Trio', 'Customer'), ('Trio', ''), "
+                   "('Trio', 'Vendor')");
+    }
+    StartResponder();
+    classEDS eds;
+    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    eds.Set_sRecordSource("Trio");
+    const int customers = LoggedRequests().count("<CustomerQueryRq ");
+    const int vendors = LoggedRequests().count("<VendorQueryRq ");
+    bool multi = false;
+    bool top10 = false;
+    EXPECT_FALSE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 1, multi, top10));
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq ") - customers, 1);
+    EXPECT_EQ(LoggedRequests().count("<VendorQueryRq ") - vendors, 0);
+    ASSERT_EQ(m_dialogs.Questions().size(), 1);
+    EXPECT_TRUE(m_dialogs.LastQuestion().text.contains(PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD")))
+        << m_dialogs.LastQuestion().text.toStdString();
+    EXPECT_EQ(m_dialogs.LastQuestion().icon, Vb::vbCritical);
+    EXPECT_FALSE(eds.QBTableFetched("Trio"));
+}
+
 // The Canadian edition has no US sales-tax tables: its cache does not list them (exact names only).
 TEST_F(QuickBooksTest, TheCanadianEditionListsNoUsTaxTables)
 {
