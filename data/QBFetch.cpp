@@ -45,25 +45,17 @@ void trace(const QString& sText)
         classTrace::Current().Log(QStringLiteral("classEDS::") + sText);
 }
 
-// The cache tables that refreshing a data-source table means fetching; empty when none is known.
-QStringList targetsOf(const QString& table, const QString& cache)
-{
-    jet::Database db = jet::Database::Open(cache);
-    QStringList targets;
-    jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT \"Table\" FROM \"&&&&_Association\" WHERE \"Object\" = ?"),
-                                         jet::RecordsetType::Snapshot, 0, {table});
-    for (; !rs.Eof(); rs.MoveNext())
-        targets << rs.Fields(0).Value().toString();
-    if (targets.isEmpty() && db.TableExists(table))
-        targets << table;
-    return targets;
-}
 }
 
 bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, bool& bMultiTable, bool& bTop10)
 {
-    if (!eds.fnbIsQuickBook() || intForceAFetch == 0)
+    if (!eds.fnbIsQuickBook())
         return true;
+    if (intForceAFetch == 0)
+        return true;
+    if (intForceAFetch == 1 || intForceAFetch == 2)
+        eds.SetLocalCacheHasBeenFetched(false);
+    trace(QStringLiteral("calling Me.Get_sRecordSource()"));
     const QString cache = modQuickBooksUtils::QBInterfaceFilePath();
     if (!com_file::FileExists(cache)) {
         trace(tell(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation));
@@ -79,46 +71,85 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
     bool bFirst = true;
     // The job's fetches are one exchange, its limit counted from the first call.
     std::optional<QBXMLRPLib::Exchange> exchange;
+    QString current;   // the table being refreshed, unlisted again when its refresh fails
     try {
         for (const QString& table : tables) {
             if (eds.QBTableFetched(table))
-                continue;   // fetched since the list was reset; the others still are looked at
+                continue;   // refreshed since the list was reset; the others still are looked at
             if (bFirst) {
+                trace(QStringLiteral("FetchDataToLocalCacheIfNecessary() calling ShowQuickBooksInBackgroundWarningDlg()"));
                 modQuickBooksUtils::ShowQuickBooksInBackgroundWarningDlg();
                 bFirst = false;
                 exchange.emplace();
             }
+            current = table;
             eds.SetQBTableFetched(table, true);
-            const QStringList targets = targetsOf(table, cache);
-            if (targets.isEmpty()) {
+            trace(QStringLiteral("calling OpenDatabase(") + cache + QLatin1Char(')'));
+            jet::Database db = jet::Database::Open(cache);
+            trace(QStringLiteral("calling objDatabase.OpenRecordset()"));
+            // The name is bound, never spliced into the statement.
+            jet::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [") + QStringLiteral("&&&&") +
+                                                     QStringLiteral("_Association] WHERE [Object] = ") + QLatin1Char('?'),
+                                                 jet::RecordsetType::Dynaset, 0, {table});
+            bool blnSuccess = true;
+            QString sError;
+            std::optional<classQBdata> qb;
+            if (rs.Eof() || rs.Fields(QStringLiteral("Object")).IsNull()) {
+                trace(QStringLiteral(" If case 1"));
+                // A record source without a mapping row is a cache table of its own name.
+                if (db.TableNames().contains(table, Qt::CaseSensitive)) {
+                    trace(QStringLiteral("calling clsQB.Refresh(") + table + QLatin1Char(')'));
+                    qb.emplace(&source);
+                    qb->Refresh(table, bMultiTable, bTop10);
+                    blnSuccess = !qb->ErrorStatus();
+                    if (!blnSuccess)
+                        sError = qb->ErrorMsg();
+                } else {
+                    tell(PtText("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
+                             QStringLiteral("'.") + QStringLiteral("  ") + PtText("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB") +
+                             QStringLiteral("..."),
+                         Vb::vbExclamation);
+                    blnSuccess = false;
+                }
+            } else {
+                trace(QStringLiteral(" If case 2"));
+                qb.emplace(&source);
+                for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                    const QString target = rs.Fields(QStringLiteral("Table")).Value().toString();
+                    trace(QStringLiteral("calling clsQB.Refresh(") + target + QLatin1Char(')'));
+                    qb->Refresh(target, bMultiTable, bTop10);
+                    blnSuccess = !qb->ErrorStatus();
+                    if (!blnSuccess) {
+                        sError = qb->ErrorMsg();
+                        break;
+                    }
+                }
+            }
+            if (!blnSuccess)
                 eds.SetQBTableFetched(table, false);
-                tell(PtText("ID_CLS_EDS_CANT_FIND_ENOUGH_INFO_IN_QB_INTERFACE_FILE") + QStringLiteral(" '") + table +
-                         QStringLiteral("'.  ") + PtText("ID_CLS_EDS_FAILED_TO_GET_DATA_FROM_QB") + QStringLiteral("..."),
-                     Vb::vbExclamation);
-                // The failed refresh's own box follows, with no text of the link's.
-                tell(QString(), Vb::vbCritical);
+            trace(QStringLiteral("FetchDataToLocalCacheIfNecessary() CleanUp: (goto label)"));
+            rs.Close();
+            db.Close();
+            qb.reset();
+            if (!blnSuccess) {
+                // After the warning of a source without a mapping this box has no text of the link's.
+                tell(sError, Vb::vbCritical);
                 return false;
             }
-            classQBdata qb(&source);
-            for (const QString& target : targets) {
-                qb.Refresh(target, bMultiTable, bTop10);
-                if (!qb.ErrorStatus())
-                    continue;
-                eds.SetQBTableFetched(table, false);
-                tell(qb.ErrorMsg(), Vb::vbCritical);
-                return false;
-            }
+            current.clear();
+            trace(QStringLiteral(" blnSuccess is TRUE, setting m_bLocalCacheHasBeenFetched=True"));
+            eds.SetLocalCacheHasBeenFetched(true);
         }
     } catch (const VbError& e) {
-        for (const QString& table : tables)
-            eds.SetQBTableFetched(table, false);
-        // A failed refresh is tried again by the next query.
-        if (e.Number() == 3024) {
+        // A refresh an error interrupted is tried again by the next query.
+        if (!current.isEmpty())
+            eds.SetQBTableFetched(current, false);
+        if (e.Number() == jet::err::kFileNotFound) {
             trace(QStringLiteral("[ERROR 3024] ") + e.Description());
             tell(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation);
         } else if (e.Number() == 3131 || e.Number() == jet::err::kTableNotFound) {
             // The statement on the mapping table failed: the file lacks its layout.
-            trace(QStringLiteral("[ERROR %1] ").arg(e.Number()) + e.Description());
+            trace((e.Number() == 3131 ? QStringLiteral("[ERROR 3131] ") : QStringLiteral("[ERROR 3078] ")) + e.Description());
             tell(PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation);
         } else {
             tell(e.Description(), Vb::vbExclamation);
@@ -133,15 +164,18 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
 void classEDS::SetRefetchQBFlag()
 {
     trace(QStringLiteral("SetRefetchQBFlag"));
-    m_asQBFetchedSources.clear();
+    m_asQBFetchedSources = QStringList{QString(), QString()};
 }
 
 void classEDS::SetQBTableFetched(const QString& sTable, bool bFetched)
 {
-    if (bFetched)
-        m_asQBFetchedSources.insert(sTable);
-    else
-        m_asQBFetchedSources.remove(sTable);
+    if (bFetched) {
+        m_asQBFetchedSources.append(sTable);
+        return;
+    }
+    for (qsizetype i = 1; i < m_asQBFetchedSources.size(); ++i)
+        if (m_asQBFetchedSources.at(i) == sTable)
+            m_asQBFetchedSources[i].clear();
 }
 
 void classEDS::CheckQBBeforePrinting()

@@ -73,8 +73,10 @@ public:
     // --- QuickBooks tables of this description fetched into the cache ---------------------------
     // Forgets them: the next query fetches its tables again.
     void SetRefetchQBFlag();
-    bool QBTableFetched(const QString& sTable) const { return m_asQBFetchedSources.contains(sTable); }
+    // Entry 0 is never compared; an emptied entry keeps its place, so an empty name counts as fetched.
+    bool QBTableFetched(const QString& sTable) const { return m_asQBFetchedSources.indexOf(sTable, 1) >= 1; }
     void SetQBTableFetched(const QString& sTable, bool bFetched);
+    void SetLocalCacheHasBeenFetched(bool b) { m_bLocalCacheHasBeenFetched = b; }
     // The QuickBooks check of the print and preview commands: a source read completely asks
     // whether to fetch again; one not read completely is fetched again by the job.
     void CheckQBBeforePrinting();
@@ -437,7 +439,7 @@ private:
     QString m_sLastPassword;   // in memory only, for reopening the same source
     QString m_sLabFN;
     bool m_bLocalCacheHasBeenFetched = false;
-    QSet<QString> m_asQBFetchedSources;
+    QStringList m_asQBFetchedSources{QString(), QString()};
     int32_t m_nDBEditTop = 0, m_nDBEditLeft = 0, m_nDBEditWidth = kDBEditDefaultWidth, m_nDBEditHeight = kDBEditDefaultHeight, m_nDBEditRowHeight = 0;
     QList<int32_t> m_colDBEditColWidth;
 };

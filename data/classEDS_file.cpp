@@ -31,6 +31,7 @@ void classEDS::CreateTbl_ALL(jet::Database& db)
     trace(QStringLiteral("CreateTbl_ALL()"));
     for (const char* t : {"ExtDataSrc5", "Fields", "Tables", "Links", "FilterNew", "FSCriteria", "SortNew"})
         EDSStore::DropTable(db, QString::fromLatin1(t));
+    trace(QStringLiteral("CreateTbl_EDS()"));
     EDSStore::CreateTable(db, kExtDataSrc5,
                           {{"nDBType", DataType::Long},
                            {"sDataSource", DataType::Text},
@@ -53,6 +54,7 @@ void classEDS::CreateTbl_ALL(jet::Database& db)
                            {"sODBCBracketCharacters", DataType::Text},
                            {"bDisableDataPreview", DataType::Boolean},
                            {"sTextFileExtension", DataType::Text}});
+    trace(QStringLiteral("CreateTbl_Tables"));
     EDSStore::CreateTable(db, QStringLiteral("Tables"),
                           {{"Index", DataType::Long},
                            {"TableName", DataType::Text},
@@ -62,6 +64,7 @@ void classEDS::CreateTbl_ALL(jet::Database& db)
                            {"DelimiterType", DataType::Long},
                            {"Delimiter", DataType::Text},
                            {"bUse1stRowAsColumnHeader", DataType::Boolean}});
+    trace(QStringLiteral("CreateTbl_Fields"));
     EDSStore::CreateTable(db, QStringLiteral("Fields"),
                           {{"TableName", DataType::Text},
                            {"FieldName", DataType::Text},
@@ -71,6 +74,7 @@ void classEDS::CreateTbl_ALL(jet::Database& db)
                            {"OrdinalPosition", DataType::Text},
                            {"Selected", DataType::Boolean},
                            {"Index", DataType::Long}});
+    trace(QStringLiteral("CreateTbl_Links"));
     EDSStore::CreateTable(db, QStringLiteral("Links"),
                           {{"Index", DataType::Long},
                            {"StartTableName", DataType::Text},

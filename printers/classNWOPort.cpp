@@ -333,12 +333,18 @@ int16_t classNWOPort::deviceWrite(const QByteArray& bytes, const QString& routin
         const ssize_t w = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (w < 0 && errno == EINTR)
             continue;
-        if (w <= 0) {
-            const int n = w < 0 ? errno : EIO;
+        if (w < 0) {
+            const int n = errno;
             classTrace::Current().Log(QStringLiteral("ERROR - ") + routine +
                                       QStringLiteral(" - WriteFile failed - GetLastError: ") + QString::number(n));
             return int16_t(n);
         }
+        if (w < bytes.size() - done)
+            classTrace::Current().Log(QStringLiteral("WARNING - ") + routine + QStringLiteral(" - wrote ") +
+                                      QString::number(done + w) + QStringLiteral(" of ") + QString::number(bytes.size()));
+        // A device that takes nothing fails the write; the rest of a short one is written on.
+        if (w == 0)
+            return int16_t(EIO);
         done += w;
     }
     return 0;

@@ -112,6 +112,8 @@ int16_t classNWOSpool::CloseTarget()
         spool->Discard();
     }
     trace(QStringLiteral("CloseTarget - JobID:  ") + QString::number(m_jobId));
+    // The submitted document is the job's end.
+    trace(QStringLiteral("CloseTarget - EndDoc: ") + QString::number(sent ? 1 : 0));
     if (!sent && ff == 0) {
         trace(QStringLiteral("CloseTarget - ") + why);
         DialogService::Current().MsgBox(QStringLiteral("An error occurred starting the print job.") + QStringLiteral("\r\n") +

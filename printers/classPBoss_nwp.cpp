@@ -132,6 +132,7 @@ void classPBoss::storeWizard(const NWPWizardState& w, int16_t nMode, int16_t nSl
     IniFile list;
     QString error;
     if (!list.Load(file, &error)) {
+        trace(QStringLiteral("ShowNWP_AddMod - ERROR - ") + QString::number(75));
         classTrace::Current().SysError(kPre + QStringLiteral("ShowNWP_AddMod"), TraceErr{75, error, kPre});
         return;
     }
@@ -151,6 +152,7 @@ void classPBoss::storeWizard(const NWPWizardState& w, int16_t nMode, int16_t nSl
     list.SetValue(sec, QStringLiteral("DirPort"), w.m_sPLoc);
     list.SetValue(sec, QStringLiteral("PLang"), QString::number(w.m_nClassID));
     if (!list.Save(file, &error)) {
+        trace(QStringLiteral("ShowNWP_AddMod - ERROR - ") + QString::number(75));
         classTrace::Current().SysError(kPre + QStringLiteral("ShowNWP_AddMod"), TraceErr{75, error, kPre});
         return;
     }

@@ -122,9 +122,9 @@ public:
     int16_t epl_EndOfPage(bool bCopies) { return endOfPage(bCopies); }
     int16_t epl_Blank(int16_t n) { return blank(n); }
     int16_t epl_KillTheDoc() { return killTheDoc(); }
-    int16_t epl_SoftFontInfo() { return epl_BlurtCR(QStringLiteral("EI")); }
-    int16_t epl_GraphicInfo() { return epl_BlurtCR(QStringLiteral("GI")); }
-    int16_t epl_FormInfo() { return epl_BlurtCR(QStringLiteral("FI")); }
+    int16_t epl_SoftFontInfo();
+    int16_t epl_GraphicInfo();
+    int16_t epl_FormInfo();
     int16_t epl_PrintConfiguration(bool bLead);
     int16_t epl_DeleteAllGraphics();
     // The job header after the channel opened.

@@ -150,103 +150,109 @@ int16_t classEPL::epl_BcOrigin(classAtom& atom, bool bCapGraphic, QString& sRot,
 
 int16_t classEPL::epl_DevEzor_1D(classAtom& atom)
 {
-    QString sChk;
-    QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, false, sChk);
-    if (data.isEmpty())
-        return 0;
-    const int16_t sym = atom.GetBcSym();
-    const BarcodeCommands::Row* row = barcodes().Find(sym);
-    if (!row) {
-        classTrace::Current().LogicErr(kPre, QStringLiteral("epl_DevEzor_1D()"),
-                                       QStringLiteral("classAtom::GetBcSym = ") + QString::number(sym) +
-                                           QStringLiteral(" unknown."));
-        return 1;
-    }
-    if (row->form != Form::Linear)
-        return 1;   // no B type (the pre-check refuses the object)
-    const bool chk = atom.GetBcCheck();
-    QString type = QString::fromLatin1(BarcodeCommands::Table::TypeOf(*row, chk, atom.GetBcUCCEAN128()));
-    if (row->nAddOnTwo != 0)
-        type += QString::number(ThermalGraphics::UpcAddOn(data.size(), row->nAddOnTwo, row->nAddOnFive));
-    if (row->bCodabarCheck && chk)
-        data = Globals2::fn_CodabarChkDigit(data);
-    const bool capGraphic = epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
-    const QString hr = capGraphic ? QStringLiteral("N") : (epl_bBcShowsCaption(atom) ? QStringLiteral("B") : QStringLiteral("N"));
-    QString narrow, wide, height;
-    if (AtomSym::IsUpcEanFamily(sym)) {
-        const double p = atom.GetBcBarWidth();
-        const double r = lPrinterResH();
-        narrow = QString::number(int32_t(Vb::RoundHalfEven(r * 0.013 * p / 100.0)));
-        wide = QStringLiteral("4");
-        height = atom.GetBcSpecifyHeight() ? epl_InchesToDots(atom.GetBcUpcEanBarHeight())
-                                           : QString::number(int32_t(Vb::RoundHalfEven(p * (r * 0.965) / 100.0)));
-    } else {
-        narrow = epl_InchesToDots(atom.GetBcBarWidth());
-        wide = QString::number(int32_t(std::floor(double(atom.GetBcRatio()) / 10.0 * narrow.toDouble())));
-        height = epl_InchesToDots(atom.GetBcBarHeight());
-    }
-    QString rot, x, y;
-    if (const int16_t r = epl_BcOrigin(atom, capGraphic, rot, x, y); r != 0)
-        return r;
-    QString q;
-    if (int16_t r = 0; !quoted(atom, data, q, r))
-        return r;
-    return epl_BlurtCR(QStringLiteral("B") + x + QLatin1Char(',') + y + QLatin1Char(',') + rot + QLatin1Char(',') +
-                       type + QLatin1Char(',') + narrow + QLatin1Char(',') + wide + QLatin1Char(',') + height +
-                       QLatin1Char(',') + hr + QLatin1Char(',') + q);
+    return guarded(QStringLiteral("epl_DevEzor_1D()"), [&]() -> int16_t {
+        QString sChk;
+        QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, false, sChk);
+        if (data.isEmpty())
+            return 0;
+        const int16_t sym = atom.GetBcSym();
+        const BarcodeCommands::Row* row = barcodes().Find(sym);
+        if (!row) {
+            classTrace::Current().LogicErr(kPre, QStringLiteral("epl_DevEzor_1D()"),
+                                           QStringLiteral("classAtom::GetBcSym = ") + QString::number(sym) +
+                                               QStringLiteral(" unknown."));
+            return 1;
+        }
+        if (row->form != Form::Linear)
+            return 1;   // no B type (the pre-check refuses the object)
+        const bool chk = atom.GetBcCheck();
+        QString type = QString::fromLatin1(BarcodeCommands::Table::TypeOf(*row, chk, atom.GetBcUCCEAN128()));
+        if (row->nAddOnTwo != 0)
+            type += QString::number(ThermalGraphics::UpcAddOn(data.size(), row->nAddOnTwo, row->nAddOnFive));
+        if (row->bCodabarCheck && chk)
+            data = Globals2::fn_CodabarChkDigit(data);
+        const bool capGraphic = epl_bCaptionAsGraphic(atom) && epl_bBcShowsCaption(atom);
+        const QString hr = capGraphic ? QStringLiteral("N") : (epl_bBcShowsCaption(atom) ? QStringLiteral("B") : QStringLiteral("N"));
+        QString narrow, wide, height;
+        if (AtomSym::IsUpcEanFamily(sym)) {
+            const double p = atom.GetBcBarWidth();
+            const double r = lPrinterResH();
+            narrow = QString::number(int32_t(Vb::RoundHalfEven(r * 0.013 * p / 100.0)));
+            wide = QStringLiteral("4");
+            height = atom.GetBcSpecifyHeight() ? epl_InchesToDots(atom.GetBcUpcEanBarHeight())
+                                               : QString::number(int32_t(Vb::RoundHalfEven(p * (r * 0.965) / 100.0)));
+        } else {
+            narrow = epl_InchesToDots(atom.GetBcBarWidth());
+            wide = QString::number(int32_t(std::floor(double(atom.GetBcRatio()) / 10.0 * narrow.toDouble())));
+            height = epl_InchesToDots(atom.GetBcBarHeight());
+        }
+        QString rot, x, y;
+        if (const int16_t r = epl_BcOrigin(atom, capGraphic, rot, x, y); r != 0)
+            return r;
+        QString q;
+        if (int16_t r = 0; !quoted(atom, data, q, r))
+            return r;
+        return epl_BlurtCR(QStringLiteral("B") + x + QLatin1Char(',') + y + QLatin1Char(',') + rot + QLatin1Char(',') +
+                           type + QLatin1Char(',') + narrow + QLatin1Char(',') + wide + QLatin1Char(',') + height +
+                           QLatin1Char(',') + hr + QLatin1Char(',') + q);
+    });
 }
 
 int16_t classEPL::epl_DevEzor_PDF417(classAtom& atom)
 {
-    // The command draws the symbol upright in its area: the area is the
-    // object's box as it stands (a turn is named by the pre-check).
-    const QString x = epl_InchesToDots(MarginLeft() + atom.MyWest());
-    const QString y = epl_InchesToDots(MarginTop() + atom.MyNorth());
-    int16_t rows = 0, cols = 0;
-    if (const int16_t r = atom.GetPDF417_EstRowCol(lPrinterResH(), lPrinterResV(), rows, cols); r != 0)
-        return r;
-    const QString lvl = atom.Get2DErrLvl() == -1 ? QString()
-                                                 : QStringLiteral("s") + QString::number(atom.Get2DErrLvl()) +
-                                                       QLatin1Char(',');
-    const QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
-    if (data.isEmpty())
-        return 0;
-    QString q;
-    if (int16_t r = 0; !quoted(atom, data, q, r))
-        return r;
-    return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("P,") +
-                       epl_InchesToDots(atom.MyWidth()) + QLatin1Char(',') + epl_InchesToDots(atom.MyHeight()) +
-                       QLatin1Char(',') + lvl + QStringLiteral("f0,") + QStringLiteral("x") +
-                       epl_InchesToDots(atom.GetBcBarWidth()) + QLatin1Char(',') + QStringLiteral("y") +
-                       epl_InchesToDots(atom.GetBcBarHeight()) + QLatin1Char(',') + QStringLiteral("r") +
-                       QString::number(rows) + QLatin1Char(',') + QStringLiteral("l") + QString::number(cols) +
-                       QLatin1Char(',') + QStringLiteral("t0,") + q);
+    return guarded(QStringLiteral("epl_DevEzor_PDF417()"), [&]() -> int16_t {
+        // The command draws the symbol upright in its area: the area is the
+        // object's box as it stands (a turn is named by the pre-check).
+        const QString x = epl_InchesToDots(MarginLeft() + atom.MyWest());
+        const QString y = epl_InchesToDots(MarginTop() + atom.MyNorth());
+        int16_t rows = 0, cols = 0;
+        if (const int16_t r = atom.GetPDF417_EstRowCol(lPrinterResH(), lPrinterResV(), rows, cols); r != 0)
+            return r;
+        const QString lvl = atom.Get2DErrLvl() == -1 ? QString()
+                                                     : QStringLiteral("s") + QString::number(atom.Get2DErrLvl()) +
+                                                           QLatin1Char(',');
+        const QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+        if (data.isEmpty())
+            return 0;
+        QString q;
+        if (int16_t r = 0; !quoted(atom, data, q, r))
+            return r;
+        return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("P,") +
+                           epl_InchesToDots(atom.MyWidth()) + QLatin1Char(',') + epl_InchesToDots(atom.MyHeight()) +
+                           QLatin1Char(',') + lvl + QStringLiteral("f0,") + QStringLiteral("x") +
+                           epl_InchesToDots(atom.GetBcBarWidth()) + QLatin1Char(',') + QStringLiteral("y") +
+                           epl_InchesToDots(atom.GetBcBarHeight()) + QLatin1Char(',') + QStringLiteral("r") +
+                           QString::number(rows) + QLatin1Char(',') + QStringLiteral("l") + QString::number(cols) +
+                           QLatin1Char(',') + QStringLiteral("t0,") + q);
+    });
 }
 
 int16_t classEPL::epl_DevEzor_Maxicode(classAtom& atom)
 {
-    QString rot, x, y;
-    if (const int16_t r = epl_BcOrigin(atom, false, rot, x, y); r != 0)
-        return r;
-    int16_t err = 0;
-    const QString svc = atom.GetProton_SValue(44, false, AtomTarget::Printer, m_pBucket, err);
-    if (err != 0)
-        return err;
-    const QString country = atom.GetProton_SValue(43, false, AtomTarget::Printer, m_pBucket, err);
-    if (err != 0)
-        return err;
-    QString postal = atom.GetProton_SValue(42, false, AtomTarget::Printer, m_pBucket, err);
-    if (err != 0)
-        return err;
-    if (country != QLatin1String("840") && postal.size() > 6)
-        postal = postal.left(6);
-    const QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
-    if (data.isEmpty())
-        return 0;
-    QString q;
-    if (int16_t r = 0; !quoted(atom, svc + QLatin1Char(',') + country + QLatin1Char(',') + postal + QLatin1Char(',') + data, q, r))
-        return r;
-    return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("M,") + q);
+    return guarded(QStringLiteral("epl_DevEzor_Maxicode()"), [&]() -> int16_t {
+        QString rot, x, y;
+        if (const int16_t r = epl_BcOrigin(atom, false, rot, x, y); r != 0)
+            return r;
+        int16_t err = 0;
+        const QString svc = atom.GetProton_SValue(44, false, AtomTarget::Printer, m_pBucket, err);
+        if (err != 0)
+            return err;
+        const QString country = atom.GetProton_SValue(43, false, AtomTarget::Printer, m_pBucket, err);
+        if (err != 0)
+            return err;
+        QString postal = atom.GetProton_SValue(42, false, AtomTarget::Printer, m_pBucket, err);
+        if (err != 0)
+            return err;
+        if (country != QLatin1String("840") && postal.size() > 6)
+            postal = postal.left(6);
+        const QString data = atom.GimmeTextBCStringValue(AtomTarget::Printer, 2, true);
+        if (data.isEmpty())
+            return 0;
+        QString q;
+        if (int16_t r = 0; !quoted(atom, svc + QLatin1Char(',') + country + QLatin1Char(',') + postal + QLatin1Char(',') + data, q, r))
+            return r;
+        return epl_BlurtCR(QStringLiteral("b") + x + QLatin1Char(',') + y + QLatin1Char(',') + QStringLiteral("M,") + q);
+    });
 }
 
 // ---- graphics ------------------------------------------------------------------------

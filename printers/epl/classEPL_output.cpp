@@ -114,6 +114,24 @@ int16_t classEPL::epl_PrintConfiguration(bool bLead)
     return epl_BlurtCR(bLead ? QStringLiteral("\r\nU") : QStringLiteral("U"));
 }
 
+int16_t classEPL::epl_SoftFontInfo()
+{
+    trace(QStringLiteral("epl_SoftFontInfo()"));
+    return epl_BlurtCR(QStringLiteral("EI"));
+}
+
+int16_t classEPL::epl_GraphicInfo()
+{
+    trace(QStringLiteral("epl_GraphicInfo()"));
+    return epl_BlurtCR(QStringLiteral("GI"));
+}
+
+int16_t classEPL::epl_FormInfo()
+{
+    trace(QStringLiteral("epl_FormInfo()"));
+    return epl_BlurtCR(QStringLiteral("FI"));
+}
+
 int16_t classEPL::epl_DeleteAllGraphics()
 {
     m_storedGraphics.Clear();

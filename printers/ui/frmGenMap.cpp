@@ -26,9 +26,8 @@ frmGenMap::frmGenMap(classPBoss& boss, QWidget* parent) : QDialog(parent), m_bos
         w->setObjectName(QString::fromLatin1(name));
         w->setGeometry(px(l), px(t), px(wd), px(h));
     };
-    Label1 = new QLabel(QStringLiteral("To spool a print job to Thermal Printers, the Generic / Text Only drivers must be "
-                                       "identified"),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("To spool a print job to Thermal Printers, the Generic / Text Only drivers must be identified"), this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     place(Label1, "Label1", 120, 45, 5055, 450);

@@ -6,6 +6,7 @@
 #include "core/classTrace.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/data/ScriptedDataWindows.h"
 
 #include <QDir>
@@ -538,7 +539,14 @@ TEST(EDSDescription, LabelFileRoundTrip)
     eds.SetsDataSource(QStringLiteral("/data/") + QString(300, 'x') + ".xls");   // no length cap
     eds.DBTables.Find("Orders")->SetDelimiterType(4);
     eds.DBTables.Find("Orders")->SetDelimiter("|");
-    jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
+    const QString log = TestTrace::While([&] { jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); }); });
+    // The description's tables are made one after another, each traced.
+    qsizetype at = 0;
+    for (const char* step : {"classEDS::CreateTbl_ALL()", "classEDS::CreateTbl_EDS()", "classEDS::CreateTbl_Tables",
+                             "classEDS::CreateTbl_Fields", "classEDS::CreateTbl_Links"}) {
+        at = log.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
+    }
     eds.SavedOK();
     EXPECT_FALSE(eds.Get_bIsDirty());
 

@@ -15,6 +15,7 @@
 #include "data/ui/frmDBEdit.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/data/ScriptedDataWindows.h"
 
 #include <QCheckBox>
@@ -159,6 +160,93 @@ TEST_F(QuickBooksTest, RefreshFailuresShowTheirTextsUnderTheQuickBooksTitle)
         }
         StopResponder();
     }
+}
+
+// The refresh's steps in the trace log, in order: through the mapping rows of a record source,
+// or the cache table of its own name; an empty record source matches the list's empty entries
+// and refreshes nothing.
+TEST_F(QuickBooksTest, RefreshTracesItsStepsInOrder)
+{
+    {
+        jet::Database db = jet::Database::Open(Cache());
+        db.Execute("INSERT INTO \"&&&&_Association\" (\"Object\", \"Table\") VALUES ('Contacts', 'Customer'), ('Contacts', 'Vendor')");
+    }
+    const QString open = "classEDS::calling OpenDatabase(" + Cache() + ")";
+    const struct {
+        const char* recordSource;
+        QStringList steps;
+        int requests;
+    } cases[] = {
+        {"Customer",
+         {"classEDS::calling Me.Get_sRecordSource()",
+          "classEDS::FetchDataToLocalCacheIfNecessary() calling ShowQuickBooksInBackgroundWarningDlg()", open,
+          "classEDS::calling objDatabase.OpenRecordset()", "classEDS:: If case 1", "classEDS::calling clsQB.Refresh(Customer)",
+          "classEDS::FetchDataToLocalCacheIfNecessary() CleanUp: (goto label)",
+          "classEDS:: blnSuccess is TRUE, setting m_bLocalCacheHasBeenFetched=True"},
+         1},
+        {"Contacts",
+         {"classEDS::calling Me.Get_sRecordSource()", open, "classEDS::calling objDatabase.OpenRecordset()",
+          "classEDS:: If case 2", "classEDS::calling clsQB.Refresh(Customer)", "classEDS::calling clsQB.Refresh(Vendor)",
+          "classEDS::FetchDataToLocalCacheIfNecessary() CleanUp: (goto label)",
+          "classEDS:: blnSuccess is TRUE, setting m_bLocalCacheHasBeenFetched=True"},
+         2},
+        {"", {"classEDS::calling Me.Get_sRecordSource()"}, 0},
+    };
+    StartResponder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recordSource);
+        classEDS eds;
+        eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+        eds.Set_sRecordSource(c.recordSource);
+        m_dialogs.Clear();
+        const auto requests = [this] {
+            return LoggedRequests().count("<CustomerQueryRq ") + LoggedRequests().count("<VendorQueryRq ");
+        };
+        const int before = requests();
+        bool multi = false;
+        bool top10 = false;
+        bool ok = false;
+        const QString log = TestTrace::While([&] { ok = QBFetch::FetchDataToLocalCacheIfNecessary(eds, 1, multi, top10); });
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(m_dialogs.Questions().isEmpty());
+        qsizetype at = 0;
+        for (const QString& step : c.steps) {
+            at = log.indexOf(step, at);
+            ASSERT_GE(at, 0) << step.toStdString() << "\n" << log.toStdString();
+        }
+        EXPECT_EQ(log.count("classEDS::calling clsQB.Refresh("), c.requests) << log.toStdString();
+        if (!c.requests) {
+            EXPECT_FALSE(log.contains("OpenDatabase(")) << log.toStdString();
+        }
+        EXPECT_EQ(requests() - before, c.requests);
+    }
+}
+
+// A mapping row whose refresh fails stops the record source's refresh there: the rows after it
+// are not refreshed, the link's text is shown and the record source is tried again next time.
+TEST_F(QuickBooksTest, AFailingMappingRowStopsTheRefreshOfItsRecordSource)
+{
+    {
+        jet::Database db = jet::Database::Open(Cache());
+        db.Execute("INSERT INTO \"&&&&_Association\" (\"Object\", \"Table\") VALUES ('Trio', 'Customer'), ('Trio', ''), "
+                   "('Trio', 'Vendor')");
+    }
+    StartResponder();
+    classEDS eds;
+    eds.Set_sDataSource(classEDS::QBInterfaceFilePath());
+    eds.Set_sRecordSource("Trio");
+    const int customers = LoggedRequests().count("<CustomerQueryRq ");
+    const int vendors = LoggedRequests().count("<VendorQueryRq ");
+    bool multi = false;
+    bool top10 = false;
+    EXPECT_FALSE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 1, multi, top10));
+    EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq ") - customers, 1);
+    EXPECT_EQ(LoggedRequests().count("<VendorQueryRq ") - vendors, 0);
+    ASSERT_EQ(m_dialogs.Questions().size(), 1);
+    EXPECT_TRUE(m_dialogs.LastQuestion().text.contains(PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD")))
+        << m_dialogs.LastQuestion().text.toStdString();
+    EXPECT_EQ(m_dialogs.LastQuestion().icon, Vb::vbCritical);
+    EXPECT_FALSE(eds.QBTableFetched("Trio"));
 }
 
 // The Canadian edition has no US sales-tax tables: its cache does not list them (exact names only).

@@ -16,6 +16,7 @@
 #include "printers/PrinterObjects.h"
 #include "printers/classNWPPBagList.h"
 #include "printers/classXPLHelper.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/common/ToolCheck.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 
@@ -686,17 +687,25 @@ TEST_F(Epl, PrinterInformationTasksWriteTheirCommands)
         int16_t task;
         QByteArray bytes;
         const char* name;
+        const char* writer;   // traced before its line; none for the memory line
     };
     const Row rows[] = {
-        {1, "\r\nU\r\n", "Print Configuration"},
-        {2, "\r\nM60,5,55\r\n", "sending Memory Settings to the printer"},
-        {3, "GI\r\n", "Print Graphics Info"},
-        {4, "FI\r\n", "Print Form Info"},
-        {5, "EI\r\n", "Print Font Info"},
+        {1, "\r\nU\r\n", "Print Configuration", "classEPL::epl_PrintConfiguration()"},
+        {2, "\r\nM60,5,55\r\n", "sending Memory Settings to the printer", nullptr},
+        {3, "GI\r\n", "Print Graphics Info", "classEPL::epl_GraphicInfo()"},
+        {4, "FI\r\n", "Print Form Info", "classEPL::epl_FormInfo()"},
+        {5, "EI\r\n", "Print Font Info", "classEPL::epl_SoftFontInfo()"},
     };
     for (const Row& r : rows) {
         dialogs.Clear();
-        EXPECT_EQ(epl->DoEPLTask(r.task), 0);
+        int16_t status = -1;
+        const QString log = TestTrace::While([&] { status = epl->DoEPLTask(r.task); });
+        EXPECT_EQ(status, 0);
+        if (r.writer) {
+            const qsizetype at = log.indexOf(QLatin1String(r.writer));
+            EXPECT_GE(at, 0) << r.writer << "\n" << log.toStdString();
+            EXPECT_LT(at, log.indexOf(QLatin1String("BLURTING : '"), at)) << r.writer;
+        }
         EXPECT_EQ(FileBytes(), r.bytes) << r.task;
         EXPECT_EQ(dialogs.LastQuestion().text.toStdString(),
                   ("Since the Device Option setting for this printer is set to 'File', the instructions for the "

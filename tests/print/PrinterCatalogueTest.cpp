@@ -18,6 +18,8 @@
 #include "tests/print/ScriptedPrinterSources.h"
 #include "tests/common/TraceCapture.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <cups/cups.h>
 #include <cstring>
@@ -254,6 +256,23 @@ TEST_F(Catalogue, AFullListRefusesAnotherPrinter)
     IniFile::WritePrivateProfileString("NWP_", "NWP_42", "", ListFile());
     boss->ShowNWP_AddMod(mode, -1);
     EXPECT_TRUE(shown);
+}
+
+// A list file that cannot be read stores nothing: the failure is traced and reported.
+TEST_F(Catalogue, AListFileThatCannotBeReadIsTracedAndReported)
+{
+    ASSERT_TRUE(!QFile::exists(ListFile()) || QFile::remove(ListFile()));
+    ASSERT_TRUE(QDir().mkpath(ListFile()));
+    const auto cleanup = qScopeGuard([this] { QDir(ListFile()).removeRecursively(); });
+    ScriptedThermalWindows windows;
+    windows.wizard = [](NWPWizardState& w) {
+        w = NWPWizardState{1, "Shipping", "COM2:", 2, 1, false};
+    };
+    int16_t mode = 1;
+    const QString log = TestTrace::While([&] { boss->ShowNWP_AddMod(mode, -1); });
+    EXPECT_TRUE(log.contains("classPBoss::ShowNWP_AddMod - ERROR - 75")) << log.toStdString();
+    EXPECT_FALSE(dialogs.Questions().isEmpty());
+    EXPECT_FALSE(boss->NWNameExists("Shipping"));
 }
 
 TEST_F(Catalogue, RawQueuesAreGenericPrintersAndTheMappingLasts)

@@ -11,6 +11,7 @@
 #include "printers/PrinterServices.h"
 #include "printers/classNWOPort.h"
 #include "printers/classNWOSpool.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QBuffer>
@@ -177,8 +178,19 @@ TEST_F(SpoolChannel, RawJobCarriesTheBytesAndEndsWithAFormFeed)
     EXPECT_EQ(s.BlurtChunk(src, int32_t(graphic.size())), 0);
     EXPECT_EQ(s.BlurtByte(0x0D), 0);
     EXPECT_EQ(s.Blurt(QStringLiteral("P1")), 0);
-    EXPECT_EQ(s.CloseTarget(), 0);
+    int16_t closed = -99;
+    const QString log = TestTrace::While([&] { closed = s.CloseTarget(); });
+    EXPECT_EQ(closed, 0);
     EXPECT_GT(s.JobId(), 0);
+    // The close's steps in order: the form feed, the job, its end, the printer let go.
+    qsizetype at = 0;
+    for (const QString& step : {QStringLiteral("classNWOSpool::CloseTarget - Ret / Wrote: 1 / 1"),
+                               QStringLiteral("classNWOSpool::CloseTarget - JobID:  ") + QString::number(s.JobId()),
+                               QStringLiteral("classNWOSpool::CloseTarget - EndDoc: 1"),
+                               QStringLiteral("classNWOSpool::CloseTarget - ClosePrinter: 1")}) {
+        at = log.indexOf(step, at);
+        ASSERT_GE(at, 0) << step.toStdString() << "\n" << log.toStdString();
+    }
     EXPECT_EQ(device.Capture(), QByteArray("N\r\nGW10,10,2,2,") + graphic + "\rP1\x0C");
 }
 
@@ -201,7 +213,10 @@ TEST_F(SpoolChannel, AQueueGoneBeforeTheJobStartsFailsTheCloseWithItsMessage)
     ASSERT_EQ(s.OpenTarget(), 0);
     EXPECT_EQ(s.Blurt(QStringLiteral("P1")), 0);
     ASSERT_EQ(TestCups::LpAdmin({QStringLiteral("-x"), queue}), "");
-    EXPECT_EQ(s.CloseTarget(), -1);
+    int16_t closed = -99;
+    const QString log = TestTrace::While([&] { closed = s.CloseTarget(); });
+    EXPECT_EQ(closed, -1);
+    EXPECT_TRUE(log.contains("classNWOSpool::CloseTarget - EndDoc: 0")) << log.toStdString();
     EXPECT_TRUE(dialogs.LastQuestion().text.startsWith(
         "An error occurred starting the print job.\r\nMake sure the printer is on-line and set up correctly."))
         << dialogs.LastQuestion().text.toStdString();
