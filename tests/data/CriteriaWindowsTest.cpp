@@ -434,7 +434,7 @@ TEST(CriteriaWindows, PopupCommandsAndEditorCloseAreTraced)
     for (const char* expected : {"frmFilterAndSortList::mnuAddNew_Click", "frmFSCriteria::Unload",
                                  "frmFilterAndSortList::mnuEdit_Click", "frmFilterAndSortList::mnuDelete_Click",
                                  "frmFSCriteria::tmrUnload:1", "frmFSCriteria::tmrUnload:2", "frmFSCriteria::tmrUnloadSort:1",
-                                 "frmFSCriteria::IsNotInTheList"})
+                                 "frmFSCriteria::IsNotInTheList", "classSortNew::GetLogicals"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(expected))) << expected << "\n" << log.join('\n').toStdString();
     EXPECT_LT(log.indexOf("frmFilterAndSortList::mnuAddNew_Click"), log.indexOf("frmFSCriteria::Unload"));
     // Rows go from the first below the "(End)" down, and are destroyed in that order.
