@@ -499,7 +499,7 @@ TEST(CriteriaWindows, RowHandlerErrorsAreReportedUnderTheirNames)
     struct Case {
         const char* list;
         const char* entry;   // nullptr: the list's first entry chosen anew; "=edit": typed text
-        const char* where;
+        const char* where;   // nullptr: the handler passes over its failing steps unreported
     };
     const struct {
         int kind;
@@ -508,6 +508,7 @@ TEST(CriteriaWindows, RowHandlerErrorsAreReportedUnderTheirNames)
         {1,
          {{"cboLParen(2)", "(", "cboLParen_Click()"},
           {"cboTable(2)", "Orders", "cboTable_Click()"},
+          {"cboLVal(2)", nullptr, nullptr},
           {"cboOps(2)", "<>", "cboOps_Click()"},
           {"cboRVal(2)", nullptr, "cboRVal_Click()"},
           {"cboRVal(2)", "=edit", "cboRVal_Change()"},
@@ -552,8 +553,11 @@ TEST(CriteriaWindows, RowHandlerErrorsAreReportedUnderTheirNames)
             QStringList reports;
             for (const DialogQuestion& q : shop.dlg.Questions())
                 reports << q.text;
-            EXPECT_TRUE(reports.join('\n').contains(QStringLiteral("[Details: frmFSCriteria::") + c.where + "]"))
-                << reports.join('\n').toStdString();
+            if (c.where)
+                EXPECT_TRUE(reports.join('\n').contains(QStringLiteral("[Details: frmFSCriteria::") + c.where + "]"))
+                    << reports.join('\n').toStdString();
+            else
+                EXPECT_FALSE(reports.join('\n').contains("cboLVal_Click")) << reports.join('\n').toStdString();
         }
     }
 }

@@ -224,7 +224,9 @@ void frmFSCriteria::cboLVal_Click(int r)
         } catch (...) {
         }
     };
-    const FilterRow& row = m_filterRows.at(static_cast<size_t>(r));
+    if (r < 0 || r >= FilterRowCount())
+        return;
+    const FilterRow row = m_filterRows[static_cast<size_t>(r)];
     quietly([&] { m_oFS->Filter.SetLVal(r, row.cboLVal->currentText()); });
     quietly([&] { FillValues(r); });
     quietly([&] { row.cboRVal->setCurrentIndex(0); });
