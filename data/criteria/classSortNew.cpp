@@ -3,6 +3,7 @@
 #include "data/criteria/classSortNew.h"
 
 #include "data/EDSStore.h"
+#include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -100,6 +101,8 @@ QStringList classSortNew::GetColumnNames(classEDS& eds, const QString& sTableNam
 
 QStringList classSortNew::GetLogicals()
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classSortNew::GetLogicals"));
     return {GetDefaultLogical(), PtText("ID_CLS_FILTER_LOGICAL_AND")};
 }
 

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -109,8 +110,14 @@ TEST(CriteriaWindows, EditorFilterRows)
     EXPECT_EQ(Items(Combo(ed, "cboRVal(0)")), (QStringList{"", "<Prompt>", "#2024-01-05#", "#2024-02-10#"}));
     Combo(ed, "cboLVal(0)")->setCurrentText("State");
     EXPECT_EQ(Items(Combo(ed, "cboRVal(0)")), (QStringList{"", "<Prompt>", "WA", "OR"}));
-    Combo(ed, "cboRVal(0)")->setEditText("WA");
     const classFilterNew& f = ed.EditedCriterion()->Filter;
+    // A column with no values to offer keeps the list; the value goes back to the empty entry.
+    Combo(ed, "cboRVal(0)")->setEditText("OR");
+    Combo(ed, "cboLVal(0)")->setCurrentText("(None)");
+    EXPECT_EQ(Items(Combo(ed, "cboRVal(0)")), (QStringList{"", "<Prompt>", "WA", "OR"}));
+    EXPECT_EQ(f.Expr(0).RVal, "");
+    Combo(ed, "cboLVal(0)")->setCurrentText("State");
+    Combo(ed, "cboRVal(0)")->setEditText("WA");
     EXPECT_EQ(f.Expr(0).RVal, "WA");
     // AND adds a default row; OR on the same row adds nothing more.
     Combo(ed, "cboLogical(0)")->setCurrentText("AND");
@@ -411,6 +418,8 @@ TEST(CriteriaWindows, PopupCommandsAndEditorCloseAreTraced)
         ed.bAddNew = true;
         ed.SelectedFS = "F";
         ed.Form_Load();
+        Combo(ed, "cboTable(0)")->setCurrentText("Orders");
+        Combo(ed, "cboLVal(0)")->setCurrentText("Shipped");
         Combo(ed, "cboLogical(0)")->setCurrentText("AND");
         Combo(ed, "cboLogical(1)")->setCurrentText("AND");
         Combo(ed, "cboLogical(0)")->setCurrentText("(End)");
@@ -424,9 +433,13 @@ TEST(CriteriaWindows, PopupCommandsAndEditorCloseAreTraced)
     g_Trace = before;
     for (const char* expected : {"frmFilterAndSortList::mnuAddNew_Click", "frmFSCriteria::Unload",
                                  "frmFilterAndSortList::mnuEdit_Click", "frmFilterAndSortList::mnuDelete_Click",
-                                 "frmFSCriteria::tmrUnload:1", "frmFSCriteria::tmrUnload:2", "frmFSCriteria::tmrUnloadSort:1"})
+                                 "frmFSCriteria::tmrUnload:1", "frmFSCriteria::tmrUnload:2", "frmFSCriteria::tmrUnloadSort:1",
+                                 "frmFSCriteria::IsNotInTheList", "classSortNew::GetLogicals"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(expected))) << expected << "\n" << log.join('\n').toStdString();
     EXPECT_LT(log.indexOf("frmFilterAndSortList::mnuAddNew_Click"), log.indexOf("frmFSCriteria::Unload"));
+    // Rows go from the first below the "(End)" down, and are destroyed in that order.
+    EXPECT_LT(log.indexOf("frmFSCriteria::RemoveControls:1"), log.indexOf("frmFSCriteria::RemoveControls:2"));
+    EXPECT_LT(log.indexOf("frmFSCriteria::tmrUnload:1"), log.indexOf("frmFSCriteria::tmrUnload:2"));
 }
 
 // A stored criterion of nine rows opens with rows 0 to 7 shown and row 8 hidden below them.
@@ -475,5 +488,114 @@ TEST(CriteriaWindows, NineStoredRowsOpenWithEightShown)
         EXPECT_TRUE(Combo(ed, QString::fromLatin1(c.table).arg(8))->isVisibleTo(&ed));
         EXPECT_EQ(Combo(ed, QString::fromLatin1(c.table).arg(8))->y(), 0);
         EXPECT_FALSE(Combo(ed, QString::fromLatin1(c.table).arg(7))->isVisibleTo(&ed));
+    }
+}
+
+// A row whose expression has gone from under it (the criterion shrunk behind the window's back):
+// each list's handler reports the error under its own name and lets nothing out of the event.
+TEST(CriteriaWindows, RowHandlerErrorsAreReportedUnderTheirNames)
+{
+    WindowShop shop;
+    struct Case {
+        const char* list;
+        const char* entry;   // nullptr: the list's first entry chosen anew; "=edit": typed text
+        const char* where;   // nullptr: the handler passes over its failing steps unreported
+    };
+    const struct {
+        int kind;
+        std::vector<Case> cases;
+    } kinds[] = {
+        {1,
+         {{"cboLParen(2)", "(", "cboLParen_Click()"},
+          {"cboTable(2)", "Orders", "cboTable_Click()"},
+          {"cboLVal(2)", nullptr, nullptr},
+          {"cboOps(2)", "<>", "cboOps_Click()"},
+          {"cboRVal(2)", nullptr, "cboRVal_Click()"},
+          {"cboRVal(2)", "=edit", "cboRVal_Change()"},
+          {"cboRParen(2)", ")", "cboRParen_Click()"},
+          {"cboLogical(2)", "AND", "cboLogical_Click()"}}},
+        {2,
+         {{"cboSortTable(2)", "Orders", "cboSortTable_Click()"},
+          {"cboColumn(2)", nullptr, "cboColumn_Click()"},
+          {"cboSortOrder(2)", "Descending", "cboSortOrder_Click()"},
+          {"cboSortLogical(2)", "AND", "cboSortLogical_Click()"}}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        frmFSCriteria ed(shop.eds);
+        ed.bAddNew = true;
+        ed.SelectedFS = "Broken";
+        ed.AmIFilterOrSort = k.kind;
+        ed.Form_Load();
+        const QString logical = k.kind == 1 ? "cboLogical(%1)" : "cboSortLogical(%1)";
+        Combo(ed, logical.arg(0))->setCurrentText("AND");
+        Combo(ed, logical.arg(1))->setCurrentText("AND");
+        ASSERT_EQ(k.kind == 1 ? ed.FilterRowCount() : ed.SortRowCount(), 3);
+        if (k.kind == 1)
+            ed.EditedCriterion()->Filter.SetExprCount(1);
+        else
+            ed.EditedCriterion()->Sort.SetExprCount(1);
+        for (const Case& c : k.cases) {
+            SCOPED_TRACE(c.list);
+            shop.dlg.Clear();
+            QComboBox* list = Combo(ed, c.list);
+            ASSERT_TRUE(list);
+            EXPECT_NO_THROW({
+                if (!c.entry) {
+                    list->setCurrentIndex(-1);
+                    list->setCurrentIndex(0);
+                } else if (QString(c.entry) == "=edit") {
+                    list->setEditText("typed");
+                } else {
+                    list->setCurrentText(c.entry);
+                }
+            });
+            QStringList reports;
+            for (const DialogQuestion& q : shop.dlg.Questions())
+                reports << q.text;
+            if (c.where)
+                EXPECT_TRUE(reports.join('\n').contains(QStringLiteral("[Details: frmFSCriteria::") + c.where + "]"))
+                    << reports.join('\n').toStdString();
+            else
+                EXPECT_FALSE(reports.join('\n').contains("cboLVal_Click")) << reports.join('\n').toStdString();
+        }
+    }
+}
+
+// A stored criterion whose last expression goes on ("AND") opens with a default row after it.
+TEST(CriteriaWindows, StoredLastRowThatGoesOnGetsItsNextRow)
+{
+    WindowShop shop;
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        {
+            frmFSCriteria add(shop.eds);
+            add.bAddNew = true;
+            add.SelectedFS = "GoesOn";
+            add.AmIFilterOrSort = kind;
+            add.Form_Load();
+            Combo(add, kind == 1 ? "cboTable(0)" : "cboSortTable(0)")->setCurrentText("Orders");
+            Combo(add, kind == 1 ? "cboLVal(0)" : "cboColumn(0)")->setCurrentText("State");
+            if (kind == 1) {
+                Combo(add, "cboRVal(0)")->setEditText("WA");
+                add.EditedCriterion()->Filter.SetLogical(0, "AND");
+            } else {
+                add.EditedCriterion()->Sort.SetLogical(0, "AND");
+            }
+            add.cmdOK_Click();
+            ASSERT_FALSE(add.FSCanceled);
+        }
+        frmFSCriteria ed(shop.eds);
+        ed.SelectedFS = "GoesOn";
+        ed.AmIFilterOrSort = kind;
+        ed.Form_Load();
+        const classFSCriteria& c = *ed.EditedCriterion();
+        EXPECT_EQ(kind == 1 ? ed.FilterRowCount() : ed.SortRowCount(), 2);
+        EXPECT_EQ(kind == 1 ? c.Filter.ExprCount() : c.Sort.ExprCount(), 2);
+        EXPECT_EQ(Combo(ed, kind == 1 ? "cboLogical(0)" : "cboSortLogical(0)")->currentText(), "AND");
+        EXPECT_EQ(Combo(ed, kind == 1 ? "cboTable(1)" : "cboSortTable(1)")->currentText(), "(None)");
+        EXPECT_EQ(Combo(ed, kind == 1 ? "cboLogical(1)" : "cboSortLogical(1)")->currentText(), "(End)");
+        EXPECT_EQ(kind == 1 ? c.Filter.Expr(0).LVal : c.Sort.Expr(0).ColName, "State");
+        ed.cmdCancel_Click();
     }
 }

@@ -89,8 +89,10 @@ frmFSCriteria::frmFSCriteria(classEDS& eds, QWidget* parent)
     vscExpr->setPageStep(1);
     vscExpr->setEnabled(false);
     connect(vscExpr, &QScrollBar::valueChanged, this, [this](int v) {
-        Trace(QStringLiteral("vscExpr_Change:Value=") + QString::number(v));
-        PositionControls(v);
+        Step("vscExpr_Change()", [&] {
+            Trace(QStringLiteral("vscExpr_Change:Value=") + QString::number(v));
+            PositionControls(v);
+        });
     });
 
     fraSettings[1] = new QGroupBox(this);
@@ -112,8 +114,10 @@ frmFSCriteria::frmFSCriteria(classEDS& eds, QWidget* parent)
     VScroll1->setPageStep(1);
     VScroll1->setEnabled(false);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-        Trace(QStringLiteral("VScroll1_Change:Value=") + QString::number(v));
-        PositionControlsSort(v);
+        Step("VScroll1_Change()", [&] {
+            Trace(QStringLiteral("VScroll1_Change:Value=") + QString::number(v));
+            PositionControlsSort(v);
+        });
     });
     txtName->raise();
 
@@ -132,18 +136,27 @@ frmFSCriteria::frmFSCriteria(classEDS& eds, QWidget* parent)
     connect(cmdClearFilter, &QPushButton::clicked, this, &frmFSCriteria::cmdClearFilter_Click);
     connect(cmdClearSort, &QPushButton::clicked, this, &frmFSCriteria::cmdClearSort_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        Trace(QStringLiteral("cmdHelp_Click"));
-        Globals2::ShowHelpDlgID(AmIFilterOrSort == 1 ? 9 : 8);
+        Step("cmdHelp_Click()", [this] {
+            Trace(QStringLiteral("cmdHelp_Click"));
+            Globals2::ShowHelpDlgID(AmIFilterOrSort == 1 ? 9 : 8);
+        });
     });
 }
 
 frmFSCriteria::~frmFSCriteria() = default;
 
+void frmFSCriteria::Step(const char* sProc, const std::function<void()>& f)
+{
+    classTrace::Guarded(QStringLiteral("frmFSCriteria::") + QLatin1String(sProc), f);
+}
+
 bool frmFSCriteria::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtName && e->type() == QEvent::FocusIn) {
-        Trace(QStringLiteral("txtName_GotFocus"));
-        QTimer::singleShot(0, txtName, [t = txtName] { CommonForm::SelectAllText(t); });
+        Step("txtName_GotFocus", [this] {
+            Trace(QStringLiteral("txtName_GotFocus"));
+            QTimer::singleShot(0, txtName, [t = txtName] { CommonForm::SelectAllText(t); });
+        });
     } else if (e->type() == QEvent::FocusIn
                && std::any_of(m_filterRows.begin(), m_filterRows.end(), [o](const FilterRow& r) { return r.cboLParen == o; })) {
         cboLParen_GotFocus();
@@ -153,24 +166,26 @@ bool frmFSCriteria::eventFilter(QObject* o, QEvent* e)
 
 void frmFSCriteria::LoadMyResStrings()
 {
-    cmdHelp->setText(PtText("ID_BTN_HELP"));
-    cmdClearFilter->setText(PtText("ID_BTN_CLEAR"));
-    cmdClearSort->setText(PtText("ID_BTN_CLEAR"));
-    Label1->setText(PtText("ID_frmFilter_Label1"));
-    Label2->setText(PtText("ID_frmFilter_Label2"));
-    Label3->setText(PtText("ID_frmFilter_Label3"));
-    Label4->setText(PtText("ID_frmFilter_Label4"));
-    cmdCancel->setText(PtText("ID_BTN_CANCEL"));
-    cmdOK->setText(PtText("ID_BTN_OK"));
-    setWindowTitle(PtText("ID_frmFilter_Title"));
-    chkDefault->setText(PtText("ID_FRMFSCRITERIA_String5"));
-    Label6->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE"));
-    Label7->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE"));
-    Label8->setText(PtText("ID_frmFilter_Label4"));
-    Label9->setText(PtText("ID_FRMFSCRITERIA_String7"));
-    Label10->setText(PtText("ID_FRM_PRNTCOPIESEDS_COLUMN"));
-    for (QLabel* l : {Label1, Label2, Label3, Label4, Label6, Label7, Label8, Label9, Label10})
-        l->adjustSize();
+    Step("LoadMyResStrings", [&] {
+        cmdHelp->setText(PtText("ID_BTN_HELP"));
+        cmdClearFilter->setText(PtText("ID_BTN_CLEAR"));
+        cmdClearSort->setText(PtText("ID_BTN_CLEAR"));
+        Label1->setText(PtText("ID_frmFilter_Label1"));
+        Label2->setText(PtText("ID_frmFilter_Label2"));
+        Label3->setText(PtText("ID_frmFilter_Label3"));
+        Label4->setText(PtText("ID_frmFilter_Label4"));
+        cmdCancel->setText(PtText("ID_BTN_CANCEL"));
+        cmdOK->setText(PtText("ID_BTN_OK"));
+        setWindowTitle(PtText("ID_frmFilter_Title"));
+        chkDefault->setText(PtText("ID_FRMFSCRITERIA_String5"));
+        Label6->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE"));
+        Label7->setText(PtText("ID_FRM_CREATEDB_WORD_TABLE"));
+        Label8->setText(PtText("ID_frmFilter_Label4"));
+        Label9->setText(PtText("ID_FRMFSCRITERIA_String7"));
+        Label10->setText(PtText("ID_FRM_PRNTCOPIESEDS_COLUMN"));
+        for (QLabel* l : {Label1, Label2, Label3, Label4, Label6, Label7, Label8, Label9, Label10})
+            l->adjustSize();
+    });
 }
 
 int frmFSCriteria::Show()
@@ -181,213 +196,221 @@ int frmFSCriteria::Show()
 
 void frmFSCriteria::Form_Load()
 {
-    Trace(QStringLiteral("Load"));
-    LoadMyResStrings();
-    if (parentWidget())
-        setWindowIcon(parentWidget()->window()->windowIcon());
-    CommonForm::CenterForm(this);
-    picBack->setStyleSheet(QStringLiteral("#picBack { border: 1px solid palette(dark); }"));
-    m_bChangingLogical = false;
-    m_bDefaultClicked = false;
-    m_bDone = false;
-    const bool filter = AmIFilterOrSort == 1;
-    const QString nameCaption = PtText(filter ? "ID_FRMFSCRITERIA_String2" : "ID_FRMFSCRITERIA_String4");
-    {
-        QSignalBlocker block(chkDefault);
-        chkDefault->setChecked(false);
-    }
-    if (bAddNew) {
-        m_oFS = std::make_shared<classFSCriteria>();
-        txtName->setText(SelectedFS);
-        m_oFS->AmIFilterOrSort = AmIFilterOrSort;
-        setWindowTitle(PtText(filter ? "ID_FRMFSCRITERIA_String1" : "ID_FRMFSCRITERIA_String3"));
-        int n = 0;
-        if (m_col)
-            for (const classFSCriteria& c : m_col->Items)
-                n += c.AmIFilterOrSort == AmIFilterOrSort ? 1 : 0;
-        if (n == 1)
-            chkDefault->setChecked(true);
-    } else {
-        if (m_col)
-            for (int i = 0; i < m_col->Items.Count() && !m_oFS; ++i)
-                if (m_col->Items.At(i).Name == SelectedFS && m_col->Items.At(i).AmIFilterOrSort == AmIFilterOrSort)
-                    m_oFS = m_col->Items.Shared(i);
-        if (!m_oFS) {
-            // Nothing of that name to edit: the window works on a new criterion that OK adds.
-            bAddNew = true;
-            m_oFS = std::make_shared<classFSCriteria>();
-            m_oFS->AmIFilterOrSort = AmIFilterOrSort;
+    Step("Form_Load", [&] {
+        Trace(QStringLiteral("Load"));
+        LoadMyResStrings();
+        if (parentWidget())
+            setWindowIcon(parentWidget()->window()->windowIcon());
+        CommonForm::CenterForm(this);
+        picBack->setStyleSheet(QStringLiteral("#picBack { border: 1px solid palette(dark); }"));
+        m_bChangingLogical = false;
+        m_bDefaultClicked = false;
+        m_bDone = false;
+        const bool filter = AmIFilterOrSort == 1;
+        const QString nameCaption = PtText(filter ? "ID_FRMFSCRITERIA_String2" : "ID_FRMFSCRITERIA_String4");
+        {
+            QSignalBlocker block(chkDefault);
+            chkDefault->setChecked(false);
         }
-        m_oFS->StoreVals();
-        txtName->setText(SelectedFS);
-        if (m_oFS->Default)
-            chkDefault->setChecked(true);
-        setWindowTitle(PtText(filter ? "ID_FRMFSCRITERIA_String6" : "ID_FRMFSCRITERIA_String10"));
-    }
-    lblFSname[filter ? 0 : 1]->setText(nameCaption);
-    lblFSname[filter ? 0 : 1]->adjustSize();
-    for (int k = 0; k < 2; ++k) {
-        fraSettings[k]->setTitle(QString());
-        fraSettings[k]->hide();
-    }
-    cmdClearFilter->hide();
-    cmdClearSort->hide();
-    const int k = filter ? 0 : 1;
-    if (filter) {
-        cmdClearFilter->show();
-    } else {
-        fraSettings[1]->move(fraSettings[0]->pos());
-        cmdClearSort->show();
-    }
-    fraSettings[k]->show();
-    txtName->move(fraSettings[k]->x() + lblFSname[k]->x() + lblFSname[k]->width() + Px(60), txtName->y());
-    SetupAllControls();
+        if (bAddNew) {
+            m_oFS = std::make_shared<classFSCriteria>();
+            txtName->setText(SelectedFS);
+            m_oFS->AmIFilterOrSort = AmIFilterOrSort;
+            setWindowTitle(PtText(filter ? "ID_FRMFSCRITERIA_String1" : "ID_FRMFSCRITERIA_String3"));
+            int n = 0;
+            if (m_col)
+                for (const classFSCriteria& c : m_col->Items)
+                    n += c.AmIFilterOrSort == AmIFilterOrSort ? 1 : 0;
+            if (n == 1)
+                chkDefault->setChecked(true);
+        } else {
+            if (m_col)
+                for (int i = 0; i < m_col->Items.Count() && !m_oFS; ++i)
+                    if (m_col->Items.At(i).Name == SelectedFS && m_col->Items.At(i).AmIFilterOrSort == AmIFilterOrSort)
+                        m_oFS = m_col->Items.Shared(i);
+            if (!m_oFS) {
+                // Nothing of that name to edit: the window works on a new criterion that OK adds.
+                bAddNew = true;
+                m_oFS = std::make_shared<classFSCriteria>();
+                m_oFS->AmIFilterOrSort = AmIFilterOrSort;
+            }
+            m_oFS->StoreVals();
+            txtName->setText(SelectedFS);
+            if (m_oFS->Default)
+                chkDefault->setChecked(true);
+            setWindowTitle(PtText(filter ? "ID_FRMFSCRITERIA_String6" : "ID_FRMFSCRITERIA_String10"));
+        }
+        lblFSname[filter ? 0 : 1]->setText(nameCaption);
+        lblFSname[filter ? 0 : 1]->adjustSize();
+        for (int k = 0; k < 2; ++k) {
+            fraSettings[k]->setTitle(QString());
+            fraSettings[k]->hide();
+        }
+        cmdClearFilter->hide();
+        cmdClearSort->hide();
+        const int k = filter ? 0 : 1;
+        if (filter) {
+            cmdClearFilter->show();
+        } else {
+            fraSettings[1]->move(fraSettings[0]->pos());
+            cmdClearSort->show();
+        }
+        fraSettings[k]->show();
+        txtName->move(fraSettings[k]->x() + lblFSname[k]->x() + lblFSname[k]->width() + Px(60), txtName->y());
+        SetupAllControls();
+    });
 }
 
 void frmFSCriteria::SetupAllControls()
 {
-    m_bRedirectFocus = false;
-    classFilterNew& f = m_oFS->Filter;
-    chkFilterDisable = f.AnySettings() && !f.Enabled();
-    InitControls(0);
-    for (int i = 1; i < f.ExprCount(); ++i) {
-        AddControls(i - 1);
-        InitControls(i);
-    }
-    PopulateControls();
-    SetScrollBarMax(FilterRowCount() - 1);
-    SetScrollBarAttr(0);
-    // Rows below the first eight wait hidden until they are scrolled to.
-    for (int r = vscExpr->value() + 8; r < FilterRowCount(); ++r) {
-        const FilterRow& row = m_filterRows[static_cast<size_t>(r)];
-        for (QWidget* w : std::initializer_list<QWidget*>{row.cboLParen, row.cboTable, row.cboLVal, row.cboOps, row.cboRVal,
-                                                          row.cboRParen, row.cboLogical})
-            w->hide();
-    }
-    classSortNew& s = m_oFS->Sort;
-    chkSortDisable = s.AnySettings() && !s.Enabled();
-    InitControlsSort(0);
-    for (int i = 1; i < s.ExprCount(); ++i) {
-        AddControlsSort(i - 1);
-        InitControlsSort(i);
-    }
-    PopulateControlsSort();
-    SetScrollBarMaxSort(SortRowCount() - 1);
-    SetScrollBarAttrSort(0);
-    for (int r = VScroll1->value() + 8; r < SortRowCount(); ++r) {
-        const SortRow& row = m_sortRows[static_cast<size_t>(r)];
-        for (QWidget* w : std::initializer_list<QWidget*>{row.lblSortBy, row.cboSortTable, row.cboColumn, row.cboSortOrder,
-                                                          row.cboSortLogical})
-            w->hide();
-    }
-    m_bRedirectFocus = true;
+    Step("SetupAllControls", [&] {
+        m_bRedirectFocus = false;
+        classFilterNew& f = m_oFS->Filter;
+        chkFilterDisable = f.AnySettings() && !f.Enabled();
+        InitControls(0);
+        for (int i = 1; i < f.ExprCount(); ++i) {
+            AddControls(i - 1);
+            InitControls(i);
+        }
+        PopulateControls();
+        SetScrollBarMax(FilterRowCount() - 1);
+        SetScrollBarAttr(0);
+        // Rows below the first eight wait hidden until they are scrolled to.
+        for (int r = vscExpr->value() + 8; r < FilterRowCount(); ++r) {
+            const FilterRow& row = m_filterRows[static_cast<size_t>(r)];
+            for (QWidget* w : std::initializer_list<QWidget*>{row.cboLParen, row.cboTable, row.cboLVal, row.cboOps, row.cboRVal,
+                                                              row.cboRParen, row.cboLogical})
+                w->hide();
+        }
+        classSortNew& s = m_oFS->Sort;
+        chkSortDisable = s.AnySettings() && !s.Enabled();
+        InitControlsSort(0);
+        for (int i = 1; i < s.ExprCount(); ++i) {
+            AddControlsSort(i - 1);
+            InitControlsSort(i);
+        }
+        PopulateControlsSort();
+        SetScrollBarMaxSort(SortRowCount() - 1);
+        SetScrollBarAttrSort(0);
+        for (int r = VScroll1->value() + 8; r < SortRowCount(); ++r) {
+            const SortRow& row = m_sortRows[static_cast<size_t>(r)];
+            for (QWidget* w : std::initializer_list<QWidget*>{row.lblSortBy, row.cboSortTable, row.cboColumn, row.cboSortOrder,
+                                                              row.cboSortLogical})
+                w->hide();
+        }
+        m_bRedirectFocus = true;
+    });
 }
 
 bool frmFSCriteria::FSExists(const QString& sName, int32_t nKind) const { return m_col && m_col->FSExists(sName, nKind); }
 
 void frmFSCriteria::cmdOK_Click()
 {
-    Trace(QStringLiteral("cmdOK_Click"));
-    DialogService& dlg = DialogService::Current();
-    const bool filter = AmIFilterOrSort == 1;
-    const QString name = txtName->text().trimmed();
-    if (name.isEmpty()) {
-        dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String20" : "ID_FRMFSCRITERIA_String21"), Vb::vbCritical,
-                   PtText(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
-        if (txtName->isVisible())
-            txtName->setFocus();
-        return;
-    }
-    if ((bAddNew && FSExists(name, AmIFilterOrSort)) || (!bAddNew && name != m_oFS->Name && FSExists(name, AmIFilterOrSort))) {
-        dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String11" : "ID_FRMFSCRITERIA_String13") + QStringLiteral("\r\n")
-                       + PtText("ID_FRMFSCRITERIA_String22"),
-                   Vb::vbCritical, PtText(filter ? "ID_FRMFSCRITERIA_String12" : "ID_FRMFSCRITERIA_String14"));
-        return;
-    }
-    // Unbalanced parentheses never reach a query.
-    if (filter && !m_oFS->Filter.IsParenMatch()) {
-        dlg.MsgBox(QStringLiteral("The opening and closing parentheses of the filter conditions do not match."),
-                   Vb::vbCritical, PtText("ID_FRMFSCRITERIA_String16"));
-        return;
-    }
-    bool accept = true;
-    const bool complete = filter ? m_oFS->Filter.IsAllFilterConditionsOK() : m_oFS->Sort.IsAllSortConditionsOK();
-    if (!complete) {
-        const int answer = dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String15" : "ID_FRMFSCRITERIA_String17"),
-                                      Vb::vbQuestion | Vb::vbYesNo,
-                                      PtText(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
-        if (answer == Vb::vbYes)
+    Step("cmdOk_Click", [&] {
+        Trace(QStringLiteral("cmdOK_Click"));
+        DialogService& dlg = DialogService::Current();
+        const bool filter = AmIFilterOrSort == 1;
+        const QString name = txtName->text().trimmed();
+        if (name.isEmpty()) {
+            dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String20" : "ID_FRMFSCRITERIA_String21"), Vb::vbCritical,
+                       PtText(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
+            if (txtName->isVisible())
+                txtName->setFocus();
             return;
-        accept = false;
-    }
-    if (!accept) {
-        if (!bAddNew)
-            m_oFS->ReStoreVals();
-        FSCanceled = true;
-        m_bDone = true;
-        done(QDialog::Rejected);
-        return;
-    }
-    if (!chkDefault->isChecked() && bAddNew && !m_bDefaultClicked) {
-        if (dlg.MsgBox(PtText("ID_FRMFSCRITERIA_String19"), Vb::vbQuestion | Vb::vbYesNo, PtText("ID_FRMFSCRITERIA_String5"))
-            == Vb::vbYes)
-            chkDefault->setChecked(true);
-    }
-    // Where the criterion goes: after AfterName of its kind, else (a new one)
-    // after the first criterion of its kind, else at the end.
-    QString after = AfterName;
-    if (bAddNew) {
-        after.clear();
-        for (const classFSCriteria& c : m_col->Items)
-            if (c.AmIFilterOrSort == AmIFilterOrSort) {
-                after = c.Name;
-                break;
-            }
-    }
-    const int oldPos = bAddNew ? -1 : m_col->Items.IndexOf(m_oFS->Key());
-    m_oFS->Default = false;
-    if (chkDefault->isChecked()) {
-        for (classFSCriteria& c : m_col->Items)
-            if (c.AmIFilterOrSort == AmIFilterOrSort)
-                c.Default = false;
-        m_oFS->Default = true;
-    } else if (!m_col->GetDefaultFS(AmIFilterOrSort)) {
-        bool set = false;
-        for (classFSCriteria& c : m_col->Items)
-            if (c.AmIFilterOrSort == AmIFilterOrSort && !set) {
-                c.Default = true;
-                set = true;
-            }
-        if (!set)
+        }
+        if ((bAddNew && FSExists(name, AmIFilterOrSort)) || (!bAddNew && name != m_oFS->Name && FSExists(name, AmIFilterOrSort))) {
+            dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String11" : "ID_FRMFSCRITERIA_String13") + QStringLiteral("\r\n")
+                           + PtText("ID_FRMFSCRITERIA_String22"),
+                       Vb::vbCritical, PtText(filter ? "ID_FRMFSCRITERIA_String12" : "ID_FRMFSCRITERIA_String14"));
+            return;
+        }
+        // Unbalanced parentheses never reach a query.
+        if (filter && !m_oFS->Filter.IsParenMatch()) {
+            dlg.MsgBox(PtText("ID_FRMFSCRITERIA_PARENS_DO_NOT_MATCH"),
+                       Vb::vbCritical, PtText("ID_FRMFSCRITERIA_String16"));
+            return;
+        }
+        bool accept = true;
+        const bool complete = filter ? m_oFS->Filter.IsAllFilterConditionsOK() : m_oFS->Sort.IsAllSortConditionsOK();
+        if (!complete) {
+            const int answer = dlg.MsgBox(PtText(filter ? "ID_FRMFSCRITERIA_String15" : "ID_FRMFSCRITERIA_String17"),
+                                          Vb::vbQuestion | Vb::vbYesNo,
+                                          PtText(filter ? "ID_FRMFSCRITERIA_String16" : "ID_FRMFSCRITERIA_String18"));
+            if (answer == Vb::vbYes)
+                return;
+            accept = false;
+        }
+        if (!accept) {
+            if (!bAddNew)
+                m_oFS->ReStoreVals();
+            FSCanceled = true;
+            m_bDone = true;
+            done(QDialog::Rejected);
+            return;
+        }
+        if (!chkDefault->isChecked() && bAddNew && !m_bDefaultClicked) {
+            if (dlg.MsgBox(PtText("ID_FRMFSCRITERIA_String19"), Vb::vbQuestion | Vb::vbYesNo, PtText("ID_FRMFSCRITERIA_String5"))
+                == Vb::vbYes)
+                chkDefault->setChecked(true);
+        }
+        // Where the criterion goes: after AfterName of its kind, else (a new one)
+        // after the first criterion of its kind, else at the end.
+        QString after = AfterName;
+        if (bAddNew) {
+            after.clear();
+            for (const classFSCriteria& c : m_col->Items)
+                if (c.AmIFilterOrSort == AmIFilterOrSort) {
+                    after = c.Name;
+                    break;
+                }
+        }
+        const int oldPos = bAddNew ? -1 : m_col->Items.IndexOf(m_oFS->Key());
+        m_oFS->Default = false;
+        if (chkDefault->isChecked()) {
+            for (classFSCriteria& c : m_col->Items)
+                if (c.AmIFilterOrSort == AmIFilterOrSort)
+                    c.Default = false;
             m_oFS->Default = true;
-    }
-    m_oFS->Filter.SetEnabled(!chkFilterDisable);
-    m_oFS->Sort.SetEnabled(!chkSortDisable);
-    if (!bAddNew)
-        for (int i = m_col->Items.Count() - 1; i >= 0; --i)
-            if (m_col->Items.At(i).Name == m_oFS->Name && m_col->Items.At(i).AmIFilterOrSort == AmIFilterOrSort)
-                m_col->Items.RemoveAt(i);
-    m_oFS->Name = name;
-    const QString afterKey = classFSCriteria::Key(after, AmIFilterOrSort);
-    if (!after.isEmpty() && after != name && m_col->Items.Contains(afterKey))
-        m_col->Items.InsertAfter(m_oFS, m_oFS->Key(), afterKey);
-    else
-        m_col->Items.InsertAt(oldPos < 0 ? m_col->Items.Count() : oldPos, m_oFS, m_oFS->Key());
-    FSCanceled = false;
-    bCanceled = false;
-    m_bDone = true;
-    done(QDialog::Accepted);
+        } else if (!m_col->GetDefaultFS(AmIFilterOrSort)) {
+            bool set = false;
+            for (classFSCriteria& c : m_col->Items)
+                if (c.AmIFilterOrSort == AmIFilterOrSort && !set) {
+                    c.Default = true;
+                    set = true;
+                }
+            if (!set)
+                m_oFS->Default = true;
+        }
+        m_oFS->Filter.SetEnabled(!chkFilterDisable);
+        m_oFS->Sort.SetEnabled(!chkSortDisable);
+        if (!bAddNew)
+            for (int i = m_col->Items.Count() - 1; i >= 0; --i)
+                if (m_col->Items.At(i).Name == m_oFS->Name && m_col->Items.At(i).AmIFilterOrSort == AmIFilterOrSort)
+                    m_col->Items.RemoveAt(i);
+        m_oFS->Name = name;
+        const QString afterKey = classFSCriteria::Key(after, AmIFilterOrSort);
+        if (!after.isEmpty() && after != name && m_col->Items.Contains(afterKey))
+            m_col->Items.InsertAfter(m_oFS, m_oFS->Key(), afterKey);
+        else
+            m_col->Items.InsertAt(oldPos < 0 ? m_col->Items.Count() : oldPos, m_oFS, m_oFS->Key());
+        FSCanceled = false;
+        bCanceled = false;
+        m_bDone = true;
+        done(QDialog::Accepted);
+    });
 }
 
 void frmFSCriteria::cmdCancel_Click()
 {
-    Trace(QStringLiteral("cmdCancel_Click"));
-    if (!bAddNew && m_oFS)
-        m_oFS->ReStoreVals();
-    FSCanceled = true;
-    bCanceled = true;
-    m_bDone = true;
-    done(QDialog::Rejected);
+    Step("cmdCancel_Click()", [&] {
+        Trace(QStringLiteral("cmdCancel_Click"));
+        if (!bAddNew && m_oFS)
+            m_oFS->ReStoreVals();
+        FSCanceled = true;
+        bCanceled = true;
+        m_bDone = true;
+        done(QDialog::Rejected);
+    });
 }
 
 void frmFSCriteria::reject()
@@ -401,30 +424,34 @@ void frmFSCriteria::reject()
 
 void frmFSCriteria::done(int r)
 {
-    Trace(QStringLiteral("Unload"));
+    Step("Form_Unload()", [] { Trace(QStringLiteral("Unload")); });
     QDialog::done(r);
 }
 
 void frmFSCriteria::cmdClearFilter_Click()
 {
-    if (DialogService::Current().MsgBox(PtText("ID_FRM_FILTER_WANT_TO_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
-                                        AppInfo::ProgramTitle())
-        != Vb::vbYes)
-        return;
-    COMutils::ComboSelectText(m_filterRows[0].cboLogical, classFilterNew::GetDefaultLogical());
-    m_oFS->Filter.SetFilterInfoToDefault(0);
-    PopulateControls();
-    chkFilterDisable = false;
+    Step("cmdClearFilter_Click()", [&] {
+        if (DialogService::Current().MsgBox(PtText("ID_FRM_FILTER_WANT_TO_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
+                                            AppInfo::ProgramTitle())
+            != Vb::vbYes)
+            return;
+        COMutils::ComboSelectText(m_filterRows[0].cboLogical, classFilterNew::GetDefaultLogical());
+        m_oFS->Filter.SetFilterInfoToDefault(0);
+        PopulateControls();
+        chkFilterDisable = false;
+    });
 }
 
 void frmFSCriteria::cmdClearSort_Click()
 {
-    if (DialogService::Current().MsgBox(PtText("ID_FRM_SORT_WANT_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
-                                        AppInfo::ProgramTitle())
-        != Vb::vbYes)
-        return;
-    COMutils::ComboSelectText(m_sortRows[0].cboSortLogical, classSortNew::GetDefaultLogical());
-    m_oFS->Sort.SetSortInfoToDefault(0);
-    PopulateControlsSort();
-    chkSortDisable = false;
+    Step("cmdClearSort_Click()", [&] {
+        if (DialogService::Current().MsgBox(PtText("ID_FRM_SORT_WANT_REMOVE_ALL_SETTINGS"), Vb::vbQuestion | Vb::vbYesNo,
+                                            AppInfo::ProgramTitle())
+            != Vb::vbYes)
+            return;
+        COMutils::ComboSelectText(m_sortRows[0].cboSortLogical, classSortNew::GetDefaultLogical());
+        m_oFS->Sort.SetSortInfoToDefault(0);
+        PopulateControlsSort();
+        chkSortDisable = false;
+    });
 }

@@ -7,7 +7,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +83,11 @@ private:
     void LoadMyResStrings();
     void SetupAllControls();
     bool FSExists(const QString& sName, int32_t nKind) const;
+    // Runs a handler or one step of one: an error is reported under
+    // "frmFSCriteria::" + sProc and the caller goes on.
+    static void Step(const char* sProc, const std::function<void()>& f);
+    // False when an entry equals the text, both trimmed (case counts).
+    static bool IsNotInTheList(const QString& sText, const QStringList& list);
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Filter rows.
