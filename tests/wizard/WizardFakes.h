@@ -195,6 +195,8 @@ struct FakeDoc : ILabelWizardDocument {
     }
     void InsertNewObject(int16_t nType) override
     {
+        if (onInsert)
+            onInsert(nType);
         for (WizardObject& o : objects)
             o.bSelected = false;
         Add(nType, nType == 5 ? QStringLiteral("Text%1").arg(objects.size() + 1)
