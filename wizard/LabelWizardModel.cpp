@@ -402,21 +402,28 @@ WizardPreviewGeometry LabelWizardModel::PreviewGeometry(double fW, double fHt, d
 
 void LabelWizardModel::RefreshWorkspacePreview()
 {
+    // Each step reports its own failure and the next one goes on.
     const classPtResource& R = g_objPtResource;
     double fW = 0, fHt = 0;
-    m_view.SurfaceSize(fW, fHt);
-    const WizardPreviewGeometry g =
-        PreviewGeometry(fW, fHt, kPreviewMaxWidth, kPreviewMaxHeight, kPreviewFrameWidth, kPreviewFrameHeight);
-    const int nCount = int(m_doc.Objects().size());
+    guarded("RefreshWorkspacePreview()", [&] { m_view.SurfaceSize(fW, fHt); });
+    WizardPreviewGeometry g;
+    guarded("RefreshWorkspacePreview()", [&] {
+        g = PreviewGeometry(fW, fHt, kPreviewMaxWidth, kPreviewMaxHeight, kPreviewFrameWidth, kPreviewFrameHeight);
+    });
     QString tip;
-    if (nCount == 0)
-        tip = R.ID_FRM_LABELWIZARD_NO_OBJECTS_ON_LABEL();
-    else if (nCount == 1)
-        tip = R.ID_FRM_LABELWIZARD_ONE_OBJECT_ON_LABEL();
-    else
-        tip = QString::number(nCount) + u' ' + R.ID_FRM_LABELWIZARD_OBJECTS_EXIST();
-    m_view.SetWorkspacePreview(g, g.bReduced ? R.ID_FRM_LABELWIZARD_LABEL_PREVIEW_REDUCED() : R.ID_FRM_LABELWIZARD_LABEL_PREVIEW(),
-                               tip);
+    guarded("RefreshWorkspacePreview()", [&] {
+        const int nCount = int(m_doc.Objects().size());
+        if (nCount == 0)
+            tip = R.ID_FRM_LABELWIZARD_NO_OBJECTS_ON_LABEL();
+        else if (nCount == 1)
+            tip = R.ID_FRM_LABELWIZARD_ONE_OBJECT_ON_LABEL();
+        else
+            tip = QString::number(nCount) + u' ' + R.ID_FRM_LABELWIZARD_OBJECTS_EXIST();
+    });
+    guarded("RefreshWorkspacePreview()", [&] {
+        m_view.SetWorkspacePreview(
+            g, g.bReduced ? R.ID_FRM_LABELWIZARD_LABEL_PREVIEW_REDUCED() : R.ID_FRM_LABELWIZARD_LABEL_PREVIEW(), tip);
+    });
 }
 
 void LabelWizardModel::cmdFileSave_Click()
