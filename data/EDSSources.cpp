@@ -6,6 +6,7 @@
 #include "platform/source/OdbcSource.h"
 #include "platform/source/SqliteSource.h"
 #include "platform/source/TextSource.h"
+#include "text/PtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,26 @@ bool IsSqliteFile(const QString& path)
     return f.read(16) == QByteArray("SQLite format 3", 16);
 }
 
+QString ConnectRefusalText(const source::RefusalText& text)
+{
+    if (!text.id)
+        return text.value;
+    // One pass, so that a value holding "%2" stays as it is.
+    const QString pattern = PtText(text.id);
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        const int n = i + 1 < pattern.size() ? pattern.at(i + 1).digitValue() : -1;
+        if (c == QLatin1Char('%') && n >= 1 && size_t(n) <= text.args.size()) {
+            out += ConnectRefusalText(text.args[size_t(n - 1)]);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::unique_ptr<source::Connection> Open(const Request& r)
 {
     switch (r.nDBType) {
@@ -86,7 +107,12 @@ std::unique_ptr<source::Connection> Open(const Request& r)
         RequireFile(r.sName);
         source::CheckXls(r.sName);
         return source::SqliteConnection::OpenStaged(source::XlsReader(r.sName));
-    case 13: return source::OdbcConnection::Open(r.sName, r.sPassword);
+    case 13:
+        try {
+            return source::OdbcConnection::Open(r.sName, r.sPassword);
+        } catch (const source::ConnectRefused& e) {
+            throw VbError(e.Number(), ConnectRefusalText(e.Text()), e.Source());
+        }
     case 12: {
         QList<source::TextTableSettings> settings;
         for (const TextTable& t : r.textTables)

@@ -427,10 +427,9 @@ bool classEDS::WriteSchema()
     // where the file belongs.
     QString refused;
     if (!IsSchemaSectionName(section))
-        refused = QStringLiteral("\"%1\" is not a file name SCHEMA.INI can describe (letters, digits, blanks and . _ - # ( ) + , & ' @ ! $ % ~), so nothing was written to \"%2\".")
-                      .arg(section, QDir::toNativeSeparators(file));
+        refused = PtText("ID_CLS_EDS_SCHEMA_SECTION_REFUSED").arg(section, QDir::toNativeSeparators(file));
     else if (AtomicFile::IsLink(file))
-        refused = AtomicFile::LinkRefusedText(file);
+        refused = PtText("ID_CLS_EDS_SCHEMA_LINK_REFUSED").arg(QDir::toNativeSeparators(file));
     if (!refused.isEmpty()) {
         trace(QStringLiteral("WriteSchema: ") + refused);
         DialogService::Current().MsgBox(refused, Vb::vbExclamation | Vb::vbOKOnly, AppInfo::ProgramTitle());

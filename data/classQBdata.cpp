@@ -15,6 +15,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 bool g_bQBLineItemFetch = false;
 
 namespace {
@@ -23,8 +26,6 @@ const bool kLineItemFetchReset = Services::ResetToStart(g_bQBLineItemFetch);
 }
 
 namespace {
-const QString kRefresh = QStringLiteral("classQBData::Refresh() ");
-
 void trace(const QString& s)
 {
     if (g_bTraceOn)
@@ -64,18 +65,24 @@ void classQBdata::SetFetchStatusText(const QString& sText) { QBStatusWindow::Set
 
 void classQBdata::SetErrorMsg(const QString& v)
 {
-    const QString key = v.trimmed().toLower();
+    // Texts of the SDK that have a message of their own, compared without case.
+    static const char* const kNotRunning[] = {
+        "If QuickBooks is not running, the company data file name must be supplied to \"BeginSession\".",
+        "If QuickBooks is not running, a call to the \"BeginSession\" method must include the name of the QuickBooks "
+        "company data file.",
+        "If the QuickBooks company data file is not open, a call to the \"BeginSession\" method must include the name "
+        "of the data file.",
+    };
+    const QString key = v.trimmed();
+    const auto is = [&key](const char* text) {
+        return key.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+    };
     QString core;
-    if (key == QLatin1String("the quickbooks user has denied access."))
+    if (is("The QuickBooks user has denied access."))
         core = PtText("ID_CLS_QBDATA_DENIED_ACCESS_TO_DATA") + QLatin1Char('.');
-    else if (key == QLatin1String("if quickbooks is not running, the company data file name must be supplied to "
-                                  "\"beginsession\".") ||
-             key == QLatin1String("if quickbooks is not running, a call to the \"beginsession\" method must include "
-                                  "the name of the quickbooks company data file.") ||
-             key == QLatin1String("if the quickbooks company data file is not open, a call to the \"beginsession\" "
-                                  "method must include the name of the data file."))
+    else if (std::any_of(std::begin(kNotRunning), std::end(kNotRunning), is))
         core = PtText("ID_CLS_QBDATA_QB_NOT_RUNNING");
-    else if (key == QLatin1String("429: activex component can't create object"))
+    else if (is("429: ActiveX component can't create object"))
         core = PtText("ID_CLS_QBDATA_CANT_FIND_QB_APPLICATION") + QStringLiteral("  (") + v + QLatin1Char(')');
     else if (!key.isEmpty())
         core = v;
@@ -95,7 +102,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
     if (modQuickBooksUtils::IsLineItemTable(strRefreshSubjectName))
         return false;
     const QString table = strRefreshSubjectName;
-    trace(kRefresh + QStringLiteral("BEGIN"));
+    trace(QStringLiteral("classQBData::Refresh() BEGIN"));
     BusyPointer hourglass(Qt::WaitCursor);
     m_bErrorStatus = false;
     m_bCanceled = false;
@@ -105,28 +112,26 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
     const QBXMLRPLib::Exchange exchange;
     try {
         if (table.trimmed().isEmpty()) {
-            trace(kRefresh + QStringLiteral("ERROR: ") + PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
+            trace(QStringLiteral("classQBData::Refresh() ERROR: ") + PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
             failWith(PtText("ID_CLS_QBDATA_NULL_EMPTY_REFRESH_METHOD"));
             return false;
         }
         if (!com_file::FileExists(modQuickBooksUtils::QBInterfaceFilePath())) {
-            trace(kRefresh + QStringLiteral("ERROR: ") + PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
+            trace(QStringLiteral("classQBData::Refresh() ERROR: ") + PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
             failWith(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QLatin1Char('.'));
             return false;
         }
         if (modQuickBooksUtils::QBVersionSupported().isEmpty())
             modQuickBooksUtils::QBProbeSupportedVersion();
 
-        trace(kRefresh + QStringLiteral("'Set m_rpWrapper = New classQbXMLRPWrapper'"));
+        trace(QStringLiteral("classQBData::Refresh() 'Set m_rpWrapper = New classQbXMLRPWrapper'"));
         m_rpWrapper = std::make_unique<classQbXMLRPWrapper>();
-        trace(kRefresh + QStringLiteral("calling m_rpWrapper.Start()"));
+        trace(QStringLiteral("classQBData::Refresh() calling m_rpWrapper.Start()"));
         if (!m_rpWrapper->Start(QBAppIdentity::kAppID, QBAppIdentity::kAppName, QString())) {
             int32_t number = 0;
             QString msg;
             m_rpWrapper->GetErrorInfo(number, msg);
-            // No processor at all: the text of the error path, which names the missing application.
-            failWith(number == QBXMLRPLib::kCannotCreateObject ? QString::number(number) + QStringLiteral(": ") + msg
-                                                                : msg);
+            failWith(msg);
             trace(m_sErrorMsg);
             return false;
         }
@@ -144,11 +149,11 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
         m_sResponseXML.clear();
 
         SetFetchStatusText(PtText("ID_CLS_QBDATA_BUILDING_REQUEST") + QStringLiteral("..."));
-        trace(kRefresh + QStringLiteral("calling m_builder.Init()"));
+        trace(QStringLiteral("classQBData::Refresh() calling m_builder.Init()"));
         if (!m_builder)
             m_builder = std::make_unique<classDOMXMLBuilder>();
         m_builder->Init();
-        trace(kRefresh + QStringLiteral("calling BuildXML(") + table + QLatin1Char(')'));
+        trace(QStringLiteral("classQBData::Refresh() calling BuildXML(") + table + QLatin1Char(')'));
         BuildXML(table, bMultiTable, bTop10);
         if (m_bErrorStatus)
             return false;
@@ -157,7 +162,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
             return false;
 
         SetFetchStatusText(PtText("ID_CLS_QBDATA_REQUESTING_DATA") + QStringLiteral("..."));
-        trace(kRefresh + QStringLiteral("calling m_rpWrapper.DoRequest()"));
+        trace(QStringLiteral("classQBData::Refresh() calling m_rpWrapper.DoRequest()"));
         if (!m_rpWrapper->DoRequest(m_sRequestXML, m_sResponseXML)) {
             int32_t number = 0;
             QString msg;
@@ -167,7 +172,7 @@ bool classQBdata::Refresh(const QString& strRefreshSubjectName, bool& bMultiTabl
         }
 
         SetFetchStatusText(PtText("ID_CLS_QBDATA_RESPONSE_COMPLETE") + QStringLiteral("..."));
-        trace(kRefresh + QStringLiteral("calling ParseResponseXML(") + table + QLatin1Char(')'));
+        trace(QStringLiteral("classQBData::Refresh() calling ParseResponseXML(") + table + QLatin1Char(')'));
         if (m_eds)
             m_eds->SetbQBDataFetchCanceled(false);
         QBStatusModel model(m_eds);

@@ -19,16 +19,16 @@ LabelWizardModel::~LabelWizardModel() = default;
 
 void LabelWizardModel::guarded(const char* sProc, const std::function<void()>& f)
 {
-    classTrace::Guarded(QStringLiteral("frmLabelWizard::") + QLatin1String(sProc) + QStringLiteral("()"), f);
+    classTrace::Guarded(QStringLiteral("frmLabelWizard::") + QLatin1String(sProc), f);
 }
 
 // ---- load and unload ----
 
 void LabelWizardModel::Form_Load(const std::function<void()>& onForget)
 {
-    guarded("Form_Load", [&] { m_doc.UndoClear(); });
-    guarded("Form_Load", [&] { m_doc.PrepareDataSource(); });
-    guarded("Form_Load", [&] { SetWizardTitle(); });
+    guarded("Form_Load()", [&] { m_doc.UndoClear(); });
+    guarded("Form_Load()", [&] { m_doc.PrepareDataSource(); });
+    guarded("Form_Load()", [&] { SetWizardTitle(); });
     m_bLaunchMini = false;
     m_returnPage = {-1, -1};
     m_sSrcLCase = g_objPtResource.ID_FRM_LABELWIZARD_EDS_NO_CAPS();
@@ -37,7 +37,7 @@ void LabelWizardModel::Form_Load(const std::function<void()>& onForget)
     m_current = StartPage(m_start);
     if (onForget)
         onForget();
-    guarded("Form_Load", [&] { RefreshPage(); });
+    guarded("Form_Load()", [&] { RefreshPage(); });
 }
 
 void LabelWizardModel::Form_Unload()
@@ -184,18 +184,18 @@ void LabelWizardModel::SetWizardTitle()
 
 void LabelWizardModel::cmdNext_Click()
 {
-    guarded("cmdNext_Click", [&] { NavigateTabs(kNext); });
+    guarded("cmdNext_Click()", [&] { NavigateTabs(kNext); });
 }
 
 void LabelWizardModel::cmdBack_Click()
 {
-    guarded("cmdBack_Click", [&] { NavigateTabs(kBack); });
+    guarded("cmdBack_Click()", [&] { NavigateTabs(kBack); });
 }
 
 void LabelWizardModel::cmdClose_Click()
 {
     bool ok = true;
-    guarded("cmdClose_Click", [&] { ok = ValidatePersistCurrentPage(kExitWizard); });
+    guarded("cmdClose_Click()", [&] { ok = ValidatePersistCurrentPage(kExitWizard); });
     if (ok)
         m_view.HideWizard();
 }
@@ -203,11 +203,11 @@ void LabelWizardModel::cmdClose_Click()
 bool LabelWizardModel::Form_QueryUnload()
 {
     bool ok = false;
-    guarded("Form_QueryUnload", [&] { ok = ValidatePersistCurrentPage(kCloseBox); });
+    guarded("Form_QueryUnload()", [&] { ok = ValidatePersistCurrentPage(kCloseBox); });
     if (ok)
         return true;
     bool bClose = false;
-    guarded("Form_QueryUnload", [&] {
+    guarded("Form_QueryUnload()", [&] {
         bClose = DialogService::Current().MsgBox(g_objPtResource.ID_FRM_LABELWIZARD_ERROR_OCCURRED_SURE_TO_CLOSE(),
                                                  Vb::vbYesNoCancel | Vb::vbQuestion, AppInfo::ProgramTitle())
                  == Vb::vbYes;
@@ -217,7 +217,7 @@ bool LabelWizardModel::Form_QueryUnload()
 
 void LabelWizardModel::cmdHelp_Click()
 {
-    guarded("cmdHelp_Click", [&] {
+    guarded("cmdHelp_Click()", [&] {
         int32_t nHelp = 0;
         GetPageHelp(m_current, nHelp);
         if (nHelp > 0)
@@ -227,7 +227,7 @@ void LabelWizardModel::cmdHelp_Click()
 
 void LabelWizardModel::OnTabClicked(int16_t nSelectedMajor, int16_t nSelectedMinor)
 {
-    guarded("tabMinor_Click", [&] {
+    guarded("tabMinor_Click()", [&] {
         const bool bMajorChanged = nSelectedMajor != m_current.nMajor;
         if (!bMajorChanged && nSelectedMinor == m_current.nMinor)
             return;
@@ -244,11 +244,11 @@ bool LabelWizardModel::Form_KeyDown(int nKeyCode, bool bAlt)
     if (!m_bKeyPreview || !bAlt || m_current != PagePair{5, 2})
         return false;
     if (nKeyCode == 'A') {
-        guarded("Form_KeyDown", [&] { AddNewObject(6); });
+        guarded("Form_KeyDown()", [&] { AddNewObject(6); });
         return true;
     }
     if (nKeyCode == 'T') {
-        guarded("Form_KeyDown", [&] { AddNewObject(5); });
+        guarded("Form_KeyDown()", [&] { AddNewObject(5); });
         return true;
     }
     return false;
@@ -259,29 +259,29 @@ bool LabelWizardModel::Form_KeyDown(int nKeyCode, bool bAlt)
 void LabelWizardModel::cmdStateChooseTemplate_Click()
 {
     int32_t nResult = 0;
-    guarded("cmdStateChooseTemplate_Click", [&] { nResult = m_doc.ShowExamples(); });
-    guarded("cmdStateChooseTemplate_Click", [&] {
+    guarded("cmdStateChooseTemplate_Click()", [&] { nResult = m_doc.ShowExamples(); });
+    guarded("cmdStateChooseTemplate_Click()", [&] {
         if (nResult != 1)
             NavigateTabs(kNext);
     });
-    guarded("cmdStateChooseTemplate_Click", [&] { ReinitCurrentPage(); });
+    guarded("cmdStateChooseTemplate_Click()", [&] { ReinitCurrentPage(); });
 }
 
 void LabelWizardModel::cmdStateLabelStockBtn_Click()
 {
-    guarded("cmdStateLabelStockBtn_Click", [&] { m_doc.PageSetup(); });
-    guarded("cmdStateLabelStockBtn_Click", [&] { ReinitCurrentPage(); });
+    guarded("cmdStateLabelStockBtn_Click()", [&] { m_doc.PageSetup(); });
+    guarded("cmdStateLabelStockBtn_Click()", [&] { ReinitCurrentPage(); });
 }
 
 void LabelWizardModel::cmdDataSrc_Click()
 {
-    guarded("cmdDataSrc_Click", [&] { m_doc.DataSourceWizard(); });
-    guarded("cmdDataSrc_Click", [&] { ReinitCurrentPage(); });
+    guarded("cmdDataSrc_Click()", [&] { m_doc.DataSourceWizard(); });
+    guarded("cmdDataSrc_Click()", [&] { ReinitCurrentPage(); });
 }
 
 void LabelWizardModel::cmdViewData_Click()
 {
-    guarded("cmdViewData_Click", [&] { m_doc.ViewData(); });
+    guarded("cmdViewData_Click()", [&] { m_doc.ViewData(); });
 }
 
 void LabelWizardModel::RestoreScroll(int nRemembered)
@@ -309,12 +309,22 @@ void LabelWizardModel::AddNewObject(int16_t nType)
     RestoreScroll(nRemembered);
 }
 
+void LabelWizardModel::cmdObjectAddBC_Click()
+{
+    guarded("cmdObjectAddBC_Click()", [&] { AddNewObject(6); });
+}
+
+void LabelWizardModel::cmdObjectAddText_Click()
+{
+    guarded("cmdObjectAddText_Click()", [&] { AddNewObject(5); });
+}
+
 void LabelWizardModel::cmdObjectEdit_Click(int nIndex)
 {
-    guarded("cmdObjectEdit_Click", [&] {
+    guarded("cmdObjectEdit_Click()", [&] {
         const int nRemembered = m_view.ObjectScrollVisible() ? m_view.ObjectScrollValue() : -1;
         if (nIndex >= 0 && nIndex < m_objectRows.size() && !m_objectRows[nIndex].object.handle.expired())
-            guarded("cmdObjectEdit_Click", [&] { m_doc.ShowSrcForm(m_objectRows[nIndex].object); });
+            guarded("cmdObjectEdit_Click()", [&] { m_doc.ShowSrcForm(m_objectRows[nIndex].object); });
         ReinitCurrentPage();
         RestoreScroll(nRemembered);
     });
@@ -322,7 +332,7 @@ void LabelWizardModel::cmdObjectEdit_Click(int nIndex)
 
 void LabelWizardModel::cmdObjectDelete_Click(int nIndex)
 {
-    guarded("cmdObjectDelete_Click", [&] {
+    guarded("cmdObjectDelete_Click()", [&] {
         // The row holds its object; a row whose object is gone deletes nothing.
         const WizardObject obj = nIndex >= 0 && nIndex < m_objectRows.size() ? m_objectRows[nIndex].object
                                                                               : WizardObject{};
@@ -338,12 +348,12 @@ void LabelWizardModel::cmdObjectDelete_Click(int nIndex)
 
 void LabelWizardModel::cmdAddOtherObjects_Click()
 {
-    guarded("cmdAddOtherObjects_Click", [&] { LaunchMiniWindow(5, 3); });
+    guarded("cmdAddOtherObjects_Click()", [&] { LaunchMiniWindow(5, 3); });
 }
 
 void LabelWizardModel::imgOtherObjectToolbox_Click()
 {
-    guarded("imgOtherObjectToolbox_Click", [&] {
+    guarded("imgOtherObjectToolbox_Click()", [&] {
         DialogService::Current().MsgBox(g_objPtResource.ID_FRM_LABELWIZARD_WANT_TO_ADD_GRAPHICS() + u'.',
                                         Vb::vbInformation, AppInfo::ProgramTitle());
     });
@@ -351,12 +361,12 @@ void LabelWizardModel::imgOtherObjectToolbox_Click()
 
 void LabelWizardModel::cmdObjProperties_Click()
 {
-    guarded("cmdObjProperties_Click", [&] { LaunchMiniWindow(5, 4); });
+    guarded("cmdObjProperties_Click()", [&] { LaunchMiniWindow(5, 4); });
 }
 
 void LabelWizardModel::imgLabelPrev_Click()
 {
-    guarded("imgLabelPrev_Click", [&] {
+    guarded("imgLabelPrev_Click()", [&] {
         DialogService::Current().MsgBox(g_objPtResource.ID_FRM_LABELWIZARD_WANT_TO_EDIT_PROPERTIES(), Vb::vbInformation,
                                         AppInfo::ProgramTitle());
     });
@@ -392,52 +402,59 @@ WizardPreviewGeometry LabelWizardModel::PreviewGeometry(double fW, double fHt, d
 
 void LabelWizardModel::RefreshWorkspacePreview()
 {
+    // Each step reports its own failure and the next one goes on.
     const classPtResource& R = g_objPtResource;
     double fW = 0, fHt = 0;
-    m_view.SurfaceSize(fW, fHt);
-    const WizardPreviewGeometry g =
-        PreviewGeometry(fW, fHt, kPreviewMaxWidth, kPreviewMaxHeight, kPreviewFrameWidth, kPreviewFrameHeight);
-    const int nCount = int(m_doc.Objects().size());
+    guarded("RefreshWorkspacePreview()", [&] { m_view.SurfaceSize(fW, fHt); });
+    WizardPreviewGeometry g;
+    guarded("RefreshWorkspacePreview()", [&] {
+        g = PreviewGeometry(fW, fHt, kPreviewMaxWidth, kPreviewMaxHeight, kPreviewFrameWidth, kPreviewFrameHeight);
+    });
     QString tip;
-    if (nCount == 0)
-        tip = R.ID_FRM_LABELWIZARD_NO_OBJECTS_ON_LABEL();
-    else if (nCount == 1)
-        tip = R.ID_FRM_LABELWIZARD_ONE_OBJECT_ON_LABEL();
-    else
-        tip = QString::number(nCount) + u' ' + R.ID_FRM_LABELWIZARD_OBJECTS_EXIST();
-    m_view.SetWorkspacePreview(g, g.bReduced ? R.ID_FRM_LABELWIZARD_LABEL_PREVIEW_REDUCED() : R.ID_FRM_LABELWIZARD_LABEL_PREVIEW(),
-                               tip);
+    guarded("RefreshWorkspacePreview()", [&] {
+        const int nCount = int(m_doc.Objects().size());
+        if (nCount == 0)
+            tip = R.ID_FRM_LABELWIZARD_NO_OBJECTS_ON_LABEL();
+        else if (nCount == 1)
+            tip = R.ID_FRM_LABELWIZARD_ONE_OBJECT_ON_LABEL();
+        else
+            tip = QString::number(nCount) + u' ' + R.ID_FRM_LABELWIZARD_OBJECTS_EXIST();
+    });
+    guarded("RefreshWorkspacePreview()", [&] {
+        m_view.SetWorkspacePreview(
+            g, g.bReduced ? R.ID_FRM_LABELWIZARD_LABEL_PREVIEW_REDUCED() : R.ID_FRM_LABELWIZARD_LABEL_PREVIEW(), tip);
+    });
 }
 
 void LabelWizardModel::cmdFileSave_Click()
 {
     bool ok = false;
-    guarded("cmdFileSave_Click", [&] { ok = m_doc.SaveTheFile(); });
-    guarded("cmdFileSave_Click", [&] { ReinitCurrentPage(); });
+    guarded("cmdFileSave_Click()", [&] { ok = m_doc.SaveTheFile(); });
+    guarded("cmdFileSave_Click()", [&] { ReinitCurrentPage(); });
     if (ok)
-        guarded("cmdFileSave_Click", [&] {
+        guarded("cmdFileSave_Click()", [&] {
             const classPtResource& R = g_objPtResource;
             DialogService::Current().MsgBox(R.ID_FRM_LABELWIZARD_FILE_SAVED_OKAY() + QStringLiteral("\r\n\r\n")
                                                 + m_doc.LabFN(),
                                             Vb::vbInformation,
                                             AppInfo::ProgramTitle() + QStringLiteral(" - ") + R.ID_FRM_LABELWIZARD_FILE_SAVE());
         });
-    guarded("cmdFileSave_Click", [&] { SetWizardTitle(); });
+    guarded("cmdFileSave_Click()", [&] { SetWizardTitle(); });
 }
 
 void LabelWizardModel::cmdPrintPreview_Click()
 {
-    guarded("cmdPrintPreview_Click", [&] { m_doc.FilePrintPreview(*this); });
+    guarded("cmdPrintPreview_Click()", [&] { m_doc.FilePrintPreview(*this); });
 }
 
 void LabelWizardModel::cmdPrint_Click()
 {
-    guarded("cmdPrint_Click", [&] { m_doc.FilePrint(*this); });
+    guarded("cmdPrint_Click()", [&] { m_doc.FilePrint(*this); });
 }
 
 void LabelWizardModel::JumpTo_lblStatePrintItem_Page(int16_t nIndex)
 {
-    guarded("JumpTo_lblStatePrintItem_Page", [&] {
+    guarded("JumpTo_lblStatePrintItem_Page()", [&] {
         switch (nIndex) {
         case 0:
         case 1: m_current = {3, 2}; break;

@@ -74,6 +74,8 @@ public:
     void cmdDataSrc_Click();
     void cmdViewData_Click();
     void AddNewObject(int16_t nType);
+    void cmdObjectAddBC_Click();
+    void cmdObjectAddText_Click();
     void cmdObjectEdit_Click(int nIndex);
     void cmdObjectDelete_Click(int nIndex);
     void cmdAddOtherObjects_Click();

@@ -72,6 +72,16 @@ void guarded(const char* sProc, F f)
 void setDefaultFilter(frmDBEdit& w, int16_t n);
 void setDefaultSort(frmDBEdit& w, int16_t n);
 
+// The name a menu or tool bar command reports its failure under.
+QString commandReportName(const QString& sBase, const char* sParent)
+{
+    if (sBase == QLatin1String("mnuFilterListTop") || sBase == QLatin1String("mnuSortListTop"))
+        return QStringLiteral("HandleFilterAndSort");
+    if (sParent && QLatin1String(sParent) == QLatin1String("Toolbar1"))
+        return QStringLiteral("Toolbar1_ButtonClick");
+    return sBase + QStringLiteral("_Click");
+}
+
 // The source types whose one table the grid may edit: Access, Excel 5.x-7.x, Excel 97-2000 and
 // 18. Every other type (QuickBooks among them) is only read.
 bool IsEditableType(int32_t nType) { return nType == 0 || nType == 4 || nType == 17 || nType == 18; }
@@ -146,13 +156,17 @@ const QList<frmDBEdit::MenuEntry>& frmDBEdit::MenuTable()
 namespace {
 void setDefaultFilter(frmDBEdit& w, int16_t n)
 {
-    if (QAction* a = w.MenuItem(QStringLiteral("mnuFilterList(%1)").arg(n < 0 ? 0 : n)))
-        w.SetDefaultCriterion(1, a->text().trimmed());
+    if (QAction* a = w.MenuItem(QStringLiteral("mnuFilterList(%1)").arg(n < 0 ? 0 : n))) {
+        const QString sName = a->text().trimmed();
+        guarded("HandleFilterAndSort", [&] { w.SetDefaultCriterion(1, sName); });
+    }
 }
 void setDefaultSort(frmDBEdit& w, int16_t n)
 {
-    if (QAction* a = w.MenuItem(QStringLiteral("mnuSortList(%1)").arg(n < 0 ? 0 : n)))
-        w.SetDefaultCriterion(2, a->text().trimmed());
+    if (QAction* a = w.MenuItem(QStringLiteral("mnuSortList(%1)").arg(n < 0 ? 0 : n))) {
+        const QString sName = a->text().trimmed();
+        guarded("HandleFilterAndSort", [&] { w.SetDefaultCriterion(2, sName); });
+    }
 }
 
 // The toolbar's pictures: the program's printer, preview and help pictures, and a funnel, a
@@ -543,10 +557,10 @@ void frmDBEdit::InitMenus()
             a->setShortcut(QKeySequence(QString::fromLatin1(e.sShortcut)));
         if (e.run) {
             int index = -1;
-            CommandNames::Base(name, &index);
+            const QString report = commandReportName(CommandNames::Base(name, &index), e.sParent);
             auto run = e.run;
-            connect(a, &QAction::triggered, this, [this, run, index, name] {
-                guarded("MenuCommand", [&] { run(*this, int16_t(index)); });
+            connect(a, &QAction::triggered, this, [run, index, report, this] {
+                classTrace::Guarded(QStringLiteral("frmDBEdit::") + report, [&] { run(*this, int16_t(index)); });
             });
         }
         m_items.insert(name, a);

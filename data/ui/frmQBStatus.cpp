@@ -40,7 +40,8 @@ frmQBStatus::frmQBStatus(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     LoadMyResStrings();
     setFixedWidth(std::max(307, sizeHint().width()));   // 4605 twips, or what the text needs
-    connect(cmdCancel, &QPushButton::clicked, this, &frmQBStatus::cmdCancel_Click);
+    connect(cmdCancel, &QPushButton::clicked, this,
+            [this] { classTrace::Guarded(QStringLiteral("frmQBStatus::cmdCancel_Click"), [this] { cmdCancel_Click(); }); });
 }
 
 void frmQBStatus::LoadMyResStrings()
@@ -108,7 +109,9 @@ void frmQBStatus::cmdCancel_Click()
 void frmQBStatus::closeEvent(QCloseEvent* e)
 {
     // Only the program closes the window.
-    if (!m_bClosing)
+    bool bRefuse = true;
+    classTrace::Guarded(QStringLiteral("frmQBStatus::Form_QueryUnload"), [&] { bRefuse = !m_bClosing; });
+    if (bRefuse)
         e->ignore();
     else
         QDialog::closeEvent(e);

@@ -14,6 +14,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
+namespace {
+// Runs a handler; an error is reported and the dialog goes on.
+void guarded(const char* sProc, const std::function<void()>& f)
+{
+    classTrace::Guarded(QStringLiteral("frmTxtDelim::") + QLatin1String(sProc), f);
+}
+}
+
 frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(parent), m_sDelim(sDelim)
 {
     setObjectName(QStringLiteral("frmTxtDelim"));
@@ -26,7 +36,7 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     for (int i = 0; i < 5; ++i) {
         optDelim[i] = new QRadioButton(fraDelim);
         optDelim[i]->setObjectName(QStringLiteral("optDelim(%1)").arg(i));
-        connect(optDelim[i], &QRadioButton::clicked, this, [this, i] { optDelim_Click(i); });
+        connect(optDelim[i], &QRadioButton::clicked, this, [this, i] { guarded("optDelim_Click()", [&] { optDelim_Click(i); }); });
         if (i < 4)
             box->addWidget(optDelim[i]);
     }
@@ -50,8 +60,8 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDelim);
     layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { guarded("cmdOK_Click()", [&] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded("cmdCancel_Click()", [&] { cmdCancel_Click(); }); });
 
     LoadMyResStrings();
     CommonForm::SetHelpContext(this, 5);
@@ -72,7 +82,8 @@ frmTxtDelim::frmTxtDelim(const QString& sDelim, QWidget* parent) : QDialog(paren
     }
     optDelim[option]->setChecked(true);
     optDelim_Click(option);
-    connect(txtOther, &QLineEdit::textChanged, this, [this](const QString& s) { m_sDelim = s; });
+    connect(txtOther, &QLineEdit::textChanged, this,
+            [this](const QString& s) { guarded("txtOther_Change()", [&] { m_sDelim = s; }); });
     m_bLoaded = true;
 }
 

@@ -24,9 +24,15 @@ namespace source {
 
 namespace {
 
-[[noreturn]] void refuseConnect(const QString& why)
+// A value of a refusal, shown as it stands.
+RefusalText val(const QString& v) { return RefusalText{nullptr, v, {}}; }
+
+// A catalogue text of a refusal and what fills it.
+RefusalText say(const char* id, std::vector<RefusalText> args = {}) { return RefusalText{id, {}, std::move(args)}; }
+
+[[noreturn]] void refuseConnect(const char* id, std::vector<RefusalText> args = {})
 {
-    throw VbError(3151, why, QStringLiteral("ODBC"));
+    throw ConnectRefused(say(id, std::move(args)));
 }
 
 // What a value of a setting may be.
@@ -147,78 +153,74 @@ QString shown(QString v)
 // Empty when the text holds only ASCII, else what the first other character is. The driver manager
 // reads a wide connect text narrowed, as does a driver without wide functions: "\u013B" would
 // arrive as ";".
-QString notAscii(const QString& v, bool secret = false)
+RefusalText notAscii(const QString& v, bool secret = false)
 {
     const auto c = std::find_if(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() > 0x7f; });
     if (c == v.cend())
         return {};
     if (secret)
-        return QStringLiteral("it holds a character that is not printable ASCII, and only those are passed to an ODBC driver");
+        return say("ID_SOURCE_ODBC_SECRET_NOT_ASCII");
     const char32_t u = c->isHighSurrogate() && c + 1 != v.cend() ? QChar::surrogateToUcs4(*c, *(c + 1)) : c->unicode();
     const QString code = QStringLiteral("U+") + QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("it holds %1: only printable ASCII characters are passed to an ODBC driver")
-        .arg(showable(u) ? QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&u, 1), code) : QStringLiteral("the character ") + code);
+    return say("ID_SOURCE_ODBC_NOT_ASCII",
+               {showable(u) ? val(QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&u, 1), code))
+                            : say("ID_SOURCE_ODBC_THE_CHARACTER", {val(code)})});
 }
 
 // Keys and values of printable ASCII only; control characters meet the checks of each key.
 void requireAscii(const ConnectEntry& e)
 {
-    if (const QString problem = notAscii(e.key); !problem.isEmpty())
-        refuseConnect(QStringLiteral("The data source's connect text holds a key \"%1=\" that a driver would read "
-                                     "otherwise: %2. Nothing was loaded.")
-                          .arg(shown(e.key), problem));
-    if (const QString problem = notAscii(e.value, IsPasswordKeyword(e.key)); !problem.isEmpty())
-        refuseConnect(QStringLiteral("The data source's connect text gives \"%1=\" a value the ODBC driver is not "
-                                     "given: %2. Nothing was loaded.")
-                          .arg(shown(e.key), problem));
+    if (RefusalText problem = notAscii(e.key); !problem.IsEmpty())
+        refuseConnect("ID_SOURCE_ODBC_KEY_NOT_ASCII", {val(shown(e.key)), std::move(problem)});
+    if (RefusalText problem = notAscii(e.value, IsPasswordKeyword(e.key)); !problem.IsEmpty())
+        refuseConnect("ID_SOURCE_ODBC_VALUE_NOT_GIVEN", {val(shown(e.key)), std::move(problem)});
 }
 
 // Empty when the value suits the setting, else what it must be.
-QString valueProblem(Kind kind, const QString& raw)
+RefusalText valueProblem(Kind kind, const QString& raw)
 {
     const QString v = raw.trimmed();
     if (hasControl(raw))
-        return QStringLiteral("it holds a line break or another control character");
+        return say("ID_SOURCE_ODBC_CONTROL_CHARACTER");
     // Not every driver reads braces: the SQLite driver ends a value at the first ";", whatever
     // surrounds it, and would take the rest for entries of their own.
     if (raw.contains(QLatin1Char(';')))
-        return QStringLiteral("it holds a \";\"");
+        return say("ID_SOURCE_ODBC_SEMICOLON");
     switch (kind) {
     case Kind::Host: {
         static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9:][A-Za-z0-9.:_-]{0,253}$"));
-        return host.match(v).hasMatch() ? QString() : QStringLiteral("it must be a host name or an IP address");
+        return host.match(v).hasMatch() ? RefusalText{} : say("ID_SOURCE_ODBC_HOST");
     }
     case Kind::Port: {
         bool ok = false;
         const uint port = v.toUInt(&ok);
-        return ok && port >= 1 && port <= 65535 && !v.startsWith(QLatin1Char('+')) ? QString()
-                                                                                   : QStringLiteral("it must be a port number (1 to 65535)");
+        return ok && port >= 1 && port <= 65535 && !v.startsWith(QLatin1Char('+')) ? RefusalText{}
+                                                                                   : say("ID_SOURCE_ODBC_PORT");
     }
     case Kind::Flag: {
         static const QStringList flags{"0", "1", "yes", "no", "true", "false", "on", "off"};
-        return flags.contains(v, Qt::CaseInsensitive) ? QString() : QStringLiteral("it must be 0 or 1");
+        return flags.contains(v, Qt::CaseInsensitive) ? RefusalText{} : say("ID_SOURCE_ODBC_FLAG");
     }
     case Kind::Number: {
         static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
-        return number.match(v).hasMatch() ? QString() : QStringLiteral("it must be a whole number");
+        return number.match(v).hasMatch() ? RefusalText{} : say("ID_SOURCE_ODBC_NUMBER");
     }
     case Kind::Name:
-        return raw.contains(QLatin1Char('=')) || v.contains(QLatin1String("://")) ? QStringLiteral("it must be a plain name (no \"=\")")
-                                                                                 : QString();
+        return raw.contains(QLatin1Char('=')) || v.contains(QLatin1String("://")) ? say("ID_SOURCE_ODBC_PLAIN_NAME")
+                                                                                 : RefusalText{};
     case Kind::File:
         if (v.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-            return QStringLiteral("it must be a file path, not a URI");
+            return say("ID_SOURCE_ODBC_NOT_A_URI");
         // The driver would create a database that is not there.
-        return QFileInfo(raw).isFile() ? QString() : QStringLiteral("it must name an existing database file");
+        return QFileInfo(raw).isFile() ? RefusalText{} : say("ID_SOURCE_ODBC_EXISTING_FILE");
     case Kind::Secret: return {};
     case Kind::Word: {
         static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_.-]{1,64}$"));
-        return word.match(v).hasMatch() ? QString() : QStringLiteral("it must be a single word");
+        return word.match(v).hasMatch() ? RefusalText{} : say("ID_SOURCE_ODBC_SINGLE_WORD");
     }
     case Kind::SslMode: {
         static const QStringList modes{"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
-        return modes.contains(v, Qt::CaseInsensitive) ? QString()
-                                                      : QStringLiteral("it must be one of disable, allow, prefer, require, verify-ca, verify-full");
+        return modes.contains(v, Qt::CaseInsensitive) ? RefusalText{} : say("ID_SOURCE_ODBC_SSL_MODE");
     }
     }
     return {};
@@ -230,7 +232,7 @@ QList<ConnectEntry> fileDsnEntries(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > 65536)
-        refuseConnect(QStringLiteral("The file data source \"%1\" cannot be read.").arg(shown(path)));
+        refuseConnect("ID_SOURCE_ODBC_FILE_DSN_UNREADABLE", {val(shown(path))});
     QList<ConnectEntry> out;
     bool inOdbc = false;
     for (const QByteArray& raw : f.readAll().split('\n')) {
@@ -287,6 +289,11 @@ OdbcSetup OdbcSetup::FromDriverManager()
     return s;
 }
 
+ConnectRefused::ConnectRefused(RefusalText text)
+    : VbError(3151, QString::fromLatin1(text.id), QStringLiteral("ODBC")), m_text(std::move(text))
+{
+}
+
 QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QString& password)
 {
     QList<ConnectEntry> entries = ParseConnect(connect);
@@ -312,7 +319,7 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QS
     // What one reader takes for a brace another may not: such a text is not passed on.
     for (const ConnectEntry& e : entries)
         if (e.odd || e.key.contains(QLatin1Char('{')) || e.key.contains(QLatin1Char('}')) || e.value.contains(QLatin1Char('}')))
-            refuseConnect(QStringLiteral("The data source's connect text cannot be read safely (a \"}\" in \"%1\").").arg(shown(e.key)));
+            refuseConnect("ID_SOURCE_ODBC_BRACE", {val(shown(e.key))});
 
     // The driver: by a registered name only, written back as that name.
     const OdbcDriver* driver = nullptr;
@@ -323,27 +330,21 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QS
             const auto registered = std::find_if(setup.drivers.cbegin(), setup.drivers.cend(),
                                                  [&](const OdbcDriver& d) { return d.name.compare(name, Qt::CaseInsensitive) == 0; });
             if (registered == setup.drivers.cend())
-                refuseConnect(QStringLiteral("The data source names the ODBC driver \"%1\", which is not registered with the "
-                                             "driver manager (odbcinst.ini): only registered drivers are loaded, by their "
-                                             "registered names. Nothing was loaded.")
-                                  .arg(shown(name)));
+                refuseConnect("ID_SOURCE_ODBC_DRIVER_NOT_REGISTERED", {val(shown(name))});
             if (driver && driver != &*registered)
-                refuseConnect(QStringLiteral("The data source's connect text names two ODBC drivers. Nothing was loaded."));
+                refuseConnect("ID_SOURCE_ODBC_TWO_DRIVERS");
             driver = &*registered;
         } else if (isKey(e, "DSN")) {
             const QString name = e.value.trimmed();
             if (dsn && dsn->compare(name, Qt::CaseInsensitive) != 0)
-                refuseConnect(QStringLiteral("The data source's connect text names two data sources (DSN=). Nothing was loaded."));
+                refuseConnect("ID_SOURCE_ODBC_TWO_DSNS");
             dsn = name;
         }
     }
     if (driver && dsn)
-        refuseConnect(QStringLiteral("The data source's connect text names both a data source (DSN=%1) and a driver "
-                                     "(DRIVER=%2): give one of them. Nothing was loaded.")
-                          .arg(shown(*dsn), driver->name));
+        refuseConnect("ID_SOURCE_ODBC_DSN_AND_DRIVER", {val(shown(*dsn)), val(driver->name)});
     if (!driver && !dsn)
-        refuseConnect(QStringLiteral("The data source's connect text names neither a data source (DSN=) nor a driver "
-                                     "(DRIVER=). Nothing was loaded."));
+        refuseConnect("ID_SOURCE_ODBC_NO_DSN_NOR_DRIVER");
 
     // With a data source name, its own entry says which driver and fixes what it sets.
     const Family* family = nullptr;
@@ -352,14 +353,10 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QS
     if (dsn) {
         static const QRegularExpression dsnName(QStringLiteral("^[^\\[\\]{}=;\\x00-\\x1f\\x7f]{1,128}$"));
         if (!dsnName.match(*dsn).hasMatch())
-            refuseConnect(QStringLiteral("The data source's connect text names the data source \"%1\", which is not a "
-                                         "data source name. Nothing was loaded.")
-                              .arg(shown(*dsn)));
+            refuseConnect("ID_SOURCE_ODBC_NOT_A_DSN_NAME", {val(shown(*dsn))});
         const std::optional<QList<ConnectEntry>> own = setup.dataSource ? setup.dataSource(*dsn) : std::nullopt;
         if (!own)
-            refuseConnect(QStringLiteral("The ODBC data source \"%1\" is not set up with the driver manager (odbc.ini). "
-                                         "Nothing was loaded.")
-                              .arg(*dsn));
+            refuseConnect("ID_SOURCE_ODBC_DSN_NOT_SET_UP", {val(*dsn)});
         QString library;
         for (const ConnectEntry& e : *own) {
             if (!isKey(e, "Driver"))
@@ -387,47 +384,36 @@ QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QS
         const QString key = e.key.trimmed();
         const Setting* s = settingOf(*family, key);
         if (!s)
-            refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which a label may not pass to the "
-                                         "ODBC driver (%2 drivers take from a label only: %3; every other option belongs "
-                                         "in the data source's entry of your own odbc.ini). Nothing was loaded.")
-                              .arg(shown(key), QString::fromLatin1(family->name), keysOf(*family)));
+            refuseConnect("ID_SOURCE_ODBC_KEY_NOT_PERMITTED",
+                          {val(shown(key)), family == &kGeneric ? say("ID_SOURCE_ODBC_OTHER") : val(QString::fromLatin1(family->name)),
+                           val(keysOf(*family))});
         // The same value as the entry's changes nothing (a user name typed as the entry has it).
         const auto own = std::find_if(fixed.cbegin(), fixed.cend(), [&](const auto& f) { return f.first == s; });
         if (own != fixed.cend() && own->second != e.value.trimmed())
-            refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which the data source \"%2\" sets "
-                                         "in its own entry (odbc.ini): a label may not change it. Nothing was loaded.")
-                              .arg(shown(key), *dsn));
+            refuseConnect("ID_SOURCE_ODBC_KEY_SET_BY_DSN", {val(shown(key)), val(*dsn)});
         // The data source's password must not go to a server the label picks.
         if (dsn && s->place && own == fixed.cend())
-            refuseConnect(QStringLiteral("The data source's connect text holds \"%1=\", which chooses the server: with the "
-                                         "data source \"%2\" its own entry (odbc.ini) does. Nothing was loaded.")
-                              .arg(shown(key), *dsn));
+            refuseConnect("ID_SOURCE_ODBC_KEY_CHOOSES_SERVER", {val(shown(key)), val(*dsn)});
         const auto twice = std::find_if(taken.cbegin(), taken.cend(), [&](const auto& t) { return t.first == s; });
         if (twice != taken.cend())
-            refuseConnect(QStringLiteral("The data source's connect text gives \"%1\" twice (\"%2=\" and \"%3=\"). "
-                                         "Nothing was loaded.")
-                              .arg(QString::fromLatin1(s->keys[0]), shown(twice->second->key.trimmed()), shown(key)));
+            refuseConnect("ID_SOURCE_ODBC_KEY_TWICE",
+                          {val(QString::fromLatin1(s->keys[0])), val(shown(twice->second->key.trimmed())), val(shown(key))});
         taken << std::pair{s, &e};
     }
     QStringList parts{head};
     for (const auto& [s, e] : taken) {
         const QString key = e->key.trimmed();
-        const QString problem = valueProblem(s->kind, e->value);
-        if (!problem.isEmpty())
-            refuseConnect(QStringLiteral("The data source's connect text gives \"%1=\" a value the ODBC driver is not "
-                                         "given: %2. Nothing was loaded.")
-                              .arg(shown(key), problem));
+        if (RefusalText problem = valueProblem(s->kind, e->value); !problem.IsEmpty())
+            refuseConnect("ID_SOURCE_ODBC_VALUE_NOT_GIVEN", {val(shown(key)), std::move(problem)});
         const bool exact = s->kind == Kind::Name || s->kind == Kind::File || s->kind == Kind::Secret;
         parts << key + QLatin1Char('=') + (exact ? e->value : e->value.trimmed());
     }
     if (!password.isEmpty()) {
-        QString problem = notAscii(password, true);
-        if (problem.isEmpty() && hasControl(password))
-            problem = QStringLiteral("it holds a line break or another control character");
-        if (!problem.isEmpty())
-            refuseConnect(QStringLiteral("The password for the data source is not passed to the ODBC driver: %1. "
-                                         "Nothing was loaded.")
-                              .arg(problem));
+        RefusalText problem = notAscii(password, true);
+        if (problem.IsEmpty() && hasControl(password))
+            problem = say("ID_SOURCE_ODBC_CONTROL_CHARACTER");
+        if (!problem.IsEmpty())
+            refuseConnect("ID_SOURCE_ODBC_PASSWORD_NOT_GIVEN", {std::move(problem)});
         // Braces keep a ";" in the password from ending the entry.
         QString p = password;
         p.replace(QLatin1Char('}'), QLatin1String("}}"));

@@ -3,10 +3,12 @@
 // bracketed names run with the driver's own identifier quote; a password is
 // added to the connect text for the connection only.
 
+#include "platform/VbError.h"
 #include "platform/source/SourceDb.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace source {
 
@@ -80,14 +82,36 @@ struct OdbcSetup {
     std::function<std::optional<QList<ConnectEntry>>(const QString& name)> dataSource;
     static OdbcSetup FromDriverManager();
 };
+// Why a connect text is not passed on, in the words of the program's text catalogue: the
+// identifier of a sentence and what fills its %1, %2, ...; an argument is a value as it stands
+// (no identifier) or a catalogue text of its own.
+struct RefusalText {
+    const char* id = nullptr;
+    QString value;
+    std::vector<RefusalText> args;
+
+    bool IsEmpty() const { return !id && value.isEmpty(); }
+};
+
+// Error 3151 for a connect text that is not passed on. Its description is the sentence's
+// identifier: the caller puts the refusal into words (EDSSources).
+class ConnectRefused : public VbError {
+public:
+    explicit ConnectRefused(RefusalText text);
+    const RefusalText& Text() const { return m_text; }
+
+private:
+    RefusalText m_text;
+};
+
 // The connect text as it goes to the driver manager, rebuilt from what a label may give: a
 // driver by one of the registered names, or a data source name the driver manager knows, and
 // besides only the keys the driver's family permits (where to connect, who logs in, how to
 // read), each once and with a value of its kind; with a data source name, none of the keys its
 // own entry sets nor those that choose the server. A file data source's entries are read in
 // and checked alike. Keys and values hold printable ASCII only, an SQLite database names an
-// existing file. A password given apart goes last, in braces. Anything else throws 3151 with
-// the reason, before any driver is loaded.
+// existing file. A password given apart goes last, in braces. Anything else throws
+// ConnectRefused with the reason, before any driver is loaded.
 QString SafeConnectText(const QString& connect, const OdbcSetup& setup, const QString& password = {});
 
 // The DAO type number of an ODBC SQL type.

@@ -5,12 +5,14 @@
 #include "EDSTestSupport.h"
 #include "JetWriter.h"
 
+#include "data/EDSSources.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
 #include "platform/source/FileReaders.h"
 #include "platform/source/OdbcSource.h"
 #include "platform/source/XlsCheck.h"
 #include "tests/common/TestEnv.h"
+#include "text/PtText.h"
 #include "tests/common/ToolCheck.h"
 
 #include <QCoreApplication>
@@ -1057,12 +1059,13 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         try {
             EXPECT_EQ(source::SafeConnectText(c.in, setup), c.out);
             EXPECT_FALSE(c.out.isEmpty());
-        } catch (const VbError& e) {
-            EXPECT_TRUE(c.out.isEmpty()) << e.Description().toStdString();
+        } catch (const source::ConnectRefused& e) {
+            const QString why = EDSSources::ConnectRefusalText(e.Text());
+            EXPECT_TRUE(c.out.isEmpty()) << why.toStdString();
             EXPECT_EQ(e.Number(), 3151);
-            EXPECT_TRUE(e.Description().contains(c.reason)) << e.Description().toStdString();
-            EXPECT_FALSE(e.Description().contains("s3cret"));
-            EXPECT_FALSE(e.Description().contains(QRegularExpression("[\\n\\r\\x{85}\\x{2028}\\x{2029}]")));
+            EXPECT_TRUE(why.contains(c.reason)) << why.toStdString();
+            EXPECT_FALSE(why.contains("s3cret"));
+            EXPECT_FALSE(why.contains(QRegularExpression("[\\n\\r\\x{85}\\x{2028}\\x{2029}]")));
         }
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("new.db")));
@@ -1074,11 +1077,41 @@ TEST(EDSOdbc, ALabelsConnectTextIsRebuiltFromPermittedKeys)
         try {
             source::SafeConnectText("DRIVER={PostgreSQL Unicode};Server=h", setup, password);
             ADD_FAILURE() << "taken";
-        } catch (const VbError& e) {
+        } catch (const source::ConnectRefused& e) {
+            const QString why = EDSSources::ConnectRefusalText(e.Text());
             EXPECT_EQ(e.Number(), 3151);
-            EXPECT_TRUE(e.Description().contains("The password for the data source is not passed to the ODBC driver"))
-                << e.Description().toStdString();
-            EXPECT_FALSE(e.Description().contains("s3cret"));
+            EXPECT_TRUE(why.contains("The password for the data source is not passed to the ODBC driver")) << why.toStdString();
+            EXPECT_FALSE(why.contains("s3cret"));
+        }
+    }
+}
+
+// A refused connect text reaches the user in the catalogue's words, a reason inside a sentence
+// included, before any driver is asked.
+TEST(EDSOdbc, ARefusedConnectTextIsToldInTheCataloguesWords)
+{
+    const QString e = QString(QChar(0x00E9));
+    const struct {
+        QString connect;
+        QString told;
+    } cases[] = {
+        {"DSN=VtrnA;DSN=VtrnB", PtText("ID_SOURCE_ODBC_TWO_DSNS")},
+        {"UID=u", PtText("ID_SOURCE_ODBC_NO_DSN_NOR_DRIVER")},
+        {"DSN=Vtrn" + e, PtText("ID_SOURCE_ODBC_VALUE_NOT_GIVEN")
+                             .arg("DSN", PtText("ID_SOURCE_ODBC_NOT_ASCII").arg("\"" + e + "\" (U+00E9)"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connect.toStdString());
+        ASSERT_FALSE(c.told.isEmpty());
+        EDSSources::Request r;
+        r.nDBType = 13;
+        r.sName = c.connect;
+        try {
+            EDSSources::Open(r);
+            ADD_FAILURE() << "connected";
+        } catch (const VbError& err) {
+            EXPECT_EQ(err.Number(), 3151);
+            EXPECT_EQ(err.Description(), c.told);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/frmFilterAndSortList.h"
 #include "data/ui/frmDBEdit.h"
+#include "platform/VbError.h"
 #include "platform/jet/Database.h"
 #include "text/PtText.h"
 #include "tests/common/TraceCapture.h"
@@ -417,6 +418,29 @@ TEST_F(QuickBooksTest, RecordGridFilterAsksToFetchAfterACancelledFetch)
         EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq ") - before, r.fetched ? 1 : 0)
             << r.menu << " fullyRead " << r.fullyRead << " canceled " << r.canceled << " answer " << r.answer;
     }
+}
+
+// A filter or sort command of the record grid that fails while it reads the grid again is
+// reported under the command's own procedure, and the window goes on.
+TEST_F(QuickBooksTest, RecordGridCriteriaCommandsReportFailuresUnderTheirOwnNames)
+{
+    classEDS eds;
+    StartResponder();
+    const std::unique_ptr<frmDBEdit> grid = customerGrid(eds);
+    frmDBEdit& w = *grid;
+    m_dialogs.SetTrace([](const DialogQuestion& q, const QString&) {
+        if (q.text == PtText("ID_FRMDBEDIT_String8"))
+            throw VbError(5, QStringLiteral("Invalid procedure call or argument"));
+    });
+    w.grdData_HeadClick(0);
+    eds.bEDSFullyRead = true;
+    eds.bQBDataFetchCanceled = true;
+    m_dialogs.Clear();
+    w.MenuItem("mnuFilterList(0)")->trigger();
+    ASSERT_EQ(m_dialogs.Questions().size(), 2);
+    EXPECT_TRUE(m_dialogs.Questions()[1].text.contains(QStringLiteral("frmDBEdit::HandleFilterAndSort")))
+        << m_dialogs.Questions()[1].text.toStdString();
+    EXPECT_EQ(w.Model()->RecordCount(), 3);
 }
 
 // The reminder that QuickBooks is being asked shows at every call while it is switched on: the

@@ -108,12 +108,11 @@ TEST_F(QuickBooksTest, StartFailuresAreMappedToTheProgramsMessages)
         EXPECT_TRUE(f.error);
         EXPECT_EQ(f.msg, r.expected) << r.fail.join(' ').toStdString();
     }
-    // Nothing listens: the application is missing.
+    // Nothing listens: Start keeps the description alone, framed unchanged.
     StopResponder();
     QBDataSourceFlags eds;
     const Fetch f = Refresh("Customer", eds);
-    EXPECT_EQ(f.msg, Framed(PtText("ID_CLS_QBDATA_CANT_FIND_QB_APPLICATION") +
-                            "  (429: ActiveX component can't create object)"));
+    EXPECT_EQ(f.msg, Framed("ActiveX component can't create object"));
 }
 
 TEST_F(QuickBooksTest, WrapperKeepsErrorsAndEndsItsSessionWhenReleased)

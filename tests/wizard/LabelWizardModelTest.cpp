@@ -417,6 +417,19 @@ TEST_F(Wizard, PreviewSizes)
     }
 }
 
+// A preview step that fails is reported under the preview's name; the steps after it still run.
+TEST_F(Wizard, AFailingPreviewStepIsReportedAndTheRestOfThePreviewGoesOn)
+{
+    doc.Add(5, QStringLiteral("Text1"));
+    view.surfaceFails = true;
+    Load(5, 4);
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_TRUE(dlg.Questions()[0].text.contains(QStringLiteral("frmLabelWizard::RefreshWorkspacePreview()")))
+        << dlg.Questions()[0].text.toStdString();
+    EXPECT_EQ(view.previewTip, QStringLiteral("1 object currently exists on the label"));
+    EXPECT_EQ(view.previewCaption, QStringLiteral("Label Preview"));
+}
+
 TEST_F(Wizard, GraphicsAndPropertiesHandOverToTheTips)
 {
     for (const PagePair p : {PagePair{5, 3}, PagePair{5, 4}}) {

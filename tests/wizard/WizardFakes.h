@@ -3,6 +3,7 @@
 
 #include "model/AtomRow.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/VbError.h"
 #include "wizard/ILabelWizardDocument.h"
 #include "wizard/ILabelWizardView.h"
 #include "wizard/LabelWizardModel.h"
@@ -43,6 +44,7 @@ struct FakeView : ILabelWizardView {
     bool propsEnabled = false;
     QString positioning;
     double surfaceW = 2000, surfaceH = 1500;
+    bool surfaceFails = false;
     WizardPreviewGeometry preview;
     QString previewCaption, previewTip;
     WizardSummaryPage summary;
@@ -116,6 +118,8 @@ struct FakeView : ILabelWizardView {
     }
     void SurfaceSize(double& w, double& h) const override
     {
+        if (surfaceFails)
+            throw VbError(91, QStringLiteral("Object variable or With block variable not set"));
         w = surfaceW;
         h = surfaceH;
     }
@@ -195,6 +199,8 @@ struct FakeDoc : ILabelWizardDocument {
     }
     void InsertNewObject(int16_t nType) override
     {
+        if (onInsert)
+            onInsert(nType);
         for (WizardObject& o : objects)
             o.bSelected = false;
         Add(nType, nType == 5 ? QStringLiteral("Text%1").arg(objects.size() + 1)

@@ -5,6 +5,7 @@
 #include "core/ini.h"
 #include "core/mod_Localization.h"
 #include "platform/Folders.h"
+#include "platform/VbError.h"
 #include "text/classPtResource.h"
 #include "wizard/LabelWizardArt.h"
 #include "wizard/ui/frmLabelWizard.h"
@@ -257,6 +258,21 @@ TEST_F(WizardWindow, ObjectRowsAndTheirButtons)
     EXPECT_TRUE(Find("lblObjectName(7)")->isHidden());
     Find<QPushButton>("cmdObjectEdit(0)")->click();
     EXPECT_TRUE(doc.log.contains(QStringLiteral("source T1")));
+}
+
+// A failing add is reported under the button's own handler and the window goes on.
+TEST_F(WizardWindow, FailingAddButtonsReportUnderTheirOwnNames)
+{
+    doc.onInsert = [](int16_t) { throw VbError(5, QStringLiteral("Invalid procedure call or argument")); };
+    Open(5, 2);
+    for (const char* button : {"cmdObjectAddBC", "cmdObjectAddText"}) {
+        dlg.Clear();
+        Find<QPushButton>(button)->click();
+        ASSERT_EQ(dlg.Questions().size(), 1) << button;
+        EXPECT_TRUE(dlg.Questions()[0].text.contains(QStringLiteral("frmLabelWizard::%1_Click()").arg(button)))
+            << dlg.Questions()[0].text.toStdString();
+    }
+    EXPECT_EQ(w->Model().Current(), (PagePair{5, 2}));
 }
 
 TEST_F(WizardWindow, SummaryPageAndPrintStatus)

@@ -249,12 +249,17 @@ void frmLabelWizard::ConnectEvents()
                                            TraceErr::FromCurrentException());
         }
     });
-    connect(lblMarketingHomePage, &WizardClickLabel::hovered, this, [this] { HighlightMarketingLink(1); });
-    connect(lblMarketingLearningPage, &WizardClickLabel::hovered, this, [this] { HighlightMarketingLink(2); });
-    connect(lblMarketingHomePage, &WizardClickLabel::clicked, this,
-            [this] { m_web->VisitThisURL(m_web->sPellucorDevEzorHomePage()); });
-    connect(lblMarketingLearningPage, &WizardClickLabel::clicked, this,
-            [this] { m_web->VisitThisURL(m_web->sPellucorDevEzorLearningPage()); });
+    connect(lblMarketingHomePage, &WizardClickLabel::hovered, this,
+            [this] { guarded("lblMarketingHomePage_MouseMove()", [this] { HighlightMarketingLink(1); }); });
+    connect(lblMarketingLearningPage, &WizardClickLabel::hovered, this,
+            [this] { guarded("lblMarketingLearningPage_MouseMove()", [this] { HighlightMarketingLink(2); }); });
+    connect(lblMarketingHomePage, &WizardClickLabel::clicked, this, [this] {
+        guarded("lblMarketingHomePage_Click()", [this] { m_web->VisitThisURL(m_web->sPellucorDevEzorHomePage()); });
+    });
+    connect(lblMarketingLearningPage, &WizardClickLabel::clicked, this, [this] {
+        guarded("lblMarketingLearningPage_Click()",
+                [this] { m_web->VisitThisURL(m_web->sPellucorDevEzorLearningPage()); });
+    });
     fraContent_Marketing->setMouseTracking(true);
     fraContent_Marketing->installEventFilter(this);
     fraContent_Print->setMouseTracking(true);
@@ -264,9 +269,15 @@ void frmLabelWizard::ConnectEvents()
     connect(cmdStateLabelStockBtn, &QPushButton::clicked, this, [this] { m_model->cmdStateLabelStockBtn_Click(); });
     connect(cmdDataSrc, &QPushButton::clicked, this, [this] { m_model->cmdDataSrc_Click(); });
     connect(cmdViewData, &QPushButton::clicked, this, [this] { m_model->cmdViewData_Click(); });
-    connect(cmdObjectAddBC, &QPushButton::clicked, this, [this] { m_model->AddNewObject(6); });
-    connect(cmdObjectAddText, &QPushButton::clicked, this, [this] { m_model->AddNewObject(5); });
-    connect(vsObjectPanelScroll, &QScrollBar::valueChanged, this, [this] { ScrollObjectPanel(); });
+    connect(cmdObjectAddBC, &QPushButton::clicked, this, [this] { m_model->cmdObjectAddBC_Click(); });
+    connect(cmdObjectAddText, &QPushButton::clicked, this, [this] { m_model->cmdObjectAddText_Click(); });
+    // Dragging the thumb scrolls; every other change of the value is a change.
+    connect(vsObjectPanelScroll, &QScrollBar::sliderMoved, this,
+            [this] { guarded("vsObjectPanelScroll_Scroll()", [this] { ScrollObjectPanel(); }); });
+    connect(vsObjectPanelScroll, &QScrollBar::valueChanged, this, [this] {
+        if (!vsObjectPanelScroll->isSliderDown())
+            guarded("vsObjectPanelScroll_Change()", [this] { ScrollObjectPanel(); });
+    });
     connect(cmdAddOtherObjects, &QPushButton::clicked, this, [this] { m_model->cmdAddOtherObjects_Click(); });
     connect(imgOtherObjectToolbox, &WizardClickLabel::clicked, this, [this] { m_model->imgOtherObjectToolbox_Click(); });
     connect(cmdObjProperties, &QPushButton::clicked, this, [this] { m_model->cmdObjProperties_Click(); });
@@ -275,11 +286,24 @@ void frmLabelWizard::ConnectEvents()
     connect(cmdPrintPreview, &QPushButton::clicked, this, [this] { m_model->cmdPrintPreview_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { m_model->cmdPrint_Click(); });
     connect(cmdPrintCancel, &QPushButton::clicked, this, [this] { m_model->cmdPrintCancel_Click(); });
-    for (int16_t i = 0; i < 4; ++i) {
-        for (WizardClickLabel* l : {lblStatePrintItem[size_t(i)], imgStatePrintItemCheck[size_t(i)],
-                                    imgStatePrintItemUncheck[size_t(i)]}) {
-            connect(l, &WizardClickLabel::clicked, this, [this, i] { m_model->JumpTo_lblStatePrintItem_Page(i); });
-            connect(l, &WizardClickLabel::hovered, this, [this, i] { UnderlinePrintItem(i); });
+    struct PrintItemPart {
+        std::array<WizardClickLabel*, 4>& labels;
+        const char* sClick;
+        const char* sMouseMove;
+    };
+    const PrintItemPart parts[] = {
+        {lblStatePrintItem, "lblStatePrintItem_Click()", "lblStatePrintItem_MouseMove()"},
+        {imgStatePrintItemCheck, "imgStatePrintItemCheck_Click()", "imgStatePrintItemCheck_MouseMove()"},
+        {imgStatePrintItemUncheck, "imgStatePrintItemUncheck_Click()", "imgStatePrintItemUncheck_MouseMove()"},
+    };
+    for (const PrintItemPart& part : parts) {
+        for (int16_t i = 0; i < 4; ++i) {
+            const char* sClick = part.sClick;
+            const char* sMouseMove = part.sMouseMove;
+            connect(part.labels[size_t(i)], &WizardClickLabel::clicked, this,
+                    [this, i, sClick] { guarded(sClick, [this, i] { m_model->JumpTo_lblStatePrintItem_Page(i); }); });
+            connect(part.labels[size_t(i)], &WizardClickLabel::hovered, this,
+                    [this, i, sMouseMove] { guarded(sMouseMove, [this, i] { UnderlinePrintItem(i); }); });
         }
     }
 }
@@ -348,9 +372,9 @@ bool frmLabelWizard::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseMove) {
         if (o == fraContent_Marketing)
-            HighlightMarketingLink(0);
+            guarded("fraContent_Marketing_MouseMove()", [this] { HighlightMarketingLink(0); });
         else if (o == fraContent_Print)
-            UnderlinePrintItem(-1);
+            guarded("fraContent_Print_MouseMove()", [this] { UnderlinePrintItem(-1); });
     }
     return QDialog::eventFilter(o, e);
 }
@@ -434,6 +458,11 @@ void frmLabelWizard::InitCurrentLogoImage(int16_t nMajor)
         reportUnreadablePicture("InitCurrentLogoImage()", path);   // the previous picture stays
     }
     imgLogo->setVisible(true);
+}
+
+void frmLabelWizard::guarded(const char* sProc, const std::function<void()>& f)
+{
+    classTrace::Guarded(QStringLiteral("frmLabelWizard::") + QLatin1String(sProc), f);
 }
 
 void frmLabelWizard::reportUnreadablePicture(const char* sPlace, const QString& sPath)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -235,6 +236,8 @@ protected:
 private:
     // A picture file that exists but cannot be read: reported under the place, the work goes on.
     static void reportUnreadablePicture(const char* sPlace, const QString& sPath);
+    // Runs one handler's step; a failure is reported under the handler's name.
+    static void guarded(const char* sProc, const std::function<void()>& f);
     void BuildFrame();
     void BuildOverviewPages();
     void BuildLabelStockPages();
