@@ -3,6 +3,7 @@
 // that reads back, and the same job through the private CUPS raw queue.
 #include "KrxTestSupport.h"
 
+#include "core/classTrace.h"
 #include "platform/Pcx.h"
 #include "platform/ScreenMetrics.h"
 #include "tests/common/ToolCheck.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace krxtest;
@@ -152,6 +154,87 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     p.start("zbarimg", {"--quiet", "--raw", png});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed().toStdString(), "12345678901231");
+}
+
+// The trace lines of a job written between two marks, each line without its time stamp.
+struct KrxTraced : KrxJob {
+    QTemporaryDir traceDir;
+    std::unique_ptr<classTrace> trace;
+    classTrace* before = nullptr;
+    void SetUp() override
+    {
+        KrxJob::SetUp();
+        before = g_Trace;
+        trace = std::make_unique<classTrace>(traceDir.path(), false);
+        g_Trace = trace.get();
+        trace->ForceLogOn();
+    }
+    void TearDown() override
+    {
+        g_Trace = before;
+        trace.reset();
+    }
+    // The lines that hold one of the texts, in the order written, each cut to the text it holds.
+    QStringList Steps(const QStringList& texts)
+    {
+        trace->StopLog();
+        QFile log(trace->LogFilePath(1));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        QStringList out;
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+            for (const QString& t : texts) {
+                if (line.contains(t)) {
+                    out << t;
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(KrxTraced, TextPictureAndSheetImagesAreTracedAtTheirStepsInOrder)
+{
+    ToFile();
+    auto text = Make(AtomKind::Text, 0.5f, 0.5f, 2.0f, 0.8f);
+    text->SetSValue("Lot 42", false, false);
+    Add(text);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString file = home.Path("logo.png");
+    ASSERT_TRUE(logo.save(file));
+    Add(thermaltest::Picture(file, 0.5f, 1.0f, 0.9f, 1.2f));
+    ASSERT_EQ(Print(1), 0) << questions();
+    const QString t = QStringLiteral("classKRX::KRX_DownloadText() ");
+    const QString p = QStringLiteral("classKRX::KRX_PictureObject() ");
+    const QString r = QStringLiteral("classKRX::ReadSendPCX() calling ");
+    const QStringList texts = {t + "calling .TextToTmpTarget_Go()", t + "calling SavePicture()",
+                               t + "calling .TextToTmpTarget_Clean()", t + "calling clsLTMgr.Load_leadWork_FromFile()",
+                               t + "calling clsLTMgr.SavePCX_leadWork() ", t + "calling ReadSendPCX()",
+                               p + "calling clsLTMgr.Load_leadWork_PicAtom()", r + "FilePCX_Open() ",
+                               "classKRX::FilePCX_Open() begin", r + "FilePCX_Send()", "classKRX::FilePCX_Send()",
+                               r + "FilePCX_Close()", "classKRX::FilePCX_Close()"};
+    const QStringList send = {r + "FilePCX_Open() ", "classKRX::FilePCX_Open() begin", r + "FilePCX_Send()",
+                              "classKRX::FilePCX_Send()", r + "FilePCX_Close()", "classKRX::FilePCX_Close()"};
+    QStringList want = texts.mid(0, 6) + send;
+    want << texts[6];
+    want += send;
+    EXPECT_EQ(joinLines(Steps(texts)), joinLines(want));
+}
+
+TEST_F(KrxTraced, ASheetImageIsTracedAtItsSteps)
+{
+    ToFile();
+    auto itf = Barcode(26, 0.2f, 0.2f, 2.8f, 1.2f, "1234567890123");
+    SetBars(*itf, "0.01", "0.8", "30");
+    Add(itf);
+    ASSERT_EQ(Print(1), 0) << questions();
+    const QString s = QStringLiteral("classKRX::KRX_SendAsImage() ");
+    const QStringList texts = {s + "BEGIN", s + "calling SavePicture()", s + "calling clsLTMgr.Load_leadWork_FromFile()",
+                               s + "calling clsLTMgr.SavePCX_leadWork() ", s + "calling ReadSendPCX()",
+                               "classKRX::FilePCX_Open() begin", "classKRX::FilePCX_Send()",
+                               "classKRX::FilePCX_Close()", "classKRX::KRX_RecallSAI() ID=0"};
+    EXPECT_EQ(joinLines(Steps(texts)), joinLines(texts));
 }
 
 struct KrxSpool : KrxJob {
