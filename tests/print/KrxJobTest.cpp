@@ -193,7 +193,7 @@ struct KrxTraced : KrxJob {
     }
 };
 
-TEST_F(KrxTraced, TextPictureAndSheetImagesAreTracedAtTheirStepsInOrder)
+TEST_F(KrxTraced, TextAndPictureDownloadsAreTracedAtTheirStepsInOrder)
 {
     ToFile();
     auto text = Make(AtomKind::Text, 0.5f, 0.5f, 2.0f, 0.8f);
