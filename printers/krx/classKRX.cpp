@@ -38,7 +38,7 @@ int classKRX::LiveCount() { return g_live.load(); }
 
 classKRX::classKRX()
     : ThermalDriverBase({kClassID, kPre, QStringLiteral("KRX.txt"), 4, 1, QStringLiteral("KRX_"), QStringLiteral("CLS "),
-                         QStringLiteral("PRINT "), false, QStringLiteral("classKRX"), 4, forcesImage, true})
+                         QStringLiteral("PRINT "), false, QStringLiteral("classKRX"), 4, forcesImage, true, true})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;

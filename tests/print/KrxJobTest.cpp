@@ -3,7 +3,6 @@
 // that reads back, and the same job through the private CUPS raw queue.
 #include "KrxTestSupport.h"
 
-#include "core/classTrace.h"
 #include "platform/Pcx.h"
 #include "platform/ScreenMetrics.h"
 #include "tests/common/ToolCheck.h"
@@ -16,7 +15,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace krxtest;
@@ -156,41 +154,10 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed().toStdString(), "12345678901231");
 }
 
-// The trace lines of a job written between two marks, each line without its time stamp.
+// A job with the program's trace log on.
 struct KrxTraced : KrxJob {
-    QTemporaryDir traceDir;
-    std::unique_ptr<classTrace> trace;
-    classTrace* before = nullptr;
-    void SetUp() override
-    {
-        KrxJob::SetUp();
-        before = g_Trace;
-        trace = std::make_unique<classTrace>(traceDir.path(), false);
-        g_Trace = trace.get();
-        trace->ForceLogOn();
-    }
-    void TearDown() override
-    {
-        g_Trace = before;
-        trace.reset();
-    }
-    // The lines that hold one of the texts, in the order written, each cut to the text it holds.
-    QStringList Steps(const QStringList& texts)
-    {
-        trace->StopLog();
-        QFile log(trace->LogFilePath(1));
-        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
-        QStringList out;
-        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
-            for (const QString& t : texts) {
-                if (line.contains(t)) {
-                    out << t;
-                    break;
-                }
-            }
-        }
-        return out;
-    }
+    thermaltest::TraceOn trace;
+    QStringList Steps(const QStringList& texts) { return trace.Steps(texts); }
 };
 
 TEST_F(KrxTraced, TextAndPictureDownloadsAreTracedAtTheirStepsInOrder)
@@ -235,6 +202,19 @@ TEST_F(KrxTraced, ASheetImageIsTracedAtItsSteps)
                                "classKRX::FilePCX_Open() begin", "classKRX::FilePCX_Send()",
                                "classKRX::FilePCX_Close()", "classKRX::KRX_RecallSAI() ID=0"};
     EXPECT_EQ(joinLines(Steps(texts)), joinLines(texts));
+}
+
+TEST_F(KrxTraced, WritersWithoutADocumentAndASpoolerWithoutItsPrinterAreTraced)
+{
+    EXPECT_NE(krx->KRX_BlurtCR(QStringLiteral("CLS ")), 0);
+    EXPECT_NE(krx->KRX_BlurtNoCR(QStringLiteral("EOP")), 0);
+    printer->SetPrinterLoc(QStringLiteral("socket://127.0.0.1:1"));
+    krx->SetNWP_Dest(2);
+    EXPECT_NE(krx->StartDoc(), 0);
+    const QStringList lines = trace.Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("classKRX::KRX_BlurtCR() BUT m_Pipe is NOTHING!!!"))) << joinLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("classKRX::KRX_BlurtNoCR() BUT m_Pipe is NOTHING!!!"))) << joinLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("KRX_InitPipe() SetWinPrinter() failed, returned error=1"))) << joinLines(lines);
 }
 
 struct KrxSpool : KrxJob {
