@@ -3,6 +3,7 @@
 // that reads back, and the same job through the private CUPS raw queue.
 #include "KrxTestSupport.h"
 
+#include "core/ini.h"
 #include "platform/Pcx.h"
 #include "platform/ScreenMetrics.h"
 #include "tests/common/ToolCheck.h"
@@ -215,6 +216,31 @@ TEST_F(KrxTraced, WritersWithoutADocumentAndASpoolerWithoutItsPrinterAreTraced)
     EXPECT_TRUE(lines.contains(QStringLiteral("classKRX::KRX_BlurtCR() BUT m_Pipe is NOTHING!!!"))) << joinLines(lines);
     EXPECT_TRUE(lines.contains(QStringLiteral("classKRX::KRX_BlurtNoCR() BUT m_Pipe is NOTHING!!!"))) << joinLines(lines);
     EXPECT_TRUE(lines.contains(QStringLiteral("KRX_InitPipe() SetWinPrinter() failed, returned error=1"))) << joinLines(lines);
+}
+
+struct KrxFullPort : ::testing::Test, krxtest::Fixture {
+    KrxFullPort() : krxtest::Fixture(QStringLiteral("LPT1:")) {}
+    thermaltest::TraceOn trace;
+};
+
+TEST_F(KrxFullPort, AFailedWriteIsTracedByTheWriterThatMadeIt)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(ini::WriteIniValue("Ports", "LPT1", QStringLiteral("/dev/full")));
+    krx->SetNWP_Dest(1);
+    // The header lines go out at the end of the header: that write fails.
+    EXPECT_NE(krx->StartDoc(), 0);
+    EXPECT_NE(krx->KRX_BlurtNoCR(QStringLiteral("DOWNLOAD \"ID7\",0,")), 0);
+    krx->PrintJob_End();
+    QStringList failed;
+    for (const QString& l : trace.Lines())
+        if (l.contains(QStringLiteral("m_Pipe.Blurt() returned error=")))
+            failed << l.left(l.indexOf(QStringLiteral(" String=")));
+    ASSERT_EQ(failed.size(), 2) << joinLines(failed);
+    EXPECT_TRUE(failed[0].startsWith(QStringLiteral("classKRX::KRX_BlurtCR() m_Pipe.Blurt() returned error=")));
+    EXPECT_TRUE(failed[1].startsWith(QStringLiteral("classKRX::KRX_BlurtNoCR() m_Pipe.Blurt() returned error=")))
+        << failed[1].toStdString();
 }
 
 struct KrxSpool : KrxJob {
