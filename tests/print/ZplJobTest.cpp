@@ -3,6 +3,7 @@
 // golden file, the sheet image read back by a decoder, the private CUPS
 // scheduler's raw queue and a serial port on a pseudo-terminal.
 #include "ScriptedPrintServices.h"
+#include "ThermalTestSupport.h"
 #include "ZplTestSupport.h"
 
 #include "core/ini.h"
