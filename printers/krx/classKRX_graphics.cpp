@@ -137,17 +137,16 @@ int16_t classKRX::KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& f
     return guarded(QStringLiteral("KRX_DownloadText()"), [&]() -> int16_t {
         if (printable(atom, nGimmeType).isEmpty())
             return 0;
-        const QString p = kPre + QStringLiteral("KRX_DownloadText() ");
         ThermalGraphics::PcxSteps steps;
-        steps.sRender = p + QStringLiteral("calling .TextToTmpTarget_Go()");
-        steps.sRenderFailed = p + QStringLiteral("classXPLHelper.TextToTmpTarget_Go() returned error=");
-        steps.sSave = p + QStringLiteral("calling SavePicture()");
-        steps.sClean = p + QStringLiteral("calling .TextToTmpTarget_Clean()");
-        steps.sLoad = p + QStringLiteral("calling clsLTMgr.Load_leadWork_FromFile()");
-        steps.sLoadFailed = p + QStringLiteral("Load_leadWork_FromFile() returned error=");
-        steps.sRotateFailed = p + QStringLiteral("RotateLeadWork() returned error=");
-        steps.sPcx = p + QStringLiteral("calling clsLTMgr.SavePCX_leadWork() ");
-        steps.sPcxFailed = p + QStringLiteral("clsLTMgr.SavePCX_leadWork() returned error=");
+        steps.sRender = kPre + QStringLiteral("KRX_DownloadText() calling .TextToTmpTarget_Go()");
+        steps.sRenderFailed = kPre + QStringLiteral("KRX_DownloadText() classXPLHelper.TextToTmpTarget_Go() returned error=");
+        steps.sSave = kPre + QStringLiteral("KRX_DownloadText() calling SavePicture()");
+        steps.sClean = kPre + QStringLiteral("KRX_DownloadText() calling .TextToTmpTarget_Clean()");
+        steps.sLoad = kPre + QStringLiteral("KRX_DownloadText() calling clsLTMgr.Load_leadWork_FromFile()");
+        steps.sLoadFailed = kPre + QStringLiteral("KRX_DownloadText() Load_leadWork_FromFile() returned error=");
+        steps.sRotateFailed = kPre + QStringLiteral("KRX_DownloadText() RotateLeadWork() returned error=");
+        steps.sPcx = kPre + QStringLiteral("KRX_DownloadText() calling clsLTMgr.SavePCX_leadWork() ");
+        steps.sPcxFailed = kPre + QStringLiteral("KRX_DownloadText() clsLTMgr.SavePCX_leadWork() returned error=");
         ThermalGraphics::PcxGraphic g;
         if (const int16_t s = ThermalGraphics::RenderText(atom, lPrinterResH(), nGimmeType, g, steps); s != 0)
             return s;
@@ -169,11 +168,10 @@ int16_t classKRX::KRX_PictureObject(classAtom& atom, int32_t lResolution)
 {
     // Stops at the first failing step: no picture of an earlier label is ever sent.
     return guarded(QStringLiteral("KRX_PictureObject()"), [&]() -> int16_t {
-        const QString p = kPre + QStringLiteral("KRX_PictureObject() ");
         ThermalGraphics::PcxSteps steps;
-        steps.sLoad = p + QStringLiteral("calling clsLTMgr.Load_leadWork_PicAtom()");
-        steps.sLoadFailed = p + QStringLiteral("clsLTMgr.Load_leadWork_PicAtom() returned error=");
-        steps.sPcxFailed = p + QStringLiteral("clsLTMgr.SavePCX_leadWork() returned error=");
+        steps.sLoad = kPre + QStringLiteral("KRX_PictureObject() calling clsLTMgr.Load_leadWork_PicAtom()");
+        steps.sLoadFailed = kPre + QStringLiteral("KRX_PictureObject() clsLTMgr.Load_leadWork_PicAtom() returned error=");
+        steps.sPcxFailed = kPre + QStringLiteral("KRX_PictureObject() clsLTMgr.SavePCX_leadWork() returned error=");
         ThermalGraphics::PcxGraphic g;
         if (const int16_t s = ThermalGraphics::RenderPicture(atom, lResolution, g, steps); s != 0)
             return s;
@@ -269,14 +267,13 @@ int16_t classKRX::KRX_SendAsImage()
 {
     trace(QStringLiteral("KRX_SendAsImage() BEGIN"));
     return guarded(QStringLiteral("KRX_SendAsImage()"), [&]() -> int16_t {
-        const QString p = kPre + QStringLiteral("KRX_SendAsImage() ");
         ThermalGraphics::PcxSteps steps;
-        steps.sSave = p + QStringLiteral("calling SavePicture()");
-        steps.sLoad = p + QStringLiteral("calling clsLTMgr.Load_leadWork_FromFile()");
-        steps.sLoadFailed = p + QStringLiteral("Load_leadWork_FromFile() returned error=");
-        steps.sRotateFailed = p + QStringLiteral("RotateLeadWork(kRotate_90) returned error=");
-        steps.sPcx = p + QStringLiteral("calling clsLTMgr.SavePCX_leadWork() ");
-        steps.sPcxFailed = p + QStringLiteral("clsLTMgr.SavePCX_leadWork() returned error=");
+        steps.sSave = kPre + QStringLiteral("KRX_SendAsImage() calling SavePicture()");
+        steps.sLoad = kPre + QStringLiteral("KRX_SendAsImage() calling clsLTMgr.Load_leadWork_FromFile()");
+        steps.sLoadFailed = kPre + QStringLiteral("KRX_SendAsImage() Load_leadWork_FromFile() returned error=");
+        steps.sRotateFailed = kPre + QStringLiteral("KRX_SendAsImage() RotateLeadWork(kRotate_90) returned error=");
+        steps.sPcx = kPre + QStringLiteral("KRX_SendAsImage() calling clsLTMgr.SavePCX_leadWork() ");
+        steps.sPcxFailed = kPre + QStringLiteral("KRX_SendAsImage() clsLTMgr.SavePCX_leadWork() returned error=");
         QByteArray pcx;
         if (const int16_t s = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, steps); s != 0)
             return s;
