@@ -13,7 +13,8 @@
 
 namespace ThermalChannel {
 
-int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out)
+int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out,
+             const QString& sSpoolTrace)
 {
     out.reset();
     switch (req.nDest) {
@@ -33,7 +34,9 @@ int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine
             err = 1;
         if (err != 0) {
             if (g_bTraceOn)
-                classTrace::Current().Log(sModule + sRoutine + QStringLiteral(" SetWinPrinter() failed, returned error=") +
+                classTrace::Current().Log((sSpoolTrace.isEmpty()
+                                               ? sModule + sRoutine + QStringLiteral(" SetWinPrinter() failed, returned error=")
+                                               : sSpoolTrace) +
                                           QString::number(err));
             DialogService::Current().MsgBox(g_objPtResource.ID_EXTRA_String18() + req.sPort + QStringLiteral(". ") +
                                                 g_objPtResource.ID_EXTRA_String19(),
@@ -59,8 +62,7 @@ int16_t CommandQueue::Add(INWOChannel* pipe, const QString& sText, bool bLine, c
 {
     if (!pipe) {
         if (g_bTraceOn)
-            classTrace::Current().Log(sPlace + QStringLiteral(" BUT m_Pipe is NOTHING!!! String='") + sText +
-                                      QStringLiteral("'"));
+            classTrace::Current().Log(sPlace + QStringLiteral(" BUT m_Pipe is NOTHING!!!"));
         return NWOChannels::kErrNotOpen;
     }
     m_sOut += sText;

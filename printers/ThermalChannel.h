@@ -30,7 +30,11 @@ struct Request {
 // Makes the channel for the destination. 0; or the spooler's error after the
 // message that its queue cannot be found; or 1 after the logic error of an
 // unknown destination (reported under sModule and sRoutine).
-int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out);
+// sSpoolTrace: the trace line of a spooler destination without its Windows
+// printer (followed by the error); empty: sModule, sRoutine and
+// " SetWinPrinter() failed, returned error=".
+int16_t Make(const Request& req, const QString& sModule, const QString& sRoutine, std::unique_ptr<INWOChannel>& out,
+             const QString& sSpoolTrace = {});
 
 // Command text on its way to a channel: handed over in large pieces (and
 // before any binary data), so that a job of many labels makes few writes.

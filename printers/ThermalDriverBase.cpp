@@ -403,7 +403,9 @@ int16_t ThermalDriverBase::initPipe()
 {
     const QString where = cmd(QStringLiteral("InitPipe()"));
     trace(where);
-    return ThermalChannel::Make(channelRequest(m_bJobFileStarted), m_traits.sModule, where, m_Pipe);
+    const QString spool = m_traits.bPlainSpoolTrace ? where + QStringLiteral(" SetWinPrinter() failed, returned error=")
+                                                    : QString();
+    return ThermalChannel::Make(channelRequest(m_bJobFileStarted), m_traits.sModule, where, m_Pipe, spool);
 }
 
 int16_t ThermalDriverBase::openTarget(const QString& sWhere)

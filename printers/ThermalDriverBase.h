@@ -42,6 +42,8 @@ public:
         // The label passes' trace lines go without the module's name, object
         // numbers in sign-blank form.
         bool bPlainPassTrace;
+        // The spooler's missing-printer line goes without the module's name.
+        bool bPlainSpoolTrace;
     };
 
     ~ThermalDriverBase() override;

@@ -63,7 +63,31 @@ bool AnyBarcode(const QList<classAtom*>& atoms, bool (*needsImage)(const classAt
     return false;
 }
 
+namespace {
+// A step's line; a failure's line with its number.
+void step(const QString& s)
+{
+    if (!s.isEmpty())
+        trace(QString(), s);
+}
+int16_t failed(const QString& s, int16_t r)
+{
+    if (r != 0 && !s.isEmpty())
+        trace(s, QString::number(r));
+    return r;
+}
+}
+
 int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const QString& sCaller)
+{
+    PcxSteps steps;
+    steps.sRenderFailed = sCaller + QStringLiteral("TextToTmpTarget_Go() returned error=");
+    steps.sRotateFailed = sCaller + QStringLiteral("Rotate() returned error=");
+    steps.sPcxFailed = sCaller + QStringLiteral("PCX conversion returned error=");
+    return RenderText(atom, lResolution, nGimmeType, out, steps);
+}
+
+int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const PcxSteps& steps)
 {
     out = PcxGraphic{};
     if (lResolution < 1)
@@ -71,24 +95,24 @@ int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, Pcx
     classXPLHelper helper;
     QImage box;
     float w = 0, h = 0;
-    int16_t r = helper.TextToTmpTarget_Go(atom, lResolution, box, nGimmeType, w, h);
-    if (r != 0) {
-        trace(sCaller, QStringLiteral("TextToTmpTarget_Go() returned error=") + QString::number(r));
-        return r;
-    }
-    // The bitmap already is at the printer's resolution: it goes out as drawn,
-    // the rasteriser's margin included, never squeezed to the text's width.
+    step(steps.sRender);
+    if (const int16_t r = helper.TextToTmpTarget_Go(atom, lResolution, box, nGimmeType, w, h); r != 0)
+        return failed(steps.sRenderFailed, r);
+    step(steps.sSave);
     Imaging::Picture pic;
     pic.image = box;
+    step(steps.sClean);
+    helper.TextToTmpTarget_Clean(box);
+    // The bitmap already is at the printer's resolution: it goes out as drawn,
+    // the rasteriser's margin included, never squeezed to the text's width.
+    step(steps.sLoad);
     pic.dpiX = pic.dpiY = lResolution;
-    if (const int16_t e = classLTMgr::RotatePicture(pic, atom.GetRotation()); e != 0) {
-        trace(sCaller, QStringLiteral("Rotate() returned error=") + QString::number(e));
-        return e;
-    }
-    r = toPcx(pic, lResolution, out);
-    if (r != 0)
-        trace(sCaller, QStringLiteral("PCX conversion returned error=") + QString::number(r));
-    return r;
+    if (const int16_t r = int16_t(Imaging::Halftone(pic)); r != 0)
+        return failed(steps.sLoadFailed, r);
+    if (const int16_t r = classLTMgr::RotatePicture(pic, atom.GetRotation()); r != 0)
+        return failed(steps.sRotateFailed, r);
+    step(steps.sPcx);
+    return failed(steps.sPcxFailed, toPcx(pic, lResolution, out));
 }
 
 classLTMgr& PicturePool()
@@ -101,37 +125,54 @@ classLTMgr& PicturePool()
 
 int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, const QString& sCaller)
 {
+    PcxSteps steps;
+    steps.sLoadFailed = sCaller + QStringLiteral("Load_leadWork_PicAtom() returned error=");
+    return RenderPicture(atom, lResolution, out, steps);
+}
+
+int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, const PcxSteps& steps)
+{
     out = PcxGraphic{};
     classLTMgr& pool = PicturePool();
     // A picture that cannot be loaded has been reported by the pool.
+    step(steps.sLoad);
     int16_t r = pool.Load_leadWork_PicAtom(atom, lResolution);
     if (r == 0 && pool.leadWork().IsNull())
         return 0;   // no picture file: nothing to store
     if (r != 0) {
-        trace(sCaller, QStringLiteral("Load_leadWork_PicAtom() returned error=") + QString::number(r));
         pool.leadWork().Clear();
-        return r;
+        return failed(steps.sLoadFailed, r);
     }
-    r = toPcx(pool.leadWork(), lResolution, out);
+    step(steps.sPcx);
+    r = failed(steps.sPcxFailed, toPcx(pool.leadWork(), lResolution, out));
     pool.leadWork().Clear();
     return r;
 }
 
 int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const QString& sCaller)
 {
+    PcxSteps steps;
+    steps.sRotateFailed = sCaller + QStringLiteral("RotateLeadWork(kRotate_90) returned error=");
+    return PagePcx(bLandscape, lResolution, out, steps);
+}
+
+int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const PcxSteps& steps)
+{
     out.clear();
+    step(steps.sSave);
     Imaging::Picture pic;
     pic.image = PageBitmap::Current().Image();
+    // Loaded as it is: no resizing, no halftoning.
+    step(steps.sLoad);
     if (pic.IsNull())
-        return int16_t(Imaging::kErrNoImage);
+        return failed(steps.sLoadFailed, int16_t(Imaging::kErrNoImage));
     if (bLandscape) {
-        if (const int16_t e = classLTMgr::RotatePicture(pic, 1); e != 0) {
-            trace(sCaller, QStringLiteral("RotateLeadWork(kRotate_90) returned error=") + QString::number(e));
-            return e;
-        }
+        if (const int16_t e = classLTMgr::RotatePicture(pic, 1); e != 0)
+            return failed(steps.sRotateFailed, e);
     }
+    step(steps.sPcx);
     out = Pcx::Write1Bit(pic.image, int(lResolution), int(lResolution));
-    return out.isEmpty() ? int16_t(Imaging::kErrWrite) : int16_t(0);
+    return failed(steps.sPcxFailed, out.isEmpty() ? int16_t(Imaging::kErrWrite) : int16_t(0));
 }
 
 int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes)

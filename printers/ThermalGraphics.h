@@ -50,20 +50,35 @@ struct PcxGraphic {
     float fHeight = 0;
 };
 
+// The trace lines of the steps that turn a text, a picture or a sheet into
+// PCX bytes, each written whole while tracing is on (an empty one is not
+// written); a failure's line is followed by the error number.
+struct PcxSteps {
+    QString sRender, sRenderFailed;   // the rasteriser draws the text
+    QString sSave;                    // the drawn bitmap is taken from the surface
+    QString sClean;                   // the rasteriser's surface is put back
+    QString sLoad, sLoadFailed;       // the bitmap (or picture) becomes the working picture
+    QString sRotateFailed;
+    QString sPcx, sPcxFailed;         // the working picture is written as PCX
+};
+
 // Renders a text object's value (nGimmeType 2) or a barcode's caption (1) at
 // lResolution dots per inch, turned by the object's rotation. 0 with the
 // picture, or the failing step's error number (traced under sCaller).
 int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const QString& sCaller);
+int16_t RenderText(classAtom& atom, int32_t lResolution, int16_t nGimmeType, PcxGraphic& out, const PcxSteps& steps);
 // A picture object's picture at lResolution, turned and sized as it draws,
 // halftoned, as PCX (empty when the object has no picture file). 0 or the
 // failing step's error number.
 int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, const QString& sCaller);
+int16_t RenderPicture(classAtom& atom, int32_t lResolution, PcxGraphic& out, const PcxSteps& steps);
 // The picture pool the drivers load pictures through (the program's, else one of their own).
 classLTMgr& PicturePool();
 
 // The sheet the print job drew (the page bitmap) as one-bit PCX at lResolution,
 // turned a quarter for a landscape label. 0 or the failing step's error number.
 int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const QString& sCaller);
+int16_t PagePcx(bool bLandscape, int32_t lResolution, QByteArray& out, const PcxSteps& steps);
 
 // Writes bytes through the channel's chunk copy (as a file's contents would go).
 int16_t SendBytes(INWOChannel& pipe, const QByteArray& bytes);

@@ -26,7 +26,7 @@ int classEPL::LiveCount() { return g_live.load(); }
 
 classEPL::classEPL()
     : ThermalDriverBase({kClassID, kPre, QStringLiteral("epl2.txt"), 2, 0, QStringLiteral("epl_"), QStringLiteral("N"),
-                         QStringLiteral("P"), true, QStringLiteral("classEPL"), 6, forcesImage, false})
+                         QStringLiteral("P"), true, QStringLiteral("classEPL"), 6, forcesImage, false, false})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;

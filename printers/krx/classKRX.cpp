@@ -38,7 +38,7 @@ int classKRX::LiveCount() { return g_live.load(); }
 
 classKRX::classKRX()
     : ThermalDriverBase({kClassID, kPre, QStringLiteral("KRX.txt"), 4, 1, QStringLiteral("KRX_"), QStringLiteral("CLS "),
-                         QStringLiteral("PRINT "), false, QStringLiteral("classKRX"), 4, forcesImage, true})
+                         QStringLiteral("PRINT "), false, QStringLiteral("classKRX"), 4, forcesImage, true, true})
 {
     trace(QStringLiteral("Initialize()"));
     ++g_live;
@@ -68,8 +68,9 @@ int16_t classKRX::KRX_BlurtNoCR(const QString& sText)
 {
     if (g_bTraceOn)
         trace(QStringLiteral("KRX_BlurtNoCR() ^^^^^^^^^^^^^BLURTING : '") + sText + QStringLiteral("'"));
-    const int16_t s = m_out.Add(m_Pipe.get(), sText, false, kPre + QStringLiteral("KRX_BlurtNoCR()"));
-    return s != 0 ? s : KRX_Flush();
+    const QString place = kPre + QStringLiteral("KRX_BlurtNoCR()");
+    const int16_t s = m_out.Add(m_Pipe.get(), sText, false, place);
+    return s != 0 ? s : m_out.Flush(m_Pipe.get(), place);
 }
 
 // ---- document operations ---------------------------------------------------------------

@@ -23,6 +23,8 @@
 #include <memory>
 
 class INWOChannel;
+class QBuffer;
+class QIODevice;
 class classAtom;
 
 class classKRX : public ThermalDriverBase {
@@ -155,13 +157,18 @@ public:
     {
         return shiftPastCaption(atom, true, fN, fS, fE, fW);
     }
-    // Stores PCX bytes in the printer as graphic ID n (KILL when stored
+    // Stores PCX bytes in the printer as graphic ID n: opens them, sends
+    // them (FilePCX_Send) and closes them.
+    int16_t ReadSendPCX(int32_t nGraphic, const QByteArray& pcx);
+    // length bytes of the open picture as graphic ID n (KILL when stored
     // before, DOWNLOAD header, the bytes, LF CR, EOP).
-    int16_t FilePCX_Send(int32_t nGraphic, const QByteArray& pcx);
+    int16_t FilePCX_Send(QIODevice& file, int32_t length, int32_t nGraphic);
     int16_t KRX_DeleteGraphic(const QString& sName);
     int16_t KRX_SendAsImage();
 
 private:
+    int16_t FilePCX_Open(const QByteArray& pcx, QBuffer& file);
+    void FilePCX_Close(QBuffer& file);
     int16_t sendPageImage() override { return KRX_SendAsImage(); }
     void snapshotJobSettings();
     int16_t preCheck(classAtomCol& bucket) override { return NativeJobPreValidate(bucket, m_lJobLabels); }

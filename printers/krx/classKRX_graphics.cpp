@@ -13,6 +13,7 @@
 #include "printers/INWOChannel.h"
 #include "text/classPtResource.h"
 
+#include <QBuffer>
 #include <limits>
 
 namespace {
@@ -44,11 +45,47 @@ int16_t classKRX::KRX_DeleteGraphic(const QString& sName)
     return s;
 }
 
-int16_t classKRX::FilePCX_Send(int32_t nGraphic, const QByteArray& pcx)
+int16_t classKRX::ReadSendPCX(int32_t nGraphic, const QByteArray& pcx)
+{
+    // The PCX picture is made in memory: it is opened, sent and closed there.
+    trace(QStringLiteral("ReadSendPCX() calling FilePCX_Open() "));
+    QBuffer file;
+    int16_t s = FilePCX_Open(pcx, file);
+    if (s != 0) {
+        trace(QStringLiteral("ReadSendPCX() FilePCX_Open() returned error=") + QString::number(s));
+        return s;
+    }
+    trace(QStringLiteral("ReadSendPCX() calling FilePCX_Send()"));
+    s = FilePCX_Send(file, int32_t(file.size()), nGraphic);
+    if (s != 0)
+        trace(QStringLiteral("ReadSendPCX() FilePCX_Send() returned error=") + QString::number(s));
+    trace(QStringLiteral("ReadSendPCX() calling FilePCX_Close()"));
+    FilePCX_Close(file);
+    return s;
+}
+
+int16_t classKRX::FilePCX_Open(const QByteArray& pcx, QBuffer& file)
+{
+    trace(QStringLiteral("FilePCX_Open() begin"));
+    return guarded(QStringLiteral("FilePCX_Open() error"), [&]() -> int16_t {
+        file.setData(pcx);
+        return file.open(QIODevice::ReadOnly) ? 0 : 1;
+    });
+}
+
+void classKRX::FilePCX_Close(QBuffer& file)
+{
+    trace(QStringLiteral("FilePCX_Close()"));
+    guarded(QStringLiteral("FilePCX_Close() error"), [&]() -> int16_t {
+        file.close();
+        return 0;
+    });
+}
+
+int16_t classKRX::FilePCX_Send(QIODevice& file, int32_t length, int32_t nGraphic)
 {
     trace(QStringLiteral("FilePCX_Send()"));
     const QString name = KRX_GraphicName(nGraphic);
-    const int32_t length = int32_t(pcx.size());
     if (m_nGraphicsCount == std::numeric_limits<int16_t>::max() ||
         m_lGraphicsBytes > std::numeric_limits<int32_t>::max() - length) {
         classTrace::Current().SysError(kPre + QStringLiteral("FilePCX_Send() error"),
@@ -57,37 +94,39 @@ int16_t classKRX::FilePCX_Send(int32_t nGraphic, const QByteArray& pcx)
     }
     ++m_nGraphicsCount;
     m_lGraphicsBytes += length;
-    const QString S = g_objPtResource.ID_EXTRA_String153();
-    auto fail = [&](const QString& text, int16_t s) {
-        const QString full = text + kCrLf + kCrLf + QStringLiteral("[") + g_objPtResource.ID_EXTRA_String150() +
-                             QStringLiteral(": ") + kPre + QStringLiteral("FilePCX_Send()]");
-        trace(QStringLiteral("FilePCX_Send() ") + text);
-        box(full);
-        return s;
-    };
-    if (!m_Pipe) {
-        trace(QStringLiteral("FilePCX_Send() BUT m_Pipe is NOTHING!!!"));
-        return NWOChannels::kErrNotOpen;
-    }
-    if (KRX_bIsStoredGraphic(name)) {
-        if (const int16_t s = KRX_DeleteGraphic(name); s != 0)
-            return fail(S + QStringLiteral("  KRX_DeleteGraphic(): ") + QString::number(s), s);
-    }
-    KRX_AddStoredGraphic(name);
-    m_labelGraphics.Add(name);
-    if (const int16_t s = KRX_BlurtNoCR(QStringLiteral("DOWNLOAD ") + KRX_Quote() + name + KRX_Quote() + kComma +
-                                        QString::number(length) + kComma);
-        s != 0)
-        return fail(QString::number(s) + S + name + QStringLiteral("."), s);
-    if (const int16_t s = ThermalGraphics::SendBytes(*m_Pipe, pcx); s != 0)
-        return fail(S + QStringLiteral("  m_Pipe.BlurtChunk(): ") + QString::number(s), s);
-    if (const int16_t s = m_Pipe->BlurtByte(10); s != 0)
-        return fail(S + QStringLiteral("  m_Pipe.BlurtByte(10): ") + QString::number(s), s);
-    if (const int16_t s = m_Pipe->BlurtByte(13); s != 0)
-        return fail(S + QStringLiteral("  m_Pipe.BlurtByte(13): ") + QString::number(s), s);
-    if (const int16_t s = KRX_BlurtCR(QStringLiteral("EOP")); s != 0)
-        return fail(S + QStringLiteral("  KRX_BlurtCR: ") + QString::number(s), s);
-    return 0;
+    return guarded(QStringLiteral("FilePCX_Send() error"), [&]() -> int16_t {
+        const QString S = g_objPtResource.ID_EXTRA_String153();
+        auto fail = [&](const QString& text, int16_t s) {
+            const QString full = text + kCrLf + kCrLf + QStringLiteral("[") + g_objPtResource.ID_EXTRA_String150() +
+                                 QStringLiteral(": ") + kPre + QStringLiteral("FilePCX_Send()]");
+            trace(QStringLiteral("FilePCX_Send() ") + text);
+            box(full);
+            return s;
+        };
+        if (!m_Pipe) {
+            trace(QStringLiteral("FilePCX_Send() BUT m_Pipe is NOTHING!!!"));
+            return NWOChannels::kErrNotOpen;
+        }
+        if (KRX_bIsStoredGraphic(name)) {
+            if (const int16_t s = KRX_DeleteGraphic(name); s != 0)
+                return fail(S + QStringLiteral("  KRX_DeleteGraphic(): ") + QString::number(s), s);
+        }
+        KRX_AddStoredGraphic(name);
+        m_labelGraphics.Add(name);
+        if (const int16_t s = KRX_BlurtNoCR(QStringLiteral("DOWNLOAD ") + KRX_Quote() + name + KRX_Quote() + kComma +
+                                            QString::number(length) + kComma);
+            s != 0)
+            return fail(QString::number(s) + S + name + QStringLiteral("."), s);
+        if (const int16_t s = m_Pipe->BlurtChunk(file, length); s != 0)
+            return fail(S + QStringLiteral("  m_Pipe.BlurtChunk(): ") + QString::number(s), s);
+        if (const int16_t s = m_Pipe->BlurtByte(10); s != 0)
+            return fail(S + QStringLiteral("  m_Pipe.BlurtByte(10): ") + QString::number(s), s);
+        if (const int16_t s = m_Pipe->BlurtByte(13); s != 0)
+            return fail(S + QStringLiteral("  m_Pipe.BlurtByte(13): ") + QString::number(s), s);
+        if (const int16_t s = KRX_BlurtCR(QStringLiteral("EOP")); s != 0)
+            return fail(S + QStringLiteral("  KRX_BlurtCR: ") + QString::number(s), s);
+        return 0;
+    });
 }
 
 int16_t classKRX::KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& fWidth, float& fHeight)
@@ -98,19 +137,27 @@ int16_t classKRX::KRX_DownloadText(classAtom& atom, int16_t nGimmeType, float& f
     return guarded(QStringLiteral("KRX_DownloadText()"), [&]() -> int16_t {
         if (printable(atom, nGimmeType).isEmpty())
             return 0;
+        ThermalGraphics::PcxSteps steps;
+        steps.sRender = kPre + QStringLiteral("KRX_DownloadText() calling .TextToTmpTarget_Go()");
+        steps.sRenderFailed = kPre + QStringLiteral("KRX_DownloadText() classXPLHelper.TextToTmpTarget_Go() returned error=");
+        steps.sSave = kPre + QStringLiteral("KRX_DownloadText() calling SavePicture()");
+        steps.sClean = kPre + QStringLiteral("KRX_DownloadText() calling .TextToTmpTarget_Clean()");
+        steps.sLoad = kPre + QStringLiteral("KRX_DownloadText() calling clsLTMgr.Load_leadWork_FromFile()");
+        steps.sLoadFailed = kPre + QStringLiteral("KRX_DownloadText() Load_leadWork_FromFile() returned error=");
+        steps.sRotateFailed = kPre + QStringLiteral("KRX_DownloadText() RotateLeadWork() returned error=");
+        steps.sPcx = kPre + QStringLiteral("KRX_DownloadText() calling clsLTMgr.SavePCX_leadWork() ");
+        steps.sPcxFailed = kPre + QStringLiteral("KRX_DownloadText() clsLTMgr.SavePCX_leadWork() returned error=");
         ThermalGraphics::PcxGraphic g;
-        if (const int16_t s = ThermalGraphics::RenderText(atom, lPrinterResH(), nGimmeType, g,
-                                                          kPre + QStringLiteral("KRX_DownloadText() "));
-            s != 0)
+        if (const int16_t s = ThermalGraphics::RenderText(atom, lPrinterResH(), nGimmeType, g, steps); s != 0)
             return s;
         // The size as drawn, before the graphic was turned by the object's rotation.
         const bool turned = atom.GetRotation() == 1 || atom.GetRotation() == 3;
         fWidth = turned ? g.fHeight : g.fWidth;
         fHeight = turned ? g.fWidth : g.fHeight;
+        trace(QStringLiteral("KRX_DownloadText() calling ReadSendPCX()"));
         if (lFontUse() != 0)
             return 0;   // the printer's own font writes it: measured only
-        trace(QStringLiteral("KRX_DownloadText() calling ReadSendPCX()"));
-        const int16_t s = FilePCX_Send(atom.GetAtomID(), g.bytes);
+        const int16_t s = ReadSendPCX(atom.GetAtomID(), g.bytes);
         if (s != 0)
             trace(QStringLiteral("KRX_DownloadText() ReadSendPCX() returned error=") + QString::number(s));
         return s;
@@ -121,14 +168,16 @@ int16_t classKRX::KRX_PictureObject(classAtom& atom, int32_t lResolution)
 {
     // Stops at the first failing step: no picture of an earlier label is ever sent.
     return guarded(QStringLiteral("KRX_PictureObject()"), [&]() -> int16_t {
+        ThermalGraphics::PcxSteps steps;
+        steps.sLoad = kPre + QStringLiteral("KRX_PictureObject() calling clsLTMgr.Load_leadWork_PicAtom()");
+        steps.sLoadFailed = kPre + QStringLiteral("KRX_PictureObject() clsLTMgr.Load_leadWork_PicAtom() returned error=");
+        steps.sPcxFailed = kPre + QStringLiteral("KRX_PictureObject() clsLTMgr.SavePCX_leadWork() returned error=");
         ThermalGraphics::PcxGraphic g;
-        if (const int16_t s = ThermalGraphics::RenderPicture(atom, lResolution, g,
-                                                             kPre + QStringLiteral("KRX_PictureObject() "));
-            s != 0)
+        if (const int16_t s = ThermalGraphics::RenderPicture(atom, lResolution, g, steps); s != 0)
             return s;
         if (g.bytes.isEmpty())
             return 0;   // no picture file: nothing stored, nothing placed
-        const int16_t s = FilePCX_Send(atom.GetAtomID(), g.bytes);
+        const int16_t s = ReadSendPCX(atom.GetAtomID(), g.bytes);
         if (s != 0)
             trace(QStringLiteral("KRX_PictureObject() ReadSendPCX() returned error=") + QString::number(s));
         return s;
@@ -218,11 +267,18 @@ int16_t classKRX::KRX_SendAsImage()
 {
     trace(QStringLiteral("KRX_SendAsImage() BEGIN"));
     return guarded(QStringLiteral("KRX_SendAsImage()"), [&]() -> int16_t {
+        ThermalGraphics::PcxSteps steps;
+        steps.sSave = kPre + QStringLiteral("KRX_SendAsImage() calling SavePicture()");
+        steps.sLoad = kPre + QStringLiteral("KRX_SendAsImage() calling clsLTMgr.Load_leadWork_FromFile()");
+        steps.sLoadFailed = kPre + QStringLiteral("KRX_SendAsImage() Load_leadWork_FromFile() returned error=");
+        steps.sRotateFailed = kPre + QStringLiteral("KRX_SendAsImage() RotateLeadWork(kRotate_90) returned error=");
+        steps.sPcx = kPre + QStringLiteral("KRX_SendAsImage() calling clsLTMgr.SavePCX_leadWork() ");
+        steps.sPcxFailed = kPre + QStringLiteral("KRX_SendAsImage() clsLTMgr.SavePCX_leadWork() returned error=");
         QByteArray pcx;
-        if (const int16_t s = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, kPre + QStringLiteral("KRX_SendAsImage() "));
-            s != 0)
+        if (const int16_t s = ThermalGraphics::PagePcx(m_nOORR == 2, lPrinterResH(), pcx, steps); s != 0)
             return s;
-        int16_t s = FilePCX_Send(0, pcx);
+        trace(QStringLiteral("KRX_SendAsImage() calling ReadSendPCX()"));
+        int16_t s = ReadSendPCX(0, pcx);
         if (s != 0) {
             trace(QStringLiteral("KRX_SendAsImage() ReadSendPCX() returned error=") + QString::number(s));
             return s;

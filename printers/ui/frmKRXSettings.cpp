@@ -134,16 +134,21 @@ frmKRXSettings::frmKRXSettings(classKRX& krx, QWidget* parent)
     auto* kept = new QWidget(this);
     kept->setObjectName(QStringLiteral("fraKept"));
     kept->hide();
+    lblMaxCopies = label(kept, "lblMaxCopies");
     txtMaxCopies = edit(kept, "txtMaxCopies");
+    lblSetFormLenType = label(kept, "lblSetFormLenType");
     cboSetFormLenType = combo(kept, "cboSetFormLenType");
     lblSetFormLenP2Hdr = label(kept, "lblSetFormLenP2Hdr");
     txtSetFormLenP2 = edit(kept, "txtSetFormLenP2");
+    lblSetFormLenP2Ftr = label(kept, "lblSetFormLenP2Ftr");
     lblNWP_Or = label(fraLabSpecific, "lblNWP_Or");
     cboNWP_Or = combo(fraLabSpecific, "cboNWP_Or");
     // The orientation list shows in image mode, under the print mode.
     l1->addWidget(lblNWP_Or, 0, 3);
     l1->addWidget(cboNWP_Or, 0, 4);
+    lblTOFBackup = label(kept, "lblTOFBackup");
     cboTOFBackup = combo(kept, "cboTOFBackup");
+    lblErrRep = label(kept, "lblErrRep");
     cboErrRep = combo(kept, "cboErrRep");
     lblRefX = label(kept, "lblRefX");
     txtRefX = edit(kept, "txtRefX");
@@ -210,6 +215,11 @@ void frmKRXSettings::LoadMyResStrings()
     lblRefXunit->setText(r.ID_FRMKRXSETTINGS_String23());
     lblRefYunit->setText(r.ID_FRMKRXSETTINGS_String23());
     // The design texts of the controls that are kept but not shown.
+    lblMaxCopies->setText(QStringLiteral("* Maximum copies supported :"));
+    lblSetFormLenType->setText(QStringLiteral("* Set Form Length :"));
+    lblSetFormLenP2Ftr->setText(QStringLiteral("Dots  [range 1...N]"));
+    lblTOFBackup->setText(QStringLiteral("Top of Form Backup :"));
+    lblErrRep->setText(QStringLiteral("Error reporting :"));
     cmdErrDesc->setText(QStringLiteral("Error Descriptions..."));
     cmdReset->setText(QStringLiteral("Restore &Defaults"));
     cmdAbout->setText(QStringLiteral("&About..."));

@@ -51,6 +51,11 @@ public:
     QLabel* Label3 = nullptr;
     QCheckBox* chkFontUse = nullptr;
     // kept but not shown
+    QLabel* lblMaxCopies = nullptr;
+    QLabel* lblSetFormLenType = nullptr;
+    QLabel* lblSetFormLenP2Ftr = nullptr;
+    QLabel* lblTOFBackup = nullptr;
+    QLabel* lblErrRep = nullptr;
     QLabel* lblRefX = nullptr;
     QLineEdit* txtRefX = nullptr;
     QLabel* lblRefXunit = nullptr;

@@ -93,7 +93,8 @@ int16_t classZPL::zpl_InitPipe(bool bAppend)
     }
     ThermalChannel::Request req = channelRequest(bAppend);
     req.bBinaryFile = false;
-    return ThermalChannel::Make(req, kPre, QStringLiteral("StartDoc()"), m_Pipe);
+    return ThermalChannel::Make(req, kPre, QStringLiteral("StartDoc()"), m_Pipe,
+                                QStringLiteral("zpl_InitPipe() SetWinPrinter() failed, returned error="));
 }
 
 int16_t classZPL::zpl_CloseThePipe()

@@ -73,7 +73,7 @@ TEST_F(Krx, AfterTheDocumentEndedNothingIsWrittenAndWritersFail)
     EXPECT_EQ(krx->EndDoc(0), 0);
     EXPECT_EQ(krx->KillDoc(), 0);
     EXPECT_NE(krx->KRX_BlurtCR(QStringLiteral("CLS ")), 0);
-    EXPECT_NE(krx->FilePCX_Send(7, QByteArray("x")), 0);
+    EXPECT_NE(krx->ReadSendPCX(7, QByteArray("x")), 0);
     EXPECT_FALSE(QFile::exists(OutputFile()));
 
     ASSERT_EQ(krx->StartDoc(), 0);
@@ -253,8 +253,8 @@ TEST_F(Krx, SymbologiesWithoutACommandTurnTheLabelIntoOneImage)
 TEST_F(Krx, DownloadsDeleteAGraphicStoredBeforeAndEndWithLfCrEop)
 {
     const QStringList got = Lines([&] {
-        EXPECT_EQ(krx->FilePCX_Send(12, QByteArray(5, 'x')), 0);
-        EXPECT_EQ(krx->FilePCX_Send(12, QByteArray()), 0);
+        EXPECT_EQ(krx->ReadSendPCX(12, QByteArray(5, 'x')), 0);
+        EXPECT_EQ(krx->ReadSendPCX(12, QByteArray()), 0);
     });
     EXPECT_EQ(join(got), "DOWNLOAD \"ID12\",#,\nEOP\nKILL \"ID12\"\nDOWNLOAD \"ID12\",#,\nEOP");
     EXPECT_TRUE(FileBytes().endsWith("DOWNLOAD \"ID12\",0,\n\rEOP\r\n"));

@@ -3,6 +3,7 @@
 // that reads back, and the same job through the private CUPS raw queue.
 #include "KrxTestSupport.h"
 
+#include "core/ini.h"
 #include "platform/Pcx.h"
 #include "platform/ScreenMetrics.h"
 #include "tests/common/ToolCheck.h"
@@ -152,6 +153,94 @@ TEST_F(KrxJob, ItfFourteenPrintsTheSheetAsOneReadableImage)
     p.start("zbarimg", {"--quiet", "--raw", png});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed().toStdString(), "12345678901231");
+}
+
+// A job with the program's trace log on.
+struct KrxTraced : KrxJob {
+    thermaltest::TraceOn trace;
+    QStringList Steps(const QStringList& texts) { return trace.Steps(texts); }
+};
+
+TEST_F(KrxTraced, TextAndPictureDownloadsAreTracedAtTheirStepsInOrder)
+{
+    ToFile();
+    auto text = Make(AtomKind::Text, 0.5f, 0.5f, 2.0f, 0.8f);
+    text->SetSValue("Lot 42", false, false);
+    Add(text);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString file = home.Path("logo.png");
+    ASSERT_TRUE(logo.save(file));
+    Add(thermaltest::Picture(file, 0.5f, 1.0f, 0.9f, 1.2f));
+    ASSERT_EQ(Print(1), 0) << questions();
+    const QString t = QStringLiteral("classKRX::KRX_DownloadText() ");
+    const QString p = QStringLiteral("classKRX::KRX_PictureObject() ");
+    const QString r = QStringLiteral("classKRX::ReadSendPCX() calling ");
+    const QStringList texts = {t + "calling .TextToTmpTarget_Go()", t + "calling SavePicture()",
+                               t + "calling .TextToTmpTarget_Clean()", t + "calling clsLTMgr.Load_leadWork_FromFile()",
+                               t + "calling clsLTMgr.SavePCX_leadWork() ", t + "calling ReadSendPCX()",
+                               p + "calling clsLTMgr.Load_leadWork_PicAtom()", r + "FilePCX_Open() ",
+                               "classKRX::FilePCX_Open() begin", r + "FilePCX_Send()", "classKRX::FilePCX_Send()",
+                               r + "FilePCX_Close()", "classKRX::FilePCX_Close()"};
+    const QStringList send = {r + "FilePCX_Open() ", "classKRX::FilePCX_Open() begin", r + "FilePCX_Send()",
+                              "classKRX::FilePCX_Send()", r + "FilePCX_Close()", "classKRX::FilePCX_Close()"};
+    QStringList want = texts.mid(0, 6) + send;
+    want << texts[6];
+    want += send;
+    EXPECT_EQ(joinLines(Steps(texts)), joinLines(want));
+}
+
+TEST_F(KrxTraced, ASheetImageIsTracedAtItsSteps)
+{
+    ToFile();
+    auto itf = Barcode(26, 0.2f, 0.2f, 2.8f, 1.2f, "1234567890123");
+    SetBars(*itf, "0.01", "0.8", "30");
+    Add(itf);
+    ASSERT_EQ(Print(1), 0) << questions();
+    const QString s = QStringLiteral("classKRX::KRX_SendAsImage() ");
+    const QStringList texts = {s + "BEGIN", s + "calling SavePicture()", s + "calling clsLTMgr.Load_leadWork_FromFile()",
+                               s + "calling clsLTMgr.SavePCX_leadWork() ", s + "calling ReadSendPCX()",
+                               "classKRX::FilePCX_Open() begin", "classKRX::FilePCX_Send()",
+                               "classKRX::FilePCX_Close()", "classKRX::KRX_RecallSAI() ID=0"};
+    EXPECT_EQ(joinLines(Steps(texts)), joinLines(texts));
+}
+
+TEST_F(KrxTraced, WritersWithoutADocumentAndASpoolerWithoutItsPrinterAreTraced)
+{
+    EXPECT_NE(krx->KRX_BlurtCR(QStringLiteral("CLS ")), 0);
+    EXPECT_NE(krx->KRX_BlurtNoCR(QStringLiteral("EOP")), 0);
+    printer->SetPrinterLoc(QStringLiteral("socket://127.0.0.1:1"));
+    krx->SetNWP_Dest(2);
+    EXPECT_NE(krx->StartDoc(), 0);
+    const QStringList lines = trace.Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("classKRX::KRX_BlurtCR() BUT m_Pipe is NOTHING!!!"))) << joinLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("classKRX::KRX_BlurtNoCR() BUT m_Pipe is NOTHING!!!"))) << joinLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("KRX_InitPipe() SetWinPrinter() failed, returned error=1"))) << joinLines(lines);
+}
+
+struct KrxFullPort : ::testing::Test, krxtest::Fixture {
+    KrxFullPort() : krxtest::Fixture(QStringLiteral("LPT1:")) {}
+    thermaltest::TraceOn trace;
+};
+
+TEST_F(KrxFullPort, AFailedWriteIsTracedByTheWriterThatMadeIt)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(ini::WriteIniValue("Ports", "LPT1", QStringLiteral("/dev/full")));
+    krx->SetNWP_Dest(1);
+    // The header lines go out at the end of the header: that write fails.
+    EXPECT_NE(krx->StartDoc(), 0);
+    EXPECT_NE(krx->KRX_BlurtNoCR(QStringLiteral("DOWNLOAD \"ID7\",0,")), 0);
+    krx->PrintJob_End();
+    QStringList failed;
+    for (const QString& l : trace.Lines())
+        if (l.contains(QStringLiteral("m_Pipe.Blurt() returned error=")))
+            failed << l.left(l.indexOf(QStringLiteral(" String=")));
+    ASSERT_EQ(failed.size(), 2) << joinLines(failed);
+    EXPECT_TRUE(failed[0].startsWith(QStringLiteral("classKRX::KRX_BlurtCR() m_Pipe.Blurt() returned error=")));
+    EXPECT_TRUE(failed[1].startsWith(QStringLiteral("classKRX::KRX_BlurtNoCR() m_Pipe.Blurt() returned error=")))
+        << failed[1].toStdString();
 }
 
 struct KrxSpool : KrxJob {

@@ -1,6 +1,7 @@
 #include "ThermalTestSupport.h"
 
 #include "core/ProgramObjects.h"
+#include "core/classTrace.h"
 #include "print/PrintingSetup.h"
 #include "printers/classNWPPBagList.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -223,6 +225,54 @@ QByteArray DriverFixture::FileBytes() const
 {
     QFile f(OutputFile(m_sOutName));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}
+
+namespace thermaltest {
+
+TraceOn::TraceOn()
+{
+    m_before = g_Trace;
+    m_trace = std::make_unique<classTrace>(m_dir.path(), false);
+    g_Trace = m_trace.get();
+    m_trace->ForceLogOn();
+}
+
+TraceOn::~TraceOn()
+{
+    g_Trace = m_before;
+    m_trace.reset();
+}
+
+QStringList TraceOn::Lines()
+{
+    m_trace->StopLog();
+    QFile log(m_trace->LogFilePath(1));
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    static const QRegularExpression stamp(QStringLiteral("^\\d+/\\d+ \\d+:\\d\\d:\\d\\d - "));
+    QStringList out;
+    for (QString line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        line.remove(stamp);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        out << line;
+    }
+    return out;
+}
+
+QStringList TraceOn::Steps(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& line : Lines()) {
+        for (const QString& t : texts) {
+            if (line.contains(t)) {
+                out << t;
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 }

@@ -11,10 +11,13 @@
 #include "model/classAtomCol.h"
 #include "platform/ScriptedDialogService.h"
 
+class classTrace;
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +28,25 @@ namespace thermaltest {
 QImage DecodePcx(const QByteArray& pcx);
 // Whether pcxtoppm is installed; under CI=true its absence also fails the test.
 bool HavePcxtoppm();
+
+// The program's trace log on, in a folder of its own, for the fixture's life.
+class TraceOn {
+public:
+    TraceOn();
+    ~TraceOn();
+    TraceOn(const TraceOn&) = delete;
+    TraceOn& operator=(const TraceOn&) = delete;
+    // Stops the log; its lines that hold one of the texts, in the order
+    // written, each given as the first of the texts it holds.
+    QStringList Steps(const QStringList& texts);
+    // Stops the log; its lines, without their time stamps.
+    QStringList Lines();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<classTrace> m_trace;
+    classTrace* m_before = nullptr;
+};
 
 // A label object of a kind at a place (inches).
 std::shared_ptr<classAtom> Make(int16_t nKind, float x1, float y1, float x2, float y2);

@@ -3,6 +3,7 @@
 // golden file, the sheet image read back by a decoder, the private CUPS
 // scheduler's raw queue and a serial port on a pseudo-terminal.
 #include "ScriptedPrintServices.h"
+#include "ThermalTestSupport.h"
 #include "ZplTestSupport.h"
 
 #include "core/ini.h"
@@ -209,6 +210,30 @@ TEST_F(ZplJob, APdf417LabelPrintsAsOneImageThatReadsBack)
     p.start(QStringLiteral("ZXingReader"), {png});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_TRUE(p.readAllStandardOutput().contains("VELTRANE ZPL 417"));
+}
+
+struct ZplTraced : ZplJob {
+    thermaltest::TraceOn trace;
+};
+
+TEST_F(ZplTraced, ASpoolerWithoutItsPrinterIsTracedAndTold)
+{
+    classPrinterMDI src;
+    src.SetPType(kPRN_NWP);
+    src.SetNWPClassID(1);
+    src.SetPrinterName(QStringLiteral("ZPLII Printer"));
+    src.SetPrinterLoc(QStringLiteral("socket://127.0.0.1:1"));
+    job.EquateMeTo(src);
+    jobDrv = dynamic_cast<classZPL*>(job.ActiveSlave());
+    ASSERT_NE(jobDrv, nullptr);
+    jobDrv->SetNWP_Dest(2);
+    EXPECT_EQ(jobDrv->StartDoc(), 1);
+    const QStringList lines = trace.Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("zpl_InitPipe() SetWinPrinter() failed, returned error=1")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("classZPL::StartDoc - zpl_InitPipe or OpenTarget failed:  1")));
+    ASSERT_FALSE(dialogs.Questions().empty());
+    EXPECT_EQ(dialogs.LastQuestion().title, QStringLiteral("Error starting print job"));
 }
 
 TEST_F(ZplJob, ThroughTheRawQueueThePiecesFollowEachOther)
