@@ -34,8 +34,8 @@ public:
     // False while the sheet being filled is one the job does not draw (a preview of another
     // page): the record loop then skips reading the record's values.
     virtual bool DrawsCurrentSheet() const { return true; }
-    // The record loop passes over a record that does not print and goes on with row nNextRowZB.
-    virtual void RecordNotSelected(int32_t /*nNextRowZB*/) {}
+    // The record loop reaches record nRowZB: it prints, or it is passed over.
+    virtual void RecordReached(int32_t /*nRowZB*/, bool /*bPrints*/) {}
     // Puts the values of record nRowZB into the objects with read: 0, or the status that stops
     // the job before the label is drawn.
     virtual int16_t ReadRecord(int32_t /*nRowZB*/, const std::function<void()>& read)

@@ -51,10 +51,13 @@ public:
           m_skip(nSkipOn1stPage)
     {
     }
-    void RecordNotSelected(int32_t nNextRowZB) override
+    void RecordReached(int32_t nRowZB, bool bPrints) override
     {
-        trace(QStringLiteral("fnb_PrintPreview() record not selected, skipping ahead to lngRunningRsRowZB=") +
-              QString::number(nNextRowZB));
+        if (bPrints)
+            m_record = nRowZB;
+        else
+            trace(QStringLiteral("fnb_PrintPreview() record not selected, skipping ahead to lngRunningRsRowZB=") +
+                  QString::number(nRowZB + 1));
     }
     // A record that cannot be read stops the rendering before its label; the message box only
     // when no position was skipped on the first sheet, else the error is traced.
@@ -87,8 +90,9 @@ public:
         QCoreApplication::processEvents();
         if (state().cancel)
             return classAtomCol::kPrintCancelled;
+        // The record row of a data-source job; the label number of any other.
         const classLabel* label = CurrentDocument::Label();
-        const QString record = QString::number(label ? label->GetCurrentLabelNumZB() : 0);
+        const QString record = QString::number(m_record >= 0 ? m_record : label ? label->GetCurrentLabelNumZB() : 0);
         if (m_sheet != m_page) {
             trace(QStringLiteral("fnb_PrintPreview() skipping previously drawn page, record(ZB)=") + record +
                   QStringLiteral(" lngRunningRsRowZB=") + record + QStringLiteral(" lngPageToDrawZB=") +
@@ -187,6 +191,7 @@ private:
     IProgressPrinting* m_shown;
     int32_t m_perPage;
     int16_t m_skip;
+    int32_t m_record = -1;   // the record row being drawn (data-source jobs)
     int32_t m_drawn = 0;   // labels drawn on the page
     float m_left = 0, m_top = 0;
     int16_t m_row = 0, m_col = 0;

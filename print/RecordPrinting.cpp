@@ -174,7 +174,9 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
         while (!rs->Eof() && status == 0 && printed < total) {
             const bool bFirst = printed == 0;
             int32_t copies = -1, drawn = 0;
-            if (rsMeta.IfPrintThisRow(row, copies, true, drawn, false)) {
+            const bool bPrints = rsMeta.IfPrintThisRow(row, copies, true, drawn, false);
+            job.RecordReached(row, bPrints);
+            if (bPrints) {
                 if (label)
                     label->SetCurrentLabelNumZB(printed);
                 progress.Percent(static_cast<float>(printed), static_cast<float>(total));
@@ -197,8 +199,6 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
                     return 0;
                 }
                 ++printed;
-            } else {
-                job.RecordNotSelected(row + 1);
             }
             ++row;
             rs->MoveNext();

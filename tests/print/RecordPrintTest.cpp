@@ -58,9 +58,13 @@ public:
     int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
     int16_t End_Doc(bool) override { calls << "end"; return 0; }
     void PrintJob_End() override { calls << "jobend"; }
-    // The rows read and the rows the loop went on with after a record that does not print.
+    // The rows read and the rows passed over.
     QList<int32_t> reads, passedOver;
-    void RecordNotSelected(int32_t next) override { passedOver << next; }
+    void RecordReached(int32_t row, bool prints) override
+    {
+        if (!prints)
+            passedOver << row;
+    }
     int16_t ReadRecord(int32_t row, const std::function<void()>& read) override
     {
         reads << row;
@@ -255,7 +259,7 @@ TEST(RecordPrint, PassedOverRecordsAndAFailingRead)
         RecordFixture f(2, 2);
         f.CopiesFromQty();
         EXPECT_EQ(f.Print(), 0);
-        EXPECT_EQ(f.job.passedOver, QList<int32_t>({2}));
+        EXPECT_EQ(f.job.passedOver, QList<int32_t>({1}));
         EXPECT_EQ(f.job.reads, QList<int32_t>({0, 2}));
     }
     {
@@ -281,6 +285,15 @@ TEST(RecordPrint, PreviewTracesTheRecordsPassedOver)
     EXPECT_TRUE(log.contains(
         QStringLiteral(" - frmPreview::fnb_PrintPreview() record not selected, skipping ahead to lngRunningRsRowZB=2\n")))
         << log.toStdString();
+    // Page 2 holds the last copy of record 2 (row b takes no position): the traces name the
+    // record's row, not its label number.
+    const QString second = TestTrace::While([&] { EXPECT_EQ(PrintPreview::RenderPage(*f.list, 1, 20, page, run.Records()), 0); });
+    EXPECT_TRUE(second.contains(QStringLiteral(" - frmPreview::fnb_PrintPreview() skipping previously drawn page, "
+                                               "record(ZB)=2 lngRunningRsRowZB=2 lngPageToDrawZB=1\n")))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(
+        QStringLiteral(" - frmPreview::fnb_PrintPreview() ||**** PRINTING RECORD (ZB)=2 lngPageToDrawZB=1\n")))
+        << second.toStdString();
 }
 
 TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
