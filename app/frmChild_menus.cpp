@@ -704,7 +704,7 @@ void frmChild::mnuHelp_Click(int16_t Index)
         main->mnuHelp_Click(Index);
 }
 
-void frmChild::mnuHelpAbout_Click() { CoreWindows::ShowAbout(); }
+void frmChild::mnuHelpAbout_Click() { modVeltraneCommon::lc_mnuHelpAbout_Click(this); }
 
 // ---- enabling ----
 

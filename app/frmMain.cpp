@@ -552,18 +552,9 @@ void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::mnuOptions_Click() { CoreWindows::ShowOptions(); }
 
-void frmMain::mnuHelpAbout_Click() { CoreWindows::ShowAbout(); }
+void frmMain::mnuHelpAbout_Click() { modVeltraneCommon::lc_mnuHelpAbout_Click(this); }
 
-void frmMain::mnuHelp_Click(int index)
-{
-    switch (index) {
-    case 0: Globals2::ShowHelpDlgID(0); break;
-    case 1: Globals2::ShowHelpDlg(QStringLiteral("search")); break;
-    case 2: Globals2::ShowHelpDlgID(24); break;   // the topic on using the help
-    case 3: Globals2::ShowHelpDlg(QStringLiteral("index")); break;
-    default: break;
-    }
-}
+void frmMain::mnuHelp_Click(int index) { modVeltraneCommon::lc_mnuHelp_Click(this, int16_t(index)); }
 
 void frmMain::mnuHelpWeb_Click()
 {

@@ -193,7 +193,7 @@ protected:
         }
         // Enter applies a typed zoom as leaving the box does.
         if (m_sName == QLatin1String("ZoomTool") && enter) {
-            guarded(QStringLiteral("lc_cboZoom_LostFocus"), [this] { m_w->lc_cboZoom_LostFocus(); });
+            classTrace::Guarded(QStringLiteral("lc_cboZoom_LostFocus()"), [this] { m_w->lc_cboZoom_LostFocus(); });
             return;
         }
         QComboBox::keyPressEvent(e);
@@ -228,7 +228,7 @@ protected:
         if (m_sName == QLatin1String("FontSizeTool"))
             guarded(QStringLiteral("cboFontSize_LostFocus"), [this] { m_w->cboFontSize_LostFocus(); });
         else if (m_sName == QLatin1String("ZoomTool"))
-            guarded(QStringLiteral("lc_cboZoom_LostFocus"), [this] { m_w->lc_cboZoom_LostFocus(); });
+            classTrace::Guarded(QStringLiteral("lc_cboZoom_LostFocus()"), [this] { m_w->lc_cboZoom_LostFocus(); });
     }
     // The focus leaves the box (Tab, or the box switched off while it has the focus, as the
     // toolbox's tools do): it goes back to the document the user works in, never along the focus
@@ -840,7 +840,7 @@ void frmMain::ShowActiveZoom()
 
 void frmMain::ZoomChanged()
 {
-    guarded(QStringLiteral("lc_cboZoom_Click"), [this] {
+    classTrace::Guarded(QStringLiteral("lc_cboZoom_Click()"), [this] {
         frmChild* c = ActiveChild();
         QComboBox* box = ToolCombo(QStringLiteral("ZoomTool"));
         classZoom* zoom = c ? c->LocalObjects().g_Zoom.get() : nullptr;

@@ -4,6 +4,8 @@
 #include "app/frmChild.h"
 #include "app/frmSummary.h"
 #include "core/AppInfo.h"
+#include "core/CoreDialogs.h"
+#include "core/Globals2.h"
 #include "core/ProgramObjects.h"
 #include "core/classEmailTS.h"
 #include "core/classTrace.h"
@@ -22,6 +24,24 @@ namespace {
 constexpr int32_t kSupportHelpID = 24;
 
 QString helpFile() { return Folders::ProgramFile(QStringLiteral("help")); }
+}
+
+void lc_mnuHelp_Click(QWidget* frm, int16_t Index)
+{
+    lc_RunCommand(frm, CommandPlace("lc_mnuHelp_Click", Index), kRuns, [Index] {
+        switch (Index) {
+        case 0: Globals2::ShowHelpDlgID(0); break;
+        case 1: Globals2::ShowHelpDlg(QStringLiteral("search")); break;
+        case 2: Globals2::ShowHelpDlgID(24); break;   // the topic on using the help
+        case 3: Globals2::ShowHelpDlg(QStringLiteral("index")); break;
+        default: break;
+        }
+    });
+}
+
+void lc_mnuHelpAbout_Click(QWidget* frm)
+{
+    lc_RunCommand(frm, CommandPlace("lc_mnuHelpAbout_Click"), kRuns, [] { CoreWindows::ShowAbout(); });
 }
 
 void lc_mnuHelpWeb()

@@ -172,12 +172,11 @@ bool classRSStuff::IfPrintThisRow(int32_t lngIndexZB, int32_t& lngNumEdsCopies, 
 {
     lngNumEdsCopies = -1;
     if (!m_bInitialized) {
-        // Without a record set nothing is known of the row: it does not print.
-        classTrace::Current().LogicErr(kModule, QStringLiteral("IfPrintThisRow()"),
-                                       QStringLiteral("lngIndexZB=") + QString::number(lngIndexZB) +
-                                           QStringLiteral(", IsInitializedProperly() is FALSE"),
-                                       false);
-        return false;
+        // Not set up: the row prints, with no copies of its own.
+        if (g_bTraceOn)
+            classTrace::Current().Log(kModule + QStringLiteral("IfPrintThisRow( lngIndexZB=") +
+                                      QString::number(lngIndexZB) + QStringLiteral(" ), IsInitializedProperly() is FALSE"));
+        return true;
     }
     bool expected = true;
     if (m_nPrintMode == kUnmarkedRows)

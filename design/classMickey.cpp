@@ -119,7 +119,15 @@ void step(const QString& sProc, F&& f)
 }
 }
 
-classMickey::classMickey() { ResetState(); }
+classMickey::classMickey()
+{
+    try {
+        ResetState();
+        m_bEnabled = true;
+    } catch (...) {
+        classTrace::Current().FatalSysError(QStringLiteral("classMickey::Initialize()"));
+    }
+}
 
 classMickey::~classMickey() { trace(QStringLiteral("Terminate()")); }
 

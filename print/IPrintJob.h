@@ -34,6 +34,15 @@ public:
     // False while the sheet being filled is one the job does not draw (a preview of another
     // page): the record loop then skips reading the record's values.
     virtual bool DrawsCurrentSheet() const { return true; }
+    // The record loop reaches record nRowZB: it prints, or it is passed over.
+    virtual void RecordReached(int32_t /*nRowZB*/, bool /*bPrints*/) {}
+    // Puts the values of record nRowZB into the objects with read: 0, or the status that stops
+    // the job before the label is drawn.
+    virtual int16_t ReadRecord(int32_t /*nRowZB*/, const std::function<void()>& read)
+    {
+        read();
+        return 0;
+    }
 };
 
 // "0": every full sheet ends the print document; anything else turns the page. Read from the

@@ -46,9 +46,35 @@ State& state()
 class PreviewTarget : public IPrintJob {
 public:
     PreviewTarget(int32_t nPageZB, QImage& image, double dpi, const LayoutPrinterPage& page, IProgressPrinting* shown,
-                  int32_t nPerPage)
-        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_printerPage(page), m_shown(shown), m_perPage(nPerPage)
+                  int32_t nPerPage, int16_t nSkipOn1stPage)
+        : m_page(nPageZB), m_image(image), m_dpi(dpi), m_printerPage(page), m_shown(shown), m_perPage(nPerPage),
+          m_skip(nSkipOn1stPage)
     {
+    }
+    void RecordReached(int32_t nRowZB, bool bPrints) override
+    {
+        if (bPrints)
+            m_record = nRowZB;
+        else
+            trace(QStringLiteral("fnb_PrintPreview() record not selected, skipping ahead to lngRunningRsRowZB=") +
+                  QString::number(nRowZB + 1));
+    }
+    // A record that cannot be read stops the rendering before its label; the message box only
+    // when no position was skipped on the first sheet, else the error is traced.
+    int16_t ReadRecord(int32_t nRowZB, const std::function<void()>& read) override
+    {
+        try {
+            read();
+            return 0;
+        } catch (...) {
+            const TraceErr e = TraceErr::FromCurrentException();
+            classTrace::Current().SysError(QStringLiteral("frmPreview::") +
+                                               QStringLiteral("fn_GetAndSet_ExtRow(), RowNumber=") +
+                                               QString::number(nRowZB) + QStringLiteral(" nSkipOn1stPage=") +
+                                               QString::number(m_skip),
+                                           e, m_skip == 0);
+            return e.lNumber > 0 && e.lNumber <= 32767 ? int16_t(e.lNumber) : int16_t(1);
+        }
     }
     int16_t PrintJob_Begin() override { return 0; }
     int16_t PrimeThisPage(int16_t, int16_t, int16_t nWhichPage, bool) override
@@ -64,8 +90,9 @@ public:
         QCoreApplication::processEvents();
         if (state().cancel)
             return classAtomCol::kPrintCancelled;
+        // The record row of a data-source job; the label number of any other.
         const classLabel* label = CurrentDocument::Label();
-        const QString record = QString::number(label ? label->GetCurrentLabelNumZB() : 0);
+        const QString record = QString::number(m_record >= 0 ? m_record : label ? label->GetCurrentLabelNumZB() : 0);
         if (m_sheet != m_page) {
             trace(QStringLiteral("fnb_PrintPreview() skipping previously drawn page, record(ZB)=") + record +
                   QStringLiteral(" lngRunningRsRowZB=") + record + QStringLiteral(" lngPageToDrawZB=") +
@@ -163,6 +190,8 @@ private:
     LayoutPrinterPage m_printerPage;
     IProgressPrinting* m_shown;
     int32_t m_perPage;
+    int16_t m_skip;
+    int32_t m_record = -1;   // the record row being drawn (data-source jobs)
     int32_t m_drawn = 0;   // labels drawn on the page
     float m_left = 0, m_top = 0;
     int16_t m_row = 0, m_col = 0;
@@ -193,6 +222,24 @@ int16_t ModeOf(const classAtomCol& bucket)
     return kModePlain;
 }
 
+int16_t GetEdsReferences(const classRSStuff& records, int32_t& nJobTotal)
+{
+    nJobTotal = 0;
+    try {
+        const classLabel* label = CurrentDocument::Label();
+        if (records.PrntCopiesEdsEngaged())
+            nJobTotal = std::max<int32_t>(0, records.ResultantTotalWithCopies());
+        else
+            nJobTotal = std::max<int32_t>(0, records.ResultantTotalRows()) *
+                        (label ? std::max<int16_t>(1, label->GetFilePrint_LabMult(1)) : int16_t(1));
+        return 0;
+    } catch (...) {
+        const TraceErr e = TraceErr::FromCurrentException();
+        classTrace::Current().SysError(QStringLiteral("frmPreview::") + QStringLiteral("GetEdsReferences()"), e);
+        return e.lNumber > 0 && e.lNumber <= 32767 ? int16_t(e.lNumber) : int16_t(1);
+    }
+}
+
 Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records)
 {
     Job j;
@@ -204,11 +251,8 @@ Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records)
         j.nJobTotal = 16384;
     else if (j.nMode == kModeEDS && !records)
         j.nJobTotal = 0;
-    else if (j.nMode == kModeEDS && records->PrntCopiesEdsEngaged())
-        j.nJobTotal = std::max<int32_t>(0, records->ResultantTotalWithCopies());
     else if (j.nMode == kModeEDS)
-        j.nJobTotal = std::max<int32_t>(0, records->ResultantTotalRows()) *
-                      (label ? std::max<int16_t>(1, label->GetFilePrint_LabMult(1)) : int16_t(1));
+        GetEdsReferences(*records, j.nJobTotal);
     else
         j.nJobTotal = label ? label->GetEffectiveTotalLabs() : 0;
     const int16_t first = LoopLogic_Bas::GetLabsOnFirstPage(sheet.nAcross, sheet.nDown, int16_t(sheet.nStartColZB + 1),
@@ -288,7 +332,8 @@ int16_t RenderPage(classAtomCol& bucket, int32_t nPageZB, double dpi, QImage& ou
     state().cancel = false;
     int16_t rc = 0;
     try {
-        PreviewTarget target(nPageZB, out, dpi, page, shown, int32_t(sheet.nAcross) * sheet.nDown);
+        PreviewTarget target(nPageZB, out, dpi, page, shown, int32_t(sheet.nAcross) * sheet.nDown,
+                             job.nSkipOn1stPage);
         QuietProgress progress;
         classEDS* eds = records ? records->EDS() : nullptr;
         if (job.nMode != kModeEDS)

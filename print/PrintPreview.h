@@ -30,6 +30,8 @@ struct Job {
 // The current document's job as preview sees it; a data-source job counts the records of
 // its run (records, null: none).
 Job CurrentJob(const classAtomCol& bucket, const classRSStuff* records = nullptr);
+// The job total of a data-source job from its records: 0, or the number of the error reported.
+int16_t GetEdsReferences(const classRSStuff& records, int32_t& nJobTotal);
 
 // Draws page nPageZB (zero-based) of the current document's job: an image of the page (as it
 // lies) at dpi dots per inch, which carries any zoom: the objects draw unmagnified. A data-source job

@@ -65,10 +65,10 @@ struct RecordLoop {
     int32_t lngPageNum = 0;
     int16_t col = 0, row = 0;
 
-    // readRecord puts the record's values into the objects; it runs before the first copy drawn
-    // on a sheet the job draws.
+    // readRecord puts the record's values into the objects (0, or the status that ends the job);
+    // it runs before the first copy drawn on a sheet the job draws.
     int16_t PrintExtRecord(bool bFirstRecord, bool& io_bEndOfPage, bool bLastRecord, int32_t intNumCopiesToPrint,
-                           const std::function<void()>& readRecord)
+                           const std::function<int16_t()>& readRecord)
     {
         if (g_bTraceOn)
             trace(QStringLiteral("PrintExtRecord() io_lngPageNum=") + QString::number(lngPageNum) +
@@ -88,7 +88,9 @@ struct RecordLoop {
         for (int32_t c = 1; c <= intNumCopiesToPrint; ++c) {
             g_nCopyIndexZB = static_cast<int16_t>(std::min<int32_t>(c - 1, std::numeric_limits<int16_t>::max()));
             if (!read && job.DrawsCurrentSheet()) {
-                readRecord();
+                status = readRecord();
+                if (status != 0)
+                    break;
                 read = true;
             }
             if (layout)
@@ -172,7 +174,9 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
         while (!rs->Eof() && status == 0 && printed < total) {
             const bool bFirst = printed == 0;
             int32_t copies = -1, drawn = 0;
-            if (rsMeta.IfPrintThisRow(row, copies, true, drawn, false)) {
+            const bool bPrints = rsMeta.IfPrintThisRow(row, copies, true, drawn, false);
+            job.RecordReached(row, bPrints);
+            if (bPrints) {
                 if (label)
                     label->SetCurrentLabelNumZB(printed);
                 progress.Percent(static_cast<float>(printed), static_cast<float>(total));
@@ -181,7 +185,7 @@ int16_t PrintExtFile(classAtomCol& list, IPrintJob& job, IProgressPrinting& prog
                 if (copies == classRSStuff::ValueUndefined() || !eds.PrntCopiesComeFromEDS())
                     copies = mult;
                 status = loop.PrintExtRecord(bFirst, bEndOfPage, bLast, copies,
-                                             [&] { eds.ExtractDataForThisRow(*rs, &list); });
+                                             [&] { return job.ReadRecord(row, [&] { eds.ExtractDataForThisRow(*rs, &list); }); });
                 if (status != 0) {
                     list.EndMyPrint(job, 2, progress);
                     return status;

@@ -108,10 +108,14 @@ void classLayout::CheckStoredRanges() const
 }
 
 classLayout::classLayout()
-    : m_sFamily(PtText(PtId::ID_CLS_LAYOUT_CUSTOM))
-    , m_sType(PtText(PtId::ID_CLS_LAYOUT_TYPE_A))
-    , m_sDesc(PtText(PtId::ID_CLS_LAYOUT_DEFAULT_STRING))
 {
+    try {
+        m_sFamily = PtText(PtId::ID_CLS_LAYOUT_CUSTOM);
+        m_sType = PtText(PtId::ID_CLS_LAYOUT_TYPE_A);
+        m_sDesc = PtText(PtId::ID_CLS_LAYOUT_DEFAULT_STRING);
+    } catch (...) {
+        classTrace::Current().FatalSysError(QStringLiteral("classLayout::Initialize()"));
+    }
 }
 
 LayoutPrinterPage classLayout::CurrentPrinterPage()

@@ -219,6 +219,13 @@ void frmEDSPreview::closeEvent(QCloseEvent* e)
     m_owner.UnInitClass();
 }
 
+bool frmEDSPreview::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmEDSPreview::Form_Activate"));
+    return QDialog::event(e);
+}
+
 void frmEDSPreview::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);

@@ -35,6 +35,7 @@ public:
     QPushButton* cmdClose = nullptr;
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;

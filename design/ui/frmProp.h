@@ -106,6 +106,8 @@ public:
     void SelectPrevEntry(int16_t nRow);
     void CheckColor(int16_t nRow);
     // The Source dialog of the MaxiCode sub-value of a row (42 to 44).
+    // Opens the Source dialog for the chosen object on page nFocus.
+    void Show_myTBC(int16_t nFocus);
     void ShowPicFile(int16_t nRow);
     void ShowMaxicodeSrc(int16_t nRow);
     void ShowFonts();

@@ -493,8 +493,7 @@ void frmProp::cmdMore_Click()
         const QString tag = m_sButtonTag[0];
         const int16_t r = int16_t(tag.toInt());
         if (tag == QStringLiteral("16") || tag == QStringLiteral("49")) {
-            if (classAtom* a = GetSelectedAtomID() == -1 ? nullptr : chosenAtom())
-                mod_ObjectSource::ShowObjectSourceDlg(2, a, CurrentDocument::UndoStack(), true, 1);
+            Show_myTBC(2);
         } else if (tag == QStringLiteral("6")) {
             ShowPicFile(r);
         } else if (tag == QStringLiteral("51") || tag == QStringLiteral("52")) {
@@ -509,6 +508,20 @@ void frmProp::cmdMore_Click()
     } catch (...) {
         sysError(QStringLiteral("::cmdMore_Click()"));
     }
+}
+
+void frmProp::Show_myTBC(int16_t nFocus)
+{
+    const int32_t id = GetSelectedAtomID();
+    const classAtomCol* b = bucket();
+    int16_t nErr = 0;
+    if (classAtom* a = id == -1 || !b ? nullptr : b->GetAtomRfr(id, nErr, false)) {
+        mod_ObjectSource::ShowObjectSourceDlg(nFocus, a, CurrentDocument::UndoStack(), true, 1);
+        return;
+    }
+    if (g_bTraceOn)
+        classTrace::Current().Log(kName + QStringLiteral("::Show_myTBC() clsBucket.GetAtomRfr() returned an error for atomname='") +
+                                  cboName->currentText() + u'\'');
 }
 
 void frmProp::ShowPicFile(int16_t)

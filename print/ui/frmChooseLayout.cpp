@@ -1,5 +1,6 @@
 #include "print/ui/frmChooseLayout.h"
 
+#include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
 #include "print/modChooseLayout.h"
@@ -59,7 +60,9 @@ frmChooseLayout::frmChooseLayout(QWidget* parent) : QDialog(parent)
         grid->addWidget(cmdPick[size_t(i)], kRows, 0, 1, 2, Qt::AlignHCenter);
         grid->setColumnStretch(1, 1);
         columns->addWidget(fraTitle[size_t(i)]);
-        connect(cmdPick[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPick_Click(i); });
+        connect(cmdPick[size_t(i)], &QPushButton::clicked, this, [this, i] {
+            classTrace::Guarded(QStringLiteral("frmChooseLayout::cmdPick_Click"), [this, i] { cmdPick_Click(i); });
+        });
     }
     auto* top = new QVBoxLayout(this);
     top->addWidget(lblDirective);

@@ -1,5 +1,7 @@
 #include "print/ui/frmNewLayout.h"
 
+#include "core/classTrace.h"
+
 #include "core/ui/CommonForm.h"
 #include "print/classLayout.h"
 #include "print/ui/PrintWindows.h"
@@ -76,8 +78,11 @@ frmNewLayout::frmNewLayout(QWidget* parent) : QDialog(parent)
     resize(343, 136);   // 5145 x 2040 twips
     setFixedSize(size());
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmNewLayout::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmNewLayout::cmdCancel_Click);
+    connect(cmdOk, &QPushButton::clicked, this,
+            [this] { classTrace::Guarded(QStringLiteral("frmNewLayout::cmdOK_Click()"), [this] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        classTrace::Guarded(QStringLiteral("frmNewLayout::cmdCancel_Click()"), [this] { cmdCancel_Click(); });
+    });
     for (QWidget* w : {static_cast<QWidget*>(cboFamily->lineEdit()), static_cast<QWidget*>(txtType),
                        static_cast<QWidget*>(txtDesc)})
         w->installEventFilter(this);
@@ -95,9 +100,11 @@ bool frmNewLayout::eventFilter(QObject* watched, QEvent* event)
 void frmNewLayout::LoadInit(classLayout& theclass)
 {
     m_theclass = &theclass;
-    theclass.NewFamily(QString());
-    theclass.NewType(QString());
-    theclass.NewDesc(QString());
+    classTrace::Guarded(QStringLiteral("frmNewLayout::LoadInit()"), [&theclass] {
+        theclass.NewFamily(QString());
+        theclass.NewType(QString());
+        theclass.NewDesc(QString());
+    });
 }
 
 void frmNewLayout::cmdOK_Click()

@@ -398,15 +398,20 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 8; ++i) {
         if (watched != txtInput[size_t(i)] && watched != lblInput[size_t(i)])
             continue;
+        // A handler of the input reports under its name and the index, and goes on.
+        const auto handler = [i](const char* sName, const std::function<void()>& f) {
+            classTrace::Guarded(QStringLiteral("frmPageSetup::%1(%2)").arg(QLatin1String(sName)).arg(i), f);
+        };
         if (watched == txtInput[size_t(i)]) {
             switch (event->type()) {
-            case QEvent::FocusIn: txtInput_GotFocus(i); break;
-            case QEvent::FocusOut: txtInput_LostFocus(i); break;
+            case QEvent::FocusIn: handler("txtInput_GotFocus", [this, i] { txtInput_GotFocus(i); }); break;
+            case QEvent::FocusOut: handler("txtInput_LostFocus", [this, i] { txtInput_LostFocus(i); }); break;
             case QEvent::KeyPress: {
                 timerInput->stop();
                 auto* k = static_cast<QKeyEvent*>(event);
                 if (!g_bPlivant && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-                    focusNextChild();   // leaving the input takes the value at once
+                    // leaving the input takes the value at once
+                    handler("txtInput_KeyPress", [this] { focusNextChild(); });
                     return true;
                 }
                 break;
@@ -415,8 +420,12 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
             default: break;
             }
         }
-        if (event->type() == QEvent::Enter && !g_bPlivant)
-            fnShowStatus(PtText(kHint[i]));
+        if (event->type() == QEvent::Enter && !g_bPlivant) {
+            if (watched == txtInput[size_t(i)])
+                handler("txtInput_MouseMove", [this, i] { fnShowStatus(PtText(kHint[i])); });
+            else
+                fnShowStatus(PtText(kHint[i]));
+        }
         return QDialog::eventFilter(watched, event);
     }
     // A hint shows when the pointer comes onto a control, and when it moves on the open face of

@@ -85,6 +85,13 @@ void guard(const char* where, const std::function<void()>& body)
 {
     classTrace::Guarded(kForm + QStringLiteral("::") + QString::fromLatin1(where), body);
 }
+
+// The handlers of the page box, cmdFirst, cmdLast, the picture's press and tmrPgNumKeyUp report
+// as "frmPreview.handler".
+void guardDotted(const char* where, const std::function<void()>& body)
+{
+    classTrace::Guarded(kForm + u'.' + QString::fromLatin1(where), body);
+}
 }
 
 frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent), m_bucket(bucket)
@@ -156,18 +163,26 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     }
 
     connect(tmrInitialLoad, &QTimer::timeout, this, [this] { guard("tmrInitialLoad_Timer()", [this] { InitialLoad(); }); });
-    connect(cmdFirst, &QPushButton::clicked, this, [this] { GoToPage(0); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { GoToPage(m_job.nLastPageZB); });
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { guardDotted("cmdFirst_Click", [this] { GoToPage(0); }); });
+    connect(cmdLast, &QPushButton::clicked, this,
+            [this] { guardDotted("cmdLast_Click", [this] { GoToPage(m_job.nLastPageZB); }); });
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            ZoomTo(int16_t(cboZoom->itemData(i).toInt()));
+        guard("cboZoom_Click()", [this, i] {
+            if (i >= 0)
+                ZoomTo(int16_t(cboZoom->itemData(i).toInt()));
+        });
     });
-    connect(cmdNext, &QPushButton::clicked, this, &frmPreview::GoNextPage);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmPreview::GoPreviousPage);
-    connect(cboPageNumber, &QComboBox::activated, this, [this](int i) { GoToPage(i); });
-    connect(cboPageNumber->lineEdit(), &QLineEdit::textEdited, this, [this] { tmrPgNumKeyUp->start(2000); });
-    connect(cboPageNumber->lineEdit(), &QLineEdit::returnPressed, this, [this] { tmrPgNumKeyUp->start(50); });
-    connect(tmrPgNumKeyUp, &QTimer::timeout, this, &frmPreview::typedPage);
+    connect(cmdNext, &QPushButton::clicked, this, [this] { guard("cmdNext_Click()", [this] { GoNextPage(); }); });
+    connect(cmdPrevious, &QPushButton::clicked, this,
+            [this] { guard("cmdPrevious_Click()", [this] { GoPreviousPage(); }); });
+    connect(cboPageNumber, &QComboBox::activated, this,
+            [this](int i) { guard("cboPageNumber_Click", [this, i] { GoToPage(i); }); });
+    connect(cboPageNumber->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { guardDotted("cboPageNumber_KeyUp", [this] { tmrPgNumKeyUp->start(2000); }); });
+    connect(cboPageNumber->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { guardDotted("cboPageNumber_KeyUp", [this] { tmrPgNumKeyUp->start(50); }); });
+    connect(tmrPgNumKeyUp, &QTimer::timeout, this,
+            [this] { guardDotted("tmrPgNumKeyUp_Timer", [this] { typedPage(); }); });
     connect(cboZoom, &QComboBox::activated, this, [this](int) {
         if (cmdNext->isEnabled() && cmdNext->isVisible())
             cmdNext->setFocus();
@@ -175,15 +190,19 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
             cmdPrevious->setFocus();
     });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        chkPrintWasSelected->setChecked(true);
-        hide();
-        accept();
+        guard("cmdPrint_Click()", [this] {
+            chkPrintWasSelected->setChecked(true);
+            hide();
+            accept();
+        });
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
-        hide();
-        QDialog::reject();
+        guard("cmdClose_Click()", [this] {
+            hide();
+            QDialog::reject();
+        });
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPreview::CancelMe);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { guard("cmdCancel_Click()", [this] { CancelMe(); }); });
     // The window sees Page Up and Page Down before its controls.
     auto* up = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     auto* down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
@@ -245,12 +264,14 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == picPreview) {
         if (e->type() == QEvent::MouseButtonPress)
-            m_lastButton = static_cast<QMouseEvent*>(e)->button();
+            guardDotted("picPreview_MouseDown", [this, e] { m_lastButton = static_cast<QMouseEvent*>(e)->button(); });
         if (e->type() == QEvent::MouseButtonDblClick) {
             // Left: the next larger zoom of the list; right: the next smaller.
-            const int i = cboZoom->currentIndex() + (m_lastButton == Qt::RightButton ? -1 : 1);
-            if (i >= 0 && i < cboZoom->count())
-                cboZoom->setCurrentIndex(i);
+            guard("picPreview_DblClick", [this] {
+                const int i = cboZoom->currentIndex() + (m_lastButton == Qt::RightButton ? -1 : 1);
+                if (i >= 0 && i < cboZoom->count())
+                    cboZoom->setCurrentIndex(i);
+            });
             return true;
         }
     }

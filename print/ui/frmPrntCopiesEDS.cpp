@@ -152,7 +152,7 @@ frmPrntCopiesEDS::frmPrntCopiesEDS(QWidget* parent) : QDialog(parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmPrntCopiesEDS::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrntCopiesEDS::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { guard("cmdHelp_Click", [] { Globals2::ShowHelpDlgID(kHelpTopic); }); });
+            [this] { guard("cmdHelp_Click()", [] { Globals2::ShowHelpDlgID(kHelpTopic); }); });
 }
 
 void frmPrntCopiesEDS::guard(const char* handler, const std::function<void()>& body)

@@ -486,7 +486,9 @@ void frmPrompt::cmdBrowse_Click()
 bool frmPrompt::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn && (watched == txtMake || watched == txtPrompt))
-        QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+        guarded(watched == txtMake ? "txtMake_GotFocus" : "txtPrompt_GotFocus", [watched] {
+            QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+        });
     if (e->type() == QEvent::FocusOut && watched == txtMake && txtMake->text().isEmpty())
         guarded("txtMake_LostFocus", [this] { m_job.SetCopies(1, QString()); });
     return QDialog::eventFilter(watched, e);

@@ -10,6 +10,8 @@
 #include "platform/source/SourceDb.h"
 
 #include <QTemporaryDir>
+#include "tests/common/TraceCapture.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -162,8 +164,11 @@ TEST(RecordRun, EmptyAndUninitializedRecordSets)
     Desc d(kQty);
     classRSStuff fresh(&d.eds);
     int32_t copies = 0, drawn = 0;
-    // Nothing is known of the rows of a record set that was never set up: none prints.
-    EXPECT_FALSE(fresh.IfPrintThisRow(0, copies, true, drawn, false));
+    // A record set that was never set up answers that the row prints, without copies, and traces it.
+    const QString log = TestTrace::While([&] { EXPECT_TRUE(fresh.IfPrintThisRow(7, copies, true, drawn, false)); });
+    EXPECT_EQ(copies, -1);
+    EXPECT_TRUE(log.contains(" - classRSStuff::IfPrintThisRow( lngIndexZB=7 ), IsInitializedProperly() is FALSE\n"))
+        << log.toStdString();
     std::shared_ptr<source::Recordset> out = Records(kQty, {});
     fresh.GetRS(out);
     EXPECT_FALSE(out);

@@ -5,6 +5,7 @@
 #include "DesignSurfaceFixture.h"
 
 #include "design/ui/frmProp.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -221,6 +222,27 @@ TEST_F(PropWindowTest, ListRowsArmArrowsWrapAndTypeAhead)
     ASSERT_EQ(m_edits.size(), 1u);
     EXPECT_EQ(m_edits[0].row, 9);
     EXPECT_EQ(m_edits[0].value, 0);   // True -> False
+}
+
+// The value row's "..." of an object that is no longer in the list: the trace says so, and no
+// message box or Source dialog comes up.
+TEST_F(PropWindowTest, SourceButtonOfAnObjectGoneTracesIt)
+{
+    classAtom* text = Add(AtomKind::Text, 0.5f, 0.5f, 2.5f, 1.5f);
+    Choose(text);
+    m_form->cboName->setItemData(0, text->GetAtomID() + 1000);
+    m_form->tabProp->setCurrentIndex(2);
+    const qsizetype asked = m_dialogs.Questions().size();
+    const QString log = TestTrace::While([&] {
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(Box(16), &dbl);
+    });
+    EXPECT_TRUE(log.contains(QStringLiteral(" - frmProp::Show_myTBC() clsBucket.GetAtomRfr() returned an error for "
+                                            "atomname='") +
+                             text->GetName() + QStringLiteral("'\n")))
+        << log.toStdString();
+    EXPECT_EQ(m_dialogs.Questions().size(), asked);
 }
 
 TEST_F(PropWindowTest, EnterMovesOnAndSpinButtonsStepOncePerClick)

@@ -15,6 +15,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "print/IPrintJob.h"
 #include "print/PrintDialogModel.h"
+#include "print/PrintPreview.h"
 #include "print/PrintProgress.h"
 #include "print/RecordPrinting.h"
 #include "print/ui/frmPreview.h"
@@ -57,6 +58,21 @@ public:
     int16_t PrintJob_PageIsDone() override { calls << "done"; return 0; }
     int16_t End_Doc(bool) override { calls << "end"; return 0; }
     void PrintJob_End() override { calls << "jobend"; }
+    // The rows read and the rows passed over.
+    QList<int32_t> reads, passedOver;
+    void RecordReached(int32_t row, bool prints) override
+    {
+        if (!prints)
+            passedOver << row;
+    }
+    int16_t ReadRecord(int32_t row, const std::function<void()>& read) override
+    {
+        reads << row;
+        if (const int16_t rc = fail(QStringLiteral("read")))
+            return rc;
+        read();
+        return 0;
+    }
 };
 
 class RecordCancelAfter : public SilentProgressPrinting {
@@ -233,6 +249,51 @@ TEST(RecordPrint, AFailingDrawEndsTheDocument)
     f.job.failOnCall = 2;
     EXPECT_EQ(f.Print(), 482);
     EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - 2), QStringList({"kill", "jobend"}));
+}
+
+// A record without copies is passed over; a record that cannot be read ends the job before its
+// label is drawn.
+TEST(RecordPrint, PassedOverRecordsAndAFailingRead)
+{
+    {
+        RecordFixture f(2, 2);
+        f.CopiesFromQty();
+        EXPECT_EQ(f.Print(), 0);
+        EXPECT_EQ(f.job.passedOver, QList<int32_t>({1}));
+        EXPECT_EQ(f.job.reads, QList<int32_t>({0, 2}));
+    }
+    {
+        RecordFixture f(2, 2);
+        f.job.failAt = "read";
+        f.job.failOnCall = 2;
+        EXPECT_EQ(f.Print(), 482);
+        EXPECT_EQ(f.Draws(), QStringList({"0,0 fresh a #0"}));
+        EXPECT_EQ(f.job.calls.mid(f.job.calls.size() - 2), QStringList({"kill", "jobend"}));
+    }
+}
+
+// The preview's replay of the record loop traces the records it passes over.
+TEST(RecordPrint, PreviewTracesTheRecordsPassedOver)
+{
+    RecordFixture f(2, 2);
+    f.CopiesFromQty();
+    RecordPrinting::Run run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_TRUE(run.Fill(1, false));
+    QImage page;
+    const QString log = TestTrace::While([&] { EXPECT_EQ(PrintPreview::RenderPage(*f.list, 0, 20, page, run.Records()), 0); });
+    EXPECT_TRUE(log.contains(
+        QStringLiteral(" - frmPreview::fnb_PrintPreview() record not selected, skipping ahead to lngRunningRsRowZB=2\n")))
+        << log.toStdString();
+    // Page 2 holds the last copy of record 2 (row b takes no position): the traces name the
+    // record's row, not its label number.
+    const QString second = TestTrace::While([&] { EXPECT_EQ(PrintPreview::RenderPage(*f.list, 1, 20, page, run.Records()), 0); });
+    EXPECT_TRUE(second.contains(QStringLiteral(" - frmPreview::fnb_PrintPreview() skipping previously drawn page, "
+                                               "record(ZB)=2 lngRunningRsRowZB=2 lngPageToDrawZB=1\n")))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(
+        QStringLiteral(" - frmPreview::fnb_PrintPreview() ||**** PRINTING RECORD (ZB)=2 lngPageToDrawZB=1\n")))
+        << second.toStdString();
 }
 
 TEST(RecordPrint, SourceNotReadyAndCancelledPrompt)
