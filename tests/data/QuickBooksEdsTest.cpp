@@ -265,7 +265,7 @@ TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
 }
 
 // The cache keeps a truth value in a Boolean column: the record grid shows it as one ("True",
-// "False") and names its type Boolean.
+// "False") and names its type Boolean; a label object bound to it prints "True".
 TEST_F(QuickBooksTest, RecordGridShowsTheCacheTruthValuesAsBooleans)
 {
     classEDS eds;
@@ -294,6 +294,12 @@ TEST_F(QuickBooksTest, RecordGridShowsTheCacheTruthValuesAsBooleans)
     EXPECT_EQ(m->Columns()[active].type, 1);
     EXPECT_EQ(w.GetDataType(active), COMDB::DataTypeName(1));
     EXPECT_FALSE(w.grdData->isColumnHidden(active));
+    // A label object bound to the column prints the same text.
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
+    rs->MoveFirst();
+    EXPECT_EQ(eds.GetStringDataForGivenColumn(*rs, eds.GetPrettyFieldName2("Customer", "IsActive")), "True");
 }
 
 // A QuickBooks source's cache is never edited in the record grid: Read Only stays checked and
