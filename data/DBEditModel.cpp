@@ -3,6 +3,7 @@
 #include "core/COMDB.h"
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
+#include "model/AtomColRecords.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "platform/jet/JetError.h"
@@ -238,11 +239,15 @@ QString ReadOnlySourceText(const classEDS& eds)
         .arg(eds.GetTypeName());
 }
 
-QString CellText(const QVariant& v, int16_t nType)
+QString CellText(const QVariant& v, const source::Column& c)
 {
-    if (nType == 11 || v.isNull() || !v.isValid())
+    if (c.type == 11 || v.isNull() || !v.isValid())
         return {};
-    return Vb::CStr(v);
+    // A NUMERIC or DECIMAL column shows the decimals it keeps (10.10).
+    const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+    if (c.scale > 0 && number && c.type >= 2 && c.type <= 7)
+        return Vb::Format(v.toDouble(), QStringLiteral("0.") + QString(c.scale, QLatin1Char('0')));
+    return AtomColRecords::RecordCellText(v, c.type);
 }
 
 }
@@ -332,7 +337,7 @@ bool DBEditModel::Matches(const FindQuery& query, int nRow, const QList<int>& co
     auto cellMatches = [&](int c) {
         if (c < 0 || c >= m_columns.size())
             return false;
-        const QString text = DBEditQuery::CellText(Cell(nRow, c), m_columns[c].type);
+        const QString text = DBEditQuery::CellText(Cell(nRow, c), m_columns[c]);
         return query.bWholeField ? text.compare(query.sText, cs) == 0 : text.contains(query.sText, cs);
     };
     if (query.nColumn >= 0)
@@ -429,10 +434,10 @@ QVariant DBEditModel::data(const QModelIndex& index, int role) const
         return {};
     if (index.row() >= RecordCount()) {
         const size_t c = size_t(index.column());
-        return c < m_newRow.size() && m_newRow[c] ? DBEditQuery::CellText(*m_newRow[c], m_columns[index.column()].type)
+        return c < m_newRow.size() && m_newRow[c] ? DBEditQuery::CellText(*m_newRow[c], m_columns[index.column()])
                                                   : QString();
     }
-    return DBEditQuery::CellText(m_rows[size_t(index.row())][size_t(index.column())], m_columns[index.column()].type);
+    return DBEditQuery::CellText(m_rows[size_t(index.row())][size_t(index.column())], m_columns[index.column()]);
 }
 
 QVariant DBEditModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -65,8 +65,9 @@ enum HeaderArrow : int8_t { kArrowNone = 0, kArrowUp = 1, kArrowDown = 2 };
 QList<HeaderArrow> NamedSortArrows(const classEDS& eds, const QString& sSortName, const QStringList& headers);
 // What an editing command says for a source that can only be read.
 QString ReadOnlySourceText(const classEDS& eds);
-// The text a cell shows.
-QString CellText(const QVariant& v, int16_t nType);
+// The text a cell of the column shows: a Boolean True or False, a NUMERIC or DECIMAL value with
+// the column's decimals, any other value as the objects print it.
+QString CellText(const QVariant& v, const source::Column& c);
 
 }
 

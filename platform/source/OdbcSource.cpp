@@ -123,6 +123,16 @@ int16_t TypeOfSqlType(int sqlType, int32_t size)
     }
 }
 
+namespace {
+// The decimal digits a NUMERIC or DECIMAL column keeps; 0 for the other types.
+int16_t ScaleOfSqlType(int sqlType, SQLSMALLINT digits)
+{
+    if (sqlType != SQL_NUMERIC && sqlType != SQL_DECIMAL)
+        return 0;
+    return static_cast<int16_t>(std::clamp<int>(digits, 0, 38));
+}
+}
+
 QStringList OdbcRegisteredDrivers()
 {
     QStringList out;
@@ -350,9 +360,13 @@ QList<Column> OdbcConnection::Columns(const QString& table)
         SQLGetData(st.h, 5, SQL_C_SSHORT, &type, 0, &ind);
         if (!SQL_SUCCEEDED(SQLGetData(st.h, 7, SQL_C_SLONG, &size, 0, &ind)) || ind == SQL_NULL_DATA)
             size = 0;
+        SQLSMALLINT digits = 0;
+        if (!SQL_SUCCEEDED(SQLGetData(st.h, 9, SQL_C_SSHORT, &digits, 0, &ind)) || ind == SQL_NULL_DATA)
+            digits = 0;
         SQLGetData(st.h, 17, SQL_C_SLONG, &ordinal, 0, &ind);
         c.type = TypeOfSqlType(type, size);
         c.size = c.type == 10 ? size : 0;
+        c.scale = ScaleOfSqlType(type, digits);
         c.ordinalPosition = static_cast<int16_t>(ordinal > 0 ? ordinal - 1 : cols.size());
         c.sourceTable = table;
         cols << c;
@@ -765,6 +779,7 @@ Recordset OdbcConnection::Query(const QString& sql, const QVariantList& params)
             c.name = FromW(name, std::min<qsizetype>(len, 511));
             c.type = TypeOfSqlType(type, static_cast<int32_t>(std::min<SQLULEN>(size, INT32_MAX)));
             c.size = c.type == 10 ? static_cast<int32_t>(size) : 0;
+            c.scale = ScaleOfSqlType(type, digits);
             c.ordinalPosition = static_cast<int16_t>(i - 1);
             cols << c;
             sqlTypes << type;

@@ -2,6 +2,9 @@
 
 #include "platform/jet/JetError.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace source {
 
 Connection::~Connection() = default;
@@ -145,6 +148,14 @@ int16_t TypeOfDeclared(const QString& declared)
     if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
         return 8;
     return 7;   // REAL, DOUBLE, NUMERIC, DECIMAL
+}
+
+int16_t ScaleOfDeclared(const QString& declared)
+{
+    static const QRegularExpression re(QStringLiteral("^(NUMERIC|DECIMAL)\\s*\\(\\s*\\d+\\s*,\\s*(\\d+)\\s*\\)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(declared.trimmed());
+    return m.hasMatch() ? static_cast<int16_t>(std::min(m.captured(2).toInt(), 38)) : int16_t(0);
 }
 
 }

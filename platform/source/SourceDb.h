@@ -36,6 +36,7 @@ struct Column {
     int16_t ordinalPosition = 0;
     QString sourceTable = {};      // the table a record-set column comes from ("" for an expression)
     bool autoNumber = false;       // numbered by the database itself (SQLite's INTEGER PRIMARY KEY)
+    int16_t scale = 0;             // the digits after the point of a NUMERIC or DECIMAL column (0: none)
 };
 
 // A snapshot: every row of a statement's result, held in memory.
@@ -99,5 +100,8 @@ QString RequoteBrackets(const QString& sql, const std::function<QString(const QS
 
 // The DAO type number of a declared SQL type ("INTEGER" 4, "TEXT" 10, ...).
 int16_t TypeOfDeclared(const QString& declared);
+// The digits after the point that a declared NUMERIC or DECIMAL type keeps ("NUMERIC(10,2)" 2);
+// 0 for any other type.
+int16_t ScaleOfDeclared(const QString& declared);
 
 }

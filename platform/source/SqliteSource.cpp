@@ -403,7 +403,10 @@ QList<Column> SqliteConnection::Columns(const QString& table)
         c.type = TypeOfDeclared(declared);
         if (c.type == 0)
             c.type = 10;
+        if (c.type == 4 && isBoolean(table, c.name))
+            c.type = 1;
         c.size = c.type == 10 ? 255 : 0;
+        c.scale = ScaleOfDeclared(declared);
         c.ordinalPosition = ordinal++;
         c.sourceTable = table;
         if (sqlite3_column_int(st.s, 5) > 0) {
@@ -421,6 +424,25 @@ QList<Column> SqliteConnection::Columns(const QString& table)
     if (keys == 1 && integerKey >= 0 && !WithoutRowid(m_db, table))
         cols[integerKey].autoNumber = true;
     return cols;
+}
+
+bool SqliteConnection::isBoolean(const QString& table, const QString& column)
+{
+    if (m_bStaged || table.isEmpty() || column.isEmpty())
+        return false;
+    if (!m_booleans) {
+        m_booleans.emplace();
+        Stmt st;
+        // The catalogue of the program's storage layer; a file without one has no Booleans of its own.
+        if (sqlite3_prepare_v2(m_db, "SELECT TableName, FieldName FROM \"MSysJetFields\" WHERE Type = 1", -1, &st.s, nullptr)
+            != SQLITE_OK)
+            return false;
+        while (sqlite3_step(st.s) == SQLITE_ROW)
+            m_booleans->insert((Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0))) + QChar(0x1f)
+                                + Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1))))
+                                   .toCaseFolded());
+    }
+    return m_booleans->contains((table + QChar(0x1f) + column).toCaseFolded());
 }
 
 Recordset SqliteConnection::Query(const QString& sql, const QVariantList& params)
@@ -444,8 +466,12 @@ Recordset SqliteConnection::Query(const QString& sql, const QVariantList& params
     for (int i = 0; i < n; ++i) {
         Column c;
         c.name = Utf8(sqlite3_column_name(st.s, i));
-        c.type = TypeOfDeclared(Utf8(sqlite3_column_decltype(st.s, i)));
+        const QString declared = Utf8(sqlite3_column_decltype(st.s, i));
+        c.type = TypeOfDeclared(declared);
+        c.scale = ScaleOfDeclared(declared);
         c.sourceTable = Utf8(sqlite3_column_table_name(st.s, i));
+        if (c.type == 4 && isBoolean(c.sourceTable, Utf8(sqlite3_column_origin_name(st.s, i))))
+            c.type = 1;
         c.ordinalPosition = static_cast<int16_t>(i);
         known << (c.type != 0);
         if (c.type == 0)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,10 +47,13 @@ private:
     // Stages the table a failed statement named; true when it did.
     bool stageMissing(const QString& message);
     bool ensureStaged(const QString& table);
+    // Whether the program's own storage layer made this column a Boolean (stored as INTEGER).
+    bool isBoolean(const QString& table, const QString& column);
     sqlite3* m_db = nullptr;
     bool m_bStaged = false;
     StagedReader m_reader;
     QStringList m_staged;
+    std::optional<QSet<QString>> m_booleans;   // "table" "\x1f" "column", case-folded
 };
 
 // Writes a staged table: create it, then append rows.

@@ -3,7 +3,9 @@
 
 #include "core/AppInfo.h"
 #include "core/CmdLineValues.h"
+#include "core/COMDB.h"
 #include "core/ini.h"
+#include "data/DBEditModel.h"
 #include "data/QBFetch.h"
 #include "data/basEDSnew_QuickBooks.h"
 #include "data/classEDS.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTableView>
 #include <functional>
 #include <vector>
 #include <QTimer>
@@ -348,6 +351,44 @@ TEST_F(QuickBooksTest, RecordGridRefreshFetchesAgain)
     w.RefreshAndPopulate();
     EXPECT_EQ(LoggedRequests().count("<CustomerQueryRq "), requests + 1);
     EXPECT_EQ(w.Model()->RecordCount(), 3);
+}
+
+// The cache keeps a truth value in a Boolean column: the record grid shows it as one ("True",
+// "False") and names its type Boolean; a label object bound to it prints "True".
+TEST_F(QuickBooksTest, RecordGridShowsTheCacheTruthValuesAsBooleans)
+{
+    classEDS eds;
+    StartResponder();
+    customerSource(eds);
+    eds.AddASelectedField("Customer", "Name");
+    eds.AddASelectedField("Customer", "IsActive");
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    const DBEditModel* m = w.Model();
+    ASSERT_EQ(m->RecordCount(), 3);
+    int name = -1, active = -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (m->Columns()[c].name == "Name")
+            name = c;
+        if (m->Columns()[c].name == "IsActive")
+            active = c;
+    }
+    ASSERT_GE(active, 0);
+    ASSERT_GE(name, 0);
+    QStringList cells;
+    for (int r = 0; r < m->RecordCount(); ++r)
+        cells << m->data(m->index(r, name), Qt::DisplayRole).toString() + "=" + m->data(m->index(r, active), Qt::DisplayRole).toString();
+    EXPECT_EQ(cells, (QStringList{"Abercrombie, Kristy=True", "Babcock's Music Shop=False", "Cook, Brian=True"}));
+    EXPECT_EQ(m->Columns()[active].type, 1);
+    EXPECT_EQ(w.GetDataType(active), COMDB::DataTypeName(1));
+    EXPECT_FALSE(w.grdData->isColumnHidden(active));
+    // A label object bound to the column prints the same text.
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
+    rs->MoveFirst();
+    EXPECT_EQ(eds.GetStringDataForGivenColumn(*rs, eds.GetPrettyFieldName2("Customer", "IsActive")), "True");
 }
 
 // A QuickBooks source's cache is never edited in the record grid: Read Only stays checked and

@@ -1338,3 +1338,73 @@ TEST_F(RecordGridWindow, AnEmptyTableOpenedForEditingGivesTheGridTheFocus)
 }
 
 }
+
+namespace {
+// The grid's rows of a description of one table after its first load, joined by " / ".
+std::string LoadedRows(classEDS& eds)
+{
+    frmDBEdit w(eds);
+    w.tmrLoad->stop();
+    w.AfterLoad();
+    return GridRows(*w.Model()).join(" / ").toStdString();
+}
+
+// A description of the table items with these columns selected.
+void ItemsOf(classEDS& eds, int16_t nType, const QString& source, std::initializer_list<const char*> columns)
+{
+    eds.Set_nDBType(nType);
+    eds.AddATable(source, "items", 0, ",", true);
+    for (const char* c : columns)
+        eds.AddASelectedField("items", c);
+}
+
+const char* const kDecimalsSql = "CREATE TABLE items (code varchar(10), price numeric(10,2), rate decimal(8,3), "
+                                 "whole numeric(6,0), weight double precision);"
+                                 "INSERT INTO items VALUES ('A', 10.10, 1.5, 3, 2.5), ('B', 0.05, -2, 10, 0.125), "
+                                 "('C', NULL, 0, 0, 1);";
+const std::string kDecimalsRows = "A|10.10|1.500|3|2.5 / B|0.05|-2.000|10|.125 / C||0.000|0|1";
+}
+
+// A NUMERIC or DECIMAL column of an SQLite file shows the decimals its declared type keeps
+// (10.10, not 10.1); a floating column shows its value as it is. A delimited text file declares
+// no decimals: its numbers show as they are.
+TEST(RecordGridDecimals, SqliteFileAndTextFile)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("items.sqlite");
+    RunSql(file, kDecimalsSql);
+    classEDS direct;
+    ItemsOf(direct, 0, file, {"code", "price", "rate", "whole", "weight"});
+    EXPECT_EQ(LoadedRows(direct), kDecimalsRows);
+
+    EDSTest::WriteFile(dir.filePath("items.csv"), "code,price\nA,10.10\nB,0.05\n");
+    classEDS text;
+    text.Set_nDBType(12);
+    text.sTextFileExtension = "csv";
+    text.AddATable(dir.filePath("items.csv"), "items#csv", 0, ",", true);
+    text.AddASelectedField("items#csv", "code");
+    text.AddASelectedField("items#csv", "price");
+    EXPECT_EQ(LoadedRows(text), "A|10.1 / B|.05");
+}
+
+class RecordGridPostgres : public EDSTest::PostgresTest {};
+
+// The same through the PostgreSQL ODBC driver, which describes each column's decimals; a label
+// object bound to the column prints the value by the standard conversion (10.1).
+TEST_F(RecordGridPostgres, NumericColumnsShowTheirDecimals)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    ASSERT_TRUE(Psql(m_db, kDecimalsSql));
+    classEDS eds;
+    ItemsOf(eds, 13, Connect(), {"code", "price", "rate", "whole", "weight"});
+    ASSERT_EQ(eds.DBTables.Count(), 1) << dlg.LastQuestion().text.toStdString();
+    EXPECT_EQ(LoadedRows(eds), kDecimalsRows);
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true)) << dlg.LastQuestion().text.toStdString();
+    rs->MoveFirst();
+    EXPECT_EQ(eds.GetStringDataForGivenColumn(*rs, eds.GetPrettyFieldName2("items", "price")), "10.1");
+}

@@ -6,6 +6,7 @@
 #include "data/classEDS.h"
 #include "data/ui/frmDBEdit.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/jet/Database.h"
 #include "tests/gui/LiveDisplay.h"
 
 #include <QApplication>
@@ -250,5 +251,54 @@ TEST(RecordGridOnDisplay, ANewRecordSkipsTheAutonumberAndEnterWritesIt)
     sqlite3_finalize(st);
     sqlite3_close(db);
     EXPECT_EQ(rows, QStringList({"1|Ann|Oslo", "2|Bob|Rome"}));
+    w.close();
+}
+
+// A file of the program's own storage with a Boolean column and a NUMERIC(10,2) column, as the
+// grid shows it on the display: True and False, and the price with its two decimals.
+TEST(RecordGridOnDisplay, TruthValuesAndDecimalsShowAsTheColumnsHoldThem)
+{
+    REQUIRE_TEST_DISPLAY();
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stock.sqlite");
+    {
+        jet::Database db = jet::Database::Create(path);
+        db.CreateTable("Items", {jet::FieldDef{.name = "Code", .type = jet::DataType::Text, .size = 10},
+                                 jet::FieldDef{.name = "InStock", .type = jet::DataType::Boolean}});
+        db.Execute("INSERT INTO \"Items\" (\"Code\", \"InStock\") VALUES ('A-1', -1), ('B-2', 0)");
+    }
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_exec(db,
+                     "ALTER TABLE Items ADD COLUMN Price NUMERIC(10,2);"
+                     "UPDATE Items SET Price = 10.1 WHERE Code = 'A-1'; UPDATE Items SET Price = 0.05 WHERE Code = 'B-2';",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    eds.AddATable(path, "Items", 0, ",", true);
+    for (const char* c : {"Code", "InStock", "Price"})
+        eds.AddASelectedField("Items", c);
+    frmDBEdit w(eds);
+    w.show();
+    w.activateWindow();
+    DBEditModel* m = w.Model();
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return m->RecordCount() == 2 && w.isActiveWindow(); }));
+    LiveDisplay::Settle(300);
+    LiveDisplay::Grab(LiveDisplay::OnScreen(&w).adjusted(-4, -30, 4, 4))
+        .save(LiveDisplay::ShotPath(dir.path(), QStringLiteral("frmDBEdit-types.png")));
+    QStringList rows;
+    for (int r = 0; r < m->RecordCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!w.grdData->isColumnHidden(c))
+                cells << m->data(m->index(r, c), Qt::DisplayRole).toString();
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows.join(" / ").toStdString(), "A-1|True|10.10 / B-2|False|0.05");
     w.close();
 }
