@@ -1,6 +1,7 @@
 #include "design/classRuler.h"
 
 #include "core/AppState.h"
+#include "core/classTrace.h"
 #include "platform/VbColor.h"
 #include "text/classPtResource.h"
 
@@ -51,6 +52,18 @@ classRuler::Marks classRuler::MarksFor(int16_t nUnits, int16_t nZoomPct, float f
     for (int n = 1; x <= fEnd; ++n, x += 1.0f)
         m.numbers << Number{x, n};
     return m;
+}
+
+classRuler::classRuler()
+{
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classRuler::Initialize"));
+}
+
+void classRuler::SetColor(uint32_t lColor)
+{
+    m_lColor = lColor;
+    Refresh();
 }
 
 void classRuler::classRuler_Init2(float fXOrigin, float fYOrigin, float fWidth, float fXLen, float fYLen)

@@ -40,11 +40,12 @@ public:
         std::function<void()> repaint;
         std::function<void()> placeIndicators;
     };
+    classRuler();
     void classRuler_Init1(Binding binding) { m_binding = std::move(binding); }
 
     void ResetThickness(float fWidth) { m_fWidth = fWidth; }
     void classRuler_Init2(float fXOrigin, float fYOrigin, float fWidth, float fXLen, float fYLen);
-    void SetColor(uint32_t lColor) { m_lColor = lColor; }
+    void SetColor(uint32_t lColor);
     uint32_t GetColor() const { return m_lColor; }
     void SetVisibility(bool bFlag) { m_bVisible = bFlag; }
     bool IsVisible() const { return m_bVisible; }

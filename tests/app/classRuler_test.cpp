@@ -1,6 +1,7 @@
 #include "design/classRuler.h"
 
 #include "core/AppState.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QFont>
 #include <QImage>
@@ -172,4 +173,24 @@ TEST(Ruler, RefreshWaitsForTheSkipAndIndicatorsForTheMainWindow)
     EXPECT_EQ(r.XIndicator(), r.XIndicatorPos(1.0f));
     EXPECT_EQ(r.YIndicator(), r.YIndicatorPos(0.5f));
 }
+}
+
+TEST(Ruler, ANewColourRepaintsTheRulersUnlessSkipping)
+{
+    classRuler r;
+    int repaints = 0;
+    r.classRuler_Init1({[&] { ++repaints; }, {}});
+    r.SetColor(0xFF0000);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(r.GetColor(), 0xFF0000u);
+    r.SetSkip(true);
+    r.SetColor(0x00FF00);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(r.GetColor(), 0x00FF00u);
+}
+
+TEST(Ruler, CreationIsTraced)
+{
+    const QString log = TestTrace::While([] { classRuler r; });
+    EXPECT_TRUE(log.contains(QStringLiteral("classRuler::Initialize"))) << log.toStdString();
 }
