@@ -51,15 +51,6 @@ QString MappingsList::ObjectEntry(const classAtom& atom) const
     return atom.GetName(true) + QStringLiteral("  -->>  ") + ColumnEntryText(atom.GetDbTableDotField());
 }
 
-QStringList MappingsList::NotMapped(const classAtomCol& atoms) const
-{
-    QStringList names;
-    for (const classAtom* a : Considered(atoms))
-        if (FieldOf(a->GetDbTableDotField()) < 0)
-            names << a->GetName();
-    return names;
-}
-
 bool MappingsList::Apply(classAtomCol& atoms, const QString& sObjectName, int nField) const
 {
     if (nField < 0 || nField >= m_fields.size())

@@ -34,9 +34,6 @@ public:
     static QList<classAtom*> Considered(const classAtomCol& atoms);
     // "name  -->>  column part".
     QString ObjectEntry(const classAtom& atom) const;
-    // The internal names of the objects that have no column, or a column no
-    // offered field stands for (gone from the source), in list order.
-    QStringList NotMapped(const classAtomCol& atoms) const;
     // Writes field nField's column text into the object of that internal name;
     // false when there is no such object or field.
     bool Apply(classAtomCol& atoms, const QString& sObjectName, int nField) const;

@@ -290,6 +290,8 @@ frmLinks::frmLinks(classEDS& eds, QWidget* parent) : QDialog(parent), m_eds(eds)
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
     LoadMyResStrings();
+    // F1 shows the topic itself; only the Help button's click is traced.
+    CommonForm::SetHelpContext(this, 74);
     CommonForm::CenterForm(this);
     // The canvas reaches a screen past the view on every side; the lists are laid out in what
     // the view shows when the window opens, the canvas point a screen right and down of its corner.

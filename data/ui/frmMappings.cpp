@@ -232,9 +232,9 @@ void frmMappings::storePosition()
 
 void frmMappings::cmdOK_Click()
 {
-    const QStringList missing = m_list.NotMapped(m_atoms);
-    if (!missing.isEmpty()) {
-        const QString names = missing.join(QStringLiteral(", "));
+    // Only an empty column counts: a column the offered fields lack is still a mapping.
+    QString names;
+    if (m_atoms.AnyExtNotMapped(names)) {
         const QString crlf = QStringLiteral("\r\n");
         const int answer = DialogService::Current().MsgBox(
             PtText("ID_FRM_MAPPINGS_WARN_OBJS_NOT_MAPPED") + crlf + crlf + QLatin1Char('(') + names + QLatin1Char(')') + crlf

@@ -6,6 +6,7 @@
 
 #include "core/Globals2.h"
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "data/LinkGeometry.h"
 #include "data/classEDS.h"
 #include "data/ui/frmLinks.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -463,10 +465,14 @@ TEST_F(LinkEditorTest, HelpShowsItsTopicAndIsTraced)
     f.show();
     f.cmdHelp->click();
     EXPECT_EQ(pages, QStringList{Globals2::HelpPageForID(74)});
+    // F1 shows the window's topic without going through the button.
+    CommonForm::InstallHelpKey();
+    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
+    EXPECT_EQ(pages, QStringList(2, Globals2::HelpPageForID(74)));
     trace.StopLog();
     QFile log(trace.LogFilePath(1));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains(" - frmLinks::cmdHelp_Click\n"));
+    EXPECT_EQ(log.readAll().count(" - frmLinks::cmdHelp_Click\n"), 1);
     g_Trace = before;
     f.cmdOK->click();
 }

@@ -125,16 +125,15 @@ TEST_F(MappingsTest, NoDataObjectsAndAllMapped)
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     Add(4, "[Parts].[Code]");
-    classAtom* gone = Add(4, "[Gone].[Col]");   // its column is gone from the source
+    Add(4, "[Gone].[Col]");   // its column is gone from the source
     frmMappings f(&eds, fields, "x", "Parts", *bucket);
     EXPECT_EQ(f.lstBig->currentRow(), -1);   // every object has a column: none selected
     EXPECT_FALSE(f.cboTT->isEnabled());
     EXPECT_EQ(f.cboTT->count(), 0);
     EXPECT_TRUE(f.lstBig->item(1)->text().endsWith("  -->>  "));
-    // The closing question names the object whose column is gone.
-    dlg.PushResult(Vb::vbYes);
+    // A column no offered field stands for still counts as a mapping, as it does when printing:
+    // OK closes without the question.
     f.cmdOK_Click();
-    ASSERT_EQ(dlg.Questions().size(), 1);
-    EXPECT_TRUE(dlg.Questions()[0].text.contains("(" + gone->GetName() + ")"));
+    EXPECT_TRUE(dlg.Questions().isEmpty());
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
