@@ -98,6 +98,8 @@ protected:
                 LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("source-left-open.png")));
                 ADD_FAILURE() << "the Source dialog stayed open on its page '"
                               << d->tsMain->tabText(d->tsMain->currentIndex()).toStdString() << "'";
+                if (QWidget* list = QApplication::activePopupWidget())
+                    list->close();
                 d->done(0);
             }
         });
@@ -297,44 +299,75 @@ TEST_F(SourceDialogOnDisplay, ConvertToSubstringsKeepsTheLabelSaveable)
     EXPECT_TRUE(rows.join(u'\n').contains(u'\'' + s40 + u'\'')) << rows.join(u'\n').toStdString();
 }
 
-// A second barcode bound to the first, the object picked from the list with the mouse: Finish
-// takes the choice and closes the dialog.
+// A second barcode bound to the first, the object picked from the list with the mouse as a user
+// does: a click on the box and at once one on the entry the list opened with under the pointer,
+// or a click on an entry further down; Finish, or Next and then Finish, takes the choice and
+// closes the dialog.
 TEST_F(SourceDialogOnDisplay, AnObjectPickedWithTheMouseIsBoundOnFinish)
 {
-    const QString path = Folder() + QStringLiteral("/bind.lab");
-    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 2.0f,
-                                      {Named(AtomKind::Text, QRectF(QPointF(2.3, 0.1), QPointF(2.9, 0.4)), "Text1", "T"),
-                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1"),
-                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 1.0), QPointF(2.2, 1.7)), "DevEzor2", "BIND-2")}));
-    classAtom* second = Child()->BucketLocal()->Atoms().value(2);
-    ASSERT_NE(second, nullptr);
+    struct Case {
+        const char* what;
+        bool bTextFirst;   // a text object first: the barcode is the list's second entry
+        bool bQuickClicks; // the box and the entry under the pointer clicked in quick succession
+        bool bNextFirst;
+    };
+    const Case cases[] = {
+        {"the entry under the pointer, then Finish", false, true, false},
+        {"the entry under the pointer, then Next and Finish", false, true, true},
+        {"the second entry, then Next and Finish", true, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_session.reset();
+        QList<std::shared_ptr<classAtom>> objects;
+        if (c.bTextFirst)
+            objects << Named(AtomKind::Text, QRectF(QPointF(2.3, 0.1), QPointF(2.9, 0.4)), "Text1", "T");
+        objects << Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1")
+                << Named(AtomKind::Devezor, QRectF(QPointF(0.2, 1.0), QPointF(2.2, 1.7)), "DevEzor2", "BIND-2");
+        ASSERT_NO_FATAL_FAILURE(OpenLabel(Folder() + QStringLiteral("/bind%1.lab").arg(++n), 3.0f, 2.0f, objects));
+        classAtom* second = Object(QStringLiteral("DevEzor2"));
+        ASSERT_NE(second, nullptr);
 
-    QString picked, afterNext;
-    ASSERT_TRUE(InDialog(second, [&](frmObjectSource& d) {
-        if (!ChooseSource(d, AtomSource::BoundObject, [&] { return d.cboOO->isVisible() && d.cboOO->count() > 0; }))
-            return;
-        LiveDisplay::Click(ScreenRect(d.cboOO).center());
-        QAbstractItemView* view = d.cboOO->view();
-        LiveDisplay::WaitFor([&] { return view->isVisible(); }, 5000);
-        LiveDisplay::Settle(200);
-        const int i = d.cboOO->findText(QStringLiteral("DevEzor1"));
-        if (i < 0)
-            return;
-        LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center()));
-        LiveDisplay::WaitFor([&] { return !view->isVisible(); }, 5000);
-        picked = d.cboOO->currentText();
-        // Next first: the page after the binding, then Finish.
-        LiveDisplay::Click(ScreenRect(d.cmdNext).center());
-        LiveDisplay::Settle(300);
-        afterNext = d.cboOO->currentText();
-        LiveDisplay::Grab(ScreenRect(&d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-after-next.png")));
-        LiveDisplay::Click(ScreenRect(d.cmdOK).center());
-    }));
-    EXPECT_EQ(picked, QStringLiteral("DevEzor1"));
-    EXPECT_EQ(afterNext, QStringLiteral("DevEzor1"));
-    EXPECT_EQ(second->GetSVType(), AtomSource::BoundObject);
-    EXPECT_EQ(second->GetOOName(), QStringLiteral("DevEzor1"));
-    Child()->SetIgnoreDirty(true);
+        QString picked, afterNext;
+        EXPECT_TRUE(InDialog(second, [&](frmObjectSource& d) {
+            if (!ChooseSource(d, AtomSource::BoundObject, [&] { return d.cboOO->isVisible() && d.cboOO->count() > 0; }))
+                return;
+            QAbstractItemView* view = d.cboOO->view();
+            const int i = d.cboOO->findText(QStringLiteral("DevEzor1"));
+            EXPECT_EQ(i, c.bTextFirst ? 1 : 0);
+            if (c.bQuickClicks) {
+                // The list opens over the box, its first entry under the pointer, which the
+                // second click lands on.
+                LiveDisplay::MoveTo(ScreenRect(d.cboOO).center());
+                LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                                             QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("1")});
+                LiveDisplay::WaitFor([&] { return !d.cboOO->currentText().isEmpty(); }, 3000);
+                LiveDisplay::Grab(ScreenRect(&d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-picked.png")));
+            } else {
+                LiveDisplay::Click(ScreenRect(d.cboOO).center());
+                LiveDisplay::WaitFor([&] { return view->isVisible(); }, 5000);
+                LiveDisplay::Settle(200);
+                LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center()));
+            }
+            LiveDisplay::WaitFor([&] { return !view->isVisible(); }, 5000);
+            picked = d.cboOO->currentText();
+            if (c.bNextFirst) {
+                // The page after the binding, then Finish.
+                LiveDisplay::Click(ScreenRect(d.cmdNext).center());
+                LiveDisplay::Settle(300);
+                afterNext = d.cboOO->currentText();
+                LiveDisplay::Grab(ScreenRect(&d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-after-next.png")));
+            }
+            LiveDisplay::Click(ScreenRect(d.cmdOK).center());
+        }));
+        EXPECT_EQ(picked, QStringLiteral("DevEzor1"));
+        if (c.bNextFirst)
+            EXPECT_EQ(afterNext, QStringLiteral("DevEzor1"));
+        EXPECT_EQ(second->GetSVType(), AtomSource::BoundObject);
+        EXPECT_EQ(second->GetOOName(), QStringLiteral("DevEzor1"));
+        Child()->SetIgnoreDirty(true);
+    }
 }
 
 // A value the barcode cannot encode, applied while the dialog is up: the document window's
