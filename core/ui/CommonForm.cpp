@@ -9,6 +9,7 @@
 #include "core/Globals2.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -231,6 +233,57 @@ void SelectAllOnClick(QLineEdit* t)
     if (t)
         new EventAction(t, QEvent::MouseButtonRelease,
                         [t] { QMetaObject::invokeMethod(t, [t] { SelectAllText(t); }, Qt::QueuedConnection); });
+}
+
+namespace {
+// Sees the list's presses and releases before the combo box does: a release over the entry its
+// press went to picks that entry as Enter on it does (the list closes, the box takes the entry and
+// reports it activated).
+class ListClickPick : public QObject {
+public:
+    explicit ListClickPick(QComboBox* c) : QObject(c), m_combo(c)
+    {
+        // Installed after the combo box's own filter (view() makes the list), so it comes first.
+        c->view()->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        QAbstractItemView* view = m_combo->view();
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            m_pressed = m->button() == Qt::LeftButton ? QPersistentModelIndex(view->indexAt(m->position().toPoint()))
+                                                      : QPersistentModelIndex();
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QModelIndex at = view->indexAt(m->position().toPoint());
+            const bool bSame = m->button() == Qt::LeftButton && at.isValid() && at == QModelIndex(m_pressed);
+            m_pressed = QPersistentModelIndex();
+            if (!bSame || !view->isVisible() || !(at.flags() & Qt::ItemIsEnabled) || !(at.flags() & Qt::ItemIsSelectable))
+                return false;
+            view->setCurrentIndex(at);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &enter);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QComboBox* m_combo;
+    QPersistentModelIndex m_pressed;
+};
+}
+
+void PickOnClick(QComboBox* c)
+{
+    if (c)
+        new ListClickPick(c);
 }
 
 void ShowHintOnEnter(QWidget* w, const QString& sHint, const std::function<void(const QString&)>& show)

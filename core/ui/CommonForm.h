@@ -92,6 +92,10 @@ void SelectAllOnFocus(QLineEdit* t);
 void SelectAllOnFocus(QComboBox* c);
 // Selects the whole text of the box each time it is clicked.
 void SelectAllOnClick(QLineEdit* t);
+// A click on an entry of the combo box's open list picks it, also the click that comes right
+// after the list opened under the pointer (which the list lets pass, leaving the entry only
+// marked while the box keeps its old choice).
+void PickOnClick(QComboBox* c);
 // A progress fill at nPercent (0 to 100), its text white from 49 on, black below; painted at once.
 void ShowPercent(QProgressBar* bar, int nPercent);
 // Shows sHint through show each time the mouse enters the widget ("" clears the status line).

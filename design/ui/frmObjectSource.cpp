@@ -324,6 +324,9 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
     };
     for (const auto& [l, w] : buddies)
         l->setBuddy(w);
+    // Every list takes the entry a click lands on, also right after it opened under the pointer.
+    for (QComboBox* c : findChildren<QComboBox*>())
+        CommonForm::PickOnClick(c);
 
     Form_Load();
     // As wide and as high as the largest page, so a page switch neither squeezes the row nor

@@ -66,15 +66,69 @@ protected:
         Start({path});
         ASSERT_NE(Child(), nullptr);
     }
+    // The document's object of this name, or null.
+    classAtom* Object(const QString& name) const
+    {
+        for (classAtom* a : Child()->BucketLocal()->Atoms())
+            if (a->GetName() == name)
+                return a;
+        return nullptr;
+    }
+    // F6 on the object alone selected; once the Source dialog is the active window, the steps run
+    // on it and close it (Finish, Escape). A dialog still up after them fails the test with a
+    // screenshot and is closed. True once the dialog has come and gone.
+    bool InDialog(classAtom* on, const std::function<void(frmObjectSource&)>& steps)
+    {
+        Child()->BucketLocal()->UnSelectAll(false, 1);
+        on->SelectMe(true, 1);
+        Child()->activateWindow();
+        Child()->picDraw->setFocus();
+        LiveDisplay::Settle(200);
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            frmObjectSource* d = shownSourceDialog();
+            if (!d || acted || !d->isActiveWindow())
+                return;
+            acted = true;
+            poll.stop();
+            steps(*d);
+            if (!LiveDisplay::WaitFor([d] { return !d->isVisible(); }, 10000)) {
+                LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("source-left-open.png")));
+                ADD_FAILURE() << "the Source dialog stayed open on its page '"
+                              << d->tsMain->tabText(d->tsMain->currentIndex()).toStdString() << "'";
+                if (QWidget* list = QApplication::activePopupWidget())
+                    list->close();
+                d->done(0);
+            }
+        });
+        poll.start();
+        LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F6")});
+        const bool gone = LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 30000);
+        EXPECT_TRUE(gone) << "no Source dialog";
+        return gone;
+    }
+    // Clicks the source option of this type and, when the next page's state is given, Next until
+    // that page is shown; whether both took.
+    static bool ChooseSource(frmObjectSource& d, int16_t nType, const std::function<bool()>& nextPage = {})
+    {
+        LiveDisplay::Click(ScreenRect(d.optType[size_t(nType)]).center());
+        if (!LiveDisplay::WaitFor([&] { return d.optType[size_t(nType)]->isChecked(); }, 5000))
+            return false;
+        if (!nextPage)
+            return true;
+        LiveDisplay::Click(ScreenRect(d.cmdNext).center());
+        return LiveDisplay::WaitFor(nextPage, 5000);
+    }
+    static frmObjectSource* shownSourceDialog()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmObjectSource*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
 };
-
-frmObjectSource* shownSourceDialog()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<frmObjectSource*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
 
 TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
 {
@@ -85,36 +139,18 @@ TEST_F(SourceDialogOnDisplay, F6OpensItAndADateSetThereIsPrinted)
     ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 1.0f,
                                       {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.1), QPointF(2.5, 0.4)), "Title", "static Title"),
                                        Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), "Stamp", "static Stamp")}));
-    classAtom* stamp = nullptr;
-    for (classAtom* a : Child()->BucketLocal()->Atoms())
-        if (a->GetName() == QLatin1String("Stamp"))
-            stamp = a;
+    classAtom* stamp = Object(QStringLiteral("Stamp"));
     ASSERT_NE(stamp, nullptr);
-    stamp->SelectMe(true, 1);
-    Child()->picDraw->setFocus();
-    LiveDisplay::Settle(200);
 
     // While the dialog is up: what it opened on, a click on the date option, then Escape
     // (which presses Finish).
     QString openedOn, example;
-    bool acted = false;
-    QTimer poll;
-    poll.setInterval(100);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmObjectSource* d = shownSourceDialog();
-        if (!d || acted || !d->isActiveWindow())
-            return;
-        acted = true;
-        poll.stop();
-        openedOn = d->CurrentObject() ? d->CurrentObject()->GetName() : QString();
-        LiveDisplay::Click(ScreenRect(d->optType[3]).center());
-        LiveDisplay::WaitFor([&] { return d->optType[3]->isChecked(); }, 5000);
-        example = d->lblExampleDT->text().trimmed();
+    ASSERT_TRUE(InDialog(stamp, [&](frmObjectSource& d) {
+        openedOn = d.CurrentObject() ? d.CurrentObject()->GetName() : QString();
+        EXPECT_TRUE(ChooseSource(d, AtomSource::DateTime));
+        example = d.lblExampleDT->text().trimmed();
         LiveDisplay::Keys({QStringLiteral("Escape")});
-    });
-    poll.start();
-    LiveDisplay::Keys({QStringLiteral("F6")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000)) << "no Source dialog";
+    }));
     EXPECT_EQ(openedOn, QStringLiteral("Stamp"));
     EXPECT_EQ(stamp->GetSVType(), AtomSource::DateTime);
     ASSERT_FALSE(example.isEmpty());
@@ -158,9 +194,6 @@ TEST_F(SourceDialogOnDisplay, ADateOffsetIsReadAsTypedAndOneOutOfRangeIsTheBoxsE
                                       {Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), "Stamp", "static Stamp")}));
     classAtom* stamp = Child()->BucketLocal()->Atoms().value(0);
     ASSERT_NE(stamp, nullptr);
-    stamp->SelectMe(true, 1);
-    Child()->picDraw->setFocus();
-    LiveDisplay::Settle(200);
 
     // The error's message box is answered as it comes up.
     QStringList errors;
@@ -175,37 +208,23 @@ TEST_F(SourceDialogOnDisplay, ADateOffsetIsReadAsTypedAndOneOutOfRangeIsTheBoxsE
     });
     answer.start();
     QString typed, sample, afterError;
-    bool acted = false;
-    QTimer poll;
-    poll.setInterval(100);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmObjectSource* d = shownSourceDialog();
-        if (!d || acted || !d->isActiveWindow())
-            return;
-        acted = true;
-        poll.stop();
-        LiveDisplay::Click(ScreenRect(d->optType[AtomSource::DateTime]).center());
-        LiveDisplay::WaitFor([&] { return d->optType[AtomSource::DateTime]->isChecked(); }, 5000);
-        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
-        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->isVisible(); }, 5000);
-        LiveDisplay::Click(ScreenRect(d->txtDTOffsetYrs).center());
-        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
-        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("1.5"));
-        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->text().size() == 3; }, 5000);
-        typed = d->txtDTOffsetYrs->text();
-        sample = d->lblExampleDT->text();
-        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
-        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("40000"));
+    ASSERT_TRUE(InDialog(stamp, [&](frmObjectSource& d) {
+        EXPECT_TRUE(ChooseSource(d, AtomSource::DateTime, [&] { return d.txtDTOffsetYrs->isVisible(); }));
+        LiveDisplay::Click(ScreenRect(d.txtDTOffsetYrs).center());
+        LiveDisplay::Keys(d.txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d.txtDTOffsetYrs, QStringLiteral("1.5"));
+        LiveDisplay::WaitFor([&] { return d.txtDTOffsetYrs->text().size() == 3; }, 5000);
+        typed = d.txtDTOffsetYrs->text();
+        sample = d.lblExampleDT->text();
+        LiveDisplay::Keys(d.txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d.txtDTOffsetYrs, QStringLiteral("40000"));
         LiveDisplay::WaitFor([&] { return !errors.isEmpty() && !QApplication::activeModalWidget()->inherits("QMessageBox"); }, 10000);
-        afterError = d->lblExampleDT->text();
-        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
-        LiveDisplay::Type(d->txtDTOffsetYrs, QStringLiteral("1.5"));
-        LiveDisplay::WaitFor([&] { return d->txtDTOffsetYrs->text().size() == 3; }, 5000);
-        LiveDisplay::Keys(d->txtDTOffsetYrs, {QStringLiteral("Escape")});
-    });
-    poll.start();
-    LiveDisplay::Keys({QStringLiteral("F6")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 30000)) << "no Source dialog";
+        afterError = d.lblExampleDT->text();
+        LiveDisplay::Keys(d.txtDTOffsetYrs, {QStringLiteral("ctrl+a")});
+        LiveDisplay::Type(d.txtDTOffsetYrs, QStringLiteral("1.5"));
+        LiveDisplay::WaitFor([&] { return d.txtDTOffsetYrs->text().size() == 3; }, 5000);
+        LiveDisplay::Keys(d.txtDTOffsetYrs, {QStringLiteral("Escape")});
+    }));
     answer.stop();
     EXPECT_EQ(typed, QStringLiteral("1.5"));
     EXPECT_TRUE(sample.contains(QStringLiteral("2033"))) << sample.toStdString();
@@ -230,15 +249,8 @@ TEST_F(SourceDialogOnDisplay, ConvertToSubstringsKeepsTheLabelSaveable)
                                        Named(AtomKind::Text, QRectF(QPointF(0.2, 0.5), QPointF(2.5, 0.8)), s40, "long")}));
     for (const QString& name : {s36, s40}) {
         SCOPED_TRACE(name.size());
-        classAtom* a = nullptr;
-        for (classAtom* x : Child()->BucketLocal()->Atoms())
-            if (x->GetName() == name)
-                a = x;
+        classAtom* a = Object(name);
         ASSERT_NE(a, nullptr);
-        Child()->BucketLocal()->UnSelectAll(false, 1);
-        a->SelectMe(true, 1);
-        Child()->picDraw->setFocus();
-        LiveDisplay::Settle(200);
         // The questions and messages, answered Yes or OK as they come up.
         QStringList asked;
         QTimer answer;
@@ -253,23 +265,12 @@ TEST_F(SourceDialogOnDisplay, ConvertToSubstringsKeepsTheLabelSaveable)
                 LiveDisplay::Click(ScreenRect(b).center());
         });
         answer.start();
-        bool acted = false;
-        QTimer poll;
-        poll.setInterval(100);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            frmObjectSource* d = shownSourceDialog();
-            if (!d || acted || !d->isActiveWindow())
-                return;
-            acted = true;
-            poll.stop();
-            LiveDisplay::Click(ScreenRect(d->cmdConvertToSubString).center());
-            LiveDisplay::WaitFor([&] { return !asked.isEmpty() && QApplication::activeModalWidget() == d; }, 15000);
+        ASSERT_TRUE(InDialog(a, [&](frmObjectSource& d) {
+            LiveDisplay::Click(ScreenRect(d.cmdConvertToSubString).center());
+            LiveDisplay::WaitFor([&] { return !asked.isEmpty() && QApplication::activeModalWidget() == &d; }, 15000);
             LiveDisplay::Settle(300);
-            LiveDisplay::Keys(d, {QStringLiteral("Escape")});
-        });
-        poll.start();
-        LiveDisplay::Keys({QStringLiteral("F6")});
-        ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 30000)) << "no Source dialog";
+            LiveDisplay::Keys(&d, {QStringLiteral("Escape")});
+        }));
         answer.stop();
         QStringList names;
         for (classAtom* x : Child()->BucketLocal()->Atoms())
@@ -298,68 +299,75 @@ TEST_F(SourceDialogOnDisplay, ConvertToSubstringsKeepsTheLabelSaveable)
     EXPECT_TRUE(rows.join(u'\n').contains(u'\'' + s40 + u'\'')) << rows.join(u'\n').toStdString();
 }
 
-// A second barcode bound to the first, the object picked from the list with the mouse: Finish
-// takes the choice and closes the dialog.
+// A second barcode bound to the first, the object picked from the list with the mouse as a user
+// does: a click on the box and at once one on the entry the list opened with under the pointer,
+// or a click on an entry further down; Finish, or Next and then Finish, takes the choice and
+// closes the dialog.
 TEST_F(SourceDialogOnDisplay, AnObjectPickedWithTheMouseIsBoundOnFinish)
 {
-    const QString path = Folder() + QStringLiteral("/bind.lab");
-    ASSERT_NO_FATAL_FAILURE(OpenLabel(path, 3.0f, 2.0f,
-                                      {Named(AtomKind::Text, QRectF(QPointF(2.3, 0.1), QPointF(2.9, 0.4)), "Text1", "T"),
-                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1"),
-                                       Named(AtomKind::Devezor, QRectF(QPointF(0.2, 1.0), QPointF(2.2, 1.7)), "DevEzor2", "BIND-2")}));
-    classAtom* second = Child()->BucketLocal()->Atoms().value(2);
-    ASSERT_NE(second, nullptr);
-    second->SelectMe(true, 1);
-    Child()->picDraw->setFocus();
-    LiveDisplay::Settle(200);
+    struct Case {
+        const char* what;
+        bool bTextFirst;   // a text object first: the barcode is the list's second entry
+        bool bQuickClicks; // the box and the entry under the pointer clicked in quick succession
+        bool bNextFirst;
+    };
+    const Case cases[] = {
+        {"the entry under the pointer, then Finish", false, true, false},
+        {"the entry under the pointer, then Next and Finish", false, true, true},
+        {"the second entry, then Next and Finish", true, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_session.reset();
+        QList<std::shared_ptr<classAtom>> objects;
+        if (c.bTextFirst)
+            objects << Named(AtomKind::Text, QRectF(QPointF(2.3, 0.1), QPointF(2.9, 0.4)), "Text1", "T");
+        objects << Named(AtomKind::Devezor, QRectF(QPointF(0.2, 0.1), QPointF(2.2, 0.8)), "DevEzor1", "BIND-1")
+                << Named(AtomKind::Devezor, QRectF(QPointF(0.2, 1.0), QPointF(2.2, 1.7)), "DevEzor2", "BIND-2");
+        ASSERT_NO_FATAL_FAILURE(OpenLabel(Folder() + QStringLiteral("/bind%1.lab").arg(++n), 3.0f, 2.0f, objects));
+        classAtom* second = Object(QStringLiteral("DevEzor2"));
+        ASSERT_NE(second, nullptr);
 
-    QString picked, afterNext;
-    bool acted = false;
-    QTimer poll;
-    poll.setInterval(100);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmObjectSource* d = shownSourceDialog();
-        if (!d || acted || !d->isActiveWindow())
-            return;
-        acted = true;
-        poll.stop();
-        LiveDisplay::Click(ScreenRect(d->optType[AtomSource::BoundObject]).center());
-        LiveDisplay::WaitFor([&] { return d->optType[AtomSource::BoundObject]->isChecked(); }, 5000);
-        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
-        if (!LiveDisplay::WaitFor([&] { return d->cboOO->isVisible() && d->cboOO->count() > 0; }, 5000))
-            return;
-        LiveDisplay::Click(ScreenRect(d->cboOO).center());
-        QAbstractItemView* view = d->cboOO->view();
-        LiveDisplay::WaitFor([&] { return view->isVisible(); }, 5000);
-        LiveDisplay::Settle(200);
-        const int i = d->cboOO->findText(QStringLiteral("DevEzor1"));
-        if (i < 0)
-            return;
-        LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center()));
-        LiveDisplay::WaitFor([&] { return !view->isVisible(); }, 5000);
-        picked = d->cboOO->currentText();
-        // Next first: the page after the binding, then Finish.
-        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
-        LiveDisplay::Settle(300);
-        afterNext = d->cboOO->currentText();
-        LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-after-next.png")));
-        LiveDisplay::Click(ScreenRect(d->cmdOK).center());
-    });
-    poll.start();
-    LiveDisplay::Keys({QStringLiteral("F6")});
-    const bool closed = LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000);
-    if (frmObjectSource* d = shownSourceDialog()) {
-        LiveDisplay::Grab(ScreenRect(d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-left-open.png")));
-        ADD_FAILURE() << "the dialog stayed open; the list shows '" << d->cboOO->currentText().toStdString() << "' of "
-                      << d->cboOO->count();
-        d->hide();
+        QString picked, afterNext;
+        EXPECT_TRUE(InDialog(second, [&](frmObjectSource& d) {
+            if (!ChooseSource(d, AtomSource::BoundObject, [&] { return d.cboOO->isVisible() && d.cboOO->count() > 0; }))
+                return;
+            QAbstractItemView* view = d.cboOO->view();
+            const int i = d.cboOO->findText(QStringLiteral("DevEzor1"));
+            EXPECT_EQ(i, c.bTextFirst ? 1 : 0);
+            if (c.bQuickClicks) {
+                // The list opens over the box, its first entry under the pointer, which the
+                // second click lands on.
+                LiveDisplay::MoveTo(ScreenRect(d.cboOO).center());
+                LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                                             QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("1")});
+                LiveDisplay::WaitFor([&] { return !d.cboOO->currentText().isEmpty(); }, 3000);
+                LiveDisplay::Grab(ScreenRect(&d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-picked.png")));
+            } else {
+                LiveDisplay::Click(ScreenRect(d.cboOO).center());
+                LiveDisplay::WaitFor([&] { return view->isVisible(); }, 5000);
+                LiveDisplay::Settle(200);
+                LiveDisplay::Click(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(i, 0)).center()));
+            }
+            LiveDisplay::WaitFor([&] { return !view->isVisible(); }, 5000);
+            picked = d.cboOO->currentText();
+            if (c.bNextFirst) {
+                // The page after the binding, then Finish.
+                LiveDisplay::Click(ScreenRect(d.cmdNext).center());
+                LiveDisplay::Settle(300);
+                afterNext = d.cboOO->currentText();
+                LiveDisplay::Grab(ScreenRect(&d)).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("bind-after-next.png")));
+            }
+            LiveDisplay::Click(ScreenRect(d.cmdOK).center());
+        }));
+        EXPECT_EQ(picked, QStringLiteral("DevEzor1"));
+        if (c.bNextFirst)
+            EXPECT_EQ(afterNext, QStringLiteral("DevEzor1"));
+        EXPECT_EQ(second->GetSVType(), AtomSource::BoundObject);
+        EXPECT_EQ(second->GetOOName(), QStringLiteral("DevEzor1"));
+        Child()->SetIgnoreDirty(true);
     }
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(picked, QStringLiteral("DevEzor1"));
-    EXPECT_EQ(afterNext, QStringLiteral("DevEzor1"));
-    EXPECT_EQ(second->GetSVType(), AtomSource::BoundObject);
-    EXPECT_EQ(second->GetOOName(), QStringLiteral("DevEzor1"));
-    Child()->SetIgnoreDirty(true);
 }
 
 // A value the barcode cannot encode, applied while the dialog is up: the document window's
@@ -375,39 +383,26 @@ TEST_F(SourceDialogOnDisplay, ADrawingErrorWhileItIsUpStaysOutOfTheErrorLine)
     classAtom* ean = Child()->BucketLocal()->Atoms().value(0);
     ASSERT_NE(ean, nullptr);
     ASSERT_TRUE(Child()->lblErrorBC->text().isEmpty());
-    ean->SelectMe(true, 1);
-    Child()->picDraw->setFocus();
     Child()->picDraw->SetAutoRedraw(false);
-    LiveDisplay::Settle(200);
 
-    bool acted = false, autoRedrawWhileUp = false, errorLineShownWhileUp = true;
+    bool autoRedrawWhileUp = false, errorLineShownWhileUp = true;
     QString errorLineWhileUp = QStringLiteral("<not read>");
-    QTimer poll;
-    poll.setInterval(100);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmObjectSource* d = shownSourceDialog();
-        if (!d || acted || !d->isActiveWindow())
-            return;
-        acted = true;
-        poll.stop();
+    ASSERT_TRUE(InDialog(ean, [&](frmObjectSource& d) {
         autoRedrawWhileUp = Child()->picDraw->AutoRedraw();
-        LiveDisplay::Click(ScreenRect(d->cmdNext).center());
-        LiveDisplay::WaitFor([&] { return d->txtTextSingle->isVisible(); }, 5000);
-        LiveDisplay::Click(ScreenRect(d->txtTextSingle).center());
+        LiveDisplay::Click(ScreenRect(d.cmdNext).center());
+        LiveDisplay::WaitFor([&] { return d.txtTextSingle->isVisible(); }, 5000);
+        LiveDisplay::Click(ScreenRect(d.txtTextSingle).center());
         LiveDisplay::Keys({QStringLiteral("ctrl+a")});
         LiveDisplay::Type(QStringLiteral("ABCDEF"));
-        LiveDisplay::WaitFor([&] { return d->txtTextSingle->text() == QLatin1String("ABCDEF"); }, 5000);
-        LiveDisplay::Click(ScreenRect(d->cmdApply).center());
+        LiveDisplay::WaitFor([&] { return d.txtTextSingle->text() == QLatin1String("ABCDEF"); }, 5000);
+        LiveDisplay::Click(ScreenRect(d.cmdApply).center());
         LiveDisplay::WaitFor([&] { return ean->GetSValue() == QLatin1String("ABCDEF"); }, 5000);
         LiveDisplay::Settle(300);
         errorLineWhileUp = Child()->lblErrorBC->text();
         errorLineShownWhileUp = Child()->lblErrorBC->isVisible();
-        LiveDisplay::Grab(ScreenRect(&Main()).united(ScreenRect(d))).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("source-apply.png")));
+        LiveDisplay::Grab(ScreenRect(&Main()).united(ScreenRect(&d))).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("source-apply.png")));
         LiveDisplay::Keys({QStringLiteral("Escape")});
-    });
-    poll.start();
-    LiveDisplay::Keys({QStringLiteral("F6")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000)) << "no Source dialog";
+    }));
     EXPECT_EQ(ean->GetSValue(), QStringLiteral("ABCDEF"));
     EXPECT_TRUE(autoRedrawWhileUp);
     EXPECT_EQ(errorLineWhileUp, QString());
@@ -455,56 +450,30 @@ TEST_F(SourceDialogOnDisplay, SavingAColumnFillsItFromThePreviewAndTheLastOneHid
     LiveDisplay::Click(rows->viewport()->mapToGlobal(second.center()));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return rows->currentItem() == rows->topLevelItem(1); }, 5000));
 
-    // F6 on the object; in the dialog, one step run on the shown page.
-    auto inDialog = [&](const std::function<bool(frmObjectSource&)>& step) {
-        count->SelectMe(true, 1);
-        Child()->activateWindow();
-        Child()->picDraw->setFocus();
-        LiveDisplay::Settle(200);
-        bool acted = false;
-        QTimer poll;
-        poll.setInterval(100);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            frmObjectSource* d = shownSourceDialog();
-            if (!d || acted || !d->isActiveWindow())
-                return;
-            acted = true;
-            poll.stop();
-            if (step(*d))
-                LiveDisplay::Click(ScreenRect(d->cmdOK).center());
-            else
-                d->done(0);   // the test has failed already; no question is left open
-        });
-        poll.start();
-        LiveDisplay::Keys(Child()->picDraw, {QStringLiteral("F6")});
-        return LiveDisplay::WaitFor([&] { return acted && !shownSourceDialog(); }, 20000);
-    };
-    ASSERT_TRUE(inDialog([&](frmObjectSource& d) {
-        LiveDisplay::Click(ScreenRect(d.optType[AtomSource::ExternalData]).center());
-        LiveDisplay::WaitFor([&] { return d.optType[AtomSource::ExternalData]->isChecked(); }, 5000);
-        LiveDisplay::Click(ScreenRect(d.cmdNext).center());
-        const bool listed =
-            LiveDisplay::WaitFor([&] { return d.cboColumns->isVisible() && d.cboColumns->count() == 2; }, 5000);
+    ASSERT_TRUE(InDialog(count, [&](frmObjectSource& d) {
+        const bool listed = ChooseSource(d, AtomSource::ExternalData,
+                                         [&] { return d.cboColumns->isVisible() && d.cboColumns->count() == 2; });
         EXPECT_TRUE(listed) << d.cboColumns->count() << " columns listed; source ready " << eds->IfGoodToGo()
                             << ", source '" << eds->Get_sDataSource().toStdString() << "', "
                             << eds->SelectedFields.Count() << " selected";
         if (!listed)
-            return false;
+            return;
         LiveDisplay::Click(ScreenRect(d.cboColumns).center());
         LiveDisplay::WaitFor([&] { return d.cboColumns->view()->isVisible(); }, 5000);
         LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("Return")});
-        return LiveDisplay::WaitFor([&] { return d.cboColumns->currentText().contains(QLatin1String("Qty")); }, 5000);
-    })) << "no Source dialog";
+        if (LiveDisplay::WaitFor([&] { return d.cboColumns->currentText().contains(QLatin1String("Qty")); }, 5000))
+            LiveDisplay::Click(ScreenRect(d.cmdOK).center());
+    }));
     EXPECT_EQ(count->GetSVType(), AtomSource::ExternalData);
     EXPECT_TRUE(count->GetDbTableDotField().contains(QLatin1String("Qty"))) << count->GetDbTableDotField().toStdString();
     EXPECT_EQ(count->GetSV_EV(), QStringLiteral("7"));
     EXPECT_TRUE(preview->IsVisible());
 
     // Back to a fixed value: nothing takes external data, so the preview goes.
-    ASSERT_TRUE(inDialog([&](frmObjectSource& d) {
-        LiveDisplay::Click(ScreenRect(d.optType[AtomSource::Static]).center());
-        return LiveDisplay::WaitFor([&] { return d.optType[AtomSource::Static]->isChecked(); }, 5000);
-    })) << "no Source dialog";
+    ASSERT_TRUE(InDialog(count, [&](frmObjectSource& d) {
+        if (ChooseSource(d, AtomSource::Static))
+            LiveDisplay::Click(ScreenRect(d.cmdOK).center());
+    }));
     EXPECT_EQ(count->GetSVType(), AtomSource::Static);
     EXPECT_FALSE(preview->IsVisible());
     Child()->SetIgnoreDirty(true);
