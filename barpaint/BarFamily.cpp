@@ -2,13 +2,21 @@
 
 #include "barform/barform32.h"
 
+#include <algorithm>
+
 namespace BarPaint {
+
+namespace {
+// The encoder is told of 128 bytes, whatever the buffer holds: a symbol of more codes is too long.
+constexpr int32_t kEncoderBufferSize = 128;
+}
 
 int32_t BarFamily::Encode(int32_t symbology, const QByteArray& data, int32_t checkDigit, uint8_t* buffer,
                           int32_t bufferSize, int32_t& length)
 {
     length = 0;
-    return BC_Encode(symbology, data.constData(), checkDigit, buffer, bufferSize, &length);
+    return BC_Encode(symbology, data.constData(), checkDigit, buffer, std::min(bufferSize, kEncoderBufferSize),
+                     &length);
 }
 
 BarFamily::Translation BarFamily::Translate(uint8_t) const { return {0, {0, 0}}; }

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 using namespace BarPaint;
 
@@ -269,6 +270,21 @@ TEST_F(DrawCoreTest, SymbolLongerThanTheLimitIsReported)
     EXPECT_FLOAT_EQ(rec.fDrawnWidth, 0);
     UseSettings(0, 5);
     EXPECT_EQ(Draw(rec), 0);
+}
+
+// The encoder's output of a one-dimensional symbol holds at most 128 codes: start, data,
+// check and stop of Code 128B are 128 codes with 125 characters, one more is too long.
+TEST_F(DrawCoreTest, EncodedSymbolOfMoreThan128CodesIsTooLong)
+{
+    UseSettings(0, 40);
+    const std::string fits(125, 'A'), tooLong(126, 'A');
+    BarDrawRecord rec = Record(BARSYM_CODE128B, fits.c_str());
+    rec.nCapAlign = 0;
+    EXPECT_EQ(Draw(rec), 0);
+    rec = Record(BARSYM_CODE128B, tooLong.c_str());
+    rec.nCapAlign = 0;
+    EXPECT_EQ(Draw(rec), 32512);
+    EXPECT_FLOAT_EQ(rec.fDrawnWidth, 0);
 }
 
 TEST_F(DrawCoreTest, OffscreenAndDirectDrawAlike)
