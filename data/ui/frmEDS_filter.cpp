@@ -1,6 +1,7 @@
 // frmEDS: the Filter and Sort pages and the Summary page.
 #include "data/ui/frmEDS.h"
 
+#include "core/classTrace.h"
 #include "data/classEDS.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/CriteriaWindows.h"
@@ -168,6 +169,10 @@ void frmEDS::ShowDefaultFilterOrSort()
     if (!name.isEmpty()) {
         ListView4->setHeaderLabels({name});
         ListView4->setColumnWidth(0, ListView4->width() * 2);
+    } else {
+        // Criteria of the other kind only: said, and the page goes on without a name.
+        classTrace::Current().SysError(QStringLiteral("frmEDS::ShowDefaultFilterOrSort"),
+                                       TraceErr{91, QStringLiteral("Object variable not set (no default criterion)"), {}});
     }
     txtFS->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtFS->raise();

@@ -375,6 +375,49 @@ TEST(EDSWizard, FilterPageOfASourceNotFullyReadFetchesAfresh)
     }
 }
 
+TEST(EDSWizard, FilterPageWithoutADefaultFilterSaysSoAndStillPreviews)
+{
+    Wizard t(true);
+    const QString db = t.dir.filePath("parts.db");
+    RunSql(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('A-1');");
+    t.eds.Set_nDBType(classEDS::kAccess);
+    t.eds.AddATable(db, "Parts", 0, ",", true);
+    t.eds.AddASelectedField("Parts", "Code");
+    // Two sorts and no filter: the built-in criteria are not added again.
+    classFSCriteriaCol* col = CriteriaOf(t.eds);
+    col->Items.Clear();
+    for (const char* n : {"ByCode", "Other"}) {
+        auto c = std::make_shared<classFSCriteria>();
+        c->Name = n;
+        c->AmIFilterOrSort = 2;
+        c->Default = QLatin1String(n) == QLatin1String("ByCode");
+        col->Items.Add(c, c->Key());
+    }
+    t.Open();
+    const auto errorBoxes = [&t] {
+        int n = 0;
+        for (const DialogQuestion& q : t.dlg.Questions())
+            n += q.text.contains(QStringLiteral("frmEDS::ShowDefaultFilterOrSort")) ? 1 : 0;
+        return n;
+    };
+    t.Find<QTabBar>("tabMajor")->setCurrentIndex(3);
+    ASSERT_EQ(t.Page(), "4.2");
+    EXPECT_GE(errorBoxes(), 1);
+    auto* box = t.Find<QTreeWidget>("ListView4");
+    EXPECT_EQ(box->headerItem()->text(0), QString());
+    EXPECT_EQ(t.Find<QPlainTextEdit>("txtFS")->toPlainText().trimmed(), QString());
+    auto* preview = t.Find<QTreeWidget>("ListView3");
+    ASSERT_EQ(preview->topLevelItemCount(), 1);
+    EXPECT_EQ(preview->topLevelItem(0)->text(0), "A-1");
+    // The sort page has its default: nothing more is said.
+    const int before = errorBoxes();
+    t.Find<QTabBar>("tabMinor(3)")->setCurrentIndex(2);
+    ASSERT_EQ(t.Page(), "4.3");
+    EXPECT_EQ(errorBoxes(), before);
+    EXPECT_EQ(box->headerItem()->text(0), "ByCode");
+    t.dlg.PushResult(Vb::vbOK);
+}
+
 TEST(EDSWizard, OdbcChooserListsPrivateDsns)
 {
     const char* driver = EDSTest::kSqliteOdbc;
