@@ -92,6 +92,7 @@ void classEDS::Go_Init()
     m_bPrntCopiesLimitToMax = true;
     m_nPrntCopiesMaxValue = 999;
     m_nPrntCopiesZeroValueEnum = 0;
+    m_nPrntCopies_NumCopiesForCurrentRow = 0;
     m_sTxtDelim = QStringLiteral(",");
     m_bIsDirty = false;
     m_colFldN.clear();

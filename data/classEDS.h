@@ -163,6 +163,10 @@ public:
     std::optional<QList<source::Column>> GetFields();
     void AddATable(const QString& sDBName, const QString& sTableName, int32_t nDelimiterType, const QString& sDelimiter,
                    bool bUse1stRowAsColumnHeader);
+    // The columns of one table, opened as AddATable opens it; the description's tables stay as they are.
+    std::optional<QList<source::Column>> GetFieldsOfATable(const QString& sDBName, const QString& sTableName,
+                                                           int32_t nDelimiterType, const QString& sDelimiter,
+                                                           bool bUse1stRowAsColumnHeader);
     bool LoadFields();
 
     // --- selection and links ----------------------------------------------------
@@ -407,6 +411,11 @@ private:
     StatementParts buildParts(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names);
     QString buildFull(QString& sFilterName, QString& sSortName, int32_t nPromptMode, const SqlNames& names);
     bool openForQuery(const char* sOperation);
+    // Closes, checks the file is there (telling the user when not), opens sTableName of sDBName
+    // and returns its columns.
+    std::optional<QList<source::Column>> OpenTableColumns(const QString& sErrorName, const QString& sDBName,
+                                                          const QString& sTableName, const QString& sDelimiter,
+                                                          bool bUse1stRowAsColumnHeader);
     void openDataCurrent(jet::Database& db);
     void openDataPre500(jet::Database& db, const QString& sCfgFName);
     void saveDataEDS(jet::Database& db);

@@ -342,8 +342,9 @@ std::optional<QList<source::Column>> classEDS::GetFields()
     return std::nullopt;
 }
 
-void classEDS::AddATable(const QString& sDBName, const QString& sTableName, int32_t nDelimiterType,
-                         const QString& sDelimiter, bool bUse1stRow)
+std::optional<QList<source::Column>> classEDS::OpenTableColumns(const QString& sErrorName, const QString& sDBName,
+                                                                const QString& sTableName, const QString& sDelimiter,
+                                                                bool bUse1stRow)
 {
     CloseDB();
     DialogService& dlg = DialogService::Current();
@@ -353,19 +354,33 @@ void classEDS::AddATable(const QString& sDBName, const QString& sTableName, int3
         dlg.MsgBox(PtText("ID_FRM_EDS_DB_FILE_COULD_NOT_BE_FOUND") + (resolved.isEmpty() ? QString() : QStringLiteral(" (") + resolved + QLatin1Char(')'))
                        + QStringLiteral(".  ") + PtText("ID_FRM_EDS_VERIFY_PATH_AND_NAME"),
                    Vb::vbExclamation | Vb::vbOKOnly, PtText("ID_FRM_EDS_ERROR_OPENDING_DB"));
-        return;
+        return std::nullopt;
     }
     Set_sRecordSource(sTableName);
     SetTxtDelim(sDelimiter, bUse1stRow);
     if (!OpenDB(QString(sDBName)))
-        return;
-    std::optional<QList<source::Column>> cols;
+        return std::nullopt;
     try {
-        cols = GetFields();
+        return GetFields();
     } catch (const VbError& e) {
-        classTrace::Current().SysError(QStringLiteral("classEDS::AddATable"), TraceErr::FromVbError(e));
-        return;
+        classTrace::Current().SysError(sErrorName, TraceErr::FromVbError(e));
+        return std::nullopt;
     }
+}
+
+std::optional<QList<source::Column>> classEDS::GetFieldsOfATable(const QString& sDBName, const QString& sTableName,
+                                                                 int32_t /*nDelimiterType*/, const QString& sDelimiter,
+                                                                 bool bUse1stRow)
+{
+    return OpenTableColumns(QStringLiteral("classEDS::GetFieldsOfATable"), sDBName, sTableName, sDelimiter, bUse1stRow);
+}
+
+void classEDS::AddATable(const QString& sDBName, const QString& sTableName, int32_t nDelimiterType,
+                         const QString& sDelimiter, bool bUse1stRow)
+{
+    DialogService& dlg = DialogService::Current();
+    const std::optional<QList<source::Column>> cols =
+        OpenTableColumns(QStringLiteral("classEDS::AddATable"), sDBName, sTableName, sDelimiter, bUse1stRow);
     if (!cols)
         return;
     if (cols->isEmpty()) {
@@ -602,7 +617,9 @@ bool classEDS::Get_RS(std::shared_ptr<source::Recordset>& rsReturned, int32_t in
     rsCurrent = RunWithPolicy(
         *this, QStringLiteral("Get_RS"), bError3027, [&] { return m_dbCurrent->Query(st->sql, st->params); },
         [this] { ReConnectDB(); });
-    DataIsEdited = false;
+    // A read-only refusal carries on past the open; any other failure ends the call here.
+    if (rsCurrent || bError3027)
+        DataIsEdited = false;
     if (!rsCurrent)
         return false;
     rsReturned = rsCurrent;

@@ -275,13 +275,9 @@ void frmEDS::ShowDataInListView(const QString& sDBName, const QString& sTableNam
         lblTableName->setText(PtText("ID_FRMEDS_String3") + sTableName);
         lblTableInstruction->setText(PtText("ID_FRMEDS_String111"));
         if (m_eds.bDisableDataPreview) {
-            m_eds.Set_sRecordSource(sTableName);
-            m_eds.SetTxtDelim(m_sDelimiter, m_bUse1stRowAsColumnHeader);
             ClearListView(ListView2, true);
-            QString db = sDBName;
-            if (!m_eds.Get_bIsDBOpen() && !m_eds.OpenDB(QString(m_eds.Get_sDataSource())))
-                return;
-            const std::optional<QList<source::Column>> cols = m_eds.GetFields();
+            const std::optional<QList<source::Column>> cols =
+                m_eds.GetFieldsOfATable(sDBName, sTableName, m_nDelimiterType, m_sDelimiter, m_bUse1stRowAsColumnHeader);
             if (!cols || cols->isEmpty())
                 return;
             QStringList headers;

@@ -437,6 +437,62 @@ TEST(EDSSqlite, ReadsAndWritesAnSqliteFile)
     EXPECT_EQ(eds.LastError(), QStringLiteral(" - no database is open - "));
 }
 
+// The columns of one table, opened as a table is added, without taking it into the description;
+// a missing file is named in the message and nothing is opened.
+TEST(EDSSqlite, FieldsOfATableLeaveTheTablesAlone)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    RunSql(dir.filePath("shop.sqlite"), "CREATE TABLE Orders (CustID INTEGER, \"Order Date\" DATETIME);");
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    const std::optional<QList<source::Column>> cols = eds.GetFieldsOfATable("shop.sqlite", "orders", 0, ",", true);
+    ASSERT_TRUE(cols.has_value());
+    QStringList names;
+    for (const source::Column& c : *cols)
+        names << c.name;
+    EXPECT_EQ(names, (QStringList{"CustID", "Order Date"}));
+    EXPECT_EQ(eds.DBTables.Count(), 0);
+    EXPECT_EQ(eds.Get_sRecordSource(), "orders");
+    EXPECT_TRUE(eds.Get_bIsDBOpen());
+    EXPECT_TRUE(dlg.Questions().isEmpty());
+    EXPECT_FALSE(eds.GetFieldsOfATable("gone.sqlite", "Orders", 0, ",", true).has_value());
+    EXPECT_FALSE(eds.Get_bIsDBOpen());
+    ASSERT_EQ(dlg.Questions().size(), 1);
+    EXPECT_EQ(dlg.LastQuestion().title, "Error opening database");
+    EXPECT_EQ(dlg.LastQuestion().text, "The specified Database file could not be found (" + dir.filePath("gone.sqlite")
+                                           + ").  Verify the path and name, or select the Browse button");
+    EXPECT_EQ(eds.Get_sRecordSource(), "orders");
+}
+
+// The record grid's edited mark is cleared by a retrieval that ran, and kept by one whose
+// statement failed.
+TEST(EDSSqlite, AFailedRetrievalKeepsTheEditedMark)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shop.sqlite");
+    RunSql(path, "CREATE TABLE Orders (CustID INTEGER, Amount REAL); INSERT INTO Orders VALUES (1, 2.5);");
+    classEDS eds;
+    eds.SetLabelFileName(dir.filePath("a.lab"));
+    eds.AddATable("shop.sqlite", "Orders", 0, ",", true);
+    eds.AddASelectedField("Orders", "Amount");
+    std::shared_ptr<source::Recordset> rs;
+    bool top10 = false;
+    eds.DataIsEdited = true;
+    ASSERT_TRUE(eds.Get_RS(rs, 0, top10, false, true));
+    EXPECT_FALSE(eds.DataIsEdited);
+    eds.CloseDB();
+    rs.reset();
+    RunSql(path, "ALTER TABLE Orders RENAME COLUMN Amount TO Total;");
+    eds.DataIsEdited = true;
+    EXPECT_FALSE(eds.Get_RS(rs, 0, top10, false, true));
+    EXPECT_FALSE(eds.rsCurrent);
+    EXPECT_TRUE(eds.DataIsEdited);
+}
+
 // A file another program holds locked: the statement is tried three times, then the failure is
 // reported; once the file is free it reads.
 TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)

@@ -229,6 +229,11 @@ TEST(RecordRun, CopiesRule)
     d.eds.SetPrntCopiesComeFromEDS(false);
     EXPECT_EQ(d.eds.ExtractPrintNumCopiesForCurrentRecord(*rs), 0);
     EXPECT_EQ(d.eds.PrntCopies_NumCopiesForCurrentRow(), 0);
+    // A new description forgets the copies worked out for the last record.
+    d.eds.SetPrntCopiesComeFromEDS(true);
+    EXPECT_EQ(d.eds.ExtractPrintNumCopiesForCurrentRecord(*rs), 6);
+    d.eds.NewData();
+    EXPECT_EQ(d.eds.PrntCopies_NumCopiesForCurrentRow(), 0);
 }
 
 // A copies value beyond the 32-bit range fails the computation (overflow), with or without the
