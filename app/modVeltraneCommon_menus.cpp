@@ -334,8 +334,10 @@ void lc_InstallPropertiesHooks(classLabel& label)
             prop->HideWindow();
     };
     label.Hooks().loadProperties = [] {
-        if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop && !prop->IsLoaded())
+        if (classProp* prop = ProgramObjects::Prop(); prop && WindowServices::PropertiesWindow() == prop && !prop->IsLoaded()) {
             prop->Form();   // loaded, not shown
+            QCoreApplication::processEvents();
+        }
     };
 }
 

@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -306,6 +307,26 @@ TEST_F(PropController, MinimisingTheMainWindowHidesTheWindow)
     m_main->showNormal();
     settle();
     EXPECT_FALSE(f.isVisible());
+}
+
+// Opening an unlocked label loads the window hidden and lets the window events that wait run.
+TEST_F(PropController, OpeningALabelLoadsTheWindowHiddenAndRunsWaitingEvents)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Opened.lab"));
+    classLabel* label = m_child->LabelLocal();
+    label->LabFN = path;
+    m_dlg.Push(ScriptedDialogService::File(path));
+    ASSERT_TRUE(label->SaveTheFile(false));
+    ASSERT_FALSE(prop->IsLoaded());
+
+    bool bRan = false;
+    QTimer::singleShot(0, m_main.get(), [&bRan] { bRan = true; });
+    ASSERT_EQ(label->OpenFile(false, false), 0);
+    EXPECT_TRUE(prop->IsLoaded());
+    EXPECT_FALSE(prop->Form().isVisible());
+    EXPECT_TRUE(bRan) << "the waiting events did not run";
 }
 
 // A locked label: the window does not come up for it (Properties, F4, Alt+Enter all ask this).
