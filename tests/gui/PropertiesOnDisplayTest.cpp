@@ -72,6 +72,24 @@ protected:
         Child()->picDraw->setFocus();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
     }
+    // A click on tab t of the properties window, where the tab is once the window has settled,
+    // until done holds; a click that the window moving under it lost is made again (a repeated
+    // click on a tab does what one does). Whether done came.
+    static bool clickTab(frmProp& f, int t, const std::function<bool()>& done)
+    {
+        const QTabBar* bar = f.tabProp->tabBar();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            LiveDisplay::Settle(200);
+            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center()));
+            if (LiveDisplay::WaitFor(done, 5000))
+                return true;
+        }
+        return false;
+    }
+    static bool clickTab(frmProp& f, int t)
+    {
+        return clickTab(f, t, [&f, t] { return f.tabProp->currentIndex() == t; });
+    }
     // Selects the object and brings up the properties window with F4; null when it did not come.
     frmProp* propertiesOf(const QString& name)
     {
@@ -514,27 +532,14 @@ TEST_F(PropertiesOnDisplay, AClickOnATabTakesTheRowButtonsAwayAndLaysTheTabOutIn
     frmProp* shown = propertiesOf(QStringLiteral("Rectangle1"));
     ASSERT_NE(shown, nullptr);
     frmProp& f = *shown;
-    QTabBar* bar = f.tabProp->tabBar();
-    // A click on a tab, where the tab is once the window has settled; a click that the window
-    // moving under it lost is made again (a repeated click on a tab does what the first one does).
-    auto clickTab = [&](int t, const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            LiveDisplay::Settle(200);
-            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center()));
-            if (LiveDisplay::WaitFor(done, 5000))
-                return true;
-        }
-        return false;
-    };
-    auto shows = [&](int t) { return [&f, t] { return f.tabProp->currentIndex() == t; }; };
     // The Drawing tab: the focus goes to the fore colour, which shows its "..." button.
-    ASSERT_TRUE(clickTab(PropRows::kTabDrawing, shows(PropRows::kTabDrawing)));
+    ASSERT_TRUE(clickTab(f, PropRows::kTabDrawing));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 10000)) << "no button by the colour";
-    EXPECT_TRUE(clickTab(PropRows::kTabDrawing, [&] { return !f.cmdMore->isVisible(); })) << "the button stayed";
+    EXPECT_TRUE(clickTab(f, PropRows::kTabDrawing, [&] { return !f.cmdMore->isVisible(); })) << "the button stayed";
 
     classTrace& trace = classTrace::Current();
     trace.ForceLogOn();
-    ASSERT_TRUE(clickTab(PropRows::kTabGeneral, shows(PropRows::kTabGeneral)));
+    ASSERT_TRUE(clickTab(f, PropRows::kTabGeneral));
     LiveDisplay::Settle(200);
     trace.StopLog();
     QFile log(trace.LogFilePath(1));
@@ -588,8 +593,7 @@ TEST_F(PropertiesOnDisplay, AMaxiCodeFieldOpensTheSourceOfItsSubValue)
     for (int i = 0; i < bar->count() && !postal->isVisible(); ++i) {
         if (!bar->isTabVisible(i))
             continue;
-        LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
-        LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == i; }, 5000);
+        EXPECT_TRUE(clickTab(f, i)) << "tab " << i;
         LiveDisplay::Settle(100);
     }
     ASSERT_TRUE(postal->isVisible()) << "no tab shows the postal code row";
@@ -878,9 +882,7 @@ TEST_F(PropertiesOnDisplay, AScrolledTabReachesEveryRowOfTheNextObject)
     ASSERT_NE(shown, nullptr);
     frmProp& f = *shown;
     const int textTab = 2;
-    QTabBar* bar = f.tabProp->tabBar();
-    LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(textTab).center()));
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.tabProp->currentIndex() == textTab; }, 10000));
+    ASSERT_TRUE(clickTab(f, textTab));
     QWidget* panel = f.picBackgnd[textTab];
     QScrollBar* scroll = f.vscScroll[textTab];
     // The value boxes the tab shows, top to bottom.

@@ -309,8 +309,10 @@ TEST_F(ThermalWindows, WizardListsLocalAndNetworkSpooledQueuesApart)
         Click(m, "cmdClose");
     });
     boss->SetupNWP();
-    local.sort();
-    EXPECT_EQ(local, QStringList({serial + " " + stem + "_serial", usb + " " + stem + "_usb"})) << local.join('|').toStdString();
+    // Other tests' queues on the same scheduler may stand in the lists too: this test's own.
+    QStringList own = local.filter(stem);
+    own.sort();
+    EXPECT_EQ(own, QStringList({serial + " " + stem + "_serial", usb + " " + stem + "_usb"})) << local.join('|').toStdString();
     EXPECT_TRUE(network.contains(net + " " + stem + "_net")) << network.join('|').toStdString();
     EXPECT_FALSE(network.contains(usb + " " + stem + "_usb")) << network.join('|').toStdString();
     EXPECT_FALSE(network.contains(serial + " " + stem + "_serial"));
