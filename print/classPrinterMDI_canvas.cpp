@@ -134,9 +134,7 @@ int16_t classPrinterMDI::DAP_Render(const PageCanvas& canvas, const QImage& imag
         const QImage& bits = bitmap.Image();
         status = Pictures::StretchPicToDC(*canvas.dc, int(std::lround(fLeft)), int(std::lround(fTop)),
                                           int(std::lround(fWidth)), int(std::lround(fHeight)), bits, 0, 0,
-                                          bits.width(), bits.height()) == 0
-                     ? int16_t(0)
-                     : kPictureFailed;
+                                          bits.width(), bits.height());
         bitmap.Clear();
     } else {
         if (g_bTraceOn)

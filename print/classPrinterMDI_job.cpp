@@ -334,6 +334,7 @@ void classPrinterMDI::Kill_Doc()
 int16_t classPrinterMDI::PrintJob_CustomLanguage(classAtomCol& bucket, bool bFirst, int16_t& rc,
                                                  IProgressPrinting* clsGress, bool& bHandled)
 {
+    trace(QStringLiteral("PrintJob_CustomLanguage()"));
     bHandled = false;
     rc = 0;
     if (!bIsNonWin())

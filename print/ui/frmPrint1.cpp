@@ -443,8 +443,9 @@ void frmPrint1::PrepUI_ForEDSPrintCopies()
         w->setEnabled(e);
     ShowCopiesColumn(e);
     const bool fromColumn = copiesColumnSet() && e && m_eds->PrntCopiesComeFromEDS();
+    // The dialog's own choice reacts as the user's click does.
     optCopiesType[fromColumn ? 1 : 0]->setChecked(true);
-    EnableCopiesControls(!fromColumn);
+    optCopiesType_Click(fromColumn ? 1 : 0);
 }
 
 void frmPrint1::optCopiesType_Click(int index)

@@ -5,6 +5,7 @@
 #include "model/classAtomCol.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenMetrics.h"
+#include "design/Pictures.h"
 #include "print/PageBitmap.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,24 @@ TEST_F(Canvas, RenderPutsThePictureIntoItsRectangle)
     EXPECT_EQ(img.pixel(39, 59) & 0xFFFFFF, 0u);
     EXPECT_EQ(img.pixel(40, 60) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(img.pixel(9, 20) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// On an office printer that always takes pictures as bitmaps, the copy routine's own status
+// comes back: what failed stays known to the report.
+TEST_F(Canvas, AnOfficeBitmapPictureReturnsTheCopyRoutinesStatus)
+{
+    classPrinterMDI office;
+    office.SetPType(kPRN_Win);
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    DeviceContext dc(&page, 96, 96);
+    PageCanvas canvas;
+    canvas.dc = &dc;
+    QImage pic(2, 2, QImage::Format_RGB32);
+    pic.fill(Qt::black);
+    EXPECT_EQ(office.DAP_Render(canvas, pic, 7, 10, 20, 30, 40, true), 0);
+    EXPECT_EQ(page.pixel(10, 20) & 0xFFFFFF, 0u);
+    EXPECT_EQ(office.DAP_Render(canvas, QImage(), 7, 10, 20, 30, 40, true), Pictures::kErrMemoryBitmap);
 }
 
 TEST_F(Canvas, ADrawingFailureStopsTheLabel)

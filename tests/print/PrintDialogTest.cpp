@@ -5,6 +5,7 @@
 
 #include "core/Globals1.h"
 #include "core/classTrace.h"
+#include "data/classEDS.h"
 #include "platform/ScriptedDialogService.h"
 #include "print/BeginLabel_Bas.h"
 #include "print/PrintDialogModel.h"
@@ -315,6 +316,19 @@ TEST_F(PrintDialog, OpensWithTheDocumentsOptions)
     Open(kModePreview);
     EXPECT_EQ(dlg->windowTitle(), "Print Preview - ");
     EXPECT_EQ(W<QPushButton>("cmdOK")->text(), "&Print Preview");
+}
+
+// The copies type the dialog selects on opening takes effect as the user's choice would: a label
+// without data-source objects prints a fixed number of copies.
+TEST_F(PrintDialog, TheCopiesTypeChosenOnOpeningTakesEffect)
+{
+    auto eds = std::make_shared<classEDS>();
+    eds->SetPrntCopiesTableDotField(QStringLiteral("[Orders].[Qty]"));
+    eds->SetPrntCopiesComeFromEDS(true);
+    doc.Add(&DocumentObjects::g_EDS, eds);
+    Open();
+    EXPECT_TRUE(W<QRadioButton>("optCopiesType(0)")->isChecked());
+    EXPECT_FALSE(eds->PrntCopiesComeFromEDS());
 }
 
 TEST_F(PrintDialog, RemainderOfThePageFollowsTheBeginningLabelAndTheOrder)

@@ -249,6 +249,29 @@ TEST_F(DriverReports, ANonZeroSheetEndOfTheDriverIsTraced)
     EXPECT_EQ(text.count(QStringLiteral("returned error")), 1) << text.toStdString();
 }
 
+// Each label offered to the driver, and each sheet handed over, leaves its line in the trace.
+TEST_F(DriverReports, EachHandOffIsTracedInTheJobsOrder)
+{
+    QTemporaryDir dir;
+    classTrace trace(dir.path(), false);
+    g_Trace = &trace;
+    trace.ForceLogOn();
+    g_sOneUp = QStringLiteral("1");
+    EXPECT_EQ(PrintSheets(2), 0);
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QString offer = QStringLiteral("classPrinterMDI::PrintJob_CustomLanguage()");
+    const QString done = QStringLiteral("classPrinterMDI::PrintJob_PageIsDone()");
+    EXPECT_EQ(text.count(offer), 2) << text.toStdString();
+    EXPECT_EQ(text.count(done), 2) << text.toStdString();
+    const qsizetype firstOffer = text.indexOf(offer);
+    EXPECT_GE(firstOffer, 0);
+    EXPECT_LT(firstOffer, text.indexOf(done));
+    EXPECT_LT(text.indexOf(done), text.indexOf(offer, firstOffer + 1));
+}
+
 TEST_F(DriverReports, AShutDownFailureShowsTheErrorBoxAndTheOtherDriversStillGo)
 {
     auto q = std::make_unique<classPrinterMDI>();
