@@ -265,6 +265,8 @@ void LayoutLibrary::Save(classLayout& layout, int32_t lcid)
 {
     if (layout.GetDesc().isEmpty())
         layout.SetDesc(QStringLiteral(" "));
+    // The table may have gone since the library was opened.
+    ensureTable();
     jet::Transaction t(m_db);
     // A locale gets the shipped stocks before its first own row.
     SeedLocale(lcid);

@@ -216,6 +216,14 @@ TEST(LayoutLibrary, SaveInsertsThenUpdatesAndRollsBack)
     classLayout tooLong = stock(QStringLiteral("Long"), QString(300, u'x'), 1.0f);
     EXPECT_THROW(lib.Save(tooLong, 2070), VbError);
     EXPECT_EQ(f.count(QStringLiteral("LCID = 2070")), 0) << "seed copy rolled back too";
+    // A table lost while the library is open is made again, with its thirteen columns, by the save.
+    lib.Db().DropTable(QStringLiteral("PageLayout"));
+    lib.Save(l, 1033);
+    QStringList columns;
+    for (const jet::FieldDef& fd : lib.Db().GetTableDef(QStringLiteral("PageLayout")).fields)
+        columns << fd.name;
+    EXPECT_EQ(columns, LayoutLibrary::ColumnNames());
+    EXPECT_EQ(f.count(QStringLiteral("Family = ? AND LCID = 1033"), {QStringLiteral("Shop's")}), 1);
     // The values of a stock come back unchanged through a label file.
     QTemporaryDir dir;
     {
