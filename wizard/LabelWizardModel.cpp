@@ -225,9 +225,9 @@ void LabelWizardModel::cmdHelp_Click()
     });
 }
 
-void LabelWizardModel::OnTabClicked(int16_t nSelectedMajor, int16_t nSelectedMinor)
+void LabelWizardModel::OnTabClicked(int16_t nSelectedMajor, int16_t nSelectedMinor, bool bMajorStrip)
 {
-    guarded("tabMinor_Click()", [&] {
+    guarded(bMajorStrip ? "tabMajor_Click()" : "tabMinor_Click()", [&] {
         const bool bMajorChanged = nSelectedMajor != m_current.nMajor;
         if (!bMajorChanged && nSelectedMinor == m_current.nMinor)
             return;

@@ -63,8 +63,9 @@ public:
     // A close from the title bar: True lets the window close (asks when the page refuses).
     bool Form_QueryUnload();
     void cmdHelp_Click();
-    // A click on the tab strips: the major tab and the minor tab now selected.
-    void OnTabClicked(int16_t nSelectedMajor, int16_t nSelectedMinor);
+    // A click on the tab strips: the major tab and the minor tab now selected; bMajorStrip when
+    // the click came from the major strip (failures are reported under that strip's name).
+    void OnTabClicked(int16_t nSelectedMajor, int16_t nSelectedMinor, bool bMajorStrip = false);
     // A key while the window previews keys; True when it was used.
     bool Form_KeyDown(int nKeyCode, bool bAlt);
     int32_t HelpContext() const { return m_nHelp; }

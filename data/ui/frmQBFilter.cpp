@@ -1,11 +1,13 @@
 #include "data/ui/frmQBFilter.h"
 
+#include "core/classTrace.h"
 #include "core/ui/CommonForm.h"
 #include "text/PtText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +39,9 @@ frmQBFilter::frmQBFilter(QBFilterModel& model, QBFilterResult& result, QWidget* 
     lblClock = new QLabel(this);
     named(lblClock, QStringLiteral("lblClock"));
     lblClock->hide();
+    QFont clockFont = lblClock->font();
+    clockFont.setPointSize(18);
+    lblClock->setFont(clockFont);
     auto date = [&](QDateEdit*& d, const char* name) {
         d = new QDateEdit(this);
         named(d, QString::fromLatin1(name));
@@ -163,6 +168,8 @@ frmQBFilter::frmQBFilter(QBFilterModel& model, QBFilterResult& result, QWidget* 
 
 void frmQBFilter::LoadMyResStrings()
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("frmQBFilter::LoadMyResStrings"));
     setWindowTitle(PtText("ID_frmQBFilter_String1"));
     const char* const filters[] = {"ID_frmQBFilter_String3", "ID_frmQBFilter_String4", "ID_frmQBFilter_String5",
                                    "ID_frmQBFilter_String6"};

@@ -1,5 +1,6 @@
 #include "QuickBooksFixture.h"
 
+#include "core/classTrace.h"
 #include "core/ini.h"
 #include "data/IQBDataSource.h"
 #include "data/QBFilterModel.h"
@@ -116,6 +117,23 @@ TEST_F(QBWindows, FilterDialogOpensWithStoredChoicesOrDefaults)
             EXPECT_EQ(d->tbRefNumber[size_t(i)]->isEnabled(), r.boxes[size_t(i)]) << r.filterOption << " box " << i;
         EXPECT_EQ(d->optRefNumber[0]->isEnabled(), r.checked == 3);
     }
+}
+
+TEST_F(QBWindows, FilterDialogTracesItsCaptionsWhileTracing)
+{
+    QTemporaryDir logDir;
+    classTrace trace(logDir.path(), false);
+    g_Trace = &trace;
+    trace.SetLogging(true);
+    {
+        auto dlg = openFilter();
+        EXPECT_EQ(dlg->lblClock->font().pointSize(), 18);
+        dlg->btnCancel->click();
+    }
+    trace.StopLog();
+    QFile log(trace.LogFilePath(1));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("frmQBFilter::LoadMyResStrings"));
 }
 
 TEST_F(QBWindows, FilterDialogOkCancelAndCountdown)

@@ -80,6 +80,22 @@ TEST_F(Wizard, TabClicksOpenTheFirstPageOfAnotherSectionOnly)
     EXPECT_EQ(Page(), (PagePair{5, 3}));
 }
 
+// A failing tab click is reported under the strip that was clicked.
+TEST_F(Wizard, AFailingTabClickIsReportedUnderItsStrip)
+{
+    for (const bool bMajor : {true, false}) {
+        Load(5, 1);
+        dlg.Clear();
+        view.tabsFail = true;
+        wiz->OnTabClicked(5, 2, bMajor);
+        view.tabsFail = false;
+        ASSERT_EQ(dlg.Questions().size(), 1);
+        const QString place = bMajor ? QStringLiteral("frmLabelWizard::tabMajor_Click()")
+                                     : QStringLiteral("frmLabelWizard::tabMinor_Click()");
+        EXPECT_TRUE(dlg.Questions()[0].text.contains(place)) << dlg.Questions()[0].text.toStdString();
+    }
+}
+
 TEST_F(Wizard, DataSourceSkipQuestionByActionAndAnswer)
 {
     const struct {

@@ -45,6 +45,7 @@ struct FakeView : ILabelWizardView {
     QString positioning;
     double surfaceW = 2000, surfaceH = 1500;
     bool surfaceFails = false;
+    bool tabsFail = false;
     WizardPreviewGeometry preview;
     QString previewCaption, previewTip;
     WizardSummaryPage summary;
@@ -55,7 +56,13 @@ struct FakeView : ILabelWizardView {
     int pumps = 0;
 
     void SetTitle(const QString& s) override { title = s; }
-    void SelectTabs(LabelWizardPages::PagePair p) override { tabs = p; log << QStringLiteral("tabs"); }
+    void SelectTabs(LabelWizardPages::PagePair p) override
+    {
+        if (tabsFail)
+            throw VbError(5, QStringLiteral("Invalid procedure call or argument"));
+        tabs = p;
+        log << QStringLiteral("tabs");
+    }
     void SetNavButtons(bool b, bool n, const QString& c) override
     {
         back = b;

@@ -233,9 +233,9 @@ void frmLabelWizard::ConnectEvents()
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_model->cmdBack_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { m_model->cmdClose_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { m_model->cmdHelp_Click(); });
-    connect(tabMajor, &QTabBar::currentChanged, this, [this] { onTabClicked(); });
+    connect(tabMajor, &QTabBar::currentChanged, this, [this] { onTabClicked(true); });
     for (QTabBar* t : tabMinor)
-        connect(t, &QTabBar::currentChanged, this, [this] { onTabClicked(); });
+        connect(t, &QTabBar::currentChanged, this, [this] { onTabClicked(false); });
     connect(m_altA, &QShortcut::activated, this, [this] { m_model->Form_KeyDown('A', true); });
     connect(m_altT, &QShortcut::activated, this, [this] { m_model->Form_KeyDown('T', true); });
     connect(txtStateGeneric, &QPlainTextEdit::textChanged, this, [this] {
@@ -308,13 +308,13 @@ void frmLabelWizard::ConnectEvents()
     }
 }
 
-void frmLabelWizard::onTabClicked()
+void frmLabelWizard::onTabClicked(bool bMajorStrip)
 {
     const int16_t major = int16_t(tabMajor->currentIndex() + 1);
     if (major < 1 || major > kNumMajorTabs)
         return;
     const int16_t minor = int16_t(tabMinor[size_t(major - 1)]->currentIndex() + 1);
-    m_model->OnTabClicked(major, minor);
+    m_model->OnTabClicked(major, minor, bMajorStrip);
 }
 
 void frmLabelWizard::Form_Load(const std::function<void()>& onForget)

@@ -247,7 +247,7 @@ private:
     QFrame* NewContentFrame(const char* name);
     void AddObjectRow();
     void ConnectEvents();
-    void onTabClicked();
+    void onTabClicked(bool bMajorStrip);
 
     ILabelWizardDocument& m_doc;
     std::unique_ptr<LabelWizardModel> m_model;
