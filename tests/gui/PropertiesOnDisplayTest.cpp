@@ -78,12 +78,20 @@ protected:
     static bool clickTab(frmProp& f, int t, const std::function<bool()>& done)
     {
         const QTabBar* bar = f.tabProp->tabBar();
+        // The tab where the strip shows it: a window still laying itself out may have it
+        // scrolled aside or not yet placed.
+        const auto reachable = [bar, t] { return bar->isVisible() && bar->rect().contains(bar->tabRect(t).center()); };
         for (int attempt = 0; attempt < 3; ++attempt) {
             LiveDisplay::Settle(200);
+            if (!LiveDisplay::WaitFor(reachable, 5000))
+                continue;
             LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(t).center()));
             if (LiveDisplay::WaitFor(done, 5000))
                 return true;
         }
+        const QRect r = bar->tabRect(t);
+        ADD_FAILURE() << "tab " << t << " at " << r.left() << ".." << r.right() << " of a strip " << bar->width()
+                      << " wide, shown tab " << f.tabProp->currentIndex();
         return false;
     }
     static bool clickTab(frmProp& f, int t)
