@@ -606,8 +606,15 @@ TEST_F(PropertiesOnDisplay, AMaxiCodeFieldOpensTheSourceOfItsSubValue)
     }
     ASSERT_TRUE(postal->isVisible()) << "no tab shows the postal code row";
     EXPECT_EQ(postal->text(), QStringLiteral("123450000"));
-    LiveDisplay::Click(postal->mapToGlobal(postal->rect().center()));
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 10000));
+    // A click on the row's box shows its "..." button; a click the tab's layout moved the box
+    // away from is made again (a second click in the box does what one does).
+    bool bMore = false;
+    for (int attempt = 0; attempt < 3 && !bMore; ++attempt) {
+        LiveDisplay::Settle(200);
+        LiveDisplay::Click(postal->mapToGlobal(postal->rect().center()));
+        bMore = LiveDisplay::WaitFor([&] { return f.cmdMore->isVisible(); }, 5000);
+    }
+    ASSERT_TRUE(bMore) << "no \"...\" button by the postal code row";
 
     // The dialog runs its own loop: a timer notes it and closes it with Escape.
     bool bOpened = false, bApply = false;
