@@ -2,6 +2,8 @@
 
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
+#include "platform/jet/JetInternal.h"
+#include "platform/jet/JetTypes.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -403,8 +405,8 @@ QList<Column> SqliteConnection::Columns(const QString& table)
         c.type = TypeOfDeclared(declared);
         if (c.type == 0)
             c.type = 10;
-        if (c.type == 4 && isBoolean(table, c.name))
-            c.type = 1;
+        if (c.type == jet::dbLong && isBoolean(table, c.name))
+            c.type = jet::dbBoolean;
         c.size = c.type == 10 ? 255 : 0;
         c.scale = ScaleOfDeclared(declared);
         c.ordinalPosition = ordinal++;
@@ -434,8 +436,9 @@ bool SqliteConnection::isBoolean(const QString& table, const QString& column)
         m_booleans.emplace();
         Stmt st;
         // The catalogue of the program's storage layer; a file without one has no Booleans of its own.
-        if (sqlite3_prepare_v2(m_db, "SELECT TableName, FieldName FROM \"MSysJetFields\" WHERE Type = 1", -1, &st.s, nullptr)
-            != SQLITE_OK)
+        const QByteArray sql = QByteArrayLiteral("SELECT TableName, FieldName FROM \"") + jet::detail::kCatalogTable
+            + QByteArrayLiteral("\" WHERE Type = ") + QByteArray::number(jet::dbBoolean);
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st.s, nullptr) != SQLITE_OK)
             return false;
         while (sqlite3_step(st.s) == SQLITE_ROW)
             m_booleans->insert((Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0))) + QChar(0x1f)
@@ -470,8 +473,8 @@ Recordset SqliteConnection::Query(const QString& sql, const QVariantList& params
         c.type = TypeOfDeclared(declared);
         c.scale = ScaleOfDeclared(declared);
         c.sourceTable = Utf8(sqlite3_column_table_name(st.s, i));
-        if (c.type == 4 && isBoolean(c.sourceTable, Utf8(sqlite3_column_origin_name(st.s, i))))
-            c.type = 1;
+        if (c.type == jet::dbLong && isBoolean(c.sourceTable, Utf8(sqlite3_column_origin_name(st.s, i))))
+            c.type = jet::dbBoolean;
         c.ordinalPosition = static_cast<int16_t>(i);
         known << (c.type != 0);
         if (c.type == 0)
