@@ -38,25 +38,16 @@ void classAtom::SetBcSym(int16_t nVal)
     SetFontName(QString(), true);
     SetBcBarHeightChecked(0, true);
 
-    // PostNet has no caption and RSS starts without one; the position they
-    // replace is kept and comes back when the symbol leaves them, unless the
-    // user has chosen another position meanwhile.
-    int16_t nPos = m_nBcCapAlign;
-    if (nVal == AtomSym::kPostnet) {
-        if (nOld != AtomSym::kPostnet) {
+    // PostNet has no caption and RSS starts without one: the position they replace is saved,
+    // and every other change takes the saved position.
+    int16_t nPos = m_nBcCapAlignSaved;
+    if (nVal == AtomSym::kPostnet && nOld != AtomSym::kPostnet) {
+        m_nBcCapAlignSaved = m_nBcCapAlign;
+        nPos = 0;
+    } else if (nVal != AtomSym::kPostnet && nOld != AtomSym::kPostnet && AtomSym::IsRss(nVal)) {
+        if (m_nBcCapAlign != 0)
             m_nBcCapAlignSaved = m_nBcCapAlign;
-            nPos = 0;
-        }
-    } else if (nOld == AtomSym::kPostnet) {
-        nPos = m_nBcCapAlignSaved;
-    } else if (AtomSym::IsRss(nVal)) {
-        if (!AtomSym::IsRss(nOld)) {
-            if (m_nBcCapAlign != 0)
-                m_nBcCapAlignSaved = m_nBcCapAlign;
-            nPos = 0;
-        }
-    } else if (AtomSym::IsRss(nOld) && m_nBcCapAlign == 0) {
-        nPos = m_nBcCapAlignSaved;
+        nPos = 0;
     }
     Store_nBcCapAlign(nPos);
 

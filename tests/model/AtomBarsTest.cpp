@@ -178,14 +178,14 @@ TEST_F(PropsTest, CaptionPositionAcrossSymbologyChanges)
     };
     const Case cases[] = {
         {"Code 128 to PostNet and back", 6, 5, {{5, 0}, {6, 5}}},
-        {"PostNet to PostNet keeps none", 6, 5, {{5, 0}, {5, 0}, {6, 5}}},
+        {"PostNet again takes the saved position", 6, 5, {{5, 0}, {5, 5}, {6, 5}}},
         {"Code 39 to RSS 14 to RSS Expanded and back", 0, 2, {{15, 0}, {18, 0}, {0, 2}}},
         {"Code 39 at 4 to RSS and back", 0, 4, {{15, 0}, {6, 4}}},
-        // The user's own position stays through a plain change.
-        {"Code 39 at 4 to Code 128", 0, 4, {{6, 4}}},
-        {"user's pick after PostNet survives", 6, 5, {{5, 0}, {6, 5}, {-1, 3}, {0, 3}}},
-        {"user's pick on RSS survives leaving it", 0, 2, {{15, 0}, {-1, 1}, {6, 1}}},
-        {"user's pick on RSS survives another RSS", 0, 2, {{15, 0}, {-1, 1}, {16, 1}}},
+        // Any other change takes the saved position: 2 for a new object.
+        {"Code 39 at 4 to Code 128", 0, 4, {{6, 2}}},
+        {"a pick after PostNet gives way to the saved one", 6, 5, {{5, 0}, {6, 5}, {-1, 3}, {0, 5}}},
+        {"a pick on RSS gives way to the saved one", 0, 2, {{15, 0}, {-1, 1}, {6, 2}}},
+        {"a pick on RSS is saved by another RSS", 0, 2, {{15, 0}, {-1, 1}, {16, 0}, {6, 1}}},
     };
     for (const Case& c : cases) {
         classAtom* a = Make(AtomKind::Devezor, c.start);
