@@ -167,6 +167,7 @@ void frmZPLSettings::LoadMyResStrings()
     setWindowTitle(ThermalSettingsUi::SetupTitle(m_oZPL.sPreenterName(), r.ID_EXTRA_String179()));
     for (QPushButton* b : cmdAbout)
         b->setText(r.ID_MENU_HELPABOUT());
+    fraGlobal->setTitle(r.ID_EXTRA_String73());
     cmdReset->setText(r.ID_EXTRA_String88());
     lblNWOpt->setText(r.ID_FRMKRXSETTINGS_String11());
     Label8->setText(r.ID_EXTRA_String23());
