@@ -13,6 +13,7 @@
 #include "text/PtText.h"
 
 #include <algorithm>
+#include <functional>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -101,9 +102,13 @@ ChocoEditor::ChocoEditor(frmChild& frm) : QObject(&frm), m_frm(frm)
         box(i)->installEventFilter(this);
     }
     picChoco->installEventFilter(this);
-    connect(txtChoco0, &QPlainTextEdit::textChanged, this, [this] { Layout(0); });
-    connect(txtChoco1, &QPlainTextEdit::textChanged, this, [this] { Layout(1); });
-    connect(txtChoco2, &QLineEdit::textChanged, this, [this] { Layout(2); });
+    // txtChoco_Change: the container follows the text.
+    const auto changed = [this](int16_t nIndex) {
+        classTrace::Guarded(QStringLiteral("frmChild::txtChoco_Change()"), [this, nIndex] { Layout(nIndex); });
+    };
+    connect(txtChoco0, &QPlainTextEdit::textChanged, this, [changed] { changed(0); });
+    connect(txtChoco1, &QPlainTextEdit::textChanged, this, [changed] { changed(1); });
+    connect(txtChoco2, &QLineEdit::textChanged, this, [changed] { changed(2); });
 }
 
 QWidget* ChocoEditor::box(int16_t nIndex) const
@@ -248,17 +253,26 @@ void ChocoEditor::End(int16_t nIndex)
         Hide();
         return;
     }
-    m_bEnding = true;
-    const QString text = BoxText(nIndex);
-    const bool bChanged = a->GetSValue() != text;
-    if (bChanged) {
-        // An empty value is refused by the object: no undo step for it.
-        if (!text.isEmpty())
-            classAtomCol::RecordUndo(kUndoTyping);
-        a->PropTxtChange(AtomProp::kPropSValue, text);
+    // Re-entry through the focus loss of the hiding is ignored; a failure on the way leaves the
+    // editor open and able to end again.
+    struct Ending {
+        bool& b;
+        explicit Ending(bool& r) : b(r) { b = true; }
+        ~Ending() { b = false; }
+    };
+    bool bChanged = false;
+    {
+        const Ending ending(m_bEnding);
+        const QString text = BoxText(nIndex);
+        bChanged = a->GetSValue() != text;
+        if (bChanged) {
+            // An empty value is refused by the object: an undo step for it would undo nothing.
+            if (!text.isEmpty())
+                classAtomCol::RecordUndo(kUndoTyping);
+            a->PropTxtChange(AtomProp::kPropSValue, text);
+        }
+        Hide();
     }
-    Hide();
-    m_bEnding = false;
     if (bChanged)
         if (classAtomCol* bucket = m_frm.BucketLocal()) {
             bucket->SetDirty(true);
@@ -309,32 +323,41 @@ void ChocoEditor::DeleteKey()
 
 bool ChocoEditor::eventFilter(QObject* watched, QEvent* e)
 {
-    try {
-        if (watched == picChoco) {
-            if (e->type() == QEvent::MouseButtonPress)
-                Commit();   // picChoco_Click
-            return QObject::eventFilter(watched, e);
+    // Each handler reports its own failure under its name. Events that arrive while one runs
+    // (the focus a message box takes) start no second one.
+    const auto handle = [this](const char* sHandler, const std::function<void()>& f) {
+        if (m_bInHandler)
+            return;
+        m_bInHandler = true;
+        classTrace::Guarded(QStringLiteral("frmChild::") + QLatin1String(sHandler) + QStringLiteral("()"), f);
+        m_bInHandler = false;
+    };
+    if (watched == picChoco) {
+        if (e->type() == QEvent::MouseButtonPress)
+            handle("picChoco_Click", [this] { Commit(); });
+        return QObject::eventFilter(watched, e);
+    }
+    int16_t nIndex = -1;
+    for (int16_t i = 0; i < 3; ++i)
+        if (watched == box(i))
+            nIndex = i;
+    if (nIndex < 0)
+        return QObject::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_F2) {
+            handle("txtChoco_KeyDown", [this, nIndex] { End(nIndex); });
+            return true;
         }
-        int16_t nIndex = -1;
-        for (int16_t i = 0; i < 3; ++i)
-            if (watched == box(i))
-                nIndex = i;
-        if (nIndex < 0)
-            return QObject::eventFilter(watched, e);
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_F2 || key == Qt::Key_Escape) {   // txtChoco_KeyDown, txtChoco_KeyPress
-                End(nIndex);
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut) {
-            // A focus that moves to a pop-up (the box's own menu) is no end of the edit.
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason)
-                End(nIndex);   // txtChoco_LostFocus
+        if (key == Qt::Key_Escape) {
+            handle("txtChoco_KeyPress", [this, nIndex] { End(nIndex); });
+            return true;
         }
-    } catch (...) {
-        classTrace::Current().SysError(QStringLiteral("frmChild::txtChoco_LostFocus()"), TraceErr::FromCurrentException());
+    } else if (e->type() == QEvent::FocusOut) {
+        // A focus that moves to a pop-up (the box's own menu) is no end of the edit.
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::PopupFocusReason)
+            handle("txtChoco_LostFocus", [this, nIndex] { End(nIndex); });
     }
     return QObject::eventFilter(watched, e);
 }

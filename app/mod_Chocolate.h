@@ -49,6 +49,7 @@ private:
     frmChild& m_frm;
     int32_t m_nAtomID = -1;   // the edited object (-1: closed)
     bool m_bEnding = false;
+    bool m_bInHandler = false;   // one of the boxes' event handlers is running
 };
 
 namespace mod_Chocolate {

@@ -15,7 +15,9 @@
 #include "design/classUndo.h"
 #include "model/classAtom.h"
 #include "model/classAtomCol.h"
+#include "model/ModelServices.h"
 #include "model/classLabel.h"
+#include "platform/VbError.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -133,6 +135,8 @@ TEST_F(DocumentEditing, EndsByF2EscapeAndFocusLoss)
     }
 }
 
+// The refused value changes nothing, so no undo step is recorded for it: a step "Typing" would
+// undo nothing.
 TEST_F(DocumentEditing, AnEmptyValueKeepsTheOldOneAndRecordsNoStep)
 {
     classAtom* t = add(AtomKind::Text, QStringLiteral("Keep"));
@@ -146,6 +150,7 @@ TEST_F(DocumentEditing, AnEmptyValueKeepsTheOldOneAndRecordsNoStep)
     EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("at least one or more characters")));
 }
 
+// A redraw that closed the editor without writing back would lose what was typed.
 TEST_F(DocumentEditing, ARedrawWritesTheTypedTextBack)
 {
     classAtom* t = add(AtomKind::Text, QStringLiteral("Before"));
@@ -156,6 +161,41 @@ TEST_F(DocumentEditing, ARedrawWritesTheTypedTextBack)
     EXPECT_FALSE(ed().IsVisible());
     EXPECT_EQ(t->GetSValue(), QStringLiteral("Typed"));
     EXPECT_EQ(undo().UndoCount(), 1);
+}
+
+// A step of the write-back that fails is reported under the handler of the key; the editor
+// stays open with what was typed, and the next end of the edit writes it back.
+TEST_F(DocumentEditing, AFailingWriteBackIsReportedUnderItsKeyAndTheEditCanEndAgain)
+{
+    struct FailingUndo : IModelEditing {
+        void RecordUndo(int16_t) override { throw VbError(7, QStringLiteral("Out of memory"), QStringLiteral("test")); }
+    };
+    const struct {
+        Qt::Key key;
+        const char* handler;
+    } cases[] = {{Qt::Key_F2, "frmChild::txtChoco_KeyDown()"}, {Qt::Key_Escape, "frmChild::txtChoco_KeyPress()"}};
+    for (const auto& c : cases) {
+        classAtom* t = add(AtomKind::Text, QStringLiteral("Before"));
+        ASSERT_TRUE(start()) << c.handler;
+        ed().txtChoco0->selectAll();
+        keyClicks(ed().txtChoco0, QStringLiteral("Typed"));
+        dlg.Clear();
+        {
+            FailingUndo failing;
+            ServiceSlot<IModelEditing>::Scoped installed(ModelServices::Editing(), &failing);
+            keyClick(ed().txtChoco0, c.key);
+        }
+        bool reported = false;
+        for (const DialogQuestion& q : dlg.Questions())
+            reported = reported || q.text.contains(QString::fromLatin1(c.handler));
+        EXPECT_TRUE(reported) << c.handler;
+        EXPECT_TRUE(ed().IsVisible()) << c.handler;
+        EXPECT_EQ(t->GetSValue(), QStringLiteral("Before")) << c.handler;
+        keyClick(ed().txtChoco0, c.key);
+        EXPECT_FALSE(ed().IsVisible()) << c.handler;
+        EXPECT_EQ(t->GetSValue(), QStringLiteral("Typed")) << c.handler;
+        child->BucketLocal()->UnSelectAll(false, 1);
+    }
 }
 
 TEST_F(DocumentEditing, BoxByKindAndLineBreaks)

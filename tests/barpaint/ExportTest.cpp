@@ -237,7 +237,8 @@ TEST(ResizeEdges, OutsideHandlesAndZeroSizes)
     fnResizeCalculateEdges(5, 9, 3, 3, 0, 0, 1, 2, &t, &l, &b, &r);
     EXPECT_EQ(t, -9);
     EXPECT_EQ(r, -9);
-    // A zero-height object: the proportional edge stays where it was.
+    // A zero-height object: the proportional edge stays where it was (setting it to 0 would
+    // throw the object's far edge to the label's left or top edge).
     fnResizeCalculateEdges(5, 1, 0, -1, 1, 0, 1, 2, &t, &l, &b, &r);
     EXPECT_FLOAT_EQ(t, -1);
     EXPECT_FLOAT_EQ(r, 2);

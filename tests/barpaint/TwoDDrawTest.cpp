@@ -108,7 +108,8 @@ TEST(TwoDDraw, MeasuresOfTheBoxes)
         // "ABC" needs 11 codewords: 11 rows of one column.
         {"pdf417 one column", BARSYM_PDF417, "ABC", {1, 0, -1, 0, 0, 0}, 2, 90 * 2, 11 * 6 + 4 * 2},
         {"pdf417 truncated", BARSYM_PDF417, "ABC", {1, 0, -1, 1, 0, 0}, 2, 56 * 2, 11 * 6 + 4 * 2},
-        // 1 x 11: 40 modules with the leading quiet zone, 2 more for the trailing one.
+        // 1 x 11: 40 modules with the leading quiet zone, 2 more for the trailing one (a box that
+        // ends at the final bar leaves the symbol without the quiet zone a reader needs there).
         {"micropdf 1x11", BARSYM_MICROPDF, "ABC", {1, 11, -1, 0, 0, 0}, 2, 42 * 2, 11 * 6 + 4 * 2},
         // 10 x 10 with one quiet module a side, module 3.
         {"data matrix 10x10", BARSYM_DATAMATRIX, "123456", {}, 3, 36, 36},
