@@ -77,6 +77,27 @@ void startLater(QProcess& p, const QStringList& args)
     p.start(TestEnv::Program(), args);
 }
 
+// Whether the program started in this process has its main window and listens for later starts.
+bool listening(const StartMDI::Session* s) { return s && s->main && s->channel && s->channel->IsListening(); }
+
+// The files of the labels open in the program started in this process, in window order.
+QStringList openLabels(const StartMDI::Session& s)
+{
+    QStringList open;
+    for (QMdiSubWindow* w : s.main->MdiArea()->subWindowList())
+        if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
+            open << c->LabFN();
+    return open;
+}
+
+// Closes the windows of the program started in this process and ends it.
+void endRunning(std::unique_ptr<StartMDI::Session>& s)
+{
+    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
+        w->close();
+    s.reset();
+}
+
 // A channel listening in a folder of its own whose handler notes each command it runs; the
 // command "bad" fails (status 1), any other succeeds.
 struct Listening {
@@ -243,11 +264,9 @@ TEST(SecondStart, APrintHeldByAWindowLeftOpenEndsItsSenderInBoundedTime)
         SCOPED_TRACE(c.what);
         QFile::remove(pdf);
         StartMDI::Options o = runningOptions();
-        ASSERT_FALSE(o.serverName.isEmpty());
         o.handOffModalLimitMs = c.limitMs;
         auto s = StartMDI::Main({"-Q"}, o);
-        ASSERT_TRUE(s->main);
-        ASSERT_TRUE(s->channel && s->channel->IsListening());
+        ASSERT_TRUE(listening(s.get()));
         QDialog modal;
         modal.setWindowTitle(QStringLiteral("Label Properties"));
         modal.setWindowModality(Qt::ApplicationModal);
@@ -279,9 +298,7 @@ TEST(SecondStart, APrintHeldByAWindowLeftOpenEndsItsSenderInBoundedTime)
             QCoreApplication::processEvents();
         EXPECT_EQ(s->channel->PendingCount(), 0);
         EXPECT_EQ(QFile::exists(pdf), c.closeInTime);
-        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-            w->close();
-        s.reset();
+        endRunning(s);
     }
 }
 
@@ -295,17 +312,9 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     const QString label = dir.filePath(QStringLiteral("Waiting.lab"));
     ASSERT_EQ(DemoLabel::Write(label), QString());
 
-    const StartMDI::Options o = runningOptions();
-    ASSERT_FALSE(o.serverName.isEmpty());
-    auto s = StartMDI::Main({"-Q"}, o);
-    ASSERT_TRUE(s->main);
-    ASSERT_TRUE(s->channel && s->channel->IsListening());
-    const auto opened = [&] {
-        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed() && c->LabFN() == label)
-                return true;
-        return false;
-    };
+    auto s = StartMDI::Main({"-Q"}, runningOptions());
+    ASSERT_TRUE(listening(s.get()));
+    const auto opened = [&] { return openLabels(*s).contains(label); };
 
     QDialog modal;
     modal.setWindowModality(Qt::ApplicationModal);
@@ -326,9 +335,7 @@ TEST(SecondStart, ACommandWaitsUntilTheModalWindowHasClosed)
     modal.close();
     EXPECT_TRUE(TestEnv::WaitFor(opened, 10000));
     EXPECT_EQ(s->channel->PendingCount(), 0);
-    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-        w->close();
-    s.reset();
+    endRunning(s);
 }
 
 // A later start whose command line is the hidden box's text at rest hands over nothing to run:
@@ -343,20 +350,11 @@ TEST(SecondStart, TheTextAtRestRunsNothingAndACommandIsTracedOnItsWay)
     const QString label = dir.filePath(QStringLiteral("Handed.lab"));
     ASSERT_EQ(DemoLabel::Write(label), QString());
 
-    const StartMDI::Options o = runningOptions();
-    ASSERT_FALSE(o.serverName.isEmpty());
-    auto s = StartMDI::Main({"-Q"}, o);
-    ASSERT_TRUE(s->main);
-    ASSERT_TRUE(s->channel && s->channel->IsListening());
+    auto s = StartMDI::Main({"-Q"}, runningOptions());
+    ASSERT_TRUE(listening(s.get()));
     // Until the first command the box holds its initial text; after each one, the text at rest.
     EXPECT_EQ(s->main->TxtDDE()->text(), QStringLiteral("For DDE pokes"));
-    const auto open = [&] {
-        int n = 0;
-        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
-                ++n;
-        return n;
-    };
+    const auto open = [&] { return openLabels(*s).size(); };
     const auto handOver = [&](const QStringList& args) {
         QProcess second;
         startLater(second, args);
@@ -388,9 +386,7 @@ TEST(SecondStart, TheTextAtRestRunsNothingAndACommandIsTracedOnItsWay)
     EXPECT_GT(received, begin) << log.toStdString();
     EXPECT_GT(calling, received) << log.toStdString();
     EXPECT_EQ(s->main->TxtDDE()->text(), QStringLiteral("For DDE Pokes"));
-    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-        w->close();
-    s.reset();
+    endRunning(s);
 }
 
 // A print handed to the running program while the user has another label open and changed:
@@ -435,22 +431,12 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         sqlite3_close(db);
     }
 
-    const StartMDI::Options o = runningOptions();
-    ASSERT_FALSE(o.serverName.isEmpty());
     const QString worked = dir.filePath(QStringLiteral("Worked.lab"));
     ASSERT_EQ(DemoLabel::Write(worked), QString());
-    auto s = StartMDI::Main({"-Q", product, worked}, o);
-    ASSERT_TRUE(s->main);
-    ASSERT_TRUE(s->channel && s->channel->IsListening());
-    const auto openLabels = [&] {
-        QStringList open;
-        for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-            if (auto* c = qobject_cast<frmChild*>(w); c && !c->IsClosed())
-                open << QFileInfo(c->LabFN()).fileName();
-        return open;
-    };
-    const QStringList usersLabels{QStringLiteral("Product.lab"), QStringLiteral("Worked.lab")};
-    ASSERT_EQ(openLabels(), usersLabels);
+    auto s = StartMDI::Main({"-Q", product, worked}, runningOptions());
+    ASSERT_TRUE(listening(s.get()));
+    const QStringList usersLabels{product, worked};
+    ASSERT_EQ(openLabels(*s), usersLabels);
     QPointer<frmChild> users = qobject_cast<frmChild*>(s->main->MdiArea()->subWindowList().first());
     // The user works in the first label, its window not maximised.
     s->main->MdiArea()->setActiveSubWindow(users);
@@ -497,7 +483,7 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         EXPECT_EQ(QFile::exists(pdf), c.printed);
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        EXPECT_EQ(openLabels(), usersLabels);
+        EXPECT_EQ(openLabels(*s), usersLabels);
         ASSERT_TRUE(users) << "the user's label was closed";
         EXPECT_EQ(s->main->MdiArea()->activeSubWindow(), users.data()) << "another label came to the front";
         EXPECT_FALSE(users->isMaximized());
@@ -508,8 +494,6 @@ TEST(SecondStart, AHandedOverPrintLeavesTheUsersOtherLabelAlone)
         EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
     }
     users->LabelLocal()->SetDirty(false);
-    for (QMdiSubWindow* w : s->main->MdiArea()->subWindowList())
-        w->close();
-    s.reset();
+    endRunning(s);
 }
 }
