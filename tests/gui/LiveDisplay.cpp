@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
@@ -373,6 +375,65 @@ QImage Grab(const QRect& r)
                                        QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
                                        QStringLiteral("+repage"), QStringLiteral("png:-")});
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+// The presses Qt hands to a widget while it lives: where a click went.
+class PressLog : public QObject {
+public:
+    PressLog() { qApp->installEventFilter(this); }
+    ~PressLog() override { qApp->removeEventFilter(this); }
+    QString text;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+            const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+            text += QStringLiteral(" %1 at %2,%3;").arg(describe(static_cast<QWidget*>(o))).arg(at.x()).arg(at.y());
+        }
+        return false;
+    }
+};
+}
+
+bool ClickTab(const QTabBar* bar, int i, const std::function<bool()>& done)
+{
+    const std::function<bool()> came = done ? done : [bar, i] { return bar->currentIndex() == i; };
+    // The tab where the strip shows it: a window still laying itself out may have it scrolled
+    // aside or not yet placed.
+    const auto reachable = [bar, i] { return bar->isVisible() && bar->rect().contains(bar->tabRect(i).center()); };
+    QString seen;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        Settle(200);
+        if (!WaitFor(reachable, 5000))
+            continue;
+        const QPoint at = bar->mapToGlobal(bar->tabRect(i).center());
+        PressLog presses;
+        Click(at);
+        if (WaitFor(came, 5000))
+            return true;
+        const QWidget* modal = QApplication::activeModalWidget();
+        seen += QStringLiteral("\n  click %1 at %2,%3 (the window at %4,%5): presses%6 modal %7, popup %8, active %9")
+                    .arg(attempt)
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(bar->window()->x())
+                    .arg(bar->window()->y())
+                    .arg(presses.text.isEmpty() ? QStringLiteral(" none;") : presses.text)
+                    .arg(modal ? QStringLiteral("\"%1\" ").arg(modal->windowTitle()) + describe(modal) : QStringLiteral("none"))
+                    .arg(describe(QApplication::activePopupWidget()))
+                    .arg(describe(QApplication::activeWindow()));
+    }
+    const QRect r = bar->tabRect(i);
+    failWithShot(QStringLiteral("tab %1 at %2..%3 of a strip %4 wide, shown tab %5%6")
+                     .arg(i)
+                     .arg(r.left())
+                     .arg(r.right())
+                     .arg(bar->width())
+                     .arg(bar->currentIndex())
+                     .arg(seen));
+    return false;
 }
 
 QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QTabBar;
 class QWidget;
 
 namespace LiveDisplay {
@@ -65,6 +66,11 @@ bool Keys(const QStringList& keys);
 bool Keys(const QWidget* target, const QStringList& keys);
 void MoveTo(QPoint screen);
 bool Click(QPoint screen, int button = 1);
+// A click on tab i of bar where the strip shows it, once the window has settled, until done holds
+// (empty: until the tab is the current one); a click that the window moving under it lost is made
+// again, three times at most (a repeated click on a tab does what one does). Whether done came;
+// when not, the test fails with where each press went and what window was in the way.
+bool ClickTab(const QTabBar* bar, int i, const std::function<bool()>& done = {});
 // A screenshot of a part of the screen (what the X server shows, window manager included).
 QImage Grab(const QRect& screen);
 // A widget's place on the screen.

@@ -65,6 +65,21 @@ QString sqlite(const QString& file, const QString& sql)
 class PageSetupOnDisplay : public LiveSession {
 protected:
     static QPoint centre(const QWidget* w) { return ScreenRect(w).center(); }
+    // The printer list by keys, as a user chooses: opened, the ZPL printer typed, taken with
+    // Return. Empty, or what went wrong.
+    static QString chooseZplPrinter(frmPageSetup* d)
+    {
+        LiveDisplay::Settle(300);
+        LiveDisplay::Click(centre(d->cboPrinterName));
+        LiveDisplay::Settle(400);
+        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                     QStringLiteral("60"), QStringLiteral("ZPL")});
+        LiveDisplay::Keys({QStringLiteral("Return")});
+        if (!LiveDisplay::WaitFor([&] { return d->cboPrinterName->currentText() == QLatin1String("ZPLII Printer"); },
+                                  5000))
+            return QStringLiteral("the ZPL printer was not chosen: ") + d->cboPrinterName->currentText();
+        return {};
+    }
     // Starts the program on a new demo label at path; the label window's Page Setup command
     // (null, with the failure reported, when there is none).
     QAction* StartOnDemoLabel(const QString& path)
@@ -330,24 +345,10 @@ TEST_F(PageSetupOnDisplay, AThermalPrinterGivesASheetLabelARollOfItsStock)
         frmPageSetup* d = shownPageSetup();
         if (!d)
             return;
-        const auto tab = [&](int i) {
-            QTabBar* bar = d->tabPageSet->tabBar();
-            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
-            LiveDisplay::WaitFor([&] { return d->tabPageSet->currentIndex() == i; }, 5000);
-            LiveDisplay::Settle(300);
-        };
-        tab(1);
-        // The printer list by keys: opened, the ZPL printer typed, taken with Return.
-        LiveDisplay::Click(centre(d->cboPrinterName));
+        LiveDisplay::ClickTab(d->tabPageSet->tabBar(), 1);
+        failure = chooseZplPrinter(d);
         LiveDisplay::Settle(400);
-        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                     QStringLiteral("60"), QStringLiteral("ZPL")});
-        LiveDisplay::Keys({QStringLiteral("Return")});
-        if (!LiveDisplay::WaitFor([&] { return d->cboPrinterName->currentText() == QLatin1String("ZPLII Printer"); },
-                                  5000))
-            failure = QStringLiteral("the ZPL printer was not chosen: ") + d->cboPrinterName->currentText();
-        LiveDisplay::Settle(400);
-        tab(0);
+        LiveDisplay::ClickTab(d->tabPageSet->tabBar(), 0);
         family = d->cboFamily->currentText();
         type = d->cboType->currentText();
         LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("thermal-roll.png")));
@@ -424,21 +425,9 @@ TEST_F(PageSetupOnDisplay, TheRollFollowsTheStockSetInTheThermalPrintersSettings
         frmPageSetup* d = shownPageSetup();
         if (!d)
             return;
-        const auto tab = [&](int i) {
-            QTabBar* bar = d->tabPageSet->tabBar();
-            LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(i).center()));
-            LiveDisplay::WaitFor([&] { return d->tabPageSet->currentIndex() == i; }, 5000);
-            LiveDisplay::Settle(300);
-        };
-        tab(1);
-        LiveDisplay::Click(centre(d->cboPrinterName));
-        LiveDisplay::Settle(400);
-        LiveDisplay::Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                     QStringLiteral("60"), QStringLiteral("ZPL")});
-        LiveDisplay::Keys({QStringLiteral("Return")});
-        if (!LiveDisplay::WaitFor([&] { return d->cboPrinterName->currentText() == QLatin1String("ZPLII Printer"); },
-                                  5000)) {
-            failure = QStringLiteral("the ZPL printer was not chosen: ") + d->cboPrinterName->currentText();
+        LiveDisplay::ClickTab(d->tabPageSet->tabBar(), 1);
+        failure = chooseZplPrinter(d);
+        if (!failure.isEmpty()) {
             LiveDisplay::Click(centre(d->cmdCancel));
             return;
         }
@@ -449,7 +438,7 @@ TEST_F(PageSetupOnDisplay, TheRollFollowsTheStockSetInTheThermalPrintersSettings
         if (!LiveDisplay::WaitFor([&] { return bTyped && QApplication::activeModalWidget() == d; }, 60000))
             failure = QStringLiteral("the printer's settings were not taken");
         LiveDisplay::Settle(400);
-        tab(0);
+        LiveDisplay::ClickTab(d->tabPageSet->tabBar(), 0);
         typeAfter = d->cboType->currentText();
         spacing = d->lblInput[6]->text();
         // Down the middle of the preview: the label's bottom edge lies below the whole white page.
@@ -515,9 +504,7 @@ TEST_F(PageSetupOnDisplay, TheStatusLineGivesTheHintOfWhatThePointerIsOver)
         at(face(d->fraLayout));
         LiveDisplay::Grab(d->frameGeometry()).save(LiveDisplay::ShotPath(Folder(), QStringLiteral("page-setup-layout.png")));
         // The printer page: Cancel's hint, then the open face of the printer frame.
-        QTabBar* bar = d->tabPageSet->tabBar();
-        LiveDisplay::Click(bar->mapToGlobal(bar->tabRect(1).center()));
-        LiveDisplay::WaitFor([&] { return d->tabPageSet->currentIndex() == 1; }, 5000);
+        LiveDisplay::ClickTab(d->tabPageSet->tabBar(), 1);
         LiveDisplay::Settle(300);
         at(centre(d->cmdCancel));
         at(face(d->fraPrinter));

@@ -36,7 +36,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -73,64 +72,10 @@ protected:
         Child()->picDraw->setFocus();
         ASSERT_TRUE(LiveDisplay::WaitFor([&] { return Child()->picDraw->hasFocus(); }, 10000));
     }
-    // The presses Qt hands to a widget while it lives: where a click went.
-    class PressLog : public QObject {
-    public:
-        PressLog() { qApp->installEventFilter(this); }
-        ~PressLog() override { qApp->removeEventFilter(this); }
-        QString text;
-
-    protected:
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
-                const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
-                text += QStringLiteral(" %1 (%2) at %3,%4;")
-                            .arg(o->objectName(), QString::fromLatin1(o->metaObject()->className()))
-                            .arg(at.x())
-                            .arg(at.y());
-            }
-            return false;
-        }
-    };
-    // A click on tab t of the properties window, where the tab is once the window has settled,
-    // until done holds; a click that the window moving under it lost is made again (a repeated
-    // click on a tab does what one does). Whether done came; when not, the failure says where
-    // each click went and what window was in the way.
+    // A click on tab t of the properties window until done holds (see LiveDisplay::ClickTab).
     static bool clickTab(frmProp& f, int t, const std::function<bool()>& done)
     {
-        const QTabBar* bar = f.tabProp->tabBar();
-        // The tab where the strip shows it: a window still laying itself out may have it
-        // scrolled aside or not yet placed.
-        const auto reachable = [bar, t] { return bar->isVisible() && bar->rect().contains(bar->tabRect(t).center()); };
-        QString seen;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            LiveDisplay::Settle(200);
-            if (!LiveDisplay::WaitFor(reachable, 5000))
-                continue;
-            const QPoint at = bar->mapToGlobal(bar->tabRect(t).center());
-            PressLog presses;
-            LiveDisplay::Click(at);
-            if (LiveDisplay::WaitFor(done, 5000))
-                return true;
-            const QWidget* modal = QApplication::activeModalWidget();
-            const QWidget* popup = QApplication::activePopupWidget();
-            seen += QStringLiteral("\n  click %1 at %2,%3 (the window at %4,%5): presses%6 modal %7 popup %8 active %9")
-                        .arg(attempt + 1)
-                        .arg(at.x())
-                        .arg(at.y())
-                        .arg(bar->window()->x())
-                        .arg(bar->window()->y())
-                        .arg(presses.text.isEmpty() ? QStringLiteral(" none;") : presses.text)
-                        .arg(modal ? modal->windowTitle() + QStringLiteral(" ") + QString::fromLatin1(modal->metaObject()->className())
-                                   : QStringLiteral("none"))
-                        .arg(popup ? QString::fromLatin1(popup->metaObject()->className()) : QStringLiteral("none"))
-                        .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"));
-        }
-        const QRect r = bar->tabRect(t);
-        ADD_FAILURE() << "tab " << t << " at " << r.left() << ".." << r.right() << " of a strip " << bar->width()
-                      << " wide, shown tab " << f.tabProp->currentIndex() << seen.toStdString();
-        return false;
+        return LiveDisplay::ClickTab(f.tabProp->tabBar(), t, done);
     }
     static bool clickTab(frmProp& f, int t)
     {
