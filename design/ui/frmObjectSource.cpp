@@ -952,6 +952,15 @@ void frmObjectSource::showEvent(QShowEvent* e)
     guarded("Form_Activate()", [this] { Form_Activate(); });
 }
 
+bool frmObjectSource::event(QEvent* e)
+{
+    const bool bDone = QDialog::event(e);
+    // Every time the dialog becomes the active window again (after a message box, another program).
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        guarded("Form_Activate()", [this] { Form_Activate(); });
+    return bDone;
+}
+
 void frmObjectSource::Form_Activate()
 {
     if (g_bTraceOn)

@@ -595,6 +595,13 @@ TEST_F(Dialog, EditingModeOffersOnlyExternalData)
         EXPECT_EQ(form.optType[size_t(i)]->isChecked(), i == 4) << i;
     }
     EXPECT_EQ(Tabs().value(1), g_objPtResource.ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS());
+    // Each activation of the window (after a message box, another program) enforces it again.
+    form.optType[0]->setChecked(true);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    EXPECT_TRUE(form.optType[4]->isChecked());
+    EXPECT_FALSE(form.optType[0]->isChecked());
+    EXPECT_EQ(Tabs().value(1), g_objPtResource.ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS());
     const int asked = asker.Questions().size();
     form.cmdEDSsetup->click();
     EXPECT_EQ(asker.Questions().size(), asked + 1);
