@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -59,13 +60,32 @@ QFrame* line(QWidget* parent, const QString& name)
     return f;
 }
 
+// Keeps a list preview's "Data" column as wide as the view less 500 twips.
+class PreviewColumns : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            if (auto* v = qobject_cast<QTreeWidget*>(o))
+                v->header()->resizeSection(1, std::max(0, v->width() - 500 / kTwipsPerPixel));
+        return false;
+    }
+};
+
+// A list preview: report view without headers, "Count" 400 twips wide, then "Data".
 QTreeWidget* listPreview(QWidget* parent, const QString& name)
 {
     auto* v = MakeNamed<QTreeWidget>(parent, name);
     v->setColumnCount(2);
     v->setHeaderLabels({QStringLiteral("Count"), QStringLiteral("Data")});
+    v->setHeaderHidden(true);
     v->setRootIsDecorated(false);
-    v->header()->resizeSection(0, std::max(400 / kTwipsPerPixel, v->fontMetrics().horizontalAdvance(QStringLiteral("Count")) + 16));
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->header()->setStretchLastSection(false);
+    v->header()->setMinimumSectionSize(1);
+    v->header()->resizeSection(0, 400 / kTwipsPerPixel);
+    v->installEventFilter(new PreviewColumns(v));
     return v;
 }
 
@@ -238,7 +258,8 @@ frmObjectSource::frmObjectSource(QWidget* parent) : QDialog(parent)
             connect(c, &QComboBox::activated, this, run);
     }
     connect(m_optGroup, &QButtonGroup::idClicked, this, [this](int i) { guarded("optType_Click()", [&] { optType_Click(i); }); });
-    connect(tvObjects, &QTreeWidget::customContextMenuRequested, this, [this] { tmrMouseUp->start(); });
+    connect(tvObjects, &QTreeWidget::customContextMenuRequested, this,
+            [this] { guarded("tvObjects_MouseUp()", [this] { tmrMouseUp->start(); }); });
 
     auto numeric = [this](QLineEdit* t, const char* proc) {
         connect(t, &QLineEdit::textEdited, this, [t, proc, this] { guarded(proc, [t] { COMutils::TextBoxNumericOnly(t); }); });
@@ -929,6 +950,15 @@ void frmObjectSource::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     guarded("Form_Activate()", [this] { Form_Activate(); });
+}
+
+bool frmObjectSource::event(QEvent* e)
+{
+    const bool bDone = QDialog::event(e);
+    // Every time the dialog becomes the active window again (after a message box, another program).
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        guarded("Form_Activate()", [this] { Form_Activate(); });
+    return bDone;
 }
 
 void frmObjectSource::Form_Activate()

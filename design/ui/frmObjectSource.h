@@ -228,6 +228,7 @@ protected:
     void reject() override;   // Esc presses Finish
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;   // activation
 
 private:
     void buildPages();

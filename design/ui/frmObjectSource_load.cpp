@@ -332,23 +332,36 @@ void frmObjectSource::fillFormatRows()
 void frmObjectSource::RebuildTabsAndFrames(int16_t nSrcType)
 {
     classAtom& a = *m_objAtom;
-    m_clsPages.ClearList();
-    for (QFrame* f : m_pages)
-        f->hide();
-    cmdEDSsetup->hide();
-    cmdPattern->hide();
-    FraFormatNew->hide();
-    const ObjectSourceRules::PageRow row =
-        ObjectSourceRules::BuildPageRow(a, nSrcType, documentAtoms(), BCmaskPatterns::FileExists(),
-                                         dataSourceColumnCount());
-    FraFormatNew->setVisible(row.bShowFormatNew);
-    cmdPattern->setVisible(row.bShowPattern);
-    cmdEDSsetup->setVisible(row.bShowEDSsetup);
-    for (const ObjectSourceRules::Page& p : row.pages)
-        m_clsPages.AddHelperItem(pageFrame(p.sFrame), p.sInstruction, p.sCaption, p.lHelpID);
-    if (!row.sFormatInstruction.isEmpty())
-        m_sFormatInstruction = row.sFormatInstruction;
-    if (a.GetType() == AtomKind::Devezor) {
+    // A step that fails is reported and the next one still runs, so the rest of the row is built.
+    auto step = [this](const std::function<void()>& f) { guarded("RebuildTabsAndFrames()", f); };
+    step([&] {
+        m_clsPages.ClearList();
+        for (QFrame* f : m_pages)
+            f->hide();
+        cmdEDSsetup->hide();
+        cmdPattern->hide();
+        FraFormatNew->hide();
+    });
+    ObjectSourceRules::PageRow row;
+    bool bBuilt = false;
+    step([&] {
+        row = ObjectSourceRules::BuildPageRow(a, nSrcType, documentAtoms(), BCmaskPatterns::FileExists(),
+                                              dataSourceColumnCount());
+        bBuilt = true;
+    });
+    step([&] {
+        FraFormatNew->setVisible(row.bShowFormatNew);
+        cmdPattern->setVisible(row.bShowPattern);
+        cmdEDSsetup->setVisible(row.bShowEDSsetup);
+        for (const ObjectSourceRules::Page& p : row.pages)
+            m_clsPages.AddHelperItem(pageFrame(p.sFrame), p.sInstruction, p.sCaption, p.lHelpID);
+        if (!row.sFormatInstruction.isEmpty())
+            m_sFormatInstruction = row.sFormatInstruction;
+    });
+    step([&] {
+        // Without a row the flags and options stay as they are.
+        if (!bBuilt || a.GetType() != AtomKind::Devezor)
+            return;
         const QSignalBlocker bp(chkIncludePrefix), bs(chkIncludeSuffix);
         chkIncludePrefix->setEnabled(row.bPrefixEnabled);
         chkIncludeSuffix->setEnabled(row.bSuffixEnabled);
@@ -356,17 +369,23 @@ void frmObjectSource::RebuildTabsAndFrames(int16_t nSrcType)
             a.SetIncludePrefix(false);
         if (!row.bSuffixEnabled)
             a.SetIncludeSuffix(false);
-    }
-    // In label-file editing mode only external data can be chosen, whatever the page row says.
-    for (int i = 0; i < 10; ++i)
-        optType[size_t(i)]->setEnabled(g_bEditMode ? i == AtomSource::ExternalData : row.optEnabled[size_t(i)]);
-    if (row.bClearOpt9 && optType[9]->isChecked()) {
-        m_optGroup->setExclusive(false);
-        optType[9]->setChecked(false);
-        m_optGroup->setExclusive(true);
-    }
-    m_clsPages.ReconstructAllTabs();
-    tsFormat->hide();
+    });
+    step([&] {
+        if (!bBuilt)
+            return;
+        // In label-file editing mode only external data can be chosen, whatever the page row says.
+        for (int i = 0; i < 10; ++i)
+            optType[size_t(i)]->setEnabled(g_bEditMode ? i == AtomSource::ExternalData : row.optEnabled[size_t(i)]);
+        if (row.bClearOpt9 && optType[9]->isChecked()) {
+            m_optGroup->setExclusive(false);
+            optType[9]->setChecked(false);
+            m_optGroup->setExclusive(true);
+        }
+    });
+    step([&] {
+        m_clsPages.ReconstructAllTabs();
+        tsFormat->hide();
+    });
 }
 
 void frmObjectSource::RebuildTreeObjects()

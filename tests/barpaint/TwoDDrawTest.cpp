@@ -129,6 +129,45 @@ TEST(TwoDDraw, MeasuresOfTheBoxes)
     }
 }
 
+TEST(TwoDDraw, DataMatrixModulesOnTheirPixelsInEveryRotation)
+{
+    // Module (r, c) of an R x C symbol with module X and one quiet module a side covers, from
+    // the box's corner: rotation 0 column 1 + c, row 1 + r; rotation 1 (a quarter turn
+    // counter-clockwise: the top row at the left, drawn bottom to top) column 1 + r, row C - c;
+    // rotation 2 column C - c, row R - r; rotation 3 column R - r, row 1 + c.
+    const std::string data = "Veltrane 4711";
+    DataMatrixSymbol sym;
+    ASSERT_EQ(DataMatrixEncodeSymbol(reinterpret_cast<const uint8_t*>(data.data()), int32_t(data.size()), sym), 0);
+    const int R = sym.rows, C = sym.cols;
+    for (int X : {1, 2, 3})
+        for (int32_t rotation = 0; rotation < 4; ++rotation) {
+            BarDmOption dm{0};
+            const Drawn d = draw(BARSYM_DATAMATRIX, data, &dm, float(X), 0, rotation);
+            ASSERT_EQ(d.status, 0);
+            const bool sideways = rotation % 2 == 1;
+            ASSERT_EQ(int(d.width), (sideways ? R : C) * X + 2 * X);
+            ASSERT_EQ(int(d.height), (sideways ? C : R) * X + 2 * X);
+            int wrong = 0;
+            for (int y = 0; y < d.image.height(); ++y)
+                for (int x = 0; x < d.image.width(); ++x) {
+                    const int mx = (x - kOrigin) >= 0 ? (x - kOrigin) / X : -1;
+                    const int my = (y - kOrigin) >= 0 ? (y - kOrigin) / X : -1;
+                    int r = -1, c = -1;
+                    switch (rotation) {
+                    case 0: r = my - 1; c = mx - 1; break;
+                    case 1: r = mx - 1; c = C - my; break;
+                    case 2: r = R - my; c = C - mx; break;
+                    default: r = R - mx; c = my - 1; break;
+                    }
+                    const bool inside = mx >= 0 && my >= 0 && r >= 0 && r < R && c >= 0 && c < C;
+                    const bool dark = inside && sym.at(r, c);
+                    if ((qGray(d.image.pixel(x, y)) < 128) != dark && ++wrong <= 3)
+                        ADD_FAILURE() << "module " << X << " rotation " << rotation << ": pixel " << x << "," << y;
+                }
+            EXPECT_EQ(wrong, 0) << "module " << X << " rotation " << rotation;
+        }
+}
+
 TEST(TwoDDraw, LastPdfSize)
 {
     BarPdfInfo pdf{0, 0, -1, 0, 0, 0};

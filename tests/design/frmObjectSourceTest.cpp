@@ -313,6 +313,15 @@ TEST_F(Lists, DropDownKeepsTheChosenListAndManageOpensTheFolder)
     ASSERT_EQ(form.lvSerialUserDefListPreview->topLevelItemCount(), 3);
     EXPECT_EQ(form.lvSerialUserDefListPreview->topLevelItem(2)->text(0), "3");
     EXPECT_EQ(form.lvSerialUserDefListPreview->topLevelItem(2)->text(1), "L");
+    // Both previews: no column headers, "Count" 400 twips, "Data" the view's width less 500 twips.
+    for (QTreeWidget* v : {form.lvSerialUserDefListPreview, form.lvPromptUserDefListPreview}) {
+        EXPECT_TRUE(v->isHeaderHidden()) << v->objectName().toStdString();
+        EXPECT_EQ(v->columnWidth(0), 400 / 15) << v->objectName().toStdString();
+    }
+    form.cmdNext->click();   // the list page
+    ASSERT_TRUE(form.lvSerialUserDefListPreview->isVisible());
+    form.lvSerialUserDefListPreview->resize(300, 120);
+    EXPECT_EQ(form.lvSerialUserDefListPreview->columnWidth(1), 300 - 500 / 15);
     Write("New.txt", "n\n");
     form.cboSerialUserDefList->showPopup();
     form.cboSerialUserDefList->hidePopup();
@@ -586,6 +595,13 @@ TEST_F(Dialog, EditingModeOffersOnlyExternalData)
         EXPECT_EQ(form.optType[size_t(i)]->isChecked(), i == 4) << i;
     }
     EXPECT_EQ(Tabs().value(1), g_objPtResource.ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS());
+    // Each activation of the window (after a message box, another program) enforces it again.
+    form.optType[0]->setChecked(true);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    EXPECT_TRUE(form.optType[4]->isChecked());
+    EXPECT_FALSE(form.optType[0]->isChecked());
+    EXPECT_EQ(Tabs().value(1), g_objPtResource.ID_FRM_MAPPINGS_OBJ_TO_COL_MAPPINGS());
     const int asked = asker.Questions().size();
     form.cmdEDSsetup->click();
     EXPECT_EQ(asker.Questions().size(), asked + 1);
@@ -685,6 +701,71 @@ TEST_F(Dialog, ColumnPageListsTheDataSourcesColumns)
     EXPECT_TRUE(form.ShowEDSAfterUnload());
     EXPECT_FALSE(form.isVisible());
     CurrentDocument::PointAt(DocumentObjects());
+}
+
+TEST_F(Dialog, SerialBoxesFilterWhatIsTypedAndResetTakesTheSeed)
+{
+    classAtom* t = Add(AtomKind::Text, QStringLiteral("Text1"));
+    Open(t);
+    form.optType[1]->click();
+    const std::pair<const char*, const char*> typed[] = {{"12a-3", "123"}, {"-5", "-5"}, {"5-5", "55"}};
+    for (QLineEdit* box : {form.txtSerialDecimalSeed, form.txtSerialDecimalStep, form.txtSerialDecimalEvery})
+        for (const auto& [in, out] : typed) {
+            box->clear();
+            Type(box, QString::fromLatin1(in));
+            EXPECT_EQ(box->text(), QString::fromLatin1(out)) << box->objectName().toStdString() << " " << in;
+        }
+    // Reset offered with rollover only; an empty reset value takes the seed, a value stays.
+    form.txtSerialDecimalSeed->setText(QStringLiteral("7"));
+    form.chkSerialDecimalRollover->click();
+    form.txtSerialDecimalReset->clear();
+    form.chkSerialDecimalReset->click();
+    EXPECT_EQ(form.txtSerialDecimalReset->text(), "7");
+    form.chkSerialDecimalReset->click();
+    form.txtSerialDecimalReset->setText(QStringLiteral("9"));
+    form.chkSerialDecimalReset->click();
+    EXPECT_EQ(form.txtSerialDecimalReset->text(), "9");
+    form.chkSerialDecimalRollover->click();
+    EXPECT_FALSE(form.txtSerialDecimalRollover->isEnabled());
+    EXPECT_FALSE(form.chkSerialDecimalReset->isEnabled());
+    EXPECT_FALSE(form.txtSerialDecimalReset->isEnabled());
+
+    // The letter boxes keep only the letters of the object's set (upper case).
+    form.optType[6]->click();
+    form.txtSerialAlphaSetting[0]->clear();
+    Type(form.txtSerialAlphaSetting[0], QStringLiteral(" ab1C "));
+    EXPECT_EQ(form.txtSerialAlphaSetting[0]->text(), "C");
+}
+
+TEST_F(Dialog, TreeClickOnAnInvalidPageKeepsTheCurrentObject)
+{
+    classAtom* t1 = Add(AtomKind::Text, QStringLiteral("Text1"));
+    classAtom* t2 = Add(AtomKind::Text, QStringLiteral("Text2"));
+    Open(t1);
+    ASSERT_TRUE(t1->Does_CR_Apply());
+    form.txtTextMulti->clear();   // a fixed value needs a value
+    auto node = [this](const classAtom* a) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator i(form.tvObjects); *i; ++i)
+            if ((*i)->data(0, Qt::UserRole).toInt() == a->GetAtomID())
+                return *i;
+        return nullptr;
+    };
+    ASSERT_NE(node(t2), nullptr);
+    form.tvObjects->setCurrentItem(node(t2));
+    form.ObjectListClick();
+    const QString head = g_objPtResource.ID_FRM_TXTDEF_VALIDATION_ERROR() + QStringLiteral(" 'Text1'.\r\n\r\n") +
+                         g_objPtResource.ID_FRM_TXTDEF_CANT_SELECT_DIFF_SUBSTRING() + QStringLiteral("\r\n\r\n");
+    EXPECT_EQ(asker.LastQuestion().text, head + g_objPtResource.ID_FRM_TXTDEF_ENTER_VALUE_STRING());
+    EXPECT_EQ(form.CurrentObject(), t1);
+    EXPECT_EQ(form.tvObjects->currentItem(), node(t1));
+
+    // Once the page is valid the click moves to the other object.
+    form.txtTextMulti->setPlainText(QStringLiteral("A"));
+    form.tvObjects->setCurrentItem(node(t2));
+    form.ObjectListClick();
+    EXPECT_EQ(form.CurrentObject(), t2);
+    EXPECT_EQ(t1->GetSValue(), "A");
+    EXPECT_TRUE(t2->IsSelected());
 }
 
 }
