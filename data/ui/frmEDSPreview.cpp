@@ -237,6 +237,7 @@ void frmEDSPreview::resizeEvent(QResizeEvent* e)
     }
     lblInstruction->setFixedWidth(std::max(0, width() - Px(170)));
     cmdClose->move(width() - cmdClose->width() - Px(60), height() - cmdClose->height() - Py(30));
-    lblAllRecsNotShown->setGeometry(Px(90), cmdClose->y(), Px(5805), Py(435));
+    // The note keeps its width and is as high as its wrapped text.
+    lblAllRecsNotShown->setGeometry(Px(90), cmdClose->y(), Px(5805), lblAllRecsNotShown->heightForWidth(Px(5805)));
     lvwMain->setGeometry(Px(60), Py(300), width() - Px(120), std::max(0, cmdClose->y() - Py(30) - Py(300)));
 }

@@ -91,7 +91,7 @@ void frmEDS::UnloadAllLinkControls()
 void frmEDS::SizeViewPort()
 {
     Picture3->move(0, 0);
-    Picture3->resize(Picture1->contentsRect().width(), m_nLinkViewHeight);
+    Picture3->resize(Picture1->contentsRect().size());
     VScroll2->setValue(0);
 }
 

@@ -13,6 +13,7 @@
 #include "model/classLabel.h"
 #include "platform/ScriptedDialogService.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -74,6 +75,16 @@ TEST(EDSPreview, ListsAtMost200AndFillsTheObjects)
         EXPECT_EQ(list->topLevelItemCount(), 200) << n;
         EXPECT_EQ(list->headerItem()->text(1), "[Items].[Name]");
         EXPECT_EQ(w->findChild<QLabel*>("lblAllRecsNotShown")->isVisible(), n == 201) << n;
+        if (n == 201) {
+            // The note keeps its width and is as high as its wrapped text, a longer one too.
+            auto* note = w->findChild<QLabel*>("lblAllRecsNotShown");
+            EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
+            note->setText(note->text().repeated(8));
+            w->resize(w->width() + 10, w->height());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
+            EXPECT_GT(note->height(), 2 * note->fontMetrics().height());
+        }
         // The first record is on the label; a click on a row puts its record there.
         EXPECT_EQ(d.text->GetSV_EV(), "Item 0");
         EXPECT_TRUE(d.preview.IsPreviewDataModeEnabled());

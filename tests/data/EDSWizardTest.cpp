@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -335,6 +336,8 @@ TEST(EDSWizard, LinkLinesFollowTheLinksAndScrollWhenTheyOverflow)
         EXPECT_FALSE(line(i)->isVisibleTo(t.w.get())) << i;
     EXPECT_FALSE(scroll->isEnabled()) << "two lines fit";
     EXPECT_EQ(t.Find<QWidget>("Picture3")->y(), 0);
+    // Rebuilt, the list is as large as the inside of its frame again.
+    EXPECT_EQ(t.Find<QWidget>("Picture3")->size(), t.Find<QFrame>("Picture1")->contentsRect().size());
     EXPECT_TRUE(t.Find<QPushButton>("cmdDeleteAllLinks")->isEnabled());
     for (int n = 2; n > 0; --n) {
         t.dlg.PushResult(Vb::vbYes);
