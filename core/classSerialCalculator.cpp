@@ -8,11 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-const QString kBeyondRollover = QStringLiteral(
-    "The serial number cannot roll over: its seed or reset value already lies beyond the rollover value.");
-}
-
 classSerialCalculator::Prepared classSerialCalculator::Prepare()
 {
     Prepared p;
@@ -85,14 +80,14 @@ double classSerialCalculator::FigureSerialNumberResult(double dblRunningCounter,
         // place in its cycle is found by arithmetic rather than cycle by cycle.
         const double firstEnd = CycleEnd(firstTime, p);
         if (firstEnd <= 1)
-            throw VbError(5, kBeyondRollover);
+            throw VbError(5, g_objPtResource.ID_CLS_SERIAL_BEYOND_ROLLOVER());
         counter = counter - firstEnd + 1;
         firstTime = false;
         v = ValueAt(counter, firstTime, p);
         if (IsBeyond(v, p)) {
             const double laterEnd = CycleEnd(false, p);
             if (laterEnd <= 1)
-                throw VbError(5, kBeyondRollover);
+                throw VbError(5, g_objPtResource.ID_CLS_SERIAL_BEYOND_ROLLOVER());
             counter = std::fmod(counter - 1, laterEnd - 1) + 1;
             v = ValueAt(counter, firstTime, p);
         }
