@@ -45,13 +45,13 @@ public:
     // NewFamily, NewType and NewDesc ("-" for all three when cancelled). False when there is no
     // window.
     virtual bool NewLayout(classLayout& /*theclass*/, const QStringList& /*families*/, int /*selected*/) { return false; }
-    // The queue's settings screen on a copy of the settings: 1 when the user confirmed, 0 when
-    // cancelled, below 0 when the screen could not be shown (the queue cannot be asked). Without a
-    // window: cancelled.
+    // The queue's settings screen on a copy of the settings: 1 when the user confirmed, 2 when
+    // cancelled (the settings as given), below 0 when the screen could not be shown (the queue
+    // cannot be asked). Without a window: cancelled.
     virtual int16_t QueueSetup(QObject* /*oForm*/, const classPrinterMDI& /*printer*/,
                                classPrinterMDI::QueueSettings& /*io*/)
     {
-        return 0;
+        return 2;
     }
     // Prints a job whose objects ask for their values on each label, in the prompt window; the
     // status of the job. Without a window: says so and prints nothing.

@@ -78,14 +78,18 @@ void classPrinterMDI::showQueueSetup(QObject* oForm)
     s.fUserHeight = m_fUserHeight;
     if (msDMcached == m_sPrinterName) {
         s.options = DMbufToOptions(m_DMbuf);
-    } else if (!CupsQueues::Query(m_sPrinterName)) {
-        // Without settings of its own for this printer the screen starts from the queue's, which
-        // cannot be read.
-        trace(QStringLiteral("ShowWinSetupScreen - DocumentProperties failed for: ") + m_sPrinterName +
-              QStringLiteral(" = -1"));
-        DialogService::Current().MsgBox(r.ID_CLS_PTRMDI_ERROR_OBTAINING_SETTINGS_FROM_DRIVER(), Vb::vbExclamation,
-                                        r.ID_CLS_PTRMDI_ERROR_GETTING_SETTINGS_FROM_DRIVER());
-        return;
+    } else {
+        trace(QStringLiteral("StartThisPage - Devmode size: ") + QString::number(OptionsToDMbuf(s.options).size()) +
+              QStringLiteral(" - ") + m_sPrinterName);
+        if (!CupsQueues::Query(m_sPrinterName)) {
+            // Without settings of its own for this printer the screen starts from the queue's, which
+            // cannot be read.
+            trace(QStringLiteral("ShowWinSetupScreen - DocumentProperties failed for: ") + m_sPrinterName +
+                  QStringLiteral(" = -1"));
+            DialogService::Current().MsgBox(r.ID_CLS_PTRMDI_ERROR_OBTAINING_SETTINGS_FROM_DRIVER(), Vb::vbExclamation,
+                                            r.ID_CLS_PTRMDI_ERROR_GETTING_SETTINGS_FROM_DRIVER());
+            return;
+        }
     }
     const int16_t answer = PrintWindowService::Current().QueueSetup(oForm, *this, s);
     trace(QStringLiteral("ShowWinSetupScreen - DocProp/ShowForm ret = ") + QString::number(answer));
@@ -96,31 +100,26 @@ void classPrinterMDI::showQueueSetup(QObject* oForm)
                                         r.ID_CLS_PTRMDI_ERROR_SHOWING_SETUP_SCREEN());
         return;
     }
-    if (answer == 0) {
-        // Cancel leaves the printer and its cached settings as they were.
-        trace(QStringLiteral("ShowWinSetupScreen - cancelled"));
-        return;
-    }
+    // OK and Cancel alike: the settings the screen hands back are taken and cached.
     SetOrientation(s.nOrientation);
     SetnPaperSize(s.nPaperSize);
-    if (s.nPaperSize == kPaperUser) {
-        // The user size is the paper's only for paper 256; an empty one is made usable.
-        float h = s.fUserHeight, w = s.fUserWidth;
-        if (h == 0)
-            h = m_fPageHeight;
-        if (h == 0)
-            h = 4.0f;
-        if (w == 0)
-            w = m_fPageWidth;
-        if (w == 0)
-            w = 4.0f;
-        trace(QStringLiteral("cmdSetup - WARNING - ") +
-              QStringLiteral("a user size without a height takes the page's height, else 4 in"));
-        SetUserHeight(h);
-        SetUserWidth(w);
-    }
+    SetUserHeight(s.fUserHeight);
+    SetUserWidth(s.fUserWidth);
     SetLblCopies(s.nCopies);
     SetPaperSource(s.nPaperSource);
+    if (s.nPaperSize == kPaperUser) {
+        // An empty user size is made usable: the page's, else 4 in.
+        if (m_fUserHeight == 0)
+            SetUserHeight(m_fPageHeight);
+        if (m_fUserHeight == 0)
+            SetUserHeight(4.0f);
+        if (m_fUserWidth == 0)
+            SetUserWidth(m_fPageWidth);
+        if (m_fUserWidth == 0)
+            SetUserWidth(4.0f);
+        trace(QStringLiteral("cmdSetup - WARNING - ") +
+              QStringLiteral("a user size without a height takes the page's height, else 4 in"));
+    }
     m_DMbuf = OptionsToDMbuf(s.options);
     msDMcached = m_sPrinterName;
     SetPaperSize(m_nPaperSize);

@@ -58,6 +58,13 @@ void frmPageSetup::trace(const QString& s)
         t.Log(QStringLiteral("frmPageSetup") + s);
 }
 
+void frmPageSetup::plainTrace(const QString& s)
+{
+    classTrace& t = classTrace::Current();
+    if (t.AreWeLogging())
+        t.Log(s);
+}
+
 frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPageSetup"));
@@ -138,13 +145,13 @@ frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
             m_clsLayoutTmp->SetLayoutDirty(true);
     });
     connect(tmrLoad, &QTimer::timeout, this, [this] {
-        trace(QStringLiteral("::tmrload_timer"));
+        plainTrace(QStringLiteral("tmrload_timer"));
         if (g_bPlivant || m_nStartTab == 1)
             tabPageSet->setCurrentIndex(1);
         else
             tabPageSet->setCurrentIndex(0);
         m_nStartTab = 0;
-        trace(QStringLiteral("::tmrload_timer out"));
+        plainTrace(QStringLiteral("tmrload_timer out"));
     });
     connect(tmrUnload, &QTimer::timeout, this, [this] { m_bCtlUnloadPending = false; });
     connect(timerInput, &QTimer::timeout, this, &frmPageSetup::timerInput_Timer);
@@ -277,7 +284,7 @@ void frmPageSetup::Form_Load()
     fnLockInputs(true);
     m_clsLayoutTmp->Refresh(true);
     fnInitMarkers();
-    trace(QStringLiteral("::after markers"));
+    plainTrace(QStringLiteral("after markers"));
     if (g_bPlivant)
         for (QWidget* w : {static_cast<QWidget*>(chkLock), static_cast<QWidget*>(cmdNew),
                            static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdDelete),
@@ -643,15 +650,12 @@ void frmPageSetup::cmdOk_Click()
 void frmPageSetup::cmdCancel_Click()
 {
     Hourglass wait;
-    classTrace& t = classTrace::Current();
-    if (t.AreWeLogging())
-        t.Log(QStringLiteral("cmdCancel_Click::Cancel"));
+    plainTrace(QStringLiteral("cmdCancel_Click::Cancel"));
     m_clsPrinterTmp.reset();
     m_bClosing = true;
     Form_Unload();
     QDialog::reject();
-    if (t.AreWeLogging())
-        t.Log(QStringLiteral("cmdCancel_Click::Cancel out"));
+    plainTrace(QStringLiteral("cmdCancel_Click::Cancel out"));
 }
 
 void frmPageSetup::closeEvent(QCloseEvent* event)

@@ -178,6 +178,8 @@ protected:
 private:
     // Writes to the trace log, when it is on, under the window's name.
     static void trace(const QString& s);
+    // A trace line without the window's name.
+    static void plainTrace(const QString& s);
     void LoadMyResStrings();
     void buildLayoutPage(QWidget* page);
     void buildPrinterPage(QWidget* page);

@@ -163,9 +163,9 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     }
 
     connect(tmrInitialLoad, &QTimer::timeout, this, [this] { guard("tmrInitialLoad_Timer()", [this] { InitialLoad(); }); });
-    connect(cmdFirst, &QPushButton::clicked, this, [this] { guardDotted("cmdFirst_Click", [this] { GoToPage(0); }); });
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { guardDotted("cmdFirst_Click", [this] { pageListChoice(0); }); });
     connect(cmdLast, &QPushButton::clicked, this,
-            [this] { guardDotted("cmdLast_Click", [this] { GoToPage(m_job.nLastPageZB); }); });
+            [this] { guardDotted("cmdLast_Click", [this] { pageListChoice(m_job.nLastPageZB); }); });
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int i) {
         guard("cboZoom_Click()", [this, i] {
             if (i >= 0)
@@ -176,7 +176,7 @@ frmPreview::frmPreview(classAtomCol& bucket, QWidget* parent) : QDialog(parent),
     connect(cmdPrevious, &QPushButton::clicked, this,
             [this] { guard("cmdPrevious_Click()", [this] { GoPreviousPage(); }); });
     connect(cboPageNumber, &QComboBox::activated, this,
-            [this](int i) { guard("cboPageNumber_Click", [this, i] { GoToPage(i); }); });
+            [this](int i) { guard("cboPageNumber_Click", [this, i] { pageListChoice(i); }); });
     connect(cboPageNumber->lineEdit(), &QLineEdit::textEdited, this,
             [this] { guardDotted("cboPageNumber_KeyUp", [this] { tmrPgNumKeyUp->start(2000); }); });
     connect(cboPageNumber->lineEdit(), &QLineEdit::returnPressed, this,
@@ -293,6 +293,9 @@ void frmPreview::InitialLoad()
         caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW_PROMPT_TIME();
     else if (m_job.nMode == PrintPreview::kModeEDS)
         caption = r.ID_FRM_PREVIEW_PRINT_PREVIEW_EDS();
+    else if (m_job.nMode != PrintPreview::kModePlain)
+        classTrace::Current().LogicErr(kForm + QStringLiteral("::"), QStringLiteral("InitialLoad()"),
+                                       QStringLiteral("m_nPreviewMode is illegal"));
     setWindowTitle(modVeltraneCommon::ModalDlgTitle(caption));
     cmdLast->setVisible(!promptMode());
     fnb_BestFit();
@@ -300,7 +303,7 @@ void frmPreview::InitialLoad()
     for (int32_t i = 0; i <= m_job.nLastPageZB; ++i)
         cboPageNumber->addItem(u' ' + QString::number(i + 1));
     m_bLoaded = true;
-    GoToPage(0);
+    pageListChoice(0);
 }
 
 void frmPreview::IamDrawing(bool b)
@@ -378,7 +381,13 @@ void frmPreview::SyncPageNumberBox()
     cmdPrevious->setEnabled(m_nPageZB > 0);
     // Prompted jobs have no known last page.
     cmdNext->setEnabled(promptMode() || m_nPageZB < m_job.nLastPageZB);
-    cmdLast->setEnabled(m_nPageZB < m_job.nLastPageZB);
+}
+
+void frmPreview::pageListChoice(int32_t n)
+{
+    GoToPage(n);
+    // cmdLast keeps what the last choice in the page list gave it.
+    cmdLast->setEnabled(promptMode() || m_nPageZB < m_job.nLastPageZB);
 }
 
 void frmPreview::ShowCurrentPage()
@@ -430,7 +439,12 @@ void frmPreview::typedPage()
     tmrPgNumKeyUp->stop();
     // The number at the start of the text; 0, letters or less than one page show page 1.
     const double v = Vb::Val(cboPageNumber->currentText());
-    GoToPage(v < 1 ? 0 : int32_t(std::min(Vb::RoundHalfEven(v - 1), 2.0e9)));
+    const int32_t n = v < 1 ? 0 : int32_t(std::min(Vb::RoundHalfEven(v - 1), 2.0e9));
+    // Past the listed pages only a prompted job goes on; the others select an entry of the list.
+    if (promptMode() && v >= 1)
+        GoToPage(n);
+    else
+        pageListChoice(n);
 }
 
 void frmPreview::ZoomTo(int16_t nPercent)

@@ -99,6 +99,8 @@ private:
     QSizeF pageAt100() const;
     void SyncPageNumberBox();
     void typedPage();
+    // A choice in the page list (also cmdFirst, cmdLast and a typed page): the page and cmdLast.
+    void pageListChoice(int32_t nPageZB);
 
     classAtomCol& m_bucket;
     PrintPreview::Job m_job;

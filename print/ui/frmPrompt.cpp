@@ -372,8 +372,8 @@ void frmPrompt::ShowCurrentLabel()
 {
     lblCurrentNofM->setText(m_job.CurrentLabelText());
     DrawSampleSheet();
-    const QString eds = m_job.EdsText();
-    pnlEDS->setText(eds.isEmpty() ? QString() : u' ' + eds);
+    // The catalogue text begins with its own blank.
+    pnlEDS->setText(m_job.EdsText());
 }
 
 void frmPrompt::SetActivity(const QString& sText) { pnlProg2->setText(sText); }
@@ -382,6 +382,12 @@ void frmPrompt::SetProgress(int nPercent, bool bShown)
 {
     pnlProgress->setTextVisible(bShown);
     pnlProgress->setValue(bShown ? nPercent : 0);
+    // The percentage reads black on the empty part, white once the fill reaches the middle.
+    QPalette pal = pnlProgress->palette();
+    const QColor text = bShown && nPercent >= 50 ? QColor(Qt::white) : QColor(Qt::black);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::HighlightedText})
+        pal.setColor(role, text);
+    pnlProgress->setPalette(pal);
     if (!bShown && pnlProg2->text() == PtText("ID_FRM_PROMPT_DRAWING_LABELS"))
         pnlProg2->clear();
     pnlProgress->repaint();

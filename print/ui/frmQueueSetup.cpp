@@ -144,8 +144,9 @@ int16_t frmQueueSetup::Show(QObject* oForm, const classPrinterMDI& printer, clas
     frmQueueSetup dlg(printer, *caps, CupsQueues::QueueOptions(printer.sPrinterName()),
                       owner ? owner : QApplication::activeWindow());
     dlg.Seed(io);
+    // Cancel hands back the settings it was given.
     if (dlg.exec() != QDialog::Accepted)
-        return 0;
+        return 2;
     io = dlg.Result();
     return 1;
 }

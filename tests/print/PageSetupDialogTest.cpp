@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QScopeGuard>
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -461,6 +462,24 @@ TEST_F(PageSetup, CancelAndOkTraceTheirWayOut)
             ++at;
         EXPECT_LT(at, lines.size()) << "no line " << e << " in order in:\n" << lines.join(u'\n').toStdString();
         ++at;
+    }
+}
+
+// The load's own lines stand in the trace as they are, without the window's name.
+TEST_F(PageSetup, TheLoadTracesItsMarkersAndStartPage)
+{
+    const QString text = TestTrace::While([this] {
+        frmPageSetup& d = Open();
+        EXPECT_TRUE(waitFor([&d] { return !d.tmrLoad->isActive(); }));
+    });
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    for (const char* e : {"after markers", "tmrload_timer", "tmrload_timer out"}) {
+        const QString want = QString::fromLatin1(e);
+        // After the time stamp's blank, the text alone.
+        const bool found = std::any_of(lines.begin(), lines.end(), [&want](const QString& l) {
+            return l.endsWith(u' ' + want) && !l.contains(QStringLiteral("::") + want);
+        });
+        EXPECT_TRUE(found) << "no line " << e << " in:\n" << lines.join(u'\n').toStdString();
     }
 }
 

@@ -105,6 +105,35 @@ TEST_F(PreviewWindow, ZoomListDoubleClickAndZoomsOutsideTheList)
     EXPECT_EQ(w.Zoom(), 150);
 }
 
+// Next and Previous leave cmdLast as the last choice in the page list (or cmdFirst, cmdLast)
+// set it: enabled unless that choice was the last page.
+TEST_F(PreviewWindow, LastKeepsWhatThePageListGaveIt)
+{
+    doc.label->SetFilePrint_NumLabs(70);   // three sheets of 30
+    frmPreview w(list);
+    w.tmrInitialLoad->stop();
+    w.show();
+    w.InitialLoad();
+    ASSERT_EQ(w.cboPageNumber->count(), 3);
+    struct Step {
+        QPushButton* button;
+        int32_t page;
+        bool next, last;
+    } steps[] = {
+        {w.cmdNext, 1, true, true},       {w.cmdNext, 2, false, true},  {w.cmdPrevious, 1, true, true},
+        {w.cmdLast, 2, false, false},     {w.cmdPrevious, 1, true, false}, {w.cmdFirst, 0, true, true},
+    };
+    EXPECT_TRUE(w.cmdLast->isEnabled());
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button->objectName().toStdString() + " to page " + std::to_string(s.page + 1));
+        ASSERT_TRUE(s.button->isEnabled());
+        s.button->click();
+        EXPECT_EQ(w.CurrentPageZB(), s.page);
+        EXPECT_EQ(w.cmdNext->isEnabled(), s.next);
+        EXPECT_EQ(w.cmdLast->isEnabled(), s.last);
+    }
+}
+
 TEST_F(PreviewWindow, PromptedJobsOfferAThousandPagesWithoutALastOne)
 {
     auto p = std::make_shared<classAtom>();

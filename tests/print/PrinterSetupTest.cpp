@@ -43,39 +43,48 @@ struct Setup : ::testing::Test {
     ScriptedPrintWindows windows;
 };
 
-TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
+// Cancel on the screen hands back the settings it was given, and those are taken and cached
+// like an OK: the copies the document asks for, the queue's own options for this printer.
+TEST_F(Setup, CancelAndOKBothTakeWhatTheScreenHandsBack)
 {
+    p.SetLblCopies(5);
+    p.SavedOK();
     classPrinterMDI::QueueSettings seen;
     windows.queueSetup = [&](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
         seen = s;
-        s.nOrientation = 2;
-        return false;
+        return int16_t(2);
     };
-    EXPECT_FALSE(p.ShowMySetupScreen(nullptr));
+    const QString first = TestTrace::While([&] { EXPECT_FALSE(p.ShowMySetupScreen(nullptr)); });
+    EXPECT_TRUE(first.contains(QStringLiteral("classPrinterMDI::StartThisPage - Devmode size: "))) << first.toStdString();
     EXPECT_EQ(seen.nPaperSize, 1);
     EXPECT_EQ(seen.nPaperSource, 7);
+    EXPECT_EQ(seen.nCopies, 1);
     EXPECT_EQ(p.EMT_nOrientation(), 1) << "Cancel";
-    EXPECT_TRUE(p.msDMcached.isEmpty());
-    EXPECT_FALSE(p.IsDirty());
+    EXPECT_EQ(p.nLblCopies(), 1) << "Cancel";
+    EXPECT_EQ(p.msDMcached, "PDF") << "Cancel";
+    EXPECT_TRUE(classPrinterMDI::DMbufToOptions(p.m_DMbuf).isEmpty());
+    // The next screen starts from the cached settings without asking the queue.
+    const QString second = TestTrace::While([&] { p.ShowMySetupScreen(nullptr); });
+    EXPECT_FALSE(second.contains(QStringLiteral("Devmode size"))) << second.toStdString();
 
-    // A standard paper keeps the user size; the driver options are cached for this printer.
+    // A standard paper takes the size the screen reports too; the driver options are cached.
     windows.queueSetup = [](QObject*, const classPrinterMDI&, classPrinterMDI::QueueSettings& s) {
         s.nPaperSize = 9;
         s.nOrientation = 2;
         s.nPaperSource = 4;
         s.nCopies = 3;
-        s.fUserWidth = 0;
-        s.fUserHeight = 0;
+        s.fUserWidth = 8.25f;
+        s.fUserHeight = 11.5f;
         s.options = {{"Resolution", "600dpi"}};
-        return true;
+        return int16_t(1);
     };
     p.ShowMySetupScreen(nullptr);
     EXPECT_EQ(p.nPaperSize(), 9);
     EXPECT_EQ(p.EMT_nOrientation(), 2);
     EXPECT_EQ(p.nPaperSource(), 4);
     EXPECT_EQ(p.nLblCopies(), 3);
-    EXPECT_FLOAT_EQ(p.EMT_fUserWidth(), 3.0f);
-    EXPECT_FLOAT_EQ(p.EMT_fUserHeight(), 2.0f);
+    EXPECT_FLOAT_EQ(p.EMT_fUserWidth(), 8.25f);
+    EXPECT_FLOAT_EQ(p.EMT_fUserHeight(), 11.5f);
     EXPECT_EQ(p.msDMcached, "PDF");
     EXPECT_EQ(classPrinterMDI::DMbufToOptions(p.m_DMbuf),
               (classPrinterMDI::DriverOptions{{"Resolution", "600dpi"}}));
@@ -89,7 +98,7 @@ TEST_F(Setup, CancelChangesNothingAndOKTakesTheChoices)
         s.nPaperSize = kPaperUser;
         s.fUserWidth = 2.5f;
         s.fUserHeight = 0;
-        return true;
+        return int16_t(1);
     };
     p.SetPageHeight(0);
     const QString log = TestTrace::While([&] { p.ShowMySetupScreen(nullptr); });

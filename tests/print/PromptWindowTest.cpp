@@ -17,11 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -135,6 +138,80 @@ TEST_F(PromptWindow, EnterStepsThroughTheObjectsAndOKDrawsTheLabel)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(job.calls.mid(3), QStringList({"done", "end 1"}));
     EXPECT_TRUE(list->count() == 2 && this->list.Atoms()[0]->GetSV_EV().isEmpty());   // prompted values cleared
+}
+
+// The progress fill shows its percentage black below the middle and white from there; the
+// activity text goes when the drawing is over.
+TEST_F(PromptWindow, TheProgressTextTurnsWhiteAtHalf)
+{
+    struct Row {
+        int objects;   // drawn of 4
+        QColor text;
+    };
+    std::vector<Row> seen;
+    struct HalfJob : CountingJob {
+        std::function<void(IProgressPrinting&)> draw;
+        int16_t PrintJob_DrawLabel(classAtomCol&, bool, bool&, IProgressPrinting& p) override
+        {
+            draw(p);
+            return 0;
+        }
+    } half;
+    frmPrompt w(list, half, nullptr);
+    auto* bar = child<QProgressBar>(w, "pnlProgress");
+    auto* activity = child<QLabel>(w, "pnlProg2");
+    half.draw = [&](IProgressPrinting& p) {
+        for (int i = 1; i <= 2; ++i) {
+            p.LabPercent();
+            EXPECT_EQ(activity->text(), QStringLiteral(" Drawing labels..."));
+            seen.push_back({int(seen.size()) + 1, bar->palette().color(QPalette::Text)});
+        }
+    };
+    w.show();
+    w.tmrLoad_Timer();
+    child<QLineEdit>(w, "txtMake")->setText(QStringLiteral("2"));
+    enter(w, QStringLiteral("alpha"));
+    enter(w, QStringLiteral("beta"));
+    ASSERT_EQ(seen.size(), 4u);
+    // Two objects, two copies: 25 % black, then 50 %, 75 %, 100 % white.
+    EXPECT_EQ(seen[0].text, QColor(Qt::black));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(seen[i].text, QColor(Qt::white)) << seen[i].objects;
+    EXPECT_EQ(bar->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(bar->isTextVisible());
+    EXPECT_NE(activity->text(), QStringLiteral(" Drawing labels..."));
+}
+
+// A job with data-source values says so in its caption and shows the record it is on.
+TEST_F(PromptWindow, ADataSourceJobShowsItsRecordNumber)
+{
+    struct TwoRecords : IPromptRecords {
+        int pos = 0;
+        int32_t ResultantTotalRows() override { return 2; }
+        bool EndOfRecords() const override { return pos >= 2; }
+        void MoveFirst() override { pos = 0; }
+        void MoveNext() override { ++pos; }
+        bool IfPrintThisRow(int32_t, int32_t& n) override
+        {
+            n = 1;
+            return true;
+        }
+        void ExtractDataForThisRow() override {}
+        bool CopiesComeFromEDS() const override { return false; }
+    } records;
+    auto eds = std::make_shared<classAtom>();
+    eds->AtomSetUp(AtomKind::Text, 0.1f, 0.8f, 1.0f, 0.25f, false);
+    eds->SetSVType(AtomSource::ExternalData);
+    list.AddAtom(eds);
+    frmPrompt w(list, job, &records);
+    w.show();
+    w.tmrLoad_Timer();
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Print - Keyboard Input and External Data Source")))
+        << w.windowTitle().toStdString();
+    EXPECT_EQ(child<QLabel>(w, "pnlEDS")->text(), QStringLiteral(" External Data record: 1 / 2"));
+    enter(w, QStringLiteral("alpha"));
+    enter(w, QStringLiteral("beta"));
+    EXPECT_EQ(child<QLabel>(w, "pnlEDS")->text(), QStringLiteral(" External Data record: 2 / 2"));
 }
 
 // The object lists show every entry whole (a serial number's and a date's source words

@@ -68,7 +68,7 @@ struct ScriptedPrintWindows : IPrintWindows {
     }
     int16_t QueueSetup(QObject* oForm, const classPrinterMDI& printer, classPrinterMDI::QueueSettings& io) override
     {
-        return queueSetup ? queueSetup(oForm, printer, io) : int16_t(0);
+        return queueSetup ? queueSetup(oForm, printer, io) : int16_t(2);
     }
     int16_t PrintPromptable(classAtomCol& bucket, IPrintJob& job, IProgressPrinting& progress) override
     {
