@@ -61,7 +61,10 @@ int LeadingField(const QList<source::Column>& fields, const QString& sTable, con
     for (int i = 0; i < fields.size(); ++i)
         if (fields[i].name == dotted)
             return i;
-    return fields.isEmpty() ? -1 : 0;
+    // Else the second field; a result of one field has only the first.
+    if (fields.isEmpty())
+        return -1;
+    return fields.size() > 1 ? 1 : 0;
 }
 
 namespace {

@@ -21,7 +21,8 @@ QStringList MatchingColumns(const classEDS& eds, const QString& sFromTable, cons
 // "SELECT  [a], [b] FROM [T]": every column of the side's list, quoted.
 QString SampleSQL(const QString& sTable, const QStringList& columns);
 // The result field that leads the sample: the chosen column, else
-// "table.column", else the first field; -1 when the result has no fields.
+// "table.column", else the second field (the first when there is only one);
+// -1 when the result has no fields.
 int LeadingField(const QList<source::Column>& fields, const QString& sTable, const QString& sColumn);
 
 struct Sample {

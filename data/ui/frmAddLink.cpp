@@ -123,6 +123,7 @@ frmAddLink::frmAddLink(classEDS& eds, QStringList checkedTables, PositionControl
     LoadMyResStrings();
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
+    CommonForm::SetHelpContext(this, 74);
     resize(610, 391);   // 9150 x 5865 twips
     CommonForm::CenterForm(this);
     LoadCombo1();

@@ -63,6 +63,7 @@ frmAdvanced::frmAdvanced(classEDS& eds, QWidget* parent) : QDialog(parent), m_ed
     // 6105 x 3405 twips, or wider where the options' texts need it.
     const QSize need = sizeHint();
     setFixedSize(std::max(407, need.width()), std::max(227, need.height()));
+    CommonForm::SetHelpContext(this, 5);
     CommonForm::CenterForm(this);
     if (parent)
         setWindowIcon(parent->window()->windowIcon());

@@ -124,6 +124,7 @@ frmCreateDB::frmCreateDB(classEDS& eds, const QString& sDBName, QWidget* parent)
 
     LoadMyResStrings();
     setWindowTitle(modVeltraneCommon::ModalDlgTitle(windowTitle()));
+    CommonForm::SetHelpContext(this, 6);
     resize(560, 330);
     CommonForm::CenterForm(this);
     if (parent)

@@ -143,8 +143,7 @@ protected:
     {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
             m_form.SetupScrollBars();
-            m_form.Picture2->update();
-            static_cast<LinkCanvas*>(m_form.Picture2)->Layer()->update();
+            m_form.RedrawAllLinks();
         }
         return false;
     }
@@ -370,7 +369,7 @@ void frmLinks::HScroll1_Change()
                    Picture2->y());
     // The moved canvas repaints, and the set-up follows its new place.
     SetupScrollBars();
-    Picture2->update();
+    RedrawAllLinks();
 }
 
 void frmLinks::VScroll1_Change()
@@ -378,7 +377,7 @@ void frmLinks::VScroll1_Change()
     Picture2->move(Picture2->x(), toPixels(LinkGeometry::CanvasAtScroll(m_scroll.canvasTop, m_scroll.extentHeight,
                                                                         m_scroll.minY, m_scroll.viewY, VScroll1->value())));
     SetupScrollBars();
-    Picture2->update();
+    RedrawAllLinks();
 }
 
 bool frmLinks::ShowLinks(classEDS& eds, QWidget* parent)
@@ -426,7 +425,7 @@ void frmLinks::SetupTableList(int k, const QString& sTitle, const LinkGeometry::
     window->installEventFilter(new ResizeWatch(window, *this));
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!m_eds.Links.IsEmpty())
-            Picture2->update();
+            RedrawAllLinks();
     });
     window->show();
     ListWindows << window;
@@ -487,7 +486,7 @@ void frmLinks::paintCanvas(QPainter& p)
                                           + m_eds.Links.KeyAt(i));
             continue;
         }
-        const bool selected = !m_sSelectedLink.isEmpty() && m_eds.Links.KeyAt(i) == m_sSelectedLink;
+        const bool selected = !m_sHighlighted.isEmpty() && m_eds.Links.KeyAt(i) == m_sHighlighted;
         const LinkGeometry::Ribbon r = LinkGeometry::RibbonOf(*e);
         for (int s = 0; s < 3; ++s) {
             QPen pen(colours[s], (s == 2 && selected ? 2 : 1) * kTwips);
@@ -508,8 +507,11 @@ QString frmLinks::InterceptLink(const QPointF& pt, double tolerance)
             index << i;
         }
     const int hit = tolerance > 0 ? LinkGeometry::HitTest(ends, pt, tolerance) : LinkGeometry::NearestLink(ends, pt);
+    if (hit < 0)
+        return QString();
+    m_sHighlighted = m_eds.Links.KeyAt(index[hit]);
     Picture2->update();
-    return hit < 0 ? QString() : m_eds.Links.KeyAt(index[hit]);
+    return m_sHighlighted;
 }
 
 bool frmLinks::LinkMenuAt(const QPointF& pt)
@@ -544,7 +546,14 @@ void frmLinks::mnuLinkDelete_Click()
         m_eds.SetDirty(true);
     }
     m_sSelectedLink.clear();
+    RedrawAllLinks();
+}
+
+void frmLinks::RedrawAllLinks()
+{
+    m_sHighlighted.clear();
     Picture2->update();
+    static_cast<LinkCanvas*>(Picture2)->Layer()->update();
 }
 
 void frmLinks::List1_OLEDragDrop(int nDragList, int nDragItem, int nDropList, double y)

@@ -72,6 +72,9 @@ public:
     // pass within it; its key, or "".
     QString InterceptLink(const QPointF& pt, double tolerance = 0);
     QString SelectedLink() const { return m_sSelectedLink; }
+    // The link drawn highlighted: the last one a press picked, until the links are next drawn
+    // afresh (a list scrolled, moved or resized, the canvas scrolled, the delete question answered).
+    QString HighlightedLink() const { return m_sHighlighted; }
     // A press on the canvas at a point in twips.
     void Picture2_MouseDown(const QPointF& pt, Qt::MouseButton button);
     // A right press over a list at a point in twips: when a link is drawn there, it is
@@ -91,6 +94,8 @@ public:
     // of the lists comes back to them; the bars are enabled where a list lies outside the view;
     // the canvas grows to hold every list with room to move on.
     void SetupScrollBars();
+    // The links drawn afresh, without the highlight.
+    void RedrawAllLinks();
     void HScroll1_Change();
     void VScroll1_Change();
     const LinkGeometry::ScrollSetup& ScrollState() const { return m_scroll; }
@@ -110,6 +115,7 @@ private:
     QStringList m_sTableNames;
     QList<std::pair<QString, std::shared_ptr<clsLink>>> m_colSavedLinks;
     QString m_sSelectedLink;
+    QString m_sHighlighted;
     bool m_bCanceled = false;
     LinkGeometry::ScrollSetup m_scroll;
     bool m_bInScrollSetup = false;

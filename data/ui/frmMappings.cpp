@@ -94,6 +94,7 @@ frmMappings::frmMappings(const classEDS* eds, const QList<source::Column>& field
     connect(cmdHelp, &QPushButton::clicked, this, [] { Globals2::ShowHelpDlgID(10); });
 
     LoadMyResStrings();
+    CommonForm::SetHelpContext(this, 10);
     cmdUpdate->setVisible(false);
     m_bApplyOnClick = true;
     m_sSelObjectName.clear();

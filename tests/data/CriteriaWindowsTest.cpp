@@ -3,6 +3,7 @@
 #include "EDSTestSupport.h"
 
 #include "core/classTrace.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "model/classLabel.h"
 #include "data/criteria/classFSCriteriaCol.h"
@@ -97,6 +98,7 @@ TEST(CriteriaWindows, EditorFilterRows)
     ed.AmIFilterOrSort = 1;
     ed.Form_Load();
     EXPECT_EQ(ed.windowTitle(), "Add a Filter Criteria");
+    EXPECT_EQ(CommonForm::HelpContextOf(&ed), std::optional<int32_t>(9));
     EXPECT_EQ(ed.txtName->text(), "FilterName1");
     EXPECT_TRUE(ed.chkDefault->isChecked());   // the first criterion of its kind
     ASSERT_EQ(ed.FilterRowCount(), 1);
@@ -262,6 +264,7 @@ TEST(CriteriaWindows, EditorSortRows)
     ed.AmIFilterOrSort = 2;
     ed.Form_Load();
     EXPECT_EQ(ed.windowTitle(), "Add a Sort Criteria");
+    EXPECT_EQ(CommonForm::HelpContextOf(&ed), std::optional<int32_t>(8));
     EXPECT_TRUE(ed.fraSettings[1]->isVisibleTo(&ed));
     EXPECT_FALSE(ed.fraSettings[0]->isVisibleTo(&ed));
     EXPECT_EQ(ed.fraSettings[1]->pos(), ed.fraSettings[0]->pos());

@@ -7,6 +7,7 @@
 #include "data/AddLinkSample.h"
 #include "data/CreateDBDefinition.h"
 #include "data/classEDS.h"
+#include "core/ui/CommonForm.h"
 #include "data/clsTable.h"
 #include "data/ui/frmAddLink.h"
 #include "data/ui/frmAdvanced.h"
@@ -102,7 +103,7 @@ TEST_F(AddLinkTest, TypeRuleAndSampleStatement)
     fields[1].name = "T.y";
     EXPECT_EQ(AddLinkSample::LeadingField(fields, "T", "x"), 0);
     EXPECT_EQ(AddLinkSample::LeadingField(fields, "T", "y"), 1);
-    EXPECT_EQ(AddLinkSample::LeadingField(fields, "T", "Y"), 0);   // unknown: the first field
+    EXPECT_EQ(AddLinkSample::LeadingField(fields, "T", "Y"), 1);   // unknown: the second field
     EXPECT_EQ(AddLinkSample::LeadingField(fields.mid(0, 1), "T", "z"), 0);
     EXPECT_EQ(AddLinkSample::LeadingField({}, "T", "z"), -1);
     EXPECT_EQ(AddLinkSample::HeaderClickEntry({"a", "b"}, "T", "b"), 1);
@@ -189,6 +190,20 @@ TEST_F(AddLinkTest, OneTableAndPreviewOff)
     EXPECT_EQ(Headers(off.lvFrom), (QStringList{"note", "id", "name", "pic"}));
     EXPECT_EQ(off.lvFrom->topLevelItemCount(), 0);
     EXPECT_FALSE(eds.Get_bIsDBOpen());   // no query ran
+}
+
+// F1 shows each dialog's own topic: the window carries its help context.
+TEST_F(AddLinkTest, EachDialogCarriesItsHelpContext)
+{
+    frmAddLink link(eds, {"A", "B"}, {});
+    frmAdvanced brackets(eds);
+    frmCreateDB create(eds, dir.filePath("new.db"));
+    const struct {
+        const QWidget* w;
+        int32_t topic;
+    } rows[] = {{&link, 74}, {&brackets, 5}, {&create, 6}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CommonForm::HelpContextOf(r.w), std::optional<int32_t>(r.topic)) << r.w->objectName().toStdString();
 }
 
 TEST(BracketOptions, OpeningCancelAndClose)

@@ -479,6 +479,41 @@ TEST_F(LinkEditorTest, HelpShowsItsTopicAndIsTraced)
 
 // Two links whose names come out alike (P_Q.R and P.Q_R to S.T): the delete question names
 // the link the user picked, as its name reads, and Yes removes that one.
+// A press highlights the link it picks; a drop draws the links over the highlight, while a
+// list moved or scrolled, the canvas scrolled and the delete question draw them afresh without it.
+TEST_F(LinkEditorTest, TheHighlightLastsUntilTheLinksAreDrawnAfresh)
+{
+    frmLinks f(eds);
+    f.show();
+    QApplication::processEvents();
+    auto pick = [&f, this] {
+        const std::optional<Ends> e = f.GetLinkXYs(eds.Links.At(0));
+        EXPECT_TRUE(e.has_value());
+        if (e)
+            f.Picture2_MouseDown(QPointF((e->xs + e->xe) / 2, (e->ys + e->ye) / 2), Qt::LeftButton);
+        EXPECT_EQ(f.HighlightedLink(), "A_id_C_cid");
+    };
+    pick();
+    f.List1_OLEDragDrop(0, 1, 1, 100000);   // refused: types differ
+    EXPECT_EQ(f.HighlightedLink(), "A_id_C_cid");
+    f.ListWindows[1]->move(f.ListWindows[1]->pos() + QPoint(5, 5));
+    EXPECT_EQ(f.HighlightedLink(), "");
+    EXPECT_EQ(f.SelectedLink(), "A_id_C_cid");
+    pick();
+    f.List1[0]->verticalScrollBar()->setRange(0, 5);
+    f.List1[0]->verticalScrollBar()->setValue(1);
+    EXPECT_EQ(f.HighlightedLink(), "");
+    pick();
+    f.HScroll1_Change();
+    EXPECT_EQ(f.HighlightedLink(), "");
+    pick();
+    dlg.PushResult(Vb::vbNo);
+    f.mnuLinkDelete_Click();
+    EXPECT_EQ(f.HighlightedLink(), "");
+    EXPECT_EQ(eds.Links.Count(), 1);
+    f.cmdOK->click();
+}
+
 TEST_F(LinkEditorTest, DeleteQuestionNamesTheLinkAsItsNameReads)
 {
     EDSTest::RunSql(path, "CREATE TABLE P_Q (R INTEGER); CREATE TABLE P (Q_R INTEGER); CREATE TABLE S (T INTEGER)");

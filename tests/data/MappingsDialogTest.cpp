@@ -2,6 +2,7 @@
 // preselection, applying a column at once, and the closing question.
 
 #include "core/ProgramObjects.h"
+#include "core/ui/CommonForm.h"
 #include "data/classEDS.h"
 #include "data/ui/frmMappings.h"
 #include "model/IAtomDocument.h"
@@ -72,6 +73,7 @@ TEST_F(MappingsTest, EntriesPreselectionAndApply)
     classAtom* b = Add(4);
     classAtom* c = Add(4);
     frmMappings f(&eds, fields, "/data/parts.db", "Parts", *bucket);
+    EXPECT_EQ(CommonForm::HelpContextOf(&f), std::optional<int32_t>(10));
     const QString an = a->GetName(true), bn = b->GetName(true), cn = c->GetName(true);
     EXPECT_EQ(Entries(f.lstBig), (QStringList{an + "  -->>   [Parts].[Price]::Currency", bn + "  -->>  ", cn + "  -->>  "}));
     QStringList cols;

@@ -199,6 +199,7 @@ void frmFSCriteria::Form_Load()
     Step("Form_Load", [&] {
         Trace(QStringLiteral("Load"));
         LoadMyResStrings();
+        CommonForm::SetHelpContext(this, AmIFilterOrSort == 1 ? 9 : 8);
         if (parentWidget())
             setWindowIcon(parentWidget()->window()->windowIcon());
         CommonForm::CenterForm(this);
