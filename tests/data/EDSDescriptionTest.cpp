@@ -195,9 +195,19 @@ TEST(EDSDescription, TypesAndNames)
     QString file;
     EXPECT_EQ(classEDS::StripFileName("C:\\Data\\my.data.csv", &file), "C:/Data/");
     EXPECT_EQ(file, "my#data#csv");
-    EXPECT_EQ(classEDS::fnGetDSN("ODBC;DSN=Orders;UID=clerk"), "ODBC;DSN=Orders;");
-    EXPECT_EQ(classEDS::fnGetDSN("ODBC;dsn=Orders;UID=clerk"), "ODBC;dsn=Orders;");
-    EXPECT_EQ(classEDS::fnGetDSN("FILEDSN=x;"), "");
+    // The head through the ";" after the first "DSN" (letter case counts); none when that
+    // ";" is missing or last.
+    const std::pair<const char*, const char*> dsnRows[] = {
+        {"ODBC;DSN=Orders;UID=clerk", "ODBC;DSN=Orders;"},
+        {"ODBC;DSN=Orders;", ""},
+        {"ODBC;dsn=Orders;UID=clerk", ""},
+        {"ODBC;DSN=Orders", ""},
+        {"FILEDSN=x;", ""},
+        {"ODBC;UID=clerk;DSN=Orders;PWD=", "ODBC;UID=clerk;DSN=Orders;"},
+        {"xDSN", ""},
+    };
+    for (const auto& [connect, head] : dsnRows)
+        EXPECT_EQ(classEDS::fnGetDSN(connect), head) << connect;
     eds.Set_sDataSource("/data/x.mdb");
     for (int32_t code : {0, 17}) {
         eds.Set_nDBType(int32_t(code));
