@@ -557,12 +557,26 @@ TEST(EDSDescription, LabelFileRoundTrip)
         at = log.indexOf(QLatin1String(step), at);
         ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
     }
+    // The writer names itself again before it counts the selected columns.
+    for (const char* step : {"classEDS::SaveData_EDS\n", "classEDS::SelectedFields.count=3",
+                             "classEDS::SelectedFields2.count=0"}) {
+        at = log.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
+    }
     eds.SavedOK();
     EXPECT_FALSE(eds.Get_bIsDirty());
 
     classEDS back;
     jet::Database db = jet::Database::Open(path);
-    back.OpenData(db, path, nullptr);
+    const QString readLog = TestTrace::While([&] { back.OpenData(db, path, nullptr); });
+    at = 0;
+    for (const char* step : {"classEDS::OpenData_Internal", "classEDS::OpenData_EDS_Current\n",
+                             "classEDS::OpenData_EDS_Current()", "classEDS::OpenData_EDS_Current\n",
+                             "classEDS::SelectedFields.count=3", "classEDS::SelectedFields2.count=3"}) {
+        at = readLog.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << readLog.toStdString();
+        ++at;
+    }
     EXPECT_FALSE(back.Get_bIsDirty());
     EXPECT_EQ(back.Get_nDBType(), 17);
     EXPECT_EQ(back.Get_sDataSource(), eds.Get_sDataSource());
