@@ -288,6 +288,7 @@ void classEDS::openDataCurrent(jet::Database& db)
 
 void classEDS::openDataPre500(jet::Database& db, const QString& sCfgFName)
 {
+    trace(QStringLiteral("OpenData_Pre500_EDS"));
     trace(QStringLiteral("OpenData_Pre500_EDS()"));
     // A source that cannot be read is reported; the old filter and sort are read all the same.
     try {

@@ -263,7 +263,6 @@ void classFSCriteriaCol::OpenData(jet::Database& db, int32_t nCount)
 
 void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
 {
-    Trace(QStringLiteral("OpenData_Pre500_SortFilter"));
     Items.Clear();
     SetupNoFilterAndNoSortCriteria();
     auto filter = std::make_shared<classFSCriteria>();

@@ -579,10 +579,18 @@ TEST(Criteria, OlderLabelFiles)
     const QString lab = dir.filePath("old.lab");
     oldLabel(lab, true, false, {"ID", "Total", "(None)", "State"});
     classEDS eds;
-    {
+    const QString log = TestTrace::While([&] {
         jet::Database db = jet::Database::Open(lab);
         eds.OpenData(db, lab, nullptr);
+    });
+    // The two readers of the older layout name themselves, each once.
+    qsizetype at = 0;
+    for (const char* step : {"classEDS::OpenData_Pre500_EDS\n", "classEDS::OpenData_Pre500_EDS()\n",
+                             "classEDS::OpenData_Pre500_SortFilter\n"}) {
+        at = log.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
     }
+    EXPECT_EQ(log.count(QStringLiteral("classEDS::OpenData_Pre500_SortFilter\n")), 1) << log.toStdString();
     classFSCriteriaCol& col = *CriteriaOf(eds);
     QStringList names;
     for (const classFSCriteria& c : col.Items)
