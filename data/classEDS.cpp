@@ -74,12 +74,7 @@ void classEDS::trace(const QString& s) const
 void classEDS::Go_Init()
 {
     trace(QStringLiteral("Go_Init()"));
-    m_nDBEditTop = 0;
-    m_nDBEditLeft = 0;
-    m_nDBEditWidth = kDBEditDefaultWidth;
-    m_nDBEditHeight = kDBEditDefaultHeight;
-    m_nDBEditRowHeight = 0;
-    m_colDBEditColWidth.clear();
+    SizingInit();
     m_bLocalCacheHasBeenFetched = false;
     m_bIsDBOpen = false;
     m_nDBType = 0;

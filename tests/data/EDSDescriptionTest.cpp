@@ -758,6 +758,30 @@ TEST(EDSDescription, GridLayoutTables)
         jet::Database db = jet::Database::Open(path);
         into.OpenData(db, path, nullptr);
     };
+    {
+        // A setter marks a change also for the value already stored; the width list and the
+        // reset only when asked.
+        classEDS e;
+        e.SetDirty(false);
+        e.SetDBEditWidth(e.GetDBEditWidth());
+        EXPECT_TRUE(e.Get_bIsDirty());
+        e.SetDirty(false);
+        e.SetDBEditColWidth(1200, false);
+        e.DBEditColWidth_Clear();
+        e.SetDBEditColWidth(900, false);
+        EXPECT_FALSE(e.Get_bIsDirty());
+        EXPECT_EQ(e.DBEditColWidths(), (QList<int32_t>{900}));
+        e.SetDBEditColWidth(700, true);
+        EXPECT_TRUE(e.Get_bIsDirty());
+        e.SetDBEditTop(5);
+        e.SetDirty(false);
+        e.SizingInit();
+        EXPECT_FALSE(e.Get_bIsDirty());
+        EXPECT_EQ(e.GetDBEditTop(), 0);
+        EXPECT_EQ(e.GetDBEditWidth(), classEDS::kDBEditDefaultWidth);
+        EXPECT_EQ(e.GetDBEditHeight(), classEDS::kDBEditDefaultHeight);
+        EXPECT_TRUE(e.DBEditColWidths().isEmpty());
+    }
     classEDS eds;
     eds.SetDBEditGeometry(120, 240, 9000, 4000, 300, {1200, 900, 2000});
     jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });
