@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -75,12 +74,7 @@ void classEDS::trace(const QString& s) const
 void classEDS::Go_Init()
 {
     trace(QStringLiteral("Go_Init()"));
-    m_nDBEditTop = 0;
-    m_nDBEditLeft = 0;
-    m_nDBEditWidth = kDBEditDefaultWidth;
-    m_nDBEditHeight = kDBEditDefaultHeight;
-    m_nDBEditRowHeight = 0;
-    m_colDBEditColWidth.clear();
+    SizingInit();
     m_bLocalCacheHasBeenFetched = false;
     m_bIsDBOpen = false;
     m_nDBType = 0;
@@ -409,11 +403,16 @@ QString classEDS::ResolveDBName(const std::optional<QString>& vFName) const
 
 QString classEDS::fnGetDSN(const QString& connect)
 {
-    static const QRegularExpression dsn(QStringLiteral("(^|;)\\s*(DSN\\s*=[^;]*;)"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = dsn.match(connect);
-    if (!m.hasMatch())
+    // The head through the ";" that ends the first "DSN" entry; nothing when
+    // that ";" is missing or is the text's last character.
+    const qsizetype n = connect.size();
+    const qsizetype p = connect.indexOf(QLatin1String("DSN"));
+    if (p < 0 || p >= n - 1)
         return {};
-    return connect.left(m.capturedEnd(2));
+    const qsizetype q = connect.indexOf(QLatin1Char(';'), p);
+    if (q > 0 && q < n - 1)
+        return connect.left(q + 1);
+    return {};
 }
 
 QString classEDS::GetDatabasePath() const

@@ -368,26 +368,46 @@ public:
     {
         return nColZB >= 0 && nColZB < m_colDBEditColWidth.size() ? m_colDBEditColWidth[nColZB] : 0;
     }
+    // The default window place and size, no row height, no column widths; not a change.
+    void SizingInit();
+    // Each stores its value and marks the description changed, also for the same value.
+    void SetDBEditTop(int32_t n) { m_nDBEditTop = n; m_bIsDirty = true; }
+    void SetDBEditLeft(int32_t n) { m_nDBEditLeft = n; m_bIsDirty = true; }
+    void SetDBEditWidth(int32_t n) { m_nDBEditWidth = n; m_bIsDirty = true; }
+    void SetDBEditHeight(int32_t n) { m_nDBEditHeight = n; m_bIsDirty = true; }
+    void SetDBEditRowHeight(int32_t n) { m_nDBEditRowHeight = n; m_bIsDirty = true; }
+    // Not a change.
+    void DBEditColWidth_Clear() { m_colDBEditColWidth.clear(); }
+    // Appends the next column's width; bDirty marks the description changed.
+    void SetDBEditColWidth(int32_t nWidth, bool bDirty)
+    {
+        m_colDBEditColWidth << nWidth;
+        if (bDirty)
+            m_bIsDirty = true;
+    }
     // The grid layout in the label file: DBEditSet (window and row height) and
     // DBEditList (one column per grid column width), made afresh on every save.
+    void CreateTbl_DBEditSet(jet::Database& db);
+    void CreateTbl_DBEditList(jet::Database& db);
     void SaveData_DBEditSet(jet::Database& db);
     void SaveData_DBEditList(jet::Database& db);
     // A file without the table keeps the defaults; a missing or Null value keeps its member.
     void OpenData_DBEditSet(jet::Database& db);
     // At most 101 widths; a Null width repeats the one before it (0 for the first).
     void OpenData_DBEditList(jet::Database& db);
-    // The grid window's place, row height and column widths as it closed (twips); marks the
-    // description changed.
+    // The grid window's place, row height and column widths as it closed (twips), through the
+    // setters above: the description is marked changed.
     void SetDBEditGeometry(int32_t nTop, int32_t nLeft, int32_t nWidth, int32_t nHeight, int32_t nRowHeight,
                            const QList<int32_t>& colWidths)
     {
-        m_nDBEditTop = nTop;
-        m_nDBEditLeft = nLeft;
-        m_nDBEditWidth = nWidth;
-        m_nDBEditHeight = nHeight;
-        m_nDBEditRowHeight = nRowHeight;
-        m_colDBEditColWidth = colWidths;
-        m_bIsDirty = true;
+        SetDBEditTop(nTop);
+        SetDBEditLeft(nLeft);
+        SetDBEditWidth(nWidth);
+        SetDBEditHeight(nHeight);
+        SetDBEditRowHeight(nRowHeight);
+        DBEditColWidth_Clear();
+        for (int32_t w : colWidths)
+            SetDBEditColWidth(w, true);
     }
 
     // The current document's description (null while there is none).

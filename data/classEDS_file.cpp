@@ -123,6 +123,7 @@ void classEDS::saveDataEDS(jet::Database& db)
         set("nDBType", static_cast<int32_t>(m_nDBType));
         set("sDataSource", IsThisDatasourceQB(m_sDataSource, true) ? QBInterfaceFileRelativePath() : WithoutPassword(m_sDataSource));
         set("sRecordSource", m_sRecordSource);
+        trace(QStringLiteral("SaveData_EDS"));
         trace(QStringLiteral("SelectedFields.count=") + QString::number(SelectedFields.Count()));
         trace(QStringLiteral("SelectedFields2.count=") + QString::number(SelectedFields2.Count()));
         set("nNumFields", SelectedFields.Count());
@@ -215,6 +216,7 @@ void classEDS::OpenData(jet::Database& db, const QString& sCfgFName, classAtomCo
 
 void classEDS::openDataCurrent(jet::Database& db)
 {
+    trace(QStringLiteral("OpenData_EDS_Current"));
     trace(QStringLiteral("OpenData_EDS_Current()"));
     int32_t nTables = 0, nLinks = 0, nCriteria = 0;
     {
@@ -265,6 +267,7 @@ void classEDS::openDataCurrent(jet::Database& db)
                 AddASelectedField2(t->TableName, f.FieldName);
             }
     });
+    trace(QStringLiteral("OpenData_EDS_Current"));
     trace(QStringLiteral("SelectedFields.count=") + QString::number(SelectedFields.Count()));
     trace(QStringLiteral("SelectedFields2.count=") + QString::number(SelectedFields2.Count()));
     bCheckField = true;
@@ -285,6 +288,7 @@ void classEDS::openDataCurrent(jet::Database& db)
 
 void classEDS::openDataPre500(jet::Database& db, const QString& sCfgFName)
 {
+    trace(QStringLiteral("OpenData_Pre500_EDS"));
     trace(QStringLiteral("OpenData_Pre500_EDS()"));
     // A source that cannot be read is reported; the old filter and sort are read all the same.
     try {

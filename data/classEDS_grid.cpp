@@ -34,15 +34,41 @@ jet::FieldDef longField(const QString& name)
 
 }
 
-void classEDS::SaveData_DBEditSet(jet::Database& db)
+void classEDS::SizingInit()
 {
-    step("SaveData_DBEditSet", [&] { EDSStore::DropTable(db, kDBEditSet); });
+    m_nDBEditTop = 0;
+    m_nDBEditLeft = 0;
+    m_nDBEditWidth = kDBEditDefaultWidth;
+    m_nDBEditHeight = kDBEditDefaultHeight;
+    m_nDBEditRowHeight = 0;
+    DBEditColWidth_Clear();
+}
+
+void classEDS::CreateTbl_DBEditSet(jet::Database& db)
+{
     step("CreateTbl_DBEditSet()", [&] {
         QList<jet::FieldDef> fields;
         for (const char* c : kSetColumns)
             fields << longField(QString::fromLatin1(c));
         db.CreateTable(kDBEditSet, fields);
     });
+}
+
+void classEDS::CreateTbl_DBEditList(jet::Database& db)
+{
+    step("CreateTbl_DBEditList", [&] {
+        QList<jet::FieldDef> fields;
+        const int n = std::max<int>(1, int(m_colDBEditColWidth.size()));
+        for (int i = 0; i < n; ++i)
+            fields << longField(widthColumn(i));
+        db.CreateTable(kDBEditList, fields);
+    });
+}
+
+void classEDS::SaveData_DBEditSet(jet::Database& db)
+{
+    step("SaveData_DBEditSet", [&] { EDSStore::DropTable(db, kDBEditSet); });
+    CreateTbl_DBEditSet(db);
     step("SaveData_DBEditSet", [&] {
         jet::Recordset rs = db.OpenRecordset(kDBEditSet, jet::RecordsetType::Dynaset);
         rs.AddNew();
@@ -56,13 +82,7 @@ void classEDS::SaveData_DBEditSet(jet::Database& db)
 void classEDS::SaveData_DBEditList(jet::Database& db)
 {
     step("SaveData_DBEditList", [&] { EDSStore::DropTable(db, kDBEditList); });
-    step("CreateTbl_DBEditList", [&] {
-        QList<jet::FieldDef> fields;
-        const int n = std::max<int>(1, int(m_colDBEditColWidth.size()));
-        for (int i = 0; i < n; ++i)
-            fields << longField(widthColumn(i));
-        db.CreateTable(kDBEditList, fields);
-    });
+    CreateTbl_DBEditList(db);
     step("SaveData_DBEditList", [&] {
         jet::Recordset rs = db.OpenRecordset(kDBEditList, jet::RecordsetType::Dynaset);
         rs.AddNew();
@@ -99,7 +119,7 @@ void classEDS::OpenData_DBEditList(jet::Database& db)
     if (rs.Eof())
         return;
     EDSStore::Row row(rs);
-    m_colDBEditColWidth.clear();
+    DBEditColWidth_Clear();
     int32_t width = 0;
     for (int i = 0; i < kMaxWidthsRead; ++i) {
         const QByteArray column = widthColumn(i).toLatin1();
@@ -107,7 +127,7 @@ void classEDS::OpenData_DBEditList(jet::Database& db)
             break;
         // A Null width ends the list; it counts as the width before it.
         const bool read = row.Long(column.constData(), width);
-        m_colDBEditColWidth << width;
+        SetDBEditColWidth(width, false);
         if (!read)
             break;
     }

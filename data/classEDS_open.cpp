@@ -108,8 +108,8 @@ bool classEDS::OpenDB(QString& sFile)
 {
     trace(QStringLiteral("OpenDB ") + WithoutPassword(sFile));
     bPasswordCanceled = false;
-    if (m_bIsDBOpen && !CloseDB())
-        trace(QStringLiteral("OpenDB - closeDB unsuccessful (continuing)"));
+    if (m_bIsDBOpen && !CloseDB() && g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("WARNING - classEDS::OpenDB - closeDB unsuccessful (continuing)"));
     m_bIsDBOpen = false;
     DialogService& dlg = DialogService::Current();
     QString sName;

@@ -51,14 +51,14 @@ void classFSCriteriaCol::SetupNoFilterAndNoSortCriteria()
         auto c = std::make_shared<classFSCriteria>();
         c->Name = name;
         c->AmIFilterOrSort = kind;
-        c->Default = GetDefaultFS(kind) == nullptr;
+        c->Default = defaultOf(kind) == nullptr;
         Items.InsertAt(at, c, c->Key());
     };
     add(NoFilterName(), 1, 0);
     add(NoSortName(), 2, 1);
 }
 
-classFSCriteria* classFSCriteriaCol::GetDefaultFS(int32_t nKind) const
+classFSCriteria* classFSCriteriaCol::defaultOf(int32_t nKind) const
 {
     for (classFSCriteria& c : Items)
         if (c.AmIFilterOrSort == nKind && c.Default)
@@ -66,18 +66,31 @@ classFSCriteria* classFSCriteriaCol::GetDefaultFS(int32_t nKind) const
     return nullptr;
 }
 
-QString classFSCriteriaCol::GetDefaultFSName(int32_t nKind) const
-{
-    const classFSCriteria* c = GetDefaultFS(nKind);
-    return c ? c->Name : QString();
-}
-
-classFSCriteria* classFSCriteriaCol::GetNamedFS(int32_t nKind, const QString& sName) const
+classFSCriteria* classFSCriteriaCol::namedOf(int32_t nKind, const QString& sName) const
 {
     for (classFSCriteria& c : Items)
         if (c.AmIFilterOrSort == nKind && c.Name == sName)
             return &c;
     return nullptr;
+}
+
+classFSCriteria* classFSCriteriaCol::GetDefaultFS(int32_t nKind) const
+{
+    Trace(QStringLiteral("GetDefaultFS"));
+    return defaultOf(nKind);
+}
+
+QString classFSCriteriaCol::GetDefaultFSName(int32_t nKind) const
+{
+    Trace(QStringLiteral("GetDefaultFS"));
+    const classFSCriteria* c = defaultOf(nKind);
+    return c ? c->Name : QString();
+}
+
+classFSCriteria* classFSCriteriaCol::GetNamedFS(int32_t nKind, const QString& sName) const
+{
+    Trace(QStringLiteral("GetNamedFS"));
+    return namedOf(nKind, sName);
 }
 
 bool classFSCriteriaCol::ReSetDefaultFSCriteria(const QString& sName, int32_t nKind)
@@ -111,23 +124,23 @@ bool classFSCriteriaCol::ContainsPrompt(QString& sFilterName) const
 {
     Trace(QStringLiteral("ContainsPrompt"));
     if (sFilterName.isEmpty())
-        if (const classFSCriteria* d = GetDefaultFS(1))
+        if (const classFSCriteria* d = defaultOf(1))
             sFilterName = d->Name;
-    const classFSCriteria* c = GetNamedFS(1, sFilterName);
+    const classFSCriteria* c = namedOf(1, sFilterName);
     return c && c->Filter.ContainsPrompt();
 }
 
 QString classFSCriteriaCol::GetFilterCriteria(int32_t nPromptMode) const
 {
     Trace(QStringLiteral("GetFilterCriteria"));
-    const classFSCriteria* c = GetDefaultFS(1);
+    const classFSCriteria* c = defaultOf(1);
     return c && m_eds ? c->GetFilterSQL(nPromptMode, *m_eds, m_eds->displayNames()) : QString();
 }
 
 QString classFSCriteriaCol::GetSortCriteria() const
 {
     Trace(QStringLiteral("GetSortCriteria"));
-    const classFSCriteria* c = GetDefaultFS(2);
+    const classFSCriteria* c = defaultOf(2);
     return c && m_eds ? c->GetSortSQL(*m_eds, m_eds->displayNames()) : QString();
 }
 
@@ -138,7 +151,7 @@ void classFSCriteriaCol::AddSortFromClickedColumnHeader(QString& sSortName, cons
         if (c.AmIFilterOrSort == 2)
             c.Default = false;
     sSortName = PtText("ID_CLASSEDS_String32") + QLatin1Char(' ') + QString(sFieldName).remove(QStringLiteral("dbo."));
-    classFSCriteria* c = GetNamedFS(2, sSortName);
+    classFSCriteria* c = namedOf(2, sSortName);
     if (!c) {
         auto made = std::make_shared<classFSCriteria>();
         made->Name = sSortName;
@@ -169,16 +182,16 @@ QString classFSCriteriaCol::PredecessorName(const QString& sName, int32_t nKind)
 
 bool classFSCriteriaCol::IsDataSourceFiltered() const
 {
-    const classFSCriteria* f = GetDefaultFS(1);
+    const classFSCriteria* f = defaultOf(1);
     return f && f->Filter.Enabled() && f->Filter.AnySettings();
 }
 
 QString classFSCriteriaCol::GetSummary() const
 {
     QString s;
-    if (const classFSCriteria* f = GetDefaultFS(1))
+    if (const classFSCriteria* f = defaultOf(1))
         s += f->Filter.GetSummary() + QStringLiteral("\r\n");
-    if (const classFSCriteria* o = GetDefaultFS(2))
+    if (const classFSCriteria* o = defaultOf(2))
         s += o->Sort.GetSummary() + QStringLiteral("\r\n");
     return s;
 }
@@ -187,7 +200,7 @@ QString classFSCriteriaCol::GetSummary() const
 
 QString classFSCriteriaCol::WhereBody(const QString& sName, int32_t nPromptMode, const SqlNames& names)
 {
-    const classFSCriteria* c = GetNamedFS(1, sName);
+    const classFSCriteria* c = namedOf(1, sName);
     if (!c || !m_eds)
         return {};
     return c->GetFilterSQL(nPromptMode, *m_eds, names);
@@ -195,7 +208,7 @@ QString classFSCriteriaCol::WhereBody(const QString& sName, int32_t nPromptMode,
 
 QString classFSCriteriaCol::OrderByBody(const QString& sName, const SqlNames& names)
 {
-    const classFSCriteria* c = GetNamedFS(2, sName);
+    const classFSCriteria* c = namedOf(2, sName);
     if (!c || !m_eds)
         return {};
     return c->GetSortSQL(*m_eds, names);
@@ -212,13 +225,16 @@ void classFSCriteriaCol::CheckOrphans(classEDS& eds)
 void classFSCriteriaCol::CreateTables(jet::Database& db)
 {
     using jet::DataType;
+    Trace(QStringLiteral("CreateTbl_Filters"));
     db.CreateTable(QStringLiteral("FilterNew"),
                    {Text("LParen", 16, true), Text("LVal", 255, false), Text("Op", 16, false), Text("RVal", 255, true),
                     Text("RParen", 16, true), Text("Logical", 16, false), Fixed("Enabled", DataType::Boolean),
                     Text("TableName", 255, false), Text("FSName", 255, false)});
+    Trace(QStringLiteral("CreateTbl_Sorts"));
     db.CreateTable(QStringLiteral("SortNew"),
                    {Text("ColName", 255, true), Fixed("Ascending", DataType::Boolean), Fixed("Enabled", DataType::Boolean),
                     Text("TableName", 255, false), Text("FSname", 255, false), Text("Logical", 16, false)});
+    Trace(QStringLiteral("CreateTbl_FSCriteria"));
     db.CreateTable(QStringLiteral("FSCriteria"),
                    {Fixed("Index", DataType::Long), Text("Name", 255, false), Fixed("Default", DataType::Boolean),
                     Fixed("AmIFilterOrSort", DataType::Long)});
@@ -247,7 +263,6 @@ void classFSCriteriaCol::OpenData(jet::Database& db, int32_t nCount)
 
 void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
 {
-    Trace(QStringLiteral("OpenData_Pre500_SortFilter"));
     Items.Clear();
     SetupNoFilterAndNoSortCriteria();
     auto filter = std::make_shared<classFSCriteria>();
@@ -258,7 +273,7 @@ void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
         filter->Filter.SetEnabled(true);
         filter->AmIFilterOrSort = 1;
         Items.Add(filter, filter->Key());
-        GetNamedFS(1, NoFilterName())->Default = !filter->Default;
+        namedOf(1, NoFilterName())->Default = !filter->Default;
     }
     auto sort = std::make_shared<classFSCriteria>();
     sort->Sort.OpenDataPre500(db, eds.Get_sRecordSource());
@@ -268,13 +283,13 @@ void classFSCriteriaCol::OpenDataPre500(jet::Database& db, classEDS& eds)
         sort->Sort.SetEnabled(true);
         sort->AmIFilterOrSort = 2;
         Items.Add(sort, sort->Key());
-        GetNamedFS(2, NoSortName())->Default = !sort->Default;
+        namedOf(2, NoSortName())->Default = !sort->Default;
     }
 }
 
 void classFSCriteriaCol::AfterRead(classEDS& eds)
 {
-    const classFSCriteria* c = GetNamedFS(2, PtText("ID_CLASSEDS_String30"));
+    const classFSCriteria* c = namedOf(2, PtText("ID_CLASSEDS_String30"));
     if (!c)
         return;
     for (int i = 0; i < c->Sort.ExprCount(); ++i) {

@@ -20,7 +20,11 @@ public:
     void SetOwner(classEDS* eds) override { m_eds = eds; }
     int Count() const override { return Items.Count(); }
     void Clear() override { Items.Clear(); }
-    QString DefaultName(int32_t nKind) const override { return GetDefaultFSName(nKind); }
+    QString DefaultName(int32_t nKind) const override
+    {
+        const classFSCriteria* c = defaultOf(nKind);
+        return c ? c->Name : QString();
+    }
     QString WhereBody(const QString& sName, int32_t nPromptMode, const SqlNames& names) override;
     QString OrderByBody(const QString& sName, const SqlNames& names) override;
     void CheckOrphans(classEDS& eds) override;
@@ -39,7 +43,7 @@ public:
     classFSCriteria* GetDefaultFS(int32_t nKind) const;
     QString GetDefaultFSName(int32_t nKind) const;   // "" when the kind has no default
     classFSCriteria* GetNamedFS(int32_t nKind, const QString& sName) const;
-    bool FSExists(const QString& sName, int32_t nKind) const { return GetNamedFS(nKind, sName) != nullptr; }
+    bool FSExists(const QString& sName, int32_t nKind) const { return namedOf(nKind, sName) != nullptr; }
     // Makes the named criterion the only default of its kind; an unknown name changes nothing.
     bool ReSetDefaultFSCriteria(const QString& sName, int32_t nKind);
     QString GetNewName(int32_t nKind) const;
@@ -59,6 +63,9 @@ public:
     QString GetSummary() const;
 
 private:
+    // The look-ups of GetDefaultFS and GetNamedFS without their trace line.
+    classFSCriteria* defaultOf(int32_t nKind) const;
+    classFSCriteria* namedOf(int32_t nKind, const QString& sName) const;
     classEDS* m_eds = nullptr;
 };
 

@@ -14,6 +14,8 @@ namespace EDSListView {
 
 void ClearListView(QTreeWidget* lv, bool bClearHeaders)
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classEDS::ClearListView"));
     if (!lv)
         return;
     lv->clear();
@@ -26,6 +28,8 @@ void ClearListView(QTreeWidget* lv, bool bClearHeaders)
 void ShowDataInListView(classEDS& eds, std::shared_ptr<source::Recordset>& rs, QTreeWidget* lv,
                         QString& sFirstColumnName, bool bAlias, int nColumnWidth)
 {
+    if (g_bTraceOn)
+        classTrace::Current().Log(QStringLiteral("classEDS::ShowDataInListView"));
     if (!rs || !lv)
         return;
     const CommonForm::Hourglass wait;

@@ -126,6 +126,9 @@ public:
     void mnuSelectAllChildColumns_Click();
     void mnuRemoveAllChildColumns_Click();
     bool ColumnChecked(const QTreeWidgetItem* node) const;
+    // The picture key a tree node shows ("imgTable", "imgCheck" or "imgUncheck"), kept on the
+    // node under this role; a column leaf's key is its only record of being chosen.
+    static constexpr int kNodePictureRole = Qt::UserRole + 1;
 
     // --- Filter and Sort pages, Summary page ----------------------------------------------------
     void ShowDefaultFilterOrSort();

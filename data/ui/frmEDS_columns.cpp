@@ -18,17 +18,30 @@
 using namespace frmEDSCommon;
 
 namespace {
-constexpr int kCheckedRole = Qt::UserRole + 1;
+const QString kImgTable = QStringLiteral("imgTable");
+const QString kImgCheck = QStringLiteral("imgCheck");
+const QString kImgUncheck = QStringLiteral("imgUncheck");
 
-QIcon BoxIcon(bool bChecked)
+// The 16 by 16 pictures of the tree by their keys: a table symbol, a framed box with a tick, an
+// empty framed box.
+QIcon ImageList2(const QString& key)
 {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    if (key == kImgTable) {
+        p.setPen(Qt::darkGray);
+        p.setBrush(QColor(255, 255, 220));
+        p.drawRect(1, 2, 13, 11);
+        p.fillRect(2, 3, 12, 3, QColor(0, 0, 156));
+        p.drawLine(1, 9, 14, 9);
+        p.drawLine(7, 6, 7, 13);
+        return QIcon(pm);
+    }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawRect(2, 2, 11, 11);
-    if (bChecked) {
+    if (key == kImgCheck) {
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(4, 8, 7, 11);
         p.drawLine(7, 11, 12, 4);
@@ -36,18 +49,10 @@ QIcon BoxIcon(bool bChecked)
     return QIcon(pm);
 }
 
-QIcon TableIcon()
+void SetPicture(QTreeWidgetItem* node, const QString& key)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::darkGray);
-    p.setBrush(QColor(255, 255, 220));
-    p.drawRect(1, 2, 13, 11);
-    p.fillRect(2, 3, 12, 3, QColor(0, 0, 156));
-    p.drawLine(1, 9, 14, 9);
-    p.drawLine(7, 6, 7, 13);
-    return QIcon(pm);
+    node->setData(0, frmEDS::kNodePictureRole, key);
+    node->setIcon(0, ImageList2(key));
 }
 }
 
@@ -148,13 +153,12 @@ bool frmEDS::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-bool frmEDS::ColumnChecked(const QTreeWidgetItem* node) const { return node && node->data(0, kCheckedRole).toBool(); }
-
-void frmEDS::setColumnChecked(QTreeWidgetItem* node, bool bChecked)
+bool frmEDS::ColumnChecked(const QTreeWidgetItem* node) const
 {
-    node->setData(0, kCheckedRole, bChecked);
-    node->setIcon(0, BoxIcon(bChecked));
+    return node && node->data(0, kNodePictureRole).toString() == kImgCheck;
 }
+
+void frmEDS::setColumnChecked(QTreeWidgetItem* node, bool bChecked) { SetPicture(node, bChecked ? kImgCheck : kImgUncheck); }
 
 QList<QTreeWidgetItem*> frmEDS::columnNodes() const
 {
@@ -180,7 +184,7 @@ void frmEDS::LoadTreeView()
         if (row->checkState(0) != Qt::Checked)
             continue;
         auto* table = new QTreeWidgetItem(TreeView1, {row->text(0)});
-        table->setIcon(0, TableIcon());
+        SetPicture(table, kImgTable);
         table->setExpanded(true);
         QStringList names = m_eds.GetTableFields(row->text(0));
         if (!names.isEmpty() && names.first().isEmpty())

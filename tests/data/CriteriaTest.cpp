@@ -10,6 +10,7 @@
 #include "data/criteria/classFSCriteriaCol.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/jet/Database.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -578,10 +579,18 @@ TEST(Criteria, OlderLabelFiles)
     const QString lab = dir.filePath("old.lab");
     oldLabel(lab, true, false, {"ID", "Total", "(None)", "State"});
     classEDS eds;
-    {
+    const QString log = TestTrace::While([&] {
         jet::Database db = jet::Database::Open(lab);
         eds.OpenData(db, lab, nullptr);
+    });
+    // The two readers of the older layout name themselves, each once.
+    qsizetype at = 0;
+    for (const char* step : {"classEDS::OpenData_Pre500_EDS\n", "classEDS::OpenData_Pre500_EDS()\n",
+                             "classEDS::OpenData_Pre500_SortFilter\n"}) {
+        at = log.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
     }
+    EXPECT_EQ(log.count(QStringLiteral("classEDS::OpenData_Pre500_SortFilter\n")), 1) << log.toStdString();
     classFSCriteriaCol& col = *CriteriaOf(eds);
     QStringList names;
     for (const classFSCriteria& c : col.Items)
@@ -706,6 +715,25 @@ TEST(Criteria, DescriptionOperations)
     col.CheckOrphans(eds);
     EXPECT_EQ(f.ExprCount(), 1);
     EXPECT_TRUE(f.IsDefaultExpr(0));
+    // Each operation names itself in the trace, the look-ups too; a look-up inside another
+    // operation adds no line of its own.
+    const QString log = TestTrace::While([&] {
+        col.GetDefaultFSName(1);
+        col.GetNamedFS(2, sortName);
+        QString prompted;
+        col.ContainsPrompt(prompted);
+        jet::Database db = jet::Database::OpenMemory();
+        col.CreateTables(db);
+    });
+    qsizetype at = 0;
+    for (const char* step : {"classEDS::GetDefaultFS\n", "classEDS::GetNamedFS\n", "classEDS::ContainsPrompt\n",
+                             "classEDS::CreateTbl_Filters\n", "classEDS::CreateTbl_Sorts\n",
+                             "classEDS::CreateTbl_FSCriteria\n"}) {
+        at = log.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("classEDS::GetDefaultFS\n")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("classEDS::GetNamedFS\n")), 1) << log.toStdString();
 }
 
 TEST(Criteria, DeepParenthesesAreRefusedWithAMessage)

@@ -195,9 +195,19 @@ TEST(EDSDescription, TypesAndNames)
     QString file;
     EXPECT_EQ(classEDS::StripFileName("C:\\Data\\my.data.csv", &file), "C:/Data/");
     EXPECT_EQ(file, "my#data#csv");
-    EXPECT_EQ(classEDS::fnGetDSN("ODBC;DSN=Orders;UID=clerk"), "ODBC;DSN=Orders;");
-    EXPECT_EQ(classEDS::fnGetDSN("ODBC;dsn=Orders;UID=clerk"), "ODBC;dsn=Orders;");
-    EXPECT_EQ(classEDS::fnGetDSN("FILEDSN=x;"), "");
+    // The head through the ";" after the first "DSN" (letter case counts); none when that
+    // ";" is missing or last.
+    const std::pair<const char*, const char*> dsnRows[] = {
+        {"ODBC;DSN=Orders;UID=clerk", "ODBC;DSN=Orders;"},
+        {"ODBC;DSN=Orders;", ""},
+        {"ODBC;dsn=Orders;UID=clerk", ""},
+        {"ODBC;DSN=Orders", ""},
+        {"FILEDSN=x;", ""},
+        {"ODBC;UID=clerk;DSN=Orders;PWD=", "ODBC;UID=clerk;DSN=Orders;"},
+        {"xDSN", ""},
+    };
+    for (const auto& [connect, head] : dsnRows)
+        EXPECT_EQ(classEDS::fnGetDSN(connect), head) << connect;
     eds.Set_sDataSource("/data/x.mdb");
     for (int32_t code : {0, 17}) {
         eds.Set_nDBType(int32_t(code));
@@ -547,12 +557,26 @@ TEST(EDSDescription, LabelFileRoundTrip)
         at = log.indexOf(QLatin1String(step), at);
         ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
     }
+    // The writer names itself again before it counts the selected columns.
+    for (const char* step : {"classEDS::SaveData_EDS\n", "classEDS::SelectedFields.count=3",
+                             "classEDS::SelectedFields2.count=0"}) {
+        at = log.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << log.toStdString();
+    }
     eds.SavedOK();
     EXPECT_FALSE(eds.Get_bIsDirty());
 
     classEDS back;
     jet::Database db = jet::Database::Open(path);
-    back.OpenData(db, path, nullptr);
+    const QString readLog = TestTrace::While([&] { back.OpenData(db, path, nullptr); });
+    at = 0;
+    for (const char* step : {"classEDS::OpenData_Internal", "classEDS::OpenData_EDS_Current\n",
+                             "classEDS::OpenData_EDS_Current()", "classEDS::OpenData_EDS_Current\n",
+                             "classEDS::SelectedFields.count=3", "classEDS::SelectedFields2.count=3"}) {
+        at = readLog.indexOf(QLatin1String(step), at);
+        ASSERT_GE(at, 0) << step << "\n" << readLog.toStdString();
+        ++at;
+    }
     EXPECT_FALSE(back.Get_bIsDirty());
     EXPECT_EQ(back.Get_nDBType(), 17);
     EXPECT_EQ(back.Get_sDataSource(), eds.Get_sDataSource());
@@ -734,6 +758,30 @@ TEST(EDSDescription, GridLayoutTables)
         jet::Database db = jet::Database::Open(path);
         into.OpenData(db, path, nullptr);
     };
+    {
+        // A setter marks a change also for the value already stored; the width list and the
+        // reset only when asked.
+        classEDS e;
+        e.SetDirty(false);
+        e.SetDBEditWidth(e.GetDBEditWidth());
+        EXPECT_TRUE(e.Get_bIsDirty());
+        e.SetDirty(false);
+        e.SetDBEditColWidth(1200, false);
+        e.DBEditColWidth_Clear();
+        e.SetDBEditColWidth(900, false);
+        EXPECT_FALSE(e.Get_bIsDirty());
+        EXPECT_EQ(e.DBEditColWidths(), (QList<int32_t>{900}));
+        e.SetDBEditColWidth(700, true);
+        EXPECT_TRUE(e.Get_bIsDirty());
+        e.SetDBEditTop(5);
+        e.SetDirty(false);
+        e.SizingInit();
+        EXPECT_FALSE(e.Get_bIsDirty());
+        EXPECT_EQ(e.GetDBEditTop(), 0);
+        EXPECT_EQ(e.GetDBEditWidth(), classEDS::kDBEditDefaultWidth);
+        EXPECT_EQ(e.GetDBEditHeight(), classEDS::kDBEditDefaultHeight);
+        EXPECT_TRUE(e.DBEditColWidths().isEmpty());
+    }
     classEDS eds;
     eds.SetDBEditGeometry(120, 240, 9000, 4000, 300, {1200, 900, 2000});
     jet::ReplaceDatabase(path, [&](jet::Database& db) { eds.SaveData(db); });

@@ -10,6 +10,7 @@
 #include "data/ui/frmEDSprompt.h"
 #include "platform/source/SourceDb.h"
 #include "platform/ScriptedDialogService.h"
+#include "tests/common/TraceCapture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -191,9 +192,13 @@ TEST(EDSListView, FirstColumnRowsTagsAndBinaries)
     EXPECT_TRUE(rs);
     // No record set: the list stays as it was.
     std::shared_ptr<source::Recordset> none;
-    EDSListView::ShowDataInListView(eds, none, &lv, first, false, 2000);
+    // Each names itself in the trace, also when there is nothing to show.
+    const QString log = TestTrace::While([&] { EDSListView::ShowDataInListView(eds, none, &lv, first, false, 2000); });
+    EXPECT_TRUE(log.contains(QLatin1String("classEDS::ShowDataInListView\n"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("classEDS::ClearListView"))) << log.toStdString();
     EXPECT_EQ(lv.topLevelItemCount(), 1);
-    EDSListView::ClearListView(&lv, false);
+    const QString cleared = TestTrace::While([&] { EDSListView::ClearListView(&lv, false); });
+    EXPECT_TRUE(cleared.contains(QLatin1String("classEDS::ClearListView\n"))) << cleared.toStdString();
     EXPECT_EQ(lv.topLevelItemCount(), 0);
     EXPECT_EQ(lv.columnCount(), 3);
 }

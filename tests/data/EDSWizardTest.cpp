@@ -186,9 +186,15 @@ TEST(EDSWizard, CsvChosenTickedSelectedAndSaved)
     auto* tree = t.Find<QTreeWidget>("TreeView1");
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);
+    // Each node shows its picture by key: the table, and its columns not yet chosen.
+    const auto picture = [](const QTreeWidgetItem* n) { return n->data(0, frmEDS::kNodePictureRole).toString(); };
+    EXPECT_EQ(picture(tree->topLevelItem(0)), "imgTable");
+    EXPECT_EQ(picture(tree->topLevelItem(0)->child(0)), "imgUncheck");
     t.Click("cmdNext");
     EXPECT_EQ(t.dlg.LastQuestion().text, PtText("ID_FRMEDS_String94"));
     t.Click("cmdSelectAll");
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(picture(tree->topLevelItem(0)->child(c)), "imgCheck") << c;
     EXPECT_EQ(Texts(t.Find<QTreeWidget>("lstSelectedFields")),
               (QStringList{"[orders#csv].[Id]", "[orders#csv].[Item]", "[orders#csv].[Qty]"}));
     t.NextTo("5.1");
