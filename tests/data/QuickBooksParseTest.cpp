@@ -359,20 +359,37 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     const QString processing = PtText("ID_CLS_QBDATA_PROCESSING_DATA");
     const QStringList progress{processing + "1 / 3", processing + "2 / 3", processing + "3 / 3"};
 
-    const QString csv = m_dir.filePath("customers.csv");
-    qb.DumpResponseToTextFile("Customer", csv);
+    const QString csv = m_dir.filePath("customers.txt");
+    const QString dumpLog = TestTrace::While([&] { qb.DumpResponseToTextFile("Customer", csv); });
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(status, (QStringList{"Preparing for 'Customer' data...", PtText("ID_CLS_QBDATA_EXTRACTING_DATA")} + progress));
+    for (const char* line : {"classQBdata::ParseResponseXML() - Parsing the XML data returned from QuickBooks SDK",
+                             "classQBdata::ParseResponseXML() objNodeList.length = 1",
+                             "classQBdata::ParseResponseXML() objNodeList.item(intII).childNodes.length = 3"})
+        EXPECT_TRUE(dumpLog.contains(line)) << line;
+    // The header names the first record's columns in brackets; values stand as they are, one
+    // holding the separator or a quote is quoted so that the line still matches the header.
     const QStringList lines = ReadFile(csv).split("\r\n");
-    EXPECT_TRUE(lines[0].startsWith("ListID,TimeCreated,TimeModified,EditSequence,Name,FullName,IsActive,CompanyName,"));
-    EXPECT_TRUE(lines[1].startsWith("80000001-1071512345,2005-03-01T10:20:30-08:00,2005-03-01T10:20:30-08:00,1071512345,"
-                                    "\"Abercrombie, Kristy\",\"Abercrombie, Kristy\",true,\"Kristy & Sons \"\"Remodel\"\"\","));
+    EXPECT_TRUE(lines[0].startsWith("[ListID], [TimeCreated], [TimeModified], [EditSequence], [Name], [FullName], [IsActive], "
+                                    "[CompanyName], [BillAddress_Addr1], "))
+        << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].endsWith(",") || lines[0].endsWith(" "));
+    EXPECT_TRUE(lines[1].startsWith("80000001-1071512345, 2005-03-01T10:20:30-08:00, 2005-03-01T10:20:30-08:00, 1071512345, "
+                                    "\"Abercrombie, Kristy\", \"Abercrombie, Kristy\", true, \"Kristy & Sons \"\"Remodel\"\"\", "
+                                    "5647 Cypress Hill Rd, "))
+        << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].endsWith(",") || lines[1].endsWith(" "));
     EXPECT_EQ(lines.size(), 5);   // header, three records, the empty end
 
     status.clear();
-    qb.AddResponseColumns("Customer");
+    const QString columnLog = TestTrace::While([&] { qb.AddResponseColumns("Customer"); });
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(status, (QStringList{PtText("ID_CLS_QBDATA_EXTRACTING_DATA")} + progress));
+    for (const char* line : {"1. classQBdata::ParseResponseXML() objChild.nodename = CustomerRet",
+                             "1. classQBdata::ParseResponseXML() objChild.childNodes.length = ",
+                             "     -- 1. xmlChildNode.nodeName = ListID", "     -- 9. xmlChildNode.nodeName = BillAddress",
+                             "3. classQBdata::ParseResponseXML() objChild.nodename = CustomerRet"})
+        EXPECT_TRUE(columnLog.contains(line)) << line;
     jet::Database db = jet::Database::Open(Cache());
     EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
 }
