@@ -4,12 +4,15 @@
 
 #include "data/classQBdata.h"
 
+#include "core/AppInfo.h"
 #include "core/classTrace.h"
 #include "core/mod_Chars.h"
 #include "data/IQBDataSource.h"
 #include "data/modQuickBooksUtils.h"
+#include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "text/PtText.h"
 
 #include <QSaveFile>
@@ -20,6 +23,11 @@ void parserTrace(const QString& s)
 {
     if (g_bTraceOn)
         classTrace::Current().Log(s);
+}
+
+int parserBox(const QString& text, int flags)
+{
+    return DialogService::Current().MsgBox(text, flags, AppInfo::ProgramTitle());
 }
 
 void openingTraces()
@@ -152,13 +160,27 @@ void classQBdata::AddResponseColumns(const QString& table)
         failWith(why);
         return;
     }
-    try {
-        for (const Leaves& rec : records)
-            for (const auto& leaf : rec)
+    // A failing column is reported; the user may go on with the next one.
+    for (const Leaves& rec : records) {
+        for (const auto& leaf : rec) {
+            try {
                 AddColumn(leaf.first, table);
-    } catch (const VbError& e) {
-        failWith(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + QString::number(e.Number(), 16).toUpper() +
-                 QStringLiteral(", ") + e.Description());
+            } catch (const VbError& e) {
+                if (e.Number() == jet::err::kSyntaxError) {
+                    if (parserBox(table + QLatin1Char(' ') + PtText("ID_CLS_QBDATA_QB_RECORD_INVALID_DATA_FORMAT") +
+                                      QStringLiteral("..."),
+                                  Vb::vbOKCancel | Vb::vbInformation) != Vb::vbOK)
+                        return;
+                    continue;
+                }
+                failWith(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + QString::number(e.Number(), 16).toUpper() +
+                         QStringLiteral(", ") + e.Description());
+                if (parserBox(ErrorMsg() + QStringLiteral("\r\n\r\n") + PtText("ID_CLS_QBDATA_CONTINUE"), Vb::vbYesNo) !=
+                    Vb::vbYes)
+                    return;
+                m_bErrorStatus = false;
+            }
+        }
     }
 }
 

@@ -394,6 +394,37 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
 }
 
+// A column the engine refuses is reported in a Yes/No box: Yes goes on with the next one and
+// clears the error, No ends the pass.
+TEST_F(QuickBooksTest, ColumnPassAsksWhetherToGoOnAfterAFailingColumn)
+{
+    const QString tooLong(65, 'L');
+    const QString xml = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\"><CustomerRet>"
+                        "<" + tooLong + ">x</" + tooLong + "><Shade>1</Shade></CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    for (const int answer : {Vb::vbNo, Vb::vbYes}) {
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        dlg.PushResult(answer);
+        QBDataSourceFlags eds;
+        classQBdata qb(&eds);
+        qb.SetResponseXML(xml);
+        qb.AddResponseColumns("Customer");
+        ASSERT_EQ(dlg.Questions().size(), 1) << answer;
+        const DialogQuestion& q = dlg.Questions().front();
+        EXPECT_TRUE(q.text.contains(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + "C35, ")) << q.text.toStdString();
+        EXPECT_TRUE(q.text.endsWith("\r\n\r\n" + PtText("ID_CLS_QBDATA_CONTINUE")));
+        EXPECT_EQ(q.buttons, Vb::vbYesNo);
+        jet::Database db = jet::Database::Open(Cache());
+        bool added = false;
+        for (const jet::FieldDef& f : db.GetTableDef("Customer").fields)
+            added = added || f.name == "Shade";
+        db.Close();
+        EXPECT_EQ(added, answer == Vb::vbYes);
+        EXPECT_EQ(qb.ErrorStatus(), answer == Vb::vbNo);
+        EXPECT_TRUE(qb.ErrorMsg().contains(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED")));
+    }
+}
+
 // A customer reply with a crowd of empty elements just under the limit beside its customers:
 // the parse ends and takes the customers.
 TEST_F(QuickBooksTest, ACrowdJustUnderTheElementLimitIsTaken)
