@@ -130,6 +130,11 @@ void classQBdata::ParseResponseXML(const QString& table)
     const QBParseOutcome outcome = model.ParseResponseXML(table, modQuickBooksUtils::QBInterfaceFilePath(), options);
     if (outcome.result == QBParseResult::Done)
         return;
+    if (outcome.nSetupError != 0) {
+        failWith(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + QString::number(outcome.nSetupError, 16).toUpper() +
+                 QStringLiteral(", ") + outcome.sSetupError);
+        return;
+    }
     if (outcome.result == QBParseResult::Canceled) {
         m_bCanceled = true;
         if (m_eds)

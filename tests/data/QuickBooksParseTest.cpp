@@ -351,6 +351,12 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     qb.ParseResponseXML("Customer");
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 3);
+    // A cache that cannot be set up for the table ends the parse with the engine's error in hex.
+    qb.ParseResponseXML("NoSuchTable");
+    EXPECT_TRUE(qb.ErrorStatus());
+    EXPECT_TRUE(qb.ErrorMsg().contains(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + "C06, ")) << qb.ErrorMsg().toStdString();
+    EXPECT_TRUE(m_dialogs.Questions().isEmpty());
+    qb.SetErrorStatus(false);
 
     // The dump and the column pass show their progress for every child of the response.
     ScriptedQuickBooksWindows windows;
