@@ -8,6 +8,7 @@
 #include "platform/DialogService.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "text/PtText.h"
 
 #include <QLocale>
@@ -632,6 +633,8 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
         db = jet::Database::Open(sCachePath);
         if (!db.TableExists(sTable)) {
             p.fail(out, PtText("ID_CLS_QBDATA_CACHE_HAS_NO_TABLE").arg(sTable));
+            out.nSetupError = jet::err::kTableNotFound;
+            out.sSetupError = jet::Description(jet::err::kTableNotFound, sTable);
             if (options.bReportInBoxes)
                 box(out.sMessage, Vb::vbOKOnly | Vb::vbExclamation);
             return out;
@@ -651,6 +654,8 @@ QBParseOutcome QBStatusModel::ParseResponseXML(const QString& sTable, const QStr
             p.readCustomFields(db);
     } catch (const VbError& e) {
         p.fail(out, PtText("ID_CLS_QBDATA_CACHE_CANNOT_BE_READ").arg(e.Description()));
+        out.nSetupError = e.Number();
+        out.sSetupError = e.Description();
         if (options.bReportInBoxes)
             box(out.sMessage, Vb::vbOKOnly | Vb::vbExclamation);
         return out;

@@ -69,6 +69,8 @@ struct QBParseOutcome {
     QBParseResult result = QBParseResult::Done;
     QString sMessage;          // why it failed (shown already where a box says so)
     int32_t nRecords = 0;      // records written
+    int32_t nSetupError = 0;   // the cache could not be set up: the engine's error number
+    QString sSetupError;       // and its description
 };
 
 // A column of a cache table.

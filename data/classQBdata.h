@@ -61,6 +61,7 @@ private:
 
     QString m_sRequestXML;
     QString m_sResponseXML;
+    QString m_sDumpHeader;   // header line of the text dump
     std::unique_ptr<classDOMXMLBuilder> m_builder;
     std::unique_ptr<classQbXMLRPWrapper> m_rpWrapper;
     int16_t m_nRequestID = 1;

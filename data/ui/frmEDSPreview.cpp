@@ -98,10 +98,7 @@ void frmEDSPreview::GetRefsToRsAndFields()
     QString filterName, sortName;
     const std::optional<classEDS::Statement> st = eds->BuildStatement(filterName, sortName, false, 0);
     if (!st || st->sql.isEmpty()) {
-        // A description that does not validate lists nothing rather than stale records.
-        m_oRS.reset();
-        lvwMain->clear();
-        lblAllRecsNotShown->hide();
+        // The record set and the list keep what they held.
         if (g_bTraceOn)
             classTrace::Current().LogicErr(QStringLiteral("frmEDSPreview"), QStringLiteral("GetRefsToRsAndFields()"),
                                            QStringLiteral("Unable to retrieve record set from clsEDS"));

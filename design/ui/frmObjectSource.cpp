@@ -769,11 +769,6 @@ void frmObjectSource::BuildSrcTypePage()
             right = std::max(right, o->x() + o->width());
     const int width = std::max(px(5700), right + px(120));
     fraTypes->setMinimumWidth(width);
-    for (int i = 0; i < lnLineSep.size(); ++i) {
-        QFrame* sep = lnLineSep[i];
-        if (!sep->isHidden())
-            sep->setGeometry(sep->x(), sep->y(), std::max(1, width - px(100) - sep->x()), 1);
-    }
 }
 
 void frmObjectSource::LoadMyResStrings()

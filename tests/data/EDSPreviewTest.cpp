@@ -119,8 +119,9 @@ TEST(EDSPreview, FollowsDocumentSwitchesAndEmptyQueries)
     // A description that no longer validates: the data preview mode is off.
     a.eds.SelectedFields.Clear();
     EXPECT_FALSE(a.preview.IsPreviewDataModeEnabled());
+    // A reload then keeps the record set and the rows it held.
     a.preview.ReloadData();
-    EXPECT_EQ(a.preview.Window()->findChild<QTreeWidget*>("lvwMain")->topLevelItemCount(), 0);
+    EXPECT_EQ(a.preview.Window()->findChild<QTreeWidget*>("lvwMain")->topLevelItemCount(), 3);
     a.preview.EnsureThatIShouldBeVisible();
     EXPECT_FALSE(a.preview.IsVisible());
 }

@@ -351,6 +351,12 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     qb.ParseResponseXML("Customer");
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(Rows("Customer", {"ListID"}).size(), 3);
+    // A cache that cannot be set up for the table ends the parse with the engine's error in hex.
+    qb.ParseResponseXML("NoSuchTable");
+    EXPECT_TRUE(qb.ErrorStatus());
+    EXPECT_TRUE(qb.ErrorMsg().contains(PtText("ID_CLS_QBDATA_FAILED_TO_LOAD_MSXML4") + "C06, ")) << qb.ErrorMsg().toStdString();
+    EXPECT_TRUE(m_dialogs.Questions().isEmpty());
+    qb.SetErrorStatus(false);
 
     // The dump and the column pass show their progress for every child of the response.
     ScriptedQuickBooksWindows windows;
@@ -359,22 +365,70 @@ TEST_F(QuickBooksTest, OwnParsersAndCsvDump)
     const QString processing = PtText("ID_CLS_QBDATA_PROCESSING_DATA");
     const QStringList progress{processing + "1 / 3", processing + "2 / 3", processing + "3 / 3"};
 
-    const QString csv = m_dir.filePath("customers.csv");
-    qb.DumpResponseToTextFile("Customer", csv);
+    const QString csv = m_dir.filePath("customers.txt");
+    const QString dumpLog = TestTrace::While([&] { qb.DumpResponseToTextFile("Customer", csv); });
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(status, (QStringList{"Preparing for 'Customer' data...", PtText("ID_CLS_QBDATA_EXTRACTING_DATA")} + progress));
+    for (const char* line : {"classQBdata::ParseResponseXML() - Parsing the XML data returned from QuickBooks SDK",
+                             "classQBdata::ParseResponseXML() objNodeList.length = 1",
+                             "classQBdata::ParseResponseXML() objNodeList.item(intII).childNodes.length = 3"})
+        EXPECT_TRUE(dumpLog.contains(line)) << line;
+    // The header names the first record's columns in brackets; values stand as they are, one
+    // holding the separator or a quote is quoted so that the line still matches the header.
     const QStringList lines = ReadFile(csv).split("\r\n");
-    EXPECT_TRUE(lines[0].startsWith("ListID,TimeCreated,TimeModified,EditSequence,Name,FullName,IsActive,CompanyName,"));
-    EXPECT_TRUE(lines[1].startsWith("80000001-1071512345,2005-03-01T10:20:30-08:00,2005-03-01T10:20:30-08:00,1071512345,"
-                                    "\"Abercrombie, Kristy\",\"Abercrombie, Kristy\",true,\"Kristy & Sons \"\"Remodel\"\"\","));
+    EXPECT_TRUE(lines[0].startsWith("[ListID], [TimeCreated], [TimeModified], [EditSequence], [Name], [FullName], [IsActive], "
+                                    "[CompanyName], [BillAddress_Addr1], "))
+        << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].endsWith(",") || lines[0].endsWith(" "));
+    EXPECT_TRUE(lines[1].startsWith("80000001-1071512345, 2005-03-01T10:20:30-08:00, 2005-03-01T10:20:30-08:00, 1071512345, "
+                                    "\"Abercrombie, Kristy\", \"Abercrombie, Kristy\", true, \"Kristy & Sons \"\"Remodel\"\"\", "
+                                    "5647 Cypress Hill Rd, "))
+        << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].endsWith(",") || lines[1].endsWith(" "));
     EXPECT_EQ(lines.size(), 5);   // header, three records, the empty end
 
     status.clear();
-    qb.AddResponseColumns("Customer");
+    const QString columnLog = TestTrace::While([&] { qb.AddResponseColumns("Customer"); });
     EXPECT_FALSE(qb.ErrorStatus());
     EXPECT_EQ(status, (QStringList{PtText("ID_CLS_QBDATA_EXTRACTING_DATA")} + progress));
+    for (const char* line : {"1. classQBdata::ParseResponseXML() objChild.nodename = CustomerRet",
+                             "1. classQBdata::ParseResponseXML() objChild.childNodes.length = ",
+                             "     -- 1. xmlChildNode.nodeName = ListID", "     -- 9. xmlChildNode.nodeName = BillAddress",
+                             "3. classQBdata::ParseResponseXML() objChild.nodename = CustomerRet"})
+        EXPECT_TRUE(columnLog.contains(line)) << line;
     jet::Database db = jet::Database::Open(Cache());
     EXPECT_GE(db.GetTableDef("Customer").fields.size(), 13 + 5);   // TimeCreated, EditSequence, BillAddress_State, ...
+}
+
+// A column the engine refuses is reported in a Yes/No box: Yes goes on with the next one and
+// clears the error, No ends the pass.
+TEST_F(QuickBooksTest, ColumnPassAsksWhetherToGoOnAfterAFailingColumn)
+{
+    const QString tooLong(65, 'L');
+    const QString xml = "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\"><CustomerRet>"
+                        "<" + tooLong + ">x</" + tooLong + "><Shade>1</Shade></CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    for (const int answer : {Vb::vbNo, Vb::vbYes}) {
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        dlg.PushResult(answer);
+        QBDataSourceFlags eds;
+        classQBdata qb(&eds);
+        qb.SetResponseXML(xml);
+        qb.AddResponseColumns("Customer");
+        ASSERT_EQ(dlg.Questions().size(), 1) << answer;
+        const DialogQuestion& q = dlg.Questions().front();
+        EXPECT_TRUE(q.text.contains(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED") + "C35, ")) << q.text.toStdString();
+        EXPECT_TRUE(q.text.endsWith("\r\n\r\n" + PtText("ID_CLS_QBDATA_CONTINUE")));
+        EXPECT_EQ(q.buttons, Vb::vbYesNo);
+        jet::Database db = jet::Database::Open(Cache());
+        bool added = false;
+        for (const jet::FieldDef& f : db.GetTableDef("Customer").fields)
+            added = added || f.name == "Shade";
+        db.Close();
+        EXPECT_EQ(added, answer == Vb::vbYes);
+        EXPECT_EQ(qb.ErrorStatus(), answer == Vb::vbNo);
+        EXPECT_TRUE(qb.ErrorMsg().contains(PtText("ID_CLS_QBDATA_MSXML4_PARSER_FAILED")));
+    }
 }
 
 // A customer reply with a crowd of empty elements just under the limit beside its customers:

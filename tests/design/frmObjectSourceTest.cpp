@@ -580,6 +580,14 @@ TEST_F(Dialog, SourceTypeBrackets)
         EXPECT_NEAR(south.x() + south.width(), l.x() - px(60), 1) << g;
         EXPECT_TRUE(form.lnLineWest[g]->isVisibleTo(&form) && form.lnLineSouth[g]->isVisibleTo(&form)) << g;
     }
+    // Each heading's separator runs from 90 twips after the heading to 5600 twips, at its middle.
+    ASSERT_EQ(form.lnLineSep.size(), 4);
+    for (int n = 0; n < 4; ++n) {
+        const QRect h = form.lblSrcTypeHeading[n]->geometry(), sep = form.lnLineSep[n]->geometry();
+        EXPECT_NEAR(sep.x(), h.x() + h.width() + px(90), 1) << n;
+        EXPECT_NEAR(sep.x() + sep.width(), px(5600), 1) << n;
+        EXPECT_NEAR(sep.y(), h.y() + h.height() / 2, 1) << n;
+    }
     // Options follow one another 36 twips apart, inside their bracket.
     const QRect a = form.optType[0]->geometry(), b = form.optType[3]->geometry();
     EXPECT_NEAR(b.y(), a.y() + a.height() + px(36), 1);
