@@ -116,6 +116,12 @@ void openDocument(classBoss& b)
     else
         b.FileOpen(QString(), true);
 }
+// File > Run Label Wizard does nothing in the Plivant mode.
+void runLabelWizardUnlessPlivant(frmMain& w, int16_t nIndex)
+{
+    if (!g_bPlivant)
+        document<labelWizard>(w, nIndex);
+}
 void help(frmMain& w, int16_t nIndex) { w.mnuHelp_Click(nIndex); }
 // The thermal printer set-up, once start-up has given this window the controller.
 void setupThermalPrinters(frmMain& w, int16_t)
@@ -145,7 +151,7 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
         {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, ' ',
          document<showExamples>},
         {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' ',
-         document<labelWizard>},
+         runLabelWizardUnlessPlivant},
         {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ',
          document<closeDocument>},
         {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
