@@ -9,6 +9,8 @@
 #include "core/ProgramObjects.h"
 #include "data/DBEditModel.h"
 #include "data/classEDS.h"
+#include "model/classAtomCol.h"
+#include "model/classAtom.h"
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/frmFilterAndSortList.h"
@@ -249,6 +251,50 @@ TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
     EXPECT_EQ(rows, -1);
     EXPECT_FALSE(eds->Get_bIsDBOpen());
     wizard.hide();
+    c->SetIgnoreDirty(true);
+}
+
+
+// Plivant mode keeps the data source wizard and the mappings off, also when a menu opens again
+// with a data-bound object and a ready data source.
+TEST_F(ViewData, PlivantModeKeepsTheDataSourceCommandsOff)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parts.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1');", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    frmMain w;
+    frmChild* c = w.NewChildFrm(0, dir.filePath("m.lab"), false);
+    ASSERT_TRUE(c);
+    CurrentDocument::PointAt(c->LocalObjects());
+    classEDS* eds = CurrentDocument::EDS();
+    ASSERT_TRUE(eds);
+    eds->SetLabelFileName(dir.filePath("m.lab"));
+    eds->AddATable(path, "Parts", 0, ",", true);
+    eds->AddASelectedField("Parts", "Code");
+    classAtom* a = c->BucketLocal()->AddNewAtom_InitPlacement(5, 0.5f, 0.5f, 1.5f, 0.8f);
+    ASSERT_TRUE(a);
+    a->SetSVType(AtomSource::ExternalData);
+    c->RefreshMenuContext(3);
+    ASSERT_TRUE(c->MenuItem("mnuDataMap")->isEnabled());
+    ASSERT_TRUE(c->MenuItem("mnuDataEDS")->isEnabled());
+
+    const bool before = g_bPlivant;
+    g_bPlivant = true;
+    c->RefreshMenuContext(3);   // the mode refresh
+    c->RefreshMenuContext(3);   // a menu opening afterwards
+    const bool bMapOn = c->MenuItem("mnuDataMap")->isEnabled();
+    const bool bEdsOn = c->MenuItem("mnuDataEDS")->isEnabled();
+    const bool bViewOn = c->MenuItem("mnuDataView")->isEnabled();
+    g_bPlivant = before;
+    EXPECT_FALSE(bMapOn);
+    EXPECT_FALSE(bEdsOn);
+    EXPECT_TRUE(bViewOn);   // viewing the records is no editing
+    c->RefreshMenuContext(3);
+    EXPECT_TRUE(c->MenuItem("mnuDataMap")->isEnabled());
     c->SetIgnoreDirty(true);
 }
 
