@@ -43,6 +43,32 @@ protected:
         EDSWizard::Install(nullptr);
     }
     void TearDown() override { scoped.reset(); }
+    // A database file made with the given statements.
+    static void makeDatabase(const QString& path, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    // A new document window, made current, whose data source is the table of the database
+    // with the given columns (null when the window did not open).
+    static frmChild* documentOn(frmMain& w, const QString& sLabel, const QString& path, const QString& sTable,
+                                const QStringList& columns)
+    {
+        frmChild* c = w.NewChildFrm(0, sLabel, false);
+        if (!c)
+            return nullptr;
+        CurrentDocument::PointAt(c->LocalObjects());
+        classEDS* eds = CurrentDocument::EDS();
+        if (!eds)
+            return nullptr;
+        eds->SetLabelFileName(sLabel);
+        eds->AddATable(path, sTable, 0, ",", true);
+        for (const QString& column : columns)
+            eds->AddASelectedField(sTable, column);
+        return c;
+    }
     ScriptedDialogService dlg;
     std::unique_ptr<ScopedDialogService> scoped;
 };
@@ -51,11 +77,7 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("parts.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1'), ('P-2'), ('P-3');", nullptr,
-                 nullptr, nullptr);
-    sqlite3_close(db);
+    makeDatabase(path, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1'), ('P-2'), ('P-3');");
 
     frmMain w;
     frmChild* c = w.NewChildFrm(0, dir.filePath("v.lab"), false);
@@ -113,22 +135,12 @@ TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("parts.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    makeDatabase(path, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);");
 
     frmMain w;
-    frmChild* c = w.NewChildFrm(0, dir.filePath("f.lab"), false);
+    frmChild* c = documentOn(w, dir.filePath("f.lab"), path, "Parts", {"Code", "Qty"});
     ASSERT_TRUE(c);
-    CurrentDocument::PointAt(c->LocalObjects());
     classEDS* eds = CurrentDocument::EDS();
-    ASSERT_TRUE(eds);
-    eds->SetLabelFileName(dir.filePath("f.lab"));
-    eds->AddATable(path, "Parts", 0, ",", true);
-    eds->AddASelectedField("Parts", "Code");
-    eds->AddASelectedField("Parts", "Qty");
     classFSCriteriaCol& col = *CriteriaOf(*eds);
     col.SetupNoFilterAndNoSortCriteria();
     auto big = std::make_shared<classFSCriteria>();
@@ -204,20 +216,12 @@ TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("stock.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    makeDatabase(path, "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');");
 
     frmMain w;
-    frmChild* c = w.NewChildFrm(0, dir.filePath("w.lab"), false);
+    frmChild* c = documentOn(w, dir.filePath("w.lab"), path, "Stock", {"Code"});
     ASSERT_TRUE(c);
-    CurrentDocument::PointAt(c->LocalObjects());
     classEDS* eds = CurrentDocument::EDS();
-    ASSERT_TRUE(eds);
-    eds->SetLabelFileName(dir.filePath("w.lab"));
-    eds->AddATable(path, "Stock", 0, ",", true);
-    eds->AddASelectedField("Stock", "Code");
 
     LabelWizardDocument doc;
     frmLabelWizard wizard(doc);
@@ -261,20 +265,11 @@ TEST_F(ViewData, PlivantModeKeepsTheDataSourceCommandsOff)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("parts.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1');", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    makeDatabase(path, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1');");
 
     frmMain w;
-    frmChild* c = w.NewChildFrm(0, dir.filePath("m.lab"), false);
+    frmChild* c = documentOn(w, dir.filePath("m.lab"), path, "Parts", {"Code"});
     ASSERT_TRUE(c);
-    CurrentDocument::PointAt(c->LocalObjects());
-    classEDS* eds = CurrentDocument::EDS();
-    ASSERT_TRUE(eds);
-    eds->SetLabelFileName(dir.filePath("m.lab"));
-    eds->AddATable(path, "Parts", 0, ",", true);
-    eds->AddASelectedField("Parts", "Code");
     classAtom* a = c->BucketLocal()->AddNewAtom_InitPlacement(5, 0.5f, 0.5f, 1.5f, 0.8f);
     ASSERT_TRUE(a);
     a->SetSVType(AtomSource::ExternalData);
