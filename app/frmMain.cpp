@@ -476,8 +476,11 @@ void frmMain::tmrChildUnload_Timer()
 void frmMain::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    keepGeometry();
     // Minimised, the window takes its tool windows along; restoring does not bring them back.
-    if (e->type() == QEvent::WindowStateChange && isMinimized() && !g_bPlivant)
+    if (isMinimized() && !g_bPlivant)
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
             guarded("MDIForm_Resize", [prop] { prop->HideWindow(); });
 }
@@ -485,7 +488,18 @@ void frmMain::changeEvent(QEvent* e)
 void frmMain::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
+    keepGeometry();
     wrapCutToolbarsSoon();
+}
+
+void frmMain::keepGeometry()
+{
+    // Once loaded, the controller keeps the normal place and size of every resize, and whether
+    // the window is maximised: a window maximised at the end gives back the size last given.
+    if (!g_bMainLoaded)
+        return;
+    if (classBoss* b = Controller())
+        guarded("MDIForm_Resize", [this, b] { SaveMainGeometry(*b); });
 }
 
 void frmMain::wrapCutToolbarsSoon()
