@@ -51,19 +51,22 @@ protected:
         sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    // A new document window, made current, whose data source is the table of the database
-    // with the given columns (null when the window did not open).
-    static frmChild* documentOn(frmMain& w, const QString& sLabel, const QString& path, const QString& sTable,
-                                const QStringList& columns)
+    // A new document window (label sLabel in the folder), made current, whose data source is the
+    // table of a database made in the folder with the statements, with the given columns (null
+    // when the window did not open).
+    static frmChild* documentOn(frmMain& w, const QTemporaryDir& dir, const char* sLabel, const char* sql,
+                                const QString& sTable, const QStringList& columns)
     {
-        frmChild* c = w.NewChildFrm(0, sLabel, false);
+        const QString path = dir.filePath(sTable.toLower() + QStringLiteral(".sqlite"));
+        makeDatabase(path, sql);
+        frmChild* c = w.NewChildFrm(0, dir.filePath(QString::fromLatin1(sLabel)), false);
         if (!c)
             return nullptr;
         CurrentDocument::PointAt(c->LocalObjects());
         classEDS* eds = CurrentDocument::EDS();
         if (!eds)
             return nullptr;
-        eds->SetLabelFileName(sLabel);
+        eds->SetLabelFileName(dir.filePath(QString::fromLatin1(sLabel)));
         eds->AddATable(path, sTable, 0, ",", true);
         for (const QString& column : columns)
             eds->AddASelectedField(sTable, column);
@@ -134,11 +137,10 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
 TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("parts.sqlite");
-    makeDatabase(path, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);");
-
     frmMain w;
-    frmChild* c = documentOn(w, dir.filePath("f.lab"), path, "Parts", {"Code", "Qty"});
+    frmChild* c = documentOn(w, dir, "f.lab",
+                             "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);",
+                             "Parts", {"Code", "Qty"});
     ASSERT_TRUE(c);
     classEDS* eds = CurrentDocument::EDS();
     classFSCriteriaCol& col = *CriteriaOf(*eds);
@@ -215,11 +217,9 @@ TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
 TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("stock.sqlite");
-    makeDatabase(path, "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');");
-
     frmMain w;
-    frmChild* c = documentOn(w, dir.filePath("w.lab"), path, "Stock", {"Code"});
+    frmChild* c = documentOn(w, dir, "w.lab", "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');",
+                             "Stock", {"Code"});
     ASSERT_TRUE(c);
     classEDS* eds = CurrentDocument::EDS();
 
@@ -264,11 +264,9 @@ TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
 TEST_F(ViewData, PlivantModeKeepsTheDataSourceCommandsOff)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("parts.sqlite");
-    makeDatabase(path, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1');");
-
     frmMain w;
-    frmChild* c = documentOn(w, dir.filePath("m.lab"), path, "Parts", {"Code"});
+    frmChild* c = documentOn(w, dir, "m.lab", "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1');", "Parts",
+                             {"Code"});
     ASSERT_TRUE(c);
     classAtom* a = c->BucketLocal()->AddNewAtom_InitPlacement(5, 0.5f, 0.5f, 1.5f, 0.8f);
     ASSERT_TRUE(a);
