@@ -220,8 +220,9 @@ void classGUIContext::Context_Normal(int16_t nSCntex, const GUIContextInputs& in
     // refresh them first too); the others after every edit.
     if (child && !K && nSCntex == 3) {
         check(item("mnuEditLock"), false);
-        // The mappings need a data-bound object and a description that validates.
-        enable(item("mnuDataMap"), PREV);
+        // The mappings need a data-bound object and a description that validates. Both data
+        // source commands stay off in Plivant mode, as the mode refresh set them.
+        enable(item("mnuDataMap"), PREV && !in.P);
         enable(item("mnuDataEDS"), !in.P);
         enable(item("mnuDataView"), in.DS);
         enable(item("mnuDataDefFilter"), in.DS);

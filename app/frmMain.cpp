@@ -116,6 +116,12 @@ void openDocument(classBoss& b)
     else
         b.FileOpen(QString(), true);
 }
+// File > Run Label Wizard does nothing in the Plivant mode.
+void runLabelWizardUnlessPlivant(frmMain& w, int16_t nIndex)
+{
+    if (!g_bPlivant)
+        document<labelWizard>(w, nIndex);
+}
 void help(frmMain& w, int16_t nIndex) { w.mnuHelp_Click(nIndex); }
 // The thermal printer set-up, once start-up has given this window the controller.
 void setupThermalPrinters(frmMain& w, int16_t)
@@ -145,7 +151,7 @@ const QList<frmMain::MenuItem>& frmMain::MenuTable()
         {"mnuShowExamples", "mnuFile", "ID_frmMain_mnuShowExamples", "Show &examples...", nullptr, ' ',
          document<showExamples>},
         {"mnuFileRunLabelWizard", "mnuFile", "ID_BAS_LABELWIZARD_RUN_LABEL_WIZARD", "Run Label Wizard", nullptr, ' ',
-         document<labelWizard>},
+         runLabelWizardUnlessPlivant},
         {"mnuFileClose", "mnuFile", "ID_MENU_CLOSE", "&Close", nullptr, ' ',
          document<closeDocument>},
         {"mnuSep00", "mnuFile", nullptr, "-", nullptr, ' ', nullptr},
@@ -470,8 +476,11 @@ void frmMain::tmrChildUnload_Timer()
 void frmMain::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    keepGeometry();
     // Minimised, the window takes its tool windows along; restoring does not bring them back.
-    if (e->type() == QEvent::WindowStateChange && isMinimized() && !g_bPlivant)
+    if (isMinimized() && !g_bPlivant)
         if (IPropertiesWindow* prop = WindowServices::PropertiesWindow())
             guarded("MDIForm_Resize", [prop] { prop->HideWindow(); });
 }
@@ -479,7 +488,18 @@ void frmMain::changeEvent(QEvent* e)
 void frmMain::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
+    keepGeometry();
     wrapCutToolbarsSoon();
+}
+
+void frmMain::keepGeometry()
+{
+    // Once loaded, the controller keeps the normal place and size of every resize, and whether
+    // the window is maximised: a window maximised at the end gives back the size last given.
+    if (!g_bMainLoaded)
+        return;
+    if (classBoss* b = Controller())
+        guarded("MDIForm_Resize", [this, b] { SaveMainGeometry(*b); });
 }
 
 void frmMain::wrapCutToolbarsSoon()

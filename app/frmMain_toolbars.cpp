@@ -175,7 +175,8 @@ public:
     void showPopup() override
     {
         if (m_sName == QLatin1String("FontTool"))
-            guarded(QStringLiteral("cboFontName_DropDown"), [this] { m_w->cboFontName_DropDown(); });
+            // This handler's reports name it without parentheses.
+            classTrace::Guarded(QStringLiteral("frmMain::cboFontName_DropDown"), [this] { m_w->cboFontName_DropDown(); });
         QComboBox::showPopup();
     }
 
@@ -798,11 +799,11 @@ void frmMain::applyCombo(const QString& sKey)
         if (sKey == QLatin1String("ZoomTool"))
             ZoomChanged();
         else if (sKey == QLatin1String("DevezorTool"))
-            cboBCSym_Click();
+            guarded(QStringLiteral("cboBCSym_Click"), [this] { cboBCSym_Click(); });
         else if (sKey == QLatin1String("FontTool"))
-            cboFontName_Click();
+            guarded(QStringLiteral("cboFontName_Click"), [this] { cboFontName_Click(); });
         else if (sKey == QLatin1String("FontSizeTool"))
-            cboFontSize_Click();
+            guarded(QStringLiteral("cboFontSize_Click"), [this] { cboFontSize_Click(); });
     });
 }
 

@@ -26,6 +26,8 @@ void trace(const QString& s)
 bool startsWithNoCase(const QString& s, const QString& prefix) { return s.startsWith(prefix, Qt::CaseInsensitive); }
 }
 
+classEXPItem::classEXPItem() { trace(QStringLiteral("classEXPItem::Class_Initialize()")); }
+
 void classEXPItem::Friend_EXP_InitData(const QString& sFileName, const QString& sDesc, bool bIsEDS, bool bIsQuickBooks,
                                        int16_t nID)
 {

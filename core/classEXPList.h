@@ -13,6 +13,7 @@
 
 class classEXPItem {
 public:
+    classEXPItem();
     void Friend_EXP_InitData(const QString& sFileName, const QString& sDesc, bool bIsEDS, bool bIsQuickBooks,
                              int16_t nID);
     const QString& ExampleFileName() const { return m_sFileName; }

@@ -10,8 +10,10 @@
 #include "platform/Settings.h"
 #include "platform/VbError.h"
 #include "tests/print/CmdLineRun.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QComboBox>
+#include <cmath>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
@@ -249,6 +251,46 @@ TEST(MainWindowLayout, TheWindowTakesTheControllersPlaceAndBarsAndGivesThemBack)
             EXPECT_EQ(after.GetMainHeight(), 6000);
         }
     }
+}
+
+
+// Once loaded, every resize gives the controller the window's normal place and size and whether
+// it is maximised, so a window maximised at the end gives back the size the user last gave it.
+class MainWindowResize : public ProgramFixture {};
+
+TEST_F(MainWindowResize, EveryResizeAfterTheLoadIsKeptByTheController)
+{
+    frmMain w;
+    classBoss* boss = ProgramObjects::Boss();
+    ASSERT_TRUE(boss);
+    boss->SetMainWindow(&w);
+    boss->SetMainDimen(1500, 3000, 9000, 6000);   // 600 x 400 pixels
+    boss->SetMainMaximized(false);
+    const bool bLoaded = g_bMainLoaded;
+    g_bMainLoaded = false;
+    w.ApplySavedLayout(*boss);
+    w.show();
+    ::settle(w);
+    w.resize(650, 420);
+    ::settle(w);
+    const int32_t nBeforeLoad = boss->GetMainWidth();
+    g_bMainLoaded = true;
+    w.resize(700, 500);
+    ::settle(w);
+    const int32_t nWidth = boss->GetMainWidth(), nHeight = boss->GetMainHeight();
+    const bool bMaxBefore = boss->GetMainMaximized();
+    w.showMaximized();
+    ::settle(w);
+    const bool bMaxAfter = boss->GetMainMaximized();
+    const int32_t nWidthMaximised = boss->GetMainWidth();
+    g_bMainLoaded = bLoaded;
+    boss->SetMainWindow(nullptr);
+    EXPECT_EQ(nBeforeLoad, 9000);   // nothing is kept before the load is over
+    EXPECT_EQ(nWidth, int32_t(std::lround(ScreenMetrics::PixelsToTwipsX(700))));
+    EXPECT_EQ(nHeight, int32_t(std::lround(ScreenMetrics::PixelsToTwipsY(500))));
+    EXPECT_FALSE(bMaxBefore);
+    EXPECT_TRUE(bMaxAfter);
+    EXPECT_EQ(nWidthMaximised, nWidth);   // the normal size stays
 }
 
 }

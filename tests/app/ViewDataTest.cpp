@@ -9,6 +9,8 @@
 #include "core/ProgramObjects.h"
 #include "data/DBEditModel.h"
 #include "data/classEDS.h"
+#include "model/classAtomCol.h"
+#include "model/classAtom.h"
 #include "data/criteria/classFSCriteria.h"
 #include "data/criteria/classFSCriteriaCol.h"
 #include "data/criteria/ui/frmFilterAndSortList.h"
@@ -41,6 +43,35 @@ protected:
         EDSWizard::Install(nullptr);
     }
     void TearDown() override { scoped.reset(); }
+    // A database file made with the given statements.
+    static void makeDatabase(const QString& path, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    // A new document window (label sLabel in the folder), made current, whose data source is the
+    // table of a database made in the folder with the statements, with the given columns (null
+    // when the window did not open).
+    static frmChild* documentOn(frmMain& w, const QTemporaryDir& dir, const char* sLabel, const char* sql,
+                                const QString& sTable, const QStringList& columns)
+    {
+        const QString path = dir.filePath(sTable.toLower() + QStringLiteral(".sqlite"));
+        makeDatabase(path, sql);
+        frmChild* c = w.NewChildFrm(0, dir.filePath(QString::fromLatin1(sLabel)), false);
+        if (!c)
+            return nullptr;
+        CurrentDocument::PointAt(c->LocalObjects());
+        classEDS* eds = CurrentDocument::EDS();
+        if (!eds)
+            return nullptr;
+        eds->SetLabelFileName(dir.filePath(QString::fromLatin1(sLabel)));
+        eds->AddATable(path, sTable, 0, ",", true);
+        for (const QString& column : columns)
+            eds->AddASelectedField(sTable, column);
+        return c;
+    }
     ScriptedDialogService dlg;
     std::unique_ptr<ScopedDialogService> scoped;
 };
@@ -49,11 +80,7 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("parts.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1'), ('P-2'), ('P-3');", nullptr,
-                 nullptr, nullptr);
-    sqlite3_close(db);
+    makeDatabase(path, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1'), ('P-2'), ('P-3');");
 
     frmMain w;
     frmChild* c = w.NewChildFrm(0, dir.filePath("v.lab"), false);
@@ -110,23 +137,12 @@ TEST_F(ViewData, TheCommandShowsTheRecordsOfTheDocumentsSource)
 TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("parts.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-
     frmMain w;
-    frmChild* c = w.NewChildFrm(0, dir.filePath("f.lab"), false);
+    frmChild* c = documentOn(w, dir, "f.lab",
+                             "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('P-1', 5), ('P-2', 7), ('P-3', 9);",
+                             "Parts", {"Code", "Qty"});
     ASSERT_TRUE(c);
-    CurrentDocument::PointAt(c->LocalObjects());
     classEDS* eds = CurrentDocument::EDS();
-    ASSERT_TRUE(eds);
-    eds->SetLabelFileName(dir.filePath("f.lab"));
-    eds->AddATable(path, "Parts", 0, ",", true);
-    eds->AddASelectedField("Parts", "Code");
-    eds->AddASelectedField("Parts", "Qty");
     classFSCriteriaCol& col = *CriteriaOf(*eds);
     col.SetupNoFilterAndNoSortCriteria();
     auto big = std::make_shared<classFSCriteria>();
@@ -201,21 +217,11 @@ TEST_F(ViewData, TheCriteriaListHidesThePreviewAndShowsItAgainReloaded)
 TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("stock.sqlite");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-
     frmMain w;
-    frmChild* c = w.NewChildFrm(0, dir.filePath("w.lab"), false);
+    frmChild* c = documentOn(w, dir, "w.lab", "CREATE TABLE Stock (Code TEXT); INSERT INTO Stock VALUES ('S-1'), ('S-2');",
+                             "Stock", {"Code"});
     ASSERT_TRUE(c);
-    CurrentDocument::PointAt(c->LocalObjects());
     classEDS* eds = CurrentDocument::EDS();
-    ASSERT_TRUE(eds);
-    eds->SetLabelFileName(dir.filePath("w.lab"));
-    eds->AddATable(path, "Stock", 0, ",", true);
-    eds->AddASelectedField("Stock", "Code");
 
     LabelWizardDocument doc;
     frmLabelWizard wizard(doc);
@@ -249,6 +255,39 @@ TEST_F(ViewData, TheLabelWizardsViewDataButtonShowsTheRecords)
     EXPECT_EQ(rows, -1);
     EXPECT_FALSE(eds->Get_bIsDBOpen());
     wizard.hide();
+    c->SetIgnoreDirty(true);
+}
+
+
+// Plivant mode keeps the data source wizard and the mappings off, also when a menu opens again
+// with a data-bound object and a ready data source.
+TEST_F(ViewData, PlivantModeKeepsTheDataSourceCommandsOff)
+{
+    QTemporaryDir dir;
+    frmMain w;
+    frmChild* c = documentOn(w, dir, "m.lab", "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('P-1');", "Parts",
+                             {"Code"});
+    ASSERT_TRUE(c);
+    classAtom* a = c->BucketLocal()->AddNewAtom_InitPlacement(5, 0.5f, 0.5f, 1.5f, 0.8f);
+    ASSERT_TRUE(a);
+    a->SetSVType(AtomSource::ExternalData);
+    c->RefreshMenuContext(3);
+    ASSERT_TRUE(c->MenuItem("mnuDataMap")->isEnabled());
+    ASSERT_TRUE(c->MenuItem("mnuDataEDS")->isEnabled());
+
+    const bool before = g_bPlivant;
+    g_bPlivant = true;
+    c->RefreshMenuContext(3);   // the mode refresh
+    c->RefreshMenuContext(3);   // a menu opening afterwards
+    const bool bMapOn = c->MenuItem("mnuDataMap")->isEnabled();
+    const bool bEdsOn = c->MenuItem("mnuDataEDS")->isEnabled();
+    const bool bViewOn = c->MenuItem("mnuDataView")->isEnabled();
+    g_bPlivant = before;
+    EXPECT_FALSE(bMapOn);
+    EXPECT_FALSE(bEdsOn);
+    EXPECT_TRUE(bViewOn);   // viewing the records is no editing
+    c->RefreshMenuContext(3);
+    EXPECT_TRUE(c->MenuItem("mnuDataMap")->isEnabled());
     c->SetIgnoreDirty(true);
 }
 

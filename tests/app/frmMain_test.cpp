@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "core/AppState.h"
 #include "core/WindowServices.h"
 #include "platform/ScriptedDialogService.h"
 
@@ -41,6 +42,19 @@ TEST(MainWindow, CommandsOfMissingSubsystemsSaySo)
         ASSERT_EQ(dlg.Questions().size(), before + 1) << name;
         EXPECT_TRUE(dlg.LastQuestion().text.contains(QStringLiteral("not available yet"))) << name;
     }
+}
+
+TEST(MainWindow, RunLabelWizardDoesNothingInPlivantMode)
+{
+    ScriptedDialogService dlg;
+    ScopedDialogService scoped(&dlg);
+    frmMain w;
+    w.EnableMainMenus();
+    const bool before = g_bPlivant;
+    g_bPlivant = true;
+    w.MenuAction(QStringLiteral("mnuFileRunLabelWizard"))->trigger();
+    g_bPlivant = before;
+    EXPECT_TRUE(dlg.Questions().isEmpty()) << dlg.LastQuestion().text.toStdString();
 }
 
 TEST(MainWindow, StatusPanelsAndProgress)

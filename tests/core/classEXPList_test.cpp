@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TraceCapture.h"
 #include "tests/core/ScriptedCoreDialogs.h"
 
 #include <QDir>
@@ -69,6 +70,18 @@ TEST(ExampleMetadata, RecordsAreReadAsWritten)
             EXPECT_EQ(got[i].id, r.want[i].id) << r.name;
         }
     }
+}
+
+TEST(ExampleMetadata, TheListAndEachExampleTraceTheirCreation)
+{
+    const QString log = TestTrace::While([] {
+        classEXPList list;
+        QString text = QStringLiteral("METADATA=A.lab\nID_Description=a\n<ENDROW>\nMETADATA=B.lab\nID_Description=b\n<ENDROW>\n");
+        QTextStream in(&text, QIODevice::ReadOnly);
+        EXPECT_EQ(list.ReadDataFile(in), 0);
+    });
+    EXPECT_EQ(log.count(QStringLiteral("classEXPList::Class_Initialize()")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("classEXPItem::Class_Initialize()")), 2) << log.toStdString();
 }
 
 TEST(ExampleMetadata, UnquoteAndKeywordValue)
