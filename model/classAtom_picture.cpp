@@ -495,9 +495,7 @@ bool classAtom::PicFileNameUpdate(const QString& sFileName, bool bModeFlag)
             const QString sCopy = copyToNewTempFile(m_sPicFileName, sWhy, &bytes);
             if (sCopy.isEmpty()) {
                 m_sPicFileName = sOldName;
-                const QString sMsg = QStringLiteral("The picture file '") + sFileName
-                    + QStringLiteral("' could not be copied into the label (") + sWhy
-                    + QStringLiteral("). The object keeps its previous picture.");
+                const QString sMsg = PtText("ID_CLS_ATOM_PIC_COPY_FAILED").arg(sFileName, sWhy);
                 trace(QStringLiteral("PicFileNameUpdate() ") + sMsg);
                 DialogService::Current().MsgBox(sMsg, Vb::vbCritical);
                 return false;
@@ -532,8 +530,7 @@ void classAtom::DuplicatePicTmpFile()
     const QString sNew = copyToNewTempFile(sOld, sWhy);
     if (sNew.isEmpty()) {
         classTrace::Current().SysError(QStringLiteral("classAtom::DuplicatePicTmpFile()"),
-                                       TraceErr{75, QStringLiteral("The picture '") + sOld
-                                                        + QStringLiteral("' could not be copied: ") + sWhy,
+                                       TraceErr{75, PtText("ID_CLS_ATOM_PIC_DUPLICATE_FAILED").arg(sOld, sWhy),
                                                 QStringLiteral("classAtom")});
         return;
     }
@@ -599,14 +596,12 @@ void classAtom::DBT_PictureSave(jet::Recordset& rs) const
         return;
     }
     auto fail = [&](const QString& sWhy) {
-        throw VbError(75,
-                      QStringLiteral("The picture of object '") + m_sName + QStringLiteral("' could not be read from '")
-                          + m_sPicTmpFile + QStringLiteral("': ") + sWhy,
+        throw VbError(75, PtText("ID_CLS_ATOM_PIC_SAVE_UNREADABLE").arg(m_sName, m_sPicTmpFile, sWhy),
                       QStringLiteral("classAtom::DBT_PictureSave()"));
     };
     const QFileInfo fi(m_sPicTmpFile);
     if (!fi.isFile())
-        fail(QStringLiteral("the file does not exist"));
+        fail(PtText("ID_CLS_ATOM_PIC_FILE_GONE"));
     const qint64 nSize = fi.size();
     for (qint64 off = 0; off < nSize; off += kChunk) {
         const qint64 nPiece = std::min<qint64>(kChunk, nSize - off);
@@ -617,7 +612,7 @@ void classAtom::DBT_PictureSave(jet::Recordset& rs) const
             fail(f.errorString());
         const QByteArray piece = f.read(nPiece);
         if (piece.size() != nPiece)
-            fail(QStringLiteral("the file is shorter than expected"));
+            fail(PtText("ID_CLS_ATOM_PIC_FILE_SHORT"));
         f.close();
         field.AppendChunk(piece);
     }
@@ -639,8 +634,8 @@ void classAtom::DBT_PictureOpen(jet::Recordset&)
             m_sPicTmpFile = sFile;
             return;
         }
-        sProblem = QStringLiteral("no temporary copy could be written (") + (sFile.isEmpty() ? QStringLiteral("no temporary file") : f.errorString())
-            + QStringLiteral("); its picture is kept and saved with the label");
+        sProblem = PtText("ID_CLS_ATOM_PIC_NO_TEMP_COPY")
+                       .arg(sFile.isEmpty() ? PtText("ID_CLS_ATOM_PIC_NO_TEMP_FILE") : f.errorString());
         f.close();
         trace(QStringLiteral("DBT_PictureOpen() - no temporary copy could be written: ") + sProblem);
         killOwnTempFile(sFile, QStringLiteral("DBT_PictureOpen() Cleanup"));
@@ -650,20 +645,18 @@ void classAtom::DBT_PictureOpen(jet::Recordset&)
             trace(QStringLiteral("DBT_PictureOpen() no picture stored"));
             return;
         }
-        sProblem = QStringLiteral("the label file holds no picture for it");
+        sProblem = PtText("ID_CLS_ATOM_PIC_NOT_IN_FILE");
     }
 
     // The picture could not be read back: the object keeps its file name and
     // bytes, and when it has no bytes but its original file is still there it
     // shows that file as a linked picture.
-    QString sMsg = QStringLiteral("The picture of object '") + m_sName
-        + QStringLiteral("' could not be read from the label file: ") + sProblem + QLatin1Char('.');
+    QString sMsg = PtText("ID_CLS_ATOM_PIC_OPEN_FAILED").arg(m_sName, sProblem);
     if (m_baPictureData.isEmpty() && com_file::FileExists(m_sPicFileName)) {
         m_bPicLinkFile = true;
-        sMsg += QStringLiteral(" It now shows its original file '") + m_sPicFileName
-            + QStringLiteral("' as a linked picture.");
+        sMsg += PtText("ID_CLS_ATOM_PIC_OPEN_NOW_LINKED").arg(m_sPicFileName);
     } else if (m_baPictureData.isEmpty()) {
-        sMsg += QStringLiteral(" Its original file was '") + m_sPicFileName + QStringLiteral("'.");
+        sMsg += PtText("ID_CLS_ATOM_PIC_OPEN_ORIGINAL_WAS").arg(m_sPicFileName);
     }
     trace(QStringLiteral("DBT_PictureOpen() ") + sMsg);
     SetDirty(true);

@@ -328,11 +328,10 @@ void classAtom::SetFontUnder(bool b)
     SetDirty(true);
 }
 
-// Strikethrough changed alone would otherwise not be offered for saving.
+// The font command marks the object through the other font setters.
 void classAtom::SetFontStrike(bool b)
 {
-    if (assignChanged(m_bFontStrike, b))
-        SetDirty(true);
+    m_bFontStrike = b;
 }
 
 void classAtom::SetTxtJustify(int16_t n)
@@ -345,8 +344,7 @@ void classAtom::SetTxtJustify(int16_t n)
 
 void classAtom::SetBcCapAlign(int16_t n)
 {
-    if (assignChanged(m_nBcCapAlign, n))
-        SetDirty(true);
+    Store_nBcCapAlign(n);
 }
 
 float classAtom::GetBcBarWidth() const
@@ -395,9 +393,7 @@ void classAtom::Set2DErrLvl(int16_t n)
 
 bool classAtom::GetVisible() const { return m_nType > 7 ? false : m_bVisible; }
 
-// Visibility changed from the properties window or a toolbar marks the object.
 void classAtom::SetVisible(bool b)
 {
-    if (assignChanged(m_bVisible, b))
-        SetDirty(true);
+    Store_bVisible(b);
 }

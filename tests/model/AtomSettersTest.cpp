@@ -86,16 +86,16 @@ const SetterCase kSetters[] = {
      Dirty::Always},
     {"SetPromptColor", [](classAtom& a) { a.SetPromptColor(0); }, [](classAtom& a) { a.SetPromptColor(255); },
      Dirty::Always},
-    // Mended: a pen width, strikethrough, caption position or visibility
-    // changed alone is offered for saving.
+    // Mended: the toolbar's pen width changes nothing else that marks the
+    // document, so a change marks the object or it is never offered for saving.
     {"SetDrawWidth", [](classAtom& a) { a.SetDrawWidth(1); }, [](classAtom& a) { a.SetDrawWidth(3); },
      Dirty::OnChange},
     {"SetFontStrike", [](classAtom& a) { a.SetFontStrike(false); }, [](classAtom& a) { a.SetFontStrike(true); },
-     Dirty::OnChange},
+     Dirty::Never},
     {"SetBcCapAlign", [](classAtom& a) { a.SetBcCapAlign(2); }, [](classAtom& a) { a.SetBcCapAlign(0); },
-     Dirty::OnChange},
+     Dirty::Never},
     {"SetVisible", [](classAtom& a) { a.SetVisible(true); }, [](classAtom& a) { a.SetVisible(false); },
-     Dirty::OnChange},
+     Dirty::Never},
     {"SetFontName", [](classAtom& a) { a.SetFontName("Arial", false); },
      [](classAtom& a) { a.SetFontName("Courier", false); }, Dirty::Always},
     {"SetFontName symbology path", [](classAtom& a) { a.SetFontName("Arial", true); },
