@@ -184,12 +184,14 @@ TEST_F(ChildMenus, TheDebugMenuFollowsItsMarkerFiles)
     };
     for (const Case& k : cases) {
         QDir(marker).removeRecursively();
-        if (k.folder)
+        if (k.folder) {
             ASSERT_TRUE(program.mkpath(QStringLiteral("debugmenu")));
+        }
         if (k.file)
             TestEnv::WriteFile(marker + QStringLiteral("/debugmenu.txt"), "");
-        if (k.dontSaveFolder)
+        if (k.dontSaveFolder) {
             ASSERT_TRUE(QDir(marker).mkpath(QStringLiteral("DontSavePrinterInfoUponFileSave")));
+        }
         if (k.dontSaveFile)
             TestEnv::WriteFile(marker + QStringLiteral("/DontSavePrinterInfoUponFileSave"), "");
         frmMain w;

@@ -64,6 +64,15 @@ struct WindowShop {
     }
 };
 
+// The editor opened on a new criterion of the kind (1 filter, 2 sort) under the name.
+void LoadNew(frmFSCriteria& ed, const QString& name, int kind)
+{
+    ed.bAddNew = true;
+    ed.SelectedFS = name;
+    ed.AmIFilterOrSort = kind;
+    ed.Form_Load();
+}
+
 QComboBox* Combo(QWidget& w, const QString& name)
 {
     auto* c = w.findChild<QComboBox*>(name);
@@ -93,10 +102,7 @@ TEST(CriteriaWindows, EditorFilterRows)
 {
     WindowShop shop;
     frmFSCriteria ed(shop.eds);
-    ed.bAddNew = true;
-    ed.SelectedFS = shop.col->GetNewName(1);
-    ed.AmIFilterOrSort = 1;
-    ed.Form_Load();
+    LoadNew(ed, shop.col->GetNewName(1), 1);
     EXPECT_EQ(ed.windowTitle(), "Add a Filter Criteria");
     EXPECT_EQ(CommonForm::HelpContextOf(&ed), std::optional<int32_t>(9));
     EXPECT_EQ(ed.txtName->text(), "FilterName1");
@@ -163,10 +169,7 @@ TEST(CriteriaWindows, TypedValuesAreTakenAsTyped)
     for (const Row& r : rows) {
         WindowShop shop;
         frmFSCriteria ed(shop.eds);
-        ed.bAddNew = true;
-        ed.SelectedFS = shop.col->GetNewName(1);
-        ed.AmIFilterOrSort = 1;
-        ed.Form_Load();
+        LoadNew(ed, shop.col->GetNewName(1), 1);
         ed.show();
         Combo(ed, "cboTable(0)")->setCurrentText("Orders");
         Combo(ed, "cboLVal(0)")->setCurrentText(r.column);
@@ -196,10 +199,7 @@ TEST(CriteriaWindows, EditorCancelAndNames)
     WindowShop shop;
     {
         frmFSCriteria ed(shop.eds);
-        ed.bAddNew = true;
-        ed.SelectedFS = "A";
-        ed.AmIFilterOrSort = 1;
-        ed.Form_Load();
+        LoadNew(ed, "A", 1);
         Combo(ed, "cboTable(0)")->setCurrentText("Orders");
         Combo(ed, "cboLVal(0)")->setCurrentText("Total");
         Combo(ed, "cboOps(0)")->setCurrentText(">");
@@ -210,10 +210,7 @@ TEST(CriteriaWindows, EditorCancelAndNames)
     // A second filter: asked whether it becomes the default (No); a taken name is refused.
     {
         frmFSCriteria ed(shop.eds);
-        ed.bAddNew = true;
-        ed.SelectedFS = "A";
-        ed.AmIFilterOrSort = 1;
-        ed.Form_Load();
+        LoadNew(ed, "A", 1);
         EXPECT_FALSE(ed.chkDefault->isChecked());
         Combo(ed, "cboTable(0)")->setCurrentText("Orders");
         Combo(ed, "cboLVal(0)")->setCurrentText("State");
@@ -259,10 +256,7 @@ TEST(CriteriaWindows, EditorSortRows)
 {
     WindowShop shop;
     frmFSCriteria ed(shop.eds);
-    ed.bAddNew = true;
-    ed.SelectedFS = "S";
-    ed.AmIFilterOrSort = 2;
-    ed.Form_Load();
+    LoadNew(ed, "S", 2);
     EXPECT_EQ(ed.windowTitle(), "Add a Sort Criteria");
     EXPECT_EQ(CommonForm::HelpContextOf(&ed), std::optional<int32_t>(8));
     EXPECT_TRUE(ed.fraSettings[1]->isVisibleTo(&ed));
@@ -458,10 +452,7 @@ TEST(CriteriaWindows, NineStoredRowsOpenWithEightShown)
         SCOPED_TRACE(c.kind);
         {
             frmFSCriteria add(shop.eds);
-            add.bAddNew = true;
-            add.SelectedFS = "Nine";
-            add.AmIFilterOrSort = c.kind;
-            add.Form_Load();
+            LoadNew(add, "Nine", c.kind);
             for (int r = 0; r < 9; ++r) {
                 Combo(add, QString::fromLatin1(c.table).arg(r))->setCurrentText("Orders");
                 Combo(add, QString::fromLatin1(c.column).arg(r))->setCurrentText("State");
@@ -482,8 +473,9 @@ TEST(CriteriaWindows, NineStoredRowsOpenWithEightShown)
         EXPECT_EQ(bar->value(), 0);
         for (int r = 0; r < 9; ++r)
             EXPECT_EQ(Combo(ed, QString::fromLatin1(c.table).arg(r))->isVisibleTo(&ed), r < 8) << r;
-        if (c.kind == 2)
+        if (c.kind == 2) {
             EXPECT_FALSE(ed.SortRowAt(8).lblSortBy->isVisibleTo(&ed));
+        }
         // The first row stays where it was made.
         EXPECT_EQ(Combo(ed, QString::fromLatin1(c.table).arg(0))->y(), qRound(ScreenMetrics::TwipsToPixelsY(45)));
         // Scrolling to the end shows the last row alone at the top.
@@ -526,10 +518,7 @@ TEST(CriteriaWindows, RowHandlerErrorsAreReportedUnderTheirNames)
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         frmFSCriteria ed(shop.eds);
-        ed.bAddNew = true;
-        ed.SelectedFS = "Broken";
-        ed.AmIFilterOrSort = k.kind;
-        ed.Form_Load();
+        LoadNew(ed, "Broken", k.kind);
         const QString logical = k.kind == 1 ? "cboLogical(%1)" : "cboSortLogical(%1)";
         Combo(ed, logical.arg(0))->setCurrentText("AND");
         Combo(ed, logical.arg(1))->setCurrentText("AND");
@@ -573,10 +562,7 @@ TEST(CriteriaWindows, StoredLastRowThatGoesOnGetsItsNextRow)
         SCOPED_TRACE(kind);
         {
             frmFSCriteria add(shop.eds);
-            add.bAddNew = true;
-            add.SelectedFS = "GoesOn";
-            add.AmIFilterOrSort = kind;
-            add.Form_Load();
+            LoadNew(add, "GoesOn", kind);
             Combo(add, kind == 1 ? "cboTable(0)" : "cboSortTable(0)")->setCurrentText("Orders");
             Combo(add, kind == 1 ? "cboLVal(0)" : "cboColumn(0)")->setCurrentText("State");
             if (kind == 1) {

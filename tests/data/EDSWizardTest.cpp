@@ -109,6 +109,16 @@ struct Wizard {
         return c;
     }
     void Click(const char* name) { Find<QPushButton>(name)->click(); }
+    // A new SQLite file made by sql, its table added to the description and one column selected.
+    QString OneTableSource(const QString& file, const QByteArray& sql, const QString& table, const QString& field)
+    {
+        const QString db = dir.filePath(file);
+        RunSql(db, sql);
+        eds.Set_nDBType(classEDS::kAccess);
+        eds.AddATable(db, table, 0, ",", true);
+        eds.AddASelectedField(table, field);
+        return db;
+    }
     QString Page() const { return QStringLiteral("%1.%2").arg(w->CurrentPage().major).arg(w->CurrentPage().minor); }
     void ChooseType(int32_t code)
     {
@@ -360,11 +370,7 @@ TEST(EDSWizard, FilterPageOfASourceNotFullyReadFetchesAfresh)
 {
     for (const bool answer : {false, true}) {
         Wizard t(true);
-        const QString db = t.dir.filePath("parts.db");
-        RunSql(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('A-1');");
-        t.eds.Set_nDBType(classEDS::kAccess);
-        t.eds.AddATable(db, "Parts", 0, ",", true);
-        t.eds.AddASelectedField("Parts", "Code");
+        t.OneTableSource("parts.db", "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('A-1');", "Parts", "Code");
         t.eds.SetQBTableFetched("Parts", true);
         t.eds.bEDSFullyRead = false;
         t.eds.bRefreshQBData = answer;
@@ -387,11 +393,7 @@ TEST(EDSWizard, FilterPageOfASourceNotFullyReadFetchesAfresh)
 TEST(EDSWizard, FilterPageWithoutADefaultFilterSaysSoAndStillPreviews)
 {
     Wizard t(true);
-    const QString db = t.dir.filePath("parts.db");
-    RunSql(db, "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('A-1');");
-    t.eds.Set_nDBType(classEDS::kAccess);
-    t.eds.AddATable(db, "Parts", 0, ",", true);
-    t.eds.AddASelectedField("Parts", "Code");
+    t.OneTableSource("parts.db", "CREATE TABLE Parts (Code TEXT); INSERT INTO Parts VALUES ('A-1');", "Parts", "Code");
     // Two sorts and no filter: the built-in criteria are not added again.
     classFSCriteriaCol* col = CriteriaOf(t.eds);
     col->Items.Clear();
@@ -554,11 +556,8 @@ TEST(EDSWizard, CloseBoxLeavesTheObjectsMappingsAsTheyAre)
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Exit Wizard");
         Wizard t;
-        const QString db = t.dir.filePath("shop.sqlite");
-        RunSql(db, "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);");
-        t.eds.Set_nDBType(classEDS::kAccess);
-        t.eds.AddATable(db, "Parts", 0, ",", true);
-        t.eds.AddASelectedField("Parts", "Code");
+        t.OneTableSource("shop.sqlite", "CREATE TABLE Parts (Code TEXT, Qty INTEGER); INSERT INTO Parts VALUES ('A-1', 3);",
+                         "Parts", "Code");
         classAtomCol bucket;
         classAtom* a = bucket.AddNewAtom_InitPlacement(AtomKind::Text, 0, 0, 1, 1);
         a->SetSVType(AtomSource::ExternalData);
@@ -579,11 +578,7 @@ TEST(EDSWizard, CloseBoxLeavesTheObjectsMappingsAsTheyAre)
 TEST(EDSWizard, NewDatabaseCancelKeepsOkTicksAndSelects)
 {
     Wizard t(true);
-    const QString oldDb = t.dir.filePath("old.db");
-    RunSql(oldDb, "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('x');");
-    t.eds.Set_nDBType(classEDS::kAccess);
-    t.eds.AddATable(oldDb, "Old", 0, ",", true);
-    t.eds.AddASelectedField("Old", "A");
+    const QString oldDb = t.OneTableSource("old.db", "CREATE TABLE Old (A TEXT); INSERT INTO Old VALUES ('x');", "Old", "A");
     bool answer = false;
     ScriptedDataWindows windows;
     windows.createTable = [&answer](classEDS&, const QString& file, const QString&, QWidget*) {

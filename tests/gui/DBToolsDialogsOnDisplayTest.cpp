@@ -99,7 +99,6 @@ TEST(NewDatabaseOnDisplay, ArrowKeysSelectRowsAndHintsFollowThePointer)
     f.hide();
 }
 
-namespace {
 // The mappings window over the text objects of a document of its own, which take external data,
 // for a source whose one selected column is Parts.Code.
 class MappingsOnDisplay : public ::testing::Test {
@@ -148,7 +147,6 @@ protected:
     classEDS m_eds;
     std::unique_ptr<frmMappings> m_form;
 };
-}
 
 TEST_F(MappingsOnDisplay, HintsFollowThePointer)
 {

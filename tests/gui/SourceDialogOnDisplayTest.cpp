@@ -362,8 +362,9 @@ TEST_F(SourceDialogOnDisplay, AnObjectPickedWithTheMouseIsBoundOnFinish)
             LiveDisplay::Click(ScreenRect(d.cmdOK).center());
         }));
         EXPECT_EQ(picked, QStringLiteral("DevEzor1"));
-        if (c.bNextFirst)
+        if (c.bNextFirst) {
             EXPECT_EQ(afterNext, QStringLiteral("DevEzor1"));
+        }
         EXPECT_EQ(second->GetSVType(), AtomSource::BoundObject);
         EXPECT_EQ(second->GetOOName(), QStringLiteral("DevEzor1"));
         Child()->SetIgnoreDirty(true);

@@ -101,8 +101,9 @@ TEST(ThermalManagerOnDisplay, ARowChosenWithTheArrowKeysCanBeModifiedAndDeleted)
         dialogs.PushResult(Vb::vbNo);
         ASSERT_TRUE(LiveDisplay::Keys(list, {"d"}));
         EXPECT_TRUE(LiveDisplay::WaitFor([&] { return dialogs.Questions().size() == 1; }, 3000));
-        if (!dialogs.Questions().empty())
+        if (!dialogs.Questions().empty()) {
             EXPECT_EQ(dialogs.LastQuestion().title, "Delete Thermal Printer");
+        }
         m.cmdClose_Click();
     }
 }

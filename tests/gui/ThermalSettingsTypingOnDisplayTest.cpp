@@ -50,6 +50,48 @@ struct TypingHome {
     ~TypingHome() { qputenv("VELTRANE_HOME", old); }
 };
 
+// The printer manager over an empty list kept in memory, in a private home, with the scheduler
+// at server; the scheduler the program had comes back afterwards.
+struct ManagerHome {
+    TypingHome home;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    QString oldServer = CupsQueues::Server();
+    std::shared_ptr<classNWPPBagList> bag = std::make_shared<classNWPPBagList>();
+    classPBoss boss;
+    explicit ManagerHome(const QString& server)
+    {
+        CupsQueues::SetServer(server);
+        bag->SetUseHardDisk(false);
+        ProgramObjects::All().g_PBagList.object = bag;
+        boss.SetBag(bag.get());
+        NWP_Ini_Bas::NWPini_Startup(*bag);
+        ThermalPrinterWindows::Install(boss);
+    }
+    ~ManagerHome() { CupsQueues::SetServer(oldServer); }
+};
+
+// The controls the printer wizard's pages are told apart by; all null but on the wizard.
+struct WizardControls {
+    QPushButton *next = nullptr, *back = nullptr, *help = nullptr;
+    QLineEdit* txt = nullptr;
+    QComboBox* cbo = nullptr;
+    QRadioButton *first = nullptr, *second = nullptr;
+};
+
+WizardControls wizardControls(QWidget* modal)
+{
+    if (modal->objectName() != QLatin1String("frmNWP_Add"))
+        return {};
+    return {modal->findChild<QPushButton*>(QStringLiteral("cmdNext")),
+            modal->findChild<QPushButton*>(QStringLiteral("cmdBack")),
+            modal->findChild<QPushButton*>(QStringLiteral("cmdHelp")),
+            modal->findChild<QLineEdit*>(QStringLiteral("txtName")),
+            modal->findChild<QComboBox*>(QStringLiteral("cboChoice")),
+            modal->findChild<QRadioButton*>(QStringLiteral("optFirst")),
+            modal->findChild<QRadioButton*>(QStringLiteral("optSecond"))};
+}
+
 struct TypingCase {
     const char* window;
     const char* printer;
@@ -261,19 +303,9 @@ TEST(ThermalSettingsTypingOnDisplay, PortSettingsConfirmedInTheSerialWindowStayW
 TEST(ThermalSettingsTypingOnDisplay, APrinterAddedWithTheKeysThroughTheWizardIsListedAndStored)
 {
     REQUIRE_TEST_DISPLAY();
-    TypingHome home;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped(&dialogs);
-    CupsQueues::SetServer(QStringLiteral("127.0.0.1:1"));
-    auto bag = std::make_shared<classNWPPBagList>();
-    bag->SetUseHardDisk(false);
-    ProgramObjects::All().g_PBagList.object = bag;
-    classPBoss boss;
-    boss.SetBag(bag.get());
-    NWP_Ini_Bas::NWPini_Startup(*bag);
-    ThermalPrinterWindows::Install(boss);
+    ManagerHome m(QStringLiteral("127.0.0.1:1"));
     const QString name = QStringLiteral("dock");
-    ASSERT_FALSE(boss.NWNameExists(name));
+    ASSERT_FALSE(m.boss.NWNameExists(name));
 
     QStringList pagesSeen, rowsAfter;
     bool added = false;
@@ -286,21 +318,14 @@ TEST(ThermalSettingsTypingOnDisplay, APrinterAddedWithTheKeysThroughTheWizardIsL
                 rowsAfter << list->item(i)->text();
             return {QStringLiteral("c")};
         }
-        if (modal->objectName() != QLatin1String("frmNWP_Add"))
-            return {};
-        auto* next = modal->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-        auto* back = modal->findChild<QPushButton*>(QStringLiteral("cmdBack"));
-        auto* txt = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
-        auto* cbo = modal->findChild<QComboBox*>(QStringLiteral("cboChoice"));
-        auto* first = modal->findChild<QRadioButton*>(QStringLiteral("optFirst"));
-        auto* second = modal->findChild<QRadioButton*>(QStringLiteral("optSecond"));
+        const auto [next, back, help, txt, cbo, first, second] = wizardControls(modal);
         if (!next || !back || !txt || !cbo || !first || !second)
             return {};
         const auto note = [&](const char* page) {
             if (pagesSeen.isEmpty() || pagesSeen.last() != QLatin1String(page)) {
                 pagesSeen << QString::fromLatin1(page);
                 LiveDisplay::Grab(LiveDisplay::OnScreen(modal))
-                    .save(LiveDisplay::ShotPath(home.dir.path(), QStringLiteral("frmNWP_Add_%1.png").arg(pagesSeen.size())));
+                    .save(LiveDisplay::ShotPath(m.home.dir.path(), QStringLiteral("frmNWP_Add_%1.png").arg(pagesSeen.size())));
             }
         };
         if (next->text() == QLatin1String("&Finish")) {
@@ -340,13 +365,13 @@ TEST(ThermalSettingsTypingOnDisplay, APrinterAddedWithTheKeysThroughTheWizardIsL
         }
         return {};
     });
-    boss.SetupNWP();
+    m.boss.SetupNWP();
     ASSERT_FALSE(keys.TimedOut()) << "pages: " << pagesSeen.join(u' ').toStdString();
     EXPECT_EQ(pagesSeen.join(u' ').toStdString(), "welcome language name attachment connection port review");
-    EXPECT_TRUE(dialogs.Questions().isEmpty()) << dialogs.LastQuestion().text.toStdString();
-    EXPECT_TRUE(boss.NWNameExists(name));
+    EXPECT_TRUE(m.dialogs.Questions().isEmpty()) << m.dialogs.LastQuestion().text.toStdString();
+    EXPECT_TRUE(m.boss.NWNameExists(name));
     EXPECT_TRUE(rowsAfter.contains(name + QStringLiteral("  FILE:"))) << rowsAfter.join(u'|').toStdString();
-    EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(*bag, 2, name), 3);
+    EXPECT_EQ(pbaglist_BAS::pbag_Get_NWPDest(*m.bag, 2, name), 3);
 }
 
 // A raw queue added to the scheduler while the wizard is open, driven with the keys alone: the
@@ -361,11 +386,7 @@ TEST(ThermalSettingsTypingOnDisplay, AQueueAddedWhileTheWizardIsOpenIsListedWhen
             FAIL() << "no test scheduler";
         GTEST_SKIP() << "no test scheduler";
     }
-    TypingHome home;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped(&dialogs);
-    const QString oldServer = CupsQueues::Server();
-    CupsQueues::SetServer(server);
+    ManagerHome m(server);
     const QString queue = QStringLiteral("vt_typed_%1").arg(QCoreApplication::applicationPid());
     const QString uri = QStringLiteral("usb://Zebra/LP2844?serial=TYPED");
     auto lpadmin = [&](const QStringList& args) {
@@ -376,13 +397,6 @@ TEST(ThermalSettingsTypingOnDisplay, AQueueAddedWhileTheWizardIsOpenIsListedWhen
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString()
                                                                            : QString::fromLocal8Bit(p.readAll());
     };
-    auto bag = std::make_shared<classNWPPBagList>();
-    bag->SetUseHardDisk(false);
-    ProgramObjects::All().g_PBagList.object = bag;
-    classPBoss boss;
-    boss.SetBag(bag.get());
-    NWP_Ini_Bas::NWPini_Startup(*bag);
-    ThermalPrinterWindows::Install(boss);
 
     QStringList before, after;
     QString added = QStringLiteral("not run");
@@ -391,13 +405,7 @@ TEST(ThermalSettingsTypingOnDisplay, AQueueAddedWhileTheWizardIsOpenIsListedWhen
     ModalKeys keys([&](QWidget* modal) -> QStringList {
         if (modal->objectName() == QLatin1String("frmNWPmgr"))
             return {cancelled ? QStringLiteral("c") : QStringLiteral("a")};
-        if (modal->objectName() != QLatin1String("frmNWP_Add"))
-            return {};
-        auto* back = modal->findChild<QPushButton*>(QStringLiteral("cmdBack"));
-        auto* help = modal->findChild<QPushButton*>(QStringLiteral("cmdHelp"));
-        auto* txt = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
-        auto* cbo = modal->findChild<QComboBox*>(QStringLiteral("cboChoice"));
-        auto* first = modal->findChild<QRadioButton*>(QStringLiteral("optFirst"));
+        const auto [next, back, help, txt, cbo, first, second] = wizardControls(modal);
         if (!back || !help || !txt || !cbo || !first)
             return {};
         const auto items = [cbo] {
@@ -429,10 +437,9 @@ TEST(ThermalSettingsTypingOnDisplay, AQueueAddedWhileTheWizardIsOpenIsListedWhen
             return {first->isChecked() ? QStringLiteral("Return") : QStringLiteral("Up")};   // Local, then Spooled
         return {};
     });
-    boss.SetupNWP();
+    m.boss.SetupNWP();
     const bool timedOut = keys.TimedOut();
     lpadmin({"-x", queue});
-    CupsQueues::SetServer(oldServer);
     ASSERT_FALSE(timedOut) << "spooled pages seen: " << spooledPages;
     ASSERT_EQ(added, "");
     EXPECT_EQ(spooledPages, 2);

@@ -455,8 +455,9 @@ TEST_F(AtomColSelectTest, EachSelectionStepReportsAsTheClickDid)
         QString name;
         int16_t type = 0, nSel = 0;
         m_list.GimmeSelDimensions(e, so, n, w, name, type, nSel);
-        if (step.counted > 0)
+        if (step.counted > 0) {
             EXPECT_EQ(name, QLatin1String(step.cachedName));
+        }
         EXPECT_EQ(int(m_recProps.m_hideBtns.size() - hidesBefore), step.hides);
         EXPECT_EQ(m_status.m_nWrites > writesBefore, step.statusTold);
     }

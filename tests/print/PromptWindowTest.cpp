@@ -302,8 +302,9 @@ TEST_F(PromptWindow, TheMainWindowIsASmallBarWhileTheWindowAsks)
                       .expandedTo(main.minimumSize()));
         EXPECT_EQ(main.isMaximized(), maximized);
         EXPECT_EQ(main.geometry(), before);
-        if (maximized)
+        if (maximized) {
             EXPECT_EQ(main.normalGeometry(), normal);
+        }
     }
 }
 
