@@ -86,18 +86,18 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
 void frmOptions::LoadMyResStrings()
 {
     setWindowTitle(PtText("ID_frmMain_mnuOptions").remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-    chkShowWelcome->setText(QStringLiteral("Show the &Welcome dialog at startup"));
-    chkShowPageSetup->setText(QStringLiteral("Show Page &Setup after 'File\\New'"));
+    chkShowWelcome->setText(PtText("ID_FRMOPTIONS_SHOW_WELCOME"));
+    chkShowPageSetup->setText(PtText("ID_FRMOPTIONS_SHOW_PAGE_SETUP"));
     chkPromptForWizardUponFileNew->setText(PtText("ID_frmOptions_chkPromptForWizardUponFileNew"));
-    chkShowNames->setText(QStringLiteral("&Show Object names when selected"));
-    chkPrinterOneCopy->setText(QStringLiteral("Printer prints one cop&y per job"));
+    chkShowNames->setText(PtText("ID_FRMOPTIONS_SHOW_NAMES"));
+    chkPrinterOneCopy->setText(PtText("ID_FRMOPTIONS_PRINTER_ONE_COPY"));
     chkSendBarcodeAsBitmap->setText(PtText("ID_FRMOPTIONS6_String4"));
-    chkPlivant->setText(QStringLiteral("&Print-only mode (Plivant)"));
+    chkPlivant->setText(PtText("ID_FRMOPTIONS_PLIVANT"));
     fraQBSelection->setTitle(PtText("ID_FRMOPTIONS6_String1"));
     optQBUnitedStates->setText(PtText("ID_FRMOPTIONS6_String2"));
     optQBCanada->setText(PtText("ID_FRMOPTIONS6_String3"));
-    chkShowBgWarning->setText(QStringLiteral("Show reminder when connecting to &QuickBooks\u00AE"));
-    chkShowRefreshData->setText(QStringLiteral("Show reminder to re&fresh QuickBooks\u00AE Data"));
+    chkShowBgWarning->setText(PtText("ID_FRMOPTIONS_QB_BACKGROUND_REMINDER"));
+    chkShowRefreshData->setText(PtText("ID_FRMASKQBREFETCHDATA_String5"));
     cmdOK->setText(PtText("ID_BTN_OK"));
     cmdCancel->setText(PtText("ID_BTN_CANCEL"));
 }
