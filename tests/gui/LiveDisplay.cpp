@@ -409,6 +409,17 @@ bool ClickTab(const QTabBar* bar, int i, const std::function<bool()>& done)
         if (!WaitFor(reachable, 5000))
             continue;
         const QPoint at = bar->mapToGlobal(bar->tabRect(i).center());
+        // A window over the tab is put behind, as a user brings the window to the front first.
+        if (const QWidget* over = QApplication::widgetAt(at); over != bar && !bar->isAncestorOf(over)) {
+            seen += QStringLiteral("\n  before click %1: %2 lay over the tab; the window was raised")
+                        .arg(attempt)
+                        .arg(over ? describe(over) : QStringLiteral("another program's window"));
+            std::cerr << "LiveDisplay:" << seen.section(u'\n', -1).toStdString() << std::endl;
+            QWidget* top = const_cast<QWidget*>(bar->window());
+            top->raise();
+            top->activateWindow();
+            WaitFor([bar, at] { return QApplication::widgetAt(at) == bar; }, 3000);
+        }
         PressLog presses;
         Click(at);
         if (WaitFor(came, 5000))
