@@ -41,6 +41,7 @@
 #include "design/ui/frmProp.h"
 #include "platform/ScreenMetrics.h"
 #include "design/ui/mod_ObjectSource.h"
+#include "design/ui/Format_bas.h"
 #include "platform/DialogService.h"
 #include "print/PrintProgress.h"
 #include "print/PrintWindowService.h"
@@ -107,11 +108,8 @@ bool only1TxtBcPic(const frmChild& frm)
 // or an alphabetic serial.
 bool canFormatSelected(const frmChild& frm)
 {
-    const classAtom* a = onlySelected(frm);
-    if (!a || (a->GetType() != AtomKind::Text && a->GetType() != AtomKind::Devezor))
-        return false;
-    const int16_t sv = a->GetSVType();
-    return sv == 1 || sv == 2 || sv == 4 || sv == 6;
+    const classAtomCol* bucket = frm.BucketLocal();
+    return bucket && Format_bas::fnbCanFormatSelected(*bucket);
 }
 
 bool canEditInPlace(const frmChild& frm)
@@ -655,12 +653,8 @@ void lc_mnuFormat_Click(frmChild& frm)
 void lc_mnuObjFormat_Click(frmChild& frm)
 {
     lc_RunCommand(nullptr, CommandPlace("lc_mnuObjFormat_Click"), kRuns, [&frm] {
-        // Character Formatting: the Source dialog at its format page, for one text or barcode
-        // object whose value is a serial, a prompt or a data column.
-        if (!canFormatSelected(frm))
-            return;
-        mod_ObjectSource::ShowObjectSourceDlgForSelection(2);
-        if (classAtomCol* bucket = frm.BucketLocal())
+        classAtomCol* bucket = frm.BucketLocal();
+        if (bucket && Format_bas::fnbShowCharFormatting(*bucket))
             bucket->ReeDoo(true, 1);
     });
 }

@@ -16,6 +16,7 @@
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "platform/jet/JetError.h"
+#include "platform/source/TextSource.h"
 #include "text/PtText.h"
 
 #include <QDir>
@@ -297,11 +298,14 @@ bool classEDS::LoadTables(QStringList& names)
                 sTextFileExtension = filePart.section(QLatin1Char('#'), -1);
             if (sTextFileExtension.isEmpty())
                 sTextFileExtension = QStringLiteral("TXT");
-            names << m_dbCurrent->TableNames();
+            // The files of the folder with the extension just found, whatever the open source was opened with.
+            for (const QString& f : source::TextFilesOf(ResolveDBName(), sTextFileExtension))
+                names << source::TableNameOfFile(f);
             Set_sDataSource(folder);
             Set_sRecordSource(filePart);
             return true;
         }
+        BusyPointer hourglass;
         // The Canadian edition of QuickBooks has no such tax tables: its cache does not offer them.
         const bool canadian = Get_nDBType() == kQuickBooks && modQuickBooksUtils::QBVersionSupported().contains(QLatin1String("CA"));
         static const QStringList usTaxTables{QStringLiteral("SalesTaxCode"), QStringLiteral("ItemSalesTaxGroup"),
@@ -347,10 +351,13 @@ std::optional<QList<source::Column>> classEDS::OpenTableColumns(const QString& s
                                                                 bool bUse1stRow)
 {
     CloseDB();
+    // The hourglass until the columns are read; the normal pointer again before any message.
+    auto hourglass = std::make_optional<BusyPointer>();
     DialogService& dlg = DialogService::Current();
     const QString resolved = ResolveDBName(sDBName);
     const bool canOpen = fnbIsODBC(Get_nDBType()) || MustBeStripped() || QFileInfo::exists(resolved);
     if (!canOpen) {
+        hourglass.reset();
         dlg.MsgBox(PtText("ID_FRM_EDS_DB_FILE_COULD_NOT_BE_FOUND") + (resolved.isEmpty() ? QString() : QStringLiteral(" (") + resolved + QLatin1Char(')'))
                        + QStringLiteral(".  ") + PtText("ID_FRM_EDS_VERIFY_PATH_AND_NAME"),
                    Vb::vbExclamation | Vb::vbOKOnly, PtText("ID_FRM_EDS_ERROR_OPENDING_DB"));
@@ -358,9 +365,11 @@ std::optional<QList<source::Column>> classEDS::OpenTableColumns(const QString& s
     }
     Set_sRecordSource(sTableName);
     SetTxtDelim(sDelimiter, bUse1stRow);
+    hourglass.reset();   // the open shows its own pointer and may ask for a password
     if (!OpenDB(QString(sDBName)))
         return std::nullopt;
     try {
+        BusyPointer reading;
         return GetFields();
     } catch (const VbError& e) {
         classTrace::Current().SysError(sErrorName, TraceErr::FromVbError(e));

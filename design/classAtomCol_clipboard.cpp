@@ -34,7 +34,9 @@ void classAtomCol::EditAction(int16_t nType, int16_t nWho)
             clippy->PasteFrom(nWho);
         break;
     case 4:
-        // Delete leaves the clipboard as it was: what the user cut or copied can still be pasted.
+        // Delete mode: the clipboard then offers nothing to paste.
+        if (clippy)
+            clippy->AddSelectedTo(3);
         DeleteSelected(true);
         break;
     default:

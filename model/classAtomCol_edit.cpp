@@ -115,9 +115,9 @@ void classAtomCol::Arrow_KeyDown(int16_t KeyCode, int16_t Shift)
     if (KeyCode < kVkLeft || KeyCode > kVkDown || AtomColEdits::EditsLocked(*this))
         return;
     const QList<classAtom*> atoms = AtomList();
-    // Only a selected object reacts to the keys: without one there is nothing to undo.
-    if (std::none_of(atoms.begin(), atoms.end(), [](const classAtom* a) { return a->IsSelected(); }))
+    if (atoms.isEmpty())
         return;
+    // One move step before any object is asked, also when none is selected.
     undoSnapshot(kUndoMove);
     bool bChanged = false;
     for (classAtom* atom : atoms)

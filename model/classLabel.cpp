@@ -740,8 +740,6 @@ void ReadColumn(const jet::Recordset& rs, const char* name, T& field)
 int16_t classLabel::classLabel_OpenData(jet::Database& db)
 {
     m_dirty = false;
-    // A file that records no schema version counts as version 1.
-    m_nDbSchemaVersion = 1;
     if (!db.TableExists(QStringLiteral("Project"))) {
         // An empty table is made in the file now; a file opened read-only gets it at the next save.
         if (!db.IsReadOnly())
@@ -755,6 +753,7 @@ int16_t classLabel::classLabel_OpenData(jet::Database& db)
         return 0;
     }
     ReadColumn(rs, "LabelLock", bLabelLock);
+    // A row that records no schema version counts as version 1.
     int16_t schema = 1;
     ReadColumn(rs, "nDB_Ver", schema);
     m_nDbSchemaVersion = schema;

@@ -780,4 +780,40 @@ TEST(EDSSqlite, FailedOpensKeepTheSource)
     EXPECT_EQ(eds.Get_sDataSource(), damaged);
 }
 
+
+// A text source lists the files of its folder that end in the extension: the one its data
+// source names when that is a file, else the stored one.
+TEST(EDSText, TablesOfAFolderByTheExtension)
+{
+    const struct {
+        const char* what;
+        const char* source;   // in the folder; "" for the folder itself
+        const char* extension;
+        QStringList tables;
+        const char* extensionAfter;
+        const char* recordSource;
+    } cases[] = {
+        {"the folder, TXT", "", "TXT", {"a#txt", "b#TXT", "dTXT"}, "TXT", ""},
+        {"a csv file named", "orders.csv", "TXT", {"c#csv", "my#data#csv", "orders#csv"}, "csv", "orders#csv"},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogService dlg;
+        ScopedDialogService scoped(&dlg);
+        QTemporaryDir dir;
+        for (const char* f : {"a.txt", "b.TXT", "c.csv", "dTXT", "my.data.csv", "orders.csv"})
+            WriteFile(dir.filePath(f), "A,B\n1,2\n");
+        classEDS eds;
+        eds.Set_nDBType(12);
+        eds.sTextFileExtension = c.extension;
+        eds.Set_sDataSource(*c.source ? dir.filePath(c.source) : dir.path() + "/");
+        ASSERT_TRUE(eds.OpenDB(QString(eds.Get_sDataSource()))) << c.what;
+        QStringList tables;
+        ASSERT_TRUE(eds.LoadTables(tables)) << c.what;
+        EXPECT_EQ(tables, c.tables) << c.what;
+        EXPECT_EQ(eds.sTextFileExtension, c.extensionAfter) << c.what;
+        EXPECT_EQ(eds.Get_sDataSource(), dir.path() + "/") << c.what;
+        EXPECT_EQ(eds.Get_sRecordSource(), c.recordSource) << c.what;
+    }
+}
+
 }

@@ -67,7 +67,7 @@ TEST_F(EditCommandsTest, PasteCounterWrapsByTheLabelsSmallerSide)
     }
 }
 
-TEST_F(EditCommandsTest, CutThenPasteKeepsTheNamesAndDeleteKeepsTheClipboard)
+TEST_F(EditCommandsTest, CutThenPasteKeepsTheNamesAndDeleteFillsTheClipboardInDeleteMode)
 {
     classAtom* box = Add(AtomKind::Rectangle, 1, 1, 2, 1.5f, true);
     Add(AtomKind::Ellipse, 0, 0, 0.5f, 0.5f);
@@ -81,18 +81,20 @@ TEST_F(EditCommandsTest, CutThenPasteKeepsTheNamesAndDeleteKeepsTheClipboard)
     EXPECT_EQ(bucket->AtomAt(2)->GetName(), name);
     EXPECT_NEAR(bucket->AtomAt(2)->GetLeft(), 1 + 1 / 6.0f, 1e-5);
 
-    // Delete takes the selected objects away and leaves the clipboard as it was.
+    // Delete fills the clipboard in delete mode: nothing is left to paste.
+    const QString deleted = bucket->AtomAt(1)->GetName();
     bucket->AtomAt(1)->SelectMe(true, 2);
     bucket->AtomAt(2)->SelectMe(false, 2);
     bucket->EditAction(4, 1);
     EXPECT_EQ(bucket->Count(), 1);
-    EXPECT_EQ(Clippy().ClippyCount(1), 1);
-    EXPECT_EQ(Clippy().Entries().first()->GetName(), name);
+    EXPECT_EQ(Clippy().ClippyCount(1), 0);
+    EXPECT_EQ(Clippy().ClippyCount(3), 1);
+    EXPECT_EQ(Clippy().Entries().first()->GetName(), deleted);
 
     // Copy with nothing selected changes nothing.
     bucket->UnSelectAll(false, 2);
     bucket->EditAction(2, 1);
-    EXPECT_EQ(Clippy().ClippyCount(1), 1);
+    EXPECT_EQ(Clippy().ClippyCount(3), 1);
 }
 
 TEST_F(EditCommandsTest, PasteUnbindsDataColumnsAndTakesTheNextPromptNumbers)

@@ -6,6 +6,7 @@
 
 #include "core/MsgBaux_Bas.h"
 #include "core/classCmdLine.h"
+#include "design/ui/Format_bas.h"
 
 #include <cmath>
 #include <functional>
@@ -524,4 +525,37 @@ TEST_F(EditCommandsTest, MaxiCodeMakesItsLinkedSubValues)
     dlg.Clear();
     AtomProtons::Debug1(*bucket);
     EXPECT_TRUE(dlg.Questions().isEmpty());
+}
+
+namespace {
+TEST_F(EditCommandsTest, CharacterFormattingTakesOneTextOrBarcodeWithASerialPromptOrColumnValue)
+{
+    const struct {
+        const char* what;
+        int16_t nKind, nSource;
+        int nSelected;
+        bool bApplies;
+    } cases[] = {
+        {"text, decimal serial", AtomKind::Text, AtomSource::SerialNumeric, 1, true},
+        {"barcode, prompt", AtomKind::Devezor, AtomSource::Prompt, 1, true},
+        {"text, data column", AtomKind::Text, AtomSource::ExternalData, 1, true},
+        {"barcode, alphabetic serial", AtomKind::Devezor, AtomSource::SerialAlpha, 1, true},
+        {"text, fixed value", AtomKind::Text, AtomSource::Static, 1, false},
+        {"text, date", AtomKind::Text, AtomSource::DateTime, 1, false},
+        {"text, user list", AtomKind::Text, AtomSource::UserList, 1, false},
+        {"rectangle", AtomKind::Rectangle, AtomSource::SerialNumeric, 1, false},
+        {"two selected", AtomKind::Text, AtomSource::SerialNumeric, 2, false},
+        {"none selected", AtomKind::Text, AtomSource::SerialNumeric, 0, false},
+    };
+    for (const auto& c : cases) {
+        bucket->DeleteAll();
+        for (int i = 0; i < std::max(c.nSelected, 1); ++i) {
+            classAtom* a = Add(c.nKind, 0, float(i), 1, float(i) + 0.5f, i < c.nSelected);
+            a->SetSVType(c.nSource);
+        }
+        EXPECT_EQ(Format_bas::fnbCanFormatSelected(*bucket), c.bApplies) << c.what;
+        if (!c.bApplies)
+            EXPECT_FALSE(Format_bas::fnbShowCharFormatting(*bucket)) << c.what;
+    }
+}
 }

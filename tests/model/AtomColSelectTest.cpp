@@ -840,7 +840,7 @@ TEST_F(AtomColMoveTest, ArrowKeys)
         {"down with Shift heightens", true, false, 40, 1, {1, 1, 2, 2.0625f}, 1},
         {"Plivant mode records too", true, true, 40, 0, {1, 1.0625f, 2, 2.0625f}, 1},
         {"not an arrow key", true, false, 41, 0, {1, 1, 2, 2}, 0},
-        {"nothing selected", false, false, 39, 0, {1, 1, 2, 2}, 0},
+        {"nothing selected", false, false, 39, 0, {1, 1, 2, 2}, 1},
     };
     for (const auto& c : cases) {
         m_box->ResizeMe(1, 1, 2, 2);
@@ -854,8 +854,9 @@ TEST_F(AtomColMoveTest, ArrowKeys)
         EXPECT_EQ(Box(m_other), (std::vector<float>{3, 1, 3.5f, 1.5f})) << c.what;
         EXPECT_EQ(m_undo->UndoCount(), c.nSteps) << c.what;
         EXPECT_EQ(m_undo->NextUndoType(), c.nSteps ? 6 : 0) << c.what;
-        EXPECT_EQ(m_list.IsDirty(), c.nSteps > 0) << c.what;
-        EXPECT_EQ(m_surface.m_log.count("Refresh"), c.nSteps) << c.what << ": redrawn after a change";
+        const bool bMoved = c.box != std::vector<float>{1, 1, 2, 2};
+        EXPECT_EQ(m_list.IsDirty(), bMoved) << c.what;
+        EXPECT_EQ(m_surface.m_log.count("Refresh"), bMoved ? 1 : 0) << c.what << ": redrawn after a change";
     }
 }
 
