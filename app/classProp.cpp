@@ -201,7 +201,8 @@ void classProp::InternalShow()
 
 void classProp::OnTop()
 {
-    if (!m_form || !g_bPropWindowReady || !g_bPropertiesOnTop)
+    // Only once the main window and this window have loaded, and while the setting is on.
+    if (!m_form || !g_bMainLoaded || !g_bPropWindowReady || !g_bPropertiesOnTop)
         return;
     // To the top of the window order without taking the focus.
     if (m_form->isVisible())
