@@ -94,10 +94,13 @@ int32_t GetUserDefaultLCID()
 
 QString GetLocaleString(int32_t locale, int32_t item)
 {
-    const LocaleRow* r = findLcid(locale == 0 ? GetUserDefaultLCID() : locale);
+    const int32_t user = GetUserDefaultLCID();
+    const LocaleRow* r = findLcid(locale == 0 ? user : locale);
     if (!r)
         return {};
-    const QLocale q(r->language, r->territory);
+    // The user's own locale answers with the user's number settings, also where no row of
+    // the table matches them (the identifier then falls back to English).
+    const QLocale q = (locale == 0 || locale == user) ? QLocale() : QLocale(r->language, r->territory);
     switch (item) {
     case LOCALE_SABBREVLANGNAME:
         return QString::fromLatin1(r->abbrev);

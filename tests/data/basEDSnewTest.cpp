@@ -3,6 +3,7 @@
 #include "data/ui/basEDSnew_window.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,6 +23,22 @@ TEST(basEDSnew, LocaleItems)
     // The tests run under English (United States).
     EXPECT_EQ(basEDSnew::GetUserDefaultLCID(), 1033);
     EXPECT_EQ(basEDSnew::GetLocaleString(0, basEDSnew::LOCALE_SABBREVLANGNAME), "ENU");
+}
+
+TEST(basEDSnew, DecimalSeparatorFollowsTheUsersLocale)
+{
+    // Swedish has no identifier of its own here; its decimal comma still counts.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const int32_t lcid = basEDSnew::GetUserDefaultLCID();
+    const QString dec = basEDSnew::GetLocaleString(lcid, basEDSnew::LOCALE_SDECIMAL);
+    const QString abbrev = basEDSnew::GetLocaleString(lcid, basEDSnew::LOCALE_SABBREVLANGNAME);
+    const QString german = basEDSnew::GetLocaleString(1031, basEDSnew::LOCALE_SDECIMAL);
+    QLocale::setDefault(before);
+    EXPECT_EQ(lcid, 1033);
+    EXPECT_EQ(dec, ",");
+    EXPECT_EQ(abbrev, "ENU");
+    EXPECT_EQ(german, ",");
 }
 
 TEST(basEDSnew, RefreshReminderSettingAndCentring)
