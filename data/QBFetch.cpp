@@ -71,7 +71,6 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
     bool bFirst = true;
     // The job's fetches are one exchange, its limit counted from the first call.
     std::optional<QBXMLRPLib::Exchange> exchange;
-    QString current;   // the table being refreshed, unlisted again when its refresh fails
     try {
         for (const QString& table : tables) {
             if (eds.QBTableFetched(table))
@@ -82,7 +81,6 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
                 bFirst = false;
                 exchange.emplace();
             }
-            current = table;
             eds.SetQBTableFetched(table, true);
             trace(QStringLiteral("calling OpenDatabase(") + cache + QLatin1Char(')'));
             jet::Database db = jet::Database::Open(cache);
@@ -136,14 +134,11 @@ bool FetchDataToLocalCacheIfNecessary(classEDS& eds, int16_t intForceAFetch, boo
                 tell(sError, Vb::vbCritical);
                 return false;
             }
-            current.clear();
             trace(QStringLiteral(" blnSuccess is TRUE, setting m_bLocalCacheHasBeenFetched=True"));
             eds.SetLocalCacheHasBeenFetched(true);
         }
     } catch (const VbError& e) {
-        // A refresh an error interrupted is tried again by the next query.
-        if (!current.isEmpty())
-            eds.SetQBTableFetched(current, false);
+        // A refresh an error interrupted stays listed: it counts as refreshed until the list is reset.
         if (e.Number() == jet::err::kFileNotFound) {
             trace(QStringLiteral("[ERROR 3024] ") + e.Description());
             tell(PtText("ID_CLS_EDS_CANT_FIND_QB_INTERFACE_FILE") + QStringLiteral("..."), Vb::vbExclamation);

@@ -494,7 +494,8 @@ TEST(EDSSqlite, AFailedRetrievalKeepsTheEditedMark)
 }
 
 // A file another program holds locked: the statement is tried three times, then the failure is
-// reported; once the file is free it reads.
+// reported (traced only, the caller would show an empty list as if the source had no records);
+// once the file is free it reads.
 TEST(EDSSqlite, ALockedFileIsTriedThreeTimes)
 {
     ScriptedDialogService dlg;

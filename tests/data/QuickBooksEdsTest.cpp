@@ -112,7 +112,8 @@ TEST_F(QuickBooksTest, DataSourceFetchesItsTablesOnceUntilItsListIsReset)
 }
 
 // What the refresh tells when it fails: the head text, what went wrong, the tail text, under the
-// QuickBooks title; the boxes in order.
+// QuickBooks title; the boxes in order. An orderly failure unlists the record source; one that an
+// error interrupted leaves it listed until the list is reset.
 TEST_F(QuickBooksTest, RefreshFailuresShowTheirTextsUnderTheQuickBooksTitle)
 {
     const QString head = PtText("ID_CLS_EDS_ERROR_WHILE_EXTRACTING_FROM_QB") + "\r\n\r\n";
@@ -126,6 +127,7 @@ TEST_F(QuickBooksTest, RefreshFailuresShowTheirTextsUnderTheQuickBooksTitle)
         const char* name;
         std::function<void(classEDS&)> arrange;
         std::vector<Box> boxes;
+        bool listedAfter = false;
     } cases[] = {
         {"neither a mapping row nor a cache table",
          [](classEDS& eds) { eds.Set_sRecordSource("Shipments"); },
@@ -141,7 +143,8 @@ TEST_F(QuickBooksTest, RefreshFailuresShowTheirTextsUnderTheQuickBooksTitle)
              jet::Database db = jet::Database::Open(Cache());
              db.Execute("DROP TABLE \"&&&&_Association\"");
          },
-         {{PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_INTERFACE_FILE") + "...", Vb::vbExclamation}}},
+         {{PtText("ID_CLS_EDS_ERROR_GETTING_DATA_FROM_QB_INTERFACE_FILE") + "...", Vb::vbExclamation}},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +164,13 @@ TEST_F(QuickBooksTest, RefreshFailuresShowTheirTextsUnderTheQuickBooksTitle)
             EXPECT_EQ(q.text.toStdString(), (head + c.boxes[i].body + tail).toStdString()) << i;
             EXPECT_EQ(q.title, title) << i;
             EXPECT_EQ(q.icon, c.boxes[i].icon) << i;
+        }
+        EXPECT_EQ(eds.QBTableFetched("Customer"), c.listedAfter);
+        if (c.listedAfter) {
+            // Counted as refreshed: the next query asks nothing and shows nothing.
+            m_dialogs.Clear();
+            EXPECT_TRUE(QBFetch::FetchDataToLocalCacheIfNecessary(eds, 3, multi, top10));
+            EXPECT_TRUE(m_dialogs.Questions().isEmpty());
         }
         StopResponder();
     }

@@ -193,7 +193,8 @@ TEST(RecordRun, CopiesRule)
         {"", 0}, {"abc", 0}, {"3", 3}, {" 4 ", 4}, {"2.5", 2}, {"3.5", 4}, {"0.4", 0}, {"0", 0}, {"-4", 0},
         {"0", 2, 1, 2}, {"-1", 2, 1, 2}, {"0", 0, 7, 2}, {"1500", 999}, {"1500", 1500, 0, 0, 999, false},
         {"5", 0, 0, 0, 0}, {"abc", 1500, 0, 1500, 999}, {"12abc", 0},
-        // One reading by the regional settings: "," groups digits.
+        // One reading by the regional settings: "," groups digits. Taking the leading number
+        // instead would print one label for "1,200" and none for "$7".
         {"1,200", 999}, {"1,200", 1200, 0, 0, 5000}, {"$7", 7},
         {"2147483647", 2147483647, 0, 0, 999, false},
     };
