@@ -210,7 +210,7 @@ void frmGrid::cmdOK_Click()
     if (v != GridSpacing::Verdict::Ok) {
         QString sMsg = PtText("ID_FRM_GRID_DIVISIONS_INVALID");
         if (v == GridSpacing::Verdict::TooLarge)
-            sMsg = QStringLiteral("The number of divisions specified is too large: the grid takes at most 32767 divisions per inch.");
+            sMsg = PtText("ID_FRM_GRID_DIVISIONS_TOO_LARGE");
         DialogService::Current().MsgBox(sMsg, Vb::vbCritical | Vb::vbOKOnly, AppInfo::ProgramTitle());
         txtDivisions->setFocus();
         return;

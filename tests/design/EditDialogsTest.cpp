@@ -12,6 +12,7 @@
 #include "design/ui/frmInsertSymbol.h"
 #include "design/ui/frmLineWidth.h"
 #include "tests/common/ToolCheck.h"
+#include "text/PtText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -155,6 +156,10 @@ TEST_F(GridDialogTest, EditedCountsAreConvertedAndBadOnesRefused)
         EXPECT_EQ(grid->GetDivisions(), c.stored ? c.stored : 16) << c.text;
         EXPECT_EQ(dlg.result(), c.stored ? QDialog::Accepted : QDialog::Rejected) << c.text;
     }
+    // A count the grid cannot hold is refused with the catalogue's text.
+    EXPECT_EQ(this->dlg.LastQuestion().text,
+              QStringLiteral("The number of divisions specified is too large: the grid takes at most 32767 divisions per inch."));
+    EXPECT_EQ(this->dlg.LastQuestion().text, PtText("ID_FRM_GRID_DIVISIONS_TOO_LARGE"));
     // Cancel after another preview changes nothing.
     grid->SetDivisions(16);
     frmGrid dlg;
