@@ -207,6 +207,7 @@ private:
     void openFilePrepare(bool bOpenReadOnly);
     std::optional<int16_t> openFileRead(jet::Database& db, int16_t& nProgress);
     std::optional<int16_t> openFileFailed(const VbError& e, bool bOpened, int& nRefusals, QString& sPassword);
+    int16_t openFileRun(bool bLabelLockRefresh, bool bAddToMRUList);
     int16_t openFileFinish(bool bLabelLockRefresh, bool bAddToMRUList);
 
     // print options

@@ -471,3 +471,18 @@ TEST(LabelFileSaveMore, ResetPrintOptionsForgetsTheFileItWasReadFrom)
     EXPECT_EQ(doc.label.FileVersion().revision, 0);
     EXPECT_FALSE(doc.label.Dirty());
 }
+
+// An open that ends early traces the status it returns as the one that succeeds does.
+TEST(LabelFileSaveMore, AnOpenThatFailsTracesTheStatusItReturns)
+{
+    QTemporaryDir dir;
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.label.LabFN = dir.filePath(QStringLiteral("Missing.lab"));
+    int16_t status = -1;
+    const QString opened = TestTrace::While([&] { status = doc.label.OpenFile(false, false); });
+    EXPECT_EQ(status, classLabel::kOpenNotOpened);
+    ExpectInOrder(opened, {"OpenFile() begin", "OpenFile() returning nError=9999"});
+    EXPECT_TRUE(opened.contains(QStringLiteral("OpenFile() file does not exist ") + doc.label.LabFN));
+}
