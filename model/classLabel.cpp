@@ -434,13 +434,19 @@ int16_t classLabel::openFileFinish(bool bLabelLockRefresh, bool bAddToMRUList)
     }
     busy(false);
     status(QString());
-    Trace(QStringLiteral("OpenFile() returning nError=0"));
     return kOpenOk;
 }
 
 int16_t classLabel::OpenFile(bool bLabelLockRefresh, bool bAddToMRUList)
 {
     Trace(QStringLiteral("OpenFile() begin"));
+    const int16_t nError = openFileRun(bLabelLockRefresh, bAddToMRUList);
+    Trace(QStringLiteral("OpenFile() returning nError=") + QString::number(nError));
+    return nError;
+}
+
+int16_t classLabel::openFileRun(bool bLabelLockRefresh, bool bAddToMRUList)
+{
     if (!openFileExists())
         return kOpenNotOpened;
     bool bOpenReadOnly = false;

@@ -136,6 +136,7 @@ public:
 
     // ---- print options (classLabel_print.cpp) ----
     // The options of the next print job: not stored in the file. Label counts are 32-bit.
+    // Every option and label-level setting back to a new document's, the file's version read included.
     void ResetPrintOptions(bool bDirty);
     int32_t GetFilePrint_NumLabs() const { return m_nPrintNumLabs; }
     void SetFilePrint_NumLabs(int32_t n);          // below 1 is ignored
@@ -206,6 +207,7 @@ private:
     void openFilePrepare(bool bOpenReadOnly);
     std::optional<int16_t> openFileRead(jet::Database& db, int16_t& nProgress);
     std::optional<int16_t> openFileFailed(const VbError& e, bool bOpened, int& nRefusals, QString& sPassword);
+    int16_t openFileRun(bool bLabelLockRefresh, bool bAddToMRUList);
     int16_t openFileFinish(bool bLabelLockRefresh, bool bAddToMRUList);
 
     // print options

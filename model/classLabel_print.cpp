@@ -17,11 +17,14 @@ void classLabel::ResetPrintOptions(bool bDirty)
     m_lCurrentPageZB = 0;
     m_lCurrentLabelZB = 0;
     m_dirty = bDirty;
+    bOvrLyinPtrDrv = false;
     bLabelLock = false;
     bPhoneBook = false;
+    m_nDbSchemaVersion = 0;
     nPostJobBlanks = 0;
     m_nStartColZB = 0;
     m_nStartRowZB = 0;
+    m_fileVersion = {};
 }
 
 void classLabel::SetFilePrint_NumLabs(int32_t n)

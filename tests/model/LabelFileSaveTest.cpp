@@ -438,3 +438,51 @@ TEST(LabelFileSaveMore, ANewFileThatCannotBeMadeIsReportedAsSuch)
     EXPECT_FALSE(doc.label.SaveTheFile(false));
     EXPECT_TRUE(AnyQuestionContains(dlg, QStringLiteral("Error Creating '") + path + u'\'')) << dlg.LastQuestion().text.toStdString();
 }
+
+// Resetting a document read from a file leaves nothing of the file's settings or its version.
+TEST(LabelFileSaveMore, ResetPrintOptionsForgetsTheFileItWasReadFrom)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("R.lab"));
+    SaveLabel(path, 4, QString());
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.label.LabFN = path;
+    ASSERT_EQ(doc.label.OpenFile(false, false), 0);
+    ASSERT_GT(doc.label.GetLabFileDbSchemaVersion(), 0);
+    ASSERT_GT(doc.label.FileVersion().major, 0);
+    doc.label.Set_bOvrLyinPtrDrv(true);
+    doc.label.SetLabelLock(true);
+    doc.label.SetPhoneBook(true);
+    doc.label.SetPostJobBlanks(3);
+    doc.label.SetFilePrint_NumLabs(7);
+    doc.label.SetFilePrint_Opt(0);
+    doc.label.ResetPrintOptions(false);
+    EXPECT_FALSE(doc.label.Get_bOvrLyinPtrDrv());
+    EXPECT_FALSE(doc.label.GetLabelLock());
+    EXPECT_FALSE(doc.label.GetPhoneBook());
+    EXPECT_EQ(doc.label.GetPostJobBlanks(), 0);
+    EXPECT_EQ(doc.label.GetFilePrint_NumLabs(), 1);
+    EXPECT_EQ(doc.label.GetFilePrint_Opt(), 1);
+    EXPECT_EQ(doc.label.GetLabFileDbSchemaVersion(), 0);
+    EXPECT_EQ(doc.label.FileVersion().major, 0);
+    EXPECT_EQ(doc.label.FileVersion().minor, 0);
+    EXPECT_EQ(doc.label.FileVersion().revision, 0);
+    EXPECT_FALSE(doc.label.Dirty());
+}
+
+// An open that ends early traces the status it returns as the one that succeeds does.
+TEST(LabelFileSaveMore, AnOpenThatFailsTracesTheStatusItReturns)
+{
+    QTemporaryDir dir;
+    SDS dlg;
+    ScopedDialogService scope(&dlg);
+    Doc doc;
+    doc.label.LabFN = dir.filePath(QStringLiteral("Missing.lab"));
+    int16_t status = -1;
+    const QString opened = TestTrace::While([&] { status = doc.label.OpenFile(false, false); });
+    EXPECT_EQ(status, classLabel::kOpenNotOpened);
+    ExpectInOrder(opened, {"OpenFile() begin", "OpenFile() returning nError=9999"});
+    EXPECT_TRUE(opened.contains(QStringLiteral("OpenFile() file does not exist ") + doc.label.LabFN));
+}
