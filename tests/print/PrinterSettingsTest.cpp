@@ -215,14 +215,15 @@ TEST_F(Settings, SummaryTexts)
     EXPECT_EQ(t2.GetSummary(), head + "Name          : Zebra\r\nLocation      : LPT1:\r\nDRIVER SUMMARY\r\n");
 }
 
-TEST_F(Settings, FontsCompareTrimmedWithoutCase)
+TEST_F(Settings, FontsCompareExactlyWithLetterCase)
 {
     classPrinterMDI p;
     p.Setup(QStringLiteral("Office"), QStringLiteral("ipp://host/printers/office"));
     EXPECT_EQ(p.GetFontCount(), 2);
     EXPECT_EQ(p.GetAFont(2), QStringLiteral("Courier New"));
     EXPECT_TRUE(p.IsValidFont(QStringLiteral("Arial")));
-    EXPECT_TRUE(p.IsValidFont(QStringLiteral("arial ")));
+    EXPECT_FALSE(p.IsValidFont(QStringLiteral("arial")));
+    EXPECT_FALSE(p.IsValidFont(QStringLiteral("Arial ")));
     EXPECT_FALSE(p.IsValidFont(QStringLiteral("Wingdings")));
     // On Linux the Windows families are stood in for by metric-compatible ones.
     catalogue.fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
