@@ -330,16 +330,13 @@ QString classPrinterMDI::GetAFont(const QVariant& vTarget) const
 
 bool classPrinterMDI::IsValidFont(const QString& sString) const
 {
-    // Font names compare trimmed and without case, as the font list keys them.
-    const QString want = sString.trimmed();
-    if (want.isEmpty())
+    // Valid when the printer's list gives back exactly this name, letter case included.
+    if (sString.isEmpty())
         return false;
-    const auto listed = [this](const QString& f) {
-        return GetAFont(QVariant(f)).trimmed().compare(f, Qt::CaseInsensitive) == 0;
-    };
-    if (listed(want))
+    const auto listed = [this](const QString& f) { return GetAFont(QVariant(f)) == f; };
+    if (listed(sString))
         return true;
-    const QString standIn = FontFamilies::StandIn(want);
+    const QString standIn = FontFamilies::StandIn(sString);
     return !standIn.isEmpty() && listed(standIn);
 }
 

@@ -271,7 +271,11 @@ public:
 
     // --- thermal drivers ---
     void NLO_EquateMeTo(const classPrinterMDI& oSource);
-    bool HasActiveSlave() const { return m_oSlave != nullptr; }
+    // A driver is asked only while the kind is a thermal one (2 or 4).
+    bool HasActiveSlave() const
+    {
+        return (m_nPType == kPRN_NWP || m_nPType == kPRN_GenericText) && m_oSlave != nullptr;
+    }
     IThermalDriver* ActiveSlave() const { return m_oSlave; }
     const std::vector<std::unique_ptr<IThermalDriver>>& m_col_Slaves() const { return m_slaves; }
     void PreDestructCleanup();

@@ -89,6 +89,26 @@ TEST_F(Settings, ThermalPrinterDefersToItsDriverButCopiesStoredValues)
     EXPECT_FLOAT_EQ(r.EMT_fPageWidth(), 8.5f);
 }
 
+TEST_F(Settings, AWindowsKindAsksNoDriverThoughOneWasSelected)
+{
+    classPrinterMDI src;
+    src.SetPType(kPRN_NWP);
+    src.SetNWPClassID(2);
+    src.SetPageWidth(8.5f);
+    src.SetPrinterResH(600);
+    classPrinterMDI p;
+    p.EquateMeTo(src);
+    ASSERT_TRUE(p.HasActiveSlave());
+    p.SetPType(kPRN_Win);
+    EXPECT_FALSE(p.HasActiveSlave());
+    EXPECT_FLOAT_EQ(p.fPageWidth(), 8.5f);
+    EXPECT_EQ(p.lPrinterResH(), 600);
+    EXPECT_TRUE(p.GetSummary().contains(QStringLiteral("Paper Size    : "))) << "no driver summary";
+    p.SetPType(kPRN_NWP);
+    EXPECT_TRUE(p.HasActiveSlave());
+    EXPECT_FLOAT_EQ(p.fPageWidth(), 4.0f);
+}
+
 TEST_F(Settings, DriverSelectionFollowsKindAndLanguage)
 {
     struct Row {
@@ -215,14 +235,15 @@ TEST_F(Settings, SummaryTexts)
     EXPECT_EQ(t2.GetSummary(), head + "Name          : Zebra\r\nLocation      : LPT1:\r\nDRIVER SUMMARY\r\n");
 }
 
-TEST_F(Settings, FontsCompareTrimmedWithoutCase)
+TEST_F(Settings, FontsCompareExactlyWithLetterCase)
 {
     classPrinterMDI p;
     p.Setup(QStringLiteral("Office"), QStringLiteral("ipp://host/printers/office"));
     EXPECT_EQ(p.GetFontCount(), 2);
     EXPECT_EQ(p.GetAFont(2), QStringLiteral("Courier New"));
     EXPECT_TRUE(p.IsValidFont(QStringLiteral("Arial")));
-    EXPECT_TRUE(p.IsValidFont(QStringLiteral("arial ")));
+    EXPECT_FALSE(p.IsValidFont(QStringLiteral("arial")));
+    EXPECT_FALSE(p.IsValidFont(QStringLiteral("Arial ")));
     EXPECT_FALSE(p.IsValidFont(QStringLiteral("Wingdings")));
     // On Linux the Windows families are stood in for by metric-compatible ones.
     catalogue.fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
