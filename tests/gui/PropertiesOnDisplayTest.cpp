@@ -264,7 +264,10 @@ TEST_F(PropertiesOnDisplay, EnterMovesFromRowToRow)
     LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("shift+Home")});
     LiveDisplay::Type(QStringLiteral("Box7"));
     LiveDisplay::Keys({QStringLiteral("Return")});
-    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetName() == QStringLiteral("Box7"); }, 10000));
+    ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetName() == QStringLiteral("Box7"); }, 10000))
+        << "the object is named " << atom(0)->GetName().toStdString() << ", the box shows " << name->text().toStdString()
+        << ", the focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.txtEntry[1]->hasFocus(); }, 10000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus") << " "
         << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
