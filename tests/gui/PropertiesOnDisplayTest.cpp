@@ -261,9 +261,10 @@ TEST_F(PropertiesOnDisplay, EnterMovesFromRowToRow)
     QLineEdit* name = f.txtEntry[0];
     LiveDisplay::Click(name->mapToGlobal(name->rect().center()));
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return name->hasFocus(); }, 10000));
-    LiveDisplay::Keys({QStringLiteral("End"), QStringLiteral("shift+Home")});
-    LiveDisplay::Type(QStringLiteral("Box7"));
-    LiveDisplay::Keys({QStringLiteral("Return")});
+    // Each key goes to the box once it holds the focus, as a user types into the box.
+    LiveDisplay::Keys(name, {QStringLiteral("End"), QStringLiteral("shift+Home")});
+    LiveDisplay::Type(name, QStringLiteral("Box7"));
+    LiveDisplay::Keys(name, {QStringLiteral("Return")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return atom(0)->GetName() == QStringLiteral("Box7"); }, 10000))
         << "the object is named " << atom(0)->GetName().toStdString() << ", the box shows " << name->text().toStdString()
         << ", the focus is on "
@@ -275,13 +276,13 @@ TEST_F(PropertiesOnDisplay, EnterMovesFromRowToRow)
     EXPECT_EQ(f.txtEntry[1]->selectedText(), f.txtEntry[1]->text());
     const QImage shot = LiveDisplay::Grab(ScreenRect(&f));
     shot.save(LiveDisplay::ShotPath(Folder(), QStringLiteral("properties-enter.png")));
-    LiveDisplay::Type(QStringLiteral("1.25"));
-    LiveDisplay::Keys({QStringLiteral("Return")});
+    LiveDisplay::Type(f.txtEntry[1], QStringLiteral("1.25"));
+    LiveDisplay::Keys(f.txtEntry[1], {QStringLiteral("Return")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetLeft() - 1.25f) < 1e-4; }, 10000))
         << atom(0)->GetLeft();
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return f.txtEntry[2]->hasFocus(); }, 10000));
-    LiveDisplay::Type(QStringLiteral("0.5"));
-    LiveDisplay::Keys({QStringLiteral("Return")});
+    LiveDisplay::Type(f.txtEntry[2], QStringLiteral("0.5"));
+    LiveDisplay::Keys(f.txtEntry[2], {QStringLiteral("Return")});
     ASSERT_TRUE(LiveDisplay::WaitFor([&] { return std::abs(atom(0)->GetTop() - 0.5f) < 1e-4; }, 10000))
         << atom(0)->GetTop();
 
