@@ -121,6 +121,7 @@ void frmSplashCm::LoadSplashPicture()
 
 void frmSplashCm::tmrTime_Timer()
 {
+    bool failed = false;
     try {
         tmrTime->stop();
         if (m_showMain)
@@ -129,9 +130,11 @@ void frmSplashCm::tmrTime_Timer()
     } catch (...) {
         DialogService::Current().MsgBox(systemErrorText(TraceErr::FromCurrentException()), Vb::vbOKOnly,
                                         AppInfo::ProgramTitle());
-        bTimerUnloadOK = true;
-        hide();
+        failed = true;
     }
+    // Closed like any other close: after the minimum time.
+    if (failed)
+        Unload();
 }
 
 void frmSplashCm::tmrSplashUnload_Timer()

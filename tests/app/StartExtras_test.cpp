@@ -47,6 +47,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 void key(QWidget& w, int k)
@@ -161,6 +163,20 @@ TEST(Splash, StaysItsMinimumTimeAndShowsTheMainWindowOnce)
     t.restart();
     late.Unload();
     EXPECT_LT(t.elapsed(), 250);
+}
+
+TEST(Splash, AFailureShowingTheMainWindowClosesItAfterItsMinimumTime)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    frmSplashCm splash([] { throw std::runtime_error("no main window"); }, frmSplashCm::Timing{10, 400});
+    splash.show();
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return dialogs.LastQuestion().text.startsWith(QStringLiteral("SystemError=")); }));
+    EXPECT_TRUE(dialogs.LastQuestion().text.endsWith(QStringLiteral("[Details: frmSplashCm::tmrTime_Timer()]")));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return !splash.isVisible(); }));
+    // Closed only once the minimum time was over.
+    EXPECT_TRUE(splash.bTimerUnloadOK);
+    EXPECT_FALSE(splash.tmrSplashUnload->isActive());
 }
 
 TEST(Splash, ThePictureOfTheProgramFolderOrTheMessage)
