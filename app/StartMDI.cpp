@@ -333,6 +333,7 @@ void MainWindowLoad(Session& s)
     // The barcode fonts, for the length of the run.
     loadStep([&] {
         s.font = std::make_unique<classFont>();
+        g_Font = s.font.get();
         for (const QString& f : classFont::BarcodeFontFiles())
             s.font->AddFnt(f);
     });
@@ -372,6 +373,8 @@ Session::~Session()
     }
     if (font) {
         font->RemoveAll();
+        if (g_Font == font.get())
+            g_Font = nullptr;
         font.reset();
     }
     if (main) {

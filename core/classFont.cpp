@@ -2,11 +2,17 @@
 
 #include "core/classTrace.h"
 #include "platform/Folders.h"
+#include "platform/ResetToStart.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 
+classFont* g_Font = nullptr;
+
 namespace {
+// Part of the program-state reset: no fonts object.
+const bool kFontReset = Services::ResetToStart(g_Font);
+
 const QString kPrefix = QStringLiteral("classFont::");
 
 void trace(const QString& s)

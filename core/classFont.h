@@ -46,3 +46,6 @@ private:
     QString m_sFolder;
     QList<Entry> m_colFonts;
 };
+
+// The program-wide instance while the program runs (owned by start-up).
+extern classFont* g_Font;

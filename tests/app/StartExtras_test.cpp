@@ -357,6 +357,18 @@ TEST(BarcodeFonts, RegisteredForTheRunAndRemoved)
     fonts.RemoveAll();   // nothing left: nothing happens
 }
 
+TEST(BarcodeFonts, OneProgramWideObjectForTheRun)
+{
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{&dialogs};
+    {
+        auto s = quietProgram();
+        ASSERT_TRUE(s->font);
+        EXPECT_EQ(g_Font, s->font.get());
+    }
+    EXPECT_EQ(g_Font, nullptr);
+}
+
 TEST(WelcomeDialog, ShowsItsPictures)
 {
     frmGreet dlg({});
