@@ -23,7 +23,11 @@ class CriteriaExprs {
 public:
     bool Enabled() const { return m_bEnabled; }
     void SetEnabled(bool b) { m_bEnabled = b; }
-    bool IsDirty() const { return m_bDirty; }
+    bool IsDirty() const
+    {
+        trace(QStringLiteral("IsDirty ") + (m_bDirty ? QStringLiteral("True") : QStringLiteral("False")));
+        return m_bDirty;
+    }
     void SetDirty(bool b)
     {
         m_bDirty = b;

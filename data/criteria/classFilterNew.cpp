@@ -83,6 +83,12 @@ void classFilterNew::SetRVal(int i, const QString& s) { set(i, &FilterExpr::RVal
 void classFilterNew::SetRParen(int i, const QString& s) { set(i, &FilterExpr::RParen, "SetRParen", s); }
 void classFilterNew::SetLogical(int i, const QString& s) { set(i, &FilterExpr::Logical, "SetLogical", s); }
 
+void classFilterNew::SetFilterInfo(int i, const QString& sLParen, const QString& sTableName, const QString& sLVal,
+                                   const QString& sOp, const QString& sRVal, const QString& sRParen, const QString& sLogical)
+{
+    at(i) = FilterExpr{sLParen, sTableName, sLVal, sOp, sRVal, sRParen, sLogical};
+}
+
 // --- choice lists ------------------------------------------------------------------
 
 QStringList classFilterNew::GetLogicals()

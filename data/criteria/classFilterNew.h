@@ -56,6 +56,8 @@ public:
     void SetRVal(int i, const QString& s);
     void SetRParen(int i, const QString& s);
     void SetLogical(int i, const QString& s);
+    void SetFilterInfo(int i, const QString& sLParen, const QString& sTableName, const QString& sLVal, const QString& sOp,
+                       const QString& sRVal, const QString& sRParen, const QString& sLogical);
 
     // The choice lists of an editor row, in the order they are listed.
     static QStringList GetLogicals();

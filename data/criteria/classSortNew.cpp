@@ -2,8 +2,10 @@
 // the label-file rows, the snapshot and the summary block.
 #include "data/criteria/classSortNew.h"
 
-#include "data/EDSStore.h"
+#include "core/COMDB.h"
 #include "core/classTrace.h"
+#include "core/mod_Chars.h"
+#include "data/EDSStore.h"
 #include "data/classEDS.h"
 #include "platform/VbError.h"
 #include "platform/jet/Database.h"
@@ -57,6 +59,78 @@ void classSortNew::SetLogical(int i, const QString& s)
     if (g_bTraceOn)
         trace(QStringLiteral("SetLogical(") + QString::number(i) + QStringLiteral(")=") + s);
     at(i).Logical = s;
+}
+
+void classSortNew::SetSortInfo(int i, const QString& sTableName, const QString& sColName, bool bAsc,
+                               const QString& sLogical)
+{
+    at(i) = SortExpr{sTableName, sColName, bAsc, sLogical};
+}
+
+void classSortNew::SetSortCriteria(int i, const QString& s)
+{
+    if (g_bTraceOn)
+        trace(QStringLiteral("SetSortCirteria(") + QString::number(i) + QStringLiteral("):") + s);
+    at(i).ColName = s;
+}
+
+void classSortNew::SetSortDirection(int i, bool bAsc)
+{
+    if (g_bTraceOn)
+        trace(QStringLiteral("SetSortDirection(") + QString::number(i) + QStringLiteral("):") + GetAscDescText(bAsc));
+    at(i).Ascending = bAsc;
+}
+
+void classSortNew::ColumnClick(const classEDS& eds, const QString& sColumn)
+{
+    for (int i = 1; i < m_nCount; ++i)
+        SetSortInfoToDefault(i);
+    SortExpr& e = at(0);
+    const bool bAsc = e.ColName == sColumn ? !e.Ascending : e.Ascending;
+    SetSortCriteria(0, sColumn);
+    SetSortDirection(0, bAsc);
+    SetOrderByClause(eds);
+}
+
+void classSortNew::SetOrderByClause(const classEDS& eds)
+{
+    const int16_t nType = static_cast<int16_t>(eds.Get_nDBType());
+    const QString colon = mod_Chars::LocalizedColon();
+    QStringList keys;
+    QString sentence;
+    const int n = GetNumColsSortedOn();
+    for (int i = 0; i < n; ++i) {
+        const SortExpr& e = m_exprs[static_cast<size_t>(i)];
+        keys << COMDB::BracketSpecialName(e.ColName, nType) + QLatin1Char(' ') + GetAscDescText(e.Ascending);
+        if (i == 0)
+            sentence += PtText("ID_CLS_SORT_SORTBY");
+        else if (i == 1)
+            sentence += QStringLiteral("  ") + PtText("ID_CLS_SORT_THENBY");
+        else if (i == 2)
+            sentence += QStringLiteral("    ") + PtText("ID_CLS_SORT_THENBY");
+        sentence += colon + QStringLiteral(" '") + e.ColName + QStringLiteral("' ")
+                    + PtText(e.Ascending ? "ID_CLS_SORT_ASC_ORDER" : "ID_CLS_SORT_DESC_ORDER") + QStringLiteral("\r\n");
+    }
+    m_sOrderBy = keys.join(QLatin1Char(','));
+    m_sSentence = sentence;
+}
+
+QString classSortNew::GetOrderByClause() const
+{
+    trace(QStringLiteral("GetOrderByClause:") + m_sOrderBy);
+    return m_sOrderBy;
+}
+
+void classSortNew::StoreVals()
+{
+    m_sOrderBySnap = m_sOrderBy;
+    CriteriaExprs::StoreVals();
+}
+
+void classSortNew::ReStoreVals()
+{
+    m_sOrderBy = m_sOrderBySnap;
+    CriteriaExprs::ReStoreVals();
 }
 
 void classSortNew::GetSortInfo(int i, QString& sTableName, QString& sColName, bool& bAsc, QString& sLogical) const
@@ -297,6 +371,9 @@ void classSortNew::NewData()
 {
     trace(QStringLiteral("NewData"));
     reset();
+    m_sOrderBy.clear();
+    m_sSentence.clear();
+    m_sOrderBySnap.clear();
 }
 
 QString classSortNew::GetSummary() const

@@ -56,6 +56,22 @@ public:
     // sort left without one gets one default expression back.
     void CheckOrphans(const classEDS& eds);
     QString GetSelectColumnSQL(int i, const SqlNames& names) const;
+    void SetSortInfo(int i, const QString& sTableName, const QString& sColName, bool bAsc, const QString& sLogical);
+
+    // The one-column sort of a clicked column: the column becomes the only key, its
+    // direction turned round when it already was the key; builds the older ORDER BY
+    // text ("Company Asc,[Ship Date] Desc") and the sort sentence.
+    void ColumnClick(const classEDS& eds, const QString& sColumn);
+    void SetSortCriteria(int i, const QString& s);
+    void SetSortDirection(int i, bool bAsc);
+    void SetOrderByClause(const classEDS& eds);
+    QString GetOrderByClause() const;
+    QString GetPrettyOrderBySentence() const { return m_sSentence; }
+    static QString GetAscDescText(bool bAsc) { return bAsc ? QStringLiteral("Asc") : QStringLiteral("Desc"); }
+
+    // The snapshot also keeps the older ORDER BY text.
+    void StoreVals();
+    void ReStoreVals();
     // Makes the sort one column ("[T].[C]", "C", with or without ASC/DESC).
     void AddCondition(const classEDS& eds, const QString& sFieldName, bool bAsc);
 
@@ -70,4 +86,9 @@ public:
     void SaveData(jet::Database& db, const QString& sName);
     void NewData();
     QString GetSummary() const;
+
+private:
+    QString m_sOrderBy;
+    QString m_sSentence;
+    QString m_sOrderBySnap;
 };

@@ -822,3 +822,53 @@ TEST(Criteria, FilterExpressionsCountsListsAndBadIndexes)
     EXPECT_TRUE(dlg.Questions().value(0).text.contains("classFilterNew::SetFilterInfoToDefault"));
     EXPECT_EQ(g.Expr(0).RVal, "v");
 }
+
+TEST(Criteria, ClickedColumnSortAndWholeExpressionSetters)
+{
+    classEDS eds;
+    classSortNew s;
+    s.SetExprCount(3);
+    s.SetSortInfo(1, "Orders", "Total", false, "AND");
+    EXPECT_EQ(s.Expr(1).TableName, "Orders");
+    EXPECT_EQ(s.Expr(1).ColName, "Total");
+    EXPECT_FALSE(s.Expr(1).Ascending);
+    EXPECT_EQ(s.Expr(1).Logical, "AND");
+    // A click makes the column the only key; a second click on it turns its direction round.
+    const QString log = TestTrace::While([&] { s.ColumnClick(eds, "Company"); });
+    EXPECT_NE(log.indexOf("classSortNew::SetSortCirteria(0):Company\n"), -1) << log.toStdString();
+    EXPECT_NE(log.indexOf("classSortNew::SetSortDirection(0):Asc\n"), -1) << log.toStdString();
+    EXPECT_EQ(s.Expr(1).ColName, "(None)");
+    EXPECT_EQ(s.GetOrderByClause(), "Company Asc");
+    EXPECT_EQ(s.GetPrettyOrderBySentence(), "Sort by: 'Company' in ascending order\r\n");
+    s.ColumnClick(eds, "Company");
+    EXPECT_EQ(s.GetOrderByClause(), "Company Desc");
+    s.SetSortInfo(1, "Orders", "Ship Date", true, "(End)");
+    s.SetSortInfo(2, "Orders", "City", true, "(End)");
+    s.SetOrderByClause(eds);
+    EXPECT_EQ(s.GetOrderByClause(), "Company Desc,[Ship Date] Asc,City Asc");
+    EXPECT_EQ(s.GetPrettyOrderBySentence(), "Sort by: 'Company' in descending order\r\n"
+                                            "  then by: 'Ship Date' in ascending order\r\n"
+                                            "    then by: 'City' in ascending order\r\n");
+    // The snapshot keeps the older text too.
+    s.StoreVals();
+    s.ColumnClick(eds, "City");   // another column keeps the key's direction
+    EXPECT_EQ(s.GetOrderByClause(), "City Desc");
+    s.ReStoreVals();
+    EXPECT_EQ(s.GetOrderByClause(), "Company Desc,[Ship Date] Asc,City Asc");
+    s.NewData();
+    EXPECT_EQ(s.GetOrderByClause(), "");
+
+    classFilterNew f;
+    f.SetFilterInfo(0, "(", "Orders", "State", "<>", "WA", ")", "AND");
+    QString lp, t, lv, op, rv, rp, lg;
+    f.GetFilterInfo(0, lp, t, lv, op, rv, rp, lg);
+    EXPECT_EQ((QStringList{lp, t, lv, op, rv, rp, lg}), (QStringList{"(", "Orders", "State", "<>", "WA", ")", "AND"}));
+    // Asking for the dirty flag names the flag in the trace.
+    f.SetDirty(true);
+    const QString dirty = TestTrace::While([&] {
+        EXPECT_TRUE(f.IsDirty());
+        EXPECT_FALSE(s.IsDirty());
+    });
+    EXPECT_NE(dirty.indexOf("classFilterNew::IsDirty True\n"), -1) << dirty.toStdString();
+    EXPECT_NE(dirty.indexOf("classSortNew::IsDirty False\n"), -1) << dirty.toStdString();
+}
