@@ -240,7 +240,9 @@ QString classFilterNew::GetWhereClauseNew(int32_t eShowPrompt, classEDS& eds, co
                     value = g_sCmdLineFilterValue[static_cast<size_t>(j)];
                     v = isText ? AddQuotes(value) : value;
                     answered = true;
-                    trace(QStringLiteral("Commandline Filter: ") + g_sCmdLineFilterField[static_cast<size_t>(j)] + QStringLiteral(" = ") + v);
+                    if (g_bTraceOn)
+                        classTrace::Current().Log(QStringLiteral("Commandline Filter: ") + g_sCmdLineFilterField[static_cast<size_t>(j)]
+                                                  + QStringLiteral(" = ") + v);
                 }
             }
             if (!answered) {

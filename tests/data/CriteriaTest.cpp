@@ -326,6 +326,10 @@ TEST(Criteria, CommandLineAnswersKeepTheRowsOperator)
         EXPECT_EQ(Ids(eds).toStdString(), r.ids) << r.col << " " << r.op << " " << r.answer;
         EXPECT_FALSE(g_bStopAllPrinting);
     }
+    // The answer taken from the command line is traced as its own line, quoted on a text column.
+    g_sCmdLineFilterValue[0] = "O'Brien 7";
+    const QString log = TestTrace::While([&] { Where(eds, 0); });
+    EXPECT_NE(log.indexOf(" - Commandline Filter: Name = 'O''Brien 7'\n"), -1) << log.toStdString();
 }
 
 TEST(Criteria, PromptedValues)
