@@ -84,18 +84,8 @@ bool locked(const frmChild& frm)
 // Exactly one object selected: that object, else null.
 classAtom* onlySelected(const frmChild& frm)
 {
-    classAtomCol* bucket = frm.BucketLocal();
-    if (!bucket)
-        return nullptr;
-    classAtom* one = nullptr;
-    for (classAtom* a : bucket->Atoms()) {
-        if (!a->IsSelected())
-            continue;
-        if (one)
-            return nullptr;
-        one = a;
-    }
-    return one;
+    const classAtomCol* bucket = frm.BucketLocal();
+    return bucket ? bucket->OnlySelected() : nullptr;
 }
 
 bool only1TxtBcPic(const frmChild& frm)

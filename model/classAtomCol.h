@@ -170,6 +170,8 @@ public:
     QString GetErrorNumberBC() const;
     QString GetAtomName() const;
     bool Only1TxtBcPicSelected() const;
+    // Exactly one object selected: that object, else null.
+    classAtom* OnlySelected() const;
     void ContextQuery(int16_t& nSelected, bool& b1TxtBCPic, bool& bDW_Atoms, bool& bColor_Atoms) const;
 
     // ---- refresh and moves after an edit (classAtomCol_edit.cpp) ----

@@ -407,6 +407,19 @@ QString classAtomCol::GetAtomName() const
     return atom ? atom->GetName() : QString();
 }
 
+classAtom* classAtomCol::OnlySelected() const
+{
+    classAtom* one = nullptr;
+    for (classAtom* a : AtomList()) {
+        if (!a->IsSelected())
+            continue;
+        if (one)
+            return nullptr;
+        one = a;
+    }
+    return one;
+}
+
 bool classAtomCol::Only1TxtBcPicSelected() const
 {
     if (SelectCount() != 1)

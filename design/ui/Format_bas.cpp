@@ -8,14 +8,7 @@ namespace Format_bas {
 
 bool fnbCanFormatSelected(const classAtomCol& list)
 {
-    const classAtom* one = nullptr;
-    for (const classAtom* a : list.AtomList()) {
-        if (!a->IsSelected())
-            continue;
-        if (one)
-            return false;
-        one = a;
-    }
+    const classAtom* one = list.OnlySelected();
     if (!one || (one->GetType() != AtomKind::Text && one->GetType() != AtomKind::Devezor))
         return false;
     const int16_t sv = one->GetSVType();
